@@ -56,8 +56,11 @@ TS_RESOURCESTRING(RS_OrdreNonRetransmis,
                   u"Impossible de retransmettre l'ordre réseau au destinataire approprié (non actif) !");
 
 // The interlocutor identifiers of the server's pushed orders: the change
-// commands, the users-base changes, and the base-load commands.
+// commands, the users-base changes, and the base-load commands; 2 and 4
+// (the answers to a window capture arrive on 4) publish nothing.
 inline constexpr int32_t KIdentInterlocuteurCommandesModification = 1;
+inline constexpr int32_t KIdentInterlocuteurDiffusion2 = 2;
+inline constexpr int32_t KIdentInterlocuteurReponseCapture = 4;
 inline constexpr int32_t KIdentInterlocuteurBaseUtilisateurs = 8;
 inline constexpr int32_t KIdentInterlocuteurChargementBase = 16;
 // Special authorisations of the users-base change orders.

@@ -66,6 +66,13 @@ TS_DECLARER_CLASSE_SERIALISABLE(TCommandeSignalerDechargementBase);
 
 // --- The server's interlocutors.
 
+TInterlocuteurDiffusionTCP::TInterlocuteurDiffusionTCP(
+    uint32_t AIdentifiant, IPtr<ICommuniquantReseau> ACommuniquant,
+    std::unique_ptr<TListeProxiesServicesApplicatifServeur> AServices)
+    : TInterlocuteurClient(AIdentifiant, std::move(ACommuniquant), TCP) {
+  if (AServices) RemplacerListeProxies(std::move(AServices));
+}
+
 TypeInfosEchange TInterlocuteurDiffusionTCP::DestinationDe(int32_t ADrapeaux) {
   if (ADrapeaux & 0x20) return TCommunicationTcpServeur::ATousLesClientsConnectes();
   if (ADrapeaux & 0x80 && !(ADrapeaux & 0x40))
@@ -87,14 +94,11 @@ void TInterlocuteurDiffusionTCP::EnvoyerSynchrone(TOrdreReseau* AOrdre,
   TInterlocuteurClient::EnvoyerSynchrone(AOrdre, AAutorisationsSpeciales, AResultat);
 }
 
-std::vector<int32_t> TInterlocuteurServeursEtAdministrateurs::Destinataires() const {
+std::vector<int32_t> TInterlocuteurServeursEtAdministrateurs::Destinataires(
+    int32_t ADrapeaux) const {
   std::vector<int32_t> r;
-  const TXiClientConnecte* t = FServeur->ServeurTcp()->TableClientConnecte();
-  if (!t) return r;
-  TypeClientIP c;
-  for (int32_t n : t->NumerosParIdent())
-    if (t->Lire(n, c) && c.EstRacine() && FServeur->EstServeurOuAdministrateur(c.IdentConnexion))
-      r.push_back(c.IdentConnexion);
+  for (int32_t c : FServeur->ServeurTcp()->Destinataires(DestinationDe(ADrapeaux)))
+    if (FServeur->EstServeurOuAdministrateur(c)) r.push_back(c);
   return r;
 }
 
@@ -103,7 +107,7 @@ void TInterlocuteurServeursEtAdministrateurs::EnvoyerAsynchrone(TOrdreReseau* AO
                                                                 IPtr<IResultat>& AResultat) {
   AResultat = nullptr;
   if (!AOrdre || !FServeur->EstActifTcp()) return;
-  for (int32_t LConnexion : Destinataires()) {
+  for (int32_t LConnexion : Destinataires(AAutorisationsSpeciales)) {
     IPtr<IResultat> r;
     FServeur->EnvoyerAsynchrone(TCP, TCommunicationTcpServeur::AuClient(LConnexion),
                                 AAutorisationsSpeciales, AOrdre, r);
@@ -116,20 +120,26 @@ void TInterlocuteurServeursEtAdministrateurs::EnvoyerSynchrone(TOrdreReseau*, in
   AResultat = Nouveau<TErreur>(Charger(RS_EnvoiSynchroneRefuse));
 }
 
-void RecenserInterlocuteursServeur(TCvServeur* AServeur,
-                                   IGestionnaireInterlocuteurs& AGestionnaire) {
+void RecenserInterlocuteursServeur(TCvServeur* AServeur, IGestionnaireInterlocuteurs& AGestionnaire,
+                                   std::unique_ptr<TListeProxiesServicesApplicatifServeur> AServices1,
+                                   std::unique_ptr<TListeProxiesServicesApplicatifServeur> AServices8) {
   const IPtr<ICommuniquantReseau> LCommuniquant(AServeur);
-  const uint32_t LUn[] = {static_cast<uint32_t>(KIdentInterlocuteurCommandesModification)};
-  AGestionnaire.AjouterInterlocuteur(
-      LUn,
-      Nouveau<TInterlocuteurDiffusionTCP>(KIdentInterlocuteurCommandesModification, LCommuniquant));
-  const uint32_t LHuit[] = {static_cast<uint32_t>(KIdentInterlocuteurBaseUtilisateurs)};
-  AGestionnaire.AjouterInterlocuteur(LHuit,
-                                     Nouveau<TInterlocuteurServeursEtAdministrateurs>(AServeur));
+  auto Ajouter = [&](uint32_t ANumero, IPtr<IInterlocuteur> AInterlocuteur) {
+    const uint32_t LNumero[] = {ANumero};
+    AGestionnaire.AjouterInterlocuteur(LNumero, std::move(AInterlocuteur));
+  };
+  Ajouter(KIdentInterlocuteurCommandesModification,
+          Nouveau<TInterlocuteurDiffusionTCP>(KIdentInterlocuteurCommandesModification,
+                                              LCommuniquant, std::move(AServices1)));
+  Ajouter(KIdentInterlocuteurDiffusion2, Nouveau<TInterlocuteurDiffusionTCP>(
+                                             KIdentInterlocuteurDiffusion2, LCommuniquant));
+  Ajouter(KIdentInterlocuteurBaseUtilisateurs,
+          Nouveau<TInterlocuteurServeursEtAdministrateurs>(AServeur, std::move(AServices8)));
+  Ajouter(KIdentInterlocuteurReponseCapture, Nouveau<TInterlocuteurDiffusionTCP>(
+                                                 KIdentInterlocuteurReponseCapture, LCommuniquant));
   IPtr<IInterlocuteur> i;
   CreerInterlocuteurClientUnique(KIdentInterlocuteurChargementBase, LCommuniquant, TCP, i, 0);
-  const uint32_t LSeize[] = {static_cast<uint32_t>(KIdentInterlocuteurChargementBase)};
-  AGestionnaire.AjouterInterlocuteur(LSeize, i);
+  Ajouter(KIdentInterlocuteurChargementBase, i);
 }
 
 // --- TCvServeurDonnees.

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "database/InterfacesNetBase.h"
 #include "network/ClientsConnectes.h"
@@ -17,6 +19,7 @@
 #include "network/InterlocuteurReseau.h"
 #include "protocol/OrdreReseau.h"
 #include "service/ApplicationCommuneCorva.h"
+#include "service/ListeProxiesServicesApplicatifServeur.h"
 
 namespace tessaron {
 
@@ -63,13 +66,14 @@ class TCommandeSignalerDechargementBase : public TCommandeReseau {
 // behaviour flags say: 0x20 every connection, 0x40 every logged client, 0x80
 // every logged client that asked for the published base. Without one of
 // those flags an order goes to the logged clients only, never to a
-// connection that has not logged in. Interlocutor 1 (the change commands)
-// is one.
+// connection that has not logged in. AServices, when given, is the list of
+// services published under its number (its own list); without it the
+// interlocutor's own list is empty.
 class TInterlocuteurDiffusionTCP : public TInterlocuteurClient {
  public:
   TS_CLASSE(TInterlocuteurDiffusionTCP, TInterlocuteurClient)
-  TInterlocuteurDiffusionTCP(uint32_t AIdentifiant, IPtr<ICommuniquantReseau> ACommuniquant)
-      : TInterlocuteurClient(AIdentifiant, std::move(ACommuniquant), TCP) {}
+  TInterlocuteurDiffusionTCP(uint32_t AIdentifiant, IPtr<ICommuniquantReseau> ACommuniquant,
+                             std::unique_ptr<TListeProxiesServicesApplicatifServeur> AServices = nullptr);
   // The destination of an order sent with those flags.
   static TypeInfosEchange DestinationDe(int32_t ADrapeaux);
   void GetInfosEchange(TypeInfosEchange& AInfosEchange) override {
@@ -85,33 +89,39 @@ class TInterlocuteurDiffusionTCP : public TInterlocuteurClient {
   int32_t FDrapeaux = 0;
 };
 
-// Interlocutor 8: the users-base changes, which carry password forms, to
-// each logged server peer and logged administrator, one by one. Nothing
-// waits for them: a synchronous send is refused.
-class TInterlocuteurServeursEtAdministrateurs : public TInterlocuteurClient {
+// Interlocutor 8: a broadcast interlocutor whose orders, the users-base
+// changes, carry enciphered logins and password forms: of the connections
+// the flags name, only the logged server peers and logged administrators
+// receive them, one by one. Nothing waits for them: a synchronous send is
+// refused.
+class TInterlocuteurServeursEtAdministrateurs : public TInterlocuteurDiffusionTCP {
  public:
-  TS_CLASSE(TInterlocuteurServeursEtAdministrateurs, TInterlocuteurClient)
+  TS_CLASSE(TInterlocuteurServeursEtAdministrateurs, TInterlocuteurDiffusionTCP)
   // AServeur: not counted (the server's own communicant).
-  explicit TInterlocuteurServeursEtAdministrateurs(TCvServeur* AServeur)
-      : TInterlocuteurClient(KIdentInterlocuteurBaseUtilisateurs,
-                             IPtr<ICommuniquantReseau>(AServeur), TCP),
+  explicit TInterlocuteurServeursEtAdministrateurs(
+      TCvServeur* AServeur,
+      std::unique_ptr<TListeProxiesServicesApplicatifServeur> AServices = nullptr)
+      : TInterlocuteurDiffusionTCP(KIdentInterlocuteurBaseUtilisateurs,
+                                   IPtr<ICommuniquantReseau>(AServeur), std::move(AServices)),
         FServeur(AServeur) {}
-  void GetInfosEchange(TypeInfosEchange& AInfosEchange) override { AInfosEchange = {0, GE_Unique}; }
   void EnvoyerAsynchrone(TOrdreReseau* AOrdre, int32_t AAutorisationsSpeciales,
                          IPtr<IResultat>& AResultat) override;
   void EnvoyerSynchrone(TOrdreReseau* AOrdre, int32_t AAutorisationsSpeciales,
                         IPtr<IResultat>& AResultat) override;
-  // The connections the orders go to.
-  std::vector<int32_t> Destinataires() const;
+  // The connections an order sent with those flags goes to.
+  std::vector<int32_t> Destinataires(int32_t ADrapeaux) const;
 
  private:
   TCvServeur* FServeur;
 };
 
-// Registers the server's interlocutors 1, 8 and 16 in AGestionnaire (16
-// runs the base-load commands a peer receives).
-void RecenserInterlocuteursServeur(TCvServeur* AServeur,
-                                   IGestionnaireInterlocuteurs& AGestionnaire);
+// Registers the server's interlocutors in AGestionnaire: the broadcast
+// interlocutors 1 (AServices1 its services), 2, 8 (AServices8) and 4, and
+// 16, which runs the base-load commands a peer receives.
+void RecenserInterlocuteursServeur(
+    TCvServeur* AServeur, IGestionnaireInterlocuteurs& AGestionnaire,
+    std::unique_ptr<TListeProxiesServicesApplicatifServeur> AServices1 = nullptr,
+    std::unique_ptr<TListeProxiesServicesApplicatifServeur> AServices8 = nullptr);
 
 // The data server. (Named apart from the least data-server record that the
 // module's layer still declares.)

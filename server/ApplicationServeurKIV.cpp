@@ -185,17 +185,6 @@ class TAppServeurPiloteReseau : public TPiloteServeurDonnees {
   TRiruzuzeridErizediRaz& FApplication;
 };
 
-// Interlocutors 2 and 4: orders to every logged client, no proxy list.
-class TAppServeurInterlocuteurDiffusion : public TInterlocuteurClient {
- public:
-  TS_CLASSE(TAppServeurInterlocuteurDiffusion, TInterlocuteurClient)
-  TAppServeurInterlocuteurDiffusion(uint32_t AIdentifiant, IPtr<ICommuniquantReseau> ACommuniquant)
-      : TInterlocuteurClient(AIdentifiant, std::move(ACommuniquant), TCP) {}
-  void GetInfosEchange(TypeInfosEchange& AInfosEchange) override {
-    AInfosEchange = TCommunicationTcpServeur::ATousLesClientsLogues();
-  }
-};
-
 // The rights the base's stream handlers ask of a connection, as the network
 // server established them at its login, and whether the user of the request
 // running administers, as the dispatch grants "AdministrateurOuSuperviseur"
@@ -952,26 +941,17 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::CreerModuleServeurDonnees() {
 void TRiruzuzeridErizediRaz::RecenserInterlocuteurs() {
   IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs();
   if (!g || !FServeurReseau) return;
-  RecenserInterlocuteursServeur(FServeurReseau, *g);
   // Interlocutors 1 and 8 publish the application's own services, born with
-  // the proxy-management service.
-  for (int32_t n : {KIdentInterlocuteurCommandesModification, KIdentInterlocuteurBaseUtilisateurs}) {
-    IPtr<IInterlocuteur> i;
-    if (g->ChercherInterlocuteur(n, i))
-      if (auto* t = dynamic_cast<TInterlocuteur*>(i.get()))
-        t->RemplacerListeProxies(std::make_unique<TListeProxiesServicesApplicatifServeur>());
-  }
+  // the proxy-management service; 2 and 4 publish none.
+  RecenserInterlocuteursServeur(FServeurReseau, *g,
+                                std::make_unique<TListeProxiesServicesApplicatifServeur>(),
+                                std::make_unique<TListeProxiesServicesApplicatifServeur>());
   // Interlocutor 1 carries the published base's list; its own list tells
   // the clients that list's identifier.
   IPtr<IInterlocuteur> LPublication;
   if (g->ChercherInterlocuteur(KIdentInterlocuteurCommandesModification, LPublication) &&
       LPublication)
     CreerServiceBasePublieeDonnees(LPublication->GetListeProxies());
-  const IPtr<ICommuniquantReseau> LCommuniquant(FServeurReseau);
-  for (uint32_t n : {2u, 4u}) {
-    const uint32_t LNumero[] = {n};
-    g->AjouterInterlocuteur(LNumero, Nouveau<TAppServeurInterlocuteurDiffusion>(n, LCommuniquant));
-  }
 }
 
 void TRiruzuzeridErizediRaz::DefinirIdentiteServeur() {

@@ -2,7 +2,10 @@
 // frame by frame: what a connection must be for an order to run, whose
 // rights it runs with, the exclusive mode's bits, the counts of logged
 // connections, and the base-load commands that act for their sender.
+#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/JournauxEvenements.h"
@@ -16,6 +19,7 @@
 #include "network/tests/CvServeurEssai.h"
 #include "network/tests/OrdresEssai.h"
 #include "service/ApplicationCommuneCorva.h"
+#include "service/ListeProxiesServicesApplicatifServeur.h"
 #include "service/GestionUtilisateurConnecte.h"
 
 namespace tessaron {
@@ -537,7 +541,14 @@ TEST_F(CvServeurDroits, LesCommandesDeChargementAgissentPourLeurExpediteur) {
 }
 
 TEST_F(CvServeurDroits, LesDonneesPousseesNeVontQuAuxConnexionsQuiPeuventLesRecevoir) {
-  RecenserInterlocuteursServeur(Cv.get(), *Interlocuteurs);
+  auto LServices1 = std::make_unique<TListeProxiesServicesApplicatifServeur>();
+  auto LServices8 = std::make_unique<TListeProxiesServicesApplicatifServeur>();
+  const TListeProxiesServicesInvocables* LListe1 = LServices1.get();
+  const TListeProxiesServicesInvocables* LListe8 = LServices8.get();
+  // The server's own interlocutors in place of the fixture's.
+  Interlocuteurs->ViderInterlocuteurs();
+  RecenserInterlocuteursServeur(Cv.get(), *Interlocuteurs, std::move(LServices1),
+                                std::move(LServices8));
   TConnexionCv LLea = Logue(GP_Client, Lea);
   TConnexionCv LPaul = Logue(GP_Client, Paul);
   TConnexionCv LPair = Logue(GP_Serveur, 0);
@@ -577,6 +588,47 @@ TEST_F(CvServeurDroits, LesDonneesPousseesNeVontQuAuxConnexionsQuiPeuventLesRece
   IPtr<IResultat> r;
   dynamic_cast<IComportementAsynchrone*>(i.get())->EnvoyerAsynchrone(o.get(), 0, r);
   EXPECT_EQ(Destinataires(), (TListe{{LLea.Ident, 0}, {LPaul.Ident, 0}, {LPair.Ident, 0}}));
+
+  // 1, 2, 4 and 8 are broadcast interlocutors, 1 and 8 publishing the lists
+  // given; of the connections its flags name, 8 reaches only the server
+  // peers and administrators (Paul).
+  Modifier(LLea.Ident, [](TypeClientIP& c) { c.GenreBaseDemandee = GBD_BasePubliee; });
+  Modifier(LPaul.Ident, [](TypeClientIP& c) { c.GenreBaseDemandee = GBD_BasePubliee; });
+  const int32_t LTous[] = {LLea.Ident, LPaul.Ident, LPair.Ident, LPairNonLogue.Ident,
+                           LNonLogue.Ident};
+  const struct {
+    uint32_t Numero;
+    int32_t Drapeaux;
+    std::vector<int32_t> Attendus;
+  } LCas[] = {
+      {2, 0x40, {LLea.Ident, LPaul.Ident, LPair.Ident}},
+      {2, 0x20, std::vector<int32_t>(std::begin(LTous), std::end(LTous))},
+      {4, 0x80, {LLea.Ident, LPaul.Ident}},
+      {4, 0x80 | 1, {LLea.Ident, LPaul.Ident}},
+      {8, 0x20, {LPaul.Ident, LPair.Ident}},
+      {8, 0x80, {LPaul.Ident}},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(testing::Message() << c.Numero << " 0x" << std::hex << c.Drapeaux);
+    IPtr<IInterlocuteur> d;
+    ASSERT_TRUE(Interlocuteurs->ChercherInterlocuteur(c.Numero, d));
+    ASSERT_TRUE(dynamic_cast<TInterlocuteurDiffusionTCP*>(d.get()));
+    auto LOrdre = Nouveau<essai_ordres::TCommandeEssaiOrdre>(d);
+    dynamic_cast<IComportementAsynchrone*>(d.get())->EnvoyerAsynchrone(LOrdre.get(), c.Drapeaux, r);
+    TListe LAttendus;
+    for (int32_t k : c.Attendus) LAttendus.emplace_back(k, c.Drapeaux);
+    EXPECT_EQ(Destinataires(), LAttendus);
+  }
+  IPtr<IInterlocuteur> d;
+  ASSERT_TRUE(Interlocuteurs->ChercherInterlocuteur(1, d));
+  EXPECT_EQ(d->GetListeProxies(), LListe1);
+  ASSERT_TRUE(Interlocuteurs->ChercherInterlocuteur(8, d));
+  EXPECT_EQ(d->GetListeProxies(), LListe8);
+  // A users-base change is never waited for.
+  auto LOrdre = Nouveau<essai_ordres::TCommandeEssaiOrdre>(d);
+  dynamic_cast<IComportementSynchrone*>(d.get())->EnvoyerSynchrone(LOrdre.get(), 0x20, r);
+  EXPECT_TRUE(r);
+  EXPECT_TRUE(Destinataires().empty());
 }
 
 class TJournauxEssaiDr : public TObjetInterfacable, public virtual IJournauxEvenements {
