@@ -44,6 +44,8 @@ class TTacheDeconnexionClientsAvecVieuxVerrouME
 
   // The locks seen old at the last run, by connection.
   const std::map<int32_t, TypeInfosAncienVerrous>& VerrousVus() const { return FVerrousVus; }
+  // Whether a client's windows are captured when its lock is first seen old.
+  bool CapturerFenetres() const { return FCapturerFenetres; }
   // Where the disconnections are journalled (context, text); nothing unset.
   std::function<void(const UString&, const UString&)> OnJournal;
 

@@ -463,6 +463,10 @@ TypeChoixApplication ChoisirApplication(bool AAutorise);
 // Whether the server may run here: started by the service manager, the
 // option autoriserlancementserveursansservicent, or a debugger attached.
 bool LancementServeurAutorise();
+// Whether the machine's key store says the server runs as a hosted
+// installation (value "InstallationHebergee" of "Software\Tessaron\Serveur");
+// false by default or when the store cannot be read.
+bool InstallationHebergee();
 
 // The application object of the process, from the command line: the
 // installation run (a block that does not parse, or a bad server name, raises

@@ -21,8 +21,8 @@ namespace {
 constexpr char16_t KCleServeurMessagesAdmin[] = u"Software\\Tessaron\\Serveur";
 constexpr char16_t KValeurInstallationHebergee[] = u"InstallationHebergee";
 
-// The machine's key store says whether the server runs as a hosted
-// installation (its failures then go to the journals); false by default.
+}  // namespace
+
 bool InstallationHebergee() {
   try {
     TValeurRegistre v;
@@ -34,8 +34,6 @@ bool InstallationHebergee() {
     return false;
   }
 }
-
-}  // namespace
 
 // The controller keeps its messages in the settings and relays the network
 // server's activation question to the checks.

@@ -40,11 +40,12 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionModeExclusifServeur() 
   return Nouveau<TGestionModeExclusifServeur>();
 }
 
-// No window of a client is captured: this server is not a hosted
-// installation.
+// A hosted installation captures the windows of a client with an old lock
+// before it is disconnected.
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerTacheVieuxVerrousME() {
   auto LTache = Nouveau<TTacheDeconnexionClientsAvecVieuxVerrouME>(
-      GetExtensionTypee<IConsultationEtatModeExclusif>(), false, IPtr<IServeur>(FServeurReseau));
+      GetExtensionTypee<IConsultationEtatModeExclusif>(), InstallationHebergee(),
+      IPtr<IServeur>(FServeurReseau));
   LTache->OnJournal = [](const UString& AContexte, const UString& AMessage) {
     if (IPtr<IJournalException> j = GetExtensionTypee<IJournalException>())
       j->EcrireMessage(AContexte, AMessage);

@@ -24,10 +24,12 @@
 #include "foundation/systeme/BoucleMessages.h"
 #include "foundation/systeme/DossiersConnus.h"
 #include "foundation/systeme/I_FournisseurLogStatistiques.h"
+#include "foundation/systeme/MagasinCles.h"
 #include "foundation/systeme/Registre.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "invocation/ServiceGestionProxies.h"
 #include "network/CvServeur.h"
+#include "network/CvServeurDonnees.h"
 #include "network/ModeExclusif.h"
 #include "network/TacheVieuxVerrousME.h"
 #include "network/TraceurEvenementsTcp.h"
@@ -506,10 +508,13 @@ TEST_F(ApplicationServeur, NotifieurRegistreAntivirusEtListesDeServices) {
   IPtr<IStockageParametresSse> LSse = GetStockageParametresSse();
   ASSERT_TRUE(LSse);
   EXPECT_EQ(LSse->GetParametresSse().FTypeDeClient, LProduit + u" 24.0 - Client ");
-  for (uint32_t n : {1u, 8u}) {
+  // The four broadcast interlocutors; 2 and 4 publish nothing.
+  for (uint32_t n : {1u, 2u, 4u, 8u}) {
     IPtr<IInterlocuteur> i;
     ASSERT_TRUE(GetGestionnaireInterlocuteurs()->ChercherInterlocuteur(n, i)) << n;
-    EXPECT_TRUE(i->GetListeProxies()->ProxyRecense(IServiceGestionProxies::IID)) << n;
+    EXPECT_TRUE(dynamic_cast<TInterlocuteurDiffusionTCP*>(i.get())) << n;
+    EXPECT_EQ(i->GetListeProxies()->ProxyRecense(IServiceGestionProxies::IID), n == 1 || n == 8)
+        << n;
     // The server's information goes to the clients on 1 only.
     EXPECT_EQ(i->GetListeProxies()->ProxyRecense(IServiceInfosServeur::IID), n == 1) << n;
     EXPECT_EQ(i->GetListeProxies()->ProxyRecense(IServiceInfosFichiersServeur::IID), n == 1) << n;
@@ -888,6 +893,32 @@ TEST_F(ApplicationServeur, AutorisationsDeclareesParLeServeurSousModeExclusif) {
   Serveur->Finaliser();
   EXPECT_FALSE(GetExtensionTypee<IConsultationEtatModeExclusif>());
   EXPECT_FALSE(GetExtensionTypee<IGestionModeExclusifServeur>());
+}
+
+// The stale-lock task captures a client's windows only on a hosted
+// installation, as the machine's key store says.
+TEST_F(ApplicationServeur, LaTacheDesVieuxVerrousCaptureEnInstallationHebergee) {
+  struct Cas {
+    const char16_t* Valeur;  // nil: absent
+    bool Capture;
+  };
+  for (const Cas& c : {Cas{nullptr, false}, Cas{u"0", false}, Cas{u"1", true}}) {
+    SCOPED_TRACE(c.Valeur ? VersUtf8(c.Valeur) : "absente");
+    if (c.Valeur) {
+      TValeurRegistre v;
+      v.Chaine = c.Valeur;
+      TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, u"Software\\Tessaron\\Serveur",
+                                 u"InstallationHebergee", v);
+    }
+    Serveur->Initialiser();
+    auto* t = dynamic_cast<TTacheDeconnexionClientsAvecVieuxVerrouME*>(
+        GetExtensionTypee<ITacheDeconnexionClientsAvecVieuxVerrouME>().get());
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->CapturerFenetres(), c.Capture);
+    Serveur->Finaliser();
+    Serveur = Nouveau<TServeurEssai>();
+    Serveur->SetPiloteServeurDonnees(std::make_unique<TPiloteEssai>(&Serveur->Appels));
+  }
 }
 
 // The default base: created on the first start, recorded and put in service,
