@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "network/InterlocuteurReseau.h"
 #include "network/ModeExclusif.h"
 #include "network/TacheVieuxVerrousME.h"
+#include "network/TraceurEvenementsTcp.h"
 #include "network/TraitementOrdreReseau.h"
 #include "network/tests/CvServeurEssai.h"
 #include "service/ApplicationCommuneCorva.h"
@@ -359,6 +361,49 @@ TEST_F(ModeExclusifServeur, LeDernierDeverrouilleLibereTout) {
   EXPECT_FALSE(Etat->EstVerrouille());
   EXPECT_EQ(Notifiees(), (std::vector<std::string>{"tous verrou=0 genre=2 cnx=0"}));
   EXPECT_EQ(Etat->EtatsConnexions().count(b), 0u);
+}
+
+// The TCP journal's lines, formatted.
+class TTraceurTcpEssaiMex : public TObjetInterfacable, public virtual ITraceurEvenementsTcp {
+ public:
+  TS_CLASSE(TTraceurTcpEssaiMex, TObjetInterfacable)
+  TS_INTERFACES(ITraceurEvenementsTcp)
+  TTraceurTcpEssaiMex() : TObjetInterfacable(true) {}
+  bool EstActif() override { return true; }
+  void Activer() override {}
+  void Desactiver() override {}
+  void Tracer(UStringView AFormat, std::initializer_list<TArgFormat> AArgs) override {
+    Lignes.push_back(VersUtf8(Format(AFormat, AArgs)));
+  }
+  void TracerSiActif(UStringView AFormat, std::initializer_list<TArgFormat> AArgs) override {
+    Tracer(AFormat, AArgs);
+  }
+  std::vector<std::string> Lignes;
+};
+
+TEST_F(ModeExclusifServeur, UneConnexionDisparueSansAvisEstOublieeEtJournalisee) {
+  auto LTraceur = Nouveau<TTraceurTcpEssaiMex>();
+  FInscriptions.Ajouter(ITraceurEvenementsTcp::IID, LTraceur);
+  const int32_t a = Client();
+  const int32_t v = Client();
+  ASSERT_TRUE(Etat->ChangerVerrouModeExclusif(true, GP_Client, v));
+  ASSERT_TRUE(Etat->EstVerrouille());
+  // v's record leaves the network server's table without a notification.
+  int32_t n = 0;
+  TypeClientIP c;
+  ASSERT_TRUE(Cv->ServeurTcp()->TrouverClientConnecteDIdent(v, n, c));
+  const_cast<TXiClientConnecte*>(Cv->ServeurTcp()->TableClientConnecte())->Supprimer(n);
+  Notifiees();
+  // The next recompute drops it, journals it and lets its lock go.
+  Etat->AjouterVerrouilleur(this);
+  Etat->RetirerVerrouilleur(this);
+  EXPECT_EQ(Etat->EtatsConnexions().count(v), 0u);
+  EXPECT_EQ(Etat->EtatsConnexions().count(a), 1u);
+  EXPECT_FALSE(Etat->EstVerrouille());
+  ASSERT_EQ(LTraceur->Lignes.size(), 1u);
+  const std::string& l = LTraceur->Lignes[0];
+  EXPECT_EQ(l.rfind("[05-01]Le Client #" + Cnx(v) + " (" + VersUtf8(c.Host) + " - ", 0), 0u) << l;
+  EXPECT_NE(l.find(") a été déconnecté ! (reste 1 Client-s-)"), std::string::npos) << l;
 }
 
 TEST_F(ModeExclusifServeur, UnNouvelAutoriseApprendLEtatEtPerdCeQuIlTenait) {

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "foundation/noyau/RepertoireTemporaire.h"
+#include "network/I_Serveur.h"
 #include "network/tests/CvServeurEssai.h"
+#include "protocol/ModuleServeurDonnees.h"
 #include "server/TraceurEvenementsTcp.h"
 #include "service/PersistanceParametresApplicatif.h"
 
@@ -90,6 +92,14 @@ TEST_F(TraceurTcp, LignesDesEvenements) {
   Login(b.Ident, 0, 7, 0, AutoriseModif, GenreClientNonAutorise);
   Identification(999, LoginOk);
   Cv->Evenement<TEvenementAnnulationLogin>()->GetInvocateur()(a.Ident);
+  // The table's own changes; a connection already gone when its creation is
+  // handled.
+  auto Changement = Cv->Evenement<TEvenementChangementsClientsConnectes>()->GetInvocateur();
+  Changement(0, GCTC_Initialisation, {});
+  Changement(0, GCTC_Creation, {TypeInfosConnexion{998}});
+  Changement(0, GCTC_Suppression, {TypeInfosConnexion{b.Ident}});
+  Changement(0, GCTC_Modification, {TypeInfosConnexion{a.Ident}});
+  Changement(0, GCTC_Finalisation, {});
   const std::string t = Lignes();
   const std::string KInconnu(3, '?');
   const std::string KAdresseInconnue =
@@ -110,10 +120,18 @@ TEST_F(TraceurTcp, LignesDesEvenements) {
       "[01-00]Identification de l'utilisateur " + KInconnu + " sur la connexion #999 (@" +
           KAdresseInconnue + ").",
       "[04-00]Delogin de l'utilisateur \"Léa Martin\" sur la connexion " + Ca + ".",
+      "[00-00]Initialisation de la liste des clients connectés",
+      "[00-02]Connexion établie #998 (@" + KAdresseInconnue +
+          "). Il y a maintenant 2 connexions établies.",
+      "[00-03]Connexion fermée #" + std::to_string(b.Ident) +
+          ". Il y a maintenant 2 connexions établies.",
+      "[00-01]Finalisation de la liste des clients connectés",
   };
   for (const std::string& l : LAttendues) EXPECT_NE(t.find(l), std::string::npos) << l << "\n" << t;
   // The refusal of a kind of client leaves no line.
   EXPECT_EQ(Compte(t, "[03-"), 1u) << t;
+  // Nor does a modification of the table.
+  EXPECT_EQ(Compte(t, "[00-"), 6u) << t;
 }
 
 TEST_F(TraceurTcp, InterrupteurEnregistreDansLesReglages) {
