@@ -2,17 +2,21 @@
 // takes it and the other clients are told (flags 0x40); another client's
 // request is refused while it is held; a client that sends the server's own
 // notification is refused and changes nothing; the release lets the next
-// request through.
+// request through. A base sent back to the server is taken from the holder
+// only (or an administrator), and marks the mode's changes validated.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "integration/tests/OrdresClientEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "network/ModeExclusif.h"
 #include "network/TraitementOrdreReseau.h"
+#include "school/files/FluxNetBase.h"
 
 namespace tessaron {
 namespace essai_mode_exclusif {
@@ -27,19 +31,7 @@ std::unique_ptr<TClientProtocole> Connecter(essai::TServeurLanceEssai& AServeur,
   return c;
 }
 
-// Sends the order through interlocutor 1 and reads its answer into it; the
-// message of the error answered, empty when none.
-std::string Envoyer(TClientProtocole& AClient, TOrdreReseau& AOrdre) {
-  auto [LNom, LReponse] = AClient.EnvoyerOrdre(
-      AOrdre.GetNomOrdre(), SerialiserOrdreRequete(AOrdre, true, nullptr), 0, 1, true);
-  try {
-    LireReponseOrdre(AOrdre, TypeChaineCourte128(LNom), LReponse.data(),
-                     static_cast<uint32_t>(LReponse.size()), nullptr);
-  } catch (const Exception& e) {
-    return VersUtf8(e.Message());
-  }
-  return {};
-}
+using essai::Envoyer;
 
 bool Demander(TClientProtocole& AClient) {
   auto o = Nouveau<TDemanderModeExclusif>(true);
@@ -118,6 +110,49 @@ TEST(ModeExclusif, UnClientLePrendLesAutresAttendentSaLiberation) {
   EXPECT_EQ(n->FIdentClientDemandeur, LDetenteur);
   EXPECT_TRUE(Demander(*b));
   EXPECT_FALSE(Demander(*a));
+
+  a->Deconnecter();
+  b->Deconnecter();
+  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+}
+
+TEST(ModeExclusif, SeulLeDetenteurRenvoieSaBase) {
+  essai::TServeurLanceEssai LServeur{essai::ProgrammeServeur()};
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  std::filesystem::path LFichier;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(LServeur.Racine))
+    if (e.path().filename() == "Tessaron.kiv") LFichier = e.path();
+  ASSERT_FALSE(LFichier.empty());
+  std::unique_ptr<TClientProtocole> a, b;
+  ASSERT_NO_THROW(a = Connecter(LServeur, essai::TServeurLanceEssai::KLogin));
+  ASSERT_NO_THROW(b = Connecter(LServeur, u"marc"));
+  IPtr<TInfosFlux> LProduit;
+  std::string LErreur;
+  const std::string LBase =
+      essai::Telecharger(*a, Nouveau<TInfosProductionFluxNetBase>(true), LProduit, LErreur);
+  ASSERT_EQ(LErreur, "");
+  ASSERT_FALSE(LBase.empty());
+  ASSERT_TRUE(Demander(*a));
+  int32_t LDrapeaux = 0;
+  ASSERT_TRUE(NotificationRecue(*b, LDrapeaux));
+
+  // b neither holds the mode nor administers: its base is refused before it
+  // is read, and the served file stays as it was.
+  const std::string LAvant = essai::TServeurLanceEssai::Lire(LFichier);
+  const std::string LRefus =
+      essai::Televerser(*b, Nouveau<TInfosExploitationFluxNetBase>(true), "pas une base");
+  EXPECT_NE(LRefus.find("Base reçue refusée"), std::string::npos) << LRefus;
+  EXPECT_FALSE(b->ConnexionFermee());
+  EXPECT_EQ(essai::TServeurLanceEssai::Lire(LFichier), LAvant);
+
+  // The holder's base is taken; its changes count as validated even though
+  // it then leaves without validating.
+  EXPECT_EQ(essai::Televerser(*a, Nouveau<TInfosExploitationFluxNetBase>(true), LBase), "");
+  EXPECT_TRUE(Liberer(*a, false));
+  IPtr<TNotifierChangementModeExclusif> n = NotificationRecue(*b, LDrapeaux);
+  ASSERT_TRUE(n);
+  EXPECT_FALSE(n->FModeExclusif);
+  EXPECT_TRUE(n->FModificationsValidees);
 
   a->Deconnecter();
   b->Deconnecter();
