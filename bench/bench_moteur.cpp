@@ -36,6 +36,7 @@
 #include "bench/BaseServicesBanc.h"
 #include "bench/CompteurAllocations.h"
 #include "bench/EcoleGenereeMoteur.h"
+#include "bench/ServicesSubstitutsBanc.h"
 #include "database/PublisherBaseXi.h"
 #include "engine/AnalyseurSuperposition.h"
 #include "engine/CachesCalculSco.h"
@@ -1288,6 +1289,7 @@ std::map<std::string, uint64_t (*)()> CasVerificationViolations();
 std::map<std::string, uint64_t (*)()> CasSite();
 std::map<std::string, uint64_t (*)()> CasFractionnement();
 std::map<std::string, uint64_t (*)()> CasViolationsEtPermutations();
+std::map<std::string, uint64_t (*)()> CasPermutablesSubstituts();
 
 // The checksum of each case, by case name.
 std::map<std::string, uint64_t (*)()> Cas() {
@@ -1309,6 +1311,7 @@ std::map<std::string, uint64_t (*)()> Cas() {
   r.merge(CasSite());
   r.merge(CasFractionnement());
   r.merge(CasViolationsEtPermutations());
+  r.merge(CasPermutablesSubstituts());
   return r;
 }
 
@@ -2639,23 +2642,6 @@ uint64_t SommeTablePermutation(const TCoursPermutables& APermutables) {
   }
   return somme.Valeur;
 }
-
-// The engine tests' course facade, whose substitutes also answer the
-// lunch fill from the occupation cache (the substitute set asks it).
-class TServicesSubstitutsBanc : public essai::TServicesPermutationEssai {
- public:
-  TS_CLASSE(TServicesSubstitutsBanc, essai::TServicesPermutationEssai)
-  TServicesSubstitutsBanc(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase)
-      : essai::TServicesPermutationEssai(AListe, ABase), FBaseRemplissage(ABase) {}
-  TypeTableauRemplissage GetRemplissageServices(const TypeDomaine& ADomaine, uint32_t AIgnorantCours) override {
-    TypeTableauRemplissage r{};
-    FBaseRemplissage->RequetesCacheOccupation()->EffectifsDemiPension(ADomaine, AIgnorantCours, r);
-    return r;
-  }
-
- private:
-  TBaseXiSco* FBaseRemplissage;
-};
 
 // The permutation tables' bench: the services, the course fixture, the set
 // and the sources found.

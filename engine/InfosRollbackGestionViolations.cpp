@@ -7,6 +7,15 @@ namespace tessaron {
 
 TInfosRollbackGestionViolations::TInfosRollbackGestionViolations(TBaseXiSco* ABase)
     : TInfosTransactionSupplementaire(u"TInfosRollbackGestionViolations"), FBase(ABase) {
+  Reprendre(ABase);
+}
+
+void TInfosRollbackGestionViolations::Reprendre(TBaseXiSco* ABase) {
+  FBase = ABase;
+  FOldRetenirViolationsPotentielles = false;
+  FOldEnCoursMajDJ = 0;
+  FOldCoursDejaRevusSiRepasTouche.clear();
+  FOldTableViolations = nullptr;
   const TGestionViolationsBase* g = ABase ? TGestionViolationsBase::DeLaBase(*ABase) : nullptr;
   if (!g) return;
   FOldRetenirViolationsPotentielles = g->RetenirViolationsPotentielles();

@@ -19,6 +19,9 @@ class TInfosRollbackGestionViolations : public TInfosTransactionSupplementaire {
  public:
   // ABase outlives the transaction.
   explicit TInfosRollbackGestionViolations(TBaseXiSco* ABase);
+  // A record kept by its owner for a new level: a new copy of ABase's
+  // manager (zeros without one).
+  void Reprendre(TBaseXiSco* ABase);
   void Rollback(bool AEtaitSimulation) override;
 
   TBaseXiSco* Base() const { return FBase; }

@@ -182,6 +182,16 @@ void TInfosRollbackCachePoidsCours::Attacher(ITransactionBase& ATransaction, TCa
   ATransaction.AjouterInfosSupplementaires(std::move(LInfos));
 }
 
+void TInfosRollbackCachePoidsCours::Reprendre(TCachePoidsCours* ACache) {
+  assert(FDepile && "only a closed record is taken again");
+  FCache = ACache;
+  FPoids.clear();
+  for (std::vector<uint64_t>& m : FMatieres) m.clear();
+  FPrecedent = ACache->FInfosRollback;
+  ACache->FInfosRollback = this;
+  FDepile = false;
+}
+
 void TInfosRollbackCachePoidsCours::Depiler() {
   FDepile = true;
   if (!FCache) return;

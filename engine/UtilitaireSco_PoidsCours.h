@@ -134,6 +134,9 @@ class TInfosRollbackCachePoidsCours : public TInfosTransactionSupplementaire {
   TInfosRollbackCachePoidsCours& operator=(const TInfosRollbackCachePoidsCours&) = delete;
   // Attaches a new record for ACache to ATransaction.
   static void Attacher(ITransactionBase& ATransaction, TCachePoidsCours* ACache);
+  // A closed record kept by its owner for a new level: as if just made for
+  // ACache (pushed on it, nothing cached yet; the lists' storage kept).
+  void Reprendre(TCachePoidsCours* ACache);
 
   // Hands what the level cached to the enclosing level.
   void Commit() override;

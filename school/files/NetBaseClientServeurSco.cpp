@@ -3,6 +3,9 @@
 #include "school/files/NetBaseClientServeurSco.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <new>
 #include <utility>
 
 #include "database/BaseXiUTI.h"
@@ -405,26 +408,131 @@ IPtr<ITransactionBase> TNetBaseClientServeurSco::CreerTransaction(bool ASimulati
 std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> TNetBaseClientServeurSco::CreerInfosRollback(
     bool /*ASimulation*/) {
   std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> r;
-  TBaseXiSco* b = GetBaseXiSco();
-  if (!b) return r;
-  r.reserve(7);
+  if (!GetBaseXiSco()) return r;
+  // The trace channel is tested as it would be outside a simulation.
+  const bool LTrace = OptionsNebrix().wexo.tmp && TraceCalculActive(tcPoserCoursCourant, false);
+  r.reserve(LTrace ? 2 : 1);
   // The lock counters' records belong to the base's own level records
   // (TBaseXiSco::CreerInfosNiveauTransaction), made at the same moment and
   // applied first: not repeated here.
-  r.push_back(std::make_unique<TInfosRollbackChampsCalcules>(b));
-  if (TRequetesEleve* e = b->RequetesEleve())
-    r.push_back(std::make_unique<TInfosRollbackCachePartiesLiees>(&e->CachePartiesLiees()));
-  if (TRequetesCacheOccupation* o = b->RequetesCacheOccupation())
-    r.push_back(std::make_unique<TInfosRollbackCacheOccupation>(o));
-  if (TRequetesCacheRessourceOccupation* o = b->RequetesCacheRessourceOccupation())
-    r.push_back(std::make_unique<TInfosRollbackCacheRessourceOccupation>(o));
-  r.push_back(std::make_unique<TInfosRollbackGestionViolations>(b));
-  // Weights read inside a level that rolls back would outlive their rows.
-  if (TCachePoidsCours* p = TCachePoidsCours::DeLaBase(*b)) r.push_back(std::make_unique<TInfosRollbackCachePoidsCours>(p));
-  // The trace channel is tested as it would be outside a simulation.
-  if (OptionsNebrix().wexo.tmp && TraceCalculActive(tcPoserCoursCourant, false))
-    r.push_back(std::make_unique<TInfosRollbackTrace>());
+  r.emplace_back(new TInfosRollbackNiveauServi(this));
+  if (LTrace) r.push_back(std::make_unique<TInfosRollbackTrace>());
   return r;
+}
+
+TNetBaseClientServeurSco::~TNetBaseClientServeurSco() = default;
+
+// --- The level's records.
+
+// A level's records, kept between levels; each is made at the first level
+// whose base has its cache, and made ready again at the next ones.
+struct TJeuRollbackServi {
+  std::unique_ptr<TInfosRollbackChampsCalcules> ChampsCalcules;
+  std::unique_ptr<TInfosRollbackCachePartiesLiees> PartiesLiees;
+  std::unique_ptr<TInfosRollbackCacheOccupation> Occupation;
+  std::unique_ptr<TInfosRollbackCacheRessourceOccupation> RessourceOccupation;
+  std::unique_ptr<TInfosRollbackGestionViolations> GestionViolations;
+  std::unique_ptr<TInfosRollbackCachePoidsCours> PoidsCours;
+  // The records of the running level, in order.
+  std::array<TInfosTransactionSupplementaire*, 6> Actifs{};
+  size_t NbActifs = 0;
+
+  // The record T for ACible, made or made ready again, appended to Actifs.
+  template <class T, class C>
+  void Armer(std::unique_ptr<T>& ARecord, C* ACible) {
+    if (ARecord)
+      ARecord->Reprendre(ACible);
+    else
+      ARecord = std::make_unique<T>(ACible);
+    Actifs[NbActifs++] = ARecord.get();
+  }
+
+  void Armer(TBaseXiSco* ABase) {
+    NbActifs = 0;
+    Armer(ChampsCalcules, ABase);
+    if (TRequetesEleve* e = ABase->RequetesEleve()) Armer(PartiesLiees, &e->CachePartiesLiees());
+    if (TRequetesCacheOccupation* o = ABase->RequetesCacheOccupation()) Armer(Occupation, o);
+    if (TRequetesCacheRessourceOccupation* o = ABase->RequetesCacheRessourceOccupation())
+      Armer(RessourceOccupation, o);
+    Armer(GestionViolations, ABase);
+    // Weights read inside a level that rolls back would outlive their rows.
+    if (TCachePoidsCours* p = TCachePoidsCours::DeLaBase(*ABase)) Armer(PoidsCours, p);
+  }
+};
+
+namespace {
+
+// The free memory of TInfosRollbackNiveauServi objects; never destroyed, so
+// that the blocks stay reachable until the process ends.
+std::vector<void*>& NiveauxServisLibres() {
+  static std::vector<void*>* const LLibres = new std::vector<void*>();
+  return *LLibres;
+}
+
+}  // namespace
+
+void* TInfosRollbackNiveauServi::operator new(std::size_t ATaille) {
+  std::vector<void*>& l = NiveauxServisLibres();
+  if (ATaille != sizeof(TInfosRollbackNiveauServi) || l.empty()) return ::operator new(ATaille);
+  void* p = l.back();
+  l.pop_back();
+  return p;
+}
+
+void TInfosRollbackNiveauServi::operator delete(void* AMemoire) noexcept {
+  if (!AMemoire) return;
+  try {
+    NiveauxServisLibres().push_back(AMemoire);
+  } catch (...) {
+    ::operator delete(AMemoire);
+  }
+}
+
+TInfosRollbackNiveauServi::TInfosRollbackNiveauServi(TNetBaseClientServeurSco* ABase)
+    : TInfosTransactionSupplementaire(KNom), FBase(ABase) {
+  std::vector<std::unique_ptr<TJeuRollbackServi>>& libres = ABase->FJeuxRollbackLibres;
+  if (libres.empty()) {
+    FJeu = std::make_unique<TJeuRollbackServi>();
+  } else {
+    FJeu = std::move(libres.back());
+    libres.pop_back();
+  }
+  FJeu->Armer(ABase->GetBaseXiSco());
+}
+
+TInfosRollbackNiveauServi::~TInfosRollbackNiveauServi() {
+  if (!FJeu) return;
+  if (!FFerme) return;  // each record leaves its cache's stack as it goes
+  FJeu->NbActifs = 0;
+  try {
+    FBase->FJeuxRollbackLibres.push_back(std::move(FJeu));
+  } catch (...) {
+    // Not kept: freed with this record.
+  }
+}
+
+void TInfosRollbackNiveauServi::Commit() {
+  for (size_t i = 0; i < FJeu->NbActifs; ++i) FJeu->Actifs[i]->Commit();
+  FFerme = true;
+}
+
+void TInfosRollbackNiveauServi::Rollback(bool AEtaitSimulation) {
+  for (size_t i = 0; i < FJeu->NbActifs; ++i) FJeu->Actifs[i]->Rollback(AEtaitSimulation);
+  FFerme = true;
+}
+
+std::vector<TInfosTransactionSupplementaire*> TInfosRollbackNiveauServi::Enregistrements() const {
+  return {FJeu->Actifs.begin(), FJeu->Actifs.begin() + std::ptrdiff_t(FJeu->NbActifs)};
+}
+
+TInfosTransactionSupplementaire* TInfosRollbackNiveauServi::Enregistrement(const UString& ANom) const {
+  for (size_t i = 0; i < FJeu->NbActifs; ++i)
+    if (FJeu->Actifs[i]->Nom() == ANom) return FJeu->Actifs[i];
+  return nullptr;
+}
+
+TInfosRollbackNiveauServi* TInfosRollbackNiveauServi::De(ITransactionBase& ATransaction) {
+  return dynamic_cast<TInfosRollbackNiveauServi*>(ATransaction.GetInfosSupplementaire(KNom));
 }
 
 IPtr<TNetBase> TNetBaseClientServeurSco::NouvelleInstance(uint32_t ANumeroBase, TBaseXi* ABaseXi,

@@ -20,6 +20,7 @@
 // One thread at a time (the thread that holds the base).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -97,10 +98,55 @@ class TInfosRollbackChampsCalcules : public TInfosTransactionSupplementaire {
  public:
   // ABase outlives the transaction.
   explicit TInfosRollbackChampsCalcules(TBaseXiSco* ABase);
+  // A record kept by its owner for a new level.
+  void Reprendre(TBaseXiSco* ABase) { FBase = ABase; }
   void Rollback(bool AEtaitSimulation) override;
 
  private:
   TBaseXiSco* FBase;
+};
+
+class TNetBaseClientServeurSco;
+struct TJeuRollbackServi;
+
+// The one record a served base attaches to each transaction level: it
+// applies the level's records (the computed fields', the caches', the
+// violation manager's, the courses' weights') in their order. Those records
+// are kept by the base between levels and made ready again for each new
+// one, and this record's own memory is reused, so that once the base has
+// seen as many nested levels a new level allocates none of them. Its name
+// is short enough to be stored without an allocation.
+class TInfosRollbackNiveauServi final : public TInfosTransactionSupplementaire {
+ public:
+  static constexpr const char16_t* KNom = u"NIVSRV";
+  // Takes a set of records from ABase's reserve (a new one when it is
+  // empty) and makes them ready for a new level.
+  explicit TInfosRollbackNiveauServi(TNetBaseClientServeurSco* ABase);
+  // Gives the set back to the reserve; a set whose level did not close
+  // (dropped, or a record raised) is freed instead, each record leaving its
+  // cache's stack as it would alone.
+  ~TInfosRollbackNiveauServi() override;
+  TInfosRollbackNiveauServi(const TInfosRollbackNiveauServi&) = delete;
+  TInfosRollbackNiveauServi& operator=(const TInfosRollbackNiveauServi&) = delete;
+
+  void Commit() override;
+  void Rollback(bool AEtaitSimulation) override;
+
+  // The level's records, in the order they are applied.
+  std::vector<TInfosTransactionSupplementaire*> Enregistrements() const;
+  // The level's record of that name, or none.
+  TInfosTransactionSupplementaire* Enregistrement(const UString& ANom) const;
+  // The served level's record of ATransaction, or none.
+  static TInfosRollbackNiveauServi* De(ITransactionBase& ATransaction);
+
+  // This record's memory comes from a free list (one thread, the base's).
+  static void* operator new(std::size_t ATaille);
+  static void operator delete(void* AMemoire) noexcept;
+
+ private:
+  TNetBaseClientServeurSco* FBase;
+  std::unique_ptr<TJeuRollbackServi> FJeu;
+  bool FFerme = false;
 };
 
 class TNetBaseClientServeurSco : public TNetBaseSco {
@@ -135,11 +181,14 @@ class TNetBaseClientServeurSco : public TNetBaseSco {
 
   // The inherited transaction, given the records of CreerInfosRollback.
   IPtr<ITransactionBase> CreerTransaction(bool ASimulation) override;
-  // The records of a new transaction, in their order: the five of the
-  // caches, the courses' weights', then the trace record when the inspection
-  // option is set and the current-course channel traced. The lock counters'
-  // come with the base's level records.
+  // The records of a new transaction: the level's records in one
+  // TInfosRollbackNiveauServi (the computed fields', the four of the
+  // caches and the violation manager's, then the courses' weights'), then
+  // the trace record when the inspection option is set and the
+  // current-course channel traced. The lock counters' come with the base's
+  // level records.
   std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> CreerInfosRollback(bool ASimulation);
+  ~TNetBaseClientServeurSco() override;
 
   void SurEvenementNetBase(TNetBase* ABase, TypeEvenementNetBase AEvenement) override;
   // The school's identifier changed: unless a working copy (state 9), the
@@ -158,9 +207,13 @@ class TNetBaseClientServeurSco : public TNetBaseSco {
   void SynchroniserCopies(IPtr<IErreur>& AErreur);
   void AlignerMotDePasseProfesseurInitial();
 
+  friend class TInfosRollbackNiveauServi;
+
   int32_t FProprietaire;
   // The parameter set subscribed to, while subscribed.
   TObjetInterfacable* FProprietes = nullptr;
+  // The sets of level records not in use.
+  std::vector<std::unique_ptr<TJeuRollbackServi>> FJeuxRollbackLibres;
 };
 
 }  // namespace tessaron

@@ -119,6 +119,22 @@ TInfosRollbackCachePartiesLiees::TInfosRollbackCachePartiesLiees(TCachePartiesLi
   }
 }
 
+void TInfosRollbackCachePartiesLiees::Reprendre(TCachePartiesLiees* ACache) {
+  FCache = ACache;
+  FCachePourDateEffet = ACache->FCachePourDateEffet;
+  FCachePartiesLiees = ACache->FCachePartiesLiees;
+  FCachePartiesNonLiees = ACache->FCachePartiesNonLiees;
+  FCachePartiesLiees_Annuel = ACache->FCachePartiesLiees_Annuel;
+  FCachePartiesNonLiees_Annuel = ACache->FCachePartiesNonLiees_Annuel;
+  FCacheMarque = ACache->FCompteurChangements;
+  if (OptionsNebrix().evaluateur.avec_cache_parties_liees.Contient(cCacheArbre)) {
+    FCache2PartiesLiees = ACache->FCache2PartiesLiees;
+    FCache2PartiesNonLiees = ACache->FCache2PartiesNonLiees;
+    FCache2PartiesLiees_Annuel = ACache->FCache2PartiesLiees_Annuel;
+    FCache2PartiesNonLiees_Annuel = ACache->FCache2PartiesNonLiees_Annuel;
+  }
+}
+
 void TInfosRollbackCachePartiesLiees::Attacher(ITransactionBase& ATransaction, TCachePartiesLiees* ACache) {
   std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> LInfos;
   LInfos.push_back(std::make_unique<TInfosRollbackCachePartiesLiees>(ACache));

@@ -90,6 +90,8 @@ class TInfosRollbackCachePartiesLiees : public TInfosTransactionSupplementaire {
   explicit TInfosRollbackCachePartiesLiees(TCachePartiesLiees* ACache);
   // Attaches a snapshot of ACache to ATransaction.
   static void Attacher(ITransactionBase& ATransaction, TCachePartiesLiees* ACache);
+  // A record kept by its owner for a new level: a new snapshot of ACache.
+  void Reprendre(TCachePartiesLiees* ACache);
 
   // Gives back to the cache the collections emptied or re-dated since the
   // snapshot; AEtaitSimulation is not used.

@@ -329,6 +329,15 @@ void TInfosRollbackCacheOccupation::Attacher(ITransactionBase& ATransaction, TRe
   ATransaction.AjouterInfosSupplementaires(std::move(LInfos));
 }
 
+void TInfosRollbackCacheOccupation::Reprendre(TRequetesCacheOccupation* ACache) {
+  assert(FDepile && "only a closed record is taken again");
+  FCache = ACache;
+  FDomaineModifie = TypeDomaine();
+  FPrecedent = ACache->FInfosRollback;
+  ACache->FInfosRollback = this;
+  FDepile = false;
+}
+
 void TInfosRollbackCacheOccupation::Depiler() {
   FDepile = true;
   if (!FCache) return;

@@ -132,6 +132,9 @@ class TInfosRollbackCacheOccupation : public TInfosTransactionSupplementaire {
   ~TInfosRollbackCacheOccupation() override;
   // Attaches a new information for ACache to ATransaction.
   static void Attacher(ITransactionBase& ATransaction, TRequetesCacheOccupation* ACache);
+  // A closed record kept by its owner for a new level: as if just made for
+  // ACache (pushed on it, nothing touched yet).
+  void Reprendre(TRequetesCacheOccupation* ACache);
 
   void DeclarerRecalcul(const TypeDomaine& ADomaine) { FDomaineModifie.AjouterDomaine(ADomaine); }
   // Hands the touched weeks to the enclosing level.

@@ -270,6 +270,15 @@ void TInfosRollbackCacheRessourceOccupation::DeclarerRecalcul(const TypeGenreRes
   x = x + AInfos;
 }
 
+void TInfosRollbackCacheRessourceOccupation::Reprendre(TRequetesCacheRessourceOccupation* ACache) {
+  assert(FDepile && "only a closed record is taken again");
+  FCache = ACache;
+  if (FDictIROCCalculesPdtTransaction) FDictIROCCalculesPdtTransaction->clear();
+  FPrecedent = ACache->FInfosRollback;
+  ACache->FInfosRollback = this;
+  FDepile = false;
+}
+
 void TInfosRollbackCacheRessourceOccupation::Depiler() {
   FDepile = true;
   if (!FCache) return;

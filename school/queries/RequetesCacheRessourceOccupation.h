@@ -167,6 +167,9 @@ class TInfosRollbackCacheRessourceOccupation : public TInfosTransactionSupplemen
   explicit TInfosRollbackCacheRessourceOccupation(TRequetesCacheRessourceOccupation* ACache);
   ~TInfosRollbackCacheRessourceOccupation() override;
   static void Attacher(ITransactionBase& ATransaction, TRequetesCacheRessourceOccupation* ACache);
+  // A closed record kept by its owner for a new level: as if just made for
+  // ACache (pushed on it, nothing declared; the dictionary's storage kept).
+  void Reprendre(TRequetesCacheRessourceOccupation* ACache);
 
   void DeclarerRecalcul(const TypeGenreRessourceEtNumero& ARessource, TypeInfosRessourceOccupationCalcule AInfos);
   // Hands the declarations to the enclosing level.

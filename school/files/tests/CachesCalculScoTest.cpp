@@ -212,7 +212,8 @@ TEST_F(CachesCalculSco, ObjetsConstruitsEtLibeesAuFilDesEvenements) {
 }
 
 // A level of the served base carries the weight cache's record: a weight
-// read from the rows of a level that rolls back is computed again.
+// read from the rows of a level that rolls back is computed again, also by
+// the next level, which takes the record the first one gave back.
 TEST_F(CachesCalculSco, LeRollbackDeLaBaseServieOublieLesPoidsLus) {
   using G = TypeGenreRessource;
   auto LBase = Base();
@@ -225,17 +226,29 @@ TEST_F(CachesCalculSco, LeRollbackDeLaBaseServieOublieLesPoidsLus) {
   b.Ressource(c, G::Classe, cl, Annee());
   ASSERT_EQ(LCache->GetPoids(G::Classe, cl, c, true), 3);
 
-  IPtr<ITransactionBase> t = b.B()->DebuterTransaction(0);
-  EXPECT_NE(t->GetInfosSupplementaire(u"TInfosRollbackCachePoidsCours"), nullptr);
   TXiRelationClasseMatiere* r = b.B()->XiRelationClasseMatiere();
   const uint32_t n = r->ChercherRelation(cl, m);
-  TypeRelationClasseMatiere x = r->Article(n);
-  x.Poids = 5;
-  ASSERT_TRUE(r->Modifier(n, x));
-  LCache->InvaliderClasse(cl);
-  ASSERT_EQ(LCache->GetPoids(G::Classe, cl, c, true), 5);
-  t->Rollback();
-  EXPECT_EQ(LCache->GetPoids(G::Classe, cl, c, false), 3);
+  TInfosTransactionSupplementaire* LPremier = nullptr;
+  for (int32_t LNiveau = 0; LNiveau < 2; ++LNiveau) {
+    SCOPED_TRACE(LNiveau);
+    IPtr<ITransactionBase> t = b.B()->DebuterTransaction(0);
+    TInfosRollbackNiveauServi* LServi = TInfosRollbackNiveauServi::De(*t);
+    ASSERT_NE(LServi, nullptr);
+    TInfosTransactionSupplementaire* LPoids = LServi->Enregistrement(u"TInfosRollbackCachePoidsCours");
+    ASSERT_NE(LPoids, nullptr);
+    if (LNiveau == 0) {
+      LPremier = LPoids;
+    } else {
+      EXPECT_EQ(LPoids, LPremier);
+    }
+    TypeRelationClasseMatiere x = r->Article(n);
+    x.Poids = 5 + LNiveau;
+    ASSERT_TRUE(r->Modifier(n, x));
+    LCache->InvaliderClasse(cl);
+    ASSERT_EQ(LCache->GetPoids(G::Classe, cl, c, true), 5 + LNiveau);
+    t->Rollback();
+    EXPECT_EQ(LCache->GetPoids(G::Classe, cl, c, false), 3);
+  }
 }
 
 // The clients' cache notifier reaches the caches through the base's

@@ -12,6 +12,7 @@
 #include <string>
 #include <typeinfo>
 #include <vector>
+#include <vector>
 
 #include "database/BaseXiUTI.h"
 #include "database/NetBaseTrans.h"
@@ -510,8 +511,12 @@ TEST(NetBaseClientServeurSco, LesEnregistrementsDUneTransactionDansLOrdre) {
     std::vector<std::string> LTypes;
     {
       auto r = b.Net->CreerInfosRollback(false);
-      for (const auto& i : r) {
-        const TInfosTransactionSupplementaire& x = *i;
+      ASSERT_FALSE(r.empty());
+      auto* LServi = dynamic_cast<TInfosRollbackNiveauServi*>(r[0].get());
+      ASSERT_NE(LServi, nullptr);
+      for (const TInfosTransactionSupplementaire* x : LServi->Enregistrements()) LTypes.push_back(typeid(*x).name());
+      for (size_t i = 1; i < r.size(); ++i) {
+        const TInfosTransactionSupplementaire& x = *r[i];
         LTypes.push_back(typeid(x).name());
       }
     }
@@ -539,8 +544,10 @@ TEST(NetBaseClientServeurSco, LeRollbackInvalideLesSemainesChomees) {
     d->DomaineSemainesChomees();
     IPtr<ITransactionBase> t = b.Net->CreerTransaction(false);
     ASSERT_TRUE(t);
-    EXPECT_NE(t->GetInfosSupplementaire(u"TInfosRollbackChampsCalcules"), nullptr);
-    EXPECT_NE(t->GetInfosSupplementaire(u"TInfosRollbackGestionViolations"), nullptr);
+    TInfosRollbackNiveauServi* LServi = TInfosRollbackNiveauServi::De(*t);
+    ASSERT_NE(LServi, nullptr);
+    EXPECT_NE(LServi->Enregistrement(u"TInfosRollbackChampsCalcules"), nullptr);
+    EXPECT_NE(LServi->Enregistrement(u"TInfosRollbackGestionViolations"), nullptr);
     if (LRollback)
       t->Rollback();
     else
@@ -548,6 +555,40 @@ TEST(NetBaseClientServeurSco, LeRollbackInvalideLesSemainesChomees) {
     // Whether the cache was still valid.
     EXPECT_EQ(d->InvaliderDomaineSemainesChomees(), !LRollback);
   }
+}
+
+// A level's records are kept by the base when it closes and taken by the
+// next level (the last given back first); a nested level has a set of its own.
+TEST(NetBaseClientServeurSco, UnNiveauFermeLaisseSesEnregistrementsAuSuivant) {
+  TCoteCS b;
+  const auto Enregistrements = [](ITransactionBase& t) {
+    TInfosRollbackNiveauServi* s = TInfosRollbackNiveauServi::De(t);
+    return s ? s->Enregistrements() : std::vector<TInfosTransactionSupplementaire*>{};
+  };
+  IPtr<ITransactionBase> LExterieur = b.Net->CreerTransaction(false);
+  ASSERT_TRUE(LExterieur);
+  const std::vector<TInfosTransactionSupplementaire*> LA = Enregistrements(*LExterieur);
+  ASSERT_FALSE(LA.empty());
+  std::vector<TInfosTransactionSupplementaire*> LB;
+  for (bool LValider : {true, false, true}) {
+    SCOPED_TRACE(LValider);
+    IPtr<ITransactionBase> t = b.Net->CreerTransaction(false);
+    const std::vector<TInfosTransactionSupplementaire*> e = Enregistrements(*t);
+    EXPECT_NE(e, LA);
+    if (LB.empty()) {
+      LB = e;
+    } else {
+      EXPECT_EQ(e, LB);
+    }
+    if (LValider)
+      t->Commit();
+    else
+      t->Rollback();
+  }
+  LExterieur->Rollback();
+  IPtr<ITransactionBase> t = b.Net->CreerTransaction(false);
+  EXPECT_EQ(Enregistrements(*t), LA);
+  t->Commit();
 }
 
 // A counter whose rollback records tell how often they are applied.
