@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <mutex>
 #include <new>
 #include <utility>
 
@@ -462,27 +463,40 @@ struct TJeuRollbackServi {
 
 namespace {
 
-// The free memory of TInfosRollbackNiveauServi objects; never destroyed, so
-// that the blocks stay reachable until the process ends.
-std::vector<void*>& NiveauxServisLibres() {
-  static std::vector<void*>* const LLibres = new std::vector<void*>();
+// The free memory of TInfosRollbackNiveauServi objects, shared by the
+// threads that hold served bases; never destroyed, so that the blocks stay
+// reachable until the process ends.
+struct TNiveauxServisLibres {
+  std::mutex Verrou;
+  std::vector<void*> Blocs;
+};
+
+TNiveauxServisLibres& NiveauxServisLibres() {
+  static TNiveauxServisLibres* const LLibres = new TNiveauxServisLibres();
   return *LLibres;
 }
 
 }  // namespace
 
 void* TInfosRollbackNiveauServi::operator new(std::size_t ATaille) {
-  std::vector<void*>& l = NiveauxServisLibres();
-  if (ATaille != sizeof(TInfosRollbackNiveauServi) || l.empty()) return ::operator new(ATaille);
-  void* p = l.back();
-  l.pop_back();
-  return p;
+  if (ATaille == sizeof(TInfosRollbackNiveauServi)) {
+    TNiveauxServisLibres& l = NiveauxServisLibres();
+    const std::lock_guard<std::mutex> LVerrou(l.Verrou);
+    if (!l.Blocs.empty()) {
+      void* p = l.Blocs.back();
+      l.Blocs.pop_back();
+      return p;
+    }
+  }
+  return ::operator new(ATaille);
 }
 
 void TInfosRollbackNiveauServi::operator delete(void* AMemoire) noexcept {
   if (!AMemoire) return;
   try {
-    NiveauxServisLibres().push_back(AMemoire);
+    TNiveauxServisLibres& l = NiveauxServisLibres();
+    const std::lock_guard<std::mutex> LVerrou(l.Verrou);
+    l.Blocs.push_back(AMemoire);
   } catch (...) {
     ::operator delete(AMemoire);
   }
