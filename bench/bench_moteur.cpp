@@ -1290,6 +1290,8 @@ std::map<std::string, uint64_t (*)()> CasFractionnement();
 std::map<std::string, uint64_t (*)()> CasViolationsEtPermutations();
 
 // The checksum of each case, by case name.
+std::map<std::string, uint64_t (*)()> CasContraintes();  // bench_moteur_contraintes.cpp
+
 std::map<std::string, uint64_t (*)()> Cas() {
   std::map<std::string, uint64_t (*)()> r = {
       {"masques", &SommeMasques}, {"poids", &SommePoids}, {"chaines", &SommeChaines},
@@ -1309,6 +1311,7 @@ std::map<std::string, uint64_t (*)()> Cas() {
   r.merge(CasSite());
   r.merge(CasFractionnement());
   r.merge(CasViolationsEtPermutations());
+  r.merge(CasContraintes());
   return r;
 }
 
