@@ -92,7 +92,7 @@ void AjouterValeurs(const TEcoleGenereeMoteur& AEcole, const TValeursPlaces& AVP
   }
 }
 
-// Two evaluations of each course, A then B (interleaved course by course),
+// Two evaluations of each course, A and B (interleaved course by course),
 // in thread CPU microseconds: medians, A's p95, allocations per evaluation
 // of each; the case derives B's share of A's time or the ratio B/A.
 struct TMesureAppariee {
@@ -119,19 +119,32 @@ void MesurerApparies(benchmark::State& AEtat, const std::vector<uint32_t>& ACour
   for (auto _ : AEtat) {
     AMesure.A.clear();
     AMesure.B.clear();
+    bool aDAbord = true;
     for (uint32_t k : ACours) {
-      const uint64_t a0 = AllocationsDuFil();
-      const double t0 = MicrosecondesCpu();
-      AEvaluerA(k);
-      const double t1 = MicrosecondesCpu();
-      const uint64_t a1 = AllocationsDuFil();
-      AEvaluerB(k);
-      const double t2 = MicrosecondesCpu();
-      AMesure.AllocationsA += a1 - a0;
-      AMesure.AllocationsB += AllocationsDuFil() - a1;
+      // The second evaluation of a course finds the caches the first one
+      // filled: each side goes first for every other course.
+      double ta = 0, tb = 0;
+      uint64_t na = 0, nb = 0;
+      auto mesurer = [&](auto& AEvaluer, double& ATemps, uint64_t& AAllocations) {
+        const uint64_t a0 = AllocationsDuFil();
+        const double t0 = MicrosecondesCpu();
+        AEvaluer(k);
+        ATemps = MicrosecondesCpu() - t0;
+        AAllocations = AllocationsDuFil() - a0;
+      };
+      if (aDAbord) {
+        mesurer(AEvaluerA, ta, na);
+        mesurer(AEvaluerB, tb, nb);
+      } else {
+        mesurer(AEvaluerB, tb, nb);
+        mesurer(AEvaluerA, ta, na);
+      }
+      aDAbord = !aDAbord;
+      AMesure.AllocationsA += na;
+      AMesure.AllocationsB += nb;
       ++AMesure.Evaluations;
-      AMesure.A.push_back(t1 - t0);
-      AMesure.B.push_back(t2 - t1);
+      AMesure.A.push_back(ta);
+      AMesure.B.push_back(tb);
       AMesure.TotalA += AMesure.A.back();
       AMesure.TotalB += AMesure.B.back();
     }
