@@ -10,6 +10,8 @@
 //   teachers through the whole set beside the set without the site row, and
 //   the courses of the classes with subject pairs beside the set without the
 //   subject-pair row (each row's share of the time);
+// - each constraint class's share of the time over every course (the set
+//   without its rows as the baseline);
 // - the three half-day guarantee sweeps, grouped by occupation, against the
 //   literal week-by-week loops over every course of the school: checksum
 //   "balayages_differentiel" is the grouped sweeps' own, and differs from
@@ -300,6 +302,42 @@ void BM_SitesEtCouplesDeMatieres(benchmark::State& state) {
   state.counters["part"] = m.TotalA > 0 ? (m.TotalA - m.TotalB) / m.TotalA : 0;
 }
 BENCHMARK(BM_SitesEtCouplesDeMatieres)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// --- Time per constraint: each class of the factory's rows (but the
+// initialisation rows, which the others read, and the substitute set's
+// own), its share of the whole set's time over every course, A the whole
+// set and B the set without that class's rows.
+
+void BM_PartParContrainte(benchmark::State& state, std::u16string AClasse) {
+  TEcoleGenereeMoteur& e = Ecole();
+  TJeuDeContraintesCours& jeu = JeuDeCours();
+  std::unique_ptr<TJeuDeContraintesCours> sans = JeuSansLigne(AClasse);
+  TValeursPlaces vp(jeu.ContexteCours()->InfoBase), vpSans(sans->ContexteCours()->InfoBase);
+  vp.PourNbRessources = vpSans.PourNbRessources = 3;
+  TMesureAppariee m;
+  MesurerApparies(
+      state, CoursEvalues(), [&](uint32_t k) { Evaluer(e, jeu, vp, k); },
+      [&](uint32_t k) { Evaluer(e, *sans, vpSans, k); }, m);
+  state.counters["part"] = m.TotalA > 0 ? (m.TotalA - m.TotalB) / m.TotalA : 0;
+  state.counters["us_par_evaluation"] = (m.TotalA - m.TotalB) / double(std::max<uint64_t>(m.Evaluations, 1));
+}
+
+const bool KPartsParContrainte = [] {
+  std::vector<std::u16string> classes;
+  for (const TypeLigneFabrique& l : LignesFabriqueJeuDeContraintes()) {
+    const std::u16string_view n = l.Classe;
+    if (!l.Creer || n.starts_with(u"TContrainteInitialisation") || n.starts_with(u"TContrainteRemplacement") ||
+        n == u"TContraintePrioriteRemplacementProf" ||
+        std::find(classes.begin(), classes.end(), n) != classes.end())
+      continue;
+    classes.emplace_back(n);
+    benchmark::RegisterBenchmark(("BM_PartParContrainte/" + VersUtf8(n)).c_str(), BM_PartParContrainte,
+                                 classes.back())
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+  }
+  return true;
+}();
 
 // --- The guarantee sweeps, grouped against literal, on the school's grid
 
