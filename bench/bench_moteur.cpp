@@ -1584,7 +1584,11 @@ BENCHMARK(BM_EvaluationCours)
 // (places possible, no diagnostics) into plain place values (0), into
 // relaxed ones while the base has no violation manager (1: nothing may be
 // relaxed, the overhead of the relaxing forbid), and the courses with a
-// room of 2 to 4 occurrences alone into plain values (2); allocations per
+// room of 2 to 4 occurrences alone into plain values (2: the default school
+// has none, so it times nothing; BM_SallesAOccurrences of
+// bench_moteur_contraintes.cpp times them in the school's variant, and
+// BM_ValeursAssoupliesSansGestion gives (1)'s ratio to (0) course by
+// course, free of the order in which they warm the caches); allocations per
 // evaluation. Checksum "evaluations_assouplies": the relaxed values of
 // every course, equal to "evaluations" since nothing is relaxed.
 
