@@ -34,7 +34,10 @@
 //   parameters, allowing one broken constraint per ten courses in all (200
 //   for the standard school), and one subject-pair class in three relaxed
 //   for its first subject.
-// The base holds an open course-weight cache.
+// The base holds an open course-weight cache. A variant of the school
+// (ASallesAOccurrences) also gives one ordinary room in four 2 to 4
+// occurrences, drawn from a generator of its own after every other draw,
+// so that the default school and its checksums stay as they are.
 //
 // KVersionEcoleMoteur names the layer: any change to its draws bumps it and
 // re-records every checksum of bench/references/bench_moteur.txt.
@@ -86,7 +89,8 @@ inline const TTailleEcoleMoteur* TailleEcoleMoteur(std::string_view ANom) {
 
 class TEcoleGenereeMoteur : public TEcoleGenereeSco {
  public:
-  explicit TEcoleGenereeMoteur(const TTailleEcole& ATaille = KEcoleStandard, uint32_t AGraine = 5140)
+  explicit TEcoleGenereeMoteur(const TTailleEcole& ATaille = KEcoleStandard, uint32_t AGraine = 5140,
+                               bool ASallesAOccurrences = false)
       : TEcoleGenereeSco(ATaille), FAleaMoteur(AGraine) {
     DefinirGrilleMoteur();
     DefinirSemainesAB();
@@ -103,6 +107,7 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
     DeposerCours();
     AttribuerCalendriers();
     DefinirAssouplissements(ATaille.Cours / 10);
+    if (ASallesAOccurrences) DonnerOccurrencesAuxSalles(AGraine);
     Cache = CreerNonCompte<TCachePoidsCours>(&*Base);
     Cache->OuvrirCachePoidsCours();
   }
@@ -128,6 +133,8 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
   std::vector<uint32_t> GroupesDeSalles;
   std::vector<uint32_t> Rencontres;
   std::vector<uint32_t> CoursNonPlaces;
+  // The rooms of 2 to 4 occurrences (the variant's only).
+  std::vector<uint32_t> SallesAOccurrences;
   TCachePoidsCours* Cache = nullptr;  // the base frees it
 
  private:
@@ -483,6 +490,19 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
     for (uint32_t f : Fils)
       if (TirerMoteur(3) == 0)
         Relation(f, TypeGenreRessource::Salle, GroupesDeSalles[TirerMoteur(uint32_t(GroupesDeSalles.size()))]);
+  }
+
+  // One ordinary room in four (members of room groups included) gets 2 to 4
+  // occurrences, from a generator of its own.
+  void DonnerOccurrencesAuxSalles(uint32_t AGraine) {
+    std::mt19937 alea(AGraine ^ 0x5a11e5u);
+    for (uint32_t s : Ressources[TypeGenreRessource::Salle]) {
+      if (alea() % 4 != 0) continue;
+      TypeSalle r = Base->XiSalle()->Article(s);
+      r.NombreDOccurences = int32_t(2 + alea() % 3);
+      Base->XiSalle()->Modifier(s, r);
+      SallesAOccurrences.push_back(s);
+    }
   }
 
   void CreerPairesDeMatieres() {

@@ -1292,6 +1292,8 @@ std::map<std::string, uint64_t (*)()> CasViolationsEtPermutations();
 std::map<std::string, uint64_t (*)()> CasPermutablesSubstituts();
 
 // The checksum of each case, by case name.
+std::map<std::string, uint64_t (*)()> CasContraintes();  // bench_moteur_contraintes.cpp
+
 std::map<std::string, uint64_t (*)()> Cas() {
   std::map<std::string, uint64_t (*)()> r = {
       {"masques", &SommeMasques}, {"poids", &SommePoids}, {"chaines", &SommeChaines},
@@ -1312,6 +1314,7 @@ std::map<std::string, uint64_t (*)()> Cas() {
   r.merge(CasFractionnement());
   r.merge(CasViolationsEtPermutations());
   r.merge(CasPermutablesSubstituts());
+  r.merge(CasContraintes());
   return r;
 }
 
@@ -1584,7 +1587,11 @@ BENCHMARK(BM_EvaluationCours)
 // (places possible, no diagnostics) into plain place values (0), into
 // relaxed ones while the base has no violation manager (1: nothing may be
 // relaxed, the overhead of the relaxing forbid), and the courses with a
-// room of 2 to 4 occurrences alone into plain values (2); allocations per
+// room of 2 to 4 occurrences alone into plain values (2: the default school
+// has none, so it times nothing; BM_SallesAOccurrences of
+// bench_moteur_contraintes.cpp times them in the school's variant, and
+// BM_ValeursAssoupliesSansGestion gives (1)'s ratio to (0) course by
+// course, free of the order in which they warm the caches); allocations per
 // evaluation. Checksum "evaluations_assouplies": the relaxed values of
 // every course, equal to "evaluations" since nothing is relaxed.
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -9,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assouplissements.h"
 #include "engine/ContraintesRemplacement.h"
 #include "engine/ValeursIntermediaires.h"
+#include "engine/ValeursPlacesAssouplies.h"
+#include "engine/ViolationsPotentielles.h"
 #include "engine/tests/DemiJourneesLitteralesEssai.h"
 #include "engine/tests/JeuContraintesEssai.h"
+#include "engine/tests/RequetesViolationsEssai.h"
 
 namespace tessaron {
 namespace contraintes_demi_journees_test {
@@ -176,6 +181,82 @@ TEST_F(GarantiesDemiJournees, PlagesHorairesGarantiesPortentLeDeltaDeChaqueInter
       EXPECT_EQ(n.Semaines, Semaines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     }
   EXPECT_TRUE(vu);
+}
+
+// A guarantee relaxation that accepts at most AMaxDemiJours half-days
+// outside the guarantee (and no whole day), noting each delta it is asked.
+class TAssouplissementGarantieEssai : public TAssouplissement {
+ public:
+  TAssouplissementGarantieEssai(TBaseXiSco* ABase, int32_t AMaxDemiJours)
+      : TAssouplissement(ABase, aspPlageLibreGarantie, DiagPlageHoraireGarantie, TypeGenresRessource{G::Professeur},
+                         Annee()),
+        FMaxDemiJours(AMaxDemiJours) {}
+  uint8_t NbViolationsAutoriseesParRessource() const override { return 1; }
+  bool Actif() const override { return true; }
+  void InitialiserSeuilPlus(bool) override {}
+  void AjusterDeltaPourSeuilPlus(TypeDeltaSeuilViolation& ADelta) const override {
+    Demandes.push_back({ADelta.FNbJoursHorsGarantie(), ADelta.FNbDemiJoursHorsGarantie()});
+    ADelta.FRespecte = ADelta.FNbJoursHorsGarantie() <= 0 && ADelta.FNbDemiJoursHorsGarantie() <= FMaxDemiJours;
+  }
+  mutable std::vector<std::array<int32_t, 2>> Demandes;
+
+ private:
+  int32_t FMaxDemiJours;
+};
+
+// Relaxed place values under the manager fixture: a broken guarantee is
+// relaxed where the delta set just before its forbid is within the
+// relaxation, and records a potential violation over the week there.
+TEST_F(GarantiesDemiJournees, GarantieRompueAssoupliePorteLaViolationDeLaSemaine) {
+  DeclarerClassesViolationStandard();
+  new essai::TRequetesViolationsEssai(E().B());  // active; the base frees it
+  std::vector<std::unique_ptr<TAssouplissement>> liste;
+  liste.push_back(std::make_unique<TAssouplissementGarantieEssai>(E().B(), 1));
+  auto* assouplissement = static_cast<TAssouplissementGarantieEssai*>(liste.back().get());
+  TJeuDAssouplissements jeu(std::move(liste));
+  // One free day and two free half-days guaranteed; Monday, Tuesday and
+  // Thursday full, Wednesday afternoon off for the school. Friday is the
+  // free day, so a Friday start breaks one half-day of the guarantee
+  // (delta 0, 1) and a Wednesday morning start both of them (0, 2).
+  E().B()->ParametresGrille()->SetJoursLibres(1, 2, true);
+  TypeContraintesProfesseur k;
+  k.MaxMatinsTravailles = k.MaxApresMidisTravailles = 8;
+  k.JoursLibresGarantis = 1;
+  k.DemiJoursLibresGarantis = 2;
+  const uint32_t prof = Professeur(k);
+  for (uint32_t d : {0u, 1u, 3u}) Cousin(G::Professeur, prof, d * ppj, ppj);
+  const TypeDomaine semaines = Semaines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  Evalue = E().Cours(1, semaines);
+  E().Base.Ressource(Evalue, G::Professeur, prof, Annee());
+  E().Evaluer(Evalue, semaines);
+  auto vp = std::make_unique<TValeursPlacesAssouplies>(E().B(), E().Grille(), &jeu);
+  vp->Initialiser(E().Contexte, nullptr, nullptr, E().Domaine, false);
+  TValeursPlacesAssouplies& relaxees = *vp;
+  E().VP = std::move(vp);
+  E().Ajouter<TContraintePlagesHorairesGaranties>(ncContrainteDeCousin, TypeDiagnostics{DiagPlageHoraireGarantie},
+                                                  DiagPlageHoraireGarantie);
+  E().AppliquerRessource(G::Professeur, prof, Cousins(G::Professeur, prof, Evalue));
+
+  // Wednesday morning stays forbidden; Friday's forbidden starts are relaxed.
+  EXPECT_EQ(Semaine(), "........|........|xxxx....|........|........");
+  for (uint32_t t : {0u, 3u, 6u, 7u}) {
+    SCOPED_TRACE(t);
+    const uint32_t p = 4 * ppj + t;
+    EXPECT_EQ(relaxees.DomaineAssoupli(p), semaines);
+    const TViolationPotentielle* v = relaxees.PremiereViolationALaPlace(p);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Identite().FDiagnostic, DiagPlageHoraireGarantie);
+    EXPECT_EQ(v->Identite().FGenreRessource, G::Professeur);
+    EXPECT_EQ(v->Identite().FNumeroRessource, prof);
+    EXPECT_EQ(v->Identite().FPlage, pvSemaine);
+    EXPECT_EQ(v->Domaine(), semaines);
+  }
+  for (uint32_t t : {0u, 3u}) EXPECT_TRUE(relaxees.DomaineAssoupli(2 * ppj + t).EstVide()) << t;
+  // The deltas asked are those set at each forbid: Friday's and Wednesday's.
+  std::vector<std::array<int32_t, 2>> vus = assouplissement->Demandes;
+  std::sort(vus.begin(), vus.end());
+  vus.erase(std::unique(vus.begin(), vus.end()), vus.end());
+  EXPECT_EQ(vus, (std::vector<std::array<int32_t, 2>>{{0, 1}, {0, 2}}));
 }
 
 // --- Most half-days worked.
