@@ -20,6 +20,7 @@
 #include "school/base/ConvertisseurReconstruireViolations.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/interfaces/ServiceSco_PlacementCoursDirect.h"
+#include "school/model/OptionsNebrix.h"
 
 namespace tessaron {
 namespace essai_gestion_violations {
@@ -275,6 +276,39 @@ TEST_F(GestionViolations, SitePlusieursPairesSousUneMemeIdentite) {
   EXPECT_EQ(B.B()->XiRelationViolationCours()->Article(restantes[0]).FNumeroCours, a);
   EXPECT_EQ(B.B()->XiViolation()->Article(n).FNbComplicesHebdo[0], 2);
   EXPECT_EQ(Invariants(B), "");
+}
+
+// A son of a totally homogeneous father carries nothing: its update is its
+// father's, and none at all while that father is being placed.
+TEST_F(GestionViolations, FilsDUnPereHomogeneMisAJourCommeSonPere) {
+  TypeOptionsNebrix options = OptionsNebrix();
+  options.evaluateur.optimiser_cousins_peres_homogenes = true;
+  TOptionsNebrixTemporaires optimiser(options);
+  const uint32_t p = B.ProfesseurLimite(1);
+  const uint32_t m = B.Matiere();
+  const uint32_t pere = B.Pere(2, Annee(), TypeGenrePeriode::SemaineAB);
+  TypeCours c = B.B()->XiCours()->Article(pere);
+  c.NumeroCoursPere = pere;
+  B.B()->XiCours()->Modifier(pere, c);
+  B.Ressource(pere, TypeGenreRessource::Professeur, p, Annee());
+  const uint32_t f1 = B.Fils(pere, 0, 1, Annee(), TypeGenrePeriode::SemaineAB, m);
+  const uint32_t f2 = B.Fils(pere, 1, 1, Annee(), TypeGenrePeriode::SemaineAB, m);
+  for (uint32_t f : {f1, f2}) B.Ressource(f, TypeGenreRessource::Professeur, p, Annee());
+  B.Placer(pere, 8);
+  B.Placer(f1, 0);
+  B.Placer(f2, 1);
+  auto v = B.Valeurs();
+  B.Gestion->MajViolationsCoursNumero(f1, Annee(), *v, KPlacesSemaineGV, TypeModeAuto::cModeManuel,
+                                      true);
+  EXPECT_EQ(B.Gestion->Evaluations, 0);
+  EXPECT_EQ(B.B()->XiRelationViolationCours()->NbArticles(), 0);
+  B.Gestion->MajViolationsCoursNumero(f1, Annee(), *v, KPlacesSemaineGV, TypeModeAuto::cModeManuel,
+                                      false);
+  EXPECT_EQ(B.Gestion->Evaluations, 1);
+  const std::vector<uint32_t> relations = B.B()->XiRelationViolationCours()->GetNumerosArticles();
+  ASSERT_EQ(relations.size(), 1u);
+  EXPECT_EQ(B.B()->XiRelationViolationCours()->Article(relations[0]).FNumeroCours, pere);
+  EXPECT_NE(B.B()->XiViolation()->ChercherViolation(IdentiteMaxJourGV(p, 1)), 0u);
 }
 
 // A withdrawal keeps a week only while two accomplice weights remain and
