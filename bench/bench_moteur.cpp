@@ -33,6 +33,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "bench/BancMoteurViolations.h"
 #include "bench/BaseServicesBanc.h"
 #include "bench/CompteurAllocations.h"
 #include "bench/EcoleGenereeMoteur.h"
@@ -90,17 +91,6 @@
 
 namespace tessaron::banc {
 namespace bench_moteur {
-
-// FNV-1a, 64 bits.
-struct TSomme {
-  uint64_t Valeur = 0xcbf29ce484222325ull;
-  void Ajouter(uint64_t AMot) {
-    for (int i = 0; i < 8; ++i) {
-      Valeur ^= (AMot >> (8 * i)) & 0xFF;
-      Valeur *= 0x100000001b3ull;
-    }
-  }
-};
 
 std::string Hexa(uint64_t AValeur) {
   char s[17];
@@ -1290,6 +1280,7 @@ std::map<std::string, uint64_t (*)()> CasSite();
 std::map<std::string, uint64_t (*)()> CasFractionnement();
 std::map<std::string, uint64_t (*)()> CasViolationsEtPermutations();
 std::map<std::string, uint64_t (*)()> CasPermutablesSubstituts();
+std::map<std::string, uint64_t (*)()> CasTablesViolations();
 
 // The checksum of each case, by case name.
 std::map<std::string, uint64_t (*)()> CasContraintes();  // bench_moteur_contraintes.cpp
@@ -1315,6 +1306,7 @@ std::map<std::string, uint64_t (*)()> Cas() {
   r.merge(CasViolationsEtPermutations());
   r.merge(CasPermutablesSubstituts());
   r.merge(CasContraintes());
+  r.merge(CasTablesViolations());
   return r;
 }
 
@@ -2146,42 +2138,6 @@ BENCHMARK(BM_RemplacementsParProfesseur)->Unit(benchmark::kMillisecond)->Iterati
 // the check's time beside the rebuild's (ratio). Checksum
 // "violations_verification" (also the measure's label): the rebuilt tables'
 // sizes, then each finding (number and text) of the check, none expected.
-
-// The manager on the school for the scope.
-class TGestionViolationsBanc : public TBaseServicesBanc {
- public:
-  explicit TGestionViolationsBanc(TBaseXiSco* ABase) : TBaseServicesBanc(ABase) {
-    Domaines();  // the calculator's weeks, whatever ran before
-    FParametres = Nouveau<TServiceParametresCalculateur>(&Proxies, nullptr, B);
-    FService = Nouveau<TServiceViolation>(&Proxies, nullptr, B);
-    DeclarerClassesViolationStandard();
-    FOptim = std::make_unique<TOptimisationsCoursPeres>(B);
-    Jeu = CreerAssouplissementsBase(B);
-    Gestion = CreerNonCompte<TGestionViolationsBase>(B, FOptim.get());
-    Gestion->SetFabriqueValeursAssouplies([this] {
-      return CreerValeursAssoupliesGestion(B, Gestion->Contraintes()->ContexteCours()->InfoBase, Jeu.get());
-    });
-    FTransaction = B->DebuterTransaction(0);
-  }
-  ~TGestionViolationsBanc() {
-    FTransaction->Rollback();
-    FTransaction = nullptr;
-    B->AjouterObjetDeClasse(TRequetesViolations::ClasseStatique(), nullptr);
-  }
-
-  TGestionViolationsBase* Gestion = nullptr;  // the base frees it
-
- private:
-  IPtr<TServiceParametresCalculateur> FParametres;
-  IPtr<TServiceViolation> FService;
-  std::unique_ptr<TOptimisationsCoursPeres> FOptim;
-
- public:
-  std::unique_ptr<TJeuDAssouplissements> Jeu;
-
- private:
-  IPtr<ITransactionBase> FTransaction;
-};
 
 // The rebuilt tables' sizes and the findings of the last check.
 uint64_t SommeConstats(TBaseXiSco& ABase, const TGestionViolationsBase& AGestion) {

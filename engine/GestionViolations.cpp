@@ -345,11 +345,13 @@ bool TGestionViolationsBase::EnregistrerViolation(uint32_t ACours, const TypeDom
   }
 
   bool LGarderCours = M == 0;
+  TypeEnsembleCardinal LRecalculees;
   {
     TPositionCours LPosition(tc);
     if (M == 0) {
       tc->Courant()->Acceder(ACours);
-      AjouterContribution(LIdentite.FDiagnostic, LContribution, LRecalcul, AInfos.PereEstDepose, n, W);
+      LRecalculees.Add(AjouterContribution(LIdentite.FDiagnostic, LContribution, LRecalcul,
+                                           AInfos.PereEstDepose, n, W));
     }
     if (LRecalcul) {
       std::vector<uint32_t> LAutres;
@@ -366,6 +368,11 @@ bool TGestionViolationsBase::EnregistrerViolation(uint32_t ACours, const TypeDom
           continue;
         LSansFils.push_back(k);
       }
+      // The master a slave names takes part even when it is a course of a
+      // content or container of the resource (the cousins of the
+      // constraint), which the resource's courses leave out.
+      if (M != 0 && std::find(LSansFils.begin(), LSansFils.end(), M) == LSansFils.end())
+        LSansFils.push_back(M);
       for (uint32_t k : LSansFils) {
         if (k == ACours || !EstCoursPlacePorteur(k)) continue;
         tc->Courant()->Acceder(k);
@@ -374,8 +381,23 @@ bool TGestionViolationsBase::EnregistrerViolation(uint32_t ACours, const TypeDom
         uint32_t MK = 0;
         if (!EtudierContribution(AViolation, Dv, LInfosK, false, x, MK) || MK != 0) continue;
         if (x.FNumeroCompliceEsclave == ACours) LGarderCours = true;
-        AjouterContribution(LIdentite.FDiagnostic, x, true, false, n, W);
+        LRecalculees.Add(AjouterContribution(LIdentite.FDiagnostic, x, true, false, n, W));
       }
+      // A master-slave violation gathers the conflicts of several pairs of
+      // courses under one identity, while the potential violation names one
+      // pair: the relations of the other pairs, which no course above
+      // contributes to, keep their stored part in the weeks cleared.
+      if (dynamic_cast<const TViolationMaitreEsclave*>(&AViolation))
+        for (uint32_t r : FTableRelationViolationCours->ListerRelationsDeViolation(n)) {
+          if (LRecalculees.Contains(r)) continue;
+          const TypeRelationViolationCours& x = FTableRelationViolationCours->Article(r);
+          const int32_t LPoids = x.FContribution.FNumeroCompliceEsclave != 0 ? 2 : 1;
+          for (int32_t w : (x.FContribution.FDomaineContribue * Dv).ToDynArray()) {
+            AjouterQuantiteViolation(LIdentite.FDiagnostic, W.FQuantiteHebdo[size_t(w - 1)],
+                                     x.FContribution.FQuantiteContribuee);
+            W.FNbComplicesHebdo[size_t(w - 1)] += LPoids;
+          }
+        }
     }
   }
   if (!LGarderCours) {
@@ -399,9 +421,11 @@ bool TGestionViolationsBase::EnregistrerViolation(uint32_t ACours, const TypeDom
   return true;
 }
 
-void TGestionViolationsBase::AjouterContribution(TypeDiagnostic ADiagnostic, TypeContributionViolation AContrib,
-                                                 bool ARecalcul, bool APereEstDepose, uint32_t ANumeroViolation,
-                                                 TypeViolation& AViolation) {
+uint32_t TGestionViolationsBase::AjouterContribution(TypeDiagnostic ADiagnostic,
+                                                     TypeContributionViolation AContrib,
+                                                     bool ARecalcul, bool APereEstDepose,
+                                                     uint32_t ANumeroViolation,
+                                                     TypeViolation& AViolation) {
   TXiCours* tc = FBase->XiCours();
   const uint32_t LCours = tc->Courant()->NumeroArticleCourant();
   uint32_t r = ChercherRelation(*FTableRelationViolationCours, ANumeroViolation, LCours,
@@ -412,18 +436,18 @@ void TGestionViolationsBase::AjouterContribution(TypeDiagnostic ADiagnostic, Typ
     R.FNumeroCoursPere = tc->Article(LCours).NumeroCoursPere;
     R.FNumeroViolation = ANumeroViolation;
     R.FContribution = AContrib;
-    if (!CreerRelation(R, r)) return;
+    if (!CreerRelation(R, r)) return 0;
   } else {
     R = FTableRelationViolationCours->Article(r);
     const TypeDomaine LAncien = R.FContribution.FDomaineContribue;
     if (AContrib.FDomaineContribue <= LAncien) {
-      if (!ARecalcul || AContrib.FNumeroCompliceEsclave != 0) return;
+      if (!ARecalcul || AContrib.FNumeroCompliceEsclave != 0) return 0;
     } else {
       if (!ARecalcul) AContrib.FDomaineContribue = AContrib.FDomaineContribue - LAncien;
       R.FContribution.FDomaineContribue = LAncien + AContrib.FDomaineContribue;
       if (!APereEstDepose && TraceActive(tcPoserViolation2))
         EcrireTraceCalculFormat(u"...(ancien domaine complice = %s)", {LAncien.ToString()});
-      if (!ModifierRelation(r, R)) return;
+      if (!ModifierRelation(r, R)) return 0;
     }
   }
   const int32_t LPoids = R.FContribution.FNumeroCompliceEsclave != 0 ? 2 : 1;
@@ -432,6 +456,7 @@ void TGestionViolationsBase::AjouterContribution(TypeDiagnostic ADiagnostic, Typ
                              R.FContribution.FQuantiteContribuee);
     AViolation.FNbComplicesHebdo[size_t(w - 1)] += LPoids;
   }
+  return r;
 }
 
 void TGestionViolationsBase::MajDomainesViolesSiCoursAbsents(uint32_t AViolation,

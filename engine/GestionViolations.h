@@ -324,8 +324,11 @@ class TGestionViolationsBase : public TGestionViolations, public TRequetesViolat
   bool EtudierContribution(TViolationPotentielle& AViolation, const TypeDomaine& ADomaine,
                            TypeInfosPoseViolation& AInfos, bool AEstCoursEvalue, TypeContributionViolation& AContrib,
                            uint32_t& ANumeroMaitre);
-  void AjouterContribution(TypeDiagnostic ADiagnostic, TypeContributionViolation AContrib, bool ARecalcul,
-                           bool APereEstDepose, uint32_t ANumeroViolation, TypeViolation& AViolation);
+  // The relation of the current course and AContrib's slave when its part
+  // was added to AViolation; 0 when nothing was added or a write failed.
+  uint32_t AjouterContribution(TypeDiagnostic ADiagnostic, TypeContributionViolation AContrib,
+                               bool ARecalcul, bool APereEstDepose, uint32_t ANumeroViolation,
+                               TypeViolation& AViolation);
   void MajDomainesViolesSiCoursAbsents(uint32_t AViolation, const TAssouplissement* AAssouplissement,
                                        const TypeEnsembleCardinal& AExclues);
   void AbandonnerViolation(uint32_t AViolation, const TAssouplissement* AAssouplissement, bool AAvecRelations);

@@ -154,8 +154,10 @@ TypeContributionViolation TViolationPotentielle::ContributionCoursCourant(TypeIn
 
   if (!FRessourcesLieesLues) {
     TypeListeGenreRessourceEtNumero LListe;
+    const bool LCousins = ParContenusEtContenants();
     FBase->RequetesRessource()->RessourcesLiees(TypeDateEffet{}, FIdentite.FGenreRessource,
-                                                FIdentite.FNumeroRessource, false, false, true, true, LListe);
+                                                FIdentite.FNumeroRessource, LCousins, LCousins,
+                                                true, true, LListe);
     for (const TypeGenreRessourceEtNumero& l : LListe) FRessourcesLiees.push_back(l);
     FRessourcesLieesLues = true;
   }
@@ -184,6 +186,10 @@ TViolationMaitreEsclave::TViolationMaitreEsclave(TBaseXiSco* ABase, const TypePr
     : TViolationPotentielle(ABase, APreViolation),
       FCoursMaitre(APreViolation.FCoursMaitre),
       FCoursEsclave(APreViolation.FCoursEsclave) {}
+
+bool TViolationMaitreEsclave::ParContenusEtContenants() const {
+  return true;
+}
 
 bool TViolationMaitreEsclave::EstFusionnableAvec(const TViolationPotentielle& AViolation) const {
   const auto* v = dynamic_cast<const TViolationMaitreEsclave*>(&AViolation);

@@ -80,6 +80,10 @@ class TViolationPotentielle {
   bool ConcerneLaMemeRessourceQue(const TypeIdentiteViolation& AIdentite) const;
 
  protected:
+  // A course takes part through the violation's resource and its groups;
+  // with true, through the resource's contents and containers too.
+  virtual bool ParContenusEtContenants() const { return false; }
+
   TBaseXiSco* FBase;
   TypeIdentiteViolation FIdentite;
   TypeDomaine FDomaine;
@@ -108,6 +112,10 @@ class TViolationMaitreEsclave : public TViolationPotentielle {
   uint32_t CoursEsclave() const { return FCoursEsclave; }
 
  protected:
+  // The master is a cousin of the constraint that named it: a course of a
+  // part of the class as well as of the class.
+  bool ParContenusEtContenants() const override;
+
   uint32_t FCoursMaitre;
   uint32_t FCoursEsclave;
 };

@@ -20,6 +20,7 @@
 #include "school/base/ConvertisseurReconstruireViolations.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/interfaces/ServiceSco_PlacementCoursDirect.h"
+#include "school/model/OptionsNebrix.h"
 
 namespace tessaron {
 namespace essai_gestion_violations {
@@ -159,6 +160,155 @@ TEST_F(GestionViolations, PoseEtRetraitTiennentLesSommesEtLesComplices) {
   B.RetirerEtMettreAJour(a);
   EXPECT_EQ(B.B()->XiViolation()->NbArticles(), 0);
   EXPECT_EQ(B.B()->XiRelationViolationCours()->NbArticles(), 0);
+}
+
+// A site conflict between a course of a class and a course of a part of
+// that class (the site constraint's cousins reach a class's parts and a
+// part's class): whichever of the two is the master, the violation of the
+// evaluated resource is recorded when the slave is placed, as one relation
+// of the master with the slave as accomplice.
+TEST_F(GestionViolations, SiteEntreClasseEtPartieEnregistreQuelQueSoitLeMaitre) {
+  using G = TypeGenreRessource;
+  struct Cas {
+    const char* nom;
+    G violation, maitre, esclave;  // the evaluated resource; each course's resource
+  };
+  const Cas cas[] = {
+      {"classe évaluée, maître de sa partie", G::Classe, G::PartieDivision, G::Classe},
+      {"partie évaluée, maître de sa classe", G::PartieDivision, G::Classe, G::PartieDivision},
+      {"classe évaluée, esclave de sa partie", G::Classe, G::Classe, G::PartieDivision},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    TBaseGestionViolationsEssai b;
+    const uint32_t classe = b.Classe();
+    const uint32_t partie = b.Partie(classe);
+    const auto numero = [&](G AGenre) { return AGenre == G::Classe ? classe : partie; };
+    const uint32_t maitre = b.CoursDe(2, {});
+    b.Ressource(maitre, k.maitre, numero(k.maitre), Annee());
+    const uint32_t esclave = b.CoursDe(2, {});
+    b.Ressource(esclave, k.esclave, numero(k.esclave), Annee());
+    b.Placer(maitre, 8);
+    b.Placer(esclave, 12);
+    TypePreViolation pre;
+    pre.FIdentite.FGenreRessource = k.violation;
+    pre.FIdentite.FNumeroRessource = numero(k.violation);
+    pre.FIdentite.FPremierJour = 1;
+    pre.FIdentite.FDernierJour = 1;
+    pre.FIdentite.FPlage = pvJournee;
+    pre.FIdentite.FDiagnostic = DiagSitesIncompatiblesDureeTrajet;
+    pre.FDomaine = Annee();
+    pre.FDebutDP = KPlacesSemaineGV;
+    pre.FDebutComplicite = KPlacesJourGV;
+    pre.FDureeComplicite = KPlacesJourGV;
+    pre.FCoursMaitre = maitre;
+    pre.FCoursEsclave = esclave;
+    auto v = b.Valeurs();
+    v->Ajouter(12, pre);
+    v->Valider(esclave, 12);
+    b.B()->XiCours()->Courant()->Acceder(esclave);
+    b.Gestion->MajSurPoseCoursCourant(Annee(), *v, TypeModeAuto::cModeManuel);
+    const uint32_t n = b.B()->XiViolation()->ChercherViolation(pre.FIdentite);
+    ASSERT_NE(n, 0u);
+    const std::vector<uint32_t> relations =
+        b.B()->XiRelationViolationCours()->ListerRelationsDeViolation(n);
+    ASSERT_EQ(relations.size(), 1u);
+    const TypeRelationViolationCours& r = b.B()->XiRelationViolationCours()->Article(relations[0]);
+    EXPECT_EQ(r.FNumeroCours, maitre);
+    EXPECT_EQ(r.FContribution.FNumeroCompliceEsclave, esclave);
+    EXPECT_EQ(r.FContribution.FDomaineContribue, Semaines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(b.B()->XiViolation()->Article(n).FNbComplicesHebdo[0], 2);
+    EXPECT_EQ(Invariants(b), "");
+    // The check's view of the slave: its violation is recorded.
+    b.B()->XiCours()->Courant()->Acceder(esclave);
+    EXPECT_EQ(b.Gestion->DiagnosticViolationDuCours(Annee()), DiagSitesIncompatiblesDureeTrajet);
+    // Withdrawing the master takes the violation away.
+    b.RetirerEtMettreAJour(maitre);
+    EXPECT_EQ(b.B()->XiViolation()->NbArticles(), 0);
+    EXPECT_EQ(b.B()->XiRelationViolationCours()->NbArticles(), 0);
+  }
+}
+
+// The site conflicts of one teacher's day are one violation for several
+// pairs of courses; recording a second pair keeps the first pair's part in
+// the weekly sums, so that taking the second pair's slave away leaves the
+// first pair's conflict recorded.
+TEST_F(GestionViolations, SitePlusieursPairesSousUneMemeIdentite) {
+  const uint32_t p = B.Professeur();
+  const uint32_t a = B.CoursDe(1, {p}), b = B.CoursDe(1, {p}), c = B.CoursDe(1, {p}),
+                 d = B.CoursDe(1, {p});
+  B.Placer(a, 8);
+  B.Placer(b, 10);
+  B.Placer(c, 12);
+  B.Placer(d, 14);
+  TypePreViolation pre;
+  pre.FIdentite.FGenreRessource = TypeGenreRessource::Professeur;
+  pre.FIdentite.FNumeroRessource = p;
+  pre.FIdentite.FPremierJour = 1;
+  pre.FIdentite.FDernierJour = 1;
+  pre.FIdentite.FPlage = pvJournee;
+  pre.FIdentite.FDiagnostic = DiagSitesIncompatiblesHeureTransition;
+  pre.FDomaine = Annee();
+  pre.FDebutDP = KPlacesSemaineGV;
+  pre.FDebutComplicite = KPlacesJourGV;
+  pre.FDureeComplicite = KPlacesJourGV;
+  const auto poser = [&](uint32_t AMaitre, uint32_t AEsclave, uint32_t APlace) {
+    pre.FCoursMaitre = AMaitre;
+    pre.FCoursEsclave = AEsclave;
+    auto v = B.Valeurs();
+    v->Ajouter(APlace, pre);
+    v->Valider(AEsclave, APlace);
+    B.B()->XiCours()->Courant()->Acceder(AEsclave);
+    B.Gestion->MajSurPoseCoursCourant(Annee(), *v, TypeModeAuto::cModeManuel);
+  };
+  poser(a, b, 10);
+  poser(c, d, 14);
+  const uint32_t n = B.B()->XiViolation()->ChercherViolation(pre.FIdentite);
+  ASSERT_NE(n, 0u);
+  EXPECT_EQ(B.B()->XiRelationViolationCours()->ListerRelationsDeViolation(n).size(), 2u);
+  EXPECT_EQ(B.B()->XiViolation()->Article(n).FNbComplicesHebdo[0], 4);
+  EXPECT_EQ(Invariants(B), "");
+  B.RetirerEtMettreAJour(d);
+  ASSERT_TRUE(B.B()->XiViolation()->ArticleExiste(n));
+  const std::vector<uint32_t> restantes =
+      B.B()->XiRelationViolationCours()->ListerRelationsDeViolation(n);
+  ASSERT_EQ(restantes.size(), 1u);
+  EXPECT_EQ(B.B()->XiRelationViolationCours()->Article(restantes[0]).FNumeroCours, a);
+  EXPECT_EQ(B.B()->XiViolation()->Article(n).FNbComplicesHebdo[0], 2);
+  EXPECT_EQ(Invariants(B), "");
+}
+
+// A son of a totally homogeneous father carries nothing: its update is its
+// father's, and none at all while that father is being placed.
+TEST_F(GestionViolations, FilsDUnPereHomogeneMisAJourCommeSonPere) {
+  TypeOptionsNebrix options = OptionsNebrix();
+  options.evaluateur.optimiser_cousins_peres_homogenes = true;
+  TOptionsNebrixTemporaires optimiser(options);
+  const uint32_t p = B.ProfesseurLimite(1);
+  const uint32_t m = B.Matiere();
+  const uint32_t pere = B.Pere(2, Annee(), TypeGenrePeriode::SemaineAB);
+  TypeCours c = B.B()->XiCours()->Article(pere);
+  c.NumeroCoursPere = pere;
+  B.B()->XiCours()->Modifier(pere, c);
+  B.Ressource(pere, TypeGenreRessource::Professeur, p, Annee());
+  const uint32_t f1 = B.Fils(pere, 0, 1, Annee(), TypeGenrePeriode::SemaineAB, m);
+  const uint32_t f2 = B.Fils(pere, 1, 1, Annee(), TypeGenrePeriode::SemaineAB, m);
+  for (uint32_t f : {f1, f2}) B.Ressource(f, TypeGenreRessource::Professeur, p, Annee());
+  B.Placer(pere, 8);
+  B.Placer(f1, 0);
+  B.Placer(f2, 1);
+  auto v = B.Valeurs();
+  B.Gestion->MajViolationsCoursNumero(f1, Annee(), *v, KPlacesSemaineGV, TypeModeAuto::cModeManuel,
+                                      true);
+  EXPECT_EQ(B.Gestion->Evaluations, 0);
+  EXPECT_EQ(B.B()->XiRelationViolationCours()->NbArticles(), 0);
+  B.Gestion->MajViolationsCoursNumero(f1, Annee(), *v, KPlacesSemaineGV, TypeModeAuto::cModeManuel,
+                                      false);
+  EXPECT_EQ(B.Gestion->Evaluations, 1);
+  const std::vector<uint32_t> relations = B.B()->XiRelationViolationCours()->GetNumerosArticles();
+  ASSERT_EQ(relations.size(), 1u);
+  EXPECT_EQ(B.B()->XiRelationViolationCours()->Article(relations[0]).FNumeroCours, pere);
+  EXPECT_NE(B.B()->XiViolation()->ChercherViolation(IdentiteMaxJourGV(p, 1)), 0u);
 }
 
 // A withdrawal keeps a week only while two accomplice weights remain and

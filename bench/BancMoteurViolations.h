@@ -1,0 +1,78 @@
+// What bench_moteur's violation cases share across its units: the
+// checksum, the generated school, and a violation manager made for it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "bench/BaseServicesBanc.h"
+#include "bench/EcoleGenereeMoteur.h"
+#include "engine/Assouplissements.h"
+#include "engine/DomainesPourCalcul.h"
+#include "engine/GestionViolations.h"
+#include "engine/JeuDeContraintesCours.h"
+#include "engine/OptimisationsCoursPeres.h"
+#include "engine/RequetesViolations.h"
+#include "engine/ValeursAssoupliesGestion.h"
+#include "engine/ViolationsPotentielles.h"
+#include "school/base/ImplServiceSco_ParametresCalculateur.h"
+#include "school/base/ImplServiceSco_Violation.h"
+
+namespace tessaron::banc::bench_moteur {
+
+// FNV-1a, 64 bits.
+struct TSomme {
+  uint64_t Valeur = 0xcbf29ce484222325ull;
+  void Ajouter(uint64_t AMot) {
+    for (int i = 0; i < 8; ++i) {
+      Valeur ^= (AMot >> (8 * i)) & 0xFF;
+      Valeur *= 0x100000001b3ull;
+    }
+  }
+};
+
+std::string Hexa(uint64_t AValeur);
+TEcoleGenereeMoteur& Ecole();
+TDomainesPourCalcul& Domaines();
+
+// The violation manager on the school for the scope: services,
+// relaxations and a transaction rolled back at the end, the manager then
+// dropped from the base.
+class TGestionViolationsBanc : public TBaseServicesBanc {
+ public:
+  explicit TGestionViolationsBanc(TBaseXiSco* ABase) : TBaseServicesBanc(ABase) {
+    Domaines();  // the calculator's weeks, whatever ran before
+    FParametres = Nouveau<TServiceParametresCalculateur>(&Proxies, nullptr, B);
+    FService = Nouveau<TServiceViolation>(&Proxies, nullptr, B);
+    DeclarerClassesViolationStandard();
+    FOptim = std::make_unique<TOptimisationsCoursPeres>(B);
+    Jeu = CreerAssouplissementsBase(B);
+    Gestion = CreerNonCompte<TGestionViolationsBase>(B, FOptim.get());
+    Gestion->SetFabriqueValeursAssouplies([this] {
+      return CreerValeursAssoupliesGestion(B, Gestion->Contraintes()->ContexteCours()->InfoBase,
+                                           Jeu.get());
+    });
+    FTransaction = B->DebuterTransaction(0);
+  }
+  ~TGestionViolationsBanc() {
+    FTransaction->Rollback();
+    FTransaction = nullptr;
+    B->AjouterObjetDeClasse(TRequetesViolations::ClasseStatique(), nullptr);
+  }
+
+  TGestionViolationsBase* Gestion = nullptr;  // the base frees it
+
+ private:
+  IPtr<TServiceParametresCalculateur> FParametres;
+  IPtr<TServiceViolation> FService;
+  std::unique_ptr<TOptimisationsCoursPeres> FOptim;
+
+ public:
+  std::unique_ptr<TJeuDAssouplissements> Jeu;
+
+ private:
+  IPtr<ITransactionBase> FTransaction;
+};
+
+}  // namespace tessaron::banc::bench_moteur
