@@ -7,20 +7,23 @@
 //    evaluated in places-possible mode without diagnostics, the two schools
 //    in turn in each iteration (their order swapped from one iteration to
 //    the next): microseconds per course of each and the ratio of the large
-//    school's total to the standard's (growth in proportion: about 2).
+//    school's total to the standard's (growth in proportion: about 2); the
+//    schools as generated (0), then with each course its own identifier
+//    (1), as the course services give them.
 //  - BM_ContraintesRepartition/MODE (0 places possible, 1 best place, 2
 //    single place): every course of the chosen school evaluated by the full
 //    set and by the same set without the break and distribution
 //    constraints (TContrainteRecreation, TContrainteRepartitionSemaine,
 //    TContrainteRegroupementCoursDePartie,
-//    TContrainteRepartitionQuinzaineMemeMatiere), course by course in
-//    turn: the median microseconds of each, the ratio of their totals, the
+//    TContrainteRepartitionQuinzaineMemeMatiere), whole passes in turn: the
+//    median microseconds of each, the ratio of their totals, the
 //    allocations per evaluation of each; the label gives the checksums of
 //    that mode's values with and without them.
 //  - BM_EffetContraintesRepartition: the checksum of every course's values
 //    in the three modes (as the "evaluations" case sums them) with the full
 //    set, then with each of the four constraints taken out alone; the label
-//    names those whose absence changes it.
+//    names those whose absence changes it; the allocations per evaluation of
+//    each set.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -42,6 +45,7 @@
 #include "engine/FabriqueJeuDeContraintes.h"
 #include "engine/JeuDeContraintesCours.h"
 #include "engine/ValeursPlaces.h"
+#include "school/model/TableSco_Cours.h"
 #include "foundation/objets/ObjetInterfacable.h"
 
 namespace tessaron::banc::bench_moteur_mesures {
@@ -85,8 +89,19 @@ void SommerValeurs(const TValeursPlaces& AVP, uint32_t APlaces, const TypeDomain
 
 // A school of its own with its set and place values.
 struct TEcoleMesuree {
-  explicit TEcoleMesuree(const TTailleEcole& ATaille)
-      : Ecole(std::make_unique<TEcoleGenereeMoteur>(ATaille)) {
+  TEcoleMesuree(const TTailleEcole& ATaille, bool AIdentifiants) : Ecole(std::make_unique<TEcoleGenereeMoteur>(ATaille)) {
+    // Each course its own identifier, as the course services give a course
+    // created without one (the generated school leaves them all at 0, which
+    // makes every placed course of a calendar an occurrence of every other).
+    if (AIdentifiants) {
+      TXiCours& cours = *Ecole->Base->XiCours();
+      for (uint32_t n : cours.GetNumerosArticles()) {
+        TypeCours c = cours.Article(n);
+        if (c.IdentifiantCours != 0) continue;
+        c.IdentifiantCours = cours.ProchainIdentifiantCours();
+        cours.Modifier(n, c);
+      }
+    }
     // The calculator domains, as in the program's own school (the base frees them).
     CreerNonCompte<TDomainesPourCalcul>(&*Ecole->Base)->MettreAJourDomaineCalculateur();
     Jeu = CreerJeuDeContraintesCours(&*Ecole->Base, nullptr, false);
@@ -110,11 +125,14 @@ struct TEcoleMesuree {
   std::vector<uint32_t> Cours;
 };
 
+// Argument: 0 the schools as generated, 1 each course with its own
+// identifier.
 void BM_CroissanceEcole(benchmark::State& state) {
   // Built here and freed at the end: the program's own school is not used.
+  const bool identifiants = state.range(0) != 0;
   std::array<std::unique_ptr<TEcoleMesuree>, 2> ecoles;
-  ecoles[0] = std::make_unique<TEcoleMesuree>(TailleEcoleMoteur("standard")->Taille);
-  ecoles[1] = std::make_unique<TEcoleMesuree>(TailleEcoleMoteur("grande")->Taille);
+  ecoles[0] = std::make_unique<TEcoleMesuree>(TailleEcoleMoteur("standard")->Taille, identifiants);
+  ecoles[1] = std::make_unique<TEcoleMesuree>(TailleEcoleMoteur("grande")->Taille, identifiants);
   for (auto& e : ecoles) e->Passer();  // buffers grown, caches filled
   std::vector<double> ratios;
   std::array<double, 2> totaux{};
@@ -137,7 +155,7 @@ void BM_CroissanceEcole(benchmark::State& state) {
   state.counters["ratio_median"] = Quantile(ratios, 0.5);
   state.counters["ratio_max"] = ratios.back();  // sorted by Quantile
 }
-BENCHMARK(BM_CroissanceEcole)->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_CroissanceEcole)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(3);
 
 // --- The break and distribution constraints.
 
@@ -172,8 +190,10 @@ std::vector<TRetrait> LesQuatre() {
   return r;
 }
 
-// Every course's values in AModes through AJeu.
-uint64_t SommeDuJeu(TJeuDeContraintesCours& AJeu, std::initializer_list<TypeModeEvaluationCours> AModes) {
+// Every course's values in AModes through AJeu; AAllocations (when given)
+// gets the allocations per evaluation of a second pass.
+uint64_t SommeDuJeu(TJeuDeContraintesCours& AJeu, std::initializer_list<TypeModeEvaluationCours> AModes,
+                    double* AAllocations = nullptr) {
   TEcoleGenereeMoteur& e = Ecole();
   TValeursPlaces vp(AJeu.ContexteCours()->InfoBase);
   vp.PourNbRessources = 3;
@@ -184,6 +204,12 @@ uint64_t SommeDuJeu(TJeuDeContraintesCours& AJeu, std::initializer_list<TypeMode
       EvaluerUnCours(AJeu, vp, nullptr, k, mode);
       SommerValeurs(vp, places, e.SemainesTravaillees, somme);
     }
+  if (AAllocations) {
+    const uint64_t avant = AllocationsDuFil();
+    for (TypeModeEvaluationCours mode : AModes)
+      for (uint32_t k : CoursEvalues()) EvaluerUnCours(AJeu, vp, nullptr, k, mode);
+    *AAllocations = double(AllocationsDuFil() - avant) / double(AModes.size() * CoursEvalues().size());
+  }
   return somme.Valeur;
 }
 
@@ -197,30 +223,40 @@ void BM_ContraintesRepartition(benchmark::State& state) {
   vpAvec.PourNbRessources = vpSans.PourNbRessources = 3;
   // The checksums also grow the buffers.
   const uint64_t sommeAvec = SommeDuJeu(*avec, {mode}), sommeSans = SommeDuJeu(*sans, {mode});
-  std::vector<double> dureesAvec, dureesSans;
-  double totalAvec = 0, totalSans = 0;
-  uint64_t allocationsAvec = 0, allocationsSans = 0, evaluations = 0;
-  for (auto _ : state) {
-    dureesAvec.clear();
-    dureesSans.clear();
-    for (uint32_t k : CoursEvalues()) {
-      uint64_t a0 = AllocationsDuFil();
-      double t0 = MicrosecondesCpu();
-      EvaluerUnCours(*avec, vpAvec, nullptr, k, mode);
-      double t1 = MicrosecondesCpu();
-      allocationsAvec += AllocationsDuFil() - a0;
-      dureesAvec.push_back(t1 - t0);
-      totalAvec += t1 - t0;
-      a0 = AllocationsDuFil();
-      t0 = MicrosecondesCpu();
-      EvaluerUnCours(*sans, vpSans, nullptr, k, mode);
-      t1 = MicrosecondesCpu();
-      allocationsSans += AllocationsDuFil() - a0;
-      dureesSans.push_back(t1 - t0);
-      totalSans += t1 - t0;
-      ++evaluations;
+  // One pass of every course through a set; its durations and allocations.
+  struct TPasse {
+    TJeuDeContraintesCours* Jeu;
+    TValeursPlaces* VP;
+    std::vector<double> Durees;
+    double Total = 0;
+    uint64_t Allocations = 0;
+    void Passer(TypeModeEvaluationCours AMode) {
+      for (uint32_t k : CoursEvalues()) {
+        const uint64_t a0 = AllocationsDuFil();
+        const double t0 = MicrosecondesCpu();
+        EvaluerUnCours(*Jeu, *VP, nullptr, k, AMode);
+        const double t1 = MicrosecondesCpu();
+        Allocations += AllocationsDuFil() - a0;
+        Durees.push_back(t1 - t0);
+        Total += t1 - t0;
+      }
     }
+  };
+  // Whole passes in turn, their order swapped from one iteration to the
+  // next: a course evaluated twice in a row finds the base's caches warm.
+  std::array<TPasse, 2> passes{TPasse{avec.get(), &vpAvec, {}, 0, 0}, TPasse{sans.get(), &vpSans, {}, 0, 0}};
+  uint64_t evaluations = 0;
+  int tour = 0;
+  for (auto _ : state) {
+    const size_t premiere = size_t(tour++ % 2);
+    passes[premiere].Passer(mode);
+    passes[1 - premiere].Passer(mode);
+    evaluations += CoursEvalues().size();
   }
+  std::vector<double>& dureesAvec = passes[0].Durees;
+  std::vector<double>& dureesSans = passes[1].Durees;
+  const double totalAvec = passes[0].Total, totalSans = passes[1].Total;
+  const uint64_t allocationsAvec = passes[0].Allocations, allocationsSans = passes[1].Allocations;
   const double n = double(std::max<uint64_t>(evaluations, 1));
   state.counters["cours"] = double(CoursEvalues().size());
   state.counters["us_median_avec"] = Quantile(dureesAvec, 0.5);
@@ -232,15 +268,21 @@ void BM_ContraintesRepartition(benchmark::State& state) {
 }
 BENCHMARK(BM_ContraintesRepartition)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Counters: the allocations per evaluation (the three modes) of the full
+// set and of the set without each constraint.
 void BM_EffetContraintesRepartition(benchmark::State& state) {
   std::string changent;
   uint64_t reference = 0;
   for (auto _ : state) {
     changent.clear();
-    reference = SommeDuJeu(*JeuSans({}), {KModes[0], KModes[1], KModes[2]});
-    for (const TContrainteRetiree& c : KContraintesRepartition)
-      if (SommeDuJeu(*JeuSans({c.Retirer}), {KModes[0], KModes[1], KModes[2]}) != reference)
+    double allocations = 0;
+    reference = SommeDuJeu(*JeuSans({}), {KModes[0], KModes[1], KModes[2]}, &allocations);
+    state.counters["allocations"] = allocations;
+    for (const TContrainteRetiree& c : KContraintesRepartition) {
+      if (SommeDuJeu(*JeuSans({c.Retirer}), {KModes[0], KModes[1], KModes[2]}, &allocations) != reference)
         changent += std::string(changent.empty() ? "" : ",") + c.Nom;
+      state.counters[std::string("allocations_sans_") + c.Nom] = allocations;
+    }
   }
   state.SetLabel(Hexa(reference) + " changee par " + (changent.empty() ? "aucune" : changent));
 }
