@@ -33,6 +33,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "bench/BancMoteur.h"
 #include "bench/BancMoteurViolations.h"
 #include "bench/BaseServicesBanc.h"
 #include "bench/CompteurAllocations.h"
@@ -75,6 +76,7 @@
 #include "engine/tests/PermutationsEssai.h"
 #include "engine/tests/ValeursPlacesLitteralesEssai.h"
 #include "engine/ViolationsPotentielles.h"
+#include "foundation/objets/ObjetInterfacable.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/ImplServiceSco_ParametresCalculateur.h"
 #include "school/base/ImplServiceSco_Violation.h"
@@ -117,7 +119,14 @@ std::string NomSomme(const std::string& ACas) {
 }
 
 TEcoleGenereeMoteur& Ecole() {
-  if (!EcoleStockee()) EcoleStockee() = std::make_unique<TEcoleGenereeMoteur>(TailleChoisie()->Taille);
+  if (!EcoleStockee()) {
+    EcoleStockee() = std::make_unique<TEcoleGenereeMoteur>(TailleChoisie()->Taille);
+    // The calculator domains, as the calculation caches install them (the
+    // base frees them): the evaluation reads them, so without them here a
+    // case's checksum would depend on whether an earlier case had made them
+    // (--cas=...).
+    CreerNonCompte<TDomainesPourCalcul>(&*EcoleStockee()->Base)->MettreAJourDomaineCalculateur();
+  }
   return *EcoleStockee();
 }
 
