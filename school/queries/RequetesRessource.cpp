@@ -20,6 +20,7 @@
 #include "school/model/TableSco_RelationRessourceEleve.h"
 #include "school/model/TableSco_RelationSalles.h"
 #include "school/model/TableSco_Salle.h"
+#include "school/queries/ListesEnPlace.h"
 #include "school/queries/RequetesDomaines.h"
 #include "school/queries/RequetesEleve.h"
 #include "school/queries/RequetesGroupe.h"
@@ -94,8 +95,24 @@ int32_t TRequetesRessource::FlagsSalle(uint32_t ASalle) { return FRelationsSalle
 
 void TRequetesRessource::AjouterSallesDuGroupe(uint32_t AGroupe, TypeListeGenreRessourceEtNumero& AListe) {
   if (AGroupe == 0) return;
-  for (uint32_t s : FRelationsSalles->ListerSallesDuGroupe(AGroupe, KToutesSallesDuGroupe))
-    AjouterRessource(AListe, TGenre::Salle, s);
+  // ListerSallesDuGroupe(KToutesSallesDuGroupe) read in place: the members
+  // in index order, a multiple room followed by its simple rooms.
+  TTamponNumeros LRelations;
+  TypeRelationSalles LCle;
+  LCle.NumeroGroupe = AGroupe;
+  ChercherNumerosEnPlace(*FRelationsSalles->IndexGroupe(), &LCle, 1, *LRelations);
+  for (uint32_t n : *LRelations) {
+    const uint32_t LMembre = FRelationsSalles->Article(n).NumeroSalle;
+    AjouterRessource(AListe, TGenre::Salle, LMembre);
+    if (!FRelationsSalles->Salles()->EstSalleMultiple(LMembre)) continue;
+    TTamponNumeros LSous;
+    LCle.NumeroGroupe = LMembre;
+    ChercherNumerosEnPlace(*FRelationsSalles->IndexGroupe(), &LCle, 1, *LSous);
+    for (uint32_t m : *LSous) {
+      const uint32_t LSalle = FRelationsSalles->Article(m).NumeroSalle;
+      if (!FRelationsSalles->Salles()->EstSalleMultiple(LSalle)) AjouterRessource(AListe, TGenre::Salle, LSalle);
+    }
+  }
 }
 
 // --- Linked resources.
@@ -249,7 +266,9 @@ void TRequetesRessource::PartiesLiees(const TypeDateEffet& ADateEffet, uint32_t 
   for (uint32_t p : FRelationsParties->ListerPartiesLiees(APartie)) AParties.Add(p);
   const uint32_t LClasse = ClasseDePartie(APartie);
   if (LClasse == 0) return;
-  for (uint32_t p : FParties->ListerPartiesDeClasse(LClasse))
+  TTamponNumeros LParties;
+  FParties->ListerPartiesDeClasse(LClasse, *LParties);
+  for (uint32_t p : *LParties)
     if (FEleve->SontPartiesLiees(ADateEffet, APartie, p)) AParties.Add(p);
 }
 
