@@ -6,6 +6,7 @@
 #include "database/IndexXi.h"
 #include "school/model/TableSco_Cours.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/TableSco_RelationGroupeComposante.h"
 
 namespace tessaron {
 
@@ -116,6 +117,23 @@ void CoursFilsEnPlace(TXiCours_Base& ACours, uint32_t APere, std::vector<uint32_
   LCle.Parente = TypeParenteCours::CoursFils;
   LCle.NumeroCoursPere = APere;
   ChercherNumerosEnPlace(*ACours.IndexStatutParente(), &LCle, 3, AFils);
+}
+
+void RelationsDuGroupeEnPlace(TXiRelationGroupeComposante& ATable, uint32_t AGroupe,
+                              std::vector<uint32_t>& ARelations) {
+  TypeRelationGroupeComposante LCle;
+  LCle.NumeroGroupe = AGroupe;
+  ChercherNumerosEnPlace(*ATable.IndexGroupe(), &LCle, 1, ARelations);
+}
+
+void AjouterGroupesDeComposante(TXiRelationGroupeComposante& ATable, TypeGenreRessource AGenre,
+                                uint32_t AComposante, std::vector<uint32_t>& AGroupes) {
+  TypeRelationGroupeComposante LCle;
+  LCle.GenreComposante = AGenre;
+  LCle.NumeroComposante = AComposante;
+  TTamponNumeros LRelations;
+  ChercherNumerosEnPlace(*ATable.IndexComposante(), &LCle, 2, *LRelations);
+  for (uint32_t n : *LRelations) AGroupes.push_back(ATable.Article(n).NumeroGroupe);
 }
 
 }  // namespace tessaron

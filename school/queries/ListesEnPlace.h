@@ -14,6 +14,7 @@ namespace tessaron {
 
 class TIndexComparaison_;
 class TXiCours_Base;
+class TXiRelationGroupeComposante;
 class TXiRelationCoursRessource_Base;
 
 // A buffer lent by the thread's pool: its capacity stays in the pool, so
@@ -61,5 +62,13 @@ void RelationsDeRessourceSurDomaineEnPlace(TXiRelationCoursRessource_Base& ATabl
                                            std::vector<uint32_t>& ARelations);
 // The father's sons of status EnseignementNormal (ListerCoursFils).
 void CoursFilsEnPlace(TXiCours_Base& ACours, uint32_t APere, std::vector<uint32_t>& AFils);
+
+// The group's membership relations (ListerRelationsDuGroupe), into ARelations.
+void RelationsDuGroupeEnPlace(TXiRelationGroupeComposante& ATable, uint32_t AGroupe,
+                              std::vector<uint32_t>& ARelations);
+// Appends to AGroupes the groups that have the member (AGenre,
+// AComposante), as ListerGroupesDeComposante lists them.
+void AjouterGroupesDeComposante(TXiRelationGroupeComposante& ATable, TypeGenreRessource AGenre,
+                                uint32_t AComposante, std::vector<uint32_t>& AGroupes);
 
 }  // namespace tessaron

@@ -238,7 +238,9 @@ void TRequetesCours::DomaineQuinzaineIncomplete(uint32_t ACours, const TypeDomai
   const TypeDomaine X = F.DomainePotentiel * ADomaine * LQuinzaines;
   const TypeDomaine A = X * FAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ1);
   const TypeDomaine B = X * FAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ2);
-  for (uint32_t n : FCours->ListerCoursFils(LPere)) {
+  TTamponNumeros LFils;
+  CoursFilsEnPlace(*FCours, LPere, *LFils);
+  for (uint32_t n : *LFils) {
     const TypeGenrePeriode p = FCours->Article(n).Periode;
     if ((p == TypeGenrePeriode::SemaineA && A.EstVide()) ||
         (p == TypeGenrePeriode::SemaineB && B.EstVide())) {

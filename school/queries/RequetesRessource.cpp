@@ -127,29 +127,35 @@ void TRequetesRessource::RessourcesLiees(const TypeDateEffet& ADateEffet, TGenre
       return;
     case TGenre::Groupe:
       AjouterRessource(AListe, AGenre, ANumero);
-      if (AAvecContenus)
-        for (const TypeGenreRessourceEtNumero& c : FComposantes->ListeComposantesDuGroupe(ANumero)) AListe.Append(c);
+      if (AAvecContenus) {
+        TTamponNumeros LRelations;
+        RelationsDuGroupeEnPlace(*FComposantes, ANumero, *LRelations);
+        for (uint32_t n : *LRelations) {
+          const TypeRelationGroupeComposante& c = FComposantes->Article(n);
+          AListe.Append(CreerGenreRessourceEtNumero(c.GenreComposante, c.NumeroComposante));
+        }
+      }
       return;
     case TGenre::Classe: {
       AjouterRessource(AListe, AGenre, ANumero);
       if (AAvecGroupes) {
-        TypeTableauNumeros LGroupes;
-        FGroupe->GroupesDeClasse(ANumero, LGroupes);
-        for (uint32_t g : LGroupes) AjouterRessource(AListe, TGenre::Groupe, g);
+        TTamponNumeros LGroupes;
+        FGroupe->GroupesDeClasse(ANumero, *LGroupes);
+        for (uint32_t g : *LGroupes) AjouterRessource(AListe, TGenre::Groupe, g);
       }
       if (AAvecContenus) {
-        // Asked for every resource of every evaluated course: a buffer per
-        // thread, its capacity kept (nothing below calls back in here).
-        thread_local std::vector<uint32_t> LParties;
-        FParties->ListerPartiesDeClasse(ANumero, LParties);
-        for (uint32_t p : LParties) AjouterRessource(AListe, TGenre::PartieDivision, p);
+        TTamponNumeros LParties;
+        FParties->ListerPartiesDeClasse(ANumero, *LParties);
+        for (uint32_t p : *LParties) AjouterRessource(AListe, TGenre::PartieDivision, p);
       }
       return;
     }
     case TGenre::PartieDivision: {
-      if (AAvecGroupes)
-        for (uint32_t g : FComposantes->ListerGroupesDeComposante(TGenre::PartieDivision, ANumero))
-          AjouterRessource(AListe, TGenre::Groupe, g);
+      if (AAvecGroupes) {
+        TTamponNumeros LGroupes;
+        AjouterGroupesDeComposante(*FComposantes, TGenre::PartieDivision, ANumero, *LGroupes);
+        for (uint32_t g : *LGroupes) AjouterRessource(AListe, TGenre::Groupe, g);
+      }
       if (AAvecContenants) AjouterRessource(AListe, TGenre::Classe, ClasseDePartie(ANumero));
       AjouterRessource(AListe, AGenre, ANumero);
       if (AAvecContenus) {
