@@ -111,12 +111,18 @@ void TRequetesCacheOccupation::MettreAJourRelation(const TypeRelationCoursRessou
   const int64_t LDernier = std::min(LBase + std::min(e, LFin - 1), int64_t(FOccupations->size()) - 1);
   const int64_t LPremier = LBase + std::max(s, LDebut);
   if (LPremier > LDernier) return;
+  const TypeGenreRessourceEtNumero LRessource =
+      CreerGenreRessourceEtNumero(ARelation.GenreRessource, ARelation.NumeroRessource);
   for (int64_t x = LPremier; x <= LDernier; ++x) {
     TDomaineParRessource& m = (*FOccupations)[size_t(x)];
-    if (AAjouter)
-      m.Ajouter(ARelation.GenreRessource, ARelation.NumeroRessource, LSemaines);
-    else
-      m.Enlever(ARelation.GenreRessource, ARelation.NumeroRessource, LSemaines);
+    if (AAjouter) {
+      m.Ajouter(LRessource, LSemaines);
+      continue;
+    }
+    // An entry left without weeks stays (it reads as absent): each count
+    // takes the excluded course out and puts it back, and a new entry
+    // would allocate. A refill drops the empty ones.
+    if (const auto i = m.find(LRessource); i != m.end()) i->second.EnleverDomaine(LSemaines);
   }
   if (AAjouter) return;
   // The maps hold weeks, not counts: another course of the resource at the
