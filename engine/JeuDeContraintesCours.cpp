@@ -739,14 +739,8 @@ TypeDomaine TJeuDeContraintesCours::DomaineAbsenceCoursNominal(uint32_t ANumeroC
     e.EnCache = true;
     e.Domaine = TypeDomaine();
     if (TRequetesJourFerie* jf = FBaseXiSco->RequetesJourFerie()) {
-      IPtr<TAssociationCardinalDomaine> feries = Nouveau<TAssociationCardinalDomaine>(true);
-      TypePlaceEtDuree p = PlaceEtDuree(place, 1, TypeGenrePeriode::SemaineAB, FDomainePourCache);
-      jf->JourFerieSurPlaces(p, feries.get(), false);
-      uint32_t ferie = 0;
-      TypeDomaine d;
-      for (bool encore = feries->PremiereAssociation(ferie, d); encore; encore = feries->AssociationSuivante(ferie, d))
-        e.Domaine.AjouterDomaine(d);
-      e.Domaine = e.Domaine * FDomainePourCache;
+      const TypePlaceEtDuree p = PlaceEtDuree(place, 1, TypeGenrePeriode::SemaineAB, FDomainePourCache);
+      e.Domaine = jf->SemainesFerieesSurPlaces(p) * FDomainePourCache;
     }
   }
   r.AjouterDomaine(e.Domaine * ADomaine);
