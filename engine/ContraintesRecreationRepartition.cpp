@@ -9,6 +9,7 @@
 #include "engine/ValeursPlaces.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/queries/ListesEnPlace.h"
 #include "school/queries/RequetesCacheRessourceOccupation.h"
 #include "school/queries/RequetesCoursDeRessource.h"
 #include "school/queries/RequetesRessource.h"
@@ -31,7 +32,9 @@ void PourChaqueCoursTraite(TBaseXiSco& ABase, uint32_t ACours, bool AAvecFils, c
     AFaire(ACours);
     return;
   }
-  for (uint32_t n : ABase.XiCours()->ListerCoursFils(ACours)) AFaire(n);
+  TTamponNumeros LFils;
+  CoursFilsEnPlace(*ABase.XiCours(), ACours, *LFils);
+  for (uint32_t n : *LFils) AFaire(n);
 }
 
 // The set's answer (its father-course optimiser may call a father
@@ -121,7 +124,9 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& AValeursPlaces, co
   PourChaqueCoursTraite(*Base(), numero, pere, [&](uint32_t n) {
     const TypeCours& c = tableCours.Article(n);
     const bool place = EstPoseOuImpose(tableCours.GetEtat(n));
-    for (uint32_t r : relations.ListerRelationsDuCoursSurDomaine(n, FDomaine)) {
+    TTamponNumeros LRelations;
+    RelationsDuCoursSurDomaineEnPlace(relations, n, FDomaine, *LRelations);
+    for (uint32_t r : *LRelations) {
       const TypeRelationCoursRessource& rel = relations.Article(r);
       if (!EstClasseOuPartie(rel.GenreRessource)) continue;
       int32_t maximum = 0;
@@ -167,12 +172,15 @@ void TContrainteRegroupementCoursDePartie::Appliquer(TValeursPlaces& AValeursPla
   TXiCours& tableCours = *Base()->XiCours();
   TXiRelationCoursRessource& relations = *Base()->XiRelationCoursRessource();
   TRequetesRessource& ressources = *Base()->RequetesRessource();
-  for (uint32_t q : Base()->XiPartieDeClasse()->ListerPartiesDeClasse(p->NumeroClasse)) {
+  TTamponNumeros LParties, LRelations;
+  Base()->XiPartieDeClasse()->ListerPartiesDeClasse(p->NumeroClasse, *LParties);
+  for (uint32_t q : *LParties) {
     if (q == partie ||
         ressources.SontRessourcesLiees(ctx.DateEffet(), TypeGenreRessource::PartieDivision, partie,
                                        TypeGenreRessource::PartieDivision, q))
       continue;
-    for (uint32_t r : relations.ListerRelationsDeRessourceSurDomaine(TypeGenreRessource::PartieDivision, q, ADomaine)) {
+    RelationsDeRessourceSurDomaineEnPlace(relations, TypeGenreRessource::PartieDivision, q, ADomaine, *LRelations);
+    for (uint32_t r : *LRelations) {
       const TypeRelationCoursRessource& rel = relations.Article(r);
       const uint32_t n = rel.NumeroCours;
       if (n == ctx.CoursAEvaluer.Numero) continue;

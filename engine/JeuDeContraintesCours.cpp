@@ -18,6 +18,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/model/OptionsNebrix.h"
+#include "school/queries/ListesEnPlace.h"
 #include "school/queries/RequetesCours.h"
 #include "school/queries/RequetesCoursDeRessource.h"
 #include "school/queries/RequetesJourFerie.h"
@@ -497,8 +498,11 @@ void TJeuDeContraintesCours::EvaluerRessourceDuCours(TypeGenreRessource AGenre, 
   const bool optimiseur = TOptimisationsCoursPeres::AvecOptimisationCoursPeres(FOptimPere);
   FPartiesCollectees.Clear();
   bool filsAvecClasse = false;
-  for (uint32_t f : FBaseXiSco->XiCours()->ListerCoursFils(cours))
-    for (uint32_t n : relations.ListerRelationsDuCoursSurDomaine(f, semaines)) {
+  TTamponNumeros LFils, LRelations;
+  CoursFilsEnPlace(*FBaseXiSco->XiCours(), cours, *LFils);
+  for (uint32_t f : *LFils) {
+    RelationsDuCoursSurDomaineEnPlace(relations, f, semaines, *LRelations);
+    for (uint32_t n : *LRelations) {
       const TypeRelationCoursRessource& r = relations.Article(n);
       if (r.GenreRessource == TypeGenreRessource::Classe && r.NumeroRessource == ANumero) filsAvecClasse = true;
       if (r.GenreRessource != TypeGenreRessource::PartieDivision) continue;
@@ -506,6 +510,7 @@ void TJeuDeContraintesCours::EvaluerRessourceDuCours(TypeGenreRessource AGenre, 
       if (optimiseur && FOptimPere->Fantomitude(r.NumeroRessource) != fPartieNonFantome) continue;
       FPartiesCollectees.Add(r.NumeroRessource);
     }
+  }
   if (FPartiesCollectees.Count() == 0 || filsAvecClasse)
     AppliquerContraintesRessource(AGenre, ANumero, ADomaineRessource, ADomaineApplication);
   FParties.clear();
@@ -734,14 +739,8 @@ TypeDomaine TJeuDeContraintesCours::DomaineAbsenceCoursNominal(uint32_t ANumeroC
     e.EnCache = true;
     e.Domaine = TypeDomaine();
     if (TRequetesJourFerie* jf = FBaseXiSco->RequetesJourFerie()) {
-      IPtr<TAssociationCardinalDomaine> feries = Nouveau<TAssociationCardinalDomaine>(true);
-      TypePlaceEtDuree p = PlaceEtDuree(place, 1, TypeGenrePeriode::SemaineAB, FDomainePourCache);
-      jf->JourFerieSurPlaces(p, feries.get(), false);
-      uint32_t ferie = 0;
-      TypeDomaine d;
-      for (bool encore = feries->PremiereAssociation(ferie, d); encore; encore = feries->AssociationSuivante(ferie, d))
-        e.Domaine.AjouterDomaine(d);
-      e.Domaine = e.Domaine * FDomainePourCache;
+      const TypePlaceEtDuree p = PlaceEtDuree(place, 1, TypeGenrePeriode::SemaineAB, FDomainePourCache);
+      e.Domaine = jf->SemainesFerieesSurPlaces(p) * FDomainePourCache;
     }
   }
   r.AjouterDomaine(e.Domaine * ADomaine);
@@ -867,16 +866,15 @@ void TJeuDeContraintesCours::DeterminerMatieresEtOccurrences(const TypeDomaine& 
   if (!pere) {
     FFreres.push_back(cours);
   } else {
-    for (uint32_t f : tc.ListerCoursFils(cours)) {
+    TTamponNumeros LFils, LRelations;
+    CoursFilsEnPlace(tc, cours, *LFils);
+    for (uint32_t f : *LFils) {
       if (remplacer && !avecRemplace) {
         FFreres.push_back(f);
         continue;
       }
-      for (uint32_t n : relations.ListerRelationsDuCoursEtRessource(f, compte.Genre, compte.Numero))
-        if (!(relations.Article(n).DomaineRelation * ADomaine).EstVide()) {
-          FFreres.push_back(f);
-          break;
-        }
+      RelationsDuCoursEtRessourceSurDomaineEnPlace(relations, f, compte.Genre, compte.Numero, ADomaine, *LRelations);
+      if (!LRelations->empty()) FFreres.push_back(f);
     }
   }
   int32_t nbOccurrences = 0;

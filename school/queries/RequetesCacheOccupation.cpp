@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
-#include <functional>
 #include <utility>
 
 #include "school/model/ParametresGrille.h"
@@ -14,6 +13,7 @@
 #include "school/model/TableSco_Cours.h"
 #include "school/model/TableSco_PartieDeClasse.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/queries/ListesEnPlace.h"
 
 namespace tessaron {
 
@@ -36,15 +36,16 @@ bool PlaceReelleConnue(const TXiCours& ACours, const TypeCours& ACoursLu, uint32
 }
 
 // Puts back, when it goes out of scope, the relations a count took out.
+template <class TFonction>
 class TRestaurationCoursExclu {
  public:
-  explicit TRestaurationCoursExclu(std::function<void()> ARestaurer) : FRestaurer(std::move(ARestaurer)) {}
+  explicit TRestaurationCoursExclu(TFonction ARestaurer) : FRestaurer(std::move(ARestaurer)) {}
   ~TRestaurationCoursExclu() { FRestaurer(); }
   TRestaurationCoursExclu(const TRestaurationCoursExclu&) = delete;
   TRestaurationCoursExclu& operator=(const TRestaurationCoursExclu&) = delete;
 
  private:
-  std::function<void()> FRestaurer;
+  TFonction FRestaurer;
 };
 
 }  // namespace
@@ -110,17 +111,25 @@ void TRequetesCacheOccupation::MettreAJourRelation(const TypeRelationCoursRessou
   const int64_t LDernier = std::min(LBase + std::min(e, LFin - 1), int64_t(FOccupations->size()) - 1);
   const int64_t LPremier = LBase + std::max(s, LDebut);
   if (LPremier > LDernier) return;
+  const TypeGenreRessourceEtNumero LRessource =
+      CreerGenreRessourceEtNumero(ARelation.GenreRessource, ARelation.NumeroRessource);
   for (int64_t x = LPremier; x <= LDernier; ++x) {
     TDomaineParRessource& m = (*FOccupations)[size_t(x)];
-    if (AAjouter)
-      m.Ajouter(ARelation.GenreRessource, ARelation.NumeroRessource, LSemaines);
-    else
-      m.Enlever(ARelation.GenreRessource, ARelation.NumeroRessource, LSemaines);
+    if (AAjouter) {
+      m.Ajouter(LRessource, LSemaines);
+      continue;
+    }
+    // An entry left without weeks stays (it reads as absent): each count
+    // takes the excluded course out and puts it back, and a new entry
+    // would allocate. A refill drops the empty ones.
+    if (const auto i = m.find(LRessource); i != m.end()) i->second.EnleverDomaine(LSemaines);
   }
   if (AAjouter) return;
   // The maps hold weeks, not counts: another course of the resource at the
   // same places in the same weeks (a conflict) gives back what it holds.
-  for (uint32_t n : FRelations->ListerRelationsParRessource(ARelation.NumeroRessource, ARelation.GenreRessource)) {
+  TTamponNumeros LRelations;
+  RelationsParRessourceEnPlace(*FRelations, ARelation.NumeroRessource, ARelation.GenreRessource, *LRelations);
+  for (uint32_t n : *LRelations) {
     const TypeRelationCoursRessource* r = FRelations->TrouverArticle(n);
     if (r && r->NumeroCours != ARelation.NumeroCours &&
         std::find(ACoursEnleves.begin(), ACoursEnleves.end(), r->NumeroCours) == ACoursEnleves.end())
@@ -131,7 +140,9 @@ void TRequetesCacheOccupation::MettreAJourRelation(const TypeRelationCoursRessou
 void TRequetesCacheOccupation::MettreAJourCours(uint32_t ACours, const TypeDomaine& AW, bool AAjouter,
                                                 const std::vector<uint32_t>& ACoursEnleves) {
   if (AW.EstVide()) return;
-  for (uint32_t n : FRelations->ListerRelationsDuCours(ACours))
+  TTamponNumeros LRelations;
+  RelationsDuCoursEnPlace(*FRelations, ACours, *LRelations);
+  for (uint32_t n : *LRelations)
     if (const TypeRelationCoursRessource* r = FRelations->TrouverArticle(n))
       MettreAJourRelation(*r, AW, AAjouter, ACoursEnleves);
 }
@@ -275,11 +286,12 @@ void TRequetesCacheOccupation::EffectifsDemiPension(const TypeDomaine& AW, uint3
       OccupationRessourceAPlace(FGrille->GetDebutDemiPension(), LClasses[i].front(), X);
 
     // The excluded course (or its sons) out of the maps during the count.
-    std::vector<uint32_t> LExclus;
+    TTamponNumeros LTamponExclus;
+    std::vector<uint32_t>& LExclus = *LTamponExclus;
     if (const TypeCours* c = ACoursExclu != 0 ? FCours->TrouverArticle(ACoursExclu) : nullptr;
         c && EstCoursPlaceOccupation(*c) && c->StatutCours == TypeStatutCours::EnseignementNormal) {
       if (c->Parente == TypeParenteCours::CoursPere)
-        LExclus = FCours->ListerCoursFils(ACoursExclu);
+        CoursFilsEnPlace(*FCours, ACoursExclu, LExclus);
       else
         LExclus.push_back(ACoursExclu);
     }

@@ -19,6 +19,7 @@
 #include "school/model/TableSco_Salle.h"
 #include "school/queries/DateEffetAnnee.h"
 #include "school/queries/DomainePar.h"
+#include "school/queries/ListesEnPlace.h"
 #include "school/queries/RequetesDomaines.h"
 #include "school/queries/RequetesPlaces.h"
 
@@ -237,7 +238,9 @@ void TRequetesCours::DomaineQuinzaineIncomplete(uint32_t ACours, const TypeDomai
   const TypeDomaine X = F.DomainePotentiel * ADomaine * LQuinzaines;
   const TypeDomaine A = X * FAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ1);
   const TypeDomaine B = X * FAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ2);
-  for (uint32_t n : FCours->ListerCoursFils(LPere)) {
+  TTamponNumeros LFils;
+  CoursFilsEnPlace(*FCours, LPere, *LFils);
+  for (uint32_t n : *LFils) {
     const TypeGenrePeriode p = FCours->Article(n).Periode;
     if ((p == TypeGenrePeriode::SemaineA && A.EstVide()) ||
         (p == TypeGenrePeriode::SemaineB && B.EstVide())) {
@@ -337,11 +340,13 @@ void TRequetesCours::SitesDuCours(uint32_t ACours, const TypeDomaine& ADomaine, 
   const TypeCours* c = FCours->TrouverArticle(ACours);
   if (!c) return;
   if (AAvecSiteCours && c->NumeroSite != 0) ASites.push_back(c->NumeroSite);
-  TypeEnsembleCardinal LSalles;
-  FRelationsCours->EnsembleRessourcesDuCours(ACours, TypeGenreRessource::Salle,
-                                             c->DomainePotentiel * ADomaine, LSalles);
-  for (uint32_t s : LSalles) {
-    const uint32_t LSite = FSalles->GetNumeroSite(s);
+  // The room relations read in place (the engine asks this for every
+  // evaluated course); a room met twice gives its site twice, sorted out.
+  TTamponNumeros LRelations;
+  RelationsDuCoursDeGenreSurDomaineEnPlace(*FRelationsCours, ACours, TypeGenreRessource::Salle,
+                                           c->DomainePotentiel * ADomaine, *LRelations);
+  for (uint32_t n : *LRelations) {
+    const uint32_t LSite = FSalles->GetNumeroSite(FRelationsCours->Article(n).NumeroRessource);
     if (LSite != 0) ASites.push_back(LSite);
   }
   TrierNumerosRC(ASites);
@@ -352,11 +357,11 @@ uint32_t TRequetesCours::SiteDuCours(uint32_t ACours, const TypeDomaine& ADomain
   APlusieurs = false;
   const TypeCours* c = FCours->TrouverArticle(ACours);
   if (!c) return 0;
-  std::vector<uint32_t> LSites;
-  SitesDuCours(ACours, ADomaine, true, LSites);
-  APlusieurs = LSites.size() > 1;
+  TTamponNumeros LSites;
+  SitesDuCours(ACours, ADomaine, true, *LSites);
+  APlusieurs = LSites->size() > 1;
   if (c->NumeroSite != 0) return c->NumeroSite;
-  return LSites.empty() ? 0 : LSites.front();
+  return LSites->empty() ? 0 : LSites->front();
 }
 
 bool TRequetesCours::EstPeriodeDuCalendrierDuCours(uint32_t ACours, uint32_t APeriode) {

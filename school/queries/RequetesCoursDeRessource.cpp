@@ -23,6 +23,7 @@
 #include "school/model/TableSco_RelationCoursSubstitut.h"
 #include "school/model/TableSco_RelationGroupeComposante.h"
 #include "school/model/TableSco_Salle.h"
+#include "school/queries/ListesEnPlace.h"
 #include "school/queries/RequetesAlternance.h"
 #include "school/queries/RequetesCours.h"
 #include "school/queries/RequetesDomaines.h"
@@ -319,8 +320,9 @@ void TRequetesCoursDeRessource::ValeursDeCours(TypeValeurCours AValeur, const Ty
     return 0;
   };
   if (c.Parente == TypeParenteCours::CoursPere) {
-    for (uint32_t s : FCours->ListerCoursFils(ACours))
-      ValeursDeCours(AValeur, ADateEffet, s, AGenre, ARessource, false, ADomaine, AListe);
+    TTamponNumeros LFils;
+    CoursFilsEnPlace(*FCours, ACours, *LFils);
+    for (uint32_t s : *LFils) ValeursDeCours(AValeur, ADateEffet, s, AGenre, ARessource, false, ADomaine, AListe);
     if (AAvecCours) AListe.push_back(V(c));
     return;
   }
@@ -340,11 +342,13 @@ void TRequetesCoursDeRessource::ValeursDeCours(TypeValeurCours AValeur, const Ty
   const size_t LAvant = AListe.size();
   if (AGenre != TGenreCdr::Salle) {
     const TGenreCdr LGenre = TGenreCdr::Professeur;
-    const std::vector<uint32_t> LRelations =
-        AGenre == TGenreCdr::Professeur
-            ? FRelationsCours->ListerRelationsDuCoursEtRessourceSurDomaine(ACours, LGenre, ARessource, ADomaine)
-            : FRelationsCours->ListerRelationsDuCoursDeGenreSurDomaine(ACours, LGenre, ADomaine);
-    for (uint32_t n : LRelations)
+    TTamponNumeros LRelations;
+    if (AGenre == TGenreCdr::Professeur)
+      RelationsDuCoursEtRessourceSurDomaineEnPlace(*FRelationsCours, ACours, LGenre, ARessource, ADomaine,
+                                                   *LRelations);
+    else
+      RelationsDuCoursDeGenreSurDomaineEnPlace(*FRelationsCours, ACours, LGenre, ADomaine, *LRelations);
+    for (uint32_t n : *LRelations)
       if (const uint32_t w = v(FRelationsCours->Article(n)); w != 0) AListe.push_back(w);
   }
   if (AAvecCours || AListe.size() == LAvant) AListe.push_back(V(c));

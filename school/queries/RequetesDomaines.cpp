@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "database/IndexXi.h"
+#include "school/queries/ListesEnPlace.h"
+
 namespace tessaron {
 
 namespace {
@@ -179,10 +182,23 @@ bool TRequetesDomaines::PeriodesDeQuinzaine(TypeEnsembleCardinal& APeriodes, uin
 }
 
 void TRequetesDomaines::DomainePeriodesDeQuinzaine(uint32_t ACalendrier, TypeDomaine& AResultat) {
-  TypeEnsembleCardinal LPeriodes;
-  PeriodesDeQuinzaine(LPeriodes, ACalendrier);
+  // The union of PeriodesDeQuinzaine's weeks, the calendar's relations read
+  // in place (the engine asks this for every evaluated son of an A/B father).
   AResultat.Vider();
-  for (uint32_t n : LPeriodes) AResultat.AjouterDomaine(FPeriodes->Article(n).DomainePeriode);
+  if (ACalendrier == 0) {
+    for (uint32_t n : *FPeriodes)
+      if (EstPeriodeDeQuinzaine(n)) AResultat.AjouterDomaine(FPeriodes->Article(n).DomainePeriode);
+    return;
+  }
+  TypeRelationAlternancePeriodeCalendrierCalendrier LCle;
+  LCle.NumeroCalendrier = ACalendrier;
+  TTamponNumeros LRelations;
+  ChercherNumerosEnPlace(*FRelationsAlternance->IndexCalendrier(), &LCle, 1, *LRelations);
+  for (uint32_t r : *LRelations) {
+    const uint32_t n = FRelationsAlternance->Article(r).NumeroPeriodeCalendrier;
+    if (FPeriodes->ArticleExiste(n) && EstPeriodeDeQuinzaine(n))
+      AResultat.AjouterDomaine(FPeriodes->Article(n).DomainePeriode);
+  }
 }
 
 bool TRequetesDomaines::EstPeriodeChomee(uint32_t APeriode) {

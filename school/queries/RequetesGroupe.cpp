@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#include "school/model/TableSco_PartieDeClasse.h"
+#include "school/model/TableSco_RelationGroupeComposante.h"
+#include "school/queries/ListesEnPlace.h"
+
 namespace tessaron {
 
 namespace {
@@ -37,11 +41,12 @@ void TRequetesGroupe::ClassesDuGroupe(uint32_t AGroupe, TypeTableauNumeros& ACla
 }
 
 void TRequetesGroupe::GroupesDeClasse(uint32_t AClasse, TypeTableauNumeros& AGroupes) {
-  AGroupes = FComposantes->ListerGroupesDeComposante(TypeGenreRessource::Classe, AClasse);
-  const std::vector<uint32_t> LParties = FParties->ListerPartiesDeClasse(AClasse);
-  const std::vector<uint32_t> g =
-      FComposantes->ListerGroupesDeComposantes(TypeGenreRessource::PartieDivision, LParties, false);
-  AGroupes.insert(AGroupes.end(), g.begin(), g.end());
+  // Read in place: the violation manager asks this at every relaxed forbid.
+  AGroupes.clear();
+  AjouterGroupesDeComposante(*FComposantes, TypeGenreRessource::Classe, AClasse, AGroupes);
+  TTamponNumeros LParties;
+  FParties->ListerPartiesDeClasse(AClasse, *LParties);
+  for (uint32_t p : *LParties) AjouterGroupesDeComposante(*FComposantes, TypeGenreRessource::PartieDivision, p, AGroupes);
   TrierUniquesGroupe(AGroupes);
 }
 

@@ -26,9 +26,14 @@ class TRequetesJourFerie : public TRequetesXi {
   // the place falls on it (added to what the association holds).
   bool JourFerieSurPlaces(const TypePlaceEtDuree& APlace, TAssociationCardinalDomaine* AJoursFeries,
                           bool AHorsAnnee);
+  // The weeks of APlace in which its first place's day is a public holiday:
+  // the union of what JourFerieSurPlaces associates, nothing allocated.
+  TypeDomaine SemainesFerieesSurPlaces(const TypePlaceEtDuree& APlace);
 
  protected:
   ~TRequetesJourFerie() override = default;
+  // The date of APlace's first place in week ASemaine.
+  double DateDeSemaine(const TypePlaceEtDuree& APlace, int32_t ASemaine, int32_t APlacesParJour) const;
 
   TXiJourFerie* FJoursFeries;
   TParametresAnnee* FParametresAnnee;

@@ -20,6 +20,7 @@
 #include "school/model/TableSco_RelationRessourceEleve.h"
 #include "school/model/TableSco_RelationSalles.h"
 #include "school/model/TableSco_Salle.h"
+#include "school/queries/ListesEnPlace.h"
 #include "school/queries/RequetesDomaines.h"
 #include "school/queries/RequetesEleve.h"
 #include "school/queries/RequetesGroupe.h"
@@ -94,8 +95,24 @@ int32_t TRequetesRessource::FlagsSalle(uint32_t ASalle) { return FRelationsSalle
 
 void TRequetesRessource::AjouterSallesDuGroupe(uint32_t AGroupe, TypeListeGenreRessourceEtNumero& AListe) {
   if (AGroupe == 0) return;
-  for (uint32_t s : FRelationsSalles->ListerSallesDuGroupe(AGroupe, KToutesSallesDuGroupe))
-    AjouterRessource(AListe, TGenre::Salle, s);
+  // ListerSallesDuGroupe(KToutesSallesDuGroupe) read in place: the members
+  // in index order, a multiple room followed by its simple rooms.
+  TTamponNumeros LRelations;
+  TypeRelationSalles LCle;
+  LCle.NumeroGroupe = AGroupe;
+  ChercherNumerosEnPlace(*FRelationsSalles->IndexGroupe(), &LCle, 1, *LRelations);
+  for (uint32_t n : *LRelations) {
+    const uint32_t LMembre = FRelationsSalles->Article(n).NumeroSalle;
+    AjouterRessource(AListe, TGenre::Salle, LMembre);
+    if (!FRelationsSalles->Salles()->EstSalleMultiple(LMembre)) continue;
+    TTamponNumeros LSous;
+    LCle.NumeroGroupe = LMembre;
+    ChercherNumerosEnPlace(*FRelationsSalles->IndexGroupe(), &LCle, 1, *LSous);
+    for (uint32_t m : *LSous) {
+      const uint32_t LSalle = FRelationsSalles->Article(m).NumeroSalle;
+      if (!FRelationsSalles->Salles()->EstSalleMultiple(LSalle)) AjouterRessource(AListe, TGenre::Salle, LSalle);
+    }
+  }
 }
 
 // --- Linked resources.
@@ -110,29 +127,35 @@ void TRequetesRessource::RessourcesLiees(const TypeDateEffet& ADateEffet, TGenre
       return;
     case TGenre::Groupe:
       AjouterRessource(AListe, AGenre, ANumero);
-      if (AAvecContenus)
-        for (const TypeGenreRessourceEtNumero& c : FComposantes->ListeComposantesDuGroupe(ANumero)) AListe.Append(c);
+      if (AAvecContenus) {
+        TTamponNumeros LRelations;
+        RelationsDuGroupeEnPlace(*FComposantes, ANumero, *LRelations);
+        for (uint32_t n : *LRelations) {
+          const TypeRelationGroupeComposante& c = FComposantes->Article(n);
+          AListe.Append(CreerGenreRessourceEtNumero(c.GenreComposante, c.NumeroComposante));
+        }
+      }
       return;
     case TGenre::Classe: {
       AjouterRessource(AListe, AGenre, ANumero);
       if (AAvecGroupes) {
-        TypeTableauNumeros LGroupes;
-        FGroupe->GroupesDeClasse(ANumero, LGroupes);
-        for (uint32_t g : LGroupes) AjouterRessource(AListe, TGenre::Groupe, g);
+        TTamponNumeros LGroupes;
+        FGroupe->GroupesDeClasse(ANumero, *LGroupes);
+        for (uint32_t g : *LGroupes) AjouterRessource(AListe, TGenre::Groupe, g);
       }
       if (AAvecContenus) {
-        // Asked for every resource of every evaluated course: a buffer per
-        // thread, its capacity kept (nothing below calls back in here).
-        thread_local std::vector<uint32_t> LParties;
-        FParties->ListerPartiesDeClasse(ANumero, LParties);
-        for (uint32_t p : LParties) AjouterRessource(AListe, TGenre::PartieDivision, p);
+        TTamponNumeros LParties;
+        FParties->ListerPartiesDeClasse(ANumero, *LParties);
+        for (uint32_t p : *LParties) AjouterRessource(AListe, TGenre::PartieDivision, p);
       }
       return;
     }
     case TGenre::PartieDivision: {
-      if (AAvecGroupes)
-        for (uint32_t g : FComposantes->ListerGroupesDeComposante(TGenre::PartieDivision, ANumero))
-          AjouterRessource(AListe, TGenre::Groupe, g);
+      if (AAvecGroupes) {
+        TTamponNumeros LGroupes;
+        AjouterGroupesDeComposante(*FComposantes, TGenre::PartieDivision, ANumero, *LGroupes);
+        for (uint32_t g : *LGroupes) AjouterRessource(AListe, TGenre::Groupe, g);
+      }
       if (AAvecContenants) AjouterRessource(AListe, TGenre::Classe, ClasseDePartie(ANumero));
       AjouterRessource(AListe, AGenre, ANumero);
       if (AAvecContenus) {
@@ -249,7 +272,9 @@ void TRequetesRessource::PartiesLiees(const TypeDateEffet& ADateEffet, uint32_t 
   for (uint32_t p : FRelationsParties->ListerPartiesLiees(APartie)) AParties.Add(p);
   const uint32_t LClasse = ClasseDePartie(APartie);
   if (LClasse == 0) return;
-  for (uint32_t p : FParties->ListerPartiesDeClasse(LClasse))
+  TTamponNumeros LParties;
+  FParties->ListerPartiesDeClasse(LClasse, *LParties);
+  for (uint32_t p : *LParties)
     if (FEleve->SontPartiesLiees(ADateEffet, APartie, p)) AParties.Add(p);
 }
 

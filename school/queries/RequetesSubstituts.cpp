@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <bit>
 
+#include "database/IndexXi.h"
+#include "school/model/TableSco_AnnulationCours.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
 #include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/queries/ListesEnPlace.h"
 #include "school/queries/RequetesPlaces.h"
 #include "valeurs/EnsemblesRessources.h"
 
@@ -60,7 +63,13 @@ void TRequetesSubstituts::DomaineAnnulationsCours(uint32_t ACours, const TypeDom
                                                   TypeDomaine& AResultat, TypeCausesAnnulationCours ACauses) {
   AResultat.Vider();
   if (!(ACauses * KCausesAnnulationEnregistrees).EstVide()) {
-    for (uint32_t n : FAnnulations->ListerAnnulationsDuCours(ACours)) {
+    // The indexes read in place: the substitute constraint set asks this
+    // for every cousin of every evaluation.
+    TypeAnnulationCours LCle;
+    LCle.NumeroCours = ACours;
+    TTamponNumeros LAnnulations;
+    ChercherNumerosEnPlace(*FAnnulations->IndexCours(), &LCle, 1, *LAnnulations);
+    for (uint32_t n : *LAnnulations) {
       const TypeAnnulationCours& a = FAnnulations->Article(n);
       if (ACauses.Contient(a.GenreCauseAnnulation)) AResultat.AjouterDomaine(a.DomaineAnnulation);
     }
@@ -68,7 +77,11 @@ void TRequetesSubstituts::DomaineAnnulationsCours(uint32_t ACours, const TypeDom
   const bool LSubstitut = ACauses.Contient(cacSubstitut);
   const bool LHistorique = ACauses.Contient(cacHistorique);
   if (LSubstitut || LHistorique) {
-    for (uint32_t n : FRelationsSubstitut->ListerRelationsDuCoursNormal(ACours)) {
+    TypeRelationCoursSubstitut LCle;
+    LCle.NumeroCoursNormal = ACours;
+    TTamponNumeros LRelations;
+    ChercherNumerosEnPlace(*FRelationsSubstitut->IndexNormal(), &LCle, 1, *LRelations);
+    for (uint32_t n : *LRelations) {
       const TypeRelationCoursSubstitut& r = FRelationsSubstitut->Article(n);
       const bool LEstHistorique = Statut(r.NumeroCoursSubstitut) == TypeStatutCours::EnseignementHistorique;
       if (LEstHistorique ? LHistorique : LSubstitut) AResultat.AjouterDomaine(r.Domaine);

@@ -245,6 +245,29 @@ TEST_F(TJourFerieSurPlacesTest, GivesEachHolidayTheWeeksItIsMet) {
   EXPECT_TRUE(LVide->Elements().empty());
 }
 
+TEST_F(TJourFerieSurPlacesTest, HolidayWeeksAreTheUnionOfTheAssociatedOnes) {
+  TRequetesJourFerie& q = *Base->RequetesJoursFeries;
+  const struct {
+    uint32_t Place;
+    TypeDomaine Semaines;
+    TypeDomaine Attendu;
+  } LCas[] = {
+      {CLundi2, Semaines({5, 10, 20, 30}), Semaines({10, 20})},  // both holidays
+      {CMardi2, Semaines({10, 20, 30}), Semaines({20})},         // the winter one only
+      {CMardi2, Semaines({10, 30}), TypeDomaine()},
+      {CLundi2, TypeDomaine(), TypeDomaine()},
+  };
+  for (const auto& c : LCas) {
+    const TypePlaceEtDuree p = PlaceEtDuree(c.Place, 3, TypeGenrePeriode::SemaineAB, c.Semaines);
+    EXPECT_EQ(q.SemainesFerieesSurPlaces(p), c.Attendu) << c.Place;
+    const auto LAssociation = Nouveau<TAssociationCardinalDomaine>();
+    q.JourFerieSurPlaces(p, LAssociation.get(), false);
+    TypeDomaine LUnion;
+    for (const TypeCardinalDomaine& e : LAssociation->Elements()) LUnion.AjouterDomaine(e.Domaine);
+    EXPECT_EQ(LUnion, c.Attendu) << c.Place;
+  }
+}
+
 TEST_F(TJourFerieSurPlacesTest, HolidaysAndDaysOutsideTheYear) {
   // The year starts on the Wednesday of week 1 and ends after week 40.
   DefinirAnnee(DateEssai(2025, 9, 3), DateEssai(2025, 9, 1) + (7.0 * 40 - 1));

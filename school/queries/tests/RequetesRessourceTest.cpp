@@ -172,6 +172,21 @@ TEST_F(RequetesRessourceTest, SallesEtLeursGroupes) {
   EXPECT_TRUE(Res().EstRessourceMultiple(G::Professeur, Professeur(2)));
   EXPECT_EQ(Res().NombreDOccurencesRessource(G::Salle, LMultiple), 3);
   EXPECT_EQ(Res().NombreDOccurencesRessource(G::Salle, 999), 0);
+
+  // The whole group: its root, then each member, a multiple member followed
+  // by its simple rooms (those of its multiple members left out), as the
+  // table lists the rooms of a group with its sub-groups.
+  const uint32_t C1 = Salle(), LSousMultiple = Salle(2), C2 = Salle();
+  SalleDansGroupe(LMultipleDansGroupe, C1);
+  SalleDansGroupe(LMultipleDansGroupe, LSousMultiple);
+  SalleDansGroupe(LMultipleDansGroupe, C2);
+  std::vector<TypeGenreRessourceEtNumero> LAttendu{R(G::Salle, LHaut)};
+  for (uint32_t s : Base->RelationsSalles->ListerSallesDuGroupe(
+           LHaut, CRelationsSallesSimples | CRelationsSallesMultiples | CRelationsSousGroupes))
+    LAttendu.push_back(R(G::Salle, s));
+  EXPECT_EQ(Liees(G::Salle, LDansGroupe, false, false, false, true), LAttendu);
+  EXPECT_EQ(LAttendu, (std::vector{R(G::Salle, LHaut), R(G::Salle, LGroupe), R(G::Salle, LMultipleDansGroupe),
+                                   R(G::Salle, C1), R(G::Salle, C2)}));
 }
 
 TEST_F(RequetesRessourceTest, CalendrierCommunDesComposantes) {
