@@ -834,7 +834,7 @@ void TCommunicationTcpServeur::LectureSocket(TIdSocket aSocket, const uint8_t* a
       ++S.FLecturesEnCours;
     }
     ~TLecture() {
-      if (*Vivant && --S.FLecturesEnCours == 0) S.ViderEnvoisDifferes();
+      if (*Vivant && --S.FLecturesEnCours == 0 && !S.FFinLotPrevue) S.ViderEnvoisDifferes();
     }
   } LLecture(*this);
   try {
@@ -963,14 +963,10 @@ void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
   std::vector<uint8_t> LAdaptee;
   if (f.Genre == GFD_Cryptees) LAdaptee = ChiffrerTrame(ATrame, FChiffreurs->Pour(s, f.Cle));
   const std::vector<uint8_t>& t = f.Genre == GFD_Cryptees ? LAdaptee : ATrame;
-  if (FLecturesEnCours > 0) {
-    // Behind what is queued; written when the read ends.
+  if (FLecturesEnCours > 0 || FFinLotPrevue) {
+    // Behind what is queued; written when the batch or the read ends.
     if (std::find(FEnvoisDifferes.begin(), FEnvoisDifferes.end(), s) == FEnvoisDifferes.end()) {
-      // A loop nested in the read runs this first: nothing waits behind it.
-      if (FEnvoisDifferes.empty())
-        TBoucleMessages::Principale().Poster([this, v = FVivant] {
-          if (*v) ViderEnvoisDifferes();
-        });
+      if (FEnvoisDifferes.empty()) PrevoirEnvoisDifferes();
       FEnvoisDifferes.push_back(s);
     }
     LFile->Put(t.data(), t.size());
@@ -983,6 +979,22 @@ void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
   }
   if (!EnvoyerSurFile(s, *LFile, t.data(), t.size(), TailleMaxFileClient(AClient)))
     FermerSocket(s, MDA_Aucun);
+}
+
+void TCommunicationTcpServeur::PrevoirEnvoisDifferes() {
+  if (FFinLotPrevue) return;
+  const auto LVivant = FVivant;
+  FFinLotPrevue = Couche().ApresLot([this, LVivant] {
+    if (!*LVivant) return;
+    FFinLotPrevue = false;
+    ViderEnvoisDifferes();
+  });
+  if (FFinLotPrevue) return;
+  // Without batches: a loop nested in the read runs this first, so nothing
+  // waits behind it.
+  TBoucleMessages::Principale().Poster([this, LVivant] {
+    if (*LVivant) ViderEnvoisDifferes();
+  });
 }
 
 void TCommunicationTcpServeur::ViderEnvoisDifferes() {

@@ -10,7 +10,8 @@
 // Everything runs on the main thread: socket events arrive there from the
 // layer and the timers (activity control, delayed close) are timers of the
 // main loop (foundation/systeme/BoucleMessages.h). The server sends what the
-// frames of one read produce in one write per client, at the end of the read.
+// frames of a batch of reads produce in one write per client, at the end of
+// the batch (of the read, on a layer without batches).
 #pragma once
 
 #include <cstddef>
@@ -315,11 +316,13 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   std::vector<uint32_t> FTimersFermeture;
   // Sockets of peers the blacklisting refused, read no more until closed.
   std::set<TIdSocket> FLecturesRefusees;
-  // While a read is handled, what it sends waits in the clients' queues and
-  // leaves in one write per client when it ends (or as soon as a nested loop
-  // runs the posted flush): a request's signals and its answer travel
-  // together.
+  // While a read is handled, what it sends waits in the clients' queues; on
+  // a layer with batches it leaves in one write per client at the end of the
+  // batch of reads (what is sent meanwhile waits too), otherwise when the
+  // read ends (or as soon as a nested loop runs the posted flush): the
+  // signals and answers of the requests of a batch travel together.
   int32_t FLecturesEnCours = 0;
+  bool FFinLotPrevue = false;
   std::vector<TIdSocket> FEnvoisDifferes;
   // The encryptor of each encrypting client's session key, made once rather
   // than for every frame; forgotten with the connection.
@@ -327,6 +330,8 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   std::unique_ptr<TChiffreursConnexions> FChiffreurs;
   std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
   void ViderEnvoisDifferes();
+  // The flush of the deferred sends: at the end of the batch, else posted.
+  void PrevoirEnvoisDifferes();
 };
 
 }  // namespace tessaron
