@@ -401,6 +401,7 @@ TCommunicationTcpServeur::~TCommunicationTcpServeur() {
   }
   SetDeconnecterClientsMorts(false);
   if (FTimerDelaisReception != 0) TBoucleMessages::Principale().LibererTimer(FTimerDelaisReception);
+  if (FTimerDiffusion != 0) TBoucleMessages::Principale().LibererTimer(FTimerDiffusion);
   for (uint32_t t : FTimersFermeture) TBoucleMessages::Principale().LibererTimer(t);
 }
 
@@ -955,7 +956,8 @@ std::vector<int32_t> TCommunicationTcpServeur::Destinataires(const TypeInfosEcha
 }
 
 void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
-                                               const std::vector<uint8_t>& ATrame) {
+                                               const std::vector<uint8_t>& ATrame,
+                                               bool ADiffusion) {
   const TIdSocket s = AClient.SocketClient;
   if (s == 0 || !Couche().Connectee(s)) return;
   TTcpRefFile LFile(AClient.BuffersCommunication[0]);
@@ -964,10 +966,21 @@ void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
   if (f.Genre == GFD_Cryptees) LAdaptee = ChiffrerTrame(ATrame, FChiffreurs->Pour(s, f.Cle));
   const std::vector<uint8_t>& t = f.Genre == GFD_Cryptees ? LAdaptee : ATrame;
   if (FLecturesEnCours > 0 || FFinLotPrevue) {
-    // Behind what is queued; written when the batch or the read ends.
-    if (std::find(FEnvoisDifferes.begin(), FEnvoisDifferes.end(), s) == FEnvoisDifferes.end()) {
-      if (FEnvoisDifferes.empty()) PrevoirEnvoisDifferes();
-      FEnvoisDifferes.push_back(s);
+    // Behind what is queued; written when the batch or the read ends, a
+    // broadcast possibly later (only on a layer with batches).
+    if (!FFinLotPrevue && FEnvoisDifferes.empty()) PrevoirEnvoisDifferes();
+    const bool LDiffusion = ADiffusion && FFinLotPrevue;
+    std::vector<TIdSocket>& LListe = LDiffusion ? FEnvoisDiffusion : FEnvoisDifferes;
+    if (std::find(LListe.begin(), LListe.end(), s) == LListe.end()) {
+      if (LDiffusion && LListe.empty()) {
+        TBoucleMessages& b = TBoucleMessages::Principale();
+        FEcheanceDiffusion = b.GetHorloge().Maintenant() + std::chrono::milliseconds(KDelaiEnvoisDiffusion);
+        if (FTimerDiffusion == 0)
+          FTimerDiffusion = b.CreerTimer(KDelaiEnvoisDiffusion, [this, v = FVivant] {
+            if (*v) ViderDiffusions();
+          });
+      }
+      LListe.push_back(s);
     }
     LFile->Put(t.data(), t.size());
     // Beyond the limit, what the socket takes leaves now rather than at the
@@ -988,6 +1001,10 @@ void TCommunicationTcpServeur::PrevoirEnvoisDifferes() {
     if (!*LVivant) return;
     FFinLotPrevue = false;
     ViderEnvoisDifferes();
+    // A loop never idle still writes the broadcasts in time.
+    if (*LVivant && !FEnvoisDiffusion.empty() &&
+        TBoucleMessages::Principale().GetHorloge().Maintenant() >= FEcheanceDiffusion)
+      ViderDiffusions();
   });
   if (FFinLotPrevue) return;
   // Without batches: a loop nested in the read runs this first, so nothing
@@ -1000,7 +1017,21 @@ void TCommunicationTcpServeur::PrevoirEnvoisDifferes() {
 void TCommunicationTcpServeur::ViderEnvoisDifferes() {
   const std::vector<TIdSocket> LSockets = std::move(FEnvoisDifferes);
   FEnvoisDifferes.clear();
-  for (TIdSocket s : LSockets) {
+  ViderSockets(LSockets);
+}
+
+void TCommunicationTcpServeur::ViderDiffusions() {
+  if (FTimerDiffusion != 0) {
+    TBoucleMessages::Principale().LibererTimer(FTimerDiffusion);
+    FTimerDiffusion = 0;
+  }
+  const std::vector<TIdSocket> LSockets = std::move(FEnvoisDiffusion);
+  FEnvoisDiffusion.clear();
+  ViderSockets(LSockets);
+}
+
+void TCommunicationTcpServeur::ViderSockets(const std::vector<TIdSocket>& ASockets) {
+  for (TIdSocket s : ASockets) {
     int32_t n = 0;
     const TypeClientIP* c =
         FTableClientConnecte ? FTableClientConnecte->ConsulterDeSocket(s, n) : nullptr;
@@ -1024,7 +1055,7 @@ void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos,
     // A send before may have removed this client.
     if (!FTableClientConnecte) return;
     if (const TypeClientIP* c = FTableClientConnecte->ConsulterDIdent(LIdent, n))
-      EnvoyerAuClient(*c, ATrame);
+      EnvoyerAuClient(*c, ATrame, true);
   }
 }
 

@@ -990,6 +990,56 @@ TEST_F(ServeurTcp, CeQuUnLotDeLecturesEnvoieAttendSaFinEtPartEnUneEcritureParCli
   EXPECT_FALSE(Present(a));
 }
 
+TEST_F(ServeurTcp, UneDiffusionSeuleAttendSonDelaiOuLaProchaineEcritureDuClient) {
+  Activer();
+  Couche->Lots = true;
+  const int32_t a = Connecter(1, 1), b = Connecter(2, 2);
+  TEnvoiHostClient h;
+  h.FGenreProcess = GP_Client;
+  h.FHost = u"poste-1";
+  const TOctetsTcp t = TCommunicationIp::ConstruireTrame(CM_ENVOYER_HOST, 1, {},
+                                                         h.Serialiser(VHC_HostClient));
+  const auto LToutLeMonde = TCommunicationTcpServeur::ATousLesClientsConnectes();
+  // A read of client 1 and a broadcast in one batch: client 1 gets both at
+  // the batch's end, client 2 its broadcast only once the delay has passed
+  // (the timer of an idle loop).
+  Couche->Evenements->SocketLue(1, t.data(), t.size());
+  Serveur->EnvoyerOrdre(LToutLeMonde, 0, 1);
+  Couche->FinLot();
+  EXPECT_EQ(Recus(1).size(), 2u);
+  EXPECT_EQ(FileEnvoi(a), 0u);
+  EXPECT_TRUE(Recus(2).empty());
+  EXPECT_GT(FileEnvoi(b), 0u);
+  Horloge.Avancer(std::chrono::milliseconds(KDelaiEnvoisDiffusion - 1));
+  while (Boucle.TraiterMessage()) {
+  }
+  EXPECT_TRUE(Recus(2).empty());
+  Horloge.Avancer(1ms);
+  while (Boucle.TraiterMessage()) {
+  }
+  ASSERT_EQ(Recus(2).size(), 1u);
+  EXPECT_EQ(FileEnvoi(b), 0u);
+  // A loop never idle: the end of the first batch after the delay writes it.
+  Couche->Evenements->SocketLue(1, t.data(), t.size());
+  Serveur->EnvoyerOrdre(LToutLeMonde, 0, 1);
+  Couche->FinLot();
+  EXPECT_EQ(Recus(2).size(), 1u);
+  Horloge.Avancer(std::chrono::milliseconds(KDelaiEnvoisDiffusion));
+  Couche->Evenements->SocketLue(1, t.data(), t.size());
+  Couche->FinLot();
+  EXPECT_EQ(Recus(2).size(), 2u);
+  // A broadcast waiting goes out ahead of the client's next frame.
+  Couche->Evenements->SocketLue(1, t.data(), t.size());
+  Serveur->EnvoyerOrdre(LToutLeMonde, 0, 1);
+  Couche->Evenements->SocketLue(2, t.data(), t.size());
+  Couche->FinLot();
+  const auto LRecus = Recus(2);
+  ASSERT_EQ(LRecus.size(), 4u);
+  EXPECT_EQ(LRecus[2].OrdreID, 0u);
+  EXPECT_EQ(LRecus[3].OrdreID, CM_ENVOYER_HOST);
+  EXPECT_EQ(FileEnvoi(b), 0u);
+}
+
 TEST_F(ServeurTcp, UnHostDUnAutreGenreOuIlliibleEstIgnoreEtLaConnexionReste) {
   Activer();
   const int32_t a = Connecter(1);
