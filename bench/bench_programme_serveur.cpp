@@ -135,13 +135,15 @@ void BM_ProgrammeServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
         ++LPrets;
       }
     });
-  while (LPrets < LNbClients) std::this_thread::yield();
+  while (LPrets < LNbClients) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   const int64_t LDebut = LFaits;
   const uint64_t LCpu0 = CpuNsThreadPrincipal(LServeur->Pid);
   const auto LT0 = std::chrono::steady_clock::now();
+  // The wait sleeps rather than yields: a spinning thread would take a core
+  // from the clients and the program (the echo's own wait sleeps too).
   for (auto _ : AEtat) {
     const int64_t LCible = LFaits + LNbClients;
-    while (LFaits < LCible && LErreurs == 0) std::this_thread::yield();
+    while (LFaits < LCible && LErreurs == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
     if (LErreurs > 0) break;
   }
   const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - LT0).count();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <vector>
 
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/JournauxEvenements.h"
@@ -187,14 +188,59 @@ class TCompresseurTrames {
   bool FPret = false;
 };
 
+// The deflated bytes of the thread's last short blocks (the order header and
+// up to 16 bytes of parameters: signals, identifiers, disconnections), one
+// per slot of a direct-mapped table: the request start and end signals repeat
+// the same block for each emitter call after call, and each deflate clears a
+// 64 KB hash table first. Deflate is deterministic, so a remembered result is
+// the bytes a new one would give.
+class TMemoireBlocsCompresses {
+ public:
+  static constexpr size_t KTailleMaxBloc = KTailleEnteteBlocOrdre + 16;
+  struct TCase {
+    uint8_t TailleBloc = 0;  // 0: empty (a block is never empty)
+    uint8_t TailleCompresse = 0;
+    uint8_t Bloc[KTailleMaxBloc];
+    uint8_t Compresse[KTailleMaxBloc + 16];  // compressBound of the block, at least
+    bool Tient(const std::vector<uint8_t>& ABloc) const {
+      return TailleBloc == ABloc.size() && std::memcmp(Bloc, ABloc.data(), ABloc.size()) == 0;
+    }
+  };
+  // Where ABloc's result is or goes; nil for a block too long to keep.
+  TCase* Case(const std::vector<uint8_t>& ABloc) {
+    if (ABloc.empty() || ABloc.size() > KTailleMaxBloc) return nullptr;
+    uint32_t h = 2166136261u;  // FNV-1a
+    for (uint8_t o : ABloc) h = (h ^ o) * 16777619u;
+    return &FCases[h % KNombreCases];
+  }
+
+ private:
+  static constexpr size_t KNombreCases = 512;
+  std::vector<TCase> FCases = std::vector<TCase>(KNombreCases);
+};
+
 bool CompresserBloc(const std::vector<uint8_t>& AEntree, uint8_t* ASortie, uLongf& ATaille) {
   if (AEntree.size() > std::numeric_limits<uInt>::max() ||
       ATaille > std::numeric_limits<uInt>::max()) {
     return compress2(ASortie, &ATaille, AEntree.data(), static_cast<uLong>(AEntree.size()),
                      Z_DEFAULT_COMPRESSION) == Z_OK;
   }
+  thread_local TMemoireBlocsCompresses LMemoire;
+  TMemoireBlocsCompresses::TCase* c = LMemoire.Case(AEntree);
+  if (c && c->Tient(AEntree) && c->TailleCompresse <= ATaille) {
+    std::memcpy(ASortie, c->Compresse, c->TailleCompresse);
+    ATaille = c->TailleCompresse;
+    return true;
+  }
   thread_local TCompresseurTrames LCompresseur;
-  return LCompresseur.Compresser(AEntree, ASortie, ATaille);
+  if (!LCompresseur.Compresser(AEntree, ASortie, ATaille)) return false;
+  if (c && ATaille <= sizeof c->Compresse) {
+    c->TailleBloc = static_cast<uint8_t>(AEntree.size());
+    std::memcpy(c->Bloc, AEntree.data(), AEntree.size());
+    c->TailleCompresse = static_cast<uint8_t>(ATaille);
+    std::memcpy(c->Compresse, ASortie, ATaille);
+  }
+  return true;
 }
 
 UString AdresseEnTexte(const sockaddr_in& AAdresse) {

@@ -401,6 +401,7 @@ TCommunicationTcpServeur::~TCommunicationTcpServeur() {
   }
   SetDeconnecterClientsMorts(false);
   if (FTimerDelaisReception != 0) TBoucleMessages::Principale().LibererTimer(FTimerDelaisReception);
+  if (FTimerDiffusion != 0) TBoucleMessages::Principale().LibererTimer(FTimerDiffusion);
   for (uint32_t t : FTimersFermeture) TBoucleMessages::Principale().LibererTimer(t);
 }
 
@@ -834,7 +835,7 @@ void TCommunicationTcpServeur::LectureSocket(TIdSocket aSocket, const uint8_t* a
       ++S.FLecturesEnCours;
     }
     ~TLecture() {
-      if (*Vivant && --S.FLecturesEnCours == 0) S.ViderEnvoisDifferes();
+      if (*Vivant && --S.FLecturesEnCours == 0 && !S.FFinLotPrevue) S.ViderEnvoisDifferes();
     }
   } LLecture(*this);
   try {
@@ -955,7 +956,8 @@ std::vector<int32_t> TCommunicationTcpServeur::Destinataires(const TypeInfosEcha
 }
 
 void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
-                                               const std::vector<uint8_t>& ATrame) {
+                                               const std::vector<uint8_t>& ATrame,
+                                               bool ADiffusion) {
   const TIdSocket s = AClient.SocketClient;
   if (s == 0 || !Couche().Connectee(s)) return;
   TTcpRefFile LFile(AClient.BuffersCommunication[0]);
@@ -963,15 +965,22 @@ void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
   std::vector<uint8_t> LAdaptee;
   if (f.Genre == GFD_Cryptees) LAdaptee = ChiffrerTrame(ATrame, FChiffreurs->Pour(s, f.Cle));
   const std::vector<uint8_t>& t = f.Genre == GFD_Cryptees ? LAdaptee : ATrame;
-  if (FLecturesEnCours > 0) {
-    // Behind what is queued; written when the read ends.
-    if (std::find(FEnvoisDifferes.begin(), FEnvoisDifferes.end(), s) == FEnvoisDifferes.end()) {
-      // A loop nested in the read runs this first: nothing waits behind it.
-      if (FEnvoisDifferes.empty())
-        TBoucleMessages::Principale().Poster([this, v = FVivant] {
-          if (*v) ViderEnvoisDifferes();
-        });
-      FEnvoisDifferes.push_back(s);
+  if (FLecturesEnCours > 0 || FFinLotPrevue) {
+    // Behind what is queued; written when the batch or the read ends, a
+    // broadcast possibly later (only on a layer with batches).
+    if (!FFinLotPrevue && FEnvoisDifferes.empty()) PrevoirEnvoisDifferes();
+    const bool LDiffusion = ADiffusion && FFinLotPrevue;
+    std::vector<TIdSocket>& LListe = LDiffusion ? FEnvoisDiffusion : FEnvoisDifferes;
+    if (std::find(LListe.begin(), LListe.end(), s) == LListe.end()) {
+      if (LDiffusion && LListe.empty()) {
+        TBoucleMessages& b = TBoucleMessages::Principale();
+        FEcheanceDiffusion = b.GetHorloge().Maintenant() + std::chrono::milliseconds(KDelaiEnvoisDiffusion);
+        if (FTimerDiffusion == 0)
+          FTimerDiffusion = b.CreerTimer(KDelaiEnvoisDiffusion, [this, v = FVivant] {
+            if (*v) ViderDiffusions();
+          });
+      }
+      LListe.push_back(s);
     }
     LFile->Put(t.data(), t.size());
     // Beyond the limit, what the socket takes leaves now rather than at the
@@ -985,10 +994,44 @@ void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
     FermerSocket(s, MDA_Aucun);
 }
 
+void TCommunicationTcpServeur::PrevoirEnvoisDifferes() {
+  if (FFinLotPrevue) return;
+  const auto LVivant = FVivant;
+  FFinLotPrevue = Couche().ApresLot([this, LVivant] {
+    if (!*LVivant) return;
+    FFinLotPrevue = false;
+    ViderEnvoisDifferes();
+    // A loop never idle still writes the broadcasts in time.
+    if (*LVivant && !FEnvoisDiffusion.empty() &&
+        TBoucleMessages::Principale().GetHorloge().Maintenant() >= FEcheanceDiffusion)
+      ViderDiffusions();
+  });
+  if (FFinLotPrevue) return;
+  // Without batches: a loop nested in the read runs this first, so nothing
+  // waits behind it.
+  TBoucleMessages::Principale().Poster([this, LVivant] {
+    if (*LVivant) ViderEnvoisDifferes();
+  });
+}
+
 void TCommunicationTcpServeur::ViderEnvoisDifferes() {
   const std::vector<TIdSocket> LSockets = std::move(FEnvoisDifferes);
   FEnvoisDifferes.clear();
-  for (TIdSocket s : LSockets) {
+  ViderSockets(LSockets);
+}
+
+void TCommunicationTcpServeur::ViderDiffusions() {
+  if (FTimerDiffusion != 0) {
+    TBoucleMessages::Principale().LibererTimer(FTimerDiffusion);
+    FTimerDiffusion = 0;
+  }
+  const std::vector<TIdSocket> LSockets = std::move(FEnvoisDiffusion);
+  FEnvoisDiffusion.clear();
+  ViderSockets(LSockets);
+}
+
+void TCommunicationTcpServeur::ViderSockets(const std::vector<TIdSocket>& ASockets) {
+  for (TIdSocket s : ASockets) {
     int32_t n = 0;
     const TypeClientIP* c =
         FTableClientConnecte ? FTableClientConnecte->ConsulterDeSocket(s, n) : nullptr;
@@ -1012,7 +1055,7 @@ void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos,
     // A send before may have removed this client.
     if (!FTableClientConnecte) return;
     if (const TypeClientIP* c = FTableClientConnecte->ConsulterDIdent(LIdent, n))
-      EnvoyerAuClient(*c, ATrame);
+      EnvoyerAuClient(*c, ATrame, true);
   }
 }
 

@@ -10,7 +10,8 @@
 // Everything runs on the main thread: socket events arrive there from the
 // layer and the timers (activity control, delayed close) are timers of the
 // main loop (foundation/systeme/BoucleMessages.h). The server sends what the
-// frames of one read produce in one write per client, at the end of the read.
+// frames of a batch of reads produce in one write per client, at the end of
+// the batch (of the read, on a layer without batches).
 #pragma once
 
 #include <cstddef>
@@ -20,6 +21,7 @@
 #include <set>
 #include <vector>
 
+#include "foundation/systeme/Horloge.h"
 #include "network/ClientsConnectes.h"
 #include "network/CommunicationIp.h"
 #include "network/CoucheSocket.h"
@@ -37,6 +39,10 @@ inline constexpr uint32_t KIntervalleControleActivite = 10000;
 inline constexpr uint32_t KDelaiFermetureApresSignal = 100;
 // Milliseconds between two checks of the receiving deadlines.
 inline constexpr uint32_t KIntervalleControleDelais = 1000;
+// Milliseconds a broadcast (the request signals to every logged client) may
+// wait in the queue of a client that nothing else is written to, so that
+// the signals of many requests wake it once.
+inline constexpr uint32_t KDelaiEnvoisDiffusion = 5;
 
 // The client side: one connection to the server at IpServeur (else
 // AdresseDistant) and PortDistant; the server side derives from it.
@@ -301,7 +307,10 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   void CreerTable();
   void LibererTable();
   // Sends a frame to the client of that record, in its format.
-  void EnvoyerAuClient(const TypeClientIP& AClient, const std::vector<uint8_t>& ATrame);
+  // ADiffusion: a frame of a broadcast, which may wait KDelaiEnvoisDiffusion
+  // for the client's next write.
+  void EnvoyerAuClient(const TypeClientIP& AClient, const std::vector<uint8_t>& ATrame,
+                       bool ADiffusion = false);
   // The bytes the server queues for that client before closing it.
   size_t TailleMaxFileClient(const TypeClientIP& AClient) const;
   void FermerApresDelai(int32_t aIdent);
@@ -315,18 +324,30 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   std::vector<uint32_t> FTimersFermeture;
   // Sockets of peers the blacklisting refused, read no more until closed.
   std::set<TIdSocket> FLecturesRefusees;
-  // While a read is handled, what it sends waits in the clients' queues and
-  // leaves in one write per client when it ends (or as soon as a nested loop
-  // runs the posted flush): a request's signals and its answer travel
-  // together.
+  // While a read is handled, what it sends waits in the clients' queues; on
+  // a layer with batches it leaves in one write per client at the end of the
+  // batch of reads (what is sent meanwhile waits too), otherwise when the
+  // read ends (or as soon as a nested loop runs the posted flush): the
+  // signals and answers of the requests of a batch travel together.
   int32_t FLecturesEnCours = 0;
+  bool FFinLotPrevue = false;
   std::vector<TIdSocket> FEnvoisDifferes;
+  // On a layer with batches, a client that only broadcasts were queued for
+  // is written at the end of the first batch after KDelaiEnvoisDiffusion, or
+  // by a timer when the loop is idle, or with its next other frame.
+  std::vector<TIdSocket> FEnvoisDiffusion;
+  TInstant FEcheanceDiffusion{};
+  uint32_t FTimerDiffusion = 0;
   // The encryptor of each encrypting client's session key, made once rather
   // than for every frame; forgotten with the connection.
   struct TChiffreursConnexions;
   std::unique_ptr<TChiffreursConnexions> FChiffreurs;
   std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
   void ViderEnvoisDifferes();
+  // The flush of the deferred sends: at the end of the batch, else posted.
+  void PrevoirEnvoisDifferes();
+  void ViderDiffusions();
+  void ViderSockets(const std::vector<TIdSocket>& ASockets);
 };
 
 }  // namespace tessaron

@@ -9,7 +9,8 @@
 // cannot flood the main loop. A write takes what the socket takes now; when
 // it takes less than it was given, one PretePourEcriture event follows once
 // the socket can take more. A close asked by the transport is not reported
-// back; a close by the peer or an error is.
+// back; a close by the peer or an error is. The main loop's layer reads the
+// sockets ready together as a batch, and runs work at the batch's end.
 //
 // CreerCoucheSocketBoucle gives the implementation on the main loop; tests
 // give one that takes the bytes they say.
@@ -20,6 +21,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "foundation/noyau/Chaine.h"
@@ -64,6 +66,14 @@ class ICoucheSocket {
   // Closes after the bytes already taken have left; unknown ones are ignored.
   virtual void Fermer(TIdSocket ASocket) = 0;
   virtual bool Connectee(TIdSocket ASocket) const = 0;
+  // Runs ATravail once the loop has handled the readiness of every socket
+  // it took with this one (the end of the batch) and answers true; false
+  // when the layer has no batches, ATravail then never runs. The transport
+  // gathers what a batch of requests sends into one write per socket.
+  virtual bool ApresLot(std::function<void()> ATravail) {
+    (void)ATravail;
+    return false;
+  }
 };
 
 // The code a socket error has for the owners of the transport, who test the

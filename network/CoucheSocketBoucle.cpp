@@ -6,6 +6,8 @@
 // readiness, and read no more until the transport has consumed what it got
 // (LectureConsommee); a write that the socket did not take whole arms the
 // watch for writing, and PretePourEcriture follows once it can take more.
+// The sockets the loop finds ready together are a batch: work the transport
+// asks for with ApresLot runs once the batch has been read.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -15,6 +17,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -153,6 +156,13 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   bool Connectee(TIdSocket ASocket) const override {
     auto it = FSockets.find(ASocket);
     return it != FSockets.end() && !it->second.Fermee;
+  }
+
+  bool ApresLot(std::function<void()> ATravail) override {
+    FBoucle.PosterApresLot([v = FVivant, t = std::move(ATravail)] {
+      if (*v) t();
+    });
+    return true;
   }
 
  private:

@@ -19,9 +19,11 @@
 #include <chrono>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/Exceptions.h"
@@ -96,6 +98,8 @@ struct TBoucleMessages::TEtat {
   uint64_t DerniereCle = uint64_t(1) << 32;
   // Readiness taken out of the set, not yet handled: (key, events).
   std::deque<std::pair<uint64_t, uint32_t>> Prets;
+  // Work waiting for the end of the batch in Prets (PosterApresLot).
+  std::vector<TTravail> ApresLot;
   // The last harvest saw the signalfd readable.
   bool SignauxPrets = false;
   // The host loop's wait and the clock's wake of its sleeps (made on demand).
@@ -232,6 +236,23 @@ struct TBoucleMessages::TEtat {
     if (::epoll_ctl(Epoll, AOperation, ADescripteur, &ev) != 0) ErreurSysteme("epoll_ctl");
   }
 
+  // Runs the work that waited for the end of the batch, as one message.
+  void LancerApresLot() {
+    std::vector<TTravail> LTravaux = std::move(ApresLot);
+    ApresLot.clear();
+    ++Traites;
+    for (size_t k = 0; k < LTravaux.size(); ++k) {
+      try {
+        LTravaux[k]();
+      } catch (...) {
+        // What follows runs at the next turn, ahead of what came since.
+        ApresLot.insert(ApresLot.begin(), std::make_move_iterator(LTravaux.begin() + k + 1),
+                        std::make_move_iterator(LTravaux.end()));
+        throw;
+      }
+    }
+  }
+
   TInstant ProchaineEcheance() const {
     TInstant LEcheance = KInstantJamais;
     for (const auto& [id, t] : Timers) LEcheance = std::min(LEcheance, t.Echeance);
@@ -287,6 +308,7 @@ bool TBoucleMessages::EstTermine() const { return F->Termine.load(); }
 bool TBoucleMessages::FileVide() {
   F->VerifierProprietaire();
   if (!F->RienDePoste()) return false;
+  if (!F->ApresLot.empty()) return false;
   F->Recolter();
   return F->Prets.empty() && F->TimerEchu(F->Horloge.Maintenant()) == F->Timers.end();
 }
@@ -317,7 +339,16 @@ bool TBoucleMessages::TraiterMessage() {
     }
     return true;
   }
-  for (F->Recolter(); !F->Prets.empty(); F->Recolter()) {
+  for (;;) {
+    if (F->Prets.empty()) {
+      // The batch is over: what waited for its end runs before a new harvest.
+      if (!F->ApresLot.empty()) {
+        F->LancerApresLot();
+        return true;
+      }
+      F->Recolter();
+      if (F->Prets.empty()) break;
+    }
     const auto [LCle, LEvenements] = F->Prets.front();
     F->Prets.pop_front();
     auto s = F->Surveillances.find(LCle);
@@ -437,6 +468,11 @@ void TBoucleMessages::CesserSurveillance(int ADescripteur) {
   ::epoll_ctl(F->Epoll, EPOLL_CTL_DEL, ADescripteur, nullptr);
   F->Surveillances.erase(it->second);
   F->ClesDescripteurs.erase(it);
+}
+
+void TBoucleMessages::PosterApresLot(TTravail ATravail) {
+  F->VerifierProprietaire();
+  if (ATravail) F->ApresLot.push_back(std::move(ATravail));
 }
 
 void TBoucleMessages::EcouterSignauxArret(bool AEcouter) {

@@ -2,7 +2,8 @@
 // the HTTP listener and the pipe threads post work to it, the application runs
 // it, and synchronous calls pump it from inside handlers while they wait.
 // Descriptors it watches (the TCP sockets) are ready in the same sleep, and
-// their handlers run as messages, after the work already posted.
+// their handlers run as messages, after the work already posted; the
+// readinesses taken together are a batch, whose end work may wait for.
 //
 // Work is posted from any thread and handled one message at a time, in the
 // order it was posted, by the thread that owns the loop; a handler may pump the
@@ -100,6 +101,13 @@ class TBoucleMessages {
   // Stops watching, before the descriptor is closed; a readiness not yet
   // handled is dropped. An unknown descriptor is ignored.
   void CesserSurveillance(int ADescripteur);
+  // Runs ATravail once the readinesses already taken from the watched
+  // descriptors have all been handled (the end of the batch; at the next turn
+  // when none waits): before the loop takes new ones, ticks a timer or
+  // sleeps. Posted work still runs first. Works run in the order given, as
+  // one message; one that raises propagates and the rest run at the next
+  // turn. A handler uses it to gather what a batch of readinesses produces.
+  void PosterApresLot(TTravail ATravail);
 
   // Makes SIGTERM and SIGINT post the quit message: blocks them in the owning
   // thread and reads them through a signalfd. Threads started before this call

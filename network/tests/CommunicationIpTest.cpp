@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "network/BlackListageClientServeur.h"
@@ -262,6 +263,35 @@ TEST(CommunicationIp, DispositionDesOrdresEmis) {
   // CM_DECONNEXION reached its handler (false here: nothing registered
   // after it would run); its block is 16 bytes: mode, seven zeros, the date.
   EXPECT_TRUE(r.Rapports.empty());
+}
+
+// The frame's body must be the bytes compress2 gives at the default level,
+// whether the block was deflated afresh or remembered: short blocks that
+// share slots of the memory, blocks just above the kept length, and the
+// first ones again once the others went through.
+TEST(CommunicationIp, LesCorpsDesTramesCourtesSontCeuxDeCompress2) {
+  auto LReference = [](uint32_t AOrdre, const TOctets& AParametres) {
+    TOctets b{1, 0};
+    for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(AOrdre >> (8 * k)));
+    const TOctets i{3, 0, 0, 0, static_cast<uint8_t>(GE_Unique)};
+    b.insert(b.end(), i.begin(), i.end());
+    for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(AParametres.size() >> (8 * k)));
+    b.insert(b.end(), AParametres.begin(), AParametres.end());
+    uLongf n = compressBound(static_cast<uLong>(b.size()));
+    TOctets z(n);
+    EXPECT_EQ(compress2(z.data(), &n, b.data(), static_cast<uLong>(b.size()), Z_DEFAULT_COMPRESSION), Z_OK);
+    z.resize(n);
+    return TrameBrute(1, GFD_Zippees, static_cast<int32_t>(n)) + z;
+  };
+  std::vector<std::pair<uint32_t, TOctets>> LBlocs;
+  for (uint32_t k = 0; k < 2000; ++k)
+    LBlocs.push_back({KOrdreEssai, {uint8_t(k), uint8_t(k >> 8), uint8_t(k % 7), 0}});
+  for (size_t t : {0, 1, 15, 16, 17, 40}) LBlocs.push_back({KOrdreEssai + 1, TOctets(t, 0x5A)});
+  for (int LPasse = 0; LPasse < 2; ++LPasse)
+    for (const auto& [o, p] : LBlocs) {
+      const TOctets LTrame = Trame(o, p);
+      ASSERT_EQ(LTrame, LReference(o, p)) << "passe " << LPasse << ", " << p.size() << " octets";
+    }
 }
 
 TEST(CommunicationIp, TableDesOrdres) {

@@ -946,6 +946,100 @@ TEST_F(ServeurTcp, CeQuUneLecturePartEnUneEcritureParClientEtDansLOrdre) {
   EXPECT_EQ(Couche->Connexions[2].Ecritures, LEcritures + 1);
 }
 
+TEST_F(ServeurTcp, CeQuUnLotDeLecturesEnvoieAttendSaFinEtPartEnUneEcritureParClient) {
+  Activer();
+  Couche->Lots = true;
+  const int32_t a = Connecter(1, 1), b = Connecter(2, 2);
+  TEnvoiHostClient h;
+  h.FGenreProcess = GP_Client;
+  h.FHost = u"poste-1";
+  const TOctetsTcp t = TCommunicationIp::ConstruireTrame(CM_ENVOYER_HOST, 1, {},
+                                                         h.Serialiser(VHC_HostClient));
+  const int LAvant[2] = {Couche->Connexions[1].Ecritures, Couche->Connexions[2].Ecritures};
+  // Two reads of one batch, then a send to everyone before the batch ends:
+  // nothing is written until the end, then one write per client with its
+  // frames in the order they were sent.
+  Couche->Evenements->SocketLue(1, t.data(), t.size());
+  Couche->Evenements->SocketLue(2, t.data(), t.size());
+  Serveur->EnvoyerOrdre(TCommunicationTcpServeur::ATousLesClientsConnectes(), 0, 1);
+  EXPECT_EQ(Couche->Connexions[1].Ecritures, LAvant[0]);
+  EXPECT_EQ(Couche->Connexions[2].Ecritures, LAvant[1]);
+  EXPECT_GT(FileEnvoi(a), 0u);
+  ASSERT_EQ(Couche->FinsLot.size(), 1u);
+  Couche->FinLot();
+  for (TIdSocket s : {TIdSocket{1}, TIdSocket{2}}) {
+    EXPECT_EQ(Couche->Connexions[s].Ecritures, LAvant[s - 1] + 1);
+    const auto LRecus = Recus(s);
+    ASSERT_EQ(LRecus.size(), 2u);
+    EXPECT_EQ(LRecus[0].OrdreID, CM_ENVOYER_HOST);
+    EXPECT_EQ(LRecus[1].OrdreID, 0u);
+  }
+  EXPECT_EQ(FileEnvoi(a), 0u);
+  EXPECT_EQ(FileEnvoi(b), 0u);
+  // Once the batch is over, a send leaves at once; a client closed while a
+  // batch is open gets what was queued for it first.
+  Serveur->EnvoyerOrdreNul(b);
+  EXPECT_EQ(Couche->Connexions[2].Ecritures, LAvant[1] + 2);
+  EXPECT_TRUE(Couche->FinsLot.empty());
+  Couche->Evenements->SocketLue(1, t.data(), t.size());
+  EXPECT_EQ(Couche->Connexions[1].Ecritures, LAvant[0] + 1);
+  Serveur->DeconnecterClient(a, MDA_Aucun);
+  EXPECT_TRUE(Couche->Connexions[1].Fermee);
+  EXPECT_EQ(Recus(1).size(), 3u);
+  Couche->FinLot();
+  EXPECT_FALSE(Present(a));
+}
+
+TEST_F(ServeurTcp, UneDiffusionSeuleAttendSonDelaiOuLaProchaineEcritureDuClient) {
+  Activer();
+  Couche->Lots = true;
+  const int32_t a = Connecter(1, 1), b = Connecter(2, 2);
+  TEnvoiHostClient h;
+  h.FGenreProcess = GP_Client;
+  h.FHost = u"poste-1";
+  const TOctetsTcp t = TCommunicationIp::ConstruireTrame(CM_ENVOYER_HOST, 1, {},
+                                                         h.Serialiser(VHC_HostClient));
+  const auto LToutLeMonde = TCommunicationTcpServeur::ATousLesClientsConnectes();
+  // A read of client 1 and a broadcast in one batch: client 1 gets both at
+  // the batch's end, client 2 its broadcast only once the delay has passed
+  // (the timer of an idle loop).
+  Couche->Evenements->SocketLue(1, t.data(), t.size());
+  Serveur->EnvoyerOrdre(LToutLeMonde, 0, 1);
+  Couche->FinLot();
+  EXPECT_EQ(Recus(1).size(), 2u);
+  EXPECT_EQ(FileEnvoi(a), 0u);
+  EXPECT_TRUE(Recus(2).empty());
+  EXPECT_GT(FileEnvoi(b), 0u);
+  Horloge.Avancer(std::chrono::milliseconds(KDelaiEnvoisDiffusion - 1));
+  while (Boucle.TraiterMessage()) {
+  }
+  EXPECT_TRUE(Recus(2).empty());
+  Horloge.Avancer(1ms);
+  while (Boucle.TraiterMessage()) {
+  }
+  ASSERT_EQ(Recus(2).size(), 1u);
+  EXPECT_EQ(FileEnvoi(b), 0u);
+  // A loop never idle: the end of the first batch after the delay writes it.
+  Couche->Evenements->SocketLue(1, t.data(), t.size());
+  Serveur->EnvoyerOrdre(LToutLeMonde, 0, 1);
+  Couche->FinLot();
+  EXPECT_EQ(Recus(2).size(), 1u);
+  Horloge.Avancer(std::chrono::milliseconds(KDelaiEnvoisDiffusion));
+  Couche->Evenements->SocketLue(1, t.data(), t.size());
+  Couche->FinLot();
+  EXPECT_EQ(Recus(2).size(), 2u);
+  // A broadcast waiting goes out ahead of the client's next frame.
+  Couche->Evenements->SocketLue(1, t.data(), t.size());
+  Serveur->EnvoyerOrdre(LToutLeMonde, 0, 1);
+  Couche->Evenements->SocketLue(2, t.data(), t.size());
+  Couche->FinLot();
+  const auto LRecus = Recus(2);
+  ASSERT_EQ(LRecus.size(), 4u);
+  EXPECT_EQ(LRecus[2].OrdreID, 0u);
+  EXPECT_EQ(LRecus[3].OrdreID, CM_ENVOYER_HOST);
+  EXPECT_EQ(FileEnvoi(b), 0u);
+}
+
 TEST_F(ServeurTcp, UnHostDUnAutreGenreOuIlliibleEstIgnoreEtLaConnexionReste) {
   Activer();
   const int32_t a = Connecter(1);

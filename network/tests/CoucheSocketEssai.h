@@ -1,10 +1,12 @@
 // A socket layer for tests of the TCP transport: each connection keeps the
 // bytes written to it, takes at most what the test allows per write (or
-// raises), and the test plays the peer's events itself.
+// raises), and the test plays the peer's events itself, and the end of a
+// batch of reads when it asks for batches.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <vector>
@@ -67,8 +69,22 @@ class TCoucheSocketEssai : public ICoucheSocket {
     auto it = Connexions.find(ASocket);
     return it != Connexions.end() && !it->second.Fermee;
   }
+  // With Lots set, the work asked for the end of the batch waits until the
+  // test calls FinLot.
+  bool ApresLot(std::function<void()> ATravail) override {
+    if (!Lots) return false;
+    FinsLot.push_back(std::move(ATravail));
+    return true;
+  }
+  void FinLot() {
+    auto LTravaux = std::move(FinsLot);
+    FinsLot.clear();
+    for (auto& t : LTravaux) t();
+  }
 
   IEvenementsSocket* Evenements = nullptr;
+  bool Lots = false;
+  std::vector<std::function<void()>> FinsLot;
   std::map<TIdSocket, TConnexion> Connexions;
   UString Adresse;
   uint16_t Port = 0;

@@ -43,12 +43,15 @@ class ServeurTcpBoucleLocale : public ::testing::Test {
     for (int s : Sockets) ::close(s);
   }
 
-  // Pumps the main loop until ACondition holds; false after 10 s.
+  // Pumps the main loop until ACondition holds, then finishes the batch of
+  // reads it was in (its writes leave at the batch's end); false after 10 s.
   bool Attendre(const std::function<bool()>& ACondition) {
     bool LEchue = false;
     const auto t = Boucle.CreerTimer(10000, [&] { LEchue = true; });
     while (!ACondition() && !LEchue) Boucle.TraiterUnMessage();
     Boucle.LibererTimer(t);
+    while (Boucle.TraiterMessage()) {
+    }
     return ACondition();
   }
   int Connecter() {

@@ -461,6 +461,70 @@ TEST_F(BoucleDescripteurs, UnePretAbandonneeOuUnDescripteurDoubleNeSontPasTraite
   FBoucle.ArmerDescripteur(FPaire[0], EPOLLIN);  // unknown: ignored
 }
 
+TEST_F(BoucleDescripteurs, LeTravailDeFinDeLotPasseApresToutLeLotEtAvantLaSuite) {
+  int LAutres[2][2];
+  for (auto& p : LAutres) ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, p), 0);
+  const int LLus[3] = {FPaire[0], LAutres[0][0], LAutres[1][0]};
+  const int LEcrits[3] = {FPaire[1], LAutres[0][1], LAutres[1][1]};
+  bool LPremierLot = true;
+  for (int k = 0; k < 3; ++k)
+    FBoucle.SurveillerDescripteur(LLus[k], EPOLLIN, [&, k](uint32_t) {
+      FOrdre.push_back("pret" + std::to_string(k));
+      if (!LPremierLot) return;
+      // Each handler of the batch asks; the first also posts work, which
+      // runs before the rest of the batch.
+      FBoucle.PosterApresLot(Noter("fin" + std::to_string(FOrdre.size())));
+      if (FOrdre.size() == 1) FBoucle.Poster(Noter("poste"));
+      // Ready again at once, but taken only by the next harvest.
+      ASSERT_EQ(::send(LEcrits[k], "z", 1, 0), 1);
+      FBoucle.ArmerDescripteur(LLus[k], EPOLLIN);
+    });
+  for (int e : LEcrits) ASSERT_EQ(::send(e, "a", 1, 0), 1);
+  const auto LTimer = FBoucle.CreerTimer(10, Noter("top"));
+  FHorloge.Avancer(10ms);
+  while (FOrdre.size() < 7) {
+    if (FOrdre.size() == 4) {
+      // The batch is handled, its end work is not: the loop is not idle.
+      LPremierLot = false;
+      EXPECT_FALSE(FBoucle.FileVide());
+    }
+    ASSERT_TRUE(FBoucle.TraiterMessage());
+  }
+  // The three readinesses in the harvest's order (any), then the end work in
+  // the order asked, before the next harvest and the due timer.
+  std::vector<std::string> LPrets(FOrdre.begin(), FOrdre.end());
+  EXPECT_EQ(LPrets[1], "poste");
+  LPrets.erase(LPrets.begin() + 1);
+  std::sort(LPrets.begin(), LPrets.begin() + 3);
+  EXPECT_EQ(LPrets, (std::vector<std::string>{"pret0", "pret1", "pret2", "fin1", "fin3", "fin4"}));
+  ToutTraiter();
+  ASSERT_EQ(FOrdre.size(), 11u);
+  EXPECT_EQ(FOrdre.back(), "top");
+  FBoucle.LibererTimer(LTimer);
+  for (auto& p : LAutres) {
+    FBoucle.CesserSurveillance(p[0]);
+    ::close(p[0]);
+    ::close(p[1]);
+  }
+}
+
+TEST_F(Boucle, LeTravailDeFinDeLotHorsLotPasseAuTourSuivantEtUneExceptionLaisseLaSuite) {
+  FBoucle.PosterApresLot([] { throw EInvalidOperation(u"fin"); });
+  FBoucle.PosterApresLot(Noter("apres"));
+  FBoucle.PosterApresLot({});  // ignored
+  FBoucle.Poster(Noter("poste"));
+  EXPECT_FALSE(FBoucle.FileVide());
+  ASSERT_TRUE(FBoucle.TraiterMessage());
+  EXPECT_EQ(FOrdre, std::vector<std::string>{"poste"});
+  EXPECT_THROW(FBoucle.TraiterMessage(), EInvalidOperation);
+  EXPECT_FALSE(FBoucle.FileVide());
+  ASSERT_TRUE(FBoucle.TraiterMessage());
+  EXPECT_EQ(FOrdre, (std::vector<std::string>{"poste", "apres"}));
+  EXPECT_TRUE(FBoucle.FileVide());
+  EXPECT_FALSE(FBoucle.TraiterMessage());
+  std::thread([&] { EXPECT_THROW(FBoucle.PosterApresLot(Noter("autre")), EInvalidOperation); }).join();
+}
+
 TEST_F(BoucleDescripteurs, UnDescripteurNeSeSurveillePasDUnAutreThread) {
   std::thread([&] {
     EXPECT_THROW(FBoucle.SurveillerDescripteur(FPaire[0], EPOLLIN, [](uint32_t) {}),
