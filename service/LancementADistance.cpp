@@ -11,9 +11,11 @@ namespace tessaron {
 
 namespace {
 
+// Never destroyed: the process's finalisation list frees the instance at
+// exit, after the statics' destructors may have run.
 std::unique_ptr<TLancementADistance>& InstanceLancementADistance() {
-  static std::unique_ptr<TLancementADistance> LInstance;
-  return LInstance;
+  static auto* const LInstance = new std::unique_ptr<TLancementADistance>();
+  return *LInstance;
 }
 
 // Whether parameter AIndice is the switch ANom ("-" or "/").

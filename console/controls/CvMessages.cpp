@@ -291,9 +291,11 @@ void TPileMessagesEnAttente::Desinscrire() {
 
 namespace {
 
+// Never destroyed: the process's finalisation list frees the stack at exit,
+// after the statics' destructors may have run.
 IPtr<TPileMessagesEnAttente>& InstancePile() {
-  static IPtr<TPileMessagesEnAttente> LInstance;
-  return LInstance;
+  static auto* const LInstance = new IPtr<TPileMessagesEnAttente>();
+  return *LInstance;
 }
 
 }  // namespace
