@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -30,5 +31,24 @@ void EvaluerUnCours(TJeuDeContraintesCours& AJeu, TValeursPlaces& AVP, TDiagnost
                     TypeModeEvaluationCours AMode);
 // The AQ quantile of ADurees (sorted in place), 0 when empty.
 double Quantile(std::vector<double>& ADurees, double AQ);
+
+// FNV-1a, 64 bits, over whole words: every case's checksum.
+struct TSomme {
+  uint64_t Valeur = 0xcbf29ce484222325ull;
+  void Ajouter(uint64_t AMot) {
+    for (int i = 0; i < 8; ++i) {
+      Valeur ^= (AMot >> (8 * i)) & 0xFF;
+      Valeur *= 0x100000001b3ull;
+    }
+  }
+};
+
+// The calling thread's CPU time in microseconds: on a loaded machine the
+// pairs' ratios are read from it rather than from the wall clock.
+inline double MicrosecondesCpu() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
 
 }  // namespace tessaron::banc::bench_moteur

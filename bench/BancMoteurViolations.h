@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BancMoteur.h"
 #include "bench/BaseServicesBanc.h"
 #include "bench/EcoleGenereeMoteur.h"
 #include "engine/Assouplissements.h"
@@ -20,17 +21,6 @@
 #include "school/base/ImplServiceSco_Violation.h"
 
 namespace tessaron::banc::bench_moteur {
-
-// FNV-1a, 64 bits.
-struct TSomme {
-  uint64_t Valeur = 0xcbf29ce484222325ull;
-  void Ajouter(uint64_t AMot) {
-    for (int i = 0; i < 8; ++i) {
-      Valeur ^= (AMot >> (8 * i)) & 0xFF;
-      Valeur *= 0x100000001b3ull;
-    }
-  }
-};
 
 std::string Hexa(uint64_t AValeur);
 TEcoleGenereeMoteur& Ecole();

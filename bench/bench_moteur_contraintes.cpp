@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/BancMoteur.h"
 #include "bench/CompteurAllocations.h"
 #include "bench/EcoleGenereeMoteur.h"
 #include "engine/ContexteContraintes.h"
@@ -51,25 +52,6 @@ std::unique_ptr<TJeuDeContraintesCours> JeuDemiJournees(int32_t AVariante, bool 
 
 namespace {
 
-// FNV-1a, 64 bits (as bench_moteur.cpp's).
-struct TSommeFnv {
-  uint64_t Valeur = 0xcbf29ce484222325ull;
-  void Ajouter(uint64_t AMot) {
-    for (int i = 0; i < 8; ++i) {
-      Valeur ^= (AMot >> (8 * i)) & 0xFF;
-      Valeur *= 0x100000001b3ull;
-    }
-  }
-};
-
-// The thread's CPU time in microseconds: on a loaded machine, the pairs'
-// ratios are read from it rather than from the wall clock.
-double MicrosecondesCpu() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
-}
-
 double QuantileDe(std::vector<double> ADurees, double AQ) {
   if (ADurees.empty()) return 0;
   std::sort(ADurees.begin(), ADurees.end());
@@ -84,7 +66,7 @@ void Evaluer(TEcoleGenereeMoteur& AEcole, TJeuDeContraintesCours& AJeu, TValeurs
 }
 
 // The place values' forbidden weeks and each possible week's value.
-void AjouterValeurs(const TEcoleGenereeMoteur& AEcole, const TValeursPlaces& AVP, TSommeFnv& ASomme) {
+void AjouterValeurs(const TEcoleGenereeMoteur& AEcole, const TValeursPlaces& AVP, TSomme& ASomme) {
   const uint32_t places = AEcole.Base->ParametresGrille()->GetPlacesParSemaine();
   for (uint32_t q = 0; q < places; ++q) {
     ASomme.Ajouter(AVP.DomaineImpossible(q).Valeur());
@@ -197,7 +179,7 @@ uint64_t SommeSallesAOccurrences() {
   TJeuDeContraintesCours& jeu = JeuSallesAOccurrences();
   TValeursPlaces vp(jeu.ContexteCours()->InfoBase);
   vp.PourNbRessources = 3;
-  TSommeFnv somme;
+  TSomme somme;
   for (uint32_t k : CoursSallesAOccurrences()) {
     Evaluer(e, jeu, vp, k);
     AjouterValeurs(e, vp, somme);
@@ -346,7 +328,7 @@ uint64_t SommeBalayagesDifferentiel() {
   std::unique_ptr<TJeuDeContraintesCours> groupes = JeuDemiJournees(1, false), litteraux = JeuDemiJournees(2, false);
   TValeursPlaces vpG(groupes->ContexteCours()->InfoBase), vpL(litteraux->ContexteCours()->InfoBase);
   const uint32_t places = e.Base->ParametresGrille()->GetPlacesParSemaine();
-  TSommeFnv somme, ecarts;
+  TSomme somme, ecarts;
   uint64_t differences = 0, interdictions = 0;
   for (uint32_t k : CoursEvalues()) {
     Evaluer(e, *groupes, vpG, k);

@@ -54,30 +54,14 @@ using bench_moteur::CoursEvalues;
 using bench_moteur::Ecole;
 using bench_moteur::EvaluerUnCours;
 using bench_moteur::Hexa;
+using bench_moteur::MicrosecondesCpu;
 using bench_moteur::Quantile;
-
-// CPU time of the calling thread, in microseconds.
-double MicrosecondesCpu() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
-}
-
-// FNV-1a, 64 bits, over whole words.
-struct TSommeMesures {
-  uint64_t Valeur = 0xcbf29ce484222325ull;
-  void Ajouter(uint64_t AMot) {
-    for (int i = 0; i < 8; ++i) {
-      Valeur ^= (AMot >> (8 * i)) & 0xFF;
-      Valeur *= 0x100000001b3ull;
-    }
-  }
-};
+using bench_moteur::TSomme;
 
 // The place values of the evaluation just made, folded as "evaluations"
 // folds them: each place's impossible weeks, then the value of each possible
 // working week.
-void SommerValeurs(const TValeursPlaces& AVP, uint32_t APlaces, const TypeDomaine& ASemaines, TSommeMesures& ASomme) {
+void SommerValeurs(const TValeursPlaces& AVP, uint32_t APlaces, const TypeDomaine& ASemaines, TSomme& ASomme) {
   for (uint32_t q = 0; q < APlaces; ++q) {
     ASomme.Ajouter(AVP.DomaineImpossible(q).Valeur());
     for (int32_t s = 1; s <= 52; ++s)
@@ -198,7 +182,7 @@ uint64_t SommeDuJeu(TJeuDeContraintesCours& AJeu, std::initializer_list<TypeMode
   TValeursPlaces vp(AJeu.ContexteCours()->InfoBase);
   vp.PourNbRessources = 3;
   const uint32_t places = e.Base->ParametresGrille()->GetPlacesParSemaine();
-  TSommeMesures somme;
+  TSomme somme;
   for (TypeModeEvaluationCours mode : AModes)
     for (uint32_t k : CoursEvalues()) {
       EvaluerUnCours(AJeu, vp, nullptr, k, mode);

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench/BaseServicesBanc.h"
+#include "bench/BancMoteur.h"
 #include "bench/CompteurAllocations.h"
 #include "bench/EcoleGenereeMoteur.h"
 #include "bench/ServicesSubstitutsBanc.h"
@@ -44,17 +45,6 @@ TJeuDeContraintesCours& JeuDeCours();
 uint64_t SommeTablePermutation(const TCoursPermutables& APermutables);
 
 namespace {
-
-// FNV-1a, 64 bits, as bench_moteur's checksums.
-struct TSommePermutables {
-  uint64_t Valeur = 0xcbf29ce484222325ull;
-  void Ajouter(uint64_t AMot) {
-    for (int i = 0; i < 8; ++i) {
-      Valeur ^= (AMot >> (8 * i)) & 0xFF;
-      Valeur *= 0x100000001b3ull;
-    }
-  }
-};
 
 struct TSourceCommeSubstitut {
   uint32_t Cours;
@@ -103,7 +93,7 @@ struct TBancCommeSubstituts {
   }
 
   // The search of the source; its answers in ASomme, their count returned.
-  size_t Rechercher(const TSourceCommeSubstitut& ASource, TSommePermutables& ASomme) {
+  size_t Rechercher(const TSourceCommeSubstitut& ASource, TSomme& ASomme) {
     TInfosPermutables infos(&*Ecole().Base, ASource.Semaines);
     const TCardinalDynArray r = infos.ChercherPermutablesCours(ASource.Cours, DiagnosticsAcceptablesPourSubstituts(),
                                                                DiagnosticsAcceptablesPourSubstituts());
@@ -120,7 +110,7 @@ struct TBancCommeSubstituts {
 
   // The builder's table of the source; its candidates and table in ASomme,
   // their count returned.
-  size_t Construire(const TSourceCommeSubstitut& ASource, TSommePermutables& ASomme) {
+  size_t Construire(const TSourceCommeSubstitut& ASource, TSomme& ASomme) {
     const TCardinalDynArray candidats = Permutables.ConstruireCoursSubstitutsPermutables(
         TypeGenreRessource::Professeur, ASource.Professeur, ASource.Cours, 0, ASource.Semaines);
     for (uint32_t k : candidats) ASomme.Ajouter(k);
@@ -136,7 +126,7 @@ struct TBancCommeSubstituts {
 
 uint64_t SommePermutablesSubstituts() {
   TBancCommeSubstituts b;
-  TSommePermutables s;
+  TSomme s;
   s.Ajouter(b.Sources.size());
   for (const TSourceCommeSubstitut& x : b.Sources) b.Rechercher(x, s);
   for (const TSourceCommeSubstitut& x : b.Sources) b.Construire(x, s);
@@ -149,7 +139,7 @@ uint64_t SommePermutablesSubstituts() {
 void BM_PermutablesSubstituts(benchmark::State& state) {
   TBancCommeSubstituts b;
   const int64_t mode = state.range(0);
-  TSommePermutables somme;
+  TSomme somme;
   uint64_t candidats = 0, allocations = 0, appels = 0;
   const auto passe = [&](bool ACompter) {
     somme = {};
