@@ -100,6 +100,14 @@ struct TNotificationTcp {
 
 class ServeurTcp : public ::testing::Test {
  protected:
+  // A client's host record ("poste-1") as one frame.
+  static TOctetsTcp TrameHostPoste1() {
+    TEnvoiHostClient h;
+    h.FGenreProcess = GP_Client;
+    h.FHost = u"poste-1";
+    return TCommunicationIp::ConstruireTrame(CM_ENVOYER_HOST, 1, {}, h.Serialiser(VHC_HostClient));
+  }
+
   ServeurTcp() {
     auto c = std::make_unique<TCoucheSocketEssai>();
     Couche = c.get();
@@ -920,11 +928,7 @@ TEST_F(ServeurTcp, UnHostClientEstReponduDansLaDispositionCorrespondante) {
 TEST_F(ServeurTcp, CeQuUneLecturePartEnUneEcritureParClientEtDansLOrdre) {
   Activer();
   const int32_t a = Connecter(1, 1), b = Connecter(2, 2);
-  TEnvoiHostClient h;
-  h.FGenreProcess = GP_Client;
-  h.FHost = u"poste-1";
-  const TOctetsTcp t = TCommunicationIp::ConstruireTrame(CM_ENVOYER_HOST, 1, {},
-                                                         h.Serialiser(VHC_HostClient));
+  const TOctetsTcp t = TrameHostPoste1();
   // Three host records in one read, while the socket takes only part of
   // the first write: three answers, in order, the rest queued.
   TOctetsTcp LTrois = t;
@@ -950,11 +954,7 @@ TEST_F(ServeurTcp, CeQuUnLotDeLecturesEnvoieAttendSaFinEtPartEnUneEcritureParCli
   Activer();
   Couche->Lots = true;
   const int32_t a = Connecter(1, 1), b = Connecter(2, 2);
-  TEnvoiHostClient h;
-  h.FGenreProcess = GP_Client;
-  h.FHost = u"poste-1";
-  const TOctetsTcp t = TCommunicationIp::ConstruireTrame(CM_ENVOYER_HOST, 1, {},
-                                                         h.Serialiser(VHC_HostClient));
+  const TOctetsTcp t = TrameHostPoste1();
   const int LAvant[2] = {Couche->Connexions[1].Ecritures, Couche->Connexions[2].Ecritures};
   // Two reads of one batch, then a send to everyone before the batch ends:
   // nothing is written until the end, then one write per client with its
@@ -994,11 +994,7 @@ TEST_F(ServeurTcp, UneDiffusionSeuleAttendSonDelaiOuLaProchaineEcritureDuClient)
   Activer();
   Couche->Lots = true;
   const int32_t a = Connecter(1, 1), b = Connecter(2, 2);
-  TEnvoiHostClient h;
-  h.FGenreProcess = GP_Client;
-  h.FHost = u"poste-1";
-  const TOctetsTcp t = TCommunicationIp::ConstruireTrame(CM_ENVOYER_HOST, 1, {},
-                                                         h.Serialiser(VHC_HostClient));
+  const TOctetsTcp t = TrameHostPoste1();
   const auto LToutLeMonde = TCommunicationTcpServeur::ATousLesClientsConnectes();
   // A read of client 1 and a broadcast in one batch: client 1 gets both at
   // the batch's end, client 2 its broadcast only once the delay has passed
