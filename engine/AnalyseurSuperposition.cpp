@@ -9,8 +9,10 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/interfaces/ServiceSco_Cours.h"
 #include "school/model/OptionsNebrix.h"
+#include "school/model/TableSco_Cours.h"
 #include "school/model/TableSco_Professeur.h"
 #include "school/queries/DateEffetAnnee.h"
+#include "school/queries/ListesEnPlace.h"
 #include "school/queries/RequetesAbsenceRessource.h"
 #include "school/queries/RequetesCours.h"
 #include "school/queries/RequetesCoursDeRessource.h"
@@ -71,7 +73,9 @@ TypeDomaine DomaineResiduIlliciteCoursPere(TBaseXiSco* ABase, uint32_t APere, co
   const TParametresAnnee* a = ABase->ParametresAnnee();
   const TypeDomaine LA = a->GetDomaineFrequence(TypeFrequencePlace::QZ1);
   const TypeDomaine LB = a->GetDomaineFrequence(TypeFrequencePlace::QZ2);
-  for (uint32_t f : ABase->XiCours()->ListerCoursFils(APere)) {
+  TTamponNumeros LFils;
+  CoursFilsEnPlace(*ABase->XiCours(), APere, *LFils);
+  for (uint32_t f : *LFils) {
     const TypeGenrePeriode p = CoursExistant(ABase, f).Periode;
     if ((p == TypeGenrePeriode::SemaineA && (X * LA).EstVide()) ||
         (p == TypeGenrePeriode::SemaineB && (X * LB).EstVide()))
@@ -371,7 +375,9 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserPere(uint32_t APere,
   FGenantsSimples.Clear();
   FCousinsDejaAnnules->Vider();
   TypeObstaclesSuperposition R;
-  for (uint32_t s : FBaseXi->XiCours()->ListerCoursFils(APere)) {
+  TTamponNumeros LFils;
+  CoursFilsEnPlace(*FBaseXi->XiCours(), APere, *LFils);
+  for (uint32_t s : *LFils) {
     const TypeCours& f = CoursExistant(FBaseXi, s);
     if (f.StatutCours != S::EnseignementNormal) continue;
     TypePlaceEtDuree Es = E;
@@ -680,7 +686,9 @@ int32_t TAnalyseurSuperposition::GetNbOccurrencesLibres(uint32_t K, uint32_t G, 
   const TypeCours& k = CoursExistant(FBaseXi, K);
   if (k.Parente == TypeParenteCours::CoursPere) {
     int32_t r = AMaxDesFils ? 0 : std::numeric_limits<int32_t>::max();
-    for (uint32_t s : FBaseXi->XiCours()->ListerCoursFils(K)) {
+    TTamponNumeros LFils;
+    CoursFilsEnPlace(*FBaseXi->XiCours(), K, *LFils);
+    for (uint32_t s : *LFils) {
       const int32_t m = GetNbOccurrencesLibres(s, G, ADomaine, false);
       if (AMaxDesFils) {
         r = std::max(r, m);

@@ -1,7 +1,5 @@
-// The per-thread pool of number buffers and the in-place index lookups.
+// The in-place index lookups.
 #include "school/queries/ListesEnPlace.h"
-
-#include <memory>
 
 #include "database/IndexXi.h"
 #include "school/model/TableSco_Cours.h"
@@ -9,40 +7,6 @@
 #include "school/model/TableSco_RelationGroupeComposante.h"
 
 namespace tessaron {
-
-namespace {
-
-// The buffers not lent; each lent buffer is owned by its lease until it
-// comes back. Libres has room for every buffer made, so that giving one
-// back never allocates. The pool frees them with the thread.
-struct TPoolTampons {
-  std::vector<std::unique_ptr<std::vector<uint32_t>>> Libres;
-  size_t Nombre = 0;
-};
-
-TPoolTampons& PoolDuFil() {
-  thread_local TPoolTampons LPool;
-  return LPool;
-}
-
-}  // namespace
-
-TTamponNumeros::TTamponNumeros() {
-  TPoolTampons& p = PoolDuFil();
-  if (p.Libres.empty()) {
-    p.Libres.reserve(p.Nombre + 1);
-    FTampon = new std::vector<uint32_t>();
-    ++p.Nombre;
-    return;
-  }
-  FTampon = p.Libres.back().release();
-  p.Libres.pop_back();
-}
-
-TTamponNumeros::~TTamponNumeros() {
-  FTampon->clear();
-  PoolDuFil().Libres.emplace_back(FTampon);
-}
 
 void ChercherNumerosEnPlace(TIndexComparaison_& AIndex, const void* ACle, int ANiveau,
                             std::vector<uint32_t>& ANumeros) {
@@ -109,6 +73,18 @@ void RelationsDeRessourceSurDomaineEnPlace(TXiRelationCoursRessource_Base& ATabl
                                            std::vector<uint32_t>& ARelations) {
   RelationsParRessourceEnPlace(ATable, ARessource, AGenre, ARelations);
   std::erase_if(ARelations, [&](uint32_t n) { return ATable.Article(n).DomaineRelation.EstDisjoint(ADomaine); });
+}
+
+void RelationsDeRessourceDeStatutsEnPlace(TXiRelationCoursRessource_Base& ATable, TXiCours_Base& ACours,
+                                          TypeGenreRessource AGenre, uint32_t ARessource,
+                                          const TypeDomaine& ADomaine, TypeStatutsCours AStatuts,
+                                          std::vector<uint32_t>& ARelations) {
+  RelationsParRessourceEnPlace(ATable, ARessource, AGenre, ARelations);
+  std::erase_if(ARelations, [&](uint32_t n) {
+    const TypeRelationCoursRessource& x = ATable.Article(n);
+    return x.DomaineRelation.EstDisjoint(ADomaine) ||
+           !AStatuts.Contient(ACours.GetArticleExistant(x.NumeroCours)->Enregistrement.StatutCours);
+  });
 }
 
 void CoursFilsEnPlace(TXiCours_Base& ACours, uint32_t APere, std::vector<uint32_t>& AFils) {

@@ -7,8 +7,6 @@
 #include <bit>
 #include <cmath>
 #include <iterator>
-#include <map>
-#include <tuple>
 
 #include "database/IndexXi.h"
 #include "school/model/OptionsNebrix.h"
@@ -653,6 +651,32 @@ TDomainePar<uint32_t> TRequetesCoursDeRessource::DomainesCoursDesCousines(const 
   return r;
 }
 
+namespace {
+
+// DomaineLien asked within one conflict search: both resources, their day
+// ranks and the weeks asked.
+struct TCleLienCdr {
+  TGenreCdr Genre1, Genre2;
+  uint32_t Numero1, Rang1, Numero2, Rang2;
+  uint64_t Semaines;
+};
+
+struct TComparateurLienCdr {
+  bool operator()(const TCleLienCdr& A, const TCleLienCdr& B) const {
+    return A.Genre1 == B.Genre1 && A.Genre2 == B.Genre2 && A.Numero1 == B.Numero1 && A.Rang1 == B.Rang1 &&
+           A.Numero2 == B.Numero2 && A.Rang2 == B.Rang2 && A.Semaines == B.Semaines;
+  }
+  size_t operator()(const TCleLienCdr& A) const {
+    uint64_t h = A.Semaines;
+    for (uint64_t v : {uint64_t(A.Genre1) << 8 | uint64_t(A.Genre2), uint64_t(A.Numero1) << 32 | A.Rang1,
+                       uint64_t(A.Numero2) << 32 | A.Rang2})
+      h = (h ^ v) * 0x100000001B3ull + (h >> 29);
+    return size_t(h);
+  }
+};
+
+}  // namespace
+
 void TRequetesCoursDeRessource::RelationsEnConflit(const TypeDateEffet& ADateEffet, uint32_t ACours,
                                                    TypeStatutsCours AStatuts, uint32_t APlace,
                                                    const TypeDomaine& ADomaine, bool AGroupeDeSallesEntier,
@@ -660,8 +684,9 @@ void TRequetesCoursDeRessource::RelationsEnConflit(const TypeDateEffet& ADateEff
                                                    std::vector<TypeRelationCoursRessource>& AResultat,
                                                    bool AMemoriserLiens) {
   using S = TypeStatutCours;
-  TypeCours c;
-  FCours->LireExistant(ACours, c);
+  // Every list and map below is lent by the thread's pools: once warm, the
+  // search allocates nothing (the overlap analysis asks it at each place).
+  const TypeCours& c = FCours->GetArticleExistant(ACours)->Enregistrement;
   const TypeDomaine E = AAjouterHorsPotentiel ? ADomaine - c.DomainePotentiel : TypeDomaine();
   const bool LToutesSemaines =
       (c.StatutCours != S::EnseignementNormal && c.StatutCours != S::ConseilDeClasse) ||
@@ -672,17 +697,18 @@ void TRequetesCoursDeRessource::RelationsEnConflit(const TypeDateEffet& ADateEff
   const uint32_t LJour = LAvecJour ? APlace / LPlacesParJour : 0;
   const uint32_t K = c.NumeroCalendrier;
   const bool LArdoval = OptionsNebrix().UtiliseFonctionArdovalDomaineLien;
-  TDomainePar<UTypeDeuxRessources> LPaires(10);
-  TDomainePar<uint32_t> LTrouvees(300);
+  TDomaineParEnPlace<UTypeDeuxRessources> LPaires;
+  TDomaineParEnPlace<uint32_t> LTrouvees;
   // DomaineLien within this call, by (both resources, both ranks, weeks).
-  using TCleLien = std::tuple<uint8_t, uint32_t, uint32_t, uint8_t, uint32_t, uint32_t, uint64_t>;
-  std::map<TCleLien, TypeDomaine> LLiens;
+  TDictionnaireEnPlace<TCleLienCdr, TypeDomaine, TComparateurLienCdr> LLiens;
+  TTamponNumeros LRelations;
   // The packed pair's fields are read into locals: none is bound by reference.
   auto Visiter = [&](const UTypeDeuxRessources& APaire, const TypeDomaine& W) {
     const TGenreCdr LGenreOrg = APaire.GenreOrg, LGenreCousine = APaire.GenreCousine;
     const uint32_t LNumeroOrg = APaire.NumeroOrg, LNumeroCousine = APaire.NumeroCousine;
-    for (uint32_t y : FRelationsCours->ListerRelationsDeRessource(LGenreCousine, LNumeroCousine, false,
-                                                                  W, AStatuts)) {
+    RelationsDeRessourceDeStatutsEnPlace(*FRelationsCours, *FCours, LGenreCousine, LNumeroCousine, W, AStatuts,
+                                         *LRelations);
+    for (uint32_t y : *LRelations) {
       const TypeRelationCoursRessource& Y = FRelationsCours->Article(y);
       TypeDomaine V = Y.DomaineRelation * W;
       if (LAvecJour && EstClasseOuPartieCdr(Y.GenreRessource) && EstClasseOuPartieCdr(LGenreOrg)) {
@@ -695,11 +721,14 @@ void TRequetesCoursDeRessource::RelationsEnConflit(const TypeDateEffet& ADateEff
           return r;
         };
         if (AMemoriserLiens) {
-          const TCleLien LCle{uint8_t(Y.GenreRessource), Y.NumeroRessource, LRangY, uint8_t(LGenreOrg),
-                              LNumeroOrg, LJour, V.ValeurBrute()};
-          auto it = LLiens.find(LCle);
-          if (it == LLiens.end()) it = LLiens.emplace(LCle, Lien()).first;
-          V = it->second;
+          const TCleLienCdr LCle{Y.GenreRessource, LGenreOrg, Y.NumeroRessource, LRangY,
+                                 LNumeroOrg,       LJour,     V.ValeurBrute()};
+          if (const TypeDomaine* d = LLiens.Trouver(LCle)) {
+            V = *d;
+          } else {
+            V = Lien();
+            LLiens.Entree(LCle) = V;
+          }
         } else {
           V = Lien();
         }
@@ -707,14 +736,16 @@ void TRequetesCoursDeRessource::RelationsEnConflit(const TypeDateEffet& ADateEff
       LTrouvees.AddDomaine(y, V);
     }
   };
-  TypeListeGenreRessourceEtNumero LCousines;
-  for (uint32_t n : FRelationsCours->ListerRelationsDuCours(ACours)) {
-    const TypeRelationCoursRessource X = FRelationsCours->Article(n);
+  TTampon<TypeListeGenreRessourceEtNumero> LCousines;
+  TTamponNumeros LDuCours;
+  RelationsDuCoursEnPlace(*FRelationsCours, ACours, *LDuCours);
+  for (uint32_t n : *LDuCours) {
+    const TypeRelationCoursRessource& X = FRelationsCours->Article(n);
     if (X.GenreRessource == TGenreCdr::Groupe) continue;
     const TypeDomaine W = (X.DomaineRelation * ADomaine) + E;
     if (W.EstVide()) continue;
-    RessourcesCousines(ADateEffet, X.GenreRessource, X.NumeroRessource, AGroupeDeSallesEntier, true, LCousines);
-    for (const TypeGenreRessourceEtNumero& q : LCousines) {
+    RessourcesCousines(ADateEffet, X.GenreRessource, X.NumeroRessource, AGroupeDeSallesEntier, true, *LCousines);
+    for (const TypeGenreRessourceEtNumero& q : *LCousines) {
       UTypeDeuxRessources LPaire;
       LPaire.GenreOrg = X.GenreRessource;
       LPaire.NumeroOrg = X.NumeroRessource;
@@ -727,7 +758,14 @@ void TRequetesCoursDeRessource::RelationsEnConflit(const TypeDateEffet& ADateEff
     }
   }
   for (const auto& [LPaire, W] : LPaires) Visiter(LPaire, W);
-  CopiesDesRelationsCdr(FRelationsCours, LTrouvees, AResultat);
+  // Copied over the caller's records: their names keep their room.
+  AResultat.resize(size_t(LTrouvees.Count()));
+  size_t i = 0;
+  for (const auto& [n, d] : LTrouvees) {
+    TypeRelationCoursRessource& r = AResultat[i++];
+    r = FRelationsCours->Article(n);
+    r.DomaineRelation = d;
+  }
 }
 
 void TRequetesCoursDeRessource::RelationsCousinesEntreFils(uint32_t APere, uint32_t ACours,

@@ -122,17 +122,24 @@ void TRequetesDomaines::DomainePeriodesRecouvrantes(const TypeDomaine& ADomaine,
   if (ADomaine.EstVide()) return;
   const uint32_t LInitiale = FPeriodes->NumeroAnneeComplete();
   const bool LInitialeExiste = LInitiale != 0 && FPeriodes->ArticleExiste(LInitiale);
-  std::vector<uint32_t> LPeriodes;
+  // The periods read in place (PeriodesDuCalendrier's, increasing): the
+  // overlap analysis asks this for every father it studies.
+  TTamponNumeros LPeriodes;
   if (ACalendrier != 0) {
-    LPeriodes = PeriodesDuCalendrier(ACalendrier).Items();
+    TypeRelationAlternancePeriodeCalendrierCalendrier LCle;
+    LCle.NumeroCalendrier = ACalendrier;
+    ChercherNumerosEnPlace(*FRelationsAlternance->IndexCalendrier(), &LCle, 1, *LPeriodes);
+    for (uint32_t& n : *LPeriodes) n = FRelationsAlternance->Article(n).NumeroPeriodeCalendrier;
+    std::sort(LPeriodes->begin(), LPeriodes->end());
+    LPeriodes->erase(std::unique(LPeriodes->begin(), LPeriodes->end()), LPeriodes->end());
   } else {
-    for (uint32_t n : *FPeriodes) LPeriodes.push_back(n);
+    for (uint32_t n : *FPeriodes) LPeriodes->push_back(n);
   }
-  if (LPeriodes.size() == 1 && LInitialeExiste) {
+  if (LPeriodes->size() == 1 && LInitialeExiste) {
     AResultat = DomaineCompletDomaines();
     return;
   }
-  for (uint32_t n : LPeriodes) {
+  for (uint32_t n : *LPeriodes) {
     if (n == LInitiale) continue;
     const TypePeriodeCalendrier* r = FPeriodes->TrouverArticle(n);
     if (r && !r->DomainePeriode.EstDisjoint(ADomaine)) AResultat.AjouterDomaine(r->DomainePeriode);

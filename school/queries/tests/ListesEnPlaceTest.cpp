@@ -2,9 +2,13 @@
 // replace on the engine's paths, and the per-thread buffer leases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "school/model/TableSco_Cours.h"
+#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/queries/DomainePar.h"
 #include "school/queries/ListesEnPlace.h"
 #include "school/queries/tests/BaseRequetesCoursEssai.h"
 
@@ -45,7 +49,8 @@ class ListesEnPlaceTest : public TEssaiRequetesCours {
                   {G::PartieDivision, Partie(LClasse)}, {G::Salle, Salle()}, {G::Salle, Salle()}};
     const uint32_t LPere = CreerCours([](TypeCours& c) { c.Parente = TypeParenteCours::CoursPere; });
     CoursEssai = {CreerCours(), LPere, CreerFils(LPere, TypeGenrePeriode::SemaineA),
-                  CreerFils(LPere, TypeGenrePeriode::SemaineB), CreerCours(), CreerCours()};
+                  CreerFils(LPere, TypeGenrePeriode::SemaineB), CreerCours(), CreerCours(),
+                  CreerCours([](TypeCours& c) { c.StatutCours = TypeStatutCours::EnseignementRemplacement; })};
     const TypeDomaine LSemaines[] = {SemainesEssai(1, 52), SemainesEssai(1, 10), SemainesEssai(20, 30)};
     // Each course takes a few of the resources, some twice over other weeks.
     for (size_t i = 0; i < CoursEssai.size(); ++i)
@@ -81,6 +86,9 @@ TEST_F(ListesEnPlaceTest, SameNumbersInTheSameOrderAsTheTables) {
     CoursFilsEnPlace(*Base->Cours, c, b);
     EXPECT_EQ(b, Base->Cours->ListerCoursFils(c)) << c;
   }
+  using S = TypeStatutCours;
+  const TypeStatutsCours LStatuts[] = {{S::EnseignementNormal}, {S::EnseignementRemplacement},
+                                       {S::EnseignementNormal, S::EnseignementRemplacement}, {}};
   for (const auto& [g, r] : Ressources) {
     RelationsParRessourceEnPlace(t, r, g, b);
     EXPECT_EQ(b, t.ListerRelationsParRessource(r, g));
@@ -88,6 +96,10 @@ TEST_F(ListesEnPlaceTest, SameNumbersInTheSameOrderAsTheTables) {
     for (const TypeDomaine& d : LDomaines) {
       RelationsDeRessourceSurDomaineEnPlace(t, g, r, d, b);
       EXPECT_EQ(b, t.ListerRelationsDeRessourceSurDomaine(g, r, d));
+      for (TypeStatutsCours s : LStatuts) {
+        RelationsDeRessourceDeStatutsEnPlace(t, *Base->Cours, g, r, d, s, b);
+        EXPECT_EQ(b, t.ListerRelationsDeRessource(g, r, false, d, s));
+      }
     }
   }
   // Absent keys: empty, never a neighbour's numbers.
@@ -97,6 +109,58 @@ TEST_F(ListesEnPlaceTest, SameNumbersInTheSameOrderAsTheTables) {
   EXPECT_TRUE(b.empty());
   CoursFilsEnPlace(*Base->Cours, CoursEssai[0], b);
   EXPECT_TRUE(b.empty());
+}
+
+// The lent map against TDomainePar, which the conflict search used: keys
+// walked in the order first met, the union of their weeks, none for an
+// absent key; enough keys to regrow the slots several times, and numbers
+// apart by powers of two, which fall on the same slot without mixing.
+TEST(DomaineParEnPlaceTest, AnswersAsTDomaineParWithKeysInTheOrderFirstMet) {
+  TDomainePar<uint32_t> LModele;
+  TDomaineParEnPlace<uint32_t> LEnPlace;
+  std::vector<uint32_t> LCles;
+  for (uint32_t k = 1; k <= 300; ++k) LCles.push_back((k * 7919) % 1000 + 1);
+  for (uint32_t k = 0; k < 12; ++k) LCles.push_back(uint32_t(1) << (k + 10));
+  for (size_t i = 0; i < LCles.size(); ++i)
+    for (int r = 0; r < 2; ++r) {
+      const int32_t w = int32_t((i * 5 + size_t(r) * 17) % 40) + 1;
+      // An empty set adds no key, in either map.
+      const TypeDomaine d = (i % 11 == 0 && r == 0) ? TypeDomaine() : SemainesEssai(w, w + r * 3);
+      LModele.AddDomaine(LCles[i], d);
+      LEnPlace.AddDomaine(LCles[i], d);
+    }
+  ASSERT_EQ(LEnPlace.Count(), LModele.Count());
+  EXPECT_TRUE(std::equal(LEnPlace.begin(), LEnPlace.end(), LModele.begin()));
+  for (uint32_t k : {0u, 2u, 999u, 1u << 22})
+    EXPECT_EQ(LEnPlace.GetDomaine(k), LModele.GetDomaine(k)) << k;
+  for (uint32_t k : LCles) EXPECT_EQ(LEnPlace.GetDomaine(k), LModele.GetDomaine(k)) << k;
+
+  // Pairs of resources: the packed key compared field by field.
+  TDomaineParEnPlace<UTypeDeuxRessources> LPaires;
+  UTypeDeuxRessources a, b;
+  a.NumeroOrg = b.NumeroOrg = 5;
+  a.NumeroCousine = b.NumeroCousine = 6;
+  b.GenreCousine = G::Salle;
+  LPaires.AddDomaine(a, SemainesEssai(1, 2));
+  LPaires.AddDomaine(b, SemainesEssai(3, 3));
+  LPaires.AddDomaine(a, SemainesEssai(4, 4));
+  EXPECT_EQ(LPaires.Count(), 2);
+  EXPECT_EQ(LPaires.GetDomaine(a), SemainesEssai(1, 2) + SemainesEssai(4, 4));
+  EXPECT_EQ(LPaires.begin()->first, a);
+}
+
+// A map lent again starts empty: nothing of the last lease's keys stays.
+TEST(DomaineParEnPlaceTest, ALentMapStartsEmpty) {
+  {
+    TDomaineParEnPlace<uint32_t> LPremiere;
+    for (uint32_t k = 1; k <= 40; ++k) LPremiere.AddDomaine(k, SemainesEssai(1, 1));
+  }
+  TDomaineParEnPlace<uint32_t> LSeconde;
+  EXPECT_EQ(LSeconde.Count(), 0);
+  EXPECT_TRUE(LSeconde.GetDomaine(3).EstVide());
+  LSeconde.AddDomaine(3, SemainesEssai(2, 2));
+  EXPECT_EQ(LSeconde.GetDomaine(3), SemainesEssai(2, 2));
+  EXPECT_TRUE(LSeconde.GetDomaine(4).EstVide());
 }
 
 TEST_F(ListesEnPlaceTest, SitesOfACourseCountARoomMetTwiceOnce) {
