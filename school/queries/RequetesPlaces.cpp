@@ -411,12 +411,12 @@ void TRequetesPlaces::DomaineNonTravailleDePlace(uint32_t APlace, const TypeDoma
       LSemaines.AjouterSemaine(w);
     }
   };
-  std::vector<uint32_t> LFeries;
-  FJoursFeries->ListerJoursFeriesChevauchant(LFeries, static_cast<double>(LDebutSemaines),
-                                             static_cast<double>(LFinSemaines));
-  for (uint32_t n : LFeries) {
+  // The holidays meeting the weeks (ListerJoursFeriesChevauchant's), read in
+  // place: a course's cancellations ask this at every overlap search.
+  const TDateTime LDebut(static_cast<double>(LDebutSemaines)), LFin(static_cast<double>(LFinSemaines));
+  for (uint32_t n : *FJoursFeries) {
     const TypeJourFerie& f = FJoursFeries->Article(n);
-    Ajouter(PlacesJour(f.DateDebut), PlacesJour(f.DateFin));
+    if (f.DateDebut <= LFin && f.DateFin >= LDebut) Ajouter(PlacesJour(f.DateDebut), PlacesJour(f.DateFin));
   }
   Ajouter(LDebutSemaines, LPremiere - 1);
   Ajouter(LDerniere + 1, LFinSemaines);
