@@ -504,12 +504,15 @@ void TFichierNetBase::LireCommandes(IPtr<IErreur>& AErreur) {
 
 // Sends a growing image to the temporary file of a full write. Each sending
 // writes what changed or was added since the previous one (the image tells
-// where its changes start, a section's size filled in afterwards included).
+// where its changes start, a section's size filled in afterwards included);
+// between sections, a sending waits until KEnvoiMinimal bytes were added.
 // The first failure ends the sending and removes the temporary file; the
 // build goes on (its own errors come first), and the end of the write then
 // raises that failure as the copy of a whole image would.
 class TFichierNetBase::TEnvoiImage {
  public:
+  static constexpr int64_t KEnvoiMinimal = int64_t(256) << 10;
+
   TEnvoiImage(TMemoryStream& AImage, const TFichierReseau& AActuel)
       : FImage(AImage),
         FTemporaire(AActuel.GetNomFichier() + u".tmp"),
@@ -519,6 +522,11 @@ class TFichierNetBase::TEnvoiImage {
   TEnvoiImage(const TEnvoiImage&) = delete;
   TEnvoiImage& operator=(const TEnvoiImage&) = delete;
 
+  // Sends once KEnvoiMinimal bytes or more wait to be sent: sending each
+  // section as it ends cost two system calls per small table.
+  void EnvoyerSiAssez() {
+    if (FImage.GetSize() - FEnvoye >= KEnvoiMinimal) Envoyer();
+  }
   // Never raises: a failure waits for Terminer.
   void Envoyer() {
     if (FEchec) return;
@@ -643,7 +651,7 @@ void TFichierNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProg
 }
 
 void TFichierNetBase::EnvoyerImage() {
-  if (FEnvoi) FEnvoi->Envoyer();
+  if (FEnvoi) FEnvoi->EnvoyerSiAssez();
 }
 
 int64_t TFichierNetBase::EstimerTailleImage(TypeEncodage AEncodage) const {

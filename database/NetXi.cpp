@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "database/BaseXi.h"
 #include "database/DictionnaireConvertisseurs.h"
@@ -52,12 +53,15 @@ void SetIdent(const TXiClientServeur_* ATable, void* AEnregistrement, uint32_t A
 
 IPtr<IResultat> ResultatErreur(const UString& AMessage) { return Nouveau<TErreur>(AMessage); }
 
-// The articles in the order they are written: by Ident, else by creation.
-TParcoursIndex ParcoursEcriture(TXiClientServeur_& ATable) {
-  TParcoursIndex p;
-  p.InitDebut(ATable.IndexIdent() ? static_cast<TIndexXi*>(ATable.IndexIdent())
-                                  : static_cast<TIndexXi*>(ATable.IndexCreation()));
-  return p;
+// The articles written, in the order they are written (by Ident, else by
+// creation), taken from the index at once; those of a temporary Ident (a
+// running computation's) are no data and are left out.
+std::vector<uint32_t> NumerosEcrits(TXiClientServeur_& ATable) {
+  TIndexXi* LIndex = ATable.IndexIdent() ? static_cast<TIndexXi*>(ATable.IndexIdent())
+                                         : static_cast<TIndexXi*>(ATable.IndexCreation());
+  std::vector<uint32_t> r = LIndex->ListeNumeros();
+  std::erase_if(r, [&](uint32_t n) { return EstIdentTemporaire(ATable.GetIdent(n)); });
+  return r;
 }
 
 // The bytes of ATexte as a binary formatter writes it in AEncodage, its
@@ -155,11 +159,7 @@ void TNetXi::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFor
     }
     FNombreArticles = static_cast<uint32_t>(FIdentsAEnvoyer.size());
   } else {
-    // The temporary articles of a running computation are no data.
-    FNombreArticles = 0;
-    if (FTable)
-      for (TParcoursIndex p = ParcoursEcriture(*FTable); p.Suivant();)
-        if (!EstIdentTemporaire(FTable->GetIdent(p.NumeroCourant))) ++FNombreArticles;
+    FNombreArticles = FTable ? static_cast<uint32_t>(NumerosEcrits(*FTable).size()) : 0;
   }
   TCustomNetTable::Serialiser(AFormatter, AFormat);
 }
@@ -295,8 +295,7 @@ void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
       if (n != 0) Ecrire(n);
     }
   } else {
-    for (TParcoursIndex p = ParcoursEcriture(*FTable); p.Suivant();)
-      if (!EstIdentTemporaire(FTable->GetIdent(p.NumeroCourant))) Ecrire(p.NumeroCourant);
+    for (uint32_t n : NumerosEcrits(*FTable)) Ecrire(n);
   }
   if (LEcrits != FNombreArticles)
     throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));

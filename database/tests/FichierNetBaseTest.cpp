@@ -18,6 +18,7 @@
 #include "essais/DossierEssai.h"
 #include "essais/SectionsEssai.h"
 #include "foundation/noyau/Sanitiseurs.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/serialisation/ArrayOfString.h"
 #include "foundation/systeme/CvPatience.h"
 
@@ -199,13 +200,14 @@ class TDonneeRetouchantLeParametre : public TNetDonneeEssai {
   }
 };
 
-// The image goes to the temporary file section by section while it is
-// built: a byte changed after it was sent reaches the file too, which holds
-// the bytes of an image built whole.
+// The image goes to the temporary file while it is built, once a section
+// ends with enough bytes waiting (A is large enough): a byte changed after
+// it was sent reaches the file too, which holds the bytes of an image built
+// whole.
 TEST_F(FichierNetBase, UnOctetChangeApresSonEnvoiArriveDansLeFichier) {
   TEssai t(FBase);
   t.Conteneur->FParametre = u"réglages #1";
-  t.Ajouter(u"A", ArticlesDeGeneration(300, 1));
+  t.Ajouter(u"A", ArticlesDeGeneration(20000, 1));
   t.Donnees.push_back(Nouveau<TDonneeRetouchantLeParametre>(u"B"));
   t.Conteneur->AjouterNetDonnee(t.Donnees.back().get());
   t.Ajouter(u"C", ArticlesDeGeneration(300, 2));
@@ -229,8 +231,48 @@ TEST_F(FichierNetBase, UnOctetChangeApresSonEnvoiArriveDansLeFichier) {
   r.Ouvrir();
   EXPECT_FALSE(r.Lire());
   EXPECT_EQ(r.Conteneur->FParametre, u"réglages #2");
-  EXPECT_EQ(ra->FArticles, ArticlesDeGeneration(300, 1));
+  EXPECT_EQ(ra->FArticles, ArticlesDeGeneration(20000, 1));
   EXPECT_EQ(rc->FArticles, ArticlesDeGeneration(300, 2));
+}
+
+// The writes and disk-write hints of every descriptor.
+struct TSystemeComptantEcritures : TSystemeFichiersPosix {
+  ssize_t Ecrire(int ADescripteur, const void* ATampon, size_t ATaille) override {
+    ++Ecritures;
+    return TSystemeFichiersPosix::Ecrire(ADescripteur, ATampon, ATaille);
+  }
+  int LancerEcriture(int ADescripteur, off_t ADebut, off_t ATaille) override {
+    ++Lancements;
+    return TSystemeFichiersPosix::LancerEcriture(ADescripteur, ADebut, ATaille);
+  }
+  int Ecritures = 0;
+  int Lancements = 0;
+};
+
+// Small sections wait for one another: a base of 200 small tables is
+// written in a few system calls, not two per table, and reads back whole.
+TEST_F(FichierNetBase, LesPetitesSectionsPartentEnsemble) {
+  constexpr int KDonnees = 200;
+  TEssai t(FBase);
+  for (int i = 0; i < KDonnees; ++i) t.Ajouter(u"D" + DepuisUtf8(std::to_string(i)), ArticlesDeGeneration(3, i));
+  t.CreerFichier();
+  TSystemeComptantEcritures LSysteme;
+  {
+    TSubstitutionSystemeFichiers LSubstitution(LSysteme);
+    t.Ecrire();
+  }
+  EXPECT_LE(LSysteme.Ecritures, 4);
+  EXPECT_LE(LSysteme.Lancements, 2);
+  t.Conteneur->Fermer();
+
+  TEssai r(FBase);
+  std::vector<TNetDonneeEssai*> LRelues;
+  for (int i = 0; i < KDonnees; ++i) LRelues.push_back(r.Ajouter(u"D" + DepuisUtf8(std::to_string(i))));
+  r.Ouvrir();
+  EXPECT_FALSE(r.Lire());
+  for (int i = 0; i < KDonnees; ++i) {
+    EXPECT_EQ(LRelues[i]->FArticles, ArticlesDeGeneration(3, i)) << i;
+  }
 }
 
 // A container builds each image in the memory of its former one: every

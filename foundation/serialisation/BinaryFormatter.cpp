@@ -165,6 +165,10 @@ void Decoder(const uint8_t* AOctets, size_t ACompte, TypeEncodage AEncodage, USt
   }
 }
 
+// The longest text (in UTF-16 units) encoded on the stack when it is not
+// ASCII.
+constexpr int32_t KTexteCourtUtf8 = 256;
+
 // One byte per character into ACible; false (ACible written all the same)
 // when a character is not ASCII. Without an early exit, so that the loop is
 // vectorised: texts are short.
@@ -465,10 +469,22 @@ int32_t TBinaryFormatter::EcrireString(const UString& AValeur) {
       VersOctets(LCompte, p);
       return 4 + LCompte;
     }
+    const int64_t LPosition = p - FMemoire->Memory();
+    if (LCompte <= KTexteCourtUtf8) {
+      // A usual text is encoded on the stack, then the stream grows by
+      // what its bytes take beyond the characters' count (more, as one
+      // character at least is not ASCII), the text's length written last.
+      char LOctets[3 * KTexteCourtUtf8];
+      const auto n = static_cast<int32_t>(EcrireUtf8(AValeur, LOctets));
+      FMemoire->Reserver(n - LCompte);
+      uint8_t* LTexte = FMemoire->Memory() + LPosition + 4;
+      std::memcpy(LTexte, LOctets, static_cast<size_t>(n));
+      VersOctets(n, LTexte - 4);
+      return 4 + n;
+    }
     // Otherwise up to three bytes per character, encoded in place over the
     // bytes just copied (the text takes at least as many); the stream is then
     // cut back to the text's end where it grew past it.
-    const int64_t LPosition = p - FMemoire->Memory();
     FMemoire->Reserver(int64_t{2} * LCompte);
     uint8_t* LTexte = FMemoire->Memory() + LPosition + 4;
     const auto n = static_cast<int32_t>(EcrireUtf8(AValeur, reinterpret_cast<char*>(LTexte)));

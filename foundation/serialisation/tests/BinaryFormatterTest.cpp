@@ -998,11 +998,14 @@ TEST_P(EnPlace, TextesDeToutesLongueursAvecUnCaractereNonAsciiAChaquePlace) {
 
 TEST_P(EnPlace, TextesNonAsciiSurLeContenuEtASaFin) {
   // Characters of two, three and four UTF-8 bytes and lone surrogates,
-  // written at the end of the stream, and over content from its start and
-  // from inside (what follows the text stays as it was), then read back.
+  // in texts short and long (encoded on the stack up to 256 units, in the
+  // stream beyond), written at the end of the stream, and over content from
+  // its start and from inside (what follows the text stays as it was), then
+  // read back.
   const UString LSurrogatSeul(1, char16_t(0xD800));
   const UString LTextes[] = {u"é",   u"Civilité 12", u"€uro", u"\U0001F600 x", u"a" + LSurrogatSeul + u"b",
-                             UString(1, char16_t(0xDC00)), u"çà\U00010348€"};
+                             UString(1, char16_t(0xDC00)), u"çà\U00010348€", UString(256, u'€'),
+                             UString(255, u'a') + u"\U0001F600", UString(257, u'é'), u"x" + UString(600, u'€')};
   for (const UString& LTexte : LTextes) {
     for (const int64_t LDebut : {int64_t{-1}, int64_t{0}, int64_t{3}}) {
       SCOPED_TRACE(testing::Message() << VersUtf8(LTexte) << " " << LDebut);
