@@ -219,7 +219,8 @@ class TFichierNetBase : public TObjetInterfacable,
   // parameters, and each registered datum's own estimate.
   int64_t EstimerTailleImage(TypeEncodage AEncodage) const;
   // The image as built so far to the temporary file of a full write, when
-  // one is being sent (between the sections of the build).
+  // one is being sent and enough bytes wait (called between the sections of
+  // the build).
   void EnvoyerImage();
   void RemplacerParImage(TMemoryStream& AImage, TEnvoiImage* AEnvoi);
   // Within a handler of a step of the read: notes where the read stopped
