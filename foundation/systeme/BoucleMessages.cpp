@@ -1,7 +1,10 @@
 // Message loop: an eventfd wakes the owner for posted work and a signalfd reads
 // the stop signals, both gathered in one epoll set with the watched
 // descriptors, on which the loop's clock sleeps until the earliest timer
-// deadline. The queue is the only state shared between threads. Watched
+// deadline. On the real clock the sleep is itself a harvest of the set
+// (epoll_pwait2 with the time left): what wakes the loop is already taken
+// when it returns, and the eventfd is read only once a harvest saw it
+// written. The queue is the only state shared between threads. Watched
 // descriptors are one-shot in the set: a readiness taken out of it is handled
 // once, and the descriptor is silent until its owner arms it again.
 #include "foundation/systeme/BoucleMessages.h"
@@ -17,18 +20,22 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <iterator>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/systeme/Horloge.h"
 #include "foundation/systeme/Ressources.h"
 
 namespace tessaron {
@@ -36,6 +43,9 @@ namespace tessaron {
 namespace {
 
 std::atomic<TBoucleMessages*> GPrincipale{nullptr};
+
+// Readinesses taken from the set at a time.
+constexpr int KRecolteMax = 64;
 
 [[noreturn]] void ErreurSysteme(const char* AAppel) {
   int LErreur = errno;
@@ -102,12 +112,27 @@ struct TBoucleMessages::TEtat {
   std::vector<TTravail> ApresLot;
   // The last harvest saw the signalfd readable.
   bool SignauxPrets = false;
+  // A harvest saw the eventfd written since it was last read.
+  bool EvenementPret = false;
+  // The loop sleeps in epoll_pwait2 (the real clock), else in its clock's wait.
+  const bool SommeilRecolte;
   // The host loop's wait and the clock's wake of its sleeps (made on demand).
   TAttenteHote AttenteHote;
   std::unique_ptr<IHorloge::IReveil> Reveil;
   uint64_t Traites = 0;  // messages and ticks handled (owner thread only)
+  // Watches armed or added so far, and both counts when a harvest last
+  // found no watch ready: until either moves, another harvest would most
+  // likely find none either.
+  uint64_t Armements = 0;
+  uint64_t TraitesRecolteVide = ~uint64_t{0};
+  uint64_t ArmementsRecolteVide = ~uint64_t{0};
+  // Set by TraiterUnMessage for its own TraiterMessage, which may then skip
+  // that harvest: when it finds nothing the loop sleeps, and the sleep is a
+  // harvest too.
+  bool SauterRecolteVide = false;
 
-  explicit TEtat(IHorloge& AHorloge) : Horloge(AHorloge) {
+  explicit TEtat(IHorloge& AHorloge)
+      : Horloge(AHorloge), SommeilRecolte(&AHorloge == &HorlogeReelle()) {
     sigemptyset(&SignauxDebloques);
     try {
       Epoll = ::epoll_create1(EPOLL_CLOEXEC);
@@ -211,18 +236,64 @@ struct TBoucleMessages::TEtat {
     return LPremier;
   }
 
-  // Takes the descriptors ready now out of the set, when none waits already.
-  void Recolter() {
+  // Takes the descriptors ready now out of the set, when none waits already
+  // (ASauterSiVide: nor when the last harvest found none and nothing was
+  // handled or armed since).
+  void Recolter(bool ASauterSiVide = false) {
     if (!Prets.empty() || Surveillances.empty()) return;
-    epoll_event LEvenements[64];
+    if (ASauterSiVide && Traites == TraitesRecolteVide && Armements == ArmementsRecolteVide) return;
+    epoll_event LEvenements[KRecolteMax];
     int n;
-    do n = ::epoll_wait(Epoll, LEvenements, 64, 0);
+    do n = ::epoll_wait(Epoll, LEvenements, KRecolteMax, 0);
     while (n < 0 && errno == EINTR);
+    Ranger(LEvenements, n);
+    if (Prets.empty()) {
+      TraitesRecolteVide = Traites;
+      ArmementsRecolteVide = Armements;
+    }
+  }
+
+  // Sleeps in the set until something in it is ready or the clock reaches
+  // AEcheance, and takes what is ready (Prets empty). A signal that
+  // interrupts the wait ends it.
+  void DormirEnRecoltant(TInstant AEcheance) {
+    timespec LDelai{};
+    const timespec* LLimite = nullptr;
+    if (AEcheance != KInstantJamais) {
+      const TInstant LReste = std::max(AEcheance - Horloge.Maintenant(), TInstant::zero());
+      LDelai.tv_sec = static_cast<time_t>(LReste.count() / 1'000'000'000);
+      LDelai.tv_nsec = static_cast<long>(LReste.count() % 1'000'000'000);
+      LLimite = &LDelai;
+    }
+    epoll_event LEvenements[KRecolteMax];
+    int n = ::epoll_pwait2(Epoll, LEvenements, KRecolteMax, LLimite, nullptr);
+    if (n < 0 && errno == ENOSYS) {
+      // Kernels before 5.11: milliseconds, rounded up so that a timer never
+      // wakes the loop before it is due.
+      int LMs = -1;
+      if (LLimite) {
+        const int64_t LNs = LDelai.tv_sec * int64_t{1'000'000'000} + LDelai.tv_nsec;
+        LMs = static_cast<int>(std::min<int64_t>((LNs + 999'999) / 1'000'000, INT32_MAX));
+      }
+      n = ::epoll_wait(Epoll, LEvenements, KRecolteMax, LMs);
+    }
+    if (n < 0) {
+      if (errno == EINTR) return;
+      ErreurSysteme("epoll_pwait2");
+    }
+    Ranger(LEvenements, n);
+  }
+
+  // What a harvest took: watches into Prets, the eventfd and the signalfd
+  // into their flags.
+  void Ranger(const epoll_event* AEvenements, int n) {
     for (int k = 0; k < n; ++k) {
-      const uint64_t LCle = LEvenements[k].data.u64;  // a packed field: copied out
-      const uint32_t LEvenementsPrets = LEvenements[k].events;
+      const uint64_t LCle = AEvenements[k].data.u64;  // a packed field: copied out
+      const uint32_t LEvenementsPrets = AEvenements[k].events;
       if (LCle >> 32 != 0) {
         if (Surveillances.count(LCle)) Prets.emplace_back(LCle, LEvenementsPrets);
+      } else if (LCle == static_cast<uint64_t>(Evenement)) {
+        EvenementPret = true;
       } else if (Signaux >= 0 && LCle == static_cast<uint64_t>(Signaux)) {
         SignauxPrets = true;
       }
@@ -230,6 +301,7 @@ struct TBoucleMessages::TEtat {
   }
 
   void Armer(int AOperation, int ADescripteur, uint64_t ACle, uint32_t AEvenements) {
+    ++Armements;
     epoll_event ev{};
     ev.events = AEvenements | EPOLLONESHOT;
     ev.data.u64 = ACle;
@@ -315,6 +387,7 @@ bool TBoucleMessages::FileVide() {
 
 bool TBoucleMessages::TraiterMessage() {
   F->VerifierProprietaire();
+  const bool LSauterRecolteVide = std::exchange(F->SauterRecolteVide, false);
   TEtat::TMessage LMessage;
   bool LTrouve = false;
   if (!F->FileNonVide()) F->LireSignaux();
@@ -346,7 +419,7 @@ bool TBoucleMessages::TraiterMessage() {
         F->LancerApresLot();
         return true;
       }
-      F->Recolter();
+      F->Recolter(LSauterRecolteVide);
       if (F->Prets.empty()) break;
     }
     const auto [LCle, LEvenements] = F->Prets.front();
@@ -371,6 +444,10 @@ bool TBoucleMessages::TraiterMessage() {
 }
 
 void TBoucleMessages::TraiterUnMessage() {
+  F->VerifierProprietaire();
+  // The caller often asked FileVide just before: that harvest is not made
+  // again when nothing moved since, as the sleep below harvests anyway.
+  F->SauterRecolteVide = F->SommeilRecolte && !F->AttenteHote;
   if (TraiterMessage()) return;
   // The host runs the idle passes before it sleeps.
   if (F->AttenteHote) return AttendreMessage();
@@ -403,6 +480,19 @@ void TBoucleMessages::AttendreMessage() {
   } LReveil{F->Endormi};
   // A host's wake armed for a timer freed since would keep the set readable.
   if (F->Reveil) F->Reveil->Armer(KInstantJamais);
+  if (F->SommeilRecolte) {
+    // No harvest before the sleep: the sleep is one, and returns at once when
+    // something is ready.
+    for (;;) {
+      if (std::exchange(F->EvenementPret, false)) F->ViderEvenement();
+      F->Endormi = true;
+      if (!F->RienDePoste() || !F->ApresLot.empty() || !F->Prets.empty() ||
+          F->TimerEchu(F->Horloge.Maintenant()) != F->Timers.end())
+        return;
+      F->DormirEnRecoltant(F->ProchaineEcheance());
+      F->Endormi = false;
+    }
+  }
   for (;;) {
     F->ViderEvenement();
     F->Endormi = true;

@@ -9,6 +9,7 @@
 #include <sys/epoll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "essais/HorlogeEssai.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/systeme/BoucleMessages.h"
+#include "foundation/systeme/Horloge.h"
 
 namespace tessaron {
 namespace {
@@ -530,6 +532,87 @@ TEST_F(BoucleDescripteurs, UnDescripteurNeSeSurveillePasDUnAutreThread) {
     EXPECT_THROW(FBoucle.SurveillerDescripteur(FPaire[0], EPOLLIN, [](uint32_t) {}),
                  EInvalidOperation);
   }).join();
+}
+
+// On the real clock the sleep is a harvest of the epoll set.
+class BoucleReelle : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, FPaire), 0); }
+  void TearDown() override {
+    FBoucle.CesserSurveillance(FPaire[0]);
+    ::close(FPaire[0]);
+    ::close(FPaire[1]);
+  }
+  static std::chrono::nanoseconds CpuDuThread() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+  }
+  TBoucleMessages FBoucle{HorlogeReelle()};
+  int FPaire[2] = {-1, -1};
+};
+
+TEST_F(BoucleReelle, CeQuiReveilleLeSommeilEstTraiteEtLaBoucleSeRendortSansTourner) {
+  std::vector<std::string> LOrdre;
+  uint32_t LEvenements = 0;
+  FBoucle.SurveillerDescripteur(FPaire[0], EPOLLIN, [&](uint32_t e) {
+    LEvenements = e;
+    LOrdre.push_back("pret");
+  });
+  // Each comes while the loop sleeps: a post (which writes the eventfd), then
+  // a readiness.
+  std::thread LAutre([&] {
+    std::this_thread::sleep_for(30ms);
+    FBoucle.Poster([&] { LOrdre.push_back("poste"); });
+    std::this_thread::sleep_for(30ms);
+    ASSERT_EQ(::send(FPaire[1], "a", 1, 0), 1);
+  });
+  while (LOrdre.size() < 2) FBoucle.TraiterUnMessage();
+  LAutre.join();
+  EXPECT_EQ(LOrdre, (std::vector<std::string>{"poste", "pret"}));
+  EXPECT_TRUE(LEvenements & EPOLLIN);
+  // The written eventfd was read: the wait until the timer sleeps instead of
+  // finding the set readable again and again.
+  const auto LCpu0 = CpuDuThread();
+  const auto LDebut = std::chrono::steady_clock::now();
+  bool LTop = false;
+  const auto LTimer = FBoucle.CreerTimer(200, [&] { LTop = true; });
+  while (!LTop) FBoucle.TraiterUnMessage();
+  FBoucle.LibererTimer(LTimer);
+  EXPECT_GE(std::chrono::steady_clock::now() - LDebut, 200ms);
+  EXPECT_LT(CpuDuThread() - LCpu0, 50ms);
+  // Disarmed since its readiness: still readable, never handled again.
+  EXPECT_EQ(LOrdre.size(), 2u);
+}
+
+TEST_F(BoucleReelle, UnePretVenueApresUneRecolteVideEstTraitee) {
+  int LPrets = 0;
+  FBoucle.SurveillerDescripteur(FPaire[0], EPOLLIN, [&](uint32_t) {
+    char c;
+    ASSERT_EQ(::recv(FPaire[0], &c, 1, 0), 1);
+    ++LPrets;
+  });
+  // FileVide and TraiterMessage look at the set each time.
+  EXPECT_TRUE(FBoucle.FileVide());
+  ASSERT_EQ(::send(FPaire[1], "a", 1, 0), 1);
+  EXPECT_FALSE(FBoucle.FileVide());
+  EXPECT_TRUE(FBoucle.TraiterMessage());
+  EXPECT_EQ(LPrets, 1);
+  FBoucle.ArmerDescripteur(FPaire[0], EPOLLIN);
+  EXPECT_TRUE(FBoucle.FileVide());
+  ASSERT_EQ(::send(FPaire[1], "b", 1, 0), 1);
+  EXPECT_TRUE(FBoucle.TraiterMessage());
+  EXPECT_EQ(LPrets, 2);
+  // TraiterUnMessage may leave that look to its sleep, which takes the
+  // readiness at once.
+  FBoucle.ArmerDescripteur(FPaire[0], EPOLLIN);
+  EXPECT_TRUE(FBoucle.FileVide());
+  ASSERT_EQ(::send(FPaire[1], "c", 1, 0), 1);
+  bool LEchu = false;
+  const auto LGarde = FBoucle.CreerTimer(10'000, [&] { LEchu = true; });
+  while (LPrets < 3 && !LEchu) FBoucle.TraiterUnMessage();
+  FBoucle.LibererTimer(LGarde);
+  EXPECT_EQ(LPrets, 3);
 }
 
 }  // namespace
