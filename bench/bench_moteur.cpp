@@ -2216,7 +2216,8 @@ BENCHMARK(BM_VerificationViolations)->Unit(benchmark::kMillisecond)->Iterations(
 // evaluates) through the course set at its own place (the single-place
 // mode) and over the whole grid (places possible). A rebuild is meant to
 // cost about one evaluation per course. Counter "evaluations": the
-// manager's evaluations of a course at its place per rebuild.
+// manager's evaluations of a course at its place per rebuild;
+// "evaluations_midi": those of them the lunch re-evaluation made.
 
 const std::vector<uint32_t>& CoursNormaux() {
   static const std::vector<uint32_t> LCours = [] {
@@ -2244,11 +2245,12 @@ void BM_ReconstructionViolations(benchmark::State& state) {
       for (uint32_t k : CoursNormaux()) EvaluerUnCours(jeu, vp, nullptr, k, mode);
   };
   passe();  // buffers grown
-  const uint64_t avant = g.Gestion->NombreEvaluations();
+  const uint64_t avant = g.Gestion->NombreEvaluations(), avantMidi = g.Gestion->NombreEvaluationsMidi();
   for (auto _ : state) passe();
   const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
   state.counters["cours"] = double(CoursNormaux().size());
   state.counters["evaluations"] = double(g.Gestion->NombreEvaluations() - avant) / n;
+  state.counters["evaluations_midi"] = double(g.Gestion->NombreEvaluationsMidi() - avantMidi) / n;
   state.counters["violations"] = double(e.Base->XiViolation()->NbArticles());
 }
 BENCHMARK(BM_ReconstructionViolations)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -2480,8 +2482,9 @@ BENCHMARK(BM_NotificationCours)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // by one place within its day (its record written, as the placement does)
 // and the violations updated from its former place (what the pose asks the
 // manager), all inside a transaction rolled back after each pass. The
-// baseline writes the same records alone. Counters: the manager's nested
-// evaluations and the allocations per cycle.
+// baseline writes the same records alone. Counters: the manager's
+// evaluations (those of the lunch re-evaluation apart, "midi/cycle") and
+// the allocations per cycle.
 
 struct TypeCyclePose {
   uint32_t Cours;
@@ -2517,11 +2520,12 @@ void BM_CyclesPoseViolations(benchmark::State& state) {
   std::unique_ptr<IValeursAssouplies> v =
       CreerValeursAssoupliesGestion(&*e.Base, g.Gestion->Contraintes()->ContexteCours()->InfoBase, g.Jeu.get());
   const bool majViolations = state.range(0) == 0;
-  uint64_t evaluations = 0, allocations = 0, nombre = 0;
+  uint64_t evaluations = 0, midi = 0, allocations = 0, nombre = 0;
   auto passe = [&](bool ACompter) {
     IPtr<ITransactionBase> t = e.Base->DebuterTransaction(0);
     for (const TypeCyclePose& x : cycles) {
-      const uint64_t e0 = g.Gestion->NombreEvaluations(), a0 = AllocationsDuFil();
+      const uint64_t e0 = g.Gestion->NombreEvaluations(), m0 = g.Gestion->NombreEvaluationsMidi(),
+                     a0 = AllocationsDuFil();
       TypeCours c = tc.Article(x.Cours);
       const uint32_t ancienne = tc.PlaceReelle(c);
       c.Place = x.Place;
@@ -2530,6 +2534,7 @@ void BM_CyclesPoseViolations(benchmark::State& state) {
         g.Gestion->MajViolationsCoursNumero(x.Cours, c.DomaineCours, *v, ancienne, TypeModeAuto::cModeManuel, false);
       if (!ACompter) continue;
       evaluations += g.Gestion->NombreEvaluations() - e0;
+      midi += g.Gestion->NombreEvaluationsMidi() - m0;
       allocations += AllocationsDuFil() - a0;
       ++nombre;
     }
@@ -2543,6 +2548,7 @@ void BM_CyclesPoseViolations(benchmark::State& state) {
   state.counters["cycles"] = double(cycles.size());
   state.counters["evaluations/cycle"] = double(evaluations) / n;
   state.counters["allocations/cycle"] = double(allocations) / n;
+  state.counters["midi/cycle"] = double(midi) / n;
 }
 BENCHMARK(BM_CyclesPoseViolations)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -82,7 +82,11 @@ std::unique_ptr<IValeursAssouplies> TGestionViolationsBase::PrendreValeurs() {
 }
 
 void TGestionViolationsBase::RendreValeurs(std::unique_ptr<IValeursAssouplies> AValeurs) {
-  if (AValeurs) FReserveValeurs.push_back(std::move(AValeurs));
+  if (!AValeurs) return;
+  // Taken again, it must read as fresh: the course it evaluated may have
+  // changed since, and it would otherwise still answer valid for it.
+  AValeurs->OublierCoursEvalue();
+  FReserveValeurs.push_back(std::move(AValeurs));
 }
 
 

@@ -764,6 +764,32 @@ TEST_F(GestionViolations, EmpietementMidiDUnFilsLitSaPlaceEffective) {
   EXPECT_EQ(B.Gestion->NombreEvaluationsMidi(), 1u);
 }
 
+// Each lunch re-evaluation starts from a fresh result: one handed back by an
+// earlier re-evaluation still holds that course's evaluation, which a change
+// of the course's day since (here a withdrawal, which evaluates nothing) has
+// made wrong.
+TEST_F(GestionViolations, EmpietementMidiReevalueChaqueFoisSurUnResultatNeuf) {
+  B.B()->ParametresGrille()->SetActivationDemiPension(true);
+  const uint32_t p = B.ProfesseurLimite(3);
+  const uint32_t k = B.CoursDe(2, {p}), x = B.CoursDe(2, {p});
+  B.Placer(k, KPlacesJourGV);
+  B.Placer(x, KPlacesJourGV + 2);  // four hours on day 1, over the limit
+  B.FabriqueEssai();
+  auto ReevaluerSurMidi = [&] {
+    ViolationMidi(B, p, 1, {k});
+    B.B()->XiCours()->Courant()->Acceder(x);
+    B.Gestion->MajSurEmpietementMidi(KPlacesJourGV + 4, 1, TypeModeAuto::cModeManuel, Annee(), B.Jeu.get(), true);
+  };
+  ReevaluerSurMidi();
+  EXPECT_EQ(Stockees(B), Verite(B));
+  ASSERT_FALSE(Verite(B).empty());
+  B.RetirerEtMettreAJour(x);
+  ReevaluerSurMidi();
+  EXPECT_EQ(B.Gestion->Evaluations, 2);
+  EXPECT_EQ(Stockees(B), Verite(B));
+  EXPECT_EQ(Invariants(B), "");
+}
+
 // A service that raises on its n-th write.
 class TServiceViolationDefaillant : public TServiceViolation {
  public:
