@@ -44,9 +44,10 @@ configurer_ci() {
 }
 
 # The warnings check of gcc, the compiler of the programs users build, with
-# warnings as errors: the libraries and programs at -O1 (the flow-based
-# warnings), in batches of twelve like the test build, the units of the tests,
-# benchmarks and fuzz targets checked only (-fsyntax-only).
+# warnings as errors, in batches of twelve like the test build: the libraries
+# that handle raw memory compiled at -O1 (the flow-based warnings need code
+# generation; TESSARON_VERIFICATION_CODE), every other unit checked only
+# (-fsyntax-only, less than half the cost), no program linked.
 DOSSIER_GCC=build-gcc
 configurer_gcc() {
   CC=gcc CXX=g++ cmake -S . -B "$DOSSIER_GCC" -G Ninja \

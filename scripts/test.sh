@@ -4,10 +4,9 @@
 #     libraries only as scripts/couches.txt allows) and the seams (files and
 #     clocks reached only through theirs, scripts/coutures.py);
 #   - one clang build under AddressSanitizer and UndefinedBehaviorSanitizer
-#     (build-ci/), whose tests run once and whose fuzz targets link the same
-#     objects;
-#   - the warnings check of gcc (build-gcc/), compiled but not run, where
-#     every header is also compiled alone;
+#     (build-ci/), whose tests run once, whose fuzz targets link the same
+#     objects, and where every header is also compiled alone;
+#   - the warnings check of gcc (build-gcc/), neither linked nor run;
 #   - the fuzz targets for a bounded time (scripts/fuzz.sh; skipped with
 #     TESSARON_SKIP_FUZZ=1), each from all its seeds: the tests leave the
 #     seed replays to this phase when it runs.
