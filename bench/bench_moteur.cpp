@@ -1290,6 +1290,7 @@ std::map<std::string, uint64_t (*)()> CasFractionnement();
 std::map<std::string, uint64_t (*)()> CasViolationsEtPermutations();
 std::map<std::string, uint64_t (*)()> CasPermutablesSubstituts();
 std::map<std::string, uint64_t (*)()> CasTablesViolations();
+std::map<std::string, uint64_t (*)()> CasCachesCalcul();  // bench_moteur_caches.cpp
 
 // The checksum of each case, by case name.
 std::map<std::string, uint64_t (*)()> CasContraintes();  // bench_moteur_contraintes.cpp
@@ -1316,6 +1317,7 @@ std::map<std::string, uint64_t (*)()> Cas() {
   r.merge(CasPermutablesSubstituts());
   r.merge(CasContraintes());
   r.merge(CasTablesViolations());
+  r.merge(CasCachesCalcul());
   return r;
 }
 

@@ -3,9 +3,12 @@
 // may modify the base suspends and resumes the compaction of courses and
 // gets the course service's answers (an empty creation, a wrong sense
 // refused); an administrator's operation and a server-internal facade are
-// refused to him.
+// refused to him. The served base carries the engine's objects that its
+// calculation caches build at each read: its violation manager is switched
+// on by an administrator and then takes the users' updates.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "network/ClientProtocole.h"
 #include "school/interfaces/ServiceSco_Cours.h"
 #include "school/interfaces/ServiceSco_CoursDirect.h"
+#include "school/interfaces/ServiceSco_PlacementCoursDirect.h"
 #include "server/ServiceBasePubliee.h"
 
 namespace tessaron {
@@ -60,6 +64,47 @@ TEST(CoursServis, UnClientAppelleLeServiceDesCoursSelonSesDroits) {
   EXPECT_NE(LDroit.find("refusé"), std::string::npos) << LDroit;
   const std::string LLocal = Refus([&] { LClient.Service<IServiceCours>(1, LListe)->SuspendreCompactage(); });
   EXPECT_NE(LLocal.find("refusé"), std::string::npos) << LLocal;
+
+  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+}
+
+// The violation manager exists only where the base's calculation caches built
+// it (without it, switching it on is refused with "Violations non activables
+// si G_Violations non définie"); once an administrator switched it on, the
+// base rebuilt its violations and takes a user's update, refused before.
+TEST(CoursServis, LaBaseServieALeGestionnaireDeViolationsDeSesCachesDeCalcul) {
+  using S = essai::TServeurLanceEssai;
+  S LServeur{essai::ProgrammeServeur()};
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  auto Ouvrir = [&](const char16_t* ALogin, const char16_t* AMotDePasse) {
+    auto c = std::make_unique<TClientProtocole>(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
+    c->EnvoyerHost(GP_Client, u"poste");
+    c->Ouvrir(ALogin, AMotDePasse, LServeur.ServeurDonnees);
+    return c;
+  };
+  std::unique_ptr<TClientProtocole> LLea, LPaul;
+  ASSERT_NO_THROW(LLea = Ouvrir(S::KLogin, S::KMotDePasse));
+  ASSERT_NO_THROW(LPaul = Ouvrir(S::KLoginAdministrateur, S::KMotDePasseAdministrateur));
+  TGUID LListe;
+  ASSERT_NO_THROW(LListe = LLea->Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee());
+  auto LPlacementLea = LLea->Service<IServicePlacementCoursDirect>(1, LListe);
+  auto LPlacementPaul = LPaul->Service<IServicePlacementCoursDirect>(1, LListe);
+  const std::vector<uint32_t> LAucun;
+  auto MettreAJour = [&] {
+    return Refus([&] {
+      LPlacementLea->MettreAJourViolations(LAucun, TypeDomaine::DepuisValeur(TypeDomaine::Masque), 0xFFFFFFFFu,
+                                           cModeManuel);
+    });
+  };
+
+  EXPECT_EQ(MettreAJour(), "Tentative de mettre à jour violations non activées");
+  // Switching is an administrator's.
+  EXPECT_NE(Refus([&] { LPlacementLea->ActiverViolations(cActiverViolations); }).find("refusé"), std::string::npos);
+  EXPECT_EQ(Refus([&] { LPlacementPaul->ActiverViolations(cActiverViolations); }), "(rien)");
+  EXPECT_EQ(MettreAJour(), "(rien)");
+  EXPECT_EQ(Refus([&] { LPlacementPaul->ActiverViolations(cReconstruireViolations); }), "(rien)");
+  EXPECT_EQ(Refus([&] { LPlacementPaul->ActiverViolations(cDesactiverViolations); }), "(rien)");
+  EXPECT_EQ(MettreAJour(), "Tentative de mettre à jour violations non activées");
 
   EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
 }

@@ -709,11 +709,15 @@ void TServicePlacementCoursDirect::ActiverViolations(const TypeOptionViolation& 
   if (!g) throw EOperationNonApplicable(Charger(RS_ViolationsSansGestion));
   if (g->GetModeCommit() != TypeModeCommit::cCommitLocal)
     throw EOperationNonApplicable(Charger(RS_ViolationsHorsServeur));
+  // The manager writes its tables only inside a transaction: a client's
+  // call comes with none.
+  TTransactionPlacement LTransaction(FBase);
   switch (AAction) {
     case cActiverViolations: g->Activer(true); break;
     case cDesactiverViolations: g->Activer(false); break;
     case cReconstruireViolations: g->ReconstruireXis(); break;
   }
+  LTransaction.Valider();
 }
 
 void TServicePlacementCoursDirect::MettreAJourViolations(std::span<const uint32_t> ACours,
@@ -733,13 +737,14 @@ void TServicePlacementCoursDirect::MettreAJourViolations(std::span<const uint32_
   if (ADomaineModifie.EstVide() || ACours.empty()) return;
   std::unique_ptr<IValeursAssouplies> v =
       CreerValeursAssoupliesGestion(FBase, g->Contraintes()->ContexteCours()->InfoBase, nullptr);
-  if (ACours.size() > 1) {
+  TTransactionPlacement LTransaction(FBase);
+  if (ACours.size() > 1)
     g->MajViolationsListeCours(std::vector<uint32_t>(ACours.begin(), ACours.end()), ADomaineModifie, *v,
                                AModeAutomatique);
-    return;
-  }
-  g->MajViolationsCoursNumero(ACours[0], ADomaineModifie, *v, LAvecAnciennePlace ? AAnciennePlaceVraie : g->PasDePlace(),
-                              AModeAutomatique, false);
+  else
+    g->MajViolationsCoursNumero(ACours[0], ADomaineModifie, *v,
+                                LAvecAnciennePlace ? AAnciennePlaceVraie : g->PasDePlace(), AModeAutomatique, false);
+  LTransaction.Valider();
 }
 
 void CreerServicePlacementCours(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TNetBase* ANetBase) {

@@ -162,6 +162,16 @@ TypeInfosRessourceOccupationCalcule TRequetesCacheRessourceOccupation::InfosCalc
 
 void TRequetesCacheRessourceOccupation::InvaliderInfos(const TypeGenreRessourceEtNumero& ARessource,
                                                        TypeInfosRessourceOccupationCalcule AInfos) {
+  // A room's occupation sums the rooms linked to it: theirs are stale too.
+  if (ARessource.Genre == TypeGenreRessource::Salle && !FInfos.empty() && Existe(ARessource) &&
+      (EstVideOuPleinROC(AInfos) || AInfos.Contient(eIROC_Occupation)))
+    for (const TypeGenreRessourceEtNumero& r : FSources->RessourcesSommees(ARessource))
+      if (!(r == ARessource)) InvaliderUneRessource(r, AInfos);
+  InvaliderUneRessource(ARessource, AInfos);
+}
+
+void TRequetesCacheRessourceOccupation::InvaliderUneRessource(const TypeGenreRessourceEtNumero& ARessource,
+                                                              TypeInfosRessourceOccupationCalcule AInfos) {
   const auto i = FInfos.find(ARessource);
   if (i == FInfos.end()) return;
   if (!Existe(ARessource))

@@ -116,7 +116,9 @@ class TRequetesCacheRessourceOccupation : public TRequetesXi {
   int32_t NbDemiJourneesAbsenceProfesseur(uint32_t AProfesseur);
 
   // --- Invalidations; none creates an entry. A set that is empty or full
-  // drops every information; an entry whose record is gone is removed.
+  // drops every information; an entry whose record is gone is removed. A
+  // room's occupation invalidated invalidates that of the rooms linked to it
+  // (each sums the others).
   void InvaliderInfos(const TypeGenreRessourceEtNumero& ARessource, TypeInfosRessourceOccupationCalcule AInfos);
   void InvaliderRessource(TypeGenreRessource AGenre, uint32_t ANumero, TypeInfosRessourceOccupationCalcule AInfos);
   void InvaliderListe(TypeGenreRessource AGenre, const std::vector<uint32_t>& ANumeros,
@@ -144,6 +146,8 @@ class TRequetesCacheRessourceOccupation : public TRequetesXi {
   friend class TInfosRollbackCacheRessourceOccupation;
 
   bool Existe(const TypeGenreRessourceEtNumero& ARessource) const;
+  // InvaliderInfos on the resource alone.
+  void InvaliderUneRessource(const TypeGenreRessourceEtNumero& ARessource, TypeInfosRessourceOccupationCalcule AInfos);
   TInfosRessourceOccupation& InfosDeRessource(const TypeGenreRessourceEtNumero& ARessource);
   void DeclarerInfosCalculees(const TypeGenreRessourceEtNumero& ARessource, TInfosRessourceOccupation& AInfos,
                               TypeInfosRessourceOccupationCalcule ACalculees);

@@ -72,6 +72,24 @@ TEST_F(RequetesCacheRessourceOccupationTest, OccupationKeptPerDomainAndRecompute
   EXPECT_DOUBLE_EQ(Occupation(G::Salle, s1, SemainesEssai(1, 40)), 1.0);
 }
 
+// A room sums the rooms of its group: a change of a course of one of them,
+// invalidated through the course's resources, reaches the other's sum.
+TEST_F(RequetesCacheRessourceOccupationTest, ACourseOfALinkedRoomInvalidatesTheRoomsSum) {
+  const uint32_t s1 = Salle(), s2 = Salle(), s3 = Salle();
+  Sources.SallesLiees[s1] = {s2};
+  Sources.SallesLiees[s2] = {s1};
+  const uint32_t c = CoursA(0, 1);
+  Relier(c, G::Salle, s2);
+  const TypeDomaine W = SemainesEssai(1, 40);
+  EXPECT_DOUBLE_EQ(Occupation(G::Salle, s1, W), 1.0);
+  EXPECT_DOUBLE_EQ(Occupation(G::Salle, s3, W), 0.0);
+  ChangerCours(c, [](TypeCours& x) { x.Duree = 2; });
+  Cache().InvaliderRessourcesDuCours(c, TInfos{eIROC_Occupation});
+  EXPECT_DOUBLE_EQ(Occupation(G::Salle, s1, W), 2.0);
+  // A room outside the group keeps its entry.
+  EXPECT_TRUE(Cache().InfosCalculees(RessourceROC(G::Salle, s3)).Contient(eIROC_Occupation));
+}
+
 TEST_F(RequetesCacheRessourceOccupationTest, PlacedDurationPerWeekOfPlacedCoursesOnly) {
   CreerProfesseurCharge();
   struct TCas {
