@@ -27,6 +27,12 @@ taches_selon_memoire() {
 # ccache keeps its cache outside the clone (its default, ~/.cache/ccache),
 # shared by every clone of the machine.
 export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}
+# On a miss, ccache takes the included files from the compiler's dependency
+# file instead of running the preprocessor first: a cold build preprocesses
+# nothing twice (a header compiled alone over its precompiled headers cost
+# 0.72 s through ccache, 0.44 s so, 0.27 s without ccache). Hits are found the
+# same way, across clones too.
+export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
 
 # The one test build: clang, AddressSanitizer and UndefinedBehaviorSanitizer,
 # libraries at -O1 and instrumented for the fuzz targets, the tests' own units
