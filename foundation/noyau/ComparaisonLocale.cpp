@@ -24,6 +24,8 @@ namespace tessaron {
 
 namespace {
 
+struct TNiveauxCle;
+
 // The sort keys of texts made only of characters below U+0180 (controls
 // aside), written without the collator, byte for byte as its sort keys:
 // each character's collation elements are read once from the collator; the
@@ -59,8 +61,9 @@ class TCodeurCles {
     std::array<TElement, KElementsMax> Elements{};
     uint8_t Nombre = 0;  // 0: left to the collator
   };
-  // The key of elements already known to be covered.
-  void Ecrire(const TElement* const* AElements, size_t ANombre, std::string& AOctets) const;
+  static constexpr uint32_t KCommun = 0x0500, KFinNiveau = 0x0100;
+  // One element into the levels of a key.
+  void Element(TNiveauxCle& ANiveaux, const TElement& AElement) const;
   bool AjouterSansVerifier(UStringView ATexte, std::string& AOctets) const;
   static std::optional<TCaractere> Elements(UCollationElements* AIterateur, char16_t c);
   static bool ReglagesReproduits(const UCollator* c);
@@ -247,101 +250,98 @@ bool TCodeurCles::Ajouter(UStringView ATexte, std::string& AOctets) const {
   return FActif && AjouterSansVerifier(ATexte, AOctets);
 }
 
-bool TCodeurCles::AjouterSansVerifier(UStringView ATexte, std::string& AOctets) const {
-  if (ATexte.size() > KLongueurMax) return false;
-  const TElement* LElements[KLongueurMax * KElementsMax];
-  size_t n = 0;
-  for (const char16_t x : ATexte) {
-    if (x >= KLimite) return false;
-    const TCaractere& d = FCaracteres[x];
-    if (d.Nombre == 0) return false;
-    for (size_t i = 0; i < d.Nombre; ++i) LElements[n++] = &d.Elements[i];
-  }
-  Ecrire(LElements, n, AOctets);
-  return true;
-}
+// The levels of a key as they are written, on the stack.
+struct TNiveauxCle {
+  // Each element writes at most five primary bytes and three bytes of each
+  // further level; the end of the text one more of each.
+  static constexpr size_t KPlace = 64 * 3;
+  uint8_t Primaires[KPlace * 5 + 8];
+  uint8_t Secondaires[KPlace * 3 + 8];
+  uint8_t Tertiaires[KPlace * 3 + 8];
+  size_t np = 0, ns = 0, nt = 0;
+  uint32_t PrimairePrecedent = 0;  // of a compressed run, 0 when none
+  int SecondairesCommuns = 0, TertiairesCommuns = 0;
+};
 
-void TCodeurCles::Ecrire(const TElement* const* AElements, size_t ANombre, std::string& AOctets) const {
+inline void TCodeurCles::Element(TNiveauxCle& n, const TElement& e) const {
   // The collator's byte values: level separator 01, common weight 05;
   // a run of common secondaries is one byte of 05..25 (before a lower
   // weight) or 25..45 (before a higher one), of tertiaries 05..65 or 65..C5.
-  constexpr uint32_t KCommun = 0x0500, KFinNiveau = 0x0100;
   constexpr int KSecMax = 0x21, KTerMax = 0x61;
-  // Each element writes at most five primary bytes and three of each
-  // further level; the end of the text writes one more of each.
-  uint8_t LSec[KLongueurMax * KElementsMax * 3 + 4], LTer[KLongueurMax * KElementsMax * 3 + 4];
-  size_t ns = 0, nt = 0;
-  const size_t LDebut = AOctets.size();
-  AOctets.resize(LDebut + ANombre * 5 + 2);
-  auto* LPri = reinterpret_cast<uint8_t*>(AOctets.data() + LDebut);
-  size_t np = 0;
-  uint32_t LPrecedent = 0;
-  int LSecCommuns = 0, LTerCommuns = 0;
+  const uint32_t p = e.Primaire, s = e.Secondaire, t = e.Tertiaire;
+  if (p > 1) {
+    const uint32_t p1 = p >> 24;
+    const bool LCompressible = FCompressible[p1];
+    if (!LCompressible || p1 != (n.PrimairePrecedent >> 24)) {
+      if (n.PrimairePrecedent != 0) {
+        if (p < n.PrimairePrecedent) {
+          if (p1 > 2) n.Primaires[n.np++] = 3;
+        } else {
+          n.Primaires[n.np++] = 0xFF;
+        }
+      }
+      n.Primaires[n.np++] = static_cast<uint8_t>(p1);
+      n.PrimairePrecedent = LCompressible ? p : 0;
+    }
+    if (const auto p2 = static_cast<uint8_t>(p >> 16); p2 != 0) {
+      n.Primaires[n.np++] = p2;
+      if (const auto p3 = static_cast<uint8_t>(p >> 8); p3 != 0) {
+        n.Primaires[n.np++] = p3;
+        if (const auto p4 = static_cast<uint8_t>(p); p4 != 0) n.Primaires[n.np++] = p4;
+      }
+    }
+  }
   auto Poids16 = [](uint8_t* ANiveau, size_t& AN, uint32_t w) {
     ANiveau[AN++] = static_cast<uint8_t>(w >> 8);
     if (w & 0xFF) ANiveau[AN++] = static_cast<uint8_t>(w);
   };
-  auto Element = [&](uint32_t p, uint32_t s, uint32_t t) {
-    if (p > 1) {
-      const uint32_t p1 = p >> 24;
-      const bool LCompressible = FCompressible[p1];
-      if (!LCompressible || p1 != (LPrecedent >> 24)) {
-        if (LPrecedent != 0) {
-          if (p < LPrecedent) {
-            if (p1 > 2) LPri[np++] = 3;
-          } else {
-            LPri[np++] = 0xFF;
-          }
-        }
-        LPri[np++] = static_cast<uint8_t>(p1);
-        LPrecedent = LCompressible ? p : 0;
-      }
-      if (const auto p2 = static_cast<uint8_t>(p >> 16); p2 != 0) {
-        LPri[np++] = p2;
-        if (const auto p3 = static_cast<uint8_t>(p >> 8); p3 != 0) {
-          LPri[np++] = p3;
-          if (const auto p4 = static_cast<uint8_t>(p); p4 != 0) LPri[np++] = p4;
-        }
-      }
+  if (s == KCommun) {
+    ++n.SecondairesCommuns;
+  } else if (s != 0) {
+    if (n.SecondairesCommuns != 0) {
+      int c = n.SecondairesCommuns - 1;
+      for (; c >= KSecMax; c -= KSecMax) n.Secondaires[n.ns++] = 0x25;
+      n.Secondaires[n.ns++] = static_cast<uint8_t>(s < KCommun ? 0x05 + c : 0x45 - c);
+      n.SecondairesCommuns = 0;
     }
-    if (s == 0 && t == 0) return;
-    if (s == KCommun) {
-      ++LSecCommuns;
-    } else if (s != 0) {
-      if (LSecCommuns != 0) {
-        --LSecCommuns;
-        for (; LSecCommuns >= KSecMax; LSecCommuns -= KSecMax) LSec[ns++] = 0x25;
-        LSec[ns++] = static_cast<uint8_t>(s < KCommun ? 0x05 + LSecCommuns : 0x45 - LSecCommuns);
-        LSecCommuns = 0;
-      }
-      Poids16(LSec, ns, s);
+    Poids16(n.Secondaires, n.ns, s);
+  }
+  if (!FTertiaire) return;
+  if (t == KCommun) {
+    ++n.TertiairesCommuns;
+  } else {
+    if (n.TertiairesCommuns != 0) {
+      int c = n.TertiairesCommuns - 1;
+      for (; c >= KTerMax; c -= KTerMax) n.Tertiaires[n.nt++] = 0x65;
+      n.Tertiaires[n.nt++] = static_cast<uint8_t>(t < KCommun ? 0x05 + c : 0xC5 - c);
+      n.TertiairesCommuns = 0;
     }
-    if (!FTertiaire) return;
-    if (t == KCommun) {
-      ++LTerCommuns;
-    } else {
-      if (LTerCommuns != 0) {
-        --LTerCommuns;
-        for (; LTerCommuns >= KTerMax; LTerCommuns -= KTerMax) LTer[nt++] = 0x65;
-        LTer[nt++] = static_cast<uint8_t>(t < KCommun ? 0x05 + LTerCommuns : 0xC5 - LTerCommuns);
-        LTerCommuns = 0;
-      }
-      Poids16(LTer, nt, t > KCommun ? t + 0xC000 : t);
-    }
-  };
-  for (size_t i = 0; i < ANombre; ++i)
-    Element(AElements[i]->Primaire, AElements[i]->Secondaire, AElements[i]->Tertiaire);
+    Poids16(n.Tertiaires, n.nt, t > KCommun ? t + 0xC000 : t);
+  }
+}
+
+bool TCodeurCles::AjouterSansVerifier(UStringView ATexte, std::string& AOctets) const {
+  static_assert(TNiveauxCle::KPlace >= KLongueurMax * KElementsMax);
+  if (ATexte.size() > KLongueurMax) return false;
+  TNiveauxCle n;
+  for (const char16_t x : ATexte) {
+    if (x >= KLimite) return false;
+    const TCaractere& d = FCaracteres[x];
+    if (d.Nombre == 0) return false;
+    for (size_t i = 0; i < d.Nombre; ++i) Element(n, d.Elements[i]);
+  }
   // The end of the text: no primary, the levels' end weight (01, which the
   // level's separator replaces).
-  Element(1, KFinNiveau, KFinNiveau);
-  AOctets.resize(LDebut + np);
+  Element(n, TElement{1, KFinNiveau, KFinNiveau});
+  AOctets.append(reinterpret_cast<const char*>(n.Primaires), n.np);
   AOctets.push_back('\x01');
-  AOctets.append(reinterpret_cast<const char*>(LSec), ns - 1);
+  AOctets.append(reinterpret_cast<const char*>(n.Secondaires), n.ns - 1);
   if (FTertiaire) {
     AOctets.push_back('\x01');
-    AOctets.append(reinterpret_cast<const char*>(LTer), nt - 1);
+    AOctets.append(reinterpret_cast<const char*>(n.Tertiaires), n.nt - 1);
   }
   AOctets.push_back('\0');
+  return true;
 }
 
 class TCollateurs {
