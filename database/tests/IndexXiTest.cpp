@@ -5,7 +5,7 @@
 // collator's order, found under their variants, with their sort keys kept
 // exact through rollbacks, and searched in large lists between changes; bulk
 // loads (unique keys told apart by fingerprints) against the same changes
-// made article by article.
+// made article by article; names equal by the collator refused in both.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -402,6 +402,61 @@ TEST(IndexXi, NomsFrancaisDansLOrdreDuCollateur) {
   EXPECT_FALSE(LTrouve);
   EXPECT_LT(ComparerSelonLocale(LCle.Nom, t->Article(i->NumeroDeRang(p)).Nom, NORM_IGNORECASE), 0);
   EXPECT_GT(ComparerSelonLocale(LCle.Nom, t->Article(i->NumeroDeRang(p - 1)).Nom, NORM_IGNORECASE), 0);
+}
+
+// Names that the collation makes equal or tells apart: case, accents
+// composed and decomposed, ligatures, signs, names longer than the sort
+// keys' own coder takes and other scripts, whose keys the collator writes.
+// Created one by one and in a bulk load, a name is refused exactly when an
+// accepted one compares equal to it by the collator; the index holds the
+// accepted ones in its order and finds each name under every variant.
+TEST(IndexXi, NomsEgauxSelonLeCollateurRefusesEnChargementGroupe) {
+  const UString LLong(70, u'x');
+  const std::vector<UString> LNoms = {
+      u"Noël", u"NOËL", u"Noe\u0308l", u"noel", u"Noel",
+      u"Élève", u"e\u0301le\u0300ve", u"ÉLÈVE", u"eleve", u"Eleve",
+      u"Œuvre", u"œuvre", u"OEuvre", u"oeuvre", u"Lætitia", u"LAETITIA", u"LÆTITIA",
+      u"straße", u"STRASSE", u"strasse", u"\uFF21bc", u"abc", u"ABC", u"àbc",
+      u"Jean-Pierre", u"JEAN-PIERRE", u"Jean Pierre", u"Jeanpierre", u"Jean--Pierre", u"jean pierre",
+      u"d'Artagnan", u"D'ARTAGNAN", u"Dartagnan", u"d Artagnan",
+      u"Civilité 1", u"CIVILITÉ 1", u"Civilite 1", u"Civilité 10", u"Civilité 2", u"Civilité\u00A01",
+      LLong, LLong + u"é", u"X" + LLong.substr(1), LLong + u"É",
+      u"Ελένη", u"ΕΛΈΝΗ", u"Ελενη", u"", u"Çà", u"ça", u"CA",
+  };
+  for (const bool LGroupe : {false, true}) {
+    auto t = NouvelleTable();
+    TIndexComparaison_* i = t->DeclarerIndex(true, {u"Nom"});
+    if (LGroupe) t->DebutChargement(static_cast<int32_t>(LNoms.size()));
+    std::vector<UString> LAcceptes;
+    std::vector<uint32_t> LNumeros;
+    auto Egal = [&](const UString& n) {
+      return std::find_if(LAcceptes.begin(), LAcceptes.end(), [&](const UString& a) {
+        return ComparerSelonLocale(n, a, NORM_IGNORECASE) == 0;
+      });
+    };
+    for (const UString& n : LNoms) {
+      const bool LDoublon = Egal(n) != LAcceptes.end();
+      const uint32_t LNumero = Creer_(*t, Rec(n.c_str()));
+      EXPECT_EQ(LNumero == 0, LDoublon) << LGroupe << " " << VersUtf8(n);
+      if (LNumero == 0) continue;
+      LAcceptes.push_back(n);
+      LNumeros.push_back(LNumero);
+    }
+    if (LGroupe) t->FinChargement();
+    std::vector<UString> LAttendus = LAcceptes;
+    std::stable_sort(LAttendus.begin(), LAttendus.end(),
+                     [](const UString& a, const UString& b) { return ComparerSelonLocale(a, b, NORM_IGNORECASE) < 0; });
+    EXPECT_EQ(Noms(*t, i), LAttendus) << LGroupe;
+    EXPECT_NO_THROW(i->VerifierTri());
+    for (const UString& n : LNoms) {
+      TRec LCle;
+      LCle.Nom = n;
+      const auto e = Egal(n);
+      ASSERT_NE(e, LAcceptes.end()) << VersUtf8(n);
+      EXPECT_EQ(i->Chercher(&LCle, 0), LNumeros[static_cast<size_t>(e - LAcceptes.begin())])
+          << LGroupe << " " << VersUtf8(n);
+    }
+  }
 }
 
 // A text key followed by a reversed number: searches on the text alone or on

@@ -2,14 +2,17 @@
 // table of French names and every set of comparison flags, the keys order
 // the names as ComparerSelonLocale does, and keys are equal bytes exactly
 // when the names compare equal; so do a search's keys, which leave the whole
-// texts to decide between equal first parts.
+// texts to decide between equal first parts. The keys that our own coder
+// writes for Latin texts are the collator's bytes.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "foundation/noyau/ComparaisonLocale.h"
+#include "foundation/noyau/ComparaisonLocaleControle.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other tests.
@@ -105,6 +108,49 @@ TEST(ClesTri, ClesMisesBoutABout) {
   AjouterCleTri(u"Côté", 0, LTampon);
   EXPECT_EQ(LTampon.substr(0, 3), "xyz");
   EXPECT_EQ(ComparerClesTri(LTampon.c_str() + 3, Cle(u"Côté", 0).c_str()), 0);
+}
+
+// Our coder of Latin texts writes the collator's bytes: every name of the
+// table and random texts over its characters (runs of one letter, long runs
+// of common weights, accents, capitals, signs), under both flag sets it
+// serves; texts it does not cover (other scripts, decomposed accents, long
+// texts) are the collator's.
+TEST(ClesTri, CodeurLatinEcritLesOctetsDuCollateur) {
+  std::u16string LAlphabet;
+  for (char16_t c = 0x20; c < 0x7F; ++c) LAlphabet += c;
+  for (char16_t c = 0xA0; c < 0x180; ++c) LAlphabet += c;
+  const std::u16string LCourants = u"aeiouAEIOU éèêàçôÉÈ-'0123456789";
+  std::mt19937 g(31);
+  std::vector<UString> LTextes = Noms();
+  for (int k = 0; k < 20000; ++k) {
+    UString t;
+    const size_t n = g() % 70;
+    const bool LRepete = g() % 8 == 0;
+    for (size_t i = 0; i < n; ++i) {
+      const std::u16string& a = g() % 3 == 0 ? LAlphabet : LCourants;
+      t += LRepete && i > 0 && g() % 4 != 0 ? t.back() : a[g() % a.size()];
+    }
+    LTextes.push_back(std::move(t));
+  }
+  for (const uint32_t f : {0u, NORM_IGNORECASE}) {
+    size_t LCouverts = 0;
+    for (const UString& t : LTextes) {
+      if (CleTriEcriteSansCollateur(t, f)) ++LCouverts;
+      std::string k;
+      AjouterCleTri(t, f | SORT_STRINGSORT, k);
+      ASSERT_EQ(k, CleTriDuCollateur(t, f) + '\0') << "flags " << f << ": " << VersUtf8(t);
+    }
+    // Most of them: those under 65 characters without a character left out.
+    EXPECT_GT(LCouverts, LTextes.size() / 2) << f;
+    for (const char16_t* t : {u"Civilité 12345", u"Jean Pierre", u"NOËL", u"Œuvre", u"Lætitia", u"", u"Ça va"})
+      EXPECT_TRUE(CleTriEcriteSansCollateur(t, f)) << f << " " << VersUtf8(t);
+    for (const char16_t* t : {u"e\u0301le\u0300ve", u"\uFDFA", u"日本",
+                              u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"})
+      EXPECT_FALSE(CleTriEcriteSansCollateur(t, f)) << f << " " << VersUtf8(t);
+  }
+  // Diacritics ignored: the case level is the collator's own.
+  EXPECT_FALSE(CleTriEcriteSansCollateur(u"Noel", NORM_IGNORENONSPACE));
+  EXPECT_FALSE(CleTriEcriteSansCollateur(u"Noel", NORM_IGNORECASE | NORM_IGNORENONSPACE));
 }
 
 }  // namespace comparaison_locale_essai
