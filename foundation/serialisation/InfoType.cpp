@@ -110,6 +110,29 @@ TInfoType* InfoTypeScalaire(TypeGenreType AGenre, const char16_t* ANom, size_t A
   return i;
 }
 
+void AjouterChampsDecrits(TInfoType& AInfo, const TChampDecrit* AChamps, size_t ANombre) {
+  AInfo.Champs.reserve(AInfo.Champs.size() + ANombre);
+  for (size_t k = 0; k < ANombre; ++k)
+    AInfo.Champs.push_back({DepuisUtf8(AChamps[k].Nom), AChamps[k].Type(), AChamps[k].OffsetCpp, 0});
+}
+
+void DecrireEnumeration(TInfoType& AInfo, const TValeurDecrite* AValeurs, size_t ANombre) {
+  int64_t LMax = -1;
+  for (size_t k = 0; k < ANombre; ++k) {
+    const int64_t v = AValeurs[k].Valeur;
+    if (v >= static_cast<int64_t>(AInfo.NomsEnumeration.size()))
+      AInfo.NomsEnumeration.resize(static_cast<size_t>(v + 1));
+    AInfo.NomsEnumeration[static_cast<size_t>(v)] = DepuisUtf8(AValeurs[k].Nom);
+    if (v > LMax) LMax = v;
+  }
+  AInfo.Min = 0;
+  AInfo.Max = LMax;
+  // The original stores an enumeration in the fewest bytes that hold it.
+  AInfo.Taille32 = LMax < 256 ? 1 : (LMax < 65536 ? 2 : 4);
+  AInfo.Ordinal = AInfo.Taille32 == 1 ? otUByte : (AInfo.Taille32 == 2 ? otUWord : otULong);
+  AInfo.Alignement32 = AInfo.Taille32;
+}
+
 // Fields aligned to their natural alignment (at most 8), the record to its
 // largest field alignment, as the original's default record alignment does.
 void CalculerDispositionRecord32(TInfoType& AInfo) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <string>
 #include <type_traits>
@@ -317,6 +318,46 @@ TOperationsValeur OperationsValeurDe() {
 }
 
 void CalculerDispositionRecord32(TInfoType& AInfo);
+
+// What a record's or an enumeration's description takes from its
+// annotations, as a table that out-of-line code reads: a described member or
+// value adds a row of the table, not code, to the units that describe it.
+struct TChampDecrit {
+  const char* Nom;
+  const TInfoType* (*Type)();  // the field type's description, asked in the fields' order
+  size_t OffsetCpp;
+};
+struct TValeurDecrite {
+  int64_t Valeur;  // >= 0
+  const char* Nom;
+};
+void AjouterChampsDecrits(TInfoType& AInfo, const TChampDecrit* AChamps, size_t ANombre);
+// Names the values and sets the range, sizes and width of an enumeration.
+void DecrireEnumeration(TInfoType& AInfo, const TValeurDecrite* AValeurs, size_t ANombre);
+
+template <class T, template <class...> class L, class... D>
+void RemplirChamps(TInfoType& AInfo, L<D...>) {
+  if constexpr (sizeof...(D) > 0) {
+    // One value of T, for the fields' offsets.
+    const std::unique_ptr<const T> LModele(new const T{});
+    const auto* LDebut = reinterpret_cast<const unsigned char*>(LModele.get());
+    const TChampDecrit LChamps[] = {
+        {D::name, &InfoType<std::remove_cvref_t<decltype(LModele.get()->*D::pointer)>>,
+         static_cast<size_t>(reinterpret_cast<const unsigned char*>(&(LModele.get()->*D::pointer)) -
+                             LDebut)}...};
+    AjouterChampsDecrits(AInfo, LChamps, sizeof...(D));
+  }
+}
+
+template <template <class...> class L, class... D>
+void RemplirValeurs(TInfoType& AInfo, L<D...>) {
+  if constexpr (sizeof...(D) > 0) {
+    static constexpr TValeurDecrite LValeurs[] = {{static_cast<int64_t>(D::value), D::name}...};
+    DecrireEnumeration(AInfo, LValeurs, sizeof...(D));
+  } else {
+    DecrireEnumeration(AInfo, nullptr, 0);
+  }
+}
 // A new description of a scalar type the original knows by name.
 TInfoType* InfoTypeScalaire(TypeGenreType AGenre, const char16_t* ANom, size_t ATaille,
                             uint32_t ATaille32, TypeOrdinal AOrdinal, int64_t AMin, int64_t AMax,
@@ -384,20 +425,7 @@ void RemplirDescription(TInfoType* i) {
   if constexpr (std::is_enum_v<T>) {
     i->Genre = tkEnumeration;
     i->Nom = NomDecrit<T>();
-    int64_t LMax = -1;
-    boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>([&](auto D) {
-      auto v = static_cast<int64_t>(D.value);
-      if (v >= static_cast<int64_t>(i->NomsEnumeration.size()))
-        i->NomsEnumeration.resize(static_cast<size_t>(v + 1));
-      i->NomsEnumeration[static_cast<size_t>(v)] = DepuisUtf8(D.name);
-      if (v > LMax) LMax = v;
-    });
-    i->Min = 0;
-    i->Max = LMax;
-    // The original stores an enumeration in the fewest bytes that hold it.
-    i->Taille32 = LMax < 256 ? 1 : (LMax < 65536 ? 2 : 4);
-    i->Ordinal = i->Taille32 == 1 ? otUByte : (i->Taille32 == 2 ? otUWord : otULong);
-    i->Alignement32 = i->Taille32;
+    RemplirValeurs(*i, boost::describe::describe_enumerators<T>{});
   } else if constexpr (requires { T::Capacite; T().Longueur; T().Texte(); }) {
     static_assert(sizeof(T) == T::Capacite + 1, "TShortString laid out as the original");
     i->Genre = tkString;
@@ -482,15 +510,7 @@ void RemplirDescription(TInfoType* i) {
   } else if constexpr (boost::describe::has_describe_members<T>::value) {
     i->Genre = tkRecord;
     i->Nom = NomDecrit<T>();
-    boost::mp11::mp_for_each<
-        boost::describe::describe_members<T, boost::describe::mod_public>>([&](auto D) {
-      using TChamp = std::remove_cvref_t<decltype(static_cast<T*>(nullptr)->*D.pointer)>;
-      static const T LModele{};
-      size_t LOffset = static_cast<size_t>(
-          reinterpret_cast<const unsigned char*>(&(LModele.*D.pointer)) -
-          reinterpret_cast<const unsigned char*>(&LModele));
-      i->Champs.push_back({DepuisUtf8(D.name), InfoType<TChamp>(), LOffset, 0});
-    });
+    RemplirChamps<T>(*i, boost::describe::describe_members<T, boost::describe::mod_public>{});
     CalculerDispositionRecord32(*i);
   } else {
     static_assert(sizeof(T) == 0, "type sans description");
