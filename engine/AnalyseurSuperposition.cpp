@@ -33,7 +33,7 @@ bool EstSubstitutLike(S AStatut) {
 }
 bool EstRemplacant(S AStatut) { return EstSubstitutLike(AStatut) || AStatut == S::EnseignementHistorique; }
 bool EstRegulier(S AStatut) { return AStatut == S::EnseignementNormal || AStatut == S::EnseignementHistorique; }
-bool EstPlace(const TypeCours& c) { return c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose; }
+bool EstCoursPlace(const TypeCours& c) { return c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose; }
 bool SeCoupent(const TypeObstaclesSuperposition& A, const TypeObstaclesSuperposition& B) {
   return !(A * B).EstVide();
 }
@@ -126,7 +126,7 @@ TypeObstaclesSuperposition ObstaclesDuGenant(TBaseXiSco* ABaseXi, uint32_t ACour
       LVerrous(O::rasGenantsSimplesDontHistoriquesVerrouilles, O::rasGenantsSimplesDontHistoriquesNonVerrouilles);
       break;
     case S::EnseignementNormal:
-      if (EstPlace(c)) r.Inclure(O::rasGenantsSimplesDontNormaux);
+      if (EstCoursPlace(c)) r.Inclure(O::rasGenantsSimplesDontNormaux);
       if (c.Parente == TypeParenteCours::CoursFils && APere != 0 && c.NumeroCoursPere == APere)
         r.Inclure(O::rasGenantsFreres);
       else if (c.Parente == TypeParenteCours::CoursPere &&
@@ -477,11 +477,11 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::RegleCandidat(uint32_t C, Ty
     P = FPlacePereEtudiee + c.Place;
   } else if (c.NumeroCoursPere == LS || C == LS) {
     P = E.Place;
-  } else if (!EstPlace(c) && FPereEnPersonnalisation != 0 && c.NumeroCoursPere == FPereEnPersonnalisation) {
+  } else if (!EstCoursPlace(c) && FPereEnPersonnalisation != 0 && c.NumeroCoursPere == FPereEnPersonnalisation) {
     P = c.Place;
   } else {
-    if (!EstPlace(c)) return {};
-    if (FPereEnPersonnalisation != 0 && !EstPlace(CoursExistant(FBaseXi, FPereEnPersonnalisation))) return {};
+    if (!EstCoursPlace(c)) return {};
+    if (FPereEnPersonnalisation != 0 && !EstCoursPlace(CoursExistant(FBaseXi, FPereEnPersonnalisation))) return {};
     P = FBaseXi->XiCours()->PlaceReelle(c);
     LFamille = false;
   }
@@ -724,7 +724,7 @@ int32_t TAnalyseurSuperposition::GetNbOccurrencesLibres(uint32_t K, uint32_t G, 
       const TypeRelationCoursRessource& LRel = FBaseXi->XiRelationCoursRessource()->Article(y);
       const uint32_t C = LRel.NumeroCours;
       const TypeCours& c = CoursExistant(FBaseXi, C);
-      if (!EstPlace(c) || c.Parente == TypeParenteCours::CoursPere) continue;
+      if (!EstCoursPlace(c) || c.Parente == TypeParenteCours::CoursPere) continue;
       const uint32_t P = LCours->PlaceReelle(c);
       if (!(uint64_t(P) < uint64_t(E.Place) + E.Duree && uint64_t(E.Place) < uint64_t(P) + c.Duree)) continue;
       const TypeDomaine D = LRel.DomaineRelation * E.Domaine * c.DomaineCours;
@@ -795,7 +795,7 @@ TypeDomaine TAnalyseurSuperposition::DomaineOuRemplacementPossibleParSalle(uint3
                                                                {S::EnseignementNormal})) {
         const TypeRelationCoursRessource& Y = LRelations->Article(y);
         const TypeCours& c2 = CoursExistant(FBaseXi, Y.NumeroCours);
-        if (!EstPlace(c2) || c2.Parente == TypeParenteCours::CoursPere) continue;
+        if (!EstCoursPlace(c2) || c2.Parente == TypeParenteCours::CoursPere) continue;
         const uint32_t P = LCours->PlaceReelle(c2);
         if (!(uint64_t(P) < uint64_t(E.Place) + E.Duree && uint64_t(E.Place) < uint64_t(P) + c2.Duree)) continue;
         const TypeDomaine D = E.Domaine * c2.DomaineCours * Y.DomaineRelation;

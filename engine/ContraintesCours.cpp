@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ContexteContraintes.h"
+#include "engine/CourantSauve.h"
 #include "engine/UtilitaireTraceCalcul.h"
 #include "engine/ValeursIntermediaires.h"
 #include "engine/ValeursPlaces.h"
@@ -15,23 +16,6 @@
 namespace tessaron {
 
 namespace {
-
-// The table's current record saved now and restored on leaving, also on an
-// exception.
-template <class T>
-class TCourantSauve {
- public:
-  explicit TCourantSauve(TXiClientServeur<T>& ATable) : FGestion(*ATable.Courant()) { FGestion.Sauver(); }
-  ~TCourantSauve() { FGestion.Restaurer(); }
-  TCourantSauve(const TCourantSauve&) = delete;
-  TCourantSauve& operator=(const TCourantSauve&) = delete;
-
-  bool Acceder(uint32_t ANumero) { return FGestion.Acceder(ANumero); }
-  const T& Contenu() const { return FGestion.Contenu; }
-
- private:
-  TGestionCourant<T>& FGestion;
-};
 
 bool SurdiagnosticsActives() { return OptionsNebrix().evaluateur.activer_surdiagnostics; }
 

@@ -108,7 +108,7 @@ TFractionnementCours::TFractionnementCours(TBaseXiSco* ABase, uint32_t ACours, c
 void TFractionnementCours::CalculerDrapeauxPose() {
   FRienDansDomaine = FRienHorsDomaine = false;
   if (!EstPose(FLu)) return;
-  const TypeDomaine LHors = ToutesSemaines() - FDomaine;
+  const TypeDomaine LHors = fractionnement_cours::ToutesSemaines() - FDomaine;
   FRienDansDomaine = (FLu.DomaineCours * FDomaine).EstVide();
   FRienHorsDomaine = (FLu.DomaineCours * LHors).EstVide();
   if (FLu.Parente != TypeParenteCours::CoursPere || (FRienDansDomaine && FRienHorsDomaine)) return;
@@ -126,7 +126,7 @@ void TFractionnementCours::SeparerDomaineCours() {
   CalculerDrapeauxPose();
   const TypeDomaine LAnnee = FBase->ParametresAnnee()->GetDomaineAnneeScolaire();
   const TypeDomaine LReste = (FLu.DomainePotentiel - FDomaine) * LAnnee;
-  const TypeDomaine LRetire = (ToutesSemaines() - LAnnee) + LReste;
+  const TypeDomaine LRetire = (fractionnement_cours::ToutesSemaines() - LAnnee) + LReste;
   DupliquerResteCours(LReste);
   if (!FRefus.EstVide()) return;
   IPtr<IServiceSubstitutDirect> LSubstituts = ServiceRequis<IServiceSubstitutDirect>(FBase);
@@ -160,7 +160,7 @@ void TFractionnementCours::DupliquerResteCours(const TypeDomaine& AReste) {
   if (FRienHorsDomaine) {
     const uint32_t LNouveau[] = {FNouveau};
     FRefus = RefusDe(ServiceRequis<IServiceCours>(FBase)->Deposer(TypeDateEffet::MakeAnnuelAction(), LNouveau,
-                                                                  ToutesSemaines(),
+                                                                  fractionnement_cours::ToutesSemaines(),
                                                                   TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles}));
   }
   TXiCours* t = FBase->XiCours();

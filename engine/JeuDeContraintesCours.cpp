@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/OptionsLibrairies.h"
+#include "engine/CourantSauve.h"
 #include "engine/Diagnostics.h"
 #include "engine/DomainesPourCalcul.h"
 #include "engine/MasqueCours.h"
@@ -32,29 +33,6 @@ namespace jeucours {
 constexpr TypeTracesCalculateur KTracesEvaluation{tcEvaluationContraintes, tcEvaluationInterdiction,
                                                   tcEvaluationDecrementVI, tcEvaluationIncrementVP,
                                                   tcEvaluationAppel};
-
-// The table's current record saved from Sauver on and restored on leaving,
-// also on an exception; nothing when Sauver was not called.
-template <class T>
-class TCourantSauve {
- public:
-  TCourantSauve() = default;
-  explicit TCourantSauve(TXiClientServeur<T>& ATable) { Sauver(ATable); }
-  ~TCourantSauve() {
-    if (FGestion) FGestion->Restaurer();
-  }
-  TCourantSauve(const TCourantSauve&) = delete;
-  TCourantSauve& operator=(const TCourantSauve&) = delete;
-  TCourantSauve& Sauver(TXiClientServeur<T>& ATable) {
-    FGestion = ATable.Courant();
-    FGestion->Sauver();
-    return *this;
-  }
-  bool Acceder(uint32_t ANumero) { return FGestion->Acceder(ANumero); }
-
- private:
-  TGestionCourant<T>* FGestion = nullptr;
-};
 
 // A profile timed between construction and destruction when active.
 class TChrono {
@@ -623,11 +601,11 @@ void TJeuDeContraintesCours::AppliquerContraintesRessource(TypeGenreRessource AG
   }
 
   {
-    jc::TCourantSauve<TypeCours> courantCours(*FBaseXiSco->XiCours());
-    jc::TCourantSauve<TypeProfesseur> prof;
-    jc::TCourantSauve<TypeClasse> classe;
-    jc::TCourantSauve<TypePartieDeClasse> partie;
-    jc::TCourantSauve<TypeSalle> salle;
+    TCourantSauve<TypeCours> courantCours(*FBaseXiSco->XiCours());
+    TCourantSauve<TypeProfesseur> prof;
+    TCourantSauve<TypeClasse> classe;
+    TCourantSauve<TypePartieDeClasse> partie;
+    TCourantSauve<TypeSalle> salle;
     switch (AGenre) {
       case TypeGenreRessource::Professeur: prof.Sauver(*FBaseXiSco->XiProfesseur()).Acceder(ANumero); break;
       case TypeGenreRessource::Classe: classe.Sauver(*FBaseXiSco->XiClasse()).Acceder(ANumero); break;
@@ -649,7 +627,7 @@ void TJeuDeContraintesCours::PasseGroupesDeSalles(uint32_t ASalle, const TypeDom
   if (FSalles.empty()) return;
   const TypeCours& enr = FBaseXiSco->XiCours()->Article(c.CoursAEvaluer.Numero);
   const bool traces = OptionsLibrairies().trace.actif;
-  jc::TCourantSauve<TypeSalle> courant(*FBaseXiSco->XiSalle());
+  TCourantSauve<TypeSalle> courant(*FBaseXiSco->XiSalle());
   for (size_t i = 0; i < FSalles.size(); ++i) {
     const uint32_t groupe = FSalles[i];
     courant.Acceder(groupe);
@@ -815,8 +793,8 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<uint32_t> ARelations, boo
   TContexteContraintesCours& c = *ContexteCours();
   TXiRelationCoursRessource& relations = *FBaseXiSco->XiRelationCoursRessource();
   TXiCours& tc = *FBaseXiSco->XiCours();
-  jc::TCourantSauve<TypeCours> courantCours(tc);
-  jc::TCourantSauve<TypeRelationCoursRessource> courantRelation(relations);
+  TCourantSauve<TypeCours> courantCours(tc);
+  TCourantSauve<TypeRelationCoursRessource> courantRelation(relations);
   const TypeGenreRessource genre = c.RessourceAEvaluer.Genre;
   const bool scoree = c.AvecOption(oeAvecMeilleurePlace) && FEvaluationRessource &&
                       (genre == TypeGenreRessource::Professeur || genre == TypeGenreRessource::Classe || genre == TypeGenreRessource::PartieDivision);

@@ -5,6 +5,7 @@
 
 #include "database/OptionsLibrairies.h"
 #include "engine/ContexteContraintes.h"
+#include "engine/CourantSauve.h"
 #include "engine/Diagnostics.h"
 #include "engine/UtilitaireTraceCalcul.h"
 #include "engine/ValeursPlaces.h"
@@ -20,22 +21,6 @@ namespace {
 
 constexpr uint32_t KMinutesParHeure = 60;
 constexpr int32_t KSemaine = 1;
-
-// The table's current record saved now and restored on leaving, also on an
-// exception.
-template <class T>
-class TCourantSauve {
- public:
-  explicit TCourantSauve(TXiClientServeur<T>& ATable) : FGestion(*ATable.Courant()) { FGestion.Sauver(); }
-  ~TCourantSauve() { FGestion.Restaurer(); }
-  TCourantSauve(const TCourantSauve&) = delete;
-  TCourantSauve& operator=(const TCourantSauve&) = delete;
-
-  bool Acceder(uint32_t ANumero) { return FGestion.Acceder(ANumero); }
-
- private:
-  TGestionCourant<T>& FGestion;
-};
 
 // The session's first minute and its end, within the day.
 struct TBornesSession {

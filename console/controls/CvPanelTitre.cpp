@@ -45,7 +45,7 @@ class TIconeTitre final : public QWidget {
   }
 };
 
-struct TDescriptionBouton {
+struct TDescriptionBoutonTitre {
   const char16_t* Image;
   bool Png;
   int32_t Groupe;
@@ -53,7 +53,7 @@ struct TDescriptionBouton {
 
 // Per button: its picture, whether a PNG, its group (0: none; grouped
 // buttons allow all up).
-constexpr TDescriptionBouton KBoutons[btNombre] = {
+constexpr TDescriptionBoutonTitre KBoutonsTitre[btNombre] = {
     {u"CroixPourFermetureFenetre", false, 0},
     {u"PleinEcranPourBandeauTitre", false, 5},
     {u"FenetreTailleMaximiser", true, 0},
@@ -171,7 +171,7 @@ TCvFlatBoutonImage* TCvCustomPanelTitre::CreerBouton(TBoutonTitre AQuel) {
   auto* b = new TCvFlatBoutonImage(this);
   b->SetTransparent(true);
   b->resize(18, 18);
-  const TDescriptionBouton& d = KBoutons[AQuel];
+  const TDescriptionBoutonTitre& d = KBoutonsTitre[AQuel];
   if (d.Groupe != 0) {
     b->SetGroupIndex(d.Groupe);
     b->SetAllowAllUp(true);
@@ -191,7 +191,7 @@ void TCvCustomPanelTitre::LibererBouton(TBoutonTitre AQuel) {
 
 void TCvCustomPanelTitre::ChargerImageBouton(TBoutonTitre AQuel) {
   TCvFlatBoutonImage* b = FBoutons[AQuel];
-  const TDescriptionBouton& d = KBoutons[AQuel];
+  const TDescriptionBoutonTitre& d = KBoutonsTitre[AQuel];
   if (b == nullptr || d.Image == nullptr) return;
   if (d.Png)
     b->AffecterImagePng(d.Image);

@@ -26,7 +26,7 @@
 #include "network/tests/CoucheSocketEssai.h"
 
 namespace tessaron {
-namespace {
+namespace limites_reception_test {
 
 using namespace std::chrono_literals;
 using TOctets = std::vector<uint8_t>;
@@ -508,5 +508,5 @@ TEST_F(LimitesServeurTcp, UnBudgetEpuiseFermeLaConnexionQuiLeDepasse) {
   EXPECT_EQ(Serveur->OctetsEnAttente(), 0u);
 }
 
-}  // namespace
+}  // namespace limites_reception_test
 }  // namespace tessaron
