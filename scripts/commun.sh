@@ -46,7 +46,7 @@ configurer_ci() {
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
     -DTESSARON_FUZZ=ON -DTESSARON_SANITIZE=ON -DTESSARON_BENCH=OFF \
     -DTESSARON_OPTIMISATION_TESTS=-O0 -DTESSARON_ENTETES_SEULS=ON -DTESSARON_ECLATS_TESTS=0 \
-    -DTESSARON_WERROR=ON -DTESSARON_UNITE=12 >/dev/null
+    -DTESSARON_WERROR=ON -DTESSARON_UNITE=12 -DTESSARON_UNITE_ESSAIS=48 >/dev/null
 }
 
 # The warnings check of gcc, the compiler of the programs users build, with
@@ -59,7 +59,7 @@ configurer_gcc() {
   CC=gcc CXX=g++ cmake -S . -B "$DOSSIER_GCC" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG" \
     -DTESSARON_VERIFICATION=ON -DTESSARON_BENCH=ON -DTESSARON_WERROR=ON \
-    -DTESSARON_UNITE=12 >/dev/null
+    -DTESSARON_UNITE=12 -DTESSARON_UNITE_ESSAIS=48 -DTESSARON_UNITE_VERIFIEES=48 >/dev/null
 }
 
 # CPU time (user + system, in hundredths of a second) of the shell's finished
