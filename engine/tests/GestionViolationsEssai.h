@@ -125,6 +125,8 @@ class TGestionEssaiGV : public TGestionViolationsBase {
   }
 
   int32_t Evaluations = 0;
+  // What the evaluation of a course gives at its place besides the oracle's.
+  std::map<uint32_t, std::vector<TypePreViolation>> Donnees;
 
  protected:
   void EvaluerCoursASaPlace(uint32_t ACours, const TypeDomaine& ADomaine, IValeursAssouplies& AValeurs,
@@ -141,10 +143,15 @@ class TGestionEssaiGV : public TGestionViolationsBase {
       const TypeDomaine d = SemainesEnExces(prof, jour, ADomaine * c.DomaineCours);
       if (!d.EstVide()) v.Ajouter(c.Place, PreViolationMaxJourGV(prof, jour, d));
     }
+    if (auto i = Donnees.find(ACours); i != Donnees.end())
+      for (const TypePreViolation& p : i->second) v.Ajouter(c.Place, p);
     v.Valider(ACours, c.Place);
   }
-  // The consistency check's evaluation: the oracle's maximum hours.
+  // The consistency check's evaluation: the oracle's maximum hours, or the
+  // diagnostics of what the course's evaluation gives besides.
   TypeDiagnostics DiagnosticsCoursASaPlace(uint32_t ACours, const TypeDomaine& ADomaine) override {
+    if (auto i = Donnees.find(ACours); i != Donnees.end() && !i->second.empty())
+      return {i->second.front().FIdentite.FDiagnostic};
     TBaseXiSco& b = *Base();
     const TypeCours& c = b.XiCours()->Article(ACours);
     TXiRelationCoursRessource& t = *b.XiRelationCoursRessource();
