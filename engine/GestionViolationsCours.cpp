@@ -335,10 +335,16 @@ void TGestionViolationsBase::ReconstruireXis() {
       if (a.Pere != b.Pere) return a.Pere < b.Pere;
       return a.Numero < b.Numero;
     });
+    // No course is withdrawn first: the tables started empty, and what a
+    // course holds at its turn was recorded by the courses before it on the
+    // courses as they stand. A withdrawal would take away the parts it has
+    // in violations that its own evaluation does not give (a part's course
+    // named master of its class's course by the site constraint of the
+    // class), and they would be lost.
     for (const TCle& k : LCours) {
       if (!tc->Courant()->Acceder(k.Numero)) continue;
       const TypeCours c = tc->Article(k.Numero);
-      MajViolationsCoursCourant(c.DomaineCours, *LValeurs, tc->PlaceReelle(c), TypeModeAuto::cModeManuel, false);
+      MajViolationsCoursCourant(c.DomaineCours, *LValeurs, PasDePlace(), TypeModeAuto::cModeManuel, false);
     }
     (*LValeurs).OublierCoursEvalue();
   }

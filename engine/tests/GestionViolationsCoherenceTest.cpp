@@ -265,6 +265,35 @@ TEST(CoherenceViolationsCas, ReconstructionComparee) {
   }
 }
 
+// A class's maximum hours count the courses that hold the class itself,
+// while a violation's accomplices are the courses of the class and of its
+// groups: a course of a group of the class takes part in the class's
+// violation without its evaluation finding it, and the check reports it
+// even on tables the placements and the rebuild agree on.
+TEST(CoherenceViolationsCas, CoursDUnGroupeDeLaClasseSignale) {
+  using G = TypeGenreRessource;
+  TBaseGestionViolationsEssai b;
+  b.Periode(Annee());
+  const uint32_t classe = b.ClasseLimitee(2);
+  const uint32_t groupe = b.Groupe();
+  b.Composante(groupe, G::Classe, classe);
+  const uint32_t a = b.CoursDe(3, {});  // over the class's limit alone
+  b.Ressource(a, G::Classe, classe, Annee());
+  const uint32_t g = b.CoursDe(1, {});
+  b.Ressource(g, G::Groupe, groupe, Annee());
+  auto v = b.Valeurs();
+  b.PlacerEtMettreAJour(g, 12, *v);
+  b.PlacerEtMettreAJour(a, 8, *v);
+  const uint32_t n = b.B()->XiViolation()->ChercherViolation(IdentiteMaxJourGV(classe, 1, G::Classe));
+  ASSERT_NE(n, 0u);
+  EXPECT_EQ(b.B()->XiRelationViolationCours()->ListerRelationsDeViolation(n).size(), 2u);
+  b.FabriqueEssai();
+  b.Gestion->VerifierCoherenceXis(true, true);
+  EXPECT_EQ(Texte(b.Gestion->Incoherences()),
+            Texte({{g, Format(u"cours recensé en violation diag %s mais pas évalué mauvais",
+                              {LibelleTraceDiagnostic(DiagMaximumHoraireRessourceJourneeAB)})}}));
+}
+
 TEST_F(CoherenceViolations, DiagnosticDuCoursSelonLesDomaines) {
   // A, as slave accomplice of C in a second violation over weeks 1..2.
   TypeViolation w;

@@ -70,11 +70,13 @@ class TValeursEssaiGV final : public IValeursAssouplies {
   uint32_t FCours = 0, FPlace = 0;
 };
 
-// The identity of a teacher's maximum hours on one day.
-inline TypeIdentiteViolation IdentiteMaxJourGV(uint32_t AProfesseur, uint32_t AJour) {
+// The identity of a resource's maximum hours on one day (a teacher's when
+// no kind is given).
+inline TypeIdentiteViolation IdentiteMaxJourGV(uint32_t ARessource, uint32_t AJour,
+                                               TypeGenreRessource AGenre = TypeGenreRessource::Professeur) {
   TypeIdentiteViolation i;
-  i.FGenreRessource = TypeGenreRessource::Professeur;
-  i.FNumeroRessource = AProfesseur;
+  i.FGenreRessource = AGenre;
+  i.FNumeroRessource = ARessource;
   i.FPremierJour = uint8_t(AJour);
   i.FDernierJour = uint8_t(AJour);
   i.FPlage = pvJournee;
@@ -82,9 +84,10 @@ inline TypeIdentiteViolation IdentiteMaxJourGV(uint32_t AProfesseur, uint32_t AJ
   return i;
 }
 
-inline TypePreViolation PreViolationMaxJourGV(uint32_t AProfesseur, uint32_t AJour, const TypeDomaine& ADomaine) {
+inline TypePreViolation PreViolationMaxJourGV(uint32_t ARessource, uint32_t AJour, const TypeDomaine& ADomaine,
+                                              TypeGenreRessource AGenre = TypeGenreRessource::Professeur) {
   TypePreViolation p;
-  p.FIdentite = IdentiteMaxJourGV(AProfesseur, AJour);
+  p.FIdentite = IdentiteMaxJourGV(ARessource, AJour, AGenre);
   p.FDomaine = ADomaine;
   p.FDebutDP = KPlacesSemaineGV;
   p.FDureeDP = 0;
@@ -93,24 +96,32 @@ inline TypePreViolation PreViolationMaxJourGV(uint32_t AProfesseur, uint32_t AJo
   return p;
 }
 
-// The manager with the oracle as its evaluation: a teacher of the course
-// whose placed courses of the course's day hold more places than its limit
-// (Limites) in some weeks gets a potential violation over those weeks.
+// The manager with the oracle as its evaluation: a teacher (or a class) of
+// the course whose placed courses of the course's day hold more places than
+// its limit (Limites, LimitesClasses) in some weeks gets a potential
+// violation over those weeks. As the maximum-hours constraint, the oracle
+// counts and evaluates only the courses that hold the resource itself.
 class TGestionEssaiGV : public TGestionViolationsBase {
  public:
-  TGestionEssaiGV(TBaseXiSco* ABase, TOptimisationsCoursPeres* AOptim, const std::map<uint32_t, int32_t>* ALimites)
-      : TGestionViolationsBase(ABase, AOptim), FLimites(ALimites) {}
+  TGestionEssaiGV(TBaseXiSco* ABase, TOptimisationsCoursPeres* AOptim, const std::map<uint32_t, int32_t>* ALimites,
+                  const std::map<uint32_t, int32_t>* ALimitesClasses)
+      : TGestionViolationsBase(ABase, AOptim), FLimites(ALimites), FLimitesClasses(ALimitesClasses) {}
 
   // The weeks in which the teacher's day exceeds its limit.
   TypeDomaine SemainesEnExces(uint32_t AProfesseur, uint32_t AJour, const TypeDomaine& ADomaine) const {
-    auto l = FLimites->find(AProfesseur);
-    if (l == FLimites->end()) return {};
+    return SemainesEnExces(TypeGenreRessource::Professeur, AProfesseur, AJour, ADomaine);
+  }
+  TypeDomaine SemainesEnExces(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AJour,
+                              const TypeDomaine& ADomaine) const {
+    const std::map<uint32_t, int32_t>* LLimites = AGenre == TypeGenreRessource::Classe ? FLimitesClasses : FLimites;
+    auto l = LLimites->find(ARessource);
+    if (l == LLimites->end()) return {};
     TBaseXiSco& b = *Base();
     TXiRelationCoursRessource& t = *b.XiRelationCoursRessource();
     TypeDomaine r;
     for (int32_t w : ADomaine.ToDynArray()) {
       int32_t total = 0;
-      for (uint32_t n : t.ListerRelationsParRessource(AProfesseur, TypeGenreRessource::Professeur)) {
+      for (uint32_t n : t.ListerRelationsParRessource(ARessource, AGenre)) {
         const TypeRelationCoursRessource& x = t.Article(n);
         const TypeCours& c = b.XiCours()->Article(x.NumeroCours);
         if (c.Etat != TypeEtatCours::Pose || !x.DomaineRelation.Contient(w) || !c.DomaineCours.Contient(w)) continue;
@@ -125,6 +136,8 @@ class TGestionEssaiGV : public TGestionViolationsBase {
   }
 
   int32_t Evaluations = 0;
+  // What the evaluation of a course gives at its place besides the oracle's.
+  std::map<uint32_t, std::vector<TypePreViolation>> Donnees;
 
  protected:
   void EvaluerCoursASaPlace(uint32_t ACours, const TypeDomaine& ADomaine, IValeursAssouplies& AValeurs,
@@ -136,26 +149,35 @@ class TGestionEssaiGV : public TGestionViolationsBase {
     const TypeCours& c = b.XiCours()->Article(ACours);
     const uint32_t jour = c.Place / KPlacesJourGV;
     TXiRelationCoursRessource& t = *b.XiRelationCoursRessource();
-    for (uint32_t n : t.ListerRelationsDuCoursDeGenre(ACours, TypeGenreRessource::Professeur)) {
-      const uint32_t prof = t.Article(n).NumeroRessource;
-      const TypeDomaine d = SemainesEnExces(prof, jour, ADomaine * c.DomaineCours);
-      if (!d.EstVide()) v.Ajouter(c.Place, PreViolationMaxJourGV(prof, jour, d));
-    }
+    for (TypeGenreRessource g : {TypeGenreRessource::Professeur, TypeGenreRessource::Classe})
+      for (uint32_t n : t.ListerRelationsDuCoursDeGenre(ACours, g)) {
+        const uint32_t r = t.Article(n).NumeroRessource;
+        const TypeDomaine d = SemainesEnExces(g, r, jour, ADomaine * c.DomaineCours);
+        if (!d.EstVide()) v.Ajouter(c.Place, PreViolationMaxJourGV(r, jour, d, g));
+      }
+    if (auto i = Donnees.find(ACours); i != Donnees.end())
+      for (const TypePreViolation& p : i->second) v.Ajouter(c.Place, p);
     v.Valider(ACours, c.Place);
   }
-  // The consistency check's evaluation: the oracle's maximum hours.
+  // The consistency check's evaluation: the oracle's maximum hours, or the
+  // diagnostics of what the course's evaluation gives besides.
   TypeDiagnostics DiagnosticsCoursASaPlace(uint32_t ACours, const TypeDomaine& ADomaine) override {
+    if (auto i = Donnees.find(ACours); i != Donnees.end() && !i->second.empty())
+      return {i->second.front().FIdentite.FDiagnostic};
     TBaseXiSco& b = *Base();
     const TypeCours& c = b.XiCours()->Article(ACours);
     TXiRelationCoursRessource& t = *b.XiRelationCoursRessource();
-    for (uint32_t n : t.ListerRelationsDuCoursDeGenre(ACours, TypeGenreRessource::Professeur))
-      if (!SemainesEnExces(t.Article(n).NumeroRessource, c.Place / KPlacesJourGV, ADomaine * c.DomaineCours).EstVide())
-        return {DiagMaximumHoraireRessourceJourneeAB};
+    for (TypeGenreRessource g : {TypeGenreRessource::Professeur, TypeGenreRessource::Classe})
+      for (uint32_t n : t.ListerRelationsDuCoursDeGenre(ACours, g))
+        if (!SemainesEnExces(g, t.Article(n).NumeroRessource, c.Place / KPlacesJourGV, ADomaine * c.DomaineCours)
+                 .EstVide())
+          return {DiagMaximumHoraireRessourceJourneeAB};
     return {};
   }
 
  private:
   const std::map<uint32_t, int32_t>* FLimites;
+  const std::map<uint32_t, int32_t>* FLimitesClasses;
 };
 
 // The base, its services, the manager (registered in the base) and an open
@@ -176,7 +198,7 @@ class TBaseGestionViolationsEssai : public TBaseAnnee {
     Service = Nouveau<TServiceViolation>(&Proxies, nullptr, B());
     DeclarerClassesViolationStandard();
     Optim = std::make_unique<TOptimisationsCoursPeres>(B());
-    Gestion = CreerNonCompte<TGestionEssaiGV>(B(), Optim.get(), &Limites);
+    Gestion = CreerNonCompte<TGestionEssaiGV>(B(), Optim.get(), &Limites, &LimitesClasses);
     Jeu = CreerAssouplissementsBase(B());
     B()->ParametresCalculateur()->SetViolationsActives(true);
     TSetupBaseXi::SetBaseTrans(B(), Transactions.get());
@@ -203,6 +225,18 @@ class TBaseGestionViolationsEssai : public TBaseAnnee {
     r.NumeroContraintes = B()->XiContraintesProfesseur()->CreerArticle(c);
     B()->XiProfesseur()->Modifier(p, r);
     return p;
+  }
+  uint32_t ClasseLimitee(int32_t ALimite) {
+    const uint32_t k = Classe();
+    LimitesClasses[k] = ALimite;
+    TypeContraintesClasse c;
+    B()->XiContraintesClasse()->ValeursParDefaut(c);
+    c.MaxHeuresParJour = uint32_t(ALimite);
+    TypeClasse r;
+    B()->XiClasse()->LireExistant(k, r);
+    r.NumeroContraintes = B()->XiContraintesClasse()->CreerArticle(c);
+    B()->XiClasse()->Modifier(k, r);
+    return k;
   }
   // A simple course of the teachers over the weeks, not placed.
   uint32_t CoursDe(uint32_t ADuree, std::initializer_list<uint32_t> AProfesseurs, const TypeDomaine& ADomaine = Annee()) {
@@ -256,6 +290,7 @@ class TBaseGestionViolationsEssai : public TBaseAnnee {
   IPtr<TServiceViolation> Service;
   std::unique_ptr<TOptimisationsCoursPeres> Optim;
   std::map<uint32_t, int32_t> Limites;
+  std::map<uint32_t, int32_t> LimitesClasses;
   TGestionEssaiGV* Gestion = nullptr;  // the base frees it
   std::unique_ptr<TJeuDAssouplissements> Jeu;
   IPtr<ITransactionBase> Transaction;

@@ -15,6 +15,7 @@
 #include "engine/QuantitesViolation.h"
 #include "engine/UtilitaireTraceCalcul.h"
 #include "engine/tests/GestionViolationsEssai.h"
+#include "foundation/noyau/Format.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/ServiceInvocable.h"
 #include "school/base/ConvertisseurReconstruireViolations.h"
@@ -428,6 +429,65 @@ TEST_F(GestionViolations, ReconstructionDepuisLesCoursPlaces) {
   EXPECT_EQ(B.B()->XiViolation()->NbArticles(), 1);
   EXPECT_EQ(B.B()->XiRelationViolationCours()->NbArticles(), 2);
   EXPECT_EQ(Invariants(B), "");
+}
+
+// The site constraint of a class names a course of one of its parts as the
+// master of the class's course, while the evaluation of the part's course,
+// on its own resources, does not give that violation. Withdrawn and recorded
+// again, the master would lose its relation for good, and the slave its
+// violation. The rebuild keeps it whichever course comes first. The check
+// then reports the master, which holds the violation without being
+// evaluated bad: its rule expects every course of a violation to be.
+TEST(GestionViolationsReconstruction, MaitreDePartieGardeSaRelationQuelQueSoitLOrdre) {
+  using G = TypeGenreRessource;
+  for (const bool esclaveDAbord : {false, true}) {
+    SCOPED_TRACE(esclaveDAbord ? "esclave numéroté d'abord" : "maître numéroté d'abord");
+    TBaseGestionViolationsEssai b;
+    b.Periode(Annee());  // the courses' evaluation weeks, for the check
+    const uint32_t classe = b.Classe();
+    const uint32_t partie = b.Partie(classe);
+    const auto cours = [&](G AGenre, uint32_t ARessource) {
+      const uint32_t n = b.CoursDe(2, {});
+      b.Ressource(n, AGenre, ARessource, Annee());
+      return n;
+    };
+    uint32_t maitre = 0, esclave = 0;
+    if (esclaveDAbord) esclave = cours(G::Classe, classe);
+    maitre = cours(G::PartieDivision, partie);
+    if (!esclaveDAbord) esclave = cours(G::Classe, classe);
+    TypePreViolation pre;
+    pre.FIdentite.FGenreRessource = G::Classe;
+    pre.FIdentite.FNumeroRessource = classe;
+    pre.FIdentite.FPremierJour = 1;
+    pre.FIdentite.FDernierJour = 1;
+    pre.FIdentite.FPlage = pvJournee;
+    pre.FIdentite.FDiagnostic = DiagSitesIncompatiblesDureeTrajet;
+    pre.FDomaine = Annee();
+    pre.FDebutDP = KPlacesSemaineGV;
+    pre.FDebutComplicite = KPlacesJourGV;
+    pre.FDureeComplicite = KPlacesJourGV;
+    pre.FCoursMaitre = maitre;
+    pre.FCoursEsclave = esclave;
+    b.Gestion->Donnees[esclave] = {pre};
+    auto v = b.Valeurs();
+    b.PlacerEtMettreAJour(maitre, 8, *v);
+    b.PlacerEtMettreAJour(esclave, 12, *v);
+    const uint32_t n = b.B()->XiViolation()->ChercherViolation(pre.FIdentite);
+    ASSERT_NE(n, 0u);
+    const TypeEtatViolations avant = Etat(b);
+    ASSERT_EQ(avant.size(), 1u);
+    b.FabriqueEssai();
+    b.Gestion->ReconstruireXis();
+    EXPECT_EQ(Etat(b), avant);
+    EXPECT_EQ(Invariants(b), "");
+    b.B()->XiCours()->Courant()->Acceder(esclave);
+    EXPECT_EQ(b.Gestion->DiagnosticViolationDuCours(Annee()), DiagSitesIncompatiblesDureeTrajet);
+    EXPECT_FALSE(b.Gestion->VerifierCoherenceXis(false, true));
+    EXPECT_EQ(b.Gestion->Incoherences(),
+              (std::vector<TGestionViolationsBase::TypeIncoherence>{
+                  {maitre, Format(u"cours recensé en violation diag %s mais pas évalué mauvais",
+                                  {LibelleTraceDiagnostic(DiagSitesIncompatiblesDureeTrajet)})}}));
+  }
 }
 
 TEST_F(GestionViolations, RequetesDeViolationsSemblables) {
