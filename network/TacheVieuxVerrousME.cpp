@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/noyau/Format.h"
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/objets/CvFactoryGUID.h"
