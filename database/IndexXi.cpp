@@ -734,8 +734,17 @@ void TIndexComparaison_::Placer() {
     if (m != modeNonIndexe) LEntrees.push_back({n, m, SondeArticle(n, r)});
   }
   const bool LPlusieurs = LEntrees.size() > 1;
+  // A key of one collated text: the heads, then the keys, inline.
+  const bool LUnTexte = FChampsTri.size() == 1 && FChampsTri[0].Collation;
+  const bool LInverse = LUnTexte && FChampsTri[0].Inverse;
+  auto ComparerArticles = [&](const TSonde& a, const TSonde& b) {
+    if (!LUnTexte || !a.Cles || !b.Cles) return ComparerSondes(a, b, 0);
+    if (a.Tete != b.Tete) return (a.Tete < b.Tete) == LInverse ? 1 : -1;
+    const int r = ComparerClesTri(a.Cles, b.Cles);
+    return LInverse ? -r : r;
+  };
   auto LComparer = [&](const TEntree& a, const TEntree& b) {
-    int c = ComparerSondes(a.Article, b.Article, 0);
+    int c = ComparerArticles(a.Article, b.Article);
     if (c != 0) return c;
     if (a.Mode != b.Mode) return a.Mode < b.Mode ? -1 : 1;
     return a.Numero < b.Numero ? -1 : (a.Numero > b.Numero ? 1 : 0);
