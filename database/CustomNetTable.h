@@ -96,6 +96,12 @@ class TCustomNetTable : public TCustomNetDonnee {
   // For its lifetime, AFormatter is the formatter of the table's records
   // (a read or a write of the whole table): whether it takes the plan's
   // direct calls is decided once, not for every record.
+  // The binary formatter of the records being read or written, when
+  // AFormatter is it (its scalars are then called without dispatch).
+  TBinaryFormatter* FormateurBinaireCourant(IFormatter* AFormatter) const {
+    return AFormatter == FFormateurCourant ? FFormateurCourantBinaire : nullptr;
+  }
+
   class TFormateurDesEnregistrements {
    public:
     TFormateurDesEnregistrements(TCustomNetTable& ATable, IFormatter* AFormatter);

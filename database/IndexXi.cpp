@@ -64,7 +64,7 @@ TClesTriArticles::TTete TClesTriArticles::Tete(const char* ACles) {
   return {LHaut, LBas};
 }
 
-void TClesTriArticles::Poser(uint32_t ANumero, TBloc ABloc) {
+void TClesTriArticles::Poser(uint32_t ANumero, TBloc ABloc, TTete ATete) {
   if (EstNumeroLocal(ANumero)) {
     if (~ANumero >= FClesLocales.size()) {
       if (!ABloc) return;
@@ -75,7 +75,7 @@ void TClesTriArticles::Poser(uint32_t ANumero, TBloc ABloc) {
     FCles.resize(ANumero);
   }
   TCles LNouvelles;
-  if (ABloc) LNouvelles.Tete = Tete(ABloc.get());
+  if (ABloc) LNouvelles.Tete = ATete;
   LNouvelles.Bloc = std::move(ABloc);
   TCles& LPlace = Place(ANumero);
   if (FNiveaux.empty())
@@ -278,8 +278,8 @@ void TIndexComparaison_::Attacher() {
   // Articles already there are taken in at once.
   for (uint32_t n : *Table()) {
     if (!FChampsTri.empty()) {
-      Sonder(Rec(n), 0, FClesNouvelles);
-      FCles.Poser(n, BlocClesNouvelles());
+      FTeteNouvelle = Sonder(Rec(n), 0, FClesNouvelles).Tete;
+      PoserClesNouvelles(n);
     }
     if (Mode(Rec(n)) != modeNonIndexe) FEnAttente.Add(n);
   }
@@ -434,6 +434,7 @@ void TIndexComparaison_::Localiser(uint32_t ANumero, const TSonde& AArticle,
 bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistrement) {
   FNouveauMode = Mode(AEnregistrement);
   const TSonde LNouveau = Sonder(AEnregistrement, 0, FClesNouvelles);
+  FTeteNouvelle = LNouveau.Tete;
   FClesNouvellesPretes = !FChampsTri.empty();
   FCreationDifferee = false;
   if (FNouveauMode != modeUnique) return true;
@@ -468,7 +469,7 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
 }
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
-  if (FClesNouvellesPretes) FCles.Poser(ANumero, BlocClesNouvelles());
+  if (FClesNouvellesPretes) PoserClesNouvelles(ANumero);
   if (FCreationDifferee && FEmpreintesActives) AjouterEmpreinte(FEmpreinteNouvelle, ANumero);
   if (FNouveauMode == modeUnique && !FCreationDifferee) {
     FListe.Insert(FPositionInsertion, ANumero);
@@ -620,6 +621,7 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien
   FClesNouvellesPretes = !FChampsTri.empty() && (AAncien == ANouveau || TextesChanges(AAncien, ANouveau));
   const TSonde LNouveau =
       FClesNouvellesPretes ? Sonder(ANouveau, 0, FClesNouvelles) : TSonde{ANouveau, LAncien.Cles, LAncien.Tete};
+  FTeteNouvelle = LNouveau.Tete;
   // The fingerprints stay right only while their articles keep their keys.
   if (FEmpreintesActives && (AAncien == ANouveau || ComparerSondes(LAncien, LNouveau, 0) != 0))
     ArreterEmpreintes();
@@ -640,7 +642,7 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien
 }
 
 void TIndexComparaison_::ApresModification(uint32_t ANumero) {
-  if (FClesNouvellesPretes) FCles.Poser(ANumero, BlocClesNouvelles());
+  if (FClesNouvellesPretes) PoserClesNouvelles(ANumero);
   switch (FAncienneLocalisation) {
     case locInchange:
       return;
@@ -732,8 +734,17 @@ void TIndexComparaison_::Placer() {
     if (m != modeNonIndexe) LEntrees.push_back({n, m, SondeArticle(n, r)});
   }
   const bool LPlusieurs = LEntrees.size() > 1;
+  // A key of one collated text: the heads, then the keys, inline.
+  const bool LUnTexte = FChampsTri.size() == 1 && FChampsTri[0].Collation;
+  const bool LInverse = LUnTexte && FChampsTri[0].Inverse;
+  auto ComparerArticles = [&](const TSonde& a, const TSonde& b) {
+    if (!LUnTexte || !a.Cles || !b.Cles) return ComparerSondes(a, b, 0);
+    if (a.Tete != b.Tete) return (a.Tete < b.Tete) == LInverse ? 1 : -1;
+    const int r = ComparerClesTri(a.Cles, b.Cles);
+    return LInverse ? -r : r;
+  };
   auto LComparer = [&](const TEntree& a, const TEntree& b) {
-    int c = ComparerSondes(a.Article, b.Article, 0);
+    int c = ComparerArticles(a.Article, b.Article);
     if (c != 0) return c;
     if (a.Mode != b.Mode) return a.Mode < b.Mode ? -1 : 1;
     return a.Numero < b.Numero ? -1 : (a.Numero > b.Numero ? 1 : 0);

@@ -139,7 +139,12 @@ class TClesTriArticles {
     return ANumero >= 1 && ANumero <= FCles.size() ? FCles[ANumero - 1] : LAucune;
   }
   // Sets the keys of an article (none to drop them).
-  void Poser(uint32_t ANumero, TBloc ABloc);
+  void Poser(uint32_t ANumero, TBloc ABloc) {
+    const TTete LTete = ABloc ? Tete(ABloc.get()) : TTete{};
+    Poser(ANumero, std::move(ABloc), LTete);
+  }
+  // The same with the head of the keys already computed.
+  void Poser(uint32_t ANumero, TBloc ABloc, TTete ATete);
   // Room for the keys of articles numbered up to ANombre.
   void Reserver(size_t ANombre) { FCles.reserve(ANombre); }
   void Vider();
@@ -314,6 +319,8 @@ class TIndexComparaison_ : public TIndexXi {
   }
   // A block holding the keys in FClesNouvelles.
   TClesTriArticles::TBloc BlocClesNouvelles() const;
+  // Sets the article's keys to FClesNouvelles, whose head is FTeteNouvelle.
+  void PoserClesNouvelles(uint32_t ANumero) { FCles.Poser(ANumero, BlocClesNouvelles(), FTeteNouvelle); }
   // Whether a collated text differs between two records.
   bool TextesChanges(const void* AAncien, const void* ANouveau) const;
   // Comparer on probes: their keys when the index keeps some.
@@ -363,6 +370,7 @@ class TIndexComparaison_ : public TIndexXi {
   // (a creation, or a modification that changes them), and those of the last
   // key searched.
   std::string FClesNouvelles;
+  TClesTriArticles::TTete FTeteNouvelle;
   bool FClesNouvellesPretes = false;
   std::string FClesRecherche;
   TFiltreIndex FFiltre;

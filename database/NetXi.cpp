@@ -11,6 +11,7 @@
 #include "database/NetResultat.h"
 #include "database/Ressources.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/systeme/Chiffrement.h"
 
 namespace tessaron {
@@ -159,8 +160,13 @@ void TNetXi::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFor
     }
     FNombreArticles = static_cast<uint32_t>(FIdentsAEnvoyer.size());
   } else {
-    FNombreArticles = FTable ? static_cast<uint32_t>(NumerosEcrits(*FTable).size()) : 0;
+    FNumerosEcrits = FTable ? NumerosEcrits(*FTable) : std::vector<uint32_t>();
+    FNombreArticles = static_cast<uint32_t>(FNumerosEcrits.size());
   }
+  struct TOubli {
+    std::vector<uint32_t>& v;
+    ~TOubli() { std::vector<uint32_t>().swap(v); }
+  } LOubli{FNumerosEcrits};
   TCustomNetTable::Serialiser(AFormatter, AFormat);
 }
 
@@ -232,9 +238,13 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
 
 bool TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, TEnregistrementTemporaire* AMemoire,
                                    const TEnregistrementTemporaire* AVierge, IPtr<IErreur>& AErreur) {
-  uint8_t o[4];
   uint32_t LMarqueur = 0;
-  if (AFormatter->LireOctets(o, 4) == 4) LMarqueur = o[0] | o[1] << 8 | o[2] << 16 | uint32_t(o[3]) << 24;
+  if (TBinaryFormatter* b = FormateurBinaireCourant(AFormatter)) {
+    // The same four little-endian bytes, without dispatch.
+    if (b->LireLongWord(LMarqueur) != 4) LMarqueur = 0;
+  } else if (uint8_t o[4]; AFormatter->LireOctets(o, 4) == 4) {
+    LMarqueur = o[0] | o[1] << 8 | o[2] << 16 | uint32_t(o[3]) << 24;
+  }
   if (LMarqueur == CMarqueurArticleNonEcrit) return true;
   if (LMarqueur != CMarqueurArticle)
     throw EExceptionLectureStream(ResultatErreur(Format(RS_CanaryNonVerifie, {GetNom()})));
@@ -295,7 +305,10 @@ void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
       if (n != 0) Ecrire(n);
     }
   } else {
-    for (uint32_t n : NumerosEcrits(*FTable)) Ecrire(n);
+    // Listed by Serialiser; listed here when the data are written alone.
+    std::vector<uint32_t> LListe;
+    const std::vector<uint32_t>& LNumeros = FNumerosEcrits.empty() ? (LListe = NumerosEcrits(*FTable)) : FNumerosEcrits;
+    for (uint32_t n : LNumeros) Ecrire(n);
   }
   if (LEcrits != FNombreArticles)
     throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
@@ -320,7 +333,8 @@ bool TNetXi::EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, I
   const uint32_t LMarqueur = LEchec ? CMarqueurArticleNonEcrit : CMarqueurArticle;
   const uint8_t o[4] = {uint8_t(LMarqueur), uint8_t(LMarqueur >> 8), uint8_t(LMarqueur >> 16),
                         uint8_t(LMarqueur >> 24)};
-  if (AFormatter->EcrireOctets(o, 4) != 4)
+  TBinaryFormatter* LBinaire = FormateurBinaireCourant(AFormatter);
+  if ((LBinaire ? LBinaire->EcrireLongWord(LMarqueur) : AFormatter->EcrireOctets(o, 4)) != 4)
     throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
   if (!LEchec) EcrireArticle(AFormatter, Buffer());
   return true;

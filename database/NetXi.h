@@ -150,6 +150,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   IPtr<ISessionDeTravail> FSession;
   std::set<uint32_t> FIdentsAEnvoyer;
   uint32_t FNombreArticles = 0;
+  // The articles of a whole write, listed once by Serialiser for the count
+  // of the header and the data.
+  std::vector<uint32_t> FNumerosEcrits;
   TDictionnaireConvertisseurs* FConvertisseurs = nullptr;
   std::vector<std::unique_ptr<TActionPostLectureArticle>> FActionsPostLecture;
   TCompleterArticlesInitiaux FCompleterArticlesInitiaux;

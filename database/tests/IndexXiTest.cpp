@@ -33,7 +33,8 @@ TS_DECRIRE_RECORD(TypeNomEssai, (Ident, Nom, Archive, Groupe, Date))
 
 // A table with an Ident index (unique, or not), a unique name index, a
 // non-unique group index, a unique date index that leaves archived records
-// out and a unique index of group and date.
+// out, a unique index of group and date and a non-unique index of the names
+// in reverse order.
 class TXiChargementEssai : public TXiClientServeur<TypeNomEssai> {
  public:
   TS_CLASSE(TXiChargementEssai, TXiClientServeur<TypeNomEssai>)
@@ -43,6 +44,7 @@ class TXiChargementEssai : public TXiClientServeur<TypeNomEssai> {
     DeclarerIndexFiltre({u"Date"}, CreerFiltreIndex(u"!Archive", true));
     // Unique keys whose exact part (the group) is shared by many.
     DeclarerIndex(true, {u"Groupe", u"Date"});
+    DeclarerIndex(false, {u"!Nom"});
   }
   int32_t GenreIndexIdent() const override { return FIdentsRepetes ? 2 : 1; }
 
