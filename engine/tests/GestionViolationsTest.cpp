@@ -128,6 +128,23 @@ class GestionViolations : public ::testing::Test {
   TBaseGestionViolationsEssai B;
 };
 
+// A site pre-violation of a resource on day 1, over the year, its complicity
+// the whole day: the form the site tests record.
+TypePreViolation PreViolationSiteDuJour(TypeGenreRessource AGenre, uint32_t ARessource, TypeDiagnostic ADiagnostic) {
+  TypePreViolation pre;
+  pre.FIdentite.FGenreRessource = AGenre;
+  pre.FIdentite.FNumeroRessource = ARessource;
+  pre.FIdentite.FPremierJour = 1;
+  pre.FIdentite.FDernierJour = 1;
+  pre.FIdentite.FPlage = pvJournee;
+  pre.FIdentite.FDiagnostic = ADiagnostic;
+  pre.FDomaine = Annee();
+  pre.FDebutDP = KPlacesSemaineGV;
+  pre.FDebutComplicite = KPlacesJourGV;
+  pre.FDureeComplicite = KPlacesJourGV;
+  return pre;
+}
+
 TEST_F(GestionViolations, PoseSansViolationPotentielleNeChangeRienEtLeTrace) {
   const uint32_t p = B.ProfesseurLimite(3);
   const uint32_t c = B.CoursDe(2, {p});
@@ -191,17 +208,7 @@ TEST_F(GestionViolations, SiteEntreClasseEtPartieEnregistreQuelQueSoitLeMaitre) 
     b.Ressource(esclave, k.esclave, numero(k.esclave), Annee());
     b.Placer(maitre, 8);
     b.Placer(esclave, 12);
-    TypePreViolation pre;
-    pre.FIdentite.FGenreRessource = k.violation;
-    pre.FIdentite.FNumeroRessource = numero(k.violation);
-    pre.FIdentite.FPremierJour = 1;
-    pre.FIdentite.FDernierJour = 1;
-    pre.FIdentite.FPlage = pvJournee;
-    pre.FIdentite.FDiagnostic = DiagSitesIncompatiblesDureeTrajet;
-    pre.FDomaine = Annee();
-    pre.FDebutDP = KPlacesSemaineGV;
-    pre.FDebutComplicite = KPlacesJourGV;
-    pre.FDureeComplicite = KPlacesJourGV;
+    TypePreViolation pre = PreViolationSiteDuJour(k.violation, numero(k.violation), DiagSitesIncompatiblesDureeTrajet);
     pre.FCoursMaitre = maitre;
     pre.FCoursEsclave = esclave;
     auto v = b.Valeurs();
@@ -242,17 +249,7 @@ TEST_F(GestionViolations, SitePlusieursPairesSousUneMemeIdentite) {
   B.Placer(b, 10);
   B.Placer(c, 12);
   B.Placer(d, 14);
-  TypePreViolation pre;
-  pre.FIdentite.FGenreRessource = TypeGenreRessource::Professeur;
-  pre.FIdentite.FNumeroRessource = p;
-  pre.FIdentite.FPremierJour = 1;
-  pre.FIdentite.FDernierJour = 1;
-  pre.FIdentite.FPlage = pvJournee;
-  pre.FIdentite.FDiagnostic = DiagSitesIncompatiblesHeureTransition;
-  pre.FDomaine = Annee();
-  pre.FDebutDP = KPlacesSemaineGV;
-  pre.FDebutComplicite = KPlacesJourGV;
-  pre.FDureeComplicite = KPlacesJourGV;
+  TypePreViolation pre = PreViolationSiteDuJour(TypeGenreRessource::Professeur, p, DiagSitesIncompatiblesHeureTransition);
   const auto poser = [&](uint32_t AMaitre, uint32_t AEsclave, uint32_t APlace) {
     pre.FCoursMaitre = AMaitre;
     pre.FCoursEsclave = AEsclave;
@@ -455,17 +452,7 @@ TEST(GestionViolationsReconstruction, MaitreDePartieGardeSaRelationQuelQueSoitLO
     if (esclaveDAbord) esclave = cours(G::Classe, classe);
     maitre = cours(G::PartieDivision, partie);
     if (!esclaveDAbord) esclave = cours(G::Classe, classe);
-    TypePreViolation pre;
-    pre.FIdentite.FGenreRessource = G::Classe;
-    pre.FIdentite.FNumeroRessource = classe;
-    pre.FIdentite.FPremierJour = 1;
-    pre.FIdentite.FDernierJour = 1;
-    pre.FIdentite.FPlage = pvJournee;
-    pre.FIdentite.FDiagnostic = DiagSitesIncompatiblesDureeTrajet;
-    pre.FDomaine = Annee();
-    pre.FDebutDP = KPlacesSemaineGV;
-    pre.FDebutComplicite = KPlacesJourGV;
-    pre.FDureeComplicite = KPlacesJourGV;
+    TypePreViolation pre = PreViolationSiteDuJour(G::Classe, classe, DiagSitesIncompatiblesDureeTrajet);
     pre.FCoursMaitre = maitre;
     pre.FCoursEsclave = esclave;
     b.Gestion->Donnees[esclave] = {pre};
