@@ -280,7 +280,13 @@ struct TServeursConsole::TImpl {
     if (c == Connexions.end()) return;
     Tracer(u"Connexion perdue : " + ACle);
     Connexions.erase(c);
-    Rafraichir();
+    Relire();
+    // A server that died drops its channel before its supervisor records
+    // the end: the state is followed until it says stopped.
+    for (const TypeServeurConsole& s : Serveurs)
+      if (Cle(s.Infos.IdentifiantServiceWindows) == ACle && s.Installe && s.Etat != SERVICE_STOPPED)
+        Surveiller(s.Infos.IdentifiantServiceWindows, SERVICE_STOPPED, false);
+    Changement();
   }
 
   // A manager command on a thread of its own; its final state and code.

@@ -227,6 +227,10 @@ int TServeurEssai::PidServeur() const {
   return LirePid(std::filesystem::path(FRacine) / "services" / VersUtf8(Ident()) / "serveur");
 }
 
+int TServeurEssai::PidSuperviseur() const {
+  return LirePid(std::filesystem::path(FRacine) / "services" / VersUtf8(Ident()) / "pid");
+}
+
 void TServeurEssai::DefinirMotDePasseSuperviseur(const UString& AMotDePasse) {
   TConnexionConsoleAdministration c(Tube(), u"", std::chrono::seconds(10));
   TypeMotDePasseChiffre m;

@@ -55,6 +55,8 @@ class TServeurEssai {
   // The process of the running server, as its supervisor recorded it; 0
   // when none runs.
   int PidServeur() const;
+  // Its supervisor's process; 0 when none runs.
+  int PidSuperviseur() const;
 
   // Gives the running server's supervisor a password (over its
   // administration pipe, while it has none).

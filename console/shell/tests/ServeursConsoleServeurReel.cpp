@@ -214,7 +214,16 @@ TEST_F(ServeursConsoleServeurReel, DemarrerSeConnecterAdministrerEtArreter) {
   LBon = KMotDePasse;
   FConsole->Connecter(LIdent, LBon);
   ASSERT_GT(FServeur->PidServeur(), 0);
+  // The supervisor held back: the channel drops while the manager still
+  // says running, and the list follows the state once the supervisor records
+  // the end.
+  const pid_t LSuperviseur = FServeur->PidSuperviseur();
+  ASSERT_GT(LSuperviseur, 0);
+  ASSERT_EQ(::kill(LSuperviseur, SIGSTOP), 0);
   ASSERT_EQ(::kill(FServeur->PidServeur(), SIGKILL), 0);
+  EXPECT_TRUE(TServeurEssai::Attendre([&] { return !Instance().Connecte; }));
+  EXPECT_EQ(Instance().Etat, SERVICE_RUNNING);
+  ASSERT_EQ(::kill(LSuperviseur, SIGCONT), 0);
   EXPECT_TRUE(TServeurEssai::Attendre([&] { return !Instance().Connecte && Instance().Etat == SERVICE_STOPPED; }))
       << VersUtf8(Instance().LibelleEtat);
   EXPECT_EQ(Instance().RaisonArret, u"Arrêt inattendu du processus");
