@@ -35,9 +35,11 @@ export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}
 export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
 
 # The one test build: clang, AddressSanitizer and UndefinedBehaviorSanitizer,
-# libraries at -O1 and instrumented for the fuzz targets, the tests' own units
-# at -O0 (three times cheaper to compile, no slower to run), in unity batches
-# of twelve, warnings as errors. Each test program runs once, whole, in a
+# libraries instrumented for the fuzz targets, in unity batches of twelve,
+# warnings as errors. The libraries the tests spend their time in
+# (TESSARON_BIBLIOTHEQUES_CHAUDES: foundation, database, engine) at -O1, the
+# others and the tests' own units at -O0: half the cost of compiling them, for
+# a fifth more test time (all at -O0: tests 2.4 times as long). Each test program runs once, whole, in a
 # shuffled order (no shards: they ran every test a second time).
 DOSSIER_CI=build-ci
 configurer_ci() {
@@ -45,7 +47,7 @@ configurer_ci() {
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
     -DTESSARON_FUZZ=ON -DTESSARON_SANITIZE=ON -DTESSARON_BENCH=OFF \
-    -DTESSARON_OPTIMISATION_TESTS=-O0 -DTESSARON_ENTETES_SEULS=ON -DTESSARON_ECLATS_TESTS=0 \
+    -DTESSARON_OPTIMISATION_TESTS=-O0 -DTESSARON_OPTIMISATION_BIBLIOTHEQUES=-O0 -DTESSARON_ENTETES_SEULS=ON -DTESSARON_ECLATS_TESTS=0 \
     -DTESSARON_WERROR=ON -DTESSARON_UNITE=12 -DTESSARON_UNITE_ESSAIS=48 >/dev/null
 }
 
