@@ -11,8 +11,9 @@
 //
 // Writes: on loopback and on a busy server a send costs the sender the
 // delivery to the peer and its wake-up. The first socket written in a turn of
-// the loop is written at once; further writes of that turn, and every write
-// behind bytes still queued, are handed to the layer's writer thread, which
+// the loop is written at once when the writer thread is idle; further writes
+// of that turn, writes while the writer is busy, and every write behind bytes
+// still queued, are handed to the layer's writer thread, which
 // owns the socket for writing while it holds bytes for it and sends them in
 // the order they were given; it holds 64 KB a socket at most, so that a write
 // beyond takes less, as a full socket does. A socket the writer could not
@@ -29,6 +30,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstddef>
@@ -105,10 +107,13 @@ class TEcrivainSockets {
   TEcrivainSockets(const TEcrivainSockets&) = delete;
   TEcrivainSockets& operator=(const TEcrivainSockets&) = delete;
 
+  // Any thread: whether the writer is asleep with nothing to write.
+  bool Libre() const { return FLibreAtomique.load(std::memory_order_relaxed); }
   // Under Verrou: the writer takes AEnvoi's bytes.
   void Lancer(const std::shared_ptr<TEnvoiDiffere>& AEnvoi) {
     AEnvoi->EnFile = true;
     FListe.push_back(AEnvoi);
+    FLibreAtomique = false;
     if (FEndormi) FReveil.notify_one();
   }
   // Under Verrou (held by AVerrou): waits until the writer is done with
@@ -124,6 +129,7 @@ class TEcrivainSockets {
     std::unique_lock v(Verrou);
     for (;;) {
       while (FListe.empty() && !FArret) {
+        FLibreAtomique = true;
         FEndormi = true;
         FReveil.wait(v);
         FEndormi = false;
@@ -188,6 +194,7 @@ class TEcrivainSockets {
   std::deque<std::shared_ptr<TEnvoiDiffere>> FListe;
   bool FArret = false;
   bool FEndormi = false;
+  std::atomic<bool> FLibreAtomique{true};
   std::condition_variable FReveil;
   std::condition_variable FLibre;
   std::thread FFil;  // last: starts once the rest is made
@@ -282,7 +289,8 @@ class TCoucheSocketBoucle : public ICoucheSocket {
       if (s.Envoi->EnFile || s.Envoi->Bloque || !s.Envoi->Octets.empty())
         return Differer(s, AOctets, ATaille);
     }
-    if (FEcrituresDirectes >= KBoucleEcrituresDirectesParTour) {
+    // While the writer is busy, it writes this socket too.
+    if (FEcrituresDirectes >= KBoucleEcrituresDirectesParTour || (FEcrivain && !FEcrivain->Libre())) {
       if (!FEcrivain) FEcrivain = CreerEcrivain();
       if (!s.Envoi) {
         s.Envoi = std::make_shared<TEnvoiDiffere>();
