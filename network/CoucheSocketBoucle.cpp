@@ -25,6 +25,8 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -126,6 +128,10 @@ class TEcrivainSockets {
 
  private:
   void Ecrire() {
+    // Signals are the main thread's to take (the stop signals above all).
+    sigset_t LTous;
+    sigfillset(&LTous);
+    ::pthread_sigmask(SIG_BLOCK, &LTous, nullptr);
     std::unique_lock v(Verrou);
     for (;;) {
       while (FListe.empty() && !FArret) {
