@@ -31,7 +31,7 @@ namespace {
 
 using TOctetsCsb = std::vector<uint8_t>;
 
-// The bytes of a stream whose every 4-byte word is its own index: a piece
+// The bytes of a stream whose every 4-byte word is its own index: a chunk
 // out of place or missing shows.
 TOctetsCsb SuiteNumerotee(size_t ATaille) {
   TOctetsCsb r(ATaille);
@@ -164,9 +164,9 @@ class CoucheSocketBoucle : public ::testing::Test {
   std::vector<int> Sockets;
 };
 
-// Three sockets written in turn, piece by piece, over turns of the loop
+// Three sockets written in turn, chunk by chunk, over turns of the loop
 // chained at each batch's end: the first socket of a turn is written at
-// once, the others and every piece behind bytes still held by the writer;
+// once, the others and every chunk behind bytes still held by the writer;
 // the peers read slowly, so writes fill the sockets and are taken in part.
 TEST_F(CoucheSocketBoucle, ChaquePairRecoitSesOctetsEntiersEtDansLOrdre) {
   constexpr size_t KTaille = 1 << 20, KMorceau = 1000, KMorceauxParTour = 50;
