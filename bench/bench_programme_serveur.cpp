@@ -13,7 +13,9 @@
 // and the clients that failed to log in or timed out ("echecs": the run is
 // then skipped, naming the first failure). Also the CPU time of the
 // program's main thread per request ("us_cpu_serveur"), which a loaded
-// machine changes far less than the rates.
+// machine changes far less than the rates, and that of all its threads
+// ("us_cpu_programme": the main thread's and what its socket writer and the
+// other threads took from it).
 //
 // The program is TESSARON_PROGRAMME when set, else server/Tessaron of the
 // build folder holding this benchmark.
@@ -56,6 +58,19 @@ uint64_t CpuNsThreadPrincipal(pid_t APid) {
   std::ifstream f("/proc/" + std::to_string(APid) + "/schedstat");
   uint64_t n = 0;
   return f >> n ? n : 0;
+}
+
+// The CPU time all threads of a process have run, in nanoseconds; 0 when
+// unknown.
+uint64_t CpuNsProgramme(pid_t APid) {
+  uint64_t LSomme = 0;
+  std::error_code e;
+  for (const auto& t : std::filesystem::directory_iterator("/proc/" + std::to_string(APid) + "/task", e)) {
+    std::ifstream f(t.path() / "schedstat");
+    uint64_t n = 0;
+    if (f >> n) LSomme += n;
+  }
+  return LSomme;
 }
 
 // The loopback address of client k: 127.0.0.2 onwards, 250 a block.
@@ -138,6 +153,7 @@ void BM_ProgrammeServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
   while (LPrets < LNbClients) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   const int64_t LDebut = LFaits;
   const uint64_t LCpu0 = CpuNsThreadPrincipal(LServeur->Pid);
+  const uint64_t LCpuTout0 = CpuNsProgramme(LServeur->Pid);
   const auto LT0 = std::chrono::steady_clock::now();
   // The wait sleeps rather than yields: a spinning thread would take a core
   // from the clients and the program (the echo's own wait sleeps too).
@@ -149,6 +165,7 @@ void BM_ProgrammeServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
   const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - LT0).count();
   const int64_t LNombre = LFaits - LDebut;
   const uint64_t LCpu1 = CpuNsThreadPrincipal(LServeur->Pid);
+  const uint64_t LCpuTout1 = CpuNsProgramme(LServeur->Pid);
   const double LDebit = s > 0 ? static_cast<double>(LNombre) / s : 0.0;
   LArret = true;
   for (auto& t : LClients) t.join();
@@ -164,6 +181,9 @@ void BM_ProgrammeServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
   AEtat.counters["requetes/s"] = LDebit;
   if (LCpu0 != 0 && LCpu1 >= LCpu0 && LNombre > 0)
     AEtat.counters["us_cpu_serveur"] = static_cast<double>(LCpu1 - LCpu0) / 1000.0 / static_cast<double>(LNombre);
+  if (LCpuTout0 != 0 && LCpuTout1 >= LCpuTout0 && LNombre > 0)
+    AEtat.counters["us_cpu_programme"] =
+        static_cast<double>(LCpuTout1 - LCpuTout0) / 1000.0 / static_cast<double>(LNombre);
   AEtat.counters["octets_requete"] = static_cast<double>(LTailleRequete);
   AEtat.counters["octets_reponse"] = static_cast<double>(LTailleReponse);
   // The baseline, right after and for about as long.

@@ -188,59 +188,49 @@ class TCompresseurTrames {
   bool FPret = false;
 };
 
-// The deflated bytes of the thread's last short blocks (the order header and
-// up to 16 bytes of parameters: signals, identifiers, disconnections), one
-// per slot of a direct-mapped table: the request start and end signals repeat
-// the same block for each emitter call after call, and each deflate clears a
-// 64 KB hash table first. Deflate is deterministic, so a remembered result is
-// the bytes a new one would give.
-class TMemoireBlocsCompresses {
- public:
-  static constexpr size_t KTailleMaxBloc = KTailleEnteteBlocOrdre + 16;
-  struct TCase {
-    uint8_t TailleBloc = 0;  // 0: empty (a block is never empty)
-    uint8_t TailleCompresse = 0;
-    uint8_t Bloc[KTailleMaxBloc];
-    uint8_t Compresse[KTailleMaxBloc + 16];  // compressBound of the block, at least
-    bool Tient(const std::vector<uint8_t>& ABloc) const {
-      return TailleBloc == ABloc.size() && std::memcmp(Bloc, ABloc.data(), ABloc.size()) == 0;
-    }
-  };
-  // Where ABloc's result is or goes; nil for a block too long to keep.
-  TCase* Case(const std::vector<uint8_t>& ABloc) {
-    if (ABloc.empty() || ABloc.size() > KTailleMaxBloc) return nullptr;
-    uint32_t h = 2166136261u;  // FNV-1a
-    for (uint8_t o : ABloc) h = (h ^ o) * 16777619u;
-    return &FCases[h % KNombreCases];
-  }
+// Blocks of at most this many bytes leave as one stored block of a zlib
+// stream: deflating a short block costs several microseconds of the sending
+// thread (the block's trees alone), more than the bytes it would save cost to
+// send, and any inflater reads a stored block. Longer blocks are deflated.
+constexpr size_t KTailleMaxBlocStocke = 512;
+// The zlib header (deflate, 32 KB window, no dictionary, fastest level), the
+// stored block's header (last block, then LEN and NLEN) and the Adler-32.
+constexpr size_t KSurcoutBlocStocke = 2 + 5 + 4;
 
- private:
-  static constexpr size_t KNombreCases = 512;
-  std::vector<TCase> FCases = std::vector<TCase>(KNombreCases);
-};
+// Writes AEntree as a zlib stream of one stored block at ASortie, which holds
+// AEntree.size() + KSurcoutBlocStocke bytes at least; returns the size written.
+size_t StockerBloc(const std::vector<uint8_t>& AEntree, uint8_t* ASortie) {
+  const auto n = static_cast<uint16_t>(AEntree.size());
+  const auto LComplement = static_cast<uint16_t>(~n);
+  uint8_t* p = ASortie;
+  *p++ = 0x78;
+  *p++ = 0x01;
+  *p++ = 0x01;
+  *p++ = static_cast<uint8_t>(n);
+  *p++ = static_cast<uint8_t>(n >> 8);
+  *p++ = static_cast<uint8_t>(LComplement);
+  *p++ = static_cast<uint8_t>(LComplement >> 8);
+  if (n != 0) std::memcpy(p, AEntree.data(), n);
+  p += n;
+  const uLong LSomme = adler32(adler32(0, nullptr, 0), AEntree.data(), n);
+  for (int k = 3; k >= 0; --k) *p++ = static_cast<uint8_t>(LSomme >> (8 * k));
+  return static_cast<size_t>(p - ASortie);
+}
 
 bool CompresserBloc(const std::vector<uint8_t>& AEntree, uint8_t* ASortie, uLongf& ATaille) {
+  static_assert(KTailleMaxBlocStocke <= 65535, "one stored block holds 65535 bytes at most");
+  if (AEntree.size() <= KTailleMaxBlocStocke) {
+    if (ATaille < AEntree.size() + KSurcoutBlocStocke) return false;
+    ATaille = StockerBloc(AEntree, ASortie);
+    return true;
+  }
   if (AEntree.size() > std::numeric_limits<uInt>::max() ||
       ATaille > std::numeric_limits<uInt>::max()) {
     return compress2(ASortie, &ATaille, AEntree.data(), static_cast<uLong>(AEntree.size()),
                      Z_DEFAULT_COMPRESSION) == Z_OK;
   }
-  thread_local TMemoireBlocsCompresses LMemoire;
-  TMemoireBlocsCompresses::TCase* c = LMemoire.Case(AEntree);
-  if (c && c->Tient(AEntree) && c->TailleCompresse <= ATaille) {
-    std::memcpy(ASortie, c->Compresse, c->TailleCompresse);
-    ATaille = c->TailleCompresse;
-    return true;
-  }
   thread_local TCompresseurTrames LCompresseur;
-  if (!LCompresseur.Compresser(AEntree, ASortie, ATaille)) return false;
-  if (c && ATaille <= sizeof c->Compresse) {
-    c->TailleBloc = static_cast<uint8_t>(AEntree.size());
-    std::memcpy(c->Bloc, AEntree.data(), AEntree.size());
-    c->TailleCompresse = static_cast<uint8_t>(ATaille);
-    std::memcpy(c->Compresse, ASortie, ATaille);
-  }
-  return true;
+  return LCompresseur.Compresser(AEntree, ASortie, ATaille);
 }
 
 UString AdresseEnTexte(const sockaddr_in& AAdresse) {

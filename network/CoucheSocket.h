@@ -6,9 +6,10 @@
 //
 // Reads are paced: after an Lue event no further bytes of that connection
 // are reported until the transport calls LectureConsommee, so a fast peer
-// cannot flood the main loop. A write takes what the socket takes now; when
-// it takes less than it was given, one PretePourEcriture event follows once
-// the socket can take more. A close asked by the transport is not reported
+// cannot flood the main loop. A write takes what the socket takes now (the
+// main loop's layer may hand it to its writer thread, in order); when it
+// takes less than it was given, one PretePourEcriture event follows once the
+// socket can take more. A close asked by the transport is not reported
 // back; a close by the peer or an error is. The main loop's layer reads the
 // sockets ready together as a batch, and runs work at the batch's end.
 //
@@ -63,7 +64,9 @@ class ICoucheSocket {
   virtual size_t Ecrire(TIdSocket ASocket, const uint8_t* AOctets, size_t ATaille) = 0;
   // The transport is done with the last bytes read: the next read may start.
   virtual void LectureConsommee(TIdSocket ASocket) = 0;
-  // Closes after the bytes already taken have left; unknown ones are ignored.
+  // Closes after the bytes already taken have left (on the main loop's layer,
+  // those its writer thread still holds leave as far as the socket takes them
+  // at once, the rest is dropped); unknown ones are ignored.
   virtual void Fermer(TIdSocket ASocket) = 0;
   virtual bool Connectee(TIdSocket ASocket) const = 0;
   // Runs ATravail once the loop has handled the readiness of every socket
@@ -107,8 +110,9 @@ inline int CodeErreurSocket(int AErrno) {
 }
 
 // The layer on the main loop current when it is made: its sockets are
-// watched by that loop, and read, written and closed on its thread, with no
-// other thread between a socket and the transport.
+// watched by that loop, read and closed on its thread, and written there or,
+// in a turn that writes several sockets, by the layer's writer thread; events
+// reach the transport on the loop's thread only.
 std::unique_ptr<ICoucheSocket> CreerCoucheSocketBoucle();
 
 // The datagram socket under the UDP transport: one socket bound to a local

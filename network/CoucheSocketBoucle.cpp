@@ -8,18 +8,40 @@
 // watch for writing, and PretePourEcriture follows once it can take more.
 // The sockets the loop finds ready together are a batch: work the transport
 // asks for with ApresLot runs once the batch has been read.
+//
+// Writes: on loopback and on a busy server a send costs the sender the
+// delivery to the peer and its wake-up. The first socket written in a turn of
+// the loop is written at once when the writer thread is idle; further writes
+// of that turn, writes while the writer is busy, and every write behind bytes
+// still queued, are handed to the layer's writer thread, which
+// owns the socket for writing while it holds bytes for it and sends them in
+// the order they were given; it holds 64 KB a socket at most, so that a write
+// beyond takes less, as a full socket does. A socket the writer could not
+// fill is watched for writing by the loop again; an error of the writer is
+// reported as the socket's failure. A socket is closed on the loop's thread,
+// once the writer is done with it: what the writer still held goes to the
+// socket first, as far as the socket takes it at once.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,11 +59,152 @@ constexpr size_t KBoucleTailleLecture = 65536;
 // Connections accepted per readiness of the listening socket, so that a burst
 // of arrivals does not hold the loop.
 constexpr int KBoucleAcceptationsParTour = 64;
-
 void BoucleSansDelai(int ADescripteur) {
   const int LUn = 1;
   ::setsockopt(ADescripteur, IPPROTO_TCP, TCP_NODELAY, &LUn, sizeof LUn);
 }
+
+// Sockets written by the loop's thread itself in one turn of the loop; the
+// writes beyond go to the writer thread.
+constexpr int KBoucleEcrituresDirectesParTour = 1;
+// Bytes the writer holds for one socket at most: beyond, a write takes less,
+// and the transport is told when the socket can take more.
+constexpr size_t KBoucleTailleMaxDifferee = 65536;
+
+// The sends of one socket handed to the writer thread. Fields under the
+// writer's lock; the descriptor is the writer's while EnFile is set, and only
+// the loop's thread closes it, once EnFile is clear.
+struct TEnvoiDiffere {
+  TIdSocket Id = 0;
+  int Descripteur = -1;
+  std::vector<uint8_t> Octets;  // given, not yet taken by the writer
+  size_t EnCours = 0;           // bytes the writer is sending now
+  bool EnFile = false;          // in the writer's list, or being sent
+  bool Bloque = false;          // the socket took less: the loop waits for it to take more
+  bool PlaceDemandee = false;   // a write took less: say when everything left
+  bool Abandonner = false;      // the socket is being closed without its bytes
+  int Erreur = 0;               // the errno of a failed send
+};
+
+// The writer thread: sends what the loop queued, socket after socket, each
+// send taking what the socket takes now, and tells the loop (through
+// ASignaler, called under the lock) what it should know: an error, a socket
+// full, room again after a write it took only part of.
+class TEcrivainSockets {
+ public:
+  enum TypeSignal { SE_Erreur, SE_Bloque, SE_Place };
+  using TSignaler = std::function<void(TIdSocket, TypeSignal, int)>;
+
+  explicit TEcrivainSockets(TSignaler ASignaler)
+      : FSignaler(std::move(ASignaler)), FFil([this] { Ecrire(); }) {}
+  // Writes what is queued, then stops.
+  ~TEcrivainSockets() {
+    {
+      std::lock_guard v(Verrou);
+      FArret = true;
+    }
+    FReveil.notify_one();
+    FFil.join();
+  }
+  TEcrivainSockets(const TEcrivainSockets&) = delete;
+  TEcrivainSockets& operator=(const TEcrivainSockets&) = delete;
+
+  // Any thread: whether the writer is asleep with nothing to write.
+  bool Libre() const { return FLibreAtomique.load(std::memory_order_relaxed); }
+  // Under Verrou: the writer takes AEnvoi's bytes.
+  void Lancer(const std::shared_ptr<TEnvoiDiffere>& AEnvoi) {
+    AEnvoi->EnFile = true;
+    FListe.push_back(AEnvoi);
+    FLibreAtomique = false;
+    if (FEndormi) FReveil.notify_one();
+  }
+  // Under Verrou (held by AVerrou): waits until the writer is done with
+  // AEnvoi; its sends never block, so the wait is short.
+  void AttendreLibre(std::unique_lock<std::mutex>& AVerrou, const TEnvoiDiffere& AEnvoi) {
+    FLibre.wait(AVerrou, [&] { return !AEnvoi.EnFile; });
+  }
+
+  std::mutex Verrou;
+
+ private:
+  void Ecrire() {
+    // Signals are the main thread's to take (the stop signals above all).
+    sigset_t LTous;
+    sigfillset(&LTous);
+    ::pthread_sigmask(SIG_BLOCK, &LTous, nullptr);
+    std::unique_lock v(Verrou);
+    for (;;) {
+      while (FListe.empty() && !FArret) {
+        FLibreAtomique = true;
+        FEndormi = true;
+        FReveil.wait(v);
+        FEndormi = false;
+      }
+      if (FListe.empty()) return;
+      const std::shared_ptr<TEnvoiDiffere> e = std::move(FListe.front());
+      FListe.pop_front();
+      if (e->Abandonner) {
+        Liberer(*e);
+        continue;
+      }
+      std::vector<uint8_t> b;
+      b.swap(e->Octets);
+      e->EnCours = b.size();
+      const int d = e->Descripteur;
+      v.unlock();
+      size_t LFait = 0;
+      int LErreur = 0;
+      while (LFait < b.size()) {
+        const ssize_t n = ::send(d, b.data() + LFait, b.size() - LFait, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n > 0) {
+          LFait += static_cast<size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+          continue;
+        } else {
+          if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) LErreur = n == 0 ? EPIPE : errno;
+          break;
+        }
+      }
+      v.lock();
+      e->EnCours = 0;
+      if (LErreur == 0 && LFait < b.size()) {
+        // Ahead of what came meanwhile.
+        b.erase(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(LFait));
+        b.insert(b.end(), e->Octets.begin(), e->Octets.end());
+        e->Octets.swap(b);
+      } else if (LErreur == 0 && !e->Octets.empty() && !e->Abandonner) {
+        FListe.push_back(e);
+        continue;
+      }
+      Liberer(*e);
+      if (e->Abandonner) continue;
+      if (LErreur != 0) {
+        e->Erreur = LErreur;
+        e->Octets.clear();
+        FSignaler(e->Id, SE_Erreur, LErreur);
+      } else if (!e->Octets.empty()) {
+        e->Bloque = true;
+        FSignaler(e->Id, SE_Bloque, 0);
+      } else if (e->PlaceDemandee) {
+        e->PlaceDemandee = false;
+        FSignaler(e->Id, SE_Place, 0);
+      }
+    }
+  }
+  void Liberer(TEnvoiDiffere& AEnvoi) {
+    AEnvoi.EnFile = false;
+    FLibre.notify_all();
+  }
+
+  TSignaler FSignaler;
+  std::deque<std::shared_ptr<TEnvoiDiffere>> FListe;
+  bool FArret = false;
+  bool FEndormi = false;
+  std::atomic<bool> FLibreAtomique{true};
+  std::condition_variable FReveil;
+  std::condition_variable FLibre;
+  std::thread FFil;  // last: starts once the rest is made
+};
 
 class TCoucheSocketBoucle : public ICoucheSocket {
  public:
@@ -50,6 +213,7 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   ~TCoucheSocketBoucle() override {
     *FVivant = false;
     ArreterEcoute();
+    FEcrivain.reset();
   }
 
   void SetEvenements(IEvenementsSocket* A) override { FEvenements = A; }
@@ -115,7 +279,7 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     }
     for (auto& [id, s] : FSockets) {
       FBoucle.CesserSurveillance(s.Descripteur);
-      ::close(s.Descripteur);
+      FermerDescripteur(s, false);
     }
     FSockets.clear();
   }
@@ -123,6 +287,29 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   size_t Ecrire(TIdSocket ASocket, const uint8_t* AOctets, size_t ATaille) override {
     auto it = FSockets.find(ASocket);
     if (it == FSockets.end() || it->second.Fermee || ATaille == 0) return 0;
+    TSocket& s = it->second;
+    if (s.Envoi) {
+      std::lock_guard v(FEcrivain->Verrou);
+      if (s.Envoi->Erreur != 0) throw EErreurReseau(s.Envoi->Erreur, u"");
+      // Behind what the writer holds, never ahead of it.
+      if (s.Envoi->EnFile || s.Envoi->Bloque || !s.Envoi->Octets.empty())
+        return Differer(s, AOctets, ATaille);
+    }
+    // While the writer is busy, it writes this socket too.
+    if (FEcrituresDirectes >= KBoucleEcrituresDirectesParTour || (FEcrivain && !FEcrivain->Libre())) {
+      if (!FEcrivain) FEcrivain = CreerEcrivain();
+      if (!s.Envoi) {
+        s.Envoi = std::make_shared<TEnvoiDiffere>();
+        s.Envoi->Id = ASocket;
+        s.Envoi->Descripteur = s.Descripteur;
+      }
+      std::lock_guard v(FEcrivain->Verrou);
+      return Differer(s, AOctets, ATaille);
+    }
+    if (FEcrituresDirectes++ == 0)
+      FBoucle.PosterApresLot([this, v = FVivant] {
+        if (*v) FEcrituresDirectes = 0;
+      });
     ssize_t n;
     do n = ::send(it->second.Descripteur, AOctets, ATaille, MSG_DONTWAIT | MSG_NOSIGNAL);
     while (n < 0 && errno == EINTR);
@@ -145,12 +332,10 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   void Fermer(TIdSocket ASocket) override {
     auto it = FSockets.find(ASocket);
     if (it == FSockets.end()) return;
-    const int d = it->second.Descripteur;
+    TSocket s = std::move(it->second);
     FSockets.erase(it);
-    FBoucle.CesserSurveillance(d);
-    // What the socket took still leaves before the end of the stream.
-    ::shutdown(d, SHUT_WR);
-    ::close(d);
+    FBoucle.CesserSurveillance(s.Descripteur);
+    FermerDescripteur(s, false);
   }
 
   bool Connectee(TIdSocket ASocket) const override {
@@ -174,7 +359,76 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     bool AttenteEcriture = false;
     // While its handler runs, the watch is armed once, at the end.
     bool EnTraitement = false;
+    // The writer's sends (made on the first write handed to it); the socket
+    // the writer could not fill, watched for writing; a write the writer
+    // took only part of, whose transport waits for PretePourEcriture.
+    std::shared_ptr<TEnvoiDiffere> Envoi;
+    bool AttenteEcrivain = false;
+    bool AttentePlace = false;
   };
+
+  std::unique_ptr<TEcrivainSockets> CreerEcrivain() {
+    return std::make_unique<TEcrivainSockets>(
+        [this, v = FVivant](TIdSocket ASocket, TEcrivainSockets::TypeSignal ASignal, int ACode) {
+          FBoucle.Poster([this, v, ASocket, ASignal, ACode] {
+            if (*v) SignalEcrivain(ASocket, ASignal, ACode);
+          });
+        });
+  }
+
+  // Under the writer's lock: queues what the writer takes of the bytes.
+  size_t Differer(TSocket& s, const uint8_t* AOctets, size_t ATaille) {
+    TEnvoiDiffere& e = *s.Envoi;
+    const size_t LTenus = e.Octets.size() + e.EnCours;
+    const size_t LPris =
+        LTenus >= KBoucleTailleMaxDifferee ? 0 : std::min(ATaille, KBoucleTailleMaxDifferee - LTenus);
+    e.Octets.insert(e.Octets.end(), AOctets, AOctets + LPris);
+    if (LPris < ATaille) {
+      e.PlaceDemandee = true;
+      s.AttentePlace = true;
+    }
+    if (LPris > 0 && !e.EnFile && !e.Bloque) FEcrivain->Lancer(s.Envoi);
+    return LPris;
+  }
+
+  // What the writer tells, on the loop's thread.
+  void SignalEcrivain(TIdSocket ASocket, TEcrivainSockets::TypeSignal ASignal, int ACode) {
+    auto it = FSockets.find(ASocket);
+    if (it == FSockets.end() || it->second.Fermee) return;
+    TSocket& s = it->second;
+    switch (ASignal) {
+      case TEcrivainSockets::SE_Erreur:
+        Perdue(ASocket, ACode);
+        return;
+      case TEcrivainSockets::SE_Bloque:
+        s.AttenteEcrivain = true;
+        Armer(s);
+        return;
+      case TEcrivainSockets::SE_Place:
+        if (!s.AttentePlace) return;
+        s.AttentePlace = false;
+        if (FEvenements) FEvenements->SocketPretePourEcriture(ASocket);
+        return;
+    }
+  }
+
+  // Closes a socket no longer watched, once the writer is done with it: with
+  // the bytes it holds when the socket takes them (what it does not take
+  // then is dropped, as what a transport still queues is), or without them
+  // (AAbandonner: the peer is gone).
+  void FermerDescripteur(const TSocket& s, bool AAbandonner) {
+    if (s.Envoi) {
+      std::unique_lock v(FEcrivain->Verrou);
+      s.Envoi->Abandonner = AAbandonner;
+      FEcrivain->AttendreLibre(v, *s.Envoi);
+      if (!AAbandonner && !s.Envoi->Octets.empty())
+        ::send(s.Descripteur, s.Envoi->Octets.data(), s.Envoi->Octets.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+      s.Envoi->Octets.clear();
+    }
+    // What the socket took still leaves before the end of the stream.
+    ::shutdown(s.Descripteur, SHUT_WR);
+    ::close(s.Descripteur);
+  }
 
   TIdSocket Ajouter(int ADescripteur) {
     const TIdSocket id = ++FDernierId;
@@ -195,7 +449,7 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   void Armer(const TSocket& s) {
     if (s.EnTraitement || s.Fermee) return;
     const uint32_t e = (s.LectureSuspendue ? 0u : uint32_t{EPOLLIN}) |
-                       (s.AttenteEcriture ? uint32_t{EPOLLOUT} : 0u);
+                       (s.AttenteEcriture || s.AttenteEcrivain ? uint32_t{EPOLLOUT} : 0u);
     FBoucle.ArmerDescripteur(s.Descripteur, e);
   }
 
@@ -281,6 +535,14 @@ class TCoucheSocketBoucle : public ICoucheSocket {
       it = FSockets.find(ASocket);
       if (it == FSockets.end() || it->second.Fermee) return;
     }
+    if (it->second.AttenteEcrivain && AEvenements & (EPOLLOUT | EPOLLERR | EPOLLHUP)) {
+      // The writer goes on with what it holds.
+      it->second.AttenteEcrivain = false;
+      std::lock_guard v(FEcrivain->Verrou);
+      TEnvoiDiffere& e = *it->second.Envoi;
+      e.Bloque = false;
+      if (!e.Octets.empty() && !e.EnFile) FEcrivain->Lancer(it->second.Envoi);
+    }
     if (it->second.AttenteEcriture && AEvenements & (EPOLLOUT | EPOLLERR | EPOLLHUP)) {
       it->second.AttenteEcriture = false;
       if (FEvenements) FEvenements->SocketPretePourEcriture(ASocket);
@@ -303,10 +565,10 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     if (!*LVivant) return;
     it = FSockets.find(ASocket);
     if (it == FSockets.end()) return;
-    const int d = it->second.Descripteur;
+    TSocket s = std::move(it->second);
     FSockets.erase(it);
-    FBoucle.CesserSurveillance(d);
-    ::close(d);
+    FBoucle.CesserSurveillance(s.Descripteur);
+    FermerDescripteur(s, true);
   }
 
   TBoucleMessages& FBoucle;
@@ -318,6 +580,10 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   TIdSocket FDernierId = 0;
   std::vector<uint8_t> FTampon = std::vector<uint8_t>(KBoucleTailleLecture);
   bool FTamponPris = false;
+  // Sockets written by this thread in the current turn of the loop.
+  int FEcrituresDirectes = 0;
+  // Made on the first write handed to it; stopped last.
+  std::unique_ptr<TEcrivainSockets> FEcrivain;
 };
 
 }  // namespace

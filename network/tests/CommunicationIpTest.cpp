@@ -265,33 +265,35 @@ TEST(CommunicationIp, DispositionDesOrdresEmis) {
   EXPECT_TRUE(r.Rapports.empty());
 }
 
-// The frame's body must be the bytes compress2 gives at the default level,
-// whether the block was deflated afresh or remembered: short blocks that
-// share slots of the memory, blocks just above the kept length, and the
-// first ones again once the others went through.
-TEST(CommunicationIp, LesCorpsDesTramesCourtesSontCeuxDeCompress2) {
-  auto LReference = [](uint32_t AOrdre, const TOctets& AParametres) {
-    TOctets b{1, 0};
-    for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(AOrdre >> (8 * k)));
-    const TOctets i{3, 0, 0, 0, static_cast<uint8_t>(GE_Unique)};
-    b.insert(b.end(), i.begin(), i.end());
-    for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(AParametres.size() >> (8 * k)));
-    b.insert(b.end(), AParametres.begin(), AParametres.end());
-    uLongf n = compressBound(static_cast<uLong>(b.size()));
-    TOctets z(n);
-    EXPECT_EQ(compress2(z.data(), &n, b.data(), static_cast<uLong>(b.size()), Z_DEFAULT_COMPRESSION), Z_OK);
-    z.resize(n);
-    return TrameBrute(1, GFD_Zippees, static_cast<int32_t>(n)) + z;
+// A frame's body is the block as zlib writes it: stored (level 0) up to 512
+// bytes, deflated at the default level beyond; either inflates back to the
+// block. Contents and lengths change the stored stream's lengths and
+// checksum; both sides of the limit.
+TEST(CommunicationIp, CorpsDesTramesStockesJusquA512OctetsDeflatesAuDela) {
+  struct TCas {
+    size_t Parametres;
+    uint8_t Octet;
+    int Niveau;
   };
-  std::vector<std::pair<uint32_t, TOctets>> LBlocs;
-  for (uint32_t k = 0; k < 2000; ++k)
-    LBlocs.push_back({KOrdreEssai, {uint8_t(k), uint8_t(k >> 8), uint8_t(k % 7), 0}});
-  for (size_t t : {0, 1, 15, 16, 17, 40}) LBlocs.push_back({KOrdreEssai + 1, TOctets(t, 0x5A)});
-  for (int LPasse = 0; LPasse < 2; ++LPasse)
-    for (const auto& [o, p] : LBlocs) {
-      const TOctets LTrame = Trame(o, p);
-      ASSERT_EQ(LTrame, LReference(o, p)) << "passe " << LPasse << ", " << p.size() << " octets";
-    }
+  const size_t LLimite = 512 - KTailleEnteteBlocOrdre;
+  const TCas LCas[] = {{0, 0, 0},          {1, 0x5A, 0},           {16, 0, 0},
+                       {40, 0xFF, 0},      {LLimite, 0x11, 0},     {LLimite + 1, 0x11, -1},
+                       {LLimite + 1, 0, -1}, {5000, 0x42, -1}};
+  for (const TCas& c : LCas) {
+    const TOctets LParametres(c.Parametres, c.Octet);
+    TOctets LBloc{1, 0};
+    for (int k = 0; k < 4; ++k) LBloc.push_back(static_cast<uint8_t>(KOrdreEssai >> (8 * k)));
+    const TOctets i{3, 0, 0, 0, static_cast<uint8_t>(GE_Unique)};
+    LBloc.insert(LBloc.end(), i.begin(), i.end());
+    for (int k = 0; k < 4; ++k) LBloc.push_back(static_cast<uint8_t>(c.Parametres >> (8 * k)));
+    LBloc.insert(LBloc.end(), LParametres.begin(), LParametres.end());
+    uLongf n = compressBound(static_cast<uLong>(LBloc.size()));
+    TOctets z(n);
+    ASSERT_EQ(compress2(z.data(), &n, LBloc.data(), static_cast<uLong>(LBloc.size()), c.Niveau), Z_OK);
+    z.resize(n);
+    EXPECT_EQ(Trame(KOrdreEssai, LParametres), TrameBrute(1, GFD_Zippees, static_cast<int32_t>(n)) + z)
+        << c.Parametres << " octets de paramètres";
+  }
 }
 
 TEST(CommunicationIp, TableDesOrdres) {
