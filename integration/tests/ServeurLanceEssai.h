@@ -30,6 +30,7 @@
 #include <pugixml.hpp>
 
 #include "database/BaseXiUTI.h"
+#include "essais/PortsLibres.h"
 #include "essais/ProgrammesEssai.h"
 #include "essais/UtilisateursEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -321,15 +322,7 @@ class TServeurLanceEssai {
     return a;
   }
   // A loopback port nobody uses now.
-  static uint16_t PortLibre(int AType) {
-    const int s = ::socket(AF_INET, AType, 0);
-    sockaddr_in a = Boucle(0);
-    socklen_t n = sizeof a;
-    const bool LLie = s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-                      ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0;
-    if (s >= 0) ::close(s);
-    return LLie ? ntohs(a.sin_port) : 0;
-  }
+  static uint16_t PortLibre(int AType) { return essai::PortBoucleLibre(AType); }
   static bool Connectable(uint16_t APort) {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in a = Boucle(APort);

@@ -15,6 +15,7 @@
 
 #include "database/BaseXiUTI.h"
 #include "essais/DossierEssai.h"
+#include "essais/PortsLibres.h"
 #include "essais/UtilisateursEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/systeme/BoucleMessages.h"
@@ -42,19 +43,7 @@ class TServeurEtatEssai : public TApplicationServeurKiV {
   ~TServeurEtatEssai() override = default;
 };
 
-uint16_t PortLibreEtat(int AType) {
-  const int s = ::socket(AF_INET, AType, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t n = sizeof a;
-  uint16_t p = 0;
-  if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-      ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
-    p = ntohs(a.sin_port);
-  ::close(s);
-  return p;
-}
+uint16_t PortLibreEtat(int AType) { return essai::PortBoucleLibre(AType); }
 
 class EtatServeurReel : public essai::DossierEssai {
  protected:

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "essais/DossierEssai.h"
+#include "essais/PortsLibres.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "network/ClientProtocole.h"
@@ -93,19 +94,7 @@ class PilotageServeurReel : public essai::DossierEssai {
     essai::DossierEssai::TearDown();
   }
   virtual bool AvecReseau() const { return false; }
-  static uint16_t PortLibre(int AType) {
-    const int s = ::socket(AF_INET, AType, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    uint16_t p = 0;
-    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
-      p = ntohs(a.sin_port);
-    ::close(s);
-    return p;
-  }
+  static uint16_t PortLibre(int AType) { return essai::PortBoucleLibre(AType); }
   std::string Base() const { return std::string(KDossier) + "Bases/Tessaron.kiv"; }
   void ToutExecuter() {
     IPtr<IGestionTraitementDiffere> g = GetGestionTraitementDiffere();

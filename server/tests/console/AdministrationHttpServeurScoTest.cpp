@@ -27,6 +27,7 @@
 #include "database/OptionsCommunProduits.h"
 #include "database/OptionsLibrairies.h"
 #include "essais/DossierEssai.h"
+#include "essais/PortsLibres.h"
 #include "essais/ReglagesEssai.h"
 #include "foundation/noyau/RessourcesNommees.h"
 #include "foundation/objets/AdminJournal.h"
@@ -116,16 +117,7 @@ class TAbonneMessagesEssai : public TObjetInterfacable, public virtual INotifica
 };
 
 // A loopback port nobody listens on now.
-uint16_t PortLibre() {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  socklen_t n = sizeof a;
-  ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-  ::close(s);
-  return ntohs(a.sin_port);
-}
+uint16_t PortLibre() { return essai::PortBoucleLibre(SOCK_STREAM); }
 
 std::string Corps(const std::string& AReponse) {
   const size_t p = AReponse.find("\r\n\r\n");
