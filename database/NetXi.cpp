@@ -289,7 +289,7 @@ bool TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, TEnregistrementTempor
 
 void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   if (!AFormatter || !FTable) return;
-  TFormateurDesEnregistrements LFormateur(*this, AFormatter);
+  TFormateurDesEnregistrements LFormateur(*this, AFormatter, true);
   TCollecteurErreurs LErreurs(AErreur, Format(RS_ErreurEcritureDonneesTable, {GetNom()}));
   uint32_t LEcrits = 0;
   auto Ecrire = [&](uint32_t ANumero) {

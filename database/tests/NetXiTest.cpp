@@ -124,26 +124,40 @@ class NetXiTest : public ::testing::Test {
 };
 
 
+// Written to a memory stream, the records take their room by large steps:
+// a table far beyond one step, with accented texts (longer in the file than
+// in characters) and long ones, is its exact bytes all the same.
 TEST_F(NetXiTest, TableEcritOctetsExactsEtRelitEgal) {
   NouveauNetXi(FTable);
+  constexpr int KArticles = 6000;
+  auto Nom = [](int i) {
+    const std::string n = std::to_string(i);
+    if (i % 1000 == 0) {
+      std::string LLong;
+      for (int k = 0; k < 300; ++k) LLong += "é";
+      return LLong + n;
+    }
+    return (i % 3 == 0 ? "Né" : "N") + n;
+  };
   std::vector<uint8_t> LAttendu;
-  for (int i = 1; i <= 300; ++i) Ajouter(u"N" + DepuisUtf8(std::to_string(i)), i * 7);
-  Ajouter32(LAttendu, 300);
-  Ajouter32(LAttendu, 300);
-  for (int i = 1; i <= 300; ++i) {
+  for (int i = 1; i <= KArticles; ++i) Ajouter(DepuisUtf8(Nom(i)), i * 7);
+  Ajouter32(LAttendu, KArticles);
+  Ajouter32(LAttendu, KArticles);
+  for (int i = 1; i <= KArticles; ++i) {
     Ajouter32(LAttendu, 0x69547241);
     Ajouter32(LAttendu, uint32_t(i));
-    AjouterTexte(LAttendu, "N" + std::to_string(i));
+    AjouterTexte(LAttendu, Nom(i));
     Ajouter32(LAttendu, uint32_t(i * 7));
   }
+  ASSERT_GT(LAttendu.size(), size_t(2 * TBinaryFormatter::TMargeEcriture::KPas));
   const auto LOctets = Ecrire(FNetXis[0].get());
-  EXPECT_EQ(0, std::memcmp(LOctets.data(), "\x2c\x01\0\0\x2c\x01\0\0ArTi", 12));
+  EXPECT_EQ(0, std::memcmp(LOctets.data(), "\x70\x17\0\0\x70\x17\0\0ArTi", 12));
   ASSERT_EQ(LAttendu, LOctets);
 
   TXiArticlesEssai* t;
   EXPECT_EQ(u"", Lire(LOctets, t));
-  ASSERT_EQ(300, t->NbArticles());
-  EXPECT_EQ(300u, t->DernierIdent());
+  ASSERT_EQ(KArticles, t->NbArticles());
+  EXPECT_EQ(uint32_t(KArticles), t->DernierIdent());
   for (uint32_t n : *FTable) {
     const auto& a = FTable->Article(n);
     const auto& b = t->Article(t->GetNumeroParIdent(a.Ident));
