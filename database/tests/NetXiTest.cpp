@@ -359,17 +359,20 @@ TEST_F(NetXiTest, AucunIdentTemporaireNAtteintLeFichier) {
   TypeArticleEssai LLocal{0, u"L", 4};
   const uint32_t LNumeroLocal = FTable->CreerArticleLocal(&LLocal);
   ASSERT_EQ(IdentTemporaire(1), FTable->GetIdent(LNumeroLocal));
+  // Temporary articles created between the others.
   TypeArticleEssai LTemporaire{IdentTemporaire(2), u"T", 3};
   ASSERT_NE(0u, FTable->DoCreer(&LTemporaire));
+  Ajouter(u"C", 6);
+  TypeArticleEssai LAutreTemporaire{IdentTemporaire(3), u"U", 7};
+  ASSERT_NE(0u, FTable->DoCreer(&LAutreTemporaire));
   const int32_t LNombre = FTable->NbArticles();
 
   TXiArticlesEssai* t;
   const auto LOctets = Ecrire(n);
-  EXPECT_EQ(2u, LOctets[4]);
+  EXPECT_EQ(3u, LOctets[4]);
   EXPECT_EQ(u"", Lire(LOctets, t));
-  ASSERT_EQ(2, t->NbArticles());
-  EXPECT_NE(0u, t->GetNumeroParIdent(1));
-  EXPECT_NE(0u, t->GetNumeroParIdent(2));
+  ASSERT_EQ(3, t->NbArticles());
+  for (uint32_t i = 1; i <= 3; ++i) EXPECT_NE(0u, t->GetNumeroParIdent(i)) << i;
 
   n->SetEnvoiPartiel(true);
   n->IdentsAEnvoyer() = {2, IdentTemporaire(1), IdentTemporaire(2)};
@@ -381,7 +384,7 @@ TEST_F(NetXiTest, AucunIdentTemporaireNAtteintLeFichier) {
 
   // The next Ident would read as temporary: the creation is refused.
   FTable->SetDernierIdent(0x7FFFFFFFu);
-  EXPECT_THROW(Ajouter(u"C", 5), EExceptionCreationImpossible);
+  EXPECT_THROW(Ajouter(u"D", 5), EExceptionCreationImpossible);
   EXPECT_EQ(LNombre, FTable->NbArticles());
 }
 
