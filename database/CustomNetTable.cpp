@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <new>
+#include <optional>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Ressources.h"
@@ -393,21 +394,34 @@ int32_t TCustomNetTable::GetTailleEnregistrement() const {
   return static_cast<int32_t>(FSerialisateur->TailleEnregistrement32);
 }
 
+struct TCustomNetTable::TMargeEnregistrements {
+  explicit TMargeEnregistrements(TBinaryFormatter* AFormateur)
+      : Marge(AFormateur, TBinaryFormatter::TMargeEcriture::KPas) {}
+  TBinaryFormatter::TMargeEcriture Marge;
+};
+
 TCustomNetTable::TFormateurDesEnregistrements::TFormateurDesEnregistrements(TCustomNetTable& ATable,
-                                                                            IFormatter* AFormatter)
+                                                                            IFormatter* AFormatter,
+                                                                            bool AEcriture)
     : FTable(ATable),
       FAncien(ATable.FFormateurCourant),
       FAncienDirect(ATable.FFormateurCourantDirect),
-      FAncienBinaire(ATable.FFormateurCourantBinaire) {
+      FAncienBinaire(ATable.FFormateurCourantBinaire),
+      FAncienneMarge(ATable.FMargeCourante) {
   FTable.FFormateurCourantDirect = FTable.AccepteAppelsDirects(AFormatter);
   FTable.FFormateurCourantBinaire = dynamic_cast<TBinaryFormatter*>(AFormatter);
   FTable.FFormateurCourant = AFormatter;
+  // Encrypted records go through the table's own stream first.
+  if (AEcriture && FTable.FFormateurCourantBinaire && !FTable.FCrypte)
+    FMarge = std::make_unique<TMargeEnregistrements>(FTable.FFormateurCourantBinaire);
+  FTable.FMargeCourante = FMarge.get();
 }
 
 TCustomNetTable::TFormateurDesEnregistrements::~TFormateurDesEnregistrements() {
   FTable.FFormateurCourant = FAncien;
   FTable.FFormateurCourantDirect = FAncienDirect;
   FTable.FFormateurCourantBinaire = FAncienBinaire;
+  FTable.FMargeCourante = FAncienneMarge;
 }
 
 bool TCustomNetTable::AccepteAppelsDirects(IFormatter* AFormatter) const {
@@ -469,9 +483,14 @@ void TCustomNetTable::LireEnregistrement(IFormatter* AFormatter, void* ABuffer) 
 void TCustomNetTable::EcrireEnregistrement(IFormatter* AFormatter, const void* ABuffer) {
   if (!FCrypte) {
     // In a table written to memory, the record takes its room at once, as
-    // much as the last one took.
-    TBinaryFormatter::TMargeEcriture LMarge(AFormatter == FFormateurCourant ? FFormateurCourantBinaire : nullptr,
-                                            int64_t{FOctetsDernierEcrit} + 16);
+    // much as the last one took: in the table's margin, else in its own.
+    const int64_t LPlace = int64_t{FOctetsDernierEcrit} + 16;
+    const bool LCourant = AFormatter == FFormateurCourant;
+    std::optional<TBinaryFormatter::TMargeEcriture> LMarge;
+    if (LCourant && FMargeCourante)
+      FMargeCourante->Marge.Prolonger(LPlace);
+    else
+      LMarge.emplace(LCourant ? FFormateurCourantBinaire : nullptr, LPlace);
     const int32_t n = EcrireSelonPlan(AFormatter, ABuffer, AccepteAppelsDirects(AFormatter));
     if (n < 0) throw EExceptionEcritureFichier(Nouveau<TErreur>(GetNom()));
     FOctetsDernierEcrit = n;

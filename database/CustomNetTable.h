@@ -102,9 +102,13 @@ class TCustomNetTable : public TCustomNetDonnee {
     return AFormatter == FFormateurCourant ? FFormateurCourantBinaire : nullptr;
   }
 
+  // The room of the records of a table written to a memory stream.
+  struct TMargeEnregistrements;
+  // With AEcriture, the records are written: over a memory stream written in
+  // place, they take their room by large steps for the table's lifetime.
   class TFormateurDesEnregistrements {
    public:
-    TFormateurDesEnregistrements(TCustomNetTable& ATable, IFormatter* AFormatter);
+    TFormateurDesEnregistrements(TCustomNetTable& ATable, IFormatter* AFormatter, bool AEcriture = false);
     ~TFormateurDesEnregistrements();
     TFormateurDesEnregistrements(const TFormateurDesEnregistrements&) = delete;
     TFormateurDesEnregistrements& operator=(const TFormateurDesEnregistrements&) = delete;
@@ -114,6 +118,8 @@ class TCustomNetTable : public TCustomNetDonnee {
     IFormatter* FAncien;
     bool FAncienDirect;
     TBinaryFormatter* FAncienBinaire;
+    TMargeEnregistrements* FAncienneMarge;
+    std::unique_ptr<TMargeEnregistrements> FMarge;
   };
 
  private:
@@ -130,6 +136,8 @@ class TCustomNetTable : public TCustomNetDonnee {
   // dispatch), and the bytes of the last record it wrote.
   TBinaryFormatter* FFormateurCourantBinaire = nullptr;
   int32_t FOctetsDernierEcrit = 0;
+  // The margin of the table being written, when it has one.
+  TMargeEnregistrements* FMargeCourante = nullptr;
   bool FCrypte = false;
   const TDescriptionEnregistrement* FSerialisateur = nullptr;
   void* FBuffer = nullptr;

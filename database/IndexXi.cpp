@@ -718,13 +718,36 @@ void TIndexComparaison_::Rollback(TCopieHookXi*) {
 
 void TIndexComparaison_::Placer() {
   VerifierSiDemande();
+  const bool LVerifier = OptionsLibrairies().xi.verifindexes;
+  if (FListe.Count() == 0 && !LVerifier && PlacerDansLOrdre()) return;
+  std::vector<uint32_t> LNumeros;
+  if (!TrierEnAttenteUnTexte(LNumeros)) TrierEnAttente(LNumeros);
+  if (FListe.Count() == 0 && !LVerifier) {
+    FListe.AppendRange(LNumeros);
+    FEnAttente.Clear();
+    return;
+  }
+  // Each search starts where the previous entry went.
+  const bool LPlusieurs = LNumeros.size() > 1;
+  int32_t LDebut = 0;
+  for (const uint32_t n : LNumeros) {
+    const void* r = Rec(n);
+    const TypeModeIndexation m = Mode(r);
+    const int32_t p = Position(SondeArticle(n, r), 0, m, n, LPlusieurs ? LDebut : 0);
+    FListe.Insert(p, n);
+    LDebut = p + 1;
+    if (LVerifier && m == modeUnique) VerifierTri();
+  }
+  FEnAttente.Clear();
+  VerifierSiDemande();
+}
+
+void TIndexComparaison_::TrierEnAttente(std::vector<uint32_t>& ANumeros) const {
   struct TEntree {
     uint32_t Numero;
     TypeModeIndexation Mode;
     TSonde Article;
   };
-  const bool LVerifier = OptionsLibrairies().xi.verifindexes;
-  if (FListe.Count() == 0 && !LVerifier && PlacerDansLOrdre()) return;
   std::vector<TEntree, TAllocateurMemoireGrande<TEntree>> LEntrees;
   LEntrees.reserve(static_cast<size_t>(FEnAttente.Count()));
   for (uint32_t n : FEnAttente) {
@@ -733,50 +756,64 @@ void TIndexComparaison_::Placer() {
     const TypeModeIndexation m = Mode(r);
     if (m != modeNonIndexe) LEntrees.push_back({n, m, SondeArticle(n, r)});
   }
-  const bool LPlusieurs = LEntrees.size() > 1;
-  // A key of one collated text: the heads, then the keys, inline.
-  const bool LUnTexte = FChampsTri.size() == 1 && FChampsTri[0].Collation;
-  const bool LInverse = LUnTexte && FChampsTri[0].Inverse;
-  auto ComparerArticles = [&](const TSonde& a, const TSonde& b) {
-    if (!LUnTexte || !a.Cles || !b.Cles) return ComparerSondes(a, b, 0);
-    if (a.Tete != b.Tete) return (a.Tete < b.Tete) == LInverse ? 1 : -1;
-    const int r = ComparerClesTri(a.Cles, b.Cles);
-    return LInverse ? -r : r;
-  };
-  auto LComparer = [&](const TEntree& a, const TEntree& b) {
-    int c = ComparerArticles(a.Article, b.Article);
-    if (c != 0) return c;
-    if (a.Mode != b.Mode) return a.Mode < b.Mode ? -1 : 1;
-    return a.Numero < b.Numero ? -1 : (a.Numero > b.Numero ? 1 : 0);
+  auto LInferieur = [&](const TEntree& a, const TEntree& b) {
+    if (const int c = ComparerSondes(a.Article, b.Article, 0); c != 0) return c < 0;
+    if (a.Mode != b.Mode) return a.Mode < b.Mode;
+    return a.Numero < b.Numero;
   };
   // Entries created in the index's order (a table read in Ident order) are
   // sorted already.
-  auto LInferieur = [&](const TEntree& a, const TEntree& b) { return LComparer(a, b) < 0; };
   std::vector<TEntree, TAllocateurMemoireGrande<TEntree>> LTampon;
-  if (LPlusieurs && !std::is_sorted(LEntrees.begin(), LEntrees.end(), LInferieur)) {
+  if (LEntrees.size() > 1 && !std::is_sorted(LEntrees.begin(), LEntrees.end(), LInferieur)) {
     LTampon.resize(LEntrees.size());
     if (TrierStable(LEntrees.data(), LEntrees.data() + LEntrees.size(), LTampon.data(), LInferieur) !=
         LEntrees.data())
       LEntrees.swap(LTampon);
   }
-  if (FListe.Count() == 0 && !LVerifier) {
-    std::vector<uint32_t> LNumeros;
-    LNumeros.reserve(LEntrees.size());
-    for (const TEntree& e : LEntrees) LNumeros.push_back(e.Numero);
-    FListe.AppendRange(LNumeros);
-    FEnAttente.Clear();
-    return;
+  ANumeros.reserve(LEntrees.size());
+  for (const TEntree& e : LEntrees) ANumeros.push_back(e.Numero);
+}
+
+bool TIndexComparaison_::TrierEnAttenteUnTexte(std::vector<uint32_t>& ANumeros) const {
+  if (FChampsTri.size() != 1 || !FChampsTri[0].Collation) return false;
+  // The head of the keys and the mode beside the number: a third of the
+  // bytes of a probe to move at each merge. The keys themselves are read
+  // only between equal heads.
+  struct TEntree {
+    TClesTriArticles::TTete Tete;
+    uint32_t Numero;
+    TypeModeIndexation Mode;
+  };
+  std::vector<TEntree, TAllocateurMemoireGrande<TEntree>> LEntrees;
+  LEntrees.reserve(static_cast<size_t>(FEnAttente.Count()));
+  for (uint32_t n : FEnAttente) {
+    const void* r = Rec(n);
+    if (!r) continue;
+    const TypeModeIndexation m = Mode(r);
+    if (m == modeNonIndexe) continue;
+    const TClesTriArticles::TCles& c = FCles.Cles(n);
+    // An article without keys is compared by the probes.
+    if (!c.Bloc) return false;
+    LEntrees.push_back({c.Tete, n, m});
   }
-  // Each search starts where the previous entry went.
-  int32_t LDebut = 0;
-  for (const TEntree& e : LEntrees) {
-    const int32_t p = Position(e.Article, 0, e.Mode, e.Numero, LPlusieurs ? LDebut : 0);
-    FListe.Insert(p, e.Numero);
-    LDebut = p + 1;
-    if (LVerifier && e.Mode == modeUnique) VerifierTri();
+  const bool LInverse = FChampsTri[0].Inverse;
+  auto LInferieur = [&](const TEntree& a, const TEntree& b) {
+    if (a.Tete != b.Tete) return (a.Tete < b.Tete) != LInverse;
+    const int r = ComparerClesTri(FCles.Cles(a.Numero).Bloc.get(), FCles.Cles(b.Numero).Bloc.get());
+    if (r != 0) return (r < 0) != LInverse;
+    if (a.Mode != b.Mode) return a.Mode < b.Mode;
+    return a.Numero < b.Numero;
+  };
+  std::vector<TEntree, TAllocateurMemoireGrande<TEntree>> LTampon;
+  if (LEntrees.size() > 1 && !std::is_sorted(LEntrees.begin(), LEntrees.end(), LInferieur)) {
+    LTampon.resize(LEntrees.size());
+    if (TrierStable(LEntrees.data(), LEntrees.data() + LEntrees.size(), LTampon.data(), LInferieur) !=
+        LEntrees.data())
+      LEntrees.swap(LTampon);
   }
-  FEnAttente.Clear();
-  VerifierSiDemande();
+  ANumeros.reserve(LEntrees.size());
+  for (const TEntree& e : LEntrees) ANumeros.push_back(e.Numero);
+  return true;
 }
 
 bool TIndexComparaison_::PlacerDansLOrdre() {

@@ -295,6 +295,12 @@ class TIndexComparaison_ : public TIndexXi {
   };
   void Attacher();
   void Placer();
+  // The pending entries that the filter indexes, in the index's order, into
+  // ANumeros (empty): by their probes; by the heads of their keys when the
+  // key is one collated text (false, nothing given, when it is not or an
+  // article has no keys).
+  void TrierEnAttente(std::vector<uint32_t>& ANumeros) const;
+  bool TrierEnAttenteUnTexte(std::vector<uint32_t>& ANumeros) const;
   // Into an empty list: places the pending entries as they come when they
   // are in the index's order already; false, nothing placed, otherwise.
   bool PlacerDansLOrdre();

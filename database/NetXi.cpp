@@ -58,10 +58,18 @@ IPtr<IResultat> ResultatErreur(const UString& AMessage) { return Nouveau<TErreur
 // creation), taken from the index at once; those of a temporary Ident (a
 // running computation's) are no data and are left out.
 std::vector<uint32_t> NumerosEcrits(TXiClientServeur_& ATable) {
-  TIndexXi* LIndex = ATable.IndexIdent() ? static_cast<TIndexXi*>(ATable.IndexIdent())
-                                         : static_cast<TIndexXi*>(ATable.IndexCreation());
-  std::vector<uint32_t> r = LIndex->ListeNumeros();
-  std::erase_if(r, [&](uint32_t n) { return EstIdentTemporaire(ATable.GetIdent(n)); });
+  TIndexComparaison_* LIdents = ATable.IndexIdent();
+  if (!LIdents) return ATable.IndexCreation()->ListeNumeros();  // no Ident, none temporary
+  std::vector<uint32_t> r = LIdents->ListeNumeros();
+  const auto Temporaire = [&](uint32_t n) { return EstIdentTemporaire(ATable.GetIdent(n)); };
+  // In the unsigned order of the Idents, the temporary ones come last.
+  const TComparateurChamps* c = LIdents->Comparateur();
+  if (c && c->Comparateurs().size() == 1 && c->Comparateurs()[0].FComparateur == &TBaseComparer::ComparerCardinal &&
+      !c->Comparateurs()[0].FInverse) {
+    while (!r.empty() && Temporaire(r.back())) r.pop_back();
+    return r;
+  }
+  std::erase_if(r, Temporaire);
   return r;
 }
 
@@ -289,7 +297,7 @@ bool TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, TEnregistrementTempor
 
 void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   if (!AFormatter || !FTable) return;
-  TFormateurDesEnregistrements LFormateur(*this, AFormatter);
+  TFormateurDesEnregistrements LFormateur(*this, AFormatter, true);
   TCollecteurErreurs LErreurs(AErreur, Format(RS_ErreurEcritureDonneesTable, {GetNom()}));
   uint32_t LEcrits = 0;
   auto Ecrire = [&](uint32_t ANumero) {

@@ -124,26 +124,40 @@ class NetXiTest : public ::testing::Test {
 };
 
 
+// Written to a memory stream, the records take their room by large steps:
+// a table far beyond one step, with accented texts (longer in the file than
+// in characters) and long ones, is its exact bytes all the same.
 TEST_F(NetXiTest, TableEcritOctetsExactsEtRelitEgal) {
   NouveauNetXi(FTable);
+  constexpr int KArticles = 6000;
+  auto Nom = [](int i) {
+    const std::string n = std::to_string(i);
+    if (i % 1000 == 0) {
+      std::string LLong;
+      for (int k = 0; k < 300; ++k) LLong += "é";
+      return LLong + n;
+    }
+    return (i % 3 == 0 ? "Né" : "N") + n;
+  };
   std::vector<uint8_t> LAttendu;
-  for (int i = 1; i <= 300; ++i) Ajouter(u"N" + DepuisUtf8(std::to_string(i)), i * 7);
-  Ajouter32(LAttendu, 300);
-  Ajouter32(LAttendu, 300);
-  for (int i = 1; i <= 300; ++i) {
+  for (int i = 1; i <= KArticles; ++i) Ajouter(DepuisUtf8(Nom(i)), i * 7);
+  Ajouter32(LAttendu, KArticles);
+  Ajouter32(LAttendu, KArticles);
+  for (int i = 1; i <= KArticles; ++i) {
     Ajouter32(LAttendu, 0x69547241);
     Ajouter32(LAttendu, uint32_t(i));
-    AjouterTexte(LAttendu, "N" + std::to_string(i));
+    AjouterTexte(LAttendu, Nom(i));
     Ajouter32(LAttendu, uint32_t(i * 7));
   }
+  ASSERT_GT(LAttendu.size(), size_t(2 * TBinaryFormatter::TMargeEcriture::KPas));
   const auto LOctets = Ecrire(FNetXis[0].get());
-  EXPECT_EQ(0, std::memcmp(LOctets.data(), "\x2c\x01\0\0\x2c\x01\0\0ArTi", 12));
+  EXPECT_EQ(0, std::memcmp(LOctets.data(), "\x70\x17\0\0\x70\x17\0\0ArTi", 12));
   ASSERT_EQ(LAttendu, LOctets);
 
   TXiArticlesEssai* t;
   EXPECT_EQ(u"", Lire(LOctets, t));
-  ASSERT_EQ(300, t->NbArticles());
-  EXPECT_EQ(300u, t->DernierIdent());
+  ASSERT_EQ(KArticles, t->NbArticles());
+  EXPECT_EQ(uint32_t(KArticles), t->DernierIdent());
   for (uint32_t n : *FTable) {
     const auto& a = FTable->Article(n);
     const auto& b = t->Article(t->GetNumeroParIdent(a.Ident));
@@ -345,17 +359,20 @@ TEST_F(NetXiTest, AucunIdentTemporaireNAtteintLeFichier) {
   TypeArticleEssai LLocal{0, u"L", 4};
   const uint32_t LNumeroLocal = FTable->CreerArticleLocal(&LLocal);
   ASSERT_EQ(IdentTemporaire(1), FTable->GetIdent(LNumeroLocal));
+  // Temporary articles created between the others.
   TypeArticleEssai LTemporaire{IdentTemporaire(2), u"T", 3};
   ASSERT_NE(0u, FTable->DoCreer(&LTemporaire));
+  Ajouter(u"C", 6);
+  TypeArticleEssai LAutreTemporaire{IdentTemporaire(3), u"U", 7};
+  ASSERT_NE(0u, FTable->DoCreer(&LAutreTemporaire));
   const int32_t LNombre = FTable->NbArticles();
 
   TXiArticlesEssai* t;
   const auto LOctets = Ecrire(n);
-  EXPECT_EQ(2u, LOctets[4]);
+  EXPECT_EQ(3u, LOctets[4]);
   EXPECT_EQ(u"", Lire(LOctets, t));
-  ASSERT_EQ(2, t->NbArticles());
-  EXPECT_NE(0u, t->GetNumeroParIdent(1));
-  EXPECT_NE(0u, t->GetNumeroParIdent(2));
+  ASSERT_EQ(3, t->NbArticles());
+  for (uint32_t i = 1; i <= 3; ++i) EXPECT_NE(0u, t->GetNumeroParIdent(i)) << i;
 
   n->SetEnvoiPartiel(true);
   n->IdentsAEnvoyer() = {2, IdentTemporaire(1), IdentTemporaire(2)};
@@ -367,7 +384,7 @@ TEST_F(NetXiTest, AucunIdentTemporaireNAtteintLeFichier) {
 
   // The next Ident would read as temporary: the creation is refused.
   FTable->SetDernierIdent(0x7FFFFFFFu);
-  EXPECT_THROW(Ajouter(u"C", 5), EExceptionCreationImpossible);
+  EXPECT_THROW(Ajouter(u"D", 5), EExceptionCreationImpossible);
   EXPECT_EQ(LNombre, FTable->NbArticles());
 }
 

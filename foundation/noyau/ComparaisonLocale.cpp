@@ -60,10 +60,15 @@ class TCodeurCles {
   struct TCaractere {
     std::array<TElement, KElementsMax> Elements{};
     uint8_t Nombre = 0;  // 0: left to the collator
+    // One element of a primary weight with the common secondary and
+    // tertiary ones (most letters and digits), while Nombre is not 0.
+    bool Simple = false;
   };
   static constexpr uint32_t KCommun = 0x0500, KFinNiveau = 0x0100;
   // One element into the levels of a key.
   void Element(TNiveauxCle& ANiveaux, const TElement& AElement) const;
+  // The bytes of a primary weight above 1.
+  void Primaire(TNiveauxCle& ANiveaux, uint32_t APrimaire) const;
   bool AjouterSansVerifier(UStringView ATexte, std::string& AOctets) const;
   static std::optional<TCaractere> Elements(UCollationElements* AIterateur, char16_t c);
   static bool ReglagesReproduits(const UCollator* c);
@@ -130,6 +135,9 @@ std::optional<TCodeurCles::TCaractere> TCodeurCles::Elements(UCollationElements*
         x.Tertiaire == 0 || x.Primaire == 1)
       return std::nullopt;
   }
+  const TElement& LPremier = r.Elements[0];
+  r.Simple = r.Nombre == 1 && LPremier.Primaire > 1 && LPremier.Secondaire == KCommun &&
+             LPremier.Tertiaire == KCommun;
   return r;
 }
 
@@ -263,34 +271,36 @@ struct TNiveauxCle {
   int SecondairesCommuns = 0, TertiairesCommuns = 0;
 };
 
+inline void TCodeurCles::Primaire(TNiveauxCle& n, uint32_t p) const {
+  const uint32_t p1 = p >> 24;
+  const bool LCompressible = FCompressible[p1];
+  if (!LCompressible || p1 != (n.PrimairePrecedent >> 24)) {
+    if (n.PrimairePrecedent != 0) {
+      if (p < n.PrimairePrecedent) {
+        if (p1 > 2) n.Primaires[n.np++] = 3;
+      } else {
+        n.Primaires[n.np++] = 0xFF;
+      }
+    }
+    n.Primaires[n.np++] = static_cast<uint8_t>(p1);
+    n.PrimairePrecedent = LCompressible ? p : 0;
+  }
+  if (const auto p2 = static_cast<uint8_t>(p >> 16); p2 != 0) {
+    n.Primaires[n.np++] = p2;
+    if (const auto p3 = static_cast<uint8_t>(p >> 8); p3 != 0) {
+      n.Primaires[n.np++] = p3;
+      if (const auto p4 = static_cast<uint8_t>(p); p4 != 0) n.Primaires[n.np++] = p4;
+    }
+  }
+}
+
 inline void TCodeurCles::Element(TNiveauxCle& n, const TElement& e) const {
   // The collator's byte values: level separator 01, common weight 05;
   // a run of common secondaries is one byte of 05..25 (before a lower
   // weight) or 25..45 (before a higher one), of tertiaries 05..65 or 65..C5.
   constexpr int KSecMax = 0x21, KTerMax = 0x61;
   const uint32_t p = e.Primaire, s = e.Secondaire, t = e.Tertiaire;
-  if (p > 1) {
-    const uint32_t p1 = p >> 24;
-    const bool LCompressible = FCompressible[p1];
-    if (!LCompressible || p1 != (n.PrimairePrecedent >> 24)) {
-      if (n.PrimairePrecedent != 0) {
-        if (p < n.PrimairePrecedent) {
-          if (p1 > 2) n.Primaires[n.np++] = 3;
-        } else {
-          n.Primaires[n.np++] = 0xFF;
-        }
-      }
-      n.Primaires[n.np++] = static_cast<uint8_t>(p1);
-      n.PrimairePrecedent = LCompressible ? p : 0;
-    }
-    if (const auto p2 = static_cast<uint8_t>(p >> 16); p2 != 0) {
-      n.Primaires[n.np++] = p2;
-      if (const auto p3 = static_cast<uint8_t>(p >> 8); p3 != 0) {
-        n.Primaires[n.np++] = p3;
-        if (const auto p4 = static_cast<uint8_t>(p); p4 != 0) n.Primaires[n.np++] = p4;
-      }
-    }
-  }
+  if (p > 1) Primaire(n, p);
   auto Poids16 = [](uint8_t* ANiveau, size_t& AN, uint32_t w) {
     ANiveau[AN++] = static_cast<uint8_t>(w >> 8);
     if (w & 0xFF) ANiveau[AN++] = static_cast<uint8_t>(w);
@@ -328,6 +338,14 @@ bool TCodeurCles::AjouterSansVerifier(UStringView ATexte, std::string& AOctets) 
     if (x >= KLimite) return false;
     const TCaractere& d = FCaracteres[x];
     if (d.Nombre == 0) return false;
+    if (d.Simple) {
+      // Element's steps for such an element (the tertiaries counted are
+      // written only at tertiary strength).
+      Primaire(n, d.Elements[0].Primaire);
+      ++n.SecondairesCommuns;
+      ++n.TertiairesCommuns;
+      continue;
+    }
     for (size_t i = 0; i < d.Nombre; ++i) Element(n, d.Elements[i]);
   }
   // The end of the text: no primary, the levels' end weight (01, which the

@@ -283,6 +283,13 @@ TBinaryFormatter::TMargeEcriture::TMargeEcriture(TBinaryFormatter* AFormateur, i
   m->Octets().resize(FTaille + static_cast<size_t>(ACompte));
 }
 
+void TBinaryFormatter::TMargeEcriture::Prolonger(int64_t ACompte) {
+  if (!FMemoire || ACompte <= 0) return;
+  const int64_t LPosition = FMemoire->GetPosition();
+  if (LPosition < static_cast<int64_t>(FTaille) || FMemoire->GetSize() - LPosition >= ACompte) return;
+  FMemoire->Octets().resize(static_cast<size_t>(LPosition + std::max(ACompte, KPas)));
+}
+
 TBinaryFormatter::TMargeEcriture::~TMargeEcriture() {
   if (!FMemoire) return;
   // Writes went forward from the former end: the position is past the last.

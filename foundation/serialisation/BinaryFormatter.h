@@ -65,8 +65,15 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   // end of the stream.
   class TMargeEcriture {
    public:
+    // The step by which Prolonger grows the stream.
+    static constexpr int64_t KPas = int64_t(64) << 10;
     TMargeEcriture(TBinaryFormatter* AFormateur, int64_t ACompte);
     ~TMargeEcriture();
+    // Room again for about ACompte bytes past the position, the stream grown
+    // by KPas bytes at least once fewer are left: a margin held over the
+    // records of a whole table grows the stream once in many records. Does
+    // nothing where the margin does nothing, or before its start.
+    void Prolonger(int64_t ACompte);
     TMargeEcriture(const TMargeEcriture&) = delete;
     TMargeEcriture& operator=(const TMargeEcriture&) = delete;
 

@@ -888,7 +888,29 @@ TEST_P(EnPlace, UneMargeDEcritureLaisseLesMemesOctets) {
     }
     EXPECT_EQ(FMemoire.Octets(), LSeul + LSeul + LSeul);
     EXPECT_EQ(FMemoire.GetPosition(), 3 * LTaille);
+    // One margin held over the records, prolonged before each.
+    Charger({});
+    {
+      TBinaryFormatter::TMargeEcriture LPlace(FSurMemoire.get(), LMarge);
+      for (int k = 0; k < 3; ++k) {
+        LPlace.Prolonger(LMarge);
+        EXPECT_GE(FMemoire.GetSize() - FMemoire.GetPosition(), LMarge);
+        EcrireEnregistrement(FSurMemoire.get(), e);
+      }
+    }
+    EXPECT_EQ(FMemoire.Octets(), LSeul + LSeul + LSeul);
+    EXPECT_EQ(FMemoire.GetPosition(), 3 * LTaille);
   }
+  // Put back before its start, a margin is not prolonged.
+  Charger(Octets(10, 0xAA));
+  FMemoire.SetPosition(10);
+  {
+    TBinaryFormatter::TMargeEcriture LPlace(FSurMemoire.get(), 1);
+    FMemoire.SetPosition(2);
+    LPlace.Prolonger(1000);
+    EXPECT_EQ(FMemoire.GetSize(), 11);
+  }
+  EXPECT_EQ(FMemoire.Octets(), Octets(10, 0xAA));
 
   Charger(Octets(10, 0xAA));
   FMemoire.SetPosition(4);
