@@ -39,15 +39,17 @@ export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
 # warnings as errors. The libraries the tests spend their time in
 # (TESSARON_BIBLIOTHEQUES_CHAUDES: foundation, database, engine) at -O1, the
 # others and the tests' own units at -O0: half the cost of compiling them, for
-# a fifth more test time (all at -O0: tests 2.4 times as long). Each test program runs once, whole, in a
-# shuffled order (no shards: they ran every test a second time).
+# a fifth more test time (all at -O0: tests 2.4 times as long). Each test
+# program runs once, whole, in a shuffled order (no shards: they ran every
+# test a second time).
 DOSSIER_CI=build-ci
 configurer_ci() {
   CC=clang CXX=clang++ cmake -S . -B "$DOSSIER_CI" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
     -DTESSARON_FUZZ=ON -DTESSARON_SANITIZE=ON -DTESSARON_BENCH=OFF \
-    -DTESSARON_OPTIMISATION_TESTS=-O0 -DTESSARON_OPTIMISATION_BIBLIOTHEQUES=-O0 -DTESSARON_ENTETES_SEULS=ON -DTESSARON_ECLATS_TESTS=0 \
+    -DTESSARON_OPTIMISATION_TESTS=-O0 -DTESSARON_OPTIMISATION_BIBLIOTHEQUES=-O0 \
+    -DTESSARON_ENTETES_SEULS=ON -DTESSARON_ECLATS_TESTS=0 \
     -DTESSARON_WERROR=ON -DTESSARON_UNITE=12 -DTESSARON_UNITE_ESSAIS=48 >/dev/null
 }
 
