@@ -199,6 +199,23 @@ T* TrierStable(T* ADebut, T* AFin, T* ATampon, L AInferieur) {
   return LSource;
 }
 
+// The numbers of AEntrees (entries with a Numero) in AInferieur's order,
+// appended to ANumeros. Entries created in the index's order (a table read in
+// Ident order) are sorted already.
+template <class TEntree, class L>
+void NumerosDansLOrdre(std::vector<TEntree, TAllocateurMemoireGrande<TEntree>>& AEntrees, L AInferieur,
+                       std::vector<uint32_t>& ANumeros) {
+  std::vector<TEntree, TAllocateurMemoireGrande<TEntree>> LTampon;
+  if (AEntrees.size() > 1 && !std::is_sorted(AEntrees.begin(), AEntrees.end(), AInferieur)) {
+    LTampon.resize(AEntrees.size());
+    if (TrierStable(AEntrees.data(), AEntrees.data() + AEntrees.size(), LTampon.data(), AInferieur) !=
+        AEntrees.data())
+      AEntrees.swap(LTampon);
+  }
+  ANumeros.reserve(ANumeros.size() + AEntrees.size());
+  for (const TEntree& e : AEntrees) ANumeros.push_back(e.Numero);
+}
+
 // Eight bytes at a time, then one by one.
 uint64_t MelangerOctets(uint64_t h, const char* p, size_t n) {
   size_t k = 0;
@@ -761,17 +778,7 @@ void TIndexComparaison_::TrierEnAttente(std::vector<uint32_t>& ANumeros) const {
     if (a.Mode != b.Mode) return a.Mode < b.Mode;
     return a.Numero < b.Numero;
   };
-  // Entries created in the index's order (a table read in Ident order) are
-  // sorted already.
-  std::vector<TEntree, TAllocateurMemoireGrande<TEntree>> LTampon;
-  if (LEntrees.size() > 1 && !std::is_sorted(LEntrees.begin(), LEntrees.end(), LInferieur)) {
-    LTampon.resize(LEntrees.size());
-    if (TrierStable(LEntrees.data(), LEntrees.data() + LEntrees.size(), LTampon.data(), LInferieur) !=
-        LEntrees.data())
-      LEntrees.swap(LTampon);
-  }
-  ANumeros.reserve(LEntrees.size());
-  for (const TEntree& e : LEntrees) ANumeros.push_back(e.Numero);
+  NumerosDansLOrdre(LEntrees, LInferieur, ANumeros);
 }
 
 bool TIndexComparaison_::TrierEnAttenteUnTexte(std::vector<uint32_t>& ANumeros) const {
@@ -804,15 +811,7 @@ bool TIndexComparaison_::TrierEnAttenteUnTexte(std::vector<uint32_t>& ANumeros) 
     if (a.Mode != b.Mode) return a.Mode < b.Mode;
     return a.Numero < b.Numero;
   };
-  std::vector<TEntree, TAllocateurMemoireGrande<TEntree>> LTampon;
-  if (LEntrees.size() > 1 && !std::is_sorted(LEntrees.begin(), LEntrees.end(), LInferieur)) {
-    LTampon.resize(LEntrees.size());
-    if (TrierStable(LEntrees.data(), LEntrees.data() + LEntrees.size(), LTampon.data(), LInferieur) !=
-        LEntrees.data())
-      LEntrees.swap(LTampon);
-  }
-  ANumeros.reserve(LEntrees.size());
-  for (const TEntree& e : LEntrees) ANumeros.push_back(e.Numero);
+  NumerosDansLOrdre(LEntrees, LInferieur, ANumeros);
   return true;
 }
 
