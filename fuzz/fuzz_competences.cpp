@@ -18,7 +18,7 @@ using namespace tessaron;
 
 namespace {
 
-void Verifier(bool ACondition) {
+void VerifierCompetences(bool ACondition) {
   if (!ACondition) __builtin_trap();
 }
 
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
       i->ImporterTout(3, true, LMode);
     } catch (const Exception&) {
     }
-    Verifier(!i->Force);
+    VerifierCompetences(!i->Force);
   }
   return 0;
 }

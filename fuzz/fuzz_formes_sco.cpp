@@ -16,7 +16,7 @@ using namespace tessaron::essai;
 
 namespace {
 
-void Verifier(bool ACondition) {
+void VerifierFormesSco(bool ACondition) {
   if (!ACondition) __builtin_trap();
 }
 
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   if (TXiClientServeur_* t = LForme->GetTable())
     for (int32_t i = 1; i <= t->NbArticles(); ++i) {
       const uint32_t n = t->NumeroDeRang(i);
-      Verifier(t->GetIdent(n) != 0 && t->GetNumeroParIdent(t->GetIdent(n)) == n);
+      VerifierFormesSco(t->GetIdent(n) != 0 && t->GetNumeroParIdent(t->GetIdent(n)) == n);
     }
   return 0;
 }

@@ -70,7 +70,7 @@ class TEcoleModeleFuzz : public TBasePoseSubstitutEssai {
   uint32_t NoSub = 0;
 };
 
-TEcoleModeleFuzz& Ecole() {
+TEcoleModeleFuzz& EcoleModeleFuzz() {
   static TEcoleModeleFuzz LEcole;
   return LEcole;
 }
@@ -86,7 +86,7 @@ TypeDomaine Semaines(uint8_t APremiere, uint8_t ANombre) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   if (ATaille < 10 || ATaille > 10 + 3 * 32) return 0;
-  TEcoleModeleFuzz& e = Ecole();
+  TEcoleModeleFuzz& e = EcoleModeleFuzz();
   const uint8_t* o = AOctets;
   TypeModeleSubstitutTmp m;
   const TypeCours v = e.Base.CoursValide();

@@ -151,9 +151,9 @@ class TNotificationChgtKIVFuzz : public TNotificationChgtKIV {
 
 constexpr uint32_t KInterlocuteurFuzz = 4;
 
-class TServeurFuzz {
+class TServeurFuzzOrdres {
  public:
-  TServeurFuzz() {
+  TServeurFuzzOrdres() {
     FBase = CreerNonCompte<TBaseXiUTI>(0, 0u);
     FBase->InitialiserNouvelleBase();
     TypeServeurDonnees d;
@@ -341,13 +341,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
     // Kept to the end of the process: the server is subscribed to
     // process-wide notifiers that static destruction may free first.
     static TBoucleMessages* LBoucle = new TBoucleMessages;
-    static TServeurFuzz* LServeur = new TServeurFuzz;
+    static TServeurFuzzOrdres* LServeur = new TServeurFuzzOrdres;
     (void)LBoucle;
     if (AOctets[0] & 32) {
       if (ATaille < 4) return 0;
       TGestionEtatModeExclusifServeur& e = LServeur->Etat();
       LServeur->Envoyer(AOctets[1], AOctets[2],
-                        TServeurFuzz::OrdreModeExclusif(AOctets[3], AOctets + 4, ATaille - 4));
+                        TServeurFuzzOrdres::OrdreModeExclusif(AOctets[3], AOctets + 4, ATaille - 4));
       // A notification from a peer changes nothing. The connection's own
       // change of status before it (a status losing its rights drops what
       // it held) may.
@@ -355,10 +355,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
                                   e.EstVerrouille() != LServeur->VerrouAvantTrame()))
         std::abort();
     } else if (AOctets[0] & 16) {
-      LServeur->Envoyer(AOctets[1], AOctets[2], TServeurFuzz::OrdreChangement(AOctets + 3, ATaille - 3));
+      LServeur->Envoyer(AOctets[1], AOctets[2], TServeurFuzzOrdres::OrdreChangement(AOctets + 3, ATaille - 3));
     } else if (AOctets[0] & 8) {
       if (ATaille < 4) return 0;
-      LServeur->Envoyer(AOctets[1], AOctets[2], TServeurFuzz::Appel(AOctets[3], AOctets + 4, ATaille - 4));
+      LServeur->Envoyer(AOctets[1], AOctets[2], TServeurFuzzOrdres::Appel(AOctets[3], AOctets + 4, ATaille - 4));
     } else {
       LServeur->Envoyer(AOctets[1], AOctets[2], std::vector<uint8_t>(AOctets + 3, AOctets + ATaille));
     }

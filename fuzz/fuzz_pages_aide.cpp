@@ -14,7 +14,7 @@ using namespace tessaron;
 
 namespace {
 
-void Verifier(bool ACondition) {
+void VerifierPagesAide(bool ACondition) {
   if (!ACondition) std::abort();
 }
 
@@ -23,12 +23,12 @@ void Verifier(bool ACondition) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   const std::string_view LTexte(reinterpret_cast<const char*>(AOctets), ATaille);
   const UString LTitre = TitrePageAide(LTexte);
-  Verifier(LTitre.size() <= ATaille);
+  VerifierPagesAide(LTitre.size() <= ATaille);
   if (const std::optional<TPageAide> p = LirePageAide(LTexte)) {
-    Verifier(!NomTypeEditeur(p->TypeCourant).empty());
-    Verifier(p->LargeurPage >= 0 && p->LargeurPage <= KTailleMaxPageTwips);
-    Verifier(p->HauteurPage >= 0 && p->HauteurPage <= KTailleMaxPageTwips);
-    Verifier(p->Titre.size() <= ATaille && p->TexteRiche.size() <= ATaille);
+    VerifierPagesAide(!NomTypeEditeur(p->TypeCourant).empty());
+    VerifierPagesAide(p->LargeurPage >= 0 && p->LargeurPage <= KTailleMaxPageTwips);
+    VerifierPagesAide(p->HauteurPage >= 0 && p->HauteurPage <= KTailleMaxPageTwips);
+    VerifierPagesAide(p->Titre.size() <= ATaille && p->TexteRiche.size() <= ATaille);
   }
   return 0;
 }

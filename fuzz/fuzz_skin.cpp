@@ -16,7 +16,7 @@ using namespace tessaron;
 
 namespace {
 
-void Verifier(bool ACondition) {
+void VerifierSkin(bool ACondition) {
   if (!ACondition) std::abort();
 }
 
@@ -27,25 +27,25 @@ bool DansImage(const TRectSkin& r, const TImage32& i) {
 
 void VerifierModele(const TModeleSkin& m) {
   for (const TImageSkin& i : m.Images) {
-    Verifier(!i.Nom.empty());
-    Verifier(i.Image.Pixels.size() == size_t(i.Image.Largeur) * size_t(i.Image.Hauteur));
+    VerifierSkin(!i.Nom.empty());
+    VerifierSkin(i.Image.Pixels.size() == size_t(i.Image.Largeur) * size_t(i.Image.Hauteur));
   }
   for (const TImage32& f : m.ImagesFenetre)
-    Verifier(f.Pixels.size() == size_t(f.Largeur) * size_t(f.Hauteur));
+    VerifierSkin(f.Pixels.size() == size_t(f.Largeur) * size_t(f.Hauteur));
   for (const TControleSkin& c : m.Controles) {
-    Verifier(c.IndexImage >= 0 && size_t(c.IndexImage) < m.Images.size());
-    Verifier(c.IndexSection < m.Sections.size());
-    Verifier(m.Controle(c.Nom) == &c);
+    VerifierSkin(c.IndexImage >= 0 && size_t(c.IndexImage) < m.Images.size());
+    VerifierSkin(c.IndexSection < m.Sections.size());
+    VerifierSkin(m.Controle(c.Nom) == &c);
     const TImage32& LImage = m.Images[size_t(c.IndexImage)].Image;
     const TRectSkin& n = c.Aspects[asNormal];
-    Verifier(DansImage(n, LImage));
+    VerifierSkin(DansImage(n, LImage));
     for (const TRectSkin& r : c.Aspects)
-      Verifier(r == TRectSkin{} || (DansImage(r, LImage) && r.Largeur() == n.Largeur() && r.Hauteur() == n.Hauteur()));
-    for (const auto& [LNom, r] : c.AutresRects) Verifier(r == TRectSkin{} || DansImage(r, LImage));
+      VerifierSkin(r == TRectSkin{} || (DansImage(r, LImage) && r.Largeur() == n.Largeur() && r.Hauteur() == n.Hauteur()));
+    for (const auto& [LNom, r] : c.AutresRects) VerifierSkin(r == TRectSkin{} || DansImage(r, LImage));
     for (const TPointSkin& p : c.Ancrages)
-      Verifier(p.X >= 0 && p.Y >= 0 && p.X <= n.Largeur() && p.Y <= n.Hauteur());
+      VerifierSkin(p.X >= 0 && p.Y >= 0 && p.X <= n.Largeur() && p.Y <= n.Hauteur());
     const TRectSkin& k = c.RectClient;
-    Verifier(k.Left >= 0 && k.Top >= 0 && k.Left <= k.Right && k.Top <= k.Bottom && k.Right <= n.Largeur() &&
+    VerifierSkin(k.Left >= 0 && k.Top >= 0 && k.Left <= k.Right && k.Top <= k.Bottom && k.Right <= n.Largeur() &&
              k.Bottom <= n.Hauteur());
   }
 }

@@ -39,7 +39,9 @@ export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
 # warnings as errors. The libraries the tests spend their time in
 # (TESSARON_BIBLIOTHEQUES_CHAUDES: foundation, database, engine) at -O1, the
 # others and the tests' own units at -O0: half the cost of compiling them, for
-# a fifth more test time (all at -O0: tests 2.4 times as long). Each test
+# a fifth more test time (all at -O0: tests 2.4 times as long). Units at -O0
+# take batches of 48: their cost is mostly the front end, which a batch pays
+# once for all its sources. Each test
 # program runs once, whole, in a shuffled order (no shards: they ran every
 # test a second time).
 DOSSIER_CI=build-ci
@@ -50,7 +52,8 @@ configurer_ci() {
     -DTESSARON_FUZZ=ON -DTESSARON_SANITIZE=ON -DTESSARON_BENCH=OFF \
     -DTESSARON_OPTIMISATION_TESTS=-O0 -DTESSARON_OPTIMISATION_BIBLIOTHEQUES=-O0 \
     -DTESSARON_ENTETES_SEULS=ON -DTESSARON_ECLATS_TESTS=0 \
-    -DTESSARON_WERROR=ON -DTESSARON_UNITE=12 -DTESSARON_UNITE_ESSAIS=48 >/dev/null
+    -DTESSARON_WERROR=ON -DTESSARON_UNITE=12 -DTESSARON_UNITE_ESSAIS=48 \
+    -DTESSARON_UNITE_BIBLIOTHEQUES=48 >/dev/null
 }
 
 # The warnings check of gcc, the compiler of the programs users build, with

@@ -109,6 +109,13 @@ MESSAGE_HORLOGE = ("a clock read outside its seams (HorlogeCourante(), foundatio
                    "HorlogeMurale(), foundation/noyau/HorlogeMurale.h)")
 
 
+# The characters where blanchir has something to decide; it copies the runs
+# between them whole.
+REMARQUABLE = re.compile(r"""[\n"'/#uULR]""")
+INCLUSION = re.compile(r"#\s*include\b")
+CHAINE_BRUTE = re.compile(r'(?:u8|u|U|L)?R"([^()\\ ]{0,16})\(')
+
+
 def blanchir(texte):
     """The text with comments, string and character literals and #include
     lines replaced by blanks, its line breaks kept."""
@@ -121,7 +128,7 @@ def blanchir(texte):
             sortie.append(c)
             i += 1
             continue
-        if debut_ligne and c == "#" and re.match(r"#\s*include\b", texte[i:i + 40]):
+        if debut_ligne and c == "#" and INCLUSION.match(texte, i, i + 40):
             fin = texte.find("\n", i)
             fin = n if fin < 0 else fin
             sortie.append(" " * (fin - i))
@@ -140,9 +147,9 @@ def blanchir(texte):
             sortie.append(re.sub(r"[^\n]", " ", texte[i:fin]))
             i = fin
             continue
-        brut = re.match(r'(?:u8|u|U|L)?R"([^()\\ ]{0,16})\(', texte[i:i + 24])
+        brut = CHAINE_BRUTE.match(texte, i, i + 24) if c in "uULR" else None
         if brut and (i == 0 or not (texte[i - 1].isalnum() or texte[i - 1] == "_")):
-            fin = texte.find(")" + brut.group(1) + '"', i + brut.end())
+            fin = texte.find(")" + brut.group(1) + '"', brut.end())
             fin = n if fin < 0 else fin + len(brut.group(1)) + 2
             sortie.append(re.sub(r"[^\n]", " ", texte[i:fin]))
             i = fin
@@ -155,8 +162,12 @@ def blanchir(texte):
             sortie.append(c + " " * (fin - i - 2) + c if fin - i >= 2 else c)
             i = fin
             continue
-        sortie.append(c)
-        i += 1
+        # Up to the next character that may start something: nothing between
+        # is a line's start.
+        suivant = REMARQUABLE.search(texte, i + 1)
+        fin = n if suivant is None else suivant.start()
+        sortie.append(texte[i:fin])
+        i = fin
     return "".join(sortie)
 
 
