@@ -39,8 +39,9 @@ export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
 # warnings as errors. The libraries the tests spend their time in
 # (TESSARON_BIBLIOTHEQUES_CHAUDES: foundation, database, engine) at -O1, the
 # others and the tests' own units at -O0: half the cost of compiling them, for
-# a fifth more test time (all at -O0: tests 2.4 times as long). Units at -O0
-# take batches of 48: their cost is mostly the front end, which a batch pays
+# a fifth more test time (all at -O0: tests 2.4 times as long). The
+# libraries and the tests take batches of 48: at -O0 most of a unit's cost is
+# the front end, at -O1 the shared templates' optimisation, which a batch pays
 # once for all its sources. Each test
 # program runs once, whole, in a shuffled order (no shards: they ran every
 # test a second time).
