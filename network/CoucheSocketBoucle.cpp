@@ -15,8 +15,8 @@
 // delivery to the peer and its wake-up. The first socket written in a turn of
 // the loop is written at once when the writer thread is idle; further writes
 // of that turn, writes while the writer is busy, and every write behind bytes
-// still queued, are handed to the layer's writer thread, which
-// owns the socket for writing while it holds bytes for it and sends them in
+// still queued, are handed to the layer's writer thread (woken once, at the
+// end of the turn, for what the turn gave it), which owns the socket for writing while it holds bytes for it and sends them in
 // the order they were given; it holds 64 KB a socket at most, so that a write
 // beyond takes less, as a full socket does. A socket the writer could not
 // fill is watched for writing by the loop again; an error of the writer is
@@ -114,16 +114,27 @@ class TEcrivainSockets {
 
   // Any thread: whether the writer is asleep with nothing to write.
   bool Libre() const { return FLibreAtomique.load(std::memory_order_relaxed); }
-  // Under Verrou: the writer takes AEnvoi's bytes.
-  void Lancer(const std::shared_ptr<TEnvoiDiffere>& AEnvoi) {
+  // Under Verrou: the writer takes AEnvoi's bytes; a writer asleep is woken
+  // now, or by Reveiller (AApres: the sends of a turn wake it once).
+  void Lancer(const std::shared_ptr<TEnvoiDiffere>& AEnvoi, bool AApres = false) {
     AEnvoi->EnFile = true;
     FListe.push_back(AEnvoi);
     FLibreAtomique = false;
-    if (FEndormi) FReveil.notify_one();
+    if (!FEndormi) return;
+    if (AApres)
+      FReveilDu = true;
+    else
+      FReveil.notify_one();
+  }
+  // Wakes the writer for what Lancer gave it to take later.
+  void Reveiller() {
+    std::lock_guard v(Verrou);
+    ReveillerSousVerrou();
   }
   // Under Verrou (held by AVerrou): waits until the writer is done with
   // AEnvoi; its sends never block, so the wait is short.
   void AttendreLibre(std::unique_lock<std::mutex>& AVerrou, const TEnvoiDiffere& AEnvoi) {
+    ReveillerSousVerrou();
     FLibre.wait(AVerrou, [&] { return !AEnvoi.EnFile; });
   }
 
@@ -198,11 +209,15 @@ class TEcrivainSockets {
     AEnvoi.EnFile = false;
     FLibre.notify_all();
   }
+  void ReveillerSousVerrou() {
+    if (std::exchange(FReveilDu, false) && FEndormi) FReveil.notify_one();
+  }
 
   TSignaler FSignaler;
   std::deque<std::shared_ptr<TEnvoiDiffere>> FListe;
   bool FArret = false;
   bool FEndormi = false;
+  bool FReveilDu = false;  // given while asleep, not woken yet
   std::atomic<bool> FLibreAtomique{true};
   std::condition_variable FReveil;
   std::condition_variable FLibre;
@@ -393,7 +408,18 @@ class TCoucheSocketBoucle : public ICoucheSocket {
       e.PlaceDemandee = true;
       s.AttentePlace = true;
     }
-    if (LPris > 0 && !e.EnFile && !e.Bloque) FEcrivain->Lancer(s.Envoi);
+    if (LPris > 0 && !e.EnFile && !e.Bloque) {
+      // The writer is woken once for the sockets of the turn.
+      FEcrivain->Lancer(s.Envoi, true);
+      if (!FReveilPrevu) {
+        FReveilPrevu = true;
+        FBoucle.PosterApresLot([this, v = FVivant] {
+          if (!*v) return;
+          FReveilPrevu = false;
+          FEcrivain->Reveiller();
+        });
+      }
+    }
     return LPris;
   }
 
@@ -625,6 +651,8 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   bool FTamponPris = false;
   // Sockets written by this thread in the current turn of the loop.
   int FEcrituresDirectes = 0;
+  // The writer's wake-up for the turn's sends is posted.
+  bool FReveilPrevu = false;
   // Made on the first write handed to it; stopped last.
   std::unique_ptr<TEcrivainSockets> FEcrivain;
 };
