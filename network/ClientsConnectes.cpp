@@ -148,11 +148,21 @@ TXiClientConnecte::TCle TXiClientConnecte::Cle(TypeIndex AIndex, const TypeClien
 void TXiClientConnecte::Indexer(int32_t ANumero, const TypeClientIP& AClient) {
   for (size_t k = 0; k < ICC_Nombre; ++k)
     FIndex[k].insert(Cle(static_cast<TypeIndex>(k), AClient, ANumero));
+  FNumerosParIdent[AClient.IdentConnexion] = ANumero;
 }
 
 void TXiClientConnecte::Desindexer(int32_t ANumero, const TypeClientIP& AClient) {
   for (size_t k = 0; k < ICC_Nombre; ++k)
     FIndex[k].erase(Cle(static_cast<TypeIndex>(k), AClient, ANumero));
+  auto it = FNumerosParIdent.find(AClient.IdentConnexion);
+  if (it != FNumerosParIdent.end() && it->second == ANumero) FNumerosParIdent.erase(it);
+}
+
+bool TXiClientConnecte::NumeroDIdent(int32_t AIdent, int32_t& ANumero) const {
+  auto it = FNumerosParIdent.find(AIdent);
+  if (it == FNumerosParIdent.end()) return false;
+  ANumero = it->second;
+  return true;
 }
 
 bool TXiClientConnecte::Premier(TypeIndex AIndex, uint64_t A1, int32_t& ANumero) const {
@@ -174,7 +184,7 @@ bool TXiClientConnecte::Premier(TypeIndex AIndex, uint64_t A1, uint64_t A2,
 
 int32_t TXiClientConnecte::Inserer(const TypeClientIP& AClient) {
   int32_t n = 0;
-  if (Premier(ICC_IdentConnexion, CcMot(AClient.IdentConnexion), n))
+  if (NumeroDIdent(AClient.IdentConnexion, n))
     throw EListError(Format(RS_IdentDejaPresent, {int64_t(AClient.IdentConnexion)}));
   n = FProchainNumero++;
   FRecords.emplace(n, AClient);
@@ -196,7 +206,7 @@ void TXiClientConnecte::Ecrire(int32_t ANumero, const TypeClientIP& AClient) {
   auto it = FRecords.find(ANumero);
   if (it == FRecords.end()) throw EListError(Format(RS_NumeroInconnu, {int64_t(ANumero)}));
   int32_t LAutre = 0;
-  if (Premier(ICC_IdentConnexion, CcMot(AClient.IdentConnexion), LAutre) && LAutre != ANumero)
+  if (NumeroDIdent(AClient.IdentConnexion, LAutre) && LAutre != ANumero)
     throw EListError(Format(RS_IdentDejaPresent, {int64_t(AClient.IdentConnexion)}));
   // The record's queue references follow the record.
   for (size_t k = 0; k < 2; ++k) {
@@ -241,7 +251,7 @@ const TypeClientIP* TXiClientConnecte::Consulter(int32_t ANumero) const {
 const TypeClientIP* TXiClientConnecte::ConsulterDIdent(int32_t AIdent, int32_t& ANumero) const {
   ANumero = 0;
   int32_t n = 0;
-  if (!Premier(ICC_IdentConnexion, CcMot(AIdent), n)) return nullptr;
+  if (!NumeroDIdent(AIdent, n)) return nullptr;
   ANumero = n;
   return Consulter(n);
 }
@@ -277,7 +287,7 @@ bool TXiClientConnecte::TrouverDIdent(int32_t AIdent, int32_t& ANumero,
                                       TypeClientIP& AClient) const {
   int32_t n = 0;
   ANumero = 0;
-  if (!Premier(ICC_IdentConnexion, CcMot(AIdent), n)) {
+  if (!NumeroDIdent(AIdent, n)) {
     AClient = TypeClientIP();
     return false;
   }
@@ -375,8 +385,8 @@ bool TXiClientConnecte::TraitementLongEnCours() const {
 
 TypeGenreProcess TXiClientConnecte::GetGenreProcess(int32_t AIdent) const {
   int32_t n = 0;
-  TypeClientIP c;
-  return TrouverDIdent(AIdent, n, c) ? c.GenreClient : GP_Inconnu;
+  const TypeClientIP* c = ConsulterDIdent(AIdent, n);
+  return c ? c->GenreClient : GP_Inconnu;
 }
 
 // --- TXiClientPresent.

@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "database/BaseXiUTI.h"
@@ -219,9 +220,14 @@ class TXiClientConnecte {
   bool Premier(TypeIndex AIndex, uint64_t A1, int32_t& ANumero) const;
   bool Premier(TypeIndex AIndex, uint64_t A1, uint64_t A2, int32_t& ANumero) const;
   bool Copier(int32_t ANumero, int32_t& ASortie, TypeClientIP& AClient) const;
+  // The record number of a connection identifier (unique in the table).
+  bool NumeroDIdent(int32_t AIdent, int32_t& ANumero) const;
 
-  std::map<int32_t, TypeClientIP> FRecords;
+  // Hashed, as every frame looks its connection up several times; the
+  // ordered forms are the indexes'.
+  std::unordered_map<int32_t, TypeClientIP> FRecords;
   std::array<std::set<TCle>, ICC_Nombre> FIndex;
+  std::unordered_map<int32_t, int32_t> FNumerosParIdent;
   int32_t FProchainNumero = 1;
 };
 

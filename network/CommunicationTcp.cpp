@@ -62,10 +62,20 @@ void TcpTracerAvecAdresse(const TChaineRessource& AFormat, int32_t AIdent, const
       KTcpNiveauTrace);
 }
 
+// The dotted form, as inet_ntop writes it; built in place, as every read of
+// a connection asks for it.
 UString TcpAdresseEnTexte(const sockaddr_in& a) {
-  char t[INET_ADDRSTRLEN] = {};
-  inet_ntop(AF_INET, &a.sin_addr, t, sizeof t);
-  return DepuisUtf8(t);
+  const auto* o = reinterpret_cast<const uint8_t*>(&a.sin_addr.s_addr);
+  char16_t t[INET_ADDRSTRLEN];
+  size_t n = 0;
+  for (int k = 0; k < 4; ++k) {
+    if (k) t[n++] = u'.';
+    const unsigned v = o[k];
+    if (v >= 100) t[n++] = static_cast<char16_t>(u'0' + v / 100);
+    if (v >= 10) t[n++] = static_cast<char16_t>(u'0' + v / 10 % 10);
+    t[n++] = static_cast<char16_t>(u'0' + v % 10);
+  }
+  return UString(t, n);
 }
 
 // May a peer of that kind connect from that address.

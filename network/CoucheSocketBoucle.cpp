@@ -2,10 +2,12 @@
 // are non-blocking descriptors watched by the main loop that was current when
 // the layer was made (foundation/systeme/BoucleMessages.h), so a request is
 // read, dispatched and answered on the main thread with no hand-off to
-// another thread. A watch is one-shot: a connection is read once per
+// another thread. A connection's watch is edge-triggered and armed once, so
+// that a request costs no re-arming: a connection is read once per
 // readiness, and read no more until the transport has consumed what it got
-// (LectureConsommee); a write that the socket did not take whole arms the
-// watch for writing, and PretePourEcriture follows once it can take more.
+// (LectureConsommee); what the set told meanwhile (more bytes, the peer's
+// end) is kept and handled then. After a write that the socket did not take
+// whole, PretePourEcriture follows once it can take more.
 // The sockets the loop finds ready together are a batch: work the transport
 // asks for with ApresLot runs once the batch has been read.
 //
@@ -13,8 +15,8 @@
 // delivery to the peer and its wake-up. The first socket written in a turn of
 // the loop is written at once when the writer thread is idle; further writes
 // of that turn, writes while the writer is busy, and every write behind bytes
-// still queued, are handed to the layer's writer thread, which
-// owns the socket for writing while it holds bytes for it and sends them in
+// still queued, are handed to the layer's writer thread (woken once, at the
+// end of the turn, for what the turn gave it), which owns the socket for writing while it holds bytes for it and sends them in
 // the order they were given; it holds 64 KB a socket at most, so that a write
 // beyond takes less, as a full socket does. A socket the writer could not
 // fill is watched for writing by the loop again; an error of the writer is
@@ -25,6 +27,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/epoll.h>
@@ -111,16 +114,27 @@ class TEcrivainSockets {
 
   // Any thread: whether the writer is asleep with nothing to write.
   bool Libre() const { return FLibreAtomique.load(std::memory_order_relaxed); }
-  // Under Verrou: the writer takes AEnvoi's bytes.
-  void Lancer(const std::shared_ptr<TEnvoiDiffere>& AEnvoi) {
+  // Under Verrou: the writer takes AEnvoi's bytes; a writer asleep is woken
+  // now, or by Reveiller (AApres: the sends of a turn wake it once).
+  void Lancer(const std::shared_ptr<TEnvoiDiffere>& AEnvoi, bool AApres = false) {
     AEnvoi->EnFile = true;
     FListe.push_back(AEnvoi);
     FLibreAtomique = false;
-    if (FEndormi) FReveil.notify_one();
+    if (!FEndormi) return;
+    if (AApres)
+      FReveilDu = true;
+    else
+      FReveil.notify_one();
+  }
+  // Wakes the writer for what Lancer gave it to take later.
+  void Reveiller() {
+    std::lock_guard v(Verrou);
+    ReveillerSousVerrou();
   }
   // Under Verrou (held by AVerrou): waits until the writer is done with
   // AEnvoi; its sends never block, so the wait is short.
   void AttendreLibre(std::unique_lock<std::mutex>& AVerrou, const TEnvoiDiffere& AEnvoi) {
+    ReveillerSousVerrou();
     FLibre.wait(AVerrou, [&] { return !AEnvoi.EnFile; });
   }
 
@@ -195,11 +209,15 @@ class TEcrivainSockets {
     AEnvoi.EnFile = false;
     FLibre.notify_all();
   }
+  void ReveillerSousVerrou() {
+    if (std::exchange(FReveilDu, false) && FEndormi) FReveil.notify_one();
+  }
 
   TSignaler FSignaler;
   std::deque<std::shared_ptr<TEnvoiDiffere>> FListe;
   bool FArret = false;
   bool FEndormi = false;
+  bool FReveilDu = false;  // given while asleep, not woken yet
   std::atomic<bool> FLibreAtomique{true};
   std::condition_variable FReveil;
   std::condition_variable FLibre;
@@ -315,10 +333,8 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     while (n < 0 && errno == EINTR);
     if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) throw EErreurReseau(errno, u"");
     const size_t LPris = n < 0 ? 0 : static_cast<size_t>(n);
-    if (LPris < ATaille && !it->second.AttenteEcriture) {
-      it->second.AttenteEcriture = true;
-      Armer(it->second);
-    }
+    // The room the socket makes from now on is reported.
+    if (LPris < ATaille) it->second.AttenteEcriture = true;
     return LPris;
   }
 
@@ -326,7 +342,7 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     auto it = FSockets.find(ASocket);
     if (it == FSockets.end() || it->second.Fermee || !it->second.LectureSuspendue) return;
     it->second.LectureSuspendue = false;
-    Armer(it->second);
+    Reprendre(ASocket, it->second);
   }
 
   void Fermer(TIdSocket ASocket) override {
@@ -357,8 +373,13 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     // Bytes reported that the transport has not consumed yet.
     bool LectureSuspendue = false;
     bool AttenteEcriture = false;
-    // While its handler runs, the watch is armed once, at the end.
+    // While its handler runs, what the set tells waits for its end.
     bool EnTraitement = false;
+    // What the set told that was not handled yet: reads while they are
+    // suspended, anything while the handler runs. A message is posted to
+    // handle it once it can be (RepriseDemandee).
+    uint32_t EnAttente = 0;
+    bool RepriseDemandee = false;
     // The writer's sends (made on the first write handed to it); the socket
     // the writer could not fill, watched for writing; a write the writer
     // took only part of, whose transport waits for PretePourEcriture.
@@ -387,7 +408,18 @@ class TCoucheSocketBoucle : public ICoucheSocket {
       e.PlaceDemandee = true;
       s.AttentePlace = true;
     }
-    if (LPris > 0 && !e.EnFile && !e.Bloque) FEcrivain->Lancer(s.Envoi);
+    if (LPris > 0 && !e.EnFile && !e.Bloque) {
+      // The writer is woken once for the sockets of the turn.
+      FEcrivain->Lancer(s.Envoi, true);
+      if (!FReveilPrevu) {
+        FReveilPrevu = true;
+        FBoucle.PosterApresLot([this, v = FVivant] {
+          if (!*v) return;
+          FReveilPrevu = false;
+          FEcrivain->Reveiller();
+        });
+      }
+    }
     return LPris;
   }
 
@@ -400,10 +432,17 @@ class TCoucheSocketBoucle : public ICoucheSocket {
       case TEcrivainSockets::SE_Erreur:
         Perdue(ASocket, ACode);
         return;
-      case TEcrivainSockets::SE_Bloque:
+      case TEcrivainSockets::SE_Bloque: {
         s.AttenteEcrivain = true;
-        Armer(s);
+        // The socket may have made room since the writer's send: that
+        // change is past, so it is looked at now (a later one is reported).
+        pollfd p{s.Descripteur, POLLOUT, 0};
+        if (::poll(&p, 1, 0) == 1 && p.revents != 0) {
+          s.EnAttente |= EPOLLOUT;
+          Reprendre(ASocket, s);
+        }
         return;
+      }
       case TEcrivainSockets::SE_Place:
         if (!s.AttentePlace) return;
         s.AttentePlace = false;
@@ -434,7 +473,7 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     const TIdSocket id = ++FDernierId;
     FSockets[id].Descripteur = ADescripteur;
     try {
-      FBoucle.SurveillerDescripteur(ADescripteur, EPOLLIN,
+      FBoucle.SurveillerDescripteur(ADescripteur, EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET,
                                     [this, id, v = FVivant](uint32_t e) {
                                       if (*v) Pret(id, e);
                                     });
@@ -446,11 +485,28 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     return id;
   }
 
-  void Armer(const TSocket& s) {
-    if (s.EnTraitement || s.Fermee) return;
-    const uint32_t e = (s.LectureSuspendue ? 0u : uint32_t{EPOLLIN}) |
-                       (s.AttenteEcriture || s.AttenteEcrivain ? uint32_t{EPOLLOUT} : 0u);
-    FBoucle.ArmerDescripteur(s.Descripteur, e);
+  // The events of reading: bytes, or the end of the peer or the socket.
+  static constexpr uint32_t KFin = EPOLLERR | EPOLLHUP | EPOLLRDHUP;
+  static constexpr uint32_t KLecture = EPOLLIN | KFin;
+  // The events kept for a socket that it can handle now.
+  static uint32_t Utiles(const TSocket& s) {
+    return (s.LectureSuspendue ? 0u : KLecture) |
+           (s.AttenteEcriture || s.AttenteEcrivain ? EPOLLOUT | KFin : 0u);
+  }
+
+  // Posts the handling of what was kept for a socket, once it can be.
+  void Reprendre(TIdSocket ASocket, TSocket& s) {
+    if (s.EnTraitement || s.Fermee || s.RepriseDemandee || !(s.EnAttente & Utiles(s))) return;
+    s.RepriseDemandee = true;
+    FBoucle.Poster([this, ASocket, v = FVivant] {
+      if (!*v) return;
+      auto it = FSockets.find(ASocket);
+      if (it == FSockets.end()) return;
+      it->second.RepriseDemandee = false;
+      if (it->second.Fermee || it->second.EnTraitement || !(it->second.EnAttente & Utiles(it->second)))
+        return;
+      Pret(ASocket, 0);
+    });
   }
 
   void Accepter() {
@@ -479,21 +535,31 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     if (FEcoute >= 0) FBoucle.ArmerDescripteur(FEcoute, EPOLLIN);
   }
 
-  // The socket's readiness, once per arming.
+  // What the set tells of a socket, with what was kept for it: handled now
+  // as far as it can be, the rest kept.
   void Pret(TIdSocket ASocket, uint32_t AEvenements) {
     auto it = FSockets.find(ASocket);
     if (it == FSockets.end() || it->second.Fermee) return;
+    TSocket& s = it->second;
+    s.EnAttente |= AEvenements;
+    if (s.EnTraitement) return;
+    const uint32_t LUtiles = s.EnAttente & Utiles(s);
+    // What reads wait for stays while they are suspended; room to write
+    // that nobody waits for is news no more (a later change is reported).
+    if (!s.LectureSuspendue) s.EnAttente &= ~KLecture;
+    s.EnAttente &= ~uint32_t{EPOLLOUT};
+    if (LUtiles == 0) return;
     const auto LVivant = FVivant;
-    it->second.EnTraitement = true;
+    s.EnTraitement = true;
     try {
-      Traiter(ASocket, AEvenements, LVivant);
+      Traiter(ASocket, LUtiles, LVivant);
     } catch (...) {
-      // The socket is watched again whatever the handler raised.
+      // What was kept meanwhile is handled whatever the handler raised.
       if (*LVivant) {
         it = FSockets.find(ASocket);
         if (it != FSockets.end()) {
           it->second.EnTraitement = false;
-          Armer(it->second);
+          Reprendre(ASocket, it->second);
         }
       }
       throw;
@@ -502,8 +568,7 @@ class TCoucheSocketBoucle : public ICoucheSocket {
 
   void Traiter(TIdSocket ASocket, uint32_t AEvenements, const std::shared_ptr<bool>& LVivant) {
     auto it = FSockets.find(ASocket);
-    const bool LErreur = (AEvenements & (EPOLLERR | EPOLLHUP)) != 0;
-    if (!it->second.LectureSuspendue && (AEvenements & EPOLLIN || LErreur)) {
+    if (!it->second.LectureSuspendue && AEvenements & KLecture) {
       // The layer's buffer, unless a loop nested in a handler reads another
       // socket while the bytes of the outer one are still in use.
       std::vector<uint8_t> LAutre;
@@ -517,6 +582,10 @@ class TCoucheSocketBoucle : public ICoucheSocket {
       while (n < 0 && errno == EINTR);
       if (n > 0) {
         it->second.LectureSuspendue = true;
+        // A full buffer may have left bytes, and the peer's end comes after
+        // them: the socket is read again once this is consumed.
+        if (static_cast<size_t>(n) == KBoucleTailleLecture || AEvenements & KFin)
+          it->second.EnAttente |= EPOLLIN | (AEvenements & KFin);
         struct TTamponPris {
           TCoucheSocketBoucle& C;
           const std::shared_ptr<bool>& Vivant;
@@ -551,7 +620,7 @@ class TCoucheSocketBoucle : public ICoucheSocket {
       if (it == FSockets.end() || it->second.Fermee) return;
     }
     it->second.EnTraitement = false;
-    Armer(it->second);
+    Reprendre(ASocket, it->second);
   }
 
   // The peer closed, or the socket failed: reported once, then the socket is
@@ -582,6 +651,8 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   bool FTamponPris = false;
   // Sockets written by this thread in the current turn of the loop.
   int FEcrituresDirectes = 0;
+  // The writer's wake-up for the turn's sends is posted.
+  bool FReveilPrevu = false;
   // Made on the first write handed to it; stopped last.
   std::unique_ptr<TEcrivainSockets> FEcrivain;
 };

@@ -33,6 +33,22 @@ std::vector<uint8_t> TraitOrdOctets(TMemoryStream& AFlux) {
   return std::move(AFlux.Octets());
 }
 
+// The names of an order's header and of its stream are the same name: the
+// stream's is the registry's upper-cased form. Names of ASCII letters that
+// differ only by case are the same for the locale too, without asking it.
+bool TraitOrdMemeNom(UStringView A, UStringView B) {
+  if (A.size() == B.size()) {
+    size_t k = 0;
+    for (; k < A.size(); ++k) {
+      const char16_t a = A[k], b = B[k];
+      if (a >= 0x80 || b >= 0x80) break;
+      if (a != b && ((a | 0x20) != (b | 0x20) || (a | 0x20) < u'a' || (a | 0x20) > u'z')) break;
+    }
+    if (k == A.size()) return true;
+  }
+  return ComparerTextesChainesCourtes(A, B) == 0;
+}
+
 // Checks the class that the object at the formatter's position names, without
 // building it: the header's name, registered, derived from AAncetre. The
 // position is left where it was.
@@ -43,7 +59,7 @@ void TraitOrdVerifierClasse(IFormatter* AFormateur, const UString& ANomEntete,
   UString LNomLu;
   AFormateur->LireString(LNomLu);
   LFlux->SetPosition(LPosition);
-  bool LAccepte = ComparerTextesChainesCourtes(LNomLu, ANomEntete) == 0;
+  bool LAccepte = TraitOrdMemeNom(LNomLu, ANomEntete);
   if (LAccepte) {
     TVerrouMetaInfo LVerrou;
     auto LClasse = Supports<IMetaInfoClasse>(TSingletonMetaInfo::GetMetaInfoParNom(LNomLu));
@@ -153,11 +169,11 @@ void LireReponseOrdre(TOrdreReseau& AAttendu, const TypeChaineCourte128& ANom,
   const UString LNom = ANom.Texte();
   TMemoryStream LFlux(std::vector<uint8_t>(AOctets, AOctets + ATaille));
   TFormateurInvocation f(LFlux, AContexte);
-  if (ComparerTextesChainesCourtes(LNom, AAttendu.GetNomOrdre()) == 0) {
+  if (TraitOrdMemeNom(LNom, AAttendu.GetNomOrdre())) {
     // The request's own class: its answer is read into it.
     UString LNomLu;
     f->LireString(LNomLu);
-    if (ComparerTextesChainesCourtes(LNomLu, LNom) != 0)
+    if (!TraitOrdMemeNom(LNomLu, LNom))
       throw EExceptionSerialisable(
           Format(RS_ReponseOrdreInattendue, {LNomLu, AAttendu.GetNomOrdre()}));
     AAttendu.DeserialiserReponse(f, TFSModeReponse::Instance());

@@ -22,6 +22,23 @@ TMetaInfoClasse::TMetaInfoClasse(const TClasse* AClasse, IPtr<IMetaInfoClasse> A
       FClasse(AClasse),
       FParent(std::move(AParent)) {}
 
+namespace {
+
+// The registry's key of a name: its upper-cased form. Names of ASCII
+// characters, as nearly all are, are upper-cased here exactly as the locale
+// does (French, no special casing below 0x80), without asking it: orders
+// arriving from the wire are looked up by name at every call.
+UString CleNom(const UString& ANom) {
+  UString LCle = ANom;
+  for (char16_t& c : LCle) {
+    if (c >= 0x80) return MajusculesLocale(ANom);
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - (u'a' - u'A'));
+  }
+  return LCle;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 
 TListeMetaInfo::~TListeMetaInfo() {
@@ -31,11 +48,11 @@ TListeMetaInfo::~TListeMetaInfo() {
 }
 
 std::vector<IPtr<IMetaInfo>>& TListeMetaInfo::Liste(const UString& ANom) {
-  return FAssocStringInterface[MajusculesLocale(ANom)];
+  return FAssocStringInterface[CleNom(ANom)];
 }
 
 const std::vector<IPtr<IMetaInfo>>* TListeMetaInfo::Trouver(const UString& ANom) const {
-  auto it = FAssocStringInterface.find(MajusculesLocale(ANom));
+  auto it = FAssocStringInterface.find(CleNom(ANom));
   return it == FAssocStringInterface.end() || it->second.empty() ? nullptr : &it->second;
 }
 

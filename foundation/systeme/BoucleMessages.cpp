@@ -6,7 +6,9 @@
 // when it returns, and the eventfd is read only once a harvest saw it
 // written. The queue is the only state shared between threads. Watched
 // descriptors are one-shot in the set: a readiness taken out of it is handled
-// once, and the descriptor is silent until its owner arms it again.
+// once, and the descriptor is silent until its owner arms it again; or
+// edge-triggered and armed for good, their readinesses taken meanwhile
+// handled together.
 #include "foundation/systeme/BoucleMessages.h"
 
 #include <pthread.h>
@@ -102,6 +104,12 @@ struct TBoucleMessages::TEtat {
   struct TSurveillance {
     int Descripteur = -1;
     std::shared_ptr<TSurDescripteur> SurPret;  // kept alive while it runs
+    // Edge-triggered (EPOLLET): armed for good; the events it is watched
+    // for, and those taken from the set and not yet handled (one entry in
+    // Prets stands for all of them).
+    bool EnContinu = false;
+    uint32_t Evenements = 0;
+    uint32_t EnAttente = 0;
   };
   std::map<uint64_t, TSurveillance> Surveillances;
   std::map<int, uint64_t> ClesDescripteurs;
@@ -291,7 +299,14 @@ struct TBoucleMessages::TEtat {
       const uint64_t LCle = AEvenements[k].data.u64;  // a packed field: copied out
       const uint32_t LEvenementsPrets = AEvenements[k].events;
       if (LCle >> 32 != 0) {
-        if (Surveillances.count(LCle)) Prets.emplace_back(LCle, LEvenementsPrets);
+        auto s = Surveillances.find(LCle);
+        if (s == Surveillances.end()) continue;
+        if (!s->second.EnContinu) {
+          Prets.emplace_back(LCle, LEvenementsPrets);
+        } else {
+          if (s->second.EnAttente == 0) Prets.emplace_back(LCle, 0);
+          s->second.EnAttente |= LEvenementsPrets;
+        }
       } else if (LCle == static_cast<uint64_t>(Evenement)) {
         EvenementPret = true;
       } else if (Signaux >= 0 && LCle == static_cast<uint64_t>(Signaux)) {
@@ -303,7 +318,7 @@ struct TBoucleMessages::TEtat {
   void Armer(int AOperation, int ADescripteur, uint64_t ACle, uint32_t AEvenements) {
     ++Armements;
     epoll_event ev{};
-    ev.events = AEvenements | EPOLLONESHOT;
+    ev.events = AEvenements & EPOLLET ? AEvenements : AEvenements | EPOLLONESHOT;
     ev.data.u64 = ACle;
     if (::epoll_ctl(Epoll, AOperation, ADescripteur, &ev) != 0) ErreurSysteme("epoll_ctl");
   }
@@ -426,9 +441,10 @@ bool TBoucleMessages::TraiterMessage() {
     F->Prets.pop_front();
     auto s = F->Surveillances.find(LCle);
     if (s == F->Surveillances.end()) continue;  // no longer watched
+    const uint32_t LPrets = s->second.EnContinu ? std::exchange(s->second.EnAttente, 0u) : LEvenements;
     ++F->Traites;
     std::shared_ptr<TSurDescripteur> LSurPret = s->second.SurPret;
-    (*LSurPret)(LEvenements);
+    (*LSurPret)(LPrets);
     return true;
   }
   const TInstant LMaintenant = F->Horloge.Maintenant();
@@ -540,7 +556,11 @@ void TBoucleMessages::SurveillerDescripteur(int ADescripteur, uint32_t AEvenemen
   }
   const uint64_t LCle = ++F->DerniereCle;
   F->Armer(EPOLL_CTL_ADD, ADescripteur, LCle, AEvenements);
-  F->Surveillances[LCle] = {ADescripteur, std::make_shared<TSurDescripteur>(std::move(ASurPret))};
+  TEtat::TSurveillance& s = F->Surveillances[LCle];
+  s.Descripteur = ADescripteur;
+  s.SurPret = std::make_shared<TSurDescripteur>(std::move(ASurPret));
+  s.EnContinu = (AEvenements & EPOLLET) != 0;
+  s.Evenements = AEvenements;
   F->ClesDescripteurs[ADescripteur] = LCle;
 }
 
@@ -548,6 +568,13 @@ void TBoucleMessages::ArmerDescripteur(int ADescripteur, uint32_t AEvenements) {
   F->VerifierProprietaire();
   auto it = F->ClesDescripteurs.find(ADescripteur);
   if (it == F->ClesDescripteurs.end() || AEvenements == 0) return;
+  TEtat::TSurveillance& s = F->Surveillances[it->second];
+  if (s.EnContinu) {
+    // Armed already: only a change of the events is made.
+    AEvenements |= EPOLLET;
+    if (AEvenements == s.Evenements) return;
+    s.Evenements = AEvenements;
+  }
   F->Armer(EPOLL_CTL_MOD, ADescripteur, it->second, AEvenements);
 }
 

@@ -93,10 +93,14 @@ class TBoucleMessages {
   // Watches a descriptor (not owned) for AEvenements (EPOLLIN, EPOLLOUT): once
   // it is ready, ASurPret runs as a message of this loop, and the watch stays
   // disarmed (one handler at a time per descriptor, even in nested loops)
-  // until ArmerDescripteur. Raises EOSError when the descriptor cannot be
-  // watched or already is.
+  // until ArmerDescripteur. With EPOLLET the watch is edge-triggered and
+  // stays armed: each change of the descriptor's state is reported, the
+  // changes taken before the handler runs in one call, and a loop nested in
+  // the handler may run it again. Raises EOSError when the descriptor cannot
+  // be watched or already is.
   void SurveillerDescripteur(int ADescripteur, uint32_t AEvenements, TSurDescripteur ASurPret);
-  // Arms the watch again for AEvenements (0: leaves it disarmed).
+  // Arms the watch again for AEvenements (0: leaves it disarmed); on an
+  // edge-triggered watch, changes the events watched.
   void ArmerDescripteur(int ADescripteur, uint32_t AEvenements);
   // Stops watching, before the descriptor is closed; a readiness not yet
   // handled is dropped. An unknown descriptor is ignored.

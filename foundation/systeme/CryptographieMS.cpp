@@ -84,22 +84,48 @@ struct TLibererContexteEmpreinte {
   void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
 };
 
+// The context of the one-shot digests of the calling thread, kept from one
+// digest to the next: making and freeing one costs about as much as the
+// digest of a short message (a request's).
+EVP_MD_CTX* ContexteDuThread() {
+  thread_local std::unique_ptr<EVP_MD_CTX, TLibererContexteEmpreinte> LContexte{EVP_MD_CTX_new()};
+  return LContexte.get();
+}
+
 // A digest in progress, sized and checked before anything is written to the
-// caller's buffer.
+// caller's buffer; on a context of its own, or on the thread's (AContexte,
+// which it leaves ready for the next digest).
 class THachage {
  public:
-  THachage(ALG_ID AAlgorithme, size_t ATailleAttendue) {
+  THachage(ALG_ID AAlgorithme, size_t ATailleAttendue, EVP_MD_CTX* AContexte = nullptr) {
     TSingletonCryptographieMS::GetContexte();
     const EVP_MD* LAlgorithme = Algorithme(AAlgorithme);
     if (!LAlgorithme) {
       ERR_raise(ERR_LIB_EVP, EVP_R_UNSUPPORTED_ALGORITHM);
       ErreurHachage();
     }
-    FContexte.reset(EVP_MD_CTX_new());
-    if (!FContexte || !EVP_DigestInit_ex(FContexte.get(), LAlgorithme, nullptr)) ErreurHachage();
     if (static_cast<size_t>(EVP_MD_get_size(LAlgorithme)) != ATailleAttendue)
       throw Exception(Charger(RS_TailleHachageInattendue));
+    if (AContexte) {
+      if (EVP_DigestInit_ex(AContexte, LAlgorithme, nullptr)) {
+        FContexte.reset(AContexte);
+        FPrete = true;
+        return;
+      }
+      EVP_MD_CTX_reset(AContexte);
+      ErreurHachage();
+    }
+    FContexte.reset(EVP_MD_CTX_new());
+    if (!FContexte || !EVP_DigestInit_ex(FContexte.get(), LAlgorithme, nullptr)) ErreurHachage();
   }
+  ~THachage() {
+    if (!FPrete) return;
+    // A failed digest leaves the thread's context as new.
+    if (!FTermine) EVP_MD_CTX_reset(FContexte.get());
+    (void)FContexte.release();
+  }
+  THachage(const THachage&) = delete;
+  THachage& operator=(const THachage&) = delete;
   void Ajouter(const void* AOctets, size_t ATaille) {
     if (ATaille && !EVP_DigestUpdate(FContexte.get(), AOctets, ATaille)) ErreurHachage();
   }
@@ -107,12 +133,15 @@ class THachage {
     unsigned char LValeur[EVP_MAX_MD_SIZE];
     unsigned int LTaille = 0;
     if (!EVP_DigestFinal_ex(FContexte.get(), LValeur, &LTaille)) ErreurHachage();
+    FTermine = true;
     if (LTaille != ATailleAttendue) throw Exception(Charger(RS_TailleHachageInattendue));
     std::memcpy(AEmpreinte, LValeur, LTaille);
   }
 
  private:
   std::unique_ptr<EVP_MD_CTX, TLibererContexteEmpreinte> FContexte;
+  bool FPrete = false;
+  bool FTermine = false;
 };
 
 constexpr char KChiffresHexa[] = "0123456789ABCDEF";
@@ -159,7 +188,7 @@ void TSingletonCryptographieMS::Finaliser() {
 
 void CalculerEmpreinte(ALG_ID AAlgorithme, const void* AOctets, size_t ATaille, void* AEmpreinte,
                        size_t ATailleAttendue) {
-  THachage h(AAlgorithme, ATailleAttendue);
+  THachage h(AAlgorithme, ATailleAttendue, ContexteDuThread());
   h.Ajouter(AOctets, ATaille);
   h.Terminer(AEmpreinte, ATailleAttendue);
 }

@@ -113,6 +113,23 @@ TEST_F(BlackListageTcp, UneConnexionAdmiseEstCompteeEtMarqueeARecuperer) {
   EXPECT_TRUE(Client(1).PointsBlackListageConnexionARecuperer);
 }
 
+// The points go to the peer's own address, whatever the widths of its numbers.
+TEST_F(BlackListageTcp, LesPointsVontALAdresseDuPair) {
+  const uint32_t LAdresses[] = {0x0A000001u, 0xC0A80AFFu, 0x7F64090Cu, 0x01020304u, 0xFFFEFDFCu};
+  TIdSocket s = 1;
+  for (const uint32_t a : LAdresses) {
+    SCOPED_TRACE(a);
+    sockaddr_in p{};
+    p.sin_family = AF_INET;
+    p.sin_addr.s_addr = htonl(a);
+    Couche->Connexions[s];
+    Couche->Evenements->SocketAcceptee(s++, p);
+    TypeBlackListageCSIP l;
+    ASSERT_TRUE(B.LireEnregistrement(a, {}, l));
+    EXPECT_EQ(l.PointBlackList, 100u);
+  }
+}
+
 TEST_F(BlackListageTcp, UneTrameMalformeeCompteEchangeDonnees) {
   Connecter(1, 1);
   const TOctetsBlkTcp LMauvaise = {9, 1, 0, 0, 0, 0};

@@ -403,6 +403,39 @@ TEST(ClientsConnectes, LeParentSeTrouveEnRemontantLaChaine) {
   EXPECT_EQ(t.Enfants(2), std::vector<int32_t>{3});
 }
 
+// A record found by its identifier follows its changes: a new identifier
+// finds it and the old one no longer, one taken by another record or a
+// removed one's are refused and freed as they should be.
+TEST(ClientsConnectes, LIdentifiantSuitLesChangementsDuRecord) {
+  TXiClientConnecte t;
+  TypeClientIP c = TXiClientConnecte::Defaut();
+  c.IdentConnexion = 10;
+  c.GenreClient = GP_Client;
+  const int32_t a = t.Inserer(c);
+  c.IdentConnexion = 20;
+  c.GenreClient = GP_Relais;
+  const int32_t b = t.Inserer(c);
+  int32_t n = 0;
+  c.IdentConnexion = 11;
+  c.GenreClient = GP_Client;
+  t.Ecrire(a, c);
+  EXPECT_EQ(t.ConsulterDIdent(10, n), nullptr);
+  ASSERT_NE(t.ConsulterDIdent(11, n), nullptr);
+  EXPECT_EQ(n, a);
+  EXPECT_EQ(t.GetGenreProcess(20), GP_Relais);
+  EXPECT_EQ(t.GetGenreProcess(10), GP_Inconnu);
+  c.IdentConnexion = 20;
+  EXPECT_THROW(t.Ecrire(a, c), EListError);
+  EXPECT_THROW(t.Inserer(c), EListError);
+  ASSERT_NE(t.ConsulterDIdent(20, n), nullptr);
+  EXPECT_EQ(n, b);
+  EXPECT_EQ(t.ConsulterDIdent(11, n)->IdentConnexion, 11);
+  t.Supprimer(b);
+  EXPECT_EQ(t.ConsulterDIdent(20, n), nullptr);
+  EXPECT_NE(t.Inserer(c), b);
+  EXPECT_EQ(t.NumerosParIdent().size(), 2u);
+}
+
 TEST(ClientsConnectes, LesPresentsSontUniquesParAdresseEtIdent) {
   TXiClientPresent t;
   TypeClientIP c;

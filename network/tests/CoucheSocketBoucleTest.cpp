@@ -201,6 +201,45 @@ TEST_F(CoucheSocketBoucle, ChaquePairRecoitSesOctetsEntiersEtDansLOrdre) {
   EXPECT_TRUE(Transport.Fermees.empty());
 }
 
+// Reads suspended until the transport consumes what it got: what came
+// meanwhile, bytes beyond the layer's buffer and the peer's end, is read
+// once it has, though the peer sends nothing more.
+TEST_F(CoucheSocketBoucle, CeQuiVientPendantUneLectureSuspendueEstLuEnsuite) {
+  for (const size_t LTaille : {size_t{10}, size_t{300000}}) {
+    SCOPED_TRACE(LTaille);
+    const auto [sp, LS] = Connecter();
+    const TIdSocket s = LS;
+    ASSERT_NE(s, 0u);
+    Transport.SansLecture.insert(s);
+    const TOctetsCsb LSuite = SuiteNumerotee(LTaille);
+    std::thread LEnvoi([&, p = sp] {
+      size_t n = 0;
+      while (n < LSuite.size()) {
+        const ssize_t r = ::send(p, LSuite.data() + n, LSuite.size() - n, MSG_NOSIGNAL);
+        if (r <= 0) break;
+        n += static_cast<size_t>(r);
+      }
+      ::shutdown(p, SHUT_WR);
+      Boucle.Poster([] {});
+    });
+    ASSERT_TRUE(Attendre([&] { return Transport.Lus[s] > 0; }));
+    const size_t LPremiere = Transport.Lus[s];
+    EXPECT_LE(LPremiere, 65536u);
+    while (Boucle.TraiterMessage()) {
+    }
+    EXPECT_EQ(Transport.Lus[s], LPremiere);
+    EXPECT_TRUE(Transport.Fermees.empty());
+    Transport.SansLecture.erase(s);
+    Couche->LectureConsommee(s);
+    EXPECT_TRUE(Attendre([&] { return !Transport.Fermees.empty(); }));
+    LEnvoi.join();
+    EXPECT_EQ(Transport.Lus[s], LTaille);
+    ASSERT_EQ(Transport.Fermees.size(), 1u);
+    EXPECT_EQ(Transport.Fermees[0], std::make_pair(s, 0));
+    Transport.Fermees.clear();
+  }
+}
+
 // A socket closed in the turn it was written in, its bytes still with the
 // writer: the peer gets them all, then the end of the stream.
 TEST_F(CoucheSocketBoucle, UnSocketFermeSitotEcritEnvoieToutAvantLaFin) {

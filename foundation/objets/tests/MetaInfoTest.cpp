@@ -4,6 +4,7 @@
 #include <functional>
 #include <thread>
 
+#include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/MetaInfo.h"
 
@@ -112,6 +113,33 @@ TEST(MetaInfo, NomDejaPrisRefuse) {
   auto LNouveau = l.GetMetaInfo(g2, u"NOUVEAU");
   EXPECT_NE(LNouveau.get(), LBooleen.get());
   EXPECT_EQ(l.GetMetaInfoParNom(u"nouveau").get(), LNouveau.get());
+}
+
+// A name is found whatever its case, accented or not, and only whole.
+TEST(MetaInfo, NomTrouveQuelleQueSoitLaCasse) {
+  TListeMetaInfo l;
+  auto b = l.GetMetaInfoClasse(&TMetaB::ClasseStatique());
+  auto m = l.GetMetaInfo(TGUID::Depuis("{0B0B0B0B-0000-0000-0000-00000000B004}"), u"Entier", {u"INT"});
+  auto e = l.GetMetaInfo(TGUID::Depuis("{0B0B0B0B-0000-0000-0000-00000000B005}"), u"Élève_1");
+  struct Cas {
+    const char16_t* Nom;
+    IMetaInfo* Attendu;
+  };
+  const Cas LCas[] = {{u"TMetaB", b.get()},   {u"TMETAB", b.get()},  {u"tmetab", b.get()},
+                      {u"Entier", m.get()},   {u"ENTIER", m.get()},  {u"int", m.get()},
+                      {u"élève_1", e.get()},  {u"ÉLÈVE_1", e.get()}, {u"Eleve_1", nullptr},
+                      {u"TMetaB ", nullptr},  {u"TMeta", nullptr},   {u"TMeta@", nullptr},
+                      {u"", nullptr}};
+  for (const auto& c : LCas)
+    EXPECT_EQ(l.GetMetaInfoParNom(c.Nom).get(), c.Attendu) << VersUtf8(c.Nom);
+  // A class of the same name declared later makes the name ambiguous under
+  // every spelling, while each class keeps its own meta-information.
+  auto a = l.GetMetaInfoClasse(&TMetaA::ClasseStatique());
+  auto LAutre = l.GetMetaInfoClasse(&autre_unite::TMetaA::ClasseStatique());
+  for (const char16_t* n : {u"TMetaA", u"tmetaa", u"TMETAA"})
+    EXPECT_FALSE(l.GetMetaInfoParNom(n)) << VersUtf8(n);
+  EXPECT_EQ(l.GetMetaInfoClasse(&TMetaA::ClasseStatique()).get(), a.get());
+  EXPECT_EQ(l.GetMetaInfoClasse(&autre_unite::TMetaA::ClasseStatique()).get(), LAutre.get());
 }
 
 TEST(MetaInfo, NomJamaisDeclare) {

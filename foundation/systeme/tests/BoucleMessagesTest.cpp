@@ -415,6 +415,44 @@ TEST_F(BoucleDescripteurs, UnDescripteurPretPasseApresLeTravailPosteEtUneFoisPar
   EXPECT_EQ(LEvenements.size(), 2u);
 }
 
+// Edge-triggered: armed for good, each change reported once, and again from
+// a loop nested in the handler; arming it again changes the events watched.
+TEST_F(BoucleDescripteurs, UnDescripteurEnContinuSignaleChaqueChangementUneFois) {
+  std::vector<uint32_t> LEvenements;
+  int LProfondeur = 0, LImbriques = 0;
+  bool LImbriquer = false;
+  FBoucle.SurveillerDescripteur(FPaire[0], EPOLLIN | EPOLLET, [&](uint32_t e) {
+    LEvenements.push_back(e);
+    if (LProfondeur > 0) ++LImbriques;
+    if (!std::exchange(LImbriquer, false)) return;
+    ++LProfondeur;
+    Envoyer('n');
+    ToutTraiter();
+    --LProfondeur;
+  });
+  Envoyer('a');
+  ToutTraiter();
+  ASSERT_EQ(LEvenements.size(), 1u);
+  EXPECT_TRUE(LEvenements[0] & EPOLLIN);
+  // Still readable, nothing armed: only a new byte is reported.
+  ToutTraiter();
+  EXPECT_EQ(LEvenements.size(), 1u);
+  Envoyer('b');
+  ToutTraiter();
+  EXPECT_EQ(LEvenements.size(), 2u);
+  LImbriquer = true;
+  Envoyer('c');
+  ToutTraiter();
+  EXPECT_EQ(LEvenements.size(), 4u);
+  EXPECT_EQ(LImbriques, 1);
+  // The peer's end is watched once asked for.
+  FBoucle.ArmerDescripteur(FPaire[0], EPOLLIN | EPOLLRDHUP);
+  ::shutdown(FPaire[1], SHUT_WR);
+  ToutTraiter();
+  ASSERT_EQ(LEvenements.size(), 5u);
+  EXPECT_TRUE(LEvenements[4] & EPOLLRDHUP);
+}
+
 TEST_F(BoucleDescripteurs, UnDescripteurPretReveilleLaBoucleEndormie) {
   bool LPret = false;
   FBoucle.SurveillerDescripteur(FPaire[0], EPOLLIN, [&](uint32_t) { LPret = true; });

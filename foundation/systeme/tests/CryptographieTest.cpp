@@ -10,6 +10,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/systeme/Chiffrement.h"
@@ -56,6 +57,26 @@ TEST(Empreintes, TailleInattendueSansEcrire) {
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message().rfind(u"Échec de l'opération de hachage (0x", 0), 0u) << VersUtf8(e.Message());
   }
+}
+
+// One-shot digests share a context per thread: each starts afresh, whatever
+// the algorithm, the data or the failure before it, on every thread.
+TEST(Empreintes, DigestsSuccessifsIndependants) {
+  auto LSuite = [] {
+    uint8_t LSortie[20];
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(OctetsEnHexa16(CalculerMD5("abc", 3)), u"900150983CD24FB0D6963F7D28E17F72");
+      EXPECT_EQ(OctetsEnHexa32(CalculerSHA256("abc", 3)),
+                u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
+      EXPECT_THROW(CalculerEmpreinte(CALG_SHA_256, "abc", 3, LSortie, sizeof LSortie), Exception);
+      EXPECT_THROW(CalculerEmpreinte(0x1234, "abc", 3, LSortie, 16), Exception);
+      EXPECT_EQ(OctetsEnHexa16(CalculerMD5(nullptr, 0)), u"D41D8CD98F00B204E9800998ECF8427E");
+    }
+  };
+  LSuite();
+  std::thread t(LSuite);
+  LSuite();
+  t.join();
 }
 
 TEST(Empreintes, FluxEntierPositionGardee) {
