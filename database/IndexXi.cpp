@@ -481,7 +481,9 @@ void TIndexComparaison_::Localiser(uint32_t ANumero, const TSonde& AArticle,
 
 bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistrement) {
   FNouveauMode = Mode(AEnregistrement);
-  if (FDifferes && FNouveauMode == modeUnique) {
+  // A creation in a level would make it real: the level's rollback must find
+  // every entry in place.
+  if (FDifferes && FNouveauMode == modeUnique && !Table()->EnTransaction()) {
     FClesNouvellesPretes = false;
     FCreationDifferee = true;
     return true;

@@ -873,6 +873,7 @@ TEST(IndexXi, ControlesDifferesCommeArticleParArticle) {
       {"renamed during the load", "( c1 * c2 c3 r2=7 c4 c5n2 )", false},
       {"deleted during the load", "( c1 * c2 c3 d2 c4 c5n2 )", false},
       {"level rolled back during the load", "( c1 * c2 [ c3 - c4 c5n3 )", false},
+      {"level committed during the load", "( c1 * c2 [ c3 c4n2 + c5n3 c6 )", false},
       {"given up", "( c1 * c3 c2 ! c4 c5n3", false},
       {"in a nested load, not put off", "( c1 ( * c2 c3n2 ) c4 )", false},
       {"many, shuffled", Melange(40000, 0), false},
