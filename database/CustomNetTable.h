@@ -72,7 +72,13 @@ class TCustomNetTable : public TCustomNetDonnee {
   virtual void EtatAjoute(int32_t) {}
   virtual void EtatRetire(int32_t) {}
   virtual void FinLectureBase() {}
-  virtual void ApresCreationLecture(const void*, uint32_t, IPtr<IErreur>&, void*) {}
+  // After an article read has been created. The default does nothing and
+  // notes it (ApresCreationLectureNeutre).
+  virtual void ApresCreationLecture(const void*, uint32_t, IPtr<IErreur>&, void*) {
+    FApresCreationLectureNeutre = true;
+  }
+  // ApresCreationLecture has run, and was the default.
+  bool ApresCreationLectureNeutre() const { return FApresCreationLectureNeutre; }
 
   void ConvertirLecture(const void* ABuffer, void* AMemoire, IPtr<IErreur>& AErreur, int32_t AAction) {
     ConvertirEnMemoire(ABuffer, AMemoire, AErreur, AAction);
@@ -142,6 +148,7 @@ class TCustomNetTable : public TCustomNetDonnee {
   const TDescriptionEnregistrement* FSerialisateur = nullptr;
   void* FBuffer = nullptr;
   void* FVierge = nullptr;  // a cleared record, the value the buffer is reset to
+  bool FApresCreationLectureNeutre = false;
   std::unique_ptr<TMemoryStream> FFluxCrypte;
   IPtr<TBinaryFormatter> FFormateurCrypte;
   std::unique_ptr<TChiffreurAES128> FChiffreur;

@@ -9,6 +9,7 @@
 
 #include "database/OptionsLibrairies.h"
 #include "database/Ressources.h"
+#include "foundation/noyau/CalculParallele.h"
 #include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/Format.h"
 
@@ -172,28 +173,57 @@ uint8_t TailleExacte(TComparateurValeur c) {
 // arrays, even under a comparison that is not transitive. Returns the start
 // of the sorted elements: ADebut or ATampon, whichever the last merge wrote.
 template <class T, class L>
-T* TrierStable(T* ADebut, T* AFin, T* ATampon, L AInferieur) {
+T* TrierStable(T* ADebut, T* AFin, T* ATampon, L AInferieur, bool AParallele = false) {
   const size_t n = static_cast<size_t>(AFin - ADebut);
   constexpr size_t KSerie = 16;
-  for (size_t i = 0; i < n; i += KSerie) {
-    T* d = ADebut + i;
-    T* f = ADebut + std::min(n, i + KSerie);
-    for (T* p = d + 1; p < f; ++p) {
-      T x = std::move(*p);
-      T* q = p;
-      for (; q > d && AInferieur(x, *(q - 1)); --q) *q = std::move(*(q - 1));
-      *q = std::move(x);
+  // On several threads, blocks of LBloc (a power of two) are sorted apart,
+  // then merged level by level: the same runs and merges as on one thread,
+  // each touching its own elements only.
+  constexpr size_t KParFil = 16384;
+  const size_t LFils = AParallele ? std::min(NombreProcesseursUtilisables(), n / KParFil) : 1;
+  size_t LBloc = n;
+  if (LFils >= 2)
+    for (LBloc = KSerie; LBloc * LFils < n;) LBloc *= 2;
+  auto Merger = [&](const T* ASource, T* ACible, size_t i, size_t w) {
+    const size_t m = std::min(n, i + w), e = std::min(n, i + 2 * w);
+    std::merge(std::make_move_iterator(ASource + i), std::make_move_iterator(ASource + m),
+               std::make_move_iterator(ASource + m), std::make_move_iterator(ASource + e), ACible + i, AInferieur);
+  };
+  size_t LNiveaux = 0;
+  for (size_t w = KSerie; w < LBloc; w *= 2) ++LNiveaux;
+  auto TrierBloc = [&](size_t b) {
+    const size_t LDebut = b * LBloc, LFin = std::min(n, LDebut + LBloc);
+    for (size_t i = LDebut; i < LFin; i += KSerie) {
+      T* d = ADebut + i;
+      T* f = ADebut + std::min(LFin, i + KSerie);
+      for (T* p = d + 1; p < f; ++p) {
+        T x = std::move(*p);
+        T* q = p;
+        for (; q > d && AInferieur(x, *(q - 1)); --q) *q = std::move(*(q - 1));
+        *q = std::move(x);
+      }
     }
-  }
-  T* LSource = ADebut;
-  T* LCible = ATampon;
-  for (size_t w = KSerie; w < n; w *= 2) {
-    for (size_t i = 0; i < n; i += 2 * w) {
-      const size_t m = std::min(n, i + w), e = std::min(n, i + 2 * w);
-      std::merge(std::make_move_iterator(LSource + i), std::make_move_iterator(LSource + m),
-                 std::make_move_iterator(LSource + m), std::make_move_iterator(LSource + e), LCible + i,
-                 AInferieur);
+    T* LSource = ADebut;
+    T* LCible = ATampon;
+    for (size_t w = KSerie; w < LBloc; w *= 2) {
+      for (size_t i = LDebut; i < LFin; i += 2 * w) Merger(LSource, LCible, i, w);
+      std::swap(LSource, LCible);
     }
+  };
+  const size_t LBlocs = (n + LBloc - 1) / LBloc;
+  if (LBlocs > 1)
+    PourTranches(LBlocs, 1, [&](size_t d, size_t f) {
+      for (size_t b = d; b < f; ++b) TrierBloc(b);
+    });
+  else
+    TrierBloc(0);
+  T* LSource = LNiveaux % 2 == 0 ? ADebut : ATampon;
+  T* LCible = LNiveaux % 2 == 0 ? ATampon : ADebut;
+  for (size_t w = LBloc; w < n; w *= 2) {
+    const size_t LPaires = (n + 2 * w - 1) / (2 * w);
+    PourTranches(LPaires, 1, [&](size_t d, size_t f) {
+      for (size_t k = d; k < f; ++k) Merger(LSource, LCible, k * 2 * w, w);
+    });
     std::swap(LSource, LCible);
   }
   return LSource;
@@ -201,14 +231,15 @@ T* TrierStable(T* ADebut, T* AFin, T* ATampon, L AInferieur) {
 
 // The numbers of AEntrees (entries with a Numero) in AInferieur's order,
 // appended to ANumeros. Entries created in the index's order (a table read in
-// Ident order) are sorted already.
+// Ident order) are sorted already. AParallele: AInferieur may run on several
+// threads at once.
 template <class TEntree, class L>
 void NumerosDansLOrdre(std::vector<TEntree, TAllocateurMemoireGrande<TEntree>>& AEntrees, L AInferieur,
-                       std::vector<uint32_t>& ANumeros) {
+                       std::vector<uint32_t>& ANumeros, bool AParallele = false) {
   std::vector<TEntree, TAllocateurMemoireGrande<TEntree>> LTampon;
   if (AEntrees.size() > 1 && !std::is_sorted(AEntrees.begin(), AEntrees.end(), AInferieur)) {
     LTampon.resize(AEntrees.size());
-    if (TrierStable(AEntrees.data(), AEntrees.data() + AEntrees.size(), LTampon.data(), AInferieur) !=
+    if (TrierStable(AEntrees.data(), AEntrees.data() + AEntrees.size(), LTampon.data(), AInferieur, AParallele) !=
         AEntrees.data())
       AEntrees.swap(LTampon);
   }
@@ -450,6 +481,14 @@ void TIndexComparaison_::Localiser(uint32_t ANumero, const TSonde& AArticle,
 
 bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistrement) {
   FNouveauMode = Mode(AEnregistrement);
+  // A creation in a level would make it real: the level's rollback must find
+  // every entry in place.
+  if (FDifferes && FNouveauMode == modeUnique && !Table()->EnTransaction()) {
+    FClesNouvellesPretes = false;
+    FCreationDifferee = true;
+    return true;
+  }
+  TerminerDifferes();
   const TSonde LNouveau = Sonder(AEnregistrement, 0, FClesNouvelles);
   FTeteNouvelle = LNouveau.Tete;
   FClesNouvellesPretes = !FChampsTri.empty();
@@ -486,6 +525,11 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
 }
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
+  if (FDifferes && FCreationDifferee) {
+    FNumerosDifferes.push_back(ANumero);
+    FEnAttente.Add(ANumero);
+    return;
+  }
   if (FClesNouvellesPretes) PoserClesNouvelles(ANumero);
   if (FCreationDifferee && FEmpreintesActives) AjouterEmpreinte(FEmpreinteNouvelle, ANumero);
   if (FNouveauMode == modeUnique && !FCreationDifferee) {
@@ -506,6 +550,7 @@ bool TIndexComparaison_::UniciteParIndexHache() const {
 
 void TIndexComparaison_::DebutChargement(int32_t ANombrePrevu) {
   FChargement = true;
+  FDoublonDiffere = false;
   FEmpreintesActives = (FEmpreinteCles || !FChampsEmpreinte.empty()) && EstUniformeUnique() &&
                        !UniciteParIndexHache() && FListe.Count() == 0 && FEnAttente.Count() == 0;
   if (ANombrePrevu <= 0) return;
@@ -518,7 +563,51 @@ void TIndexComparaison_::DebutChargement(int32_t ANombrePrevu) {
 void TIndexComparaison_::FinChargement(bool AConstruire) {
   FChargement = false;
   ArreterEmpreintes();
-  if (AConstruire) PlacerEnAttente();
+  TerminerDifferes();
+  if (AConstruire && !FDoublonDiffere) PlacerEnAttente();
+}
+
+bool TIndexComparaison_::DiffererControles() {
+  // The entries made since the load began wait by fingerprint: every one is
+  // unique and pending, the list empty. Keys that only a text decides
+  // between would need the records in the sort's checks: left as they are.
+  if (!FChargement || !FEmpreintesActives || FChampsTri.empty()) return FDifferes;
+  ArreterEmpreintes();
+  FDifferes = true;
+  return true;
+}
+
+void TIndexComparaison_::TerminerDifferes() {
+  if (!FDifferes) return;
+  FDifferes = false;
+  std::vector<uint32_t> LNumeros;
+  LNumeros.swap(FNumerosDifferes);
+  std::vector<TClesTriArticles::TCles> LCles(LNumeros.size());
+  // Each key depends on its record only.
+  PourTranches(LNumeros.size(), 8192, [&](size_t ADebut, size_t AFin) {
+    std::string LOctets;
+    for (size_t k = ADebut; k < AFin; ++k) {
+      const TSonde s = Sonder(Rec(LNumeros[k]), 0, LOctets);
+      LCles[k].Tete = s.Tete;
+      LCles[k].Bloc = std::make_unique_for_overwrite<char[]>(LOctets.size());
+      std::memcpy(LCles[k].Bloc.get(), LOctets.data(), LOctets.size());
+    }
+  });
+  for (size_t k = 0; k < LNumeros.size(); ++k)
+    FCles.Poser(LNumeros[k], std::move(LCles[k].Bloc), LCles[k].Tete);
+  // Sorted, two entries of one key are neighbours: the first one created
+  // would have been kept, the other refused.
+  std::vector<uint32_t> LTries;
+  if (!TrierEnAttenteUnTexte(LTries)) TrierEnAttente(LTries);
+  for (size_t k = 1; k < LTries.size(); ++k) {
+    if (ComparerSondes(SondeArticle(LTries[k - 1]), SondeArticle(LTries[k]), 0) == 0) {
+      FDoublonDiffere = true;
+      return;
+    }
+  }
+  if (FListe.Count() != 0 || OptionsLibrairies().xi.verifindexes) return;
+  FListe.AppendRange(LTries);
+  FEnAttente.Clear();
 }
 
 uint64_t TIndexComparaison_::Empreinte(const void* AEnregistrement, const char* ACles) const {
@@ -630,6 +719,7 @@ void TIndexComparaison_::ArreterEmpreintes() {
 }
 
 bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) {
+  TerminerDifferes();
   FNouveauMode = Mode(ANouveau);
   const TypeModeIndexation LAncienMode = Mode(AAncien);
   const TSonde LAncien = SondeArticle(ANumero, AAncien);
@@ -689,6 +779,7 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero) {
 }
 
 bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AEnregistrement) {
+  TerminerDifferes();
   ArreterEmpreintes();
   Localiser(ANumero, SondeArticle(ANumero, AEnregistrement), Mode(AEnregistrement));
   return true;
@@ -704,12 +795,16 @@ void TIndexComparaison_::ApresSuppression(uint32_t ANumero) {
 
 void TIndexComparaison_::Vider() {
   ArreterEmpreintes();
+  FDifferes = false;
+  FNumerosDifferes.clear();
+  FDoublonDiffere = false;
   FEnAttente.Clear();
   FListe.Clear();
   FCles.Vider();
 }
 
 std::unique_ptr<TCopieHookXi> TIndexComparaison_::InitTrans() {
+  TerminerDifferes();
   FListe.InitTrans();
   FEnAttente.InitTrans();
   FCles.InitTrans();
@@ -723,6 +818,7 @@ void TIndexComparaison_::Commit(TCopieHookXi*) {
 }
 
 void TIndexComparaison_::Rollback(TCopieHookXi*) {
+  TerminerDifferes();
   // A rollback may take back articles that the fingerprints name.
   ArreterEmpreintes();
   FEnAttente.Rollback();
@@ -734,6 +830,7 @@ void TIndexComparaison_::Rollback(TCopieHookXi*) {
 // Placing the pending entries
 
 void TIndexComparaison_::Placer() {
+  TerminerDifferes();
   VerifierSiDemande();
   const bool LVerifier = OptionsLibrairies().xi.verifindexes;
   if (FListe.Count() == 0 && !LVerifier && PlacerDansLOrdre()) return;
@@ -811,7 +908,8 @@ bool TIndexComparaison_::TrierEnAttenteUnTexte(std::vector<uint32_t>& ANumeros) 
     if (a.Mode != b.Mode) return a.Mode < b.Mode;
     return a.Numero < b.Numero;
   };
-  NumerosDansLOrdre(LEntrees, LInferieur, ANumeros);
+  // The keys are only read: the sort may share them between threads.
+  NumerosDansLOrdre(LEntrees, LInferieur, ANumeros, true);
   return true;
 }
 

@@ -209,6 +209,11 @@ class TIndexComparaison_ : public TIndexXi {
   // fingerprint met again is checked against the articles that have it).
   void DebutChargement(int32_t ANombrePrevu) override;
   void FinChargement(bool AConstruire) override;
+  // In a load whose unique entries wait by fingerprint: the keys of the
+  // articles created from now on are computed at the load's end (on several
+  // threads), and the entries' order then tells whether two share a key.
+  bool DiffererControles() override;
+  bool RefusDiffere() const override { return FDoublonDiffere; }
   std::unique_ptr<TCopieHookXi> InitTrans() override;
   void Rollback(TCopieHookXi* ACopie) override;
   void Commit(TCopieHookXi* ACopie) override;
@@ -362,6 +367,10 @@ class TIndexComparaison_ : public TIndexXi {
   // Empties the table of fingerprints and gives it room for ANombre entries.
   void DimensionnerEmpreintes(size_t ANombre);
   void ArreterEmpreintes();
+  // Gives the articles created since DiffererControles their keys, then
+  // places the pending entries when no two share a key (FDoublonDiffere
+  // otherwise, the entries left pending).
+  void TerminerDifferes();
 
   TListeTrieeParNumeros FListe;
   TEnsemble_TransactionnelCardinal FEnAttente;
@@ -400,6 +409,11 @@ class TIndexComparaison_ : public TIndexXi {
   size_t FNbEmpreintes = 0;
   bool FEmpreintesActives = false;
   uint64_t FEmpreinteNouvelle = 0;
+  // The articles created since DiffererControles, without their keys yet,
+  // in their order of creation.
+  bool FDifferes = false;
+  std::vector<uint32_t> FNumerosDifferes;
+  bool FDoublonDiffere = false;
 };
 
 // The index that a reference declaration creates when its table has none on

@@ -204,6 +204,27 @@ int64_t TNetXi::EstimerTailleStockee(TypeEncodage AEncodage) {
 void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   if (!AFormatter) return;
   TFormateurDesEnregistrements LFormateur(*this, AFormatter);
+  // The indexes' checks are put off only where the articles can be read
+  // again from the same place, into a table that was empty, and where
+  // nothing but the table follows each creation. The conversions then run
+  // twice when a key is found twice: they fill their record only.
+  auto* LFlux = dynamic_cast<TMemoryStream*>(AFormatter->GetFlux());
+  const bool LDifferer =
+      LFlux && FTable && !Crypte() && FTable->NbArticles() == 0 && FActionsPostLecture.empty();
+  const int64_t LDebut = LFlux ? LFlux->GetPosition() : 0;
+  const IPtr<IErreur> LErreurAvant = AErreur;
+  const uint32_t LDernierIdentAvant = FTable ? FTable->DernierIdent() : 0;
+  if (!LireArticles(AFormatter, AErreur, LDifferer)) return;
+  // Two articles of one key: read again, each checked as it is created, so
+  // that the later one is refused with its message, as it always was.
+  FTable->Vider();
+  FTable->SetDernierIdent(LDernierIdentAvant);
+  AErreur = LErreurAvant;
+  LFlux->Seek(LDebut, soBeginning);
+  LireArticles(AFormatter, AErreur, false);
+}
+
+bool TNetXi::LireArticles(IFormatter* AFormatter, IPtr<IErreur>& AErreur, bool ADifferer) {
   TCollecteurErreurs LErreurs(AErreur, Format(RS_LireDonneeErreurChargement, {GetNom()}));
   // Unwritten articles are reported once for the table, with their count
   // and the first entry numbers: a table of markers alone costs no more.
@@ -228,20 +249,29 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
     LPrevision = static_cast<uint32_t>(std::clamp<int64_t>(LPlace, 0, FNombreArticles));
   }
   TCustomXi::TChargement LChargement(FTable, static_cast<int32_t>(std::min<uint32_t>(LPrevision, INT32_MAX)));
-  for (uint32_t i = 0; i < FNombreArticles; ++i)
+  bool LDemander = ADifferer;
+  bool LDifferes = false;
+  for (uint32_t i = 0; i < FNombreArticles; ++i) {
+    if (LDemander && ApresCreationLectureNeutre()) {
+      LDifferes = FTable->DiffererControlesChargement();
+      LDemander = false;
+    }
     LErreurs.Etape([&](IPtr<IErreur>& e) {
       if (!LireArticleAvecCanari(AFormatter, LMemoire.get(), LVierge.get(), e)) return;
       if (++LNonEcrits > KPremiersNonEcrits) return;
       if (!LPremiers.empty()) LPremiers += u", ";
       LPremiers += DepuisUtf8(std::to_string(i + 1));
     });
+  }
   LChargement.Terminer();
+  if (LDifferes && FTable->RefusDifferes()) return true;
   if (LNonEcrits == 1) {
     LErreurs.AjouterMessage(Format(RS_ArticleNonEcrit, {GetNom()}));
   } else if (LNonEcrits > 1) {
     if (LNonEcrits > KPremiersNonEcrits) LPremiers += u"...";
     LErreurs.AjouterMessage(Format(RS_ArticlesNonEcrits, {GetNom(), LNonEcrits, LPremiers}));
   }
+  return false;
 }
 
 bool TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, TEnregistrementTemporaire* AMemoire,

@@ -140,6 +140,12 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // AVierge a new record of the same type (both null without table).
   bool LireArticleAvecCanari(IFormatter* AFormatter, TEnregistrementTemporaire* AMemoire,
                              const TEnregistrementTemporaire* AVierge, IPtr<IErreur>& AErreur);
+  // Reads the table's articles (the body of LireDonnee). ADifferer: the
+  // indexes may put off their checks of unique keys to the load's end, once
+  // the first article shows a neutral ApresCreationLecture; whether one of
+  // them then found that a creation would have been refused (the articles are
+  // to be read again without it).
+  bool LireArticles(IFormatter* AFormatter, IPtr<IErreur>& AErreur, bool ADifferer);
   // Whether an entry was written ("ArTi" or "AnEc").
   bool EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, IPtr<IErreur>& AErreur);
   UString NomClasseTable() const;

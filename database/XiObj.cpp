@@ -193,6 +193,18 @@ void TCustomXi::FinChargement(bool AConstruire) {
   for (const auto& h : FHooks) h->FinChargement(AConstruire);
 }
 
+bool TCustomXi::DiffererControlesChargement() {
+  // Within a nested load, the outermost one would end it, past its loader.
+  if (FNiveauChargement != 1) return false;
+  bool r = false;
+  for (const auto& h : FHooks) r |= h->DiffererControles();
+  return r;
+}
+
+bool TCustomXi::RefusDifferes() const {
+  return std::any_of(FHooks.begin(), FHooks.end(), [](const auto& h) { return h->RefusDiffere(); });
+}
+
 // ---------------------------------------------------------------------------
 // Reading
 

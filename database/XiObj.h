@@ -259,6 +259,13 @@ class THookXi : public TObjetInterfacable {
   // The bulk load ends: the hook does the work put off (AConstruire) or
   // leaves it to its next read (after a failure, so as to raise nothing).
   virtual void FinChargement(bool AConstruire) { (void)AConstruire; }
+  // During a bulk load: from now on, the hook may also put off to the load's
+  // end the check by which it would refuse a creation; whether it does. A
+  // loader that asks must, once the load has ended, ask RefusDiffere and,
+  // when true, empty the table and create the articles again without it.
+  virtual bool DiffererControles() { return false; }
+  // A creation whose check was put off would have been refused.
+  virtual bool RefusDiffere() const { return false; }
   // A transaction level becomes real on the table: the hook's copy for it, or
   // none; Commit and Rollback receive it back.
   virtual std::unique_ptr<TCopieHookXi> InitTrans() = 0;
@@ -334,6 +341,11 @@ class TCustomXi : public TObjetInterfacable {
   void DebutChargement(int32_t ANombrePrevu);
   void FinChargement(bool AConstruire = true);
   bool EnChargement() const { return FNiveauChargement > 0; }
+  // Within a bulk load that is not nested: asks every hook to put off its
+  // refusals (THookXi::DiffererControles); whether one does.
+  bool DiffererControlesChargement();
+  // Whether a hook would have refused a creation whose check it put off.
+  bool RefusDifferes() const;
   // A bulk load for the life of the object; FinChargement(false) when it
   // goes without Terminer (an exception on the way).
   class TChargement {

@@ -687,8 +687,8 @@ TEST(IndexXi, NomChangeEnPlaceGardeSaPlaceAvecSesNouvellesCles) {
 // group I mod 3, dated I; "dN" deletes article N; "mN=I" gives article N the
 // Ident I; "rN=K" names article N "NomK";
 // "v" empties the table; "[", "+", "-" open, commit, roll back a level.
-// With ABulk, "(" begins a bulk load, ")" ends it and "!" gives it up;
-// without, they do nothing. Returns what the step answered.
+// With ABulk, "(" begins a bulk load, ")" ends it, "!" gives it up and "*"
+// asks the hooks to put off their checks; without, they do nothing. Returns what the step answered.
 std::string PasChargement(TXiChargementEssai& t, const std::string& AJeton, bool ABulk) {
   const auto Hook = [&] {
     const auto h = t.Hooks();
@@ -740,6 +740,9 @@ std::string PasChargement(TXiChargementEssai& t, const std::string& AJeton, bool
       break;
     case '!':
       if (ABulk) t.FinChargement(false);
+      break;
+    case '*':
+      if (ABulk) t.DiffererControlesChargement();
       break;
     default: ADD_FAILURE() << AJeton;
   }
@@ -839,6 +842,67 @@ TEST(IndexXi, ChargementGroupeEgalAuChargementArticleParArticle) {
     while (a.EnTransaction()) a.Rollback();
     while (b.EnTransaction()) b.Rollback();
     EXPECT_EQ(EtatChargement(a), EtatChargement(b)) << c.Nom << ", rolled back";
+  }
+}
+
+// A load whose unique names are checked at its end (their keys computed
+// there, on several threads for the large ones): without a name given twice,
+// every step answers as article by article and the indexes end the same,
+// changes and levels during the load included; a name given twice (or equal
+// by the collation) is told at the end, and the table, emptied and loaded
+// again without the checks put off, is the one made article by article.
+TEST(IndexXi, ControlesDifferesCommeArticleParArticle) {
+  struct TCas {
+    const char* Nom;
+    std::string Script;
+    bool Refus;
+  };
+  auto Melange = [](uint32_t ANombre, uint32_t ARepete) {
+    std::mt19937 g(41);
+    std::vector<uint32_t> LIdents(ANombre);
+    std::iota(LIdents.begin(), LIdents.end(), 1u);
+    std::shuffle(LIdents.begin(), LIdents.end(), g);
+    std::string r = "( c" + std::to_string(LIdents[0]) + " *";
+    for (size_t k = 1; k < LIdents.size(); ++k) r += " c" + std::to_string(LIdents[k]);
+    if (ARepete != 0) r += " c" + std::to_string(ANombre + 1) + "n" + std::to_string(ARepete);
+    return r + " )";
+  };
+  const TCas LCas[] = {
+      {"in order", "( c1 * c2 c3 c4 c5 ) c6 c7n2", false},
+      {"asked before any creation", "( * c3 c1 c2 )", false},
+      {"renamed during the load", "( c1 * c2 c3 r2=7 c4 c5n2 )", false},
+      {"deleted during the load", "( c1 * c2 c3 d2 c4 c5n2 )", false},
+      {"level rolled back during the load", "( c1 * c2 [ c3 - c4 c5n3 )", false},
+      {"level committed during the load", "( c1 * c2 [ c3 c4n2 + c5n3 c6 )", false},
+      {"given up", "( c1 * c3 c2 ! c4 c5n3", false},
+      {"in a nested load, not put off", "( c1 ( * c2 c3n2 ) c4 )", false},
+      {"many, shuffled", Melange(40000, 0), false},
+      {"a name given twice", "( c1 * c2 c3n2 c4 )", true},
+      {"the first name again", "( c1 * c2 c3n1 )", true},
+      {"a name differing by case", "( c1 * c2 c3u2 )", true},
+      {"many, the last one repeated", Melange(5000, 17), true},
+  };
+  for (const TCas& c : LCas) {
+    TPtr LUn(CreerNonCompte<TXiChargementEssai>(false));
+    TPtr LDifferee(CreerNonCompte<TXiChargementEssai>(false));
+    auto& a = static_cast<TXiChargementEssai&>(*LUn);
+    auto& b = static_cast<TXiChargementEssai&>(*LDifferee);
+    std::istringstream LFlux(c.Script);
+    std::string LApres = c.Nom;
+    for (std::string LJeton; LFlux >> LJeton;) {
+      LApres += " " + LJeton;
+      const std::string r = PasChargement(a, LJeton, false), q = PasChargement(b, LJeton, true);
+      if (!c.Refus) ASSERT_EQ(r, q) << LApres.substr(0, 200);
+    }
+    EXPECT_EQ(b.RefusDifferes(), c.Refus) << c.Nom;
+    if (c.Refus) {
+      b.Vider();
+      std::istringstream LDeNouveau(c.Script);
+      for (std::string LJeton; LDeNouveau >> LJeton;)
+        if (LJeton != "*") PasChargement(b, LJeton, true);
+      EXPECT_FALSE(b.RefusDifferes()) << c.Nom;
+    }
+    EXPECT_EQ(EtatChargement(a), EtatChargement(b)) << c.Nom;
   }
 }
 

@@ -320,6 +320,72 @@ TEST_F(NetXiTest, LectureGroupeeCommeArticleParArticle) {
   }
 }
 
+// A table whose names are unique.
+class TXiArticlesNomsEssai : public TXiArticlesEssai {
+ public:
+  TS_CLASSE(TXiArticlesNomsEssai, TXiArticlesEssai)
+  TXiArticlesNomsEssai() { IndexNom = DeclarerIndex(true, {u"Nom"}); }
+  TIndexComparaison_* IndexNom;
+};
+
+// The names' checks of a read are put off to its end: a name read twice (or
+// equal by the collation) is found there and the table read again, each
+// article checked as it is created: the later one refused with the message
+// of article by article, once, the table and its indexes those of a table
+// fed the same records one by one, the Ident given by the file kept.
+TEST_F(NetXiTest, NomsUniquesLusCommeArticleParArticle) {
+  struct TCas {
+    const char* Nom;
+    std::vector<std::string> Noms;
+    const char16_t* Message;
+  };
+  const TCas LCas[] = {
+      {"distinct names", {"Jean", "Anne", "Zoé", "Marc", "Zoe"}, nullptr},
+      {"a name read twice", {"Jean", "Anne", "Marc", "Anne", "Luc"}, u"LireArticle ARTICLE : Erreur de création"},
+      {"equal by the collation", {"Jean", "Élise", "Marc", "ÉLISE"}, u"LireArticle ARTICLE : Erreur de création"},
+  };
+  for (const TCas& c : LCas) {
+    std::vector<uint8_t> o;
+    Ajouter32(o, 40);
+    Ajouter32(o, uint32_t(c.Noms.size()));
+    auto* LReference = CreerNonCompte<TXiArticlesNomsEssai>();
+    FAutres.push_back(LReference);
+    uint32_t LIdent = 3;
+    for (const std::string& LNom : c.Noms) {
+      Ajouter32(o, 0x69547241);
+      Ajouter32(o, LIdent);
+      AjouterTexte(o, LNom);
+      Ajouter32(o, 7);
+      TypeArticleEssai a{LIdent, DepuisUtf8(LNom), 7};
+      LReference->DoCreer(&a);
+      LIdent += 2;
+    }
+    auto* t = CreerNonCompte<TXiArticlesNomsEssai>();
+    FAutres.push_back(t);
+    TNetXi* n = NouveauNetXi(t);
+    TMemoryStream f(o);
+    UString LMessage;
+    try {
+      n->Deserialiser(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get(), nullptr);
+    } catch (EResultat& e) {
+      for (auto& r : e.GetResultat()->GetTousLesResultats()) LMessage += r->GetMessage() + u"|";
+    }
+    if (!c.Message) {
+      EXPECT_EQ(LMessage, u"") << c.Nom;
+    } else {
+      const size_t p = LMessage.find(c.Message);
+      EXPECT_NE(p, UString::npos) << c.Nom << ": " << VersUtf8(LMessage);
+      EXPECT_EQ(LMessage.find(c.Message, p + 1), UString::npos) << c.Nom << ": " << VersUtf8(LMessage);
+    }
+    EXPECT_EQ(t->GetNumerosArticles(), LReference->GetNumerosArticles()) << c.Nom;
+    EXPECT_EQ(t->IndexNom->ListeNumeros(), LReference->IndexNom->ListeNumeros()) << c.Nom;
+    EXPECT_EQ(t->IndexIdent()->ListeNumeros(), LReference->IndexIdent()->ListeNumeros()) << c.Nom;
+    for (uint32_t k : t->GetNumerosArticles()) EXPECT_EQ(t->Article(k).Nom, LReference->Article(k).Nom) << c.Nom;
+    EXPECT_EQ(t->DernierIdent(), 40u) << c.Nom;
+    EXPECT_NO_THROW(t->IndexNom->VerifierTri()) << c.Nom;
+  }
+}
+
 TEST_F(NetXiTest, TableChiffreeAllerRetourSansTexteEnClair) {
   NouveauNetXi(FTable, true);
   for (int i = 1; i <= 20; ++i) Ajouter(u"SecretTresVisible" + DepuisUtf8(std::to_string(i)), i);
