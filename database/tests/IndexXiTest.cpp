@@ -892,7 +892,9 @@ TEST(IndexXi, ControlesDifferesCommeArticleParArticle) {
     for (std::string LJeton; LFlux >> LJeton;) {
       LApres += " " + LJeton;
       const std::string r = PasChargement(a, LJeton, false), q = PasChargement(b, LJeton, true);
-      if (!c.Refus) ASSERT_EQ(r, q) << LApres.substr(0, 200);
+      if (!c.Refus) {
+        ASSERT_EQ(r, q) << LApres.substr(0, 200);
+      }
     }
     EXPECT_EQ(b.RefusDifferes(), c.Refus) << c.Nom;
     if (c.Refus) {
