@@ -46,7 +46,7 @@ void VerifierModele(const TModeleSkin& m) {
       VerifierSkin(p.X >= 0 && p.Y >= 0 && p.X <= n.Largeur() && p.Y <= n.Hauteur());
     const TRectSkin& k = c.RectClient;
     VerifierSkin(k.Left >= 0 && k.Top >= 0 && k.Left <= k.Right && k.Top <= k.Bottom && k.Right <= n.Largeur() &&
-             k.Bottom <= n.Hauteur());
+                 k.Bottom <= n.Hauteur());
   }
 }
 

@@ -35,7 +35,7 @@ export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}
 export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
 
 # The one test build: clang, AddressSanitizer and UndefinedBehaviorSanitizer,
-# libraries instrumented for the fuzz targets, in unity batches of twelve,
+# libraries instrumented for the fuzz targets, in unity batches (below),
 # warnings as errors. The libraries the tests spend their time in
 # (TESSARON_BIBLIOTHEQUES_CHAUDES: foundation, database, engine) at -O1, the
 # others and the tests' own units at -O0: half the cost of compiling them, for
