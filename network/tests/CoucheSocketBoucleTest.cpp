@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "essais/AttenteBoucle.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "network/CoucheSocket.h"
@@ -132,11 +133,7 @@ class CoucheSocketBoucle : public ::testing::Test {
 
   // Pumps the loop until ACondition holds; false after 10 s.
   bool Attendre(const std::function<bool()>& ACondition) {
-    bool LEchue = false;
-    const auto t = Boucle.CreerTimer(10000, [&] { LEchue = true; });
-    while (!ACondition() && !LEchue) Boucle.TraiterUnMessage();
-    Boucle.LibererTimer(t);
-    return ACondition();
+    return essai::AttendreBoucle(Boucle, ACondition);
   }
   // A peer with a small receive buffer, so that the layer's sends fill the
   // socket; answers the peer's descriptor and the layer's socket.

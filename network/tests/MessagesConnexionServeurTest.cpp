@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "essais/AttenteBoucle.h"
 #include "essais/Textes.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "network/BufferDynamique.h"
@@ -487,11 +488,7 @@ class TraitementLongBoucleLocale : public ::testing::Test {
     for (int s : Sockets) ::close(s);
   }
   bool Attendre(const std::function<bool()>& ACondition) {
-    bool LEchue = false;
-    const auto t = Boucle.CreerTimer(10000, [&] { LEchue = true; });
-    while (!ACondition() && !LEchue) Boucle.TraiterUnMessage();
-    Boucle.LibererTimer(t);
-    return ACondition();
+    return essai::AttendreBoucle(Boucle, ACondition);
   }
   size_t Nombre() const {
     return Serveur->TableClientConnecte() ? Serveur->TableClientConnecte()->Nombre() : 0;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "essais/AttenteBoucle.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "network/BufferDynamique.h"
 #include "network/ClientProtocole.h"
@@ -46,10 +47,7 @@ class ServeurTcpBoucleLocale : public ::testing::Test {
   // Pumps the main loop until ACondition holds, then finishes the batch of
   // reads it was in (its writes leave at the batch's end); false after 10 s.
   bool Attendre(const std::function<bool()>& ACondition) {
-    bool LEchue = false;
-    const auto t = Boucle.CreerTimer(10000, [&] { LEchue = true; });
-    while (!ACondition() && !LEchue) Boucle.TraiterUnMessage();
-    Boucle.LibererTimer(t);
+    essai::AttendreBoucle(Boucle, ACondition);
     while (Boucle.TraiterMessage()) {
     }
     return ACondition();
