@@ -1,6 +1,7 @@
 #include "school/forms/core/NetXiScoType.h"
 
 #include <cstring>
+#include <vector>
 
 #include "database/BaseXi.h"
 #include "database/XiCS.h"
@@ -16,12 +17,31 @@ TS_RESOURCESTRING(RS_ChampReferenceInvalide,
 
 namespace {
 
-const TInfoChampType* Champ(const TInfoType* AType, const char16_t* ANom) {
-  if (!ANom) return nullptr;
-  for (const auto& c : AType->Champs)
-    if (c.Nom == ANom) return &c;
-  return nullptr;
-}
+// Finds a type's fields by name. A plan asks for the fields of one type in
+// the order of another, usually the same: each search starts after the last
+// field found (a type's field names are unique).
+class TChercheurChamps {
+ public:
+  explicit TChercheurChamps(const TInfoType* AType) : FChamps(AType->Champs) {}
+
+  const TInfoChampType* Trouver(UStringView ANom) {
+    const size_t n = FChamps.size();
+    for (size_t k = 0, i = FSuivant; k < n; ++k, i = i + 1 == n ? 0 : i + 1)
+      if (FChamps[i].Nom.size() == ANom.size() && FChamps[i].Nom == ANom) {
+        FSuivant = i + 1 == n ? 0 : i + 1;
+        return &FChamps[i];
+      }
+    return nullptr;
+  }
+
+  const TInfoChampType* Trouver(const char16_t* ANom) {
+    return ANom ? Trouver(UStringView(ANom)) : nullptr;
+  }
+
+ private:
+  const std::vector<TInfoChampType>& FChamps;
+  size_t FSuivant = 0;
+};
 
 bool EstCardinal(const TInfoChampType* c) {
   return c && c->Type->Genre == tkInteger && c->Type->Ordinal == otULong && c->Type->TailleCpp == 4;
@@ -49,11 +69,12 @@ void EcrireCardinal(void* ARecord, size_t AOffset, uint32_t AValeur) {
 TPlanFormeStockee::TPlanFormeStockee(const TInfoType* AMemoire, const TInfoType* AStocke,
                                      const std::vector<TReferenceStockee>& ARefs, TNetXi& AForme)
     : FForme(AForme) {
+  TChercheurChamps LStocke(AStocke), LMemoire(AMemoire);
   for (const auto& r : ARefs) {
-    const TInfoChampType* i = Champ(AStocke, r.ChampIdent);
-    const TInfoChampType* n = Champ(AMemoire, r.ChampNumero);
-    const TInfoChampType* gs = Champ(AStocke, r.ChampGenre);
-    const TInfoChampType* gm = Champ(AMemoire, r.ChampGenre);
+    const TInfoChampType* i = LStocke.Trouver(r.ChampIdent);
+    const TInfoChampType* n = LMemoire.Trouver(r.ChampNumero);
+    const TInfoChampType* gs = LStocke.Trouver(r.ChampGenre);
+    const TInfoChampType* gm = LMemoire.Trouver(r.ChampGenre);
     const bool LParGenre = r.ChampGenre != nullptr;
     if (!EstCardinal(i) || !EstCardinal(n) || (LParGenre && (!EstOrdinal(gs) || !EstOrdinal(gm))) ||
         (!LParGenre && !r.Cible))
@@ -80,7 +101,7 @@ TPlanFormeStockee::TPlanFormeStockee(const TInfoType* AMemoire, const TInfoType*
     FReferences.push_back(x);
   }
   for (const auto& m : AMemoire->Champs) {
-    const TInfoChampType* s = Champ(AStocke, m.Nom.c_str());
+    const TInfoChampType* s = LStocke.Trouver(UStringView(m.Nom));
     if (!s) continue;
     if (s->Type == m.Type && m.Type->Operations.Copier) {
       FCopies.push_back(
