@@ -529,6 +529,13 @@ const char* FinCleTri(const char* ACle) {
 
 UString MinusculesLocale(UStringView ATexte) {
   if (ATexte.empty()) return UString();
+  // ASCII letters take the locale's lower case one for one.
+  if (std::all_of(ATexte.begin(), ATexte.end(), [](char16_t c) { return c < 0x80; })) {
+    UString LResultat(ATexte);
+    for (char16_t& c : LResultat)
+      if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + (u'a' - u'A'));
+    return LResultat;
+  }
   UString LResultat(ATexte.size() + 8, u'\0');
   UErrorCode LErreur = U_ZERO_ERROR;
   int32_t LLongueur =

@@ -153,5 +153,18 @@ TEST(ClesTri, CodeurLatinEcritLesOctetsDuCollateur) {
   EXPECT_FALSE(CleTriEcriteSansCollateur(u"Noel", NORM_IGNORECASE | NORM_IGNORENONSPACE));
 }
 
+// ASCII texts take a path of their own: every ASCII character must come out
+// as the locale turns it when the text also holds a letter that is not ASCII.
+TEST(MinusculesLocale, AsciiCommeLaLocale) {
+  UString LAscii;
+  for (char16_t c = 1; c < 0x80; ++c) LAscii += c;
+  const UString LMinuscules = MinusculesLocale(LAscii);
+  EXPECT_EQ(u"\u00E9" + LMinuscules, MinusculesLocale(u"\u00C9" + LAscii));
+  EXPECT_EQ(LMinuscules.size(), LAscii.size());
+  EXPECT_EQ(MinusculesLocale(u"CodeCLASSE_2b"), u"codeclasse_2b");
+  EXPECT_EQ(MinusculesLocale(u"\u00C9L\u00C8VE Noël"), u"\u00E9l\u00E8ve no\u00EBl");
+  EXPECT_EQ(MinusculesLocale(u""), u"");
+}
+
 }  // namespace comparaison_locale_essai
 }  // namespace tessaron
