@@ -39,7 +39,7 @@ PARCIBLE=$(( BUDGET / NOMBRE ))
 SECONDES=${TESSARON_FUZZ_SECONDES:-$PARCIBLE}
 TAILLE_MAX=${TESSARON_FUZZ_TAILLE_MAX:-1048576}
 
-export ASAN_OPTIONS=detect_leaks=1
+export ASAN_OPTIONS=detect_leaks=1:malloc_context_size=12  # as the tests (scripts/test.sh)
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$TRAVAIL/journaux" "$TRAVAIL/artefacts"
 

@@ -19,7 +19,10 @@ phase "dependencies" bash scripts/install-deps.sh
 phase "layering" python3 scripts/couches.py
 phase "seams" python3 scripts/coutures.py
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# Allocation and free stacks kept 12 frames deep (30 by default): the
+# sanitizer's store of distinct stacks grows past 3 GB in the school tests
+# and its lookups take a third of their time; reports keep 12 frames.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=12
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 construire_ci() {
