@@ -2,9 +2,9 @@
 // of outside. The input is one byte choosing the form (0: current; k: the
 // older row k - 1 of its cascade, modulo their count), the stored table's
 // name ending with a zero byte, then the section (header, markers, records),
-// read into a new school base that holds its initial records. A read that
-// fails or not, the table must stay consistent: every article has an Ident
-// that its index gives back.
+// read into a new school base that holds its initial records and declares
+// that table alone. A read that fails or not, the table must stay
+// consistent: every article has an Ident that its index gives back.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -30,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
                                               static_cast<size_t>(LFin - AOctets - 1)));
   const TDeclarationTableStockee* LDeclaration = DeclarationTableSco(LNom);
   if (!LDeclaration) return 0;
-  TBaseFormesScoEssai b;
+  // Only this table's form is declared: the others' would be made and freed
+  // again for each input.
+  TBaseFormesScoEssai b(TListeDeclarationsTables{LDeclaration});
   b.Nouvelle();
   TNetXi* LForme = b.InstancierForme(*LDeclaration, AOctets[0]);
   if (!LForme) return 0;
