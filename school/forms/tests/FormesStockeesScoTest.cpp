@@ -38,9 +38,11 @@ TEST(CatalogueFormesSco, DeclarationsBienFormees) {
 
 // Each row of each cascade gives its form, over the table of its class.
 TEST(CatalogueFormesSco, ChaqueFormeSInstancie) {
+  // One school base, each table declared alone in turn.
+  TBaseFormesScoEssai b;
   for (const TDeclarationTableStockee* d : DeclarationsTablesSco()) {
     SCOPED_TRACE(VersUtf8(d->Nom));
-    TBaseFormesScoEssai b({d});
+    b.Net->Declarations = {d};
     for (unsigned k = 0; k <= d->FormesAnciennes.size(); ++k) {
       TNetXi* f = b.InstancierForme(*d, k);
       if (!f) continue;  // not stored at that version
