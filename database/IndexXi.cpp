@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 #include <iterator>
+#include <mutex>
 
 #include "database/OptionsLibrairies.h"
 #include "database/Ressources.h"
@@ -87,8 +88,11 @@ void TClesTriArticles::Poser(uint32_t ANumero, TBloc ABloc, TTete ATete) {
 
 void TClesTriArticles::Vider() {
   if (FNiveaux.empty()) {
+    // No level open: the journal and the saved arrays are empty, and no key
+    // that a reserve lends remains.
     FCles.clear();
     FClesLocales.clear();
+    FReserves.clear();
     return;
   }
   for (size_t p = 0; p < FClesLocales.size(); ++p)
@@ -97,6 +101,13 @@ void TClesTriArticles::Vider() {
   FJournal.push_back({0, {}});
   FSauvegardes.push_back(std::move(FCles));
   FCles.clear();
+}
+
+void TClesTriArticles::LibererReservesInutilisees() {
+  if (FReserves.empty() || !FNiveaux.empty()) return;
+  const auto Vide = [](const TCles& c) { return !c.Bloc; };
+  if (std::all_of(FCles.begin(), FCles.end(), Vide) && std::all_of(FClesLocales.begin(), FClesLocales.end(), Vide))
+    FReserves.clear();
 }
 
 void TClesTriArticles::InitTrans() { FNiveaux.push_back(FJournal.size()); }
@@ -368,7 +379,7 @@ TIndexComparaison_::TSonde TIndexComparaison_::Sonder(const void* ACle, int ANiv
 TClesTriArticles::TBloc TIndexComparaison_::BlocClesNouvelles() const {
   auto LBloc = std::make_unique_for_overwrite<char[]>(FClesNouvelles.size());
   std::memcpy(LBloc.get(), FClesNouvelles.data(), FClesNouvelles.size());
-  return LBloc;
+  return TClesTriArticles::TBloc(std::move(LBloc));
 }
 
 bool TIndexComparaison_::TextesChanges(const void* AAncien, const void* ANouveau) const {
@@ -556,7 +567,10 @@ void TIndexComparaison_::DebutChargement(int32_t ANombrePrevu) {
   if (ANombrePrevu <= 0) return;
   // As the article blocks: a forecast only reserves up to 2^20 at once.
   const size_t LPrevus = std::min<size_t>(static_cast<size_t>(ANombrePrevu), size_t(1) << 20);
-  if (!FChampsTri.empty()) FCles.Reserver(static_cast<size_t>(Table()->NbArticles()) + LPrevus);
+  if (!FChampsTri.empty()) {
+    if (Table()->NbArticles() == 0) FCles.LibererReservesInutilisees();
+    FCles.Reserver(static_cast<size_t>(Table()->NbArticles()) + LPrevus);
+  }
   if (FEmpreintesActives) DimensionnerEmpreintes(LPrevus);
 }
 
@@ -583,16 +597,27 @@ void TIndexComparaison_::TerminerDifferes() {
   std::vector<uint32_t> LNumeros;
   LNumeros.swap(FNumerosDifferes);
   std::vector<TClesTriArticles::TCles> LCles(LNumeros.size());
-  // Each key depends on its record only.
+  // Each key depends on its record only. A slice's keys share one block,
+  // which the keys keep (one allocation, and one release, for thousands).
+  std::vector<std::unique_ptr<char[]>> LReserves;
+  std::mutex LMutexReserves;
   PourTranches(LNumeros.size(), 8192, [&](size_t ADebut, size_t AFin) {
-    std::string LOctets;
+    std::string LOctets, LTranche;
+    std::vector<size_t> LDebuts(AFin - ADebut);
     for (size_t k = ADebut; k < AFin; ++k) {
       const TSonde s = Sonder(Rec(LNumeros[k]), 0, LOctets);
       LCles[k].Tete = s.Tete;
-      LCles[k].Bloc = std::make_unique_for_overwrite<char[]>(LOctets.size());
-      std::memcpy(LCles[k].Bloc.get(), LOctets.data(), LOctets.size());
+      LDebuts[k - ADebut] = LTranche.size();
+      LTranche.append(LOctets);
     }
+    auto LReserve = std::make_unique_for_overwrite<char[]>(std::max<size_t>(LTranche.size(), 1));
+    std::memcpy(LReserve.get(), LTranche.data(), LTranche.size());
+    for (size_t k = ADebut; k < AFin; ++k)
+      LCles[k].Bloc = TClesTriArticles::TBloc::Prete(LReserve.get() + LDebuts[k - ADebut]);
+    const std::lock_guard LVerrou(LMutexReserves);
+    LReserves.push_back(std::move(LReserve));
   });
+  for (auto& r : LReserves) FCles.AdopterReserve(std::move(r));
   for (size_t k = 0; k < LNumeros.size(); ++k)
     FCles.Poser(LNumeros[k], std::move(LCles[k].Bloc), LCles[k].Tete);
   // Sorted, two entries of one key are neighbours: the first one created

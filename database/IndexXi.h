@@ -114,7 +114,42 @@ class TIndexCreation_ : public TIndexXi {
 // are open, so that a rollback gives back the keys of the restored records.
 class TClesTriArticles {
  public:
-  using TBloc = std::unique_ptr<char[]>;
+  // An article's keys: a block of their own, or lent by one of the reserves
+  // that the keys computed together at a load's end share (AdopterReserve).
+  class TBloc {
+   public:
+    TBloc() = default;
+    TBloc(std::nullptr_t) {}  // NOLINT: none, as for a pointer
+    explicit TBloc(std::unique_ptr<char[]> APropre) : FCles(APropre.release()), FPropre(FCles != nullptr) {}
+    // Keys inside a reserve, which outlives every block it lends.
+    static TBloc Prete(char* ACles) {
+      TBloc b;
+      b.FCles = ACles;
+      return b;
+    }
+    TBloc(TBloc&& AAutre) noexcept
+        : FCles(std::exchange(AAutre.FCles, nullptr)), FPropre(std::exchange(AAutre.FPropre, false)) {}
+    TBloc& operator=(TBloc&& AAutre) noexcept {
+      if (this != &AAutre) {
+        Liberer();
+        FCles = std::exchange(AAutre.FCles, nullptr);
+        FPropre = std::exchange(AAutre.FPropre, false);
+      }
+      return *this;
+    }
+    TBloc(const TBloc&) = delete;
+    TBloc& operator=(const TBloc&) = delete;
+    ~TBloc() { Liberer(); }
+    const char* get() const { return FCles; }
+    explicit operator bool() const { return FCles != nullptr; }
+
+   private:
+    void Liberer() {
+      if (FPropre) delete[] FCles;
+    }
+    char* FCles = nullptr;
+    bool FPropre = false;
+  };
   // The first sixteen bytes of the first part of a key, big-endian, zeros
   // past its end: when the heads of two keys differ, they order the keys as
   // ComparerClesTri does.
@@ -147,6 +182,12 @@ class TClesTriArticles {
   void Poser(uint32_t ANumero, TBloc ABloc, TTete ATete);
   // Room for the keys of articles numbered up to ANombre.
   void Reserver(size_t ANombre) { FCles.reserve(ANombre); }
+  // Keeps a block whose keys are lent (TBloc::Prete) until the keys are
+  // emptied with no transaction level open.
+  void AdopterReserve(std::unique_ptr<char[]> AReserve) { FReserves.push_back(std::move(AReserve)); }
+  // Frees the reserves when no key remains (a table emptied article by
+  // article), so that loads into it again do not pile them up.
+  void LibererReservesInutilisees();
   void Vider();
   void InitTrans();
   void Commit();
@@ -165,6 +206,8 @@ class TClesTriArticles {
   std::vector<size_t> FNiveaux;                  // where each level's records start
   // The keys of the local articles, number -1 first.
   std::vector<TCles> FClesLocales;
+  // The blocks that lend keys to FCles, to the journal and to the saved arrays.
+  std::vector<std::unique_ptr<char[]>> FReserves;
   TCles& Place(uint32_t ANumero) { return EstNumeroLocal(ANumero) ? FClesLocales[~ANumero] : FCles[ANumero - 1]; }
 };
 

@@ -6,6 +6,7 @@
 #include <exception>
 #include <new>
 #include <set>
+#include <vector>
 
 #include "database/ArticlesInitiauxSansService.h"
 #include "database/BaseXi.h"
@@ -161,10 +162,14 @@ void TFournisseurFluxLectureFichiersVerrouilles::RemplirFlux(TMemoryStream* AFlu
     throw EExceptionLectureFichier(ErreurTexte(Format(
         RS_FichierBaseTropGros, {AFichier->GetNomFichier(), LTaille, LMax, CReglageTailleMaxFichierBaseMo})));
   LSource->Seek(0, soBeginning);
-  // Reserved whole: the copy does not grow the memory block step by step.
-  AFlux->Octets().reserve(static_cast<size_t>(std::max<int64_t>(LTaille, 0)));
-  const int64_t LCopie = LTaille > 0 ? AFlux->CopyFrom(*LSource, LTaille) : 0;
-  if (LCopie != LTaille)
+  // Read whole straight into the copy's memory, sized at once: no buffer
+  // between the file and the copy. A short read raises as the stream's
+  // reads do.
+  std::vector<uint8_t>& LOctets = AFlux->Octets();
+  LOctets.resize(static_cast<size_t>(std::max<int64_t>(LTaille, 0)));
+  if (LTaille > 0) LSource->ReadBuffer(LOctets.data(), LTaille);
+  AFlux->Seek(LTaille, soBeginning);
+  if (AFlux->GetSize() != LTaille)
     throw EExceptionLectureFichier(ErreurTexte(Format(RS_LectureFichierIncomplete, {AFichier->GetNomFichier()})));
 }
 

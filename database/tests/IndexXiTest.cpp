@@ -877,6 +877,17 @@ TEST(IndexXi, ControlesDifferesCommeArticleParArticle) {
       {"given up", "( c1 * c3 c2 ! c4 c5n3", false},
       {"in a nested load, not put off", "( c1 ( * c2 c3n2 ) c4 )", false},
       {"many, shuffled", Melange(40000, 0), false},
+      // The keys computed at a load's end share blocks: they outlive a
+      // level emptied then rolled back, and a table emptied whole or
+      // article by article loads again.
+      {"many, emptied in a level rolled back, then emptied and loaded again",
+       Melange(20000, 0) + " [ r7=3 v - [ r9=20001 + v " + Melange(20000, 0), false},
+      {"many, deleted one by one, then loaded again", Melange(9000, 0) + [] {
+         std::string r;
+         for (uint32_t n = 1; n <= 9000; ++n) r += " d" + std::to_string(n);
+         return r;
+       }() + " " + Melange(9000, 0),
+       false},
       {"a name given twice", "( c1 * c2 c3n2 c4 )", true},
       {"the first name again", "( c1 * c2 c3n1 )", true},
       {"a name differing by case", "( c1 * c2 c3u2 )", true},

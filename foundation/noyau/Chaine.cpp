@@ -20,7 +20,11 @@ std::string VersUtf8(UStringView ATexte) {
 
 void DepuisUtf8(std::string_view ATexte, UString& ASortie) {
   ASortie.resize(ATexte.size());
-  char16_t* o = ASortie.data();
+  ASortie.resize(DecoderUtf8(ATexte, ASortie.data()));
+}
+
+size_t DecoderUtf8(std::string_view ATexte, char16_t* ASortie) {
+  char16_t* o = ASortie;
   const auto* p = reinterpret_cast<const unsigned char*>(ATexte.data());
   const size_t n = ATexte.size();
   size_t i = 0;
@@ -64,7 +68,7 @@ void DepuisUtf8(std::string_view ATexte, UString& ASortie) {
       *o++ = static_cast<char16_t>(c);
     }
   }
-  ASortie.resize(static_cast<size_t>(o - ASortie.data()));
+  return static_cast<size_t>(o - ASortie);
 }
 
 UString DepuisUtf8(std::string_view ATexte) {

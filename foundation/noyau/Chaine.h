@@ -3,6 +3,7 @@
 // names and keys are compared with.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ std::string VersUtf8(UStringView ATexte);
 UString DepuisUtf8(std::string_view ATexte);
 // The same into ASortie, whose storage is kept.
 void DepuisUtf8(std::string_view ATexte, UString& ASortie);
+// The same into ASortie, which has room for ATexte.size() units; the units
+// written. Decoding may resume at any byte below 0x80 with the same result.
+size_t DecoderUtf8(std::string_view ATexte, char16_t* ASortie);
 
 // Upper case of the whole text by the French locale's rules (ICU), as the
 // registry of names and the dictionaries compare them.

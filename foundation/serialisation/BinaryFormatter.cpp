@@ -147,13 +147,18 @@ inline bool ElargirAsciiBinaire(const uint8_t* AOctets, size_t ACompte, char16_t
 
 void Decoder(const uint8_t* AOctets, size_t ACompte, TypeEncodage AEncodage, UString& ATexte) {
   switch (AEncodage) {
-    case ENC_UTF8:
-      // Widened in place (the text keeps its storage); decoded when a byte
-      // was not ASCII.
+    case ENC_UTF8: {
+      // Widened in place (the text keeps its storage); when a byte was not
+      // ASCII, decoded from the first such byte on, the ASCII head kept.
       ATexte.resize(ACompte);
-      if (!ElargirAsciiBinaire(AOctets, ACompte, ATexte.data()))
-        DepuisUtf8(std::string_view(reinterpret_cast<const char*>(AOctets), ACompte), ATexte);
+      if (ElargirAsciiBinaire(AOctets, ACompte, ATexte.data())) break;
+      const size_t LTete = static_cast<size_t>(
+          std::find_if(AOctets, AOctets + ACompte, [](uint8_t o) { return o >= 0x80; }) - AOctets);
+      const size_t n = DecoderUtf8(
+          std::string_view(reinterpret_cast<const char*>(AOctets) + LTete, ACompte - LTete), ATexte.data() + LTete);
+      ATexte.resize(LTete + n);
       break;
+    }
     case ENC_UTF16LE:
       ATexte.resize(ACompte / 2);
       for (size_t i = 0; i < ATexte.size(); ++i) ATexte[i] = DepuisOctets<uint16_t>(AOctets + 2 * i);

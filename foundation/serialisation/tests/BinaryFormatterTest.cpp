@@ -1057,16 +1057,19 @@ INSTANTIATE_TEST_SUITE_P(BinaryFormatter, EnPlace, ::testing::Values(ENC_UTF8, E
                          });
 
 // Bytes that are not ASCII (a continuation byte, a lead byte without its
-// continuation, a byte never valid) at each place of texts of every length
+// continuation, a byte never valid, characters of two, three and four bytes,
+// which take fewer units than bytes) at each place of texts of every length
 // around the widening groups: read as the UTF-8 decoder reads them.
 TEST(BinaryFormatter, OctetsNonAsciiLusCommeLeDecodeurUtf8) {
   for (size_t LLongueur = 1; LLongueur <= 40; ++LLongueur) {
     for (size_t LPlace = 0; LPlace < LLongueur; ++LPlace) {
-      for (uint8_t LOctet : {uint8_t{0x80}, uint8_t{0xC3}, uint8_t{0xFF}}) {
+      for (const std::string LSequence : {"\x80", "\xC3", "\xFF", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"}) {
         std::string LOctets;
         for (size_t i = 0; i < LLongueur; ++i) LOctets += static_cast<char>('a' + i % 26);
-        LOctets[LPlace] = static_cast<char>(LOctet);
-        SCOPED_TRACE(testing::Message() << LLongueur << " " << LPlace << " " << int{LOctet});
+        LOctets.replace(LPlace, std::min(LSequence.size(), LLongueur - LPlace), LSequence);
+        LOctets.resize(LLongueur);
+        SCOPED_TRACE(testing::Message() << LLongueur << " " << LPlace << " " << int{uint8_t(LSequence[0])}
+                                        << " " << LSequence.size());
         TMemoryStream LFlux(Entier(static_cast<int32_t>(LLongueur)) + Octets(LOctets.begin(), LOctets.end()));
         UString LLu = u"déjà là";
         EXPECT_EQ(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux)->LireString(LLu),
