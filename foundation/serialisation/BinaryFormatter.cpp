@@ -275,7 +275,8 @@ bool TBinaryFormatter::CompteLuPlausible(int64_t ACompte, int64_t ATailleElement
   return false;
 }
 
-TBinaryFormatter::TMargeEcriture::TMargeEcriture(TBinaryFormatter* AFormateur, int64_t ACompte) {
+TBinaryFormatter::TMargeEcriture::TMargeEcriture(TBinaryFormatter* AFormateur, int64_t ACompte, int64_t APas)
+    : FPas(APas) {
   TMemoryStream* m = AFormateur ? AFormateur->FMemoire : nullptr;
   if (!m || ACompte <= 0 || m->GetPosition() != m->GetSize()) return;
   FMemoire = m;
@@ -287,7 +288,7 @@ void TBinaryFormatter::TMargeEcriture::Prolonger(int64_t ACompte) {
   if (!FMemoire || ACompte <= 0) return;
   const int64_t LPosition = FMemoire->GetPosition();
   if (LPosition < static_cast<int64_t>(FTaille) || FMemoire->GetSize() - LPosition >= ACompte) return;
-  FMemoire->Octets().resize(static_cast<size_t>(LPosition + std::max(ACompte, KPas)));
+  FMemoire->Octets().resize(static_cast<size_t>(LPosition + std::max(ACompte, FPas)));
 }
 
 TBinaryFormatter::TMargeEcriture::~TMargeEcriture() {
