@@ -206,8 +206,18 @@ size_t EcrireUtf8Rapide(const UString& ATexte, uint8_t* ACible) {
         }
       }
     }
-    if (s[i] < 0x80) {
-      *o++ = static_cast<uint8_t>(s[i++]);
+    const char16_t c = s[i];
+    if (c < 0x80) {
+      *o++ = static_cast<uint8_t>(c);
+      ++i;
+      continue;
+    }
+    if (c < 0x800) {
+      // The accented letters of the texts: two bytes, inline.
+      o[0] = static_cast<uint8_t>(0xC0 | (c >> 6));
+      o[1] = static_cast<uint8_t>(0x80 | (c & 0x3F));
+      o += 2;
+      ++i;
       continue;
     }
     // One character, or the two units of a surrogate pair.
