@@ -416,9 +416,11 @@ TCustomNetTable::TFormateurDesEnregistrements::TFormateurDesEnregistrements(TCus
   // what its records need at least (the hundreds of small tables of a base
   // took 64 KiB each).
   if (ANombreEcrits > 0 && FTable.FFormateurCourantBinaire && !FTable.FCrypte) {
-    const int64_t LMinimum = ANombreEcrits * (4 + std::max<int64_t>(FTable.TailleMinimaleEnregistrement(), 1));
-    FMarge = std::make_unique<TMargeEnregistrements>(FTable.FFormateurCourantBinaire,
-                                                     std::min(LMinimum, TBinaryFormatter::TMargeEcriture::KPas));
+    const int64_t LMinimum =
+        ANombreEcrits * (4 + std::max<int64_t>(FTable.TailleMinimaleEnregistrement(), 1));
+    FMarge = std::make_unique<TMargeEnregistrements>(
+        FTable.FFormateurCourantBinaire,
+        std::min(LMinimum, TBinaryFormatter::TMargeEcriture::KPas));
   }
   FTable.FMargeCourante = FMarge.get();
 }

@@ -115,7 +115,8 @@ class TCustomNetTable : public TCustomNetDonnee {
   // table's lifetime, the first step no larger than they need at least.
   class TFormateurDesEnregistrements {
    public:
-    TFormateurDesEnregistrements(TCustomNetTable& ATable, IFormatter* AFormatter, int64_t ANombreEcrits = 0);
+    TFormateurDesEnregistrements(TCustomNetTable& ATable, IFormatter* AFormatter,
+                                 int64_t ANombreEcrits = 0);
     ~TFormateurDesEnregistrements();
     TFormateurDesEnregistrements(const TFormateurDesEnregistrements&) = delete;
     TFormateurDesEnregistrements& operator=(const TFormateurDesEnregistrements&) = delete;

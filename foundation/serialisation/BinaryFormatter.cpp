@@ -197,8 +197,8 @@ size_t EcrireUtf8Rapide(const UString& ATexte, uint8_t* ACible) {
         uint64_t v;
         std::memcpy(&v, s + i, 8);
         if ((v & 0xFF80FF80FF80FF80ull) == 0) {
-          const auto b = static_cast<uint32_t>((v & 0xFFu) | ((v >> 8) & 0xFF00u) | ((v >> 16) & 0xFF0000u) |
-                                               ((v >> 24) & 0xFF000000u));
+          const auto b = static_cast<uint32_t>((v & 0xFFu) | ((v >> 8) & 0xFF00u) |
+                                               ((v >> 16) & 0xFF0000u) | ((v >> 24) & 0xFF000000u));
           std::memcpy(o, &b, 4);
           o += 4;
           i += 4;
@@ -221,7 +221,10 @@ size_t EcrireUtf8Rapide(const UString& ATexte, uint8_t* ACible) {
       continue;
     }
     // One character, or the two units of a surrogate pair.
-    const size_t k = s[i] >= 0xD800 && s[i] <= 0xDBFF && i + 1 < n && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF ? 2 : 1;
+    const size_t k =
+        s[i] >= 0xD800 && s[i] <= 0xDBFF && i + 1 < n && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF
+            ? 2
+            : 1;
     o += EcrireUtf8(UStringView(s + i, k), reinterpret_cast<char*>(o));
     i += k;
   }
@@ -320,7 +323,8 @@ bool TBinaryFormatter::CompteLuPlausible(int64_t ACompte, int64_t ATailleElement
   return false;
 }
 
-TBinaryFormatter::TMargeEcriture::TMargeEcriture(TBinaryFormatter* AFormateur, int64_t ACompte, int64_t APas)
+TBinaryFormatter::TMargeEcriture::TMargeEcriture(TBinaryFormatter* AFormateur, int64_t ACompte,
+                                                 int64_t APas)
     : FPas(APas) {
   TMemoryStream* m = AFormateur ? AFormateur->FMemoire : nullptr;
   if (!m || ACompte <= 0 || m->GetPosition() != m->GetSize()) return;

@@ -1011,7 +1011,8 @@ TEST_P(EnPlace, TextesDeToutesLongueursAvecUnCaractereNonAsciiAChaquePlace) {
       SCOPED_TRACE(testing::Message() << LLongueur << " " << LPlace);
       Charger({});
       {
-        TBinaryFormatter::TMargeEcriture LPlaceEnCours(FSurMemoire.get(), LMarge ? int64_t(4 + 3 * LLongueur) : 0);
+        TBinaryFormatter::TMargeEcriture LMargeTexte(FSurMemoire.get(),
+                                                     LMarge ? int64_t(4 + 3 * LLongueur) : 0);
         ASSERT_EQ(FSurMemoire->EcrireString(LTexte), FSurReference->EcrireString(LTexte));
       }
       ASSERT_EQ(FMemoire.Octets(), FReference.FOctets);
@@ -1043,7 +1044,8 @@ TEST_P(EnPlace, TextesNonAsciiSurLeContenuEtASaFin) {
       FMemoire.SetPosition(LPosition);
       FReference.FPosition = LPosition;
       {
-        TBinaryFormatter::TMargeEcriture LMarge(FSurMemoire.get(), LDebut == -2 ? int64_t(4 + 3 * LTexte.size()) : 0);
+        TBinaryFormatter::TMargeEcriture LMarge(FSurMemoire.get(),
+                                                LDebut == -2 ? int64_t(4 + 3 * LTexte.size()) : 0);
         ASSERT_EQ(FSurMemoire->EcrireString(LTexte), FSurReference->EcrireString(LTexte));
       }
       ASSERT_EQ(FMemoire.Octets(), FReference.FOctets);
