@@ -395,14 +395,14 @@ int32_t TCustomNetTable::GetTailleEnregistrement() const {
 }
 
 struct TCustomNetTable::TMargeEnregistrements {
-  explicit TMargeEnregistrements(TBinaryFormatter* AFormateur)
-      : Marge(AFormateur, TBinaryFormatter::TMargeEcriture::KPas) {}
+  TMargeEnregistrements(TBinaryFormatter* AFormateur, int64_t ACompte)
+      : Marge(AFormateur, ACompte, std::min(2 * ACompte, TBinaryFormatter::TMargeEcriture::KPas)) {}
   TBinaryFormatter::TMargeEcriture Marge;
 };
 
 TCustomNetTable::TFormateurDesEnregistrements::TFormateurDesEnregistrements(TCustomNetTable& ATable,
                                                                             IFormatter* AFormatter,
-                                                                            bool AEcriture)
+                                                                            int64_t ANombreEcrits)
     : FTable(ATable),
       FAncien(ATable.FFormateurCourant),
       FAncienDirect(ATable.FFormateurCourantDirect),
@@ -411,9 +411,17 @@ TCustomNetTable::TFormateurDesEnregistrements::TFormateurDesEnregistrements(TCus
   FTable.FFormateurCourantDirect = FTable.AccepteAppelsDirects(AFormatter);
   FTable.FFormateurCourantBinaire = dynamic_cast<TBinaryFormatter*>(AFormatter);
   FTable.FFormateurCourant = AFormatter;
-  // Encrypted records go through the table's own stream first.
-  if (AEcriture && FTable.FFormateurCourantBinaire && !FTable.FCrypte)
-    FMarge = std::make_unique<TMargeEnregistrements>(FTable.FFormateurCourantBinaire);
+  // Encrypted records go through the table's own stream first. The room
+  // taken is cleared memory: a small table takes, at once and by step, about
+  // what its records need at least (the hundreds of small tables of a base
+  // took 64 KiB each).
+  if (ANombreEcrits > 0 && FTable.FFormateurCourantBinaire && !FTable.FCrypte) {
+    const int64_t LMinimum =
+        ANombreEcrits * (4 + std::max<int64_t>(FTable.TailleMinimaleEnregistrement(), 1));
+    FMarge = std::make_unique<TMargeEnregistrements>(
+        FTable.FFormateurCourantBinaire,
+        std::min(LMinimum, TBinaryFormatter::TMargeEcriture::KPas));
+  }
   FTable.FMargeCourante = FMarge.get();
 }
 

@@ -110,11 +110,13 @@ class TCustomNetTable : public TCustomNetDonnee {
 
   // The room of the records of a table written to a memory stream.
   struct TMargeEnregistrements;
-  // With AEcriture, the records are written: over a memory stream written in
-  // place, they take their room by large steps for the table's lifetime.
+  // With ANombreEcrits above 0, that many records are written: over a memory
+  // stream written in place, they take their room by large steps for the
+  // table's lifetime, the first step no larger than they need at least.
   class TFormateurDesEnregistrements {
    public:
-    TFormateurDesEnregistrements(TCustomNetTable& ATable, IFormatter* AFormatter, bool AEcriture = false);
+    TFormateurDesEnregistrements(TCustomNetTable& ATable, IFormatter* AFormatter,
+                                 int64_t ANombreEcrits = 0);
     ~TFormateurDesEnregistrements();
     TFormateurDesEnregistrements(const TFormateurDesEnregistrements&) = delete;
     TFormateurDesEnregistrements& operator=(const TFormateurDesEnregistrements&) = delete;

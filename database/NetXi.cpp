@@ -327,7 +327,6 @@ bool TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, TEnregistrementTempor
 
 void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   if (!AFormatter || !FTable) return;
-  TFormateurDesEnregistrements LFormateur(*this, AFormatter, true);
   TCollecteurErreurs LErreurs(AErreur, Format(RS_ErreurEcritureDonneesTable, {GetNom()}));
   uint32_t LEcrits = 0;
   auto Ecrire = [&](uint32_t ANumero) {
@@ -338,6 +337,7 @@ void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   // No temporary Ident ever reaches a file: such articles are skipped here
   // and left out of the header's count.
   if (GetEnvoiPartiel()) {
+    TFormateurDesEnregistrements LFormateur(*this, AFormatter, int64_t(FIdentsAEnvoyer.size()));
     for (uint32_t LIdent : FIdentsAEnvoyer) {
       const uint32_t n = EstIdentTemporaire(LIdent) ? 0 : FTable->GetNumeroParIdent(LIdent);
       if (n != 0) Ecrire(n);
@@ -346,6 +346,7 @@ void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
     // Listed by Serialiser; listed here when the data are written alone.
     std::vector<uint32_t> LListe;
     const std::vector<uint32_t>& LNumeros = FNumerosEcrits.empty() ? (LListe = NumerosEcrits(*FTable)) : FNumerosEcrits;
+    TFormateurDesEnregistrements LFormateur(*this, AFormatter, int64_t(LNumeros.size()));
     for (uint32_t n : LNumeros) Ecrire(n);
   }
   if (LEcrits != FNombreArticles)

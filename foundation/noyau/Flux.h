@@ -50,6 +50,10 @@ class TMemoryStream : public TStream {
   int64_t Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) final;
   int64_t GetSize() final { return static_cast<int64_t>(FOctets.size()); }
   void SetSize(int64_t ATaille) final;
+  // As TStream's, without the call through Seek (the watch of changes is
+  // never above the position, so that call changes nothing here).
+  int64_t GetPosition() const { return FPosition; }
+  int64_t Restant() const { return static_cast<int64_t>(FOctets.size()) - FPosition; }
 
   // The ACompte bytes (more than 0) at the position, for the caller to fill:
   // the stream grows as Write would make it, and the position moves past them.

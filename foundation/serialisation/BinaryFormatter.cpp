@@ -188,6 +188,54 @@ bool CopierAsciiBinaire(const UString& ATexte, uint8_t* ACible) {
   return LBits < 0x80;
 }
 
+// ATexte in UTF-8 into ACible (3 bytes a character at most), as EcrireUtf8
+// writes it; returns the bytes written. Runs of ASCII go four characters a
+// step, their low bytes packed (the build's level does not vectorise).
+size_t EcrireUtf8Rapide(const UString& ATexte, uint8_t* ACible) {
+  const char16_t* s = ATexte.data();
+  const size_t n = ATexte.size();
+  uint8_t* o = ACible;
+  size_t i = 0;
+  while (i < n) {
+    if constexpr (std::endian::native == std::endian::little) {
+      if (i + 4 <= n) {
+        uint64_t v;
+        std::memcpy(&v, s + i, 8);
+        if ((v & 0xFF80FF80FF80FF80ull) == 0) {
+          const auto b = static_cast<uint32_t>((v & 0xFFu) | ((v >> 8) & 0xFF00u) |
+                                               ((v >> 16) & 0xFF0000u) | ((v >> 24) & 0xFF000000u));
+          std::memcpy(o, &b, 4);
+          o += 4;
+          i += 4;
+          continue;
+        }
+      }
+    }
+    const char16_t c = s[i];
+    if (c < 0x80) {
+      *o++ = static_cast<uint8_t>(c);
+      ++i;
+      continue;
+    }
+    if (c < 0x800) {
+      // The accented letters of the texts: two bytes, inline.
+      o[0] = static_cast<uint8_t>(0xC0 | (c >> 6));
+      o[1] = static_cast<uint8_t>(0x80 | (c & 0x3F));
+      o += 2;
+      ++i;
+      continue;
+    }
+    // One character, or the two units of a surrogate pair.
+    const size_t k =
+        s[i] >= 0xD800 && s[i] <= 0xDBFF && i + 1 < n && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF
+            ? 2
+            : 1;
+    o += EcrireUtf8(UStringView(s + i, k), reinterpret_cast<char*>(o));
+    i += k;
+  }
+  return static_cast<size_t>(o - ACible);
+}
+
 // The bytes of one element of a dynamic array whose stored form is its own
 // memory form (integers and reals of their stored width, little-endian
 // host), so that the array may be copied as one block; 0 for other types.
@@ -280,7 +328,9 @@ bool TBinaryFormatter::CompteLuPlausible(int64_t ACompte, int64_t ATailleElement
   return false;
 }
 
-TBinaryFormatter::TMargeEcriture::TMargeEcriture(TBinaryFormatter* AFormateur, int64_t ACompte) {
+TBinaryFormatter::TMargeEcriture::TMargeEcriture(TBinaryFormatter* AFormateur, int64_t ACompte,
+                                                 int64_t APas)
+    : FPas(APas) {
   TMemoryStream* m = AFormateur ? AFormateur->FMemoire : nullptr;
   if (!m || ACompte <= 0 || m->GetPosition() != m->GetSize()) return;
   FMemoire = m;
@@ -292,7 +342,7 @@ void TBinaryFormatter::TMargeEcriture::Prolonger(int64_t ACompte) {
   if (!FMemoire || ACompte <= 0) return;
   const int64_t LPosition = FMemoire->GetPosition();
   if (LPosition < static_cast<int64_t>(FTaille) || FMemoire->GetSize() - LPosition >= ACompte) return;
-  FMemoire->Octets().resize(static_cast<size_t>(LPosition + std::max(ACompte, KPas)));
+  FMemoire->Octets().resize(static_cast<size_t>(LPosition + std::max(ACompte, FPas)));
 }
 
 TBinaryFormatter::TMargeEcriture::~TMargeEcriture() {
@@ -476,6 +526,15 @@ int32_t TBinaryFormatter::EcrireString(const UString& AValeur) {
     // same pass that checks it.
     auto LCompte = static_cast<int32_t>(AValeur.size());
     const size_t LTailleAvant = FMemoire->Octets().size();
+    if (static_cast<int64_t>(LTailleAvant) - FMemoire->GetPosition() >= 4 + 3 * int64_t{LCompte}) {
+      // Room for the longest encoding (in a table's margin, mostly): one
+      // pass in place, only the text's own bytes written.
+      uint8_t* p = FMemoire->Memory() + FMemoire->GetPosition();
+      const size_t n = EcrireUtf8Rapide(AValeur, p + 4);
+      VersOctets(static_cast<int32_t>(n), p);
+      FMemoire->Reserver(4 + int64_t(n));
+      return 4 + static_cast<int32_t>(n);
+    }
     uint8_t* p = FMemoire->Reserver(4 + int64_t{LCompte});
     if (CopierAsciiBinaire(AValeur, p + 4)) {
       VersOctets(LCompte, p);

@@ -65,12 +65,12 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   // end of the stream.
   class TMargeEcriture {
    public:
-    // The step by which Prolonger grows the stream.
+    // The step by which Prolonger grows the stream unless told.
     static constexpr int64_t KPas = int64_t(64) << 10;
-    TMargeEcriture(TBinaryFormatter* AFormateur, int64_t ACompte);
+    TMargeEcriture(TBinaryFormatter* AFormateur, int64_t ACompte, int64_t APas = KPas);
     ~TMargeEcriture();
     // Room again for about ACompte bytes past the position, the stream grown
-    // by KPas bytes at least once fewer are left: a margin held over the
+    // by the step at least once fewer are left: a margin held over the
     // records of a whole table grows the stream once in many records. Does
     // nothing where the margin does nothing, or before its start.
     void Prolonger(int64_t ACompte);
@@ -80,6 +80,7 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
    private:
     TMemoryStream* FMemoire = nullptr;
     size_t FTaille = 0;
+    int64_t FPas;
   };
 
   int32_t EcrireBuffer(const void* AAdresse, int32_t ACompte) override {

@@ -998,16 +998,23 @@ TEST_P(EnPlace, TextesDeToutesLongueursAvecUnCaractereNonAsciiAChaquePlace) {
   // Lengths around the groups that texts are widened by (shorter than one,
   // exact multiples, a last group overlapping the one before), all ASCII
   // (up to DEL) or with one accented character at each place, read into a
-  // text that held a longer one.
+  // text that held a longer one; written where the stream grows for them,
+  // and in a margin that holds their longest encoding (encoded in place, by
+  // groups of characters).
   for (size_t LLongueur = 0; LLongueur <= 40; ++LLongueur) {
     UString LAscii;
     for (size_t i = 0; i < LLongueur; ++i) LAscii += static_cast<char16_t>(0x20 + (i * 37 + 95) % 96);
-    for (size_t LPlace = 0; LPlace <= LLongueur; ++LPlace) {
+    for (size_t LPlace = 0; LPlace <= 2 * LLongueur + 1; ++LPlace) {
       UString LTexte = LAscii;
-      if (LPlace < LLongueur) LTexte[LPlace] = u'é';
+      if (LPlace % (LLongueur + 1) < LLongueur) LTexte[LPlace % (LLongueur + 1)] = u'é';
+      const bool LMarge = LPlace > LLongueur;
       SCOPED_TRACE(testing::Message() << LLongueur << " " << LPlace);
       Charger({});
-      ASSERT_EQ(FSurMemoire->EcrireString(LTexte), FSurReference->EcrireString(LTexte));
+      {
+        TBinaryFormatter::TMargeEcriture LMargeTexte(FSurMemoire.get(),
+                                                     LMarge ? int64_t(4 + 3 * LLongueur) : 0);
+        ASSERT_EQ(FSurMemoire->EcrireString(LTexte), FSurReference->EcrireString(LTexte));
+      }
       ASSERT_EQ(FMemoire.Octets(), FReference.FOctets);
       FMemoire.SetPosition(0);
       UString LLu(60, u'z');
@@ -1021,7 +1028,8 @@ TEST_P(EnPlace, TextesDeToutesLongueursAvecUnCaractereNonAsciiAChaquePlace) {
 TEST_P(EnPlace, TextesNonAsciiSurLeContenuEtASaFin) {
   // Characters of two, three and four UTF-8 bytes and lone surrogates,
   // in texts short and long (encoded on the stack up to 256 units, in the
-  // stream beyond), written at the end of the stream, and over content from
+  // stream beyond), written at the end of the stream (-1), at its end in a
+  // margin that holds their longest encoding (-2), and over content from
   // its start and from inside (what follows the text stays as it was), then
   // read back.
   const UString LSurrogatSeul(1, char16_t(0xD800));
@@ -1029,13 +1037,17 @@ TEST_P(EnPlace, TextesNonAsciiSurLeContenuEtASaFin) {
                              UString(1, char16_t(0xDC00)), u"çà\U00010348€", UString(256, u'€'),
                              UString(255, u'a') + u"\U0001F600", UString(257, u'é'), u"x" + UString(600, u'€')};
   for (const UString& LTexte : LTextes) {
-    for (const int64_t LDebut : {int64_t{-1}, int64_t{0}, int64_t{3}}) {
+    for (const int64_t LDebut : {int64_t{-2}, int64_t{-1}, int64_t{0}, int64_t{3}}) {
       SCOPED_TRACE(testing::Message() << VersUtf8(LTexte) << " " << LDebut);
       const int64_t LPosition = std::max<int64_t>(LDebut, 0);
       Charger(LDebut < 0 ? Octets{} : Octets(60, 0xAA));
       FMemoire.SetPosition(LPosition);
       FReference.FPosition = LPosition;
-      ASSERT_EQ(FSurMemoire->EcrireString(LTexte), FSurReference->EcrireString(LTexte));
+      {
+        TBinaryFormatter::TMargeEcriture LMarge(FSurMemoire.get(),
+                                                LDebut == -2 ? int64_t(4 + 3 * LTexte.size()) : 0);
+        ASSERT_EQ(FSurMemoire->EcrireString(LTexte), FSurReference->EcrireString(LTexte));
+      }
       ASSERT_EQ(FMemoire.Octets(), FReference.FOctets);
       ASSERT_EQ(FMemoire.GetPosition(), FReference.FPosition);
       FMemoire.SetPosition(LPosition);
