@@ -106,6 +106,11 @@ class NetXiTest : public ::testing::Test {
   UString Lire(const std::vector<uint8_t>& AOctets, TXiArticlesEssai*& ATable, bool ACrypte = false) {
     ATable = CreerNonCompte<TXiArticlesEssai>();
     FAutres.push_back(ATable);
+    return LireDans(AOctets, ATable, ACrypte);
+  }
+  // Reads AOctets into ATable through a new stored form; the messages of a
+  // failed read, each followed by "|".
+  UString LireDans(const std::vector<uint8_t>& AOctets, TXiArticlesEssai* ATable, bool ACrypte = false) {
     TNetXi* n = NouveauNetXi(ATable, ACrypte);
     TMemoryStream f(AOctets);
     auto b = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f);
@@ -362,14 +367,7 @@ TEST_F(NetXiTest, NomsUniquesLusCommeArticleParArticle) {
     }
     auto* t = CreerNonCompte<TXiArticlesNomsEssai>();
     FAutres.push_back(t);
-    TNetXi* n = NouveauNetXi(t);
-    TMemoryStream f(o);
-    UString LMessage;
-    try {
-      n->Deserialiser(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get(), nullptr);
-    } catch (EResultat& e) {
-      for (auto& r : e.GetResultat()->GetTousLesResultats()) LMessage += r->GetMessage() + u"|";
-    }
+    const UString LMessage = LireDans(o, t);
     if (!c.Message) {
       EXPECT_EQ(LMessage, u"") << c.Nom;
     } else {
