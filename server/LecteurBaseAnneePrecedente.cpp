@@ -3,6 +3,7 @@
 #include "server/LecteurBaseAnneePrecedente.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <string>
@@ -25,11 +26,14 @@ namespace tessaron {
 namespace {
 
 // A folder of the private temporary folder holding the stored base as a
-// file, removed with everything the reading left in it.
+// file, removed with everything the reading left in it. Its name carries the
+// process's id ("bap-<pid>-<guid>"): the user's other processes share the
+// folder.
 class TDossierLecteurBap {
  public:
   explicit TDossierLecteurBap(const TMemoryStream& AFlux) {
-    const UString LDossier = RepertoireTemporairePrive() + u"/bap-" + NouveauGUID().VersTexte();
+    const UString LDossier = RepertoireTemporairePrive() + u"/bap-" + U(std::to_string(::getpid())) + u"-" +
+                             NouveauGUID().VersTexte();
     if (SystemeFichiers().CreerDossier(VersUtf8(LDossier), 0700) != 0)
       throw EOSError(u"Dossier temporaire impossible : " + TexteErreurSysteme(errno));
     FDossier = LDossier;

@@ -4,6 +4,7 @@
 // in the list of open bases; and the previous years' manager converting an
 // older ".bap" through it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -74,16 +75,18 @@ class LecteurBaseAnneePrecedente : public essai::BaseAuxiliaireEssai {
   }
 
   // Nothing of a reading left: no base in the list of open bases, no
-  // folder of this process's readings in the private temporary folder.
+  // folder of this process's readings in the private temporary folder
+  // (other processes of the user, other test runs, share that folder).
   void ListeRendue() {
     EXPECT_EQ(FListe->PremierRangLibre(-1), 0);
     EXPECT_EQ(GetRangBaseCourante(), 0);
     EXPECT_EQ(DossiersLecture(), FDossiersAvant);
   }
   static std::set<std::string> DossiersLecture() {
+    const std::string LPrefixe = "bap-" + std::to_string(::getpid()) + "-";
     std::set<std::string> r;
     for (const auto& e : std::filesystem::directory_iterator(VersUtf8(RepertoireTemporairePrive())))
-      if (e.path().filename().string().rfind("bap-", 0) == 0) r.insert(e.path().string());
+      if (e.path().filename().string().rfind(LPrefixe, 0) == 0) r.insert(e.path().string());
     return r;
   }
   std::set<std::string> FDossiersAvant = DossiersLecture();
