@@ -280,6 +280,10 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
       (size_t{8} << 20) / (LStocke.TailleEnregistrement + LMemoire.TailleEnregistrement), 1024, 32768);
   const size_t LTailleLot =
       std::min<size_t>(std::clamp<size_t>((FNombreArticles + 7) / 8, 1024, LParLot), FNombreArticles);
+  // The records of a lot are decoded and converted by slices, which any
+  // thread free takes in turn: the threads started for the lot, and this one
+  // once it has created the articles of the lot before.
+  constexpr size_t KTranche = 1024;
   struct TLot {
     TLot(const TDescriptionEnregistrement& AStocke, const TDescriptionEnregistrement& AMemoire, size_t ANombre)
         : Stockes(AStocke, ANombre), Memoires(AMemoire, ANombre), Entrees(ANombre + 1) {}
@@ -287,7 +291,10 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
     // Where each entry begins (its marker); after the last, where the lot ends.
     std::vector<int64_t> Entrees;
     size_t Nombre = 0;
-    bool Echec = false;
+    // The entries are measured (Echec if one is not a clean article).
+    std::atomic<bool> Mesure{false};
+    std::atomic<size_t> ProchaineTranche{0};
+    std::atomic<bool> Echec{false};
   };
   TLot LLots[2] = {{LStocke, LMemoire, LTailleLot}, {LStocke, LMemoire, LTailleLot}};
   // The value of a new record, each record's before its conversion.
@@ -297,54 +304,62 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
   const uint8_t* LOctets = AFlux->Octets().data();
   const int64_t LTaille = AFlux->GetSize();
   const size_t LProcesseurs = NombreProcesseursUtilisables();
-  // The ANombre entries from ADebut measured, then their records decoded and
-  // converted on at most AFils threads; Echec on the first that does not go
-  // cleanly.
+  // The slices of ALot not yet taken, until none is left or one fails.
+  auto Convertir = [&](TLot& ALot) noexcept {
+    const size_t LTranches = (ALot.Nombre + KTranche - 1) / KTranche;
+    for (size_t t; !ALot.Echec.load(std::memory_order_relaxed) && (t = ALot.ProchaineTranche++) < LTranches;) {
+      try {
+        const size_t LDebut = t * KTranche, LFin = std::min(ALot.Nombre, LDebut + KTranche);
+        // The slice's own bytes and formatter.
+        const int64_t LBase = ALot.Entrees[LDebut];
+        TMemoryStream LTranche(std::vector<uint8_t>(LOctets + LBase, LOctets + ALot.Entrees[LFin]));
+        IPtr<TBinaryFormatter> b = Nouveau<TBinaryFormatter>(LEncodage, false, &LTranche);
+        for (size_t k = LDebut; k < LFin; ++k) {
+          LTranche.Seek(ALot.Entrees[k] + 4 - LBase, soBeginning);
+          LMemoire.Copier(LNeuf.get(), ALot.Memoires[k]);
+          IPtr<IErreur> e;
+          if (LireEnregistrementSeul(b.get(), ALot.Stockes[k]) != ALot.Entrees[k + 1] - ALot.Entrees[k] - 4) {
+            ALot.Echec = true;
+            break;
+          }
+          ConvertirLecture(ALot.Stockes[k], ALot.Memoires[k], e, 0);
+          if (e) {
+            ALot.Echec = true;
+            break;
+          }
+        }
+      } catch (...) {
+        ALot.Echec = true;
+      }
+    }
+  };
+  // The ANombre entries from ADebut measured, then their records converted
+  // here and on AFils more threads.
   auto Preparer = [&](TLot& ALot, int64_t ADebut, size_t ANombre, size_t AFils) noexcept {
     ALot.Nombre = ANombre;
     ALot.Echec = false;
-    try {
-      int64_t p = ADebut;
-      for (size_t k = 0; k < ANombre; ++k) {
-        ALot.Entrees[k] = p;
-        const int64_t n = LTaille - p < 4 || LireMarqueur(LOctets + p) != CMarqueurArticle
-                              ? -1
-                              : MesurerEnregistrement(LOctets + p + 4, LTaille - p - 4);
-        if (n < 0) {
-          ALot.Echec = true;
-          return;
-        }
-        p += 4 + n;
-      }
-      ALot.Entrees[ANombre] = p;
-      std::atomic<bool> LEchec{false};
-      PourTranches(
-          ANombre, 2048,
-          [&](size_t ADebutTranche, size_t AFin) {
-            // The slice's own bytes and formatter.
-            const int64_t LBase = ALot.Entrees[ADebutTranche];
-            TMemoryStream LTranche(std::vector<uint8_t>(LOctets + LBase, LOctets + ALot.Entrees[AFin]));
-            IPtr<TBinaryFormatter> b = Nouveau<TBinaryFormatter>(LEncodage, false, &LTranche);
-            for (size_t k = ADebutTranche; k < AFin && !LEchec.load(std::memory_order_relaxed); ++k) {
-              try {
-                LTranche.Seek(ALot.Entrees[k] + 4 - LBase, soBeginning);
-                LMemoire.Copier(LNeuf.get(), ALot.Memoires[k]);
-                IPtr<IErreur> e;
-                if (LireEnregistrementSeul(b.get(), ALot.Stockes[k]) == ALot.Entrees[k + 1] - ALot.Entrees[k] - 4)
-                  ConvertirLecture(ALot.Stockes[k], ALot.Memoires[k], e, 0);
-                else
-                  LEchec = true;
-                if (e) LEchec = true;
-              } catch (...) {
-                LEchec = true;
-              }
-            }
-          },
-          AFils);
-      ALot.Echec = LEchec;
-    } catch (...) {
-      ALot.Echec = true;
+    ALot.ProchaineTranche = 0;
+    int64_t p = ADebut;
+    for (size_t k = 0; k < ANombre && !ALot.Echec; ++k) {
+      ALot.Entrees[k] = p;
+      const int64_t n = LTaille - p < 4 || LireMarqueur(LOctets + p) != CMarqueurArticle
+                            ? -1
+                            : MesurerEnregistrement(LOctets + p + 4, LTaille - p - 4);
+      if (n < 0) ALot.Echec = true;
+      p += 4 + n;
     }
+    ALot.Entrees[ANombre] = p;
+    ALot.Mesure = true;
+    ALot.Mesure.notify_all();
+    if (ALot.Echec) return;
+    std::vector<std::thread> LAutres;
+    try {
+      for (size_t k = 0; k < AFils && k * KTranche < ANombre; ++k) LAutres.emplace_back(Convertir, std::ref(ALot));
+    } catch (...) {
+      // No thread to be had: the slices go to those there are.
+    }
+    Convertir(ALot);
+    for (std::thread& t : LAutres) t.join();
   };
   const int64_t LPlace = AFlux->Restant() / (4 + std::max<int64_t>(TailleMinimaleEnregistrement(), 1));
   TCustomXi::TChargement LChargement(
@@ -356,7 +371,7 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
   bool LDeplacer = false;
   int64_t LPosition = AFlux->GetPosition();
   try {
-    Preparer(LLots[0], LPosition, LTailleLot, 0);
+    Preparer(LLots[0], LPosition, LTailleLot, LProcesseurs - 1);
     size_t LPrepares = LTailleLot;
     for (int c = 0;; c = 1 - c) {
       TLot& l = LLots[c];
@@ -370,9 +385,11 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
           if (t.joinable()) t.join();
         }
       } LAttente{LSuivant};
+      TLot& LProchain = LLots[1 - c];
+      LProchain.Mesure = false;
       if (LSuivants > 0)
-        LSuivant = std::thread(Preparer, std::ref(LLots[1 - c]), l.Entrees[l.Nombre], LSuivants,
-                               std::max<size_t>(LProcesseurs, 2) - 1);
+        LSuivant = std::thread(Preparer, std::ref(LProchain), l.Entrees[l.Nombre], LSuivants,
+                               std::max<size_t>(LProcesseurs, 2) - 2);
       for (size_t k = 0; k < l.Nombre; ++k) {
         if (LDemander && ApresCreationLectureNeutre()) {
           LDifferes = FTable->DiffererControlesChargement();
@@ -391,6 +408,9 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
       }
       LPosition = l.Entrees[l.Nombre];
       if (LSuivants == 0) break;
+      // This thread takes its share of the slices left.
+      LProchain.Mesure.wait(false);
+      Convertir(LProchain);
       LSuivant.join();
       LPrepares += LSuivants;
     }

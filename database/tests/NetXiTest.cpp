@@ -10,7 +10,6 @@
 #include <functional>
 #include <mutex>
 #include <set>
-#include <thread>
 
 #include "database/BaseXi.h"
 #include "database/CommandeModification.h"
@@ -21,7 +20,6 @@
 #include "database/OptionsLibrairies.h"
 #include "database/Xi.h"
 #include "essais/ArticlesEssai.h"
-#include "foundation/noyau/CalculParallele.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FormateurTexte.h"
 #include "foundation/systeme/CvRegistry.h"
@@ -389,7 +387,8 @@ TEST_F(NetXiTest, NomsUniquesLusCommeArticleParArticle) {
 }
 
 // A stored table whose conversions may run on several threads when it says
-// so; the threads they ran on are noted.
+// so; the stored records they were given are noted (the read on one thread
+// has one).
 class TNetXiIsoleEssai : public TNetXiEssai {
  public:
   TS_CLASSE(TNetXiIsoleEssai, TNetXiEssai)
@@ -399,11 +398,11 @@ class TNetXiIsoleEssai : public TNetXiEssai {
   void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>& AErreur, int32_t AMode) override {
     {
       std::lock_guard<std::mutex> v(FVerrou);
-      Fils.insert(std::this_thread::get_id());
+      Stockes.insert(AStocke);
     }
     TNetXiEssai::ConvertirEnMemoire(AStocke, AMemoire, AErreur, AMode);
   }
-  std::set<std::thread::id> Fils;
+  std::set<const void*> Stockes;
 
  private:
   bool FIsolee;
@@ -483,13 +482,15 @@ TEST_F(NetXiTest, LectureParalleleCommeLectureSurUnFil) {
     auto* LParallele = CreerNonCompte<TXiArticlesNomsEssai>();
     FAutres.push_back(LSerie);
     FAutres.push_back(LParallele);
-    const UString LAttendu = LireAvec(Nouveau<TNetXiIsoleEssai>(FSession, LSerie, false).get());
+    auto LSurUnFil = Nouveau<TNetXiIsoleEssai>(FSession, LSerie, false);
+    const UString LAttendu = LireAvec(LSurUnFil.get());
+    EXPECT_EQ(LSurUnFil->Stockes.size(), 1u) << c.Nom;
     auto LIsole = Nouveau<TNetXiIsoleEssai>(FSession, LParallele, true);
     EXPECT_EQ(VersUtf8(LireAvec(LIsole.get())), VersUtf8(LAttendu)) << c.Nom;
     if (std::string(c.Nom) == "clean") {
       EXPECT_EQ(LAttendu, u"");
       EXPECT_EQ(LParallele->NbArticles(), int32_t(KEntrees));
-      if (NombreProcesseursUtilisables() > 1) EXPECT_GT(LIsole->Fils.size(), 1u);
+      EXPECT_GT(LIsole->Stockes.size(), 1u);
     }
     ASSERT_EQ(LParallele->GetNumerosArticles(), LSerie->GetNumerosArticles()) << c.Nom;
     for (uint32_t n : LSerie->GetNumerosArticles()) {
