@@ -441,6 +441,68 @@ bool TCustomNetTable::AccepteAppelsDirects(IFormatter* AFormatter) const {
 
 int64_t TCustomNetTable::TailleMinimaleEnregistrement() const { return TailleMinimaleStockee(FPlan); }
 
+bool TCustomNetTable::EnregistrementsMesurables() const {
+  if (FCrypte) return false;
+  for (const TChampStocke& c : FPlan) {
+    switch (c.Conversion) {
+      case TypeConversionChamp::Entier32:
+      case TypeConversionChamp::Cardinal32:
+      case TypeConversionChamp::Entier64:
+      case TypeConversionChamp::Reel64:
+      case TypeConversionChamp::Chaine:
+      case TypeConversionChamp::Ordinal:
+      case TypeConversionChamp::Ensemble:
+      case TypeConversionChamp::Guid:
+      case TypeConversionChamp::Brut:
+        break;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+int64_t TCustomNetTable::MesurerEnregistrement(const uint8_t* AOctets, int64_t ARestant) const {
+  int64_t p = 0;
+  for (const TChampStocke& c : FPlan) {
+    int64_t n;
+    switch (c.Conversion) {
+      case TypeConversionChamp::Entier32:
+      case TypeConversionChamp::Cardinal32:
+        n = 4;
+        break;
+      case TypeConversionChamp::Entier64:
+      case TypeConversionChamp::Reel64:
+        n = 8;
+        break;
+      case TypeConversionChamp::Guid:
+        n = 16;
+        break;
+      case TypeConversionChamp::Ordinal:
+      case TypeConversionChamp::Ensemble:
+      case TypeConversionChamp::Brut:
+        n = c.Taille;
+        break;
+      case TypeConversionChamp::Chaine: {
+        if (ARestant - p < 4) return -1;
+        const uint8_t* b = AOctets + p;
+        const auto LCompte = static_cast<int32_t>(b[0] | b[1] << 8 | b[2] << 16 | uint32_t(b[3]) << 24);
+        n = 4 + std::max<int64_t>(LCompte, 0);
+        break;
+      }
+      default:
+        return -1;
+    }
+    if (n > ARestant - p) return -1;
+    p += n;
+  }
+  return p;
+}
+
+int32_t TCustomNetTable::LireEnregistrementSeul(TBinaryFormatter* AFormatter, void* ABuffer) const {
+  return LirePlan(FPlan, AFormatter, ABuffer, true);
+}
+
 int32_t TCustomNetTable::LireSelonPlan(IFormatter* AFormatter, void* ABuffer, bool ADirect) const {
   if (FFormateurCourantBinaire && AFormatter == FFormateurCourant)
     return LirePlan(FPlan, FFormateurCourantBinaire, ABuffer, ADirect);

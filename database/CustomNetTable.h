@@ -93,6 +93,18 @@ class TCustomNetTable : public TCustomNetDonnee {
   const TPlanChamps& PlanChamps() const { return FPlan; }
   // The fewest bytes a stored record takes.
   int64_t TailleMinimaleEnregistrement() const;
+  // Whether the table is not encrypted and its stored records hold only
+  // fields of fixed size and texts, so that MesurerEnregistrement can tell
+  // where each ends.
+  bool EnregistrementsMesurables() const;
+  // The bytes that the stored record beginning at AOctets takes in the binary
+  // form, reading its texts' lengths only; -1 when they pass ARestant (or the
+  // record is not measurable).
+  int64_t MesurerEnregistrement(const uint8_t* AOctets, int64_t ARestant) const;
+  // One stored record read through a binary formatter of the caller's own,
+  // nothing of the table changed (records read on several threads at once):
+  // the bytes read, -1 when a field fails. Tables that are not encrypted.
+  int32_t LireEnregistrementSeul(TBinaryFormatter* AFormatter, void* ABuffer) const;
 
  protected:
   // One stored record through AFormatter, encrypted when the table is.

@@ -1,8 +1,10 @@
 #include "database/NetXi.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "database/BaseXi.h"
@@ -10,6 +12,7 @@
 #include "database/IdentsTemporaires.h"
 #include "database/NetResultat.h"
 #include "database/Ressources.h"
+#include "foundation/noyau/CalculParallele.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/systeme/Chiffrement.h"
@@ -42,6 +45,32 @@ class TEnregistrementTemporaire {
 };
 
 namespace {
+
+// Records of one description in one block, built and freed together.
+class TLotEnregistrements {
+ public:
+  TLotEnregistrements(const TDescriptionEnregistrement& ADescription, size_t ANombre)
+      : FDescription(ADescription),
+        FNombre(ANombre),
+        FBloc(static_cast<char*>(::operator new(ANombre * ADescription.TailleEnregistrement,
+                                                std::align_val_t(ADescription.AlignementEnregistrement)))) {
+    for (size_t k = 0; k < FNombre; ++k) FDescription.ConstruireEnregistrement((*this)[k]);
+  }
+  ~TLotEnregistrements() {
+    for (size_t k = 0; k < FNombre; ++k) FDescription.DetruireEnregistrement((*this)[k]);
+    ::operator delete(FBloc, std::align_val_t(FDescription.AlignementEnregistrement));
+  }
+  TLotEnregistrements(const TLotEnregistrements&) = delete;
+  TLotEnregistrements& operator=(const TLotEnregistrements&) = delete;
+  void* operator[](size_t k) const { return FBloc + k * FDescription.TailleEnregistrement; }
+
+ private:
+  const TDescriptionEnregistrement& FDescription;
+  size_t FNombre;
+  char* FBloc;
+};
+
+uint32_t LireMarqueur(const uint8_t* o) { return o[0] | o[1] << 8 | o[2] << 16 | uint32_t(o[3]) << 24; }
 
 uint32_t IdentDe(const TXiClientServeur_* ATable, const void* AEnregistrement) {
   uint32_t r;
@@ -214,14 +243,183 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   const int64_t LDebut = LFlux ? LFlux->GetPosition() : 0;
   const IPtr<IErreur> LErreurAvant = AErreur;
   const uint32_t LDernierIdentAvant = FTable ? FTable->DernierIdent() : 0;
+  const auto Recommencer = [&] {
+    FTable->Vider();
+    FTable->SetDernierIdent(LDernierIdentAvant);
+    AErreur = LErreurAvant;
+    LFlux->Seek(LDebut, soBeginning);
+  };
+  // A large table in the binary form (a file's layout, not the form that
+  // sizes its values).
+  TBinaryFormatter* LBinaire = FormateurBinaireCourant(AFormatter);
+  if (LDifferer && LBinaire && !dynamic_cast<TBinaryFormatterWithSize*>(LBinaire) &&
+      FNombreArticles >= KSeuilLectureParallele && ConversionLectureIsolee() && EnregistrementsMesurables()) {
+    const TypeLectureParallele r = LireArticlesEnParallele(LBinaire, LFlux);
+    if (r == TypeLectureParallele::Faite) return;
+    Recommencer();
+    if (r == TypeLectureParallele::RelireSansDifferer) {
+      LireArticles(AFormatter, AErreur, false);
+      return;
+    }
+  }
   if (!LireArticles(AFormatter, AErreur, LDifferer)) return;
   // Two articles of one key: read again, each checked as it is created, so
   // that the later one is refused with its message, as it always was.
-  FTable->Vider();
-  FTable->SetDernierIdent(LDernierIdentAvant);
-  AErreur = LErreurAvant;
-  LFlux->Seek(LDebut, soBeginning);
+  Recommencer();
   LireArticles(AFormatter, AErreur, false);
+}
+
+TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* AFormatter, TMemoryStream* AFlux) {
+  using R = TypeLectureParallele;
+  const TDescriptionEnregistrement& LStocke = *Serialisateur();
+  const TDescriptionEnregistrement& LMemoire = FTable->Description();
+  // Two lots of records, reused: while the articles of one are created here,
+  // the next is measured and converted on other threads. About eight lots to
+  // a table, of 8 MiB of records at most.
+  const size_t LParLot = std::clamp<size_t>(
+      (size_t{8} << 20) / (LStocke.TailleEnregistrement + LMemoire.TailleEnregistrement), 1024, 32768);
+  const size_t LTailleLot =
+      std::min<size_t>(std::clamp<size_t>((FNombreArticles + 7) / 8, 1024, LParLot), FNombreArticles);
+  // The records of a lot are decoded and converted by slices, which any
+  // thread free takes in turn: the threads started for the lot, and this one
+  // once it has created the articles of the lot before.
+  constexpr size_t KTranche = 1024;
+  struct TLot {
+    TLot(const TDescriptionEnregistrement& AStocke, const TDescriptionEnregistrement& AMemoire, size_t ANombre)
+        : Stockes(AStocke, ANombre), Memoires(AMemoire, ANombre), Entrees(ANombre + 1) {}
+    TLotEnregistrements Stockes, Memoires;
+    // Where each entry begins (its marker); after the last, where the lot ends.
+    std::vector<int64_t> Entrees;
+    size_t Nombre = 0;
+    // The entries are measured (Echec if one is not a clean article).
+    std::atomic<bool> Mesure{false};
+    std::atomic<size_t> ProchaineTranche{0};
+    std::atomic<bool> Echec{false};
+  };
+  TLot LLots[2] = {{LStocke, LMemoire, LTailleLot}, {LStocke, LMemoire, LTailleLot}};
+  // The value of a new record, each record's before its conversion.
+  TEnregistrementTemporaire LNeuf(LMemoire);
+  FTable->InitialiserArticle(LNeuf.get());
+  const TypeEncodage LEncodage = AFormatter->GetEncodage();
+  const uint8_t* LOctets = AFlux->Octets().data();
+  const int64_t LTaille = AFlux->GetSize();
+  const size_t LProcesseurs = NombreProcesseursUtilisables();
+  // The slices of ALot not yet taken, until none is left or one fails.
+  auto Convertir = [&](TLot& ALot) noexcept {
+    const size_t LTranches = (ALot.Nombre + KTranche - 1) / KTranche;
+    for (size_t t; !ALot.Echec.load(std::memory_order_relaxed) && (t = ALot.ProchaineTranche++) < LTranches;) {
+      try {
+        const size_t LDebut = t * KTranche, LFin = std::min(ALot.Nombre, LDebut + KTranche);
+        // The slice's own bytes and formatter.
+        const int64_t LBase = ALot.Entrees[LDebut];
+        TMemoryStream LTranche(std::vector<uint8_t>(LOctets + LBase, LOctets + ALot.Entrees[LFin]));
+        IPtr<TBinaryFormatter> b = Nouveau<TBinaryFormatter>(LEncodage, false, &LTranche);
+        for (size_t k = LDebut; k < LFin; ++k) {
+          LTranche.Seek(ALot.Entrees[k] + 4 - LBase, soBeginning);
+          LMemoire.Copier(LNeuf.get(), ALot.Memoires[k]);
+          IPtr<IErreur> e;
+          if (LireEnregistrementSeul(b.get(), ALot.Stockes[k]) != ALot.Entrees[k + 1] - ALot.Entrees[k] - 4) {
+            ALot.Echec = true;
+            break;
+          }
+          ConvertirLecture(ALot.Stockes[k], ALot.Memoires[k], e, 0);
+          if (e) {
+            ALot.Echec = true;
+            break;
+          }
+        }
+      } catch (...) {
+        ALot.Echec = true;
+      }
+    }
+  };
+  // The ANombre entries from ADebut measured, then their records converted
+  // here and on AFils more threads.
+  auto Preparer = [&](TLot& ALot, int64_t ADebut, size_t ANombre, size_t AFils) noexcept {
+    ALot.Nombre = ANombre;
+    ALot.Echec = false;
+    ALot.ProchaineTranche = 0;
+    int64_t p = ADebut;
+    for (size_t k = 0; k < ANombre && !ALot.Echec; ++k) {
+      ALot.Entrees[k] = p;
+      const int64_t n = LTaille - p < 4 || LireMarqueur(LOctets + p) != CMarqueurArticle
+                            ? -1
+                            : MesurerEnregistrement(LOctets + p + 4, LTaille - p - 4);
+      if (n < 0) ALot.Echec = true;
+      p += 4 + n;
+    }
+    ALot.Entrees[ANombre] = p;
+    ALot.Mesure = true;
+    ALot.Mesure.notify_all();
+    if (ALot.Echec) return;
+    std::vector<std::thread> LAutres;
+    try {
+      for (size_t k = 0; k < AFils && k * KTranche < ANombre; ++k) LAutres.emplace_back(Convertir, std::ref(ALot));
+    } catch (...) {
+      // No thread to be had: the slices go to those there are.
+    }
+    Convertir(ALot);
+    for (std::thread& t : LAutres) t.join();
+  };
+  const int64_t LPlace = AFlux->Restant() / (4 + std::max<int64_t>(TailleMinimaleEnregistrement(), 1));
+  TCustomXi::TChargement LChargement(
+      FTable, static_cast<int32_t>(std::clamp<int64_t>(LPlace, 0, std::min<uint32_t>(FNombreArticles, INT32_MAX))));
+  bool LDemander = true;
+  bool LDifferes = false;
+  // Once the table's ApresCreationLecture shows that it reads no record, the
+  // records are moved into their articles.
+  bool LDeplacer = false;
+  int64_t LPosition = AFlux->GetPosition();
+  try {
+    Preparer(LLots[0], LPosition, LTailleLot, LProcesseurs - 1);
+    size_t LPrepares = LTailleLot;
+    for (int c = 0;; c = 1 - c) {
+      TLot& l = LLots[c];
+      if (l.Echec) return R::RelireEnSerie;
+      // The next lot meanwhile, on the processors left.
+      const size_t LSuivants = std::min<size_t>(LTailleLot, FNombreArticles - LPrepares);
+      std::thread LSuivant;
+      struct TAttente {
+        std::thread& t;
+        ~TAttente() {
+          if (t.joinable()) t.join();
+        }
+      } LAttente{LSuivant};
+      TLot& LProchain = LLots[1 - c];
+      LProchain.Mesure = false;
+      if (LSuivants > 0)
+        LSuivant = std::thread(Preparer, std::ref(LProchain), l.Entrees[l.Nombre], LSuivants,
+                               std::max<size_t>(LProcesseurs, 2) - 2);
+      for (size_t k = 0; k < l.Nombre; ++k) {
+        if (LDemander && ApresCreationLectureNeutre()) {
+          LDifferes = FTable->DiffererControlesChargement();
+          LDemander = false;
+          LDeplacer = true;
+        }
+        void* m = l.Memoires[k];
+        const uint32_t LIdent = IdentDe(FTable, m);
+        if (LIdent == 0) return R::RelireEnSerie;
+        if (LIdent > FTable->DernierIdent()) FTable->SetDernierIdent(LIdent);
+        const uint32_t LNumero = LDeplacer ? FTable->DoCreerDeplace(m) : FTable->DoCreer(m);
+        if (LNumero == 0) return R::RelireEnSerie;
+        IPtr<IErreur> e;
+        ApresCreationLecture(l.Stockes[k], LNumero, e, m);
+        if (e) return R::RelireEnSerie;
+      }
+      LPosition = l.Entrees[l.Nombre];
+      if (LSuivants == 0) break;
+      // This thread takes its share of the slices left.
+      LProchain.Mesure.wait(false);
+      Convertir(LProchain);
+      LSuivant.join();
+      LPrepares += LSuivants;
+    }
+  } catch (...) {
+    return R::RelireEnSerie;
+  }
+  LChargement.Terminer();
+  AFlux->Seek(LPosition, soBeginning);
+  return LDifferes && FTable->RefusDifferes() ? R::RelireSansDifferer : R::Faite;
 }
 
 bool TNetXi::LireArticles(IFormatter* AFormatter, IPtr<IErreur>& AErreur, bool ADifferer) {

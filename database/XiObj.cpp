@@ -355,7 +355,10 @@ uint32_t TCustomXi::DoCreer(const void* AEnregistrement) {
   }
   ConcretiserTransaction();
   auto* a = static_cast<TArticleXi_*>(FAllocateurArticles.AllouerObjet());
-  FDescription.Copier(AEnregistrement, FDescription.Enregistrement(a));
+  if (std::exchange(FCreationDeplace, false) && FDescription.Deplacer)
+    FDescription.Deplacer(const_cast<void*>(AEnregistrement), FDescription.Enregistrement(a));
+  else
+    FDescription.Copier(AEnregistrement, FDescription.Enregistrement(a));
   if (FNumerosLibres.Count()) FNumerosLibres.Delete(0);
   if (static_cast<int64_t>(n) <= FListeArticles.Count())
     FListeArticles.SetVal(static_cast<int32_t>(n - 1), a);
@@ -364,6 +367,15 @@ uint32_t TCustomXi::DoCreer(const void* AEnregistrement) {
   ++FNbArticles;
   Inserer(a, n);
   return n;
+}
+
+uint32_t TCustomXi::DoCreerDeplace(void* AEnregistrement) {
+  struct TFin {
+    bool& f;
+    ~TFin() { f = false; }
+  } LFin{FCreationDeplace};
+  FCreationDeplace = true;
+  return DoCreer(AEnregistrement);
 }
 
 uint32_t TCustomXi::ProchainNumeroLocal() const {

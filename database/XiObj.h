@@ -175,6 +175,8 @@ struct TDescriptionEnregistrement {
   void (*DetruireEnregistrement)(void* AEnregistrement) = nullptr;
   // ACible := ASource.
   void (*Copier)(const void* ASource, void* ACible) = nullptr;
+  // ACible := std::move(ASource): ASource is left valid, its value unspecified.
+  void (*Deplacer)(void* ASource, void* ACible) = nullptr;
   // The record gets its value-initialised state.
   void (*Effacer)(void* AEnregistrement) = nullptr;
 
@@ -207,6 +209,7 @@ const TDescriptionEnregistrement& DescriptionEnregistrement() {
     d.ConstruireEnregistrement = [](void* p) { new (p) T(); };
     d.DetruireEnregistrement = [](void* p) { static_cast<T*>(p)->~T(); };
     d.Copier = [](const void* s, void* c) { *static_cast<T*>(c) = *static_cast<const T*>(s); };
+    d.Deplacer = [](void* s, void* c) { *static_cast<T*>(c) = std::move(*static_cast<T*>(s)); };
     d.Effacer = [](void* p) { *static_cast<T*>(p) = T(); };
     return d;
   }();
@@ -311,6 +314,9 @@ class TCustomXi : public TObjetInterfacable {
   // --- Changes (unchecked: result codes in DernierResultat).
   // The new article number, or 0 when a hook refused.
   virtual uint32_t DoCreer(const void* AEnregistrement);
+  // As DoCreer, the record moved into the article rather than copied once the
+  // hooks have approved it: it is then left valid, its value unspecified.
+  uint32_t DoCreerDeplace(void* AEnregistrement);
   virtual bool DoModifier(uint32_t ANumero, const void* AEnregistrement);
   // False when the number is not an article, or when a hook refuses (the
   // table then stays unchanged and the hook is the refusing hook).
@@ -549,6 +555,8 @@ class TCustomXi : public TObjetInterfacable {
   std::unique_ptr<TIndexHacheNumeros> FIndexHache;
   size_t FOffsetCleHachee = 0;
   int32_t FNiveauChargement = 0;
+  // The record of the creation under way may be moved (DoCreerDeplace).
+  bool FCreationDeplace = false;
 };
 
 // A set of article numbers that follows a table: a number leaves the set when

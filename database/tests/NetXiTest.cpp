@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <set>
 
 #include "database/BaseXi.h"
 #include "database/CommandeModification.h"
@@ -381,6 +383,131 @@ TEST_F(NetXiTest, NomsUniquesLusCommeArticleParArticle) {
     for (uint32_t k : t->GetNumerosArticles()) EXPECT_EQ(t->Article(k).Nom, LReference->Article(k).Nom) << c.Nom;
     EXPECT_EQ(t->DernierIdent(), 40u) << c.Nom;
     EXPECT_NO_THROW(t->IndexNom->VerifierTri()) << c.Nom;
+  }
+}
+
+// A stored table whose conversions may run on several threads when it says
+// so; the stored records they were given are noted (the read on one thread
+// has one).
+class TNetXiIsoleEssai : public TNetXiEssai {
+ public:
+  TS_CLASSE(TNetXiIsoleEssai, TNetXiEssai)
+  TNetXiIsoleEssai(IPtr<ISessionDeTravail> ASession, TXiClientServeur_* ATable, bool AIsolee)
+      : TNetXiEssai(false, std::move(ASession), ATable), FIsolee(AIsolee) {}
+  bool ConversionLectureIsolee() const override { return FIsolee; }
+  void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>& AErreur, int32_t AMode) override {
+    {
+      std::lock_guard<std::mutex> v(FVerrou);
+      Stockes.insert(AStocke);
+    }
+    TNetXiEssai::ConvertirEnMemoire(AStocke, AMemoire, AErreur, AMode);
+  }
+  std::set<const void*> Stockes;
+
+ private:
+  bool FIsolee;
+  std::mutex FVerrou;
+};
+
+// A large table whose conversion may run on several threads: its articles,
+// their numbers, Idents and index answers, the last Ident and every message
+// are those of the read on one thread, for a clean file and for each kind of
+// bad entry found late in it (the first one in file order is reported).
+TEST_F(NetXiTest, LectureParalleleCommeLectureSurUnFil) {
+  constexpr uint32_t KEntrees = TNetXi::KSeuilLectureParallele + 1904;
+  struct TEntree {
+    uint32_t Marqueur = 0x69547241;
+    uint32_t Ident;
+    std::string Nom;
+    int32_t Valeur;
+  };
+  struct TCas {
+    const char* Nom;
+    std::function<void(std::vector<TEntree>&)> Abimer;
+    size_t Coupe = 0;  // bytes cut off the end
+  };
+  const TCas LCas[] = {
+      {"clean", [](std::vector<TEntree>&) {}},
+      {"an Ident read twice", [](std::vector<TEntree>& e) { e[5000].Ident = e[10].Ident; }},
+      {"two Idents read twice", [](std::vector<TEntree>& e) {
+         e[4200].Ident = e[11].Ident;
+         e[4100].Ident = e[12].Ident;
+       }},
+      {"a name read twice", [](std::vector<TEntree>& e) { e[4800].Nom = e[20].Nom; }},
+      {"an unreadable record", [](std::vector<TEntree>& e) { e[4500].Nom = "ILLISIBLE"; }},
+      {"an abandoned record", [](std::vector<TEntree>& e) { e[100].Nom = "ABANDON"; }},
+      {"an Ident of zero", [](std::vector<TEntree>& e) { e[3000].Ident = 0; }},
+      {"unwritten entries", [](std::vector<TEntree>& e) { e[5100].Marqueur = e[5900].Marqueur = 0x63456E41; }},
+      {"a damaged marker", [](std::vector<TEntree>& e) { e[5200].Marqueur = 0x69547242; }},
+      {"a text's length past the end", [](std::vector<TEntree>& e) { e[5990].Nom.clear(); }},
+      {"cut in the last record", [](std::vector<TEntree>&) {}, 3},
+  };
+  for (const TCas& c : LCas) {
+    std::vector<TEntree> LEntrees;
+    for (uint32_t k = 0; k < KEntrees; ++k) {
+      // Idents out of order, some names accented.
+      const uint32_t i = 1 + (k * 7) % KEntrees;
+      LEntrees.push_back({0x69547241, i, (k % 5 == 0 ? "Élève " : "N") + std::to_string(i), int32_t(k) - 99});
+    }
+    c.Abimer(LEntrees);
+    std::vector<uint8_t> o;
+    Ajouter32(o, 3);
+    Ajouter32(o, KEntrees);
+    for (const TEntree& e : LEntrees) {
+      Ajouter32(o, e.Marqueur);
+      if (e.Marqueur == 0x63456E41) continue;
+      Ajouter32(o, e.Ident);
+      if (e.Nom.empty())
+        Ajouter32(o, 1u << 30);
+      else
+        AjouterTexte(o, e.Nom);
+      Ajouter32(o, uint32_t(e.Valeur));
+    }
+    o.resize(o.size() - c.Coupe);
+    // The same bytes through each stored form; the messages of a failed read.
+    auto LireAvec = [&](TNetXi* ANetXi) {
+      TMemoryStream f(o);
+      UString r;
+      try {
+        ANetXi->Deserialiser(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get(), nullptr);
+      } catch (EResultat& e) {
+        r = e.Message();
+        for (auto& x : e.GetResultat()->GetTousLesResultats()) r += u"|" + x->GetMessage();
+      } catch (const Exception& e) {
+        r = e.Message();
+      }
+      return r;
+    };
+    auto* LSerie = CreerNonCompte<TXiArticlesNomsEssai>();
+    auto* LParallele = CreerNonCompte<TXiArticlesNomsEssai>();
+    FAutres.push_back(LSerie);
+    FAutres.push_back(LParallele);
+    auto LSurUnFil = Nouveau<TNetXiIsoleEssai>(FSession, LSerie, false);
+    const UString LAttendu = LireAvec(LSurUnFil.get());
+    EXPECT_EQ(LSurUnFil->Stockes.size(), 1u) << c.Nom;
+    auto LIsole = Nouveau<TNetXiIsoleEssai>(FSession, LParallele, true);
+    EXPECT_EQ(VersUtf8(LireAvec(LIsole.get())), VersUtf8(LAttendu)) << c.Nom;
+    if (std::string(c.Nom) == "clean") {
+      EXPECT_EQ(LAttendu, u"");
+      EXPECT_EQ(LParallele->NbArticles(), int32_t(KEntrees));
+      EXPECT_GT(LIsole->Stockes.size(), 1u);
+    }
+    ASSERT_EQ(LParallele->GetNumerosArticles(), LSerie->GetNumerosArticles()) << c.Nom;
+    for (uint32_t n : LSerie->GetNumerosArticles()) {
+      const TypeArticleEssai& a = LParallele->Article(n);
+      const TypeArticleEssai& b = LSerie->Article(n);
+      ASSERT_TRUE(a.Ident == b.Ident && a.Nom == b.Nom && a.Valeur == b.Valeur) << c.Nom << ", article " << n;
+    }
+    EXPECT_EQ(LParallele->DernierIdent(), LSerie->DernierIdent()) << c.Nom;
+    EXPECT_EQ(LParallele->IndexIdent()->ListeNumeros(), LSerie->IndexIdent()->ListeNumeros()) << c.Nom;
+    EXPECT_EQ(LParallele->IndexNom->ListeNumeros(), LSerie->IndexNom->ListeNumeros()) << c.Nom;
+    for (uint32_t i = 0; i <= KEntrees + 1; i += 97)
+      EXPECT_EQ(LParallele->GetNumeroParIdent(i), LSerie->GetNumeroParIdent(i)) << c.Nom << ", Ident " << i;
+    // The tables go on alike.
+    TypeArticleEssai a{KEntrees + 5, u"Après", 1};
+    TypeArticleEssai b = a;
+    EXPECT_EQ(LParallele->DoCreer(&a), LSerie->DoCreer(&b)) << c.Nom;
+    EXPECT_NO_THROW(LParallele->IndexNom->VerifierTri()) << c.Nom;
   }
 }
 

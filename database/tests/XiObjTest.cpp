@@ -195,6 +195,31 @@ TEST(XiObj, HooksQuiRefusent) {
   h->Detruire();
 }
 
+// A creation that may move its record takes it only once the hooks approve:
+// a refused one leaves the record whole, and the next plain creation copies.
+TEST(XiObj, CreationDeplaceApresAccordDesHooks) {
+  auto t = NouvelleTable();
+  auto* h = CreerNonCompte<THookEssai>(t.get());
+  t->AjouterHook(h);
+  const UString LLong = u"un nom bien plus long que la petite chaîne";
+  TRec r = Rec(LLong.c_str(), 7);
+  h->FRefuserCreation = true;
+  EXPECT_EQ(t->DoCreerDeplace(&r), 0u);
+  EXPECT_EQ(r.Nom, LLong);
+  h->FRefuserCreation = false;
+  const uint32_t n = t->DoCreerDeplace(&r);
+  ASSERT_EQ(n, 1u);
+  EXPECT_EQ(Lu(*t, n).Nom, LLong);
+  EXPECT_EQ(Lu(*t, n).Valeur, 7u);
+  EXPECT_EQ(h->FApres, 1);
+  TRec c = Rec(LLong.c_str(), 8);
+  EXPECT_EQ(t->DoCreer(&c), 2u);
+  EXPECT_EQ(c.Nom, LLong);
+  EXPECT_EQ(Lu(*t, 2).Nom, LLong);
+  t->RetirerHook(h);
+  h->Detruire();
+}
+
 TEST(XiObj, TroisDebutsUneCreationTroisCommits) {
   auto t = NouvelleTable();
   t->DebutTransaction();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -367,6 +368,52 @@ TEST_F(FichierNetBaseSco, UneBaseSeRelitAvecSesDonneesEtSesParametres) {
   EXPECT_EQ(b.Ecoute.Nombre, 1);
   EXPECT_EQ(b.Ecoute.Base, &*b.Sco);
   EXPECT_EQ(b.Net->GetVersion(), TNetBaseScoVersionEssai::Programme());
+}
+
+// A civility table large enough to be read on several threads reads back
+// as it was written: each civility's Ident, name and origin, the answers of
+// its name and origin indexes, its last Ident.
+TEST_F(FichierNetBaseSco, UneGrandeTableDeCivilitesSeRelitCommeEcrite) {
+  struct TCivilite {
+    UString Nom;
+    TypeOrigineCreationCivilite Origine;
+  };
+  std::map<uint32_t, TCivilite> LEcrites;
+  uint32_t LDernierIdent = 0;
+  {
+    TCoteSco b;
+    b.Nouvelle();
+    TXiCivilite* t = b.Sco->XiCivilite();
+    for (uint32_t i = 0; i < TNetXi::KSeuilLectureParallele + 1000; ++i) {
+      TypeCivilite c;
+      t->ValeursParDefaut(c);
+      c.Nom = (i % 3 == 0 ? u"Maître " : u"Civ ") + DepuisUtf8(std::to_string(i));
+      t->CreerArticle(c);
+    }
+    for (uint32_t n : t->GetNumerosArticles()) {
+      const TypeCivilite& c = t->Article(n);
+      LEcrites[c.Ident] = {c.Nom, c.OrigineCreation};
+    }
+    LDernierIdent = t->DernierIdent();
+    IPtr<IErreur> e;
+    b.Net->CreerBase(Fichier(), {}, e, {}, nullptr);
+    ASSERT_FALSE(e) << essai::MessagesResultat(e);
+  }
+  TCoteSco b;
+  IPtr<IErreur> e;
+  b.Net->LireBaseDepuisFichiers(Fichier(), {}, e, nullptr, nullptr, {}, nullptr);
+  ASSERT_FALSE(e) << essai::MessagesResultat(e);
+  TXiCivilite* t = b.Sco->XiCivilite();
+  ASSERT_EQ(t->NbArticles(), static_cast<int32_t>(LEcrites.size()));
+  EXPECT_EQ(t->DernierIdent(), LDernierIdent);
+  for (const auto& [LIdent, c] : LEcrites) {
+    const uint32_t n = t->GetNumeroParIdent(LIdent);
+    ASSERT_NE(n, 0u) << LIdent;
+    EXPECT_EQ(t->Article(n).Nom, c.Nom) << LIdent;
+    EXPECT_EQ(t->Article(n).OrigineCreation, c.Origine) << LIdent;
+    EXPECT_EQ(t->TrouverParNom(c.Nom), n) << LIdent;
+    if (c.Origine != OCC_Utilisateur) EXPECT_EQ(t->TrouverParOrigine(c.Origine), n) << LIdent;
+  }
 }
 
 // A town's section, once kept as read, now reads into its table.

@@ -61,6 +61,8 @@ class TNetCivilite : public TNetXiScoType<TypeCivilite, TypeNetCivilite> {
  public:
   TS_CLASSE(TNetCivilite, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
+  // No reference to translate; the origin is checked on the record alone.
+  bool ConversionLectureIsolee() const override { return true; }
 
  protected:
   void ApresConversionDepuisNet(const TypeNetCivilite& s, TypeCivilite& m, IPtr<IErreur>& e,
