@@ -412,7 +412,9 @@ TEST_F(FichierNetBaseSco, UneGrandeTableDeCivilitesSeRelitCommeEcrite) {
     EXPECT_EQ(t->Article(n).Nom, c.Nom) << LIdent;
     EXPECT_EQ(t->Article(n).OrigineCreation, c.Origine) << LIdent;
     EXPECT_EQ(t->TrouverParNom(c.Nom), n) << LIdent;
-    if (c.Origine != OCC_Utilisateur) EXPECT_EQ(t->TrouverParOrigine(c.Origine), n) << LIdent;
+    if (c.Origine != OCC_Utilisateur) {
+      EXPECT_EQ(t->TrouverParOrigine(c.Origine), n) << LIdent;
+    }
   }
 }
 
