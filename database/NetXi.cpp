@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "database/IdentsTemporaires.h"
 #include "database/NetResultat.h"
 #include "database/Ressources.h"
+#include "foundation/noyau/CalculParallele.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/systeme/Chiffrement.h"
@@ -347,10 +350,90 @@ void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
     std::vector<uint32_t> LListe;
     const std::vector<uint32_t>& LNumeros = FNumerosEcrits.empty() ? (LListe = NumerosEcrits(*FTable)) : FNumerosEcrits;
     TFormateurDesEnregistrements LFormateur(*this, AFormatter, int64_t(LNumeros.size()));
-    for (uint32_t n : LNumeros) Ecrire(n);
+    if (!EcrireParTranches(AFormatter, LNumeros, LErreurs, LEcrits))
+      for (uint32_t n : LNumeros) Ecrire(n);
   }
   if (LEcrits != FNombreArticles)
     throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
+}
+
+bool TNetXi::ConvertirArticleEcrit(const void* AMemoire, void* ABuffer, uint32_t ANumero,
+                                   IPtr<IErreur>& AErreur) {
+  try {
+    ConvertirEcriture(AMemoire, ABuffer, AErreur, ANumero, 1);
+  } catch (const EExceptionSerialisationArticle& x) {
+    AErreur = Nouveau<TErreur>(x.GetResultat() ? x.GetResultat()->GetMessage() : x.Message());
+    return true;
+  } catch (const Exception& x) {
+    AErreur = Nouveau<TErreur>(u"Exception = " + x.Message());
+    return true;
+  }
+  return false;
+}
+
+bool TNetXi::EcrireArticleAvecCanari(TTrancheEcriture& ATranche, uint32_t ANumero, IPtr<IErreur>& AErreur) {
+  const void* LMemoire = FTable->Enregistrement(ANumero);
+  if (!LMemoire) {
+    AErreur = Nouveau<TErreur>(Charger(RS_EcritureArticleInexistant));
+    return false;
+  }
+  const bool LEchec = ConvertirArticleEcrit(LMemoire, ATranche.Buffer(), ANumero, AErreur);
+  ATranche.Formateur()->EcrireLongWord(LEchec ? CMarqueurArticleNonEcrit : CMarqueurArticle);
+  if (!LEchec) ATranche.EcrireEnregistrement(ATranche.Buffer());
+  return true;
+}
+
+bool TNetXi::EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_t>& ANumeros,
+                               TCollecteurErreurs& AErreurs, uint32_t& AEcrits) {
+  // Below two slices' worth the threads cost more than they save.
+  constexpr size_t KArticlesParTranche = 4096;
+  if (ANumeros.size() < 2 * KArticlesParTranche || NombreProcesseursUtilisables() < 2 ||
+      !EcriturePossibleParTranches(AFormatter, ANumeros.size()))
+    return false;
+  // What each slice gave, by its first entry: the entries' errors in their
+  // order, then the failure that stopped it.
+  struct TResultat {
+    size_t Debut = 0;
+    std::unique_ptr<TTrancheEcriture> Tranche;
+    std::vector<IPtr<IErreur>> Erreurs;
+    uint32_t Ecrits = 0;
+    std::exception_ptr Echec;
+  };
+  std::mutex LGarde;
+  std::vector<std::unique_ptr<TResultat>> LResultats;
+  const TypeEncodage LEncodage = AFormatter->GetEncodage();
+  PourTranches(ANumeros.size(), KArticlesParTranche, [&](size_t ADebut, size_t AFin) {
+    auto r = std::make_unique<TResultat>();
+    r->Debut = ADebut;
+    try {
+      // The first slice goes through the table's formatter, as one by one.
+      if (ADebut != 0) r->Tranche = std::make_unique<TTrancheEcriture>(*this, LEncodage, int64_t(AFin - ADebut));
+      for (size_t k = ADebut; k < AFin; ++k) {
+        IPtr<IErreur> e;
+        const bool LEcrit = r->Tranche ? EcrireArticleAvecCanari(*r->Tranche, ANumeros[k], e)
+                                       : EcrireArticleAvecCanari(AFormatter, ANumeros[k], e);
+        r->Ecrits += LEcrit;
+        if (e) r->Erreurs.push_back(std::move(e));
+      }
+    } catch (...) {
+      r->Echec = std::current_exception();
+    }
+    const std::lock_guard LVerrou(LGarde);
+    LResultats.push_back(std::move(r));
+  });
+  std::sort(LResultats.begin(), LResultats.end(), [](const auto& a, const auto& b) { return a->Debut < b->Debut; });
+  for (const auto& r : LResultats) {
+    for (const IPtr<IErreur>& e : r->Erreurs) AErreurs.Cumuler(e);
+    if (r->Echec) std::rethrow_exception(r->Echec);
+    AEcrits += r->Ecrits;
+    if (!r->Tranche) continue;
+    const std::vector<uint8_t>& LOctets = r->Tranche->Terminer();
+    if (LOctets.size() > size_t(INT32_MAX) ||
+        AFormatter->EcrireOctets(LOctets.data(), int32_t(LOctets.size())) != int32_t(LOctets.size()))
+      throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
+    r->Tranche.reset();
+  }
+  return true;
 }
 
 bool TNetXi::EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, IPtr<IErreur>& AErreur) {
@@ -359,16 +442,7 @@ bool TNetXi::EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, I
     AErreur = Nouveau<TErreur>(Charger(RS_EcritureArticleInexistant));
     return false;
   }
-  bool LEchec = false;
-  try {
-    ConvertirEcriture(LMemoire, Buffer(), AErreur, ANumero, 1);
-  } catch (const EExceptionSerialisationArticle& x) {
-    AErreur = Nouveau<TErreur>(x.GetResultat() ? x.GetResultat()->GetMessage() : x.Message());
-    LEchec = true;
-  } catch (const Exception& x) {
-    AErreur = Nouveau<TErreur>(u"Exception = " + x.Message());
-    LEchec = true;
-  }
+  const bool LEchec = ConvertirArticleEcrit(LMemoire, Buffer(), ANumero, AErreur);
   const uint32_t LMarqueur = LEchec ? CMarqueurArticleNonEcrit : CMarqueurArticle;
   const uint8_t o[4] = {uint8_t(LMarqueur), uint8_t(LMarqueur >> 8), uint8_t(LMarqueur >> 16),
                         uint8_t(LMarqueur >> 24)};

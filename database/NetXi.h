@@ -148,6 +148,17 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   bool LireArticles(IFormatter* AFormatter, IPtr<IErreur>& AErreur, bool ADifferer);
   // Whether an entry was written ("ArTi" or "AnEc").
   bool EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, IPtr<IErreur>& AErreur);
+  // The same through a slice written on its own thread, into its record.
+  bool EcrireArticleAvecCanari(TTrancheEcriture& ATranche, uint32_t ANumero, IPtr<IErreur>& AErreur);
+  // Converts the article's record into ABuffer; true when the conversion
+  // failed (AErreur says why).
+  bool ConvertirArticleEcrit(const void* AMemoire, void* ABuffer, uint32_t ANumero, IPtr<IErreur>& AErreur);
+  // Writes the entries of ANumeros by slices on several threads, the first
+  // through AFormatter itself, the others' bytes appended after it in their
+  // order; errors and failures reported in the entries' order, as one by one.
+  // False, nothing written, when the table is written one by one.
+  bool EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_t>& ANumeros,
+                         TCollecteurErreurs& AErreurs, uint32_t& AEcrits);
   UString NomClasseTable() const;
   void DebuterSession();
 

@@ -61,6 +61,8 @@ class TNetCivilite : public TNetXiScoType<TypeCivilite, TypeNetCivilite> {
  public:
   TS_CLASSE(TNetCivilite, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
+  // No reference; the hook below copies one field of the article's record.
+  bool ConversionEcritureParTranches() const override { return true; }
 
  protected:
   void ApresConversionDepuisNet(const TypeNetCivilite& s, TypeCivilite& m, IPtr<IErreur>& e,
