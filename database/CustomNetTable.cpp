@@ -443,8 +443,9 @@ TCustomNetTable::TFormateurDesEnregistrements::~TFormateurDesEnregistrements() {
 }
 
 TCustomNetTable::TTrancheEcriture::TTrancheEcriture(const TCustomNetTable& ATable, TypeEncodage AEncodage,
-                                                    int64_t ANombre)
-    : FTable(ATable), FFlux(std::make_unique<TMemoryStream>()) {
+                                                    int64_t ANombre, std::vector<uint8_t> AOctets)
+    : FTable(ATable), FFlux(std::make_unique<TMemoryStream>(std::move(AOctets))) {
+  FFlux->Clear();
   FFormateur = Nouveau<TBinaryFormatter>(AEncodage, false, FFlux.get());
   const TDescriptionEnregistrement& d = *FTable.FSerialisateur;
   FBuffer = ::operator new(d.TailleEnregistrement, std::align_val_t(d.AlignementEnregistrement));
@@ -478,6 +479,13 @@ const std::vector<uint8_t>& TCustomNetTable::TTrancheEcriture::Terminer() {
   // The margin's room past the last record goes with it.
   FMarge.reset();
   return FFlux->Octets();
+}
+
+std::vector<uint8_t> TCustomNetTable::TTrancheEcriture::Rendre() {
+  FMarge.reset();
+  std::vector<uint8_t> r = std::move(FFlux->Octets());
+  FFlux->Clear();
+  return r;
 }
 
 bool TCustomNetTable::EcriturePossibleParTranches(IFormatter* AFormatter, size_t ANombre) const {

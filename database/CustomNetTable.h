@@ -144,8 +144,11 @@ class TCustomNetTable : public TCustomNetDonnee {
   // used on that thread; the table's own state is only read.
   class TTrancheEcriture {
    public:
-    // AEncodage: that of the table's formatter; ANombre records follow.
-    TTrancheEcriture(const TCustomNetTable& ATable, TypeEncodage AEncodage, int64_t ANombre);
+    // AEncodage: that of the table's formatter; ANombre records follow,
+    // written over the memory of AOctets (emptied first), kept from a
+    // former write so that its pages are not taken again.
+    TTrancheEcriture(const TCustomNetTable& ATable, TypeEncodage AEncodage, int64_t ANombre,
+                     std::vector<uint8_t> AOctets = {});
     ~TTrancheEcriture();
     TTrancheEcriture(const TTrancheEcriture&) = delete;
     TTrancheEcriture& operator=(const TTrancheEcriture&) = delete;
@@ -156,6 +159,8 @@ class TCustomNetTable : public TCustomNetDonnee {
     void EcrireEnregistrement(const void* ABuffer);
     // Ends the writes: what was written, no further room.
     const std::vector<uint8_t>& Terminer();
+    // The memory of the slice's bytes, for a later write (then empty).
+    std::vector<uint8_t> Rendre();
 
    private:
     const TCustomNetTable& FTable;

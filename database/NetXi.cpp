@@ -401,18 +401,26 @@ bool TNetXi::EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_
   };
   std::mutex LGarde;
   std::vector<std::unique_ptr<TResultat>> LResultats;
+  std::vector<std::vector<uint8_t>> LGardes = std::move(FOctetsTranches);
+  FOctetsTranches.clear();
   const TypeEncodage LEncodage = AFormatter->GetEncodage();
   PourTranches(ANumeros.size(), KArticlesParTranche, [&](size_t ADebut, size_t AFin) {
     auto r = std::make_unique<TResultat>();
     r->Debut = ADebut;
     try {
-      // The first slice goes through the table's formatter, as one by one.
-      if (ADebut != 0) r->Tranche = std::make_unique<TTrancheEcriture>(*this, LEncodage, int64_t(AFin - ADebut));
+      // Over the memory of a former write's slice when one is left.
+      std::vector<uint8_t> LOctets;
+      {
+        const std::lock_guard LVerrou(LGarde);
+        if (!LGardes.empty()) {
+          LOctets = std::move(LGardes.back());
+          LGardes.pop_back();
+        }
+      }
+      r->Tranche = std::make_unique<TTrancheEcriture>(*this, LEncodage, int64_t(AFin - ADebut), std::move(LOctets));
       for (size_t k = ADebut; k < AFin; ++k) {
         IPtr<IErreur> e;
-        const bool LEcrit = r->Tranche ? EcrireArticleAvecCanari(*r->Tranche, ANumeros[k], e)
-                                       : EcrireArticleAvecCanari(AFormatter, ANumeros[k], e);
-        r->Ecrits += LEcrit;
+        r->Ecrits += EcrireArticleAvecCanari(*r->Tranche, ANumeros[k], e);
         if (e) r->Erreurs.push_back(std::move(e));
       }
     } catch (...) {
@@ -422,16 +430,38 @@ bool TNetXi::EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_
     LResultats.push_back(std::move(r));
   });
   std::sort(LResultats.begin(), LResultats.end(), [](const auto& a, const auto& b) { return a->Debut < b->Debut; });
+  // The slices' bytes follow one another, each copied to its place on the
+  // threads once the image has grown by all of them.
+  std::vector<const std::vector<uint8_t>*> LOctets;
+  size_t LTotal = 0;
   for (const auto& r : LResultats) {
     for (const IPtr<IErreur>& e : r->Erreurs) AErreurs.Cumuler(e);
     if (r->Echec) std::rethrow_exception(r->Echec);
     AEcrits += r->Ecrits;
-    if (!r->Tranche) continue;
-    const std::vector<uint8_t>& LOctets = r->Tranche->Terminer();
-    if (LOctets.size() > size_t(INT32_MAX) ||
-        AFormatter->EcrireOctets(LOctets.data(), int32_t(LOctets.size())) != int32_t(LOctets.size()))
-      throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
-    r->Tranche.reset();
+    LOctets.push_back(&r->Tranche->Terminer());
+    LTotal += LOctets.back()->size();
+  }
+  auto* LImage = dynamic_cast<TMemoryStream*>(AFormatter->GetFlux());
+  if (!LImage || LTotal > size_t(INT32_MAX))
+    throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
+  if (LTotal > 0) {
+    uint8_t* LPlace = LImage->Reserver(int64_t(LTotal));
+    std::vector<uint8_t*> LPlaces;
+    for (const std::vector<uint8_t>* o : LOctets) {
+      LPlaces.push_back(LPlace);
+      LPlace += o->size();
+    }
+    PourTranches(LOctets.size(), 1, [&](size_t ADebut, size_t AFin) {
+      for (size_t k = ADebut; k < AFin; ++k)
+        if (!LOctets[k]->empty()) std::memcpy(LPlaces[k], LOctets[k]->data(), LOctets[k]->size());
+    });
+  }
+  // Kept for the next write, up to as much as the image keeps.
+  constexpr size_t KGardeMax = size_t(64) << 20;
+  size_t LGardee = 0;
+  for (const auto& r : LResultats) {
+    std::vector<uint8_t> o = r->Tranche->Rendre();
+    if ((LGardee += o.capacity()) <= KGardeMax) FOctetsTranches.push_back(std::move(o));
   }
   return true;
 }
