@@ -65,6 +65,8 @@ class TStockagePlat {
     Reserver(Count() + static_cast<int32_t>(AValeurs.size()));
     FItems.insert(FItems.end(), AValeurs.begin(), AValeurs.end());
   }
+  // Every value, in order, at the end of ACible.
+  void CopierDans(std::vector<T>& ACible) const { ACible.insert(ACible.end(), FItems.begin(), FItems.end()); }
   T Supprimer(int32_t APos) {
     // A deletion names a value found there, or undoes the insertion made at that position.
     assert(APos >= 0 && APos < Count());
@@ -133,6 +135,10 @@ class TStockageBlocs {
   T Get(int32_t APos) const {
     size_t b = Bloc(APos);
     return FBlocs[b][static_cast<size_t>(APos - FDebuts[b])];
+  }
+  // Every value, in order, at the end of ACible, block by block.
+  void CopierDans(std::vector<T>& ACible) const {
+    for (const std::vector<T>& b : FBlocs) ACible.insert(ACible.end(), b.begin(), b.end());
   }
   void Set(int32_t APos, T AValeur) {
     size_t b = Bloc(APos);
@@ -289,7 +295,7 @@ class TCollection_Transactionnelle {
   std::vector<T> Items() const {
     std::vector<T> r;
     r.reserve(static_cast<size_t>(Count()));
-    for (int32_t k = 0; k < Count(); ++k) r.push_back(FStockage.Get(k));
+    FStockage.CopierDans(r);
     return r;
   }
   // Removes and returns the value at APos.

@@ -99,6 +99,15 @@ void AjouterChampsStockes(TPlanChamps& APlan, size_t AOffset, const TInfoType* A
   APlan.push_back({AOffset, AType, LConversion, AType->Taille32, nullptr});
 }
 
+// Whether every field of the plan, in its dynamic arrays' elements too, is
+// written by a typed operation rather than by EcrireValeur.
+bool PlanType(const TPlanChamps& APlan) {
+  return std::all_of(APlan.begin(), APlan.end(), [](const TChampStocke& c) {
+    if (c.Conversion == TypeConversionChamp::Valeur) return false;
+    return c.Conversion != TypeConversionChamp::TableauDynamique || (c.Element && PlanType(*c.Element));
+  });
+}
+
 // The fewest bytes a value of the plan takes in a stream.
 int64_t TailleMinimaleStockee(const TPlanChamps& APlan) {
   int64_t n = 0;
@@ -365,6 +374,7 @@ void TCustomNetTable::AfterConstruction() {
   EstCrypte(FCrypte);
   CreerSerialisateur(FCrypte, FSerialisateur);
   AjouterChampsStockes(FPlan, 0, FSerialisateur->TypeInfo);
+  FPlanType = PlanType(FPlan);
   FBuffer = ::operator new(FSerialisateur->TailleEnregistrement,
                            std::align_val_t(FSerialisateur->AlignementEnregistrement));
   FSerialisateur->ConstruireEnregistrement(FBuffer);
@@ -430,6 +440,58 @@ TCustomNetTable::TFormateurDesEnregistrements::~TFormateurDesEnregistrements() {
   FTable.FFormateurCourantDirect = FAncienDirect;
   FTable.FFormateurCourantBinaire = FAncienBinaire;
   FTable.FMargeCourante = FAncienneMarge;
+}
+
+TCustomNetTable::TTrancheEcriture::TTrancheEcriture(const TCustomNetTable& ATable, TypeEncodage AEncodage,
+                                                    int64_t ANombre, std::vector<uint8_t> AOctets)
+    : FTable(ATable), FFlux(std::make_unique<TMemoryStream>(std::move(AOctets))) {
+  FFlux->Clear();
+  FFormateur = Nouveau<TBinaryFormatter>(AEncodage, false, FFlux.get());
+  const TDescriptionEnregistrement& d = *FTable.FSerialisateur;
+  FBuffer = ::operator new(d.TailleEnregistrement, std::align_val_t(d.AlignementEnregistrement));
+  try {
+    d.ConstruireEnregistrement(FBuffer);
+  } catch (...) {
+    ::operator delete(FBuffer, std::align_val_t(d.AlignementEnregistrement));
+    throw;
+  }
+  const int64_t LMinimum = ANombre * (4 + std::max<int64_t>(FTable.TailleMinimaleEnregistrement(), 1));
+  FFlux->Octets().reserve(static_cast<size_t>(std::max<int64_t>(LMinimum, 0)));
+  FMarge = std::make_unique<TMargeEnregistrements>(FFormateur.get(),
+                                                   std::min(LMinimum, TBinaryFormatter::TMargeEcriture::KPas));
+}
+
+TCustomNetTable::TTrancheEcriture::~TTrancheEcriture() {
+  FMarge.reset();
+  const TDescriptionEnregistrement& d = *FTable.FSerialisateur;
+  d.DetruireEnregistrement(FBuffer);
+  ::operator delete(FBuffer, std::align_val_t(d.AlignementEnregistrement));
+}
+
+void TCustomNetTable::TTrancheEcriture::EcrireEnregistrement(const void* ABuffer) {
+  if (FMarge) FMarge->Marge.Prolonger(int64_t{FOctetsDernierEcrit} + 16);
+  const int32_t n = EcrirePlan(FTable.FPlan, FFormateur.get(), ABuffer, true);
+  if (n < 0) throw EExceptionEcritureFichier(Nouveau<TErreur>(FTable.GetNom()));
+  FOctetsDernierEcrit = n;
+}
+
+const std::vector<uint8_t>& TCustomNetTable::TTrancheEcriture::Terminer() {
+  // The margin's room past the last record goes with it.
+  FMarge.reset();
+  return FFlux->Octets();
+}
+
+std::vector<uint8_t> TCustomNetTable::TTrancheEcriture::Rendre() {
+  FMarge.reset();
+  std::vector<uint8_t> r = std::move(FFlux->Octets());
+  FFlux->Clear();
+  return r;
+}
+
+bool TCustomNetTable::EcriturePossibleParTranches(IFormatter* AFormatter, size_t ANombre) const {
+  return ANombre > 0 && ConversionEcritureParTranches() && !FCrypte && FPlanType &&
+         AFormatter == FFormateurCourant && FFormateurCourantDirect && FFormateurCourantBinaire &&
+         FFormateurCourantBinaire->EcritEnPlace();
 }
 
 bool TCustomNetTable::AccepteAppelsDirects(IFormatter* AFormatter) const {

@@ -91,6 +91,13 @@ class TCustomNetTable : public TCustomNetDonnee {
   const TDescriptionEnregistrement* Serialisateur() const { return FSerialisateur; }
 
   const TPlanChamps& PlanChamps() const { return FPlan; }
+  // Whether the write conversion (ConvertirEnStockage and the hooks it calls)
+  // touches nothing but the article read, the stored record it is given, its
+  // own locals and other tables' articles read only, and the stored record is
+  // written as EcrireEnregistrement writes it (no EcrireArticle of its own),
+  // so that slices of the table may be converted and written on several
+  // threads at once. False unless a table says so.
+  virtual bool ConversionEcritureParTranches() const { return false; }
   // The fewest bytes a stored record takes.
   int64_t TailleMinimaleEnregistrement() const;
   // Whether the table is not encrypted and its stored records hold only
@@ -142,6 +149,45 @@ class TCustomNetTable : public TCustomNetDonnee {
     std::unique_ptr<TMargeEnregistrements> FMarge;
   };
 
+  // The records of one slice of a table being written, converted and written
+  // on a thread of its own: its stored record, and its bytes in a memory
+  // stream of its own through a binary formatter of the table's encoding,
+  // the same bytes that the table's formatter would have written. Built and
+  // used on that thread; the table's own state is only read.
+  class TTrancheEcriture {
+   public:
+    // AEncodage: that of the table's formatter; ANombre records follow,
+    // written over the memory of AOctets (emptied first), kept from a
+    // former write so that its pages are not taken again.
+    TTrancheEcriture(const TCustomNetTable& ATable, TypeEncodage AEncodage, int64_t ANombre,
+                     std::vector<uint8_t> AOctets = {});
+    ~TTrancheEcriture();
+    TTrancheEcriture(const TTrancheEcriture&) = delete;
+    TTrancheEcriture& operator=(const TTrancheEcriture&) = delete;
+    TBinaryFormatter* Formateur() const { return FFormateur.get(); }
+    // The slice's stored record, converted into before each write.
+    void* Buffer() const { return FBuffer; }
+    // One stored record, its fields by the table's plan.
+    void EcrireEnregistrement(const void* ABuffer);
+    // Ends the writes: what was written, no further room.
+    const std::vector<uint8_t>& Terminer();
+    // The memory of the slice's bytes, for a later write (then empty).
+    std::vector<uint8_t> Rendre();
+
+   private:
+    const TCustomNetTable& FTable;
+    std::unique_ptr<TMemoryStream> FFlux;
+    IPtr<TBinaryFormatter> FFormateur;
+    std::unique_ptr<TMargeEnregistrements> FMarge;
+    void* FBuffer = nullptr;
+    int32_t FOctetsDernierEcrit = 0;
+  };
+  // Whether ANombre records written through AFormatter, the formatter of
+  // the records (TFormateurDesEnregistrements), may go by slices: the table
+  // says so, is not encrypted, its plan calls only the binary formatter's
+  // typed operations, and AFormatter writes a memory stream in place.
+  bool EcriturePossibleParTranches(IFormatter* AFormatter, size_t ANombre) const;
+
  private:
   // Whether AFormatter reads and writes plain values as the binary
   // formatters do, so that the plan may call its typed operations.
@@ -150,6 +196,9 @@ class TCustomNetTable : public TCustomNetDonnee {
   int32_t EcrireSelonPlan(IFormatter* AFormatter, const void* ABuffer, bool ADirect) const;
 
   TPlanChamps FPlan;
+  // Every field of the plan goes through a typed operation (none through
+  // EcrireValeur, whose form a formatter may change).
+  bool FPlanType = false;
   IFormatter* FFormateurCourant = nullptr;
   bool FFormateurCourantDirect = false;
   // The current formatter when it is binary (the plans call it without

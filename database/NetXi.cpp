@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <exception>
+#include <mutex>
 #include <new>
 #include <thread>
 #include <vector>
@@ -545,10 +547,120 @@ void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
     std::vector<uint32_t> LListe;
     const std::vector<uint32_t>& LNumeros = FNumerosEcrits.empty() ? (LListe = NumerosEcrits(*FTable)) : FNumerosEcrits;
     TFormateurDesEnregistrements LFormateur(*this, AFormatter, int64_t(LNumeros.size()));
-    for (uint32_t n : LNumeros) Ecrire(n);
+    if (!EcrireParTranches(AFormatter, LNumeros, LErreurs, LEcrits))
+      for (uint32_t n : LNumeros) Ecrire(n);
   }
   if (LEcrits != FNombreArticles)
     throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
+}
+
+bool TNetXi::ConvertirArticleEcrit(const void* AMemoire, void* ABuffer, uint32_t ANumero,
+                                   IPtr<IErreur>& AErreur) {
+  try {
+    ConvertirEcriture(AMemoire, ABuffer, AErreur, ANumero, 1);
+  } catch (const EExceptionSerialisationArticle& x) {
+    AErreur = Nouveau<TErreur>(x.GetResultat() ? x.GetResultat()->GetMessage() : x.Message());
+    return true;
+  } catch (const Exception& x) {
+    AErreur = Nouveau<TErreur>(u"Exception = " + x.Message());
+    return true;
+  }
+  return false;
+}
+
+bool TNetXi::EcrireArticleAvecCanari(TTrancheEcriture& ATranche, uint32_t ANumero, IPtr<IErreur>& AErreur) {
+  const void* LMemoire = FTable->Enregistrement(ANumero);
+  if (!LMemoire) {
+    AErreur = Nouveau<TErreur>(Charger(RS_EcritureArticleInexistant));
+    return false;
+  }
+  const bool LEchec = ConvertirArticleEcrit(LMemoire, ATranche.Buffer(), ANumero, AErreur);
+  ATranche.Formateur()->EcrireLongWord(LEchec ? CMarqueurArticleNonEcrit : CMarqueurArticle);
+  if (!LEchec) ATranche.EcrireEnregistrement(ATranche.Buffer());
+  return true;
+}
+
+bool TNetXi::EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_t>& ANumeros,
+                               TCollecteurErreurs& AErreurs, uint32_t& AEcrits) {
+  // Below two slices' worth the threads cost more than they save.
+  constexpr size_t KArticlesParTranche = 4096;
+  if (ANumeros.size() < 2 * KArticlesParTranche || NombreProcesseursUtilisables() < 2 ||
+      !EcriturePossibleParTranches(AFormatter, ANumeros.size()))
+    return false;
+  // What each slice gave, by its first entry: the entries' errors in their
+  // order, then the failure that stopped it.
+  struct TResultat {
+    size_t Debut = 0;
+    std::unique_ptr<TTrancheEcriture> Tranche;
+    std::vector<IPtr<IErreur>> Erreurs;
+    uint32_t Ecrits = 0;
+    std::exception_ptr Echec;
+  };
+  std::mutex LGarde;
+  std::vector<std::unique_ptr<TResultat>> LResultats;
+  std::vector<std::vector<uint8_t>> LGardes = std::move(FOctetsTranches);
+  FOctetsTranches.clear();
+  const TypeEncodage LEncodage = AFormatter->GetEncodage();
+  PourTranches(ANumeros.size(), KArticlesParTranche, [&](size_t ADebut, size_t AFin) {
+    auto r = std::make_unique<TResultat>();
+    r->Debut = ADebut;
+    try {
+      // Over the memory of a former write's slice when one is left.
+      std::vector<uint8_t> LOctets;
+      {
+        const std::lock_guard LVerrou(LGarde);
+        if (!LGardes.empty()) {
+          LOctets = std::move(LGardes.back());
+          LGardes.pop_back();
+        }
+      }
+      r->Tranche = std::make_unique<TTrancheEcriture>(*this, LEncodage, int64_t(AFin - ADebut), std::move(LOctets));
+      for (size_t k = ADebut; k < AFin; ++k) {
+        IPtr<IErreur> e;
+        r->Ecrits += EcrireArticleAvecCanari(*r->Tranche, ANumeros[k], e);
+        if (e) r->Erreurs.push_back(std::move(e));
+      }
+    } catch (...) {
+      r->Echec = std::current_exception();
+    }
+    const std::lock_guard LVerrou(LGarde);
+    LResultats.push_back(std::move(r));
+  });
+  std::sort(LResultats.begin(), LResultats.end(), [](const auto& a, const auto& b) { return a->Debut < b->Debut; });
+  // The slices' bytes follow one another, each copied to its place on the
+  // threads once the image has grown by all of them.
+  std::vector<const std::vector<uint8_t>*> LOctets;
+  size_t LTotal = 0;
+  for (const auto& r : LResultats) {
+    for (const IPtr<IErreur>& e : r->Erreurs) AErreurs.Cumuler(e);
+    if (r->Echec) std::rethrow_exception(r->Echec);
+    AEcrits += r->Ecrits;
+    LOctets.push_back(&r->Tranche->Terminer());
+    LTotal += LOctets.back()->size();
+  }
+  auto* LImage = dynamic_cast<TMemoryStream*>(AFormatter->GetFlux());
+  if (!LImage || LTotal > size_t(INT32_MAX))
+    throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
+  if (LTotal > 0) {
+    uint8_t* LPlace = LImage->Reserver(int64_t(LTotal));
+    std::vector<uint8_t*> LPlaces;
+    for (const std::vector<uint8_t>* o : LOctets) {
+      LPlaces.push_back(LPlace);
+      LPlace += o->size();
+    }
+    PourTranches(LOctets.size(), 1, [&](size_t ADebut, size_t AFin) {
+      for (size_t k = ADebut; k < AFin; ++k)
+        if (!LOctets[k]->empty()) std::memcpy(LPlaces[k], LOctets[k]->data(), LOctets[k]->size());
+    });
+  }
+  // Kept for the next write, up to as much as the image keeps.
+  constexpr size_t KGardeMax = size_t(64) << 20;
+  size_t LGardee = 0;
+  for (const auto& r : LResultats) {
+    std::vector<uint8_t> o = r->Tranche->Rendre();
+    if ((LGardee += o.capacity()) <= KGardeMax) FOctetsTranches.push_back(std::move(o));
+  }
+  return true;
 }
 
 bool TNetXi::EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, IPtr<IErreur>& AErreur) {
@@ -557,16 +669,7 @@ bool TNetXi::EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, I
     AErreur = Nouveau<TErreur>(Charger(RS_EcritureArticleInexistant));
     return false;
   }
-  bool LEchec = false;
-  try {
-    ConvertirEcriture(LMemoire, Buffer(), AErreur, ANumero, 1);
-  } catch (const EExceptionSerialisationArticle& x) {
-    AErreur = Nouveau<TErreur>(x.GetResultat() ? x.GetResultat()->GetMessage() : x.Message());
-    LEchec = true;
-  } catch (const Exception& x) {
-    AErreur = Nouveau<TErreur>(u"Exception = " + x.Message());
-    LEchec = true;
-  }
+  const bool LEchec = ConvertirArticleEcrit(LMemoire, Buffer(), ANumero, AErreur);
   const uint32_t LMarqueur = LEchec ? CMarqueurArticleNonEcrit : CMarqueurArticle;
   const uint8_t o[4] = {uint8_t(LMarqueur), uint8_t(LMarqueur >> 8), uint8_t(LMarqueur >> 16),
                         uint8_t(LMarqueur >> 24)};

@@ -166,6 +166,17 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   TypeLectureParallele LireArticlesEnParallele(TBinaryFormatter* AFormatter, TMemoryStream* AFlux);
   // Whether an entry was written ("ArTi" or "AnEc").
   bool EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, IPtr<IErreur>& AErreur);
+  // The same through a slice written on its own thread, into its record.
+  bool EcrireArticleAvecCanari(TTrancheEcriture& ATranche, uint32_t ANumero, IPtr<IErreur>& AErreur);
+  // Converts the article's record into ABuffer; true when the conversion
+  // failed (AErreur says why).
+  bool ConvertirArticleEcrit(const void* AMemoire, void* ABuffer, uint32_t ANumero, IPtr<IErreur>& AErreur);
+  // Writes the entries of ANumeros by slices on several threads, each into
+  // bytes of its own, then copied after one another to AFormatter's stream;
+  // errors and failures reported in the entries' order, as one by one.
+  // False, nothing written, when the table is written one by one.
+  bool EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_t>& ANumeros,
+                         TCollecteurErreurs& AErreurs, uint32_t& AEcrits);
   UString NomClasseTable() const;
   void DebuterSession();
 
@@ -177,6 +188,8 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // The articles of a whole write, listed once by Serialiser for the count
   // of the header and the data.
   std::vector<uint32_t> FNumerosEcrits;
+  // The memory of the slices of the last write by slices, kept for the next.
+  std::vector<std::vector<uint8_t>> FOctetsTranches;
   TDictionnaireConvertisseurs* FConvertisseurs = nullptr;
   std::vector<std::unique_ptr<TActionPostLectureArticle>> FActionsPostLecture;
   TCompleterArticlesInitiaux FCompleterArticlesInitiaux;

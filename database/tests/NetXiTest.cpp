@@ -7,9 +7,13 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <set>
+#include <stdexcept>
+#include <thread>
 
 #include "database/BaseXi.h"
 #include "database/CommandeModification.h"
@@ -20,6 +24,9 @@
 #include "database/OptionsLibrairies.h"
 #include "database/Xi.h"
 #include "essais/ArticlesEssai.h"
+#include "essais/ConteneurEssai.h"
+#include "essais/DossierEssai.h"
+#include "foundation/noyau/CalculParallele.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FormateurTexte.h"
 #include "foundation/systeme/CvRegistry.h"
@@ -171,6 +178,140 @@ TEST_F(NetXiTest, TableEcritOctetsExactsEtRelitEgal) {
     EXPECT_EQ(a.Nom, b.Nom);
     EXPECT_EQ(a.Valeur, b.Valeur);
   }
+}
+
+// A table converted and written by slices on several threads when asked:
+// "PANNE" raises past the conversion (no Exception of ours), "ECHEC" fails
+// it (TNetXiEssai); the threads that converted are noted.
+class TNetXiTranchesEssai : public TNetXiEssai {
+ public:
+  TS_CLASSE(TNetXiTranchesEssai, TNetXiEssai)
+  using TNetXiEssai::TNetXiEssai;
+  bool ConversionEcritureParTranches() const override { return ParTranches; }
+  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>& AErreur, uint32_t ANumero,
+                           int32_t AAction) override {
+    {
+      const std::lock_guard LVerrou(FGarde);
+      Fils.insert(std::this_thread::get_id());
+    }
+    if (Panne && static_cast<const TypeArticleEssai*>(AMemoire)->Nom == u"PANNE")
+      throw std::runtime_error("panne de conversion");
+    TNetXiEssai::ConvertirEnStockage(AMemoire, AStocke, AErreur, ANumero, AAction);
+  }
+  bool ParTranches = true;
+  bool Panne = false;
+  std::set<std::thread::id> Fils;
+
+ private:
+  std::mutex FGarde;
+};
+
+// Texts of every kind: empty, ASCII, two-, three- and four-byte UTF-8
+// (a surrogate pair), a lone surrogate, long ones past the stack's short
+// text and past a margin's step.
+UString NomDeTranche(int i) {
+  switch (i % 9) {
+    case 0: return u"";
+    case 1: return u"Civilité " + DepuisUtf8(std::to_string(i));
+    case 2: return u"€ " + DepuisUtf8(std::to_string(i));
+    case 3: return u"\U0001D11E clé";
+    case 4: return UString(1, char16_t(0xD800)) + u"x";
+    case 5: return UString(size_t(40 + i % 50), u'é');
+    case 6: return (i / 9) % 1500 == 0 ? UString(size_t(70000), u'a') : u"M.";
+    default: return DepuisUtf8("article " + std::to_string(i));
+  }
+}
+
+// Written by slices, a table above the threshold is the bytes written one by
+// one, its failed articles ("AnEc") and their errors in the same places.
+TEST_F(NetXiTest, EcritureParTranchesDonneLesOctetsArticleParArticle) {
+  constexpr int KArticles = 30000;
+  for (int i = 1; i <= KArticles; ++i) Ajouter(i % 7001 == 0 ? u"ECHEC" : NomDeTranche(i), i * 3 - 40000);
+  struct TEcrit {
+    std::vector<uint8_t> Octets;
+    std::vector<UString> Erreurs;
+  };
+  auto EcrireAvec = [&](bool AParTranches, size_t& AFils) {
+    auto n = Nouveau<TNetXiTranchesEssai>(false, FSession, FTable);
+    n->ParTranches = AParTranches;
+    TMemoryStream f;
+    auto b = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f);
+    TEcrit r;
+    try {
+      n->Serialiser(b.get(), nullptr);
+    } catch (EExceptionSerializationNetDonnee& e) {
+      for (auto& x : e.GetResultat()->GetTousLesResultats()) r.Erreurs.push_back(x->GetMessage());
+    }
+    r.Octets = f.Octets();
+    AFils = n->Fils.size();
+    return r;
+  };
+  size_t LFilsSerie = 0, LFilsTranches = 0;
+  const TEcrit LSerie = EcrireAvec(false, LFilsSerie);
+  const TEcrit LTranches = EcrireAvec(true, LFilsTranches);
+  ASSERT_EQ(LSerie.Octets.size(), LTranches.Octets.size());
+  EXPECT_TRUE(LSerie.Octets == LTranches.Octets);
+  EXPECT_FALSE(LSerie.Erreurs.empty());
+  EXPECT_EQ(LSerie.Erreurs, LTranches.Erreurs);
+  EXPECT_EQ(1u, LFilsSerie);
+  if (NombreProcesseursUtilisables() > 1) EXPECT_GT(LFilsTranches, 1u);
+  TXiArticlesEssai* t;
+  EXPECT_NE(u"", Lire(LTranches.Octets, t));
+  EXPECT_EQ(KArticles - 4, t->NbArticles());
+}
+
+// A base file holding one table written by slices.
+class EcritureParTranchesFichier : public essai::DossierEssai {
+ protected:
+  void TearDown() override {
+    FNetXi = nullptr;
+    if (FTable) FTable->Detruire();
+    essai::DossierEssai::TearDown();
+  }
+  // The table (30,000 articles, one of them "PANNE" in the last slice) in a
+  // new file.
+  void Creer(essai::TConteneurEssai& AConteneur) {
+    FTable = CreerNonCompte<TXiArticlesEssai>();
+    for (int i = 1; i <= 30000; ++i) {
+      TypeArticleEssai a{0, i == 29000 ? UString(u"PANNE") : NomDeTranche(i), i};
+      FTable->CreerArticle(a);
+    }
+    FNetXi = Nouveau<TNetXiTranchesEssai>(false, IPtr<ISessionDeTravail>(), FTable);
+    AConteneur.Conteneur->AjouterNetDonnee(FNetXi.get());
+    AConteneur.CreerFichier();
+    AConteneur.Ecrire();
+  }
+  TXiArticlesEssai* FTable = nullptr;
+  IPtr<TNetXiTranchesEssai> FNetXi;
+};
+
+// A slice whose conversion raises fails the write as one by one does, with
+// the same report, and leaves the former file whole, no temporary file left.
+TEST_F(EcritureParTranchesFichier, UnePanneDansUneTrancheLaisseLAncienFichier) {
+  essai::TConteneurEssai c(CheminU("base.ess"));
+  Creer(c);
+  std::ifstream LFlux(Chemin("base.ess"), std::ios::binary);
+  const std::string LAvant((std::istreambuf_iterator<char>(LFlux)), std::istreambuf_iterator<char>());
+  ASSERT_GT(LAvant.size(), size_t(300000));
+  FNetXi->Panne = true;
+  std::string LRapports[2];
+  for (const bool LParTranches : {false, true}) {
+    FNetXi->ParTranches = LParTranches;
+    FNetXi->Fils.clear();
+    IPtr<IErreur> e;
+    try {
+      c.Conteneur->Ecrire(nullptr, nullptr, e);
+      ADD_FAILURE() << "no exception";
+    } catch (EExceptionEcritureFichier& x) {
+      LRapports[LParTranches] = essai::MessagesResultat(x.GetResultat());
+    }
+    std::ifstream LApres(Chemin("base.ess"), std::ios::binary);
+    EXPECT_EQ(LAvant, std::string((std::istreambuf_iterator<char>(LApres)), std::istreambuf_iterator<char>()));
+    EXPECT_FALSE(std::filesystem::exists(Chemin("base.ess.tmp")));
+    if (LParTranches && NombreProcesseursUtilisables() > 1) EXPECT_GT(FNetXi->Fils.size(), 1u);
+  }
+  EXPECT_NE(LRapports[0].find("panne de conversion"), std::string::npos) << LRapports[0];
+  EXPECT_EQ(LRapports[0], LRapports[1]);
 }
 
 TEST_F(NetXiTest, TableVideEstSonEnteteSeule) {

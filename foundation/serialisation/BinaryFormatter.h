@@ -83,6 +83,11 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
     int64_t FPas;
   };
 
+  // Whether the stream is a memory stream written in place: every value then
+  // takes the same bytes as through any other TBinaryFormatter of the same
+  // encoding (a subclass that wraps values cuts this access).
+  bool EcritEnPlace() const { return FMemoire != nullptr; }
+
   int32_t EcrireBuffer(const void* AAdresse, int32_t ACompte) override {
     return EcrireOctets(AAdresse, ACompte);
   }

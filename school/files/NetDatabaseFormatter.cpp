@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <typeinfo>
 #include <utility>
 
 #include "database/CommandeModification.h"
@@ -492,7 +493,11 @@ TCustomNetDonnee* TNetDatabaseFormatter::ConserverSection(TNetBase* ABase,
 
 void TNetDatabaseFormatter::EcrireNetDonnee(TCustomNetDonnee* ANetDonnee, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
-  auto* LConservee = dynamic_cast<TNetDonneeConservee*>(ANetDonnee);
+  // A kept section is of that final class: its type alone tells, without
+  // the cross-cast's walk of a datum's bases, for each of hundreds of data.
+  auto* LConservee = typeid(*ANetDonnee) == typeid(TNetDonneeConservee)
+                         ? static_cast<TNetDonneeConservee*>(ANetDonnee)
+                         : nullptr;
   EcrireString(u"DATA");
   EcrireString(ANetDonnee->GetNom());
   EcrireString(LConservee ? LConservee->GetNomClasse() : UString(ANetDonnee->ClassName()));

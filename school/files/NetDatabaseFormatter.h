@@ -102,7 +102,7 @@ struct IConservationSectionsNetBase : public virtual IInterface {
 
 // A data section kept as read: its stored name, its class name and its
 // bytes, written back unchanged. Registered in the base that owns it.
-class TNetDonneeConservee : public TCustomNetDonnee {
+class TNetDonneeConservee final : public TCustomNetDonnee {
  public:
   TS_CLASSE(TNetDonneeConservee, TCustomNetDonnee)
   TNetDonneeConservee(UString ANom, UString ANomClasse, std::vector<uint8_t> AOctets)

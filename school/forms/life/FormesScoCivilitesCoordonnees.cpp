@@ -63,6 +63,8 @@ class TNetCivilite : public TNetXiScoType<TypeCivilite, TypeNetCivilite> {
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
   // No reference to translate; the origin is checked on the record alone.
   bool ConversionLectureIsolee() const override { return true; }
+  // No reference; the hook below copies one field of the article's record.
+  bool ConversionEcritureParTranches() const override { return true; }
 
  protected:
   void ApresConversionDepuisNet(const TypeNetCivilite& s, TypeCivilite& m, IPtr<IErreur>& e,
