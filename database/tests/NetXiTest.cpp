@@ -254,7 +254,9 @@ TEST_F(NetXiTest, EcritureParTranchesDonneLesOctetsArticleParArticle) {
   EXPECT_FALSE(LSerie.Erreurs.empty());
   EXPECT_EQ(LSerie.Erreurs, LTranches.Erreurs);
   EXPECT_EQ(1u, LFilsSerie);
-  if (NombreProcesseursUtilisables() > 1) EXPECT_GT(LFilsTranches, 1u);
+  if (NombreProcesseursUtilisables() > 1) {
+    EXPECT_GT(LFilsTranches, 1u);
+  }
   TXiArticlesEssai* t;
   EXPECT_NE(u"", Lire(LTranches.Octets, t));
   EXPECT_EQ(KArticles - 4, t->NbArticles());
@@ -308,7 +310,9 @@ TEST_F(EcritureParTranchesFichier, UnePanneDansUneTrancheLaisseLAncienFichier) {
     std::ifstream LApres(Chemin("base.ess"), std::ios::binary);
     EXPECT_EQ(LAvant, std::string((std::istreambuf_iterator<char>(LApres)), std::istreambuf_iterator<char>()));
     EXPECT_FALSE(std::filesystem::exists(Chemin("base.ess.tmp")));
-    if (LParTranches && NombreProcesseursUtilisables() > 1) EXPECT_GT(FNetXi->Fils.size(), 1u);
+    if (LParTranches && NombreProcesseursUtilisables() > 1) {
+      EXPECT_GT(FNetXi->Fils.size(), 1u);
+    }
   }
   EXPECT_NE(LRapports[0].find("panne de conversion"), std::string::npos) << LRapports[0];
   EXPECT_EQ(LRapports[0], LRapports[1]);
