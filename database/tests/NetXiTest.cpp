@@ -131,6 +131,21 @@ class NetXiTest : public ::testing::Test {
     }
     return r;
   }
+  // Reads AOctets through ANetXi; for a failed read its message, then each
+  // of its results after "|".
+  static UString MessagesLecture(TNetXi* ANetXi, const std::vector<uint8_t>& AOctets) {
+    TMemoryStream f(AOctets);
+    UString r;
+    try {
+      ANetXi->Deserialiser(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get(), nullptr);
+    } catch (EResultat& e) {
+      r = e.Message();
+      for (auto& x : e.GetResultat()->GetTousLesResultats()) r += u"|" + x->GetMessage();
+    } catch (const Exception& e) {
+      r = e.Message();
+    }
+    return r;
+  }
   TXiArticlesEssai* FTable = nullptr;
   IPtr<ISessionDeTravail> FSession;
   std::vector<IPtr<TNetXiEssai>> FNetXis;
@@ -446,17 +461,7 @@ TEST_F(NetXiTest, LectureGroupeeCommeArticleParArticle) {
     }
     TXiArticlesEssai* t = CreerNonCompte<TXiArticlesEssai>();
     FAutres.push_back(t);
-    TNetXi* n = NouveauNetXi(t);
-    TMemoryStream f(o);
-    UString LMessage;
-    try {
-      n->Deserialiser(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get(), nullptr);
-    } catch (EResultat& e) {
-      LMessage = e.Message();
-      for (auto& r : e.GetResultat()->GetTousLesResultats()) LMessage += r->GetMessage();
-    } catch (const Exception& e) {
-      LMessage = e.Message();
-    }
+    const UString LMessage = MessagesLecture(NouveauNetXi(t), o);
     EXPECT_NE(LMessage.find(c.Message), UString::npos) << c.Nom << ": " << VersUtf8(LMessage);
     EXPECT_EQ(t->IndexIdent()->ListeNumeros(), LReference->IndexIdent()->ListeNumeros()) << c.Nom;
     EXPECT_EQ(t->GetNumerosArticles(), LReference->GetNumerosArticles()) << c.Nom;
@@ -610,28 +615,15 @@ TEST_F(NetXiTest, LectureParalleleCommeLectureSurUnFil) {
     }
     o.resize(o.size() - c.Coupe);
     // The same bytes through each stored form; the messages of a failed read.
-    auto LireAvec = [&](TNetXi* ANetXi) {
-      TMemoryStream f(o);
-      UString r;
-      try {
-        ANetXi->Deserialiser(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get(), nullptr);
-      } catch (EResultat& e) {
-        r = e.Message();
-        for (auto& x : e.GetResultat()->GetTousLesResultats()) r += u"|" + x->GetMessage();
-      } catch (const Exception& e) {
-        r = e.Message();
-      }
-      return r;
-    };
     auto* LSerie = CreerNonCompte<TXiArticlesNomsEssai>();
     auto* LParallele = CreerNonCompte<TXiArticlesNomsEssai>();
     FAutres.push_back(LSerie);
     FAutres.push_back(LParallele);
     auto LSurUnFil = Nouveau<TNetXiIsoleEssai>(FSession, LSerie, false);
-    const UString LAttendu = LireAvec(LSurUnFil.get());
+    const UString LAttendu = MessagesLecture(LSurUnFil.get(), o);
     EXPECT_EQ(LSurUnFil->Stockes.size(), 1u) << c.Nom;
     auto LIsole = Nouveau<TNetXiIsoleEssai>(FSession, LParallele, true);
-    EXPECT_EQ(VersUtf8(LireAvec(LIsole.get())), VersUtf8(LAttendu)) << c.Nom;
+    EXPECT_EQ(VersUtf8(MessagesLecture(LIsole.get(), o)), VersUtf8(LAttendu)) << c.Nom;
     if (std::string(c.Nom) == "clean") {
       EXPECT_EQ(LAttendu, u"");
       EXPECT_EQ(LParallele->NbArticles(), int32_t(KEntrees));
