@@ -209,8 +209,13 @@ BENCHMARK(BM_GrandeBase_Memoire)
 struct TEcoleRealisteBGB {
   TEcoleRealisteBGB() {
     fs::create_directories(DossierBGB());
-    Ecole = std::make_unique<banc::TEcoleGenereeSco>(banc::KEcoleRealiste,
-                                                     [&](TBaseXiSco* b) { Ecriture.Lier(b); });
+    try {
+      Ecole = std::make_unique<banc::TEcoleGenereeSco>(banc::KEcoleRealiste,
+                                                       [&](TBaseXiSco* b) { Ecriture.Lier(b); });
+    } catch (const Exception&) {
+      Ecriture.Net = nullptr;
+      return;
+    }
     const std::string LFichier = (DossierBGB() / "ecole_realiste_lue.kiv").string();
     if (const IPtr<IErreur> e = Ecriture.Creer(LFichier); e && e->EstErreur()) return;
     Fichier = LFichier;
