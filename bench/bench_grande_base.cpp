@@ -11,7 +11,11 @@
 // - BM_GrandeBase_Memoire: the resident memory of the program serving that
 //   base ("Mo_rss") beside the file's size ("Mo_fichier") and the resident
 //   memory of the program serving its default base ("Mo_rss_vide"), with the
-//   ratios "rss_sur_fichier" and "rss_sur_vide".
+//   ratios "rss_sur_fichier" and "rss_sur_vide";
+// - BM_GrandeBase_Ecrire, BM_GrandeBase_Lire: the realistic school's base
+//   written and read in this process by its stored base, beside the same
+//   bytes written and synced (BM_GrandeBase_EcrireDdFsync, dd conv=fsync) and
+//   the file copied (BM_GrandeBase_LireCp, cp).
 //
 // The program is TESSARON_PROGRAMME when set, else server/Tessaron of the
 // build folder holding this benchmark.
@@ -19,6 +23,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -199,7 +204,98 @@ BENCHMARK(BM_GrandeBase_Memoire)
     ->UseRealTime()
     ->Iterations(1);
 
+// The generated school of realistic size kept with its stored base and its
+// file, written once, for its read and write in this process.
+struct TEcoleRealisteBGB {
+  TEcoleRealisteBGB() {
+    fs::create_directories(DossierBGB());
+    try {
+      Ecole = std::make_unique<banc::TEcoleGenereeSco>(banc::KEcoleRealiste,
+                                                       [&](TBaseXiSco* b) { Ecriture.Lier(b); });
+    } catch (const Exception&) {
+      Ecriture.Net = nullptr;
+      return;
+    }
+    const std::string LFichier = (DossierBGB() / "ecole_realiste_lue.kiv").string();
+    if (const IPtr<IErreur> e = Ecriture.Creer(LFichier); e && e->EstErreur()) return;
+    Fichier = LFichier;
+    Taille = int64_t(fs::file_size(Fichier));
+  }
+  // Destroyed after the writer, which lets go of the base first.
+  std::unique_ptr<banc::TEcoleGenereeSco> Ecole;
+  banc::TEcritureBaseEcole Ecriture;
+  // Empty when the base could not be written.
+  std::string Fichier;
+  int64_t Taille = 0;
+};
+
+TEcoleRealisteBGB* GEcoleBGB = nullptr;
+TEcoleRealisteBGB& EcoleBGB() {
+  if (!GEcoleBGB) GEcoleBGB = new TEcoleRealisteBGB();
+  return *GEcoleBGB;
+}
+
+// The realistic school's base written to its file by its stored base, beside
+// the same bytes written and synced (dd conv=fsync); read back from its file,
+// beside the file copied (cp: read, written, not synced).
+void BM_GrandeBase_Ecrire(benchmark::State& AEtat) {
+  TEcoleRealisteBGB& b = EcoleBGB();
+  if (b.Fichier.empty()) return AEtat.SkipWithError("base non écrite");
+  banc::TApplicationEcole LApplication;
+  for (auto _ : AEtat) {
+    IPtr<IErreur> e;
+    b.Ecriture.Net->Ecrire(nullptr, nullptr, e);
+    if (e && e->EstErreur()) return AEtat.SkipWithError("écriture en erreur");
+  }
+  AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * b.Taille);
+}
+BENCHMARK(BM_GrandeBase_Ecrire)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GrandeBase_Lire(benchmark::State& AEtat) {
+  TEcoleRealisteBGB& b = EcoleBGB();
+  if (b.Fichier.empty()) return AEtat.SkipWithError("base non écrite");
+  for (auto _ : AEtat)
+    if (const IPtr<IErreur> e = b.Ecriture.Lire(b.Fichier); e && e->EstErreur())
+      return AEtat.SkipWithError("lecture en erreur");
+  AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * b.Taille);
+}
+BENCHMARK(BM_GrandeBase_Lire)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+bool EcrireCopieBGB(const std::string& AOctets, bool ASynchroniser) {
+  const int f = ::open((DossierBGB() / "copie.kiv").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (f < 0) return false;
+  bool r = true;
+  for (size_t p = 0; r && p < AOctets.size();) {
+    const ssize_t n = ::write(f, AOctets.data() + p, std::min<size_t>(AOctets.size() - p, 1 << 20));
+    r = n > 0;
+    p += size_t(n > 0 ? n : 0);
+  }
+  if (ASynchroniser) r = r && ::fsync(f) == 0;
+  return ::close(f) == 0 && r;
+}
+
+void BM_GrandeBase_EcrireDdFsync(benchmark::State& AEtat) {
+  TEcoleRealisteBGB& b = EcoleBGB();
+  if (b.Fichier.empty()) return AEtat.SkipWithError("base non écrite");
+  const std::string LOctets = Lire(b.Fichier);
+  for (auto _ : AEtat)
+    if (!EcrireCopieBGB(LOctets, true)) return AEtat.SkipWithError("écriture en erreur");
+  AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * b.Taille);
+}
+BENCHMARK(BM_GrandeBase_EcrireDdFsync)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GrandeBase_LireCp(benchmark::State& AEtat) {
+  TEcoleRealisteBGB& b = EcoleBGB();
+  if (b.Fichier.empty()) return AEtat.SkipWithError("base non écrite");
+  for (auto _ : AEtat)
+    if (!EcrireCopieBGB(Lire(b.Fichier), false)) return AEtat.SkipWithError("copie en erreur");
+  AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * b.Taille);
+}
+BENCHMARK(BM_GrandeBase_LireCp)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 const bool KNettoyageBGB = banc::ApresLesMesures([] {
+  delete GEcoleBGB;
+  GEcoleBGB = nullptr;
   std::error_code e;
   fs::remove_all(DossierBGB(), e);
 });

@@ -131,6 +131,10 @@ class TNetRelationCoursRessource
  public:
   TS_CLASSE(TNetRelationCoursRessource, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
+  // The write copies the record's fields and reads the Idents of the
+  // referenced articles (GetIdent), nothing else. (Its byte fields, written
+  // through EcrireValeur, still keep it to one thread.)
+  bool ConversionEcritureParTranches() const override { return true; }
   // A kind above Salle is reported ("Relation cours ressource: genre
   // invalide") and the conversion goes on: the memory kind keeps its initial
   // value, the resource is unknown.
