@@ -179,6 +179,80 @@ uint8_t TailleExacte(TComparateurValeur c) {
   return 0;
 }
 
+// A key field of integers, as a packed key takes it.
+struct TChampEntier {
+  size_t Offset;
+  uint8_t Taille;
+  bool Signe;
+  bool Inverse;
+};
+
+// The fields of AComparateur when each one orders an integer (booleans and
+// characters by their code) and all of them fit in 128 bits; false
+// otherwise. Fields without routine compare equal and are left out.
+bool ChampsEntiers(const TComparateurChamps& AComparateur, std::vector<TChampEntier>& AChamps) {
+  using B = TBaseComparer;
+  size_t LBits = 0;
+  for (const TypeComparateur& c : AComparateur.Comparateurs()) {
+    if (!c.FComparateur) continue;
+    const TComparateurValeur f = c.FComparateur;
+    const uint8_t t = TailleExacte(f);
+    if (t == 0) return false;
+    const bool LSigne = f == &B::ComparerShortInt || f == &B::ComparerSmallInt || f == &B::ComparerInteger ||
+                        f == &B::ComparerLongInt || f == &B::ComparerInt64;
+    LBits += 8u * t;
+    if (LBits > 128) return false;
+    AChamps.push_back({c.FOffset, t, LSigne, c.FInverse});
+  }
+  return true;
+}
+
+// The fields' values packed, the first field's in the highest bits, so that
+// the keys order as the comparer orders the records.
+struct TCleEntiers {
+  uint64_t Haut = 0, Bas = 0;
+  void Ajouter(uint64_t v, unsigned ABits) {
+    if (ABits == 64) {
+      Haut = Bas;
+      Bas = v;
+    } else {
+      Haut = (Haut << ABits) | (Bas >> (64 - ABits));
+      Bas = (Bas << ABits) | v;
+    }
+  }
+};
+
+TCleEntiers CleEntiers(const std::vector<TChampEntier>& AChamps, const void* AEnregistrement) {
+  TCleEntiers k;
+  for (const TChampEntier& c : AChamps) {
+    const char* p = static_cast<const char*>(AEnregistrement) + c.Offset;
+    const unsigned LBits = 8u * c.Taille;
+    uint64_t v = 0;
+    switch (c.Taille) {
+      case 1: v = static_cast<uint8_t>(*p); break;
+      case 2: {
+        uint16_t x;
+        std::memcpy(&x, p, 2);
+        v = x;
+        break;
+      }
+      case 4: {
+        uint32_t x;
+        std::memcpy(&x, p, 4);
+        v = x;
+        break;
+      }
+      default: std::memcpy(&v, p, 8); break;
+    }
+    const uint64_t LMasque = LBits == 64 ? ~uint64_t(0) : (uint64_t(1) << LBits) - 1;
+    // Signed values shifted by half their range keep their order unsigned.
+    if (c.Signe) v ^= uint64_t(1) << (LBits - 1);
+    if (c.Inverse) v = ~v & LMasque;
+    k.Ajouter(v, LBits);
+  }
+  return k;
+}
+
 // Stable sort of [ADebut, AFin) through a scratch array of the same length:
 // sorted runs of sixteen, then merged two by two. It never reads outside its
 // arrays, even under a comparison that is not transitive. Returns the start
@@ -882,6 +956,34 @@ void TIndexComparaison_::Placer() {
 }
 
 void TIndexComparaison_::TrierEnAttente(std::vector<uint32_t>& ANumeros) const {
+  // Keys of integers only: packed once per entry and compared as two words,
+  // in place of the comparer's routines at each comparison.
+  std::vector<TChampEntier> LEntiers;
+  if (FChampsTri.empty() && FComparateur && FComparaison == &TComparateurChamps::Comparer &&
+      FContexteComparaison == FComparateur.get() && ChampsEntiers(*FComparateur, LEntiers)) {
+    struct TEntreeEntiers {
+      TCleEntiers Cle;
+      uint32_t Numero;
+      TypeModeIndexation Mode;
+    };
+    std::vector<TEntreeEntiers, TAllocateurMemoireGrande<TEntreeEntiers>> LEntrees;
+    LEntrees.reserve(static_cast<size_t>(FEnAttente.Count()));
+    for (uint32_t n : FEnAttente) {
+      const void* r = Rec(n);
+      if (!r) continue;
+      const TypeModeIndexation m = Mode(r);
+      if (m != modeNonIndexe) LEntrees.push_back({CleEntiers(LEntiers, r), n, m});
+    }
+    auto LInferieur = [](const TEntreeEntiers& a, const TEntreeEntiers& b) {
+      if (a.Cle.Haut != b.Cle.Haut) return a.Cle.Haut < b.Cle.Haut;
+      if (a.Cle.Bas != b.Cle.Bas) return a.Cle.Bas < b.Cle.Bas;
+      if (a.Mode != b.Mode) return a.Mode < b.Mode;
+      return a.Numero < b.Numero;
+    };
+    // The keys are the entries' own: the sort may share them between threads.
+    NumerosDansLOrdre(LEntrees, LInferieur, ANumeros, true);
+    return;
+  }
   struct TEntree {
     uint32_t Numero;
     TypeModeIndexation Mode;

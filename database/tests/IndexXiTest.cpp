@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -936,6 +938,113 @@ TEST(IndexXi, ChargementInterrompuPlaceALaLectureSuivante) {
   EXPECT_EQ(t->IndexIdent()->ListeNumeros(), (std::vector<uint32_t>{3, 2, 1}));
   EXPECT_EQ(PasChargement(x, "c3", false), "0/-2/0");
   EXPECT_EQ(t->GetNumeroParIdent(1), 3u);
+}
+
+// Keys of integers of every width and sign, some fields reversed: the
+// entries placed at the first read are in the comparer's order, ties by
+// number, whether the table was loaded in bulk or article by article, and
+// beside a key too wide to be packed (the comparer's own path).
+struct TypeEntiersEssai {
+  uint32_t Ident = 0;
+  uint8_t Octet = 0;
+  int8_t Petit = 0;
+  uint16_t Mot = 0;
+  int16_t Court = 0;
+  int32_t Entier = 0;
+  uint32_t Cardinal = 0;
+  int64_t Long = 0;
+  bool Actif = false;
+};
+TS_DECRIRE_RECORD(TypeEntiersEssai, (Ident, Octet, Petit, Mot, Court, Entier, Cardinal, Long, Actif))
+
+TEST(IndexXi, ClesEntieresDansLOrdreDuComparateur) {
+  using TE = TypeEntiersEssai;
+  using TInferieur = bool (*)(const TE&, const TE&);
+  struct TIndexCas {
+    std::vector<UString> Champs;
+    TInferieur Inferieur;
+  };
+  const TIndexCas LIndex[] = {
+      {{u"Petit", u"!Court", u"Octet"},
+       [](const TE& a, const TE& b) {
+         if (a.Petit != b.Petit) return a.Petit < b.Petit;
+         if (a.Court != b.Court) return a.Court > b.Court;
+         return a.Octet < b.Octet;
+       }},
+      {{u"!Long", u"Entier"},
+       [](const TE& a, const TE& b) {
+         if (a.Long != b.Long) return a.Long > b.Long;
+         return a.Entier < b.Entier;
+       }},
+      {{u"Long", u"!Cardinal", u"Mot", u"Actif"},
+       [](const TE& a, const TE& b) {
+         if (a.Long != b.Long) return a.Long < b.Long;
+         if (a.Cardinal != b.Cardinal) return a.Cardinal > b.Cardinal;
+         if (a.Mot != b.Mot) return a.Mot < b.Mot;
+         return a.Actif < b.Actif;
+       }},
+      // 144 bits: compared by the comparer's routines.
+      {{u"Long", u"!Entier", u"Mot", u"Petit", u"Court", u"Octet"},
+       [](const TE& a, const TE& b) {
+         if (a.Long != b.Long) return a.Long < b.Long;
+         if (a.Entier != b.Entier) return a.Entier > b.Entier;
+         if (a.Mot != b.Mot) return a.Mot < b.Mot;
+         if (a.Petit != b.Petit) return a.Petit < b.Petit;
+         if (a.Court != b.Court) return a.Court < b.Court;
+         return a.Octet < b.Octet;
+       }},
+  };
+  struct TCas {
+    const char* Nom;
+    uint32_t Nombre;
+    bool EnBloc;
+  };
+  // 40,000 entries: the sort goes to several threads.
+  const TCas LCas[] = {{"a few, article by article", 300, false},
+                       {"a few, in bulk", 300, true},
+                       {"many, in bulk", 40000, true}};
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    std::mt19937 g(c.Nombre);
+    // Few values, the extremes among them: many ties, every sign.
+    auto Tirer = [&](auto AMin, auto AMax) {
+      using T = decltype(AMin);
+      const T v[] = {AMin, AMax, T(0), T(1), T(AMin + 1), T(AMax / 2)};
+      return v[g() % std::size(v)];
+    };
+    std::vector<TE> LRecs(c.Nombre);
+    for (TE& r : LRecs) {
+      r.Octet = Tirer(uint8_t(0), uint8_t(255));
+      r.Petit = Tirer(int8_t(-128), int8_t(127));
+      r.Mot = Tirer(uint16_t(0), uint16_t(65535));
+      r.Court = Tirer(int16_t(-32768), int16_t(32767));
+      r.Entier = Tirer(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+      r.Cardinal = Tirer(uint32_t(0), std::numeric_limits<uint32_t>::max());
+      r.Long = Tirer(std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+      r.Actif = g() % 2;
+    }
+    std::unique_ptr<TXiClientServeur<TE>, TDetruire> t(CreerNonCompte<TXiClientServeur<TE>>());
+    std::vector<TIndexComparaison_*> LIndexes;
+    for (const TIndexCas& i : LIndex) LIndexes.push_back(t->DeclarerIndex(false, i.Champs));
+    {
+      std::optional<TCustomXi::TChargement> LChargement;
+      if (c.EnBloc) LChargement.emplace(t.get(), static_cast<int32_t>(c.Nombre));
+      for (uint32_t k = 0; k < c.Nombre; ++k) {
+        TE r = LRecs[k];
+        r.Ident = t->IdentProchain();
+        ASSERT_EQ(t->DoCreer(&r), k + 1);
+      }
+      if (LChargement) LChargement->Terminer();
+    }
+    for (size_t k = 0; k < std::size(LIndex); ++k) {
+      std::vector<uint32_t> LAttendus(c.Nombre);
+      std::iota(LAttendus.begin(), LAttendus.end(), 1u);
+      std::stable_sort(LAttendus.begin(), LAttendus.end(), [&](uint32_t a, uint32_t b) {
+        return LIndex[k].Inferieur(LRecs[a - 1], LRecs[b - 1]);
+      });
+      EXPECT_EQ(LIndexes[k]->ListeNumeros(), LAttendus) << VersUtf8(LIndexes[k]->ToString());
+    }
+  }
 }
 
 }  // namespace
