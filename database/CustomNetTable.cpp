@@ -286,7 +286,8 @@ int32_t LirePlan(const TPlanChamps& APlan, F* AFormatter, void* ABuffer, bool AD
 
 // One field of a plan at p: the bytes written, or -1.
 template <class F>
-inline int32_t EcrireChamp(const TChampStocke& c, F* AFormatter, const void* p, bool ADirect) {
+[[gnu::always_inline]] inline int32_t EcrireChamp(const TChampStocke& c, F* AFormatter,
+                                                  const void* p, bool ADirect) {
   int32_t n;
   TypeConversionChamp LConversion = c.Conversion;
   if (!ADirect && (SelonFormateur(LConversion) || LConversion == TypeConversionChamp::Ordinal ||
@@ -487,10 +488,13 @@ void TCustomNetTable::TTrancheEcriture::ConvertirDepuisArticle(const void* AMemo
                                                                IPtr<IErreur>& AErreur) {
   // The fields taken from the article keep the cleared value they were
   // built with: nothing writes them here.
-  for (const TChampDepuisArticle& c : FTable.FPlanArticle)
-    if (!c.Article)
-      c.Champ->Type->Operations.Copier(static_cast<const char*>(FTable.FVierge) + c.Offset,
-                                       static_cast<char*>(FBuffer) + c.Offset);
+  const char* LVierge = static_cast<const char*>(FTable.FVierge);
+  char* LBuffer = static_cast<char*>(FBuffer);
+  for (const TChampRemisAZero& c : FTable.FRemisAZero)
+    if (c.Octets)
+      std::memcpy(LBuffer + c.Offset, LVierge + c.Offset, c.Octets);
+    else
+      c.Type->Operations.Copier(LVierge + c.Offset, LBuffer + c.Offset);
   const_cast<TCustomNetTable&>(FTable).ConvertirEnStockageSansCopies(AMemoire, FBuffer, AErreur,
                                                                      ANumero, 1);
 }
@@ -529,9 +533,10 @@ bool TCustomNetTable::EcriturePossibleParTranches(IFormatter* AFormatter, size_t
 
 void TCustomNetTable::PreparerEcritureDepuisArticle() {
   FPlanArticle.clear();
+  FRemisAZero.clear();
   const std::vector<TCopieEcriture> LCopies = CopiesEcritureDepuisArticle();
   if (LCopies.empty()) return;
-  bool LAuMoinsUn = false;
+  bool LAuMoinsUn = false, LPossible = true;
   for (const TChampStocke& c : FPlan) {
     TChampDepuisArticle d{&c, c.Offset, false};
     for (const TCopieEcriture& k : LCopies)
@@ -540,14 +545,28 @@ void TCustomNetTable::PreparerEcritureDepuisArticle() {
         LAuMoinsUn = true;
         break;
       }
-    // The fields left to the stored record are reset field by field.
-    if (!d.Article && !c.Type->Operations.Copier) {
-      FPlanArticle.clear();
-      return;
-    }
     FPlanArticle.push_back(d);
+    if (d.Article) continue;
+    switch (c.Conversion) {
+      case TypeConversionChamp::Entier32:
+      case TypeConversionChamp::Cardinal32:
+      case TypeConversionChamp::Entier64:
+      case TypeConversionChamp::Reel64:
+      case TypeConversionChamp::Ordinal:
+      case TypeConversionChamp::Ensemble:
+      case TypeConversionChamp::Guid:
+      case TypeConversionChamp::Brut:
+        FRemisAZero.push_back({c.Type, c.Offset, c.Type->TailleCpp});
+        break;
+      default:
+        // Reset by its type's copy, which it must have.
+        LPossible = LPossible && c.Type->Operations.Copier;
+        FRemisAZero.push_back({c.Type, c.Offset, 0});
+    }
   }
-  if (!LAuMoinsUn) FPlanArticle.clear();
+  if (LAuMoinsUn && LPossible) return;
+  FPlanArticle.clear();
+  FRemisAZero.clear();
 }
 
 bool TCustomNetTable::AccepteAppelsDirects(IFormatter* AFormatter) const {

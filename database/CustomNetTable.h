@@ -236,6 +236,14 @@ class TCustomNetTable : public TCustomNetDonnee {
     bool Article;
   };
   std::vector<TChampDepuisArticle> FPlanArticle;
+  // The other fields, reset before each conversion: plain values by their
+  // bytes (Octets), the others by their type's copy.
+  struct TChampRemisAZero {
+    const TInfoType* Type;
+    size_t Offset;
+    size_t Octets;
+  };
+  std::vector<TChampRemisAZero> FRemisAZero;
   // Every field of the plan goes through a typed operation (none through
   // EcrireValeur, whose form a formatter may change).
   bool FPlanType = false;
