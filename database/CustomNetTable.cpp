@@ -284,62 +284,70 @@ int32_t LirePlan(const TPlanChamps& APlan, F* AFormatter, void* ABuffer, bool AD
   return LTotal;
 }
 
+// One field of a plan at p: the bytes written, or -1.
+template <class F>
+[[gnu::always_inline]] inline int32_t EcrireChamp(const TChampStocke& c, F* AFormatter,
+                                                  const void* p, bool ADirect) {
+  int32_t n;
+  TypeConversionChamp LConversion = c.Conversion;
+  if (!ADirect && (SelonFormateur(LConversion) || LConversion == TypeConversionChamp::Ordinal ||
+                   LConversion == TypeConversionChamp::Ensemble))
+    LConversion = TypeConversionChamp::Valeur;
+  switch (LConversion) {
+    case TypeConversionChamp::Entier32: {
+      int32_t v;
+      std::memcpy(&v, p, 4);
+      n = AFormatter->EcrireLongInt(v);
+      break;
+    }
+    case TypeConversionChamp::Cardinal32: {
+      uint32_t v;
+      std::memcpy(&v, p, 4);
+      n = AFormatter->EcrireLongWord(v);
+      break;
+    }
+    case TypeConversionChamp::Entier64:
+      n = AFormatter->EcrireInt64(*static_cast<const int64_t*>(p));
+      break;
+    case TypeConversionChamp::Reel64:
+      n = AFormatter->EcrireDouble(*static_cast<const double*>(p));
+      break;
+    case TypeConversionChamp::Chaine:
+      n = AFormatter->EcrireString(*static_cast<const UString*>(p));
+      break;
+    case TypeConversionChamp::Ordinal: {
+      const auto v = static_cast<uint32_t>(c.Type->LireOrdinal(p));
+      const uint8_t o[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+      n = AFormatter->EcrireOctets(o, static_cast<int32_t>(c.Taille));
+      break;
+    }
+    case TypeConversionChamp::Ensemble: {
+      uint8_t o[32] = {};
+      std::memcpy(o, p, OctetsEnsemble(c.Type));
+      n = AFormatter->EcrireOctets(o, static_cast<int32_t>(c.Taille));
+      break;
+    }
+    case TypeConversionChamp::Guid:
+      n = AFormatter->EcrireGuid(*static_cast<const TGUID*>(p));
+      break;
+    case TypeConversionChamp::Brut:
+      n = AFormatter->EcrireOctets(p, static_cast<int32_t>(c.Taille));
+      break;
+    case TypeConversionChamp::TableauDynamique:
+      n = EcrireTableauDynamique(c, AFormatter, p, ADirect);
+      break;
+    default:
+      n = AFormatter->EcrireValeur(p, c.Type);
+  }
+  return n;
+}
+
 template <class F>
 int32_t EcrirePlan(const TPlanChamps& APlan, F* AFormatter, const void* ABuffer, bool ADirect) {
   int32_t LTotal = 0;
   for (const TChampStocke& c : APlan) {
-    const void* p = static_cast<const char*>(ABuffer) + c.Offset;
-    int32_t n;
-    TypeConversionChamp LConversion = c.Conversion;
-    if (!ADirect && (SelonFormateur(LConversion) || LConversion == TypeConversionChamp::Ordinal ||
-                     LConversion == TypeConversionChamp::Ensemble))
-      LConversion = TypeConversionChamp::Valeur;
-    switch (LConversion) {
-      case TypeConversionChamp::Entier32: {
-        int32_t v;
-        std::memcpy(&v, p, 4);
-        n = AFormatter->EcrireLongInt(v);
-        break;
-      }
-      case TypeConversionChamp::Cardinal32: {
-        uint32_t v;
-        std::memcpy(&v, p, 4);
-        n = AFormatter->EcrireLongWord(v);
-        break;
-      }
-      case TypeConversionChamp::Entier64:
-        n = AFormatter->EcrireInt64(*static_cast<const int64_t*>(p));
-        break;
-      case TypeConversionChamp::Reel64:
-        n = AFormatter->EcrireDouble(*static_cast<const double*>(p));
-        break;
-      case TypeConversionChamp::Chaine:
-        n = AFormatter->EcrireString(*static_cast<const UString*>(p));
-        break;
-      case TypeConversionChamp::Ordinal: {
-        const auto v = static_cast<uint32_t>(c.Type->LireOrdinal(p));
-        const uint8_t o[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
-        n = AFormatter->EcrireOctets(o, static_cast<int32_t>(c.Taille));
-        break;
-      }
-      case TypeConversionChamp::Ensemble: {
-        uint8_t o[32] = {};
-        std::memcpy(o, p, OctetsEnsemble(c.Type));
-        n = AFormatter->EcrireOctets(o, static_cast<int32_t>(c.Taille));
-        break;
-      }
-      case TypeConversionChamp::Guid:
-        n = AFormatter->EcrireGuid(*static_cast<const TGUID*>(p));
-        break;
-      case TypeConversionChamp::Brut:
-        n = AFormatter->EcrireOctets(p, static_cast<int32_t>(c.Taille));
-        break;
-      case TypeConversionChamp::TableauDynamique:
-        n = EcrireTableauDynamique(c, AFormatter, p, ADirect);
-        break;
-      default:
-        n = AFormatter->EcrireValeur(p, c.Type);
-    }
+    const int32_t n =
+        EcrireChamp(c, AFormatter, static_cast<const char*>(ABuffer) + c.Offset, ADirect);
     if (n < 0) return -1;
     LTotal += n;
   }
@@ -475,6 +483,35 @@ void TCustomNetTable::TTrancheEcriture::EcrireEnregistrement(const void* ABuffer
   FOctetsDernierEcrit = n;
 }
 
+void TCustomNetTable::TTrancheEcriture::ConvertirDepuisArticle(const void* AMemoire,
+                                                               uint32_t ANumero,
+                                                               IPtr<IErreur>& AErreur) {
+  // The fields taken from the article keep the cleared value they were
+  // built with: nothing writes them here.
+  const char* LVierge = static_cast<const char*>(FTable.FVierge);
+  char* LBuffer = static_cast<char*>(FBuffer);
+  for (const TChampRemisAZero& c : FTable.FRemisAZero)
+    if (c.Octets)
+      std::memcpy(LBuffer + c.Offset, LVierge + c.Offset, c.Octets);
+    else
+      c.Type->Operations.Copier(LVierge + c.Offset, LBuffer + c.Offset);
+  const_cast<TCustomNetTable&>(FTable).ConvertirEnStockageSansCopies(AMemoire, FBuffer, AErreur,
+                                                                     ANumero, 1);
+}
+
+void TCustomNetTable::TTrancheEcriture::EcrireDepuisArticle(const void* AMemoire) {
+  if (FMarge) FMarge->Marge.Prolonger(int64_t{FOctetsDernierEcrit} + 16);
+  TBinaryFormatter* f = FFormateur.get();
+  int32_t LTotal = 0;
+  for (const TChampDepuisArticle& c : FTable.FPlanArticle) {
+    const int32_t n = EcrireChamp(
+        *c.Champ, f, static_cast<const char*>(c.Article ? AMemoire : FBuffer) + c.Offset, true);
+    if (n < 0) throw EExceptionEcritureFichier(Nouveau<TErreur>(FTable.GetNom()));
+    LTotal += n;
+  }
+  FOctetsDernierEcrit = LTotal;
+}
+
 const std::vector<uint8_t>& TCustomNetTable::TTrancheEcriture::Terminer() {
   // The margin's room past the last record goes with it.
   FMarge.reset();
@@ -492,6 +529,44 @@ bool TCustomNetTable::EcriturePossibleParTranches(IFormatter* AFormatter, size_t
   return ANombre > 0 && ConversionEcritureParTranches() && !FCrypte && FPlanType &&
          AFormatter == FFormateurCourant && FFormateurCourantDirect && FFormateurCourantBinaire &&
          FFormateurCourantBinaire->EcritEnPlace();
+}
+
+void TCustomNetTable::PreparerEcritureDepuisArticle() {
+  FPlanArticle.clear();
+  FRemisAZero.clear();
+  const std::vector<TCopieEcriture> LCopies = CopiesEcritureDepuisArticle();
+  if (LCopies.empty()) return;
+  bool LAuMoinsUn = false, LPossible = true;
+  for (const TChampStocke& c : FPlan) {
+    TChampDepuisArticle d{&c, c.Offset, false};
+    for (const TCopieEcriture& k : LCopies)
+      if (c.Offset >= k.OffsetStocke && c.Offset + c.Type->TailleCpp <= k.OffsetStocke + k.Taille) {
+        d = {&c, k.OffsetArticle + (c.Offset - k.OffsetStocke), true};
+        LAuMoinsUn = true;
+        break;
+      }
+    FPlanArticle.push_back(d);
+    if (d.Article) continue;
+    switch (c.Conversion) {
+      case TypeConversionChamp::Entier32:
+      case TypeConversionChamp::Cardinal32:
+      case TypeConversionChamp::Entier64:
+      case TypeConversionChamp::Reel64:
+      case TypeConversionChamp::Ordinal:
+      case TypeConversionChamp::Ensemble:
+      case TypeConversionChamp::Guid:
+      case TypeConversionChamp::Brut:
+        FRemisAZero.push_back({c.Type, c.Offset, c.Type->TailleCpp});
+        break;
+      default:
+        // Reset by its type's copy, which it must have.
+        LPossible = LPossible && c.Type->Operations.Copier;
+        FRemisAZero.push_back({c.Type, c.Offset, 0});
+    }
+  }
+  if (LAuMoinsUn && LPossible) return;
+  FPlanArticle.clear();
+  FRemisAZero.clear();
 }
 
 bool TCustomNetTable::AccepteAppelsDirects(IFormatter* AFormatter) const {

@@ -50,6 +50,14 @@ struct TChampStocke {
   std::shared_ptr<const TPlanChamps> Element;
 };
 
+// A field of the stored record that the write conversion copies as it is,
+// same type and layout, from the article's memory record.
+struct TCopieEcriture {
+  size_t OffsetStocke;
+  size_t OffsetArticle;
+  size_t Taille;
+};
+
 class TCustomNetTable : public TCustomNetDonnee {
  public:
   TS_CLASSE(TCustomNetTable, TCustomNetDonnee)
@@ -98,6 +106,18 @@ class TCustomNetTable : public TCustomNetDonnee {
   // so that slices of the table may be converted and written on several
   // threads at once. False unless a table says so.
   virtual bool ConversionEcritureParTranches() const { return false; }
+  // The fields that ConvertirEnStockage copies as they are from the article
+  // and that nothing else of the conversion reads or writes: a write by
+  // slices encodes them from the article itself, and converts the rest with
+  // ConvertirEnStockageSansCopies. None unless a form says so.
+  virtual std::vector<TCopieEcriture> CopiesEcritureDepuisArticle() const { return {}; }
+  // ConvertirEnStockage but for the copies of CopiesEcritureDepuisArticle,
+  // whose fields of AStocke are left as they are.
+  virtual void ConvertirEnStockageSansCopies(const void* AMemoire, void* AStocke,
+                                             IPtr<IErreur>& AErreur, uint32_t ANumero,
+                                             int32_t AAction) {
+    ConvertirEnStockage(AMemoire, AStocke, AErreur, ANumero, AAction);
+  }
   // The fewest bytes a stored record takes.
   int64_t TailleMinimaleEnregistrement() const;
   // Whether the table is not encrypted and its stored records hold only
@@ -169,6 +189,15 @@ class TCustomNetTable : public TCustomNetDonnee {
     void* Buffer() const { return FBuffer; }
     // One stored record, its fields by the table's plan.
     void EcrireEnregistrement(const void* ABuffer);
+    // Whether the table's write goes from the articles (PreparerEcritureDepuisArticle).
+    bool DepuisArticle() const { return !FTable.FPlanArticle.empty(); }
+    // The article's record converted into the slice's stored record but for
+    // the fields taken from the article itself (ConvertirEnStockageSansCopies).
+    void ConvertirDepuisArticle(const void* AMemoire, uint32_t ANumero, IPtr<IErreur>& AErreur);
+    // One stored record from the converted stored record and AMemoire, the
+    // article's record: the same bytes as EcrireEnregistrement of a whole
+    // conversion.
+    void EcrireDepuisArticle(const void* AMemoire);
     // Ends the writes: what was written, no further room.
     const std::vector<uint8_t>& Terminer();
     // The memory of the slice's bytes, for a later write (then empty).
@@ -187,6 +216,9 @@ class TCustomNetTable : public TCustomNetDonnee {
   // says so, is not encrypted, its plan calls only the binary formatter's
   // typed operations, and AFormatter writes a memory stream in place.
   bool EcriturePossibleParTranches(IFormatter* AFormatter, size_t ANombre) const;
+  // Before a write by slices: the plan of the fields taken from the article
+  // (CopiesEcritureDepuisArticle), empty when none is.
+  void PreparerEcritureDepuisArticle();
 
  private:
   // Whether AFormatter reads and writes plain values as the binary
@@ -196,6 +228,22 @@ class TCustomNetTable : public TCustomNetDonnee {
   int32_t EcrireSelonPlan(IFormatter* AFormatter, const void* ABuffer, bool ADirect) const;
 
   TPlanChamps FPlan;
+  // The plan of a write by slices from the articles: each field of FPlan
+  // in order, at its offset in the article's record or the stored one.
+  struct TChampDepuisArticle {
+    const TChampStocke* Champ;
+    size_t Offset;
+    bool Article;
+  };
+  std::vector<TChampDepuisArticle> FPlanArticle;
+  // The other fields, reset before each conversion: plain values by their
+  // bytes (Octets), the others by their type's copy.
+  struct TChampRemisAZero {
+    const TInfoType* Type;
+    size_t Offset;
+    size_t Octets;
+  };
+  std::vector<TChampRemisAZero> FRemisAZero;
   // Every field of the plan goes through a typed operation (none through
   // EcrireValeur, whose form a formatter may change).
   bool FPlanType = false;

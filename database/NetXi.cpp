@@ -126,6 +126,21 @@ int64_t OctetsValeurStockee(const void* AAdresse, const TInfoType* AType, TypeEn
   return n;
 }
 
+// Runs a write conversion; true when it failed, AErreur then saying why.
+template <class F>
+bool ConversionEcriteEchouee(F&& AConvertir, IPtr<IErreur>& AErreur) {
+  try {
+    AConvertir();
+  } catch (const EExceptionSerialisationArticle& x) {
+    AErreur = Nouveau<TErreur>(x.GetResultat() ? x.GetResultat()->GetMessage() : x.Message());
+    return true;
+  } catch (const Exception& x) {
+    AErreur = Nouveau<TErreur>(u"Exception = " + x.Message());
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void TActionPostLectureArticle::DoExecuter(uint32_t ANumero, IPtr<IErreur>& AErreur) {
@@ -556,16 +571,16 @@ void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
 
 bool TNetXi::ConvertirArticleEcrit(const void* AMemoire, void* ABuffer, uint32_t ANumero,
                                    IPtr<IErreur>& AErreur) {
-  try {
-    ConvertirEcriture(AMemoire, ABuffer, AErreur, ANumero, 1);
-  } catch (const EExceptionSerialisationArticle& x) {
-    AErreur = Nouveau<TErreur>(x.GetResultat() ? x.GetResultat()->GetMessage() : x.Message());
-    return true;
-  } catch (const Exception& x) {
-    AErreur = Nouveau<TErreur>(u"Exception = " + x.Message());
-    return true;
-  }
-  return false;
+  return ConversionEcriteEchouee([&] { ConvertirEcriture(AMemoire, ABuffer, AErreur, ANumero, 1); },
+                                 AErreur);
+}
+
+bool TNetXi::ConvertirArticleEcrit(const void* AMemoire, TTrancheEcriture& ATranche,
+                                   uint32_t ANumero, IPtr<IErreur>& AErreur) {
+  if (!ATranche.DepuisArticle())
+    return ConvertirArticleEcrit(AMemoire, ATranche.Buffer(), ANumero, AErreur);
+  return ConversionEcriteEchouee(
+      [&] { ATranche.ConvertirDepuisArticle(AMemoire, ANumero, AErreur); }, AErreur);
 }
 
 bool TNetXi::EcrireArticleAvecCanari(TTrancheEcriture& ATranche, uint32_t ANumero, IPtr<IErreur>& AErreur) {
@@ -574,9 +589,13 @@ bool TNetXi::EcrireArticleAvecCanari(TTrancheEcriture& ATranche, uint32_t ANumer
     AErreur = Nouveau<TErreur>(Charger(RS_EcritureArticleInexistant));
     return false;
   }
-  const bool LEchec = ConvertirArticleEcrit(LMemoire, ATranche.Buffer(), ANumero, AErreur);
+  const bool LEchec = ConvertirArticleEcrit(LMemoire, ATranche, ANumero, AErreur);
   ATranche.Formateur()->EcrireLongWord(LEchec ? CMarqueurArticleNonEcrit : CMarqueurArticle);
-  if (!LEchec) ATranche.EcrireEnregistrement(ATranche.Buffer());
+  if (LEchec) return true;
+  if (ATranche.DepuisArticle())
+    ATranche.EcrireDepuisArticle(LMemoire);
+  else
+    ATranche.EcrireEnregistrement(ATranche.Buffer());
   return true;
 }
 
@@ -598,6 +617,7 @@ bool TNetXi::EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_
   };
   std::mutex LGarde;
   std::vector<std::unique_ptr<TResultat>> LResultats;
+  PreparerEcritureDepuisArticle();
   std::vector<std::vector<uint8_t>> LGardes = std::move(FOctetsTranches);
   FOctetsTranches.clear();
   const TypeEncodage LEncodage = AFormatter->GetEncodage();

@@ -171,6 +171,10 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // Converts the article's record into ABuffer; true when the conversion
   // failed (AErreur says why).
   bool ConvertirArticleEcrit(const void* AMemoire, void* ABuffer, uint32_t ANumero, IPtr<IErreur>& AErreur);
+  // The same into a slice's record, from the article where the table's
+  // write goes so (TTrancheEcriture::DepuisArticle).
+  bool ConvertirArticleEcrit(const void* AMemoire, TTrancheEcriture& ATranche, uint32_t ANumero,
+                             IPtr<IErreur>& AErreur);
   // Writes the entries of ANumeros by slices on several threads, each into
   // bytes of its own, then copied after one another to AFormatter's stream;
   // errors and failures reported in the entries' order, as one by one.

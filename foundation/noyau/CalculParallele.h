@@ -1,6 +1,7 @@
 // Work split over the processors that the process may run on: a range of
 // indexes cut into contiguous slices, each slice handled by one thread (the
-// caller's thread takes the first). For work whose result does not depend on
+// caller's thread takes the first, threads kept from one call to the next
+// the others). For work whose result does not depend on
 // the order of its steps, such as the sort keys of a table's articles.
 #pragma once
 

@@ -1,11 +1,15 @@
 // Work split over threads: every index handled once by contiguous slices of
 // the asked minimum, whatever the count of threads, and a slice's exception
-// raised again once every slice is done.
+// raised again once every slice is done; calls from within a slice, from
+// two threads at once and from a forked child, with the threads kept.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "foundation/noyau/CalculParallele.h"
@@ -50,6 +54,47 @@ TEST(CalculParallele, ExceptionDUneTrancheRelanceeALaFin) {
   // The other slices ran to their end all the same; the first is [0, 4 / threads).
   const size_t LFils = std::min<size_t>(4, NombreProcesseursUtilisables());
   EXPECT_EQ(LFaits, 4 - 4 / LFils);
+}
+
+// Every index of a call once, its slices' count as asked.
+bool ToutUneFois(size_t ANombre) {
+  std::vector<std::atomic<int>> LVus(ANombre);
+  PourTranches(ANombre, 1, [&](size_t d, size_t f) {
+    for (size_t k = d; k < f; ++k) ++LVus[k];
+  });
+  return std::all_of(LVus.begin(), LVus.end(), [](const std::atomic<int>& v) { return v == 1; });
+}
+
+// The kept threads serve one call at a time: a call from a slice, or from
+// another thread meanwhile, is served all the same, many times over.
+TEST(CalculParallele, AppelsImbriquesEtSimultanes) {
+  for (int r = 0; r < 5; ++r) {
+    std::atomic<int> LImbriquesFaux{0};
+    PourTranches(64, 1, [&](size_t, size_t) {
+      if (!ToutUneFois(1000)) ++LImbriquesFaux;
+    });
+    EXPECT_EQ(LImbriquesFaux, 0);
+    bool LAutre = false;
+    std::thread t([&] { LAutre = ToutUneFois(5000); });
+    EXPECT_TRUE(ToutUneFois(5000));
+    t.join();
+    EXPECT_TRUE(LAutre);
+  }
+}
+
+// A child forked after the threads were kept has none of them: its calls
+// are served by threads of its own.
+TEST(CalculParallele, UnEnfantForkeApresLesAppels) {
+  ASSERT_TRUE(ToutUneFois(1000));
+  const pid_t p = ::fork();
+  ASSERT_GE(p, 0);
+  if (p == 0) {
+    ::alarm(20);
+    ::_exit(ToutUneFois(1000) && ToutUneFois(1000) ? 0 : 1);
+  }
+  int LStatut = 0;
+  ASSERT_EQ(::waitpid(p, &LStatut, 0), p);
+  EXPECT_TRUE(WIFEXITED(LStatut) && WEXITSTATUS(LStatut) == 0) << LStatut;
 }
 
 }  // namespace

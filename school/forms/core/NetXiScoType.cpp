@@ -105,13 +105,27 @@ TPlanFormeStockee::TPlanFormeStockee(const TInfoType* AMemoire, const TInfoType*
     if (!s) continue;
     if (s->Type == m.Type && m.Type->Operations.Copier) {
       FCopies.push_back(
-          {m.OffsetCpp, s->OffsetCpp, m.Type, s->Type, TypeCopie::Valeur, m.Nom.c_str()});
+          {m.OffsetCpp, s->OffsetCpp, m.Type, s->Type, TypeCopie::Valeur, m.Nom.c_str(), true});
       AjouterEnsembles(m.OffsetCpp, m.Type);
     } else if (m.Type->Genre == tkEnumeration && s->Type->Genre == tkInteger &&
                s->Type->TailleCpp == 1)
-      FCopies.push_back(
-          {m.OffsetCpp, s->OffsetCpp, m.Type, s->Type, TypeCopie::OctetVersEnum, m.Nom.c_str()});
+      FCopies.push_back({m.OffsetCpp, s->OffsetCpp, m.Type, s->Type, TypeCopie::OctetVersEnum,
+                         m.Nom.c_str(), false});
   }
+  // A reference writes its stored Ident after the copies: a copy over it is
+  // not the field's final value.
+  for (TCopie& c : FCopies)
+    for (const TReference& r : FReferences)
+      if (r.OffsetIdent < c.OffsetStocke + c.TypeStocke->TailleCpp &&
+          c.OffsetStocke < r.OffsetIdent + 4)
+        c.Directe = false;
+}
+
+std::vector<TCopieEcriture> TPlanFormeStockee::CopiesDirectes() const {
+  std::vector<TCopieEcriture> r;
+  for (const TCopie& c : FCopies)
+    if (c.Directe) r.push_back({c.OffsetStocke, c.OffsetMemoire, c.TypeStocke->TailleCpp});
+  return r;
 }
 
 void TPlanFormeStockee::AjouterEnsembles(size_t AOffset, const TInfoType* AType) {
@@ -178,11 +192,12 @@ void TPlanFormeStockee::CompleterReferencesObligatoires(
   }
 }
 
-void TPlanFormeStockee::VersStockage(const void* AMemoire, void* AStocke,
-                                     IPtr<IErreur>& AErreur) const {
+void TPlanFormeStockee::VersStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>& AErreur,
+                                     bool ASansCopiesDirectes) const {
   const char* m = static_cast<const char*>(AMemoire);
   char* s = static_cast<char*>(AStocke);
   for (const TCopie& c : FCopies) {
+    if (ASansCopiesDirectes && c.Directe) continue;
     if (c.Genre == TypeCopie::Valeur)
       c.TypeMemoire->Operations.Copier(m + c.OffsetMemoire, s + c.OffsetStocke);
     else

@@ -55,7 +55,12 @@ class TPlanFormeStockee {
   TPlanFormeStockee(const TInfoType* AMemoire, const TInfoType* AStocke,
                     const std::vector<TReferenceStockee>& ARefs, TNetXi& AForme);
   void VersMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>& AErreur) const;
-  void VersStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>& AErreur) const;
+  // With ASansCopiesDirectes, the copies of CopiesDirectes are left out.
+  void VersStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>& AErreur,
+                    bool ASansCopiesDirectes = false) const;
+  // The fields copied as they are that no reference writes: a write may
+  // take them from the memory record itself.
+  std::vector<TCopieEcriture> CopiesDirectes() const;
   // Fields copied as they are (tests and diagnostics).
   size_t NombreCopies() const { return FCopies.size(); }
   // Each required reference of the memory record left at 0 takes the number
@@ -72,6 +77,7 @@ class TPlanFormeStockee {
     const TInfoType* TypeStocke;
     TypeCopie Genre;
     const char16_t* Nom;
+    bool Directe;  // in CopiesDirectes
   };
   struct TReference {
     size_t OffsetIdent, OffsetNumero;
@@ -153,6 +159,17 @@ class TFormeStockeeGenerique : public TBase, public IAvecPlanFormeStockee {
     ApresConversionVersNet(AMemoire, AStocke, AErreur, ANumero, AMode);
   }
   const TPlanFormeStockee& Plan() const override { return *FPlan; }
+  std::vector<TCopieEcriture> CopiesEcritureDepuisArticle() const override {
+    return EcritureDepuisArticle() ? FPlan->CopiesDirectes() : std::vector<TCopieEcriture>();
+  }
+  void ConvertirEnStockageSansCopies(const void* AMemoire, void* AStocke, IPtr<IErreur>& AErreur,
+                                     uint32_t ANumero, int32_t AMode) override {
+    if (AMode == 2) return;
+    const T& m = *static_cast<const T*>(AMemoire);
+    TNet& s = *static_cast<TNet*>(AStocke);
+    FPlan->VersStockage(&m, &s, AErreur, true);
+    ApresConversionVersNet(m, s, AErreur, ANumero, AMode);
+  }
   // The references this form declares.
   std::vector<TReferenceStockee> ReferencesDeclarees() {
     std::vector<TReferenceStockee> r;
@@ -166,6 +183,11 @@ class TFormeStockeeGenerique : public TBase, public IAvecPlanFormeStockee {
   // What the table's Part makes particular, after the generic steps.
   virtual void ApresConversionDepuisNet(const TNet&, T&, IPtr<IErreur>&, int32_t) {}
   virtual void ApresConversionVersNet(const T&, TNet&, IPtr<IErreur>&, uint32_t, int32_t) {}
+  // Whether the form keeps the generic ConvertirVersNet and its
+  // ApresConversionVersNet neither reads nor writes the stored fields that
+  // the plan copies as they are: a write by slices then encodes those from
+  // the article's record, without copying them. False unless a form says so.
+  virtual bool EcritureDepuisArticle() const { return false; }
 
  private:
   std::unique_ptr<TPlanFormeStockee> FPlan;

@@ -67,6 +67,8 @@ class TNetCivilite : public TNetXiScoType<TypeCivilite, TypeNetCivilite> {
   bool ConversionEcritureParTranches() const override { return true; }
 
  protected:
+  // The hook below writes the origin only, which no copy fills.
+  bool EcritureDepuisArticle() const override { return true; }
   void ApresConversionDepuisNet(const TypeNetCivilite& s, TypeCivilite& m, IPtr<IErreur>& e,
                                 int32_t) override {
     if (s.OrigineCreation > OCC_Pre_MonsieurMadame)

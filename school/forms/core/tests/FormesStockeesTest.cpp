@@ -5,10 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "database/ArticlesInitiauxSansService.h"
 #include "database/DictionnaireConvertisseurs.h"
 #include "essais/DossierEssai.h"
 #include "foundation/noyau/Anomalies.h"
+#include "foundation/noyau/CalculParallele.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "school/base/tests/BaseScoEssai.h"
@@ -380,6 +383,132 @@ TEST_F(FormeJouet, ErreursDesReferencesALEcriture) {
   const auto* s = static_cast<const TypeNetJouet*>(Forme->Buffer());
   EXPECT_EQ(s->IdentClasse, 0u);
   EXPECT_EQ(s->IdentSalle, 0u);
+}
+
+// A stored record of the toys of typed fields only (no byte, no domain, no
+// array of plain values), as a write by slices requires, over a form written
+// by slices and from the articles when asked; its hook keeps the origin in
+// the reserve (a negative one refused).
+struct TypeNetJouetTranches {
+  uint32_t Ident = 0;
+  UString Libelle;
+  uint32_t IdentClasse = 0;
+  uint32_t IdentSalle = 0;
+  TypeGenreAuteurJ GenreAuteur = GAJ_Classe;
+  uint32_t IdentAuteur = 0;
+  TypeCouleurJ Couleur = CJ_Rouge;
+  TypeJoursJ Jours;
+  uint32_t Reserve = 0;
+};
+TS_DECRIRE_RECORD(TypeNetJouetTranches, (Ident, Libelle, IdentClasse, IdentSalle, GenreAuteur,
+                                         IdentAuteur, Couleur, Jours, Reserve))
+
+class TNetJouetTranches : public TNetXiTransType<TypeJouet, TypeNetJouetTranches> {
+ public:
+  TS_CLASSE(TNetJouetTranches, TNetXiTrans)
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+  bool ConversionEcritureParTranches() const override { return ParTranches; }
+  void ConvertirEnStockageSansCopies(const void* AMemoire, void* AStocke, IPtr<IErreur>& AErreur,
+                                     uint32_t ANumero, int32_t AMode) override {
+    ++SansCopies;
+    TFormeStockeeGenerique::ConvertirEnStockageSansCopies(AMemoire, AStocke, AErreur, ANumero,
+                                                          AMode);
+  }
+  bool ParTranches = false;
+  bool DepuisArticle = false;
+  std::atomic<int> SansCopies{0};
+
+ protected:
+  bool EcritureDepuisArticle() const override { return DepuisArticle; }
+  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
+    ReferencesJouet(r);
+    r.push_back({.ChampIdent = u"IdentSalle",
+                 .ChampNumero = u"NumeroSalle",
+                 .Cible = &TXiSallesJ::ClasseStatique()});
+    r.push_back({.ChampIdent = u"IdentAuteur",
+                 .ChampNumero = u"NumeroAuteur",
+                 .ChampGenre = u"GenreAuteur",
+                 .TypeGenre = InfoType<TypeGenreAuteurJ>(),
+                 .GenresAcceptes = (1u << GAJ_Classe) | (1u << GAJ_Salle)});
+  }
+  void ApresConversionVersNet(const TypeJouet& m, TypeNetJouetTranches& s, IPtr<IErreur>&, uint32_t,
+                              int32_t) override {
+    if (m.Origine < 0) throw EConvertError(u"origine refusée");
+    s.Reserve = static_cast<uint32_t>(m.Origine);
+  }
+};
+
+// Written by slices from the articles themselves, a table of the fields the
+// plan copies (texts of every kind, enumerations, a set) and of those it
+// does not (references, the hook's own) is
+// the bytes of the whole conversion one by one, its failed article in the
+// same place with the same error.
+TEST_F(FormeJouet, EcritureDepuisLArticleDonneLesOctetsDeLaConversionEntiere) {
+  const UString LTextes[] = {u"",
+                             u"Civilité ",
+                             u"€ ",
+                             u"\U0001D11E clé",
+                             UString(1, char16_t(0xD800)) + u"x",
+                             UString(size_t(300), u'é'),
+                             u"jouet "};
+  constexpr int KJouets = 20000;
+  for (int i = 0; i < KJouets; ++i) {
+    TypeJouet j = Jouet();
+    j.Libelle = LTextes[i % 7] + (i % 7 == 3 ? UString() : DepuisUtf8(std::to_string(i)));
+    j.NumeroSalle = i % 2 ? Salle : 0;
+    j.GenreAuteur = i % 3 ? GAJ_Classe : GAJ_Salle;
+    j.NumeroAuteur = i % 3 ? Classe : Salle;
+    j.Couleur = static_cast<TypeCouleurJ>(i % 3);
+    j.Jours = TypeJoursJ();
+    j.Jours.Inclure(static_cast<TypeJourJ>(i % 7));
+    j.Origine = i == 15000 ? -1 : i;
+    b.Xi->Jouets->CreerArticle(j);
+  }
+  // After the creations: the form takes the table's persistence.
+  auto LForme = Nouveau<TNetJouetTranches>(nullptr, 0, nullptr, IPtr<ISessionDeTravail>(),
+                                           u"JOUETS", b.Xi->Jouets, b.Xi);
+  struct TEcrit {
+    std::vector<uint8_t> Octets;
+    std::string Erreurs;
+  };
+  auto Ecrire = [&](bool ATranches, bool ADepuisArticle) {
+    LForme->ParTranches = ATranches;
+    LForme->DepuisArticle = ADepuisArticle;
+    TMemoryStream LFlux;
+    TEcrit r;
+    try {
+      LForme->Serialiser(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux).get(), nullptr);
+    } catch (const EExceptionSerializationNetDonnee& x) {
+      r.Erreurs = Arbre(x.GetResultat());
+    }
+    r.Octets = LFlux.Octets();
+    return r;
+  };
+  const TEcrit LSerie = Ecrire(false, false);
+  EXPECT_NE(LSerie.Erreurs.find("origine refusée"), std::string::npos) << LSerie.Erreurs;
+  ASSERT_GT(LSerie.Octets.size(), size_t(1) << 20);
+  for (const bool LDepuisArticle : {false, true}) {
+    const TEcrit LTranches = Ecrire(true, LDepuisArticle);
+    ASSERT_EQ(LSerie.Octets.size(), LTranches.Octets.size()) << LDepuisArticle;
+    EXPECT_TRUE(LSerie.Octets == LTranches.Octets) << LDepuisArticle;
+    EXPECT_EQ(LSerie.Erreurs, LTranches.Erreurs);
+  }
+  if (NombreProcesseursUtilisables() > 1) {
+    EXPECT_EQ(LForme->SansCopies, KJouets);
+  }
+  // Taken from the article: the copies, not the references' Idents nor the
+  // hook's reserve.
+  auto Offset = [](UStringView ANom) {
+    for (const TInfoChampType& c : InfoType<TypeNetJouetTranches>()->Champs)
+      if (c.Nom == ANom) return c.OffsetCpp;
+    return size_t(-1);
+  };
+  std::vector<size_t> LDepuisArticle;
+  for (const TCopieEcriture& c : LForme->CopiesEcritureDepuisArticle())
+    LDepuisArticle.push_back(c.OffsetStocke);
+  EXPECT_EQ(LDepuisArticle,
+            (std::vector<size_t>{Offset(u"Ident"), Offset(u"Libelle"), Offset(u"GenreAuteur"),
+                                 Offset(u"Couleur"), Offset(u"Jours")}));
 }
 
 TEST_F(FormeJouet, TraductionSubstitutEtTablesAbsentes) {
