@@ -180,6 +180,10 @@ class TClesTriArticles {
   }
   // The same with the head of the keys already computed.
   void Poser(uint32_t ANumero, TBloc ABloc, TTete ATete);
+  // Poser for each article of ANumeros (distinct numbers) with the keys of
+  // ACles at the same rank, taken from it: on several threads when no
+  // transaction level is open.
+  void PoserPlusieurs(const std::vector<uint32_t>& ANumeros, std::vector<TCles>& ACles);
   // Room for the keys of articles numbered up to ANombre.
   void Reserver(size_t ANombre) { FCles.reserve(ANombre); }
   // Keeps a block whose keys are lent (TBloc::Prete) until the keys are
@@ -349,6 +353,8 @@ class TIndexComparaison_ : public TIndexXi {
   // article has no keys).
   void TrierEnAttente(std::vector<uint32_t>& ANumeros) const;
   bool TrierEnAttenteUnTexte(std::vector<uint32_t>& ANumeros) const;
+  // Two neighbours of ANumeros (sorted) have the whole same key.
+  bool VoisinsEgaux(const std::vector<uint32_t>& ANumeros) const;
   // Into an empty list: places the pending entries as they come when they
   // are in the index's order already; false, nothing placed, otherwise.
   bool PlacerDansLOrdre();
