@@ -519,7 +519,7 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
   FNouveauMode = Mode(AEnregistrement);
   // A creation in a level would make it real: the level's rollback must find
   // every entry in place.
-  if (FDifferes && FNouveauMode == modeUnique && !Table()->EnTransaction()) {
+  if ((FDifferes || FIdentsDifferes) && FNouveauMode == modeUnique && !Table()->EnTransaction()) {
     FClesNouvellesPretes = false;
     FCreationDifferee = true;
     return true;
@@ -610,6 +610,14 @@ bool TIndexComparaison_::DiffererControles() {
   // The entries made since the load began wait by fingerprint: every one is
   // unique and pending, the list empty. Keys that only a text decides
   // between would need the records in the sort's checks: left as they are.
+  if (FIdentsDifferes) return true;
+  if (FChargement && UniciteParIndexHache()) {
+    // The hash index counts the Idents held twice: a new repeat at the
+    // load's end is a creation that the look-up would have refused.
+    FIdentsDifferes = true;
+    FRepetitionsAvant = Table()->IndexHache()->NbRepetitions();
+    return true;
+  }
   if (!FChargement || !FEmpreintesActives || FChampsTri.empty()) return FDifferes;
   ArreterEmpreintes();
   FDifferes = true;
@@ -617,6 +625,11 @@ bool TIndexComparaison_::DiffererControles() {
 }
 
 void TIndexComparaison_::TerminerDifferes() {
+  if (FIdentsDifferes) {
+    FIdentsDifferes = false;
+    const TIndexHacheNumeros* h = Table()->IndexHache();
+    if (!h || h->NbRepetitions() > FRepetitionsAvant) FDoublonDiffere = true;
+  }
   if (!FDifferes) return;
   FDifferes = false;
   std::vector<uint32_t> LNumeros;
@@ -863,6 +876,7 @@ void TIndexComparaison_::ApresSuppression(uint32_t ANumero) {
 void TIndexComparaison_::Vider() {
   ArreterEmpreintes();
   FDifferes = false;
+  FIdentsDifferes = false;
   FNumerosDifferes.clear();
   FDoublonDiffere = false;
   FEnAttente.Clear();

@@ -259,6 +259,9 @@ class TIndexComparaison_ : public TIndexXi {
   // In a load whose unique entries wait by fingerprint: the keys of the
   // articles created from now on are computed at the load's end (on several
   // threads), and the entries' order then tells whether two share a key.
+  // In one whose unique entries wait by the hash index: creations no longer
+  // look their Ident up, and a key the hash index holds once more at the end
+  // is a creation that would have been refused.
   bool DiffererControles() override;
   bool RefusDiffere() const override { return FDoublonDiffere; }
   std::unique_ptr<TCopieHookXi> InitTrans() override;
@@ -458,6 +461,11 @@ class TIndexComparaison_ : public TIndexXi {
   size_t FNbEmpreintes = 0;
   bool FEmpreintesActives = false;
   uint64_t FEmpreinteNouvelle = 0;
+  // In a load whose unique entries wait by the hash index: from
+  // DiffererControles on, a creation does not look its Ident up; the hash
+  // index counts the repeated ones, FRepetitionsAvant before.
+  bool FIdentsDifferes = false;
+  int32_t FRepetitionsAvant = 0;
   // The articles created since DiffererControles, without their keys yet,
   // in their order of creation.
   bool FDifferes = false;
