@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 #include "foundation/noyau/MemoireGrande.h"
 #include "foundation/noyau/Sanitiseurs.h"
@@ -116,6 +117,63 @@ void TAllocateurParBloc::Clear() {
   FNbElemsAvantNouvelleAlloc = 0;
   FAddrRecyclage = nullptr;
   FAddrElementLibre = nullptr;
+}
+
+void TAllocateurParBloc::Ceder(TAllocateurParBloc& ACible) {
+  ACible.FTailleBloc = FTailleBloc;
+  ACible.FDecalage = FDecalage;
+  ACible.FAlignement = FAlignement;
+  ACible.FNbPremierBloc = FNbPremierBloc;
+  ACible.FNbElementsProchaineAlloc = FNbElementsProchaineAlloc;
+  ACible.FDernierBloc = FDernierBloc;
+  ACible.FNbElemsAlloues = FNbElemsAlloues;
+  ACible.FNbElemsAvantNouvelleAlloc = FNbElemsAvantNouvelleAlloc;
+  ACible.FAddrRecyclage = FAddrRecyclage;
+  ACible.FAddrElementLibre = FAddrElementLibre;
+  FDernierBloc = nullptr;
+  FNbElemsAlloues = 0;
+  FNbElementsProchaineAlloc = FNbPremierBloc;
+  FNbElemsAvantNouvelleAlloc = 0;
+  FAddrRecyclage = nullptr;
+  FAddrElementLibre = nullptr;
+}
+
+// The blocks given away by ClearEnArrierePlan and the thread that frees them.
+struct TAllocateurObjets::TLiberation {
+  std::thread Fil;
+  ~TLiberation() {
+    if (Fil.joinable()) Fil.join();
+  }
+};
+
+TAllocateurObjets::TAllocateurObjets(size_t ATaille, size_t AAlignement, int32_t ANbPremierBloc,
+                                     TConstructeur AConstruire, TDestructeur ADetruire)
+    : FAllocateur(ATaille, ANbPremierBloc, AAlignement), FConstruire(AConstruire), FDetruire(ADetruire) {}
+
+TAllocateurObjets::~TAllocateurObjets() {
+  FLiberation.reset();
+  Clear();
+}
+
+void TAllocateurObjets::ClearEnArrierePlan() {
+  FLiberation.reset();
+  if (FAllocateur.NbElemsAlloues() == 0) {
+    FAllocateur.Clear();
+    return;
+  }
+  // A twin of this allocator takes the blocks; the thread owns it.
+  auto LBlocs = std::make_unique<TAllocateurObjets>(0, 1, 1, FConstruire, FDetruire);
+  FAllocateur.Ceder(LBlocs->FAllocateur);
+  auto LLiberation = std::make_unique<TLiberation>();
+  try {
+    LLiberation->Fil = std::thread([b = LBlocs.get()] { delete b; });
+    LBlocs.release();
+  } catch (...) {
+    // No thread to be had: freed here.
+    LBlocs.reset();
+    return;
+  }
+  FLiberation = std::move(LLiberation);
 }
 
 void TAllocateurObjets::Clear() {

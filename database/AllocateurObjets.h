@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace tessaron {
 
@@ -29,6 +30,9 @@ class TAllocateurParBloc {
   void Liberer(void* AElement);
   // Frees every block (objects in them are not destroyed).
   void Clear();
+  // Gives every block and element, and their layout, to ACible, which holds
+  // none; this one is left empty as by Clear.
+  void Ceder(TAllocateurParBloc& ACible);
   int32_t NbElemsAlloues() const { return FNbElemsAlloues; }
   // ANombre elements are about to be handed out: the next block, when one
   // is needed, holds them all (at most 2^20).
@@ -66,9 +70,10 @@ class TAllocateurObjets {
   using TDestructeur = void (*)(void* AObjet);
 
   TAllocateurObjets(size_t ATaille, size_t AAlignement, int32_t ANbPremierBloc,
-                    TConstructeur AConstruire, TDestructeur ADetruire)
-      : FAllocateur(ATaille, ANbPremierBloc, AAlignement), FConstruire(AConstruire), FDetruire(ADetruire) {}
-  ~TAllocateurObjets() { Clear(); }
+                    TConstructeur AConstruire, TDestructeur ADetruire);
+  ~TAllocateurObjets();
+  TAllocateurObjets(const TAllocateurObjets&) = delete;
+  TAllocateurObjets& operator=(const TAllocateurObjets&) = delete;
 
   void* AllouerObjet() {
     void* p = FAllocateur.Allouer();
@@ -86,13 +91,20 @@ class TAllocateurObjets {
   }
   // Destroys every object still handed out and frees the blocks.
   void Clear();
+  // The same on a thread of its own, over blocks that this allocator no
+  // longer holds: for objects whose destructor touches nothing but their
+  // own memory. The allocator is at once empty; the thread ends before the
+  // next ClearEnArrierePlan and before the allocator is destroyed.
+  void ClearEnArrierePlan();
   int32_t NbObjets() const { return FAllocateur.NbElemsAlloues(); }
   void Prevoir(int32_t ANombre) { FAllocateur.Prevoir(ANombre); }
 
  private:
+  struct TLiberation;
   TAllocateurParBloc FAllocateur;
   TConstructeur FConstruire;
   TDestructeur FDetruire;
+  std::unique_ptr<TLiberation> FLiberation;
 };
 
 }  // namespace tessaron

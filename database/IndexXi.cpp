@@ -3,10 +3,12 @@
 #include "database/IndexXi.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <iterator>
 #include <mutex>
+#include <span>
 
 #include "database/OptionsLibrairies.h"
 #include "database/Ressources.h"
@@ -84,6 +86,29 @@ void TClesTriArticles::Poser(uint32_t ANumero, TBloc ABloc, TTete ATete) {
     LPlace = std::move(LNouvelles);
   else
     FJournal.push_back({ANumero, std::exchange(LPlace, std::move(LNouvelles))});
+}
+
+void TClesTriArticles::PoserPlusieurs(const std::vector<uint32_t>& ANumeros, std::vector<TCles>& ACles) {
+  const bool LLocaux = std::any_of(ANumeros.begin(), ANumeros.end(), [](uint32_t n) { return EstNumeroLocal(n); });
+  if (!FNiveaux.empty() || LLocaux) {
+    for (size_t k = 0; k < ANumeros.size(); ++k) Poser(ANumeros[k], std::move(ACles[k].Bloc), ACles[k].Tete);
+    return;
+  }
+  // No journal: each article's place is its own, once the array is long
+  // enough for the last of them.
+  uint32_t LDernier = 0;
+  for (size_t k = 0; k < ANumeros.size(); ++k)
+    if (ACles[k].Bloc) LDernier = std::max(LDernier, ANumeros[k]);
+  if (LDernier > FCles.size()) FCles.resize(LDernier);
+  PourTranches(ANumeros.size(), 8192, [&](size_t ADebut, size_t AFin) {
+    for (size_t k = ADebut; k < AFin; ++k) {
+      const uint32_t n = ANumeros[k];
+      if (n == 0 || n > FCles.size()) continue;
+      TCles& LPlace = FCles[n - 1];
+      LPlace.Tete = ACles[k].Bloc ? ACles[k].Tete : TTete{};
+      LPlace.Bloc = std::move(ACles[k].Bloc);
+    }
+  });
 }
 
 void TClesTriArticles::Vider() {
@@ -568,7 +593,7 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
   FNouveauMode = Mode(AEnregistrement);
   // A creation in a level would make it real: the level's rollback must find
   // every entry in place.
-  if (FDifferes && FNouveauMode == modeUnique && !Table()->EnTransaction()) {
+  if ((FDifferes || FIdentsDifferes) && FNouveauMode == modeUnique && !Table()->EnTransaction()) {
     FClesNouvellesPretes = false;
     FCreationDifferee = true;
     return true;
@@ -659,6 +684,14 @@ bool TIndexComparaison_::DiffererControles() {
   // The entries made since the load began wait by fingerprint: every one is
   // unique and pending, the list empty. Keys that only a text decides
   // between would need the records in the sort's checks: left as they are.
+  if (FIdentsDifferes) return true;
+  if (FChargement && UniciteParIndexHache()) {
+    // The hash index counts the Idents held twice: a new repeat at the
+    // load's end is a creation that the look-up would have refused.
+    FIdentsDifferes = true;
+    FRepetitionsAvant = Table()->IndexHache()->NbRepetitions();
+    return true;
+  }
   if (!FChargement || !FEmpreintesActives || FChampsTri.empty()) return FDifferes;
   ArreterEmpreintes();
   FDifferes = true;
@@ -666,6 +699,11 @@ bool TIndexComparaison_::DiffererControles() {
 }
 
 void TIndexComparaison_::TerminerDifferes() {
+  if (FIdentsDifferes) {
+    FIdentsDifferes = false;
+    const TIndexHacheNumeros* h = Table()->IndexHache();
+    if (!h || h->NbRepetitions() > FRepetitionsAvant) FDoublonDiffere = true;
+  }
   if (!FDifferes) return;
   FDifferes = false;
   std::vector<uint32_t> LNumeros;
@@ -675,7 +713,7 @@ void TIndexComparaison_::TerminerDifferes() {
   // which the keys keep (one allocation, and one release, for thousands).
   std::vector<std::unique_ptr<char[]>> LReserves;
   std::mutex LMutexReserves;
-  PourTranches(LNumeros.size(), 8192, [&](size_t ADebut, size_t AFin) {
+  auto Tranche = [&](size_t ADebut, size_t AFin) {
     std::string LOctets, LTranche;
     std::vector<size_t> LDebuts(AFin - ADebut);
     for (size_t k = ADebut; k < AFin; ++k) {
@@ -690,23 +728,40 @@ void TIndexComparaison_::TerminerDifferes() {
       LCles[k].Bloc = TClesTriArticles::TBloc::Prete(LReserve.get() + LDebuts[k - ADebut]);
     const std::lock_guard LVerrou(LMutexReserves);
     LReserves.push_back(std::move(LReserve));
+  };
+  // Slices taken in turn by the threads free: one slowed by another
+  // process's work on its processor leaves the rest to the others.
+  constexpr size_t KParTranche = 2048;
+  const size_t LTranches = (LNumeros.size() + KParTranche - 1) / KParTranche;
+  std::atomic<size_t> LProchaine{0};
+  PourTranches(std::min(LTranches, NombreProcesseursUtilisables()), 1, [&](size_t, size_t) {
+    for (size_t t; (t = LProchaine++) < LTranches;)
+      Tranche(t * KParTranche, std::min(LNumeros.size(), (t + 1) * KParTranche));
   });
   for (auto& r : LReserves) FCles.AdopterReserve(std::move(r));
-  for (size_t k = 0; k < LNumeros.size(); ++k)
-    FCles.Poser(LNumeros[k], std::move(LCles[k].Bloc), LCles[k].Tete);
+  FCles.PoserPlusieurs(LNumeros, LCles);
   // Sorted, two entries of one key are neighbours: the first one created
   // would have been kept, the other refused.
   std::vector<uint32_t> LTries;
   if (!TrierEnAttenteUnTexte(LTries)) TrierEnAttente(LTries);
-  for (size_t k = 1; k < LTries.size(); ++k) {
-    if (ComparerSondes(SondeArticle(LTries[k - 1]), SondeArticle(LTries[k]), 0) == 0) {
-      FDoublonDiffere = true;
-      return;
-    }
+  if (VoisinsEgaux(LTries)) {
+    FDoublonDiffere = true;
+    return;
   }
   if (FListe.Count() != 0 || OptionsLibrairies().xi.verifindexes) return;
   FListe.AppendRange(LTries);
   FEnAttente.Clear();
+}
+
+bool TIndexComparaison_::VoisinsEgaux(const std::vector<uint32_t>& ANumeros) const {
+  if (ANumeros.size() < 2) return false;
+  // The probes of articles read their keys and records only.
+  std::atomic<bool> LEgaux{false};
+  PourTranches(ANumeros.size() - 1, 16384, [&](size_t ADebut, size_t AFin) {
+    for (size_t k = ADebut; k < AFin && !LEgaux.load(std::memory_order_relaxed); ++k)
+      if (ComparerSondes(SondeArticle(ANumeros[k]), SondeArticle(ANumeros[k + 1]), 0) == 0) LEgaux = true;
+  });
+  return LEgaux;
 }
 
 uint64_t TIndexComparaison_::Empreinte(const void* AEnregistrement, const char* ACles) const {
@@ -895,6 +950,7 @@ void TIndexComparaison_::ApresSuppression(uint32_t ANumero) {
 void TIndexComparaison_::Vider() {
   ArreterEmpreintes();
   FDifferes = false;
+  FIdentsDifferes = false;
   FNumerosDifferes.clear();
   FDoublonDiffere = false;
   FEnAttente.Clear();
@@ -1016,16 +1072,40 @@ bool TIndexComparaison_::TrierEnAttenteUnTexte(std::vector<uint32_t>& ANumeros) 
     TypeModeIndexation Mode;
   };
   std::vector<TEntree, TAllocateurMemoireGrande<TEntree>> LEntrees;
-  LEntrees.reserve(static_cast<size_t>(FEnAttente.Count()));
-  for (uint32_t n : FEnAttente) {
-    const void* r = Rec(n);
-    if (!r) continue;
-    const TypeModeIndexation m = Mode(r);
-    if (m == modeNonIndexe) continue;
-    const TClesTriArticles::TCles& c = FCles.Cles(n);
+  const std::span<const uint32_t> LEnAttente = FEnAttente.Stockage().Vue();
+  if (EstUniforme() && LEnAttente.size() >= 2 * 16384) {
+    // One mode for all: the entries are made on several threads, those of
+    // missing articles dropped after.
+    const TypeModeIndexation m = Mode(nullptr);
+    LEntrees.resize(LEnAttente.size());
+    std::atomic<bool> LSansCles{false}, LAbsents{false};
+    PourTranches(LEnAttente.size(), 16384, [&](size_t ADebut, size_t AFin) {
+      for (size_t k = ADebut; k < AFin; ++k) {
+        const uint32_t n = LEnAttente[k];
+        if (!Rec(n)) {
+          LEntrees[k].Numero = 0;
+          LAbsents = true;
+          continue;
+        }
+        const TClesTriArticles::TCles& c = FCles.Cles(n);
+        if (!c.Bloc) LSansCles = true;
+        LEntrees[k] = {c.Tete, n, m};
+      }
+    });
     // An article without keys is compared by the probes.
-    if (!c.Bloc) return false;
-    LEntrees.push_back({c.Tete, n, m});
+    if (LSansCles) return false;
+    if (LAbsents) std::erase_if(LEntrees, [](const TEntree& e) { return e.Numero == 0; });
+  } else {
+    LEntrees.reserve(LEnAttente.size());
+    for (uint32_t n : LEnAttente) {
+      const void* r = Rec(n);
+      if (!r) continue;
+      const TypeModeIndexation m = Mode(r);
+      if (m == modeNonIndexe) continue;
+      const TClesTriArticles::TCles& c = FCles.Cles(n);
+      if (!c.Bloc) return false;
+      LEntrees.push_back({c.Tete, n, m});
+    }
   }
   const bool LInverse = FChampsTri[0].Inverse;
   auto LInferieur = [&](const TEntree& a, const TEntree& b) {

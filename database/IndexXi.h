@@ -180,6 +180,10 @@ class TClesTriArticles {
   }
   // The same with the head of the keys already computed.
   void Poser(uint32_t ANumero, TBloc ABloc, TTete ATete);
+  // Poser for each article of ANumeros (distinct numbers) with the keys of
+  // ACles at the same rank, taken from it: on several threads when no
+  // transaction level is open.
+  void PoserPlusieurs(const std::vector<uint32_t>& ANumeros, std::vector<TCles>& ACles);
   // Room for the keys of articles numbered up to ANombre.
   void Reserver(size_t ANombre) { FCles.reserve(ANombre); }
   // Keeps a block whose keys are lent (TBloc::Prete) until the keys are
@@ -255,6 +259,9 @@ class TIndexComparaison_ : public TIndexXi {
   // In a load whose unique entries wait by fingerprint: the keys of the
   // articles created from now on are computed at the load's end (on several
   // threads), and the entries' order then tells whether two share a key.
+  // In one whose unique entries wait by the hash index: creations no longer
+  // look their Ident up, and a key the hash index holds once more at the end
+  // is a creation that would have been refused.
   bool DiffererControles() override;
   bool RefusDiffere() const override { return FDoublonDiffere; }
   std::unique_ptr<TCopieHookXi> InitTrans() override;
@@ -349,6 +356,8 @@ class TIndexComparaison_ : public TIndexXi {
   // article has no keys).
   void TrierEnAttente(std::vector<uint32_t>& ANumeros) const;
   bool TrierEnAttenteUnTexte(std::vector<uint32_t>& ANumeros) const;
+  // Two neighbours of ANumeros (sorted) have the whole same key.
+  bool VoisinsEgaux(const std::vector<uint32_t>& ANumeros) const;
   // Into an empty list: places the pending entries as they come when they
   // are in the index's order already; false, nothing placed, otherwise.
   bool PlacerDansLOrdre();
@@ -452,6 +461,11 @@ class TIndexComparaison_ : public TIndexXi {
   size_t FNbEmpreintes = 0;
   bool FEmpreintesActives = false;
   uint64_t FEmpreinteNouvelle = 0;
+  // In a load whose unique entries wait by the hash index: from
+  // DiffererControles on, a creation does not look its Ident up; the hash
+  // index counts the repeated ones, FRepetitionsAvant before.
+  bool FIdentsDifferes = false;
+  int32_t FRepetitionsAvant = 0;
   // The articles created since DiffererControles, without their keys yet,
   // in their order of creation.
   bool FDifferes = false;

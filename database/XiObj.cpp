@@ -504,6 +504,43 @@ bool TCustomXi::DoSupprimer(uint32_t ANumero) {
   return true;
 }
 
+namespace {
+
+// From this many articles, a table emptied outside any level frees them on a
+// thread of its own.
+constexpr int32_t KArticlesLiberesAPart = 16384;
+
+// A value of the type frees only memory of its own when destroyed: numbers,
+// sets, texts, and records and arrays of them (no interface nor object,
+// whose release could reach what other threads hold).
+bool DestructionPropre(const TInfoType* AType) {
+  if (!AType) return false;
+  switch (AType->Genre) {
+    case tkInteger:
+    case tkChar:
+    case tkWChar:
+    case tkEnumeration:
+    case tkFloat:
+    case tkSet:
+    case tkInt64:
+    case tkString:
+    case tkLString:
+    case tkWString:
+    case tkUString:
+      return true;
+    case tkArray:
+    case tkDynArray:
+      return DestructionPropre(AType->TypeElement);
+    case tkRecord:
+      return std::all_of(AType->Champs.begin(), AType->Champs.end(),
+                         [](const TInfoChampType& c) { return DestructionPropre(c.Type); });
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void TCustomXi::Vider() {
   ConcretiserTransaction();
   for (size_t k = 0; k < FHooks.size(); ++k) FHooks[k]->Vider();
@@ -518,6 +555,8 @@ void TCustomXi::Vider() {
     }
     for (TArticleXi_* a : i->Crees) LibererArticle(a);
     i->Crees.clear();
+  } else if (FAllocateurArticles.NbObjets() >= KArticlesLiberesAPart && DestructionPropre(FDescription.TypeInfo)) {
+    FAllocateurArticles.ClearEnArrierePlan();
   } else {
     FAllocateurArticles.Clear();
   }

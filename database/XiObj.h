@@ -120,6 +120,8 @@ class TIndexHacheNumeros {
     }
   }
   int32_t Count() const { return FNombre; }
+  // How many pairs repeat a key held before them.
+  int32_t NbRepetitions() const { return FNbRepetitions; }
   // Room for ANombre pairs in all without growing.
   void Reserver(int32_t ANombre);
   // Forgets every pair and gives back the memory of the slots.

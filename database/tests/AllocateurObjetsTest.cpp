@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -72,6 +73,52 @@ TEST(AllocateurObjets, PetitsEtGrandsBlocsRecyclesVisitesDetruits) {
     }
     EXPECT_EQ(GVivants, 0);
   }
+}
+
+// Objects that count their destructions, which another thread may run.
+std::atomic<int> GDetruits{0};
+struct TObjetCompte {
+  ~TObjetCompte() { ++GDetruits; }
+  std::string Texte;
+};
+
+// Emptied on a thread of its own, the allocator is empty at once and gives
+// new objects from blocks of its own; every object of the blocks given away
+// is destroyed once, by the next such emptying or the allocator's end.
+TEST(AllocateurObjets, ViderEnArrierePlanDetruitChaqueObjetUneFois) {
+  GDetruits = 0;
+  constexpr int KAnciens = 20000, KNouveaux = 3000;
+  {
+    TAllocateurObjets a(
+        sizeof(TObjetCompte), alignof(TObjetCompte), 16, [](void* p) { new (p) TObjetCompte(); },
+        [](void* p) { static_cast<TObjetCompte*>(p)->~TObjetCompte(); });
+    std::set<void*> LAnciens;
+    for (int i = 0; i < KAnciens; ++i) {
+      auto* o = static_cast<TObjetCompte*>(a.AllouerObjet());
+      o->Texte = "ancien objet numéro " + std::to_string(i);
+      LAnciens.insert(o);
+    }
+    // One given back: the recycle list goes with the blocks.
+    a.DetruireObjet(*LAnciens.begin());
+    a.ClearEnArrierePlan();
+    EXPECT_EQ(a.NbObjets(), 0);
+    std::vector<TObjetCompte*> LNouveaux;
+    for (int i = 0; i < KNouveaux; ++i) {
+      auto* o = static_cast<TObjetCompte*>(a.AllouerObjet());
+      ASSERT_EQ(LAnciens.count(o), 0u) << i;
+      EXPECT_EQ(o->Texte, "");
+      o->Texte = "nouvel objet numéro " + std::to_string(i);
+      LNouveaux.push_back(o);
+    }
+    for (int i = 0; i < KNouveaux; ++i) ASSERT_EQ(LNouveaux[size_t(i)]->Texte, "nouvel objet numéro " + std::to_string(i));
+    EXPECT_EQ(a.NbObjets(), KNouveaux);
+    a.ClearEnArrierePlan();
+    EXPECT_GE(GDetruits.load(), KAnciens);
+    // An empty allocator emptied again, then used.
+    a.ClearEnArrierePlan();
+    a.AllouerObjet();
+  }
+  EXPECT_EQ(GDetruits.load(), KAnciens + KNouveaux + 1);
 }
 
 }  // namespace

@@ -489,26 +489,39 @@ class TXiArticlesNomsEssai : public TXiArticlesEssai {
 // equal by the collation) is found there and the table read again, each
 // article checked as it is created: the later one refused with the message
 // of article by article, once, the table and its indexes those of a table
-// fed the same records one by one, the Ident given by the file kept.
+// fed the same records one by one, the Ident given by the file kept. In a
+// large table the end's checks run on several threads, the two names of a
+// pair far apart in the file.
 TEST_F(NetXiTest, NomsUniquesLusCommeArticleParArticle) {
   struct TCas {
     const char* Nom;
     std::vector<std::string> Noms;
     const char16_t* Message;
+    uint32_t Remplissage = 0;  // distinct names read after the first one
   };
+  constexpr uint32_t KGrande = 40000;
   const TCas LCas[] = {
       {"distinct names", {"Jean", "Anne", "Zoé", "Marc", "Zoe"}, nullptr},
       {"a name read twice", {"Jean", "Anne", "Marc", "Anne", "Luc"}, u"LireArticle ARTICLE : Erreur de création"},
       {"equal by the collation", {"Jean", "Élise", "Marc", "ÉLISE"}, u"LireArticle ARTICLE : Erreur de création"},
+      {"distinct names, large table", {"Jean", "Zoé", "Zoe"}, nullptr, KGrande},
+      {"a name read twice, large table", {"Anne", "Jean", "Anne"}, u"LireArticle ARTICLE : Erreur de création",
+       KGrande},
+      {"equal by the collation, large table", {"Élise", "Marc", "ÉLISE"},
+       u"LireArticle ARTICLE : Erreur de création", KGrande},
   };
   for (const TCas& c : LCas) {
+    std::vector<std::string> LNoms(c.Noms.begin(), c.Noms.begin() + 1);
+    for (uint32_t k = 0; k < c.Remplissage; ++k) LNoms.push_back("R" + std::to_string(k * 7919 % c.Remplissage));
+    LNoms.insert(LNoms.end(), c.Noms.begin() + 1, c.Noms.end());
+    const uint32_t LDernierIdent = std::max<uint32_t>(40, 3 + 2 * uint32_t(LNoms.size()));
     std::vector<uint8_t> o;
-    Ajouter32(o, 40);
-    Ajouter32(o, uint32_t(c.Noms.size()));
+    Ajouter32(o, LDernierIdent);
+    Ajouter32(o, uint32_t(LNoms.size()));
     auto* LReference = CreerNonCompte<TXiArticlesNomsEssai>();
     FAutres.push_back(LReference);
     uint32_t LIdent = 3;
-    for (const std::string& LNom : c.Noms) {
+    for (const std::string& LNom : LNoms) {
       Ajouter32(o, 0x69547241);
       Ajouter32(o, LIdent);
       AjouterTexte(o, LNom);
@@ -531,7 +544,7 @@ TEST_F(NetXiTest, NomsUniquesLusCommeArticleParArticle) {
     EXPECT_EQ(t->IndexNom->ListeNumeros(), LReference->IndexNom->ListeNumeros()) << c.Nom;
     EXPECT_EQ(t->IndexIdent()->ListeNumeros(), LReference->IndexIdent()->ListeNumeros()) << c.Nom;
     for (uint32_t k : t->GetNumerosArticles()) EXPECT_EQ(t->Article(k).Nom, LReference->Article(k).Nom) << c.Nom;
-    EXPECT_EQ(t->DernierIdent(), 40u) << c.Nom;
+    EXPECT_EQ(t->DernierIdent(), LDernierIdent) << c.Nom;
     EXPECT_NO_THROW(t->IndexNom->VerifierTri()) << c.Nom;
   }
 }

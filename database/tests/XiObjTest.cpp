@@ -14,6 +14,7 @@
 #include "database/OptionsLibrairies.h"
 #include "database/TransactionBaseXi.h"
 #include "database/XiObj.h"
+#include "foundation/serialisation/Resultat.h"
 
 namespace tessaron {
 // Names of this file apart from those of the tests built with it.
@@ -691,6 +692,43 @@ TEST(XiObj, IndexHacheSuitLaTable) {
     }
   }
   while (LNiveaux--) t->Rollback();
+}
+
+}  // namespace
+
+// Records that hold a counted object.
+struct TypeArticleObjetEssai {
+  uint32_t Ident = 0;
+  IPtr<IErreur> Objet;
+};
+TS_DECRIRE_RECORD(TypeArticleObjetEssai, (Ident, Objet))
+
+namespace {
+
+// A large table emptied outside any level: its articles are gone at once
+// and the table takes new ones; records that hold counted objects have
+// released them when Vider returns (their release could reach what the
+// objects' other holders use), texts alone may be freed later.
+TEST(XiObj, ViderUneGrandeTable) {
+  constexpr uint32_t KArticles = 40000;
+  auto t = NouvelleTable();
+  for (int tour = 0; tour < 2; ++tour) {
+    for (uint32_t k = 0; k < KArticles; ++k) Creer_(*t, u"un nom plus long que les petites chaînes", k);
+    t->Vider();
+    EXPECT_EQ(t->NbArticles(), 0);
+    EXPECT_EQ(t->Enregistrement(1), nullptr);
+    EXPECT_EQ(Lu(*t, Creer_(*t, u"après", 7)).Valeur, 7u);
+    t->Vider();
+  }
+  TPtr<TCustomXi> o(CreerNonCompte<TCustomXi>(DescriptionEnregistrement<TypeArticleObjetEssai>()));
+  const IPtr<TErreur> LObjet = Nouveau<TErreur>(UString(u"tenu par chaque article"));
+  for (uint32_t k = 0; k < KArticles; ++k) {
+    TypeArticleObjetEssai r{k + 1, LObjet};
+    ASSERT_NE(o->DoCreer(&r), 0u);
+  }
+  EXPECT_EQ(LObjet->CompteurReferences(), int32_t(KArticles) + 1);
+  o->Vider();
+  EXPECT_EQ(LObjet->CompteurReferences(), 1);
 }
 
 }  // namespace
