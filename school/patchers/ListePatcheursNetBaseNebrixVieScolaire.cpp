@@ -137,7 +137,7 @@ const UString KEtoilesAuthentifiants(102, u'*');
 class TCorrecteurGenresAuthentifiants {
  public:
   TCorrecteurGenresAuthentifiants(TCustomListePatcheursNetBaseNebrix& AListe)
-      : FListe(AListe), FBase(AListe.BaseSco()), FService(AListe.BaseSco()) {}
+      : FListe(AListe), FBase(AListe.BaseSco()) {}
 
   // Every person of AXi, with the logins AChamps gives of a record.
   template <class X, class C>
@@ -206,6 +206,8 @@ class TCorrecteurGenresAuthentifiants {
   // times. The clear text lives only here and is wiped.
   TEcriture Ecrire(uint32_t ANumero, TypeAuthentifiant& r) {
     if (Essayer(ANumero, r)) return TEcriture::Ecrit;
+    // Without the service every renamed write would fail the same way.
+    if (!FService) return TEcriture::NonEcrit;
     UString LTexte;
     if (!r.Login.TryGetEnClair(LTexte)) return TEcriture::NonEcrit;
     const uint32_t LMode = r.Login.FModeComparaison;
@@ -220,7 +222,14 @@ class TCorrecteurGenresAuthentifiants {
     return LEcrit ? TEcriture::Renomme : TEcriture::NonEcrit;
   }
 
+  // The service is looked up once, on the first write; when the base has
+  // none, every write fails without a look-up or a raise per login.
   bool Essayer(uint32_t ANumero, TypeAuthentifiant& r) {
+    if (!FServiceCherche) {
+      FServiceCherche = true;
+      FService = ServiceRecense<IServiceAuthentifiant>(FBase);
+    }
+    if (!FService) return false;
     try {
       FService->Modifier(ANumero, r, false);
       return true;
@@ -231,7 +240,8 @@ class TCorrecteurGenresAuthentifiants {
 
   TCustomListePatcheursNetBaseNebrix& FListe;
   TBaseXiSco* FBase;
-  TServiceDiffereVieScolaire<IServiceAuthentifiant> FService;
+  IPtr<IServiceAuthentifiant> FService;
+  bool FServiceCherche = false;
   UString FRapport;
   std::vector<UString> FLignes;
 };

@@ -463,6 +463,27 @@ TEST_F(PatcheursVieScolaire, AuthentifiantJamaisEcritEstSignale) {
                       std::to_string(Base->XiPersonnel()->Article(LPersonnel).Ident) + ", ENT");
 }
 
+TEST_F(PatcheursVieScolaire, AuthentifiantsSansServiceSontSignales) {
+  // A base without the login service: each login of wrong kinds is counted
+  // and reported as with a service that refuses every write.
+  TypePersonnel s;
+  s.NumeroAuthentifiant = Login(u"agent.n", GAut_ENT, GConnex_PersonnelProfs);
+  s.NumeroAuthentifiantENT = Login(u"agent", GAut_Nebrix, GConnex_PersonnelProfs);
+  const uint32_t LPersonnel = Base->XiPersonnel()->CreerArticle(s);
+  TListeProxiesServicesInvocables LVide;
+  TSetupBaseXi::SetListeProxies(&*Base, &LVide);
+  Lancer(&L::CorrigerGenresAuthentifiants);
+  TSetupBaseXi::SetListeProxies(&*Base, &Proxies);
+  EXPECT_TRUE(Journal.Appels.empty());
+  EXPECT_EQ(Base->XiAuthentifiant()->Article(s.NumeroAuthentifiant).GenreAuthentifiant, GAut_ENT);
+  const std::vector<std::string> l = Lignes();
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_NE(l[0].find(": 1 (Nebrix), 1 (ENT), 0 (CAS)\r\n"), std::string::npos);
+  const std::string LIdent = std::to_string(Base->XiPersonnel()->Article(LPersonnel).Ident);
+  EXPECT_EQ(l[1], "Identifiant de connexion non corrigé après 11 essais : personnels, Ident " + LIdent + ", Nebrix");
+  EXPECT_EQ(l[2], "Identifiant de connexion non corrigé après 11 essais : personnels, Ident " + LIdent + ", ENT");
+}
+
 // --- Contact details
 
 TEST_F(PatcheursVieScolaire, SmsEtEmailDesMaitresDeStage) {
