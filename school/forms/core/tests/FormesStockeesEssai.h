@@ -151,6 +151,20 @@ inline void ReferencesJouet(std::vector<TReferenceStockee>& r) {
                .Obligatoire = true});
 }
 
+// The current form's references: the class, the room and the author (a
+// class or a room).
+inline void ReferencesJouetCourantes(std::vector<TReferenceStockee>& r) {
+  ReferencesJouet(r);
+  r.push_back({.ChampIdent = u"IdentSalle",
+               .ChampNumero = u"NumeroSalle",
+               .Cible = &TXiSallesJ::ClasseStatique()});
+  r.push_back({.ChampIdent = u"IdentAuteur",
+               .ChampNumero = u"NumeroAuteur",
+               .ChampGenre = u"GenreAuteur",
+               .TypeGenre = InfoType<TypeGenreAuteurJ>(),
+               .GenresAcceptes = (1u << GAJ_Classe) | (1u << GAJ_Salle)});
+}
+
 class TNetJouet : public TNetXiTransType<TypeJouet, TypeNetJouet> {
  public:
   TS_CLASSE(TNetJouet, TNetXiTrans)
@@ -158,15 +172,7 @@ class TNetJouet : public TNetXiTransType<TypeJouet, TypeNetJouet> {
 
  protected:
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    ReferencesJouet(r);
-    r.push_back({.ChampIdent = u"IdentSalle",
-                 .ChampNumero = u"NumeroSalle",
-                 .Cible = &TXiSallesJ::ClasseStatique()});
-    r.push_back({.ChampIdent = u"IdentAuteur",
-                 .ChampNumero = u"NumeroAuteur",
-                 .ChampGenre = u"GenreAuteur",
-                 .TypeGenre = InfoType<TypeGenreAuteurJ>(),
-                 .GenresAcceptes = (1u << GAJ_Classe) | (1u << GAJ_Salle)});
+    ReferencesJouetCourantes(r);
   }
 };
 

@@ -421,15 +421,7 @@ class TNetJouetTranches : public TNetXiTransType<TypeJouet, TypeNetJouetTranches
  protected:
   bool EcritureDepuisArticle() const override { return DepuisArticle; }
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    ReferencesJouet(r);
-    r.push_back({.ChampIdent = u"IdentSalle",
-                 .ChampNumero = u"NumeroSalle",
-                 .Cible = &TXiSallesJ::ClasseStatique()});
-    r.push_back({.ChampIdent = u"IdentAuteur",
-                 .ChampNumero = u"NumeroAuteur",
-                 .ChampGenre = u"GenreAuteur",
-                 .TypeGenre = InfoType<TypeGenreAuteurJ>(),
-                 .GenresAcceptes = (1u << GAJ_Classe) | (1u << GAJ_Salle)});
+    ReferencesJouetCourantes(r);
   }
   void ApresConversionVersNet(const TypeJouet& m, TypeNetJouetTranches& s, IPtr<IErreur>&, uint32_t,
                               int32_t) override {
