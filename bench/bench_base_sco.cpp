@@ -11,7 +11,6 @@
 // read back, in MB/s beside those of bench_fichier_net_base, and beside
 // copying the same file as cp does and writing it as dd conv=fsync does.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -23,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/CopiesFichier.h"
 #include "bench/EcritureBaseEcole.h"
 #include "bench/Nettoyages.h"
 #include "database/BaseXi.h"
@@ -342,26 +342,9 @@ BENCHMARK(BM_NetBaseSco_Lire)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The baselines of the same file: copied to another file as cp does (read,
 // write, no sync), and written from memory then synced as dd conv=fsync.
-std::string LireFichierBSF() {
-  std::string r;
-  const int f = ::open(VersUtf8(FichierBSF()).c_str(), O_RDONLY);
-  if (f < 0) return r;
-  char b[1 << 16];
-  for (ssize_t n; (n = ::read(f, b, sizeof b)) > 0;) r.append(b, size_t(n));
-  ::close(f);
-  return r;
-}
+std::string LireFichierBSF() { return banc::LireFichierEntier(VersUtf8(FichierBSF())); }
 bool EcrireFichierBSF(const std::string& AOctets, bool ASynchroniser) {
-  const int f = ::open((DossierBSF() + "/copie.kiv").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (f < 0) return false;
-  bool r = true;
-  for (size_t p = 0; r && p < AOctets.size();) {
-    const ssize_t n = ::write(f, AOctets.data() + p, std::min<size_t>(AOctets.size() - p, 1 << 20));
-    r = n > 0;
-    p += size_t(n > 0 ? n : 0);
-  }
-  if (ASynchroniser) r = r && ::fsync(f) == 0;
-  return ::close(f) == 0 && r;
+  return banc::EcrireFichierEntier(DossierBSF() + "/copie.kiv", AOctets, ASynchroniser);
 }
 
 void BM_NetBaseSco_LireCp(benchmark::State& AEtat) {

@@ -20,8 +20,6 @@
 // The program is TESSARON_PROGRAMME when set, else server/Tessaron of the
 // build folder holding this benchmark.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -32,6 +30,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/CopiesFichier.h"
 #include "bench/EcoleGenereeSco.h"
 #include "bench/EcritureBaseEcole.h"
 #include "bench/Nettoyages.h"
@@ -262,22 +261,13 @@ void BM_GrandeBase_Lire(benchmark::State& AEtat) {
 BENCHMARK(BM_GrandeBase_Lire)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 bool EcrireCopieBGB(const std::string& AOctets, bool ASynchroniser) {
-  const int f = ::open((DossierBGB() / "copie.kiv").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (f < 0) return false;
-  bool r = true;
-  for (size_t p = 0; r && p < AOctets.size();) {
-    const ssize_t n = ::write(f, AOctets.data() + p, std::min<size_t>(AOctets.size() - p, 1 << 20));
-    r = n > 0;
-    p += size_t(n > 0 ? n : 0);
-  }
-  if (ASynchroniser) r = r && ::fsync(f) == 0;
-  return ::close(f) == 0 && r;
+  return banc::EcrireFichierEntier((DossierBGB() / "copie.kiv").string(), AOctets, ASynchroniser);
 }
 
 void BM_GrandeBase_EcrireDdFsync(benchmark::State& AEtat) {
   TEcoleRealisteBGB& b = EcoleBGB();
   if (b.Fichier.empty()) return AEtat.SkipWithError("base non écrite");
-  const std::string LOctets = Lire(b.Fichier);
+  const std::string LOctets = banc::LireFichierEntier(b.Fichier);
   for (auto _ : AEtat)
     if (!EcrireCopieBGB(LOctets, true)) return AEtat.SkipWithError("écriture en erreur");
   AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * b.Taille);
@@ -288,7 +278,8 @@ void BM_GrandeBase_LireCp(benchmark::State& AEtat) {
   TEcoleRealisteBGB& b = EcoleBGB();
   if (b.Fichier.empty()) return AEtat.SkipWithError("base non écrite");
   for (auto _ : AEtat)
-    if (!EcrireCopieBGB(Lire(b.Fichier), false)) return AEtat.SkipWithError("copie en erreur");
+    if (!EcrireCopieBGB(banc::LireFichierEntier(b.Fichier), false))
+      return AEtat.SkipWithError("copie en erreur");
   AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * b.Taille);
 }
 BENCHMARK(BM_GrandeBase_LireCp)->Unit(benchmark::kMillisecond)->UseRealTime();
