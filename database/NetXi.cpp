@@ -298,8 +298,8 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
   const size_t LTailleLot =
       std::min<size_t>(std::clamp<size_t>((FNombreArticles + 7) / 8, 1024, LParLot), FNombreArticles);
   // The records of a lot are decoded and converted by slices, which any
-  // thread free takes in turn: the threads started for the lot, and this one
-  // once it has created the articles of the lot before.
+  // thread free takes in turn: the kept threads, and this one once it has
+  // created the articles of the lot before.
   constexpr size_t KTranche = 1024;
   struct TLot {
     TLot(const TDescriptionEnregistrement& AStocke, const TDescriptionEnregistrement& AMemoire, size_t ANombre)
@@ -308,8 +308,10 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
     // Where each entry begins (its marker); after the last, where the lot ends.
     std::vector<int64_t> Entrees;
     size_t Nombre = 0;
-    // The entries are measured (Echec if one is not a clean article).
-    std::atomic<bool> Mesure{false};
+    int64_t Debut = 0;
+    // The entries are measured by the first thread to come (Echec if one is
+    // not a clean article): 0 not yet, 1 being measured, 2 measured.
+    std::atomic<int> Mesure{0};
     std::atomic<size_t> ProchaineTranche{0};
     std::atomic<bool> Echec{false};
   };
@@ -321,8 +323,29 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
   const uint8_t* LOctets = AFlux->Octets().data();
   const int64_t LTaille = AFlux->GetSize();
   const size_t LProcesseurs = NombreProcesseursUtilisables();
+  // The lot's entries measured, here when no other thread has begun.
+  auto Mesurer = [&](TLot& ALot) noexcept {
+    int LAttendu = 0;
+    if (!ALot.Mesure.compare_exchange_strong(LAttendu, 1)) {
+      for (int m; (m = ALot.Mesure.load()) != 2;) ALot.Mesure.wait(m);
+      return;
+    }
+    int64_t p = ALot.Debut;
+    for (size_t k = 0; k < ALot.Nombre && !ALot.Echec; ++k) {
+      ALot.Entrees[k] = p;
+      const int64_t n = LTaille - p < 4 || LireMarqueur(LOctets + p) != CMarqueurArticle
+                            ? -1
+                            : MesurerEnregistrement(LOctets + p + 4, LTaille - p - 4);
+      if (n < 0) ALot.Echec = true;
+      p += 4 + n;
+    }
+    ALot.Entrees[ALot.Nombre] = p;
+    ALot.Mesure = 2;
+    ALot.Mesure.notify_all();
+  };
   // The slices of ALot not yet taken, until none is left or one fails.
   auto Convertir = [&](TLot& ALot) noexcept {
+    Mesurer(ALot);
     const size_t LTranches = (ALot.Nombre + KTranche - 1) / KTranche;
     for (size_t t; !ALot.Echec.load(std::memory_order_relaxed) && (t = ALot.ProchaineTranche++) < LTranches;) {
       try {
@@ -350,33 +373,13 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
       }
     }
   };
-  // The ANombre entries from ADebut measured, then their records converted
-  // here and on AFils more threads.
-  auto Preparer = [&](TLot& ALot, int64_t ADebut, size_t ANombre, size_t AFils) noexcept {
+  // ALot set for the ANombre entries from ADebut.
+  auto Preparer = [](TLot& ALot, int64_t ADebut, size_t ANombre) {
     ALot.Nombre = ANombre;
+    ALot.Debut = ADebut;
     ALot.Echec = false;
     ALot.ProchaineTranche = 0;
-    int64_t p = ADebut;
-    for (size_t k = 0; k < ANombre && !ALot.Echec; ++k) {
-      ALot.Entrees[k] = p;
-      const int64_t n = LTaille - p < 4 || LireMarqueur(LOctets + p) != CMarqueurArticle
-                            ? -1
-                            : MesurerEnregistrement(LOctets + p + 4, LTaille - p - 4);
-      if (n < 0) ALot.Echec = true;
-      p += 4 + n;
-    }
-    ALot.Entrees[ANombre] = p;
-    ALot.Mesure = true;
-    ALot.Mesure.notify_all();
-    if (ALot.Echec) return;
-    std::vector<std::thread> LAutres;
-    try {
-      for (size_t k = 0; k < AFils && k * KTranche < ANombre; ++k) LAutres.emplace_back(Convertir, std::ref(ALot));
-    } catch (...) {
-      // No thread to be had: the slices go to those there are.
-    }
-    Convertir(ALot);
-    for (std::thread& t : LAutres) t.join();
+    ALot.Mesure = 0;
   };
   const int64_t LPlace = AFlux->Restant() / (4 + std::max<int64_t>(TailleMinimaleEnregistrement(), 1));
   TCustomXi::TChargement LChargement(
@@ -387,48 +390,50 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
   // records are moved into their articles.
   bool LDeplacer = false;
   int64_t LPosition = AFlux->GetPosition();
+  // The articles of a converted lot created in file order; false when one
+  // must be read again one by one.
+  auto Creer = [&](TLot& ALot) {
+    for (size_t k = 0; k < ALot.Nombre; ++k) {
+      if (LDemander && ApresCreationLectureNeutre()) {
+        LDifferes = FTable->DiffererControlesChargement();
+        LDemander = false;
+        LDeplacer = true;
+      }
+      void* m = ALot.Memoires[k];
+      const uint32_t LIdent = IdentDe(FTable, m);
+      if (LIdent == 0) return false;
+      if (LIdent > FTable->DernierIdent()) FTable->SetDernierIdent(LIdent);
+      const uint32_t LNumero = LDeplacer ? FTable->DoCreerDeplace(m) : FTable->DoCreer(m);
+      if (LNumero == 0) return false;
+      IPtr<IErreur> e;
+      ApresCreationLecture(ALot.Stockes[k], LNumero, e, m);
+      if (e) return false;
+    }
+    return true;
+  };
   try {
-    Preparer(LLots[0], LPosition, LTailleLot, LProcesseurs - 1);
+    Preparer(LLots[0], LPosition, LTailleLot);
+    PourTaches(std::min(LProcesseurs, (LTailleLot + KTranche - 1) / KTranche), [&](size_t) { Convertir(LLots[0]); });
     size_t LPrepares = LTailleLot;
     for (int c = 0;; c = 1 - c) {
       TLot& l = LLots[c];
       if (l.Echec) return R::RelireEnSerie;
-      // The next lot meanwhile, on the processors left.
+      // The next lot meanwhile on the kept threads, then on this one too.
       const size_t LSuivants = std::min<size_t>(LTailleLot, FNombreArticles - LPrepares);
-      std::thread LSuivant;
-      struct TAttente {
-        std::thread& t;
-        ~TAttente() {
-          if (t.joinable()) t.join();
-        }
-      } LAttente{LSuivant};
       TLot& LProchain = LLots[1 - c];
-      LProchain.Mesure = false;
-      if (LSuivants > 0)
-        LSuivant = std::thread(Preparer, std::ref(LProchain), l.Entrees[l.Nombre], LSuivants,
-                               std::max<size_t>(LProcesseurs, 2) - 2);
-      for (size_t k = 0; k < l.Nombre; ++k) {
-        if (LDemander && ApresCreationLectureNeutre()) {
-          LDifferes = FTable->DiffererControlesChargement();
-          LDemander = false;
-          LDeplacer = true;
-        }
-        void* m = l.Memoires[k];
-        const uint32_t LIdent = IdentDe(FTable, m);
-        if (LIdent == 0) return R::RelireEnSerie;
-        if (LIdent > FTable->DernierIdent()) FTable->SetDernierIdent(LIdent);
-        const uint32_t LNumero = LDeplacer ? FTable->DoCreerDeplace(m) : FTable->DoCreer(m);
-        if (LNumero == 0) return R::RelireEnSerie;
-        IPtr<IErreur> e;
-        ApresCreationLecture(l.Stockes[k], LNumero, e, m);
-        if (e) return R::RelireEnSerie;
+      bool LCrees = false;
+      if (LSuivants > 0) {
+        Preparer(LProchain, l.Entrees[l.Nombre], LSuivants);
+        PourTaches(std::max<size_t>(LProcesseurs, 2), [&](size_t k) {
+          if (k == 0) LCrees = Creer(l);
+          Convertir(LProchain);
+        });
+      } else {
+        LCrees = Creer(l);
       }
+      if (!LCrees) return R::RelireEnSerie;
       LPosition = l.Entrees[l.Nombre];
       if (LSuivants == 0) break;
-      // This thread takes its share of the slices left.
-      LProchain.Mesure.wait(false);
-      Convertir(LProchain);
-      LSuivant.join();
       LPrepares += LSuivants;
     }
   } catch (...) {

@@ -5,9 +5,9 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -16,10 +16,12 @@ namespace tessaron {
 
 namespace {
 
-// Threads kept from one call to the next, each waiting for its slice of the
+// Threads kept from one call to the next, each waiting for its task of the
 // next call: starting threads at every call cost more than a small write's
 // work on many processors. One call holds them at a time; another call
-// meanwhile, or one from a slice, starts threads of its own.
+// meanwhile, or one from a task, starts threads of its own. Each thread has
+// its own word to wait on, and a woken thread wakes two more before its task,
+// so that the caller wakes two threads rather than all of them in turn.
 class TReserveFils {
  public:
   // Kept for the process's life (its threads are never stopped).
@@ -36,73 +38,79 @@ class TReserveFils {
   // Runs ATache(k) for each k in [1, ANombre) on kept threads, ATache(0) on
   // the caller's, and returns once all are done; ATache raises nothing. False
   // (nothing run) when the threads are taken, or from one of them. The
-  // threads that cannot be had leave their slices to the caller.
+  // threads that cannot be had leave their tasks to the caller.
   bool Executer(size_t ANombre, const std::function<void(size_t)>& ATache) {
     if (GDansReserve) return false;
     std::unique_lock LService(FService, std::try_to_lock);
     if (!LService.owns_lock()) return false;
-    // A slice of this call that splits its own work starts threads of its own.
+    // A task of this call that splits its own work starts threads of its own.
     GDansReserve = true;
     struct TFin {
       ~TFin() { GDansReserve = false; }
     } LFin;
-    while (FFils < ANombre - 1) {
+    while (FFils.size() < ANombre - 1) {
       try {
-        std::thread([this, k = FFils] { Attendre(k); }).detach();
-        ++FFils;
+        FFils.push_back(std::make_unique<TFil>());
+        std::thread([this, k = FFils.size() - 1, f = FFils.back().get()] { Attendre(k, *f); }).detach();
       } catch (...) {
+        if (FFils.size() > FDemarres) FFils.pop_back();
         break;
       }
+      ++FDemarres;
     }
-    const size_t LSurFils = std::min(FFils, ANombre - 1);
-    {
-      const std::lock_guard LVerrou(FGarde);
-      FTache = &ATache;
-      FDemandes = LSurFils;
-      FRestants = LSurFils;
-      ++FGeneration;
-    }
-    FReveil.notify_all();
+    const size_t LSurFils = std::min(FDemarres, ANombre - 1);
+    FTache = &ATache;
+    FDemandes = LSurFils;
+    FRestants.store(LSurFils, std::memory_order_relaxed);
+    ++FGeneration;
+    Reveiller(0);
+    Reveiller(1);
     for (size_t k = LSurFils + 1; k < ANombre; ++k) ATache(k);
     ATache(0);
-    std::unique_lock LVerrou(FGarde);
-    FFin.wait(LVerrou, [&] { return FRestants == 0; });
+    for (size_t r; (r = FRestants.load(std::memory_order_acquire)) != 0;) FRestants.wait(r, std::memory_order_acquire);
     FTache = nullptr;
     return true;
   }
 
  private:
-  void Attendre(size_t AIndex) {
+  struct TFil {
+    // The call to run, once it differs from the last one run.
+    std::atomic<uint64_t> Generation{0};
+  };
+
+  // Starts the call on thread AIndex when it takes part in it.
+  void Reveiller(size_t AIndex) {
+    if (AIndex >= FDemandes) return;
+    TFil& f = *FFils[AIndex];
+    f.Generation.store(FGeneration, std::memory_order_release);
+    f.Generation.notify_one();
+  }
+
+  void Attendre(size_t AIndex, TFil& AFil) {
     GDansReserve = true;
     uint64_t LVue = 0;
     for (;;) {
-      const std::function<void(size_t)>* LTache;
-      {
-        std::unique_lock LVerrou(FGarde);
-        FReveil.wait(LVerrou, [&] { return FGeneration != LVue; });
-        LVue = FGeneration;
-        if (AIndex >= FDemandes) continue;
-        LTache = FTache;
-      }
-      (*LTache)(AIndex + 1);
-      bool LDernier;
-      {
-        const std::lock_guard LVerrou(FGarde);
-        LDernier = --FRestants == 0;
-      }
-      if (LDernier) FFin.notify_one();
+      AFil.Generation.wait(LVue, std::memory_order_acquire);
+      LVue = AFil.Generation.load(std::memory_order_acquire);
+      Reveiller(2 * AIndex + 2);
+      Reveiller(2 * AIndex + 3);
+      (*FTache)(AIndex + 1);
+      if (FRestants.fetch_sub(1, std::memory_order_acq_rel) == 1) FRestants.notify_one();
     }
   }
 
   static inline TReserveFils* GReserve = nullptr;
   static inline thread_local bool GDansReserve = false;
   std::mutex FService;  // held by the call running
-  size_t FFils = 0;     // threads started
-  std::mutex FGarde;
-  std::condition_variable FReveil, FFin;
+  // The threads' words; a thread reads those of the threads it wakes only
+  // during a call, when none is added.
+  std::vector<std::unique_ptr<TFil>> FFils;
+  size_t FDemarres = 0;  // threads started
+  // The call running, written before its threads are woken.
   const std::function<void(size_t)>* FTache = nullptr;
-  size_t FDemandes = 0, FRestants = 0;
+  size_t FDemandes = 0;
   uint64_t FGeneration = 0;
+  std::atomic<size_t> FRestants{0};
 };
 
 }  // namespace
@@ -117,38 +125,43 @@ size_t NombreProcesseursUtilisables() {
   return std::max<size_t>(1, std::thread::hardware_concurrency());
 }
 
+void PourTaches(size_t ANombre, const std::function<void(size_t ATache)>& ATache) {
+  if (ANombre == 0) return;
+  if (ANombre == 1) {
+    ATache(0);
+    return;
+  }
+  std::vector<std::exception_ptr> LErreurs(ANombre);
+  auto Tache = [&](size_t k) {
+    try {
+      ATache(k);
+    } catch (...) {
+      LErreurs[k] = std::current_exception();
+    }
+  };
+  if (!TReserveFils::Instance().Executer(ANombre, Tache)) {
+    std::vector<std::thread> LAutres;
+    LAutres.reserve(ANombre - 1);
+    try {
+      for (size_t k = 1; k < ANombre; ++k) LAutres.emplace_back(Tache, k);
+    } catch (...) {
+      // No thread to be had: the tasks left run here.
+      for (size_t k = LAutres.size() + 1; k < ANombre; ++k) Tache(k);
+    }
+    Tache(0);
+    for (std::thread& t : LAutres) t.join();
+  }
+  for (const std::exception_ptr& e : LErreurs)
+    if (e) std::rethrow_exception(e);
+}
+
 void PourTranches(size_t ANombre, size_t AMinimum, const std::function<void(size_t ADebut, size_t AFin)>& ATranche,
                   size_t AFilsMax) {
   if (ANombre == 0) return;
   size_t LFils = NombreProcesseursUtilisables();
   if (AFilsMax != 0) LFils = std::min(LFils, AFilsMax);
   LFils = std::clamp<size_t>(ANombre / std::max<size_t>(AMinimum, 1), 1, LFils);
-  if (LFils == 1) {
-    ATranche(0, ANombre);
-    return;
-  }
-  std::vector<std::exception_ptr> LErreurs(LFils);
-  auto Tranche = [&](size_t k) {
-    try {
-      ATranche(ANombre * k / LFils, ANombre * (k + 1) / LFils);
-    } catch (...) {
-      LErreurs[k] = std::current_exception();
-    }
-  };
-  if (!TReserveFils::Instance().Executer(LFils, Tranche)) {
-    std::vector<std::thread> LAutres;
-    LAutres.reserve(LFils - 1);
-    try {
-      for (size_t k = 1; k < LFils; ++k) LAutres.emplace_back(Tranche, k);
-    } catch (...) {
-      // No thread to be had: the slices left run here.
-      for (size_t k = LAutres.size() + 1; k < LFils; ++k) Tranche(k);
-    }
-    Tranche(0);
-    for (std::thread& t : LAutres) t.join();
-  }
-  for (const std::exception_ptr& e : LErreurs)
-    if (e) std::rethrow_exception(e);
+  PourTaches(LFils, [&](size_t k) { ATranche(ANombre * k / LFils, ANombre * (k + 1) / LFils); });
 }
 
 }  // namespace tessaron

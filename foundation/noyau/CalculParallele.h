@@ -14,6 +14,14 @@ namespace tessaron {
 // it), at least 1.
 size_t NombreProcesseursUtilisables();
 
+// Runs ATache(k) for each k in [0, ANombre) at once: task 0 on the caller's
+// thread, the others on kept threads (or threads of their own when those are
+// taken). Tasks that no thread can take run on the caller, in increasing
+// order, before task 0: a task that waits for another's work must be able to
+// do that work itself. Returns once every task is done; the first exception
+// a task raised is raised again then.
+void PourTaches(size_t ANombre, const std::function<void(size_t ATache)>& ATache);
+
 // Runs ATranche(ADebut, AFin) over [0, ANombre) cut into slices of at least
 // AMinimum indexes, on at most NombreProcesseursUtilisables() threads (never
 // more than AFilsMax when it is not 0); one slice on the caller's thread when

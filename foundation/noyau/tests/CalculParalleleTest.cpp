@@ -1,7 +1,8 @@
 // Work split over threads: every index handled once by contiguous slices of
 // the asked minimum, whatever the count of threads, and a slice's exception
 // raised again once every slice is done; calls from within a slice, from
-// two threads at once and from a forked child, with the threads kept.
+// two threads at once and from a forked child, with the threads kept; tasks
+// run at once, some waiting for the work of the first to come.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,6 +81,46 @@ TEST(CalculParallele, AppelsImbriquesEtSimultanes) {
     t.join();
     EXPECT_TRUE(LAutre);
   }
+}
+
+// Tasks of calls of every size in turn (the kept threads woken by those
+// woken before them, some left asleep), each run once; tasks that wait for a
+// piece of work that the first of them to come does, whichever that is.
+TEST(CalculParallele, TachesAttendantUnTravailCommun) {
+  const size_t LProcesseurs = NombreProcesseursUtilisables();
+  const size_t LNombres[] = {1, 2, 3, LProcesseurs, 2 * LProcesseurs + 1, 5, 64, 2};
+  for (int r = 0; r < 20; ++r) {
+    for (const size_t n : LNombres) {
+      std::vector<std::atomic<int>> LVues(n);
+      // 0 not begun, 1 being done, 2 done.
+      std::atomic<int> LCommun{0};
+      std::atomic<int> LFaitsCommun{0}, LAvantCommun{0};
+      PourTaches(n, [&](size_t k) {
+        ++LVues[k];
+        int LAttendu = 0;
+        if (LCommun.compare_exchange_strong(LAttendu, 1)) {
+          ++LFaitsCommun;
+          LCommun = 2;
+          LCommun.notify_all();
+        } else {
+          for (int m; (m = LCommun.load()) != 2;) LCommun.wait(m);
+        }
+        if (LCommun != 2) ++LAvantCommun;
+      });
+      for (size_t k = 0; k < n; ++k) ASSERT_EQ(LVues[k], 1) << n << " " << k;
+      ASSERT_EQ(LFaitsCommun, 1) << n;
+      ASSERT_EQ(LAvantCommun, 0) << n;
+    }
+  }
+  // A task's exception, raised once all are done; a call from a task.
+  std::atomic<int> LFaites{0};
+  EXPECT_THROW(PourTaches(8,
+                          [&](size_t k) {
+                            if (k == 3) throw std::runtime_error("tache");
+                            if (ToutUneFois(2000)) ++LFaites;
+                          }),
+               std::runtime_error);
+  EXPECT_EQ(LFaites, 7);
 }
 
 // A child forked after the threads were kept has none of them: its calls
