@@ -232,6 +232,13 @@ bool ChampsEntiers(const TComparateurChamps& AComparateur, std::vector<TChampEnt
   return true;
 }
 
+// The same for an index whose comparison is AComparateur's own.
+bool ChampsEntiersDuComparateur(const TComparateurChamps* AComparateur, TFonctionComparaisonArticles AComparaison,
+                                const void* AContexte, std::vector<TChampEntier>& AChamps) {
+  return AComparateur && AComparaison == &TComparateurChamps::Comparer && AContexte == AComparateur &&
+         ChampsEntiers(*AComparateur, AChamps);
+}
+
 // The fields' values packed, the first field's in the highest bits, so that
 // the keys order as the comparer orders the records.
 struct TCleEntiers {
@@ -344,9 +351,10 @@ T* TrierStable(T* ADebut, T* AFin, T* ATampon, L AInferieur, bool AParallele = f
 // Ident order) are sorted already. AParallele: AInferieur may run on several
 // threads at once.
 template <class TEntree, class L>
-void NumerosDansLOrdre(std::vector<TEntree, TAllocateurMemoireGrande<TEntree>>& AEntrees, L AInferieur,
+void NumerosDansLOrdre(std::vector<TEntree, TAllocateurMemoireGrandeBrute<TEntree>>& AEntrees, L AInferieur,
                        std::vector<uint32_t>& ANumeros, bool AParallele = false) {
-  std::vector<TEntree, TAllocateurMemoireGrande<TEntree>> LTampon;
+  // Written by the sort before it is read.
+  std::vector<TEntree, TAllocateurMemoireGrandeBrute<TEntree>> LTampon;
   if (AEntrees.size() > 1 && !std::is_sorted(AEntrees.begin(), AEntrees.end(), AInferieur)) {
     LTampon.resize(AEntrees.size());
     if (TrierStable(AEntrees.data(), AEntrees.data() + AEntrees.size(), LTampon.data(), AInferieur, AParallele) !=
@@ -1015,14 +1023,13 @@ void TIndexComparaison_::TrierEnAttente(std::vector<uint32_t>& ANumeros) const {
   // Keys of integers only: packed once per entry and compared as two words,
   // in place of the comparer's routines at each comparison.
   std::vector<TChampEntier> LEntiers;
-  if (FChampsTri.empty() && FComparateur && FComparaison == &TComparateurChamps::Comparer &&
-      FContexteComparaison == FComparateur.get() && ChampsEntiers(*FComparateur, LEntiers)) {
+  if (FChampsTri.empty() && ChampsEntiersDuComparateur(FComparateur.get(), FComparaison, FContexteComparaison, LEntiers)) {
     struct TEntreeEntiers {
       TCleEntiers Cle;
       uint32_t Numero;
       TypeModeIndexation Mode;
     };
-    std::vector<TEntreeEntiers, TAllocateurMemoireGrande<TEntreeEntiers>> LEntrees;
+    std::vector<TEntreeEntiers, TAllocateurMemoireGrandeBrute<TEntreeEntiers>> LEntrees;
     LEntrees.reserve(static_cast<size_t>(FEnAttente.Count()));
     for (uint32_t n : FEnAttente) {
       const void* r = Rec(n);
@@ -1045,7 +1052,7 @@ void TIndexComparaison_::TrierEnAttente(std::vector<uint32_t>& ANumeros) const {
     TypeModeIndexation Mode;
     TSonde Article;
   };
-  std::vector<TEntree, TAllocateurMemoireGrande<TEntree>> LEntrees;
+  std::vector<TEntree, TAllocateurMemoireGrandeBrute<TEntree>> LEntrees;
   LEntrees.reserve(static_cast<size_t>(FEnAttente.Count()));
   for (uint32_t n : FEnAttente) {
     const void* r = Rec(n);
@@ -1066,17 +1073,20 @@ bool TIndexComparaison_::TrierEnAttenteUnTexte(std::vector<uint32_t>& ANumeros) 
   // The head of the keys and the mode beside the number: a third of the
   // bytes of a probe to move at each merge. The keys themselves are read
   // only between equal heads.
+  // Plain members (no initialisers): the array is sized without being
+  // written, then filled by the slices.
   struct TEntree {
-    TClesTriArticles::TTete Tete;
+    uint64_t Haut, Bas;  // the head
     uint32_t Numero;
     TypeModeIndexation Mode;
   };
-  std::vector<TEntree, TAllocateurMemoireGrande<TEntree>> LEntrees;
+  std::vector<TEntree, TAllocateurMemoireGrandeBrute<TEntree>> LEntrees;
   const std::span<const uint32_t> LEnAttente = FEnAttente.Stockage().Vue();
   if (EstUniforme() && LEnAttente.size() >= 2 * 16384) {
     // One mode for all: the entries are made on several threads, those of
     // missing articles dropped after.
     const TypeModeIndexation m = Mode(nullptr);
+    // Each entry written by the slices.
     LEntrees.resize(LEnAttente.size());
     std::atomic<bool> LSansCles{false}, LAbsents{false};
     PourTranches(LEnAttente.size(), 16384, [&](size_t ADebut, size_t AFin) {
@@ -1089,7 +1099,7 @@ bool TIndexComparaison_::TrierEnAttenteUnTexte(std::vector<uint32_t>& ANumeros) 
         }
         const TClesTriArticles::TCles& c = FCles.Cles(n);
         if (!c.Bloc) LSansCles = true;
-        LEntrees[k] = {c.Tete, n, m};
+        LEntrees[k] = {c.Tete.Haut, c.Tete.Bas, n, m};
       }
     });
     // An article without keys is compared by the probes.
@@ -1104,12 +1114,13 @@ bool TIndexComparaison_::TrierEnAttenteUnTexte(std::vector<uint32_t>& ANumeros) 
       if (m == modeNonIndexe) continue;
       const TClesTriArticles::TCles& c = FCles.Cles(n);
       if (!c.Bloc) return false;
-      LEntrees.push_back({c.Tete, n, m});
+      LEntrees.push_back({c.Tete.Haut, c.Tete.Bas, n, m});
     }
   }
   const bool LInverse = FChampsTri[0].Inverse;
   auto LInferieur = [&](const TEntree& a, const TEntree& b) {
-    if (a.Tete != b.Tete) return (a.Tete < b.Tete) != LInverse;
+    if (a.Haut != b.Haut || a.Bas != b.Bas)
+      return (a.Haut != b.Haut ? a.Haut < b.Haut : a.Bas < b.Bas) != LInverse;
     const int r = ComparerClesTri(FCles.Cles(a.Numero).Bloc.get(), FCles.Cles(b.Numero).Bloc.get());
     if (r != 0) return (r < 0) != LInverse;
     if (a.Mode != b.Mode) return a.Mode < b.Mode;
@@ -1127,18 +1138,29 @@ bool TIndexComparaison_::PlacerDansLOrdre() {
   LNumeros.reserve(static_cast<size_t>(FEnAttente.Count()));
   TSonde LSondePrecedente{};
   TypeModeIndexation LModePrecedent = modeNonIndexe;
+  // Keys of integers only are compared packed, as TrierEnAttente sorts them.
+  std::vector<TChampEntier> LEntiers;
+  const bool LPacquees =
+      FChampsTri.empty() && ChampsEntiersDuComparateur(FComparateur.get(), FComparaison, FContexteComparaison, LEntiers);
+  TCleEntiers LClePrecedente;
   for (uint32_t n : FEnAttente.Stockage().Vue()) {
     const void* r = Rec(n);
     if (!r) continue;
     const TypeModeIndexation m = Mode(r);
     if (m == modeNonIndexe) continue;
-    const TSonde LSonde = SondeArticle(n, r);
-    if (!LNumeros.empty()) {
-      const int c = ComparerSondes(LSondePrecedente, LSonde, 0);
-      if (c > 0 || (c == 0 && LModePrecedent > m)) return false;
+    int c = 0;
+    if (LPacquees) {
+      const TCleEntiers k = CleEntiers(LEntiers, r);
+      c = LClePrecedente.Haut != k.Haut ? (LClePrecedente.Haut < k.Haut ? -1 : 1)
+                                         : (LClePrecedente.Bas < k.Bas ? -1 : LClePrecedente.Bas > k.Bas);
+      LClePrecedente = k;
+    } else {
+      const TSonde LSonde = SondeArticle(n, r);
+      if (!LNumeros.empty()) c = ComparerSondes(LSondePrecedente, LSonde, 0);
+      LSondePrecedente = LSonde;
     }
+    if (!LNumeros.empty() && (c > 0 || (c == 0 && LModePrecedent > m))) return false;
     LNumeros.push_back(n);
-    LSondePrecedente = LSonde;
     LModePrecedent = m;
   }
   FListe.AppendRange(LNumeros);

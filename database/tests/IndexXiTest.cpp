@@ -957,6 +957,12 @@ struct TypeEntiersEssai {
 };
 TS_DECRIRE_RECORD(TypeEntiersEssai, (Ident, Octet, Petit, Mot, Court, Entier, Cardinal, Long, Actif))
 
+bool IndexPremierInferieur(const TypeEntiersEssai& a, const TypeEntiersEssai& b) {
+  if (a.Petit != b.Petit) return a.Petit < b.Petit;
+  if (a.Court != b.Court) return a.Court > b.Court;
+  return a.Octet < b.Octet;
+}
+
 TEST(IndexXi, ClesEntieresDansLOrdreDuComparateur) {
   using TE = TypeEntiersEssai;
   using TInferieur = bool (*)(const TE&, const TE&);
@@ -965,12 +971,7 @@ TEST(IndexXi, ClesEntieresDansLOrdreDuComparateur) {
     TInferieur Inferieur;
   };
   const TIndexCas LIndex[] = {
-      {{u"Petit", u"!Court", u"Octet"},
-       [](const TE& a, const TE& b) {
-         if (a.Petit != b.Petit) return a.Petit < b.Petit;
-         if (a.Court != b.Court) return a.Court > b.Court;
-         return a.Octet < b.Octet;
-       }},
+      {{u"Petit", u"!Court", u"Octet"}, IndexPremierInferieur},
       {{u"!Long", u"Entier"},
        [](const TE& a, const TE& b) {
          if (a.Long != b.Long) return a.Long > b.Long;
@@ -998,11 +999,30 @@ TEST(IndexXi, ClesEntieresDansLOrdreDuComparateur) {
     const char* Nom;
     uint32_t Nombre;
     bool EnBloc;
+    // The order the records are created in (none: as drawn). An index finds
+    // its pending entries in order only when they are.
+    TInferieur Selon = nullptr;
+  };
+  // Orders near those of the indexes: reversed, signs or a reversal missed.
+  const TInferieur LRenverse = [](const TE& a, const TE& b) { return IndexPremierInferieur(b, a); };
+  const TInferieur LSansSignes = [](const TE& a, const TE& b) {
+    if (a.Petit != b.Petit) return uint8_t(a.Petit) < uint8_t(b.Petit);
+    if (a.Court != b.Court) return uint16_t(a.Court) > uint16_t(b.Court);
+    return a.Octet < b.Octet;
+  };
+  const TInferieur LSansInverse = [](const TE& a, const TE& b) {
+    if (a.Long != b.Long) return a.Long < b.Long;
+    return a.Entier < b.Entier;
   };
   // 40,000 entries: the sort goes to several threads.
   const TCas LCas[] = {{"a few, article by article", 300, false},
                        {"a few, in bulk", 300, true},
-                       {"many, in bulk", 40000, true}};
+                       {"many, in bulk", 40000, true},
+                       {"in bulk, in the first index's order", 3000, true, LIndex[0].Inferieur},
+                       {"in bulk, in the second index's order", 3000, true, LIndex[1].Inferieur},
+                       {"in bulk, in the first index's order reversed", 3000, true, LRenverse},
+                       {"in bulk, signs taken as unsigned", 3000, true, LSansSignes},
+                       {"in bulk, a reversed field taken as it is", 3000, true, LSansInverse}};
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
     std::mt19937 g(c.Nombre);
@@ -1023,6 +1043,7 @@ TEST(IndexXi, ClesEntieresDansLOrdreDuComparateur) {
       r.Long = Tirer(std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
       r.Actif = g() % 2;
     }
+    if (c.Selon) std::stable_sort(LRecs.begin(), LRecs.end(), c.Selon);
     std::unique_ptr<TXiClientServeur<TE>, TDetruire> t(CreerNonCompte<TXiClientServeur<TE>>());
     std::vector<TIndexComparaison_*> LIndexes;
     for (const TIndexCas& i : LIndex) LIndexes.push_back(t->DeclarerIndex(false, i.Champs));

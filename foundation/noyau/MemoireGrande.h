@@ -14,6 +14,8 @@
 
 #include <cstddef>
 #include <new>
+#include <type_traits>
+#include <utility>
 
 namespace tessaron {
 
@@ -46,6 +48,31 @@ struct TAllocateurMemoireGrande {
 
   template <class U>
   bool operator==(const TAllocateurMemoireGrande<U>&) const noexcept {
+    return true;
+  }
+};
+
+// The same blocks for arrays whose every element is written before it is
+// read: an element made without a value is default-initialised (a trivial
+// one is not written), so that sizing an array does not touch its pages on
+// the thread that sizes it, and the threads that fill it fault them in.
+template <class T>
+struct TAllocateurMemoireGrandeBrute : TAllocateurMemoireGrande<T> {
+  TAllocateurMemoireGrandeBrute() noexcept = default;
+  template <class U>
+  TAllocateurMemoireGrandeBrute(const TAllocateurMemoireGrandeBrute<U>&) noexcept {}
+
+  template <class U>
+  void construct(U* AElement) noexcept(std::is_nothrow_default_constructible_v<U>) {
+    ::new (static_cast<void*>(AElement)) U;
+  }
+  template <class U, class... A>
+  void construct(U* AElement, A&&... AArguments) {
+    ::new (static_cast<void*>(AElement)) U(std::forward<A>(AArguments)...);
+  }
+
+  template <class U>
+  bool operator==(const TAllocateurMemoireGrandeBrute<U>&) const noexcept {
     return true;
   }
 };
