@@ -88,25 +88,27 @@ void TClesTriArticles::Poser(uint32_t ANumero, TBloc ABloc, TTete ATete) {
     FJournal.push_back({ANumero, std::exchange(LPlace, std::move(LNouvelles))});
 }
 
-void TClesTriArticles::PoserPlusieurs(const std::vector<uint32_t>& ANumeros, std::vector<TCles>& ACles) {
+void TClesTriArticles::PoserPlusieurs(const std::vector<uint32_t>& ANumeros, std::span<const TClesPretees> ACles) {
+  auto Bloc = [](const TClesPretees& c) { return c.Cles ? TBloc::Prete(c.Cles) : TBloc(); };
+  auto TeteDe = [](const TClesPretees& c) { return c.Cles ? TTete{c.Haut, c.Bas} : TTete{}; };
   const bool LLocaux = std::any_of(ANumeros.begin(), ANumeros.end(), [](uint32_t n) { return EstNumeroLocal(n); });
   if (!FNiveaux.empty() || LLocaux) {
-    for (size_t k = 0; k < ANumeros.size(); ++k) Poser(ANumeros[k], std::move(ACles[k].Bloc), ACles[k].Tete);
+    for (size_t k = 0; k < ANumeros.size(); ++k) Poser(ANumeros[k], Bloc(ACles[k]), TeteDe(ACles[k]));
     return;
   }
   // No journal: each article's place is its own, once the array is long
   // enough for the last of them.
   uint32_t LDernier = 0;
   for (size_t k = 0; k < ANumeros.size(); ++k)
-    if (ACles[k].Bloc) LDernier = std::max(LDernier, ANumeros[k]);
+    if (ACles[k].Cles) LDernier = std::max(LDernier, ANumeros[k]);
   if (LDernier > FCles.size()) FCles.resize(LDernier);
   PourTranches(ANumeros.size(), 8192, [&](size_t ADebut, size_t AFin) {
     for (size_t k = ADebut; k < AFin; ++k) {
       const uint32_t n = ANumeros[k];
       if (n == 0 || n > FCles.size()) continue;
       TCles& LPlace = FCles[n - 1];
-      LPlace.Tete = ACles[k].Bloc ? ACles[k].Tete : TTete{};
-      LPlace.Bloc = std::move(ACles[k].Bloc);
+      LPlace.Tete = TeteDe(ACles[k]);
+      LPlace.Bloc = Bloc(ACles[k]);
     }
   });
 }
@@ -286,8 +288,9 @@ TCleEntiers CleEntiers(const std::vector<TChampEntier>& AChamps, const void* AEn
 }
 
 // Stable sort of [ADebut, AFin) through a scratch array of the same length:
-// sorted runs of sixteen, then merged two by two. It never reads outside its
-// arrays, even under a comparison that is not transitive. Returns the start
+// sorted runs of sixteen, then merged two by two, the last merges cut into
+// parts on several threads. It never reads outside its arrays, even under a
+// comparison that is not transitive. Returns the start
 // of the sorted elements: ADebut or ATampon, whichever the last merge wrote.
 template <class T, class L>
 T* TrierStable(T* ADebut, T* AFin, T* ATampon, L AInferieur, bool AParallele = false) {
@@ -336,11 +339,60 @@ T* TrierStable(T* ADebut, T* AFin, T* ATampon, L AInferieur, bool AParallele = f
     TrierBloc(0);
   T* LSource = LNiveaux % 2 == 0 ? ADebut : ATampon;
   T* LCible = LNiveaux % 2 == 0 ? ATampon : ADebut;
+  // The elements of A among the first k that the merge of A and B writes.
+  auto PrisDeA = [&](const T* A, size_t na, const T* B, size_t nb, size_t k) {
+    size_t lo = k > nb ? k - nb : 0, hi = std::min(k, na);
+    while (lo < hi) {
+      const size_t LMilieu = lo + (hi - lo) / 2;
+      if (AInferieur(B[k - LMilieu - 1], A[LMilieu]))
+        hi = LMilieu;
+      else
+        lo = LMilieu + 1;
+    }
+    return lo;
+  };
+  // A part of a merge: its output from Cible, the elements of each run it takes.
+  struct TPart {
+    size_t Cible, DebutA, FinA, DebutB, FinB;
+  };
+  std::vector<TPart> LParts;
   for (size_t w = LBloc; w < n; w *= 2) {
     const size_t LPaires = (n + 2 * w - 1) / (2 * w);
-    PourTranches(LPaires, 1, [&](size_t d, size_t f) {
-      for (size_t k = d; k < f; ++k) Merger(LSource, LCible, k * 2 * w, w);
-    });
+    if (LPaires >= LFils) {
+      PourTranches(LPaires, 1, [&](size_t d, size_t f) {
+        for (size_t k = d; k < f; ++k) Merger(LSource, LCible, k * 2 * w, w);
+      });
+    } else {
+      // Fewer merges than threads: each merge cut into parts where the
+      // whole merge would pass from one to the next, so that the parts
+      // write what it would. The cuts are kept in order and within the runs
+      // whatever the comparison answers.
+      const size_t LParMerge = (LFils + LPaires - 1) / LPaires;
+      LParts.clear();
+      for (size_t k = 0; k < LPaires; ++k) {
+        const size_t i = k * 2 * w, m = std::min(n, i + w), e = std::min(n, i + 2 * w);
+        const size_t na = m - i, nb = e - m;
+        size_t LAvantA = 0, LAvant = 0;
+        for (size_t q = 1; q <= LParMerge; ++q) {
+          const size_t LSortis = (e - i) * q / LParMerge;
+          size_t a = q == LParMerge ? na : PrisDeA(LSource + i, na, LSource + m, nb, LSortis);
+          const size_t LMin = std::max(LAvantA, LSortis > nb ? LSortis - nb : 0);
+          const size_t LMax = std::min({LAvantA + (LSortis - LAvant), na, LSortis});
+          a = std::clamp(a, LMin, std::max(LMin, LMax));
+          LParts.push_back({i + LAvant, i + LAvantA, i + a, m + (LAvant - LAvantA), m + (LSortis - a)});
+          LAvantA = a;
+          LAvant = LSortis;
+        }
+      }
+      PourTranches(LParts.size(), 1, [&](size_t d, size_t f) {
+        for (size_t k = d; k < f; ++k) {
+          const TPart& p = LParts[k];
+          std::merge(std::make_move_iterator(LSource + p.DebutA), std::make_move_iterator(LSource + p.FinA),
+                     std::make_move_iterator(LSource + p.DebutB), std::make_move_iterator(LSource + p.FinB),
+                     LCible + p.Cible, AInferieur);
+        }
+      });
+    }
     std::swap(LSource, LCible);
   }
   return LSource;
@@ -716,7 +768,9 @@ void TIndexComparaison_::TerminerDifferes() {
   FDifferes = false;
   std::vector<uint32_t> LNumeros;
   LNumeros.swap(FNumerosDifferes);
-  std::vector<TClesTriArticles::TCles> LCles(LNumeros.size());
+  // Sized unwritten: each slice fills (and faults in) its own part.
+  std::vector<TClesTriArticles::TClesPretees, TAllocateurMemoireGrandeBrute<TClesTriArticles::TClesPretees>> LCles(
+      LNumeros.size());
   // Each key depends on its record only. A slice's keys share one block,
   // which the keys keep (one allocation, and one release, for thousands).
   std::vector<std::unique_ptr<char[]>> LReserves;
@@ -726,14 +780,14 @@ void TIndexComparaison_::TerminerDifferes() {
     std::vector<size_t> LDebuts(AFin - ADebut);
     for (size_t k = ADebut; k < AFin; ++k) {
       const TSonde s = Sonder(Rec(LNumeros[k]), 0, LOctets);
-      LCles[k].Tete = s.Tete;
+      LCles[k].Haut = s.Tete.Haut;
+      LCles[k].Bas = s.Tete.Bas;
       LDebuts[k - ADebut] = LTranche.size();
       LTranche.append(LOctets);
     }
     auto LReserve = std::make_unique_for_overwrite<char[]>(std::max<size_t>(LTranche.size(), 1));
     std::memcpy(LReserve.get(), LTranche.data(), LTranche.size());
-    for (size_t k = ADebut; k < AFin; ++k)
-      LCles[k].Bloc = TClesTriArticles::TBloc::Prete(LReserve.get() + LDebuts[k - ADebut]);
+    for (size_t k = ADebut; k < AFin; ++k) LCles[k].Cles = LReserve.get() + LDebuts[k - ADebut];
     const std::lock_guard LVerrou(LMutexReserves);
     LReserves.push_back(std::move(LReserve));
   };

@@ -28,6 +28,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <span>
 #include <vector>
 
 #include "database/XiObj.h"
@@ -180,10 +181,17 @@ class TClesTriArticles {
   }
   // The same with the head of the keys already computed.
   void Poser(uint32_t ANumero, TBloc ABloc, TTete ATete);
+  // Keys lent by a reserve (TBloc::Prete), with their head: plain members,
+  // so that an array of them is sized without being written and filled by
+  // the threads that compute the keys.
+  struct TClesPretees {
+    uint64_t Haut, Bas;  // the head
+    char* Cles;          // none when null
+  };
   // Poser for each article of ANumeros (distinct numbers) with the keys of
-  // ACles at the same rank, taken from it: on several threads when no
-  // transaction level is open.
-  void PoserPlusieurs(const std::vector<uint32_t>& ANumeros, std::vector<TCles>& ACles);
+  // ACles at the same rank: on several threads when no transaction level is
+  // open.
+  void PoserPlusieurs(const std::vector<uint32_t>& ANumeros, std::span<const TClesPretees> ACles);
   // Room for the keys of articles numbered up to ANombre.
   void Reserver(size_t ANombre) { FCles.reserve(ANombre); }
   // Keeps a block whose keys are lent (TBloc::Prete) until the keys are

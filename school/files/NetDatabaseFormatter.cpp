@@ -370,8 +370,13 @@ void TNetDatabaseFormatter::LireSectionBornee(
     int32_t ATaille, const std::function<void(TNetDatabaseFormatter&)>& ALecture) {
   TStream* f = GetFlux();
   const int64_t LDebut = f->GetPosition();
-  TMemoryStream LSection(std::vector<uint8_t>(static_cast<size_t>(std::max(ATaille, 0))));
-  if (ATaille > 0 && LireOctets(LSection.Memory(), ATaille) != ATaille) {
+  // Out of a stream in memory, the section's bytes are copied once (not
+  // zeroed first, then copied).
+  auto* LMemoire = dynamic_cast<TMemoryStream*>(f);
+  const uint8_t* LOctets = ATaille > 0 && LMemoire ? LMemoire->Consommer(ATaille) : nullptr;
+  TMemoryStream LSection(LOctets ? std::vector<uint8_t>(LOctets, LOctets + ATaille)
+                                 : std::vector<uint8_t>(static_cast<size_t>(std::max(ATaille, 0))));
+  if (!LOctets && ATaille > 0 && LireOctets(LSection.Memory(), ATaille) != ATaille) {
     f->SetPosition(LDebut);
     return;
   }
