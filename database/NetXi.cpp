@@ -279,7 +279,17 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
       return;
     }
   }
-  if (!LireArticles(AFormatter, AErreur, LDifferer)) return;
+  bool LRelire;
+  try {
+    LRelire = LireArticles(AFormatter, AErreur, LDifferer);
+  } catch (...) {
+    // A failure that ends the read after two articles of one key were
+    // created unchecked: read again with the checks, which refuse the later
+    // one before the same failure, so that no two articles share a key.
+    if (!LDifferer || !FTable->RefusDifferes()) throw;
+    LRelire = true;
+  }
+  if (!LRelire) return;
   // Two articles of one key: read again, each checked as it is created, so
   // that the later one is refused with its message, as it always was.
   Recommencer();

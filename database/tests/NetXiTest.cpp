@@ -428,7 +428,8 @@ TEST_F(NetXiTest, MarqueurInvalideArreteLaLecture) {
 // A read loads its articles in bulk: an Ident already read is refused as
 // article by article (same message, the next articles numbered on), and a
 // read cut by a damaged marker leaves the articles read before it, with
-// their Ident index exact: both as a table fed the same records one by one.
+// their Ident index exact, an Ident read twice before it refused: all as a
+// table fed the same records one by one.
 TEST_F(NetXiTest, LectureGroupeeCommeArticleParArticle) {
   struct TCas {
     const char* Nom;
@@ -440,6 +441,10 @@ TEST_F(NetXiTest, LectureGroupeeCommeArticleParArticle) {
       {"Idents out of order", {4, 2, 9, 1}, false, u""},
       {"Ident read twice", {4, 2, 4, 7}, false, u"LireArticle ARTICLE : Erreur de création - TIndexComparaison_ [Ident]"},
       {"cut by a damaged marker", {4, 2, 7}, true, u"ARTICLE - Canary article non vérifié (décalage ?)"},
+      // The checks put off to the load's end never come: the read is done
+      // again with them, so that the later Ident is refused all the same.
+      {"Ident read twice, then cut by a damaged marker", {4, 2, 4, 7}, true,
+       u"ARTICLE - Canary article non vérifié (décalage ?)"},
   };
   for (const TCas& c : LCas) {
     std::vector<uint8_t> o;
