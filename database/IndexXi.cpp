@@ -290,8 +290,8 @@ TCleEntiers CleEntiers(const std::vector<TChampEntier>& AChamps, const void* AEn
 // Stable sort of [ADebut, AFin) through a scratch array of the same length:
 // sorted runs of sixteen, then merged two by two, the last merges cut into
 // parts on several threads. It never reads outside its arrays, even under a
-// comparison that is not transitive. Returns the start
-// of the sorted elements: ADebut or ATampon, whichever the last merge wrote.
+// comparison that is not transitive. Returns the start of the sorted
+// elements: ADebut or ATampon, whichever the last merge wrote.
 template <class T, class L>
 T* TrierStable(T* ADebut, T* AFin, T* ATampon, L AInferieur, bool AParallele = false) {
   const size_t n = static_cast<size_t>(AFin - ADebut);
@@ -1077,7 +1077,8 @@ void TIndexComparaison_::TrierEnAttente(std::vector<uint32_t>& ANumeros) const {
   // Keys of integers only: packed once per entry and compared as two words,
   // in place of the comparer's routines at each comparison.
   std::vector<TChampEntier> LEntiers;
-  if (FChampsTri.empty() && ChampsEntiersDuComparateur(FComparateur.get(), FComparaison, FContexteComparaison, LEntiers)) {
+  if (FChampsTri.empty() &&
+      ChampsEntiersDuComparateur(FComparateur.get(), FComparaison, FContexteComparaison, LEntiers)) {
     struct TEntreeEntiers {
       TCleEntiers Cle;
       uint32_t Numero;
@@ -1194,8 +1195,8 @@ bool TIndexComparaison_::PlacerDansLOrdre() {
   TypeModeIndexation LModePrecedent = modeNonIndexe;
   // Keys of integers only are compared packed, as TrierEnAttente sorts them.
   std::vector<TChampEntier> LEntiers;
-  const bool LPacquees =
-      FChampsTri.empty() && ChampsEntiersDuComparateur(FComparateur.get(), FComparaison, FContexteComparaison, LEntiers);
+  const bool LPacquees = FChampsTri.empty() && ChampsEntiersDuComparateur(FComparateur.get(), FComparaison,
+                                                                          FContexteComparaison, LEntiers);
   TCleEntiers LClePrecedente;
   for (uint32_t n : FEnAttente.Stockage().Vue()) {
     const void* r = Rec(n);
