@@ -630,13 +630,15 @@ bool TNetXi::EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_
     uint32_t Ecrits = 0;
     std::exception_ptr Echec;
   };
+  auto* LImage = dynamic_cast<TMemoryStream*>(AFormatter->GetFlux());
+  if (!LImage) return false;
   std::mutex LGarde;
   std::vector<std::unique_ptr<TResultat>> LResultats;
   PreparerEcritureDepuisArticle();
   std::vector<std::vector<uint8_t>> LGardes = std::move(FOctetsTranches);
   FOctetsTranches.clear();
   const TypeEncodage LEncodage = AFormatter->GetEncodage();
-  PourTranches(ANumeros.size(), KArticlesParTranche, [&](size_t ADebut, size_t AFin) {
+  auto EcrireTranche = [&](size_t ADebut, size_t AFin) {
     auto r = std::make_unique<TResultat>();
     r->Debut = ADebut;
     try {
@@ -660,7 +662,44 @@ bool TNetXi::EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_
     }
     const std::lock_guard LVerrou(LGarde);
     LResultats.push_back(std::move(r));
-  });
+  };
+  // The image grows by about the slices' total on the caller while the
+  // other threads write the first slices, within the room it has: growing
+  // it writes every byte, and the slices' bytes are copied there after.
+  // The slices are taken in turn by whichever thread is free.
+  const int64_t LDepart = LImage->GetPosition();
+  const size_t LTailleAvant = LImage->Octets().size();
+  auto RemettreTaille = [&](size_t ATaille) {
+    if (LImage->Octets().size() > ATaille) LImage->Octets().resize(ATaille);
+  };
+  const size_t LTranches = (ANumeros.size() + KArticlesParTranche - 1) / KArticlesParTranche;
+  std::atomic<size_t> LSuivante{0};
+  try {
+    PourTaches(std::min(NombreProcesseursUtilisables(), LTranches), [&](size_t ATache) {
+      if (ATache == 0 && LDepart >= 0 && size_t(LDepart) <= LTailleAvant) {
+        // Records taken across the whole list (the first Idents may have
+        // shorter texts), an eighth more: what is grown beyond is cut.
+        constexpr size_t KEchantillon = 64;
+        const TInfoType* LType = FTable->Description().TypeInfo;
+        int64_t LOctets = 0;
+        int64_t LLus = 0;
+        for (size_t i = 0; i < KEchantillon; ++i)
+          if (const void* r = FTable->Enregistrement(ANumeros[i * (ANumeros.size() - 1) / (KEchantillon - 1)])) {
+            LOctets += OctetsValeurStockee(r, LType, LEncodage);
+            ++LLus;
+          }
+        const size_t LParArticle = size_t(4 + (LLus > 0 ? LOctets / LLus : int64_t(LType->Taille32)));
+        const size_t LVoulue = size_t(LDepart) + ANumeros.size() * LParArticle / 8 * 9;
+        const size_t LPossible = std::min(LVoulue, LImage->Octets().capacity());
+        if (LPossible > LTailleAvant) LImage->Octets().resize(LPossible);
+      }
+      for (size_t k; (k = LSuivante.fetch_add(1, std::memory_order_relaxed)) < LTranches;)
+        EcrireTranche(k * KArticlesParTranche, std::min(ANumeros.size(), (k + 1) * KArticlesParTranche));
+    });
+  } catch (...) {
+    RemettreTaille(LTailleAvant);
+    throw;
+  }
   std::sort(LResultats.begin(), LResultats.end(), [](const auto& a, const auto& b) { return a->Debut < b->Debut; });
   // The slices' bytes follow one another, each copied to its place on the
   // threads once the image has grown by all of them.
@@ -668,16 +707,22 @@ bool TNetXi::EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_
   size_t LTotal = 0;
   for (const auto& r : LResultats) {
     for (const IPtr<IErreur>& e : r->Erreurs) AErreurs.Cumuler(e);
-    if (r->Echec) std::rethrow_exception(r->Echec);
+    if (r->Echec) {
+      RemettreTaille(LTailleAvant);
+      std::rethrow_exception(r->Echec);
+    }
     AEcrits += r->Ecrits;
     LOctets.push_back(&r->Tranche->Terminer());
     LTotal += LOctets.back()->size();
   }
-  auto* LImage = dynamic_cast<TMemoryStream*>(AFormatter->GetFlux());
-  if (!LImage || LTotal > size_t(INT32_MAX))
+  if (LTotal > size_t(INT32_MAX)) {
+    RemettreTaille(LTailleAvant);
     throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
+  }
   if (LTotal > 0) {
     uint8_t* LPlace = LImage->Reserver(int64_t(LTotal));
+    // What was grown ahead beyond the slices' bytes goes again.
+    RemettreTaille(std::max(size_t(LDepart) + LTotal, LTailleAvant));
     std::vector<uint8_t*> LPlaces;
     for (const std::vector<uint8_t>* o : LOctets) {
       LPlaces.push_back(LPlace);
@@ -687,6 +732,8 @@ bool TNetXi::EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_
       for (size_t k = ADebut; k < AFin; ++k)
         if (!LOctets[k]->empty()) std::memcpy(LPlaces[k], LOctets[k]->data(), LOctets[k]->size());
     });
+  } else {
+    RemettreTaille(LTailleAvant);
   }
   // Kept for the next write, up to as much as the image keeps.
   constexpr size_t KGardeMax = size_t(64) << 20;

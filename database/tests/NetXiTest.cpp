@@ -239,42 +239,67 @@ UString NomDeTranche(int i) {
 
 // Written by slices, a table above the threshold is the bytes written one by
 // one, its failed articles ("AnEc") and their errors in the same places.
+// The stream may have room reserved, which the slices' bytes take before
+// they are copied: more than they need (texts of one length: the room grown
+// ahead is cut), less (a few long texts: the rest grows after), and after
+// bytes of its own.
 TEST_F(NetXiTest, EcritureParTranchesDonneLesOctetsArticleParArticle) {
   constexpr int KArticles = 30000;
-  for (int i = 1; i <= KArticles; ++i) Ajouter(i % 7001 == 0 ? u"ECHEC" : NomDeTranche(i), i * 3 - 40000);
-  struct TEcrit {
-    std::vector<uint8_t> Octets;
-    std::vector<UString> Erreurs;
+  struct TCas {
+    const char* Nom;
+    bool Uniformes;  // texts of one length, else NomDeTranche's
+    size_t Place;    // capacity reserved in the stream
+    size_t Devant;   // bytes already in it
   };
-  auto EcrireAvec = [&](bool AParTranches, size_t& AFils) {
-    auto n = Nouveau<TNetXiTranchesEssai>(false, FSession, FTable);
-    n->ParTranches = AParTranches;
-    TMemoryStream f;
-    auto b = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f);
-    TEcrit r;
-    try {
-      n->Serialiser(b.get(), nullptr);
-    } catch (EExceptionSerializationNetDonnee& e) {
-      for (auto& x : e.GetResultat()->GetTousLesResultats()) r.Erreurs.push_back(x->GetMessage());
+  for (const TCas c : {TCas{"no room", false, 0, 0}, TCas{"room to spare", false, size_t(8) << 20, 0},
+                       TCas{"room for part", false, size_t(300) << 10, 0},
+                       TCas{"after bytes, room to spare", false, size_t(8) << 20, 37},
+                       TCas{"texts of one length, room to spare", true, size_t(8) << 20, 0}}) {
+    SCOPED_TRACE(c.Nom);
+    TXiArticlesEssai* LTable = CreerNonCompte<TXiArticlesEssai>();
+    FAutres.push_back(LTable);
+    for (int i = 1; i <= KArticles; ++i) {
+      const UString LNom = c.Uniformes ? DepuisUtf8("article " + std::to_string(100000 + i)) : NomDeTranche(i);
+      TypeArticleEssai a{0, i % 7001 == 0 ? UString(u"ECHEC") : LNom, i * 3 - 40000};
+      LTable->CreerArticle(a);
     }
-    r.Octets = f.Octets();
-    AFils = n->Fils.size();
-    return r;
-  };
-  size_t LFilsSerie = 0, LFilsTranches = 0;
-  const TEcrit LSerie = EcrireAvec(false, LFilsSerie);
-  const TEcrit LTranches = EcrireAvec(true, LFilsTranches);
-  ASSERT_EQ(LSerie.Octets.size(), LTranches.Octets.size());
-  EXPECT_TRUE(LSerie.Octets == LTranches.Octets);
-  EXPECT_FALSE(LSerie.Erreurs.empty());
-  EXPECT_EQ(LSerie.Erreurs, LTranches.Erreurs);
-  EXPECT_EQ(1u, LFilsSerie);
-  if (NombreProcesseursUtilisables() > 1) {
-    EXPECT_GT(LFilsTranches, 1u);
+    struct TEcrit {
+      std::vector<uint8_t> Octets;
+      std::vector<UString> Erreurs;
+    };
+    auto EcrireAvec = [&](bool AParTranches, size_t& AFils) {
+      auto n = Nouveau<TNetXiTranchesEssai>(false, FSession, LTable);
+      n->ParTranches = AParTranches;
+      TMemoryStream f;
+      f.Octets().reserve(c.Place);
+      for (size_t k = 0; k < c.Devant; ++k) f.WriteBuffer("x", 1);
+      auto b = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f);
+      TEcrit r;
+      try {
+        n->Serialiser(b.get(), nullptr);
+      } catch (EExceptionSerializationNetDonnee& e) {
+        for (auto& x : e.GetResultat()->GetTousLesResultats()) r.Erreurs.push_back(x->GetMessage());
+      }
+      r.Octets = f.Octets();
+      AFils = n->Fils.size();
+      return r;
+    };
+    size_t LFilsSerie = 0, LFilsTranches = 0;
+    const TEcrit LSerie = EcrireAvec(false, LFilsSerie);
+    const TEcrit LTranches = EcrireAvec(true, LFilsTranches);
+    ASSERT_EQ(LSerie.Octets.size(), LTranches.Octets.size());
+    EXPECT_TRUE(LSerie.Octets == LTranches.Octets);
+    EXPECT_FALSE(LSerie.Erreurs.empty());
+    EXPECT_EQ(LSerie.Erreurs, LTranches.Erreurs);
+    EXPECT_EQ(1u, LFilsSerie);
+    if (NombreProcesseursUtilisables() > 1) {
+      EXPECT_GT(LFilsTranches, 1u);
+    }
+    if (c.Devant > 0) continue;
+    TXiArticlesEssai* t;
+    EXPECT_NE(u"", Lire(LTranches.Octets, t));
+    EXPECT_EQ(KArticles - 4, t->NbArticles());
   }
-  TXiArticlesEssai* t;
-  EXPECT_NE(u"", Lire(LTranches.Octets, t));
-  EXPECT_EQ(KArticles - 4, t->NbArticles());
 }
 
 // A base file holding one table written by slices.
