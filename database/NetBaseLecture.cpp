@@ -19,6 +19,7 @@
 #include "database/NetXi.h"
 #include "database/Ressources.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/MemoireGrande.h"
 #include "foundation/serialisation/ArrayOfString.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "foundation/systeme/CvFile.h"
@@ -166,7 +167,12 @@ void TFournisseurFluxLectureFichiersVerrouilles::RemplirFlux(TMemoryStream* AFlu
   // between the file and the copy. A short read raises as the stream's
   // reads do.
   std::vector<uint8_t>& LOctets = AFlux->Octets();
-  LOctets.resize(static_cast<size_t>(std::max<int64_t>(LTaille, 0)));
+  const size_t LOctetsVoulus = static_cast<size_t>(std::max<int64_t>(LTaille, 0));
+  // Faulted in by huge pages where the system has them: a base of some
+  // megabytes took a fault per 4 KB page.
+  LOctets.reserve(LOctetsVoulus);
+  ConseillerPagesGrandes(LOctets.data(), LOctetsVoulus);
+  LOctets.resize(LOctetsVoulus);
   if (LTaille > 0) LSource->ReadBuffer(LOctets.data(), LTaille);
   AFlux->Seek(LTaille, soBeginning);
   if (AFlux->GetSize() != LTaille)

@@ -48,6 +48,14 @@ void* AllouerMemoireGrande(size_t ATaille) {
   return reinterpret_cast<void*>(LDebut);
 }
 
+void ConseillerPagesGrandes(void* AMemoire, size_t ATaille) noexcept {
+  if (!AMemoire || ATaille < KTailleMemoireGrande) return;
+  const auto LAdresse = reinterpret_cast<uintptr_t>(AMemoire);
+  const uintptr_t LDebut = (LAdresse + KTailleMemoireGrande - 1) & ~uintptr_t(KTailleMemoireGrande - 1);
+  const uintptr_t LFin = (LAdresse + ATaille) & ~uintptr_t(KTailleMemoireGrande - 1);
+  if (LFin > LDebut) ::madvise(reinterpret_cast<void*>(LDebut), LFin - LDebut, MADV_HUGEPAGE);
+}
+
 void LibererMemoireGrande(void* AMemoire, size_t ATaille) noexcept {
   if (!AMemoire) return;
   if (ATaille < KTailleMemoireGrande) {

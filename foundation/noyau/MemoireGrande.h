@@ -26,6 +26,10 @@ inline constexpr size_t KTailleMemoireGrande = size_t(2) << 20;
 void* AllouerMemoireGrande(size_t ATaille);
 // Frees a block of AllouerMemoireGrande given its size (nothing for null).
 void LibererMemoireGrande(void* AMemoire, size_t ATaille) noexcept;
+// Marks for huge pages the huge pages lying wholly inside a large buffer
+// allocated elsewhere (a byte vector's reserved room), before its pages are
+// first touched. Only a hint; nothing below KTailleMemoireGrande.
+void ConseillerPagesGrandes(void* AMemoire, size_t ATaille) noexcept;
 
 // A standard allocator over those blocks, for the arrays that a bulk load
 // fills (their elements start zeroed, then are constructed as usual).

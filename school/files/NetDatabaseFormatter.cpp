@@ -17,6 +17,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/MemoireGrande.h"
 #include "foundation/noyau/Ressources.h"
 #include "foundation/systeme/CvPath.h"
 
@@ -371,11 +372,19 @@ void TNetDatabaseFormatter::LireSectionBornee(
   TStream* f = GetFlux();
   const int64_t LDebut = f->GetPosition();
   // Out of a stream in memory, the section's bytes are copied once (not
-  // zeroed first, then copied).
+  // zeroed first, then copied), into room faulted in by huge pages where
+  // the system has them.
   auto* LMemoire = dynamic_cast<TMemoryStream*>(f);
   const uint8_t* LOctets = ATaille > 0 && LMemoire ? LMemoire->Consommer(ATaille) : nullptr;
-  TMemoryStream LSection(LOctets ? std::vector<uint8_t>(LOctets, LOctets + ATaille)
-                                 : std::vector<uint8_t>(static_cast<size_t>(std::max(ATaille, 0))));
+  std::vector<uint8_t> LCopie;
+  if (LOctets) {
+    LCopie.reserve(static_cast<size_t>(ATaille));
+    ConseillerPagesGrandes(LCopie.data(), static_cast<size_t>(ATaille));
+    LCopie.assign(LOctets, LOctets + ATaille);
+  } else {
+    LCopie.resize(static_cast<size_t>(std::max(ATaille, 0)));
+  }
+  TMemoryStream LSection(std::move(LCopie));
   if (!LOctets && ATaille > 0 && LireOctets(LSection.Memory(), ATaille) != ATaille) {
     f->SetPosition(LDebut);
     return;

@@ -206,8 +206,9 @@ TEST_F(CachesCalculSco, ObjetsConstruitsEtLibeesAuFilDesEvenements) {
   EXPECT_EQ(ObjetsPresents(*b.B()), KPoidsEtDomainesSeuls);
   b.Lecture();
   EXPECT_TRUE(c->CalculActif());
+  // The set was absent above and is present again: built afresh, though it
+  // may have taken the former one's address, so addresses are not compared.
   EXPECT_EQ(ObjetsPresents(*b.B()), KTous);
-  EXPECT_NE(JeuDeContraintesDeLaBase(*b.B()), LJeu);
   EXPECT_TRUE(TCachePoidsCours::DeLaBase(*b.B())->EstOuvert());
 }
 

@@ -244,9 +244,11 @@ TEST_F(OrdresBaseTests, LeCacheNEcrasePasLaBaseDeTest) {
   }
   EXPECT_EQ(Serveur->Net(0), b);
   EXPECT_EQ(Lire("BaseVideTests.kiv"), LVide);
-  // Without the cache flag the base is made again.
+  // Without the cache flag the base is made again (counted: the new base
+  // may take the freed one's address).
+  const int32_t LCreations = Serveur->Creations;
   Executer(*Creation(0, false));
-  EXPECT_NE(Serveur->Net(0), b);
+  EXPECT_EQ(Serveur->Creations, LCreations + 1);
   EXPECT_EQ(Serveur->Net(0)->GetNomFichier(), Fichier());
 }
 
@@ -254,9 +256,11 @@ TEST_F(OrdresBaseTests, CreationRemplaceLaBaseDuRang) {
   TNetBaseOrdres* b = BaseAutre(2, "ancienne.kiv");
   b->SetSqueletteActif(true);
   const std::string LAncienne = Lire("ancienne.kiv");
+  const int32_t LCreations = Serveur->Creations;
   Executer(*Creation(2, false));
   TNetBaseOrdres* n = Serveur->Net(2);
-  EXPECT_NE(n, b);
+  // A new base (counted: it may take the freed one's address).
+  EXPECT_EQ(Serveur->Creations, LCreations + 1);
   EXPECT_EQ(n->GetNomFichier(), Fichier());
   EXPECT_TRUE(n->GetDiffusionModifications());
   EXPECT_EQ(static_cast<essai::TBaseNBXi*>(n->GetBaseXi())->Classes->NbArticles(), 0);
