@@ -47,26 +47,7 @@ void* TAllocateurParBloc::Allouer() {
     LElement = FAddrRecyclage;
     FAddrRecyclage = reinterpret_cast<unsigned char*>(*Entete(LElement));
   } else {
-    if (FNbElemsAvantNouvelleAlloc == 0) {
-      const size_t n = static_cast<size_t>(FNbElementsProchaineAlloc);
-      const size_t LEntete = Arrondir(sizeof(TBloc), FAlignement);
-      const size_t LTaille = LEntete + n * FTailleBloc;
-      // A large block (a table read whole) takes huge pages: filling it
-      // then costs a few page faults, not one per 4 KB.
-      void* LMemoire = LTaille >= KTailleMemoireGrande && FAlignement <= KTailleMemoireGrande
-                           ? AllouerMemoireGrande(LTaille)
-                           : ::operator new(LTaille, std::align_val_t(FAlignement));
-      auto* b = static_cast<TBloc*>(LMemoire);
-      b->Taille = LTaille;
-      b->Precedent = FDernierBloc;
-      b->NbElements = FNbElementsProchaineAlloc;
-      b->Premier = static_cast<unsigned char*>(LMemoire) + LEntete + FDecalage;
-      FDernierBloc = b;
-      FAddrElementLibre = b->Premier;
-      FNbElemsAvantNouvelleAlloc = FNbElementsProchaineAlloc;
-      int64_t LSuivant = int64_t(FNbElementsProchaineAlloc) + FNbElementsProchaineAlloc / 2 + 1;
-      FNbElementsProchaineAlloc = LSuivant > (1 << 20) ? (1 << 20) : int32_t(LSuivant);
-    }
+    if (FNbElemsAvantNouvelleAlloc == 0) NouveauBloc(false);
     LElement = FAddrElementLibre;
     FAddrElementLibre += FTailleBloc;
     --FNbElemsAvantNouvelleAlloc;
@@ -78,9 +59,34 @@ void* TAllocateurParBloc::Allouer() {
   return LElement;
 }
 
+void TAllocateurParBloc::NouveauBloc(bool APeupler) {
+  const size_t n = static_cast<size_t>(FNbElementsProchaineAlloc);
+  const size_t LEntete = Arrondir(sizeof(TBloc), FAlignement);
+  const size_t LTaille = LEntete + n * FTailleBloc;
+  // A large block (a table read whole) takes huge pages: filling it
+  // then costs a few page faults, not one per 4 KB.
+  const bool LGrand = LTaille >= KTailleMemoireGrande && FAlignement <= KTailleMemoireGrande;
+  void* LMemoire = LGrand ? AllouerMemoireGrande(LTaille) : ::operator new(LTaille, std::align_val_t(FAlignement));
+  if (LGrand && APeupler) PeuplerMemoireGrande(LMemoire, LTaille);
+  auto* b = static_cast<TBloc*>(LMemoire);
+  b->Taille = LTaille;
+  b->Precedent = FDernierBloc;
+  b->NbElements = FNbElementsProchaineAlloc;
+  b->Premier = static_cast<unsigned char*>(LMemoire) + LEntete + FDecalage;
+  FDernierBloc = b;
+  FAddrElementLibre = b->Premier;
+  FNbElemsAvantNouvelleAlloc = FNbElementsProchaineAlloc;
+  int64_t LSuivant = int64_t(FNbElementsProchaineAlloc) + FNbElementsProchaineAlloc / 2 + 1;
+  FNbElementsProchaineAlloc = LSuivant > (1 << 20) ? (1 << 20) : int32_t(LSuivant);
+}
+
 void TAllocateurParBloc::Prevoir(int32_t ANombre) {
   const int32_t LManque = ANombre - FNbElemsAvantNouvelleAlloc;
   if (LManque > FNbElementsProchaineAlloc) FNbElementsProchaineAlloc = LManque > (1 << 20) ? (1 << 20) : LManque;
+  // The elements will fill the next block: taken now, with its pages
+  // faulted in on several threads. Taken only once the current block is
+  // used up, none of whose slots may be left behind.
+  if (LManque > 0 && FNbElemsAvantNouvelleAlloc == 0) NouveauBloc(true);
 }
 
 void TAllocateurParBloc::Liberer(void* AElement) {

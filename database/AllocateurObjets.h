@@ -35,7 +35,8 @@ class TAllocateurParBloc {
   void Ceder(TAllocateurParBloc& ACible);
   int32_t NbElemsAlloues() const { return FNbElemsAlloues; }
   // ANombre elements are about to be handed out: the next block, when one
-  // is needed, holds them all (at most 2^20).
+  // is needed, holds them all (at most 2^20). Once the current block is used
+  // up, that block is taken at once, a large one faulted in beforehand.
   void Prevoir(int32_t ANombre);
 
   // Calls AVisiteur(element, contexte) for every element handed out and not
@@ -44,6 +45,9 @@ class TAllocateurParBloc {
 
  private:
   struct TBloc;
+  // Makes a block of FNbElementsProchaineAlloc elements the current one; a
+  // large one faulted in on several threads with APeupler.
+  void NouveauBloc(bool APeupler);
   // Every element is preceded by one word: a marker while it is handed out,
   // the next free element while it is on the recycle list.
   static constexpr uintptr_t CMarqueAlloue = 1;

@@ -32,22 +32,27 @@ TAllocateurObjets NouvelAllocateur(int32_t APremierBloc) {
 TEST(AllocateurObjets, PetitsEtGrandsBlocsRecyclesVisitesDetruits) {
   struct TCas {
     const char* Nom;
+    int32_t Avant;   // handed out before the announcement
     int32_t Prevus;  // 0: blocks grow from the first
     int32_t Nombre;
   };
   const TCas LCas[] = {
-      {"small blocks growing", 0, 5000},
-      {"one large block announced", 100000, 100000},
-      {"large block, then more", 60000, 90000},
+      {"small blocks growing", 0, 0, 5000},
+      {"one large block announced", 0, 100000, 100000},
+      {"large block, then more", 0, 60000, 90000},
+      // Past a few huge pages the block announced is faulted in at once.
+      {"block faulted in ahead", 0, 250000, 250000},
+      // The first block still has room: it is used up before the next.
+      {"announced with room left", 10, 250000, 250000},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
     GVivants = 0;
     {
       TAllocateurObjets a = NouvelAllocateur(16);
-      if (c.Prevus) a.Prevoir(c.Prevus);
       std::vector<TObjetEssai*> LObjets;
       for (int32_t i = 0; i < c.Nombre; ++i) {
+        if (i == c.Avant && c.Prevus) a.Prevoir(c.Prevus);
         auto* o = static_cast<TObjetEssai*>(a.AllouerObjet());
         ASSERT_EQ(reinterpret_cast<uintptr_t>(o) % alignof(TObjetEssai), 0u);
         o->Valeurs[0] = uint64_t(i);

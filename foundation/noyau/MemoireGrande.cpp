@@ -4,9 +4,12 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#include "foundation/noyau/CalculParallele.h"
 
 namespace tessaron {
 
@@ -46,6 +49,24 @@ void* AllouerMemoireGrande(size_t ATaille) {
   // Only a hint: refused where the kernel has no huge pages.
   ::madvise(reinterpret_cast<void*>(LDebut), LTaille, MADV_HUGEPAGE);
   return reinterpret_cast<void*>(LDebut);
+}
+
+void PeuplerMemoireGrande(void* AMemoire, size_t ATaille) {
+  constexpr size_t KPageOrdinaire = 4096;
+  if (!AMemoire || ATaille < 4 * KTailleMemoireGrande) return;
+  // A zero written where there is one: one store per ordinary page, which
+  // faults in the huge page that holds it, or that page alone.
+  auto* LOctets = static_cast<volatile unsigned char*>(AMemoire);
+  const size_t LPages = (ATaille + KTailleMemoireGrande - 1) / KTailleMemoireGrande;
+  auto Peupler = [&](size_t ADebut, size_t AFin) {
+    const size_t LFin = std::min(ATaille, AFin * KTailleMemoireGrande);
+    for (size_t o = ADebut * KTailleMemoireGrande; o < LFin; o += KPageOrdinaire) LOctets[o] = 0;
+  };
+  try {
+    PourTranches(LPages, 1, Peupler);
+  } catch (...) {
+    // Only a help (no thread to be had): the filling faults the rest in.
+  }
 }
 
 void ConseillerPagesGrandes(void* AMemoire, size_t ATaille) noexcept {

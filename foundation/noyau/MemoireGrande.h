@@ -26,6 +26,12 @@ inline constexpr size_t KTailleMemoireGrande = size_t(2) << 20;
 void* AllouerMemoireGrande(size_t ATaille);
 // Frees a block of AllouerMemoireGrande given its size (nothing for null).
 void LibererMemoireGrande(void* AMemoire, size_t ATaille) noexcept;
+// Faults in, on several threads, the pages of a block of AllouerMemoireGrande
+// that is about to be filled whole (before anything is written in it): the
+// kernel then clears them there, not on the thread that fills the block,
+// which on a virtual machine costs more than the filling itself. The block
+// stays zeroed. Nothing below a few huge pages, where one thread is as fast.
+void PeuplerMemoireGrande(void* AMemoire, size_t ATaille);
 // Marks for huge pages the huge pages lying wholly inside a large buffer
 // allocated elsewhere (a byte vector's reserved room), before its pages are
 // first touched. Only a hint; nothing below KTailleMemoireGrande.

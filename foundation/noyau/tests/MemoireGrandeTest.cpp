@@ -4,6 +4,8 @@
 #include "foundation/noyau/MemoireGrande.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -39,6 +41,30 @@ TEST(MemoireGrande, BlocRenduPuisRepris) {
     std::fill(p, p + LTaille, static_cast<unsigned char>(0xAB));
     LibererMemoireGrande(p, LTaille);
   }
+}
+
+// Faulted in ahead on several threads, a block is resident, still zeroed and
+// writable; below a few huge pages nothing is done, and no size is refused.
+TEST(MemoireGrande, BlocPeupleDAvance) {
+  const long LPageSysteme = ::sysconf(_SC_PAGESIZE);
+  ASSERT_GT(LPageSysteme, 0);
+  for (const size_t LTaille : {size_t(0), size_t(100), 5 * KTailleMemoireGrande + 12345}) {
+    SCOPED_TRACE(LTaille);
+    auto* p = static_cast<unsigned char*>(AllouerMemoireGrande(LTaille));
+    PeuplerMemoireGrande(p, LTaille);
+    if (LTaille >= 4 * KTailleMemoireGrande) {
+      const size_t LPages = (LTaille + size_t(LPageSysteme) - 1) / size_t(LPageSysteme);
+      std::vector<unsigned char> LPresentes(LPages);
+      ASSERT_EQ(::mincore(p, LTaille, LPresentes.data()), 0);
+      EXPECT_TRUE(std::all_of(LPresentes.begin(), LPresentes.end(), [](unsigned char c) { return (c & 1) != 0; }));
+    }
+    const size_t n = std::max<size_t>(LTaille, 1);
+    EXPECT_TRUE(std::all_of(p, p + n, [](unsigned char c) { return c == 0; }));
+    p[n - 1] = 3;
+    EXPECT_EQ(p[n - 1], 3);
+    LibererMemoireGrande(p, LTaille);
+  }
+  PeuplerMemoireGrande(nullptr, 8 * KTailleMemoireGrande);
 }
 
 // A vector growing across the boundary keeps its elements; a copy holds its own.
