@@ -723,14 +723,17 @@ void TIndexComparaison_::DebutChargement(int32_t ANombrePrevu) {
   FDoublonDiffere = false;
   FEmpreintesActives = (FEmpreinteCles || !FChampsEmpreinte.empty()) && EstUniformeUnique() &&
                        !UniciteParIndexHache() && FListe.Count() == 0 && FEnAttente.Count() == 0;
+  FPrevusChargement = 0;
   if (ANombrePrevu <= 0) return;
   // As the article blocks: a forecast only reserves up to 2^20 at once.
   const size_t LPrevus = std::min<size_t>(static_cast<size_t>(ANombrePrevu), size_t(1) << 20);
+  FPrevusChargement = LPrevus;
   if (!FChampsTri.empty()) {
     if (Table()->NbArticles() == 0) FCles.LibererReservesInutilisees();
     FCles.Reserver(static_cast<size_t>(Table()->NbArticles()) + LPrevus);
   }
-  if (FEmpreintesActives) DimensionnerEmpreintes(LPrevus);
+  // The fingerprints' table is sized for the forecast by its first entry: a
+  // loader that puts the checks off from its first article never needs it.
 }
 
 void TIndexComparaison_::FinChargement(bool AConstruire) {
@@ -902,7 +905,8 @@ void TIndexComparaison_::AjouterEmpreinte(uint64_t AEmpreinte, uint32_t ANumero)
     std::vector<uint64_t, TAllocateurMemoireGrande<uint64_t>> LAnciennes;
     LAnciennes.swap(FEmpreintes);
     const size_t LAnciennesPlaces = PlacesEmpreintes(LAnciennes.size());
-    DimensionnerEmpreintes(std::max<size_t>(512, LAnciennesPlaces));
+    DimensionnerEmpreintes(
+        std::max<size_t>({512, LAnciennesPlaces, LAnciennes.empty() ? FPrevusChargement : 0}));
     for (size_t k = 0; k < LAnciennesPlaces; ++k) {
       const auto n = static_cast<uint32_t>(LAnciennes[k]);
       if (n != 0) AjouterEmpreinte(Empreinte(Rec(n), FCles.Cles(n).Bloc.get()), n);

@@ -479,6 +479,8 @@ class TIndexComparaison_ : public TIndexXi {
   bool FDifferes = false;
   std::vector<uint32_t> FNumerosDifferes;
   bool FDoublonDiffere = false;
+  // The articles that the load's beginning announced.
+  size_t FPrevusChargement = 0;
 };
 
 // The index that a reference declaration creates when its table has none on
