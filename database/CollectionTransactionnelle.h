@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <utility>
@@ -528,6 +529,16 @@ class TEnsemble_Transactionnel : public TCollection_Transactionnelle<T, S> {
     if (p < this->Count() && this->GetVal(p) == AValeur) return false;
     this->InsererA(p, AValeur);
     return true;
+  }
+  // Values that increase from above the last one are appended at once;
+  // others are added one by one.
+  void AddRange(std::span<const T> AValeurs) {
+    const bool LALaFin = AValeurs.empty() || this->Count() == 0 || this->Last() < AValeurs.front();
+    if (LALaFin && std::adjacent_find(AValeurs.begin(), AValeurs.end(), std::greater_equal<T>()) == AValeurs.end()) {
+      this->AjouterFin(AValeurs);
+      return;
+    }
+    for (const T& v : AValeurs) Add(v);
   }
   bool Contains(T AValeur) const { return Find(AValeur) >= 0; }
   // The value's position, or -(insertion position) - 1 when absent.

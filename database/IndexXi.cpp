@@ -710,6 +710,36 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   }
 }
 
+bool TIndexComparaison_::AccepteCreationEnBloc(std::span<const void* const> AEnregistrements) {
+  // What AvantCreation then ApresCreation would do for each record: only
+  // entries put off, in a load that puts them off...
+  if (FDifferes || FIdentsDifferes) {
+    if (Table()->EnTransaction()) return false;
+    if (EstUniforme()) return Mode(nullptr) == modeUnique;
+    for (const void* r : AEnregistrements)
+      if (Mode(r) != modeUnique) return false;
+    return true;
+  }
+  // ... or, with no keys to compute, records left out and entries not
+  // unique, which wait to be placed.
+  if (!FChampsTri.empty() || FEmpreintesActives) return false;
+  for (const void* r : AEnregistrements)
+    if (Mode(r) == modeUnique) return false;
+  return true;
+}
+
+void TIndexComparaison_::ApresCreationEnBloc(uint32_t APremier, std::span<const void* const> AEnregistrements) {
+  std::vector<uint32_t> LEntrees;
+  LEntrees.reserve(AEnregistrements.size());
+  const bool LUniforme = EstUniforme();
+  const bool LTous = LUniforme && Mode(nullptr) != modeNonIndexe;
+  for (size_t k = 0; k < AEnregistrements.size(); ++k)
+    if (LTous || (!LUniforme && Mode(AEnregistrements[k]) != modeNonIndexe))
+      LEntrees.push_back(static_cast<uint32_t>(APremier + k));
+  if (FDifferes) FNumerosDifferes.insert(FNumerosDifferes.end(), LEntrees.begin(), LEntrees.end());
+  FEnAttente.AddRange(LEntrees);
+}
+
 bool TIndexComparaison_::UniciteParIndexHache() const {
   if (!EstUniformeUnique() || !FComparateur || !Table()->IndexHache()) return false;
   const auto& c = FComparateur->Comparateurs();

@@ -101,6 +101,7 @@ class TIndexCreation_ : public TIndexXi {
   int32_t RangDeNumero(uint32_t ANumero) override;
   std::vector<uint32_t> ListeNumeros() override;
   int32_t NbNumeros() override;
+  bool AccepteCreationEnBloc(std::span<const void* const>) override { return true; }
   std::unique_ptr<TCopieHookXi> InitTrans() override { return nullptr; }
   void Rollback(TCopieHookXi*) override {}
   void Commit(TCopieHookXi*) override {}
@@ -272,6 +273,10 @@ class TIndexComparaison_ : public TIndexXi {
   // is a creation that would have been refused.
   bool DiffererControles() override;
   bool RefusDiffere() const override { return FDoublonDiffere; }
+  // In bulk: entries that wait, unchecked (put off, or not unique), and
+  // records that the index leaves out, where no key is kept.
+  bool AccepteCreationEnBloc(std::span<const void* const> AEnregistrements) override;
+  void ApresCreationEnBloc(uint32_t APremier, std::span<const void* const> AEnregistrements) override;
   std::unique_ptr<TCopieHookXi> InitTrans() override;
   void Rollback(TCopieHookXi* ACopie) override;
   void Commit(TCopieHookXi* ACopie) override;

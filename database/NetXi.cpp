@@ -402,22 +402,55 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
   int64_t LPosition = AFlux->GetPosition();
   // The articles of a converted lot created in file order; false when one
   // must be read again one by one.
+  auto CreerUn = [&](TLot& ALot, size_t k) {
+    if (LDemander && ApresCreationLectureNeutre()) {
+      LDifferes = FTable->DiffererControlesChargement();
+      LDemander = false;
+      LDeplacer = true;
+    }
+    void* m = ALot.Memoires[k];
+    const uint32_t LIdent = IdentDe(FTable, m);
+    if (LIdent == 0) return false;
+    if (LIdent > FTable->DernierIdent()) FTable->SetDernierIdent(LIdent);
+    const uint32_t LNumero = LDeplacer ? FTable->DoCreerDeplace(m) : FTable->DoCreer(m);
+    if (LNumero == 0) return false;
+    IPtr<IErreur> e;
+    ApresCreationLecture(ALot.Stockes[k], LNumero, e, m);
+    return !e;
+  };
+  // Once the records are moved, runs of them go to the table at once, which
+  // takes them as one by one or leaves them to be.
+  constexpr size_t KSerie = 512;
+  std::vector<void*> LSerie;
   auto Creer = [&](TLot& ALot) {
-    for (size_t k = 0; k < ALot.Nombre; ++k) {
-      if (LDemander && ApresCreationLectureNeutre()) {
-        LDifferes = FTable->DiffererControlesChargement();
-        LDemander = false;
-        LDeplacer = true;
+    for (size_t k = 0; k < ALot.Nombre;) {
+      if (!LDeplacer) {
+        if (!CreerUn(ALot, k++)) return false;
+        continue;
       }
-      void* m = ALot.Memoires[k];
-      const uint32_t LIdent = IdentDe(FTable, m);
-      if (LIdent == 0) return false;
-      if (LIdent > FTable->DernierIdent()) FTable->SetDernierIdent(LIdent);
-      const uint32_t LNumero = LDeplacer ? FTable->DoCreerDeplace(m) : FTable->DoCreer(m);
-      if (LNumero == 0) return false;
-      IPtr<IErreur> e;
-      ApresCreationLecture(ALot.Stockes[k], LNumero, e, m);
-      if (e) return false;
+      const size_t LFin = std::min(ALot.Nombre, k + KSerie);
+      LSerie.clear();
+      uint32_t LIdentMax = 0;
+      for (size_t j = k; j < LFin; ++j) {
+        void* m = ALot.Memoires[j];
+        const uint32_t LIdent = IdentDe(FTable, m);
+        if (LIdent == 0) break;
+        LIdentMax = std::max(LIdentMax, LIdent);
+        LSerie.push_back(m);
+      }
+      uint32_t LPremier = 0;
+      if (LSerie.size() == LFin - k) LPremier = FTable->DoCreerEnBlocDeplace(LSerie);
+      if (LPremier != 0 && LIdentMax > FTable->DernierIdent()) FTable->SetDernierIdent(LIdentMax);
+      if (LPremier == 0) {
+        for (; k < LFin; ++k)
+          if (!CreerUn(ALot, k)) return false;
+        continue;
+      }
+      for (; k < LFin; ++k) {
+        IPtr<IErreur> e;
+        ApresCreationLecture(ALot.Stockes[k], LPremier++, e, ALot.Memoires[k]);
+        if (e) return false;
+      }
     }
     return true;
   };

@@ -127,6 +127,14 @@ uint32_t TXiCourant::DoCreer(const void* AEnregistrement) {
   return n;
 }
 
+uint32_t TXiCourant::DoCreerEnBlocDeplace(std::span<void* const> AEnregistrements) {
+  const uint32_t n = TCustomXi::DoCreerEnBlocDeplace(AEnregistrements);
+  if (n == 0) return 0;
+  if (FGestionCourant) FGestionCourant->FIndexCourant = nullptr;
+  SetDernierResultatThread(TCustomXi::DernierResultat());
+  return n;
+}
+
 bool TXiCourant::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
   const bool r = TCustomXi::DoModifier(ANumero, AEnregistrement);
   if (TGestionCourant_* g = FGestionCourant.get()) {

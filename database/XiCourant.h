@@ -87,6 +87,7 @@ class TXiCourant : public TCustomXi {
   static void SetDernierResultatThread(int32_t AResultat);
 
   uint32_t DoCreer(const void* AEnregistrement) override;
+  uint32_t DoCreerEnBlocDeplace(std::span<void* const> AEnregistrements) override;
   bool DoModifier(uint32_t ANumero, const void* AEnregistrement) override;
   bool DoSupprimer(uint32_t ANumero) override;
   void Rollback() override;

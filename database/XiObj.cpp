@@ -369,6 +369,51 @@ uint32_t TCustomXi::DoCreer(const void* AEnregistrement) {
   return n;
 }
 
+uint32_t TCustomXi::DoCreerEnBlocDeplace(std::span<void* const> AEnregistrements) {
+  FHookRefusant = nullptr;
+  // Numbers in turn from the end of the list, no level to journal in.
+  if (AEnregistrements.empty() || EnTransaction() || FInfosTransaction || FNumerosLibres.Count() != 0 ||
+      FListeArticles.Count() != FNbArticles || !FDescription.Deplacer ||
+      AEnregistrements.size() > size_t(INT32_MAX - FNbArticles))
+    return 0;
+  const void* const* LSources = AEnregistrements.data();
+  for (const auto& h : FHooks)
+    if (!h->AccepteCreationEnBloc({LSources, AEnregistrements.size()})) return 0;
+  const auto LPremier = static_cast<uint32_t>(FNbArticles + 1);
+  std::vector<const void*> LCrees;
+  LCrees.reserve(AEnregistrements.size());
+  // The hooks learn of the articles made, on a failure too.
+  const auto Annoncer = [&] {
+    if (LCrees.empty()) return;
+    for (const auto& h : FHooks) h->ApresCreationEnBloc(LPremier, LCrees);
+    FDernierResultat = CResultatCreation;
+  };
+  try {
+    for (void* r : AEnregistrements) {
+      auto* a = static_cast<TArticleXi_*>(FAllocateurArticles.AllouerObjet());
+      void* LEnregistrement = FDescription.Enregistrement(a);
+      FDescription.Deplacer(r, LEnregistrement);
+      try {
+        FListeArticles.Append(a);
+      } catch (...) {
+        LibererArticle(a);
+        throw;
+      }
+      a->FNumero = static_cast<uint32_t>(++FNbArticles);
+      LCrees.push_back(LEnregistrement);
+      if (FIndexHache) {
+        a->FCleHachee = CleHachee(a);
+        FIndexHache->Ajouter(a->FCleHachee, a->FNumero);
+      }
+    }
+  } catch (...) {
+    Annoncer();
+    throw;
+  }
+  Annoncer();
+  return LPremier;
+}
+
 uint32_t TCustomXi::DoCreerDeplace(void* AEnregistrement) {
   struct TFin {
     bool& f;

@@ -271,6 +271,20 @@ class THookXi : public TObjetInterfacable {
   virtual bool DiffererControles() { return false; }
   // A creation whose check was put off would have been refused.
   virtual bool RefusDiffere() const { return false; }
+  // A creation in bulk (TCustomXi::DoCreerEnBlocDeplace) of articles with
+  // these records, numbered in turn: whether the hook would take each one
+  // with no check that may refuse it and nothing done but what
+  // ApresCreationEnBloc does. Then ApresCreationEnBloc stands for its
+  // ApresCreation of each, given the records in place. A hook that does
+  // nothing at a creation accepts; the others refuse unless they say.
+  virtual bool AccepteCreationEnBloc(std::span<const void* const> AEnregistrements) {
+    (void)AEnregistrements;
+    return false;
+  }
+  virtual void ApresCreationEnBloc(uint32_t APremier, std::span<const void* const> AEnregistrements) {
+    (void)APremier;
+    (void)AEnregistrements;
+  }
   // A transaction level becomes real on the table: the hook's copy for it, or
   // none; Commit and Rollback receive it back.
   virtual std::unique_ptr<TCopieHookXi> InitTrans() = 0;
@@ -314,11 +328,19 @@ class TCustomXi : public TObjetInterfacable {
   explicit TCustomXi(const TDescriptionEnregistrement& ADescription);
 
   // --- Changes (unchecked: result codes in DernierResultat).
-  // The new article number, or 0 when a hook refused.
+  // The new article number, or 0 when a hook refused. A class that
+  // overrides it overrides DoCreerEnBlocDeplace too.
   virtual uint32_t DoCreer(const void* AEnregistrement);
   // As DoCreer, the record moved into the article rather than copied once the
   // hooks have approved it: it is then left valid, its value unspecified.
   uint32_t DoCreerDeplace(void* AEnregistrement);
+  // The articles of the records, created in turn as DoCreerDeplace of each
+  // would where every hook approves, and numbered in turn from the one
+  // given back; 0, nothing created, when a transaction level is open, a
+  // number is free, or a hook would treat a record on its own
+  // (THookXi::AccepteCreationEnBloc): the caller then creates them one by
+  // one.
+  virtual uint32_t DoCreerEnBlocDeplace(std::span<void* const> AEnregistrements);
   virtual bool DoModifier(uint32_t ANumero, const void* AEnregistrement);
   // False when the number is not an article, or when a hook refuses (the
   // table then stays unchanged and the hook is the refusing hook).
@@ -582,6 +604,7 @@ class TWrapperCollection : public THookXi {
   TWrapperCollection(TCustomXi* ATable, TEnsembleNumerosArticles* AEnsemble);
   void ApresSuppression(uint32_t ANumero) override;
   void Vider() override;
+  bool AccepteCreationEnBloc(std::span<const void* const>) override { return true; }
   std::unique_ptr<TCopieHookXi> InitTrans() override;
   void Rollback(TCopieHookXi* ACopie) override;
   void Commit(TCopieHookXi* ACopie) override;

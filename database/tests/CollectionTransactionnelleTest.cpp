@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "database/CollectionTransactionnelle.h"
 #include "database/Ressources.h"
@@ -108,6 +109,35 @@ TEST(CollectionTransactionnelle, EnsembleTrie) {
     EXPECT_EQ(x.Message(), Charger(RS_ListeNonTriee));
   }
   EXPECT_TRUE(e.IsEqual({4, 6}));  // the values accepted so far
+}
+
+// Values added together: appended at once when they rise from above the
+// last, otherwise placed and de-duplicated as by Add; a level takes either
+// back.
+TEST(CollectionTransactionnelle, EnsembleAjoutsGroupes) {
+  struct TCas {
+    const char* Nom;
+    std::vector<uint32_t> Avant, Ajouts, Apres;
+  };
+  const TCas LCas[] = {
+      {"above the last", {2, 5}, {6, 9, 12}, {2, 5, 6, 9, 12}},
+      {"into an empty set", {}, {3, 4}, {3, 4}},
+      {"nothing", {2}, {}, {2}},
+      {"the last again", {2, 5}, {5, 7}, {2, 5, 7}},
+      {"below the last", {2, 5}, {3, 8}, {2, 3, 5, 8}},
+      {"not rising", {2}, {9, 7, 9}, {2, 7, 9}},
+  };
+  for (const TCas& c : LCas) {
+    TEnsemble e;
+    e.AssignSorted(c.Avant);
+    e.InitTrans();
+    e.AddRange(c.Ajouts);
+    EXPECT_TRUE(e.IsEqual(c.Apres)) << c.Nom;
+    e.Rollback();
+    EXPECT_TRUE(e.IsEqual(c.Avant)) << c.Nom;
+    e.AddRange(c.Ajouts);
+    EXPECT_TRUE(e.IsEqual(c.Apres)) << c.Nom << ", no level";
+  }
 }
 
 TEST(CollectionTransactionnelle, SansNiveauRienNeChange) {

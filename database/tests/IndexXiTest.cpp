@@ -40,10 +40,13 @@ TS_DECRIRE_RECORD(TypeNomEssai, (Ident, Nom, Archive, Groupe, Date))
 class TXiChargementEssai : public TXiClientServeur<TypeNomEssai> {
  public:
   TS_CLASSE(TXiChargementEssai, TXiClientServeur<TypeNomEssai>)
-  explicit TXiChargementEssai(bool AIdentsRepetes) : FIdentsRepetes(AIdentsRepetes) {
+  // AEnBloc: the first three indexes only, which can take creations in
+  // bulk.
+  explicit TXiChargementEssai(bool AIdentsRepetes, bool AEnBloc = false) : FIdentsRepetes(AIdentsRepetes) {
     DeclarerIndex(true, {u"Nom"});
     DeclarerIndex(false, {u"Groupe"});
     DeclarerIndexFiltre({u"Date"}, CreerFiltreIndex(u"!Archive", true));
+    if (AEnBloc) return;
     // Unique keys whose exact part (the group) is shared by many.
     DeclarerIndex(true, {u"Groupe", u"Date"});
     DeclarerIndex(false, {u"!Nom"});
@@ -691,6 +694,22 @@ TEST(IndexXi, NomChangeEnPlaceGardeSaPlaceAvecSesNouvellesCles) {
 // "v" empties the table; "[", "+", "-" open, commit, roll back a level.
 // With ABulk, "(" begins a bulk load, ")" ends it, "!" gives it up and "*"
 // asks the hooks to put off their checks; without, they do nothing. Returns what the step answered.
+// The record of a creation step ("cI...").
+TypeNomEssai EnregistrementDeJeton(const std::string& AJeton) {
+  const auto Nombre = [&](size_t ADe) { return static_cast<uint32_t>(std::stoul(AJeton.substr(ADe))); };
+  TypeNomEssai r;
+  r.Ident = Nombre(1);
+  const size_t n = AJeton.find('n');
+  const size_t u = AJeton.find('u');
+  r.Nom = n != std::string::npos   ? u"Nom" + U(std::to_string(Nombre(n + 1)))
+          : u != std::string::npos ? u"NOM" + U(std::to_string(Nombre(u + 1)))
+                                   : u"Nom" + U(std::to_string(r.Ident));
+  r.Archive = AJeton.back() == 'a';
+  r.Groupe = r.Ident % 3;
+  r.Date = r.Ident;
+  return r;
+}
+
 std::string PasChargement(TXiChargementEssai& t, const std::string& AJeton, bool ABulk) {
   const auto Hook = [&] {
     const auto h = t.Hooks();
@@ -701,16 +720,7 @@ std::string PasChargement(TXiChargementEssai& t, const std::string& AJeton, bool
   const auto Nombre = [&](size_t ADe) { return static_cast<uint32_t>(std::stoul(AJeton.substr(ADe))); };
   switch (AJeton[0]) {
     case 'c': {
-      TRec r;
-      r.Ident = Nombre(1);
-      const size_t n = AJeton.find('n');
-      const size_t u = AJeton.find('u');
-      r.Nom = n != std::string::npos   ? u"Nom" + U(std::to_string(Nombre(n + 1)))
-              : u != std::string::npos ? u"NOM" + U(std::to_string(Nombre(u + 1)))
-                                       : u"Nom" + U(std::to_string(r.Ident));
-      r.Archive = AJeton.back() == 'a';
-      r.Groupe = r.Ident % 3;
-      r.Date = r.Ident;
+      TRec r = EnregistrementDeJeton(AJeton);
       const uint32_t LNumero = t.DoCreer(&r);
       return std::to_string(LNumero) + "/" + std::to_string(t.DernierResultat()) + "/" + Hook();
     }
@@ -918,6 +928,74 @@ TEST(IndexXi, ControlesDifferesCommeArticleParArticle) {
       EXPECT_FALSE(b.RefusDifferes()) << c.Nom;
     }
     EXPECT_EQ(EtatChargement(a), EtatChargement(b)) << c.Nom;
+  }
+}
+
+// Runs of records given to the table at once: it takes them where every
+// index would take each one unchecked, and the answers, the checks at the
+// load's end and the table and its indexes are then those of the records
+// created one by one; elsewhere it takes none.
+TEST(IndexXi, CreationEnBlocCommeArticleParArticle) {
+  struct TCas {
+    const char* Nom;
+    std::string Avant;
+    std::vector<std::string> Serie;
+    bool Prise;
+    std::string Apres;
+    bool Refus;
+  };
+  std::vector<std::string> LArchives;
+  for (uint32_t k = 2; k <= 700; ++k) LArchives.push_back("c" + std::to_string(k) + "a");
+  const std::vector<std::string> LTrois = {"c2a", "c3a", "c4a"};
+  const TCas LCas[] = {
+      {"in a load whose checks are put off", "( c1 *", LArchives, true, ") c701n2 c702", false},
+      {"the free number taken again first", "c1 d1 ( c2 *", {"c3a", "c4a"}, true, ")", false},
+      {"a name repeated, told at the end", "( c1 *", {"c2a", "c3n2a", "c4a"}, true, ")", true},
+      {"an Ident repeated, told at the end", "( c1 *", {"c2a", "c2n7a"}, true, ")", true},
+      {"a record that an index checks", "( c1 *", {"c2a", "c3", "c4a"}, false, ")", false},
+      {"a transaction level open", "( c1 * [", LTrois, false, "+ )", false},
+      {"a number free", "c10 c11 d1 d2 ( c9 *", LTrois, false, ")", false},
+      {"into a table already filled", "c10 c11 ( c9 *", LTrois, false, ")", false},
+      {"checks not put off", "( c1", LTrois, false, ")", false},
+      {"outside a load", "c1", LTrois, false, "c5", false},
+  };
+  for (const TCas& c : LCas) {
+    TPtr LUn(CreerNonCompte<TXiChargementEssai>(false, true));
+    TPtr LBloc(CreerNonCompte<TXiChargementEssai>(false, true));
+    auto& a = static_cast<TXiChargementEssai&>(*LUn);
+    auto& b = static_cast<TXiChargementEssai&>(*LBloc);
+    auto Script = [&](const std::string& AScript) {
+      std::istringstream LFlux(AScript);
+      for (std::string LJeton; LFlux >> LJeton;)
+        ASSERT_EQ(PasChargement(a, LJeton, true), PasChargement(b, LJeton, true)) << c.Nom << ": " << LJeton;
+    };
+    Script(c.Avant);
+    std::vector<TRec> LUnParUn, LEnBloc;
+    for (const std::string& j : c.Serie) {
+      LUnParUn.push_back(EnregistrementDeJeton(j));
+      LEnBloc.push_back(EnregistrementDeJeton(j));
+    }
+    std::vector<void*> LPointeurs;
+    for (TRec& r : LEnBloc) LPointeurs.push_back(&r);
+    const uint32_t LPremier = b.DoCreerEnBlocDeplace(LPointeurs);
+    EXPECT_EQ(LPremier != 0, c.Prise) << c.Nom;
+    if (LPremier == 0) {
+      EXPECT_EQ(b.NbArticles(), a.NbArticles()) << c.Nom << ": nothing created";
+      for (TRec& r : LEnBloc) b.DoCreerDeplace(&r);
+    }
+    for (size_t k = 0; k < LUnParUn.size(); ++k) {
+      const uint32_t n = a.DoCreerDeplace(&LUnParUn[k]);
+      if (LPremier != 0) {
+        EXPECT_EQ(n, LPremier + k) << c.Nom;
+        EXPECT_EQ(b.DernierResultat(), a.DernierResultat()) << c.Nom;
+      }
+    }
+    Script(c.Apres);
+    EXPECT_EQ(b.RefusDifferes(), c.Refus) << c.Nom;
+    EXPECT_EQ(a.RefusDifferes(), c.Refus) << c.Nom;
+    EXPECT_EQ(a.DernierIdent(), b.DernierIdent()) << c.Nom;
+    // A refusal put off: the loader reads the table again one by one.
+    if (!c.Refus) EXPECT_EQ(EtatChargement(a), EtatChargement(b)) << c.Nom;
   }
 }
 

@@ -83,6 +83,10 @@ class TXiSco : public TXiClientServeur<T> {
     VerifierThread();
     return TXiClientServeur<T>::DoCreer(AEnregistrement);
   }
+  uint32_t DoCreerEnBlocDeplace(std::span<void* const> AEnregistrements) override {
+    VerifierThread();
+    return TXiClientServeur<T>::DoCreerEnBlocDeplace(AEnregistrements);
+  }
   bool DoModifier(uint32_t ANumero, const void* AEnregistrement) override {
     VerifierThread();
     return TXiClientServeur<T>::DoModifier(ANumero, AEnregistrement);
