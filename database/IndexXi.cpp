@@ -1223,16 +1223,41 @@ bool TIndexComparaison_::TrierEnAttenteUnTexte(std::vector<uint32_t>& ANumeros) 
 bool TIndexComparaison_::PlacerDansLOrdre() {
   // The pending numbers increase: their entries are in the index's order when
   // each key is above the previous one, or equal to it with a mode not below.
-  std::vector<uint32_t> LNumeros;
-  LNumeros.reserve(static_cast<size_t>(FEnAttente.Count()));
-  TSonde LSondePrecedente{};
-  TypeModeIndexation LModePrecedent = modeNonIndexe;
   // Keys of integers only are compared packed, as TrierEnAttente sorts them.
   std::vector<TChampEntier> LEntiers;
   const bool LPacquees = FChampsTri.empty() && ChampsEntiersDuComparateur(FComparateur.get(), FComparaison,
                                                                           FContexteComparaison, LEntiers);
+  // Many entries of one mode (the Idents read from a file): each pair of
+  // neighbours is compared on several threads.
+  const std::span<const uint32_t> LEnAttente = FEnAttente.Stockage().Vue();
+  if (LPacquees && LEnAttente.size() >= 2 * 16384 && EstUniforme() && Mode(nullptr) != modeNonIndexe) {
+    std::atomic<bool> LDesordre{false}, LAbsent{false};
+    PourTranches(LEnAttente.size() - 1, 16384, [&](size_t ADebut, size_t AFin) {
+      for (size_t k = ADebut; k < AFin && !LDesordre.load(std::memory_order_relaxed); ++k) {
+        const void* a = Rec(LEnAttente[k]);
+        const void* b = Rec(LEnAttente[k + 1]);
+        if (!a || !b) {
+          LAbsent = true;
+          return;
+        }
+        const TCleEntiers x = CleEntiers(LEntiers, a), y = CleEntiers(LEntiers, b);
+        if (x.Haut != y.Haut ? x.Haut > y.Haut : x.Bas > y.Bas) LDesordre = true;
+      }
+    });
+    if (LDesordre) return false;
+    // Entries of missing articles are left out one by one, below.
+    if (!LAbsent) {
+      FListe.AppendRange(LEnAttente);
+      FEnAttente.Clear();
+      return true;
+    }
+  }
+  std::vector<uint32_t> LNumeros;
+  LNumeros.reserve(LEnAttente.size());
+  TSonde LSondePrecedente{};
+  TypeModeIndexation LModePrecedent = modeNonIndexe;
   TCleEntiers LClePrecedente;
-  for (uint32_t n : FEnAttente.Stockage().Vue()) {
+  for (uint32_t n : LEnAttente) {
     const void* r = Rec(n);
     if (!r) continue;
     const TypeModeIndexation m = Mode(r);

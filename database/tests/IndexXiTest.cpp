@@ -814,7 +814,20 @@ TEST(IndexXi, ChargementGroupeEgalAuChargementArticleParArticle) {
     for (uint32_t i : LIdents) LAuDela += " c" + std::to_string(i) + "n" + std::to_string(i % 1300);
     LAuDela += " )";
   }
+  // Enough Idents to be checked in order on several threads: in order, or
+  // out of it once, where two slices meet (the pair of the 19,999th and the
+  // 20,000th of 40,000 entries, cut in two).
+  auto Suite = [](uint32_t ANombre, uint32_t AEchange) {
+    std::string r = "(";
+    for (uint32_t k = 1; k <= ANombre; ++k) {
+      const uint32_t i = k == AEchange ? k + 1 : k == AEchange + 1 ? k - 1 : k;
+      r += " c" + std::to_string(i);
+    }
+    return r + " )";
+  };
   const TCas LCas[] = {
+      {"many in Ident order", false, Suite(40000, 0)},
+      {"many, two swapped", false, Suite(40000, 19999)},
       {"in Ident order", false, "( c1 c2 c3 c4 c5 ) c6"},
       {"in reverse order", false, "( c5 c4 c3 c2 c1 ) c6"},
       {"repeated Idents refused", false, "( c1 c2 c2 c3 c1 c4 ) c4"},
