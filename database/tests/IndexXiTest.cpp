@@ -1008,7 +1008,9 @@ TEST(IndexXi, CreationEnBlocCommeArticleParArticle) {
     EXPECT_EQ(a.RefusDifferes(), c.Refus) << c.Nom;
     EXPECT_EQ(a.DernierIdent(), b.DernierIdent()) << c.Nom;
     // A refusal put off: the loader reads the table again one by one.
-    if (!c.Refus) EXPECT_EQ(EtatChargement(a), EtatChargement(b)) << c.Nom;
+    if (!c.Refus) {
+      EXPECT_EQ(EtatChargement(a), EtatChargement(b)) << c.Nom;
+    }
   }
 }
 
