@@ -6,9 +6,13 @@
 #include "database/FichierNetBase.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <exception>
+#include <mutex>
 #include <new>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "database/InfosNetBase.h"
@@ -503,12 +507,14 @@ void TFichierNetBase::LireCommandes(IPtr<IErreur>& AErreur) {
 // Writing.
 
 // Sends a growing image to the temporary file of a full write. Each sending
-// writes what changed or was added since the previous one (the image tells
-// where its changes start, a section's size filled in afterwards included);
-// between sections, a sending waits until KEnvoiMinimal bytes were added.
-// The first failure ends the sending and removes the temporary file; the
-// build goes on (its own errors come first), and the end of the write then
-// raises that failure as the copy of a whole image would.
+// writes what the image added since the previous one, and below that the runs
+// it changed (a section's size filled in afterwards); a sending waits until
+// KEnvoiMinimal bytes were added. A section that makes a run of bytes apart
+// from the image (a table's slices) may have them sent by a thread of its
+// own meanwhile: the suite, which any other sending waits for. The first
+// failure ends the sending and removes the temporary file; the build goes on
+// (its own errors come first), and the end of the write then raises that
+// failure as the copy of a whole image would.
 class TFichierNetBase::TEnvoiImage {
  public:
   static constexpr int64_t KEnvoiMinimal = int64_t(256) << 10;
@@ -518,7 +524,10 @@ class TFichierNetBase::TEnvoiImage {
         FTemporaire(AActuel.GetNomFichier() + u".tmp"),
         FMode(AActuel.GetMode()),
         FClasse(AActuel.GetClasseFormatter()) {}
-  ~TEnvoiImage() { Abandonner(); }
+  ~TEnvoiImage() {
+    ArreterSuite();
+    Abandonner();
+  }
   TEnvoiImage(const TEnvoiImage&) = delete;
   TEnvoiImage& operator=(const TEnvoiImage&) = delete;
 
@@ -527,27 +536,28 @@ class TFichierNetBase::TEnvoiImage {
   void EnvoyerSiAssez() {
     if (FImage.GetSize() - FEnvoye >= KEnvoiMinimal) Envoyer();
   }
-  // Never raises: a failure waits for Terminer.
-  void Envoyer() {
+  // Never raises: a failure waits for Terminer. Up to AFin only (within the
+  // image), when bytes past it are not the image's yet.
+  void Envoyer(int64_t AFin = INT64_MAX) {
+    AttendreSuite();
     if (FEchec) return;
     try {
-      if (!FFichier) FFichier = TFichierReseau::CreerTemporaire(FTemporaire, FMode, FClasse);
-      TStream* LFlux = FFichier->GetFlux();
-      const int64_t LTaille = FImage.GetSize();
-      const int64_t LDebut = std::min({FImage.PrendrePlusBasChange(), FEnvoye, LTaille});
-      if (LTaille < FEnvoye) LFlux->SetSize(LTaille);
-      if (LDebut != FEnvoye) LFlux->Seek(LDebut, soBeginning);
-      constexpr int64_t KBloc = int64_t(1) << 20;
-      const uint8_t* LOctets = FImage.Octets().data();
-      for (int64_t p = LDebut; p < LTaille; p += KBloc)
-        LFlux->WriteBuffer(LOctets + p, std::min(KBloc, LTaille - p));
+      TStream* LFlux = Flux();
+      const int64_t LTaille = std::min(FImage.GetSize(), AFin);
+      const std::vector<TMemoryStream::TPlage> LChanges = FImage.PrendreChanges();
+      if (LTaille < FEnvoye) FEnvoye = LTaille;
+      // Cut, or written past the image's end by a suite given up.
+      if (FFinFichier > LTaille) {
+        LFlux->SetSize(LTaille);
+        FFinFichier = LTaille;
+      }
+      for (const TMemoryStream::TPlage& p : LChanges)
+        if (std::max<int64_t>(p.Debut, 0) < std::min(p.Fin, FEnvoye))
+          EnvoyerPlage(*LFlux, std::max<int64_t>(p.Debut, 0), std::min(p.Fin, FEnvoye));
+      if (FEnvoye < LTaille) EnvoyerPlage(*LFlux, FEnvoye, LTaille);
       FEnvoye = LTaille;
-      // The disk writes them while the next sections are built.
-      if (auto* f = dynamic_cast<TFileStream*>(LFlux))
-        f->LancerEcritureDisque(LDebut, LTaille - LDebut);
     } catch (...) {
-      FEchec = std::current_exception();
-      Abandonner();
+      Echouer(std::current_exception());
     }
   }
   // The temporary file holding the whole image, once the last changes are
@@ -558,7 +568,150 @@ class TFichierNetBase::TEnvoiImage {
     return std::exchange(FFichier, nullptr);
   }
 
+  // The suite: the image is sent up to its position first (what lies past it
+  // is a margin of room not written yet); the pieces then go there, in the
+  // order given, where the image is to hold them. False, no suite, when the
+  // sending failed or went past the position.
+  bool OuvrirSuite() {
+    AttendreSuite();
+    const int64_t LPosition = FImage.GetPosition();
+    if (FEchec || FEnvoye > LPosition) return false;
+    if (FFinFichier > LPosition) Envoyer(LPosition);
+    if (FEchec) return false;
+    // What the file lacks below the position is copied for the thread,
+    // which makes the file and sends it first, even when the suite is
+    // given up: the pieces need not wait for either.
+    FSuite = std::make_unique<TSuite>();
+    auto Copier = [&](int64_t ADebut, int64_t AFin) {
+      const uint8_t* o = FImage.Octets().data();
+      FSuite->Avant.push_back({ADebut, std::vector<uint8_t>(o + ADebut, o + AFin)});
+    };
+    for (const TMemoryStream::TPlage& p : FImage.PrendreChanges())
+      if (std::max<int64_t>(p.Debut, 0) < std::min(p.Fin, FEnvoye))
+        Copier(std::max<int64_t>(p.Debut, 0), std::min(p.Fin, FEnvoye));
+    if (FEnvoye < LPosition) Copier(FEnvoye, LPosition);
+    FEnvoye = LPosition;
+    FSuite->Position = LPosition;
+    try {
+      FSuite->Fil = std::thread([this] { EnvoyerSuite(); });
+    } catch (...) {
+      // Those bytes counted as sent: the write fails.
+      FSuite.reset();
+      Echouer(std::current_exception());
+      return false;
+    }
+    return true;
+  }
+  // A piece of the suite, kept alive until sent.
+  void AjouterSuite(std::shared_ptr<const std::vector<uint8_t>> AOctets) {
+    if (!FSuite) return;
+    const std::lock_guard LVerrou(FSuite->Verrou);
+    FSuite->Total += int64_t(AOctets->size());
+    FSuite->Pieces.push_back(std::move(AOctets));
+    FSuite->Signal.notify_one();
+  }
+  // No piece follows. APlacee: the image holds them all after the position
+  // the suite started at, so they count as sent; else they are given up,
+  // the file cut at the next sending if they went past the image.
+  void FermerSuite(bool APlacee) {
+    if (!FSuite) return;
+    if (!APlacee) {
+      ArreterSuite();
+      return;
+    }
+    {
+      const std::lock_guard LVerrou(FSuite->Verrou);
+      FSuite->Fin = true;
+      FSuite->Signal.notify_one();
+      FEnvoye += FSuite->Total;
+    }
+  }
+
  private:
+  struct TSuite {
+    // The image's bytes sent first, at their places.
+    std::vector<std::pair<int64_t, std::vector<uint8_t>>> Avant;
+    std::thread Fil;
+    std::mutex Verrou;
+    std::condition_variable Signal;
+    std::deque<std::shared_ptr<const std::vector<uint8_t>>> Pieces;
+    int64_t Total = 0;     // bytes given
+    int64_t Position = 0;  // in the file, of the next piece
+    bool Fin = false;
+    bool Arret = false;
+    std::exception_ptr Echec;
+  };
+
+  TStream* Flux() {
+    if (!FFichier) FFichier = TFichierReseau::CreerTemporaire(FTemporaire, FMode, FClasse);
+    return FFichier->GetFlux();
+  }
+  // On the suite's thread: the file is its own until joined.
+  void EnvoyerSuite() {
+    TSuite& s = *FSuite;
+    try {
+      TStream* LFlux = Flux();
+      for (const auto& [LDebut, LOctets] : s.Avant) {
+        LFlux->Seek(LDebut, soBeginning);
+        LFlux->WriteBuffer(LOctets.data(), int64_t(LOctets.size()));
+        LancerEcritureDisque(*LFlux, LDebut, LDebut + int64_t(LOctets.size()));
+      }
+      LFlux->Seek(s.Position, soBeginning);
+      int64_t LLance = s.Position;
+      for (;;) {
+        std::shared_ptr<const std::vector<uint8_t>> LPiece;
+        {
+          std::unique_lock LVerrou(s.Verrou);
+          s.Signal.wait(LVerrou, [&] { return s.Arret || s.Fin || !s.Pieces.empty(); });
+          if (s.Arret || s.Pieces.empty()) break;
+          LPiece = std::move(s.Pieces.front());
+          s.Pieces.pop_front();
+        }
+        LFlux->WriteBuffer(LPiece->data(), int64_t(LPiece->size()));
+        s.Position += int64_t(LPiece->size());
+        if (s.Position - LLance >= KEnvoiMinimal) {
+          LancerEcritureDisque(*LFlux, LLance, s.Position);
+          LLance = s.Position;
+        }
+      }
+      LancerEcritureDisque(*LFlux, LLance, s.Position);
+    } catch (...) {
+      s.Echec = std::current_exception();
+    }
+  }
+  void AttendreSuite() {
+    if (!FSuite) return;
+    FSuite->Fil.join();
+    FFinFichier = std::max(FFinFichier, FSuite->Position);
+    std::exception_ptr LEchec = FSuite->Echec;
+    FSuite.reset();
+    if (LEchec) Echouer(LEchec);
+  }
+  void ArreterSuite() {
+    if (!FSuite) return;
+    {
+      const std::lock_guard LVerrou(FSuite->Verrou);
+      FSuite->Arret = true;
+      FSuite->Signal.notify_one();
+    }
+    AttendreSuite();
+  }
+  void EnvoyerPlage(TStream& AFlux, int64_t ADebut, int64_t AFin) {
+    AFlux.Seek(ADebut, soBeginning);
+    constexpr int64_t KBloc = int64_t(1) << 20;
+    const uint8_t* LOctets = FImage.Octets().data();
+    for (int64_t p = ADebut; p < AFin; p += KBloc) AFlux.WriteBuffer(LOctets + p, std::min(KBloc, AFin - p));
+    FFinFichier = std::max(FFinFichier, AFin);
+    LancerEcritureDisque(AFlux, ADebut, AFin);
+  }
+  // The disk writes them while the next sections are built.
+  static void LancerEcritureDisque(TStream& AFlux, int64_t ADebut, int64_t AFin) {
+    if (auto* f = dynamic_cast<TFileStream*>(&AFlux)) f->LancerEcritureDisque(ADebut, AFin - ADebut);
+  }
+  void Echouer(std::exception_ptr AEchec) {
+    if (!FEchec) FEchec = std::move(AEchec);
+    Abandonner();
+  }
   void Abandonner() {
     if (!FFichier) return;
     FFichier.reset();
@@ -570,9 +723,17 @@ class TFichierNetBase::TEnvoiImage {
   const TypeModeOuvertureFichier FMode;
   const TBinaryFormatterClass FClasse;
   IPtr<TFichierReseau> FFichier;
-  int64_t FEnvoye = 0;  // bytes of the image in the temporary file
+  int64_t FEnvoye = 0;     // bytes of the image in the temporary file
+  int64_t FFinFichier = 0;  // the end of what was written to it
   std::exception_ptr FEchec;
+  std::unique_ptr<TSuite> FSuite;
 };
+
+bool TFichierNetBase::OuvrirSuiteImage() { return FEnvoi && FEnvoi->OuvrirSuite(); }
+void TFichierNetBase::AjouterSuiteImage(std::shared_ptr<const std::vector<uint8_t>> AOctets) {
+  FEnvoi->AjouterSuite(std::move(AOctets));
+}
+void TFichierNetBase::FermerSuiteImage(bool APlacee) { FEnvoi->FermerSuite(APlacee); }
 
 void TFichierNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProgression,
                              IPtr<IErreur>& AErreurs) {

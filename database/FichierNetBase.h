@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "database/CommandeModification.h"
@@ -204,6 +205,18 @@ class TFichierNetBase : public TObjetInterfacable,
   TGestionnaireInvocateursMultiples* GetGestionnaireInvocateurs() const {
     return FGestionnaireInvocateurs;
   }
+  // Inside Ecrire, for a run of bytes that a section makes apart from the
+  // image and then copies in at its position (a table's slices, made on
+  // several threads): when the image is being sent to its file, sends it up
+  // to its position and has a thread of its own send the pieces given next
+  // from there, in their order, while the build goes on. False when there
+  // is no such sending.
+  bool OuvrirSuiteImage();
+  // A piece of the run, from any thread but one at a time; kept until sent.
+  void AjouterSuiteImage(std::shared_ptr<const std::vector<uint8_t>> AOctets);
+  // The run ends: APlacee, the image holds all its pieces from the position
+  // the run started at; else they are given up (the image was cut back).
+  void FermerSuiteImage(bool APlacee);
 
  protected:
   virtual void LireParametres(IPtr<IErreur>& AErreur);

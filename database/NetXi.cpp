@@ -11,7 +11,9 @@
 
 #include "database/BaseXi.h"
 #include "database/DictionnaireConvertisseurs.h"
+#include "database/FichierNetBase.h"
 #include "database/IdentsTemporaires.h"
+#include "database/NetFormatter.h"
 #include "database/NetResultat.h"
 #include "database/Ressources.h"
 #include "foundation/noyau/CalculParallele.h"
@@ -654,26 +656,55 @@ bool TNetXi::EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_
   if (ANumeros.size() < 2 * KArticlesParTranche || NombreProcesseursUtilisables() < 2 ||
       !EcriturePossibleParTranches(AFormatter, ANumeros.size()))
     return false;
-  // What each slice gave, by its first entry: the entries' errors in their
-  // order, then the failure that stopped it.
+  // What each slice gave: its bytes, the entries' errors in their order,
+  // then the failure that stopped it.
   struct TResultat {
-    size_t Debut = 0;
-    std::unique_ptr<TTrancheEcriture> Tranche;
+    std::shared_ptr<std::vector<uint8_t>> Octets;
     std::vector<IPtr<IErreur>> Erreurs;
     uint32_t Ecrits = 0;
     std::exception_ptr Echec;
   };
   auto* LImage = dynamic_cast<TMemoryStream*>(AFormatter->GetFlux());
   if (!LImage) return false;
+  // A base file's image goes to its file while it is built: the slices are
+  // sent from their own bytes, in their order, as soon as they are done.
+  TFichierNetBase* LFichier = nullptr;
+  if (auto* n = dynamic_cast<TNetFormatter*>(AFormatter))
+    if (auto* f = dynamic_cast<TFichierNetBase*>(n->GetFichierNetBase()); f && f->GetFormatterEcriture() == n)
+      LFichier = f;
+  const bool LSuite = LFichier && LFichier->OuvrirSuiteImage();
+  bool LSuitePlacee = false;
+  struct TFinSuite {
+    TFichierNetBase* Fichier;
+    const bool& Placee;
+    ~TFinSuite() {
+      if (Fichier) Fichier->FermerSuiteImage(Placee);
+    }
+  } LFinSuite{LSuite ? LFichier : nullptr, LSuitePlacee};
   std::mutex LGarde;
-  std::vector<std::unique_ptr<TResultat>> LResultats;
+  const size_t LTranches = (ANumeros.size() + KArticlesParTranche - 1) / KArticlesParTranche;
+  std::vector<std::unique_ptr<TResultat>> LResultats(LTranches);
+  // The slices done in order, from the first (their places in the image
+  // known); those up to the second looked at for a copy there, the ones
+  // copied marked.
+  size_t LFaites = 0;
+  size_t LVues = 0;
+  std::vector<char> LCopiees(LTranches, 0);
+  std::vector<size_t> LPlaces(LTranches + 1, 0);  // from the image's position
+  // The image's size once grown ahead: a slice within it, past what the
+  // image held, is copied as soon as its place is known.
+  std::atomic<size_t> LTailleAgrandie{0};
   PreparerEcritureDepuisArticle();
-  std::vector<std::vector<uint8_t>> LGardes = std::move(FOctetsTranches);
+  // Over the memory of a former write's slices that nothing holds any more.
+  std::vector<std::vector<uint8_t>> LGardes;
+  for (std::shared_ptr<std::vector<uint8_t>>& o : FOctetsTranches)
+    if (o.use_count() == 1) LGardes.push_back(std::move(*o));
   FOctetsTranches.clear();
   const TypeEncodage LEncodage = AFormatter->GetEncodage();
-  auto EcrireTranche = [&](size_t ADebut, size_t AFin) {
+  const int64_t LDepart = LImage->GetPosition();
+  const size_t LTailleAvant = LImage->Octets().size();
+  auto EcrireTranche = [&](size_t k, size_t ADebut, size_t AFin) {
     auto r = std::make_unique<TResultat>();
-    r->Debut = ADebut;
     try {
       // Over the memory of a former write's slice when one is left.
       std::vector<uint8_t> LOctets;
@@ -684,28 +715,46 @@ bool TNetXi::EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_
           LGardes.pop_back();
         }
       }
-      r->Tranche = std::make_unique<TTrancheEcriture>(*this, LEncodage, int64_t(AFin - ADebut), std::move(LOctets));
-      for (size_t k = ADebut; k < AFin; ++k) {
+      TTrancheEcriture LTranche(*this, LEncodage, int64_t(AFin - ADebut), std::move(LOctets));
+      for (size_t i = ADebut; i < AFin; ++i) {
         IPtr<IErreur> e;
-        r->Ecrits += EcrireArticleAvecCanari(*r->Tranche, ANumeros[k], e);
+        r->Ecrits += EcrireArticleAvecCanari(LTranche, ANumeros[i], e);
         if (e) r->Erreurs.push_back(std::move(e));
       }
+      r->Octets = std::make_shared<std::vector<uint8_t>>(LTranche.Rendre());
     } catch (...) {
       r->Echec = std::current_exception();
     }
-    const std::lock_guard LVerrou(LGarde);
-    LResultats.push_back(std::move(r));
+    std::vector<size_t> LACopier;
+    {
+      const std::lock_guard LVerrou(LGarde);
+      LResultats[k] = std::move(r);
+      // The slices done up to the first one missing or failed, in order.
+      for (; LFaites < LTranches && LResultats[LFaites] && !LResultats[LFaites]->Echec; ++LFaites) {
+        LPlaces[LFaites + 1] = LPlaces[LFaites] + LResultats[LFaites]->Octets->size();
+        if (LSuite) LFichier->AjouterSuiteImage(LResultats[LFaites]->Octets);
+      }
+      const size_t LTaille = LTailleAgrandie.load(std::memory_order_acquire);
+      for (; LVues < LFaites && size_t(LDepart) + LPlaces[LVues + 1] <= LTaille; ++LVues)
+        if (size_t(LDepart) + LPlaces[LVues] >= LTailleAvant) {
+          LCopiees[LVues] = 1;
+          LACopier.push_back(LVues);
+        }
+    }
+    for (size_t i : LACopier)
+      if (!LResultats[i]->Octets->empty())
+        std::memcpy(LImage->Memory() + LDepart + LPlaces[i], LResultats[i]->Octets->data(),
+                    LResultats[i]->Octets->size());
   };
   // The image grows by about the slices' total on the caller while the
   // other threads write the first slices, within the room it has: growing
-  // it writes every byte, and the slices' bytes are copied there after.
+  // it writes every byte, and the slices' bytes are copied there after (as
+  // they are done once it has grown; those left, at the end). Bytes the
+  // image held are only written over once every slice is done.
   // The slices are taken in turn by whichever thread is free.
-  const int64_t LDepart = LImage->GetPosition();
-  const size_t LTailleAvant = LImage->Octets().size();
   auto RemettreTaille = [&](size_t ATaille) {
     if (LImage->Octets().size() > ATaille) LImage->Octets().resize(ATaille);
   };
-  const size_t LTranches = (ANumeros.size() + KArticlesParTranche - 1) / KArticlesParTranche;
   std::atomic<size_t> LSuivante{0};
   try {
     PourTaches(std::min(NombreProcesseursUtilisables(), LTranches), [&](size_t ATache) {
@@ -725,17 +774,17 @@ bool TNetXi::EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_
         const size_t LVoulue = size_t(LDepart) + ANumeros.size() * LParArticle / 8 * 9;
         const size_t LPossible = std::min(LVoulue, LImage->Octets().capacity());
         if (LPossible > LTailleAvant) LImage->Octets().resize(LPossible);
+        LTailleAgrandie.store(LImage->Octets().size(), std::memory_order_release);
       }
       for (size_t k; (k = LSuivante.fetch_add(1, std::memory_order_relaxed)) < LTranches;)
-        EcrireTranche(k * KArticlesParTranche, std::min(ANumeros.size(), (k + 1) * KArticlesParTranche));
+        EcrireTranche(k, k * KArticlesParTranche, std::min(ANumeros.size(), (k + 1) * KArticlesParTranche));
     });
   } catch (...) {
     RemettreTaille(LTailleAvant);
     throw;
   }
-  std::sort(LResultats.begin(), LResultats.end(), [](const auto& a, const auto& b) { return a->Debut < b->Debut; });
-  // The slices' bytes follow one another, each copied to its place on the
-  // threads once the image has grown by all of them.
+  // The slices' bytes follow one another, those left copied to their
+  // places on the threads once the image has grown by all of them.
   std::vector<const std::vector<uint8_t>*> LOctets;
   size_t LTotal = 0;
   for (const auto& r : LResultats) {
@@ -745,7 +794,7 @@ bool TNetXi::EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_
       std::rethrow_exception(r->Echec);
     }
     AEcrits += r->Ecrits;
-    LOctets.push_back(&r->Tranche->Terminer());
+    LOctets.push_back(r->Octets.get());
     LTotal += LOctets.back()->size();
   }
   if (LTotal > size_t(INT32_MAX)) {
@@ -753,28 +802,34 @@ bool TNetXi::EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_
     throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
   }
   if (LTotal > 0) {
-    uint8_t* LPlace = LImage->Reserver(int64_t(LTotal));
+    // Grown as it was (the slices copied stay), then the position moved
+    // past them. The file has them from the sending, if any: they are then
+    // kept from the watch of changes.
+    if (LImage->Octets().size() < size_t(LDepart) + LTotal) LImage->Octets().resize(size_t(LDepart) + LTotal);
+    if (LSuite)
+      LImage->Seek(LDepart + int64_t(LTotal), soBeginning);
+    else
+      LImage->Reserver(int64_t(LTotal));
+    uint8_t* LPlace = LImage->Memory() + LDepart;
     // What was grown ahead beyond the slices' bytes goes again.
     RemettreTaille(std::max(size_t(LDepart) + LTotal, LTailleAvant));
-    std::vector<uint8_t*> LPlaces;
-    for (const std::vector<uint8_t>* o : LOctets) {
-      LPlaces.push_back(LPlace);
-      LPlace += o->size();
-    }
-    PourTranches(LOctets.size(), 1, [&](size_t ADebut, size_t AFin) {
-      for (size_t k = ADebut; k < AFin; ++k)
-        if (!LOctets[k]->empty()) std::memcpy(LPlaces[k], LOctets[k]->data(), LOctets[k]->size());
+    std::vector<size_t> LReste;
+    for (size_t k = 0; k < LTranches; ++k)
+      if (!LCopiees[k] && !LOctets[k]->empty()) LReste.push_back(k);
+    PourTranches(LReste.size(), 1, [&](size_t ADebut, size_t AFin) {
+      for (size_t i = ADebut; i < AFin; ++i)
+        std::memcpy(LPlace + LPlaces[LReste[i]], LOctets[LReste[i]]->data(), LOctets[LReste[i]]->size());
     });
   } else {
     RemettreTaille(LTailleAvant);
   }
-  // Kept for the next write, up to as much as the image keeps.
+  LSuitePlacee = true;
+  // Kept for the next write, up to as much as the image keeps; the sending
+  // may still read them.
   constexpr size_t KGardeMax = size_t(64) << 20;
   size_t LGardee = 0;
-  for (const auto& r : LResultats) {
-    std::vector<uint8_t> o = r->Tranche->Rendre();
-    if ((LGardee += o.capacity()) <= KGardeMax) FOctetsTranches.push_back(std::move(o));
-  }
+  for (const auto& r : LResultats)
+    if ((LGardee += r->Octets->capacity()) <= KGardeMax) FOctetsTranches.push_back(r->Octets);
   return true;
 }
 

@@ -176,8 +176,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   bool ConvertirArticleEcrit(const void* AMemoire, TTrancheEcriture& ATranche, uint32_t ANumero,
                              IPtr<IErreur>& AErreur);
   // Writes the entries of ANumeros by slices on several threads, each into
-  // bytes of its own, then copied after one another to AFormatter's stream;
-  // errors and failures reported in the entries' order, as one by one.
+  // bytes of its own, then copied after one another to AFormatter's stream
+  // (a base file's write sends them to its file as they are done); errors
+  // and failures reported in the entries' order, as one by one.
   // False, nothing written, when the table is written one by one.
   bool EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_t>& ANumeros,
                          TCollecteurErreurs& AErreurs, uint32_t& AEcrits);
@@ -192,8 +193,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // The articles of a whole write, listed once by Serialiser for the count
   // of the header and the data.
   std::vector<uint32_t> FNumerosEcrits;
-  // The memory of the slices of the last write by slices, kept for the next.
-  std::vector<std::vector<uint8_t>> FOctetsTranches;
+  // The memory of the slices of the last write by slices, kept for the next
+  // (shared with the sending of a base file's image until it is done).
+  std::vector<std::shared_ptr<std::vector<uint8_t>>> FOctetsTranches;
   TDictionnaireConvertisseurs* FConvertisseurs = nullptr;
   std::vector<std::unique_ptr<TActionPostLectureArticle>> FActionsPostLecture;
   TCompleterArticlesInitiaux FCompleterArticlesInitiaux;

@@ -358,6 +358,52 @@ TEST_F(EcritureParTranchesFichier, UnePanneDansUneTrancheLaisseLAncienFichier) {
   EXPECT_EQ(LRapports[0], LRapports[1]);
 }
 
+// Written by slices, a base file is the bytes written one by one: the
+// slices go to the file from a thread of their own while the image is
+// built, the section's size is filled in behind them, and the tables after
+// follow. Failed articles ("AnEc") are reported and the write goes on, once
+// and again (the slices' memory of a write taken again by the next).
+TEST_F(EcritureParTranchesFichier, LeFichierParTranchesEstCeluiArticleParArticle) {
+  essai::TConteneurEssai c(CheminU("base.ess"));
+  Creer(c);
+  for (int i = 0; i < 3; ++i) {
+    TypeArticleEssai a{0, u"ECHEC", i};
+    FTable->CreerArticle(a);
+  }
+  TXiArticlesEssai* LApres = CreerNonCompte<TXiArticlesEssai>();
+  for (int i = 1; i <= 20; ++i) {
+    TypeArticleEssai a{0, NomDeTranche(i), -i};
+    LApres->CreerArticle(a);
+  }
+  auto LNetApres = Nouveau<TNetXiTranchesEssai>(false, IPtr<ISessionDeTravail>(), LApres);
+  c.Conteneur->AjouterNetDonnee(LNetApres.get());
+  struct TEcrit {
+    std::string Octets;
+    std::string Rapport;
+  };
+  std::vector<TEcrit> LEcrits;
+  for (const bool LParTranches : {false, true, true}) {
+    SCOPED_TRACE(LParTranches);
+    FNetXi->ParTranches = LParTranches;
+    IPtr<IErreur> e;
+    c.Conteneur->Ecrire(nullptr, nullptr, e);
+    ASSERT_TRUE(e);
+    std::ifstream LFlux(Chemin("base.ess"), std::ios::binary);
+    LEcrits.push_back({std::string((std::istreambuf_iterator<char>(LFlux)), std::istreambuf_iterator<char>()),
+                       essai::MessagesResultat(e)});
+    EXPECT_FALSE(std::filesystem::exists(Chemin("base.ess.tmp")));
+  }
+  ASSERT_GT(LEcrits[0].Octets.size(), size_t(300000));
+  EXPECT_NE(LEcrits[0].Rapport.find("conversion refusée"), std::string::npos) << LEcrits[0].Rapport;
+  for (size_t k = 1; k < LEcrits.size(); ++k) {
+    EXPECT_TRUE(LEcrits[k].Octets == LEcrits[0].Octets) << "write " << k;
+    EXPECT_EQ(LEcrits[k].Rapport, LEcrits[0].Rapport);
+  }
+  c.Conteneur->RetirerNetDonnee(LNetApres.get());
+  LNetApres = nullptr;
+  LApres->Detruire();
+}
+
 TEST_F(NetXiTest, TableVideEstSonEnteteSeule) {
   NouveauNetXi(FTable);
   EXPECT_EQ(std::vector<uint8_t>(8, 0), Ecrire(FNetXis[0].get()));

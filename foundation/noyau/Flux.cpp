@@ -58,9 +58,15 @@ int64_t TMemoryStream::Read(void* ATampon, int64_t ACompte) {
 
 int64_t TMemoryStream::Write(const void* ATampon, int64_t ACompte) {
   if (ACompte <= 0) return 0;
+  const auto* o = static_cast<const uint8_t*>(ATampon);
   int64_t LFin = FPosition + ACompte;
-  if (LFin > GetSize()) FOctets.resize(static_cast<size_t>(LFin));
-  std::memcpy(FOctets.data() + FPosition, ATampon, static_cast<size_t>(ACompte));
+  if (FPosition == GetSize()) {
+    // Appended in one copy, without the zeros of a resize first.
+    FOctets.insert(FOctets.end(), o, o + ACompte);
+  } else {
+    if (LFin > GetSize()) FOctets.resize(static_cast<size_t>(LFin));
+    std::memcpy(FOctets.data() + FPosition, o, static_cast<size_t>(ACompte));
+  }
   FPosition = LFin;
   return ACompte;
 }
@@ -69,16 +75,51 @@ int64_t TMemoryStream::Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) {
   int64_t LBase = AOrigine == soBeginning ? 0 : (AOrigine == soCurrent ? FPosition : GetSize());
   int64_t LPosition = LBase + ADecalage;
   if (LPosition < 0) throw EStreamError(Charger(RS_FluxPositionInvalide));
-  Descendre(LPosition);
-  FPosition = LPosition;
+  if (LPosition == FPosition) return FPosition;
+  Clore();
+  // Past the end, the gap is zeros once written over.
+  if (LPosition > GetSize()) Marquer(GetSize(), LPosition);
+  FPosition = FDebutCourse = LPosition;
   return FPosition;
 }
 
 void TMemoryStream::SetSize(int64_t ATaille) {
   if (ATaille < 0) throw EStreamError(Charger(RS_FluxPositionInvalide));
-  Descendre(std::min(ATaille, GetSize()));
+  Clore();
+  Marquer(std::min(ATaille, GetSize()), std::max(ATaille, GetSize()));
   FOctets.resize(static_cast<size_t>(ATaille));
   if (FPosition > ATaille) FPosition = ATaille;
+  FDebutCourse = FPosition;
+}
+
+std::vector<TMemoryStream::TPlage> TMemoryStream::PrendreChanges() {
+  Clore();
+  return std::exchange(FChanges, {});
+}
+
+void TMemoryStream::Clore() {
+  Marquer(FDebutCourse, FPosition);
+  FDebutCourse = FPosition;
+}
+
+void TMemoryStream::Marquer(int64_t ADebut, int64_t AFin) {
+  if (ADebut >= AFin) return;
+  // Kept in order, runs that meet merged; past a few, one run spans them all.
+  constexpr size_t KMax = 16;
+  auto p = std::lower_bound(FChanges.begin(), FChanges.end(), ADebut,
+                            [](const TPlage& r, int64_t d) { return r.Fin < d; });
+  auto q = p;
+  while (q != FChanges.end() && q->Debut <= AFin) {
+    ADebut = std::min(ADebut, q->Debut);
+    AFin = std::max(AFin, q->Fin);
+    ++q;
+  }
+  p = FChanges.erase(p, q);
+  FChanges.insert(p, TPlage{ADebut, AFin});
+  if (FChanges.size() > KMax) {
+    const TPlage LTout{FChanges.front().Debut, FChanges.back().Fin};
+    FChanges.assign(1, LTout);
+  }
 }
 
 TFileStream::TFileStream(const std::string& ANomFichier, TypeModeFichierFlux AMode) {

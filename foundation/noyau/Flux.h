@@ -50,8 +50,7 @@ class TMemoryStream : public TStream {
   int64_t Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) final;
   int64_t GetSize() final { return static_cast<int64_t>(FOctets.size()); }
   void SetSize(int64_t ATaille) final;
-  // As TStream's, without the call through Seek (the watch of changes is
-  // never above the position, so that call changes nothing here).
+  // As TStream's, without the call through Seek.
   int64_t GetPosition() const { return FPosition; }
   int64_t Restant() const { return static_cast<int64_t>(FOctets.size()) - FPosition; }
 
@@ -75,25 +74,36 @@ class TMemoryStream : public TStream {
   void Clear() {
     FOctets.clear();
     FPosition = 0;
-    FPlusBasChange = 0;
+    FDebutCourse = 0;
+    FChanges.clear();
   }
-  // Where the bytes changed since the last call may start (0 at the first):
-  // the bytes below it are as they were then, those above may have been
-  // written, cut or grown. The watch starts again at the position. It follows
-  // Write, Reserver, Seek and SetSize, not raw access through Octets or Memory.
-  int64_t PrendrePlusBasChange() { return std::exchange(FPlusBasChange, FPosition); }
+  // A run of bytes [Debut, Fin).
+  struct TPlage {
+    int64_t Debut;
+    int64_t Fin;
+    bool operator==(const TPlage&) const = default;
+  };
+  // The runs of bytes that may have changed since the last call (all that
+  // was written at the first), rising and apart: written, cut or grown; a
+  // run may pass the end after a cut. Every other byte below the size is as
+  // it was then. The watch starts again at the position. It follows Write,
+  // Reserver, Seek and SetSize, not raw access through Octets or Memory.
+  std::vector<TPlage> PrendreChanges();
   const std::vector<uint8_t>& Octets() const { return FOctets; }
   std::vector<uint8_t>& Octets() { return FOctets; }
   uint8_t* Memory() { return FOctets.data(); }
 
  private:
-  // Writes happen at the position, which only goes down through Seek and
-  // SetSize: the watch goes down with it.
-  void Descendre(int64_t APosition) { FPlusBasChange = std::min(FPlusBasChange, APosition); }
+  // Writes happen at the position, which moves backwards only through Seek
+  // and SetSize: the run from where the position last landed to where it
+  // is is closed there, and a new one starts.
+  void Clore();
+  void Marquer(int64_t ADebut, int64_t AFin);
 
   std::vector<uint8_t> FOctets;
   int64_t FPosition = 0;
-  int64_t FPlusBasChange = 0;
+  int64_t FDebutCourse = 0;
+  std::vector<TPlage> FChanges;
 };
 
 enum TypeModeFichierFlux { fmCreate, fmOpenRead, fmOpenWrite, fmOpenReadWrite };

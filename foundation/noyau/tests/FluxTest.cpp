@@ -1,19 +1,25 @@
 // The memory stream's watch of its changes: after each step of a case, the
-// position from which its bytes may have changed since the previous look;
-// every byte below it must be the one seen then.
+// runs of bytes that may have changed since the previous look; every byte
+// outside them must be the one seen then.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/noyau/Flux.h"
 
 namespace tessaron {
+
+void PrintTo(const TMemoryStream::TPlage& p, std::ostream* o) { *o << "[" << p.Debut << ", " << p.Fin << ")"; }
+
 // Names of this file apart from those of the other tests.
 namespace flux_essai {
+
+using TPlages = std::vector<TMemoryStream::TPlage>;
 
 void Ecrire(TMemoryStream& f, const std::string& s) {
   f.WriteBuffer(s.data(), static_cast<int64_t>(s.size()));
@@ -21,7 +27,8 @@ void Ecrire(TMemoryStream& f, const std::string& s) {
 
 struct TEtape {
   std::function<void(TMemoryStream&)> Action;
-  int64_t PlusBasChange;
+  // The runs expected; none given when only the bytes outside are checked.
+  std::optional<TPlages> Changes;
 };
 
 struct TCas {
@@ -29,14 +36,14 @@ struct TCas {
   std::vector<TEtape> Etapes;
 };
 
-TEST(FluxMemoire, LesChangementsPartentDuPlusBasAtteint) {
+TEST(FluxMemoire, LesChangementsSontLesPlagesEcrites) {
   const TCas LCas[] = {
       {"a new stream, then bytes appended",
-       {{[](TMemoryStream& f) { Ecrire(f, "abcdefghij"); }, 0},
-        {[](TMemoryStream& f) { Ecrire(f, "klm"); }, 10},
-        {[](TMemoryStream&) {}, 13}}},
-      {"a size filled in behind the position",
-       {{[](TMemoryStream& f) { Ecrire(f, "abcdefghij"); }, 0},
+       {{[](TMemoryStream& f) { Ecrire(f, "abcdefghij"); }, TPlages{{0, 10}}},
+        {[](TMemoryStream& f) { Ecrire(f, "klm"); }, TPlages{{10, 13}}},
+        {[](TMemoryStream&) {}, TPlages{}}}},
+      {"sizes filled in behind the position",
+       {{[](TMemoryStream& f) { Ecrire(f, "abcdefghij"); }, TPlages{{0, 10}}},
         {[](TMemoryStream& f) {
            Ecrire(f, "0123");
            f.SetPosition(3);
@@ -45,44 +52,64 @@ TEST(FluxMemoire, LesChangementsPartentDuPlusBasAtteint) {
            Ecrire(f, "Y");
            f.Seek(0, soEnd);
          },
-         3}}},
+         TPlages{{3, 4}, {7, 8}, {10, 14}}}}},
       {"bytes reserved in place",
-       {{[](TMemoryStream& f) { Ecrire(f, "abcdef"); }, 0},
+       {{[](TMemoryStream& f) { Ecrire(f, "abcdef"); }, TPlages{{0, 6}}},
         {[](TMemoryStream& f) {
            f.SetPosition(2);
            std::memcpy(f.Reserver(2), "ZZ", 2);
          },
-         2},
-        {[](TMemoryStream& f) { std::memcpy(f.Reserver(4), "WWWW", 4); }, 4}}},
+         TPlages{{2, 4}}},
+        {[](TMemoryStream& f) { std::memcpy(f.Reserver(4), "WWWW", 4); }, TPlages{{4, 8}}}}},
       {"a move forward past the end",
-       {{[](TMemoryStream& f) { Ecrire(f, "abc"); }, 0},
+       {{[](TMemoryStream& f) { Ecrire(f, "abc"); }, TPlages{{0, 3}}},
         {[](TMemoryStream& f) {
            f.SetPosition(8);
            Ecrire(f, "z");
          },
-         3}}},
+         TPlages{{3, 9}}}}},
       {"cut, then grown again",
-       {{[](TMemoryStream& f) { Ecrire(f, "abcdefghij"); }, 0},
+       {{[](TMemoryStream& f) { Ecrire(f, "abcdefghij"); }, TPlages{{0, 10}}},
         {[](TMemoryStream& f) {
            f.SetSize(4);
            f.SetSize(12);
          },
-         4}}},
+         TPlages{{4, 12}}}}},
       {"cut above the position",
        {{[](TMemoryStream& f) {
           Ecrire(f, "abcdefghij");
           f.SetPosition(2);
         },
-        0},
-        {[](TMemoryStream& f) { f.SetSize(6); }, 2},
-        {[](TMemoryStream& f) { f.SetSize(9); }, 2}}},
+        TPlages{{0, 10}}},
+        {[](TMemoryStream& f) { f.SetSize(6); }, TPlages{{6, 10}}},
+        {[](TMemoryStream& f) { f.SetSize(9); }, TPlages{{6, 9}}}}},
       {"emptied",
-       {{[](TMemoryStream& f) { Ecrire(f, "abcdef"); }, 0},
+       {{[](TMemoryStream& f) { Ecrire(f, "abcdef"); }, TPlages{{0, 6}}},
         {[](TMemoryStream& f) {
            f.Clear();
            Ecrire(f, "xy");
          },
-         0}}},
+         TPlages{{0, 2}}}}},
+      {"a byte written back over a run already written",
+       {{[](TMemoryStream& f) { Ecrire(f, "abcdefghij"); }, TPlages{{0, 10}}},
+        {[](TMemoryStream& f) {
+           f.SetPosition(4);
+           Ecrire(f, "QRS");
+           f.SetPosition(5);
+           Ecrire(f, "T");
+           f.SetPosition(2);
+           Ecrire(f, "UV");
+         },
+         TPlages{{2, 7}}}}},
+      {"more scattered writes than the runs kept",
+       {{[](TMemoryStream& f) { Ecrire(f, std::string(64, 'a')); }, TPlages{{0, 64}}},
+        {[](TMemoryStream& f) {
+           for (int k = 30; k >= 0; --k) {
+             f.SetPosition(2 * k);
+             Ecrire(f, "b");
+           }
+         },
+         std::nullopt}}},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
@@ -91,12 +118,21 @@ TEST(FluxMemoire, LesChangementsPartentDuPlusBasAtteint) {
     for (size_t k = 0; k < c.Etapes.size(); ++k) {
       SCOPED_TRACE(k);
       c.Etapes[k].Action(f);
-      const int64_t LPlusBas = f.PrendrePlusBasChange();
-      EXPECT_EQ(LPlusBas, c.Etapes[k].PlusBasChange);
-      // What a copy made at the previous look still holds below it.
-      const size_t LGarde = std::min({static_cast<size_t>(LPlusBas), LVu.size(), f.Octets().size()});
-      EXPECT_TRUE(std::equal(LVu.begin(), LVu.begin() + static_cast<ptrdiff_t>(LGarde), f.Octets().begin()));
-      LVu = f.Octets();
+      const TPlages LChanges = f.PrendreChanges();
+      if (c.Etapes[k].Changes) {
+        EXPECT_EQ(LChanges, *c.Etapes[k].Changes);
+      }
+      EXPECT_LE(LChanges.size(), 16u);
+      for (size_t i = 1; i < LChanges.size(); ++i) EXPECT_LT(LChanges[i - 1].Fin, LChanges[i].Debut);
+      // What a copy made at the previous look still holds outside them.
+      const std::vector<uint8_t>& o = f.Octets();
+      for (size_t i = 0; i < std::min(LVu.size(), o.size()); ++i) {
+        const bool LChange = std::any_of(LChanges.begin(), LChanges.end(), [&](const auto& p) {
+          return p.Debut <= int64_t(i) && int64_t(i) < p.Fin;
+        });
+        if (!LChange && LVu[i] != o[i]) ADD_FAILURE() << "byte " << i << " changed outside the runs";
+      }
+      LVu = o;
     }
   }
 }
