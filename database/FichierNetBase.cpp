@@ -5,6 +5,8 @@
 // then RemplacerFichier), never rewritten in place.
 #include "database/FichierNetBase.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -12,6 +14,7 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -43,6 +46,73 @@ IPtr<IErreur> NouvelleErreur(const UString& AMessage) {
 constexpr int64_t KReserveImageMax = int64_t(256) << 20;
 // The most that a container keeps of an image's memory between writes.
 constexpr size_t KImageGardeeMax = size_t(64) << 20;
+
+// Network files let go of after their name went to another: the last close
+// of such a file frees its blocks, a few milliseconds for a base of some
+// megabytes, which the write that replaced it need not wait for. Closed in
+// their order by a thread of their own, started at the first; those left at
+// the program's end are closed before it ends (a forked child, which has no
+// such thread, leaves them to the system).
+class TFermeturesDeFond {
+ public:
+  // The least size of a file let go of so; smaller ones close at once.
+  static constexpr int64_t KTailleMinimale = int64_t(4) << 20;
+
+  ~TFermeturesDeFond() {
+    if (!FFil) return;
+    if (::getpid() != FProcessus) {
+      (void)FFil.release();
+      return;
+    }
+    {
+      const std::lock_guard LVerrou(FVerrou);
+      FArret = true;
+    }
+    FSignal.notify_one();
+    FFil->join();
+  }
+  // Closes AFichier at once when no thread can be had.
+  void Ajouter(IPtr<TFichierReseau> AFichier) {
+    std::unique_lock LVerrou(FVerrou);
+    if (!FFil) {
+      try {
+        FFil = std::make_unique<std::thread>([this] { Fermer(); });
+        FProcessus = ::getpid();
+      } catch (const std::system_error&) {
+        LVerrou.unlock();
+        return;
+      }
+    }
+    FFichiers.push_back(std::move(AFichier));
+    FSignal.notify_one();
+  }
+
+ private:
+  void Fermer() {
+    std::unique_lock LVerrou(FVerrou);
+    for (;;) {
+      FSignal.wait(LVerrou, [&] { return FArret || !FFichiers.empty(); });
+      if (FFichiers.empty()) return;
+      IPtr<TFichierReseau> f = std::move(FFichiers.front());
+      FFichiers.pop_front();
+      LVerrou.unlock();
+      f.reset();
+      LVerrou.lock();
+    }
+  }
+
+  std::mutex FVerrou;
+  std::condition_variable FSignal;
+  std::deque<IPtr<TFichierReseau>> FFichiers;
+  bool FArret = false;
+  std::unique_ptr<std::thread> FFil;
+  pid_t FProcessus = 0;
+};
+
+void FermerDeFond(IPtr<TFichierReseau> AFichier) {
+  static TFermeturesDeFond LFermetures;
+  LFermetures.Ajouter(std::move(AFichier));
+}
 
 // The text of a foreign exception: memory lacking has a text of its own.
 UString TexteExceptionEtrangere(const std::exception& AException) {
@@ -907,7 +977,8 @@ void TFichierNetBase::RemplacerParImage(TMemoryStream& AImage, TEnvoiImage* AEnv
     if (dynamic_cast<const EExceptionEcritureFichierPhysique*>(&x)) throw;
     throw EExceptionEcritureFichierPhysique(NouvelleErreur(x.Message()));
   }
-  FFichierReseau = LNouveau;
+  IPtr<TFichierReseau> LAncien = std::exchange(FFichierReseau, LNouveau);
+  if (AImage.GetSize() >= TFermeturesDeFond::KTailleMinimale) FermerDeFond(std::move(LAncien));
 }
 
 void TFichierNetBase::EcrireCommandes(const TypeCommandesSerialisees& ACommandes, IPtr<IErreur>&) {

@@ -577,6 +577,40 @@ TEST_F(FichierNetBase, UneEcritureSansPlaceLaisseLAncienneBaseIntacte) {
   EXPECT_EQ(ra->FArticles, ArticlesDeGeneration(2000, 2));
 }
 
+// The former file of a large base is let go of once its name goes to the
+// new one, and closed on a thread of its own (its last close frees its
+// blocks): soon all the same, no descriptor left on it, the new file whole.
+TEST_F(FichierNetBase, LAncienFichierDUneGrandeBaseEstFermeApresLEcriture) {
+  TEssai t(FBase);
+  TArticles LArticles;
+  for (int32_t i = 1; i <= 1500; ++i) LArticles.emplace_back(i, UString(3000, char16_t(u'a' + i % 26)));
+  t.Ajouter(u"A", LArticles);
+  t.CreerFichier();
+  t.Ecrire();
+  ASSERT_GE(t.Conteneur->Taille(), int64_t(4) << 20);
+  for (int k = 0; k < 3; ++k) t.Ecrire();
+  // This process's descriptors on a base file that lost its name.
+  auto Anciens = [] {
+    int n = 0;
+    for (const auto& d : std::filesystem::directory_iterator("/proc/self/fd")) {
+      std::error_code e;
+      const std::string c = std::filesystem::read_symlink(d.path(), e).string();
+      if (!e && c.find("base.ess") != std::string::npos && c.find("(deleted)") != std::string::npos) ++n;
+    }
+    return n;
+  };
+  for (int i = 0; i < 500 && Anciens() > 0; ++i) usleep(10000);
+  EXPECT_EQ(0, Anciens());
+  EXPECT_THAT(Fichiers(), ElementsAre("base.ess"));
+  EXPECT_FALSE(TDetenteur(FBase, GOF_LectureSeule).Ouvert());
+  t.Conteneur->Fermer();
+  TEssai r(FBase);
+  TNetDonneeEssai* ra = r.Ajouter(u"A");
+  r.Ouvrir();
+  EXPECT_FALSE(r.Lire());
+  EXPECT_EQ(ra->FArticles, LArticles);
+}
+
 TEST_F(FichierNetBase, UnAjoutDeCommandesSansPlaceEstRetireDuFichier) {
   CreerBase(10, 1);
   const std::string LAvant = Lire("base.ess");
