@@ -14,7 +14,6 @@
 #include <mutex>
 #include <new>
 #include <optional>
-#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -71,19 +70,21 @@ class TFermeturesDeFond {
     FSignal.notify_one();
     FFil->join();
   }
-  // Closes AFichier at once when no thread can be had.
-  void Ajouter(IPtr<TFichierReseau> AFichier) {
+  // Never raises: AFichier closes at once when no thread or room can be
+  // had (the write it follows succeeded all the same).
+  void Ajouter(IPtr<TFichierReseau> AFichier) noexcept {
     std::unique_lock LVerrou(FVerrou);
-    if (!FFil) {
-      try {
+    try {
+      if (!FFil) {
         FFil = std::make_unique<std::thread>([this] { Fermer(); });
         FProcessus = ::getpid();
-      } catch (const std::system_error&) {
-        LVerrou.unlock();
-        return;
       }
+      FFichiers.push_back(std::move(AFichier));
+    } catch (...) {
+      LVerrou.unlock();
+      AFichier.reset();
+      return;
     }
-    FFichiers.push_back(std::move(AFichier));
     FSignal.notify_one();
   }
 
@@ -94,7 +95,7 @@ class TFermeturesDeFond {
       FSignal.wait(LVerrou, [&] { return FArret || !FFichiers.empty(); });
       if (FFichiers.empty()) return;
       IPtr<TFichierReseau> f = std::move(FFichiers.front());
-      FFichiers.pop_front();
+      FFichiers.erase(FFichiers.begin());
       LVerrou.unlock();
       f.reset();
       LVerrou.lock();
@@ -103,13 +104,13 @@ class TFermeturesDeFond {
 
   std::mutex FVerrou;
   std::condition_variable FSignal;
-  std::deque<IPtr<TFichierReseau>> FFichiers;
+  std::vector<IPtr<TFichierReseau>> FFichiers;  // rarely more than one
   bool FArret = false;
   std::unique_ptr<std::thread> FFil;
   pid_t FProcessus = 0;
 };
 
-void FermerDeFond(IPtr<TFichierReseau> AFichier) {
+void FermerDeFond(IPtr<TFichierReseau> AFichier) noexcept {
   static TFermeturesDeFond LFermetures;
   LFermetures.Ajouter(std::move(AFichier));
 }
