@@ -50,9 +50,11 @@ int64_t TStream::CopyFrom(TStream& ASource, int64_t ACompte) {
 
 int64_t TMemoryStream::Read(void* ATampon, int64_t ACompte) {
   if (ACompte <= 0 || FPosition >= GetSize()) return 0;
+  if (FDebutCourse != FPosition) Clore();
   int64_t n = std::min<int64_t>(ACompte, GetSize() - FPosition);
   std::memcpy(ATampon, FOctets.data() + FPosition, static_cast<size_t>(n));
   FPosition += n;
+  FDebutCourse = FPosition;
   return n;
 }
 

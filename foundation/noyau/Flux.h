@@ -67,8 +67,10 @@ class TMemoryStream : public TStream {
   // them; nullptr, the position unchanged, when fewer remain.
   const uint8_t* Consommer(int64_t ACompte) {
     if (ACompte > static_cast<int64_t>(FOctets.size()) - FPosition) return nullptr;
+    if (FDebutCourse != FPosition) Clore();
     const uint8_t* p = FOctets.data() + FPosition;
     FPosition += ACompte;
+    FDebutCourse = FPosition;
     return p;
   }
   void Clear() {
@@ -94,9 +96,9 @@ class TMemoryStream : public TStream {
   uint8_t* Memory() { return FOctets.data(); }
 
  private:
-  // Writes happen at the position, which moves backwards only through Seek
-  // and SetSize: the run from where the position last landed to where it
-  // is is closed there, and a new one starts.
+  // Writes happen at the position: the run from where the position last
+  // landed (by Seek, SetSize or a read) to where it is is closed when it
+  // lands again, and a new one starts. Bytes read are no change.
   void Clore();
   void Marquer(int64_t ADebut, int64_t AFin);
 

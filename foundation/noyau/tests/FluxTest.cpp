@@ -101,6 +101,29 @@ TEST(FluxMemoire, LesChangementsSontLesPlagesEcrites) {
            Ecrire(f, "UV");
          },
          TPlages{{2, 7}}}}},
+      {"bytes read, by Read and by Consommer, between and after writes",
+       {{[](TMemoryStream& f) { Ecrire(f, "abcdefghijklmnop"); }, TPlages{{0, 16}}},
+        {[](TMemoryStream& f) {
+           char o[4];
+           f.SetPosition(1);
+           Ecrire(f, "X");
+           f.ReadBuffer(o, 3);
+           Ecrire(f, "Y");
+           ASSERT_NE(f.Consommer(2), nullptr);
+           f.SetPosition(10);
+           f.ReadBuffer(o, 4);
+           f.SetPosition(0);
+         },
+         TPlages{{1, 2}, {5, 6}}},
+        {[](TMemoryStream& f) {
+           // Records read one after another, each found again by Seek.
+           char o[2];
+           for (int k = 0; k < 8; ++k) {
+             f.SetPosition(2 * k);
+             f.ReadBuffer(o, 2);
+           }
+         },
+         TPlages{}}}},
       {"more scattered writes than the runs kept",
        {{[](TMemoryStream& f) { Ecrire(f, std::string(64, 'a')); }, TPlages{{0, 64}}},
         {[](TMemoryStream& f) {
