@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 #include <mutex>
+#include <numeric>
 #include <span>
 
 #include "database/OptionsLibrairies.h"
@@ -729,15 +730,25 @@ bool TIndexComparaison_::AccepteCreationEnBloc(std::span<const void* const> AEnr
 }
 
 void TIndexComparaison_::ApresCreationEnBloc(uint32_t APremier, std::span<const void* const> AEnregistrements) {
-  std::vector<uint32_t> LEntrees;
-  LEntrees.reserve(AEnregistrements.size());
+  // The numbers of the run that the index takes, in a block each thread
+  // keeps: the runs of a load come by the hundred.
+  thread_local std::vector<uint32_t> TEntrees;
+  TEntrees.clear();
   const bool LUniforme = EstUniforme();
-  const bool LTous = LUniforme && Mode(nullptr) != modeNonIndexe;
-  for (size_t k = 0; k < AEnregistrements.size(); ++k)
-    if (LTous || (!LUniforme && Mode(AEnregistrements[k]) != modeNonIndexe))
-      LEntrees.push_back(static_cast<uint32_t>(APremier + k));
-  if (FDifferes) FNumerosDifferes.insert(FNumerosDifferes.end(), LEntrees.begin(), LEntrees.end());
-  FEnAttente.AddRange(LEntrees);
+  if (LUniforme && Mode(nullptr) != modeNonIndexe) {
+    TEntrees.resize(AEnregistrements.size());
+    std::iota(TEntrees.begin(), TEntrees.end(), APremier);
+  } else if (!LUniforme) {
+    for (size_t k = 0; k < AEnregistrements.size(); ++k)
+      if (Mode(AEnregistrements[k]) != modeNonIndexe) TEntrees.push_back(static_cast<uint32_t>(APremier + k));
+  }
+  if (TEntrees.empty()) return;
+  if (FDifferes) {
+    // Sized for the load's forecast at its first run.
+    if (FNumerosDifferes.empty()) FNumerosDifferes.reserve(std::max(FPrevusChargement, TEntrees.size()));
+    FNumerosDifferes.insert(FNumerosDifferes.end(), TEntrees.begin(), TEntrees.end());
+  }
+  FEnAttente.AddRange(TEntrees);
 }
 
 bool TIndexComparaison_::UniciteParIndexHache() const {

@@ -183,6 +183,11 @@ void TCustomXi::DebutChargement(int32_t ANombrePrevu) {
   if (FNiveauChargement == 0 && ANombrePrevu > 0) {
     FAllocateurArticles.Prevoir(ANombrePrevu);
     if (FIndexHache) FIndexHache->Reserver(FIndexHache->Count() + ANombrePrevu);
+    // The list of articles too: grown by halves, it was copied a dozen times
+    // over a large load.
+    const int64_t LListe = int64_t{FListeArticles.Count()} + ANombrePrevu;
+    if (LListe > FListeArticles.Capacity() && LListe <= INT32_MAX)
+      FListeArticles.Grow(static_cast<int32_t>(LListe));
   }
   if (FNiveauChargement++ > 0) return;
   for (const auto& h : FHooks) h->DebutChargement(ANombrePrevu > 0 ? ANombrePrevu : 0);
