@@ -25,6 +25,7 @@ namespace tessaron {
 namespace {
 
 struct TNiveauxCle;
+struct TCurseursCle;
 
 // The sort keys of texts made only of characters below U+0180 (controls
 // aside), written without the collator, byte for byte as its sort keys:
@@ -66,9 +67,9 @@ class TCodeurCles {
   };
   static constexpr uint32_t KCommun = 0x0500, KFinNiveau = 0x0100;
   // One element into the levels of a key.
-  void Element(TNiveauxCle& ANiveaux, const TElement& AElement) const;
+  void Element(TNiveauxCle& ANiveaux, TCurseursCle& ACurseurs, const TElement& AElement) const;
   // The bytes of a primary weight above 1.
-  void Primaire(TNiveauxCle& ANiveaux, uint32_t APrimaire) const;
+  void Primaire(TNiveauxCle& ANiveaux, TCurseursCle& ACurseurs, uint32_t APrimaire) const;
   bool AjouterSansVerifier(UStringView ATexte, std::string& AOctets) const;
   static std::optional<TCaractere> Elements(UCollationElements* AIterateur, char16_t c);
   static bool ReglagesReproduits(const UCollator* c);
@@ -266,67 +267,72 @@ struct TNiveauxCle {
   uint8_t Primaires[KPlace * 5 + 8];
   uint8_t Secondaires[KPlace * 3 + 8];
   uint8_t Tertiaires[KPlace * 3 + 8];
+};
+// Where each level is, apart from the levels' bytes: a byte stored there
+// could otherwise be this very count for the compiler, which then kept the
+// counts in memory, reloaded after each byte written.
+struct TCurseursCle {
   size_t np = 0, ns = 0, nt = 0;
   uint32_t PrimairePrecedent = 0;  // of a compressed run, 0 when none
   int SecondairesCommuns = 0, TertiairesCommuns = 0;
 };
 
-inline void TCodeurCles::Primaire(TNiveauxCle& n, uint32_t p) const {
+inline void TCodeurCles::Primaire(TNiveauxCle& n, TCurseursCle& q, uint32_t p) const {
   const uint32_t p1 = p >> 24;
   const bool LCompressible = FCompressible[p1];
-  if (!LCompressible || p1 != (n.PrimairePrecedent >> 24)) {
-    if (n.PrimairePrecedent != 0) {
-      if (p < n.PrimairePrecedent) {
-        if (p1 > 2) n.Primaires[n.np++] = 3;
+  if (!LCompressible || p1 != (q.PrimairePrecedent >> 24)) {
+    if (q.PrimairePrecedent != 0) {
+      if (p < q.PrimairePrecedent) {
+        if (p1 > 2) n.Primaires[q.np++] = 3;
       } else {
-        n.Primaires[n.np++] = 0xFF;
+        n.Primaires[q.np++] = 0xFF;
       }
     }
-    n.Primaires[n.np++] = static_cast<uint8_t>(p1);
-    n.PrimairePrecedent = LCompressible ? p : 0;
+    n.Primaires[q.np++] = static_cast<uint8_t>(p1);
+    q.PrimairePrecedent = LCompressible ? p : 0;
   }
   if (const auto p2 = static_cast<uint8_t>(p >> 16); p2 != 0) {
-    n.Primaires[n.np++] = p2;
+    n.Primaires[q.np++] = p2;
     if (const auto p3 = static_cast<uint8_t>(p >> 8); p3 != 0) {
-      n.Primaires[n.np++] = p3;
-      if (const auto p4 = static_cast<uint8_t>(p); p4 != 0) n.Primaires[n.np++] = p4;
+      n.Primaires[q.np++] = p3;
+      if (const auto p4 = static_cast<uint8_t>(p); p4 != 0) n.Primaires[q.np++] = p4;
     }
   }
 }
 
-inline void TCodeurCles::Element(TNiveauxCle& n, const TElement& e) const {
+inline void TCodeurCles::Element(TNiveauxCle& n, TCurseursCle& q, const TElement& e) const {
   // The collator's byte values: level separator 01, common weight 05;
   // a run of common secondaries is one byte of 05..25 (before a lower
   // weight) or 25..45 (before a higher one), of tertiaries 05..65 or 65..C5.
   constexpr int KSecMax = 0x21, KTerMax = 0x61;
   const uint32_t p = e.Primaire, s = e.Secondaire, t = e.Tertiaire;
-  if (p > 1) Primaire(n, p);
+  if (p > 1) Primaire(n, q, p);
   auto Poids16 = [](uint8_t* ANiveau, size_t& AN, uint32_t w) {
     ANiveau[AN++] = static_cast<uint8_t>(w >> 8);
     if (w & 0xFF) ANiveau[AN++] = static_cast<uint8_t>(w);
   };
   if (s == KCommun) {
-    ++n.SecondairesCommuns;
+    ++q.SecondairesCommuns;
   } else if (s != 0) {
-    if (n.SecondairesCommuns != 0) {
-      int c = n.SecondairesCommuns - 1;
-      for (; c >= KSecMax; c -= KSecMax) n.Secondaires[n.ns++] = 0x25;
-      n.Secondaires[n.ns++] = static_cast<uint8_t>(s < KCommun ? 0x05 + c : 0x45 - c);
-      n.SecondairesCommuns = 0;
+    if (q.SecondairesCommuns != 0) {
+      int c = q.SecondairesCommuns - 1;
+      for (; c >= KSecMax; c -= KSecMax) n.Secondaires[q.ns++] = 0x25;
+      n.Secondaires[q.ns++] = static_cast<uint8_t>(s < KCommun ? 0x05 + c : 0x45 - c);
+      q.SecondairesCommuns = 0;
     }
-    Poids16(n.Secondaires, n.ns, s);
+    Poids16(n.Secondaires, q.ns, s);
   }
   if (!FTertiaire) return;
   if (t == KCommun) {
-    ++n.TertiairesCommuns;
+    ++q.TertiairesCommuns;
   } else {
-    if (n.TertiairesCommuns != 0) {
-      int c = n.TertiairesCommuns - 1;
-      for (; c >= KTerMax; c -= KTerMax) n.Tertiaires[n.nt++] = 0x65;
-      n.Tertiaires[n.nt++] = static_cast<uint8_t>(t < KCommun ? 0x05 + c : 0xC5 - c);
-      n.TertiairesCommuns = 0;
+    if (q.TertiairesCommuns != 0) {
+      int c = q.TertiairesCommuns - 1;
+      for (; c >= KTerMax; c -= KTerMax) n.Tertiaires[q.nt++] = 0x65;
+      n.Tertiaires[q.nt++] = static_cast<uint8_t>(t < KCommun ? 0x05 + c : 0xC5 - c);
+      q.TertiairesCommuns = 0;
     }
-    Poids16(n.Tertiaires, n.nt, t > KCommun ? t + 0xC000 : t);
+    Poids16(n.Tertiaires, q.nt, t > KCommun ? t + 0xC000 : t);
   }
 }
 
@@ -334,6 +340,7 @@ bool TCodeurCles::AjouterSansVerifier(UStringView ATexte, std::string& AOctets) 
   static_assert(TNiveauxCle::KPlace >= KLongueurMax * KElementsMax);
   if (ATexte.size() > KLongueurMax) return false;
   TNiveauxCle n;
+  TCurseursCle q;
   for (const char16_t x : ATexte) {
     if (x >= KLimite) return false;
     const TCaractere& d = FCaracteres[x];
@@ -341,22 +348,22 @@ bool TCodeurCles::AjouterSansVerifier(UStringView ATexte, std::string& AOctets) 
     if (d.Simple) {
       // Element's steps for such an element (the tertiaries counted are
       // written only at tertiary strength).
-      Primaire(n, d.Elements[0].Primaire);
-      ++n.SecondairesCommuns;
-      ++n.TertiairesCommuns;
+      Primaire(n, q, d.Elements[0].Primaire);
+      ++q.SecondairesCommuns;
+      ++q.TertiairesCommuns;
       continue;
     }
-    for (size_t i = 0; i < d.Nombre; ++i) Element(n, d.Elements[i]);
+    for (size_t i = 0; i < d.Nombre; ++i) Element(n, q, d.Elements[i]);
   }
   // The end of the text: no primary, the levels' end weight (01, which the
   // level's separator replaces).
-  Element(n, TElement{1, KFinNiveau, KFinNiveau});
-  AOctets.append(reinterpret_cast<const char*>(n.Primaires), n.np);
+  Element(n, q, TElement{1, KFinNiveau, KFinNiveau});
+  AOctets.append(reinterpret_cast<const char*>(n.Primaires), q.np);
   AOctets.push_back('\x01');
-  AOctets.append(reinterpret_cast<const char*>(n.Secondaires), n.ns - 1);
+  AOctets.append(reinterpret_cast<const char*>(n.Secondaires), q.ns - 1);
   if (FTertiaire) {
     AOctets.push_back('\x01');
-    AOctets.append(reinterpret_cast<const char*>(n.Tertiaires), n.nt - 1);
+    AOctets.append(reinterpret_cast<const char*>(n.Tertiaires), q.nt - 1);
   }
   AOctets.push_back('\0');
   return true;
