@@ -371,10 +371,63 @@ void TNetDatabaseFormatter::LireSectionBornee(
     int32_t ATaille, const std::function<void(TNetDatabaseFormatter&)>& ALecture) {
   TStream* f = GetFlux();
   const int64_t LDebut = f->GetPosition();
-  // Out of a stream in memory, the section's bytes are copied once (not
-  // zeroed first, then copied), into room faulted in by huge pages where
-  // the system has them.
+  auto Lire = [&](TMemoryStream& ASection) {
+    IPtr<TNetDatabaseFormatter> s = Nouveau<TNetDatabaseFormatter>(GetEncodage(), false, &ASection);
+    s->SetStrict(GetStrict());
+    s->SetContexte(GetContexte());
+    if (SansEnveloppe()) s->DesactiverEnveloppes();
+    s->FEnteteNetFichier = FEnteteNetFichier;
+    s->FEnteteNetBase = FEnteteNetBase;
+    s->FVersion = FVersion;
+    s->FProduitEcrivain = FProduitEcrivain;
+    ALecture(*s);
+  };
   auto* LMemoire = dynamic_cast<TMemoryStream*>(f);
+  // A large section out of a stream in memory, followed by fewer bytes than
+  // it holds (a big table's, mostly the last): read in the stream's own
+  // bytes, lent for the read and cut at the section's end, the bytes after
+  // it copied aside meanwhile. Its reader then sees the bytes before it too,
+  // at their places in the stream.
+  constexpr int32_t KSectionEnPlace = 1 << 20;
+  if (LMemoire && ATaille >= KSectionEnPlace && ATaille <= LMemoire->Restant() &&
+      LMemoire->Restant() - ATaille <= ATaille) {
+    std::vector<uint8_t>& LOctetsFlux = LMemoire->Octets();
+    const auto LFin = static_cast<size_t>(LDebut + ATaille);
+    std::vector<uint8_t> LSuite(LOctetsFlux.begin() + static_cast<std::ptrdiff_t>(LFin), LOctetsFlux.end());
+    LOctetsFlux.resize(LFin);
+    TMemoryStream LSection(std::move(LOctetsFlux));
+    LOctetsFlux.clear();
+    // The bytes given back to the stream, whatever the read did.
+    struct TRendre {
+      std::vector<uint8_t>& Flux;
+      TMemoryStream& Section;
+      std::vector<uint8_t>& Suite;
+      size_t Fin;
+      ~TRendre() {
+        std::vector<uint8_t>& v = Section.Octets();
+        v.resize(Fin);
+        v.insert(v.end(), Suite.begin(), Suite.end());
+        Flux = std::move(v);
+      }
+    };
+    int64_t LApres = LDebut;
+    {
+      const TRendre LRendre{LOctetsFlux, LSection, LSuite, LFin};
+      LSection.Seek(LDebut, soBeginning);
+      try {
+        Lire(LSection);
+      } catch (...) {
+        LApres = LSection.GetPosition();
+        throw;
+      }
+      LApres = LSection.GetPosition();
+    }
+    f->SetPosition(LApres);
+    return;
+  }
+  // Otherwise out of a stream in memory, the section's bytes are copied once
+  // (not zeroed first, then copied), into room faulted in by huge pages
+  // where the system has them.
   const uint8_t* LOctets = ATaille > 0 && LMemoire ? LMemoire->Consommer(ATaille) : nullptr;
   std::vector<uint8_t> LCopie;
   if (LOctets) {
@@ -389,16 +442,8 @@ void TNetDatabaseFormatter::LireSectionBornee(
     f->SetPosition(LDebut);
     return;
   }
-  IPtr<TNetDatabaseFormatter> s = Nouveau<TNetDatabaseFormatter>(GetEncodage(), false, &LSection);
-  s->SetStrict(GetStrict());
-  s->SetContexte(GetContexte());
-  if (SansEnveloppe()) s->DesactiverEnveloppes();
-  s->FEnteteNetFichier = FEnteteNetFichier;
-  s->FEnteteNetBase = FEnteteNetBase;
-  s->FVersion = FVersion;
-  s->FProduitEcrivain = FProduitEcrivain;
   try {
-    ALecture(*s);
+    Lire(LSection);
   } catch (...) {
     f->SetPosition(LDebut + LSection.GetPosition());
     throw;

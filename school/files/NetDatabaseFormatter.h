@@ -208,10 +208,12 @@ class TNetDatabaseFormatter : public TNetFormatter,
                          IPtr<IErreur>& AErreur);
   void LireSectionCommande(TConstructeurSquelette* AConstructeur,
                            IPtr<TCommandeModification>& ACommande);
-  // Runs ALecture over a formatter of this one's settings whose stream holds
-  // a copy of the ATaille bytes at the position (ATaille within what is
-  // left); this stream then stands after the bytes ALecture consumed, also
-  // when it raises.
+  // Runs ALecture over a formatter of this one's settings whose stream ends
+  // with the ATaille bytes at the position (ATaille within what is left) and
+  // stands at their start: a copy of them, or for a large section out of a
+  // stream in memory, this stream's own bytes cut at the section's end. This
+  // stream then stands after the bytes ALecture consumed, also when it
+  // raises.
   void LireSectionBornee(int32_t ATaille,
                          const std::function<void(TNetDatabaseFormatter&)>& ALecture);
   // The rest of the header by variant, up to the end of the base header.

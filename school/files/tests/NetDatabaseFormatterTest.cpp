@@ -312,6 +312,60 @@ TEST_F(FormatBaseSco, SectionsDeDonnees) {
   }
 }
 
+// A section of more than a megabyte is read in the stream's own bytes when
+// fewer follow it, copied otherwise: either way its datum reads it whole or
+// short as a small one, and the sections after it read as they were written.
+TEST_F(FormatBaseSco, GrandesSections) {
+  constexpr int32_t KArticles = 70000;
+  std::vector<std::pair<int32_t, UString>> LGrandLu;
+  Octets LContenuGrand = Entier(KArticles);
+  for (int32_t k = 0; k < KArticles; ++k) {
+    const std::string LTexte = "article " + std::to_string(k);
+    LGrandLu.emplace_back(k, DepuisUtf8(LTexte));
+    for (const Octets& o : {Entier(k), Chaine(LTexte)}) LContenuGrand.insert(LContenuGrand.end(), o.begin(), o.end());
+  }
+  ASSERT_GT(LContenuGrand.size(), size_t{1} << 20);
+  using TArticles = std::vector<std::pair<int32_t, UString>>;
+  const TArticles LT1Petit{{1, u"un"}}, LT2Petit{{2, u"deux"}, {3, u"trois"}};
+  const Octets LT1 = Donnee("T1", ContenuEssai({{1, "un"}}));
+  const Octets LT2 = Donnee("T2", ContenuEssai({{2, "deux"}, {3, "trois"}}));
+  const Octets LDebut = EnteteV3(2) + Parametres();
+  struct Cas {
+    const char* Nom;
+    Octets Fichier;
+    std::string Message;  // empty: read without error
+    const TArticles& T1Lus;
+    TArticles T2Lus;
+  };
+  const Cas LCas[] = {
+      {"a large section, then a small one", LDebut + Donnee("T1", LContenuGrand) + LT2, "", LGrandLu, LT2Petit},
+      {"a large section, then a larger one", LDebut + Donnee("T1", LContenuGrand) + Donnee("T2", LContenuGrand),
+       "", LGrandLu, LGrandLu},
+      {"a small section, then a large one", LDebut + LT1 + Donnee("T2", LContenuGrand), "", LT1Petit, LGrandLu},
+      // The read stops after the section, where its datum stopped.
+      {"a large section read short", LDebut + Donnee("T1", LContenuGrand + Octets{0}) + LT2,
+       "table T1, octet " + std::to_string(LDebut.size() + Donnee("T1", {}).size() + LContenuGrand.size()) +
+           " : Différence de taille écrite et lue de la netdonnee T1",
+       LGrandLu, {}},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    T1->FArticles.clear();
+    T2->FArticles.clear();
+    const std::string LMessage = Lire(c.Fichier);
+    if (c.Message.empty()) {
+      EXPECT_EQ(LMessage, "");
+    } else {
+      EXPECT_THAT(LMessage, HasSubstr(c.Message));
+    }
+    EXPECT_TRUE(T1->FArticles == c.T1Lus);
+    EXPECT_TRUE(T2->FArticles == c.T2Lus);
+    // The file's bytes are as they were.
+    ASSERT_NE(FFlux, nullptr);
+    EXPECT_TRUE(FFlux->Octets() == c.Fichier);
+  }
+}
+
 TEST_F(FormatBaseSco, FinApresLesDonnees) {
   TNetFormatterPossede f = Formatter(EnteteV3(1) + Parametres() + Donnee("X", ContenuEssai({})));
   IPtr<IErreur> e;
