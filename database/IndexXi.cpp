@@ -10,6 +10,7 @@
 #include <mutex>
 #include <numeric>
 #include <span>
+#include <thread>
 
 #include "database/OptionsLibrairies.h"
 #include "database/Ressources.h"
@@ -89,7 +90,7 @@ void TClesTriArticles::Poser(uint32_t ANumero, TBloc ABloc, TTete ATete) {
     FJournal.push_back({ANumero, std::exchange(LPlace, std::move(LNouvelles))});
 }
 
-void TClesTriArticles::PoserPlusieurs(const std::vector<uint32_t>& ANumeros, std::span<const TClesPretees> ACles) {
+void TClesTriArticles::PoserPlusieurs(std::span<const uint32_t> ANumeros, std::span<const TClesPretees> ACles) {
   auto Bloc = [](const TClesPretees& c) { return c.Cles ? TBloc::Prete(c.Cles) : TBloc(); };
   auto TeteDe = [](const TClesPretees& c) { return c.Cles ? TTete{c.Haut, c.Bas} : TTete{}; };
   const bool LLocaux = std::any_of(ANumeros.begin(), ANumeros.end(), [](uint32_t n) { return EstNumeroLocal(n); });
@@ -114,12 +115,36 @@ void TClesTriArticles::PoserPlusieurs(const std::vector<uint32_t>& ANumeros, std
   });
 }
 
+struct TClesTriArticles::TLiberation {
+  std::thread Fil;
+  ~TLiberation() {
+    if (Fil.joinable()) Fil.join();
+  }
+};
+
+TClesTriArticles::TClesTriArticles() = default;
+
+TClesTriArticles::~TClesTriArticles() = default;
+
 void TClesTriArticles::Vider() {
   if (FNiveaux.empty()) {
     // No level open: the journal and the saved arrays are empty, and no key
     // that a reserve lends remains.
     FCles.clear();
     FClesLocales.clear();
+    // The reserves of a large load, by the hundred: freed by a thread of
+    // their own, which the next emptying waits for.
+    FLiberation.reset();
+    constexpr size_t KReservesEnArrierePlan = 32;
+    if (FReserves.size() >= KReservesEnArrierePlan) {
+      try {
+        auto LLiberation = std::make_unique<TLiberation>();
+        LLiberation->Fil = std::thread([r = std::move(FReserves)]() mutable { r.clear(); });
+        FLiberation = std::move(LLiberation);
+      } catch (...) {
+        // No thread to be had: freed here.
+      }
+    }
     FReserves.clear();
     return;
   }
@@ -418,7 +443,11 @@ void NumerosDansLOrdre(std::vector<TEntree, TAllocateurMemoireGrandeBrute<TEntre
   for (const TEntree& e : AEntrees) ANumeros.push_back(e.Numero);
 }
 
+// The entries whose keys a thread computes at a time, in one block.
+constexpr size_t KClesParTranche = 2048;
+
 // Eight bytes at a time, then one by one.
+
 uint64_t MelangerOctets(uint64_t h, const char* p, size_t n) {
   size_t k = 0;
   for (; k + 8 <= n; k += 8) {
@@ -802,6 +831,86 @@ bool TIndexComparaison_::DiffererControles() {
   return true;
 }
 
+// The keys of a run of the entries put off, computed by the threads of the
+// load while it goes on.
+class TIndexComparaison_::TPreparationCles final : public TTravailChargement {
+ public:
+  TPreparationCles(const TIndexComparaison_& AIndex, size_t ADebut, std::vector<const void*> ARecs)
+      : FIndex(AIndex),
+        FDebut(ADebut),
+        FRecs(std::move(ARecs)),
+        FCles(FRecs.size()),
+        FReserves((FRecs.size() + KClesParTranche - 1) / KClesParTranche) {}
+
+  void Avancer() noexcept override {
+    const size_t n = FReserves.size();
+    for (size_t t; (t = FProchaine++) < n;) {
+      try {
+        const size_t d = t * KClesParTranche, f = std::min(FRecs.size(), d + KClesParTranche);
+        FReserves[t] = FIndex.ClesDe(std::span(FRecs).subspan(d, f - d), FCles.data() + d);
+      } catch (...) {
+        FEchec = true;
+      }
+      if (++FFaites == n) FFaites.notify_all();
+    }
+  }
+  // Every slice done, those left on this thread; false when one failed.
+  bool Finir() noexcept {
+    Avancer();
+    for (size_t f; (f = FFaites.load()) < FReserves.size();) FFaites.wait(f);
+    return !FEchec;
+  }
+  size_t Debut() const { return FDebut; }
+  size_t Nombre() const { return FRecs.size(); }
+  std::span<const TClesTriArticles::TClesPretees> Cles() const { return FCles; }
+  std::vector<std::unique_ptr<char[]>>& Reserves() { return FReserves; }
+
+ private:
+  const TIndexComparaison_& FIndex;
+  const size_t FDebut;
+  const std::vector<const void*> FRecs;
+  // Written by the slices before they are read.
+  std::vector<TClesTriArticles::TClesPretees, TAllocateurMemoireGrandeBrute<TClesTriArticles::TClesPretees>> FCles;
+  std::vector<std::unique_ptr<char[]>> FReserves;  // one per slice
+  std::atomic<size_t> FProchaine{0}, FFaites{0};
+  std::atomic<bool> FEchec{false};
+};
+
+std::shared_ptr<TTravailChargement> TIndexComparaison_::TravailChargement() {
+  // A few entries are left to the load's end.
+  if (!FDifferes || FNumerosDifferes.size() - FPrepares < KClesParTranche) return nullptr;
+  // The records now: the table's list of articles grows meanwhile.
+  std::vector<const void*> LRecs(FNumerosDifferes.size() - FPrepares);
+  for (size_t k = 0; k < LRecs.size(); ++k) LRecs[k] = Rec(FNumerosDifferes[FPrepares + k]);
+  auto p = std::make_shared<TPreparationCles>(*this, FPrepares, std::move(LRecs));
+  FPreparations.push_back(p);
+  FPrepares = FNumerosDifferes.size();
+  return p;
+}
+
+void TIndexComparaison_::OublierPreparations() {
+  for (const std::shared_ptr<TPreparationCles>& p : FPreparations) p->Finir();
+  FPreparations.clear();
+  FPrepares = 0;
+}
+
+std::unique_ptr<char[]> TIndexComparaison_::ClesDe(std::span<const void* const> ARecs,
+                                                   TClesTriArticles::TClesPretees* ACles) const {
+  std::string LOctets, LTranche;
+  std::vector<size_t> LDebuts(ARecs.size());
+  for (size_t k = 0; k < ARecs.size(); ++k) {
+    const TSonde s = Sonder(ARecs[k], 0, LOctets);
+    ACles[k].Haut = s.Tete.Haut;
+    ACles[k].Bas = s.Tete.Bas;
+    LDebuts[k] = LTranche.size();
+    LTranche.append(LOctets);
+  }
+  auto LReserve = std::make_unique_for_overwrite<char[]>(std::max<size_t>(LTranche.size(), 1));
+  std::memcpy(LReserve.get(), LTranche.data(), LTranche.size());
+  for (size_t k = 0; k < ARecs.size(); ++k) ACles[k].Cles = LReserve.get() + LDebuts[k];
+  return LReserve;
+}
+
 void TIndexComparaison_::TerminerDifferes() {
   if (FIdentsDifferes) {
     FIdentsDifferes = false;
@@ -812,40 +921,49 @@ void TIndexComparaison_::TerminerDifferes() {
   FDifferes = false;
   std::vector<uint32_t> LNumeros;
   LNumeros.swap(FNumerosDifferes);
+  const size_t LNombre = LNumeros.size();
+  const std::span<const uint32_t> LTous(LNumeros);
+  // The keys that the load's threads computed ahead; the runs left to
+  // compute (those of a preparation that failed, then the last ones).
+  std::vector<std::pair<size_t, size_t>> LReste;
+  for (const std::shared_ptr<TPreparationCles>& p : FPreparations) {
+    const size_t LDebut = std::min(p->Debut(), LNombre), LFin = std::min(p->Debut() + p->Nombre(), LNombre);
+    if (!p->Finir() || LFin - LDebut != p->Nombre()) {
+      LReste.emplace_back(LDebut, LFin);
+      continue;
+    }
+    for (std::unique_ptr<char[]>& r : p->Reserves())
+      if (r) FCles.AdopterReserve(std::move(r));
+    FCles.PoserPlusieurs(LTous.subspan(LDebut, LFin - LDebut), p->Cles());
+  }
+  LReste.emplace_back(std::min(FPrepares, LNombre), LNombre);
+  FPreparations.clear();
+  FPrepares = 0;
   // Sized unwritten: each slice fills (and faults in) its own part.
   std::vector<TClesTriArticles::TClesPretees, TAllocateurMemoireGrandeBrute<TClesTriArticles::TClesPretees>> LCles(
-      LNumeros.size());
+      LNombre);
   // Each key depends on its record only. A slice's keys share one block,
   // which the keys keep (one allocation, and one release, for thousands).
-  std::vector<std::unique_ptr<char[]>> LReserves;
-  std::mutex LMutexReserves;
-  auto Tranche = [&](size_t ADebut, size_t AFin) {
-    std::string LOctets, LTranche;
-    std::vector<size_t> LDebuts(AFin - ADebut);
-    for (size_t k = ADebut; k < AFin; ++k) {
-      const TSonde s = Sonder(Rec(LNumeros[k]), 0, LOctets);
-      LCles[k].Haut = s.Tete.Haut;
-      LCles[k].Bas = s.Tete.Bas;
-      LDebuts[k - ADebut] = LTranche.size();
-      LTranche.append(LOctets);
-    }
-    auto LReserve = std::make_unique_for_overwrite<char[]>(std::max<size_t>(LTranche.size(), 1));
-    std::memcpy(LReserve.get(), LTranche.data(), LTranche.size());
-    for (size_t k = ADebut; k < AFin; ++k) LCles[k].Cles = LReserve.get() + LDebuts[k - ADebut];
-    const std::lock_guard LVerrou(LMutexReserves);
-    LReserves.push_back(std::move(LReserve));
+  std::vector<std::pair<size_t, size_t>> LTranches;
+  for (const auto& [d, f] : LReste)
+    for (size_t k = d; k < f; k += KClesParTranche) LTranches.emplace_back(k, std::min(f, k + KClesParTranche));
+  std::vector<std::unique_ptr<char[]>> LReserves(LTranches.size());
+  auto Tranche = [&](size_t t) {
+    const auto [d, f] = LTranches[t];
+    std::vector<const void*> LRecs(f - d);
+    for (size_t k = d; k < f; ++k) LRecs[k - d] = Rec(LNumeros[k]);
+    LReserves[t] = ClesDe(LRecs, LCles.data() + d);
   };
   // Slices taken in turn by the threads free: one slowed by another
   // process's work on its processor leaves the rest to the others.
-  constexpr size_t KParTranche = 2048;
-  const size_t LTranches = (LNumeros.size() + KParTranche - 1) / KParTranche;
   std::atomic<size_t> LProchaine{0};
-  PourTranches(std::min(LTranches, NombreProcesseursUtilisables()), 1, [&](size_t, size_t) {
-    for (size_t t; (t = LProchaine++) < LTranches;)
-      Tranche(t * KParTranche, std::min(LNumeros.size(), (t + 1) * KParTranche));
-  });
+  if (!LTranches.empty())
+    PourTranches(std::min(LTranches.size(), NombreProcesseursUtilisables()), 1, [&](size_t, size_t) {
+      for (size_t t; (t = LProchaine++) < LTranches.size();) Tranche(t);
+    });
   for (auto& r : LReserves) FCles.AdopterReserve(std::move(r));
-  FCles.PoserPlusieurs(LNumeros, LCles);
+  for (const auto& [d, f] : LReste)
+    if (f > d) FCles.PoserPlusieurs(LTous.subspan(d, f - d), std::span(LCles).subspan(d, f - d));
   // Sorted, two entries of one key are neighbours: the first one created
   // would have been kept, the other refused.
   std::vector<uint32_t> LTries;
@@ -1059,6 +1177,7 @@ void TIndexComparaison_::Vider() {
   FDifferes = false;
   FIdentsDifferes = false;
   FNumerosDifferes.clear();
+  OublierPreparations();
   FDoublonDiffere = false;
   FEnAttente.Clear();
   FListe.Clear();

@@ -116,6 +116,10 @@ class TIndexCreation_ : public TIndexXi {
 // are open, so that a rollback gives back the keys of the restored records.
 class TClesTriArticles {
  public:
+  TClesTriArticles();
+  ~TClesTriArticles();
+  TClesTriArticles(const TClesTriArticles&) = delete;
+  TClesTriArticles& operator=(const TClesTriArticles&) = delete;
   // An article's keys: a block of their own, or lent by one of the reserves
   // that the keys computed together at a load's end share (AdopterReserve).
   class TBloc {
@@ -192,7 +196,7 @@ class TClesTriArticles {
   // Poser for each article of ANumeros (distinct numbers) with the keys of
   // ACles at the same rank: on several threads when no transaction level is
   // open.
-  void PoserPlusieurs(const std::vector<uint32_t>& ANumeros, std::span<const TClesPretees> ACles);
+  void PoserPlusieurs(std::span<const uint32_t> ANumeros, std::span<const TClesPretees> ACles);
   // Room for the keys of articles numbered up to ANombre.
   void Reserver(size_t ANombre) { FCles.reserve(ANombre); }
   // Keeps a block whose keys are lent (TBloc::Prete) until the keys are
@@ -221,6 +225,9 @@ class TClesTriArticles {
   std::vector<TCles> FClesLocales;
   // The blocks that lend keys to FCles, to the journal and to the saved arrays.
   std::vector<std::unique_ptr<char[]>> FReserves;
+  // The thread that frees the reserves of the last emptying.
+  struct TLiberation;
+  std::unique_ptr<TLiberation> FLiberation;
   TCles& Place(uint32_t ANumero) { return EstNumeroLocal(ANumero) ? FClesLocales[~ANumero] : FCles[ANumero - 1]; }
 };
 
@@ -273,6 +280,8 @@ class TIndexComparaison_ : public TIndexXi {
   // is a creation that would have been refused.
   bool DiffererControles() override;
   bool RefusDiffere() const override { return FDoublonDiffere; }
+  // The keys of the articles created so far in the load, computed ahead.
+  std::shared_ptr<TTravailChargement> TravailChargement() override;
   // In bulk: entries that wait, unchecked (put off, or not unique), and
   // records that the index leaves out, where no key is kept.
   bool AccepteCreationEnBloc(std::span<const void* const> AEnregistrements) override;
@@ -436,6 +445,15 @@ class TIndexComparaison_ : public TIndexXi {
   // places the pending entries when no two share a key (FDoublonDiffere
   // otherwise, the entries left pending).
   void TerminerDifferes();
+  // The keys of the records ARecs (ARecs[k] that of ANumeros[k]), each
+  // one's head and place beside it in ACles, their bytes in the block
+  // returned.
+  std::unique_ptr<char[]> ClesDe(std::span<const void* const> ARecs,
+                                 TClesTriArticles::TClesPretees* ACles) const;
+  // The keys of a run of the entries put off, computed by the load's threads.
+  class TPreparationCles;
+  // Waits for the preparations handed out and drops them.
+  void OublierPreparations();
 
   TListeTrieeParNumeros FListe;
   TEnsemble_TransactionnelCardinal FEnAttente;
@@ -483,6 +501,10 @@ class TIndexComparaison_ : public TIndexXi {
   // in their order of creation.
   bool FDifferes = false;
   std::vector<uint32_t> FNumerosDifferes;
+  // The runs of FNumerosDifferes whose keys are computed ahead, in order;
+  // those of its first FPrepares entries.
+  std::vector<std::shared_ptr<TPreparationCles>> FPreparations;
+  size_t FPrepares = 0;
   bool FDoublonDiffere = false;
   // The articles that the load's beginning announced.
   size_t FPrevusChargement = 0;

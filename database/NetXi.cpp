@@ -50,7 +50,9 @@ class TEnregistrementTemporaire {
 
 namespace {
 
-// Records of one description in one block, built and freed together.
+// Records of one description in one block, built and freed together, by
+// slices on several threads: a lot holds thousands, whose texts are freed
+// one by one.
 class TLotEnregistrements {
  public:
   TLotEnregistrements(const TDescriptionEnregistrement& ADescription, size_t ANombre)
@@ -58,10 +60,20 @@ class TLotEnregistrements {
         FNombre(ANombre),
         FBloc(static_cast<char*>(::operator new(ANombre * ADescription.TailleEnregistrement,
                                                 std::align_val_t(ADescription.AlignementEnregistrement)))) {
-    for (size_t k = 0; k < FNombre; ++k) FDescription.ConstruireEnregistrement((*this)[k]);
+    PourTranches(FNombre, KParTranche, [this](size_t ADebut, size_t AFin) {
+      for (size_t k = ADebut; k < AFin; ++k) FDescription.ConstruireEnregistrement((*this)[k]);
+    });
   }
   ~TLotEnregistrements() {
-    for (size_t k = 0; k < FNombre; ++k) FDescription.DetruireEnregistrement((*this)[k]);
+    auto Detruire = [this](size_t ADebut, size_t AFin) noexcept {
+      for (size_t k = ADebut; k < AFin; ++k) FDescription.DetruireEnregistrement((*this)[k]);
+    };
+    try {
+      PourTranches(FNombre, KParTranche, Detruire);
+    } catch (...) {
+      // No slice raises: only the dispatch could (memory), before any ran.
+      Detruire(0, FNombre);
+    }
     ::operator delete(FBloc, std::align_val_t(FDescription.AlignementEnregistrement));
   }
   TLotEnregistrements(const TLotEnregistrements&) = delete;
@@ -69,6 +81,7 @@ class TLotEnregistrements {
   void* operator[](size_t k) const { return FBloc + k * FDescription.TailleEnregistrement; }
 
  private:
+  static constexpr size_t KParTranche = 4096;
   const TDescriptionEnregistrement& FDescription;
   size_t FNombre;
   char* FBloc;
@@ -469,9 +482,12 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
       bool LCrees = false;
       if (LSuivants > 0) {
         Preparer(LProchain, l.Entrees[l.Nombre], LSuivants);
+        // Then the hooks' work for the articles already created.
+        const std::vector<std::shared_ptr<TTravailChargement>> LTravaux = FTable->TravauxChargement();
         PourTaches(std::max<size_t>(LProcesseurs, 2), [&](size_t k) {
           if (k == 0) LCrees = Creer(l);
           Convertir(LProchain);
+          for (const auto& t : LTravaux) t->Avancer();
         });
       } else {
         LCrees = Creer(l);

@@ -206,6 +206,14 @@ bool TCustomXi::DiffererControlesChargement() {
   return r;
 }
 
+std::vector<std::shared_ptr<TTravailChargement>> TCustomXi::TravauxChargement() {
+  std::vector<std::shared_ptr<TTravailChargement>> r;
+  if (FNiveauChargement == 0) return r;
+  for (const auto& h : FHooks)
+    if (auto t = h->TravailChargement()) r.push_back(std::move(t));
+  return r;
+}
+
 bool TCustomXi::RefusDifferes() const {
   return std::any_of(FHooks.begin(), FHooks.end(), [](const auto& h) { return h->RefusDiffere(); });
 }

@@ -240,6 +240,16 @@ class TCopieHookXi {
   virtual ~TCopieHookXi() = default;
 };
 
+// Work that other threads may do during a bulk load on the articles created
+// so far, while the loader goes on creating (THookXi::TravailChargement).
+class TTravailChargement {
+ public:
+  virtual ~TTravailChargement() = default;
+  // Takes the parts of the work in turn until none is left: on any thread,
+  // several at once.
+  virtual void Avancer() noexcept = 0;
+};
+
 // An object attached to one table and consulted on every change.
 class THookXi : public TObjetInterfacable {
  public:
@@ -271,6 +281,12 @@ class THookXi : public TObjetInterfacable {
   virtual bool DiffererControles() { return false; }
   // A creation whose check was put off would have been refused.
   virtual bool RefusDiffere() const { return false; }
+  // During a bulk load whose checks are put off: work for the articles
+  // created so far that other threads may do while the loader creates more
+  // (reading their records, which stay as they are until the load ends), or
+  // none. The loader runs it to its end before it changes the table by any
+  // other way than creations; the hook does what it does not.
+  virtual std::shared_ptr<TTravailChargement> TravailChargement() { return nullptr; }
   // A creation in bulk (TCustomXi::DoCreerEnBlocDeplace) of articles with
   // these records, numbered in turn: whether the hook would take each one
   // with no check that may refuse it and nothing done but what
@@ -376,6 +392,9 @@ class TCustomXi : public TObjetInterfacable {
   bool DiffererControlesChargement();
   // Whether a hook would have refused a creation whose check it put off.
   bool RefusDifferes() const;
+  // The hooks' work for the articles created so far in a bulk load
+  // (THookXi::TravailChargement).
+  std::vector<std::shared_ptr<TTravailChargement>> TravauxChargement();
   // A bulk load for the life of the object; FinChargement(false) when it
   // goes without Terminer (an exception on the way).
   class TChargement {
