@@ -90,27 +90,49 @@ void TClesTriArticles::Poser(uint32_t ANumero, TBloc ABloc, TTete ATete) {
     FJournal.push_back({ANumero, std::exchange(LPlace, std::move(LNouvelles))});
 }
 
-void TClesTriArticles::PoserPlusieurs(std::span<const uint32_t> ANumeros, std::span<const TClesPretees> ACles) {
+void TClesTriArticles::PoserPlusieurs(std::span<const TPoses> APoses) {
   auto Bloc = [](const TClesPretees& c) { return c.Cles ? TBloc::Prete(c.Cles) : TBloc(); };
   auto TeteDe = [](const TClesPretees& c) { return c.Cles ? TTete{c.Haut, c.Bas} : TTete{}; };
-  const bool LLocaux = std::any_of(ANumeros.begin(), ANumeros.end(), [](uint32_t n) { return EstNumeroLocal(n); });
+  const bool LLocaux = std::any_of(APoses.begin(), APoses.end(), [](const TPoses& p) {
+    return std::any_of(p.Numeros.begin(), p.Numeros.end(), [](uint32_t n) { return EstNumeroLocal(n); });
+  });
   if (!FNiveaux.empty() || LLocaux) {
-    for (size_t k = 0; k < ANumeros.size(); ++k) Poser(ANumeros[k], Bloc(ACles[k]), TeteDe(ACles[k]));
+    for (const TPoses& p : APoses)
+      for (size_t k = 0; k < p.Numeros.size(); ++k) Poser(p.Numeros[k], Bloc(p.Cles[k]), TeteDe(p.Cles[k]));
     return;
   }
   // No journal: each article's place is its own, once the array is long
-  // enough for the last of them.
-  uint32_t LDernier = 0;
-  for (size_t k = 0; k < ANumeros.size(); ++k)
-    if (ACles[k].Cles) LDernier = std::max(LDernier, ANumeros[k]);
+  // enough for the last of them. The runs are cut into slices, each taken
+  // whole by a thread (the keys were just written by other threads).
+  constexpr size_t KParTranche = 8192;
+  struct TTranche {
+    const TPoses* Poses;
+    size_t Debut, Fin;
+  };
+  std::vector<TTranche> LTranches;
+  for (const TPoses& p : APoses)
+    for (size_t k = 0; k < p.Numeros.size(); k += KParTranche)
+      LTranches.push_back({&p, k, std::min(p.Numeros.size(), k + KParTranche)});
+  std::vector<uint32_t> LDerniers(LTranches.size());
+  PourTranches(LTranches.size(), 1, [&](size_t ADebut, size_t AFin) {
+    for (size_t t = ADebut; t < AFin; ++t) {
+      const TTranche& x = LTranches[t];
+      for (size_t k = x.Debut; k < x.Fin; ++k)
+        if (x.Poses->Cles[k].Cles) LDerniers[t] = std::max(LDerniers[t], x.Poses->Numeros[k]);
+    }
+  });
+  const uint32_t LDernier = LDerniers.empty() ? 0 : *std::max_element(LDerniers.begin(), LDerniers.end());
   if (LDernier > FCles.size()) FCles.resize(LDernier);
-  PourTranches(ANumeros.size(), 8192, [&](size_t ADebut, size_t AFin) {
-    for (size_t k = ADebut; k < AFin; ++k) {
-      const uint32_t n = ANumeros[k];
-      if (n == 0 || n > FCles.size()) continue;
-      TCles& LPlace = FCles[n - 1];
-      LPlace.Tete = TeteDe(ACles[k]);
-      LPlace.Bloc = Bloc(ACles[k]);
+  PourTranches(LTranches.size(), 1, [&](size_t ADebut, size_t AFin) {
+    for (size_t t = ADebut; t < AFin; ++t) {
+      const TTranche& x = LTranches[t];
+      for (size_t k = x.Debut; k < x.Fin; ++k) {
+        const uint32_t n = x.Poses->Numeros[k];
+        if (n == 0 || n > FCles.size()) continue;
+        TCles& LPlace = FCles[n - 1];
+        LPlace.Tete = TeteDe(x.Poses->Cles[k]);
+        LPlace.Bloc = Bloc(x.Poses->Cles[k]);
+      }
     }
   });
 }
@@ -325,7 +347,7 @@ T* TrierStable(T* ADebut, T* AFin, T* ATampon, L AInferieur, bool AParallele = f
   // On several threads, blocks of LBloc (a power of two) are sorted apart,
   // then merged level by level: the same runs and merges as on one thread,
   // each touching its own elements only.
-  constexpr size_t KParFil = 16384;
+  constexpr size_t KParFil = 8192;
   const size_t LFils = AParallele ? std::min(NombreProcesseursUtilisables(), n / KParFil) : 1;
   size_t LBloc = n;
   if (LFils >= 2)
@@ -439,8 +461,12 @@ void NumerosDansLOrdre(std::vector<TEntree, TAllocateurMemoireGrandeBrute<TEntre
         AEntrees.data())
       AEntrees.swap(LTampon);
   }
-  ANumeros.reserve(ANumeros.size() + AEntrees.size());
-  for (const TEntree& e : AEntrees) ANumeros.push_back(e.Numero);
+  // Many entries, just written by the sort's threads: read back by slices.
+  const size_t LAvant = ANumeros.size();
+  ANumeros.resize(LAvant + AEntrees.size());
+  PourTranches(AEntrees.size(), 32768, [&](size_t ADebut, size_t AFin) {
+    for (size_t k = ADebut; k < AFin; ++k) ANumeros[LAvant + k] = AEntrees[k].Numero;
+  });
 }
 
 // The entries whose keys a thread computes at a time, in one block.
@@ -727,6 +753,7 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   if (FDifferes && FCreationDifferee) {
     FNumerosDifferes.push_back(ANumero);
+    FEnregistrementsDifferes.push_back(Rec(ANumero));
     FEnAttente.Add(ANumero);
     return;
   }
@@ -764,7 +791,8 @@ void TIndexComparaison_::ApresCreationEnBloc(uint32_t APremier, std::span<const 
   thread_local std::vector<uint32_t> TEntrees;
   TEntrees.clear();
   const bool LUniforme = EstUniforme();
-  if (LUniforme && Mode(nullptr) != modeNonIndexe) {
+  const bool LTous = LUniforme && Mode(nullptr) != modeNonIndexe;
+  if (LTous) {
     TEntrees.resize(AEnregistrements.size());
     std::iota(TEntrees.begin(), TEntrees.end(), APremier);
   } else if (!LUniforme) {
@@ -774,8 +802,17 @@ void TIndexComparaison_::ApresCreationEnBloc(uint32_t APremier, std::span<const 
   if (TEntrees.empty()) return;
   if (FDifferes) {
     // Sized for the load's forecast at its first run.
-    if (FNumerosDifferes.empty()) FNumerosDifferes.reserve(std::max(FPrevusChargement, TEntrees.size()));
+    if (FNumerosDifferes.empty()) {
+      FNumerosDifferes.reserve(std::max(FPrevusChargement, TEntrees.size()));
+      FEnregistrementsDifferes.reserve(FNumerosDifferes.capacity());
+    }
     FNumerosDifferes.insert(FNumerosDifferes.end(), TEntrees.begin(), TEntrees.end());
+    if (LTous) {
+      FEnregistrementsDifferes.insert(FEnregistrementsDifferes.end(), AEnregistrements.begin(),
+                                      AEnregistrements.end());
+    } else {
+      for (const uint32_t n : TEntrees) FEnregistrementsDifferes.push_back(AEnregistrements[n - APremier]);
+    }
   }
   FEnAttente.AddRange(TEntrees);
 }
@@ -798,6 +835,12 @@ void TIndexComparaison_::DebutChargement(int32_t ANombrePrevu) {
   // As the article blocks: a forecast only reserves up to 2^20 at once.
   const size_t LPrevus = std::min<size_t>(static_cast<size_t>(ANombrePrevu), size_t(1) << 20);
   FPrevusChargement = LPrevus;
+  // The entries waiting to be placed too: grown by halves, they were copied
+  // a score of times over a large load.
+  if (!EstUniforme() || Mode(nullptr) != modeNonIndexe) {
+    const int64_t LAttente = int64_t{FEnAttente.Count()} + int64_t(LPrevus);
+    if (LAttente > FEnAttente.Capacity() && LAttente <= INT32_MAX) FEnAttente.Grow(static_cast<int32_t>(LAttente));
+  }
   if (!FChampsTri.empty()) {
     if (Table()->NbArticles() == 0) FCles.LibererReservesInutilisees();
     FCles.Reserver(static_cast<size_t>(Table()->NbArticles()) + LPrevus);
@@ -879,9 +922,9 @@ class TIndexComparaison_::TPreparationCles final : public TTravailChargement {
 std::shared_ptr<TTravailChargement> TIndexComparaison_::TravailChargement() {
   // A few entries are left to the load's end.
   if (!FDifferes || FNumerosDifferes.size() - FPrepares < KClesParTranche) return nullptr;
-  // The records now: the table's list of articles grows meanwhile.
-  std::vector<const void*> LRecs(FNumerosDifferes.size() - FPrepares);
-  for (size_t k = 0; k < LRecs.size(); ++k) LRecs[k] = Rec(FNumerosDifferes[FPrepares + k]);
+  // A copy: the records' list grows meanwhile.
+  std::vector<const void*> LRecs(FEnregistrementsDifferes.begin() + static_cast<std::ptrdiff_t>(FPrepares),
+                                 FEnregistrementsDifferes.end());
   auto p = std::make_shared<TPreparationCles>(*this, FPrepares, std::move(LRecs));
   FPreparations.push_back(p);
   FPrepares = FNumerosDifferes.size();
@@ -921,12 +964,22 @@ void TIndexComparaison_::TerminerDifferes() {
   FDifferes = false;
   std::vector<uint32_t> LNumeros;
   LNumeros.swap(FNumerosDifferes);
+  std::vector<const void*> LEnregistrements;
+  LEnregistrements.swap(FEnregistrementsDifferes);
   const size_t LNombre = LNumeros.size();
+  if (LEnregistrements.size() != LNombre) {
+    LEnregistrements.resize(LNombre);
+    for (size_t k = 0; k < LNombre; ++k) LEnregistrements[k] = Rec(LNumeros[k]);
+  }
   const std::span<const uint32_t> LTous(LNumeros);
   // The keys that the load's threads computed ahead; the runs left to
   // compute (those of a preparation that failed, then the last ones).
   std::vector<std::pair<size_t, size_t>> LReste;
-  for (const std::shared_ptr<TPreparationCles>& p : FPreparations) {
+  std::vector<TClesTriArticles::TPoses> LPoses;
+  // Kept until their keys are placed.
+  std::vector<std::shared_ptr<TPreparationCles>> LPreparations;
+  LPreparations.swap(FPreparations);
+  for (const std::shared_ptr<TPreparationCles>& p : LPreparations) {
     const size_t LDebut = std::min(p->Debut(), LNombre), LFin = std::min(p->Debut() + p->Nombre(), LNombre);
     if (!p->Finir() || LFin - LDebut != p->Nombre()) {
       LReste.emplace_back(LDebut, LFin);
@@ -934,10 +987,9 @@ void TIndexComparaison_::TerminerDifferes() {
     }
     for (std::unique_ptr<char[]>& r : p->Reserves())
       if (r) FCles.AdopterReserve(std::move(r));
-    FCles.PoserPlusieurs(LTous.subspan(LDebut, LFin - LDebut), p->Cles());
+    LPoses.push_back({LTous.subspan(LDebut, LFin - LDebut), p->Cles()});
   }
   LReste.emplace_back(std::min(FPrepares, LNombre), LNombre);
-  FPreparations.clear();
   FPrepares = 0;
   // Sized unwritten: each slice fills (and faults in) its own part.
   std::vector<TClesTriArticles::TClesPretees, TAllocateurMemoireGrandeBrute<TClesTriArticles::TClesPretees>> LCles(
@@ -950,9 +1002,7 @@ void TIndexComparaison_::TerminerDifferes() {
   std::vector<std::unique_ptr<char[]>> LReserves(LTranches.size());
   auto Tranche = [&](size_t t) {
     const auto [d, f] = LTranches[t];
-    std::vector<const void*> LRecs(f - d);
-    for (size_t k = d; k < f; ++k) LRecs[k - d] = Rec(LNumeros[k]);
-    LReserves[t] = ClesDe(LRecs, LCles.data() + d);
+    LReserves[t] = ClesDe(std::span(LEnregistrements).subspan(d, f - d), LCles.data() + d);
   };
   // Slices taken in turn by the threads free: one slowed by another
   // process's work on its processor leaves the rest to the others.
@@ -963,7 +1013,8 @@ void TIndexComparaison_::TerminerDifferes() {
     });
   for (auto& r : LReserves) FCles.AdopterReserve(std::move(r));
   for (const auto& [d, f] : LReste)
-    if (f > d) FCles.PoserPlusieurs(LTous.subspan(d, f - d), std::span(LCles).subspan(d, f - d));
+    if (f > d) LPoses.push_back({LTous.subspan(d, f - d), std::span(LCles).subspan(d, f - d)});
+  FCles.PoserPlusieurs(LPoses);
   // Sorted, two entries of one key are neighbours: the first one created
   // would have been kept, the other refused.
   std::vector<uint32_t> LTries;
@@ -1177,6 +1228,7 @@ void TIndexComparaison_::Vider() {
   FDifferes = false;
   FIdentsDifferes = false;
   FNumerosDifferes.clear();
+  FEnregistrementsDifferes.clear();
   OublierPreparations();
   FDoublonDiffere = false;
   FEnAttente.Clear();

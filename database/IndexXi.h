@@ -196,7 +196,16 @@ class TClesTriArticles {
   // Poser for each article of ANumeros (distinct numbers) with the keys of
   // ACles at the same rank: on several threads when no transaction level is
   // open.
-  void PoserPlusieurs(std::span<const uint32_t> ANumeros, std::span<const TClesPretees> ACles);
+  void PoserPlusieurs(std::span<const uint32_t> ANumeros, std::span<const TClesPretees> ACles) {
+    const TPoses p{ANumeros, ACles};
+    PoserPlusieurs(std::span(&p, 1));
+  }
+  // The same for runs of numbers and their keys, at once.
+  struct TPoses {
+    std::span<const uint32_t> Numeros;
+    std::span<const TClesPretees> Cles;  // as many
+  };
+  void PoserPlusieurs(std::span<const TPoses> APoses);
   // Room for the keys of articles numbered up to ANombre.
   void Reserver(size_t ANombre) { FCles.reserve(ANombre); }
   // Keeps a block whose keys are lent (TBloc::Prete) until the keys are
@@ -501,6 +510,8 @@ class TIndexComparaison_ : public TIndexXi {
   // in their order of creation.
   bool FDifferes = false;
   std::vector<uint32_t> FNumerosDifferes;
+  // Their records, at the same ranks.
+  std::vector<const void*> FEnregistrementsDifferes;
   // The runs of FNumerosDifferes whose keys are computed ahead, in order;
   // those of its first FPrepares entries.
   std::vector<std::shared_ptr<TPreparationCles>> FPreparations;
