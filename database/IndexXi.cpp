@@ -473,7 +473,6 @@ void NumerosDansLOrdre(std::vector<TEntree, TAllocateurMemoireGrandeBrute<TEntre
 constexpr size_t KClesParTranche = 2048;
 
 // Eight bytes at a time, then one by one.
-
 uint64_t MelangerOctets(uint64_t h, const char* p, size_t n) {
   size_t k = 0;
   for (; k + 8 <= n; k += 8) {
@@ -920,8 +919,11 @@ class TIndexComparaison_::TPreparationCles final : public TTravailChargement {
 };
 
 std::shared_ptr<TTravailChargement> TIndexComparaison_::TravailChargement() {
-  // A few entries are left to the load's end.
-  if (!FDifferes || FNumerosDifferes.size() - FPrepares < KClesParTranche) return nullptr;
+  // A few entries are left to the load's end, as are all of them when their
+  // records went astray (a failed allocation between the two lists).
+  if (!FDifferes || FNumerosDifferes.size() - FPrepares < KClesParTranche ||
+      FEnregistrementsDifferes.size() != FNumerosDifferes.size())
+    return nullptr;
   // A copy: the records' list grows meanwhile.
   std::vector<const void*> LRecs(FEnregistrementsDifferes.begin() + static_cast<std::ptrdiff_t>(FPrepares),
                                  FEnregistrementsDifferes.end());
