@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <typeinfo>
 #include <utility>
@@ -410,19 +411,22 @@ void TNetDatabaseFormatter::LireSectionBornee(
         Flux = std::move(v);
       }
     };
+    // The stream stands where the read stopped once its bytes are back,
+    // also when the read raises.
     int64_t LApres = LDebut;
+    std::exception_ptr LErreur;
     {
       const TRendre LRendre{LOctetsFlux, LSection, LSuite, LFin};
       LSection.Seek(LDebut, soBeginning);
       try {
         Lire(LSection);
       } catch (...) {
-        LApres = LSection.GetPosition();
-        throw;
+        LErreur = std::current_exception();
       }
       LApres = LSection.GetPosition();
     }
     f->SetPosition(LApres);
+    if (LErreur) std::rethrow_exception(LErreur);
     return;
   }
   // Otherwise out of a stream in memory, the section's bytes are copied once

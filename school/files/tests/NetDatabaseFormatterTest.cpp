@@ -325,6 +325,10 @@ TEST_F(FormatBaseSco, GrandesSections) {
     for (const Octets& o : {Entier(k), Chaine(LTexte)}) LContenuGrand.insert(LContenuGrand.end(), o.begin(), o.end());
   }
   ASSERT_GT(LContenuGrand.size(), size_t{1} << 20);
+  // The same articles, one more announced.
+  Octets LTropCompte = LContenuGrand;
+  const Octets LCompte = Entier(KArticles + 1);
+  std::copy(LCompte.begin(), LCompte.end(), LTropCompte.begin());
   using TArticles = std::vector<std::pair<int32_t, UString>>;
   const TArticles LT1Petit{{1, u"un"}}, LT2Petit{{2, u"deux"}, {3, u"trois"}};
   const Octets LT1 = Donnee("T1", ContenuEssai({{1, "un"}}));
@@ -342,9 +346,14 @@ TEST_F(FormatBaseSco, GrandesSections) {
       {"a large section, then a larger one", LDebut + Donnee("T1", LContenuGrand) + Donnee("T2", LContenuGrand),
        "", LGrandLu, LGrandLu},
       {"a small section, then a large one", LDebut + LT1 + Donnee("T2", LContenuGrand), "", LT1Petit, LGrandLu},
-      // The read stops after the section, where its datum stopped.
+      // The read stops after the section, where its datum stopped: short of
+      // its end, or at its end when the datum raised there.
       {"a large section read short", LDebut + Donnee("T1", LContenuGrand + Octets{0}) + LT2,
        "table T1, octet " + std::to_string(LDebut.size() + Donnee("T1", {}).size() + LContenuGrand.size()) +
+           " : Différence de taille écrite et lue de la netdonnee T1",
+       LGrandLu, {}},
+      {"a large section whose count passes its end", LDebut + Donnee("T1", LTropCompte) + LT2,
+       "table T1, octet " + std::to_string(LDebut.size() + Donnee("T1", {}).size() + LTropCompte.size()) +
            " : Différence de taille écrite et lue de la netdonnee T1",
        LGrandLu, {}},
   };
