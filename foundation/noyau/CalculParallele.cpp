@@ -5,6 +5,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -16,12 +17,37 @@ namespace tessaron {
 
 namespace {
 
+// How long a thread waiting for others' work keeps watching for it before it
+// sleeps: parallel steps often come a fraction of a millisecond apart, and a
+// sleeping thread took some hundred microseconds to wake.
+constexpr std::chrono::microseconds KAttenteActive{1000};
+
+// Waits until APret() holds: watching it for KAttenteActive, then sleeping in
+// ADormir (which returns once the value it waits on has changed).
+template <class P, class D>
+void AttendreQue(P APret, D ADormir) {
+  const auto LDebut = std::chrono::steady_clock::now();
+  for (unsigned i = 1; !APret(); ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+    if (i % 64 == 0 && std::chrono::steady_clock::now() - LDebut > KAttenteActive) {
+      while (!APret()) ADormir();
+      return;
+    }
+  }
+}
+
 // Threads kept from one call to the next, each waiting for its task of the
 // next call: starting threads at every call cost more than a small write's
 // work on many processors. One call holds them at a time; another call
 // meanwhile, or one from a task, starts threads of its own. Each thread has
 // its own word to wait on, and a woken thread wakes two more before its task,
-// so that the caller wakes two threads rather than all of them in turn.
+// so that the caller wakes two threads rather than all of them in turn. A
+// thread done watches for the next call a while before it sleeps, as the
+// caller watches for the end of the call.
 class TReserveFils {
  public:
   // Kept for the process's life (its threads are never stopped).
@@ -67,7 +93,11 @@ class TReserveFils {
     Reveiller(1);
     for (size_t k = LSurFils + 1; k < ANombre; ++k) ATache(k);
     ATache(0);
-    for (size_t r; (r = FRestants.load(std::memory_order_acquire)) != 0;) FRestants.wait(r, std::memory_order_acquire);
+    AttendreQue([&] { return FRestants.load(std::memory_order_acquire) == 0; },
+                [&] {
+                  if (const size_t r = FRestants.load(std::memory_order_acquire); r != 0)
+                    FRestants.wait(r, std::memory_order_acquire);
+                });
     FTache = nullptr;
     return true;
   }
@@ -90,7 +120,8 @@ class TReserveFils {
     GDansReserve = true;
     uint64_t LVue = 0;
     for (;;) {
-      AFil.Generation.wait(LVue, std::memory_order_acquire);
+      AttendreQue([&] { return AFil.Generation.load(std::memory_order_acquire) != LVue; },
+                  [&] { AFil.Generation.wait(LVue, std::memory_order_acquire); });
       LVue = AFil.Generation.load(std::memory_order_acquire);
       Reveiller(2 * AIndex + 2);
       Reveiller(2 * AIndex + 3);
