@@ -480,13 +480,14 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
       const size_t LSuivants = std::min<size_t>(LTailleLot, FNombreArticles - LPrepares);
       TLot& LProchain = LLots[1 - c];
       bool LCrees = false;
-      if (LSuivants > 0) {
-        Preparer(LProchain, l.Entrees[l.Nombre], LSuivants);
-        // Then the hooks' work for the articles already created.
-        const std::vector<std::shared_ptr<TTravailChargement>> LTravaux = FTable->TravauxChargement();
+      if (LSuivants > 0) Preparer(LProchain, l.Entrees[l.Nombre], LSuivants);
+      // Then the hooks' work for the articles already created, also while
+      // the last lot's are.
+      const std::vector<std::shared_ptr<TTravailChargement>> LTravaux = FTable->TravauxChargement();
+      if (LSuivants > 0 || !LTravaux.empty()) {
         PourTaches(std::max<size_t>(LProcesseurs, 2), [&](size_t k) {
           if (k == 0) LCrees = Creer(l);
-          Convertir(LProchain);
+          if (LSuivants > 0) Convertir(LProchain);
           for (const auto& t : LTravaux) t->Avancer();
         });
       } else {
