@@ -5,7 +5,6 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -18,26 +17,24 @@ namespace tessaron {
 namespace {
 
 // How long a thread waiting for others' work keeps watching for it before it
-// sleeps: parallel steps often come a fraction of a millisecond apart, and a
+// sleeps, in pauses (about a millisecond on the processors it runs on):
+// parallel steps often come a fraction of a millisecond apart, and a
 // sleeping thread took some hundred microseconds to wake.
-constexpr std::chrono::microseconds KAttenteActive{1000};
+constexpr unsigned KAttenteActive = 1u << 15;
 
-// Waits until APret() holds: watching it for KAttenteActive, then sleeping in
-// ADormir (which returns once the value it waits on has changed).
+// Waits until APret() holds: watching it for KAttenteActive pauses, then
+// sleeping in ADormir (which returns once the value it waits on has changed).
 template <class P, class D>
 void AttendreQue(P APret, D ADormir) {
-  const auto LDebut = std::chrono::steady_clock::now();
-  for (unsigned i = 1; !APret(); ++i) {
+  for (unsigned i = 0; i < KAttenteActive; ++i) {
+    if (APret()) return;
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
 #else
     std::this_thread::yield();
 #endif
-    if (i % 64 == 0 && std::chrono::steady_clock::now() - LDebut > KAttenteActive) {
-      while (!APret()) ADormir();
-      return;
-    }
   }
+  while (!APret()) ADormir();
 }
 
 // Threads kept from one call to the next, each waiting for its task of the
