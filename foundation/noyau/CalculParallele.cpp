@@ -17,22 +17,19 @@ namespace tessaron {
 namespace {
 
 // How long a thread waiting for others' work keeps watching for it before it
-// sleeps, in pauses (about a millisecond on the processors it runs on):
-// parallel steps often come a fraction of a millisecond apart, and a
-// sleeping thread took some hundred microseconds to wake.
-constexpr unsigned KAttenteActive = 1u << 15;
+// sleeps, in yields of its processor (about a millisecond here): parallel
+// steps often come a fraction of a millisecond apart, and a sleeping thread
+// took some hundred microseconds to wake. Yielding, not pausing, leaves the
+// processor to any other thread ready to run on it.
+constexpr unsigned KAttenteActive = 1u << 11;
 
-// Waits until APret() holds: watching it for KAttenteActive pauses, then
+// Waits until APret() holds: watching it for KAttenteActive yields, then
 // sleeping in ADormir (which returns once the value it waits on has changed).
 template <class P, class D>
 void AttendreQue(P APret, D ADormir) {
   for (unsigned i = 0; i < KAttenteActive; ++i) {
     if (APret()) return;
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#else
     std::this_thread::yield();
-#endif
   }
   while (!APret()) ADormir();
 }
