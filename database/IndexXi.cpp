@@ -93,17 +93,15 @@ void TClesTriArticles::Poser(uint32_t ANumero, TBloc ABloc, TTete ATete) {
 void TClesTriArticles::PoserPlusieurs(std::span<const TPoses> APoses) {
   auto Bloc = [](const TClesPretees& c) { return c.Cles ? TBloc::Prete(c.Cles) : TBloc(); };
   auto TeteDe = [](const TClesPretees& c) { return c.Cles ? TTete{c.Haut, c.Bas} : TTete{}; };
-  const bool LLocaux = std::any_of(APoses.begin(), APoses.end(), [](const TPoses& p) {
-    return std::any_of(p.Numeros.begin(), p.Numeros.end(), [](uint32_t n) { return EstNumeroLocal(n); });
-  });
-  if (!FNiveaux.empty() || LLocaux) {
+  auto UnParUn = [&] {
     for (const TPoses& p : APoses)
       for (size_t k = 0; k < p.Numeros.size(); ++k) Poser(p.Numeros[k], Bloc(p.Cles[k]), TeteDe(p.Cles[k]));
-    return;
-  }
+  };
+  if (!FNiveaux.empty()) return UnParUn();
   // No journal: each article's place is its own, once the array is long
   // enough for the last of them. The runs are cut into slices, each taken
-  // whole by a thread (the keys were just written by other threads).
+  // whole by a thread (the keys were just written by other threads): a first
+  // pass finds the last number with keys, and whether a number is local.
   constexpr size_t KParTranche = 8192;
   struct TTranche {
     const TPoses* Poses;
@@ -114,13 +112,20 @@ void TClesTriArticles::PoserPlusieurs(std::span<const TPoses> APoses) {
     for (size_t k = 0; k < p.Numeros.size(); k += KParTranche)
       LTranches.push_back({&p, k, std::min(p.Numeros.size(), k + KParTranche)});
   std::vector<uint32_t> LDerniers(LTranches.size());
+  std::atomic<bool> LLocaux{false};
   PourTranches(LTranches.size(), 1, [&](size_t ADebut, size_t AFin) {
+    bool LLocal = false;
     for (size_t t = ADebut; t < AFin; ++t) {
       const TTranche& x = LTranches[t];
-      for (size_t k = x.Debut; k < x.Fin; ++k)
-        if (x.Poses->Cles[k].Cles) LDerniers[t] = std::max(LDerniers[t], x.Poses->Numeros[k]);
+      for (size_t k = x.Debut; k < x.Fin; ++k) {
+        const uint32_t n = x.Poses->Numeros[k];
+        LLocal |= EstNumeroLocal(n);
+        if (x.Poses->Cles[k].Cles) LDerniers[t] = std::max(LDerniers[t], n);
+      }
     }
+    if (LLocal) LLocaux = true;
   });
+  if (LLocaux) return UnParUn();
   const uint32_t LDernier = LDerniers.empty() ? 0 : *std::max_element(LDerniers.begin(), LDerniers.end());
   if (LDernier > FCles.size()) FCles.resize(LDernier);
   PourTranches(LTranches.size(), 1, [&](size_t ADebut, size_t AFin) {
@@ -469,8 +474,10 @@ void NumerosDansLOrdre(std::vector<TEntree, TAllocateurMemoireGrandeBrute<TEntre
   });
 }
 
-// The entries whose keys a thread computes at a time, in one block.
-constexpr size_t KClesParTranche = 2048;
+// The entries whose keys a thread computes at a time, in one block: a few
+// tenths of a millisecond of work, so that the last slices taken end close
+// together.
+constexpr size_t KClesParTranche = 512;
 
 // Eight bytes at a time, then one by one.
 uint64_t MelangerOctets(uint64_t h, const char* p, size_t n) {
