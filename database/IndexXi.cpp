@@ -1000,18 +1000,32 @@ void TIndexComparaison_::TerminerDifferes() {
   }
   LReste.emplace_back(std::min(FPrepares, LNombre), LNombre);
   FPrepares = 0;
-  // Sized unwritten: each slice fills (and faults in) its own part.
+  // The keys of the runs left, one after the other (only those: sized for
+  // all the entries, the array's last pages were faulted in by every thread
+  // at once). Sized unwritten: each slice fills its own part.
+  std::vector<size_t> LPlaces;
+  size_t LAFaire = 0;
+  for (const auto& [d, f] : LReste) {
+    LPlaces.push_back(LAFaire);
+    LAFaire += f - d;
+  }
   std::vector<TClesTriArticles::TClesPretees, TAllocateurMemoireGrandeBrute<TClesTriArticles::TClesPretees>> LCles(
-      LNombre);
+      LAFaire);
   // Each key depends on its record only. A slice's keys share one block,
   // which the keys keep (one allocation, and one release, for thousands).
-  std::vector<std::pair<size_t, size_t>> LTranches;
-  for (const auto& [d, f] : LReste)
-    for (size_t k = d; k < f; k += KClesParTranche) LTranches.emplace_back(k, std::min(f, k + KClesParTranche));
+  struct TTranche {
+    size_t Debut, Fin, Place;
+  };
+  std::vector<TTranche> LTranches;
+  for (size_t r = 0; r < LReste.size(); ++r) {
+    const auto [d, f] = LReste[r];
+    for (size_t k = d; k < f; k += KClesParTranche)
+      LTranches.push_back({k, std::min(f, k + KClesParTranche), LPlaces[r] + (k - d)});
+  }
   std::vector<std::unique_ptr<char[]>> LReserves(LTranches.size());
   auto Tranche = [&](size_t t) {
-    const auto [d, f] = LTranches[t];
-    LReserves[t] = ClesDe(std::span(LEnregistrements).subspan(d, f - d), LCles.data() + d);
+    const TTranche& x = LTranches[t];
+    LReserves[t] = ClesDe(std::span(LEnregistrements).subspan(x.Debut, x.Fin - x.Debut), LCles.data() + x.Place);
   };
   // Slices taken in turn by the threads free: one slowed by another
   // process's work on its processor leaves the rest to the others.
@@ -1021,8 +1035,10 @@ void TIndexComparaison_::TerminerDifferes() {
       for (size_t t; (t = LProchaine++) < LTranches.size();) Tranche(t);
     });
   for (auto& r : LReserves) FCles.AdopterReserve(std::move(r));
-  for (const auto& [d, f] : LReste)
-    if (f > d) LPoses.push_back({LTous.subspan(d, f - d), std::span(LCles).subspan(d, f - d)});
+  for (size_t r = 0; r < LReste.size(); ++r) {
+    const auto [d, f] = LReste[r];
+    if (f > d) LPoses.push_back({LTous.subspan(d, f - d), std::span(LCles).subspan(LPlaces[r], f - d)});
+  }
   FCles.PoserPlusieurs(LPoses);
   // Sorted, two entries of one key are neighbours: the first one created
   // would have been kept, the other refused.
