@@ -127,7 +127,13 @@ void TClesTriArticles::PoserPlusieurs(std::span<const TPoses> APoses) {
   });
   if (LLocaux) return UnParUn();
   const uint32_t LDernier = LDerniers.empty() ? 0 : *std::max_element(LDerniers.begin(), LDerniers.end());
-  if (LDernier > FCles.size()) FCles.resize(LDernier);
+  if (LDernier > FCles.size()) {
+    // The room reserved for the load, faulted in on several threads before
+    // the sizing writes it.
+    if (LDernier <= FCles.capacity())
+      PeuplerMemoireGrande(FCles.data() + FCles.size(), (LDernier - FCles.size()) * sizeof(TCles));
+    FCles.resize(LDernier);
+  }
   PourTranches(LTranches.size(), 1, [&](size_t ADebut, size_t AFin) {
     for (size_t t = ADebut; t < AFin; ++t) {
       const TTranche& x = LTranches[t];
@@ -462,6 +468,7 @@ void NumerosDansLOrdre(std::vector<TEntree, TAllocateurMemoireGrandeBrute<TEntre
   std::vector<TEntree, TAllocateurMemoireGrandeBrute<TEntree>> LTampon;
   if (AEntrees.size() > 1 && !std::is_sorted(AEntrees.begin(), AEntrees.end(), AInferieur)) {
     LTampon.resize(AEntrees.size());
+    PeuplerMemoireGrande(LTampon.data(), LTampon.size() * sizeof(TEntree));
     if (TrierStable(AEntrees.data(), AEntrees.data() + AEntrees.size(), LTampon.data(), AInferieur, AParallele) !=
         AEntrees.data())
       AEntrees.swap(LTampon);
@@ -1382,8 +1389,9 @@ bool TIndexComparaison_::TrierEnAttenteUnTexte(std::vector<uint32_t>& ANumeros) 
     // One mode for all: the entries are made on several threads, those of
     // missing articles dropped after.
     const TypeModeIndexation m = Mode(nullptr);
-    // Each entry written by the slices.
+    // Each entry written by the slices, its pages faulted in on several threads.
     LEntrees.resize(LEnAttente.size());
+    PeuplerMemoireGrande(LEntrees.data(), LEntrees.size() * sizeof(TEntree));
     std::atomic<bool> LSansCles{false}, LAbsents{false};
     PourTranches(LEnAttente.size(), 16384, [&](size_t ADebut, size_t AFin) {
       for (size_t k = ADebut; k < AFin; ++k) {

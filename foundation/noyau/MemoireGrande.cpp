@@ -53,7 +53,7 @@ void* AllouerMemoireGrande(size_t ATaille) {
 
 void PeuplerMemoireGrande(void* AMemoire, size_t ATaille) {
   constexpr size_t KPageOrdinaire = 4096;
-  if (!AMemoire || ATaille < 4 * KTailleMemoireGrande) return;
+  if (!AMemoire || ATaille < 2 * KTailleMemoireGrande) return;
   // A zero written where there is one: one store per ordinary page, which
   // faults in the huge page that holds it, or that page alone.
   auto* LOctets = static_cast<volatile unsigned char*>(AMemoire);
