@@ -348,6 +348,22 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
   const uint8_t* LOctets = AFlux->Octets().data();
   const int64_t LTaille = AFlux->GetSize();
   const size_t LProcesseurs = NombreProcesseursUtilisables();
+  // Where each of ANombre entries from ADebut begins, into AEntrees, then
+  // where they end; false when one is not a clean article.
+  auto MesurerEntrees = [&](int64_t ADebut, size_t ANombre, int64_t* AEntrees) noexcept {
+    int64_t p = ADebut;
+    bool LPropres = true;
+    for (size_t k = 0; k < ANombre && LPropres; ++k) {
+      AEntrees[k] = p;
+      const int64_t n = LTaille - p < 4 || LireMarqueur(LOctets + p) != CMarqueurArticle
+                            ? -1
+                            : MesurerEnregistrement(LOctets + p + 4, LTaille - p - 4);
+      if (n < 0) LPropres = false;
+      p += 4 + n;
+    }
+    AEntrees[ANombre] = p;
+    return LPropres;
+  };
   // The lot's entries measured, here when no other thread has begun.
   auto Mesurer = [&](TLot& ALot) noexcept {
     int LAttendu = 0;
@@ -355,18 +371,31 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
       for (int m; (m = ALot.Mesure.load()) != 2;) ALot.Mesure.wait(m);
       return;
     }
-    int64_t p = ALot.Debut;
-    for (size_t k = 0; k < ALot.Nombre && !ALot.Echec; ++k) {
-      ALot.Entrees[k] = p;
-      const int64_t n = LTaille - p < 4 || LireMarqueur(LOctets + p) != CMarqueurArticle
-                            ? -1
-                            : MesurerEnregistrement(LOctets + p + 4, LTaille - p - 4);
-      if (n < 0) ALot.Echec = true;
-      p += 4 + n;
-    }
-    ALot.Entrees[ALot.Nombre] = p;
+    if (!MesurerEntrees(ALot.Debut, ALot.Nombre, ALot.Entrees.data())) ALot.Echec = true;
     ALot.Mesure = 2;
     ALot.Mesure.notify_all();
+  };
+  // The lot after the next, measured ahead by a thread left without slices
+  // of the next one (its measuring kept the others waiting at the lot's
+  // start), then handed to that lot. Etat: 0 not begun, 1 being measured,
+  // 2 measured (Echec when an entry is not a clean article).
+  struct TMesureAvance {
+    std::vector<int64_t> Entrees;
+    int64_t Debut = 0;
+    size_t Nombre = 0;
+    bool Echec = false;
+    std::atomic<int> Etat{0};
+  } LAvance;
+  LAvance.Entrees.resize(LTailleLot + 1);
+  // The ANombre entries after the measured lot ALot, when no thread has begun.
+  auto MesurerApres = [&](const TLot& ALot, size_t ANombre) noexcept {
+    int LAttendu = 0;
+    if (ANombre == 0 || ALot.Echec || ALot.Mesure.load() != 2 || !LAvance.Etat.compare_exchange_strong(LAttendu, 1))
+      return;
+    LAvance.Debut = ALot.Entrees[ALot.Nombre];
+    LAvance.Nombre = ANombre;
+    LAvance.Echec = !MesurerEntrees(LAvance.Debut, ANombre, LAvance.Entrees.data());
+    LAvance.Etat = 2;
   };
   // The slices of ALot not yet taken, until none is left or one fails.
   auto Convertir = [&](TLot& ALot) noexcept {
@@ -398,13 +427,21 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
       }
     }
   };
-  // ALot set for the ANombre entries from ADebut.
-  auto Preparer = [](TLot& ALot, int64_t ADebut, size_t ANombre) {
+  // ALot set for the ANombre entries from ADebut, measured already when
+  // they were measured ahead.
+  auto Preparer = [&](TLot& ALot, int64_t ADebut, size_t ANombre) {
     ALot.Nombre = ANombre;
     ALot.Debut = ADebut;
     ALot.Echec = false;
     ALot.ProchaineTranche = 0;
     ALot.Mesure = 0;
+    if (LAvance.Etat.load() != 2) return;
+    if (LAvance.Debut == ADebut && LAvance.Nombre == ANombre) {
+      ALot.Entrees.swap(LAvance.Entrees);
+      ALot.Echec = LAvance.Echec;
+      ALot.Mesure = 2;
+    }
+    LAvance.Etat = 0;
   };
   const int64_t LPlace = AFlux->Restant() / (4 + std::max<int64_t>(TailleMinimaleEnregistrement(), 1));
   TCustomXi::TChargement LChargement(
@@ -471,13 +508,17 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
   };
   try {
     Preparer(LLots[0], LPosition, LTailleLot);
-    PourTaches(std::min(LProcesseurs, (LTailleLot + KTranche - 1) / KTranche), [&](size_t) { Convertir(LLots[0]); });
+    PourTaches(std::min(LProcesseurs, (LTailleLot + KTranche - 1) / KTranche), [&](size_t) {
+      Convertir(LLots[0]);
+      MesurerApres(LLots[0], std::min<size_t>(LTailleLot, FNombreArticles - LTailleLot));
+    });
     size_t LPrepares = LTailleLot;
     for (int c = 0;; c = 1 - c) {
       TLot& l = LLots[c];
       if (l.Echec) return R::RelireEnSerie;
       // The next lot meanwhile on the kept threads, then on this one too.
       const size_t LSuivants = std::min<size_t>(LTailleLot, FNombreArticles - LPrepares);
+      const size_t LApres = std::min<size_t>(LTailleLot, FNombreArticles - LPrepares - LSuivants);
       TLot& LProchain = LLots[1 - c];
       bool LCrees = false;
       if (LSuivants > 0) Preparer(LProchain, l.Entrees[l.Nombre], LSuivants);
@@ -487,7 +528,10 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
       if (LSuivants > 0 || !LTravaux.empty()) {
         PourTaches(std::max<size_t>(LProcesseurs, 2), [&](size_t k) {
           if (k == 0) LCrees = Creer(l);
-          if (LSuivants > 0) Convertir(LProchain);
+          if (LSuivants > 0) {
+            Convertir(LProchain);
+            if (k != 0) MesurerApres(LProchain, LApres);
+          }
           for (const auto& t : LTravaux) t->Avancer();
         });
       } else {
