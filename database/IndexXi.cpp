@@ -9,6 +9,7 @@
 #include <iterator>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <thread>
 
@@ -1373,25 +1374,27 @@ void TIndexComparaison_::TrierEnAttente(std::vector<uint32_t>& ANumeros) const {
 
 bool TIndexComparaison_::TrierEnAttenteUnTexte(std::vector<uint32_t>& ANumeros) const {
   if (FChampsTri.size() != 1 || !FChampsTri[0].Collation) return false;
-  // The head of the keys and the mode beside the number: a third of the
-  // bytes of a probe to move at each merge. The keys themselves are read
-  // only between equal heads.
-  // Plain members (no initialisers): the array is sized without being
-  // written, then filled by the slices.
-  struct TEntree {
-    uint64_t Haut, Bas;  // the head
-    uint32_t Numero;
-    TypeModeIndexation Mode;
+  const bool LInverse = FChampsTri[0].Inverse;
+  // Between equal heads (or the parts of them kept), the keys themselves.
+  auto ClesInferieures = [&](uint32_t a, uint32_t b) {
+    const int r = ComparerClesTri(FCles.Cles(a).Bloc.get(), FCles.Cles(b).Bloc.get());
+    return r == 0 ? std::optional<bool>() : std::optional<bool>((r < 0) != LInverse);
   };
-  std::vector<TEntree, TAllocateurMemoireGrandeBrute<TEntree>> LEntrees;
   const std::span<const uint32_t> LEnAttente = FEnAttente.Stockage().Vue();
   if (EstUniforme() && LEnAttente.size() >= 2 * 16384) {
-    // One mode for all: the entries are made on several threads, those of
-    // missing articles dropped after.
-    const TypeModeIndexation m = Mode(nullptr);
-    // Each entry written by the slices, its pages faulted in on several threads.
-    LEntrees.resize(LEnAttente.size());
-    PeuplerMemoireGrande(LEntrees.data(), LEntrees.size() * sizeof(TEntree));
+    // One mode for all: entries of 16 bytes, the head's first twelve bytes
+    // beside the number (a third fewer bytes to move at each merge than with
+    // the whole head and the mode), made on several threads, those of
+    // missing articles dropped after. Plain members (no initialisers): the
+    // array is sized without being written, then filled by the slices.
+    struct TEntreeCourte {
+      uint64_t Haut;
+      uint32_t Bas;  // the high half of the head's second word
+      uint32_t Numero;
+    };
+    std::vector<TEntreeCourte, TAllocateurMemoireGrandeBrute<TEntreeCourte>> LEntrees(LEnAttente.size());
+    // Its pages faulted in on several threads.
+    PeuplerMemoireGrande(LEntrees.data(), LEntrees.size() * sizeof(TEntreeCourte));
     std::atomic<bool> LSansCles{false}, LAbsents{false};
     PourTranches(LEnAttente.size(), 16384, [&](size_t ADebut, size_t AFin) {
       for (size_t k = ADebut; k < AFin; ++k) {
@@ -1403,30 +1406,47 @@ bool TIndexComparaison_::TrierEnAttenteUnTexte(std::vector<uint32_t>& ANumeros) 
         }
         const TClesTriArticles::TCles& c = FCles.Cles(n);
         if (!c.Bloc) LSansCles = true;
-        LEntrees[k] = {c.Tete.Haut, c.Tete.Bas, n, m};
+        LEntrees[k] = {c.Tete.Haut, static_cast<uint32_t>(c.Tete.Bas >> 32), n};
       }
     });
     // An article without keys is compared by the probes.
     if (LSansCles) return false;
-    if (LAbsents) std::erase_if(LEntrees, [](const TEntree& e) { return e.Numero == 0; });
-  } else {
-    LEntrees.reserve(LEnAttente.size());
-    for (uint32_t n : LEnAttente) {
-      const void* r = Rec(n);
-      if (!r) continue;
-      const TypeModeIndexation m = Mode(r);
-      if (m == modeNonIndexe) continue;
-      const TClesTriArticles::TCles& c = FCles.Cles(n);
-      if (!c.Bloc) return false;
-      LEntrees.push_back({c.Tete.Haut, c.Tete.Bas, n, m});
-    }
+    if (LAbsents) std::erase_if(LEntrees, [](const TEntreeCourte& e) { return e.Numero == 0; });
+    // The head's order is its keys' wherever heads differ: the keys decide
+    // the rest of it.
+    auto LInferieur = [&](const TEntreeCourte& a, const TEntreeCourte& b) {
+      if (a.Haut != b.Haut || a.Bas != b.Bas)
+        return (a.Haut != b.Haut ? a.Haut < b.Haut : a.Bas < b.Bas) != LInverse;
+      if (const std::optional<bool> r = ClesInferieures(a.Numero, b.Numero)) return *r;
+      return a.Numero < b.Numero;
+    };
+    // The keys are only read: the sort may share them between threads.
+    NumerosDansLOrdre(LEntrees, LInferieur, ANumeros, true);
+    return true;
   }
-  const bool LInverse = FChampsTri[0].Inverse;
+  // The head of the keys and the mode beside the number: a third of the
+  // bytes of a probe to move at each merge. The keys themselves are read
+  // only between equal heads.
+  struct TEntree {
+    uint64_t Haut, Bas;  // the head
+    uint32_t Numero;
+    TypeModeIndexation Mode;
+  };
+  std::vector<TEntree, TAllocateurMemoireGrandeBrute<TEntree>> LEntrees;
+  LEntrees.reserve(LEnAttente.size());
+  for (uint32_t n : LEnAttente) {
+    const void* r = Rec(n);
+    if (!r) continue;
+    const TypeModeIndexation m = Mode(r);
+    if (m == modeNonIndexe) continue;
+    const TClesTriArticles::TCles& c = FCles.Cles(n);
+    if (!c.Bloc) return false;
+    LEntrees.push_back({c.Tete.Haut, c.Tete.Bas, n, m});
+  }
   auto LInferieur = [&](const TEntree& a, const TEntree& b) {
     if (a.Haut != b.Haut || a.Bas != b.Bas)
       return (a.Haut != b.Haut ? a.Haut < b.Haut : a.Bas < b.Bas) != LInverse;
-    const int r = ComparerClesTri(FCles.Cles(a.Numero).Bloc.get(), FCles.Cles(b.Numero).Bloc.get());
-    if (r != 0) return (r < 0) != LInverse;
+    if (const std::optional<bool> r = ClesInferieures(a.Numero, b.Numero)) return *r;
     if (a.Mode != b.Mode) return a.Mode < b.Mode;
     return a.Numero < b.Numero;
   };
