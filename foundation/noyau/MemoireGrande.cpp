@@ -69,6 +69,26 @@ void PeuplerMemoireGrande(void* AMemoire, size_t ATaille) {
   }
 }
 
+void EffacerMemoireGrande(void* AMemoire, size_t ATaille) {
+  if (!AMemoire || ATaille == 0) return;
+  auto* LOctets = static_cast<unsigned char*>(AMemoire);
+  auto Effacer = [&](size_t ADebut, size_t AFin) {
+    const size_t LFin = std::min(ATaille, AFin * KTailleMemoireGrande);
+    std::memset(LOctets + ADebut * KTailleMemoireGrande, 0, LFin - ADebut * KTailleMemoireGrande);
+  };
+  const size_t LPages = (ATaille + KTailleMemoireGrande - 1) / KTailleMemoireGrande;
+  if (LPages < 2) {
+    std::memset(LOctets, 0, ATaille);
+    return;
+  }
+  try {
+    PourTranches(LPages, 1, Effacer);
+  } catch (...) {
+    // No thread to be had: zeroed here, whatever slices ran.
+    std::memset(LOctets, 0, ATaille);
+  }
+}
+
 void ConseillerPagesGrandes(void* AMemoire, size_t ATaille) noexcept {
   if (!AMemoire || ATaille < KTailleMemoireGrande) return;
   const auto LAdresse = reinterpret_cast<uintptr_t>(AMemoire);

@@ -30,8 +30,10 @@ void LibererMemoireGrande(void* AMemoire, size_t ATaille) noexcept;
 // that is about to be filled whole (before anything is written in it): the
 // kernel then clears them there, not on the thread that fills the block,
 // which on a virtual machine costs more than the filling itself. The block
-// stays zeroed. Nothing below a few huge pages, where one thread is as fast.
+// stays zeroed. Nothing below two huge pages, where one thread is as fast.
 void PeuplerMemoireGrande(void* AMemoire, size_t ATaille);
+// Zeroes ATaille bytes, on several threads from two huge pages on.
+void EffacerMemoireGrande(void* AMemoire, size_t ATaille);
 // Marks for huge pages the huge pages lying wholly inside a large buffer
 // allocated elsewhere (a byte vector's reserved room), before its pages are
 // first touched. Only a hint; nothing below KTailleMemoireGrande.
@@ -83,6 +85,32 @@ struct TAllocateurMemoireGrandeBrute : TAllocateurMemoireGrande<T> {
 
   template <class U>
   bool operator==(const TAllocateurMemoireGrandeBrute<U>&) const noexcept {
+    return true;
+  }
+};
+
+// The same blocks for an array of aggregates whose value is all zero bytes
+// (null pointers, zero numbers, false): an element made without a value is
+// not written at all, and holds the bytes of its room. The room a block
+// brings is zeroed; room left by elements removed is not, and the array's
+// owner zeroes it (EffacerMemoireGrande) before it sizes the array over it.
+template <class T>
+struct TAllocateurMemoireGrandeSansValeur : TAllocateurMemoireGrande<T> {
+  TAllocateurMemoireGrandeSansValeur() noexcept = default;
+  template <class U>
+  TAllocateurMemoireGrandeSansValeur(const TAllocateurMemoireGrandeSansValeur<U>&) noexcept {}
+
+  template <class U>
+  void construct(U*) noexcept {
+    static_assert(std::is_aggregate_v<U>, "an element made of its bytes");
+  }
+  template <class U, class... A>
+  void construct(U* AElement, A&&... AArguments) {
+    ::new (static_cast<void*>(AElement)) U(std::forward<A>(AArguments)...);
+  }
+
+  template <class U>
+  bool operator==(const TAllocateurMemoireGrandeSansValeur<U>&) const noexcept {
     return true;
   }
 };

@@ -67,6 +67,53 @@ TEST(MemoireGrande, BlocPeupleDAvance) {
   PeuplerMemoireGrande(nullptr, 8 * KTailleMemoireGrande);
 }
 
+// Zeroed over what was written there, the bytes are zero to the last and
+// those around them untouched, on one thread or several.
+TEST(MemoireGrande, EffaceeSurCeQuiEtaitEcrit) {
+  constexpr size_t KMarge = 64;
+  for (const size_t LTaille : {size_t(0), size_t(1), size_t(100), KTailleMemoireGrande - 1,
+                               3 * KTailleMemoireGrande + 4096 + 7}) {
+    SCOPED_TRACE(LTaille);
+    const size_t LBloc = LTaille + 2 * KMarge;
+    auto* p = static_cast<unsigned char*>(AllouerMemoireGrande(LBloc));
+    std::fill(p, p + LBloc, static_cast<unsigned char>(0xAB));
+    EffacerMemoireGrande(p + KMarge, LTaille);
+    const auto Vaut = [](unsigned char v) { return [v](unsigned char c) { return c == v; }; };
+    EXPECT_TRUE(std::all_of(p, p + KMarge, Vaut(0xAB)));
+    EXPECT_TRUE(std::all_of(p + KMarge, p + KMarge + LTaille, Vaut(0)));
+    EXPECT_TRUE(std::all_of(p + KMarge + LTaille, p + LBloc, Vaut(0xAB)));
+    LibererMemoireGrande(p, LBloc);
+  }
+  EffacerMemoireGrande(nullptr, 8 * KTailleMemoireGrande);
+}
+
+// An array whose elements are made without a value holds its room's bytes:
+// zero in a new block, zero again where its owner zeroed the room that
+// removed elements left; copies and moves are made as usual.
+TEST(MemoireGrande, VecteurSansValeurSurSaPlace) {
+  struct TPaire {
+    const uint64_t* Adresse;
+    uint64_t Valeur;
+  };
+  using TVecteur = std::vector<TPaire, TAllocateurMemoireGrandeSansValeur<TPaire>>;
+  const size_t LNombre = 3 * KTailleMemoireGrande / sizeof(TPaire);
+  const auto Nul = [](const TPaire& e) { return e.Adresse == nullptr && e.Valeur == 0; };
+  TVecteur v(LNombre);
+  EXPECT_TRUE(std::all_of(v.begin(), v.end(), Nul));
+  for (size_t k = 0; k < LNombre; ++k) v[k] = {&v[k].Valeur, k};
+  const TVecteur LCopie = v;
+  v.resize(LNombre / 3);
+  EffacerMemoireGrande(v.data() + v.size(), (LNombre - v.size()) * sizeof(TPaire));
+  v.resize(LNombre);
+  EXPECT_TRUE(std::all_of(v.begin() + LNombre / 3, v.end(), Nul));
+  EXPECT_EQ(v[LNombre / 3 - 1].Valeur, LNombre / 3 - 1);
+  ASSERT_EQ(LCopie.size(), LNombre);
+  for (size_t k = 0; k < LNombre; k += 997) EXPECT_EQ(LCopie[k].Valeur, k) << k;
+  v.push_back({nullptr, 5});
+  EXPECT_EQ(v.back().Valeur, 5u);
+  EXPECT_TRUE(std::all_of(v.begin() + LNombre / 3, v.end() - 1, Nul));
+}
+
 // A vector growing across the boundary keeps its elements; a copy holds its own.
 TEST(MemoireGrande, VecteurQuiFranchitLeSeuil) {
   std::vector<uint64_t, TAllocateurMemoireGrande<uint64_t>> v;
