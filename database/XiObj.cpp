@@ -31,7 +31,7 @@ TS_DECLARER_CLASSE_SERIALISABLE(EExceptionArticleInexistant);
 // TIndexHacheNumeros
 
 void TIndexHacheNumeros::Vider() {
-  std::vector<TCase>(16).swap(FCases);
+  TCases(16).swap(FCases);
   FMasque = 15;
   FDecalage = 28;
   FNombre = 0;
@@ -56,7 +56,8 @@ void TIndexHacheNumeros::Placer(TCase ACase) {
 }
 
 void TIndexHacheNumeros::Reconstruire(size_t ACapacite) {
-  std::vector<TCase> LAnciennes(ACapacite);
+  TCases LAnciennes(ACapacite);
+  PeuplerMemoireGrande(LAnciennes.data(), ACapacite * sizeof(TCase));
   LAnciennes.swap(FCases);
   FMasque = ACapacite - 1;
   FDecalage = 32;

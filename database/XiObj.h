@@ -32,6 +32,7 @@
 #include "database/CollectionTransactionnelle.h"
 #include "database/InfosChamps.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/MemoireGrande.h"
 #include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/serialisation/Resultat.h"
@@ -129,10 +130,16 @@ class TIndexHacheNumeros {
   size_t OctetsAlloues() const { return FCases.capacity() * sizeof(TCase); }
 
  private:
+  // Trivial, so that slots made without a value stay as their memory is:
+  // zeroed, that is free.
   struct TCase {
-    uint32_t Cle = 0;
-    uint32_t Numero = 0;  // 0: free
+    uint32_t Cle;
+    uint32_t Numero;  // 0: free
   };
+  // A table read whole reserves some megabytes of slots at once: they come
+  // zeroed from the large blocks, faulted in on several threads, and are
+  // not written again when sized.
+  using TCases = std::vector<TCase, TAllocateurMemoireGrandeBrute<TCase>>;
   // The low bits of the key, mixed with the bits just above them: Idents
   // come mostly in sequence, and neighbours stay in neighbouring slots.
   size_t Emplacement(uint32_t ACle) const { return (ACle ^ (ACle >> (32 - FDecalage))) & FMasque; }
@@ -142,7 +149,7 @@ class TIndexHacheNumeros {
   void Placer(TCase ACase);
   void Reconstruire(size_t ACapacite);
 
-  std::vector<TCase> FCases;
+  TCases FCases;
   size_t FMasque = 0;
   uint32_t FDecalage = 32;
   int32_t FNombre = 0;
