@@ -79,7 +79,7 @@ void TClesTriArticles::Poser(uint32_t ANumero, TBloc ABloc, TTete ATete) {
     }
   } else if (ANumero > FCles.size()) {
     if (!ABloc) return;
-    FCles.resize(ANumero);
+    Agrandir(ANumero);
   }
   TCles LNouvelles;
   if (ABloc) LNouvelles.Tete = ATete;
@@ -128,13 +128,7 @@ void TClesTriArticles::PoserPlusieurs(std::span<const TPoses> APoses) {
   });
   if (LLocaux) return UnParUn();
   const uint32_t LDernier = LDerniers.empty() ? 0 : *std::max_element(LDerniers.begin(), LDerniers.end());
-  if (LDernier > FCles.size()) {
-    // The room reserved for the load, faulted in on several threads before
-    // the sizing writes it.
-    if (LDernier <= FCles.capacity())
-      PeuplerMemoireGrande(FCles.data() + FCles.size(), (LDernier - FCles.size()) * sizeof(TCles));
-    FCles.resize(LDernier);
-  }
+  if (LDernier > FCles.size()) Agrandir(LDernier);
   PourTranches(LTranches.size(), 1, [&](size_t ADebut, size_t AFin) {
     for (size_t t = ADebut; t < AFin; ++t) {
       const TTranche& x = LTranches[t];
@@ -147,6 +141,16 @@ void TClesTriArticles::PoserPlusieurs(std::span<const TPoses> APoses) {
       }
     }
   });
+}
+
+void TClesTriArticles::Agrandir(size_t ANombre) {
+  // Elements made without a value are their room's bytes: the room reserved
+  // may hold those of keys removed, and is zeroed first (on several threads
+  // for a load's room, which that also faults in). A new block comes zeroed.
+  if (ANombre <= FCles.size()) return;
+  if (ANombre <= FCles.capacity())
+    EffacerMemoireGrande(FCles.data() + FCles.size(), (ANombre - FCles.size()) * sizeof(TCles));
+  FCles.resize(ANombre);
 }
 
 struct TClesTriArticles::TLiberation {
@@ -764,9 +768,22 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
   return true;
 }
 
+void TIndexComparaison_::GrandirEnregistrementsDifferes(size_t AAjout) {
+  std::vector<const void*>& v = FEnregistrementsDifferes;
+  if (v.size() + AAjout <= v.capacity() || FPreparations.empty()) return;
+  // The preparations read the entries where they are: a larger list takes
+  // their place, and this one is kept until the preparations are done.
+  std::vector<const void*> LPlusGrande;
+  LPlusGrande.reserve(std::max(v.size() + AAjout, 2 * v.capacity()));
+  LPlusGrande.assign(v.begin(), v.end());
+  FEnregistrementsRetires.push_back(std::move(v));
+  v = std::move(LPlusGrande);
+}
+
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   if (FDifferes && FCreationDifferee) {
     FNumerosDifferes.push_back(ANumero);
+    GrandirEnregistrementsDifferes(1);
     FEnregistrementsDifferes.push_back(Rec(ANumero));
     FEnAttente.Add(ANumero);
     return;
@@ -782,6 +799,7 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
 }
 
 bool TIndexComparaison_::AccepteCreationEnBloc(std::span<const void* const> AEnregistrements) {
+  FRangsBlocPrets = false;
   // What AvantCreation then ApresCreation would do for each record: only
   // entries put off, in a load that puts them off...
   if (FDifferes || FIdentsDifferes) {
@@ -789,13 +807,23 @@ bool TIndexComparaison_::AccepteCreationEnBloc(std::span<const void* const> AEnr
     if (EstUniforme()) return Mode(nullptr) == modeUnique;
     for (const void* r : AEnregistrements)
       if (Mode(r) != modeUnique) return false;
+    FRangsBloc.resize(AEnregistrements.size());
+    std::iota(FRangsBloc.begin(), FRangsBloc.end(), 0u);
+    FRangsBlocPrets = true;
     return true;
   }
   // ... or, with no keys to compute, records left out and entries not
   // unique, which wait to be placed.
   if (!FChampsTri.empty() || FEmpreintesActives) return false;
-  for (const void* r : AEnregistrements)
-    if (Mode(r) == modeUnique) return false;
+  const bool LUniforme = EstUniforme();
+  if (!LUniforme) FRangsBloc.clear();
+  for (size_t k = 0; k < AEnregistrements.size(); ++k) {
+    const TypeModeIndexation m = Mode(LUniforme ? nullptr : AEnregistrements[k]);
+    if (m == modeUnique) return false;
+    if (LUniforme) break;
+    if (m != modeNonIndexe) FRangsBloc.push_back(static_cast<uint32_t>(k));
+  }
+  FRangsBlocPrets = !LUniforme;
   return true;
 }
 
@@ -809,10 +837,16 @@ void TIndexComparaison_::ApresCreationEnBloc(uint32_t APremier, std::span<const 
   if (LTous) {
     TEntrees.resize(AEnregistrements.size());
     std::iota(TEntrees.begin(), TEntrees.end(), APremier);
+  } else if (FRangsBlocPrets) {
+    // The modes asked when the run was accepted (a failure announces only
+    // its first records).
+    for (const uint32_t k : FRangsBloc)
+      if (k < AEnregistrements.size()) TEntrees.push_back(APremier + k);
   } else if (!LUniforme) {
     for (size_t k = 0; k < AEnregistrements.size(); ++k)
       if (Mode(AEnregistrements[k]) != modeNonIndexe) TEntrees.push_back(static_cast<uint32_t>(APremier + k));
   }
+  FRangsBlocPrets = false;
   if (TEntrees.empty()) return;
   if (FDifferes) {
     // Sized for the load's forecast at its first run.
@@ -821,6 +855,7 @@ void TIndexComparaison_::ApresCreationEnBloc(uint32_t APremier, std::span<const 
       FEnregistrementsDifferes.reserve(FNumerosDifferes.capacity());
     }
     FNumerosDifferes.insert(FNumerosDifferes.end(), TEntrees.begin(), TEntrees.end());
+    GrandirEnregistrementsDifferes(TEntrees.size());
     if (LTous) {
       FEnregistrementsDifferes.insert(FEnregistrementsDifferes.end(), AEnregistrements.begin(),
                                       AEnregistrements.end());
@@ -892,10 +927,12 @@ bool TIndexComparaison_::DiffererControles() {
 // load while it goes on.
 class TIndexComparaison_::TPreparationCles final : public TTravailChargement {
  public:
-  TPreparationCles(const TIndexComparaison_& AIndex, size_t ADebut, std::vector<const void*> ARecs)
+  // ARecs: entries of the index's list of records, which stay where they are
+  // until the preparation is done.
+  TPreparationCles(const TIndexComparaison_& AIndex, size_t ADebut, std::span<const void* const> ARecs)
       : FIndex(AIndex),
         FDebut(ADebut),
-        FRecs(std::move(ARecs)),
+        FRecs(ARecs),
         FCles(FRecs.size()),
         FReserves((FRecs.size() + KClesParTranche - 1) / KClesParTranche) {}
 
@@ -904,7 +941,7 @@ class TIndexComparaison_::TPreparationCles final : public TTravailChargement {
     for (size_t t; (t = FProchaine++) < n;) {
       try {
         const size_t d = t * KClesParTranche, f = std::min(FRecs.size(), d + KClesParTranche);
-        FReserves[t] = FIndex.ClesDe(std::span(FRecs).subspan(d, f - d), FCles.data() + d);
+        FReserves[t] = FIndex.ClesDe(FRecs.subspan(d, f - d), FCles.data() + d);
       } catch (...) {
         FEchec = true;
       }
@@ -925,7 +962,7 @@ class TIndexComparaison_::TPreparationCles final : public TTravailChargement {
  private:
   const TIndexComparaison_& FIndex;
   const size_t FDebut;
-  const std::vector<const void*> FRecs;
+  const std::span<const void* const> FRecs;
   // Written by the slices before they are read.
   std::vector<TClesTriArticles::TClesPretees, TAllocateurMemoireGrandeBrute<TClesTriArticles::TClesPretees>> FCles;
   std::vector<std::unique_ptr<char[]>> FReserves;  // one per slice
@@ -939,10 +976,10 @@ std::shared_ptr<TTravailChargement> TIndexComparaison_::TravailChargement() {
   if (!FDifferes || FNumerosDifferes.size() - FPrepares < KClesParTranche ||
       FEnregistrementsDifferes.size() != FNumerosDifferes.size())
     return nullptr;
-  // A copy: the records' list grows meanwhile.
-  std::vector<const void*> LRecs(FEnregistrementsDifferes.begin() + static_cast<std::ptrdiff_t>(FPrepares),
-                                 FEnregistrementsDifferes.end());
-  auto p = std::make_shared<TPreparationCles>(*this, FPrepares, std::move(LRecs));
+  // The records' list grows meanwhile, never in place of those entries
+  // (GrandirEnregistrementsDifferes).
+  auto p = std::make_shared<TPreparationCles>(*this, FPrepares,
+                                              std::span<const void* const>(FEnregistrementsDifferes).subspan(FPrepares));
   FPreparations.push_back(p);
   FPrepares = FNumerosDifferes.size();
   return p;
@@ -951,6 +988,7 @@ std::shared_ptr<TTravailChargement> TIndexComparaison_::TravailChargement() {
 void TIndexComparaison_::OublierPreparations() {
   for (const std::shared_ptr<TPreparationCles>& p : FPreparations) p->Finir();
   FPreparations.clear();
+  FEnregistrementsRetires.clear();
   FPrepares = 0;
 }
 
@@ -979,6 +1017,9 @@ void TIndexComparaison_::TerminerDifferes() {
   }
   if (!FDifferes) return;
   FDifferes = false;
+  // The preparations read the list of records where it is: all done first,
+  // before anything here may raise.
+  for (const std::shared_ptr<TPreparationCles>& p : FPreparations) p->Finir();
   std::vector<uint32_t> LNumeros;
   LNumeros.swap(FNumerosDifferes);
   std::vector<const void*> LEnregistrements;
@@ -1006,6 +1047,8 @@ void TIndexComparaison_::TerminerDifferes() {
       if (r) FCles.AdopterReserve(std::move(r));
     LPoses.push_back({LTous.subspan(LDebut, LFin - LDebut), p->Cles()});
   }
+  // Every preparation is done with the records.
+  FEnregistrementsRetires.clear();
   LReste.emplace_back(std::min(FPrepares, LNombre), LNombre);
   FPrepares = 0;
   // The keys of the runs left, one after the other (only those: sized for
@@ -1260,9 +1303,9 @@ void TIndexComparaison_::Vider() {
   ArreterEmpreintes();
   FDifferes = false;
   FIdentsDifferes = false;
+  OublierPreparations();
   FNumerosDifferes.clear();
   FEnregistrementsDifferes.clear();
-  OublierPreparations();
   FDoublonDiffere = false;
   FEnAttente.Clear();
   FListe.Clear();

@@ -193,14 +193,9 @@ class TClesTriArticles {
     uint64_t Haut, Bas;  // the head
     char* Cles;          // none when null
   };
-  // Poser for each article of ANumeros (distinct numbers) with the keys of
-  // ACles at the same rank: on several threads when no transaction level is
+  // Poser for each article of runs of distinct numbers with the keys at the
+  // same ranks, at once: on several threads when no transaction level is
   // open.
-  void PoserPlusieurs(std::span<const uint32_t> ANumeros, std::span<const TClesPretees> ACles) {
-    const TPoses p{ANumeros, ACles};
-    PoserPlusieurs(std::span(&p, 1));
-  }
-  // The same for runs of numbers and their keys, at once.
   struct TPoses {
     std::span<const uint32_t> Numeros;
     std::span<const TClesPretees> Cles;  // as many
@@ -224,8 +219,8 @@ class TClesTriArticles {
     uint32_t Numero;  // 0: the whole array before a Vider
     TCles Anciennes;
   };
-  // A table read whole fills it at once.
-  using TTableauCles = std::vector<TCles, TAllocateurMemoireGrande<TCles>>;
+  // A table read whole fills it at once, and sizes it unwritten (Agrandir).
+  using TTableauCles = std::vector<TCles, TAllocateurMemoireGrandeSansValeur<TCles>>;
   TTableauCles FCles;
   std::vector<TOp> FJournal;
   std::vector<TTableauCles> FSauvegardes;  // in the order of their records
@@ -238,6 +233,8 @@ class TClesTriArticles {
   struct TLiberation;
   std::unique_ptr<TLiberation> FLiberation;
   TCles& Place(uint32_t ANumero) { return EstNumeroLocal(ANumero) ? FClesLocales[~ANumero] : FCles[ANumero - 1]; }
+  // FCles sized to ANombre articles, the new ones without keys.
+  void Agrandir(size_t ANombre);
 };
 
 // Groups of numbers (in index order) of consecutive entries with equal keys.
@@ -454,9 +451,8 @@ class TIndexComparaison_ : public TIndexXi {
   // places the pending entries when no two share a key (FDoublonDiffere
   // otherwise, the entries left pending).
   void TerminerDifferes();
-  // The keys of the records ARecs (ARecs[k] that of ANumeros[k]), each
-  // one's head and place beside it in ACles, their bytes in the block
-  // returned.
+  // The keys of the records ARecs, each one's head and place in ACles at the
+  // same rank, their bytes in the block returned.
   std::unique_ptr<char[]> ClesDe(std::span<const void* const> ARecs,
                                  TClesTriArticles::TClesPretees* ACles) const;
   // The keys of a run of the entries put off, computed by the load's threads.
@@ -512,6 +508,11 @@ class TIndexComparaison_ : public TIndexXi {
   std::vector<uint32_t> FNumerosDifferes;
   // Their records, at the same ranks.
   std::vector<const void*> FEnregistrementsDifferes;
+  // Room for AAjout more records that does not move those that the
+  // preparations read.
+  void GrandirEnregistrementsDifferes(size_t AAjout);
+  // The lists of records left for larger ones while preparations read them.
+  std::vector<std::vector<const void*>> FEnregistrementsRetires;
   // The runs of FNumerosDifferes whose keys are computed ahead, in order;
   // those of its first FPrepares entries.
   std::vector<std::shared_ptr<TPreparationCles>> FPreparations;
@@ -519,6 +520,11 @@ class TIndexComparaison_ : public TIndexXi {
   bool FDoublonDiffere = false;
   // The articles that the load's beginning announced.
   size_t FPrevusChargement = 0;
+  // The ranks of the records that the index takes in the run that
+  // AccepteCreationEnBloc last accepted, for its ApresCreationEnBloc, when
+  // FRangsBlocPrets: each record's mode is then asked once.
+  std::vector<uint32_t> FRangsBloc;
+  bool FRangsBlocPrets = false;
 };
 
 // The index that a reference declaration creates when its table has none on

@@ -40,18 +40,29 @@ TS_DECRIRE_RECORD(TypeNomEssai, (Ident, Nom, Archive, Groupe, Date))
 class TXiChargementEssai : public TXiClientServeur<TypeNomEssai> {
  public:
   TS_CLASSE(TXiChargementEssai, TXiClientServeur<TypeNomEssai>)
-  // AEnBloc: the first three indexes only, which can take creations in
-  // bulk.
+  // AEnBloc: the first three indexes, which can take creations in bulk, and
+  // a non-unique group index of the archived records with an even Ident
+  // (the others left out).
   explicit TXiChargementEssai(bool AIdentsRepetes, bool AEnBloc = false) : FIdentsRepetes(AIdentsRepetes) {
     DeclarerIndex(true, {u"Nom"});
     DeclarerIndex(false, {u"Groupe"});
     DeclarerIndexFiltre({u"Date"}, CreerFiltreIndex(u"!Archive", true));
-    if (AEnBloc) return;
+    if (AEnBloc) {
+      TFiltreIndex LPairsArchives;
+      LPairsArchives.Fonction = [](const void*, const void* AEnregistrement) {
+        const auto& r = *static_cast<const TypeNomEssai*>(AEnregistrement);
+        return r.Archive && r.Ident % 2 == 0 ? modeNonUnique : modeNonIndexe;
+      };
+      DeclarerIndexFiltre({u"Groupe"}, LPairsArchives);
+      return;
+    }
     // Unique keys whose exact part (the group) is shared by many.
     DeclarerIndex(true, {u"Groupe", u"Date"});
     DeclarerIndex(false, {u"!Nom"});
   }
   int32_t GenreIndexIdent() const override { return FIdentsRepetes ? 2 : 1; }
+  // The load's work taken and not yet done.
+  std::vector<std::shared_ptr<TTravailChargement>> Travaux;
 
  private:
   bool FIdentsRepetes;
@@ -758,6 +769,17 @@ std::string PasChargement(TXiChargementEssai& t, const std::string& AJeton, bool
     case '*':
       if (ABulk) t.DiffererControlesChargement();
       break;
+    case 't': {
+      // The load's work taken now, done at 'T' (as the loader's threads do
+      // it while the loader creates more).
+      const auto LTravaux = t.TravauxChargement();
+      t.Travaux.insert(t.Travaux.end(), LTravaux.begin(), LTravaux.end());
+      return std::to_string(LTravaux.size());
+    }
+    case 'T':
+      for (const auto& w : t.Travaux) w->Avancer();
+      t.Travaux.clear();
+      break;
     default: ADD_FAILURE() << AJeton;
   }
   return "";
@@ -966,6 +988,8 @@ TEST(IndexXi, CreationEnBlocCommeArticleParArticle) {
   const std::vector<std::string> LTrois = {"c2a", "c3a", "c4a"};
   const TCas LCas[] = {
       {"in a load whose checks are put off", "( c1 *", LArchives, true, ") c701n2 c702", false},
+      {"keys computed ahead, the records' list grown meanwhile", "( c1 *", LArchives, true, "t c701a c702 T )",
+       false},
       {"the free number taken again first", "c1 d1 ( c2 *", {"c3a", "c4a"}, true, ")", false},
       {"a name repeated, told at the end", "( c1 *", {"c2a", "c3n2a", "c4a"}, true, ")", true},
       {"an Ident repeated, told at the end", "( c1 *", {"c2a", "c2n7a"}, true, ")", true},
