@@ -38,21 +38,30 @@ void TIndexHacheNumeros::Vider() {
   FNbRepetitions = 0;
 }
 
-void TIndexHacheNumeros::Placer(TCase ACase) {
-  size_t p = Emplacement(ACase.Cle);
-  for (size_t d = 0;; ++d, p = (p + 1) & FMasque) {
-    TCase& c = FCases[p];
+namespace {
+// Places ACase in Robin Hood order from slot p, at distance d from its home
+// (every pair before p no nearer its own home than ACase is to its).
+template <class C, class D>
+void PlacerDepuis(C* ACases, size_t AMasque, D ADistance, size_t p, size_t d, C ACase) {
+  for (;; ++d, p = (p + 1) & AMasque) {
+    C& c = ACases[p];
     if (c.Numero == 0) {
       c = ACase;
       return;
     }
     // The resident nearer its home gives its slot up and moves on.
-    const size_t LDistance = Distance(p, c.Cle);
+    const size_t LDistance = ADistance(p, c.Cle);
     if (LDistance < d) {
       std::swap(c, ACase);
       d = LDistance;
     }
   }
+}
+}  // namespace
+
+void TIndexHacheNumeros::Placer(TCase ACase) {
+  PlacerDepuis(FCases.data(), FMasque, [this](size_t p, uint32_t k) { return Distance(p, k); },
+               Emplacement(ACase.Cle), 0, ACase);
 }
 
 void TIndexHacheNumeros::Reconstruire(size_t ACapacite) {
@@ -74,14 +83,16 @@ void TIndexHacheNumeros::Reserver(int32_t ANombre) {
 
 void TIndexHacheNumeros::Ajouter(uint32_t ACle, uint32_t ANumero) {
   if (static_cast<size_t>(FNombre + 1) * 4 > FCases.size() * 3) Reconstruire(FCases.size() * 2);
+  // One walk from the home slot: past the pairs no nearer their own home
+  // (those of the key among them), then Placer's swaps from the first pair
+  // nearer its home, or the free slot.
   bool LRepetee = false;
   size_t p = Emplacement(ACle);
-  for (size_t d = 0; FCases[p].Numero != 0 && Distance(p, FCases[p].Cle) >= d; ++d, p = (p + 1) & FMasque)
-    if (FCases[p].Cle == ACle) {
-      LRepetee = true;
-      break;
-    }
-  Placer(TCase{ACle, ANumero});
+  size_t d = 0;
+  for (; FCases[p].Numero != 0 && Distance(p, FCases[p].Cle) >= d; ++d, p = (p + 1) & FMasque)
+    LRepetee |= FCases[p].Cle == ACle;
+  PlacerDepuis(FCases.data(), FMasque, [this](size_t q, uint32_t k) { return Distance(q, k); }, p, d,
+               TCase{ACle, ANumero});
   ++FNombre;
   if (LRepetee) ++FNbRepetitions;
 }
@@ -394,10 +405,20 @@ uint32_t TCustomXi::DoCreerEnBlocDeplace(std::span<void* const> AEnregistrements
   for (const auto& h : FHooks)
     if (!h->AccepteCreationEnBloc({LSources, AEnregistrements.size()})) return 0;
   const auto LPremier = static_cast<uint32_t>(FNbArticles + 1);
+  // The list's room first, so that the articles go into it at once at the
+  // end without allocating: grown here by halves at least (a load sized it).
+  const int64_t LListe = int64_t{FListeArticles.Count()} + int64_t(AEnregistrements.size());
+  if (LListe > FListeArticles.Capacity())
+    FListeArticles.Grow(static_cast<int32_t>(std::min<int64_t>(
+        INT32_MAX, std::max<int64_t>(LListe, int64_t{FListeArticles.Capacity()} * 3 / 2))));
   std::vector<const void*> LCrees;
   LCrees.reserve(AEnregistrements.size());
-  // The hooks learn of the articles made, on a failure too.
+  std::vector<TArticleXi_*> LArticles;
+  LArticles.reserve(AEnregistrements.size());
+  // The articles made go into the list, and the hooks learn of them, on a
+  // failure too.
   const auto Annoncer = [&] {
+    FListeArticles.AppendRange(LArticles);
     if (LCrees.empty()) return;
     for (const auto& h : FHooks) h->ApresCreationEnBloc(LPremier, LCrees);
     FDernierResultat = CResultatCreation;
@@ -407,13 +428,8 @@ uint32_t TCustomXi::DoCreerEnBlocDeplace(std::span<void* const> AEnregistrements
       auto* a = static_cast<TArticleXi_*>(FAllocateurArticles.AllouerObjet());
       void* LEnregistrement = FDescription.Enregistrement(a);
       FDescription.Deplacer(r, LEnregistrement);
-      try {
-        FListeArticles.Append(a);
-      } catch (...) {
-        LibererArticle(a);
-        throw;
-      }
       a->FNumero = static_cast<uint32_t>(++FNbArticles);
+      LArticles.push_back(a);
       LCrees.push_back(LEnregistrement);
       if (FIndexHache) {
         a->FCleHachee = CleHachee(a);
