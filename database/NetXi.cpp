@@ -498,11 +498,9 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
           if (!CreerUn(ALot, k)) return false;
         continue;
       }
-      for (; k < LFin; ++k) {
-        IPtr<IErreur> e;
-        ApresCreationLecture(ALot.Stockes[k], LPremier++, e, ALot.Memoires[k]);
-        if (e) return false;
-      }
+      // Records are moved only once the table's ApresCreationLecture showed
+      // that it is the default, which does nothing more: not called again.
+      k = LFin;
     }
     return true;
   };
