@@ -510,9 +510,14 @@ void TNetDatabaseFormatter::LireSectionDonnee(TConstructeurSquelette* AConstruct
     return;
   }
 
-  auto* LConservee = dynamic_cast<TNetDonneeConservee*>(d);
-  auto* LConservation = dynamic_cast<IConservationSectionsNetBase*>(NetBase());
-  if (LConservee || (!d && LBase && LConservation && LConservation->ConserverSection(LTraduit))) {
+  // The class is final: its exact type, without a search through the
+  // table's bases, for each of a few hundred sections.
+  auto* LConservee = d && typeid(*d) == typeid(TNetDonneeConservee) ? static_cast<TNetDonneeConservee*>(d) : nullptr;
+  const auto Conserver = [&] {
+    auto* LConservation = dynamic_cast<IConservationSectionsNetBase*>(NetBase());
+    return LConservation && LConservation->ConserverSection(LTraduit);
+  };
+  if (LConservee || (!d && LBase && Conserver())) {
     ANetDonnee = ConserverSection(LBase, LConservee, LTraduit, LClasse, LTaille);
   } else if (d) {
     LireSectionBornee(LTaille, [&](TNetDatabaseFormatter& s) {
