@@ -3,6 +3,7 @@
 #include "database/IndexXi.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cstring>
@@ -1455,6 +1456,47 @@ bool TIndexComparaison_::TrierEnAttenteUnTexte(std::vector<uint32_t>& ANumeros) 
     // An article without keys is compared by the probes.
     if (LSansCles) return false;
     if (LAbsents) std::erase_if(LEntrees, [](const TEntreeCourte& e) { return e.Numero == 0; });
+    // Keys most of which begin alike (names or codes of one pattern) tie in
+    // their heads, and the sort then compares the keys themselves. D, the
+    // longest beginning that half a sample of keys share, parts the keys in
+    // three: below D, beginning with D, above D. Each entry's head becomes
+    // its part, then eleven bytes of its key (past D for D's part): the parts
+    // are in the keys' order, and within each, the heads order as their keys
+    // wherever they differ.
+    constexpr size_t KEchantillon = 64;
+    if (LEntrees.size() >= 4 * KEchantillon) {
+      std::array<const char*, KEchantillon> LEchantillon;
+      for (size_t k = 0; k < KEchantillon; ++k)
+        LEchantillon[k] = FCles.Cles(LEntrees[k * (LEntrees.size() / KEchantillon)].Numero).Bloc.get();
+      std::sort(LEchantillon.begin(), LEchantillon.end(),
+                [](const char* x, const char* y) { return std::strcmp(x, y) < 0; });
+      const char* D = nullptr;
+      size_t P = 0;
+      // The first and last of sorted keys share what all between them share.
+      for (size_t k = 0; k + KEchantillon / 2 <= KEchantillon; ++k) {
+        const char* x = LEchantillon[k];
+        const char* y = LEchantillon[k + KEchantillon / 2 - 1];
+        size_t j = 0;
+        while (x[j] != 0 && x[j] == y[j]) ++j;
+        if (j > P) {
+          P = j;
+          D = x;
+        }
+      }
+      // Worth a pass over the keys from a few bytes shared on.
+      if (P >= 4) {
+        PourTranches(LEntrees.size(), 16384, [&](size_t ADebut, size_t AFin) {
+          for (size_t k = ADebut; k < AFin; ++k) {
+            const char* c = FCles.Cles(LEntrees[k].Numero).Bloc.get();
+            const int r = std::strncmp(c, D, P);
+            const TClesTriArticles::TTete t = TClesTriArticles::Tete(r == 0 ? c + P : c);
+            const uint64_t LPart = r < 0 ? 0 : r == 0 ? 1 : 2;
+            LEntrees[k].Haut = LPart << 56 | t.Haut >> 8;
+            LEntrees[k].Bas = static_cast<uint32_t>(t.Haut << 24 | t.Bas >> 40);
+          }
+        });
+      }
+    }
     // The head's order is its keys' wherever heads differ: the keys decide
     // the rest of it.
     auto LInferieur = [&](const TEntreeCourte& a, const TEntreeCourte& b) {

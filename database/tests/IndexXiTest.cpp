@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 #include <numeric>
@@ -712,10 +713,12 @@ TypeNomEssai EnregistrementDeJeton(const std::string& AJeton) {
   r.Ident = Nombre(1);
   const size_t n = AJeton.find('n');
   const size_t u = AJeton.find('u');
-  // 'l': a long name, its first letters those of all the others.
+  // 'l': a long name, its first letters those of all the others; 'b': a
+  // name before those.
   r.Nom = n != std::string::npos   ? u"Nom" + U(std::to_string(Nombre(n + 1)))
           : u != std::string::npos ? u"NOM" + U(std::to_string(Nombre(u + 1)))
           : AJeton.back() == 'l'   ? u"Élève du même établissement " + U(std::to_string(r.Ident))
+          : AJeton.back() == 'b'   ? u"Abbé " + U(std::to_string(r.Ident))
                                    : u"Nom" + U(std::to_string(r.Ident));
   r.Archive = AJeton.back() == 'a';
   r.Groupe = r.Ident % 3;
@@ -906,13 +909,15 @@ TEST(IndexXi, ControlesDifferesCommeArticleParArticle) {
     std::string Script;
     bool Refus;
   };
-  auto Melange = [](uint32_t ANombre, uint32_t ARepete, const std::string& ASuffixe = "") {
+  // ASuffixe(Ident): the suffix of each token.
+  auto Melange = [](uint32_t ANombre, uint32_t ARepete, std::function<std::string(uint32_t)> ASuffixe = {}) {
     std::mt19937 g(41);
     std::vector<uint32_t> LIdents(ANombre);
     std::iota(LIdents.begin(), LIdents.end(), 1u);
     std::shuffle(LIdents.begin(), LIdents.end(), g);
-    std::string r = "( c" + std::to_string(LIdents[0]) + ASuffixe + " *";
-    for (size_t k = 1; k < LIdents.size(); ++k) r += " c" + std::to_string(LIdents[k]) + ASuffixe;
+    const auto Suffixe = [&](uint32_t i) { return ASuffixe ? ASuffixe(i) : std::string(); };
+    std::string r = "( c" + std::to_string(LIdents[0]) + Suffixe(LIdents[0]) + " *";
+    for (size_t k = 1; k < LIdents.size(); ++k) r += " c" + std::to_string(LIdents[k]) + Suffixe(LIdents[k]);
     if (ARepete != 0) r += " c" + std::to_string(ANombre + 1) + "n" + std::to_string(ARepete);
     return r + " )";
   };
@@ -927,7 +932,11 @@ TEST(IndexXi, ControlesDifferesCommeArticleParArticle) {
       {"in a nested load, not put off", "( c1 ( * c2 c3n2 ) c4 )", false},
       {"many, shuffled", Melange(40000, 0), false},
       // Keys alike in their first bytes: the keys themselves order them.
-      {"many, shuffled, long names alike in their first letters", Melange(40000, 0, "l"), false},
+      {"many, shuffled, long names alike in their first letters",
+       Melange(40000, 0, [](uint32_t) { return "l"; }), false},
+      // Most alike, the others before and after them.
+      {"many, shuffled, most names long and alike",
+       Melange(40000, 0, [](uint32_t i) { return i % 10 == 3 ? "b" : i % 10 == 7 ? "" : "l"; }), false},
       // The keys computed at a load's end share blocks: they outlive a
       // level emptied then rolled back, and a table emptied whole or
       // article by article loads again.
