@@ -361,16 +361,16 @@ template <class T, class L>
 T* TrierStable(T* ADebut, T* AFin, T* ATampon, L AInferieur, bool AParallele = false) {
   const size_t n = static_cast<size_t>(AFin - ADebut);
   constexpr size_t KSerie = 16;
-  // On several threads, blocks of LBloc (a power of two) are sorted apart,
-  // then merged level by level: the same runs and merges as on one thread,
-  // each touching its own elements only.
+  // On several threads, one block of LBloc (runs of sixteen) for each, sorted
+  // apart, then merged level by level: the same merges within a block as on
+  // one thread, each touching its own elements only.
   constexpr size_t KParFil = 8192;
   const size_t LFils = AParallele ? std::min(NombreProcesseursUtilisables(), n / KParFil) : 1;
   size_t LBloc = n;
-  if (LFils >= 2)
-    for (LBloc = KSerie; LBloc * LFils < n;) LBloc *= 2;
-  auto Merger = [&](const T* ASource, T* ACible, size_t i, size_t w) {
-    const size_t m = std::min(n, i + w), e = std::min(n, i + 2 * w);
+  if (LFils >= 2) LBloc = ((n + LFils - 1) / LFils + KSerie - 1) / KSerie * KSerie;
+  // The merge of the runs of w from i, within [0, AFin).
+  auto Merger = [&](const T* ASource, T* ACible, size_t i, size_t w, size_t AFin) {
+    const size_t m = std::min(AFin, i + w), e = std::min(AFin, i + 2 * w);
     std::merge(std::make_move_iterator(ASource + i), std::make_move_iterator(ASource + m),
                std::make_move_iterator(ASource + m), std::make_move_iterator(ASource + e), ACible + i, AInferieur);
   };
@@ -391,7 +391,7 @@ T* TrierStable(T* ADebut, T* AFin, T* ATampon, L AInferieur, bool AParallele = f
     T* LSource = ADebut;
     T* LCible = ATampon;
     for (size_t w = KSerie; w < LBloc; w *= 2) {
-      for (size_t i = LDebut; i < LFin; i += 2 * w) Merger(LSource, LCible, i, w);
+      for (size_t i = LDebut; i < LFin; i += 2 * w) Merger(LSource, LCible, i, w, LFin);
       std::swap(LSource, LCible);
     }
   };
@@ -425,7 +425,7 @@ T* TrierStable(T* ADebut, T* AFin, T* ATampon, L AInferieur, bool AParallele = f
     const size_t LPaires = (n + 2 * w - 1) / (2 * w);
     if (LPaires >= LFils) {
       PourTranches(LPaires, 1, [&](size_t d, size_t f) {
-        for (size_t k = d; k < f; ++k) Merger(LSource, LCible, k * 2 * w, w);
+        for (size_t k = d; k < f; ++k) Merger(LSource, LCible, k * 2 * w, w, n);
       });
     } else {
       // Fewer merges than threads: each merge cut into parts where the
