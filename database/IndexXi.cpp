@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iterator>
 #include <mutex>
+#include <new>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -921,6 +922,14 @@ bool TIndexComparaison_::DiffererControles() {
   if (!FChargement || !FEmpreintesActives || FChampsTri.empty()) return FDifferes;
   ArreterEmpreintes();
   FDifferes = true;
+  // Sized for the load's forecast now: the first creations may come one by
+  // one, and the lists then grew by halves, copied each time.
+  try {
+    FNumerosDifferes.reserve(FPrevusChargement);
+    FEnregistrementsDifferes.reserve(FPrevusChargement);
+  } catch (const std::bad_alloc&) {
+    // Grown as they fill.
+  }
   return true;
 }
 
