@@ -851,11 +851,7 @@ void TIndexComparaison_::ApresCreationEnBloc(uint32_t APremier, std::span<const 
   FRangsBlocPrets = false;
   if (TEntrees.empty()) return;
   if (FDifferes) {
-    // Sized for the load's forecast at its first run.
-    if (FNumerosDifferes.empty()) {
-      FNumerosDifferes.reserve(std::max(FPrevusChargement, TEntrees.size()));
-      FEnregistrementsDifferes.reserve(FNumerosDifferes.capacity());
-    }
+    // Both lists were sized for the load when its checks were put off.
     FNumerosDifferes.insert(FNumerosDifferes.end(), TEntrees.begin(), TEntrees.end());
     GrandirEnregistrementsDifferes(TEntrees.size());
     if (LTous) {
