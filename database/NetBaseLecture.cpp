@@ -3,9 +3,11 @@
 // staying locked) or from a stream, initialising and creating a base, and
 // writing it whole to its file or into a stream.
 #include <algorithm>
+#include <cerrno>
 #include <exception>
 #include <new>
 #include <set>
+#include <typeinfo>
 #include <vector>
 
 #include "database/ArticlesInitiauxSansService.h"
@@ -18,8 +20,12 @@
 #include "database/NetFormatter.h"
 #include "database/NetXi.h"
 #include "database/Ressources.h"
+#include "foundation/noyau/CalculParallele.h"
+#include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/MemoireGrande.h"
+#include "foundation/noyau/Ressources.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/serialisation/ArrayOfString.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "foundation/systeme/CvFile.h"
@@ -122,6 +128,32 @@ std::exception_ptr AbandonDeLecture(TCollecteurErreurs& AErreurs, TypeCauseAband
   return std::make_exception_ptr(x);
 }
 
+// A file of some megabytes is read by parts on several threads: one thread
+// copies from the page cache at a fraction of what the memory takes.
+constexpr int64_t KPartLectureFichier = int64_t{1} << 20;
+constexpr size_t KFilsLectureFichier = 8;
+
+// The ATaille bytes of the open file ADescripteur from its start, into
+// ACible, by parts of at least KPartLectureFichier read at their offsets.
+// Raises as a stream's short read does ("Erreur de lecture du flux").
+void LireFichierParParts(int ADescripteur, uint8_t* ACible, int64_t ATaille) {
+  const auto LParts = static_cast<size_t>((ATaille + KPartLectureFichier - 1) / KPartLectureFichier);
+  PourTranches(
+      LParts, 1,
+      [&](size_t ADebut, size_t AFin) {
+        int64_t p = static_cast<int64_t>(ADebut) * KPartLectureFichier;
+        const int64_t LFin = std::min(ATaille, static_cast<int64_t>(AFin) * KPartLectureFichier);
+        while (p < LFin) {
+          const ssize_t r = SystemeFichiers().LireA(ADescripteur, ACible + p, static_cast<size_t>(LFin - p),
+                                                    static_cast<off_t>(p));
+          if (r < 0 && errno == EINTR) continue;
+          if (r <= 0) throw EReadError(Charger(RS_ErreurLectureFlux));
+          p += r;
+        }
+      },
+      KFilsLectureFichier);
+}
+
 }  // namespace
 
 // --- Read providers.
@@ -164,8 +196,8 @@ void TFournisseurFluxLectureFichiersVerrouilles::RemplirFlux(TMemoryStream* AFlu
         RS_FichierBaseTropGros, {AFichier->GetNomFichier(), LTaille, LMax, CReglageTailleMaxFichierBaseMo})));
   LSource->Seek(0, soBeginning);
   // Read whole straight into the copy's memory, sized at once: no buffer
-  // between the file and the copy. A short read raises as the stream's
-  // reads do.
+  // between the file and the copy; a plain file of some megabytes by parts
+  // at their offsets. A short read raises as the stream's reads do.
   std::vector<uint8_t>& LOctets = AFlux->Octets();
   const size_t LOctetsVoulus = static_cast<size_t>(std::max<int64_t>(LTaille, 0));
   // Faulted in by huge pages where the system has them: a base of some
@@ -173,7 +205,12 @@ void TFournisseurFluxLectureFichiersVerrouilles::RemplirFlux(TMemoryStream* AFlu
   LOctets.reserve(LOctetsVoulus);
   ConseillerPagesGrandes(LOctets.data(), LOctetsVoulus);
   LOctets.resize(LOctetsVoulus);
-  if (LTaille > 0) LSource->ReadBuffer(LOctets.data(), LTaille);
+  if (typeid(*LSource) == typeid(TFileStream) && LTaille >= 2 * KPartLectureFichier) {
+    LireFichierParParts(static_cast<TFileStream*>(LSource)->Descripteur(), LOctets.data(), LTaille);
+    LSource->Seek(LTaille, soBeginning);
+  } else if (LTaille > 0) {
+    LSource->ReadBuffer(LOctets.data(), LTaille);
+  }
   AFlux->Seek(LTaille, soBeginning);
   if (AFlux->GetSize() != LTaille)
     throw EExceptionLectureFichier(ErreurTexte(Format(RS_LectureFichierIncomplete, {AFichier->GetNomFichier()})));

@@ -549,7 +549,7 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
 }
 
 bool TNetXi::LireArticles(IFormatter* AFormatter, IPtr<IErreur>& AErreur, bool ADifferer) {
-  TCollecteurErreurs LErreurs(AErreur, Format(RS_LireDonneeErreurChargement, {GetNom()}));
+  TCollecteurErreurs LErreurs(AErreur, [this] { return Format(RS_LireDonneeErreurChargement, {GetNom()}); });
   // Unwritten articles are reported once for the table, with their count
   // and the first entry numbers: a table of markers alone costs no more.
   constexpr uint32_t KPremiersNonEcrits = 10;
@@ -919,7 +919,7 @@ void TNetXi::ConvertirPostTable(IPtr<IErreur>& AErreur) {
     else if (FBase)
       FBase->TraiterArticlesInitiaux(&FTable->Classe(), LDrapeau);
   }
-  TCollecteurErreurs LErreurs(AErreur, Format(RS_ErreurConvertisseursPostTable, {GetNom()}));
+  TCollecteurErreurs LErreurs(AErreur, [this] { return Format(RS_ErreurConvertisseursPostTable, {GetNom()}); });
   LErreurs.Etape([&](IPtr<IErreur>& e) {
     if (FConvertisseursPostTable)
       FConvertisseursPostTable(e);

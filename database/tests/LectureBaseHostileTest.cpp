@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "database/NetBase.h"
 #include "database/tests/FichierNetBaseNeutre.h"
@@ -17,6 +19,8 @@
 #include "essais/DossierEssai.h"
 #include "essais/NetBaseEssai.h"
 #include "essais/SectionsEssai.h"
+#include "essais/SystemeFichiersEssai.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvRegistry.h"
 
 namespace tessaron {
@@ -177,6 +181,58 @@ TEST_F(LectureBaseHostile, ChaqueCoupureDUneBaseFaitEchouerSaLectureSansToucherA
     EXPECT_FALSE(b.Net->EstChargee());
     EXPECT_EQ(Lire("ecole.nbe"), LEntier.substr(0, n));
   }
+}
+
+// A file of some megabytes is copied into memory by parts, on several
+// threads: the base read is the one written, and a part whose read fails
+// fails the read.
+TEST_F(LectureBaseHostile, UneBaseDeQuelquesMegaOctetsSeLitParPartsQuiEchouentChacune) {
+  std::vector<UString> LAttendu;
+  {
+    TBase b;
+    IPtr<IErreur> e;
+    b.Net->TerminerLecture(nullptr, true, e);
+    TypeClasseNB c{0, u"6A"};
+    b.Xi->Classes->CreerArticle(c);
+    const UString LQueue(200, u'x');
+    for (int i = 0; i < 15000; ++i) {
+      TypeEleveNB LEleve{0, u"Élève " + DepuisUtf8(std::to_string(i)) + LQueue, c.Ident};
+      b.Xi->Eleves->CreerArticle(LEleve);
+    }
+    b.Net->CreerBase(FBase, {}, e, {}, nullptr);
+    ASSERT_TRUE(b.Net->EstChargee());
+    LAttendu = b.Contenu();
+  }
+  const std::string LEntier = Lire("ecole.nbe");
+  ASSERT_GT(LEntier.size(), size_t{3} << 20) << "the file must make several parts";
+  essai::TSystemeFichiersEssai LSysteme;
+  TSubstitutionSystemeFichiers LSubstitution(LSysteme);
+  // The reads of the copy: those of a megabyte or more, one for each thread.
+  std::vector<uint64_t> LParts;
+  {
+    TBase b;
+    LSysteme.RemettreAZero();
+    ASSERT_EQ(LireNB(b), "");
+    EXPECT_EQ(b.Contenu(), LAttendu);
+    uint64_t LLectures = 0;
+    for (const std::string& a : LSysteme.Journal()) {
+      if (a.starts_with("read(") || a.starts_with("pread(")) ++LLectures;
+      const size_t v = a.rfind(", ");
+      if (a.starts_with("pread(") && v != std::string::npos && std::stoull(a.substr(v + 2)) >= (size_t{1} << 20))
+        LParts.push_back(LLectures);
+    }
+  }
+  ASSERT_FALSE(LParts.empty());
+  for (const uint64_t LPart : {LParts.front(), LParts.back()}) {
+    SCOPED_TRACE(LPart);
+    TBase b;
+    LSysteme.RemettreAZero();
+    LSysteme.EchouerAppel(TOperationFichier::Lecture, LPart, EIO);
+    EXPECT_THAT(LireNB(b), HasSubstr("Erreur de lecture du flux"));
+    EXPECT_TRUE(LSysteme.AppelEchoue());
+    EXPECT_FALSE(b.Net->EstChargee());
+  }
+  EXPECT_EQ(Lire("ecole.nbe"), LEntier);
 }
 
 TEST_F(LectureBaseHostile, ChaqueCoupureDUnConteneurFaitEchouerSaLecture) {
