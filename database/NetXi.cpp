@@ -401,13 +401,18 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
   auto Convertir = [&](TLot& ALot) noexcept {
     Mesurer(ALot);
     const size_t LTranches = (ALot.Nombre + KTranche - 1) / KTranche;
+    // The slice's own bytes and formatter, kept from one slice to the next:
+    // a block of some tens of KB allocated for each slice made the
+    // allocator gather its freed small blocks each time.
+    TMemoryStream LTranche;
+    IPtr<TBinaryFormatter> b;
     for (size_t t; !ALot.Echec.load(std::memory_order_relaxed) && (t = ALot.ProchaineTranche++) < LTranches;) {
       try {
         const size_t LDebut = t * KTranche, LFin = std::min(ALot.Nombre, LDebut + KTranche);
-        // The slice's own bytes and formatter.
         const int64_t LBase = ALot.Entrees[LDebut];
-        TMemoryStream LTranche(std::vector<uint8_t>(LOctets + LBase, LOctets + ALot.Entrees[LFin]));
-        IPtr<TBinaryFormatter> b = Nouveau<TBinaryFormatter>(LEncodage, false, &LTranche);
+        LTranche.Clear();
+        LTranche.Octets().assign(LOctets + LBase, LOctets + ALot.Entrees[LFin]);
+        if (!b) b = Nouveau<TBinaryFormatter>(LEncodage, false, &LTranche);
         for (size_t k = LDebut; k < LFin; ++k) {
           LTranche.Seek(ALot.Entrees[k] + 4 - LBase, soBeginning);
           LMemoire.Copier(LNeuf.get(), ALot.Memoires[k]);
@@ -505,12 +510,15 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
     return true;
   };
   try {
-    Preparer(LLots[0], LPosition, LTailleLot);
-    PourTaches(std::min(LProcesseurs, (LTailleLot + KTranche - 1) / KTranche), [&](size_t) {
+    // No article is created while the first lot is converted: one slice
+    // for each thread, the next lot measured meanwhile.
+    const size_t LPremier = std::min(LTailleLot, LProcesseurs * KTranche);
+    Preparer(LLots[0], LPosition, LPremier);
+    PourTaches(std::min(LProcesseurs, (LPremier + KTranche - 1) / KTranche), [&](size_t) {
       Convertir(LLots[0]);
-      MesurerApres(LLots[0], std::min<size_t>(LTailleLot, FNombreArticles - LTailleLot));
+      MesurerApres(LLots[0], std::min<size_t>(LTailleLot, FNombreArticles - LPremier));
     });
-    size_t LPrepares = LTailleLot;
+    size_t LPrepares = LPremier;
     for (int c = 0;; c = 1 - c) {
       TLot& l = LLots[c];
       if (l.Echec) return R::RelireEnSerie;
