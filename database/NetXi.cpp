@@ -512,13 +512,13 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
   try {
     // No article is created while the first lot is converted: one slice
     // for each thread, the next lot measured meanwhile.
-    const size_t LPremier = std::min(LTailleLot, LProcesseurs * KTranche);
-    Preparer(LLots[0], LPosition, LPremier);
-    PourTaches(std::min(LProcesseurs, (LPremier + KTranche - 1) / KTranche), [&](size_t) {
+    const size_t LTaillePremier = std::min(LTailleLot, LProcesseurs * KTranche);
+    Preparer(LLots[0], LPosition, LTaillePremier);
+    PourTaches(std::min(LProcesseurs, (LTaillePremier + KTranche - 1) / KTranche), [&](size_t) {
       Convertir(LLots[0]);
-      MesurerApres(LLots[0], std::min<size_t>(LTailleLot, FNombreArticles - LPremier));
+      MesurerApres(LLots[0], std::min<size_t>(LTailleLot, FNombreArticles - LTaillePremier));
     });
-    size_t LPrepares = LPremier;
+    size_t LPrepares = LTaillePremier;
     for (int c = 0;; c = 1 - c) {
       TLot& l = LLots[c];
       if (l.Echec) return R::RelireEnSerie;
