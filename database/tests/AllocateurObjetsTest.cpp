@@ -108,9 +108,15 @@ TEST(AllocateurObjets, ViderEnArrierePlanDetruitChaqueObjetUneFois) {
     a.ClearEnArrierePlan();
     EXPECT_EQ(a.NbObjets(), 0);
     std::vector<TObjetCompte*> LNouveaux;
+    // Never the place of an object given away while its block lives. The
+    // emptying's thread destroys every object before it frees a block: an
+    // old address may come back from the system then, once all are
+    // destroyed.
     for (int i = 0; i < KNouveaux; ++i) {
       auto* o = static_cast<TObjetCompte*>(a.AllouerObjet());
-      ASSERT_EQ(LAnciens.count(o), 0u) << i;
+      if (LAnciens.count(o) != 0) {
+        ASSERT_GE(GDetruits.load(), KAnciens) << i;
+      }
       EXPECT_EQ(o->Texte, "");
       o->Texte = "nouvel objet numéro " + std::to_string(i);
       LNouveaux.push_back(o);
