@@ -37,11 +37,12 @@ UString TexteValeurHorsLimites(const char16_t* AChamp, int64_t AValeur) {
   return Format(RS_ValeurHorsLimitesEG, {UString(AChamp), AValeur});
 }
 
-// The service of interface I, or none: an absent proxy is no failure here.
+// The service of interface I, or none: an absent proxy is no failure here
+// (asked of the list first, not raised: the predefined articles ask once each).
 template <class I>
 IPtr<I> ServiceOuRien(const TBaseXi* ABase) {
   try {
-    return Service<I>(ABase);
+    return ServiceRecense<I>(ABase);
   } catch (const Exception&) {
     return nullptr;
   }
