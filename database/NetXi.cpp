@@ -1,5 +1,7 @@
 #include "database/NetXi.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -7,6 +9,7 @@
 #include <mutex>
 #include <new>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "database/BaseXi.h"
@@ -50,42 +53,87 @@ class TEnregistrementTemporaire {
 
 namespace {
 
-// Records of one description in one block, built and freed together, by
-// slices on several threads: a lot holds thousands, whose texts are freed
-// one by one.
+// Records of one description in one block, built together by slices on
+// several threads and freed together. It keeps what freeing needs of the
+// description (no reference to it): a lot may be freed after its table.
 class TLotEnregistrements {
  public:
   TLotEnregistrements(const TDescriptionEnregistrement& ADescription, size_t ANombre)
-      : FDescription(ADescription),
+      : FTaille(ADescription.TailleEnregistrement),
+        FAlignement(ADescription.AlignementEnregistrement),
+        FDetruire(ADescription.DetruireEnregistrement),
         FNombre(ANombre),
-        FBloc(static_cast<char*>(::operator new(ANombre * ADescription.TailleEnregistrement,
-                                                std::align_val_t(ADescription.AlignementEnregistrement)))) {
-    PourTranches(FNombre, KParTranche, [this](size_t ADebut, size_t AFin) {
-      for (size_t k = ADebut; k < AFin; ++k) FDescription.ConstruireEnregistrement((*this)[k]);
+        FBloc(static_cast<char*>(::operator new(ANombre * FTaille, std::align_val_t(FAlignement)))) {
+    PourTranches(FNombre, KParTranche, [&](size_t ADebut, size_t AFin) {
+      for (size_t k = ADebut; k < AFin; ++k) ADescription.ConstruireEnregistrement((*this)[k]);
     });
   }
-  ~TLotEnregistrements() {
-    auto Detruire = [this](size_t ADebut, size_t AFin) noexcept {
-      for (size_t k = ADebut; k < AFin; ++k) FDescription.DetruireEnregistrement((*this)[k]);
-    };
-    try {
-      PourTranches(FNombre, KParTranche, Detruire);
-    } catch (...) {
-      // No slice raises: only the dispatch could (memory), before any ran.
-      Detruire(0, FNombre);
-    }
-    ::operator delete(FBloc, std::align_val_t(FDescription.AlignementEnregistrement));
-  }
+  TLotEnregistrements(TLotEnregistrements&& ASource) noexcept
+      : FTaille(ASource.FTaille),
+        FAlignement(ASource.FAlignement),
+        FDetruire(ASource.FDetruire),
+        FNombre(std::exchange(ASource.FNombre, 0)),
+        FBloc(std::exchange(ASource.FBloc, nullptr)) {}
+  TLotEnregistrements& operator=(TLotEnregistrements&&) = delete;
   TLotEnregistrements(const TLotEnregistrements&) = delete;
   TLotEnregistrements& operator=(const TLotEnregistrements&) = delete;
-  void* operator[](size_t k) const { return FBloc + k * FDescription.TailleEnregistrement; }
+  // On one thread: the records' texts come from the blocks of the threads
+  // that converted them, and several threads freeing them at once wait on
+  // each other's heaps.
+  ~TLotEnregistrements() {
+    if (!FBloc) return;
+    for (size_t k = 0; k < FNombre; ++k) FDetruire((*this)[k]);
+    ::operator delete(FBloc, std::align_val_t(FAlignement));
+  }
+  void* operator[](size_t k) const { return FBloc + k * FTaille; }
 
  private:
   static constexpr size_t KParTranche = 4096;
-  const TDescriptionEnregistrement& FDescription;
+  size_t FTaille, FAlignement;
+  void (*FDetruire)(void*);
   size_t FNombre;
   char* FBloc;
 };
+
+// Lots freed on a thread of their own once their table is read: freeing
+// tens of thousands of texts was the read's last step on its thread. A lot
+// handed over waits for those handed before it, and so does the program's
+// end; a forked child has no such thread.
+class TLiberationLots {
+ public:
+  // Frees ALots on a thread, or here when no thread can be had.
+  static void Liberer(std::vector<TLotEnregistrements>&& ALots) noexcept {
+    static std::once_flag LUneFois;
+    try {
+      std::call_once(LUneFois, [] { pthread_atfork(nullptr, nullptr, [] { GEnCours.store(0); }); });
+      Attendre();
+      GEnCours.fetch_add(1);
+      try {
+        std::thread([l = std::move(ALots)]() mutable {
+          l.clear();
+          if (GEnCours.fetch_sub(1) == 1) GEnCours.notify_all();
+        }).detach();
+      } catch (...) {
+        GEnCours.fetch_sub(1);
+        throw;
+      }
+    } catch (...) {
+      ALots.clear();
+    }
+  }
+  // Once every lot handed over is freed.
+  static void Attendre() noexcept {
+    for (int n; (n = GEnCours.load()) != 0;) GEnCours.wait(n);
+  }
+
+ private:
+  static inline std::atomic<int> GEnCours{0};
+};
+
+// The program ends once the lots handed over are freed.
+struct TFinLiberationLots {
+  ~TFinLiberationLots() { TLiberationLots::Attendre(); }
+} GFinLiberationLots;
 
 uint32_t LireMarqueur(const uint8_t* o) { return o[0] | o[1] << 8 | o[2] << 16 | uint32_t(o[3]) << 24; }
 
@@ -341,6 +389,23 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
     std::atomic<bool> Echec{false};
   };
   TLot LLots[2] = {{LStocke, LMemoire, LTailleLot}, {LStocke, LMemoire, LTailleLot}};
+  // Whatever the read's end, the lots' records are freed on another thread.
+  struct TFinLots {
+    TLot* Lots;
+    ~TFinLots() {
+      std::vector<TLotEnregistrements> LLiberes;
+      try {
+        LLiberes.reserve(4);
+        for (int c = 0; c < 2; ++c) {
+          LLiberes.push_back(std::move(Lots[c].Stockes));
+          LLiberes.push_back(std::move(Lots[c].Memoires));
+        }
+      } catch (...) {
+        // Those not moved are freed with their lot.
+      }
+      TLiberationLots::Liberer(std::move(LLiberes));
+    }
+  } LFinLots{LLots};
   // The value of a new record, each record's before its conversion.
   TEnregistrementTemporaire LNeuf(LMemoire);
   FTable->InitialiserArticle(LNeuf.get());

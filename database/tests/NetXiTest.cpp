@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -735,6 +737,51 @@ TEST_F(NetXiTest, LectureParalleleCommeLectureSurUnFil) {
     EXPECT_EQ(LParallele->DoCreer(&a), LSerie->DoCreer(&b)) << c.Nom;
     EXPECT_NO_THROW(LParallele->IndexNom->VerifierTri()) << c.Nom;
   }
+}
+
+// A parallel read's records are freed on another thread after it: a child
+// forked as the read returns, that thread still at work in the parent only,
+// reads in parallel all the same and ends.
+class TNetXiForkeEssai : public TNetXiIsoleEssai {
+ public:
+  using TNetXiIsoleEssai::TNetXiIsoleEssai;
+  void LireDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override {
+    TNetXiIsoleEssai::LireDonnee(AFormatter, AErreur);
+    if (Enfant) *Enfant = ::fork();
+  }
+  pid_t* Enfant = nullptr;
+};
+
+TEST_F(NetXiTest, UnEnfantForkeALaFinDUneLectureParalleleLitEnParallele) {
+  constexpr uint32_t KEntrees = 60000;
+  std::vector<uint8_t> o;
+  Ajouter32(o, 3);
+  Ajouter32(o, KEntrees);
+  for (uint32_t i = 1; i <= KEntrees; ++i) {
+    Ajouter32(o, 0x69547241);
+    Ajouter32(o, i);
+    AjouterTexte(o, "Un nom de plus de quinze lettres " + std::to_string(i));
+    Ajouter32(o, 7);
+  }
+  auto Lire = [&](pid_t* AEnfant) {
+    auto* t = CreerNonCompte<TXiArticlesNomsEssai>();
+    FAutres.push_back(t);
+    auto n = Nouveau<TNetXiForkeEssai>(FSession, t, true);
+    n->Enfant = AEnfant;
+    const bool r = MessagesLecture(n.get(), o).empty() && t->NbArticles() == int32_t(KEntrees);
+    return r && n->Stockes.size() > 1;
+  };
+  pid_t p = -1;
+  const bool LLu = Lire(&p);
+  if (p == 0) {
+    ::alarm(20);
+    ::_exit(LLu && Lire(nullptr) ? 0 : 1);
+  }
+  ASSERT_GE(p, 0);
+  EXPECT_TRUE(LLu);
+  int LStatut = 0;
+  ASSERT_EQ(::waitpid(p, &LStatut, 0), p);
+  EXPECT_TRUE(WIFEXITED(LStatut) && WEXITSTATUS(LStatut) == 0) << LStatut;
 }
 
 TEST_F(NetXiTest, TableChiffreeAllerRetourSansTexteEnClair) {
