@@ -97,15 +97,18 @@ class TLotEnregistrements {
 
 // Lots freed on a thread of their own once their table is read: freeing
 // tens of thousands of texts was the read's last step on its thread. A lot
-// handed over waits for those handed before it, and so does the program's
-// end; a forked child has no such thread.
+// handed over waits for those handed before it, and so do a fork (its child
+// has none of the parent's threads, and a heap lock that the thread held
+// would stay held there) and the program's end.
 class TLiberationLots {
  public:
   // Frees ALots on a thread, or here when no thread can be had.
   static void Liberer(std::vector<TLotEnregistrements>&& ALots) noexcept {
     static std::once_flag LUneFois;
     try {
-      std::call_once(LUneFois, [] { pthread_atfork(nullptr, nullptr, [] { GEnCours.store(0); }); });
+      std::call_once(LUneFois, [] {
+        pthread_atfork([] { Attendre(); }, nullptr, [] { GEnCours.store(0); });
+      });
       Attendre();
       GEnCours.fetch_add(1);
       try {

@@ -740,8 +740,9 @@ TEST_F(NetXiTest, LectureParalleleCommeLectureSurUnFil) {
 }
 
 // A parallel read's records are freed on another thread after it: a child
-// forked as the read returns, that thread still at work in the parent only,
-// reads in parallel all the same and ends.
+// forked as the read returns, while that thread frees them, reads in
+// parallel all the same and ends (the fork waits for the thread, which the
+// child lacks, and for its heap locks).
 class TNetXiForkeEssai : public TNetXiIsoleEssai {
  public:
   using TNetXiIsoleEssai::TNetXiIsoleEssai;
