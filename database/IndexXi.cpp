@@ -493,6 +493,152 @@ void NumerosDansLOrdre(std::vector<TEntree, TAllocateurMemoireGrandeBrute<TEntre
 // together.
 constexpr size_t KClesParTranche = 512;
 
+}  // namespace
+
+// An entry of the sort of the keys of one collated text, for an index of
+// one mode: the head's first twelve bytes beside the number (a third fewer
+// bytes to move at each merge than with the whole head and the mode). Plain
+// members (no initialisers): an array of them is sized without being
+// written, then filled by slices. It and the prefix below are kept by the
+// preparations of a load, so are not in an unnamed namespace.
+struct TEntreeCourte {
+  uint64_t Haut;
+  uint32_t Bas;  // the high half of the head's second word
+  uint32_t Numero;
+};
+
+// Keys most of which begin alike (names or codes of one pattern) tie in
+// their heads, and the sort then compares the keys themselves. D, the
+// longest beginning that half a sample of keys share, parts the keys in
+// three: below D, beginning with D, above D. Each entry's head becomes its
+// part, then eleven bytes of its key (past D for D's part): the parts are in
+// the keys' order, and within each, the heads order as their keys wherever
+// they differ. Any D keeps that order; one shared by many keys makes fewer
+// ties. Empty: the heads are the keys' own.
+struct TPrefixeTri {
+  std::string D;
+};
+
+namespace {
+
+constexpr size_t KEchantillonPrefixe = 64;
+
+// The prefix of a sample of keys (worth a pass over the keys from a few
+// bytes shared on); none from too few keys.
+TPrefixeTri ChoisirPrefixe(std::array<const char*, KEchantillonPrefixe> AEchantillon) {
+  std::sort(AEchantillon.begin(), AEchantillon.end(),
+            [](const char* x, const char* y) { return std::strcmp(x, y) < 0; });
+  const char* D = nullptr;
+  size_t P = 0;
+  // The first and last of sorted keys share what all between them share.
+  for (size_t k = 0; k + KEchantillonPrefixe / 2 <= KEchantillonPrefixe; ++k) {
+    const char* x = AEchantillon[k];
+    const char* y = AEchantillon[k + KEchantillonPrefixe / 2 - 1];
+    size_t j = 0;
+    while (x[j] != 0 && x[j] == y[j]) ++j;
+    if (j > P) {
+      P = j;
+      D = x;
+    }
+  }
+  if (P < 4) return {};
+  return {std::string(D, P)};
+}
+
+// The entry of keys ACles whose head is (AHaut, ABas).
+TEntreeCourte EntreeCourte(const TPrefixeTri& APrefixe, const char* ACles, uint64_t AHaut, uint64_t ABas,
+                           uint32_t ANumero) {
+  if (APrefixe.D.empty()) return {AHaut, static_cast<uint32_t>(ABas >> 32), ANumero};
+  const size_t P = APrefixe.D.size();
+  const int r = std::strncmp(ACles, APrefixe.D.data(), P);
+  const TClesTriArticles::TTete t = TClesTriArticles::Tete(r == 0 ? ACles + P : ACles);
+  const uint64_t LPart = r < 0 ? 0 : r == 0 ? 1 : 2;
+  return {LPart << 56 | t.Haut >> 8, static_cast<uint32_t>(t.Haut << 24 | t.Bas >> 40), ANumero};
+}
+
+// The order of the entries: the heads' wherever they differ, then the keys'
+// (AClesDe of an entry's Numero), then the articles' numbers (ANumeroDe of
+// it): the same whatever the prefix.
+template <class C, class N>
+auto InferieurCourt(bool AInverse, C AClesDe, N ANumeroDe) {
+  return [=](const TEntreeCourte& a, const TEntreeCourte& b) {
+    if (a.Haut != b.Haut || a.Bas != b.Bas)
+      return (a.Haut != b.Haut ? a.Haut < b.Haut : a.Bas < b.Bas) != AInverse;
+    if (const int r = ComparerClesTri(AClesDe(a.Numero), AClesDe(b.Numero)); r != 0) return (r < 0) != AInverse;
+    return ANumeroDe(a.Numero) < ANumeroDe(b.Numero);
+  };
+}
+
+// The entries that the load's threads sort at a time, in one block, while
+// the next articles are created.
+constexpr size_t KEntreesParBloc = 4096;
+
+// Merges the sorted runs ASeries, whose elements are all distinct under
+// AInferieur (a strict total order), into AEcrire(rank, element) for the
+// ranks of the whole: the output cut into parts at elements sampled from the
+// runs, each part merged from the runs' pieces in it, on several threads.
+template <class T, class L, class E>
+void FusionnerSeries(const std::vector<std::span<const T>>& ASeries, L AInferieur, E AEcrire) {
+  size_t n = 0;
+  for (const std::span<const T>& s : ASeries) n += s.size();
+  if (n == 0) return;
+  const size_t LProcesseurs = NombreProcesseursUtilisables();
+  const size_t LVoulues = std::clamp<size_t>(n / 16384, 1, 4 * LProcesseurs);
+  // The elements that begin the parts after the first: quantiles of a
+  // sample of every run.
+  std::vector<T> LDebuts;
+  if (LVoulues > 1) {
+    std::vector<T> LEchantillon;
+    for (const std::span<const T>& s : ASeries) {
+      const size_t LPris = std::min(s.size(), 1 + 16 * LVoulues * s.size() / n);
+      for (size_t k = 0; k < LPris; ++k) LEchantillon.push_back(s[k * s.size() / LPris]);
+    }
+    std::sort(LEchantillon.begin(), LEchantillon.end(), AInferieur);
+    for (size_t t = 1; t < LVoulues; ++t) {
+      const T& x = LEchantillon[t * LEchantillon.size() / LVoulues];
+      if (LDebuts.empty() || AInferieur(LDebuts.back(), x)) LDebuts.push_back(x);
+    }
+  }
+  const size_t LParts = LDebuts.size() + 1;
+  // Where part t begins in run r: the first element not below its start.
+  auto Coupe = [&](const std::span<const T>& s, size_t t) -> size_t {
+    if (t == 0) return 0;
+    if (t == LParts) return s.size();
+    return static_cast<size_t>(std::lower_bound(s.begin(), s.end(), LDebuts[t - 1], AInferieur) - s.begin());
+  };
+  struct TPiece {
+    const T* Courant;
+    const T* Fin;
+  };
+  // The greater at the heap's top: the piece whose element is the least.
+  auto Apres = [&](const TPiece& a, const TPiece& b) { return AInferieur(*b.Courant, *a.Courant); };
+  std::atomic<size_t> LProchaine{0};
+  PourTaches(std::min(LParts, LProcesseurs), [&](size_t) {
+    std::vector<TPiece> LTas;
+    for (size_t t; (t = LProchaine++) < LParts;) {
+      LTas.clear();
+      size_t o = 0;
+      for (const std::span<const T>& s : ASeries) {
+        const size_t d = Coupe(s, t), f = Coupe(s, t + 1);
+        o += d;
+        if (f > d) LTas.push_back({s.data() + d, s.data() + f});
+      }
+      std::make_heap(LTas.begin(), LTas.end(), Apres);
+      while (LTas.size() > 1) {
+        std::pop_heap(LTas.begin(), LTas.end(), Apres);
+        TPiece& x = LTas.back();
+        AEcrire(o++, *x.Courant);
+        if (++x.Courant == x.Fin)
+          LTas.pop_back();
+        else
+          std::push_heap(LTas.begin(), LTas.end(), Apres);
+      }
+      if (!LTas.empty())
+        for (const T* p = LTas[0].Courant; p < LTas[0].Fin; ++p) AEcrire(o++, *p);
+    }
+  });
+}
+
 // Eight bytes at a time, then one by one.
 uint64_t MelangerOctets(uint64_t h, const char* p, size_t n) {
   size_t k = 0;
@@ -934,11 +1080,13 @@ bool TIndexComparaison_::DiffererControles() {
 class TIndexComparaison_::TPreparationCles final : public TTravailChargement {
  public:
   // ARecs: entries of the index's list of records, which stay where they are
-  // until the preparation is done.
-  TPreparationCles(const TIndexComparaison_& AIndex, size_t ADebut, std::span<const void* const> ARecs)
+  // until the preparation is done; ANumeros: their articles' numbers.
+  TPreparationCles(const TIndexComparaison_& AIndex, size_t ADebut, std::span<const void* const> ARecs,
+                   std::vector<uint32_t> ANumeros)
       : FIndex(AIndex),
         FDebut(ADebut),
         FRecs(ARecs),
+        FNumeros(std::move(ANumeros)),
         FCles(FRecs.size()),
         FReserves((FRecs.size() + KClesParTranche - 1) / KClesParTranche) {}
 
@@ -960,35 +1108,276 @@ class TIndexComparaison_::TPreparationCles final : public TTravailChargement {
     for (size_t f; (f = FFaites.load()) < FReserves.size();) FFaites.wait(f);
     return !FEchec;
   }
+  // Every key computed, none failed (no wait).
+  bool ClesFaites() const noexcept { return FFaites.load() == FReserves.size() && !FEchec; }
   size_t Debut() const { return FDebut; }
   size_t Nombre() const { return FRecs.size(); }
   std::span<const TClesTriArticles::TClesPretees> Cles() const { return FCles; }
   std::vector<std::unique_ptr<char[]>>& Reserves() { return FReserves; }
 
+  // --- The sort of its entries by blocks of KEntreesParBloc, once its keys
+  // are done and the prefix of the load's entries is given: on the load's
+  // threads while the next articles are created, or at the load's end.
+  // The load's index is of one collated text and one mode.
+  static bool TrierDesEntrees(const TIndexComparaison_& AIndex) {
+    return AIndex.FChampsTri.size() == 1 && AIndex.FChampsTri[0].Collation && AIndex.EstUniforme();
+  }
+  // The prefix chosen from a sample of its keys (ClesFaites); null when a
+  // key is missing.
+  std::shared_ptr<const TPrefixeTri> ChoisirPrefixe() const {
+    const size_t n = FCles.size();
+    if (n < 4 * KEchantillonPrefixe) return std::make_shared<const TPrefixeTri>();
+    std::array<const char*, KEchantillonPrefixe> LEchantillon;
+    for (size_t k = 0; k < KEchantillonPrefixe; ++k) {
+      LEchantillon[k] = FCles[k * (n / KEchantillonPrefixe)].Cles;
+      if (!LEchantillon[k]) return nullptr;
+    }
+    return std::make_shared<const TPrefixeTri>(tessaron::ChoisirPrefixe(LEchantillon));
+  }
+  const std::shared_ptr<const TPrefixeTri>& Prefixe() const { return FPrefixe; }
+  // Hands the sort out with its prefix (on the thread that hands the work
+  // out, before any thread sorts); false, nothing changed, when memory
+  // lacks.
+  bool DonnerPrefixe(std::shared_ptr<const TPrefixeTri> APrefixe) noexcept {
+    if (FPrefixe) return true;
+    try {
+      FEntrees.resize(FRecs.size());
+    } catch (...) {
+      return false;
+    }
+    FPrefixe = std::move(APrefixe);
+    return true;
+  }
+  void AvancerTri() noexcept {
+    if (!FPrefixe || !ClesFaites()) return;
+    const size_t n = NombreBlocs();
+    for (size_t b; (b = FProchainBloc++) < n;) {
+      if (!TrierBloc(b)) FTriEchec = true;
+      if (++FBlocsFaits == n) FBlocsFaits.notify_all();
+    }
+  }
+  // Every block sorted, those left on this thread; false when the sort was
+  // not handed out or could not be made.
+  bool FinirTri() noexcept {
+    if (!FPrefixe || !ClesFaites()) return false;
+    AvancerTri();
+    for (size_t f; (f = FBlocsFaits.load()) < NombreBlocs();) FBlocsFaits.wait(f);
+    return !FTriEchec;
+  }
+  size_t NombreBlocs() const { return (FRecs.size() + KEntreesParBloc - 1) / KEntreesParBloc; }
+  // The entries, in order by blocks of KEntreesParBloc (FinirTri).
+  std::span<const TEntreeCourte> Entrees() const { return FEntrees; }
+
+  // The pending entries in the index's order into ANumeros (empty): the
+  // blocks that the preparations APreparations sorted, the other entries
+  // (those put off, ANumerosDifferes, that no preparation sorted, and those
+  // pending before them) sorted here by blocks, all of them merged. False,
+  // nothing given, when the last entries pending are not those put off, an
+  // article is missing or has no keys. The keys are placed.
+  static bool TrierParBlocs(const TIndexComparaison_& AIndex,
+                            const std::vector<std::shared_ptr<TPreparationCles>>& APreparations,
+                            std::span<const uint32_t> ANumerosDifferes, std::vector<uint32_t>& ANumeros);
+
  private:
+  bool TrierBloc(size_t b) noexcept {
+    try {
+      const size_t d = b * KEntreesParBloc, f = std::min(FRecs.size(), d + KEntreesParBloc);
+      // Each entry's rank in the preparation as its number meanwhile.
+      for (size_t k = d; k < f; ++k) {
+        const TClesTriArticles::TClesPretees& c = FCles[k];
+        if (!c.Cles) return false;
+        FEntrees[k] = EntreeCourte(*FPrefixe, c.Cles, c.Haut, c.Bas, static_cast<uint32_t>(k));
+      }
+      thread_local std::vector<TEntreeCourte> LTampon;
+      LTampon.resize(f - d);
+      const TEntreeCourte* r = TrierStable(
+          FEntrees.data() + d, FEntrees.data() + f, LTampon.data(),
+          InferieurCourt(
+              FIndex.FChampsTri[0].Inverse, [this](uint32_t k) { return FCles[k].Cles; },
+              [this](uint32_t k) { return FNumeros[k]; }));
+      if (r != FEntrees.data() + d) std::copy(r, r + (f - d), FEntrees.data() + d);
+      for (size_t k = d; k < f; ++k) FEntrees[k].Numero = FNumeros[FEntrees[k].Numero];
+      return true;
+    } catch (...) {
+      return false;
+    }
+  }
+
   const TIndexComparaison_& FIndex;
   const size_t FDebut;
   const std::span<const void* const> FRecs;
+  const std::vector<uint32_t> FNumeros;
   // Written by the slices before they are read.
   std::vector<TClesTriArticles::TClesPretees, TAllocateurMemoireGrandeBrute<TClesTriArticles::TClesPretees>> FCles;
   std::vector<std::unique_ptr<char[]>> FReserves;  // one per slice
   std::atomic<size_t> FProchaine{0}, FFaites{0};
   std::atomic<bool> FEchec{false};
+  // The sort.
+  std::shared_ptr<const TPrefixeTri> FPrefixe;
+  std::vector<TEntreeCourte, TAllocateurMemoireGrandeBrute<TEntreeCourte>> FEntrees;
+  std::atomic<size_t> FProchainBloc{0}, FBlocsFaits{0};
+  std::atomic<bool> FTriEchec{false};
 };
 
+namespace {
+
+// The keys of the entries put off since the last work, and the sort of those
+// of the work before, at once.
+class TTravauxCles final : public TTravailChargement {
+ public:
+  TTravauxCles(std::shared_ptr<TTravailChargement> ACles, std::function<void()> ATri)
+      : FCles(std::move(ACles)), FTri(std::move(ATri)) {}
+  void Avancer() noexcept override {
+    FTri();
+    if (FCles) FCles->Avancer();
+  }
+
+ private:
+  std::shared_ptr<TTravailChargement> FCles;
+  std::function<void()> FTri;
+};
+
+}  // namespace
+
 std::shared_ptr<TTravailChargement> TIndexComparaison_::TravailChargement() {
+  // The entries of the last preparation, its keys done, sorted meanwhile,
+  // with the prefix that the first one's keys gave.
+  std::shared_ptr<TPreparationCles> LTri;
+  if (!FPreparations.empty() && TPreparationCles::TrierDesEntrees(*this) && !FPreparations.back()->Prefixe() &&
+      FPreparations.back()->ClesFaites()) {
+    std::shared_ptr<const TPrefixeTri> LPrefixe = FPreparations.front()->Prefixe();
+    if (!LPrefixe && FPreparations.front()->ClesFaites()) LPrefixe = FPreparations.front()->ChoisirPrefixe();
+    if (LPrefixe && FPreparations.back()->DonnerPrefixe(std::move(LPrefixe))) LTri = FPreparations.back();
+    // The first one's prefix is kept with it.
+    if (LTri && !FPreparations.front()->Prefixe()) FPreparations.front()->DonnerPrefixe(LTri->Prefixe());
+  }
+  std::shared_ptr<TPreparationCles> LCles;
   // A few entries are left to the load's end, as are all of them when their
   // records went astray (a failed allocation between the two lists).
-  if (!FDifferes || FNumerosDifferes.size() - FPrepares < KClesParTranche ||
-      FEnregistrementsDifferes.size() != FNumerosDifferes.size())
-    return nullptr;
-  // The records' list grows meanwhile, never in place of those entries
-  // (GrandirEnregistrementsDifferes).
-  auto p = std::make_shared<TPreparationCles>(*this, FPrepares,
-                                              std::span<const void* const>(FEnregistrementsDifferes).subspan(FPrepares));
-  FPreparations.push_back(p);
-  FPrepares = FNumerosDifferes.size();
-  return p;
+  if (FDifferes && FNumerosDifferes.size() - FPrepares >= KClesParTranche &&
+      FEnregistrementsDifferes.size() == FNumerosDifferes.size()) {
+    // The records' list grows meanwhile, never in place of those entries
+    // (GrandirEnregistrementsDifferes).
+    LCles = std::make_shared<TPreparationCles>(
+        *this, FPrepares, std::span<const void* const>(FEnregistrementsDifferes).subspan(FPrepares),
+        std::vector<uint32_t>(FNumerosDifferes.begin() + static_cast<std::ptrdiff_t>(FPrepares),
+                              FNumerosDifferes.end()));
+    FPreparations.push_back(LCles);
+    FPrepares = FNumerosDifferes.size();
+  }
+  if (!LTri) return LCles;
+  return std::make_shared<TTravauxCles>(LCles, [LTri] { LTri->AvancerTri(); });
+}
+
+bool TIndexComparaison_::TPreparationCles::TrierParBlocs(
+    const TIndexComparaison_& AIndex, const std::vector<std::shared_ptr<TPreparationCles>>& APreparations,
+    std::span<const uint32_t> ANumerosDifferes, std::vector<uint32_t>& ANumeros) {
+  // The entries pending: some before (created before the checks were put
+  // off), then those put off.
+  const std::span<const uint32_t> LEnAttente = AIndex.FEnAttente.Stockage().Vue();
+  const size_t N = LEnAttente.size();
+  if (!TrierDesEntrees(AIndex) || N < 2 * 16384 || N < ANumerosDifferes.size() || APreparations.empty())
+    return false;
+  const size_t LAvant = N - ANumerosDifferes.size();
+  // The prefix that the preparations were given, else the first one's.
+  std::shared_ptr<const TPrefixeTri> LPrefixe;
+  for (const auto& p : APreparations)
+    if (!LPrefixe) LPrefixe = p->Prefixe();
+  if (!LPrefixe && APreparations.front()->ClesFaites()) LPrefixe = APreparations.front()->ChoisirPrefixe();
+  if (!LPrefixe) return false;
+  // The last entries pending are those put off, in the same order, and each
+  // one's article is there.
+  std::atomic<bool> LAutres{false};
+  PourTranches(N, 16384, [&](size_t ADebut, size_t AFin) {
+    for (size_t k = ADebut; k < AFin && !LAutres.load(std::memory_order_relaxed); ++k)
+      if ((k >= LAvant && LEnAttente[k] != ANumerosDifferes[k - LAvant]) || !AIndex.Rec(LEnAttente[k]))
+        LAutres = true;
+  });
+  if (LAutres) return false;
+  // The blocks that the preparations have not sorted yet, on several threads.
+  std::vector<TPreparationCles*> LTriees;
+  size_t LBlocsRestants = 0;
+  for (const auto& p : APreparations)
+    if (p->Debut() + p->Nombre() <= ANumerosDifferes.size() && p->ClesFaites() && p->DonnerPrefixe(LPrefixe) &&
+        p->Prefixe() == LPrefixe) {
+      LTriees.push_back(p.get());
+      LBlocsRestants += p->NombreBlocs();
+    }
+  const size_t LProcesseurs = NombreProcesseursUtilisables();
+  if (LBlocsRestants > 0)
+    PourTaches(std::min(LProcesseurs, LBlocsRestants), [&](size_t) {
+      for (TPreparationCles* p : LTriees) p->AvancerTri();
+    });
+  // The runs in order of the entries pending, each one sorted by a
+  // preparation or here, by blocks.
+  struct TBloc {
+    size_t Debut, Fin;
+    const TPreparationCles* Preparation;  // null: sorted here
+  };
+  std::vector<TBloc> LBlocs;
+  auto Couvrir = [&](size_t ADebut, size_t AFin, const TPreparationCles* APreparation) {
+    for (size_t d = ADebut; d < AFin; d += KEntreesParBloc)
+      LBlocs.push_back({d, std::min(AFin, d + KEntreesParBloc), APreparation});
+  };
+  size_t LCouvert = 0;
+  for (TPreparationCles* p : LTriees) {
+    const size_t LDebut = LAvant + p->Debut();
+    if (LDebut < LCouvert || !p->FinirTri()) continue;
+    Couvrir(LCouvert, LDebut, nullptr);
+    Couvrir(LDebut, LDebut + p->Nombre(), p);
+    LCouvert = LDebut + p->Nombre();
+  }
+  Couvrir(LCouvert, N, nullptr);
+  // The entries of the blocks sorted here, one after the other.
+  std::vector<size_t> LPlaces(LBlocs.size());
+  size_t LIci = 0;
+  for (size_t b = 0; b < LBlocs.size(); ++b)
+    if (!LBlocs[b].Preparation) {
+      LPlaces[b] = LIci;
+      LIci += LBlocs[b].Fin - LBlocs[b].Debut;
+    }
+  std::vector<TEntreeCourte, TAllocateurMemoireGrandeBrute<TEntreeCourte>> LEntrees(LIci);
+  // The keys are placed, and only read: the sort may share them between
+  // threads.
+  const auto LInferieur = InferieurCourt(
+      AIndex.FChampsTri[0].Inverse, [&AIndex](uint32_t n) { return AIndex.FCles.Cles(n).Bloc.get(); },
+      [](uint32_t n) { return n; });
+  std::vector<std::span<const TEntreeCourte>> LSeries(LBlocs.size());
+  std::atomic<bool> LSansCles{false};
+  std::atomic<size_t> LProchain{0};
+  PourTaches(std::min(LProcesseurs, LBlocs.size()), [&](size_t) {
+    std::vector<TEntreeCourte> LTampon;
+    for (size_t b; (b = LProchain++) < LBlocs.size();) {
+      const TBloc& x = LBlocs[b];
+      if (x.Preparation) {
+        const size_t LDebut = LAvant + x.Preparation->Debut();
+        LSeries[b] = x.Preparation->Entrees().subspan(x.Debut - LDebut, x.Fin - x.Debut);
+        continue;
+      }
+      TEntreeCourte* d = LEntrees.data() + LPlaces[b];
+      bool LCles = true;
+      for (size_t k = x.Debut; k < x.Fin && LCles; ++k) {
+        const uint32_t n = LEnAttente[k];
+        const TClesTriArticles::TCles& c = AIndex.FCles.Cles(n);
+        LCles = static_cast<bool>(c.Bloc);
+        if (LCles) d[k - x.Debut] = EntreeCourte(*LPrefixe, c.Bloc.get(), c.Tete.Haut, c.Tete.Bas, n);
+      }
+      if (!LCles) {
+        LSansCles = true;
+        continue;
+      }
+      LTampon.resize(x.Fin - x.Debut);
+      const TEntreeCourte* r = TrierStable(d, d + (x.Fin - x.Debut), LTampon.data(), LInferieur);
+      if (r != d) std::copy(r, r + (x.Fin - x.Debut), d);
+      LSeries[b] = std::span<const TEntreeCourte>(d, x.Fin - x.Debut);
+    }
+  });
+  // An article without keys is compared by the probes.
+  if (LSansCles) return false;
+  // Merged at once into the numbers.
+  ANumeros.resize(N);
+  FusionnerSeries(LSeries, LInferieur, [&](size_t k, const TEntreeCourte& e) { ANumeros[k] = e.Numero; });
+  return true;
 }
 
 void TIndexComparaison_::OublierPreparations() {
@@ -1100,7 +1489,8 @@ void TIndexComparaison_::TerminerDifferes() {
   // Sorted, two entries of one key are neighbours: the first one created
   // would have been kept, the other refused.
   std::vector<uint32_t> LTries;
-  if (!TrierEnAttenteUnTexte(LTries)) TrierEnAttente(LTries);
+  if (!TPreparationCles::TrierParBlocs(*this, LPreparations, LTous, LTries) && !TrierEnAttenteUnTexte(LTries))
+    TrierEnAttente(LTries);
   if (VoisinsEgaux(LTries)) {
     FDoublonDiffere = true;
     return;
@@ -1431,16 +1821,8 @@ bool TIndexComparaison_::TrierEnAttenteUnTexte(std::vector<uint32_t>& ANumeros) 
   };
   const std::span<const uint32_t> LEnAttente = FEnAttente.Stockage().Vue();
   if (EstUniforme() && LEnAttente.size() >= 2 * 16384) {
-    // One mode for all: entries of 16 bytes, the head's first twelve bytes
-    // beside the number (a third fewer bytes to move at each merge than with
-    // the whole head and the mode), made on several threads, those of
-    // missing articles dropped after. Plain members (no initialisers): the
-    // array is sized without being written, then filled by the slices.
-    struct TEntreeCourte {
-      uint64_t Haut;
-      uint32_t Bas;  // the high half of the head's second word
-      uint32_t Numero;
-    };
+    // One mode for all: short entries made on several threads, those of
+    // missing articles dropped after.
     std::vector<TEntreeCourte, TAllocateurMemoireGrandeBrute<TEntreeCourte>> LEntrees(LEnAttente.size());
     // Its pages faulted in on several threads.
     PeuplerMemoireGrande(LEntrees.data(), LEntrees.size() * sizeof(TEntreeCourte));
@@ -1461,57 +1843,26 @@ bool TIndexComparaison_::TrierEnAttenteUnTexte(std::vector<uint32_t>& ANumeros) 
     // An article without keys is compared by the probes.
     if (LSansCles) return false;
     if (LAbsents) std::erase_if(LEntrees, [](const TEntreeCourte& e) { return e.Numero == 0; });
-    // Keys most of which begin alike (names or codes of one pattern) tie in
-    // their heads, and the sort then compares the keys themselves. D, the
-    // longest beginning that half a sample of keys share, parts the keys in
-    // three: below D, beginning with D, above D. Each entry's head becomes
-    // its part, then eleven bytes of its key (past D for D's part): the parts
-    // are in the keys' order, and within each, the heads order as their keys
-    // wherever they differ.
-    constexpr size_t KEchantillon = 64;
-    if (LEntrees.size() >= 4 * KEchantillon) {
-      std::array<const char*, KEchantillon> LEchantillon;
-      for (size_t k = 0; k < KEchantillon; ++k)
-        LEchantillon[k] = FCles.Cles(LEntrees[k * (LEntrees.size() / KEchantillon)].Numero).Bloc.get();
-      std::sort(LEchantillon.begin(), LEchantillon.end(),
-                [](const char* x, const char* y) { return std::strcmp(x, y) < 0; });
-      const char* D = nullptr;
-      size_t P = 0;
-      // The first and last of sorted keys share what all between them share.
-      for (size_t k = 0; k + KEchantillon / 2 <= KEchantillon; ++k) {
-        const char* x = LEchantillon[k];
-        const char* y = LEchantillon[k + KEchantillon / 2 - 1];
-        size_t j = 0;
-        while (x[j] != 0 && x[j] == y[j]) ++j;
-        if (j > P) {
-          P = j;
-          D = x;
-        }
-      }
-      // Worth a pass over the keys from a few bytes shared on.
-      if (P >= 4) {
+    if (LEntrees.size() >= 4 * KEchantillonPrefixe) {
+      std::array<const char*, KEchantillonPrefixe> LEchantillon;
+      for (size_t k = 0; k < KEchantillonPrefixe; ++k)
+        LEchantillon[k] = FCles.Cles(LEntrees[k * (LEntrees.size() / KEchantillonPrefixe)].Numero).Bloc.get();
+      const TPrefixeTri D = ChoisirPrefixe(LEchantillon);
+      if (!D.D.empty()) {
         PourTranches(LEntrees.size(), 16384, [&](size_t ADebut, size_t AFin) {
           for (size_t k = ADebut; k < AFin; ++k) {
-            const char* c = FCles.Cles(LEntrees[k].Numero).Bloc.get();
-            const int r = std::strncmp(c, D, P);
-            const TClesTriArticles::TTete t = TClesTriArticles::Tete(r == 0 ? c + P : c);
-            const uint64_t LPart = r < 0 ? 0 : r == 0 ? 1 : 2;
-            LEntrees[k].Haut = LPart << 56 | t.Haut >> 8;
-            LEntrees[k].Bas = static_cast<uint32_t>(t.Haut << 24 | t.Bas >> 40);
+            const TClesTriArticles::TCles& c = FCles.Cles(LEntrees[k].Numero);
+            LEntrees[k] = EntreeCourte(D, c.Bloc.get(), c.Tete.Haut, c.Tete.Bas, LEntrees[k].Numero);
           }
         });
       }
     }
-    // The head's order is its keys' wherever heads differ: the keys decide
-    // the rest of it.
-    auto LInferieur = [&](const TEntreeCourte& a, const TEntreeCourte& b) {
-      if (a.Haut != b.Haut || a.Bas != b.Bas)
-        return (a.Haut != b.Haut ? a.Haut < b.Haut : a.Bas < b.Bas) != LInverse;
-      if (const std::optional<bool> r = ClesInferieures(a.Numero, b.Numero)) return *r;
-      return a.Numero < b.Numero;
-    };
     // The keys are only read: the sort may share them between threads.
-    NumerosDansLOrdre(LEntrees, LInferieur, ANumeros, true);
+    NumerosDansLOrdre(
+        LEntrees,
+        InferieurCourt(
+            LInverse, [this](uint32_t n) { return FCles.Cles(n).Bloc.get(); }, [](uint32_t n) { return n; }),
+        ANumeros, true);
     return true;
   }
   // The head of the keys and the mode beside the number: a third of the

@@ -921,7 +921,39 @@ TEST(IndexXi, ControlesDifferesCommeArticleParArticle) {
     if (ARepete != 0) r += " c" + std::to_string(ANombre + 1) + "n" + std::to_string(ARepete);
     return r + " )";
   };
+  // The load's work taken every APas creations (after the first 't') and
+  // done before the next is taken, as the loader's threads do it while it
+  // creates more: the keys of the entries since, and the sort of the run
+  // before by blocks. ASuffixe(rank, Ident): the suffix of each token.
+  auto Etapes = [](uint32_t ANombre, uint32_t APas, const std::string& APremier,
+                   std::function<std::string(uint32_t, uint32_t)> ASuffixe) {
+    std::mt19937 g(43);
+    std::vector<uint32_t> LIdents(ANombre);
+    std::iota(LIdents.begin(), LIdents.end(), 1u);
+    std::shuffle(LIdents.begin(), LIdents.end(), g);
+    std::string r = "( c" + std::to_string(LIdents[0]) + ASuffixe(0, LIdents[0]) + " *";
+    for (uint32_t k = 1; k < ANombre; ++k) {
+      r += " c" + std::to_string(LIdents[k]) + ASuffixe(k, LIdents[k]);
+      if (k % APas == 0) r += k == APas ? APremier : " T t";
+    }
+    return r + " T )";
+  };
+  const auto Melanges = [](uint32_t, uint32_t i) { return std::string(i % 10 == 3 ? "b" : i % 10 == 7 ? "" : "l"); };
   const TCas LCas[] = {
+      // Each run sorted while the next ones are created, the last one at the
+      // end.
+      {"many, most alike, sorted by blocks during the load", Etapes(33000, 5000, " t", Melanges), false},
+      // The first run's keys give the prefix; the others' share another.
+      {"many, the first run unlike the others",
+       Etapes(33000, 6000, " t", [](uint32_t k, uint32_t) { return std::string(k < 6000 ? "b" : "l"); }), false},
+      // Each block begins above the one before: nothing to merge.
+      {"many, created in the names' order, sorted by blocks",
+       Etapes(33000, 6000, " t", [](uint32_t k, uint32_t) { return "n" + std::to_string(100000 + k); }), false},
+      {"many, sorted by blocks, a name given twice late",
+       Etapes(33000, 6000, " t", [](uint32_t k, uint32_t i) {
+         return std::string(k == 32000 ? "n" + std::to_string(i == 5 ? 6 : 5) : "");
+       }),
+       true},
       {"in order", "( c1 * c2 c3 c4 c5 ) c6 c7n2", false},
       {"asked before any creation", "( * c3 c1 c2 )", false},
       {"renamed during the load", "( c1 * c2 c3 r2=7 c4 c5n2 )", false},
@@ -963,7 +995,8 @@ TEST(IndexXi, ControlesDifferesCommeArticleParArticle) {
     for (std::string LJeton; LFlux >> LJeton;) {
       LApres += " " + LJeton;
       const std::string r = PasChargement(a, LJeton, false), q = PasChargement(b, LJeton, true);
-      if (!c.Refus) {
+      // The works taken are the load's own (none without one).
+      if (!c.Refus && LJeton != "t") {
         ASSERT_EQ(r, q) << LApres.substr(0, 200);
       }
     }
