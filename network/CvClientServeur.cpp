@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "database/NotificationBaseUtilisateurs.h"
+#include "foundation/noyau/ConversionMemorisee.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/objets/MetaInfo.h"
@@ -342,7 +343,7 @@ void TCvClientServeur::RepondreOrdre(TypeDefinitionProtocole AProtocole, TOrdreR
 bool TCvClientServeur::GetClasseOrdre(const UString& ANomOrdre) {
   TVerrouMetaInfo LVerrou;
   IPtr<IMetaInfo> m = TSingletonMetaInfo::GetMetaInfoParNom(ANomOrdre);
-  return m && dynamic_cast<IMetaInfoClasse*>(m.get()) != nullptr;
+  return ConversionMemorisee<IMetaInfoClasse>(m.get()) != nullptr;
 }
 
 // --- Received orders.

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "foundation/noyau/ConversionMemorisee.h"
 #include "foundation/objets/MetaInfo.h"
 #include "foundation/services/InfoServiceInvocable.h"
 #include "network/CaptureFenetres.h"
@@ -231,7 +232,7 @@ bool TCvServeur::DeserialiserEtGererOrdreReseauTcp(const sockaddr_in& AAdresse, 
   if (!c) return true;
   const TypeContexteUtilisateurConnecte LContexte = ContexteDe(*c);
   // A call that reaches a service through this interlocutor is checked.
-  if (auto* t = dynamic_cast<TInterlocuteur*>(i.get()); t && !t->AutorisationInvocation())
+  if (auto* t = ConversionMemorisee<TInterlocuteur>(i.get()); t && !t->AutorisationInvocation())
     t->SetAutorisationInvocation(FAutorisationInvocation);
   TContexteUtilisateurConnecteSauve LSauve;
   TCvsRestaurer LConnexion(FConnexionOrdre, LContexte.IdentConnexion);
@@ -249,14 +250,14 @@ bool TCvServeur::DeserialiserEtGererOrdreReseauTcp(const sockaddr_in& AAdresse, 
 // --- A request's start and end, for the connection whose order runs.
 
 void TCvServeur::AvantExecutionOrdre(TOrdreReseau& AOrdre) {
-  if (!dynamic_cast<TRequeteReseau*>(&AOrdre)) return;
+  if (!ConversionMemorisee<TRequeteReseau>(&AOrdre)) return;
   if (OnAvantExecutionRequete) OnAvantExecutionRequete(FConnexionOrdre);
   SignalerRequeteABase(true);
   if (SignalerRequetesAuClient()) ServeurTcp()->SignalerDebutRequete(FConnexionOrdre);
 }
 
 void TCvServeur::ApresExecutionOrdre(TOrdreReseau& AOrdre) {
-  if (!dynamic_cast<TRequeteReseau*>(&AOrdre)) return;
+  if (!ConversionMemorisee<TRequeteReseau>(&AOrdre)) return;
   SignalerRequeteABase(false);
   if (OnApresExecutionRequete) OnApresExecutionRequete(FConnexionOrdre);
   if (SignalerRequetesAuClient()) ServeurTcp()->SignalerFinRequete(FConnexionOrdre);

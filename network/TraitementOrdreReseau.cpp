@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "foundation/noyau/ConversionMemorisee.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
 #include "invocation/FormateurInvocation.h"
@@ -72,7 +73,7 @@ void TraitOrdVerifierClasse(IFormatter* AFormateur, const UString& ANomEntete,
 // An order read as an interface: the object as TOrdreReseau (counted).
 IPtr<TOrdreReseau> TraitOrdLireOrdre(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
   IPtr<IInterface> LObjet = AFormateur->LireInterface(AFormat);
-  auto* LOrdre = dynamic_cast<TOrdreReseau*>(LObjet.get());
+  auto* LOrdre = ConversionMemorisee<TOrdreReseau>(LObjet.get());
   if (!LOrdre) throw EReadError(Charger(RS_ErreurLectureFlux));
   return IPtr<TOrdreReseau>(LOrdre);
 }

@@ -2,6 +2,7 @@
 // and the serialisation context.
 #include "foundation/serialisation/Serialisation.h"
 
+#include "foundation/noyau/ConversionMemorisee.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
@@ -324,7 +325,7 @@ IInterface* TCustomFormateur::LireEnveloppe(TCustomFormatSerialisation* AFormat)
   if (LObjet) {
     // Held while its content is read, so that a failure frees it.
     IPtr<IInterface> LGarde(LObjet);
-    auto* LCompte = dynamic_cast<TObjetInterfacable*>(LObjet);
+    auto* LCompte = ConversionMemorisee<TObjetInterfacable>(LObjet);
     try {
       AFormat->Deserialiser(LObjet, this);
     } catch (...) {
@@ -347,9 +348,9 @@ IInterface* TCustomFormateur::LireEnveloppe(TCustomFormatSerialisation* AFormat)
 IPtr<IInterface> TCustomFormateur::LireInterface(TCustomFormatSerialisation* AFormat) {
   IInterface* LObjet = LireEnveloppe(AFormat);
   // Held by interface only: reference counting frees it.
-  if (auto* o = dynamic_cast<TObjetSansComptage*>(LObjet)) o->CompterReferences();
+  if (auto* o = ConversionMemorisee<TObjetSansComptage>(LObjet)) o->CompterReferences();
   IPtr<IInterface> r(LObjet);
-  if (auto* o = dynamic_cast<TObjetInterfacable*>(LObjet)) o->Liberer();
+  if (auto* o = ConversionMemorisee<TObjetInterfacable>(LObjet)) o->Liberer();
   return r;
 }
 
