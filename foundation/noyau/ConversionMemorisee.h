@@ -15,7 +15,8 @@ namespace tessaron {
 // construction or destruction, which have tables of their own), so the
 // distance from that sub-object to T's, or its absence, never changes for
 // it. A cross or down cast through virtual bases otherwise walks the
-// hierarchy and compares type names at each step.
+// hierarchy and compares type names at each step. Not for objects whose
+// code may be unloaded: another library's table could take the address.
 template <class T, class S>
 T* ConversionMemorisee(S* AObjet) {
   static_assert(std::is_polymorphic_v<S>, "the source type must be polymorphic");
