@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/EcoleGenereeMoteur.h"
-#include "engine/JeuDeContraintesCours.h"
+#include "school/engine/JeuDeContraintesCours.h"
 
 namespace tessaron {
 class TDiagnostics;

@@ -51,7 +51,7 @@
 #include <vector>
 
 #include "bench/EcoleGenereeSco.h"
-#include "engine/UtilitaireSco_PoidsCours.h"
+#include "school/engine/UtilitaireSco_PoidsCours.h"
 #include "school/model/ParametresAnnee.h"
 #include "school/model/ParametresCalculateur.h"
 #include "school/model/ParametresGrille.h"

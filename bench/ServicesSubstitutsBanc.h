@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "engine/tests/PermutationsEssai.h"
 #include "school/base/BaseXiSco.h"
+#include "school/engine/tests/PermutationsEssai.h"
 #include "school/queries/RequetesCacheOccupation.h"
 
 namespace tessaron::banc::bench_moteur {

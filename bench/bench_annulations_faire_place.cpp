@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "bench/EcoleGenereeSco.h"
-#include "engine/AnalyseurSuperposition.h"
 #include "invocation/ServiceInvocable.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/base/tests/BaseServicesRelationsEssai.h"
 #include "school/courses/ImplServiceSco_SubstitutDirect.h"
+#include "school/engine/AnalyseurSuperposition.h"
 #include "school/interfaces/ServiceSco_AnnulationCoursDirect.h"
 #include "school/model/TableSco_AnnulationCours.h"
 

@@ -24,10 +24,10 @@
 #include "bench/EcoleGenereeSco.h"
 #include "bench/EcritureBaseEcole.h"
 #include "database/I_TransactionBase.h"
-#include "engine/CachesCalculSco.h"
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/engine/CachesCalculSco.h"
 #include "school/files/NetBaseClientServeurSco.h"
 
 namespace tessaron {

@@ -15,11 +15,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/FabriqueJeuDeContraintes.h"
-#include "engine/JeuDeContraintesCours.h"
-#include "engine/ValeursPlaces.h"
 #include "school/courses/CoursVolatils.h"
 #include "school/courses/tests/BasePlacementEssai.h"
+#include "school/engine/FabriqueJeuDeContraintes.h"
+#include "school/engine/JeuDeContraintesCours.h"
+#include "school/engine/ValeursPlaces.h"
 #include "school/model/ParametresGrille.h"
 
 namespace tessaron {

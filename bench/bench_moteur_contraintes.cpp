@@ -31,13 +31,13 @@
 #include "bench/BancMoteur.h"
 #include "bench/CompteurAllocations.h"
 #include "bench/EcoleGenereeMoteur.h"
-#include "engine/ContexteContraintes.h"
-#include "engine/FabriqueJeuDeContraintes.h"
-#include "engine/JeuDeContraintesCours.h"
-#include "engine/ValeursPlaces.h"
-#include "engine/ValeursPlacesAssouplies.h"
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/Ensembles.h"
+#include "school/engine/ContexteContraintes.h"
+#include "school/engine/FabriqueJeuDeContraintes.h"
+#include "school/engine/JeuDeContraintesCours.h"
+#include "school/engine/ValeursPlaces.h"
+#include "school/engine/ValeursPlacesAssouplies.h"
 #include "school/model/TableSco_ContrainteMatiereClasse.h"
 
 namespace tessaron::banc::bench_moteur {

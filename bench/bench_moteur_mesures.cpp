@@ -39,14 +39,14 @@
 #include "bench/BancMoteur.h"
 #include "bench/CompteurAllocations.h"
 #include "bench/EcoleGenereeMoteur.h"
-#include "engine/ContexteContraintes.h"
-#include "engine/ContraintesRecreationRepartition.h"
-#include "engine/DomainesPourCalcul.h"
-#include "engine/FabriqueJeuDeContraintes.h"
-#include "engine/JeuDeContraintesCours.h"
-#include "engine/ValeursPlaces.h"
-#include "school/model/TableSco_Cours.h"
 #include "foundation/objets/ObjetInterfacable.h"
+#include "school/engine/ContexteContraintes.h"
+#include "school/engine/ContraintesRecreationRepartition.h"
+#include "school/engine/DomainesPourCalcul.h"
+#include "school/engine/FabriqueJeuDeContraintes.h"
+#include "school/engine/JeuDeContraintesCours.h"
+#include "school/engine/ValeursPlaces.h"
+#include "school/model/TableSco_Cours.h"
 
 namespace tessaron::banc::bench_moteur_mesures {
 

@@ -23,16 +23,16 @@
 #include <string>
 #include <vector>
 
-#include "bench/BaseServicesBanc.h"
 #include "bench/BancMoteur.h"
+#include "bench/BaseServicesBanc.h"
 #include "bench/CompteurAllocations.h"
 #include "bench/EcoleGenereeMoteur.h"
 #include "bench/ServicesSubstitutsBanc.h"
-#include "engine/CoursPermutables.h"
-#include "engine/Diagnostics.h"
-#include "engine/InfosPermutables.h"
-#include "engine/JeuDeContraintesCours.h"
-#include "engine/TransfertCours.h"
+#include "school/engine/CoursPermutables.h"
+#include "school/engine/Diagnostics.h"
+#include "school/engine/InfosPermutables.h"
+#include "school/engine/JeuDeContraintesCours.h"
+#include "school/engine/TransfertCours.h"
 #include "school/model/TableSco_Cours.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
 

@@ -12,7 +12,6 @@
 
 #include "bench/EcoleGenereeSco.h"
 #include "bench/PassesAnnulees.h"
-#include "engine/AnalyseurSuperposition.h"
 #include "invocation/ServiceInvocable.h"
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/ImplServiceSco_CoursLocal.h"
@@ -21,6 +20,7 @@
 #include "school/base/ServicesAssociation.h"
 #include "school/base/tests/BaseServicesRelationsEssai.h"
 #include "school/courses/ImplServiceSco_PlacementCours_Direct.h"
+#include "school/engine/AnalyseurSuperposition.h"
 #include "school/interfaces/ServiceSco_Cours.h"
 #include "school/model/HorlogeModele.h"
 #include "school/model/ParametresGrille.h"

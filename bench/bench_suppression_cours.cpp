@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "bench/PassesAnnulees.h"
-#include "engine/tests/BaseMoteurEssai.h"
 #include "school/base/tests/BaseCoursDirectEssai.h"
 #include "school/courses/CoursVolatils.h"
+#include "school/engine/tests/BaseMoteurEssai.h"
 
 namespace tessaron {
 namespace banc_suppression_cours {

@@ -9,7 +9,6 @@
 
 #include "database/OptionsCommunProduits.h"
 #include "database/OptionsCorva.h"
-#include "engine/ViolationsPotentielles.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/MetaInfo.h"
@@ -17,6 +16,7 @@
 #include "foundation/systeme/CryptographieMS.h"
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/Traduction.h"
+#include "school/engine/ViolationsPotentielles.h"
 #include "school/model/OptionsNebrix.h"
 #include "school/model/Type_Diagnostic.h"
 #include "service/LigneDeCommande.h"

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "database/OptionsLibrairies.h"
-#include "engine/CachesCalculSco.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/Interlocuteur.h"
 #include "invocation/InvocateurMultipleCS.h"
@@ -15,6 +14,7 @@
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/ConfigurationFichierExterne.h"
 #include "school/base/DebugNetBase.h"
+#include "school/engine/CachesCalculSco.h"
 #include "school/files/DernieresBasesOuvertes.h"
 #include "school/files/GestionSqueletteNetBase.h"
 #include "school/files/GestionnaireResultatVerrouillageFichier.h"

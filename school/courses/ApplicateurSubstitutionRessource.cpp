@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "database/ServiceBaseXi.h"
-#include "engine/UtilitaireTraceCalcul.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/courses/OutilsRessourcesCours.h"
+#include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/interfaces/ServiceSco_Cours.h"
 #include "school/interfaces/ServiceSco_CoursDirect.h"
 #include "school/interfaces/ServiceSco_CoursLocal.h"

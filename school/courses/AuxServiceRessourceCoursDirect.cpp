@@ -4,18 +4,18 @@
 #include <algorithm>
 
 #include "database/ServiceBaseXi.h"
-#include "engine/AnalyseurSuperposition.h"
-#include "engine/TransactionAnnulee.h"
-#include "engine/TransfertCours.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/engine/AnalyseurSuperposition.h"
+#include "school/engine/TransactionAnnulee.h"
+#include "school/engine/TransfertCours.h"
 #include "school/interfaces/ExceptionsServices.h"
 #include "school/interfaces/ExceptionsServicesSco.h"
 #include "school/interfaces/ExceptionsSubstitut.h"
 #include "school/interfaces/ServiceSco_CahierDeTexte.h"
 #include "school/interfaces/ServiceSco_Cours.h"
-#include "school/interfaces/ServiceSco_GestionGAEV.h"
 #include "school/interfaces/ServiceSco_CoursHistorique.h"
+#include "school/interfaces/ServiceSco_GestionGAEV.h"
 #include "school/interfaces/ServiceSco_GestionGroupe.h"
 #include "school/interfaces/ServiceSco_ModificationRessource.h"
 #include "school/interfaces/ServiceSco_SaisiePrecision.h"
@@ -29,8 +29,8 @@
 #include "school/queries/RequetesDivers.h"
 #include "school/queries/RequetesDomaines.h"
 #include "school/queries/RequetesRessource.h"
-#include "valeurs/EnumeresModele.h"
 #include "service/ResultatBase.h"
+#include "valeurs/EnumeresModele.h"
 
 namespace tessaron {
 

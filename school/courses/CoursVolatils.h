@@ -12,11 +12,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/QuantitesViolation.h"
+#include "school/courses/PoseCours.h"
+#include "school/engine/QuantitesViolation.h"
+#include "school/interfaces/ServiceSco_CoursTypes.h"
 #include "school/model/DateEffet.h"
 #include "school/model/TableSco_Cours.h"
-#include "school/courses/PoseCours.h"
-#include "school/interfaces/ServiceSco_CoursTypes.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/EnumeresModele.h"
 

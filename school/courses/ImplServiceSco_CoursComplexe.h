@@ -22,7 +22,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/Type_InfoGenerationSeancesCoursComplexe.h"
+#include "school/engine/Type_InfoGenerationSeancesCoursComplexe.h"
 #include "school/interfaces/ServiceSco_CoursComplexe.h"
 #include "school/model/Type_GenreGenerationAutomatiquePartie.h"
 #include "service/ServiceNebrix.h"

@@ -5,9 +5,6 @@
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
-#include "engine/AnalyseurSuperposition.h"
-#include "engine/TransfertCours.h"
-#include "engine/UtilitaireTraceCalcul.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/services/InfoServiceInvocable.h"
 #include "foundation/services/InterfaceInvocable.h"
@@ -18,6 +15,9 @@
 #include "school/courses/CoursVolatils.h"
 #include "school/courses/OutilsRessourcesCours.h"
 #include "school/courses/PlacabiliteCours.h"
+#include "school/engine/AnalyseurSuperposition.h"
+#include "school/engine/TransfertCours.h"
+#include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/interfaces/ExceptionsServices.h"
 #include "school/interfaces/ProxiesServicesCours.h"
 #include "school/interfaces/ServiceSco_Cours.h"

@@ -5,12 +5,15 @@
 #include <set>
 
 #include "database/ServiceBaseXi.h"
-#include "engine/AnalyseurSuperposition.h"
+#include "foundation/services/InfoServiceInvocable.h"
+#include "foundation/services/InterfaceInvocable.h"
+#include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/courses/ApplicateurSubstitutionRessource.h"
 #include "school/courses/AuxServiceRessourceCoursDirect.h"
 #include "school/courses/OutilsRessourcesCours.h"
+#include "school/engine/AnalyseurSuperposition.h"
 #include "school/interfaces/DroitsArgumentsCours.h"
 #include "school/interfaces/ExceptionsServices.h"
 #include "school/interfaces/ProxiesServicesCours.h"
@@ -21,9 +24,6 @@
 #include "school/queries/RequetesAlternance.h"
 #include "school/queries/RequetesDomaines.h"
 #include "school/queries/RequetesGroupe.h"
-#include "foundation/services/InfoServiceInvocable.h"
-#include "foundation/services/InterfaceInvocable.h"
-#include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "service/SerialisateurNumeroArticle.h"
 
 namespace tessaron {

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "database/ServiceBaseXi.h"
-#include "engine/TransfertCours.h"
 #include "foundation/noyau/Format.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "invocation/InvocateurMultipleCS.h"
@@ -14,6 +13,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/ServicesAssociation.h"
+#include "school/engine/TransfertCours.h"
 #include "school/interfaces/DroitsArgumentsCours.h"
 #include "school/interfaces/ExceptionsServices.h"
 #include "school/interfaces/NotifieurSubstitut.h"

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
-#include "engine/TransfertCours.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/Associations.h"
 #include "foundation/systeme/TraceSimple.h"
 #include "school/base/BaseXiSco.h"
 #include "school/courses/ImplServiceSco_SubstitutDirect.h"
+#include "school/engine/TransfertCours.h"
 #include "school/interfaces/DroitsArgumentsCours.h"
 #include "school/interfaces/ExceptionsServices.h"
 #include "school/interfaces/ExceptionsSubstitut.h"

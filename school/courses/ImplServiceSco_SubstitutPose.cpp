@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
-#include "engine/AnalyseurSuperposition.h"
-#include "engine/UtilitaireTraceCalcul.h"
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/CompteursVerrouillages.h"
 #include "school/courses/ImplServiceSco_SubstitutDirect.h"
 #include "school/courses/ModifCoursLocal.h"
+#include "school/engine/AnalyseurSuperposition.h"
+#include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/interfaces/DroitsArgumentsCours.h"
 #include "school/interfaces/ExceptionsServices.h"
 #include "school/interfaces/ExceptionsServicesSco.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/AnalyseurSuperposition.h"
+#include "school/engine/AnalyseurSuperposition.h"
 
 namespace tessaron {
 

@@ -18,9 +18,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/QuantitesViolation.h"
 #include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/serialisation/InfoType.h"
+#include "school/engine/QuantitesViolation.h"
 #include "school/interfaces/ServiceSco_CoursTypes.h"
 #include "school/model/DateEffet.h"
 #include "school/model/ResultatPlacement.h"

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "database/OptionsLibrairies.h"
-#include "engine/CachesCalculSco.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "invocation/ProxiesServicesLocauxSco.h"
@@ -14,6 +13,7 @@
 #include "school/base/ConfigurationFichierExterne.h"
 #include "school/base/DebugNetBase.h"
 #include "school/base/ServiceFichierExterne.h"
+#include "school/engine/CachesCalculSco.h"
 #include "school/files/GestionnaireResultatVerrouillageFichier.h"
 #include "school/files/ListeNetBases.h"
 #include "school/files/NetBaseSco.h"

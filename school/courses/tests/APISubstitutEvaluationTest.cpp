@@ -11,13 +11,13 @@
 #include <stdexcept>
 
 #include "database/NetBase.h"
-#include "engine/CachesCalculSco.h"
-#include "engine/ContexteContraintes.h"
-#include "engine/Contraintes.h"
-#include "engine/JeuDeContraintesCours.h"
-#include "engine/PorteursEvaluation.h"
-#include "engine/ValeursPlaces.h"
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
+#include "school/engine/CachesCalculSco.h"
+#include "school/engine/ContexteContraintes.h"
+#include "school/engine/Contraintes.h"
+#include "school/engine/JeuDeContraintesCours.h"
+#include "school/engine/PorteursEvaluation.h"
+#include "school/engine/ValeursPlaces.h"
 
 namespace tessaron {
 namespace essai_evaluation_substitut {

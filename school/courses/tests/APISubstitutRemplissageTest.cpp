@@ -8,9 +8,9 @@
 #include <numeric>
 
 #include "database/BaseXi.h"
-#include "engine/ContraintesInitialisationCours.h"
-#include "engine/tests/JeuContraintesEssai.h"
 #include "school/courses/APISubstitut.h"
+#include "school/engine/ContraintesInitialisationCours.h"
+#include "school/engine/tests/JeuContraintesEssai.h"
 #include "school/model/ParametresCalculateur.h"
 #include "school/model/TableSco_AnnulationCours.h"
 

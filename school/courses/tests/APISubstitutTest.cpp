@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/TableauIndices.h"
 #include "school/courses/tests/BaseSubstitutsEssai.h"
+#include "school/engine/TableauIndices.h"
 #include "school/interfaces/ExceptionsSubstitut.h"
 #include "school/model/TableSco_PrecisionDroit.h"
 #include "school/model/TableSco_RelationCoursRessource.h"

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "database/BaseXi.h"
-#include "engine/tests/BaseAnneeEssai.h"
-#include "engine/tests/BaseMoteurEssai.h"
 #include "invocation/ProxyServiceLocal.h"
 #include "invocation/ServiceInvocable.h"
-#include "school/interfaces/ServiceSco_CoursLocal.h"
-#include "school/model/ParametresGrille.h"
 #include "school/courses/CoursVolatils.h"
+#include "school/engine/tests/BaseAnneeEssai.h"
+#include "school/engine/tests/BaseMoteurEssai.h"
+#include "school/interfaces/ServiceSco_CoursLocal.h"
 #include "school/model/OptionsNebrix.h"
+#include "school/model/ParametresGrille.h"
 #include "school/model/TableSco_Salle.h"
 
 namespace tessaron {

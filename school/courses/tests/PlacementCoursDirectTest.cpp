@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/GestionViolations.h"
-#include "engine/OptimisationsCoursPeres.h"
 #include "school/base/APICoursNormal.h"
 #include "school/courses/tests/BasePlacementEssai.h"
+#include "school/engine/GestionViolations.h"
+#include "school/engine/OptimisationsCoursPeres.h"
 #include "school/interfaces/ExceptionsServices.h"
 #include "school/interfaces/ServiceSco_MemoCours.h"
-#include "school/model/TableSco_MemoCours.h"
 #include "school/model/TableSco_Calendrier.h"
+#include "school/model/TableSco_MemoCours.h"
 #include "school/queries/RequetesDomaines.h"
 
 namespace tessaron {

@@ -14,7 +14,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
-#include "engine/PorteursEvaluation.h"
+#include "school/engine/PorteursEvaluation.h"
 #include "school/interfaces/DroitsArgumentsCours.h"
 #include "school/interfaces/ExceptionsServices.h"
 #include "school/interfaces/ExceptionsSubstitut.h"

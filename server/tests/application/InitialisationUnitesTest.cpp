@@ -9,10 +9,9 @@
 
 #include <boost/describe/enum_from_string.hpp>
 
-#include "database/OptionsCommunProduits.h"
 #include "database/InfosChamps.h"
+#include "database/OptionsCommunProduits.h"
 #include "database/OptionsCorva.h"
-#include "engine/ViolationsPotentielles.h"
 #include "essais/DossierEssai.h"
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/objets/MetaInfo.h"
@@ -20,6 +19,7 @@
 #include "foundation/serialisation/Resultat.h"
 #include "foundation/systeme/ChangementDeLangue.h"
 #include "foundation/systeme/Image.h"
+#include "school/engine/ViolationsPotentielles.h"
 #include "school/model/OptionsNebrix.h"
 #include "school/model/Type_Diagnostic.h"
 #include "server/InitialisationUnites.h"
