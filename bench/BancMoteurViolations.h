@@ -10,7 +10,7 @@
 #include "bench/BaseServicesBanc.h"
 #include "bench/EcoleGenereeMoteur.h"
 #include "school/base/ImplServiceSco_ParametresCalculateur.h"
-#include "school/base/ImplServiceSco_Violation.h"
+#include "school/courses/ImplServiceSco_Violation.h"
 #include "school/engine/Assouplissements.h"
 #include "school/engine/DomainesPourCalcul.h"
 #include "school/engine/GestionViolations.h"

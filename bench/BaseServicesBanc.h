@@ -8,8 +8,8 @@
 #include "database/BaseXi.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
-#include "school/base/tests/BaseServicesRelationsEssai.h"
 #include "school/courses/ServicesCoursBase.h"
+#include "school/courses/tests/BaseServicesRelationsEssai.h"
 
 namespace tessaron::banc {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "school/base/BaseXiSco.h"
-#include "school/engine/tests/PermutationsEssai.h"
+#include "school/courses/tests/PermutationsEssai.h"
 #include "school/queries/RequetesCacheOccupation.h"
 
 namespace tessaron::banc::bench_moteur {

@@ -1,5 +1,5 @@
 // The course facade and course duplication, on the course tests' base
-// (school/base/tests/APICoursNormalEssai.h) with 200 simple courses of
+// (school/courses/tests/APICoursNormalEssai.h) with 200 simple courses of
 // five room relations each. 1,000 ModifierSite through the facade (each
 // call announced before and after, the current records saved around each
 // announcement, outside any transaction as the facade's callers are)
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench/PassesAnnulees.h"
-#include "school/base/tests/APICoursNormalEssai.h"
+#include "school/courses/tests/APICoursNormalEssai.h"
 
 namespace tessaron {
 namespace banc_api_cours {

@@ -1,6 +1,6 @@
 // The compaction of every normal course (VerrouillerCompactage with the
 // list [0]) on 20,000 courses of the course service's test base
-// (school/base/tests/BaseCoursDirectEssai.h), each with a room relation:
+// (school/courses/tests/BaseCoursDirectEssai.h), each with a room relation:
 // 1,000 identifiers are shared by two compatible pieces (weeks 1-10 and
 // 11-20) that the pass merges, the other courses each have an identifier
 // of their own. Beside it, its baseline: a plain walk of the
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench/PassesAnnulees.h"
-#include "school/base/tests/BaseCoursDirectEssai.h"
+#include "school/courses/tests/BaseCoursDirectEssai.h"
 #include "school/queries/RequetesAlternance.h"
 
 namespace tessaron {

@@ -12,9 +12,9 @@
 #include "bench/EcoleGenereeSco.h"
 #include "bench/PassesAnnulees.h"
 #include "school/base/ImplServiceSco_CoursLocal.h"
-#include "school/base/ImplServiceSco_ModificationRessource.h"
-#include "school/base/ImplServiceSco_RelationsCours.h"
-#include "school/base/tests/BaseServicesRelationsEssai.h"
+#include "school/courses/ImplServiceSco_ModificationRessource.h"
+#include "school/courses/ImplServiceSco_RelationsCours.h"
+#include "school/courses/tests/BaseServicesRelationsEssai.h"
 #include "school/model/HorlogeModele.h"
 
 namespace tessaron {

@@ -14,7 +14,7 @@
 #include "database/BaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/base/ImplServiceSco_ModificationRessource.h"
+#include "school/courses/ImplServiceSco_ModificationRessource.h"
 #include "school/model/HorlogeModele.h"
 
 namespace tessaron {

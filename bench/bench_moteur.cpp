@@ -43,9 +43,11 @@
 #include "foundation/objets/ObjetInterfacable.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/ImplServiceSco_ParametresCalculateur.h"
-#include "school/base/ImplServiceSco_Violation.h"
 #include "school/base/ServicesAssociation.h"
-#include "school/base/tests/BaseServicesRelationsEssai.h"
+#include "school/courses/ImplServiceSco_Violation.h"
+#include "school/courses/tests/BaseServicesRelationsEssai.h"
+#include "school/courses/tests/FractionnementEssai.h"
+#include "school/courses/tests/PermutationsEssai.h"
 #include "school/engine/AnalyseurSuperposition.h"
 #include "school/engine/Assouplissements.h"
 #include "school/engine/CachesCalculSco.h"
@@ -79,8 +81,6 @@
 #include "school/engine/ViolationsPotentielles.h"
 #include "school/engine/tests/DemiJourneesLitteralesEssai.h"
 #include "school/engine/tests/DiagnosticsDenseEssai.h"
-#include "school/engine/tests/FractionnementEssai.h"
-#include "school/engine/tests/PermutationsEssai.h"
 #include "school/engine/tests/ValeursPlacesLitteralesEssai.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
 #include "school/model/OptionsNebrix.h"
@@ -2915,7 +2915,7 @@ void BM_Site(benchmark::State& state) {
 BENCHMARK(BM_Site)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // --- Split of courses (FractionnerCours) over the course services' test
-// fixtures (school/engine/tests/FractionnementEssai.h): 100 normal courses of weeks
+// fixtures (school/courses/tests/FractionnementEssai.h): 100 normal courses of weeks
 // 1-40, placed on both sides of weeks 1-10, outside them only or inside
 // them only, each split over weeks 1-10, all inside one transaction rolled
 // back. The reference makes the same table changes through the writer

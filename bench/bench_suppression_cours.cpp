@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "bench/PassesAnnulees.h"
-#include "school/base/tests/BaseCoursDirectEssai.h"
 #include "school/courses/CoursVolatils.h"
+#include "school/courses/tests/BaseCoursDirectEssai.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
 
 namespace tessaron {

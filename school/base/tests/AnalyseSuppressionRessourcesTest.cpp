@@ -14,6 +14,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "invocation/ServiceInvocable.h"
+#include "school/base/ServicesAssociation.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/interfaces/ServiceSco_Groupe.h"

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "school/base/tests/BaseCoursDirectEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/courses/ImplServiceSco_CoursComplexe.h"
+#include "school/courses/tests/BaseCoursDirectEssai.h"
 #include "school/interfaces/ExceptionsServicesSco.h"
 #include "school/interfaces/ServiceSco_Cours.h"
 #include "school/interfaces/ServiceSco_GestionGroupe.h"

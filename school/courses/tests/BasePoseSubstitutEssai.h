@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "school/base/ImplServiceSco_AnnulationCours.h"
+#include "school/courses/ImplServiceSco_AnnulationCours.h"
 #include "school/courses/tests/BaseSubstitutsEssai.h"
 #include "school/interfaces/ExceptionsServices.h"
 #include "school/model/TableSco_AnnulationCours.h"

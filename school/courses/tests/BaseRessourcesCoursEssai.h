@@ -1,5 +1,5 @@
 // A school base for the tests of the course-resource service: the course
-// service's fixture (school/base/tests/BaseCoursDirectEssai.h), the
+// service's fixture (school/courses/tests/BaseCoursDirectEssai.h), the
 // resource service itself, the rows of teachers, rooms, classes, parts and
 // groups it works on, and recording stand-ins for what it reaches beyond
 // this library: the course facade (compaction lock, deletion of sons, a
@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "school/base/tests/BaseCoursDirectEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/courses/ImplServiceSco_RessourceCoursDirect.h"
-#include "school/interfaces/ExceptionsSubstitut.h"
+#include "school/courses/tests/BaseCoursDirectEssai.h"
 #include "school/interfaces/ExceptionsServicesSco.h"
+#include "school/interfaces/ExceptionsSubstitut.h"
 #include "school/interfaces/ServiceSco_GestionGroupe.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
 #include "school/model/TableSco_Classe.h"

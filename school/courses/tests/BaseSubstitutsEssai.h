@@ -1,5 +1,5 @@
 // A school base for the substitute service and its facade: the split
-// fixture of the engine (school/engine/tests/FractionnementEssai.h: course facade,
+// fixture of the engine (school/courses/tests/FractionnementEssai.h: course facade,
 // writer, relations, labels, text books and cancellations noted) with the
 // real direct substitute service and the real facade in place of the
 // recording ones, a memo service that notes its calls, and lock counters
@@ -16,7 +16,7 @@
 #include "invocation/InvocateurMultipleCS.h"
 #include "school/courses/APISubstitut.h"
 #include "school/courses/ImplServiceSco_SubstitutDirect.h"
-#include "school/engine/tests/FractionnementEssai.h"
+#include "school/courses/tests/FractionnementEssai.h"
 #include "school/interfaces/NotifieurSubstitut.h"
 #include "school/model/ParametresConfiguration.h"
 #include "school/model/ParametresGrille.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "school/base/APICoursNormal.h"
+#include "school/courses/APICoursNormal.h"
 #include "school/courses/tests/BasePlacementEssai.h"
 #include "school/engine/GestionViolations.h"
 #include "school/engine/OptimisationsCoursPeres.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "school/base/ImplServiceSco_RelationsCours.h"
+#include "school/courses/ImplServiceSco_RelationsCours.h"
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
-#include "school/model/TablesScoConseils.h"
 #include "school/model/TableSco_AnnulationCours.h"
 #include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/model/TablesScoConseils.h"
 #include "school/queries/RequetesConseils.h"
 #include "school/queries/RequetesPlaces.h"
 #include "service/ResultatOperationTableau.h"
