@@ -1,4 +1,4 @@
-// What the monitoring port type (web/SWAdministrationServeur.h) reads on this
+// What the monitoring port type (server/soap/SWAdministrationServeur.h) reads on this
 // server, and the registration of the administration port types of the
 // security, users, journal, statistics and monitoring with it.
 #pragma once
@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "foundation/objets/ObjetInterfacable.h"
-#include "web/SWAdministrationServeur.h"
+#include "server/soap/SWAdministrationServeur.h"
 
 namespace tessaron {
 

@@ -15,10 +15,10 @@
 #include "server/SWArchivageSauvegarde.h"
 #include "server/SWGestionFichierBase.h"
 #include "server/soap/PortsSWServeur.h"
+#include "server/soap/SWAdministrationServeur.h"
 #include "web/AdministrationSoap.h"
 #include "web/EchangeConnexionHttp.h"
 #include "web/MoteurSoap.h"
-#include "web/SWAdministrationServeur.h"
 #include "web/TraitementRequeteSoapAdmin.h"
 
 namespace tessaron {

@@ -11,10 +11,10 @@
 #include "network/ParametreSecuriteClientServeur.h"
 #include "network/tests/MoteurIcapEssai.h"
 #include "network/tests/ServeurNeutreEssai.h"
+#include "server/soap/SWAdministrationServeur.h"
 #include "service/GestionStatistiquesHebergement.h"
 #include "web/AdministrationSoap.h"
 #include "web/MoteurSoap.h"
-#include "web/SWAdministrationServeur.h"
 
 namespace tessaron {
 namespace test_sw_administration_serveur {

@@ -1,4 +1,4 @@
-#include "web/SWAntiVirus.h"
+#include "server/soap/SWAntiVirus.h"
 
 #include "network/ClientIcap.h"
 #include "web/AdministrationSoap.h"

@@ -85,7 +85,7 @@ class TSWAdminSurveillance : public TObjetInterfacable, public virtual ISWSurvei
   TSourcesSurveillanceSW FSources;
 };
 
-// Registers the port types of the antivirus (web/SWAntiVirus.h), security,
+// Registers the port types of the antivirus (server/soap/SWAntiVirus.h), security,
 // journal, statistics and monitoring with their descriptions, one object made per call; ASources is asked at each monitoring call (null:
 // no monitoring service, no base). The users port type needs the server's
 // folders: server/SWGestionUtilisateurs.h registers it.

@@ -1,4 +1,4 @@
-#include "web/SWAdministrationServeur.h"
+#include "server/soap/SWAdministrationServeur.h"
 
 #include <limits>
 
@@ -9,11 +9,11 @@
 #include "foundation/systeme/XMLUtils.h"
 #include "network/I_Serveur.h"
 #include "network/ParametreSecuriteClientServeur.h"
+#include "server/soap/SWAntiVirus.h"
 #include "service/GestionStatistiquesHebergement.h"
 #include "web/AdministrationSoap.h"
 #include "web/FiltreFailleXSS.h"
 #include "web/MoteurSoap.h"
-#include "web/SWAntiVirus.h"
 
 namespace tessaron {
 
