@@ -18,7 +18,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/files/InstanciateurBase.h"
 #include "school/files/NetBaseSco.h"
-#include "service/InformationApplicationTessaron.h"
+#include "service/application/InformationApplicationTessaron.h"
 
 namespace tessaron::banc {
 

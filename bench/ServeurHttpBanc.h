@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "foundation/systeme/BoucleMessages.h"
-#include "service/ServiceCorva.h"
+#include "service/application/ServiceCorva.h"
 #include "web/ServeurHttp.h"
 
 namespace tessaron::banc {

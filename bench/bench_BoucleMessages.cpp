@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "foundation/systeme/BoucleMessages.h"
-#include "service/ApplicationCorva.h"
-#include "service/ServiceCorva.h"
+#include "service/application/ApplicationCorva.h"
+#include "service/application/ServiceCorva.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

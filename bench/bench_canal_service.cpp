@@ -21,8 +21,8 @@
 #include "foundation/systeme/BoucleMessages.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/ServiceInvocable.h"
-#include "service/InterlocuteurServiceCommunication.h"
-#include "service/PointDAttacheTubesNommes.h"
+#include "service/pipes/InterlocuteurServiceCommunication.h"
+#include "service/pipes/PointDAttacheTubesNommes.h"
 
 namespace tessaron {
 namespace banc_canal_service {

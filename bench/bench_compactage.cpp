@@ -17,7 +17,7 @@
 #include "bench/Nettoyages.h"
 #include "essais/NetBaseEssai.h"
 #include "server/TacheCompactage.h"
-#include "service/tests/HorlogeTachesEssai.h"
+#include "service/application/tests/HorlogeTachesEssai.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

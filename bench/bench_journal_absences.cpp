@@ -19,7 +19,7 @@
 #include "foundation/systeme/CvFile.h"
 #include "protocol/ModuleServeurDonnees.h"
 #include "school/tasks/JournalisationOperationAbsence.h"
-#include "service/tests/HorlogeTachesEssai.h"
+#include "service/application/tests/HorlogeTachesEssai.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

@@ -15,8 +15,8 @@
 
 #include "foundation/noyau/FormatDate.h"
 #include "journal/JournalEvenements.h"
-#include "service/ServiceTachesPlanifiees.h"
-#include "service/TachePlanifiee.h"
+#include "service/application/ServiceTachesPlanifiees.h"
+#include "service/application/TachePlanifiee.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

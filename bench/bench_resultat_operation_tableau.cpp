@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "service/ContexteSerialisationNetBase.h"
-#include "service/ResultatOperationTableau.h"
-#include "service/tests/BaseServiceEssai.h"
+#include "service/application/tests/BaseServiceEssai.h"
+#include "service/base/ContexteSerialisationNetBase.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

@@ -25,8 +25,8 @@
 #include "network/ClientProtocole.h"
 #include "network/CvServeurDonnees.h"
 #include "network/InterlocuteurReseau.h"
-#include "service/ApplicationCommuneCorva.h"
-#include "service/GestionUtilisateurConnecte.h"
+#include "service/base/ApplicationCommuneCorva.h"
+#include "service/base/GestionUtilisateurConnecte.h"
 
 namespace tessaron {
 namespace banc_serveur {

@@ -12,10 +12,10 @@
 #include "essais/InterlocuteurBoucle.h"
 #include "invocation/NetInvocateurService.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
-#include "service/ContexteSerialisationNetBase.h"
-#include "service/SerialisateurArticle.h"
-#include "service/SerialisateurNumeroArticle.h"
-#include "service/ServiceNebrix.h"
+#include "service/base/ContexteSerialisationNetBase.h"
+#include "service/base/SerialisateurArticle.h"
+#include "service/base/SerialisateurNumeroArticle.h"
+#include "service/base/ServiceNebrix.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

@@ -17,8 +17,8 @@
 
 #include "bench/Nettoyages.h"
 #include "foundation/systeme/BoucleMessages.h"
-#include "service/PointDAttacheTubesNommes.h"
-#include "service/ServiceCommunication.h"
+#include "service/pipes/PointDAttacheTubesNommes.h"
+#include "service/pipes/ServiceCommunication.h"
 
 namespace tessaron {
 namespace banc_tubes {

@@ -18,7 +18,7 @@
 #include "foundation/noyau/Flux.h"
 #include "foundation/serialisation/Mathematique.h"
 #include "foundation/systeme/BoucleMessages.h"
-#include "service/ServiceCorva.h"
+#include "service/application/ServiceCorva.h"
 #include "web/DeclarationFichiersHttp.h"
 #include "web/ProtectionCRCFichierRessource.h"
 #include "web/ServeurConnexionHttp.h"

@@ -12,7 +12,7 @@
 
 #include "bench/ServeurHttpBanc.h"
 #include "foundation/systeme/BoucleMessages.h"
-#include "service/ServiceCorva.h"
+#include "service/application/ServiceCorva.h"
 #include "web/ServeurConnexionHttp.h"
 #include "web/ServeurHttp.h"
 

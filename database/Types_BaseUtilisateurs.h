@@ -1,7 +1,7 @@
 // Types of the users base: the states and kinds of servers, the publication
 // settings of a server (TypeParametresPublication), held by the data-server and secondary-server
 // records, and the interface through which the publication addresses
-// (service/CvIPAddress.h) read and write them by article.
+// (service/http/CvIPAddress.h) read and write them by article.
 #pragma once
 
 #include <cstdint>

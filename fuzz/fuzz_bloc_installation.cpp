@@ -8,9 +8,9 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Ressources.h"
-#include "service/ApplicationInstallationHebergee.h"
-#include "service/RessourcesApplications.h"
-#include "service/ServiceControlManager.h"
+#include "service/administration/ApplicationInstallationHebergee.h"
+#include "service/application/RessourcesApplications.h"
+#include "service/application/ServiceControlManager.h"
 
 using namespace tessaron;
 

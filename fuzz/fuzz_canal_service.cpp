@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "foundation/systeme/Chiffrement.h"
-#include "service/InterlocuteurServiceCommunication.h"
-#include "service/PointDAttacheTubesNommes.h"
+#include "service/pipes/InterlocuteurServiceCommunication.h"
+#include "service/pipes/PointDAttacheTubesNommes.h"
 
 using namespace tessaron;
 

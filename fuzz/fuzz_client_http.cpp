@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "foundation/noyau/Chaine.h"
-#include "service/CvIPAddress.h"
-#include "service/SessionWinHttp.h"
-#include "service/UrlHttp.h"
+#include "service/http/CvIPAddress.h"
+#include "service/http/SessionWinHttp.h"
+#include "service/http/UrlHttp.h"
 
 using namespace tessaron;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "service/AuthentificationAS.h"
+#include "service/administration/AuthentificationAS.h"
 
 using namespace tessaron;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "service/ServiceControlManager.h"
+#include "service/application/ServiceControlManager.h"
 
 using namespace tessaron;
 

@@ -6,7 +6,7 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/systeme/XMLUtils.h"
-#include "service/InfosHebergement.h"
+#include "service/hosting/InfosHebergement.h"
 
 using namespace tessaron;
 

@@ -13,9 +13,9 @@
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
-#include "service/ControleEtatApplication.h"
-#include "service/MessagesAEnvoyer.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/ControleEtatApplication.h"
+#include "service/application/MessagesAEnvoyer.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 using namespace tessaron;
 

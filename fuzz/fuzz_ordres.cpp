@@ -38,9 +38,9 @@
 #include "network/TraitementOrdreReseau.h"
 #include "network/tests/CoucheSocketEssai.h"
 #include "server/OrdreNotificationChangementKIV.h"
-#include "service/ApplicationCommuneCorva.h"
-#include "service/GestionUtilisateurConnecte.h"
-#include "service/NotificationChgtKIV.h"
+#include "service/base/ApplicationCommuneCorva.h"
+#include "service/base/GestionUtilisateurConnecte.h"
+#include "service/base/NotificationChgtKIV.h"
 
 using namespace tessaron;
 

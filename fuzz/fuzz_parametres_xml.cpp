@@ -20,11 +20,11 @@
 #include "foundation/serialisation/SerialisationXml.h"
 #include "foundation/systeme/XMLUtils.h"
 #include "school/files/GestionBaseDemarrageServeur.h"
-#include "service/EvenementsSvcMaj.h"
-#include "service/PersistanceInfosServeursAdministres.h"
-#include "service/PersistanceParametresApplicatif.h"
-#include "service/StockageParametresConnexionServeur.h"
-#include "service/TypesSvcMaj.h"
+#include "service/administration/PersistanceInfosServeursAdministres.h"
+#include "service/administration/StockageParametresConnexionServeur.h"
+#include "service/application/PersistanceParametresApplicatif.h"
+#include "service/update/EvenementsSvcMaj.h"
+#include "service/update/TypesSvcMaj.h"
 
 using namespace tessaron;
 

@@ -7,7 +7,7 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/systeme/XMLUtils.h"
-#include "service/GestionProfilsMessagerie.h"
+#include "service/messaging/GestionProfilsMessagerie.h"
 
 using namespace tessaron;
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "service/ContexteSerialisationNetBase.h"
-#include "service/ResultatOperationTableau.h"
-#include "service/tests/BaseServiceEssai.h"
+#include "service/application/tests/BaseServiceEssai.h"
+#include "service/base/ContexteSerialisationNetBase.h"
+#include "service/base/ResultatOperationTableau.h"
 
 using namespace tessaron;
 

@@ -24,7 +24,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "server/ServicesFichiersBase.h"
-#include "service/GestionUtilisateurConnecte.h"
+#include "service/base/GestionUtilisateurConnecte.h"
 
 using namespace tessaron;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "service/ThreadCommunication.h"
+#include "service/pipes/ThreadCommunication.h"
 
 using namespace tessaron;
 

@@ -12,9 +12,9 @@
 #include "foundation/noyau/Flux.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/systeme/XMLUtils.h"
-#include "service/GestionSSOVoviVev.h"
-#include "service/InfosVoviVev.h"
-#include "service/OrdresHebergement.h"
+#include "service/hosting/GestionSSOVoviVev.h"
+#include "service/hosting/InfosVoviVev.h"
+#include "service/hosting/OrdresHebergement.h"
 
 using namespace tessaron;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/noyau/FormatDate.h"
-#include "service/TachePlanifiee.h"
+#include "service/application/TachePlanifiee.h"
 
 namespace tessaron {
 

@@ -12,7 +12,7 @@
 
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/serialisation/FormateurTexte.h"
-#include "service/Administrateurs.h"
+#include "service/application/Administrateurs.h"
 
 namespace tessaron {
 

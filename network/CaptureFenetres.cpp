@@ -11,7 +11,7 @@
 #include "foundation/systeme/Registre.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "network/SourceAleatoire.h"
-#include "service/ApplicationCommuneCorva.h"
+#include "service/base/ApplicationCommuneCorva.h"
 
 namespace tessaron {
 

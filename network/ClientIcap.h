@@ -19,7 +19,7 @@
 
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/serialisation/Resultat.h"
-#include "service/ParametresAntiVirus.h"
+#include "service/messaging/ParametresAntiVirus.h"
 
 namespace tessaron {
 

@@ -17,7 +17,7 @@
 #include "network/BlackListageClientServeur.h"
 #include "network/BufferDynamique.h"
 #include "protocol/ChiffreurClientServeur.h"
-#include "service/CvIPAddress.h"
+#include "service/http/CvIPAddress.h"
 
 namespace tessaron {
 

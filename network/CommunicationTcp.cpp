@@ -19,7 +19,7 @@
 #include "network/BufferDynamique.h"
 #include "network/TraitementOrdreReseau.h"
 #include "protocol/ChiffreurClientServeur.h"
-#include "service/CvIPAddress.h"
+#include "service/http/CvIPAddress.h"
 
 namespace tessaron {
 

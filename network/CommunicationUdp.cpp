@@ -17,7 +17,7 @@
 #include "network/BlackListageLimitationDemandeDePresence.h"
 #include "network/BufferDynamique.h"
 #include "network/TraitementOrdreReseau.h"
-#include "service/CvIPAddress.h"
+#include "service/http/CvIPAddress.h"
 
 namespace tessaron {
 

@@ -52,7 +52,7 @@
 #include "foundation/systeme/BoucleMessages.h"
 #include "network/CoucheSocket.h"
 #include "network/TypesCommIp.h"
-#include "service/CvIPAddress.h"
+#include "service/http/CvIPAddress.h"
 
 namespace tessaron {
 

@@ -11,7 +11,7 @@
 #include "foundation/serialisation/Resultat.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "network/TraitementOrdreReseau.h"
-#include "service/ApplicationCommuneCorva.h"
+#include "service/base/ApplicationCommuneCorva.h"
 
 namespace tessaron {
 

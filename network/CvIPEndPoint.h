@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/noyau/Chaine.h"
-#include "service/CvIPAddress.h"
+#include "service/http/CvIPAddress.h"
 
 namespace tessaron {
 

@@ -12,7 +12,7 @@
 #include "foundation/serialisation/PaysDistribution.h"
 #include "foundation/serialisation/Resultat.h"
 #include "network/CommunicationUdp.h"
-#include "service/ApplicationCommuneCorva.h"
+#include "service/base/ApplicationCommuneCorva.h"
 
 namespace tessaron {
 

@@ -18,8 +18,8 @@
 #include "network/CvServeur.h"
 #include "network/InterlocuteurReseau.h"
 #include "protocol/OrdreReseau.h"
-#include "service/ApplicationCommuneCorva.h"
-#include "service/ListeProxiesServicesApplicatifServeur.h"
+#include "service/administration/ListeProxiesServicesApplicatifServeur.h"
+#include "service/base/ApplicationCommuneCorva.h"
 
 namespace tessaron {
 

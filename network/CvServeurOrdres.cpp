@@ -16,9 +16,9 @@
 #include "network/InterlocuteurReseau.h"
 #include "network/ModeExclusif.h"
 #include "network/OrdresBaseUtilisateurs.h"
-#include "service/ApplicationCommuneCorva.h"
-#include "service/InfosVoviVev.h"
-#include "service/OrdresHebergement.h"
+#include "service/base/ApplicationCommuneCorva.h"
+#include "service/hosting/InfosVoviVev.h"
+#include "service/hosting/OrdresHebergement.h"
 
 namespace tessaron {
 

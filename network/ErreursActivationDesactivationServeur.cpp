@@ -3,7 +3,7 @@
 #include "network/ErreursActivationDesactivationServeur.h"
 
 #include "foundation/objets/I_MessageSimple.h"
-#include "service/ServiceNTCorva.h"
+#include "service/application/ServiceNTCorva.h"
 
 namespace tessaron {
 

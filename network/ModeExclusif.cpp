@@ -8,9 +8,9 @@
 #include "network/CvServeur.h"
 #include "network/InterlocuteurReseau.h"
 #include "network/TraceurEvenementsTcp.h"
-#include "service/ApplicationCommuneCorva.h"
-#include "service/EvenementChangementModeExclusif.h"
-#include "service/TachePlanifiee.h"
+#include "service/application/TachePlanifiee.h"
+#include "service/base/ApplicationCommuneCorva.h"
+#include "service/base/EvenementChangementModeExclusif.h"
 
 namespace tessaron {
 

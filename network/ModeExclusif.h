@@ -101,7 +101,7 @@ class TGestionModeExclusifServeur : public TObjetInterfacable,
 };
 
 // A local subscriber to the changes of mode and of lock (the events of
-// service/EvenementChangementModeExclusif.h). The state that adopts it gives
+// service/base/EvenementChangementModeExclusif.h). The state that adopts it gives
 // it its consultation interface.
 class TAbonneChangementModeExclusif {
  public:

@@ -9,7 +9,7 @@
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "network/CvServeur.h"
 #include "network/I_Serveur.h"
-#include "service/ApplicationCommuneCorva.h"
+#include "service/base/ApplicationCommuneCorva.h"
 
 namespace tessaron {
 

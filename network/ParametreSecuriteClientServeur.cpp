@@ -25,7 +25,7 @@
 #include "foundation/systeme/XMLUtils.h"
 #include "network/BlackListageLimitationDemandeDePresence.h"
 #include "network/ConversionChaine.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 

@@ -24,7 +24,7 @@
 #include "network/BlackListageClientServeur.h"
 #include "network/I_AdminParametreSecuriteClientServeur.h"
 #include "protocol/ModuleServeurDonnees.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 

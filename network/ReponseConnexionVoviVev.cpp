@@ -3,8 +3,8 @@
 
 #include "network/CvServeur.h"
 #include "network/InterlocuteurReseau.h"
-#include "service/GestionSSOVoviVev.h"
-#include "service/InfosVoviVev.h"
+#include "service/hosting/GestionSSOVoviVev.h"
+#include "service/hosting/InfosVoviVev.h"
 
 namespace tessaron {
 

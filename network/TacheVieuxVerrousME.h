@@ -13,7 +13,7 @@
 
 #include "network/I_Serveur.h"
 #include "protocol/EtatModeExclusif.h"
-#include "service/TachePlanifiee.h"
+#include "service/application/TachePlanifiee.h"
 
 namespace tessaron {
 

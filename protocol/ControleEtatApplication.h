@@ -41,10 +41,10 @@ struct IControleEtatApplication : public virtual IInterface {
 };
 
 class TPublisher;
-class TListeMessagesParDestinataire;  // service/MessagesAEnvoyer.h
+class TListeMessagesParDestinataire;  // service/application/MessagesAEnvoyer.h
 struct IResultat;
 
-// The application-state controller (service/ControleEtatApplication.h): the
+// The application-state controller (service/application/ControleEtatApplication.h): the
 // checks before going live, the subscriptions to the bases' application-state
 // events and the messages kept for the administrators.
 struct IControleurEtatApplication : public virtual IInterface {

@@ -1,5 +1,5 @@
 // The data server's network parameters as the settings file keeps them, and
-// the interface of their storage (service/StockageParametresConnexionServeur.h
+// the interface of their storage (service/administration/StockageParametresConnexionServeur.h
 // stores them in the settings file).
 #pragma once
 

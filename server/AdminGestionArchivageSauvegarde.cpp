@@ -18,9 +18,9 @@
 #include "school/tasks/ServiceArchivage.h"
 #include "school/tasks/ServiceSauvegarde.h"
 #include "school/tasks/TacheArchivageCP.h"
-#include "service/ApplicationCommuneCorva.h"
-#include "service/ApplicationCorva.h"
-#include "service/TachePlanifiee.h"
+#include "service/application/ApplicationCorva.h"
+#include "service/application/TachePlanifiee.h"
+#include "service/base/ApplicationCommuneCorva.h"
 
 namespace tessaron {
 

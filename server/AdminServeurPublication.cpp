@@ -11,7 +11,7 @@
 #include "network/I_Serveur.h"
 #include "protocol/ParametresConnexionServeur.h"
 #include "school/files/GestionBaseDemarrageServeur.h"
-#include "service/ServiceNTCorva.h"
+#include "service/application/ServiceNTCorva.h"
 
 namespace tessaron {
 

@@ -26,7 +26,7 @@
 #include "foundation/serialisation/Resultat.h"
 #include "network/ContextesActivation.h"
 #include "network/TypesCommIp.h"
-#include "service/IntfServiceServeurDonnees.h"
+#include "service/administration/IntfServiceServeurDonnees.h"
 
 namespace tessaron {
 

@@ -20,7 +20,7 @@
 #include "server/soap/PortsSWServeur.h"
 #include "server/soap/SWAdministrationServeur.h"
 #include "server/soap/SWAntiVirus.h"
-#include "service/NotificationsAdministration.h"
+#include "service/update/NotificationsAdministration.h"
 #include "web/AdministrationSoap.h"
 #include "web/AiguilleurHttp.h"
 #include "web/DeclarationFichiersHttp.h"

@@ -16,7 +16,7 @@
 #include "protocol/EtatModeExclusif.h"
 #include "school/files/ListeNetBases.h"
 #include "school/model/GestionnaireRepertoires.h"
-#include "service/TachePlanifiee.h"
+#include "service/application/TachePlanifiee.h"
 
 namespace tessaron {
 

@@ -18,7 +18,7 @@
 #include "foundation/noyau/TypesNumeriques.h"
 #include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/serialisation/InfoType.h"
-#include "service/ListeNetBases.h"
+#include "service/base/ListeNetBases.h"
 
 namespace tessaron {
 

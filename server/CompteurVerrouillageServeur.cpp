@@ -16,7 +16,7 @@
 #include "network/I_Serveur.h"
 #include "network/TypesCommIp.h"
 #include "school/interfaces/ServicesCopiesUtilisateurs.h"
-#include "service/EvenementChangementModeExclusif.h"
+#include "service/base/EvenementChangementModeExclusif.h"
 
 namespace tessaron {
 

@@ -44,12 +44,12 @@
 #include "foundation/systeme/Horloge.h"
 #include "network/ClientProtocole.h"
 #include "server/ServiceBasePubliee.h"
-#include "service/ConsoleAdministration.h"
-#include "service/ImplGestionAdministrationADistance.h"
-#include "service/InformationApplicationTessaron.h"
-#include "service/PersistanceInfosServeursAdministres.h"
-#include "service/ServiceASUtilisateurs.h"
-#include "service/ServiceControlManager.h"
+#include "service/administration/ConsoleAdministration.h"
+#include "service/administration/ImplGestionAdministrationADistance.h"
+#include "service/administration/PersistanceInfosServeursAdministres.h"
+#include "service/administration/ServiceASUtilisateurs.h"
+#include "service/application/InformationApplicationTessaron.h"
+#include "service/application/ServiceControlManager.h"
 
 using namespace tessaron;
 

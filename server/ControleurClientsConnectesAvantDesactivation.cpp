@@ -6,7 +6,7 @@
 #include "foundation/serialisation/InformationApplication.h"
 #include "network/EvenementsClientServeur.h"
 #include "network/I_Serveur.h"
-#include "service/InformationApplicationTessaron.h"
+#include "service/application/InformationApplicationTessaron.h"
 
 namespace tessaron {
 

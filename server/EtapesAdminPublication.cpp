@@ -8,12 +8,12 @@
 #include "protocol/ParametresConnexionServeur.h"
 #include "school/files/AuxSWGestionFichierBaseCustomSco.h"
 #include "school/files/GestionBaseDemarrageServeur.h"
-#include "school/model/GestionnaireRepertoires.h"
 #include "school/files/ModuleScoServeurDonnees.h"
+#include "school/model/GestionnaireRepertoires.h"
 #include "server/AdminServeurPublication.h"
 #include "server/ApplicationServeurKIV.h"
 #include "server/FichierMDPSPR.h"
-#include "service/ParametresServiceWebAdmin.h"
+#include "service/administration/ParametresServiceWebAdmin.h"
 
 namespace tessaron {
 

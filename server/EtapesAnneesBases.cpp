@@ -5,21 +5,21 @@
 // stored bases through auxiliary bases (dates of the school year, older
 // bases converted). Also the recorder of the kind of base each connection
 // works on (the stream handlers tell it), which the network server keeps.
+#include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/DictionnaireExtensions.h"
-#include "school/files/FluxNetBaseFichiers.h"
-#include "server/ApplicationServeurKIV.h"
+#include "foundation/serialisation/InformationApplication.h"
 #include "invocation/Interlocuteur.h"
 #include "network/CvServeur.h"
 #include "network/I_Serveur.h"
-#include "service/ListeNetBases.h"
+#include "school/files/FluxNetBaseFichiers.h"
 #include "school/files/InstanciateurBaseAuxiliaire.h"
+#include "server/ApplicationServeurKIV.h"
 #include "server/GestionBasesAnneesPrecedentes.h"
+#include "server/ImplServiceBasesAnneesPrecedentes.h"
 #include "server/LecteurBaseAnneePrecedente.h"
 #include "server/ServicesAdministrationServeur.h"
-#include "foundation/noyau/Exceptions.h"
-#include "server/ImplServiceBasesAnneesPrecedentes.h"
-#include "foundation/serialisation/InformationApplication.h"
-#include "service/ContexteExecution.h"
+#include "service/application/ContexteExecution.h"
+#include "service/base/ListeNetBases.h"
 
 namespace tessaron {
 

@@ -3,9 +3,9 @@
 // start (Demarrer 4), and the channel let go before the client's removal.
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "server/ApplicationServeurKIV.h"
-#include "service/CanalSvcMaj.h"
-#include "service/ClientSvcMaj.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/PersistanceParametresApplicatif.h"
+#include "service/update/CanalSvcMaj.h"
+#include "service/update/ClientSvcMaj.h"
 
 namespace tessaron {
 

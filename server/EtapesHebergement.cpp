@@ -5,11 +5,11 @@
 #include "invocation/Interlocuteur.h"
 #include "network/CvServeur.h"
 #include "server/ApplicationServeurKIV.h"
-#include "service/ApplicationCommuneCorva.h"
-#include "service/ImplServiceGestionHebergement.h"
-#include "service/GestionStatistiquesHebergement.h"
-#include "service/InfosHebergement.h"
-#include "service/OrdresHebergement.h"
+#include "service/base/ApplicationCommuneCorva.h"
+#include "service/hosting/GestionStatistiquesHebergement.h"
+#include "service/hosting/ImplServiceGestionHebergement.h"
+#include "service/hosting/InfosHebergement.h"
+#include "service/hosting/OrdresHebergement.h"
 
 namespace tessaron {
 

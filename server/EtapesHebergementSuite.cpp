@@ -21,10 +21,10 @@
 #include "server/ApplicationServeurKIV.h"
 #include "server/ImplServiceBasePubliee.h"
 #include "server/TraceurEvenementsTcp.h"
-#include "service/ApplicationCommuneCorva.h"
-#include "service/GestionSSOVoviVev.h"
-#include "service/ImplServicesApplicatifs.h"
-#include "service/InfosVoviVev.h"
+#include "service/administration/ImplServicesApplicatifs.h"
+#include "service/base/ApplicationCommuneCorva.h"
+#include "service/hosting/GestionSSOVoviVev.h"
+#include "service/hosting/InfosVoviVev.h"
 
 namespace tessaron {
 

@@ -10,9 +10,9 @@
 #include "school/files/GestionnaireRepertoire.h"
 #include "school/model/GestionnaireRepertoires.h"
 #include "server/ApplicationServeurKIV.h"
-#include "service/ControleEtatApplication.h"
-#include "service/MessagesAEnvoyer.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/ControleEtatApplication.h"
+#include "service/application/MessagesAEnvoyer.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 

@@ -12,7 +12,7 @@
 #include "network/TraceurModeExclusif.h"
 #include "server/ApplicationServeurKIV.h"
 #include "server/TraceurEvenementsTcp.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 

@@ -3,10 +3,10 @@
 // the users base, where the console reaches it.
 #include "invocation/Interlocuteur.h"
 #include "network/CvServeur.h"
-#include "service/ApplicationCommuneCorva.h"
 #include "server/ApplicationServeurKIV.h"
-#include "service/GestionProfilsMessagerie.h"
-#include "service/ImplServiceProfilsMessagerie.h"
+#include "service/base/ApplicationCommuneCorva.h"
+#include "service/messaging/GestionProfilsMessagerie.h"
+#include "service/messaging/ImplServiceProfilsMessagerie.h"
 
 namespace tessaron {
 

@@ -14,7 +14,7 @@
 #include "server/ApplicationServeurKIV.h"
 #include "server/ControleurClientsConnectesAvantDesactivation.h"
 #include "server/PilotageServeur.h"
-#include "service/TraitementDiffere.h"
+#include "service/application/TraitementDiffere.h"
 
 namespace tessaron {
 

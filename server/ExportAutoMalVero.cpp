@@ -12,8 +12,8 @@
 #include "network/I_Serveur.h"
 #include "school/base/BaseXiSco.h"
 #include "school/model/TableSco_EtablissementBase.h"
-#include "service/ApplicationCorva.h"
-#include "service/NotificationChgtKIV.h"
+#include "service/application/ApplicationCorva.h"
+#include "service/base/NotificationChgtKIV.h"
 
 namespace tessaron {
 

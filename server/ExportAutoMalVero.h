@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "school/model/ParametresTachesAuto.h"
-#include "service/Sauvegarde.h"
+#include "service/application/Sauvegarde.h"
 
 namespace tessaron {
 

@@ -13,7 +13,7 @@
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "network/I_Serveur.h"
-#include "service/ParametresServiceWebAdmin.h"
+#include "service/administration/ParametresServiceWebAdmin.h"
 
 namespace tessaron {
 

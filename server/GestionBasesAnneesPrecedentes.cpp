@@ -17,7 +17,7 @@
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/XMLUtils.h"
 #include "school/archives/ExtracteurArchive.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 

@@ -27,7 +27,7 @@
 #include "server/GestionBasesAnneesPrecedentes.h"
 #include "server/ImplServiceInfosFichiersServeur.h"
 #include "server/ServicesFichiersBase.h"
-#include "service/ContexteExecution.h"
+#include "service/application/ContexteExecution.h"
 
 namespace tessaron {
 

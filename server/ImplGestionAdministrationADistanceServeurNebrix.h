@@ -1,5 +1,5 @@
 // The server's remote administration: the channel's manager
-// (service/ImplGestionAdministrationADistance.h) with the server's own
+// (service/administration/ImplGestionAdministrationADistance.h) with the server's own
 // services, declared after the channel's in the fixed order of
 // ServicesAdministrationServeurNebrix, each bound to the long-lived object
 // it works on. Main thread only.
@@ -7,7 +7,7 @@
 
 #include <span>
 
-#include "service/ImplGestionAdministrationADistance.h"
+#include "service/administration/ImplGestionAdministrationADistance.h"
 
 namespace tessaron {
 

@@ -33,8 +33,8 @@
 #include "school/model/TablesScoDevoirsNotes.h"
 #include "school/model/TablesScoDossiersEleves.h"
 #include "school/model/TablesScoQCM.h"
-#include "service/ContexteExecution.h"
-#include "service/ImplServiceCP_InfosFichiersServeur.h"
+#include "service/application/ContexteExecution.h"
+#include "service/application/ImplServiceCP_InfosFichiersServeur.h"
 
 namespace tessaron {
 

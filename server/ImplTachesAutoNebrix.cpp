@@ -19,7 +19,7 @@
 #include "school/tasks/TacheArchivageCP.h"
 #include "server/ExportAutoMalVero.h"
 #include "server/TacheCompactage.h"
-#include "service/NotificationChgtKIV.h"
+#include "service/base/NotificationChgtKIV.h"
 
 namespace tessaron {
 

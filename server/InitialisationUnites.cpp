@@ -19,7 +19,7 @@
 #include "school/engine/ViolationsPotentielles.h"
 #include "school/model/OptionsNebrix.h"
 #include "school/model/Type_Diagnostic.h"
-#include "service/LigneDeCommande.h"
+#include "service/application/LigneDeCommande.h"
 
 namespace tessaron {
 

@@ -31,9 +31,9 @@
 #include "server/ProxiesServicesLocauxServeurSco.h"
 #include "server/SessionDeTravailCP.h"
 #include "server/SynchroVoviVevSco.h"
-#include "service/AbonneurTraitement.h"
-#include "service/ApplicationCommuneCorva.h"
-#include "service/ApplicationCorva.h"
+#include "service/application/ApplicationCorva.h"
+#include "service/base/AbonneurTraitement.h"
+#include "service/base/ApplicationCommuneCorva.h"
 
 namespace tessaron {
 

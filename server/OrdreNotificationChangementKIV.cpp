@@ -1,7 +1,7 @@
 #include "server/OrdreNotificationChangementKIV.h"
 
 #include "foundation/serialisation/Serialisation.h"
-#include "service/NotificationChgtKIV.h"
+#include "service/base/NotificationChgtKIV.h"
 
 namespace tessaron {
 

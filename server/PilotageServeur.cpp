@@ -29,10 +29,10 @@
 #include "school/tasks/ExploitationArchiveServeur.h"
 #include "school/tasks/ExtractionArchiveSure.h"
 #include "server/ServiceInfosFichiersServeur.h"
-#include "service/ApplicationCommuneCorva.h"
-#include "service/ApplicationCorva.h"
-#include "service/ImplServiceCP_InfosFichiersServeur.h"
-#include "service/ServiceNTCorva.h"
+#include "service/application/ApplicationCorva.h"
+#include "service/application/ImplServiceCP_InfosFichiersServeur.h"
+#include "service/application/ServiceNTCorva.h"
+#include "service/base/ApplicationCommuneCorva.h"
 
 namespace tessaron {
 

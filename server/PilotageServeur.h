@@ -23,8 +23,8 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "network/ContextesActivation.h"
 #include "school/base/I_PilotageServeur.h"
-#include "service/TraitementDiffere.h"
-#include "service/Type_InfosFichiersServeur.h"
+#include "service/application/TraitementDiffere.h"
+#include "service/application/Type_InfosFichiersServeur.h"
 
 namespace tessaron {
 

@@ -18,9 +18,9 @@
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/XMLUtils.h"
 #include "server/JournauxServeur.h"
-#include "service/Administrateurs.h"
-#include "service/ApplicationCorva.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/Administrateurs.h"
+#include "service/application/ApplicationCorva.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 

@@ -13,8 +13,8 @@
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/serialisation/TypeVersion.h"
-#include "service/ImplServiceAdministrationApplicatifServeur.h"
-#include "service/RequeteHttpThreadSecondaire.h"
+#include "service/administration/ImplServiceAdministrationApplicatifServeur.h"
+#include "service/http/RequeteHttpThreadSecondaire.h"
 
 namespace tessaron {
 

@@ -5,8 +5,8 @@
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/ServiceInvocable.h"
 #include "school/files/ListeNetBases.h"
-#include "service/ExceptionsAdministrationADistance.h"
-#include "service/ListeNetBases.h"
+#include "service/administration/ExceptionsAdministrationADistance.h"
+#include "service/base/ListeNetBases.h"
 
 namespace tessaron {
 

@@ -16,7 +16,7 @@
 #include "school/model/TableSco_EtablissementBase.h"
 #include "school/model/TableSco_Site.h"
 #include "server/ServicesAdministrationServeur.h"
-#include "service/TachePlanifiee.h"
+#include "service/application/TachePlanifiee.h"
 
 namespace tessaron {
 

@@ -16,8 +16,8 @@
 #include "school/files/GestionBaseDemarrageServeur.h"
 #include "school/interfaces/ServiceSco_FichiersHebergement.h"
 #include "server/ServiceCP_FichierParametreUtilisateur.h"
-#include "service/ApplicationCorva.h"
-#include "service/ServiceNebrix.h"
+#include "service/application/ApplicationCorva.h"
+#include "service/base/ServiceNebrix.h"
 
 namespace tessaron {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "service/ServiceControlManager.h"
+#include "service/application/ServiceControlManager.h"
 
 using namespace tessaron;
 

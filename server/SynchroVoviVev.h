@@ -13,11 +13,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "foundation/noyau/Chaine.h"
 #include "database/MotDePasseChiffre.h"
+#include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
-#include "service/InfosVoviVev.h"
+#include "service/hosting/InfosVoviVev.h"
 
 namespace tessaron {
 

@@ -14,9 +14,9 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/model/ParametresAnnee.h"
-#include "service/ServiceASGestionUtilisateurs.h"
-#include "service/ServiceUtilisateur.h"
-#include "service/ServiceVoviVev.h"
+#include "service/base/ServiceASGestionUtilisateurs.h"
+#include "service/base/ServiceUtilisateur.h"
+#include "service/hosting/ServiceVoviVev.h"
 
 namespace tessaron {
 

@@ -23,8 +23,8 @@
 #include "foundation/objets/ObjetInterfacable.h"
 #include "school/interfaces/ServiceVoviVevUtilisateur.h"
 #include "server/SynchroVoviVev.h"
-#include "service/IntfServiceVoviVev.h"
-#include "service/ServiceBase.h"
+#include "service/base/ServiceBase.h"
+#include "service/hosting/IntfServiceVoviVev.h"
 
 namespace tessaron {
 

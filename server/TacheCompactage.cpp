@@ -13,8 +13,8 @@
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/objets/JournauxEvenements.h"
-#include "service/ApplicationMinAffichageMessage.h"
-#include "service/ServiceNTCorva.h"
+#include "service/application/ApplicationMinAffichageMessage.h"
+#include "service/application/ServiceNTCorva.h"
 
 namespace tessaron {
 

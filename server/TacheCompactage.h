@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "service/Sauvegarde.h"
+#include "service/application/Sauvegarde.h"
 
 namespace tessaron {
 

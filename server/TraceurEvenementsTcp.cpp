@@ -3,7 +3,7 @@
 #include "foundation/noyau/Format.h"
 #include "foundation/systeme/XMLUtils.h"
 #include "network/CvServeur.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 

@@ -15,7 +15,7 @@
 #include "network/CommunicationUdp.h"
 #include "network/CvServeur.h"
 #include "network/InterlocuteurReseau.h"
-#include "service/EvenementChangementModeExclusif.h"
+#include "service/base/EvenementChangementModeExclusif.h"
 
 namespace tessaron {
 

@@ -21,9 +21,9 @@
 #include "server/ApplicationServeurKIV.h"
 #include "server/InitialisationUnites.h"
 #include "server/LigneDeCommandeServeur.h"
-#include "service/ApplicationMinAffichageMessage.h"
-#include "service/ServiceNTCorva.h"
-#include "service/TelechargementLangueHttp.h"
+#include "service/application/ApplicationMinAffichageMessage.h"
+#include "service/application/ServiceNTCorva.h"
+#include "service/http/TelechargementLangueHttp.h"
 
 using namespace tessaron;
 

@@ -11,7 +11,7 @@
 #include <map>
 
 #include "journal/Journal.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 #include "web/TraitementRequeteHttpFichier.h"
 
 namespace tessaron {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "foundation/noyau/Flux.h"
-#include "service/UrlHttp.h"
+#include "service/http/UrlHttp.h"
 #include "web/ConnexionHttp.h"
 #include "web/EchangeServeurHttp.h"
 

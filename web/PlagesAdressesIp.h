@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/noyau/Chaine.h"
-#include "service/CvIPAddress.h"
+#include "service/http/CvIPAddress.h"
 
 namespace tessaron {
 

@@ -2,7 +2,7 @@
 
 #include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/Format.h"
-#include "service/UrlHttp.h"
+#include "service/http/UrlHttp.h"
 #include "web/Ressources.h"
 #include "web/TypesMIME.h"
 

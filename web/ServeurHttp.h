@@ -27,7 +27,7 @@
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/ObjetInterfacable.h"
-#include "service/ServiceCorva.h"
+#include "service/application/ServiceCorva.h"
 #include "web/EchangeServeurHttp.h"
 
 namespace tessaron {

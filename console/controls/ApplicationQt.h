@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "console/controls/BoucleQt.h"
-#include "service/ApplicationCorva.h"
+#include "service/application/ApplicationCorva.h"
 
 namespace tessaron {
 

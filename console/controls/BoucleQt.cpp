@@ -15,9 +15,9 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/systeme/BoucleMessages.h"
-#include "service/ApplicationCorva.h"
-#include "service/Ressources.h"
-#include "service/ServiceCorva.h"
+#include "service/application/ApplicationCorva.h"
+#include "service/application/Ressources.h"
+#include "service/application/ServiceCorva.h"
 
 namespace tessaron {
 

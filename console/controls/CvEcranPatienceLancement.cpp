@@ -19,7 +19,7 @@
 
 #include "console/controls/ConversionQt.h"
 #include "foundation/systeme/Horloge.h"
-#include "service/AttenteRetourAsynchrone.h"
+#include "service/application/AttenteRetourAsynchrone.h"
 
 extern char** environ;
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "service/AttenteRetourAsynchrone.h"
+#include "service/application/AttenteRetourAsynchrone.h"
 
 class QWidget;
 

@@ -14,7 +14,7 @@
 
 #include "console/controls/CvBoiteDeDialogue.h"
 #include "foundation/noyau/ChainesRessources.h"
-#include "service/ServiceCorva.h"
+#include "service/application/ServiceCorva.h"
 
 namespace tessaron {
 

@@ -20,7 +20,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/I_MessageSimple.h"
-#include "service/CvIPAddress.h"
+#include "service/http/CvIPAddress.h"
 
 namespace tessaron {
 

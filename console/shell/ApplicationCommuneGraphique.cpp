@@ -13,9 +13,9 @@
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/XMLUtils.h"
-#include "service/ConsoleAdministration.h"
-#include "service/InformationApplicationTessaron.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/administration/ConsoleAdministration.h"
+#include "service/application/InformationApplicationTessaron.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "foundation/objets/DictionnaireExtensions.h"
-#include "service/ApplicationCommuneCorva.h"
+#include "service/base/ApplicationCommuneCorva.h"
 
 namespace tessaron {
 

@@ -1,7 +1,7 @@
 #include "console/shell/PresentationServeurs.h"
 
 #include "foundation/systeme/XMLUtils.h"
-#include "service/ServiceNTCorva.h"
+#include "service/application/ServiceNTCorva.h"
 
 namespace tessaron {
 

@@ -23,12 +23,12 @@
 #include "foundation/systeme/BoucleMessages.h"
 #include "foundation/systeme/Horloge.h"
 #include "foundation/systeme/TraceSimple.h"
-#include "service/Administrateurs.h"
-#include "service/ConsoleAdministration.h"
-#include "service/InformationApplicationTessaron.h"
-#include "service/ParametresServicesNT.h"
-#include "service/ServiceControlManager.h"
-#include "service/ServiceNTCorva.h"
+#include "service/administration/ConsoleAdministration.h"
+#include "service/application/Administrateurs.h"
+#include "service/application/InformationApplicationTessaron.h"
+#include "service/application/ParametresServicesNT.h"
+#include "service/application/ServiceControlManager.h"
+#include "service/application/ServiceNTCorva.h"
 
 namespace tessaron {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "foundation/objets/ObjetInterfacable.h"
-#include "service/PersistanceInfosServeursAdministres.h"
+#include "service/administration/PersistanceInfosServeursAdministres.h"
 
 namespace tessaron {
 

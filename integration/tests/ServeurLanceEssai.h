@@ -40,7 +40,7 @@
 #include "network/CommunicationUdp.h"
 #include "network/EnvoiHost.h"
 #include "school/files/GestionBaseUtilisateurs.h"
-#include "service/InformationApplicationTessaron.h"
+#include "service/application/InformationApplicationTessaron.h"
 
 namespace tessaron::essai {
 

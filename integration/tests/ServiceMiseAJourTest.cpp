@@ -17,12 +17,12 @@
 #include "integration/tests/ServeurLanceEssai.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/ServiceInvocable.h"
-#include "service/CanalSvcMaj.h"
-#include "service/ClientSvcMaj.h"
-#include "service/ConsoleAdministration.h"
-#include "service/InterlocuteurServiceCommunication.h"
-#include "service/PointDAttacheTubesNommes.h"
-#include "service/ServiceCorva.h"
+#include "service/administration/ConsoleAdministration.h"
+#include "service/application/ServiceCorva.h"
+#include "service/pipes/InterlocuteurServiceCommunication.h"
+#include "service/pipes/PointDAttacheTubesNommes.h"
+#include "service/update/CanalSvcMaj.h"
+#include "service/update/ClientSvcMaj.h"
 
 namespace tessaron {
 namespace {

@@ -13,8 +13,8 @@
 #include "network/ClientProtocole.h"
 #include "network/TraitementOrdreReseau.h"
 #include "server/ServiceBasePubliee.h"
-#include "service/ServiceGestionVoviVev.h"
-#include "service/ServiceMessagesALire.h"
+#include "service/administration/ServiceMessagesALire.h"
+#include "service/hosting/ServiceGestionVoviVev.h"
 
 namespace tessaron {
 namespace {

@@ -22,7 +22,7 @@
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/serialisation/Resultat.h"
 #include "journal/AdminJournalServeur.h"
-#include "service/tests/HorlogeTachesEssai.h"
+#include "service/application/tests/HorlogeTachesEssai.h"
 
 namespace tessaron {
 namespace test_admin_journal {

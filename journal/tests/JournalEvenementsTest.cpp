@@ -16,7 +16,7 @@
 #include "essais/SystemeFichiersEssai.h"
 #include "foundation/noyau/FormatDate.h"
 #include "journal/JournalEvenements.h"
-#include "service/tests/HorlogeTachesEssai.h"
+#include "service/application/tests/HorlogeTachesEssai.h"
 
 namespace tessaron {
 namespace test_journal_evenements {

@@ -11,7 +11,7 @@
 #include "foundation/noyau/FormatDate.h"
 #include "journal/JournalException.h"
 #include "journal/JournalHttpPeriodiqueSimple.h"
-#include "service/tests/HorlogeTachesEssai.h"
+#include "service/application/tests/HorlogeTachesEssai.h"
 
 namespace tessaron {
 namespace test_journal {

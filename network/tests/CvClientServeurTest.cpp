@@ -9,7 +9,7 @@
 #include "network/TraitementOrdreReseau.h"
 #include "network/tests/CvServeurEssai.h"
 #include "network/tests/OrdresEssai.h"
-#include "service/ApplicationCommuneCorva.h"
+#include "service/base/ApplicationCommuneCorva.h"
 
 namespace tessaron {
 namespace {

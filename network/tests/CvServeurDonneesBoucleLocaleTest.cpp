@@ -13,8 +13,8 @@
 #include "network/CvServeurDonnees.h"
 #include "network/InterlocuteurReseau.h"
 #include "network/tests/ServicesEssaiServeur.h"
-#include "service/ApplicationCommuneCorva.h"
-#include "service/GestionUtilisateurConnecte.h"
+#include "service/base/ApplicationCommuneCorva.h"
+#include "service/base/GestionUtilisateurConnecte.h"
 
 namespace tessaron {
 namespace {

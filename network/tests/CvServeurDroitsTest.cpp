@@ -9,18 +9,18 @@
 
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/JournauxEvenements.h"
+#include "network/CaptureFenetres.h"
 #include "network/CvServeurDonnees.h"
 #include "network/ErreursActivationDesactivationServeur.h"
-#include "network/CaptureFenetres.h"
 #include "network/ModeExclusif.h"
-#include "network/OrdresTestReseau.h"
 #include "network/OrdresBaseUtilisateurs.h"
+#include "network/OrdresTestReseau.h"
 #include "network/TraitementOrdreReseau.h"
 #include "network/tests/CvServeurEssai.h"
 #include "network/tests/OrdresEssai.h"
-#include "service/ApplicationCommuneCorva.h"
-#include "service/ListeProxiesServicesApplicatifServeur.h"
-#include "service/GestionUtilisateurConnecte.h"
+#include "service/administration/ListeProxiesServicesApplicatifServeur.h"
+#include "service/base/ApplicationCommuneCorva.h"
+#include "service/base/GestionUtilisateurConnecte.h"
 
 namespace tessaron {
 

@@ -5,7 +5,7 @@
 #include "network/BufferDynamique.h"
 #include "network/CommunicationIp.h"
 #include "network/EnvoiHost.h"
-#include "service/CvIPAddress.h"
+#include "service/http/CvIPAddress.h"
 
 namespace tessaron {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "network/ContextesActivation.h"
 #include "network/ErreursActivationDesactivationServeur.h"
-#include "service/ControleEtatApplication.h"
+#include "service/application/ControleEtatApplication.h"
 
 namespace tessaron {
 namespace test_controle_etat_application {

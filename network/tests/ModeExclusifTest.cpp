@@ -21,8 +21,8 @@
 #include "network/TraceurEvenementsTcp.h"
 #include "network/TraitementOrdreReseau.h"
 #include "network/tests/CvServeurEssai.h"
-#include "service/ApplicationCommuneCorva.h"
-#include "service/TachePlanifiee.h"
+#include "service/application/TachePlanifiee.h"
+#include "service/base/ApplicationCommuneCorva.h"
 
 namespace tessaron {
 namespace {

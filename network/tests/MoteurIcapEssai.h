@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "service/ParametresAntiVirus.h"
+#include "service/messaging/ParametresAntiVirus.h"
 
 namespace tessaron::essai {
 

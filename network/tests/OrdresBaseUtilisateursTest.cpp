@@ -18,7 +18,7 @@
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "network/OrdresBaseUtilisateurs.h"
 #include "network/tests/OrdresEssai.h"
-#include "service/ApplicationCommuneCorva.h"
+#include "service/base/ApplicationCommuneCorva.h"
 
 namespace tessaron {
 namespace test_ordres_base_utilisateurs {

@@ -9,7 +9,7 @@
 #include "foundation/noyau/Flux.h"
 #include "invocation/FormateurInvocation.h"
 #include "network/tests/OrdresEssai.h"
-#include "service/ContexteSerialisationNetBase.h"
+#include "service/base/ContexteSerialisationNetBase.h"
 
 namespace tessaron {
 namespace essai_ordres {

@@ -26,7 +26,7 @@
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "network/BlackListageLimitationDemandeDePresence.h"
 #include "network/ParametreSecuriteClientServeur.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 namespace {

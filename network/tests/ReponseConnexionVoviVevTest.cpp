@@ -9,7 +9,7 @@
 #include "network/CvServeurDonnees.h"
 #include "network/ReponseConnexionVoviVev.h"
 #include "network/tests/CvServeurEssai.h"
-#include "service/GestionSSOVoviVev.h"
+#include "service/hosting/GestionSSOVoviVev.h"
 
 namespace tessaron {
 namespace {

@@ -12,7 +12,7 @@
 #include "foundation/systeme/TraceSimple.h"
 #include "network/TraceurModeExclusif.h"
 #include "network/tests/CvServeurEssai.h"
-#include "service/EvenementChangementModeExclusif.h"
+#include "service/base/EvenementChangementModeExclusif.h"
 
 namespace tessaron {
 namespace {

@@ -18,7 +18,7 @@
 #include "school/archives/EmplacementPhotos.h"
 #include "school/archives/RessourcesArchives.h"
 #include "school/base/ConfigurationFichierExterne.h"
-#include "service/ListeNetBases.h"
+#include "service/base/ListeNetBases.h"
 
 namespace tessaron {
 

@@ -11,11 +11,11 @@
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "foundation/serialisation/Serialisation.h"
-#include "foundation/systeme/CvPatience.h"
 #include "foundation/systeme/CvPath.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "foundation/systeme/CvPatience.h"
 #include "school/archives/CompresseurArchive.h"
 #include "school/archives/RessourcesArchives.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 

@@ -21,7 +21,7 @@
 #include "school/model/OptionsNebrix.h"
 #include "school/queries/RequetesEleve.h"
 #include "school/queries/RequetesPetites.h"
-#include "service/ResultatOperationTableau.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 

@@ -7,8 +7,8 @@
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
 #include "school/base/ArticlesSupprimes.h"
-#include "service/ContexteSerialisationNetBase.h"
-#include "service/Ressources.h"
+#include "service/application/Ressources.h"
+#include "service/base/ContexteSerialisationNetBase.h"
 
 namespace tessaron {
 

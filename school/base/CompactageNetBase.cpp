@@ -15,9 +15,9 @@
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "foundation/serialisation/Resultat.h"
-#include "foundation/systeme/CvPatience.h"
 #include "foundation/systeme/CvPath.h"
-#include "service/LigneDeCommande.h"
+#include "foundation/systeme/CvPatience.h"
+#include "service/application/LigneDeCommande.h"
 
 namespace tessaron {
 

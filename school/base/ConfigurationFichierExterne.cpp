@@ -13,7 +13,7 @@
 #include "school/model/GestionnaireRepertoires.h"
 #include "school/model/ParametresPropriete.h"
 #include "school/model/Type_GestionFichiersExternes.h"
-#include "service/ContexteExecution.h"
+#include "service/application/ContexteExecution.h"
 
 namespace tessaron {
 

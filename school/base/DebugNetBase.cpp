@@ -8,7 +8,7 @@
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/serialisation/Resultat.h"
-#include "service/LigneDeCommande.h"
+#include "service/application/LigneDeCommande.h"
 
 namespace tessaron {
 

@@ -1,5 +1,5 @@
 // TGestionUtilisateurConnecteNebrix: the server's user of the current request
-// (service/GestionUtilisateurConnecte.h) that also describes that user in a
+// (service/base/GestionUtilisateurConnecte.h) that also describes that user in a
 // school base, for the journals of the base: the login in clear for a user
 // of the users base, the display name (last name then first name) of the
 // teacher's or staff member's record for the others.
@@ -8,7 +8,7 @@
 // constructor. Main thread only.
 #pragma once
 
-#include "service/GestionUtilisateurConnecte.h"
+#include "service/base/GestionUtilisateurConnecte.h"
 
 namespace tessaron {
 

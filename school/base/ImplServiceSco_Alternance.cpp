@@ -17,9 +17,9 @@
 #include "school/model/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
 #include "school/model/TableSco_SaisiePrecision.h"
-#include "service/ResultatBase.h"
-#include "service/SerialisateurArticle.h"
-#include "service/SerialisateurNumeroArticle.h"
+#include "service/base/ResultatBase.h"
+#include "service/base/SerialisateurArticle.h"
+#include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
 

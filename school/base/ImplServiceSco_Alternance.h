@@ -15,7 +15,7 @@
 #include <span>
 
 #include "school/interfaces/ServiceSco_Alternance.h"
-#include "service/ServiceNebrix.h"
+#include "service/base/ServiceNebrix.h"
 
 namespace tessaron {
 

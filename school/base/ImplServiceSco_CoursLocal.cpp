@@ -45,8 +45,8 @@
 #include "school/queries/RequetesCacheRessourceOccupation.h"
 #include "school/queries/RequetesCours.h"
 #include "school/queries/RequetesDomaines.h"
-#include "service/NotificationChgtKIV.h"
-#include "service/ResultatBase.h"
+#include "service/base/NotificationChgtKIV.h"
+#include "service/base/ResultatBase.h"
 
 namespace tessaron {
 

@@ -28,7 +28,7 @@
 #include "school/model/DateEffet.h"
 #include "school/model/TableSco_Cours.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
-#include "service/ServiceNebrix.h"
+#include "service/base/ServiceNebrix.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron {

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "school/interfaces/ServiceSco_GestionImportation.h"
-#include "service/ServiceNebrix.h"
+#include "service/base/ServiceNebrix.h"
 
 namespace tessaron {
 

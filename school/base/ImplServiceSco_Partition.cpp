@@ -4,8 +4,8 @@
 #include "school/base/ServicesAssociation.h"
 #include "school/model/TableSco_Classe.h"
 #include "school/model/TableSco_Partition.h"
-#include "service/SerialisateurArticle.h"
-#include "service/SerialisateurNumeroArticle.h"
+#include "service/base/SerialisateurArticle.h"
+#include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "school/interfaces/ServiceSco_Partition.h"
-#include "service/ServiceNebrix.h"
+#include "service/base/ServiceNebrix.h"
 
 namespace tessaron {
 

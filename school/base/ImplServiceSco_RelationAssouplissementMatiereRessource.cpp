@@ -3,7 +3,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/model/TableSco_RelationAssouplissementMatiereRessource.h"
-#include "service/SerialisateurNumeroArticle.h"
+#include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "school/interfaces/ServiceSco_RelationAssouplissementMatiereRessource.h"
-#include "service/ServiceNebrix.h"
+#include "service/base/ServiceNebrix.h"
 
 namespace tessaron {
 

@@ -7,7 +7,7 @@
 #include "foundation/noyau/OutilsChaine.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "school/model/GestionnaireRepertoires.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 

@@ -9,7 +9,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/interfaces/ServiceSco_Recreation.h"
-#include "service/ApplicationMinAffichageMessage.h"
+#include "service/application/ApplicationMinAffichageMessage.h"
 
 namespace tessaron {
 

@@ -22,7 +22,7 @@
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/ProxyServiceLocal.h"
 #include "school/model/TableCP_FichierExterne.h"
-#include "service/SerialisateurNumeroArticle.h"
+#include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
 

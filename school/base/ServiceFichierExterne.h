@@ -27,7 +27,7 @@
 #include "school/interfaces/ServiceSco_FichierExterne.h"
 #include "school/interfaces/ServiceSco_FichierExterneDocuments.h"
 #include "school/interfaces/ServiceSco_FichierExterneServeur.h"
-#include "service/ServiceBaseTransactionnel.h"
+#include "service/base/ServiceBaseTransactionnel.h"
 
 namespace tessaron {
 

@@ -16,7 +16,7 @@
 #include "invocation/ProxyServiceInvocable.h"
 
 #include "foundation/objets/ObjetInterfacable.h"
-#include "service/ResultatOperationTableau.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 

@@ -5,8 +5,8 @@
 #include "database/BaseXi.h"
 #include "foundation/systeme/CvPath.h"
 #include "school/base/BaseXiSco.h"
-#include "service/Sauvegarde.h"
-#include "service/TachePlanifiee.h"
+#include "service/application/Sauvegarde.h"
+#include "service/application/TachePlanifiee.h"
 
 namespace tessaron {
 

@@ -19,7 +19,7 @@
 
 #include "foundation/serialisation/Resultat.h"
 #include "school/interfaces/ServiceSco_Cours.h"
-#include "service/ServiceNebrix.h"
+#include "service/base/ServiceNebrix.h"
 
 namespace tessaron {
 

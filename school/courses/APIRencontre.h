@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "school/interfaces/ServiceSco_Rencontre.h"
-#include "service/ServiceNebrix.h"
+#include "service/base/ServiceNebrix.h"
 
 namespace tessaron {
 

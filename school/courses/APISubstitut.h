@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "school/interfaces/ServiceSco_Substitut.h"
-#include "service/ServiceNebrix.h"
+#include "service/base/ServiceNebrix.h"
 
 namespace tessaron {
 

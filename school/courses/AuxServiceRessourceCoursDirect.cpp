@@ -29,7 +29,7 @@
 #include "school/queries/RequetesDivers.h"
 #include "school/queries/RequetesDomaines.h"
 #include "school/queries/RequetesRessource.h"
-#include "service/ResultatBase.h"
+#include "service/base/ResultatBase.h"
 #include "valeurs/EnumeresModele.h"
 
 namespace tessaron {

@@ -15,8 +15,8 @@
 #include "school/model/TableSco_AnnulationCours.h"
 #include "school/model/TableSco_InfosDemandeRemplacement.h"
 #include "school/model/TableSco_RelationCoursEtiquette.h"
-#include "service/ResultatBase.h"
-#include "service/SerialisateurNumeroArticle.h"
+#include "service/base/ResultatBase.h"
+#include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
 

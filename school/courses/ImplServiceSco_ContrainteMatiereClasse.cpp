@@ -13,9 +13,9 @@
 #include "school/model/TableSco_ContrainteMatiereClasse.h"
 #include "school/model/TableSco_Matiere.h"
 #include "school/model/TableSco_Violation.h"
-#include "service/ResultatBase.h"
-#include "service/SerialisateurArticle.h"
-#include "service/SerialisateurNumeroArticle.h"
+#include "service/base/ResultatBase.h"
+#include "service/base/SerialisateurArticle.h"
+#include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
 

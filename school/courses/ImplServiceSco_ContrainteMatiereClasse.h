@@ -17,7 +17,7 @@
 #include <span>
 
 #include "school/interfaces/ServiceSco_ContrainteMatiereClasse.h"
-#include "service/ServiceNebrix.h"
+#include "service/base/ServiceNebrix.h"
 
 namespace tessaron {
 

@@ -35,7 +35,7 @@
 #include "school/model/TableSco_Salle.h"
 #include "school/queries/RequetesAbsenceRessource.h"
 #include "school/queries/RequetesCours.h"
-#include "service/SerialisateurNumeroArticle.h"
+#include "service/base/SerialisateurNumeroArticle.h"
 #include "valeurs/AssociationCardinalDomaine.h"
 
 namespace tessaron {

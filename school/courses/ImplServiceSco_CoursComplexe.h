@@ -25,7 +25,7 @@
 #include "school/engine/Type_InfoGenerationSeancesCoursComplexe.h"
 #include "school/interfaces/ServiceSco_CoursComplexe.h"
 #include "school/model/Type_GenreGenerationAutomatiquePartie.h"
-#include "service/ServiceNebrix.h"
+#include "service/base/ServiceNebrix.h"
 
 namespace tessaron {
 

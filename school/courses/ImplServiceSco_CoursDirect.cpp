@@ -27,8 +27,8 @@
 #include "school/queries/RequetesAlternance.h"
 #include "school/queries/RequetesCours.h"
 #include "school/queries/RequetesDomaines.h"
-#include "service/SerialisateurArticle.h"
-#include "service/SerialisateurNumeroArticle.h"
+#include "service/base/SerialisateurArticle.h"
+#include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
 

@@ -42,7 +42,7 @@
 #include "school/queries/RequetesDivers.h"
 #include "school/queries/RequetesDomaines.h"
 #include "school/queries/RequetesRessource.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 

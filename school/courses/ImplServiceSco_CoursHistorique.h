@@ -10,7 +10,7 @@
 
 #include "school/interfaces/ServiceSco_CoursHistorique.h"
 #include "school/interfaces/ServiceSco_HabillageCours.h"
-#include "service/ServiceNebrix.h"
+#include "service/base/ServiceNebrix.h"
 
 namespace tessaron {
 

@@ -8,9 +8,9 @@
 #include "school/model/HorlogeModele.h"
 #include "school/model/TableSco_Cours.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
-#include "service/ResultatBase.h"
-#include "service/SerialisateurArticle.h"
-#include "service/SerialisateurNumeroArticle.h"
+#include "service/base/ResultatBase.h"
+#include "service/base/SerialisateurArticle.h"
+#include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
 

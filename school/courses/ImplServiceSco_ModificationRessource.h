@@ -15,7 +15,7 @@
 
 #include "school/interfaces/ServiceSco_InfosDemandeRemplacement.h"
 #include "school/interfaces/ServiceSco_ModificationRessource.h"
-#include "service/ServiceNebrix.h"
+#include "service/base/ServiceNebrix.h"
 #include "valeurs/Type_RessourceEx.h"
 
 namespace tessaron {

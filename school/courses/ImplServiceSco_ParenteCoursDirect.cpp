@@ -32,7 +32,7 @@
 #include "school/model/TableSco_Salle.h"
 #include "school/queries/RequetesAlternance.h"
 #include "school/queries/RequetesCours.h"
-#include "service/SerialisateurNumeroArticle.h"
+#include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
 

@@ -35,7 +35,7 @@
 #include "school/queries/RequetesAlternance.h"
 #include "school/queries/RequetesCours.h"
 #include "school/queries/RequetesDomaines.h"
-#include "service/SerialisateurNumeroArticle.h"
+#include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
 

@@ -20,7 +20,7 @@
 
 #include "school/courses/PoseCours.h"
 #include "school/interfaces/ServiceSco_PlacementCoursDirect.h"
-#include "service/ServiceNebrix.h"
+#include "service/base/ServiceNebrix.h"
 
 namespace tessaron {
 

@@ -15,10 +15,10 @@
 #include "school/model/TablesScoConseils.h"
 #include "school/queries/RequetesSubstituts.h"
 #include "school/queries/RequetesVisuEtiquetteCours.h"
-#include "service/NotificationChgtKIV.h"
-#include "service/ResultatBase.h"
-#include "service/SerialisateurNumeroArticle.h"
-#include "service/ServiceBaseTransactionnel.h"
+#include "service/base/NotificationChgtKIV.h"
+#include "service/base/ResultatBase.h"
+#include "service/base/SerialisateurNumeroArticle.h"
+#include "service/base/ServiceBaseTransactionnel.h"
 
 namespace tessaron {
 

@@ -19,7 +19,7 @@
 #include "school/interfaces/ServiceSco_RelationConseilCoursMaintenu.h"
 #include "school/interfaces/ServiceSco_RelationCoursEtiquette.h"
 #include "school/interfaces/ServiceSco_RelationCoursSubstitut.h"
-#include "service/ServiceNebrix.h"
+#include "service/base/ServiceNebrix.h"
 #include "valeurs/AssociationCardinalDomaine.h"
 #include "valeurs/Domaine.h"
 

@@ -24,7 +24,7 @@
 #include "school/queries/RequetesAlternance.h"
 #include "school/queries/RequetesDomaines.h"
 #include "school/queries/RequetesGroupe.h"
-#include "service/SerialisateurNumeroArticle.h"
+#include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
 

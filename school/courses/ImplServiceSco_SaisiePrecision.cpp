@@ -6,10 +6,10 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/model/TableSco_SaisiePrecision.h"
-#include "service/ResultatBase.h"
-#include "service/SerialisateurArticle.h"
-#include "service/SerialisateurNumeroArticle.h"
-#include "service/ServiceBaseTransactionnel.h"
+#include "service/base/ResultatBase.h"
+#include "service/base/SerialisateurArticle.h"
+#include "service/base/SerialisateurNumeroArticle.h"
+#include "service/base/ServiceBaseTransactionnel.h"
 
 namespace tessaron {
 

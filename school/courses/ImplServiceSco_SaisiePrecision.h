@@ -11,7 +11,7 @@
 #include <span>
 
 #include "school/interfaces/ServiceSco_SaisiePrecision.h"
-#include "service/ServiceNebrix.h"
+#include "service/base/ServiceNebrix.h"
 
 namespace tessaron {
 

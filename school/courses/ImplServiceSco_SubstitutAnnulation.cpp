@@ -28,9 +28,9 @@
 #include "school/queries/RequetesDomaines.h"
 #include "school/queries/RequetesPlaces.h"
 #include "school/queries/RequetesSubstituts.h"
-#include "service/ResultatBase.h"
-#include "service/ResultatOperationTableau.h"
-#include "service/ServiceBaseTransactionnel.h"
+#include "service/base/ResultatBase.h"
+#include "service/base/ResultatOperationTableau.h"
+#include "service/base/ServiceBaseTransactionnel.h"
 
 namespace tessaron {
 

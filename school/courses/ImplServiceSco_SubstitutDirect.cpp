@@ -42,7 +42,7 @@
 #include "school/model/TableSco_Site.h"
 #include "school/model/TablesScoConseils.h"
 #include "school/queries/RequetesPrecisionDroit.h"
-#include "service/SerialisateurNumeroArticle.h"
+#include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
 

@@ -38,8 +38,8 @@
 #include "school/model/TableSco_RelationGroupeComposante.h"
 #include "school/queries/RequetesAbsenceRessource.h"
 #include "school/queries/RequetesCoursDeRessource.h"
-#include "service/ResultatOperationTableau.h"
-#include "service/ServiceBaseTransactionnel.h"
+#include "service/base/ResultatOperationTableau.h"
+#include "service/base/ServiceBaseTransactionnel.h"
 
 namespace tessaron {
 

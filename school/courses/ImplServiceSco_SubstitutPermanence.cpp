@@ -21,7 +21,7 @@
 #include "school/model/TablesScoConseils.h"
 #include "school/queries/RequetesConseils.h"
 #include "school/queries/RequetesSubstituts.h"
-#include "service/ServiceBaseTransactionnel.h"
+#include "service/base/ServiceBaseTransactionnel.h"
 
 namespace tessaron {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "school/interfaces/ServiceSco_Violation.h"
-#include "service/ServiceNebrix.h"
+#include "service/base/ServiceNebrix.h"
 
 namespace tessaron {
 

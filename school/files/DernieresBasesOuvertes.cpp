@@ -6,7 +6,7 @@
 #include "foundation/systeme/DossiersConnus.h"
 #include "foundation/systeme/XMLUtils.h"
 #include "school/files/DernieresBasesOuvertes.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 

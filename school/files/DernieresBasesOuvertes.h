@@ -12,7 +12,7 @@
 
 #include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/services/InvocateurMultiple.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 

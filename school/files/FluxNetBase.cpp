@@ -38,7 +38,7 @@
 #include "school/files/FluxNetBaseServices.h"
 #include "school/files/ListeNetBases.h"
 #include "school/model/ParametresSauvegarde.h"
-#include "service/ListeNetBases.h"
+#include "service/base/ListeNetBases.h"
 
 namespace tessaron {
 

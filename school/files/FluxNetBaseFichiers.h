@@ -16,7 +16,7 @@
 #include "foundation/noyau/TypesNumeriques.h"
 #include "foundation/serialisation/TypeProduitCorvalis.h"
 #include "protocol/TransfertFlux.h"
-#include "service/ListeNetBases.h"
+#include "service/base/ListeNetBases.h"
 
 namespace tessaron {
 

@@ -13,7 +13,7 @@
 #include "foundation/noyau/TypesNumeriques.h"
 #include "foundation/serialisation/Resultat.h"
 #include "school/files/ListeNetBases.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 

@@ -20,7 +20,7 @@
 #include "foundation/systeme/XMLUtils.h"
 #include "school/files/GestionnaireRepertoire.h"
 #include "school/files/UtilitaireParametresBaseArchive.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 

@@ -17,7 +17,7 @@
 
 #include "foundation/objets/ObjetInterfacable.h"
 #include "school/model/GestionnaireRepertoires.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 

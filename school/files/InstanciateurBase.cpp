@@ -10,7 +10,7 @@
 #include "school/files/NetBaseSco.h"
 #include "school/files/NetFichierParametresNebrix.h"
 #include "school/patchers/ListePatcheursNetBaseNebrix.h"
-#include "service/ContexteSerialisationNetBase.h"
+#include "service/base/ContexteSerialisationNetBase.h"
 
 namespace tessaron {
 

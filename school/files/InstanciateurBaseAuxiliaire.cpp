@@ -18,7 +18,7 @@
 #include "school/files/ListeNetBases.h"
 #include "school/files/NetBaseSco.h"
 #include "school/model/TableCP_FichierExterne.h"
-#include "service/AbonneurTraitement.h"
+#include "service/base/AbonneurTraitement.h"
 
 namespace tessaron {
 

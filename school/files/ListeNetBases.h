@@ -1,7 +1,7 @@
 // The list of the open bases, by rank: rank 0 holds the base that the server
 // serves, other ranks auxiliary bases opened beside it. TListeNetBases
 // implements the least list that the layers below know (IListeNetBases,
-// service/ListeNetBases.h) and the whole list here (IListeNetBasesEtendue);
+// service/base/ListeNetBases.h) and the whole list here (IListeNetBasesEtendue);
 // it is registered once, under IListeNetBases. Each rank holds the pair of an
 // in-memory base and its stored base, made by a base instanciator (the
 // list's default one unless another is given) and owned by the list until
@@ -27,7 +27,7 @@
 #include "database/PublishSubscribe.h"
 #include "foundation/services/InvocateurMultiple.h"
 #include "school/files/InstanciateurBase.h"
-#include "service/ListeNetBases.h"
+#include "service/base/ListeNetBases.h"
 
 namespace tessaron {
 

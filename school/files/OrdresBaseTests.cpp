@@ -14,10 +14,10 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/systeme/MagasinCles.h"
-#include "service/ApplicationCorva.h"
-#include "service/ListeNetBases.h"
-#include "service/ServiceUtilisateur.h"
-#include "service/Verifiables.h"
+#include "service/application/ApplicationCorva.h"
+#include "service/application/Verifiables.h"
+#include "service/base/ListeNetBases.h"
+#include "service/base/ServiceUtilisateur.h"
 
 namespace tessaron {
 

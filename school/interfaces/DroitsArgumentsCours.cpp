@@ -2,7 +2,7 @@
 
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
-#include "service/ResultatBase.h"
+#include "service/base/ResultatBase.h"
 
 namespace tessaron {
 

@@ -14,7 +14,7 @@
 
 #include "foundation/objets/ObjetInterfacable.h"
 #include "school/interfaces/ServiceSco_CoursTypes.h"
-#include "service/ResultatOperationTableau.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 

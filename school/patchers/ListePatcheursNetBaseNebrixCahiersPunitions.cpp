@@ -36,7 +36,7 @@
 #include "school/interfaces/ServiceSco_SuiviAbsenceRetard.h"
 #include "school/patchers/ListePatcheursNetBaseNebrix.h"
 #include "school/queries/RequetesPlaces.h"
-#include "service/ResultatOperationTableau.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 

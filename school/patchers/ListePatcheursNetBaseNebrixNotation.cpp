@@ -42,7 +42,7 @@
 #include "school/patchers/ListePatcheursNetBaseNebrix.h"
 #include "school/patchers/RequetesNotationPatcheurs.h"
 #include "school/queries/RequetesEleve.h"
-#include "service/ResultatOperationTableau.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 

@@ -29,7 +29,7 @@
 #include "school/interfaces/ServiceSco_RelationPersonnelRessource.h"
 #include "school/interfaces/ServiceSco_RelationRessourceEleveSco.h"
 #include "school/patchers/ListePatcheursNetBaseNebrix.h"
-#include "service/ResultatOperationTableau.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 

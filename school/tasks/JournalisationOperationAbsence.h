@@ -20,7 +20,7 @@
 
 #include "foundation/noyau/TypesNumeriques.h"
 #include "foundation/objets/ObjetInterfacable.h"
-#include "service/TachePlanifiee.h"
+#include "service/application/TachePlanifiee.h"
 
 namespace tessaron {
 

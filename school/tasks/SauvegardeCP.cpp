@@ -15,8 +15,8 @@
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
 #include "school/tasks/ServiceSauvegarde.h"
-#include "service/ApplicationMinAffichageMessage.h"
-#include "service/ServiceNTCorva.h"
+#include "service/application/ApplicationMinAffichageMessage.h"
+#include "service/application/ServiceNTCorva.h"
 
 namespace tessaron {
 

@@ -21,7 +21,7 @@
 #include "foundation/systeme/CvPatience.h"
 #include "protocol/ControleEtatApplication.h"
 #include "school/model/ParametresSauvegarde.h"
-#include "service/Sauvegarde.h"
+#include "service/application/Sauvegarde.h"
 
 namespace tessaron {
 

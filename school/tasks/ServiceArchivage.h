@@ -5,7 +5,7 @@
 
 #include "school/files/FluxNetBaseServices.h"
 #include "school/model/ParametresArchivage.h"
-#include "service/ServiceBaseTransactionnel.h"
+#include "service/base/ServiceBaseTransactionnel.h"
 
 namespace tessaron {
 

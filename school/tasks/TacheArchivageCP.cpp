@@ -20,8 +20,8 @@
 #include "school/files/FluxNetBaseServices.h"
 #include "school/tasks/SauvegardeCP.h"
 #include "school/tasks/ServiceArchivage.h"
-#include "service/ApplicationCorva.h"
-#include "service/ServiceNTCorva.h"
+#include "service/application/ApplicationCorva.h"
+#include "service/application/ServiceNTCorva.h"
 
 namespace tessaron {
 

@@ -22,7 +22,7 @@
 #include "foundation/systeme/CvPatience.h"
 #include "protocol/ControleEtatApplication.h"
 #include "school/model/ParametresArchivage.h"
-#include "service/Sauvegarde.h"
+#include "service/application/Sauvegarde.h"
 
 namespace tessaron {
 

@@ -10,9 +10,9 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "foundation/systeme/XMLUtils.h"
-#include "service/InfosHebergement.h"
-#include "service/PersistanceParametresApplicatif.h"
-#include "service/TypesSvcMaj.h"
+#include "service/application/PersistanceParametresApplicatif.h"
+#include "service/hosting/InfosHebergement.h"
+#include "service/update/TypesSvcMaj.h"
 #include "web/MoteurSoap.h"
 
 namespace tessaron {

@@ -10,7 +10,7 @@
 #include "network/I_Serveur.h"
 #include "network/ParametreSecuriteClientServeur.h"
 #include "server/soap/SWAntiVirus.h"
-#include "service/GestionStatistiquesHebergement.h"
+#include "service/hosting/GestionStatistiquesHebergement.h"
 #include "web/AdministrationSoap.h"
 #include "web/FiltreFailleXSS.h"
 #include "web/MoteurSoap.h"

@@ -15,8 +15,8 @@
 #include "invocation/NetInvocateurService.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "server/ServiceASArchivageEtSauvegarde.h"
-#include "service/ExceptionsAdministrationADistance.h"
-#include "service/ListeNetBases.h"
+#include "service/administration/ExceptionsAdministrationADistance.h"
+#include "service/base/ListeNetBases.h"
 
 namespace tessaron {
 namespace test_service_as_archivage {

@@ -28,12 +28,12 @@
 #include "server/IntfServiceASFichierBase.h"
 #include "server/IntfServiceASFichierBaseNebrix.h"
 #include "server/tests/ServiceASFichierBaseEssai.h"
-#include "service/ConsoleAdministration.h"
-#include "service/ImplGestionAdministrationADistance.h"
-#include "service/ImplServiceAdministrationApplicatifServeur.h"
-#include "service/InformationApplicationTessaron.h"
-#include "service/PointDAttacheTubesNommes.h"
-#include "service/ServiceControlManager.h"
+#include "service/administration/ConsoleAdministration.h"
+#include "service/administration/ImplGestionAdministrationADistance.h"
+#include "service/administration/ImplServiceAdministrationApplicatifServeur.h"
+#include "service/application/InformationApplicationTessaron.h"
+#include "service/application/ServiceControlManager.h"
+#include "service/pipes/PointDAttacheTubesNommes.h"
 
 namespace tessaron {
 namespace service_as_fichier_base_canal_essai {

@@ -19,7 +19,7 @@
 #include "network/tests/SourceAleatoireEssai.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/model/ParametresAnnee.h"
-#include "service/ServiceVoviVev.h"
+#include "service/hosting/ServiceVoviVev.h"
 
 namespace tessaron {
 namespace test_synchro_vovivev_sco {

@@ -16,7 +16,7 @@
 
 #include "essais/DossierEssai.h"
 #include "foundation/noyau/FormatDate.h"
-#include "service/tests/HorlogeTachesEssai.h"
+#include "service/application/tests/HorlogeTachesEssai.h"
 #include "web/EchangeConnexionHttp.h"
 #include "web/TraitementRequeteHttp.h"
 

@@ -29,10 +29,10 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/systeme/BoucleMessages.h"
-#include "service/ApplicationCorva.h"
-#include "service/AttenteRetourAsynchrone.h"
-#include "service/ConsoleAdministration.h"
-#include "service/ServiceCorva.h"
+#include "service/administration/ConsoleAdministration.h"
+#include "service/application/ApplicationCorva.h"
+#include "service/application/AttenteRetourAsynchrone.h"
+#include "service/application/ServiceCorva.h"
 
 namespace tessaron {
 namespace {

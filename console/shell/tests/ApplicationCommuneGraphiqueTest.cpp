@@ -19,8 +19,8 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/serialisation/InformationApplication.h"
-#include "service/ApplicationCorva.h"
-#include "service/InformationApplicationTessaron.h"
+#include "service/application/ApplicationCorva.h"
+#include "service/application/InformationApplicationTessaron.h"
 
 namespace tessaron {
 namespace {

@@ -13,7 +13,7 @@
 #include "console/controls/tests/ApplicationQtEssai.h"
 #include "console/shell/FenetrePrincipale.h"
 #include "console/shell/ServeursConsole.h"
-#include "service/InformationApplicationTessaron.h"
+#include "service/application/InformationApplicationTessaron.h"
 
 namespace tessaron {
 namespace {

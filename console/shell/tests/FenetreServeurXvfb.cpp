@@ -45,8 +45,8 @@
 #include "console/shell/tests/ServeurEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
-#include "service/InformationApplicationTessaron.h"
-#include "service/ServiceNTCorva.h"
+#include "service/application/InformationApplicationTessaron.h"
+#include "service/application/ServiceNTCorva.h"
 
 namespace tessaron {
 namespace {

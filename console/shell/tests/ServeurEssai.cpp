@@ -23,10 +23,10 @@
 #include "database/MotDePasseChiffre.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/systeme/BoucleMessages.h"
-#include "service/ConsoleAdministration.h"
-#include "service/InformationApplicationTessaron.h"
-#include "service/ServiceControlManager.h"
-#include "service/ServiceNTCorva.h"
+#include "service/administration/ConsoleAdministration.h"
+#include "service/application/InformationApplicationTessaron.h"
+#include "service/application/ServiceControlManager.h"
+#include "service/application/ServiceNTCorva.h"
 
 extern char** environ;
 

@@ -16,11 +16,11 @@
 #include "console/shell/tests/ServeurEssai.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Guid.h"
-#include "service/ConsoleAdministration.h"
-#include "service/ImplServiceAdministrationApplicatifServeur.h"
-#include "service/InformationApplicationTessaron.h"
-#include "service/ServiceControlManager.h"
-#include "service/ServiceNTCorva.h"
+#include "service/administration/ConsoleAdministration.h"
+#include "service/administration/ImplServiceAdministrationApplicatifServeur.h"
+#include "service/application/InformationApplicationTessaron.h"
+#include "service/application/ServiceControlManager.h"
+#include "service/application/ServiceNTCorva.h"
 
 namespace tessaron {
 namespace {

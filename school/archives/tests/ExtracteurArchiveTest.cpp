@@ -19,7 +19,7 @@
 #include "school/archives/ExtracteurArchive.h"
 #include "school/archives/tests/ArchivesEssai.h"
 #include "school/base/ConfigurationFichierExterne.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 namespace extracteur_archive_test {

@@ -21,7 +21,7 @@
 #include "school/interfaces/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/ServiceSco_Partition.h"
 #include "school/model/OptionsNebrix.h"
-#include "service/ResultatBase.h"
+#include "service/base/ResultatBase.h"
 
 namespace tessaron {
 namespace essai_analyse_suppression {

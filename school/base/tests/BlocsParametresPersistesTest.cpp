@@ -18,7 +18,7 @@
 #include "school/base/ParametresBaseNebrix.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/ServiceSco_Recreation.h"
-#include "service/ApplicationMinAffichageMessage.h"
+#include "service/application/ApplicationMinAffichageMessage.h"
 
 namespace tessaron {
 namespace test_blocs_parametres_persistes {

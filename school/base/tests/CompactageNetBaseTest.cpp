@@ -20,7 +20,7 @@
 #include "essais/SystemeFichiersEssai.h"
 #include "foundation/serialisation/Resultat.h"
 #include "school/base/CompactageNetBase.h"
-#include "service/LigneDeCommande.h"
+#include "service/application/LigneDeCommande.h"
 
 namespace tessaron {
 namespace compactage {

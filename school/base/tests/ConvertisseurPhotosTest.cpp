@@ -14,7 +14,7 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ConfigurationFichierExterneEssai.h"
 #include "school/model/TableCP_FichierExterne.h"
-#include "service/tests/BaseServiceEssai.h"
+#include "service/application/tests/BaseServiceEssai.h"
 
 namespace tessaron {
 namespace {

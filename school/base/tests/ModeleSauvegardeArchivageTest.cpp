@@ -9,7 +9,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "school/base/ModeleSauvegardeArchivage.h"
 #include "school/model/GestionnaireRepertoires.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 namespace modele_sauvegarde_archivage_test {

@@ -10,7 +10,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/ImplServiceSco_GestionImportation.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "service/tests/BaseServiceEssai.h"
+#include "service/application/tests/BaseServiceEssai.h"
 
 namespace tessaron {
 namespace gestion_importation {

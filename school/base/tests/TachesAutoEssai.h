@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "school/base/TachesAutoNebrix.h"
-#include "service/Sauvegarde.h"
+#include "service/application/Sauvegarde.h"
 
 namespace tessaron::essai {
 

@@ -7,7 +7,7 @@
 #include "essais/NetBaseEssai.h"
 #include "school/base/TachesAutoNebrix.h"
 #include "school/base/tests/TachesAutoEssai.h"
-#include "service/Sauvegarde.h"
+#include "service/application/Sauvegarde.h"
 
 namespace tessaron {
 namespace test_taches_auto_nebrix {

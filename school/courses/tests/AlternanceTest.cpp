@@ -23,7 +23,7 @@
 #include "school/model/TableSco_SaisiePrecision.h"
 #include "school/model/TableSco_Salle.h"
 #include "school/model/TableSco_Site.h"
-#include "service/ResultatOperationTableau.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 namespace essai_alternance {

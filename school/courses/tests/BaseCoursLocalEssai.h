@@ -44,8 +44,8 @@
 #include "school/model/TablesScoAdministration.h"
 #include "school/model/TablesScoCahierDeTexte.h"
 #include "school/model/TablesScoConseils.h"
-#include "service/NotificationChgtKIV.h"
-#include "service/ResultatBase.h"
+#include "service/base/NotificationChgtKIV.h"
+#include "service/base/ResultatBase.h"
 
 namespace tessaron {
 

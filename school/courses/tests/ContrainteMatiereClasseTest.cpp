@@ -18,7 +18,7 @@
 #include "school/model/TableSco_ContrainteMatiereClasse.h"
 #include "school/model/TableSco_Matiere.h"
 #include "school/model/TableSco_Violation.h"
-#include "service/ResultatOperationTableau.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 namespace essai_contrainte_matiere_classe {

@@ -13,7 +13,7 @@
 #include "school/courses/ImplServiceSco_CoursHistorique.h"
 #include "school/interfaces/ServiceSco_CoursHistoriqueDirect.h"
 #include "school/interfaces/ServiceSco_HabillageCoursDirect.h"
-#include "service/tests/BaseServiceEssai.h"
+#include "service/application/tests/BaseServiceEssai.h"
 
 namespace tessaron {
 namespace facades_historique {

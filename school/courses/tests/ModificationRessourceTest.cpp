@@ -9,7 +9,7 @@
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
 #include "school/model/TableSco_Professeur.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
-#include "service/ResultatOperationTableau.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 namespace modification_ressource {

@@ -9,7 +9,7 @@
 #include "school/courses/ImplServiceSco_SaisiePrecision.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
 #include "school/model/TableSco_SaisiePrecision.h"
-#include "service/ResultatOperationTableau.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 namespace essai_service_saisie_precision {

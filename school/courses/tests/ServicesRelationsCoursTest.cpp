@@ -14,7 +14,7 @@
 #include "school/interfaces/ServiceSco_Substitut.h"
 #include "school/interfaces/ServiceSco_SubstitutDirect.h"
 #include "school/queries/RequetesVisuEtiquetteCours.h"
-#include "service/ResultatOperationTableau.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 namespace relations_cours {

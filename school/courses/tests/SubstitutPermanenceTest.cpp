@@ -16,7 +16,7 @@
 #include "school/model/TablesScoConseils.h"
 #include "school/queries/RequetesConseils.h"
 #include "school/queries/RequetesPlaces.h"
-#include "service/ResultatOperationTableau.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 namespace essai_substitut_permanence {

@@ -42,7 +42,7 @@
 #include "school/queries/RequetesCacheRessourceOccupation.h"
 #include "school/queries/RequetesDomaines.h"
 #include "school/queries/RequetesEleve.h"
-#include "service/InformationApplicationTessaron.h"
+#include "service/application/InformationApplicationTessaron.h"
 
 namespace tessaron {
 namespace essai_caches_calcul_sco {

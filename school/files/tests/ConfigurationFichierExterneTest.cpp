@@ -15,7 +15,7 @@
 #include "school/model/ParametresPropriete.h"
 #include "school/model/TableCP_FichierExterne.h"
 #include "school/model/Type_GestionFichiersExternes.h"
-#include "service/ContexteExecution.h"
+#include "service/application/ContexteExecution.h"
 
 namespace tessaron {
 namespace configuration_fichier_externe_test {

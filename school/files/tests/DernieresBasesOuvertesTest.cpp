@@ -9,7 +9,7 @@
 #include "essais/DossierEssai.h"
 #include "essais/Textes.h"
 #include "school/files/DernieresBasesOuvertes.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 namespace dernieres_bases_ouvertes_test {

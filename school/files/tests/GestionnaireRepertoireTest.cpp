@@ -17,7 +17,7 @@
 #include "foundation/systeme/XMLUtils.h"
 #include "school/files/GestionnaireRepertoire.h"
 #include "school/files/tests/ArchiveBaseEssai.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 namespace gestionnaire_repertoire_test {

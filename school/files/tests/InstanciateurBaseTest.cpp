@@ -13,7 +13,7 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/files/InstanciateurBase.h"
 #include "school/patchers/ListePatcheursNetBaseNebrix.h"
-#include "service/ContexteSerialisationNetBase.h"
+#include "service/base/ContexteSerialisationNetBase.h"
 
 namespace tessaron {
 namespace instanciateur_base_essai {

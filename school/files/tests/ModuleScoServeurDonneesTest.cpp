@@ -22,7 +22,7 @@
 #include "school/files/ListeNetBases.h"
 #include "school/files/tests/BaseAfficheeEssai.h"
 #include "school/interfaces/ServicesCopiesUtilisateurs.h"
-#include "service/TachePlanifiee.h"
+#include "service/application/TachePlanifiee.h"
 
 using namespace tessaron;
 

@@ -49,7 +49,7 @@
 #include "school/queries/RequetesCacheOccupation.h"
 #include "school/queries/RequetesCacheRessourceOccupation.h"
 #include "school/queries/RequetesDomaines.h"
-#include "service/InformationApplicationTessaron.h"
+#include "service/application/InformationApplicationTessaron.h"
 
 namespace tessaron {
 namespace test_net_base_client_serveur_sco {

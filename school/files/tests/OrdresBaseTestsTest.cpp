@@ -17,8 +17,8 @@
 #include "foundation/systeme/MagasinCles.h"
 #include "invocation/Interlocuteur.h"
 #include "school/files/OrdresBaseTests.h"
-#include "service/ListeNetBases.h"
-#include "service/ServiceUtilisateur.h"
+#include "service/base/ListeNetBases.h"
+#include "service/base/ServiceUtilisateur.h"
 
 namespace tessaron {
 namespace ordres_base_tests_test {

@@ -33,7 +33,7 @@
 #include "school/interfaces/ServiceSco_SuiviAbsenceRetard.h"
 #include "school/patchers/ListePatcheursNetBaseNebrix.h"
 #include "school/queries/RequetesPlaces.h"
-#include "service/ResultatOperationTableau.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 namespace patcheurs_vie_scolaire2_essai {

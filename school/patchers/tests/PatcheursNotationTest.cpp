@@ -35,7 +35,7 @@
 #include "school/interfaces/ServiceSco_SousItem.h"
 #include "school/patchers/ListePatcheursNetBaseNebrix.h"
 #include "school/patchers/RequetesNotationPatcheurs.h"
-#include "service/ResultatOperationTableau.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 namespace patcheurs_notation_essai {

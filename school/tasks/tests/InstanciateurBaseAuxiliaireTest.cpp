@@ -26,8 +26,8 @@
 #include "school/files/tests/BaseAuxiliaireEssai.h"
 #include "school/model/TableCP_FichierExterne.h"
 #include "school/tasks/JournalisationOperationAbsence.h"
-#include "service/AbonneurTraitement.h"
-#include "service/LigneDeCommande.h"
+#include "service/application/LigneDeCommande.h"
+#include "service/base/AbonneurTraitement.h"
 
 namespace tessaron {
 namespace instanciateur_base_auxiliaire_test {

@@ -20,7 +20,7 @@
 #include "foundation/systeme/CvFile.h"
 #include "protocol/ModuleServeurDonnees.h"
 #include "school/tasks/JournalisationOperationAbsence.h"
-#include "service/tests/HorlogeTachesEssai.h"
+#include "service/application/tests/HorlogeTachesEssai.h"
 
 namespace tessaron {
 namespace test_journal_operation_absence {

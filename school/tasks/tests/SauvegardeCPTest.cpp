@@ -26,9 +26,9 @@
 #include "foundation/systeme/CvFile.h"
 #include "school/tasks/SauvegardeCP.h"
 #include "school/tasks/ServiceSauvegarde.h"
-#include "service/ApplicationMinAffichageMessage.h"
-#include "service/tests/BaseServiceEssai.h"
-#include "service/tests/HorlogeTachesEssai.h"
+#include "service/application/ApplicationMinAffichageMessage.h"
+#include "service/application/tests/BaseServiceEssai.h"
+#include "service/application/tests/HorlogeTachesEssai.h"
 
 namespace tessaron {
 namespace test_sauvegarde_cp {

@@ -9,15 +9,15 @@
 #include <fstream>
 #include <vector>
 
+#include "essais/DossierEssai.h"
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/objets/DictionnaireExtensions.h"
-#include "essais/DossierEssai.h"
 #include "school/archives/ConstructeurArchive.h"
 #include "school/tasks/ArchivesBase.h"
 #include "school/tasks/ExploitationArchiveServeur.h"
 #include "school/tasks/TacheArchivageCP.h"
-#include "service/ServiceCorva.h"
-#include "service/TraitementDiffere.h"
+#include "service/application/ServiceCorva.h"
+#include "service/application/TraitementDiffere.h"
 
 namespace tessaron {
 namespace test_exploitation_archive {

@@ -19,16 +19,16 @@
 #include "essais/JournalEssai.h"
 #include "essais/MiseEnPageEssai.h"
 #include "essais/SystemeFichiersEssai.h"
+#include "essais/ZipEssai.h"
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/objets/JournauxEvenements.h"
-#include "essais/ZipEssai.h"
 #include "school/tasks/ArchivesBase.h"
 #include "school/tasks/ServiceArchivage.h"
 #include "school/tasks/TacheArchivageCP.h"
-#include "service/tests/BaseServiceEssai.h"
-#include "service/tests/HorlogeTachesEssai.h"
+#include "service/application/tests/BaseServiceEssai.h"
+#include "service/application/tests/HorlogeTachesEssai.h"
 
 namespace tessaron {
 namespace test_archivage_cp {

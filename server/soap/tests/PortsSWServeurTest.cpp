@@ -18,9 +18,9 @@
 #include "foundation/systeme/BoucleMessages.h"
 #include "foundation/systeme/XMLUtils.h"
 #include "server/soap/PortsSWServeur.h"
-#include "service/InfosHebergement.h"
-#include "service/PersistanceParametresApplicatif.h"
-#include "service/TypesSvcMaj.h"
+#include "service/application/PersistanceParametresApplicatif.h"
+#include "service/hosting/InfosHebergement.h"
+#include "service/update/TypesSvcMaj.h"
 #include "web/MoteurSoap.h"
 #include "web/TraitementRequeteSoap.h"
 

@@ -12,7 +12,7 @@
 #include "network/tests/MoteurIcapEssai.h"
 #include "network/tests/ServeurNeutreEssai.h"
 #include "server/soap/SWAdministrationServeur.h"
-#include "service/GestionStatistiquesHebergement.h"
+#include "service/hosting/GestionStatistiquesHebergement.h"
 #include "web/AdministrationSoap.h"
 #include "web/MoteurSoap.h"
 

@@ -34,11 +34,11 @@
 #include "server/ImplServiceInfosFichiersServeur.h"
 #include "server/ImplTachesAutoNebrix.h"
 #include "server/PilotageServeur.h"
-#include "service/ApplicationCommuneCorva.h"
-#include "service/ControleEtatApplication.h"
-#include "service/ListeNetBases.h"
-#include "service/tests/BaseServiceEssai.h"
-#include "service/tests/HorlogeTachesEssai.h"
+#include "service/application/ControleEtatApplication.h"
+#include "service/application/tests/BaseServiceEssai.h"
+#include "service/application/tests/HorlogeTachesEssai.h"
+#include "service/base/ApplicationCommuneCorva.h"
+#include "service/base/ListeNetBases.h"
 
 namespace tessaron {
 namespace test_admin_archivage_sauvegarde {

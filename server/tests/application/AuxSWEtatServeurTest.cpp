@@ -12,7 +12,7 @@
 #include "network/tests/CvServeurEssai.h"
 #include "protocol/EtatModeExclusif.h"
 #include "server/AuxSWEtatServeur.h"
-#include "service/TachePlanifiee.h"
+#include "service/application/TachePlanifiee.h"
 
 namespace tessaron {
 namespace aux_sw_etat_serveur_test {

@@ -22,7 +22,7 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/ServicesCopiesUtilisateurs.h"
 #include "server/CompteurVerrouillageServeur.h"
-#include "service/EvenementChangementModeExclusif.h"
+#include "service/base/EvenementChangementModeExclusif.h"
 
 namespace tessaron {
 namespace compteur_verrouillage_serveur_test {

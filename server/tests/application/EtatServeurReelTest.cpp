@@ -27,9 +27,9 @@
 #include "server/ApplicationServeurKIV.h"
 #include "server/AuxSWEtatServeur.h"
 #include "server/ImplInfosSurveillanceServeurDonnees.h"
-#include "service/InstancesApplication.h"
-#include "service/LigneDeCommande.h"
-#include "service/ServiceCorva.h"
+#include "service/application/InstancesApplication.h"
+#include "service/application/LigneDeCommande.h"
+#include "service/application/ServiceCorva.h"
 
 namespace tessaron {
 namespace etat_serveur_reel_test {

@@ -18,8 +18,8 @@
 #include "foundation/objets/JournauxEvenements.h"
 #include "school/model/tests/MontageJeuParametres.h"
 #include "server/ExportAutoMalVero.h"
-#include "service/NotificationChgtKIV.h"
-#include "service/tests/HorlogeTachesEssai.h"
+#include "service/application/tests/HorlogeTachesEssai.h"
+#include "service/base/NotificationChgtKIV.h"
 
 namespace tessaron {
 namespace test_export_auto_mal_vero {

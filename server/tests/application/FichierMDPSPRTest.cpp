@@ -11,7 +11,7 @@
 #include "foundation/serialisation/InformationApplication.h"
 #include "network/tests/ServeurNeutreEssai.h"
 #include "server/FichierMDPSPR.h"
-#include "service/ParametresServiceWebAdmin.h"
+#include "service/administration/ParametresServiceWebAdmin.h"
 
 namespace tessaron {
 namespace fichier_mdpspr_test {

@@ -21,7 +21,7 @@
 #include "server/GestionBasesAnneesPrecedentes.h"
 #include "server/GestionsFluxFichiers.h"
 #include "server/ServicesFichiersBase.h"
-#include "service/GestionUtilisateurConnecte.h"
+#include "service/base/GestionUtilisateurConnecte.h"
 
 namespace tessaron {
 namespace test_gestions_flux_fichiers {

@@ -21,7 +21,6 @@
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/CvPath.h"
-#include "service/ControleEtatApplication.h"
 #include "school/base/BaseXiSco.h"
 #include "school/model/GestionnaireRepertoires.h"
 #include "school/model/ParametresTachesAuto.h"
@@ -32,9 +31,10 @@
 #include "server/ExportAutoMalVero.h"
 #include "server/ImplTachesAutoNebrix.h"
 #include "server/TacheCompactage.h"
-#include "service/NotificationChgtKIV.h"
-#include "service/tests/BaseServiceEssai.h"
-#include "service/tests/HorlogeTachesEssai.h"
+#include "service/application/ControleEtatApplication.h"
+#include "service/application/tests/BaseServiceEssai.h"
+#include "service/application/tests/HorlogeTachesEssai.h"
+#include "service/base/NotificationChgtKIV.h"
 
 namespace tessaron {
 namespace test_taches_auto_nebrix_serveur {

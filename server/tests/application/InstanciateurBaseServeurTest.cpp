@@ -75,10 +75,10 @@
 #include "server/NotifiantNetBasePourGestionDernieresBasesOuvertes.h"
 #include "server/SessionDeTravailCP.h"
 #include "server/SynchroVoviVevSco.h"
-#include "service/AbonneurTraitement.h"
-#include "service/ApplicationCommuneCorva.h"
-#include "service/ControleEtatApplication.h"
-#include "service/ServiceVoviVev.h"
+#include "service/application/ControleEtatApplication.h"
+#include "service/base/AbonneurTraitement.h"
+#include "service/base/ApplicationCommuneCorva.h"
+#include "service/hosting/ServiceVoviVev.h"
 
 namespace tessaron {
 namespace test_instanciateur_base_serveur {

@@ -7,7 +7,7 @@
 #include "foundation/objets/MetaInfo.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "server/OrdreNotificationChangementKIV.h"
-#include "service/NotificationChgtKIV.h"
+#include "service/base/NotificationChgtKIV.h"
 
 namespace tessaron {
 namespace test_ordre_chgt_kiv {

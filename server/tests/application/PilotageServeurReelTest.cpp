@@ -25,10 +25,10 @@
 #include "school/files/ListeNetBases.h"
 #include "school/model/HorlogeModele.h"
 #include "server/ApplicationServeurKIV.h"
-#include "service/InstancesApplication.h"
-#include "service/LigneDeCommande.h"
-#include "service/ServiceCorva.h"
-#include "service/TraitementDiffere.h"
+#include "service/application/InstancesApplication.h"
+#include "service/application/LigneDeCommande.h"
+#include "service/application/ServiceCorva.h"
+#include "service/application/TraitementDiffere.h"
 
 namespace tessaron {
 namespace test_pilotage_serveur_reel {

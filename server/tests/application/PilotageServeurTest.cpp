@@ -22,7 +22,7 @@
 #include "network/ErreursActivationDesactivationServeur.h"
 #include "school/tasks/ExploitationArchiveServeur.h"
 #include "server/PilotageServeur.h"
-#include "service/ServiceCorva.h"
+#include "service/application/ServiceCorva.h"
 
 namespace tessaron {
 namespace test_pilotage_serveur {

@@ -13,8 +13,8 @@
 #include "foundation/objets/JournauxEvenements.h"
 #include "server/JournauxServeur.h"
 #include "server/RapportErreur.h"
-#include "service/ApplicationCorva.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/ApplicationCorva.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 namespace test_rapport_erreur {

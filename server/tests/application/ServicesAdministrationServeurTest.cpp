@@ -15,8 +15,8 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "invocation/ProxyServiceInvocable.h"
-#include "school/interfaces/ServiceSco_EtablissementBase.h"
 #include "school/interfaces/I_TachesAutoBase.h"
+#include "school/interfaces/ServiceSco_EtablissementBase.h"
 #include "school/model/ParametresAnnee.h"
 #include "school/model/TableSco_EtablissementBase.h"
 #include "server/AdminServeurPublication.h"
@@ -24,8 +24,8 @@
 #include "server/ServiceASParametresTacheAuto.h"
 #include "server/ServicesAdministrationServeur.h"
 #include "server/tests/ServiceASFichierBaseEssai.h"
-#include "service/ExceptionsAdministrationADistance.h"
-#include "service/TachePlanifiee.h"
+#include "service/administration/ExceptionsAdministrationADistance.h"
+#include "service/application/TachePlanifiee.h"
 
 namespace tessaron {
 namespace services_administration_serveur_essai {

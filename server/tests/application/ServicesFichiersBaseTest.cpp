@@ -26,11 +26,11 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/files/GestionBaseDemarrageServeur.h"
 #include "school/interfaces/ServiceSco_FichiersHebergement.h"
-#include "server/ServiceCP_FichierParametreUtilisateur.h"
 #include "server/GestionBasesAnneesPrecedentes.h"
+#include "server/ServiceCP_FichierParametreUtilisateur.h"
 #include "server/ServicesFichiersBase.h"
-#include "service/ApplicationCorva.h"
-#include "service/GestionUtilisateurConnecte.h"
+#include "service/application/ApplicationCorva.h"
+#include "service/base/GestionUtilisateurConnecte.h"
 
 namespace tessaron {
 namespace test_services_fichiers_base {

@@ -21,8 +21,8 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "server/TacheCompactage.h"
-#include "service/ApplicationMinAffichageMessage.h"
-#include "service/tests/HorlogeTachesEssai.h"
+#include "service/application/ApplicationMinAffichageMessage.h"
+#include "service/application/tests/HorlogeTachesEssai.h"
 
 namespace tessaron {
 namespace test_tache_compactage {

@@ -14,7 +14,7 @@
 #include "network/tests/CvServeurEssai.h"
 #include "protocol/ModuleServeurDonnees.h"
 #include "server/TraceurEvenementsTcp.h"
-#include "service/PersistanceParametresApplicatif.h"
+#include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 namespace {

@@ -21,8 +21,8 @@
 #include "network/tests/CvServeurEssai.h"
 #include "server/ImplServiceInfosServeur.h"
 #include "server/UtilisateursConnectes.h"
-#include "service/EvenementChangementModeExclusif.h"
-#include "service/GestionUtilisateurConnecte.h"
+#include "service/base/EvenementChangementModeExclusif.h"
+#include "service/base/GestionUtilisateurConnecte.h"
 
 namespace tessaron {
 namespace utilisateurs_connectes_test {

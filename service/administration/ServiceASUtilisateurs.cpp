@@ -1,0 +1,157 @@
+// The users of the users base as the command-line console administers them.
+#include "service/administration/ServiceASUtilisateurs.h"
+
+#include "foundation/noyau/Format.h"
+#include "foundation/objets/AdminJournal.h"
+#include "invocation/ProxyGeneriqueServiceInvocable.h"
+#include "service/base/ServiceASGestionUtilisateurs.h"
+
+namespace tessaron {
+
+TS_RESOURCESTRING(RS_CreationUtilisateurConsole, u"Création de l'utilisateur %s");
+TS_RESOURCESTRING(RS_MotDePasseUtilisateurConsole, u"Attribution du mot de passe de l'utilisateur %s");
+
+namespace {
+
+// Logins are journalled (they name an account, not a person); passwords never.
+void JournaliserUtilisateurConsole(const UString& AMessage) {
+  if (auto j = GetAdminJournalEvenement()) j->AjouterEvenement(u"HIST", 0, AMessage);
+}
+
+UString LoginEnClair(const UString& ALogin) {
+  const UString LClair = TypeLoginChiffre::DepuisChaine(ALogin).GetEnClair();
+  if (LClair.empty()) throw Exception(Charger(RS_LoginConsoleVide));
+  return LClair;
+}
+
+TypeMotDePasseChiffre MotDePasseNonVide(const UString& AMotDePasse, const UString& ALogin) {
+  const TypeMotDePasseChiffre LMotDePasse = TypeMotDePasseChiffre::DepuisChaine(AMotDePasse);
+  if (LMotDePasse.GetEnClair().empty()) throw Exception(Format(RS_MotDePasseConsoleVide, {ALogin}));
+  return LMotDePasse;
+}
+
+const char16_t* LibelleGenreUtilisateur(TypeGenreUtilisateur AGenre) {
+  switch (AGenre) {
+    case GU_SuperUtilisateur: return u"superviseur";
+    case GU_Invite: return u"invité";
+    default: return u"utilisateur";
+  }
+}
+
+// The console's group: modification, connection from the timetable product.
+uint32_t GroupeUtilisateursConsole(TBaseXiUTI* ABase) {
+  if (const uint32_t g = ABase->Groupes()->GetGroupeParNom(CNomGroupeUtilisateursConsole)) return g;
+  TypeGroupeUtilisateurs g;
+  ABase->Groupes()->ValeursParDefaut(g);
+  g.Nom = CNomGroupeUtilisateursConsole;
+  g.Autorisations = GA_Modif;
+  g.ConnexionAutorisee[GCM_KIV] = true;
+  return ABase->Groupes()->CreerArticle(g);
+}
+
+// Runs AChanger in one transaction of ABase: rolled back when it raises;
+// a commit that cannot save the file raises too.
+template <class F>
+auto EnTransactionUTI(TBaseXiUTI* ABase, F&& AChanger) {
+  IPtr<ITransactionBase> LTransaction = ABase->DebuterTransaction(0);
+  decltype(AChanger()) r;
+  try {
+    r = AChanger();
+  } catch (...) {
+    LTransaction->Rollback();
+    throw;
+  }
+  LTransaction->Commit();
+  return r;
+}
+
+}  // namespace
+
+uint32_t ServeurDonneesCourantUTI(TBaseXiUTI* ABase) {
+  TXiServeurDonnees* t = ABase->ServeursDonnees();
+  if (const uint32_t n = t->GetServeurDonneesUnique()) return n;
+  const std::vector<uint32_t> LNumeros = t->GetNumerosArticles();
+  return LNumeros.size() == 1 ? LNumeros.front() : 0;
+}
+
+void TServiceASUtilisateurs::DeclarerProxies() {
+  RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceASUtilisateurs>(), false,
+                                                         KTousTypesDeClient));
+}
+
+TBaseXiUTI* TServiceASUtilisateurs::Base() const {
+  TBaseXiUTI* LBase = FBase ? FBase : GetBaseUtilisateurs();
+  if (!LBase) throw Exception(Charger(RS_BaseUtilisateursAbsente));
+  return LBase;
+}
+
+std::vector<UString> TServiceASUtilisateurs::ListerUtilisateurs() {
+  TBaseXiUTI* LBase = Base();
+  TXiUtilisateur* u = LBase->Utilisateurs();
+  const uint32_t LServeur = ServeurDonneesCourantUTI(LBase);
+  std::vector<UString> r;
+  for (uint32_t n : u->GetNumerosArticles()) {
+    const TypeUtilisateur* x = u->TrouverArticle(n);
+    if (!x) continue;
+    UString LLogin;
+    if (!x->LoginUtilisateur.TryGetEnClair(LLogin)) LLogin = u"?";
+    TypeGroupeUtilisateurs g;
+    const UString LGroupe = LServeur && LBase->Affectations()->LireGroupeUtilisateur(n, LServeur, g) ? g.Nom : UString();
+    r.push_back(LLogin + u"\t" + LibelleGenreUtilisateur(x->GenreUtilisateur) + u"\t" + LGroupe);
+  }
+  return r;
+}
+
+uint32_t TServiceASUtilisateurs::CreerUtilisateur(const UString& ALogin, const UString& AMotDePasse) {
+  const UString LLogin = LoginEnClair(ALogin);
+  const TypeMotDePasseChiffre LMotDePasse = MotDePasseNonVide(AMotDePasse, LLogin);
+  TBaseXiUTI* LBase = Base();
+  TypeLoginChiffre LCle;
+  LCle.SetEnClair(LLogin);
+  LCle.FModeComparaison = 3;  // the index alone: case and diacritics ignored
+  if (LBase->Utilisateurs()->GetUtilisateurParLogin(LCle))
+    throw Exception(Format(RS_LoginConsoleDejaUtilise, {LLogin}));
+  if (LBase->Utilisateurs()->GetUtilisateurParNomPrenom(LLogin, u""))
+    throw Exception(Format(RS_NomConsoleDejaUtilise, {LLogin}));
+  const uint32_t LNumero = EnTransactionUTI(LBase, [&] {
+    const uint32_t LServeur = ServeurDonneesCourantUTI(LBase);
+    const uint32_t LGroupe = LServeur ? GroupeUtilisateursConsole(LBase) : 0;
+    TypeUtilisateur r;
+    LBase->Utilisateurs()->ValeursParDefaut(r);
+    r.Nom = LLogin;
+    r.LoginUtilisateur = TypeLoginChiffre::DepuisChaine(ALogin);
+    r.MotDePasse = LMotDePasse;
+    const uint32_t n = LBase->Utilisateurs()->CreerArticle(r);
+    if (LServeur) {
+      TypeAffectationUtilisateur f;
+      f.NumeroServeurDonnees = LServeur;
+      f.NumeroUtilisateur = n;
+      f.NumeroGroupeUtilisateurs = LGroupe;
+      LBase->Affectations()->CreerArticle(f);
+    }
+    return n;
+  });
+  JournaliserUtilisateurConsole(Format(RS_CreationUtilisateurConsole, {LLogin}));
+  return LNumero;
+}
+
+void TServiceASUtilisateurs::AffecterMotDePasseUtilisateur(const UString& ALogin, const UString& AMotDePasse) {
+  const UString LLogin = LoginEnClair(ALogin);
+  const TypeMotDePasseChiffre LMotDePasse = MotDePasseNonVide(AMotDePasse, LLogin);
+  TBaseXiUTI* LBase = Base();
+  TXiUtilisateur* u = LBase->Utilisateurs();
+  const uint32_t n = u->GetUtilisateurParLoginEnClair(LLogin);
+  if (!n) throw Exception(Format(RS_LoginConsoleInconnu, {LLogin}));
+  if (n == u->NumeroSuperviseur() || n == u->NumeroInvite())
+    throw Exception(Format(RS_UtilisateurConsoleProtege, {LLogin}));
+  EnTransactionUTI(LBase, [&] {
+    TypeUtilisateur r;
+    u->LireExistant(n, r);
+    r.MotDePasse = LMotDePasse;
+    u->Modifier(n, r);
+    return 0;
+  });
+  JournaliserUtilisateurConsole(Format(RS_MotDePasseUtilisateurConsole, {u->Article(n).LoginUtilisateur.GetEnClair()}));
+}
+
+}  // namespace tessaron

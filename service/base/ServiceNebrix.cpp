@@ -1,0 +1,1 @@
+#include "service/base/ServiceNebrix.h"
