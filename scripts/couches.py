@@ -18,7 +18,17 @@ Includes are read from C++ sources and headers ('#include "..."') and from
 service declarations ('include "..."', 'uses "..."' in .itf files); a header
 generated from a declaration is named after it. The README's layout table
 must hold the same library folders as the file, in any order; it sets no
-rule.
+rule. Two kinds of line say more of a folder:
+  - 'planned folder: used-folder ...': a folder that the next units will
+    create, with what it will use; it may be absent (its row in the
+    README's table says what it will hold), and no existing folder may use
+    it; once it declares a library, 'planned' must go;
+  - 'flat folder: reason': a folder of one-unit-per-table files that may
+    hold more than LIMITE_SOURCES direct sources; any other library folder
+    over that many fails.
+Each library folder's README.md names its units by file name (from the
+folder, its tests/, or the root): every such name, and every file pattern
+with a '*', must stand for files of the tree.
 
   scripts/couches.py [--racine DIR] [--graphe]
 Prints each include, dependency or README row that breaks a rule as
@@ -45,6 +55,10 @@ INCLUSION = re.compile(r'^\s*(?:#\s*include|include|uses)\s+"([^"]+)"')
 DECLARATION = re.compile(r"\b(tessaron_dossier|tessaron_library)\s*\(")
 JETON = re.compile(r'"[^"]*"|[()]|[^\s()"]+')
 MOTS_CLES = ("SOURCES", "DEPENDS", "LIBS", "PRIVATE_LIBS")
+# Direct sources (.h, .cpp, .itf) a library folder holds before it must split.
+LIMITE_SOURCES = 170
+# A unit's file named in a README: `Name.h`, `tests/NameTest.cpp`, `*Prev*.h`.
+NOM_DANS_README = re.compile(r"`([^`\s<>]+\.(?:h|cpp|itf|inl))`")
 
 
 class Invalide(Exception):
@@ -53,18 +67,42 @@ class Invalide(Exception):
 
 # The edges.
 
+class Aretes(dict):
+    """{folder: (line, [used folders])} in the file's order, with its planned
+    folders and its flat folders ({folder: (line, reason)})."""
+
+    def __init__(self):
+        super().__init__()
+        self.prevus = set()
+        self.plats = {}
+
+
 def lire_aretes(racine):
-    """{folder: (line, [used folders])} of the file, in its order."""
+    """The edges of the file (Aretes)."""
     chemin = racine / ARETES
     try:
         texte = chemin.read_text(encoding="utf-8")
     except OSError as e:
         raise Invalide(f"{ARETES}: cannot be read ({e.strerror})") from None
-    aretes = {}
+    aretes = Aretes()
+    plats = []
     for numero, ligne in enumerate(texte.splitlines(), 1):
         ligne = ligne.split("#", 1)[0].strip()
         if not ligne:
             continue
+        genre, _, reste = ligne.partition(" ")
+        if genre == "flat":
+            dossier, deux_points, raison = reste.partition(":")
+            dossier = dossier.strip().rstrip("/")
+            if not deux_points or len(dossier.split()) != 1 or not raison.strip():
+                raise Invalide(f"{ARETES}:{numero}: expected 'flat folder: reason', not '{ligne}'")
+            if dossier in aretes.plats:
+                raise Invalide(f"{ARETES}:{numero}: {dossier} is marked flat twice")
+            aretes.plats[dossier] = (numero, raison.strip())
+            continue
+        prevu = genre == "planned"
+        if prevu:
+            ligne = reste.strip()
         dossier, deux_points, utilises = ligne.partition(":")
         dossier = dossier.strip().rstrip("/")
         if not deux_points or len(dossier.split()) != 1:
@@ -76,12 +114,25 @@ def lire_aretes(racine):
             if liste.count(u) > 1:
                 raise Invalide(f"{ARETES}:{numero}: {dossier} lists {u} twice")
         aretes[dossier] = (numero, liste)
+        if prevu:
+            aretes.prevus.add(dossier)
+    for dossier, (numero, _) in aretes.plats.items():
+        if dossier not in aretes:
+            raise Invalide(f"{ARETES}:{numero}: {dossier} is marked flat but has no entry")
     return aretes
 
 
 def valider(aretes, bibliotheques, racine):
     """Refuses unknown names, entries that are no library, missing libraries and cycles."""
+    prevus = getattr(aretes, "prevus", set())
     for dossier, (numero, liste) in aretes.items():
+        if dossier in prevus:
+            if dossier in bibliotheques:
+                raise Invalide(f"{ARETES}:{numero}: {dossier} declares a library: it is no longer planned")
+            continue
+        for u in liste:
+            if u in prevus:
+                raise Invalide(f"{ARETES}:{numero}: {dossier} uses {u}, which is only planned")
         if not (racine / dossier).is_dir():
             raise Invalide(f"{ARETES}:{numero}: {dossier} is no folder of the tree")
         if dossier not in bibliotheques:
@@ -320,6 +371,56 @@ def verifier_readme(racine, aretes, libs):
     return fautes
 
 
+def sources_directes(racine, dossier):
+    chemin = racine / dossier
+    if not chemin.is_dir():
+        return 0
+    return sum(1 for f in chemin.iterdir() if f.is_file() and f.suffix in EXTENSIONS)
+
+
+def verifier_tailles(racine, aretes):
+    """A library folder over LIMITE_SOURCES direct sources fails unless it is marked flat."""
+    fautes = []
+    plats = getattr(aretes, "plats", {})
+    for dossier, (numero, _) in aretes.items():
+        n = sources_directes(racine, dossier)
+        if n > LIMITE_SOURCES and dossier not in plats:
+            fautes.append(f"{ARETES}:{numero}: {dossier} holds {n} direct sources, over {LIMITE_SOURCES}: "
+                          f"split it by subject, or mark it 'flat {dossier}: reason' if it is a folder of "
+                          f"one-unit-per-table files")
+    return fautes
+
+
+def nom_existe(racine, dossier, nom):
+    """Whether a unit's name in DOSSIER's README stands for files of the tree."""
+    bases = [racine / dossier, racine / dossier / "tests", racine]
+    if "*" in nom:
+        return any(any(b.glob(nom)) for b in bases if b.is_dir())
+    for b in bases:
+        if (b / nom).is_file():
+            return True
+        # A header generated from a service declaration.
+        if nom.endswith(".h") and (b / (nom[:-2] + ".itf")).is_file():
+            return True
+    return False
+
+
+def verifier_noms_readme(racine, aretes):
+    """Each library folder's README names only units that exist."""
+    fautes = []
+    prevus = getattr(aretes, "prevus", set())
+    for dossier in aretes:
+        readme = racine / dossier / "README.md"
+        if dossier in prevus or not readme.is_file():
+            continue
+        for numero, ligne in enumerate(readme.read_text(encoding="utf-8").splitlines(), 1):
+            for nom in NOM_DANS_README.findall(ligne):
+                if not nom_existe(racine, dossier, nom):
+                    fautes.append(f"{dossier}/README.md:{numero}: names {nom}, which is no file of "
+                                  f"{dossier}/ (nor of its tests/) nor a path from the root")
+    return fautes
+
+
 def verifier(racine):
     """(folders in the file's order, failures); raises Invalide when the edges are wrong."""
     aretes = lire_aretes(racine)
@@ -329,6 +430,8 @@ def verifier(racine):
     fautes = verifier_inclusions(racine, dossiers, fermetures(aretes))
     fautes += verifier_cmake(aretes, libs)
     fautes += verifier_readme(racine, aretes, libs)
+    fautes += verifier_tailles(racine, aretes)
+    fautes += verifier_noms_readme(racine, aretes)
     return dossiers, fautes
 
 
@@ -375,7 +478,9 @@ def main():
     if fautes:
         print(f"layering: {len(fautes)} failure(s) against {ARETES}")
         return 1
-    print(f"layering: {len(dossiers)} libraries, includes and dependencies within {ARETES}")
+    prevus = len(lire_aretes(args.racine).prevus)
+    print(f"layering: {len(dossiers) - prevus} libraries ({prevus} more planned), "
+          f"includes and dependencies within {ARETES}")
     return 0
 
 

@@ -175,6 +175,71 @@ class Couches(unittest.TestCase):
                     couches.verifier(racine)
                 self.assertTrue(str(e.exception).startswith(attendu), str(e.exception))
 
+    def test_dossiers_prevus(self):
+        prevu = ARETES + "planned neuf: haut\n"
+        rangees = RANGEES + ["| `neuf/` | (planned) what it will hold |"]
+        # Absent, with its row: accepted, and counted apart.
+        self.assertEqual(self.fautes(aretes=prevu, rangees=rangees), [])
+        # Without its row in the README's table.
+        self.assertEqual(self.fautes(aretes=prevu),
+                         ["README.md:2: neuf/ of scripts/couches.txt has no row in the layout table"])
+        cas = [
+            ("cree", prevu, {"neuf/CMakeLists.txt": "tessaron_dossier(neuf DEPENDS haut_b)\n"},
+             "scripts/couches.txt:7: neuf declares a library: it is no longer planned"),
+            ("utilise", prevu.replace("haut: gauche droite haut/sous", "haut: gauche droite haut/sous neuf")
+             .replace("planned neuf: haut", "planned neuf: bas"), {},
+             "scripts/couches.txt:5: haut uses neuf, which is only planned"),
+        ]
+        for nom, aretes, fichiers, attendu in cas:
+            with self.subTest(nom):
+                racine = self.arbre(aretes=aretes, fichiers=fichiers, rangees=rangees)
+                with self.assertRaises(couches.Invalide) as e:
+                    couches.verifier(racine)
+                self.assertTrue(str(e.exception).startswith(attendu), str(e.exception))
+
+    def test_taille_des_dossiers(self):
+        limite = couches.LIMITE_SOURCES
+        juste = {f"gauche/U{i}.h": "" for i in range(limite)}
+        trop = {**juste, "gauche/Trop.cpp": ""}
+        # Tests and sub-folders do not count.
+        self.assertEqual(self.fautes(fichiers={**juste, "gauche/tests/UTest.cpp": "", "gauche/x/Y.h": ""}), [])
+        fautes = self.fautes(fichiers=trop)
+        self.assertEqual(len(fautes), 1, fautes)
+        self.assertTrue(fautes[0].startswith(
+            f"scripts/couches.txt:3: gauche holds {limite + 1} direct sources, over {limite}"), fautes)
+        self.assertEqual(self.fautes(fichiers=trop, aretes=ARETES + "flat gauche: one unit per table\n"), [])
+        cas = [
+            (ARETES + "flat milieu: x\n", "scripts/couches.txt:7: milieu is marked flat but has no entry"),
+            (ARETES + "flat gauche:\n", "scripts/couches.txt:7: expected 'flat folder: reason'"),
+            (ARETES + "flat gauche: x\nflat gauche: y\n", "scripts/couches.txt:8: gauche is marked flat twice"),
+        ]
+        for aretes, attendu in cas:
+            with self.subTest(attendu):
+                with self.assertRaises(couches.Invalide) as e:
+                    couches.verifier(self.arbre(aretes=aretes))
+                self.assertTrue(str(e.exception).startswith(attendu), str(e.exception))
+
+    def test_noms_des_readme(self):
+        fichiers = {"gauche/G.h": "", "gauche/tests/GTest.cpp": "", "gauche/Service.itf": "",
+                    "bas/B.h": "", "gauche/README.md": None}
+        cas = [
+            # (README text, unit named that is no file, or None)
+            ("`G.h`, `tests/GTest.cpp`, `GTest.cpp`", None),
+            ("`Service.itf` and its header `Service.h`", None),
+            ("`bas/B.h` from the root; `G*.h`; `TableSco_<Table>.h` is a pattern", None),
+            ("`B.h` stands in bas/", "B.h"),
+            ("`Absent*.h`", "Absent*.h"),
+            ("`tests/Absent.cpp`", "tests/Absent.cpp"),
+        ]
+        for texte, absent in cas:
+            with self.subTest(texte):
+                fautes = self.fautes(fichiers={**fichiers, "gauche/README.md": "# gauche\n\n" + texte + "\n"})
+                if absent is None:
+                    self.assertEqual(fautes, [])
+                else:
+                    self.assertEqual(fautes, [f"gauche/README.md:3: names {absent}, which is no file of gauche/ "
+                                              "(nor of its tests/) nor a path from the root"])
+
     def test_statut_du_programme(self):
         cas = [
             # (files, edges, status, standard output or error holds)
