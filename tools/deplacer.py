@@ -13,7 +13,10 @@ blank line is sorted again, as the code keeps them.
 
   tools/deplacer.py [--racine DIR] [--liste FILE] [--essai] [old new ...]
 --liste reads the moves from FILE, one 'old new' a line ('#' starts a
-comment). --essai prints what would change and changes nothing. Exits 1,
+comment). --essai prints what would change and changes nothing.
+--chemins-seulement takes moves already made (the new paths exist) and
+only rewrites the old paths still named in the tree: for files that came
+from elsewhere after the move (a merged branch). Exits 1,
 with one line on standard error, when a source does not exist, a
 destination already does, or two moves share a destination.
 """
@@ -152,6 +155,7 @@ def main():
     parser.add_argument("--racine", default=pathlib.Path(__file__).resolve().parent.parent, type=pathlib.Path)
     parser.add_argument("--liste")
     parser.add_argument("--essai", action="store_true")
+    parser.add_argument("--chemins-seulement", action="store_true")
     parser.add_argument("chemins", nargs="*")
     args = parser.parse_args()
     try:
@@ -162,14 +166,21 @@ def main():
             paires += lire_liste(args.liste)
         if not paires:
             raise Refus("nothing to move")
-        paires = developper(args.racine, paires, fichiers_suivis(args.racine))
+        if args.chemins_seulement:
+            for ancien, nouveau in paires:
+                if not (args.racine / nouveau).exists():
+                    raise Refus(f"{nouveau}: does not exist (moved from {ancien}?)")
+        else:
+            paires = developper(args.racine, paires, fichiers_suivis(args.racine))
         table = table_remplacements(paires)
         changes = reecrire(args.racine, table, args.essai)
-        deplacer(args.racine, paires, args.essai)
+        if not args.chemins_seulement:
+            deplacer(args.racine, paires, args.essai)
     except Refus as e:
         print(f"deplacer: {e}", file=sys.stderr)
         return 1
-    print(f"deplacer: {len(paires)} file(s) moved, {len(changes)} file(s) rewritten")
+    deplaces = 0 if args.chemins_seulement else len(paires)
+    print(f"deplacer: {deplaces} file(s) moved, {len(changes)} file(s) rewritten")
     return 0
 
 

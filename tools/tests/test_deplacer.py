@@ -85,6 +85,20 @@ class Deplacer(unittest.TestCase):
                 self.assertEqual((racine / "haut/U.cpp").read_text(), FICHIERS["haut/U.cpp"])
                 self.assertTrue((racine / "bas/A.h").exists())
 
+    def test_chemins_seulement(self):
+        racine = self.arbre()
+        r = self.lancer(racine, "bas/B.h", "haut/B.h")
+        self.assertEqual(r.returncode, 0, r.stderr)
+        # A file that still names the old path arrives afterwards.
+        (racine / "haut/V.cpp").write_text('#include "bas/B.h"\n')
+        subprocess.run(["git", "-C", str(racine), "add", "haut/V.cpp"], check=True)
+        r = self.lancer(racine, "--chemins-seulement", "bas/B.h", "haut/B.h")
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertEqual((racine / "haut/V.cpp").read_text(), '#include "haut/B.h"\n')
+        r = self.lancer(racine, "--chemins-seulement", "bas/Z.h", "haut/Absent.h")
+        self.assertEqual(r.returncode, 1)
+        self.assertIn("haut/Absent.h: does not exist", r.stderr)
+
     def test_essai(self):
         racine = self.arbre()
         r = self.lancer(racine, "--essai", "bas/A.h", "haut/A.h")
