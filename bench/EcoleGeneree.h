@@ -28,11 +28,11 @@
 #include <vector>
 
 #include "foundation/noyau/FormatDate.h"
-#include "school/model/TableSco_AbsenceRessource.h"
-#include "school/model/TableSco_MotifAbsenceRessource.h"
-#include "school/model/TableSco_RelationCoursSubstitut.h"
-#include "school/model/TableSco_RelationRessourceEleve.h"
-#include "school/model/tests/BaseCoursEssai.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/timetable/TableSco_AbsenceRessource.h"
+#include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
+#include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
+#include "school/model/timetable/tests/BaseCoursEssai.h"
 
 namespace tessaron::banc {
 

@@ -52,16 +52,16 @@
 
 #include "bench/EcoleGenereeSco.h"
 #include "school/engine/UtilitaireSco_PoidsCours.h"
-#include "school/model/ParametresAnnee.h"
-#include "school/model/ParametresCalculateur.h"
-#include "school/model/ParametresGrille.h"
-#include "school/model/ParametresSite.h"
-#include "school/model/TableSco_Alternance.h"
-#include "school/model/TableSco_Calendrier.h"
-#include "school/model/TableSco_PeriodeCalendrier.h"
-#include "school/model/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "school/model/TableSco_RelationAssouplissementMatiereRessource.h"
-#include "school/model/TablesScoConseils.h"
+#include "school/model/grading/TablesScoConseils.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresCalculateur.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/settings/ParametresSite.h"
+#include "school/model/structure/TableSco_Alternance.h"
+#include "school/model/structure/TableSco_Calendrier.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
 
 namespace tessaron::banc {
 

@@ -40,12 +40,12 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
-#include "school/model/TableSco_Entete.h"
-#include "school/model/TableSco_MaquetteReleve.h"
-#include "school/model/TableSco_Niveau.h"
-#include "school/model/TableSco_RelationCours.h"
-#include "school/model/TablesScoAbsences.h"
-#include "school/model/tests/BaseMatieresEssai.h"
+#include "school/model/life/TablesScoAbsences.h"
+#include "school/model/settings/TableSco_Entete.h"
+#include "school/model/structure/TableSco_MaquetteReleve.h"
+#include "school/model/structure/TableSco_Niveau.h"
+#include "school/model/timetable/TableSco_RelationCours.h"
+#include "school/model/timetable/tests/BaseMatieresEssai.h"
 
 namespace tessaron::banc {
 

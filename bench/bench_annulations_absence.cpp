@@ -17,8 +17,8 @@
 #include "database/ServiceBaseXi.h"
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
 #include "school/interfaces/ServiceSco_AnnulationCours.h"
-#include "school/model/TableSco_AbsenceRessource.h"
-#include "school/model/TableSco_MotifAbsenceRessource.h"
+#include "school/model/timetable/TableSco_AbsenceRessource.h"
+#include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
 #include "school/queries/RequetesPlaces.h"
 
 namespace tessaron {

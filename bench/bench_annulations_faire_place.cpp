@@ -19,7 +19,7 @@
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
 #include "school/engine/AnalyseurSuperposition.h"
 #include "school/interfaces/ServiceSco_AnnulationCoursDirect.h"
-#include "school/model/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
 
 namespace tessaron {
 namespace banc_annulations_faire_place {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "school/model/tests/BaseGroupesSallesEssai.h"
+#include "school/model/life/tests/BaseGroupesSallesEssai.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

@@ -9,8 +9,8 @@
 #include <random>
 #include <vector>
 
-#include "school/model/AssociationCardinalEnsembleCardinal.h"
-#include "school/model/AssociationCardinalSet.h"
+#include "school/model/core/AssociationCardinalEnsembleCardinal.h"
+#include "school/model/core/AssociationCardinalSet.h"
 
 namespace tessaron {
 namespace banc_associations_ensembles {

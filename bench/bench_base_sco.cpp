@@ -31,7 +31,7 @@
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/model/TableSco_Civilite.h"
+#include "school/model/people/TableSco_Civilite.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

@@ -25,9 +25,9 @@
 #include "school/interfaces/ServiceSco_ParametresConfiguration.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
 #include "school/interfaces/ServiceSco_SubstitutDirect.h"
-#include "school/model/HorlogeModele.h"
-#include "school/model/ParametresConfiguration.h"
-#include "school/model/TableSco_Professeur.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/HorlogeModele.h"
+#include "school/model/settings/ParametresConfiguration.h"
 
 namespace tessaron {
 namespace banc_cours_complexe {

@@ -15,7 +15,7 @@
 #include "school/courses/ImplServiceSco_ModificationRessource.h"
 #include "school/courses/ImplServiceSco_RelationsCours.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
-#include "school/model/HorlogeModele.h"
+#include "school/model/settings/HorlogeModele.h"
 
 namespace tessaron {
 namespace banc_cours_local {

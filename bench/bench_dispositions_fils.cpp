@@ -20,7 +20,7 @@
 #include "school/engine/FabriqueJeuDeContraintes.h"
 #include "school/engine/JeuDeContraintesCours.h"
 #include "school/engine/ValeursPlaces.h"
-#include "school/model/ParametresGrille.h"
+#include "school/model/settings/ParametresGrille.h"
 
 namespace tessaron {
 namespace banc_dispositions_fils {

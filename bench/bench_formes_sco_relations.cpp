@@ -14,8 +14,8 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "school/forms/tests/FormesScoEssai.h"
 #include "school/forms/timetable/FormesScoRelations.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_Salle.h"
+#include "school/model/structure/TableSco_Salle.h"
+#include "school/model/timetable/TableSco_Cours.h"
 
 namespace tessaron {
 namespace banc_formes_sco_relations {

@@ -37,7 +37,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/model/TableSco_Civilite.h"
+#include "school/model/people/TableSco_Civilite.h"
 
 namespace tessaron {
 namespace banc_grande_base {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/noyau/FormatDate.h"
-#include "school/model/ParametresGrille.h"
+#include "school/model/settings/ParametresGrille.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

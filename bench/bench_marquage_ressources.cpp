@@ -15,7 +15,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/courses/ImplServiceSco_ModificationRessource.h"
-#include "school/model/HorlogeModele.h"
+#include "school/model/settings/HorlogeModele.h"
 
 namespace tessaron {
 namespace banc_marquage_ressources {

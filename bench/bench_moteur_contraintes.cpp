@@ -38,7 +38,7 @@
 #include "school/engine/JeuDeContraintesCours.h"
 #include "school/engine/ValeursPlaces.h"
 #include "school/engine/ValeursPlacesAssouplies.h"
-#include "school/model/TableSco_ContrainteMatiereClasse.h"
+#include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
 
 namespace tessaron::banc::bench_moteur {
 

@@ -46,7 +46,7 @@
 #include "school/engine/FabriqueJeuDeContraintes.h"
 #include "school/engine/JeuDeContraintesCours.h"
 #include "school/engine/ValeursPlaces.h"
-#include "school/model/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_Cours.h"
 
 namespace tessaron::banc::bench_moteur_mesures {
 

@@ -33,8 +33,8 @@
 #include "school/engine/InfosPermutables.h"
 #include "school/engine/JeuDeContraintesCours.h"
 #include "school/engine/TransfertCours.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 
 namespace tessaron::banc::bench_moteur {
 

@@ -9,9 +9,9 @@
 
 #include "bench/BancMoteurViolations.h"
 #include "school/base/BaseXiSco.h"
-#include "school/model/TableSco_RelationViolationCours.h"
-#include "school/model/TableSco_Violation.h"
-#include "school/model/Type_IdentiteViolation.h"
+#include "school/model/timetable/TableSco_RelationViolationCours.h"
+#include "school/model/timetable/TableSco_Violation.h"
+#include "school/model/timetable/Type_IdentiteViolation.h"
 
 namespace tessaron::banc::bench_moteur {
 

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "school/model/OptionsNebrix.h"
+#include "school/model/settings/OptionsNebrix.h"
 #include "school/queries/CachePartiesLiees.h"
 #include "school/queries/tests/BaseElevesEssai.h"
 

@@ -22,8 +22,8 @@
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
 #include "school/engine/AnalyseurSuperposition.h"
 #include "school/interfaces/ServiceSco_Cours.h"
-#include "school/model/HorlogeModele.h"
-#include "school/model/ParametresGrille.h"
+#include "school/model/settings/HorlogeModele.h"
+#include "school/model/settings/ParametresGrille.h"
 
 namespace tessaron {
 namespace banc_placement {

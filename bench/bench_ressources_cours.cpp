@@ -24,8 +24,8 @@
 #include "school/interfaces/ServiceSco_Cours.h"
 #include "school/interfaces/ServiceSco_CoursHistorique.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
-#include "school/model/HorlogeModele.h"
-#include "school/model/TableSco_Professeur.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/HorlogeModele.h"
 
 namespace tessaron {
 namespace banc_ressources_cours {

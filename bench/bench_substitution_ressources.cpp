@@ -21,9 +21,9 @@
 #include "school/courses/ImplServiceSco_RessourceCoursDirect.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
 #include "school/interfaces/ServiceSco_Cours.h"
-#include "school/model/HorlogeModele.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
-#include "school/model/Type_SubstitutionRessources.h"
+#include "school/model/settings/HorlogeModele.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/Type_SubstitutionRessources.h"
 
 namespace tessaron {
 namespace banc_substitution_ressources {

@@ -15,7 +15,7 @@
 
 #include "bench/PassesAnnulees.h"
 #include "school/courses/tests/BaseSubstitutsEssai.h"
-#include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 
 namespace tessaron {
 namespace banc_substituts {

@@ -12,7 +12,7 @@
 #include <random>
 #include <vector>
 
-#include "school/model/TableSco_Violation.h"
+#include "school/model/timetable/TableSco_Violation.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

@@ -21,7 +21,7 @@
 
 #include "bench/EcoleGenereeSco.h"
 #include "bench/EcritureBaseEcole.h"
-#include "school/model/TableSco_Civilite.h"
+#include "school/model/people/TableSco_Civilite.h"
 
 namespace tessaron {
 namespace {

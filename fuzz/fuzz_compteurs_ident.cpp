@@ -9,7 +9,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "school/model/ParametresTulvanex.h"
+#include "school/model/settings/ParametresTulvanex.h"
 
 using namespace tessaron;
 

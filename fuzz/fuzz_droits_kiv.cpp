@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "school/model/ConvertisseurDroitProfDeKIV.h"
-#include "school/model/DroitsKIV.h"
-#include "school/model/ImplInitialisationDroitBUDeSCO.h"
+#include "school/model/people/ConvertisseurDroitProfDeKIV.h"
+#include "school/model/people/DroitsKIV.h"
+#include "school/model/people/ImplInitialisationDroitBUDeSCO.h"
 
 using namespace tessaron;
 

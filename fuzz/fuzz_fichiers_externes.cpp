@@ -20,7 +20,7 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/ServiceFichierExterne.h"
 #include "school/base/tests/ConfigurationFichierExterneEssai.h"
-#include "school/model/TableCP_FichierExterne.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
 
 using namespace tessaron;
 namespace fs = std::filesystem;

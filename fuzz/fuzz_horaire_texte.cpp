@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "school/model/TableSco_LibelleHoraire.h"
+#include "school/model/structure/TableSco_LibelleHoraire.h"
 
 using namespace tessaron;
 

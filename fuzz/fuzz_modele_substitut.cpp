@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
-#include "school/model/TableSco_AnnulationCours.h"
-#include "school/model/TableSco_PrecisionDroit.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_PrecisionDroit.h"
 
 using namespace tessaron;
 

@@ -10,11 +10,11 @@
 #include <initializer_list>
 
 #include "database/BaseXi.h"
-#include "school/model/TableSco_Classe.h"
-#include "school/model/TableSco_EtiquetteCours.h"
-#include "school/model/TableSco_Matiere.h"
-#include "school/model/TableSco_MetaMatiere.h"
-#include "school/model/TableSco_Niveau.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_MetaMatiere.h"
+#include "school/model/structure/TableSco_Niveau.h"
+#include "school/model/timetable/TableSco_EtiquetteCours.h"
 
 using namespace tessaron;
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "school/courses/tests/BaseParenteEssai.h"
-#include "school/model/Type_SubstitutionRessources.h"
+#include "school/model/timetable/Type_SubstitutionRessources.h"
 
 using namespace tessaron;
 

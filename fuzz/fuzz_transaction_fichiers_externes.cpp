@@ -19,7 +19,7 @@
 #include "school/base/ConfigurationFichierExterne.h"
 #include "school/files/FichiersExternesServeur.h"
 #include "school/files/GestionnaireRepertoire.h"
-#include "school/model/TableCP_FichierExterne.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
 
 using namespace tessaron;
 

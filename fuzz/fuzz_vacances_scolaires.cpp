@@ -14,7 +14,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
-#include "school/model/VacancesScolaires.h"
+#include "school/model/settings/VacancesScolaires.h"
 
 using namespace tessaron;
 

@@ -13,7 +13,7 @@
 #include "school/base/TachesAutoNebrix.h"
 #include "school/files/FluxNetBaseServices.h"
 #include "school/files/ListeNetBases.h"
-#include "school/model/GestionnaireRepertoires.h"
+#include "school/model/settings/GestionnaireRepertoires.h"
 #include "school/tasks/SauvegardeCP.h"
 #include "school/tasks/ServiceArchivage.h"
 #include "school/tasks/ServiceSauvegarde.h"

@@ -15,7 +15,7 @@
 #include "network/I_Serveur.h"
 #include "protocol/EtatModeExclusif.h"
 #include "school/files/ListeNetBases.h"
-#include "school/model/GestionnaireRepertoires.h"
+#include "school/model/settings/GestionnaireRepertoires.h"
 #include "service/application/TachePlanifiee.h"
 
 namespace tessaron {

@@ -9,7 +9,7 @@
 #include "school/files/AuxSWGestionFichierBaseCustomSco.h"
 #include "school/files/GestionBaseDemarrageServeur.h"
 #include "school/files/ModuleScoServeurDonnees.h"
-#include "school/model/GestionnaireRepertoires.h"
+#include "school/model/settings/GestionnaireRepertoires.h"
 #include "server/AdminServeurPublication.h"
 #include "server/ApplicationServeurKIV.h"
 #include "server/FichierMDPSPR.h"

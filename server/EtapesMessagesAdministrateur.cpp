@@ -8,7 +8,7 @@
 #include "network/EvenementsClientServeur.h"
 #include "school/base/ModeleSauvegardeArchivage.h"
 #include "school/files/GestionnaireRepertoire.h"
-#include "school/model/GestionnaireRepertoires.h"
+#include "school/model/settings/GestionnaireRepertoires.h"
 #include "server/ApplicationServeurKIV.h"
 #include "service/application/ControleEtatApplication.h"
 #include "service/application/MessagesAEnvoyer.h"

@@ -5,10 +5,10 @@
 // information service and the iCalendar settings service (Demarrer 20).
 #include "invocation/Interlocuteur.h"
 #include "network/CvServeur.h"
-#include "school/model/ConvertisseurDroitProfDeKIV.h"
-#include "school/model/ImplInitialisationDroitBUDeSCO.h"
-#include "server/ApplicationServeurKIV.h"
 #include "school/files/InstanciateurBaseAuxiliaire.h"
+#include "school/model/people/ConvertisseurDroitProfDeKIV.h"
+#include "school/model/people/ImplInitialisationDroitBUDeSCO.h"
+#include "server/ApplicationServeurKIV.h"
 #include "server/ImplServiceInfosFichiersServeur.h"
 #include "server/ImplServiceInfosServeur.h"
 #include "server/ServicesAdministrationServeur.h"

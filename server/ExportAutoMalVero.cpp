@@ -11,7 +11,7 @@
 #include "foundation/systeme/CvDirectory.h"
 #include "network/I_Serveur.h"
 #include "school/base/BaseXiSco.h"
-#include "school/model/TableSco_EtablissementBase.h"
+#include "school/model/structure/TableSco_EtablissementBase.h"
 #include "service/application/ApplicationCorva.h"
 #include "service/base/NotificationChgtKIV.h"
 

@@ -17,7 +17,7 @@
 #include <span>
 #include <vector>
 
-#include "school/model/ParametresTachesAuto.h"
+#include "school/model/settings/ParametresTachesAuto.h"
 #include "service/application/Sauvegarde.h"
 
 namespace tessaron {

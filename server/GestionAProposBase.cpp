@@ -16,7 +16,7 @@
 #include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/files/ListeNetBases.h"
-#include "school/model/ParametresConfiguration.h"
+#include "school/model/settings/ParametresConfiguration.h"
 #include "server/IntfCommentaireBase.h"
 
 namespace tessaron {

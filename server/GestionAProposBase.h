@@ -16,7 +16,7 @@
 #include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/serialisation/Resultat.h"
 #include "foundation/serialisation/TypeVersion.h"
-#include "school/model/TableSco_InformationBase.h"
+#include "school/model/settings/TableSco_InformationBase.h"
 
 namespace tessaron {
 

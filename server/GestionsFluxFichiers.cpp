@@ -23,7 +23,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/files/FluxNetBaseFichiers.h"
 #include "school/files/ListeNetBases.h"
-#include "school/model/ParametresPropriete.h"
+#include "school/model/settings/ParametresPropriete.h"
 #include "server/GestionBasesAnneesPrecedentes.h"
 #include "server/ImplServiceInfosFichiersServeur.h"
 #include "server/ServicesFichiersBase.h"

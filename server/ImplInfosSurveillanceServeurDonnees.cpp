@@ -16,7 +16,7 @@
 #include "protocol/EtatModeExclusif.h"
 #include "protocol/TransfertFlux.h"
 #include "school/files/ListeNetBases.h"
-#include "school/model/GestionnaireRepertoires.h"
+#include "school/model/settings/GestionnaireRepertoires.h"
 #include "server/CvMemory.h"
 #include "server/RapportErreur.h"
 

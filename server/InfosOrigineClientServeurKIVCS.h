@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "foundation/objets/ObjetInterfacable.h"
-#include "school/model/ParametresTulvanex.h"
+#include "school/model/settings/ParametresTulvanex.h"
 
 namespace tessaron {
 

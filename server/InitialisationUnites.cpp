@@ -17,8 +17,8 @@
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/Traduction.h"
 #include "school/engine/ViolationsPotentielles.h"
-#include "school/model/OptionsNebrix.h"
-#include "school/model/Type_Diagnostic.h"
+#include "school/model/settings/OptionsNebrix.h"
+#include "school/model/timetable/Type_Diagnostic.h"
 #include "service/application/LigneDeCommande.h"
 
 namespace tessaron {

@@ -20,7 +20,7 @@
 #include "school/files/GestionnaireResultatVerrouillageFichier.h"
 #include "school/files/NetBaseClientServeurSco.h"
 #include "school/files/NetBaseSco.h"
-#include "school/model/TableCP_FichierExterne.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
 #include "school/tasks/JournalisationOperationAbsence.h"
 #include "server/CompteurVerrouillageServeur.h"
 #include "server/ControleEmplacementBase.h"

@@ -22,9 +22,9 @@
 #include "school/files/CatalogueFichiersBase.h"
 #include "school/files/GestionnaireNetBaseAffichee.h"
 #include "school/files/ListeNetBases.h"
-#include "school/model/GestionnaireRepertoires.h"
-#include "school/model/ParametresAnnee.h"
-#include "school/model/ParametresGrille.h"
+#include "school/model/settings/GestionnaireRepertoires.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
 #include "server/ServicesFichiersBase.h"
 #include "web/MoteurSoap.h"
 

@@ -26,7 +26,7 @@
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/serialisation/TypeVersion.h"
 #include "school/archives/ConstructeurArchive.h"
-#include "school/model/GestionnaireRepertoires.h"
+#include "school/model/settings/GestionnaireRepertoires.h"
 
 namespace tessaron {
 

@@ -13,7 +13,7 @@
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/model/ParametresAnnee.h"
+#include "school/model/settings/ParametresAnnee.h"
 #include "service/base/ServiceASGestionUtilisateurs.h"
 #include "service/base/ServiceUtilisateur.h"
 #include "service/hosting/ServiceVoviVev.h"

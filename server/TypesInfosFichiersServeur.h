@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "foundation/serialisation/InfoType.h"
-#include "school/model/ParametresGrille.h"
+#include "school/model/settings/ParametresGrille.h"
 #include "valeurs/Duree.h"
 
 namespace tessaron {

@@ -9,8 +9,8 @@
 #include "foundation/serialisation/InfoType.h"
 #include "network/ContextesActivation.h"
 #include "school/archives/Hebergement.h"
-#include "school/model/ParametresTachesAuto.h"
-#include "school/model/Type_ExportationSocleEnt.h"
+#include "school/model/settings/ParametresTachesAuto.h"
+#include "school/model/structure/Type_ExportationSocleEnt.h"
 
 namespace tessaron {
 

@@ -27,7 +27,7 @@ import re
 import subprocess
 import sys
 
-TEXTES = (".h", ".cpp", ".itf", ".txt", ".md", ".py", ".sh", ".cmake", ".hxx", ".json", ".xml", ".yml")
+TEXTES = (".h", ".cpp", ".inl", ".itf", ".txt", ".md", ".py", ".sh", ".cmake", ".hxx", ".json", ".xml", ".yml")
 INCLUSION = re.compile(r'^\s*#\s*include\s+"[^"]+"')
 
 
@@ -116,7 +116,7 @@ def reecrire(racine, table, essai):
         nouveau = expression.sub(lambda m: table[m.group(1)], texte)
         if nouveau == texte:
             continue
-        if relatif.endswith((".h", ".cpp")):
+        if relatif.endswith((".h", ".cpp", ".inl")):
             nouveau = trier_inclusions(nouveau)
         changes.append(relatif)
         if not essai:

@@ -26,7 +26,7 @@
 #include "network/ClientProtocole.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/files/tests/NetBaseScoEssai.h"
-#include "school/model/TableSco_Civilite.h"
+#include "school/model/people/TableSco_Civilite.h"
 
 namespace tessaron {
 namespace grande_base {

@@ -15,7 +15,7 @@
 #include <span>
 
 #include "foundation/noyau/Listes.h"
-#include "school/model/Type_ForcagesSuppression.h"
+#include "school/model/core/Type_ForcagesSuppression.h"
 
 namespace tessaron {
 

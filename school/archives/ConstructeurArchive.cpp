@@ -5,11 +5,11 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/serialisation/InformationApplication.h"
-#include "foundation/systeme/CvPatience.h"
 #include "foundation/systeme/CvPath.h"
+#include "foundation/systeme/CvPatience.h"
 #include "school/archives/CompresseurArchive.h"
 #include "school/base/BaseXiSco.h"
-#include "school/model/ParametresPropriete.h"
+#include "school/model/settings/ParametresPropriete.h"
 
 namespace tessaron {
 

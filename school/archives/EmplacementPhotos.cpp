@@ -13,7 +13,7 @@
 #include "school/base/ConfigurationFichierExterne.h"
 #include "school/base/ConvertisseurPhotos.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/model/TableCP_FichierExterne.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
 
 namespace tessaron {
 

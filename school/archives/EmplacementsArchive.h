@@ -19,7 +19,7 @@
 #include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/serialisation/InfoType.h"
 #include "school/archives/TypesArchives.h"
-#include "school/model/Type_GenreEvenementVS.h"
+#include "school/model/life/Type_GenreEvenementVS.h"
 
 namespace tessaron {
 

@@ -18,7 +18,7 @@
 #include "school/interfaces/ServiceSco_Groupe.h"
 #include "school/interfaces/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/ServiceSco_Partition.h"
-#include "school/model/OptionsNebrix.h"
+#include "school/model/settings/OptionsNebrix.h"
 #include "school/queries/RequetesEleve.h"
 #include "school/queries/RequetesPetites.h"
 #include "service/base/ResultatOperationTableau.h"

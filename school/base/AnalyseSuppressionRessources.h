@@ -16,7 +16,7 @@
 #include <span>
 
 #include "foundation/noyau/Ensembles.h"
-#include "school/model/Type_ForcagesSuppression.h"
+#include "school/model/core/Type_ForcagesSuppression.h"
 #include "valeurs/GenreRessource.h"
 
 namespace tessaron {

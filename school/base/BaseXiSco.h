@@ -16,7 +16,7 @@
 #include "database/BaseXi.h"
 #include "school/base/RequetesBaseSco.h"
 #include "school/base/TablesBaseSco.h"
-#include "school/model/DateEffet.h"
+#include "school/model/settings/DateEffet.h"
 #include "valeurs/GenreRessource.h"
 #include "valeurs/Type_RessourceEx.h"
 

@@ -13,7 +13,7 @@
 #include "foundation/systeme/XMLUtils.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/model/HorlogeModele.h"
+#include "school/model/settings/HorlogeModele.h"
 
 namespace tessaron {
 

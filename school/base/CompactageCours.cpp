@@ -10,11 +10,11 @@
 #include "school/interfaces/ServiceSco_Cours.h"
 #include "school/interfaces/ServiceSco_CoursLocal.h"
 #include "school/interfaces/ServiceSco_SubstitutDirect.h"
-#include "school/model/ParametresAnnee.h"
-#include "school/model/ParametresGrille.h"
-#include "school/model/TableSco_Alternance.h"
-#include "school/model/TableSco_Matiere.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Alternance.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/RequetesAlternance.h"
 
 namespace tessaron {

@@ -18,9 +18,9 @@
 
 #include "foundation/objets/ObjetInterfacable.h"
 #include "school/interfaces/ServiceSco_CoursTypes.h"
-#include "school/model/ResultatPlacement.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/ResultatPlacement.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron {

@@ -10,9 +10,9 @@
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/DossiersConnus.h"
 #include "school/base/BaseXiSco.h"
-#include "school/model/GestionnaireRepertoires.h"
-#include "school/model/ParametresPropriete.h"
-#include "school/model/Type_GestionFichiersExternes.h"
+#include "school/model/settings/GestionnaireRepertoires.h"
+#include "school/model/settings/ParametresPropriete.h"
+#include "school/model/settings/Type_GestionFichiersExternes.h"
 #include "service/application/ContexteExecution.h"
 
 namespace tessaron {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "foundation/objets/ObjetInterfacable.h"
-#include "school/model/I_ConfigurationFichierExterne.h"
+#include "school/model/settings/I_ConfigurationFichierExterne.h"
 
 namespace tessaron {
 

@@ -18,7 +18,7 @@
 #include "school/interfaces/ServiceSco_ParametresConfiguration.h"
 #include "school/interfaces/ServiceSco_RelationExamenScolaireMetaMatiere.h"
 #include "school/interfaces/ServiceSco_SousItem.h"
-#include "school/model/HorlogeModele.h"
+#include "school/model/settings/HorlogeModele.h"
 #include "school/queries/RequetesPlaces.h"
 
 namespace tessaron {

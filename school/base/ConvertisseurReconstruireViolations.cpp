@@ -1,8 +1,8 @@
 #include "school/base/ConvertisseurReconstruireViolations.h"
 
 #include "school/base/BaseXiSco.h"
-#include "school/model/ParametresCalculateur.h"
-#include "school/model/TableSco_Violation.h"
+#include "school/model/settings/ParametresCalculateur.h"
+#include "school/model/timetable/TableSco_Violation.h"
 
 namespace tessaron {
 

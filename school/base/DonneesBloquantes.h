@@ -11,7 +11,7 @@
 #include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/serialisation/Resultat.h"
-#include "school/model/Type_ForcagesSuppression.h"
+#include "school/model/core/Type_ForcagesSuppression.h"
 
 namespace tessaron {
 

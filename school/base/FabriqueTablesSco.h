@@ -10,7 +10,7 @@
 
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/model/Type_CibleAvecVide.h"
+#include "school/model/core/Type_CibleAvecVide.h"
 
 namespace tessaron {
 

@@ -10,8 +10,8 @@
 
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/ObjetInterfacable.h"
-#include "school/model/ParametresArchivage.h"
-#include "school/model/ParametresSauvegarde.h"
+#include "school/model/settings/ParametresArchivage.h"
+#include "school/model/settings/ParametresSauvegarde.h"
 
 namespace tessaron {
 

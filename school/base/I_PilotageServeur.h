@@ -7,7 +7,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/ObjetInterfacable.h"
 #include "school/base/TachesAutoNebrix.h"
-#include "school/model/ParametresGrille.h"
+#include "school/model/settings/ParametresGrille.h"
 
 namespace tessaron {
 

@@ -25,9 +25,9 @@
 
 #include "foundation/serialisation/Resultat.h"
 #include "school/interfaces/ServiceSco_CoursLocal.h"
-#include "school/model/DateEffet.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/settings/DateEffet.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "service/base/ServiceNebrix.h"
 #include "valeurs/Domaine.h"
 

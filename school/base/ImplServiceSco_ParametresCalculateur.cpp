@@ -2,7 +2,7 @@
 
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
-#include "school/model/ParametresCalculateur.h"
+#include "school/model/settings/ParametresCalculateur.h"
 
 namespace tessaron {
 

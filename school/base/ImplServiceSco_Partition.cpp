@@ -2,8 +2,8 @@
 
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
-#include "school/model/TableSco_Classe.h"
-#include "school/model/TableSco_Partition.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Partition.h"
 #include "service/base/SerialisateurArticle.h"
 #include "service/base/SerialisateurNumeroArticle.h"
 

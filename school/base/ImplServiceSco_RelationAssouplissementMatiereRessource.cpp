@@ -2,7 +2,7 @@
 
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
-#include "school/model/TableSco_RelationAssouplissementMatiereRessource.h"
+#include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
 #include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {

@@ -6,7 +6,7 @@
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/OutilsChaine.h"
 #include "foundation/objets/DictionnaireExtensions.h"
-#include "school/model/GestionnaireRepertoires.h"
+#include "school/model/settings/GestionnaireRepertoires.h"
 #include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {

@@ -28,9 +28,9 @@
 #include "school/interfaces/ServiceSco_RelationOrientationNiveau.h"
 #include "school/interfaces/ServiceSco_RelationSpecialiteOption.h"
 #include "school/interfaces/ServiceSco_Specialite.h"
-#include "school/model/TableSco_Niveau.h"
-#include "school/model/TablesScoExamens.h"
-#include "school/model/TablesScoOrientation.h"
+#include "school/model/grading/TablesScoExamens.h"
+#include "school/model/life/TablesScoOrientation.h"
+#include "school/model/structure/TableSco_Niveau.h"
 
 namespace tessaron {
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "foundation/serialisation/Serialisation.h"
-#include "school/model/ParametresGrille.h"
+#include "school/model/settings/ParametresGrille.h"
 
 namespace tessaron {
 

@@ -21,7 +21,7 @@
 #include "school/base/ConvertisseursParametresAnciens.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/interfaces/ServiceSco_Signature.h"
-#include "school/model/HorlogeModele.h"
+#include "school/model/settings/HorlogeModele.h"
 
 namespace tessaron {
 

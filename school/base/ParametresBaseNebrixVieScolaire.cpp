@@ -6,7 +6,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/ConvertisseursParametresAnciens.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/model/OptionsNebrix.h"
+#include "school/model/settings/OptionsNebrix.h"
 
 namespace tessaron {
 

@@ -2,12 +2,12 @@
 // that a person's field holds for each kind of login, and the password of
 // that login.
 #include "school/base/RequetesMinimales.h"
-#include "school/model/TableSco_Eleve.h"
-#include "school/model/TableSco_InspecteurPedagogique.h"
-#include "school/model/TableSco_Professeur.h"
-#include "school/model/TablesScoAuthentifiants.h"
-#include "school/model/TablesScoPersonnels.h"
-#include "school/model/TablesScoStages.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TablesScoStages.h"
+#include "school/model/people/TableSco_InspecteurPedagogique.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/people/TablesScoAuthentifiants.h"
+#include "school/model/people/TablesScoPersonnels.h"
 
 namespace tessaron {
 

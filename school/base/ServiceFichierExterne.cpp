@@ -21,7 +21,7 @@
 #include "foundation/systeme/CvPath.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/ProxyServiceLocal.h"
-#include "school/model/TableCP_FichierExterne.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
 #include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {

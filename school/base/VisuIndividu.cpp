@@ -8,7 +8,7 @@
 #include "foundation/systeme/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/RequetesMinimales.h"
-#include "school/model/TableSco_Eleve.h"
+#include "school/model/life/TableSco_Eleve.h"
 #include "school/queries/RequetesVisuPersonnel.h"
 
 namespace tessaron {

@@ -16,9 +16,9 @@
 #include "school/interfaces/ServiceSco_PlacementCoursDirect.h"
 #include "school/interfaces/ServiceSco_RessourceCoursDirect.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_PeriodeCalendrier.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/RequetesAlternance.h"
 #include "school/queries/RequetesSubstituts.h"
 

@@ -13,9 +13,9 @@
 #include "school/interfaces/ServiceSco_CoursDirect.h"
 #include "school/interfaces/ServiceSco_CoursLocal.h"
 #include "school/interfaces/ServiceSco_PrioriteRessourceGroupeDeSalles.h"
-#include "school/model/ParametresAnnee.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
-#include "school/model/Type_SubstitutionRessources.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/Type_SubstitutionRessources.h"
 #include "school/queries/RequetesAlternance.h"
 #include "school/queries/RequetesCacheRessourceOccupation.h"
 

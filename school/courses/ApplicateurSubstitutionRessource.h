@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "foundation/serialisation/Resultat.h"
-#include "school/model/DateEffet.h"
-#include "school/model/TableSco_Cours.h"
+#include "school/model/settings/DateEffet.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/GenreRessource.h"
 #include "valeurs/VecteurSemaine.h"

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "school/courses/ImplServiceSco_RessourceCoursDirect.h"
-#include "school/model/TableSco_SaisiePrecision.h"
+#include "school/model/timetable/TableSco_SaisiePrecision.h"
 
 namespace tessaron {
 

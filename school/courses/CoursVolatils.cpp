@@ -18,12 +18,12 @@
 #include "school/engine/ValeursPlaces.h"
 #include "school/interfaces/ServiceSco_Cours.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
-#include "school/model/OptionsNebrix.h"
-#include "school/model/ParametresAnnee.h"
-#include "school/model/ParametresGrille.h"
-#include "school/model/TableSco_Professeur.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
-#include "school/model/TableSco_Salle.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/OptionsNebrix.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Salle.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/RequetesCoursDeRessource.h"
 
 namespace tessaron {

@@ -15,8 +15,8 @@
 #include "school/courses/PoseCours.h"
 #include "school/engine/QuantitesViolation.h"
 #include "school/interfaces/ServiceSco_CoursTypes.h"
-#include "school/model/DateEffet.h"
-#include "school/model/TableSco_Cours.h"
+#include "school/model/settings/DateEffet.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/EnumeresModele.h"
 

@@ -12,9 +12,9 @@
 #include "school/interfaces/ProxiesServicesCours.h"
 #include "school/interfaces/ServiceSco_InfosDemandeRemplacement.h"
 #include "school/interfaces/ServiceSco_RelationCoursEtiquette.h"
-#include "school/model/TableSco_AnnulationCours.h"
-#include "school/model/TableSco_InfosDemandeRemplacement.h"
-#include "school/model/TableSco_RelationCoursEtiquette.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_InfosDemandeRemplacement.h"
+#include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/SerialisateurNumeroArticle.h"
 

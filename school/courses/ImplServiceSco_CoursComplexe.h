@@ -24,7 +24,7 @@
 
 #include "school/engine/Type_InfoGenerationSeancesCoursComplexe.h"
 #include "school/interfaces/ServiceSco_CoursComplexe.h"
-#include "school/model/Type_GenreGenerationAutomatiquePartie.h"
+#include "school/model/structure/Type_GenreGenerationAutomatiquePartie.h"
 #include "service/base/ServiceNebrix.h"
 
 namespace tessaron {

@@ -5,8 +5,8 @@
 #include "school/interfaces/ProxiesServicesCours.h"
 #include "school/interfaces/ServiceSco_CoursHistoriqueDirect.h"
 #include "school/interfaces/ServiceSco_HabillageCoursDirect.h"
-#include "school/model/ParametresAnnee.h"
-#include "school/model/TableSco_Cours.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/timetable/TableSco_Cours.h"
 
 namespace tessaron {
 

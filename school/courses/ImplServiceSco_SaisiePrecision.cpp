@@ -5,7 +5,7 @@
 #include "database/XiObj.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
-#include "school/model/TableSco_SaisiePrecision.h"
+#include "school/model/timetable/TableSco_SaisiePrecision.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/SerialisateurArticle.h"
 #include "service/base/SerialisateurNumeroArticle.h"

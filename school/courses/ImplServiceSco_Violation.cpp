@@ -2,7 +2,7 @@
 
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
-#include "school/model/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "school/base/BaseXiSco.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 
 namespace tessaron {
 

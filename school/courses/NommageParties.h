@@ -13,8 +13,8 @@
 #include "foundation/noyau/Chaine.h"
 #include "foundation/serialisation/Resultat.h"
 #include "school/interfaces/ExceptionsServicesSco.h"
-#include "school/model/ParametresRessources.h"
-#include "school/model/Type_GenreGenerationAutomatiquePartie.h"
+#include "school/model/settings/ParametresRessources.h"
+#include "school/model/structure/Type_GenreGenerationAutomatiquePartie.h"
 #include "valeurs/EnsemblesRessources.h"
 
 namespace tessaron {

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "school/base/BaseXiSco.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_PeriodeCalendrier.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "school/queries/RequetesDomaines.h"
 #include "valeurs/Domaine.h"
 

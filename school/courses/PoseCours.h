@@ -22,9 +22,9 @@
 #include "foundation/serialisation/InfoType.h"
 #include "school/engine/QuantitesViolation.h"
 #include "school/interfaces/ServiceSco_CoursTypes.h"
-#include "school/model/DateEffet.h"
-#include "school/model/ResultatPlacement.h"
-#include "school/model/TableSco_Cours.h"
+#include "school/model/settings/DateEffet.h"
+#include "school/model/timetable/ResultatPlacement.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron {

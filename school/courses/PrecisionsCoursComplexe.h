@@ -23,8 +23,8 @@
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/Exceptions.h"
-#include "school/model/DateEffet.h"
-#include "school/model/Type_Cours.h"
+#include "school/model/core/Type_Cours.h"
+#include "school/model/settings/DateEffet.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/GenreRessource.h"
 

@@ -9,7 +9,7 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/courses/NommageParties.h"
 #include "school/courses/PrecisionsCoursComplexe.h"
-#include "school/model/ParametresRessources.h"
+#include "school/model/settings/ParametresRessources.h"
 
 namespace tessaron {
 

@@ -8,7 +8,7 @@
 #include "school/engine/GestionViolations.h"
 #include "school/engine/JeuDeContraintesCours.h"
 #include "school/engine/ValeursAssoupliesGestion.h"
-#include "school/model/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_Cours.h"
 
 namespace tessaron {
 

@@ -18,9 +18,9 @@
 
 #include "database/IdentsTemporaires.h"
 #include "foundation/noyau/Ensembles.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_PrecisionDroit.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_PrecisionDroit.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/GenreRessource.h"
 

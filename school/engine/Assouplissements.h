@@ -21,8 +21,8 @@
 #include "foundation/noyau/Chaine.h"
 #include "school/engine/Persistable.h"
 #include "school/engine/TypesViolation.h"
-#include "school/model/ParametresCalculateur.h"
-#include "school/model/Type_QuantiteViolation.h"
+#include "school/model/settings/ParametresCalculateur.h"
+#include "school/model/timetable/Type_QuantiteViolation.h"
 #include "valeurs/GenreRessource.h"
 
 namespace tessaron {

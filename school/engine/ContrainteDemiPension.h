@@ -24,7 +24,7 @@
 #include "school/engine/ContexteContraintes.h"
 #include "school/engine/ContraintesCours.h"
 #include "school/engine/TableauDomaine.h"
-#include "school/model/ParametresGrille.h"
+#include "school/model/settings/ParametresGrille.h"
 
 namespace tessaron {
 

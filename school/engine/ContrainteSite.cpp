@@ -13,8 +13,8 @@
 #include "school/engine/TableauDomaine.h"
 #include "school/engine/ValeursIntermediaires.h"
 #include "school/engine/ValeursPlaces.h"
-#include "school/model/ParametresSite.h"
-#include "school/model/TableSco_TrajetSite.h"
+#include "school/model/settings/ParametresSite.h"
+#include "school/model/structure/TableSco_TrajetSite.h"
 
 namespace tessaron {
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "school/engine/ContraintesCours.h"
-#include "school/model/ParametresCalculateur.h"
+#include "school/model/settings/ParametresCalculateur.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/Duree.h"
 

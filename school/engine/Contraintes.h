@@ -27,7 +27,7 @@
 
 #include "foundation/noyau/Chaine.h"
 #include "school/engine/ProfilCalcul.h"
-#include "school/model/ParametresCalculateur.h"
+#include "school/model/settings/ParametresCalculateur.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron {

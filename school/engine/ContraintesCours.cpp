@@ -11,7 +11,7 @@
 #include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/engine/ValeursIntermediaires.h"
 #include "school/engine/ValeursPlaces.h"
-#include "school/model/OptionsNebrix.h"
+#include "school/model/settings/OptionsNebrix.h"
 
 namespace tessaron {
 

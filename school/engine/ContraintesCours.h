@@ -21,7 +21,7 @@
 #include "school/engine/Contraintes.h"
 #include "school/engine/TableauDomaine.h"
 #include "school/engine/TypesViolation.h"
-#include "school/model/ParametresCalculateur.h"
+#include "school/model/settings/ParametresCalculateur.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron {

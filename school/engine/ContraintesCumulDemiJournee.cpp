@@ -13,8 +13,8 @@
 #include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/engine/ValeursIntermediaires.h"
 #include "school/engine/ValeursPlaces.h"
-#include "school/model/OptionsNebrix.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/settings/OptionsNebrix.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 
 namespace tessaron {
 

@@ -16,7 +16,7 @@
 
 #include "school/engine/ContraintesCours.h"
 #include "school/engine/TableauDomaine.h"
-#include "school/model/TableSco_Disponibilite.h"
+#include "school/model/timetable/TableSco_Disponibilite.h"
 #include "valeurs/GenreRessource.h"
 
 namespace tessaron {

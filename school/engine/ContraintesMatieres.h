@@ -27,7 +27,7 @@
 #include "school/engine/ContexteContraintes.h"
 #include "school/engine/ContraintesCours.h"
 #include "school/engine/ProfilCalcul.h"
-#include "school/model/Type_IncompatibiliteMatiereClasse.h"
+#include "school/model/timetable/Type_IncompatibiliteMatiereClasse.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron {

@@ -8,7 +8,7 @@
 #include "school/engine/MasqueCours.h"
 #include "school/engine/ValeursIntermediaires.h"
 #include "school/engine/ValeursPlaces.h"
-#include "school/model/OptionsNebrix.h"
+#include "school/model/settings/OptionsNebrix.h"
 
 namespace tessaron {
 

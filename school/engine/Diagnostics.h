@@ -27,7 +27,7 @@
 
 #include "foundation/noyau/Ensembles.h"
 #include "school/engine/TypesEvaluation.h"
-#include "school/model/ParametresCalculateur.h"
+#include "school/model/settings/ParametresCalculateur.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/GenreRessource.h"
 

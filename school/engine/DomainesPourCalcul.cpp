@@ -3,7 +3,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/engine/TableauDomaine.h"
-#include "school/model/ParametresAnnee.h"
+#include "school/model/settings/ParametresAnnee.h"
 #include "school/queries/RequetesCacheOccupation.h"
 #include "school/queries/RequetesCours.h"
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "school/engine/OccupationRessource.h"
-#include "school/model/ParametresSelonPays.h"
+#include "school/model/settings/ParametresSelonPays.h"
 
 namespace tessaron {
 

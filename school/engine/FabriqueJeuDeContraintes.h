@@ -10,7 +10,7 @@
 #include <span>
 
 #include "school/engine/Contraintes.h"
-#include "school/model/ParametresCalculateur.h"
+#include "school/model/settings/ParametresCalculateur.h"
 
 namespace tessaron {
 

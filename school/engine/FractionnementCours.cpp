@@ -13,9 +13,9 @@
 #include "school/interfaces/ServiceSco_PlacementCoursDirect.h"
 #include "school/interfaces/ServiceSco_RelationCoursSubstitut.h"
 #include "school/interfaces/ServiceSco_SubstitutDirect.h"
-#include "school/model/ParametresAnnee.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "school/queries/RequetesDomaines.h"
 
 namespace tessaron {

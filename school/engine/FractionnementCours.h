@@ -13,8 +13,8 @@
 #include <cstdint>
 
 #include "school/interfaces/ServiceSco_CoursTypes.h"
-#include "school/model/ResultatPlacement.h"
-#include "school/model/TableSco_Cours.h"
+#include "school/model/timetable/ResultatPlacement.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron {

@@ -16,7 +16,7 @@
 #include "school/engine/GestionViolations.h"
 #include "school/engine/Persistable.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
-#include "school/model/DateEffet.h"
+#include "school/model/settings/DateEffet.h"
 #include "school/queries/RequetesRessource.h"
 
 namespace tessaron::gestion_violations {

@@ -18,7 +18,7 @@
 #include "foundation/noyau/Listes.h"
 #include "school/engine/Diagnostics.h"
 #include "school/engine/ValeursPlaces.h"
-#include "school/model/ParametresCalculateur.h"
+#include "school/model/settings/ParametresCalculateur.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron {

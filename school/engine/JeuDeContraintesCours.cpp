@@ -18,7 +18,7 @@
 #include "school/engine/TableauIndices.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/engine/ValeursPlaces.h"
-#include "school/model/OptionsNebrix.h"
+#include "school/model/settings/OptionsNebrix.h"
 #include "school/queries/ListesEnPlace.h"
 #include "school/queries/RequetesCours.h"
 #include "school/queries/RequetesCoursDeRessource.h"

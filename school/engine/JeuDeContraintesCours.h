@@ -33,7 +33,7 @@
 #include "school/engine/EvaluationRessource.h"
 #include "school/engine/ProfilCalcul.h"
 #include "school/engine/TypesEvaluation.h"
-#include "school/model/DateEffet.h"
+#include "school/model/settings/DateEffet.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/GenreRessource.h"
 #include "valeurs/ListesModele.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "school/engine/TableauDomaine.h"
-#include "school/model/DateEffet.h"
+#include "school/model/settings/DateEffet.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/GenreRessource.h"
 

@@ -7,7 +7,7 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/engine/VerificateurCoursPere.h"
-#include "school/model/OptionsNebrix.h"
+#include "school/model/settings/OptionsNebrix.h"
 #include "school/queries/RequetesCours.h"
 #include "school/queries/RequetesCoursDeRessource.h"
 #include "school/queries/RequetesRessource.h"

@@ -17,8 +17,8 @@
 
 #include "foundation/noyau/Ensembles.h"
 #include "school/engine/EnsembleCardinalCardinal.h"
-#include "school/model/Type_Cours.h"
-#include "school/model/Type_FantomitudePartie.h"
+#include "school/model/core/Type_Cours.h"
+#include "school/model/structure/Type_FantomitudePartie.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/GenreRessource.h"
 

@@ -12,7 +12,7 @@
 
 #include "foundation/noyau/Chaine.h"
 #include "school/engine/TypesViolation.h"
-#include "school/model/Type_QuantiteViolation.h"
+#include "school/model/timetable/Type_QuantiteViolation.h"
 
 namespace tessaron {
 

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "school/model/DateEffet.h"
-#include "school/model/Type_Cours.h"
+#include "school/model/core/Type_Cours.h"
+#include "school/model/settings/DateEffet.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/GenreRessource.h"
 #include "valeurs/ListesModele.h"

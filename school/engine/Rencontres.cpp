@@ -11,9 +11,9 @@
 #include "school/engine/Diagnostics.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/engine/ValeursPlaces.h"
-#include "school/model/TablesScoDossiersEleves.h"
-#include "school/model/TablesScoPersonnels.h"
-#include "school/model/TablesScoRencontres.h"
+#include "school/model/life/TablesScoDossiersEleves.h"
+#include "school/model/life/TablesScoRencontres.h"
+#include "school/model/people/TablesScoPersonnels.h"
 
 namespace tessaron {
 

@@ -34,7 +34,7 @@
 #include "foundation/noyau/Ensembles.h"
 #include "school/engine/Contraintes.h"
 #include "school/engine/TableauDomaine.h"
-#include "school/model/ParametresGrille.h"
+#include "school/model/settings/ParametresGrille.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron {

@@ -9,8 +9,8 @@
 
 #include "foundation/objets/ObjetInterfacable.h"
 #include "school/engine/TypesViolation.h"
-#include "school/model/ParametresCalculateur.h"
-#include "school/model/Type_IdentiteViolation.h"
+#include "school/model/settings/ParametresCalculateur.h"
+#include "school/model/timetable/Type_IdentiteViolation.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/GenreRessource.h"
 

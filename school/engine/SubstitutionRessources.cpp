@@ -3,7 +3,7 @@
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/RequetesVisuRessource.h"
 
 namespace tessaron {

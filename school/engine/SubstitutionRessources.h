@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/noyau/Chaine.h"
-#include "school/model/Type_SubstitutionRessources.h"
+#include "school/model/timetable/Type_SubstitutionRessources.h"
 
 namespace tessaron {
 

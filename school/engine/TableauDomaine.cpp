@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "school/base/BaseXiSco.h"
-#include "school/model/ParametresAnnee.h"
+#include "school/model/settings/ParametresAnnee.h"
 
 namespace tessaron {
 

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "foundation/noyau/Chaine.h"
-#include "school/model/TableSco_AnnulationCours.h"
-#include "school/model/TableSco_RelationCoursSubstitut.h"
-#include "school/model/Type_Cours.h"
+#include "school/model/core/Type_Cours.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/VecteurSemaine.h"
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "foundation/noyau/Chaine.h"
-#include "school/model/Type_Cours.h"
-#include "school/model/Type_GenreGenerationAutomatiquePartie.h"
+#include "school/model/core/Type_Cours.h"
+#include "school/model/structure/Type_GenreGenerationAutomatiquePartie.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/GenreRessource.h"
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "school/model/Type_IdentiteViolation.h"
+#include "school/model/timetable/Type_IdentiteViolation.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/EnumeresModele.h"
 

@@ -40,7 +40,7 @@
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
-#include "school/model/ParametresCalculateur.h"
+#include "school/model/settings/ParametresCalculateur.h"
 #include "valeurs/EnumeresModele.h"
 #include "valeurs/GenreRessource.h"
 

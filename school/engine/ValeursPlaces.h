@@ -32,9 +32,9 @@
 #include "foundation/noyau/Chaine.h"
 #include "school/engine/Genants.h"
 #include "school/engine/TypesEvaluation.h"
-#include "school/model/ParametresAnnee.h"
-#include "school/model/ParametresCalculateur.h"
-#include "school/model/ParametresGrille.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresCalculateur.h"
+#include "school/model/settings/ParametresGrille.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron {

@@ -29,7 +29,7 @@
 #include "school/engine/ValeursIntermediaires.h"
 #include "school/engine/ValeursPlaces.h"
 #include "school/engine/ViolationsPotentielles.h"
-#include "school/model/ParametresCalculateur.h"
+#include "school/model/settings/ParametresCalculateur.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron {

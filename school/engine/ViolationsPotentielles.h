@@ -18,8 +18,8 @@
 
 #include "foundation/noyau/Chaine.h"
 #include "school/engine/TypesViolation.h"
-#include "school/model/ParametresCalculateur.h"
-#include "school/model/TableSco_RelationViolationCours.h"
+#include "school/model/settings/ParametresCalculateur.h"
+#include "school/model/timetable/TableSco_RelationViolationCours.h"
 
 namespace tessaron {
 

@@ -20,8 +20,8 @@
 #include "foundation/systeme/CvPath.h"
 #include "school/files/ActionsFichierBase.h"
 #include "school/files/ListeNetBases.h"
-#include "school/model/GestionnaireRepertoires.h"
-#include "school/model/HorlogeModele.h"
+#include "school/model/settings/GestionnaireRepertoires.h"
+#include "school/model/settings/HorlogeModele.h"
 
 namespace tessaron {
 

@@ -5,7 +5,7 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/systeme/CvPath.h"
-#include "school/model/GestionnaireRepertoires.h"
+#include "school/model/settings/GestionnaireRepertoires.h"
 
 namespace tessaron {
 

@@ -16,7 +16,7 @@
 #include "foundation/systeme/CvPath.h"
 #include "school/files/AuxSWGestionFichierBase.h"
 #include "school/files/GestionBaseDemarrageServeur.h"
-#include "school/model/GestionnaireRepertoires.h"
+#include "school/model/settings/GestionnaireRepertoires.h"
 
 namespace tessaron {
 

@@ -13,7 +13,7 @@
 #include "foundation/systeme/CvDirectory.h"
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
-#include "school/model/TableCP_FichierExterne.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
 
 namespace tessaron {
 

@@ -37,7 +37,7 @@
 #include "school/files/FluxCompletBase.h"
 #include "school/files/FluxNetBaseServices.h"
 #include "school/files/ListeNetBases.h"
-#include "school/model/ParametresSauvegarde.h"
+#include "school/model/settings/ParametresSauvegarde.h"
 #include "service/base/ListeNetBases.h"
 
 namespace tessaron {

@@ -15,7 +15,7 @@
 #include "foundation/noyau/TypesNumeriques.h"
 #include "foundation/objets/ObjetInterfacable.h"
 #include "protocol/EtatModeExclusif.h"
-#include "school/model/ParametresArchivage.h"
+#include "school/model/settings/ParametresArchivage.h"
 
 namespace tessaron {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "foundation/objets/ObjetInterfacable.h"
-#include "school/model/GestionnaireRepertoires.h"
+#include "school/model/settings/GestionnaireRepertoires.h"
 #include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {

@@ -17,7 +17,7 @@
 #include "school/files/GestionnaireResultatVerrouillageFichier.h"
 #include "school/files/ListeNetBases.h"
 #include "school/files/NetBaseSco.h"
-#include "school/model/TableCP_FichierExterne.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
 #include "service/base/AbonneurTraitement.h"
 
 namespace tessaron {

@@ -20,7 +20,7 @@
 #include "school/base/ParametresBaseNebrix.h"
 #include "school/forms/FormesStockeesSco.h"
 #include "school/forms/core/FormeStockee.h"
-#include "school/model/TableCP_FichierExterne.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
 
 namespace tessaron {
 

@@ -14,7 +14,7 @@
 #include "school/files/InstanciateurBaseAuxiliaire.h"
 #include "school/files/ListeNetBases.h"
 #include "school/files/UtilitaireParametresBaseArchive.h"
-#include "school/model/ParametresPropriete.h"
+#include "school/model/settings/ParametresPropriete.h"
 
 namespace tessaron {
 

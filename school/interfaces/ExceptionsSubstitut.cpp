@@ -5,7 +5,7 @@
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Ressources.h"
 #include "school/interfaces/Ressources.h"
-#include "school/model/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_Cours.h"
 
 namespace tessaron {
 

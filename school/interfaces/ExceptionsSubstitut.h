@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "foundation/serialisation/Resultat.h"
-#include "school/model/ResultatPlacement.h"
-#include "school/model/Type_Cours.h"
+#include "school/model/core/Type_Cours.h"
+#include "school/model/timetable/ResultatPlacement.h"
 
 namespace tessaron {
 

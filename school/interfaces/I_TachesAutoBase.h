@@ -9,8 +9,8 @@
 #include <span>
 
 #include "foundation/objets/ObjetInterfacable.h"
-#include "school/model/ParametresTachesAuto.h"
-#include "school/model/Type_ExportationSocleEnt.h"
+#include "school/model/settings/ParametresTachesAuto.h"
+#include "school/model/structure/Type_ExportationSocleEnt.h"
 
 namespace tessaron {
 

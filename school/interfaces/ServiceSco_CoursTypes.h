@@ -16,11 +16,11 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/serialisation/InfoType.h"
 #include "school/interfaces/ExceptionsServices.h"
-#include "school/model/DateEffet.h"
-#include "school/model/ParametresCalculateur.h"
-#include "school/model/TableSco_ModificationRessource.h"
-#include "school/model/Type_Cours.h"
-#include "school/model/Type_GenreGenerationAutomatiquePartie.h"
+#include "school/model/core/Type_Cours.h"
+#include "school/model/settings/DateEffet.h"
+#include "school/model/settings/ParametresCalculateur.h"
+#include "school/model/structure/Type_GenreGenerationAutomatiquePartie.h"
+#include "school/model/timetable/TableSco_ModificationRessource.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron {

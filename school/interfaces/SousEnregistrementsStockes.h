@@ -19,7 +19,7 @@
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/serialisation/TypeProduitCorvalis.h"
 #include "foundation/systeme/TypeXMLCompresse.h"
-#include "school/model/Type_QuantiteViolation.h"
+#include "school/model/timetable/Type_QuantiteViolation.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/Duree.h"
 

@@ -30,7 +30,7 @@
 #include "school/interfaces/ServiceSco_RelationCoursSubstitut.h"
 #include "school/interfaces/ServiceSco_Salle.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
-#include "school/model/HorlogeModele.h"
+#include "school/model/settings/HorlogeModele.h"
 #include "school/patchers/ListePatcheursNetBaseNebrix.h"
 
 namespace tessaron {

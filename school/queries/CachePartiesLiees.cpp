@@ -2,7 +2,7 @@
 // snapshot that a transaction's rollback gives back.
 #include "school/queries/CachePartiesLiees.h"
 
-#include "school/model/OptionsNebrix.h"
+#include "school/model/settings/OptionsNebrix.h"
 #include "school/queries/DateEffetAnnee.h"
 #include "school/queries/RequetesEleve.h"
 

@@ -27,7 +27,7 @@
 
 #include "database/I_TransactionBase.h"
 #include "foundation/noyau/EnsembleInt64.h"
-#include "school/model/DateEffet.h"
+#include "school/model/settings/DateEffet.h"
 #include "school/queries/RedBlackTree.h"
 
 namespace tessaron {

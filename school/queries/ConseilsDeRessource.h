@@ -10,9 +10,9 @@
 #include <cstdint>
 
 #include "database/IndexXi.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
-#include "school/model/Type_Cours.h"
+#include "school/model/core/Type_Cours.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/GenreRessource.h"
 

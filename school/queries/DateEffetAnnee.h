@@ -1,8 +1,8 @@
 // Whether a date of effect leaves the whole school year affected.
 #pragma once
 
-#include "school/model/DateEffet.h"
-#include "school/model/ParametresAnnee.h"
+#include "school/model/settings/DateEffet.h"
+#include "school/model/settings/ParametresAnnee.h"
 
 namespace tessaron {
 

@@ -2,9 +2,9 @@
 #include "school/queries/ListesEnPlace.h"
 
 #include "database/IndexXi.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
-#include "school/model/TableSco_RelationGroupeComposante.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 
 namespace tessaron {
 

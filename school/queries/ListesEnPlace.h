@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "school/model/Type_Cours.h"
+#include "school/model/core/Type_Cours.h"
 #include "school/queries/DomainePar.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/GenreRessource.h"

@@ -14,9 +14,9 @@
 
 #include "database/BaseXi.h"
 #include "foundation/noyau/Ensembles.h"
-#include "school/model/TableSco_AbsenceRessource.h"
-#include "school/model/Type_Cours.h"
-#include "school/model/Type_OrigineCreationMotifAbsenceRessource.h"
+#include "school/model/core/Type_Cours.h"
+#include "school/model/timetable/TableSco_AbsenceRessource.h"
+#include "school/model/timetable/Type_OrigineCreationMotifAbsenceRessource.h"
 #include "valeurs/AssociationCardinalDomaine.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/EnsemblesRessources.h"

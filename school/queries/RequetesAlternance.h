@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "database/BaseXi.h"
-#include "school/model/TableSco_Alternance.h"
-#include "school/model/TableSco_Calendrier.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_PeriodeCalendrier.h"
-#include "school/model/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/model/structure/TableSco_Alternance.h"
+#include "school/model/structure/TableSco_Calendrier.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/model/timetable/TableSco_Cours.h"
 
 namespace tessaron {
 

@@ -1,9 +1,9 @@
 // The query object over course cancellations.
 #include "school/queries/RequetesAnnulationsCours.h"
 
-#include "school/model/TableSco_AnnulationCours.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/RequetesAbsenceRessource.h"
 
 namespace tessaron {

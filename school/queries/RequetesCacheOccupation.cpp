@@ -8,11 +8,11 @@
 #include <cassert>
 #include <utility>
 
-#include "school/model/ParametresGrille.h"
-#include "school/model/TableSco_Classe.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_PartieDeClasse.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/ListesEnPlace.h"
 
 namespace tessaron {

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "school/model/DateEffet.h"
-#include "school/model/ParametresGrille.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/settings/DateEffet.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/RequetesAbsenceRessource.h"
 #include "school/queries/RequetesCoursDeRessource.h"
 #include "school/queries/RequetesRessource.h"

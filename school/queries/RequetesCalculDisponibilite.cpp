@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-#include "school/model/ParametresAnnee.h"
-#include "school/model/ParametresGrille.h"
-#include "school/model/TableSco_AnnulationCours.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_PartieDeClasse.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
-#include "school/model/TableSco_RelationSalles.h"
-#include "school/model/TableSco_Salle.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_RelationSalles.h"
+#include "school/model/structure/TableSco_Salle.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/RequetesRessource.h"
 #include "school/queries/RequetesSubstituts.h"
 

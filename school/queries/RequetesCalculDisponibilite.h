@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "database/BaseXi.h"
-#include "school/model/DateEffet.h"
-#include "school/model/TableSco_Disponibilite.h"
+#include "school/model/settings/DateEffet.h"
+#include "school/model/timetable/TableSco_Disponibilite.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/GenreRessource.h"
 

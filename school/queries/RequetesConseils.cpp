@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "school/model/ParametresGrille.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
-#include "school/model/TablesScoConseils.h"
+#include "school/model/grading/TablesScoConseils.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/RequetesPlaces.h"
 
 namespace tessaron {

@@ -2,13 +2,13 @@
 // constraint rows.
 #include "school/queries/RequetesContraintes.h"
 
-#include "school/model/TableSco_Classe.h"
-#include "school/model/TableSco_ContraintesClasse.h"
-#include "school/model/TableSco_ContraintesProfesseur.h"
-#include "school/model/TableSco_Groupe.h"
-#include "school/model/TableSco_PartieDeClasse.h"
-#include "school/model/TableSco_Professeur.h"
-#include "school/model/TableSco_Salle.h"
+#include "school/model/people/TableSco_ContraintesProfesseur.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_ContraintesClasse.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_Salle.h"
 
 namespace tessaron {
 

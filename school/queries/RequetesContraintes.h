@@ -6,7 +6,7 @@
 
 #include "database/BaseXi.h"
 #include "foundation/serialisation/InfoType.h"
-#include "school/model/ParametresGrille.h"
+#include "school/model/settings/ParametresGrille.h"
 #include "valeurs/GenreRessource.h"
 
 namespace tessaron {

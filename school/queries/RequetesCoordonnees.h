@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "database/BaseXi.h"
-#include "school/model/TableSco_Coordonnees.h"
-#include "school/model/TableSco_Departement.h"
-#include "school/model/TableSco_Pays.h"
-#include "school/model/TableSco_Ville.h"
+#include "school/model/people/TableSco_Coordonnees.h"
+#include "school/model/structure/TableSco_Departement.h"
+#include "school/model/structure/TableSco_Pays.h"
+#include "school/model/structure/TableSco_Ville.h"
 
 namespace tessaron {
 

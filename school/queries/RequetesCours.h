@@ -16,8 +16,8 @@
 
 #include "database/BaseXi.h"
 #include "foundation/noyau/TypesNumeriques.h"
-#include "school/model/DateEffet.h"
-#include "school/model/TableSco_Cours.h"
+#include "school/model/settings/DateEffet.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/Duree.h"
 #include "valeurs/IntervalDateTime.h"

@@ -8,9 +8,9 @@
 #include "database/BaseXi.h"
 #include "foundation/noyau/Ensembles.h"
 #include "foundation/noyau/TypesNumeriques.h"
-#include "school/model/TableSco_ClassePrev.h"
-#include "school/model/TableSco_CoursPrevisionnel.h"
-#include "school/model/TableSco_ServicePrevisionnel.h"
+#include "school/model/forecast/TableSco_ClassePrev.h"
+#include "school/model/forecast/TableSco_CoursPrevisionnel.h"
+#include "school/model/forecast/TableSco_ServicePrevisionnel.h"
 #include "valeurs/IntervalDateTime.h"
 
 namespace tessaron {

@@ -1,8 +1,8 @@
 // The resource that carries a resource's availabilities.
 #include "school/queries/RequetesDisponibilite.h"
 
-#include "school/model/TableSco_PartieDeClasse.h"
-#include "school/model/TableSco_RelationSalles.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_RelationSalles.h"
 
 namespace tessaron {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "school/model/HorlogeModele.h"
+#include "school/model/settings/HorlogeModele.h"
 
 namespace tessaron {
 

@@ -9,13 +9,13 @@
 #include <cstdint>
 
 #include "database/BaseXi.h"
-#include "school/model/ParametresAnnee.h"
-#include "school/model/TableSco_Classe.h"
-#include "school/model/TableSco_Groupe.h"
-#include "school/model/TableSco_PartieDeClasse.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
-#include "school/model/TableSco_RelationGroupeComposante.h"
-#include "school/model/TableSco_RelationRessourceEleve.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/RequetesEleve.h"
 
 namespace tessaron {

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <map>
 
-#include "school/model/ParametresAnnee.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_Matiere.h"
-#include "school/model/TableSco_PartieDeClasse.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
-#include "school/model/TableSco_RelationGroupeComposante.h"
-#include "school/model/TableSco_Service.h"
+#include "school/model/grading/TableSco_Service.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/RequetesCours.h"
 #include "school/queries/RequetesCoursDeRessource.h"
 #include "school/queries/RequetesGAEV.h"

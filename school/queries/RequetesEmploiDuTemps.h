@@ -11,8 +11,8 @@
 
 #include "database/BaseXi.h"
 #include "foundation/noyau/TypesNumeriques.h"
-#include "school/model/TableSco_AnnulationCours.h"
-#include "school/model/Type_Cours.h"
+#include "school/model/core/Type_Cours.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/queries/RequetesCoursDEleve.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/Duree.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "database/BaseXi.h"
-#include "school/model/TableSco_Coordonnees.h"
-#include "school/model/TableSco_Etablissement.h"
-#include "school/model/TableSco_EtablissementBase.h"
+#include "school/model/people/TableSco_Coordonnees.h"
+#include "school/model/structure/TableSco_Etablissement.h"
+#include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/queries/RequetesCoordonnees.h"
 
 namespace tessaron {

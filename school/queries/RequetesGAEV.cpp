@@ -1,9 +1,9 @@
 // The query object of variable-membership (GAEV) courses.
 #include "school/queries/RequetesGAEV.h"
 
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_PartieDeClasse.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/RequetesGroupe.h"
 #include "valeurs/Domaine.h"
 

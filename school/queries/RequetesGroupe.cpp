@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "school/model/TableSco_PartieDeClasse.h"
-#include "school/model/TableSco_RelationGroupeComposante.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/queries/ListesEnPlace.h"
 
 namespace tessaron {

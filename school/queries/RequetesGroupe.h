@@ -8,11 +8,11 @@
 
 #include "database/BaseXi.h"
 #include "foundation/serialisation/InfoType.h"
-#include "school/model/TableSco_Classe.h"
-#include "school/model/TableSco_Groupe.h"
-#include "school/model/TableSco_Niveau.h"
-#include "school/model/TableSco_PartieDeClasse.h"
-#include "school/model/TableSco_RelationGroupeComposante.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_Niveau.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/queries/RequetesEleve.h"
 #include "valeurs/EnumeresModele.h"
 

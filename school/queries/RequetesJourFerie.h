@@ -4,10 +4,10 @@
 #pragma once
 
 #include "database/BaseXi.h"
-#include "school/model/ParametresAnnee.h"
-#include "school/model/ParametresGrille.h"
-#include "school/model/TableSco_JourFerie.h"
-#include "school/model/Type_Cours.h"
+#include "school/model/core/Type_Cours.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_JourFerie.h"
 #include "school/queries/RequetesPlaces.h"
 #include "valeurs/AssociationCardinalDomaine.h"
 

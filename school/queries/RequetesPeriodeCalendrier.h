@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "database/BaseXi.h"
-#include "school/model/ParametresAnnee.h"
-#include "school/model/TableSco_Calendrier.h"
-#include "school/model/TableSco_PeriodeCalendrier.h"
-#include "school/model/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/structure/TableSco_Calendrier.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 namespace tessaron {
 

@@ -17,10 +17,10 @@
 
 #include "database/BaseXi.h"
 #include "foundation/noyau/TypesNumeriques.h"
-#include "school/model/ParametresAnnee.h"
-#include "school/model/ParametresGrille.h"
-#include "school/model/TableSco_JourFerie.h"
-#include "school/model/TableSco_LibelleHoraire.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_JourFerie.h"
+#include "school/model/structure/TableSco_LibelleHoraire.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/IntervalDateTime.h"
 

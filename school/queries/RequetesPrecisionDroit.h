@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "database/BaseXi.h"
-#include "school/model/TableSco_PrecisionDroit.h"
+#include "school/model/timetable/TableSco_PrecisionDroit.h"
 
 namespace tessaron {
 

@@ -14,7 +14,7 @@
 
 #include "database/BaseXi.h"
 #include "foundation/noyau/Ensembles.h"
-#include "school/model/DateEffet.h"
+#include "school/model/settings/DateEffet.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/EnsemblesRessources.h"
 #include "valeurs/GenreRessource.h"

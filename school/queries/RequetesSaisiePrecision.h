@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "database/BaseXi.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
-#include "school/model/TableSco_SaisiePrecision.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/TableSco_SaisiePrecision.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron {

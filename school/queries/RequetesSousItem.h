@@ -9,7 +9,7 @@
 
 #include "database/BaseXi.h"
 #include "foundation/noyau/Chaine.h"
-#include "school/model/TablesScoCompetences.h"
+#include "school/model/grading/TablesScoCompetences.h"
 
 namespace tessaron {
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "database/BaseXi.h"
-#include "school/model/TableSco_Civilite.h"
-#include "school/model/TableSco_Classe.h"
-#include "school/model/TableSco_PartieDeClasse.h"
-#include "school/model/TableSco_ProfesseurGEP.h"
-#include "school/model/TableSco_RelationGroupeComposante.h"
-#include "school/model/TableSco_RelationGroupeDivisionGEP.h"
+#include "school/model/people/TableSco_Civilite.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_ProfesseurGEP.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/structure/TableSco_RelationGroupeDivisionGEP.h"
 
 namespace tessaron {
 

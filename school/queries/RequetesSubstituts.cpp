@@ -5,9 +5,9 @@
 #include <bit>
 
 #include "database/IndexXi.h"
-#include "school/model/TableSco_AnnulationCours.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
-#include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "school/queries/ListesEnPlace.h"
 #include "school/queries/RequetesPlaces.h"
 #include "valeurs/EnsemblesRessources.h"

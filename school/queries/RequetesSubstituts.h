@@ -19,8 +19,8 @@
 #include "foundation/noyau/Ensembles.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/TypesNumeriques.h"
-#include "school/model/TableSco_AnnulationCours.h"
-#include "school/model/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "valeurs/AssociationCardinalDomaine.h"
 #include "valeurs/Domaine.h"
 

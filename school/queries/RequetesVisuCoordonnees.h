@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "database/BaseXi.h"
-#include "school/model/TableSco_Civilite.h"
-#include "school/model/TableSco_Pays.h"
-#include "school/model/TableSco_Ville.h"
+#include "school/model/people/TableSco_Civilite.h"
+#include "school/model/structure/TableSco_Pays.h"
+#include "school/model/structure/TableSco_Ville.h"
 #include "school/queries/RequetesCoordonnees.h"
 
 namespace tessaron {

@@ -1,7 +1,7 @@
 // The display query of courses.
 #include "school/queries/RequetesVisuCours.h"
 
-#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/RequetesCours.h"
 
 namespace tessaron {

@@ -6,8 +6,8 @@
 
 #include "database/BaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/Type_Cours.h"
+#include "school/model/core/Type_Cours.h"
+#include "school/model/timetable/TableSco_Cours.h"
 
 namespace tessaron {
 

@@ -10,11 +10,11 @@
 
 #include "database/BaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
-#include "school/model/ParametresGrille.h"
-#include "school/model/TableSco_Etablissement.h"
-#include "school/model/TableSco_EtablissementBase.h"
-#include "school/model/TableSco_GenreEtablissement.h"
-#include "school/model/TableSco_LibelleHoraire.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Etablissement.h"
+#include "school/model/structure/TableSco_EtablissementBase.h"
+#include "school/model/structure/TableSco_GenreEtablissement.h"
+#include "school/model/structure/TableSco_LibelleHoraire.h"
 #include "school/queries/RequetesPlaces.h"
 
 namespace tessaron {

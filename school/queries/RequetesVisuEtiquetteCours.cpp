@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "foundation/noyau/Format.h"
-#include "school/model/TableSco_AbsenceRessource.h"
-#include "school/model/TableSco_EtiquetteCours.h"
-#include "school/model/TableSco_RelationCoursEtiquette.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
-#include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/model/timetable/TableSco_AbsenceRessource.h"
+#include "school/model/timetable/TableSco_EtiquetteCours.h"
+#include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "school/queries/RequetesAbsenceRessource.h"
 #include "school/queries/RequetesVisuProfesseur.h"
 

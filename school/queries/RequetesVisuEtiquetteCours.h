@@ -10,7 +10,7 @@
 
 #include "database/BaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
-#include "school/model/Type_EtiquetteCours.h"
+#include "school/model/timetable/Type_EtiquetteCours.h"
 #include "school/queries/RequetesSubstituts.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/GenreRessource.h"

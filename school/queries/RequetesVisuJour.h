@@ -3,7 +3,7 @@
 #pragma once
 
 #include "database/BaseXi.h"
-#include "school/model/ParametresGrille.h"
+#include "school/model/settings/ParametresGrille.h"
 
 namespace tessaron {
 

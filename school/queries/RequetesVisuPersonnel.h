@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "database/BaseXi.h"
-#include "school/model/TableSco_Civilite.h"
-#include "school/model/TablesScoPersonnels.h"
+#include "school/model/people/TableSco_Civilite.h"
+#include "school/model/people/TablesScoPersonnels.h"
 #include "school/queries/RequetesVisuProfesseur.h"
 
 namespace tessaron {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "database/BaseXi.h"
-#include "school/model/TableSco_PrecisionDroit.h"
+#include "school/model/timetable/TableSco_PrecisionDroit.h"
 
 namespace tessaron {
 

@@ -10,12 +10,12 @@
 
 #include "database/BaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
-#include "school/model/ParametresGrille.h"
-#include "school/model/TableSco_Civilite.h"
-#include "school/model/TableSco_InspecteurPedagogique.h"
-#include "school/model/TableSco_LibelleHoraire.h"
-#include "school/model/TableSco_Professeur.h"
-#include "school/model/TableSco_Statut.h"
+#include "school/model/people/TableSco_Civilite.h"
+#include "school/model/people/TableSco_InspecteurPedagogique.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/people/TableSco_Statut.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_LibelleHoraire.h"
 #include "school/queries/RequetesContraintes.h"
 
 namespace tessaron {

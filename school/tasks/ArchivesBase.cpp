@@ -10,7 +10,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/files/AuxSWGestionFichierBaseCustomSco.h"
 #include "school/files/ListeNetBases.h"
-#include "school/model/ParametresPropriete.h"
+#include "school/model/settings/ParametresPropriete.h"
 #include "school/tasks/ExploitationArchiveServeur.h"
 #include "school/tasks/TacheArchivageCP.h"
 

@@ -23,7 +23,7 @@
 #include "protocol/ModuleServeurDonnees.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ConfigurationFichierExterne.h"
-#include "school/model/ParametresPropriete.h"
+#include "school/model/settings/ParametresPropriete.h"
 
 namespace tessaron {
 

@@ -20,7 +20,7 @@
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/systeme/CvPatience.h"
 #include "protocol/ControleEtatApplication.h"
-#include "school/model/ParametresSauvegarde.h"
+#include "school/model/settings/ParametresSauvegarde.h"
 #include "service/application/Sauvegarde.h"
 
 namespace tessaron {

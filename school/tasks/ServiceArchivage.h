@@ -4,7 +4,7 @@
 #pragma once
 
 #include "school/files/FluxNetBaseServices.h"
-#include "school/model/ParametresArchivage.h"
+#include "school/model/settings/ParametresArchivage.h"
 #include "service/base/ServiceBaseTransactionnel.h"
 
 namespace tessaron {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "school/files/FluxNetBaseServices.h"
-#include "school/model/ParametresSauvegarde.h"
+#include "school/model/settings/ParametresSauvegarde.h"
 #include "service/base/ServiceBaseTransactionnel.h"
 
 namespace tessaron {

@@ -21,7 +21,7 @@
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/systeme/CvPatience.h"
 #include "protocol/ControleEtatApplication.h"
-#include "school/model/ParametresArchivage.h"
+#include "school/model/settings/ParametresArchivage.h"
 #include "service/application/Sauvegarde.h"
 
 namespace tessaron {

@@ -14,8 +14,8 @@
 #include "foundation/noyau/TypesNumeriques.h"
 #include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/serialisation/InfoType.h"
-#include "school/model/ParametresExamens.h"
-#include "school/model/TableSco.h"
+#include "school/model/core/TableSco.h"
+#include "school/model/settings/ParametresExamens.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron {

@@ -33,7 +33,7 @@
 #include "school/files/DernieresBasesOuvertes.h"
 #include "school/files/InstanciateurBaseAuxiliaire.h"
 #include "school/files/ListeNetBases.h"
-#include "school/model/ParametresPropriete.h"
+#include "school/model/settings/ParametresPropriete.h"
 #include "server/ServiceASFichierBase.h"
 
 namespace tessaron::essai {

@@ -18,7 +18,7 @@
 #include "foundation/noyau/HorlogeMurale.h"
 #include "network/tests/SourceAleatoireEssai.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/model/ParametresAnnee.h"
+#include "school/model/settings/ParametresAnnee.h"
 #include "service/hosting/ServiceVoviVev.h"
 
 namespace tessaron {

@@ -20,7 +20,7 @@
 #include "school/interfaces/ServiceSco_Groupe.h"
 #include "school/interfaces/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/ServiceSco_Partition.h"
-#include "school/model/OptionsNebrix.h"
+#include "school/model/settings/OptionsNebrix.h"
 #include "service/base/ResultatBase.h"
 
 namespace tessaron {

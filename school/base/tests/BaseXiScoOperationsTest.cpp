@@ -10,10 +10,10 @@
 
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/FormatDate.h"
-#include "school/model/HorlogeModele.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/queries/RequetesCacheRessourceOccupation.h"
+#include "school/model/settings/HorlogeModele.h"
 #include "school/queries/RequetesAlternance.h"
+#include "school/queries/RequetesCacheRessourceOccupation.h"
 
 namespace tessaron {
 namespace {

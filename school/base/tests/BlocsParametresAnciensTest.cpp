@@ -29,7 +29,7 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/ServiceSco_Eleve.h"
 #include "school/interfaces/ServiceSco_Signature.h"
-#include "school/model/HorlogeModele.h"
+#include "school/model/settings/HorlogeModele.h"
 
 namespace tessaron {
 namespace test_blocs_parametres_anciens {

@@ -19,7 +19,7 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/ParametresBaseNebrix.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/model/OptionsNebrix.h"
+#include "school/model/settings/OptionsNebrix.h"
 
 namespace tessaron {
 namespace test_blocs_parametres_vie_scolaire {

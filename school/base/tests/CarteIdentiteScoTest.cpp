@@ -12,7 +12,7 @@
 #include "school/base/CarteIdentiteSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/model/HorlogeModele.h"
+#include "school/model/settings/HorlogeModele.h"
 
 namespace tessaron {
 namespace test_carte_identite_sco {

@@ -13,7 +13,7 @@
 #include "school/base/ServiceFichierExterne.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ConfigurationFichierExterneEssai.h"
-#include "school/model/TableCP_FichierExterne.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
 #include "service/application/tests/BaseServiceEssai.h"
 
 namespace tessaron {

@@ -5,8 +5,8 @@
 #include "database/DictionnaireConvertisseurs.h"
 #include "school/base/ConvertisseurReconstruireViolations.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/model/ParametresCalculateur.h"
-#include "school/model/TableSco_Violation.h"
+#include "school/model/settings/ParametresCalculateur.h"
+#include "school/model/timetable/TableSco_Violation.h"
 
 namespace tessaron {
 namespace {

@@ -8,7 +8,7 @@
 #include "essais/DossierEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "school/base/ModeleSauvegardeArchivage.h"
-#include "school/model/GestionnaireRepertoires.h"
+#include "school/model/settings/GestionnaireRepertoires.h"
 #include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {

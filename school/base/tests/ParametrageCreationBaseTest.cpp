@@ -11,7 +11,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "school/base/ParametrageCreationBase.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/model/ParametresSelonPays.h"
+#include "school/model/settings/ParametresSelonPays.h"
 
 namespace tessaron {
 namespace parametrage_creation_base_test {

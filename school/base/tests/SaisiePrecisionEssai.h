@@ -17,8 +17,8 @@
 #include "school/base/ServicesAssociation.h"
 #include "school/interfaces/ServiceSco_RessourceCoursDirect.h"
 #include "school/interfaces/ServiceSco_SaisiePrecision.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
-#include "school/model/TableSco_SaisiePrecision.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/TableSco_SaisiePrecision.h"
 
 namespace tessaron::essai_saisie_precision {
 

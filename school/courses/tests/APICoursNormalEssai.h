@@ -23,11 +23,11 @@
 #include "school/interfaces/ServiceSco_PlacementCoursDirect.h"
 #include "school/interfaces/ServiceSco_RessourceCoursDirect.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
-#include "school/model/TableSco_Alternance.h"
-#include "school/model/TableSco_Classe.h"
-#include "school/model/TableSco_Modalite.h"
-#include "school/model/TableSco_Ponderation.h"
-#include "school/model/TableSco_Professeur.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/structure/TableSco_Alternance.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Modalite.h"
+#include "school/model/structure/TableSco_Ponderation.h"
 
 namespace tessaron {
 

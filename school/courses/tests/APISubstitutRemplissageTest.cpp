@@ -11,8 +11,8 @@
 #include "school/courses/APISubstitut.h"
 #include "school/engine/ContraintesInitialisationCours.h"
 #include "school/engine/tests/JeuContraintesEssai.h"
-#include "school/model/ParametresCalculateur.h"
-#include "school/model/TableSco_AnnulationCours.h"
+#include "school/model/settings/ParametresCalculateur.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
 
 namespace tessaron {
 namespace essai_remplissage_services {

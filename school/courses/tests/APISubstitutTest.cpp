@@ -11,8 +11,8 @@
 #include "school/courses/tests/BaseSubstitutsEssai.h"
 #include "school/engine/TableauIndices.h"
 #include "school/interfaces/ExceptionsSubstitut.h"
-#include "school/model/TableSco_PrecisionDroit.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/TableSco_PrecisionDroit.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 
 namespace tessaron {
 namespace essai_api_substitut {

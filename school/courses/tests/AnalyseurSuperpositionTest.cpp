@@ -14,8 +14,8 @@
 #include "school/engine/tests/BaseAnneeEssai.h"
 #include "school/interfaces/ProxiesServicesCours.h"
 #include "school/interfaces/ServiceSco_Cours.h"
-#include "school/model/OptionsNebrix.h"
-#include "school/model/TableSco_Professeur.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/OptionsNebrix.h"
 
 namespace tessaron {
 namespace analyseur_superposition_test {

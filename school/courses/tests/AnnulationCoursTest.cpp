@@ -11,9 +11,9 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/courses/ImplServiceSco_AnnulationCours.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
-#include "school/model/TableSco_AbsenceRessource.h"
-#include "school/model/TableSco_InfosDemandeRemplacement.h"
-#include "school/model/TableSco_Professeur.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/timetable/TableSco_AbsenceRessource.h"
+#include "school/model/timetable/TableSco_InfosDemandeRemplacement.h"
 
 namespace tessaron {
 namespace essai_annulation_cours {

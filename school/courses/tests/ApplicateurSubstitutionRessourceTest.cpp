@@ -12,8 +12,8 @@
 #include "school/courses/ApplicateurSubstitutionRessource.h"
 #include "school/courses/tests/BaseParenteEssai.h"
 #include "school/interfaces/ExceptionsServices.h"
-#include "school/model/ParametresAnnee.h"
-#include "school/model/Type_SubstitutionRessources.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/timetable/Type_SubstitutionRessources.h"
 
 namespace tessaron {
 namespace essai_applicateur_substitution {

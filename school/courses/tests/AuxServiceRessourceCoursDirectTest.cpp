@@ -11,17 +11,17 @@
 
 #include "school/courses/AuxServiceRessourceCoursDirect.h"
 #include "school/courses/tests/BaseRessourcesCoursEssai.h"
-#include "school/interfaces/ServiceSco_GestionGAEV.h"
 #include "school/interfaces/ExceptionsServices.h"
-#include "school/model/ParametresAnnee.h"
-#include "school/model/TableSco_AbsenceRessource.h"
-#include "school/model/TableSco_AnnulationCours.h"
-#include "school/queries/RequetesPlaces.h"
-#include "school/model/TableSco_GroupeGEP.h"
-#include "school/model/TableSco_RelationCoursServiceGEP.h"
-#include "school/model/TableSco_ServiceGEP.h"
-#include "school/model/TableSco_SaisiePrecision.h"
+#include "school/interfaces/ServiceSco_GestionGAEV.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/structure/TableSco_GroupeGEP.h"
+#include "school/model/structure/TableSco_RelationCoursServiceGEP.h"
+#include "school/model/structure/TableSco_ServiceGEP.h"
+#include "school/model/timetable/TableSco_AbsenceRessource.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_SaisiePrecision.h"
 #include "school/queries/RequetesDomaines.h"
+#include "school/queries/RequetesPlaces.h"
 
 namespace tessaron {
 namespace aux_service_ressource_cours_test {

@@ -29,13 +29,13 @@
 #include "school/interfaces/ServiceSco_ParametresConfiguration.h"
 #include "school/interfaces/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/ServiceSco_Partition.h"
-#include "school/model/ParametresConfiguration.h"
-#include "school/model/TableSco_Classe.h"
-#include "school/model/TableSco_Groupe.h"
-#include "school/model/TableSco_PartieDeClasse.h"
-#include "school/model/TableSco_Partition.h"
-#include "school/model/TableSco_Professeur.h"
-#include "school/model/TableSco_RelationGroupeComposante.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/ParametresConfiguration.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_Partition.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
 
 namespace tessaron::essai_cours_complexe {
 

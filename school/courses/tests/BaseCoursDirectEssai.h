@@ -15,12 +15,12 @@
 #include "school/courses/ImplServiceSco_CoursDirect.h"
 #include "school/courses/tests/BaseCoursLocalEssai.h"
 #include "school/interfaces/ServiceSco_SubstitutDirect.h"
-#include "school/model/TableSco_Alternance.h"
-#include "school/model/TableSco_Matiere.h"
-#include "school/model/TableSco_PeriodeCalendrier.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
-#include "school/model/TableSco_Salle.h"
-#include "school/model/TableSco_Site.h"
+#include "school/model/structure/TableSco_Alternance.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/structure/TableSco_Salle.h"
+#include "school/model/structure/TableSco_Site.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 
 namespace tessaron {
 

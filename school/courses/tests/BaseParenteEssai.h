@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/courses/ImplServiceSco_ParenteCoursDirect.h"
 #include "school/courses/ImplServiceSco_RessourceCoursDirect.h"
-#include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/courses/tests/BasePlacementEssai.h"
-#include "school/model/ParametresConfiguration.h"
-#include "school/model/TableSco_Professeur.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/ParametresConfiguration.h"
 
 namespace tessaron::essai_parente {
 

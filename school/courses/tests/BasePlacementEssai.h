@@ -22,8 +22,8 @@
 #include "school/courses/ImplServiceSco_PlacementCours_Direct.h"
 #include "school/courses/tests/BaseCoursDirectEssai.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
-#include "school/model/ParametresAnnee.h"
-#include "school/model/ParametresGrille.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
 
 namespace tessaron::essai_placement {
 

@@ -20,8 +20,8 @@
 #include "school/courses/ImplServiceSco_AnnulationCours.h"
 #include "school/courses/tests/BaseSubstitutsEssai.h"
 #include "school/interfaces/ExceptionsServices.h"
-#include "school/model/TableSco_AnnulationCours.h"
-#include "school/model/TableSco_RelationSalles.h"
+#include "school/model/structure/TableSco_RelationSalles.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
 
 namespace tessaron {
 

@@ -21,13 +21,13 @@
 #include "school/interfaces/ExceptionsSubstitut.h"
 #include "school/interfaces/ServiceSco_GestionGroupe.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
-#include "school/model/TableSco_Classe.h"
-#include "school/model/TableSco_Groupe.h"
-#include "school/model/TableSco_PartieDeClasse.h"
-#include "school/model/TableSco_Partition.h"
-#include "school/model/TableSco_Professeur.h"
-#include "school/model/TableSco_RelationClassePP.h"
-#include "school/model/TableSco_RelationGroupeComposante.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/people/TableSco_RelationClassePP.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_Partition.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
 
 namespace tessaron {
 namespace ressources_cours_essai {

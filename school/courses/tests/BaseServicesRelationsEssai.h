@@ -15,7 +15,7 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/courses/ImplServiceSco_ModificationRessource.h"
 #include "school/courses/ImplServiceSco_RelationsCours.h"
-#include "school/model/HorlogeModele.h"
+#include "school/model/settings/HorlogeModele.h"
 
 namespace tessaron {
 

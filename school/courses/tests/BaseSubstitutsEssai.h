@@ -18,12 +18,12 @@
 #include "school/courses/ImplServiceSco_SubstitutDirect.h"
 #include "school/courses/tests/FractionnementEssai.h"
 #include "school/interfaces/NotifieurSubstitut.h"
-#include "school/model/ParametresConfiguration.h"
-#include "school/model/ParametresGrille.h"
-#include "school/model/TableSco_Modalite.h"
-#include "school/model/TableSco_Ponderation.h"
-#include "school/model/TableSco_PrecisionDroit.h"
-#include "school/model/TableSco_Professeur.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/ParametresConfiguration.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Modalite.h"
+#include "school/model/structure/TableSco_Ponderation.h"
+#include "school/model/timetable/TableSco_PrecisionDroit.h"
 
 namespace tessaron {
 

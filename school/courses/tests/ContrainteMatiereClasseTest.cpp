@@ -14,10 +14,10 @@
 #include "school/courses/ImplServiceSco_ContrainteMatiereClasse.h"
 #include "school/courses/ImplServiceSco_Violation.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
-#include "school/model/TableSco_Classe.h"
-#include "school/model/TableSco_ContrainteMatiereClasse.h"
-#include "school/model/TableSco_Matiere.h"
-#include "school/model/TableSco_Violation.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
+#include "school/model/timetable/TableSco_Violation.h"
 #include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {

@@ -11,9 +11,9 @@
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/courses/tests/APICoursNormalEssai.h"
 #include "school/interfaces/ExceptionsServicesSco.h"
-#include "school/model/ParametresAnnee.h"
-#include "school/model/ParametresGrille.h"
-#include "school/model/TableSco_MemoCours.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/timetable/TableSco_MemoCours.h"
 
 namespace tessaron {
 namespace essai_cours_direct_creation {

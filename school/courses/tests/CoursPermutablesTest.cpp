@@ -19,7 +19,7 @@
 #include "school/engine/Contraintes.h"
 #include "school/engine/Diagnostics.h"
 #include "school/engine/FabriqueJeuDeContraintes.h"
-#include "school/model/ParametresConfiguration.h"
+#include "school/model/settings/ParametresConfiguration.h"
 
 namespace tessaron {
 namespace cours_permutables_test {

@@ -12,9 +12,9 @@
 #include "school/engine/tests/BaseAnneeEssai.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
 #include "school/interfaces/ServiceSco_CoursLocal.h"
-#include "school/model/OptionsNebrix.h"
-#include "school/model/ParametresGrille.h"
-#include "school/model/TableSco_Salle.h"
+#include "school/model/settings/OptionsNebrix.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Salle.h"
 
 namespace tessaron {
 namespace essai_cours_volatils {

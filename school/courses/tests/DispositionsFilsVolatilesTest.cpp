@@ -17,10 +17,10 @@
 #include "school/engine/JeuDeContraintesCours.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/engine/ValeursPlaces.h"
-#include "school/model/ParametresCalculateur.h"
-#include "school/model/ParametresGrille.h"
-#include "school/model/TableSco_Disponibilite.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/settings/ParametresCalculateur.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/timetable/TableSco_Disponibilite.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 
 namespace tessaron {
 namespace essai_dispositions_fils_volatiles {

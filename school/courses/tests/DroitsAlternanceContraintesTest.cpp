@@ -13,7 +13,7 @@
 #include "school/base/ImplServiceSco_Alternance.h"
 #include "school/courses/ImplServiceSco_ContrainteMatiereClasse.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
-#include "school/model/TableSco_ContrainteMatiereClasse.h"
+#include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
 
 namespace tessaron {
 namespace droits_alternance_contraintes {

@@ -10,7 +10,7 @@
 #include "invocation/NetInvocateurService.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/courses/tests/BaseCoursDirectEssai.h"
-#include "school/model/TableSco_Calendrier.h"
+#include "school/model/structure/TableSco_Calendrier.h"
 
 namespace tessaron {
 namespace droits_cours_direct {

@@ -10,8 +10,8 @@
 #include "invocation/NetInvocateurService.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/courses/tests/BaseCoursLocalEssai.h"
-#include "school/model/TableSco_Salle.h"
-#include "school/model/TableSco_Site.h"
+#include "school/model/structure/TableSco_Salle.h"
+#include "school/model/structure/TableSco_Site.h"
 
 namespace tessaron {
 namespace droits_cours_local {

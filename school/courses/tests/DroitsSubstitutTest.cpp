@@ -13,7 +13,7 @@
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/courses/tests/BaseSubstitutsEssai.h"
 #include "school/interfaces/DroitsArgumentsCours.h"
-#include "school/model/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
 
 namespace tessaron {
 namespace essai_droits_substitut {

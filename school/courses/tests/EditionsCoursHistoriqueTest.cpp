@@ -10,9 +10,9 @@
 #include "school/courses/tests/FractionnementEssai.h"
 #include "school/engine/EditionsCoursHistorique.h"
 #include "school/interfaces/ExceptionsServices.h"
-#include "school/model/OptionsNebrix.h"
-#include "school/model/TableSco_Groupe.h"
-#include "school/model/TableSco_RelationGroupeComposante.h"
+#include "school/model/settings/OptionsNebrix.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
 
 namespace tessaron {
 namespace essai_editions_cours_historique {

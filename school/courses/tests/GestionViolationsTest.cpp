@@ -21,7 +21,7 @@
 #include "school/engine/QuantitesViolation.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/interfaces/ServiceSco_PlacementCoursDirect.h"
-#include "school/model/OptionsNebrix.h"
+#include "school/model/settings/OptionsNebrix.h"
 
 namespace tessaron {
 namespace essai_gestion_violations {

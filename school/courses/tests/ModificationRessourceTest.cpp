@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
-#include "school/model/TableSco_Professeur.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {

@@ -14,9 +14,9 @@
 #include "school/base/tests/SaisiePrecisionEssai.h"
 #include "school/courses/tests/BaseParenteEssai.h"
 #include "school/interfaces/ExceptionsServices.h"
-#include "school/model/OptionsNebrix.h"
-#include "school/model/TableSco_Classe.h"
-#include "school/model/TableSco_PartieDeClasse.h"
+#include "school/model/settings/OptionsNebrix.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
 
 namespace tessaron {
 namespace essai_parente_cours {

@@ -6,8 +6,8 @@
 #include "school/base/ImplServiceSco_Partition.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
-#include "school/model/TableSco_Classe.h"
-#include "school/model/TableSco_Partition.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Partition.h"
 
 namespace tessaron {
 namespace essai_partition {

@@ -15,8 +15,8 @@
 #include "school/engine/OptimisationsCoursPeres.h"
 #include "school/interfaces/ExceptionsServices.h"
 #include "school/interfaces/ServiceSco_MemoCours.h"
-#include "school/model/TableSco_Calendrier.h"
-#include "school/model/TableSco_MemoCours.h"
+#include "school/model/structure/TableSco_Calendrier.h"
+#include "school/model/timetable/TableSco_MemoCours.h"
 #include "school/queries/RequetesDomaines.h"
 
 namespace tessaron {

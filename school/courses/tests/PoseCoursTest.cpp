@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "school/courses/PoseCours.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
+#include "school/courses/PoseCours.h"
 #include "school/courses/tests/BasePlacementEssai.h"
-#include "school/model/TableSco_AbsenceRessource.h"
+#include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/queries/RequetesPlaces.h"
 
 namespace tessaron {

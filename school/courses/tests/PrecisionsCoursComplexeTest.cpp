@@ -14,7 +14,7 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/base/tests/SaisiePrecisionEssai.h"
-#include "school/model/ParametresRessources.h"
+#include "school/model/settings/ParametresRessources.h"
 
 namespace tessaron {
 namespace essai_precisions_cours_complexe {

@@ -8,7 +8,7 @@
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/courses/ImplServiceSco_SaisiePrecision.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
-#include "school/model/TableSco_SaisiePrecision.h"
+#include "school/model/timetable/TableSco_SaisiePrecision.h"
 #include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {

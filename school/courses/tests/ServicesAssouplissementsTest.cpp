@@ -8,8 +8,8 @@
 #include "school/base/ImplServiceSco_RelationAssouplissementMatiereRessource.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
-#include "school/model/ParametresCalculateur.h"
-#include "school/model/TableSco_RelationAssouplissementMatiereRessource.h"
+#include "school/model/settings/ParametresCalculateur.h"
+#include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
 
 namespace tessaron {
 namespace services_assouplissements_test {

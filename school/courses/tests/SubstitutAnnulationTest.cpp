@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
-#include "school/model/TableSco_AbsenceRessource.h"
-#include "school/model/TableSco_AnnulationCours.h"
-#include "school/model/TableSco_MotifAbsenceRessource.h"
-#include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/model/timetable/TableSco_AbsenceRessource.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
+#include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "school/queries/RequetesPlaces.h"
 
 namespace tessaron {

@@ -7,8 +7,8 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "school/courses/tests/BaseSubstitutsEssai.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
-#include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 
 namespace tessaron {
 namespace essai_substitut_direct {

@@ -11,9 +11,9 @@
 
 #include "school/courses/ImplServiceSco_RelationsCours.h"
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
-#include "school/model/TableSco_AnnulationCours.h"
-#include "school/model/TableSco_RelationCoursSubstitut.h"
-#include "school/model/TablesScoConseils.h"
+#include "school/model/grading/TablesScoConseils.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "school/queries/RequetesConseils.h"
 #include "school/queries/RequetesPlaces.h"
 #include "service/base/ResultatOperationTableau.h"

@@ -13,8 +13,8 @@
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
 #include "school/interfaces/DroitsArgumentsCours.h"
 #include "school/interfaces/ExceptionsSubstitut.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
-#include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 
 namespace tessaron {
 namespace essai_substitut_pose {

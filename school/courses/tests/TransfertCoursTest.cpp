@@ -9,9 +9,9 @@
 
 #include "school/courses/tests/FractionnementEssai.h"
 #include "school/engine/TransfertCours.h"
-#include "school/model/TableSco_EtiquetteCours.h"
-#include "school/model/TableSco_MemoCours.h"
-#include "school/model/TableSco_RelationCoursEtiquette.h"
+#include "school/model/timetable/TableSco_EtiquetteCours.h"
+#include "school/model/timetable/TableSco_MemoCours.h"
+#include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
 
 namespace tessaron {
 namespace essai_transfert_cours {

@@ -9,7 +9,7 @@
 #include "foundation/noyau/Format.h"
 #include "school/courses/tests/FractionnementEssai.h"
 #include "school/engine/VerificateurCoursPere.h"
-#include "school/model/TableSco_Salle.h"
+#include "school/model/structure/TableSco_Salle.h"
 
 namespace tessaron {
 namespace essai_verificateur_cours_pere {

@@ -5,7 +5,7 @@
 #include <typeindex>
 
 #include "school/engine/tests/ViolationsEssai.h"
-#include "school/model/ParametresCalculateur.h"
+#include "school/model/settings/ParametresCalculateur.h"
 
 namespace tessaron {
 namespace assouplissements_test {

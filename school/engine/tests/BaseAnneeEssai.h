@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "school/engine/tests/BaseMoteurEssai.h"
-#include "school/model/ParametresAnnee.h"
+#include "school/model/settings/ParametresAnnee.h"
 
 namespace tessaron::essai {
 

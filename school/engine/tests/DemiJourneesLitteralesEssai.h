@@ -12,8 +12,8 @@
 
 #include "school/base/BaseXiSco.h"
 #include "school/engine/ContraintesDemiJournees.h"
-#include "school/model/ParametresCalculateur.h"
-#include "school/model/ParametresGrille.h"
+#include "school/model/settings/ParametresCalculateur.h"
+#include "school/model/settings/ParametresGrille.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron::essai {

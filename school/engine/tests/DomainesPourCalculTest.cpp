@@ -11,7 +11,7 @@
 #include "school/engine/ServiceSco_RessourceCours_Direct.h"
 #include "school/engine/tests/BaseAnneeEssai.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
-#include "school/model/ParametresAnnee.h"
+#include "school/model/settings/ParametresAnnee.h"
 
 namespace tessaron {
 namespace domaines_pour_calcul_test {

@@ -4,7 +4,7 @@
 
 #include "foundation/noyau/Format.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
-#include "school/model/ParametresAnnee.h"
+#include "school/model/settings/ParametresAnnee.h"
 
 namespace tessaron {
 namespace masque_cours_test {

@@ -8,7 +8,7 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/engine/VerificateurCoursPere.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
-#include "school/model/OptionsNebrix.h"
+#include "school/model/settings/OptionsNebrix.h"
 
 namespace tessaron {
 namespace {

@@ -6,7 +6,7 @@
 #include "foundation/noyau/Format.h"
 #include "school/engine/SubstitutionRessources.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/RequetesVisuRessource.h"
 
 namespace tessaron {

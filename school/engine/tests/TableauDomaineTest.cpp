@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/model/ParametresAnnee.h"
+#include "school/model/settings/ParametresAnnee.h"
 
 namespace tessaron {
 namespace tableau_domaine_test {

@@ -19,7 +19,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/files/InstanciateurBaseAuxiliaire.h"
 #include "school/files/ListeNetBases.h"
-#include "school/model/ParametresPropriete.h"
+#include "school/model/settings/ParametresPropriete.h"
 
 namespace tessaron::essai {
 

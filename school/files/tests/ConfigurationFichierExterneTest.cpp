@@ -12,9 +12,9 @@
 #include "school/base/ConfigurationFichierExterne.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/files/GestionnaireRepertoire.h"
-#include "school/model/ParametresPropriete.h"
-#include "school/model/TableCP_FichierExterne.h"
-#include "school/model/Type_GestionFichiersExternes.h"
+#include "school/model/settings/ParametresPropriete.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
+#include "school/model/settings/Type_GestionFichiersExternes.h"
 #include "service/application/ContexteExecution.h"
 
 namespace tessaron {

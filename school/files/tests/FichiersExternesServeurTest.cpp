@@ -20,7 +20,7 @@
 #include "school/base/ConfigurationFichierExterne.h"
 #include "school/files/FichiersExternesServeur.h"
 #include "school/files/GestionnaireRepertoire.h"
-#include "school/model/TableCP_FichierExterne.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
 
 namespace tessaron {
 namespace fichiers_externes_serveur_test {

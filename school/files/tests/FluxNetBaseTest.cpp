@@ -23,7 +23,7 @@
 #include "school/files/FluxNetBaseServices.h"
 #include "school/files/ListeNetBases.h"
 #include "school/files/tests/BaseAfficheeEssai.h"
-#include "school/model/ParametresSauvegarde.h"
+#include "school/model/settings/ParametresSauvegarde.h"
 
 namespace tessaron {
 namespace flux_net_base_essai {

@@ -30,14 +30,14 @@
 #include "school/files/tests/NetBaseScoEssai.h"
 #include "school/forms/FormesStockeesSco.h"
 #include "school/forms/core/FormeStockee.h"
-#include "school/model/I_ConfigurationFichierExterne.h"
-#include "school/model/ParametresContact.h"
-#include "school/model/TableCP_FichierExterne.h"
-#include "school/model/TableSco_Civilite.h"
-#include "school/model/TableSco_Statut.h"
-#include "school/model/TableSco_Ville.h"
-#include "school/model/TableSco_Violation.h"
-#include "school/model/TableSco_Zone.h"
+#include "school/model/people/TableSco_Civilite.h"
+#include "school/model/people/TableSco_Statut.h"
+#include "school/model/settings/I_ConfigurationFichierExterne.h"
+#include "school/model/settings/ParametresContact.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
+#include "school/model/structure/TableSco_Ville.h"
+#include "school/model/structure/TableSco_Zone.h"
+#include "school/model/timetable/TableSco_Violation.h"
 
 namespace tessaron {
 namespace test_net_base_sco {

@@ -13,9 +13,9 @@
 #include "school/interfaces/ServiceSco_Mention.h"
 #include "school/interfaces/ServiceSco_ModeleTravailAFaire.h"
 #include "school/interfaces/ServiceSco_Nature.h"
-#include "school/model/TableSco_Classe.h"
-#include "school/model/TableSco_Entete.h"
-#include "school/model/TableSco_Professeur.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/TableSco_Entete.h"
+#include "school/model/structure/TableSco_Classe.h"
 
 namespace tessaron {
 

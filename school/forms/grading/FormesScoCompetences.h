@@ -10,16 +10,16 @@
 
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/NetXiScoType.h"
-#include "school/model/TableSco_MaquetteReleve.h"
-#include "school/model/TableSco_PeriodeNotation.h"
-#include "school/model/TablesScoBulletins.h"
-#include "school/model/TablesScoCahierDeTexte.h"
-#include "school/model/TablesScoCompetences.h"
-#include "school/model/TablesScoDevoirsNotes.h"
-#include "school/model/TablesScoExamens.h"
-#include "school/model/TablesScoHistoriques.h"
-#include "school/model/TablesScoLivretScolaire.h"
-#include "school/model/TablesScoPersonnels.h"
+#include "school/model/grading/TableSco_PeriodeNotation.h"
+#include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
+#include "school/model/grading/TablesScoCompetences.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/grading/TablesScoExamens.h"
+#include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/grading/TablesScoLivretScolaire.h"
+#include "school/model/people/TablesScoPersonnels.h"
+#include "school/model/structure/TableSco_MaquetteReleve.h"
 
 namespace tessaron {
 

@@ -9,13 +9,13 @@
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/TraductionReferences.h"
 #include "school/interfaces/ServiceSco_CreationExamenScolaire.h"
-#include "school/model/TableSco_Eleve.h"
-#include "school/model/TableSco_Etablissement.h"
-#include "school/model/TableSco_Matiere.h"
-#include "school/model/TableSco_MetaMatiere.h"
-#include "school/model/TableSco_Niveau.h"
-#include "school/model/TableSco_Professeur.h"
-#include "school/model/TableSco_Service.h"
+#include "school/model/grading/TableSco_Service.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/structure/TableSco_Etablissement.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_MetaMatiere.h"
+#include "school/model/structure/TableSco_Niveau.h"
 
 namespace tessaron {
 

@@ -14,11 +14,11 @@
 #include "school/interfaces/ServiceSco_CreationPeriodeNotation.h"
 #include "school/interfaces/ServiceSco_NiveauDAcquisition.h"
 #include "school/interfaces/ServiceSco_Progression.h"
-#include "school/model/TableSco_Civilite.h"
-#include "school/model/TableSco_Eleve.h"
-#include "school/model/TableSco_Matiere.h"
-#include "school/model/TableSco_MetaMatiere.h"
-#include "school/model/TableSco_Niveau.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/people/TableSco_Civilite.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_MetaMatiere.h"
+#include "school/model/structure/TableSco_Niveau.h"
 
 namespace tessaron {
 

@@ -11,7 +11,7 @@
 #include "school/forms/grading/FormesScoQCMServices.h"
 #include "school/interfaces/ServiceSco_QCM.h"
 #include "school/interfaces/ServiceSco_QCMEditeur.h"
-#include "school/model/TableCP_FichierExterne.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
 
 namespace tessaron {
 

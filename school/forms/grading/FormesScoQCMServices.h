@@ -15,14 +15,14 @@
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/interfaces/SousEnregistrementsStockes.h"
-#include "school/model/TableSco_RelationPeriodeNotationClasse.h"
-#include "school/model/TableSco_Service.h"
-#include "school/model/TablesScoCahierDeTexte.h"
-#include "school/model/TablesScoCompetences.h"
-#include "school/model/TablesScoConseils.h"
-#include "school/model/TablesScoDevoirsNotes.h"
-#include "school/model/TablesScoExamens.h"
-#include "school/model/TablesScoQCM.h"
+#include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
+#include "school/model/grading/TableSco_Service.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
+#include "school/model/grading/TablesScoCompetences.h"
+#include "school/model/grading/TablesScoConseils.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/grading/TablesScoExamens.h"
+#include "school/model/grading/TablesScoQCM.h"
 
 namespace tessaron {
 

@@ -12,7 +12,7 @@
 #include "school/interfaces/ServiceSco_CreationRelationExamenScolaireMetaMatiere.h"
 #include "school/interfaces/ServiceSco_RelationClassePilierDeCompetence.h"
 #include "school/interfaces/ServiceSco_RelationNiveauPeriodeNotation.h"
-#include "school/model/ParametresGrille.h"
+#include "school/model/settings/ParametresGrille.h"
 
 namespace tessaron {
 

@@ -19,9 +19,9 @@
 #include "school/interfaces/ServiceSco_AbsenceRepas.h"
 #include "school/interfaces/ServiceSco_ActeurDossier.h"
 #include "school/interfaces/ServiceSco_AvisOrientation.h"
-#include "school/model/TableCP_FichierExterne.h"
-#include "school/model/TableSco_Eleve.h"
-#include "school/model/TableSco_Professeur.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
 
 namespace tessaron {
 

@@ -14,9 +14,9 @@
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/NetXiScoType.h"
-#include "school/model/TableSco_Eleve.h"
-#include "school/model/TableSco_Entete.h"
-#include "school/model/TablesScoDossiersEleves.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TablesScoDossiersEleves.h"
+#include "school/model/settings/TableSco_Entete.h"
 
 namespace tessaron {
 

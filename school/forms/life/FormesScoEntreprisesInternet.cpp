@@ -18,8 +18,8 @@
 #include "school/interfaces/ServiceSco_FonctionPersonnel.h"
 #include "school/interfaces/ServiceSco_InfoMedicale.h"
 #include "school/interfaces/ServiceSco_MaitreDeStage.h"
-#include "school/model/TableSco_Civilite.h"
-#include "school/model/TableSco_Coordonnees.h"
+#include "school/model/people/TableSco_Civilite.h"
+#include "school/model/people/TableSco_Coordonnees.h"
 
 namespace tessaron {
 

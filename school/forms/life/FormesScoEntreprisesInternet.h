@@ -11,13 +11,13 @@
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/StructureTable.h"
-#include "school/model/TableCP_FichierExterne.h"
-#include "school/model/TablesScoAdministration.h"
-#include "school/model/TablesScoDossiersEleves.h"
-#include "school/model/TablesScoEleves.h"
-#include "school/model/TablesScoInfirmerie.h"
-#include "school/model/TablesScoPersonnels.h"
-#include "school/model/TablesScoStages.h"
+#include "school/model/life/TablesScoDossiersEleves.h"
+#include "school/model/life/TablesScoEleves.h"
+#include "school/model/life/TablesScoInfirmerie.h"
+#include "school/model/life/TablesScoStages.h"
+#include "school/model/people/TablesScoPersonnels.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
+#include "school/model/settings/TablesScoAdministration.h"
 
 namespace tessaron {
 

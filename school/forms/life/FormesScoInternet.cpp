@@ -10,8 +10,8 @@
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/TraductionReferences.h"
 #include "school/interfaces/ServiceSco_InternetCategorie.h"
-#include "school/model/TableCP_FichierExterne.h"
-#include "school/model/TableSco_Eleve.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
 
 namespace tessaron {
 

@@ -9,9 +9,9 @@
 
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/NetXiScoType.h"
-#include "school/model/TablesScoDossiersEleves.h"
-#include "school/model/TablesScoInfirmerie.h"
-#include "school/model/TablesScoInternet.h"
+#include "school/model/life/TablesScoDossiersEleves.h"
+#include "school/model/life/TablesScoInfirmerie.h"
+#include "school/model/life/TablesScoInternet.h"
 
 namespace tessaron {
 

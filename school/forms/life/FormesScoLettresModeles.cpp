@@ -11,13 +11,13 @@
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/TraductionReferences.h"
 #include "school/forms/life/FormesScoLettresModelesInternes.h"
-#include "school/model/TableCP_FichierExterne.h"
-#include "school/model/TableSco_Civilite.h"
-#include "school/model/TableSco_Coordonnees.h"
-#include "school/model/TableSco_Eleve.h"
-#include "school/model/TableSco_Entete.h"
-#include "school/model/TableSco_InspecteurPedagogique.h"
-#include "school/model/TableSco_Professeur.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/people/TableSco_Civilite.h"
+#include "school/model/people/TableSco_Coordonnees.h"
+#include "school/model/people/TableSco_InspecteurPedagogique.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
+#include "school/model/settings/TableSco_Entete.h"
 
 namespace tessaron {
 

@@ -13,13 +13,13 @@
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/interfaces/SousEnregistrementsStockes.h"
-#include "school/model/TablesScoAuthentifiants.h"
-#include "school/model/TablesScoCourriers.h"
-#include "school/model/TablesScoEleves.h"
-#include "school/model/TablesScoOrientation.h"
-#include "school/model/TablesScoPersonnels.h"
-#include "school/model/TablesScoPunitions.h"
-#include "school/model/TablesScoStages.h"
+#include "school/model/life/TablesScoCourriers.h"
+#include "school/model/life/TablesScoEleves.h"
+#include "school/model/life/TablesScoOrientation.h"
+#include "school/model/life/TablesScoPunitions.h"
+#include "school/model/life/TablesScoStages.h"
+#include "school/model/people/TablesScoAuthentifiants.h"
+#include "school/model/people/TablesScoPersonnels.h"
 
 namespace tessaron {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "database/XiCS.h"
-#include "school/model/TablesScoCourriers.h"
-#include "school/model/Type_GenreIndividuAuteur.h"
+#include "school/model/core/Type_GenreIndividuAuteur.h"
+#include "school/model/life/TablesScoCourriers.h"
 
 namespace tessaron {
 

@@ -22,7 +22,7 @@
 #include "school/interfaces/ServiceSco_FichierExterneDocuments.h"
 #include "school/interfaces/ServiceSco_LettreType.h"
 #include "school/interfaces/ServiceSco_LettreTypeCP.h"
-#include "school/model/TableCP_FichierExterne.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
 
 namespace tessaron {
 

@@ -26,12 +26,12 @@
 #include "school/interfaces/ServiceSco_RelationOrientationNiveau.h"
 #include "school/interfaces/ServiceSco_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "school/interfaces/ServiceSco_Specialite.h"
-#include "school/model/TableCP_FichierExterne.h"
-#include "school/model/TableSco_Civilite.h"
-#include "school/model/TableSco_Coordonnees.h"
-#include "school/model/TableSco_Eleve.h"
-#include "school/model/TableSco_Etablissement.h"
-#include "school/model/TableSco_Zone.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/people/TableSco_Civilite.h"
+#include "school/model/people/TableSco_Coordonnees.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
+#include "school/model/structure/TableSco_Etablissement.h"
+#include "school/model/structure/TableSco_Zone.h"
 
 namespace tessaron {
 

@@ -18,11 +18,11 @@
 #include "school/interfaces/ServiceSco_Punition.h"
 #include "school/interfaces/ServiceSco_RegimeEleve.h"
 #include "school/interfaces/ServiceSco_RegimeSortie.h"
-#include "school/model/ParametresAnnee.h"
-#include "school/model/ParametresGrille.h"
-#include "school/model/TableSco_Eleve.h"
-#include "school/model/TableSco_Matiere.h"
-#include "school/model/TableSco_Professeur.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Matiere.h"
 #include "school/queries/RequetesPlaces.h"
 
 namespace tessaron {

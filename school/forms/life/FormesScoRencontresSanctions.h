@@ -12,12 +12,12 @@
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/interfaces/SousEnregistrementsStockes.h"
-#include "school/model/TablesScoAbsences.h"
-#include "school/model/TablesScoCourriers.h"
-#include "school/model/TablesScoPersonnels.h"
-#include "school/model/TablesScoPunitions.h"
-#include "school/model/TablesScoRencontres.h"
-#include "school/model/TablesScoStages.h"
+#include "school/model/life/TablesScoAbsences.h"
+#include "school/model/life/TablesScoCourriers.h"
+#include "school/model/life/TablesScoPunitions.h"
+#include "school/model/life/TablesScoRencontres.h"
+#include "school/model/life/TablesScoStages.h"
+#include "school/model/people/TablesScoPersonnels.h"
 
 namespace tessaron {
 

@@ -12,7 +12,7 @@
 #include "school/forms/life/FormesScoRencontresSanctions.h"
 #include "school/forms/life/FormesScoRencontresSanctionsOutils.h"
 #include "school/interfaces/ServiceSco_SecteurDActivite.h"
-#include "school/model/ParametresAnnee.h"
+#include "school/model/settings/ParametresAnnee.h"
 
 namespace tessaron {
 

@@ -10,7 +10,7 @@
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/forms/core/FormeStockee.h"
-#include "school/model/Type_QuantiteViolation.h"
+#include "school/model/timetable/Type_QuantiteViolation.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/Duree.h"
 

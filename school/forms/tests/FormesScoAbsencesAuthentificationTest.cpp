@@ -24,10 +24,10 @@
 #include "school/forms/tests/FormesScoEssai.h"
 #include "school/interfaces/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/ServiceSco_AbsenceRepas.h"
-#include "school/model/TableSco_Civilite.h"
-#include "school/model/TableSco_Coordonnees.h"
-#include "school/model/TableSco_Eleve.h"
-#include "school/model/TableSco_Professeur.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/people/TableSco_Civilite.h"
+#include "school/model/people/TableSco_Coordonnees.h"
+#include "school/model/people/TableSco_Professeur.h"
 
 // The fixture: a school base with the tests' own services in its list of
 // service proxies (each records its calls and may be told to refuse), the

@@ -22,13 +22,13 @@
 #include "school/interfaces/ServiceSco_CategorieCahierDeTexte.h"
 #include "school/interfaces/ServiceSco_CreationBulletin.h"
 #include "school/interfaces/ServiceSco_CreationExamenScolaire.h"
-#include "school/model/TableSco_Classe.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_Entete.h"
-#include "school/model/TableSco_Matiere.h"
-#include "school/model/TableSco_PeriodeNotation.h"
-#include "school/model/TableSco_Professeur.h"
-#include "school/model/TableSco_Service.h"
+#include "school/model/grading/TableSco_PeriodeNotation.h"
+#include "school/model/grading/TableSco_Service.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/TableSco_Entete.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/timetable/TableSco_Cours.h"
 
 namespace tessaron {
 namespace formes_bulletins {

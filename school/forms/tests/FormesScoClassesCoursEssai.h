@@ -14,12 +14,12 @@
 #include "school/base/BaseXiSco.h"
 #include "school/forms/tests/FormesScoEssai.h"
 #include "school/forms/timetable/FormesScoClassesCours.h"
-#include "school/model/TableSco_AnnulationCours.h"
-#include "school/model/TableSco_EtablissementBase.h"
-#include "school/model/TableSco_MaquetteReleve.h"
-#include "school/model/TableSco_Niveau.h"
-#include "school/model/TableSco_RelationClassePP.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/people/TableSco_RelationClassePP.h"
+#include "school/model/structure/TableSco_EtablissementBase.h"
+#include "school/model/structure/TableSco_MaquetteReleve.h"
+#include "school/model/structure/TableSco_Niveau.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 
 namespace tessaron::essai {
 

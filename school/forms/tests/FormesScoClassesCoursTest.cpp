@@ -11,11 +11,11 @@
 #include "essais/DossierEssai.h"
 #include "foundation/noyau/Flux.h"
 #include "school/forms/tests/FormesScoClassesCoursServicesEssai.inl"
-#include "school/model/TableSco_EtablissementBase.h"
-#include "school/model/TableSco_Professeur.h"
-#include "school/model/TableSco_RelationCours.h"
-#include "school/model/TableSco_Salle.h"
-#include "school/model/TableSco_ServicePrevisionnel.h"
+#include "school/model/forecast/TableSco_ServicePrevisionnel.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/structure/TableSco_EtablissementBase.h"
+#include "school/model/structure/TableSco_Salle.h"
+#include "school/model/timetable/TableSco_RelationCours.h"
 #include "school/queries/RequetesAlternance.h"
 
 namespace tessaron {

@@ -13,7 +13,7 @@
 #include "school/forms/tests/FormesScoEssai.h"
 #include "school/interfaces/ServiceSco_Coordonnees.h"
 #include "school/interfaces/ServiceSco_MaitreDeStage.h"
-#include "school/model/TableSco_Coordonnees.h"
+#include "school/model/people/TableSco_Coordonnees.h"
 
 namespace tessaron {
 namespace formes_responsables {

@@ -14,11 +14,11 @@
 #include "school/base/BaseXiSco.h"
 #include "school/forms/tests/FormesScoEssai.h"
 #include "school/forms/timetable/FormesScoRelations.h"
-#include "school/model/TableSco_Classe.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_Professeur.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
-#include "school/model/TableSco_Salle.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Salle.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 
 namespace tessaron {
 namespace formes_grandes_tables {

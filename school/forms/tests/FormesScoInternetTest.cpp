@@ -14,9 +14,9 @@
 #include "school/forms/life/FormesScoInternet.h"
 #include "school/forms/tests/FormesScoEssai.h"
 #include "school/interfaces/ServiceSco_InternetCategorie.h"
-#include "school/model/TableSco_Classe.h"
-#include "school/model/TableSco_InspecteurPedagogique.h"
-#include "school/model/TableSco_Professeur.h"
+#include "school/model/people/TableSco_InspecteurPedagogique.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/structure/TableSco_Classe.h"
 
 namespace tessaron {
 namespace formes_internet {

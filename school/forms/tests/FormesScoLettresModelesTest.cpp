@@ -14,7 +14,7 @@
 #include "school/forms/tests/FormesScoEssai.h"
 #include "school/interfaces/ServiceSco_LieuDossier.h"
 #include "school/interfaces/ServiceSco_ModeleOrientation.h"
-#include "school/model/TableCP_FichierExterne.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
 
 namespace tessaron {
 namespace formes_lettres_modeles {

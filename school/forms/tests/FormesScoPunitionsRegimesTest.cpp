@@ -21,7 +21,7 @@
 #include "school/interfaces/ServiceSco_Punition.h"
 #include "school/interfaces/ServiceSco_RegimeEleve.h"
 #include "school/interfaces/ServiceSco_RegimeSortie.h"
-#include "school/model/ParametresAnnee.h"
+#include "school/model/settings/ParametresAnnee.h"
 #include "school/queries/RequetesPlaces.h"
 
 namespace tessaron {

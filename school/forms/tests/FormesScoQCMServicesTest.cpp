@@ -32,13 +32,13 @@
 #include "school/interfaces/ServiceSco_QCMEditeur.h"
 #include "school/interfaces/ServiceSco_RelationClassePilierDeCompetence.h"
 #include "school/interfaces/ServiceSco_RelationNiveauPeriodeNotation.h"
-#include "school/model/ParametresGrille.h"
-#include "school/model/TableSco_Classe.h"
-#include "school/model/TableSco_Groupe.h"
-#include "school/model/TableSco_Matiere.h"
-#include "school/model/TableSco_Professeur.h"
-#include "school/model/TableSco_Service.h"
-#include "school/model/TableSco_SousMatiere.h"
+#include "school/model/grading/TableSco_Service.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_SousMatiere.h"
 
 namespace tessaron {
 namespace formes_qcm {

@@ -24,14 +24,14 @@
 #include "school/interfaces/ServiceSco_StatsPageInternet.h"
 #include "school/interfaces/ServiceSco_Statut.h"
 #include "school/interfaces/ServiceSco_SymptomeMedical.h"
-#include "school/model/TableSco_Professeur.h"
-#include "school/model/TableSco_Statut.h"
-#include "school/model/TableSco_StructurePRV.h"
-#include "school/model/TablesScoAbsences.h"
-#include "school/model/TablesScoAuthentifiants.h"
-#include "school/model/TablesScoInfirmerie.h"
-#include "school/model/TablesScoInternet.h"
-#include "school/model/TablesScoStages.h"
+#include "school/model/forecast/TableSco_StructurePRV.h"
+#include "school/model/life/TablesScoAbsences.h"
+#include "school/model/life/TablesScoInfirmerie.h"
+#include "school/model/life/TablesScoInternet.h"
+#include "school/model/life/TablesScoStages.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/people/TableSco_Statut.h"
+#include "school/model/people/TablesScoAuthentifiants.h"
 
 namespace tessaron {
 namespace formes_sous_famille {

@@ -9,13 +9,13 @@
 
 #include "school/base/BaseXiSco.h"
 #include "school/forms/tests/ArticlesRequisEssai.h"
-#include "school/model/TableSco_Salle.h"
-#include "school/model/TableSco_Site.h"
-#include "school/model/TableSco_TrajetSite.h"
-#include "school/model/TableSco_Ville.h"
-#include "school/model/TableSco_Violation.h"
-#include "school/model/TableSco_Zone.h"
-#include "school/model/TablesScoStages.h"
+#include "school/model/life/TablesScoStages.h"
+#include "school/model/structure/TableSco_Salle.h"
+#include "school/model/structure/TableSco_Site.h"
+#include "school/model/structure/TableSco_TrajetSite.h"
+#include "school/model/structure/TableSco_Ville.h"
+#include "school/model/structure/TableSco_Zone.h"
+#include "school/model/timetable/TableSco_Violation.h"
 
 namespace tessaron::essai {
 

@@ -26,10 +26,10 @@
 #include "school/forms/tests/FormesScoTrajetSiteZoneEssai.h"
 #include "school/interfaces/ServiceSco_TypeDeStage.h"
 #include "school/interfaces/ServiceSco_Zone.h"
-#include "school/model/TableSco_Violation.h"
-#include "school/model/TableSco_Zone.h"
-#include "school/model/TablesScoInfirmerie.h"
-#include "school/model/TablesScoStages.h"
+#include "school/model/life/TablesScoInfirmerie.h"
+#include "school/model/life/TablesScoStages.h"
+#include "school/model/structure/TableSco_Zone.h"
+#include "school/model/timetable/TableSco_Violation.h"
 
 namespace tessaron {
 namespace formes_trajet_zone {

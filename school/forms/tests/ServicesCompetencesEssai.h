@@ -16,7 +16,7 @@
 #include "school/interfaces/ServiceSco_PilierDeCompetence.h"
 #include "school/interfaces/ServiceSco_RelationPalierPilierDeCompetence.h"
 #include "school/interfaces/ServiceSco_SousItem.h"
-#include "school/model/TablesScoCompetences.h"
+#include "school/model/grading/TablesScoCompetences.h"
 
 namespace tessaron::essai {
 

@@ -11,13 +11,13 @@
 #include "school/interfaces/ServiceSco_Alternance.h"
 #include "school/interfaces/ServiceSco_AutorisationProfesseur.h"
 #include "school/interfaces/ServiceSco_CreationAutorisationProfesseur.h"
-#include "school/model/ParametresAnnee.h"
-#include "school/model/TableSco_AHE.h"
-#include "school/model/TableSco_AlignementMatierePrevisionnel.h"
-#include "school/model/TableSco_AlignementPrevisionnel.h"
-#include "school/model/TableSco_Calendrier.h"
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_SequenceHoraire.h"
+#include "school/model/forecast/TableSco_AHE.h"
+#include "school/model/forecast/TableSco_AlignementMatierePrevisionnel.h"
+#include "school/model/forecast/TableSco_AlignementPrevisionnel.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/structure/TableSco_Calendrier.h"
+#include "school/model/structure/TableSco_SequenceHoraire.h"
+#include "school/model/timetable/TableSco_Cours.h"
 
 namespace tessaron {
 

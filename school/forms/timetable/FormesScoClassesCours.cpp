@@ -14,14 +14,14 @@
 #include "school/interfaces/ServiceSco_ClassePrev.h"
 #include "school/interfaces/ServiceSco_Contrat.h"
 #include "school/interfaces/ServiceSco_RelationClassePP.h"
-#include "school/model/TableSco_DivisionGEP.h"
-#include "school/model/TableSco_EtablissementBase.h"
-#include "school/model/TableSco_Filiere.h"
-#include "school/model/TableSco_MaquetteReleve.h"
-#include "school/model/TableSco_Matiere.h"
-#include "school/model/TableSco_Niveau.h"
-#include "school/model/TableSco_Professeur.h"
-#include "school/model/TablesScoExamens.h"
+#include "school/model/grading/TablesScoExamens.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/structure/TableSco_DivisionGEP.h"
+#include "school/model/structure/TableSco_EtablissementBase.h"
+#include "school/model/structure/TableSco_Filiere.h"
+#include "school/model/structure/TableSco_MaquetteReleve.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_Niveau.h"
 
 namespace tessaron {
 

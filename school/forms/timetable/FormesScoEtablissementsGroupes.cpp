@@ -23,7 +23,7 @@
 #include "school/interfaces/ServiceSco_PeriodeCalendrier.h"
 #include "school/interfaces/ServiceSco_PoleDisciplinaire.h"
 #include "school/interfaces/ServiceSco_Ponderation.h"
-#include "school/model/TablesScoCourriers.h"
+#include "school/model/life/TablesScoCourriers.h"
 #include "valeurs/GenreRessource.h"
 
 namespace tessaron {

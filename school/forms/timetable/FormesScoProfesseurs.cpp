@@ -17,7 +17,7 @@
 #include "school/interfaces/ServiceSco_CreationProfesseur.h"
 #include "school/interfaces/ServiceSco_RelationProfesseurEtablissementVS.h"
 #include "school/interfaces/ServiceSco_Ville.h"
-#include "school/model/ParametresRessources.h"
+#include "school/model/settings/ParametresRessources.h"
 
 namespace tessaron {
 

@@ -18,13 +18,13 @@
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/interfaces/SousEnregistrementsStockes.h"
-#include "school/model/TableSco_RelationAssouplissementMatiereRessource.h"
-#include "school/model/TableSco_RelationCours.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
-#include "school/model/TableSco_RelationMatiereMEF.h"
-#include "school/model/TableSco_RelationPartiesDeClasse.h"
-#include "school/model/TableSco_RelationPersonnelRessource.h"
-#include "school/model/TableSco_RelationRelationsMatiereMEF.h"
+#include "school/model/people/TableSco_RelationPersonnelRessource.h"
+#include "school/model/structure/TableSco_RelationMatiereMEF.h"
+#include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
+#include "school/model/structure/TableSco_RelationRelationsMatiereMEF.h"
+#include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
+#include "school/model/timetable/TableSco_RelationCours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 
 namespace tessaron {
 

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "school/model/TableSco_AbsenceRessource.h"
-#include "school/model/TableSco_AnnulationCours.h"
-#include "school/model/TableSco_MotifAbsenceRessource.h"
-#include "school/model/TableSco_RelationAbsenceRessourceProf.h"
-#include "school/model/TableSco_RelationGroupeComposante.h"
-#include "school/model/TableSco_RelationSalles.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/structure/TableSco_RelationSalles.h"
+#include "school/model/timetable/TableSco_AbsenceRessource.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
+#include "school/model/timetable/TableSco_RelationAbsenceRessourceProf.h"
 #include "school/queries/RequetesAbsenceRessource.h"
 #include "school/queries/RequetesAnnulationsCours.h"
 #include "school/queries/RequetesGroupe.h"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "school/model/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "school/queries/RequetesAlternance.h"
 #include "school/queries/RequetesJourFerie.h"
 #include "school/queries/RequetesPeriodeCalendrier.h"

@@ -8,10 +8,10 @@
 
 #include "database/BaseXi.h"
 #include "foundation/noyau/FormatDate.h"
-#include "school/model/TableSco_Coordonnees.h"
-#include "school/model/TableSco_Eleve.h"
-#include "school/model/TablesScoAuthentifiants.h"
-#include "school/model/TablesScoDossiersEleves.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TablesScoDossiersEleves.h"
+#include "school/model/people/TableSco_Coordonnees.h"
+#include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/queries/RequetesEleve.h"
 #include "valeurs/GenreRessource.h"
 

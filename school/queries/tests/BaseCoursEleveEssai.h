@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "school/model/TableSco_Service.h"
+#include "school/model/grading/TableSco_Service.h"
 #include "school/queries/RequetesCoursDEleve.h"
 #include "school/queries/RequetesEmploiDuTemps.h"
 #include "school/queries/RequetesGAEV.h"

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "school/model/TableSco_ContraintesClasse.h"
-#include "school/model/TableSco_ContraintesProfesseur.h"
-#include "school/model/TableSco_Disponibilite.h"
-#include "school/model/TableSco_ModaliteGEP.h"
+#include "school/model/people/TableSco_ContraintesProfesseur.h"
+#include "school/model/structure/TableSco_ContraintesClasse.h"
+#include "school/model/structure/TableSco_ModaliteGEP.h"
+#include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/queries/RequetesCalculDisponibilite.h"
 #include "school/queries/RequetesContraintes.h"
 #include "school/queries/RequetesDisponibilite.h"

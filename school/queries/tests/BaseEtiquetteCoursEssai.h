@@ -11,9 +11,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "school/model/TableSco_EtiquetteCours.h"
-#include "school/model/TableSco_RelationCoursEtiquette.h"
-#include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/model/timetable/TableSco_EtiquetteCours.h"
+#include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
+#include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "school/queries/RequetesSubstituts.h"
 #include "school/queries/RequetesVisuCours.h"
 #include "school/queries/RequetesVisuEtiquetteCours.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "school/model/ParametresGrille.h"
-#include "school/model/tests/BasePrevisionnelEssai.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/timetable/tests/BasePrevisionnelEssai.h"
 #include "school/queries/RequetesCoursPrevisionnel.h"
 #include "school/queries/RequetesDivers.h"
 #include "school/queries/RequetesPrevisionnels.h"

@@ -21,12 +21,12 @@
 #include "database/tests/BaseTransEssai.h"
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/FormatDate.h"
-#include "school/model/HorlogeModele.h"
-#include "school/model/ParametresAnnee.h"
-#include "school/model/ParametresGrille.h"
-#include "school/model/TableSco_JourFerie.h"
-#include "school/model/TableSco_LibelleHoraire.h"
-#include "school/model/tests/BaseScoEssai.h"
+#include "school/model/settings/HorlogeModele.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_JourFerie.h"
+#include "school/model/structure/TableSco_LibelleHoraire.h"
+#include "school/model/structure/tests/BaseScoEssai.h"
 #include "school/queries/RequetesPlaces.h"
 
 namespace tessaron::base_requetes_essai {

@@ -10,10 +10,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "school/model/TableSco_AnnulationCours.h"
-#include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
+#include "school/model/timetable/tests/BaseMatieresEssai.h"
 #include "school/queries/RequetesSubstituts.h"
-#include "school/model/tests/BaseMatieresEssai.h"
 #include "school/queries/tests/BaseRequetesCoursEssai.h"
 
 namespace tessaron::base_substituts_essai {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "school/model/TableSco_ContraintesClasse.h"
-#include "school/model/TableSco_ContraintesProfesseur.h"
+#include "school/model/people/TableSco_ContraintesProfesseur.h"
+#include "school/model/structure/TableSco_ContraintesClasse.h"
 #include "school/queries/RequetesContraintes.h"
 #include "school/queries/RequetesCoordonnees.h"
 #include "school/queries/RequetesVisuCoordonnees.h"

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "school/model/HorlogeModele.h"
-#include "school/model/OptionsNebrix.h"
+#include "school/model/settings/HorlogeModele.h"
+#include "school/model/settings/OptionsNebrix.h"
 #include "school/queries/CachePartiesLiees.h"
 #include "school/queries/tests/BaseElevesEssai.h"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "school/model/TableSco_Cours.h"
-#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/DomainePar.h"
 #include "school/queries/ListesEnPlace.h"
 #include "school/queries/tests/BaseRequetesCoursEssai.h"

@@ -10,7 +10,7 @@
 #include <set>
 #include <vector>
 
-#include "school/model/OptionsNebrix.h"
+#include "school/model/settings/OptionsNebrix.h"
 #include "school/queries/tests/BaseAbsencesEssai.h"
 
 namespace tessaron::requetes_absence_ressource_test {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "school/queries/tests/BaseDisponibilitesEssai.h"
 
 namespace tessaron {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "school/model/HorlogeModele.h"
+#include "school/model/settings/HorlogeModele.h"
 #include "school/queries/tests/BaseElevesEssai.h"
 
 namespace tessaron {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "school/model/tests/BaseProfsPrecisionsEssai.h"
+#include "school/model/timetable/tests/BaseProfsPrecisionsEssai.h"
 #include "school/queries/RequetesPrecisionDroit.h"
 #include "school/queries/RequetesSaisiePrecision.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <random>
 
-#include "school/model/OptionsNebrix.h"
+#include "school/model/settings/OptionsNebrix.h"
 #include "school/queries/tests/BaseRessourcesLieesEssai.h"
 
 namespace tessaron {

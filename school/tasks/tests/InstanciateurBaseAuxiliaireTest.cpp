@@ -24,7 +24,7 @@
 #include "school/files/InstanciateurBaseAuxiliaire.h"
 #include "school/files/NetBaseSco.h"
 #include "school/files/tests/BaseAuxiliaireEssai.h"
-#include "school/model/TableCP_FichierExterne.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
 #include "school/tasks/JournalisationOperationAbsence.h"
 #include "service/application/LigneDeCommande.h"
 #include "service/base/AbonneurTraitement.h"

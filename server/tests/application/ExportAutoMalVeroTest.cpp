@@ -16,7 +16,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/objets/JournauxEvenements.h"
-#include "school/model/tests/MontageJeuParametres.h"
+#include "school/model/core/tests/MontageJeuParametres.h"
 #include "server/ExportAutoMalVero.h"
 #include "service/application/tests/HorlogeTachesEssai.h"
 #include "service/base/NotificationChgtKIV.h"

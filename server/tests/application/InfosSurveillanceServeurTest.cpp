@@ -17,7 +17,7 @@
 #include "protocol/TransfertFlux.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/model/GestionnaireRepertoires.h"
+#include "school/model/settings/GestionnaireRepertoires.h"
 #include "server/CvMemory.h"
 #include "server/GestionAProposBase.h"
 #include "server/ImplInfosSurveillanceServeurDonneesSco.h"

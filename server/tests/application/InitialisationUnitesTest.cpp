@@ -20,8 +20,8 @@
 #include "foundation/systeme/ChangementDeLangue.h"
 #include "foundation/systeme/Image.h"
 #include "school/engine/ViolationsPotentielles.h"
-#include "school/model/OptionsNebrix.h"
-#include "school/model/Type_Diagnostic.h"
+#include "school/model/settings/OptionsNebrix.h"
+#include "school/model/timetable/Type_Diagnostic.h"
 #include "server/InitialisationUnites.h"
 
 namespace tessaron {

@@ -15,7 +15,7 @@
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "school/archives/ExtracteurArchive.h"
 #include "school/files/tests/BaseAuxiliaireEssai.h"
-#include "school/model/ParametresAnnee.h"
+#include "school/model/settings/ParametresAnnee.h"
 #include "server/GestionBasesAnneesPrecedentes.h"
 #include "server/LecteurBaseAnneePrecedente.h"
 #include "server/ServicesAdministrationServeur.h"

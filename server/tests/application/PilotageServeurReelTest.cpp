@@ -23,7 +23,7 @@
 #include "network/CvServeur.h"
 #include "school/base/I_PilotageServeur.h"
 #include "school/files/ListeNetBases.h"
-#include "school/model/HorlogeModele.h"
+#include "school/model/settings/HorlogeModele.h"
 #include "server/ApplicationServeurKIV.h"
 #include "service/application/InstancesApplication.h"
 #include "service/application/LigneDeCommande.h"

@@ -22,7 +22,7 @@
 #include "school/base/I_PilotageServeur.h"
 #include "school/files/tests/ArchiveBaseEssai.h"
 #include "school/files/tests/BaseAuxiliaireEssai.h"
-#include "school/model/GestionnaireRepertoires.h"
+#include "school/model/settings/GestionnaireRepertoires.h"
 #include "server/ImplServiceInfosFichiersServeur.h"
 
 namespace tessaron {

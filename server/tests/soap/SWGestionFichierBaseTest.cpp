@@ -19,7 +19,7 @@
 #include "school/files/AuxSWGestionFichierBase.h"
 #include "school/files/GestionBaseDemarrageServeur.h"
 #include "school/files/GestionnaireRepertoire.h"
-#include "school/model/ParametresGrille.h"
+#include "school/model/settings/ParametresGrille.h"
 #include "server/SWGestionFichierBase.h"
 #include "server/ServicesFichiersBase.h"
 #include "server/tests/ServiceASFichierBaseEssai.h"

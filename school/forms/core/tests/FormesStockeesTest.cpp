@@ -18,7 +18,7 @@
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/TraductionReferences.h"
 #include "school/forms/core/tests/FormesStockeesEssai.h"
-#include "school/model/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Classe.h"
 
 namespace tessaron {
 namespace formes_stockees {

@@ -1,2 +1,0 @@
-// The statistical codes of the national MEF (declared in the header).
-#include "school/model/TableSco_MEFStat4GEP.h"

@@ -1,2 +1,0 @@
-// The week preselections (all in the header).
-#include "school/model/TableSco_PreselectionSemaine.h"

@@ -1,0 +1,44 @@
+// The references of people's and companies' rows to their logins and address.
+#include "school/model/core/TablesScoCommun.h"
+
+#include <span>
+
+namespace tessaron {
+
+namespace {
+
+struct TChampReferenceTablesSco {
+  const char16_t* Champ;
+  bool NilAccepte;
+};
+
+// Each field refers by number to ACible; nothing when ACible is none.
+void DeclarerChampsReferencesTablesSco(TXiClientServeur_& ATable, TXiClientServeur_* ACible,
+                                       std::span<const TChampReferenceTablesSco> AChamps) {
+  if (!ACible) return;
+  for (const auto& c : AChamps) ATable.DeclarerReference({c.Champ}, ACible, c.NilAccepte);
+}
+
+// The logins of a person: the web-space and workspace ones required.
+constexpr TChampReferenceTablesSco KLoginsPersonneTablesSco[] = {
+    {u"NumeroAuthentifiant", false},
+    {u"NumeroAuthentifiantENT", false},
+    {u"NumeroAuthentifiantCAS", true},
+};
+
+constexpr TChampReferenceTablesSco KLoginImportENTTablesSco[] = {{u"NumeroAuthentifiantImportENT", true}};
+constexpr TChampReferenceTablesSco KAdresseTablesSco[] = {{u"NumeroCoordonnees", true}};
+
+}  // namespace
+
+void DeclarerReferencesAuthentifiants(TXiClientServeur_& ATable, TXiClientServeur_* AAuthentifiants,
+                                      bool AImportENT) {
+  DeclarerChampsReferencesTablesSco(ATable, AAuthentifiants, KLoginsPersonneTablesSco);
+  if (AImportENT) DeclarerChampsReferencesTablesSco(ATable, AAuthentifiants, KLoginImportENTTablesSco);
+}
+
+void DeclarerReferenceCoordonnees(TXiClientServeur_& ATable, TXiClientServeur_* ACoordonnees) {
+  DeclarerChampsReferencesTablesSco(ATable, ACoordonnees, KAdresseTablesSco);
+}
+
+}  // namespace tessaron

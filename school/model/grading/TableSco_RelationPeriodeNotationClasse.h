@@ -1,0 +1,71 @@
+// The relations of classes with grading periods: what is particular to one
+// class in one period (its report-card layout, the closing of its entries,
+// its publications, the date of its class council). One relation at most
+// per class and period.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/noyau/TypesNumeriques.h"
+#include "school/model/core/TableSco.h"
+
+namespace tessaron {
+
+struct TypeRelationPeriodeNotationClasse {
+  uint32_t Ident = 0;
+  uint32_t NumeroClasse = 0;
+  uint32_t NumeroPeriodeNotation = 0;
+  uint32_t NumeroBulletin = 0;
+  uint16_t Coefficient = 0;  // grade word: 256 is 1.00
+  uint8_t Arrondi = 0;       // ordinal of the rounding of grades, 0: none
+  bool NoteCloturee = false;
+  bool AppCloturee = false;
+  bool AppConseilCloturee = false;
+  bool B2ICloture = false;
+  TDateTime DateClotureVS;
+  TDateTime DatePublicationReleve;
+  TDateTime DatePublicationBulletin;
+  bool BulletinPublie = false;
+  bool RelevePublie = false;
+  TDateTime DateConseilSaisie;
+};
+TS_DECRIRE_RECORD(TypeRelationPeriodeNotationClasse,
+                  (Ident, NumeroClasse, NumeroPeriodeNotation, NumeroBulletin, Coefficient, Arrondi, NoteCloturee,
+                   AppCloturee, AppConseilCloturee, B2ICloture, DateClotureVS, DatePublicationReleve,
+                   DatePublicationBulletin, BulletinPublie, RelevePublie, DateConseilSaisie))
+
+// The grade word of a coefficient of 1.00.
+inline constexpr uint16_t KCoefficientNoteUn = 256;
+
+class TXiRelationPeriodeNotationClasse_Base : public TXiSco<TypeRelationPeriodeNotationClasse> {
+ public:
+  TS_CLASSE(TXiRelationPeriodeNotationClasse_Base, TXiSco<TypeRelationPeriodeNotationClasse>)
+  TXiRelationPeriodeNotationClasse_Base();
+
+  // The relation of the class with the period, 0 when none.
+  uint32_t ChercherRelation(uint32_t AClasse, uint32_t APeriode);
+
+  TIndexComparaison_* IndexClassePeriode() const { return FIndexClassePeriode; }
+  TIndexComparaison_* IndexPeriodeClasse() const { return FIndexPeriodeClasse; }
+
+ protected:
+  ~TXiRelationPeriodeNotationClasse_Base() override = default;
+
+ private:
+  TIndexComparaison_* FIndexClassePeriode;
+  TIndexComparaison_* FIndexPeriodeClasse;
+  TIndexComparaison_* FIndexPeriodeBulletin;
+  TIndexComparaison_* FIndexBulletinPeriode;
+};
+
+class TXiRelationPeriodeNotationClasse : public TXiRelationPeriodeNotationClasse_Base {
+ public:
+  TS_CLASSE(TXiRelationPeriodeNotationClasse, TXiRelationPeriodeNotationClasse_Base)
+  // Coefficient 1.00, no rounding, both publications on.
+  void ValeursParDefaut(TypeRelationPeriodeNotationClasse& AEnregistrement) override;
+
+ protected:
+  ~TXiRelationPeriodeNotationClasse() override = default;
+};
+
+}  // namespace tessaron

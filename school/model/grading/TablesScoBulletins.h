@@ -1,0 +1,400 @@
+// The report-card tables: report layouts, the head's opinions, mentions,
+// generic appreciations and their families, and the pupils' appreciations.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "foundation/noyau/Chaine.h"
+#include "foundation/serialisation/InfoTypeLong.h"
+#include "school/model/core/TableSco.h"
+#include "school/model/core/TablesScoCommun.h"
+#include "school/model/structure/TableSco_MaquetteReleve.h"
+
+namespace tessaron {
+
+enum TypeOrigineCreationAvisChefDEtablissement : uint8_t {
+  OCACDE_NonRempli,
+  OCACDE_TresFavorable,
+  OCACDE_Favorable,
+  OCACDE_AssezFavorable,
+  OCACDE_DoitFaireSesPreuves,
+  OCACDE_CasSoumisAuJury,
+  OCACDE_Defavorable
+};
+TS_DECRIRE_ENUM(TypeOrigineCreationAvisChefDEtablissement, OCACDE_NonRempli, OCACDE_TresFavorable,
+                OCACDE_Favorable, OCACDE_AssezFavorable, OCACDE_DoitFaireSesPreuves,
+                OCACDE_CasSoumisAuJury, OCACDE_Defavorable)
+
+enum TypeOrigineCreationBulletin : uint8_t { OCB_Utilisateur, OCB_Pre_Standard };
+TS_DECRIRE_ENUM(TypeOrigineCreationBulletin, OCB_Utilisateur, OCB_Pre_Standard)
+enum class TypeModeCalculEvolution : uint8_t { ASaisir, ComparaisonEleve, ComparaisonClasse };
+TS_DECRIRE_ENUM(TypeModeCalculEvolution, ASaisir, ComparaisonEleve, ComparaisonClasse)
+// The blocks of a report card's foot, which index its aesthetic settings.
+enum TypeBlocsPiedDeBulletin : uint8_t {
+  BPB_VieScolaire,
+  BPB_Orientation,
+  BPB_Certificat,
+  BPB_Competence,
+  BPB_AppreciationCDC,
+  BPB_Commentaire,
+  BPB_Stages,
+  BPB_Signataire,
+  BPB_BulletinDeClasse
+};
+TS_DECRIRE_ENUM(TypeBlocsPiedDeBulletin, BPB_VieScolaire, BPB_Orientation, BPB_Certificat,
+                BPB_Competence, BPB_AppreciationCDC, BPB_Commentaire, BPB_Stages, BPB_Signataire,
+                BPB_BulletinDeClasse)
+
+enum class TypeGenreFamilleGenerique : uint8_t {
+  Comportement,
+  Progression,
+  Conseil,
+  Assiduite,
+  Autonomie,
+  Globale,
+  Demande,
+  Avis,
+  Decision,
+  CPE,
+  FG_Annuelle
+};
+TS_DECRIRE_ENUM(TypeGenreFamilleGenerique, Comportement, Progression, Conseil, Assiduite, Autonomie,
+                Globale, Demande, Avis, Decision, CPE, FG_Annuelle)
+
+
+struct TypeAvisChefDEtablissement {
+  uint32_t Ident = 0;
+  TypeOrigineCreationAvisChefDEtablissement OrigineCreation = OCACDE_NonRempli;
+  UString Libelle;
+  int32_t Ordre = 0;
+  bool Actif = false;
+};
+TS_DECRIRE_RECORD(TypeAvisChefDEtablissement, (Ident, OrigineCreation, Libelle, Ordre, Actif))
+// The opinions a creator found or made are kept as default articles, which
+// may be neither modified nor deleted.
+class TXiAvisChefDEtablissement : public TXiScoDefauts<TypeAvisChefDEtablissement> {
+ public:
+  TS_CLASSE(TXiAvisChefDEtablissement, TXiSco<TypeAvisChefDEtablissement>)
+  TXiAvisChefDEtablissement() {
+    DeclarerIndex(false, {u"OrigineCreation"});
+    DeclarerIndex(false, {u"Libelle"});
+  }
+
+ protected:
+  ~TXiAvisChefDEtablissement() override = default;
+};
+
+
+// The sub-records of a report-card layout (stored as they are).
+struct TypeEvolutionEleve {
+  bool Affiche = false;
+  TypeModeCalculEvolution GenreEvolution = TypeModeCalculEvolution::ASaisir;
+  uint32_t Tolerance = 0;
+};
+TS_DECRIRE_RECORD(TypeEvolutionEleve, (Affiche, GenreEvolution, Tolerance))
+struct TypeIntituleBulletin {
+  UString IntituleBulletin;
+  bool Affiche = false;
+};
+TS_DECRIRE_RECORD(TypeIntituleBulletin, (IntituleBulletin, Affiche))
+using TypeTableauAppreciationsProfesseurs = std::array<TypeIntituleBulletin, 3>;
+using TypeTableauAppreciationsGenerales = std::array<TypeIntituleBulletin, 8>;
+struct TypeParamPunitionsBulletin {
+  bool AfficherTotal = false;
+  bool AfficherDetail = false;
+};
+TS_DECRIRE_RECORD(TypeParamPunitionsBulletin, (AfficherTotal, AfficherDetail))
+using TypeParamSanctionsBulletin = TypeParamPunitionsBulletin;
+using TypeTableauVisibiliteOrientation = std::array<bool, 7>;
+using TypeTableauCompetenceBulletin = std::array<bool, 8>;
+struct TypeAffichageCompetence {
+  TypeTableauCompetenceBulletin AfficherPilier{};
+  bool AfficherCompetenceAcquise = false;
+  bool AfficherResultat = false;
+};
+TS_DECRIRE_RECORD(TypeAffichageCompetence, (AfficherPilier, AfficherCompetenceAcquise, AfficherResultat))
+struct TypeAffichageAbsencePourBulletinClasse {
+  bool AfficherAbsences = false;
+  bool PreciserAbsencesInjustifiees = false;
+  bool AfficherUniquementInjustifiees = false;
+  bool AfficherRetards = false;
+  bool AfficherPunitions = false;
+  bool AfficherSanctions = false;
+};
+TS_DECRIRE_RECORD(TypeAffichageAbsencePourBulletinClasse,
+                  (AfficherAbsences, PreciserAbsencesInjustifiees, AfficherUniquementInjustifiees,
+                   AfficherRetards, AfficherPunitions, AfficherSanctions))
+struct TypeEsthetiqueBulletin {
+  bool AvecCadre = false;
+  TColor CouleurFond = 0;
+};
+TS_DECRIRE_RECORD(TypeEsthetiqueBulletin, (AvecCadre, CouleurFond))
+// Indexed by TypeBlocsPiedDeBulletin.
+using TypeParamEsthetiqueBulletin = std::array<TypeEsthetiqueBulletin, 9>;
+
+struct TypeBulletin {
+  uint32_t Ident = 0;
+  uint32_t NombreAppreciationsGenerales = 0;
+  uint32_t NumeroEntete = 0;
+  TypeOrigineCreationBulletin OrigineCreation = OCB_Utilisateur;
+  UString Nom;
+  UString Titre;
+  bool AfficherEnTete = false;
+  UString NomEntete;
+  bool AfficherNaissance = false;
+  bool Afficher2ndPrenom = false;
+  bool AfficherNoNational = false;
+  bool AfficherPhotoEleve = false;
+  bool AfficherRegime = false;
+  bool AfficherRedoublant = false;
+  bool AfficherEtabPrecedent = false;
+  bool AfficherVilleEtabPrecedent = false;
+  bool AfficherEffectif = false;
+  bool AfficherMEF = false;
+  bool AfficherProfPrincipal = false;
+  bool AfficherDateConseil = false;
+  TypeAffichageDestinataire AfficherDestinataire = AD_NePasAfficher;
+  bool DestinataireNomPlusPrenom = false;
+  bool DestinataireFormatEnveloppe = false;
+  bool AfficherDateDuJour = false;
+  bool AfficherMention = false;
+  UString TexteMention;
+  bool AjoutMentionNoDePage = false;
+  bool AfficherVolumeHoraire = false;
+  bool AfficherCoefficient = false;
+  bool AfficherNombreDevoirs = false;
+  bool AfficherMoyenneEleve = false;
+  bool GriserLaColonne = false;
+  bool AfficherMoyenneEleveEnGras = false;
+  bool AfficherNbPointsEleve = false;
+  bool AfficherMoyenneClasse = false;
+  bool AfficherMoyenneInfSup = false;
+  bool AfficherRappelMoyenne = false;
+  bool AfficherMoyenneAnnuelle = false;
+  bool AfficherClassementEleve = false;
+  TypeEvolutionEleve EvolutionEleve;
+  bool AfficherMoyenneGenerale = false;
+  TypeTableauAppreciationsProfesseurs Appreciations{};
+  uint32_t NombreAppreciations = 0;
+  bool AfficherMoyenneSupInf_Classe = false;
+  bool AfficherRepartitionMoyenne_Classe = false;
+  bool AfficherAbsences_Pied = false;
+  bool AfficherCadreAdresse = false;
+  bool AfficherAbsencesInjustifiees_Pied = false;
+  bool AfficherRetards_Pied = false;
+  bool AfficherHCoursManquees_Pied = false;
+  TypeParamPunitionsBulletin ParamAffPunitions;
+  TypeParamSanctionsBulletin ParamAffSanctions;
+  TypeTableauVisibiliteOrientation OrientationVisible{};
+  TypeTableauAppreciationsGenerales AppreciationsGenerales{};
+  TypeIntituleBulletin ASSR;
+  TypeIntituleBulletin B2I;
+  TypeIntituleBulletin AFPS;
+  TypeAffichageCompetence AffichageCompetence;
+  bool AfficherItemsValides = false;
+  bool AfficherEvaluations = false;
+  bool AfficherResponsable = false;
+  UString NomSignataire;
+  bool AfficherSignature = false;
+  TypeAffichageAbsencePourBulletinClasse AffichageAbsenceBulletinClasse;
+  bool OrientationPortrait = false;
+  TypeParamEsthetiqueBulletin EsthetiqueBulletin{};
+  bool AfficherECTS = false;
+  bool AfficherOrientationComplete = false;
+  bool AfficherNombreAbsenceInternat = false;
+  bool AfficherNombreAbsenceDemiPension = false;
+  bool AfficherCachetEtablissement = false;
+  bool AfficherNomCoSignataire = false;
+  UString NomCoSignataire;
+  bool AfficherCoSignature = false;
+  TypeIntituleBulletin AppreciationProfPrincipal;
+  bool AfficherInfosGeneralesStages = false;
+  bool AfficherEntrepriseStage = false;
+  bool AfficherAppreciationsProfReferents = false;
+  bool AfficherAppreciationsMDS = false;
+};
+TS_DECRIRE_RECORD_LONG(TypeBulletin,
+                  (Ident, NombreAppreciationsGenerales, NumeroEntete, OrigineCreation, Nom, Titre,
+                   AfficherEnTete, NomEntete, AfficherNaissance, Afficher2ndPrenom, AfficherNoNational,
+                   AfficherPhotoEleve, AfficherRegime, AfficherRedoublant, AfficherEtabPrecedent,
+                   AfficherVilleEtabPrecedent, AfficherEffectif, AfficherMEF, AfficherProfPrincipal,
+                   AfficherDateConseil, AfficherDestinataire, DestinataireNomPlusPrenom,
+                   DestinataireFormatEnveloppe, AfficherDateDuJour, AfficherMention, TexteMention,
+                   AjoutMentionNoDePage, AfficherVolumeHoraire, AfficherCoefficient,
+                   AfficherNombreDevoirs, AfficherMoyenneEleve, GriserLaColonne,
+                   AfficherMoyenneEleveEnGras, AfficherNbPointsEleve, AfficherMoyenneClasse,
+                   AfficherMoyenneInfSup, AfficherRappelMoyenne, AfficherMoyenneAnnuelle,
+                   AfficherClassementEleve, EvolutionEleve, AfficherMoyenneGenerale, Appreciations),
+                  (NombreAppreciations, AfficherMoyenneSupInf_Classe, AfficherRepartitionMoyenne_Classe,
+                   AfficherAbsences_Pied, AfficherCadreAdresse, AfficherAbsencesInjustifiees_Pied,
+                   AfficherRetards_Pied, AfficherHCoursManquees_Pied, ParamAffPunitions,
+                   ParamAffSanctions, OrientationVisible, AppreciationsGenerales, ASSR, B2I, AFPS,
+                   AffichageCompetence, AfficherItemsValides, AfficherEvaluations, AfficherResponsable,
+                   NomSignataire, AfficherSignature, AffichageAbsenceBulletinClasse,
+                   OrientationPortrait, EsthetiqueBulletin, AfficherECTS, AfficherOrientationComplete,
+                   AfficherNombreAbsenceInternat, AfficherNombreAbsenceDemiPension,
+                   AfficherCachetEtablissement, AfficherNomCoSignataire, NomCoSignataire,
+                   AfficherCoSignature, AppreciationProfPrincipal, AfficherInfosGeneralesStages,
+                   AfficherEntrepriseStage, AfficherAppreciationsProfReferents, AfficherAppreciationsMDS))
+// The layouts a creator found or made are default articles; the predefined
+// layout is kept (0: none).
+class TXiBulletin : public TXiScoDefauts<TypeBulletin> {
+ public:
+  TS_CLASSE(TXiBulletin, TXiSco<TypeBulletin>)
+  TXiBulletin() {
+    DeclarerIndex(false, {u"OrigineCreation"});
+    DeclarerIndex(false, {u"Nom"});
+  }
+  uint32_t NumeroBulletinPredefini = 0;
+
+ protected:
+  ~TXiBulletin() override = default;
+};
+
+enum TypeOrigineCreationMention : uint8_t {
+  OCMent_Utilisateur,
+  OCMent_Expl_Felicitations,
+  OCMent_Expl_Encouragements,
+  OCMent_Expl_AvertissementDeTravail,
+  OCMent_Expl_AvertissementDeConduite
+};
+TS_DECRIRE_ENUM(TypeOrigineCreationMention, OCMent_Utilisateur, OCMent_Expl_Felicitations,
+                OCMent_Expl_Encouragements, OCMent_Expl_AvertissementDeTravail,
+                OCMent_Expl_AvertissementDeConduite)
+struct TypeMention {
+  uint32_t Ident = 0;
+  UString Libelle;  // unique
+  TypeOrigineCreationMention OrigineCreation = OCMent_Utilisateur;
+};
+TS_DECRIRE_RECORD(TypeMention, (Ident, Libelle, OrigineCreation))
+class TXiMention : public TXiSco<TypeMention> {
+ public:
+  TS_CLASSE(TXiMention, TXiSco<TypeMention>)
+  TXiMention() = default;
+
+ protected:
+  ~TXiMention() override = default;
+};
+
+
+struct TypeFamilleGenerique {
+  uint32_t Ident = 0;
+  TypeGenreFamilleGenerique Genre = TypeGenreFamilleGenerique::Comportement;
+  UString Libelle;
+  uint32_t NumeroProfesseur = 0;
+};
+TS_DECRIRE_RECORD(TypeFamilleGenerique, (Ident, Genre, Libelle, NumeroProfesseur))
+class TXiFamilleGenerique : public TXiSco<TypeFamilleGenerique> {
+ public:
+  TS_CLASSE(TXiFamilleGenerique, TXiSco<TypeFamilleGenerique>)
+  TXiFamilleGenerique() = default;
+
+ protected:
+  ~TXiFamilleGenerique() override = default;
+};
+
+
+struct TypeAppreciationGenerique {
+  uint32_t Ident = 0;
+  uint32_t NumeroFamilleGenerique = 0;
+  UString Libelle;
+  uint32_t NumeroProfesseur = 0;
+};
+TS_DECRIRE_RECORD(TypeAppreciationGenerique, (Ident, NumeroFamilleGenerique, Libelle, NumeroProfesseur))
+class TXiAppreciationGenerique : public TXiSco<TypeAppreciationGenerique> {
+ public:
+  TS_CLASSE(TXiAppreciationGenerique, TXiSco<TypeAppreciationGenerique>)
+  TXiAppreciationGenerique() = default;
+
+ protected:
+  ~TXiAppreciationGenerique() override = default;
+};
+
+
+struct TypeAppreciation {
+  uint32_t Ident = 0;
+  uint32_t NumeroEleve = 0;
+  uint32_t NumeroClasse = 0;
+  uint32_t NumeroService = 0;
+  uint32_t NumeroPeriodeNotation = 0;
+  uint32_t Rang = 0;
+  UString Intitule;
+  uint16_t Evolution = 0;
+};
+TS_DECRIRE_RECORD(TypeAppreciation, (Ident, NumeroEleve, NumeroClasse, NumeroService, NumeroPeriodeNotation, Rang, Intitule, Evolution))
+class TXiAppreciation : public TXiSco<TypeAppreciation> {
+ public:
+  TS_CLASSE(TXiAppreciation, TXiSco<TypeAppreciation>)
+  TXiAppreciation()
+      : FIndexService(CreerIndex(false, {u"NumeroService"})),
+        FIndexEleveService(CreerIndex(false, {u"NumeroEleve", u"NumeroService"})),
+        FIndexClasse(CreerIndex(false, {u"NumeroClasse", u"NumeroPeriodeNotation", u"Rang"})) {}
+
+  // In index order (then by number).
+  std::vector<uint32_t> ListerAppreciationsDuService(uint32_t AService) {
+    TypeAppreciation c;
+    c.NumeroService = AService;
+    return FIndexService->ChercherNumeros(&c, 1);
+  }
+  std::vector<uint32_t> ListerAppreciationsDeClasse(uint32_t AClasse) {
+    TypeAppreciation c;
+    c.NumeroClasse = AClasse;
+    return FIndexClasse->ChercherNumeros(&c, 1);
+  }
+  std::vector<uint32_t> ListerAppreciationsDeLEleveEtService(uint32_t AEleve, uint32_t AService) {
+    TypeAppreciation c;
+    c.NumeroEleve = AEleve;
+    c.NumeroService = AService;
+    return FIndexEleveService->ChercherNumeros(&c, 2);
+  }
+
+ protected:
+  ~TXiAppreciation() override = default;
+
+ private:
+  TIndexComparaison_* FIndexService;
+  TIndexComparaison_* FIndexEleveService;
+  TIndexComparaison_* FIndexClasse;
+};
+
+
+struct TypeAppreciationAnnuelle {
+  uint32_t Ident = 0;
+  uint32_t NumeroEleve = 0;
+  uint32_t NumeroMetaMatiere = 0;
+  uint32_t NumeroNiveau = 0;
+  uint32_t NumeroService = 0;
+  bool Prioritaire = false;
+  UString Libelle;
+};
+TS_DECRIRE_RECORD(TypeAppreciationAnnuelle, (Ident, NumeroEleve, NumeroMetaMatiere, NumeroNiveau, NumeroService, Prioritaire, Libelle))
+class TXiAppreciationAnnuelle : public TXiSco<TypeAppreciationAnnuelle> {
+ public:
+  TS_CLASSE(TXiAppreciationAnnuelle, TXiSco<TypeAppreciationAnnuelle>)
+  TXiAppreciationAnnuelle()
+      : FIndexService(CreerIndex(false, {u"NumeroService"})),
+        FIndexEleveService(CreerIndex(false, {u"NumeroEleve", u"NumeroService", u"NumeroMetaMatiere"})) {}
+
+  std::vector<uint32_t> ListerAppreciationsDuService(uint32_t AService) {
+    TypeAppreciationAnnuelle c;
+    c.NumeroService = AService;
+    return FIndexService->ChercherNumeros(&c, 1);
+  }
+  std::vector<uint32_t> ListerAppreciationsDeLEleveEtService(uint32_t AEleve, uint32_t AService) {
+    TypeAppreciationAnnuelle c;
+    c.NumeroEleve = AEleve;
+    c.NumeroService = AService;
+    return FIndexEleveService->ChercherNumeros(&c, 2);
+  }
+
+ protected:
+  ~TXiAppreciationAnnuelle() override = default;
+
+ private:
+  TIndexComparaison_* FIndexService;
+  TIndexComparaison_* FIndexEleveService;
+};
+
+}  // namespace tessaron

@@ -1,0 +1,512 @@
+// The grading tables: assignments and evaluations, marks and their masks,
+// coefficient sets, the services and subjects of pupils, the links of
+// grading periods, and the simulations.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/noyau/Chaine.h"
+#include "foundation/noyau/Guid.h"
+#include "foundation/noyau/TypesNumeriques.h"
+#include "school/model/core/TableSco.h"
+#include "school/model/core/Type_Cours.h"
+#include "school/model/core/Type_GenreIndividuAuteur.h"
+#include "valeurs/EnumeresModele.h"
+#include "valeurs/GenreRessource.h"
+
+namespace tessaron {
+
+struct TypeRelationNiveauMetaMatiere {
+  uint32_t Ident = 0;
+  uint32_t NumeroNiveau = 0;
+  uint32_t NumeroMetaMatiere = 0;
+  uint32_t Ordre = 0;
+  bool EstAffiche = false;
+};
+TS_DECRIRE_RECORD(TypeRelationNiveauMetaMatiere,
+                  (Ident, NumeroNiveau, NumeroMetaMatiere, Ordre, EstAffiche))
+class TXiRelationNiveauMetaMatiere : public TXiSco<TypeRelationNiveauMetaMatiere> {
+ public:
+  TS_CLASSE(TXiRelationNiveauMetaMatiere, TXiSco<TypeRelationNiveauMetaMatiere>)
+  TXiRelationNiveauMetaMatiere() = default;
+
+ protected:
+  ~TXiRelationNiveauMetaMatiere() override = default;
+};
+
+enum TypeOrigineCreationRelationNiveauperiodeNotation : uint8_t {
+  OCRNPN_Utilisateur,
+  OCRNPN_Expl_3iemeBrevetBlanc,
+  OCRNPN_Expl_TerminaleBacBlanc
+};
+TS_DECRIRE_ENUM(TypeOrigineCreationRelationNiveauperiodeNotation, OCRNPN_Utilisateur,
+                OCRNPN_Expl_3iemeBrevetBlanc, OCRNPN_Expl_TerminaleBacBlanc)
+struct TypeRelationNiveauPeriodeNotation {
+  uint32_t Ident = 0;
+  TypeOrigineCreationRelationNiveauperiodeNotation OrigineCreation = OCRNPN_Utilisateur;
+  uint32_t NumeroNiveau = 0;
+  uint32_t NumeroPeriodeNotation = 0;
+};
+TS_DECRIRE_RECORD(TypeRelationNiveauPeriodeNotation,
+                  (Ident, OrigineCreation, NumeroNiveau, NumeroPeriodeNotation))
+class TXiRelationNiveauPeriodeNotation : public TXiSco<TypeRelationNiveauPeriodeNotation> {
+ public:
+  TS_CLASSE(TXiRelationNiveauPeriodeNotation, TXiSco<TypeRelationNiveauPeriodeNotation>)
+  TXiRelationNiveauPeriodeNotation() = default;
+
+ protected:
+  ~TXiRelationNiveauPeriodeNotation() override = default;
+};
+
+struct TypeRelationProfMetaMatiere {
+  uint32_t Ident = 0;
+  uint32_t NumeroProfesseur = 0;
+  uint32_t NumeroMetaMatiere = 0;
+  uint32_t NumeroNiveau = 0;
+  uint32_t Moyennes = 0;
+  uint32_t EcartsSup = 0;
+  uint32_t EcartsInf = 0;
+  uint32_t Coefficients = 0;
+};
+TS_DECRIRE_RECORD(TypeRelationProfMetaMatiere,
+                  (Ident, NumeroProfesseur, NumeroMetaMatiere, NumeroNiveau, Moyennes, EcartsSup, EcartsInf, Coefficients))
+class TXiRelationProfMetaMatiere : public TXiSco<TypeRelationProfMetaMatiere> {
+ public:
+  TS_CLASSE(TXiRelationProfMetaMatiere, TXiSco<TypeRelationProfMetaMatiere>)
+  TXiRelationProfMetaMatiere() = default;
+
+ protected:
+  ~TXiRelationProfMetaMatiere() override = default;
+};
+
+struct TypeSimulation {
+  uint32_t Ident = 0;
+  UString Libelle;
+  uint32_t NumeroProfesseur = 0;
+};
+TS_DECRIRE_RECORD(TypeSimulation, (Ident, Libelle, NumeroProfesseur))
+class TXiSimulation : public TXiSco<TypeSimulation> {
+ public:
+  TS_CLASSE(TXiSimulation, TXiSco<TypeSimulation>)
+  TXiSimulation() = default;
+
+ protected:
+  ~TXiSimulation() override = default;
+};
+
+struct TypeJeuCoefficient {
+  uint32_t Ident = 0;
+  uint32_t NumeroClasse = 0;
+  uint32_t NumeroPeriodeNotation = 0;
+  UString Libelle;
+};
+TS_DECRIRE_RECORD(TypeJeuCoefficient, (Ident, NumeroClasse, NumeroPeriodeNotation, Libelle))
+class TXiJeuCoefficient : public TXiSco<TypeJeuCoefficient> {
+ public:
+  TS_CLASSE(TXiJeuCoefficient, TXiSco<TypeJeuCoefficient>)
+  TXiJeuCoefficient() = default;
+
+ protected:
+  ~TXiJeuCoefficient() override = default;
+};
+
+
+struct TypeCoefficientGeneral {
+  uint32_t Ident = 0;
+  uint32_t NumeroMatiere = 0;
+  uint32_t NumeroSimulation = 0;
+  uint32_t NumeroJeuCoefficient = 0;
+  uint32_t NumeroClasse = 0;
+  uint32_t NumeroPeriodeNotation = 0;
+  uint16_t Coefficient = 0;
+};
+TS_DECRIRE_RECORD(TypeCoefficientGeneral, (Ident, NumeroMatiere, NumeroSimulation, NumeroJeuCoefficient, NumeroClasse, NumeroPeriodeNotation, Coefficient))
+class TXiCoefficientGeneral : public TXiSco<TypeCoefficientGeneral> {
+ public:
+  TS_CLASSE(TXiCoefficientGeneral, TXiSco<TypeCoefficientGeneral>)
+  TXiCoefficientGeneral() = default;
+
+ protected:
+  ~TXiCoefficientGeneral() override = default;
+};
+
+struct TypeRelationClasseSimulation {
+  uint32_t Ident = 0;
+  uint32_t NumeroSimulation = 0;
+  uint32_t NumeroClasse = 0;
+};
+TS_DECRIRE_RECORD(TypeRelationClasseSimulation, (Ident, NumeroSimulation, NumeroClasse))
+class TXiRelationClasseSimulation : public TXiSco<TypeRelationClasseSimulation> {
+ public:
+  TS_CLASSE(TXiRelationClasseSimulation, TXiSco<TypeRelationClasseSimulation>)
+  TXiRelationClasseSimulation() = default;
+
+ protected:
+  ~TXiRelationClasseSimulation() override = default;
+};
+
+struct TypeRelationEleveJeuCoefficient {
+  uint32_t Ident = 0;
+  uint32_t NumeroEleve = 0;
+  uint32_t NumeroJeuCoefficient = 0;
+  uint32_t NumeroPeriodeNotation = 0;
+};
+TS_DECRIRE_RECORD(TypeRelationEleveJeuCoefficient,
+                  (Ident, NumeroEleve, NumeroJeuCoefficient, NumeroPeriodeNotation))
+class TXiRelationEleveJeuCoefficient : public TXiSco<TypeRelationEleveJeuCoefficient> {
+ public:
+  TS_CLASSE(TXiRelationEleveJeuCoefficient, TXiSco<TypeRelationEleveJeuCoefficient>)
+  TXiRelationEleveJeuCoefficient() = default;
+
+ protected:
+  ~TXiRelationEleveJeuCoefficient() override = default;
+};
+
+struct TypeRelationMatiereEleve {
+  uint32_t Ident = 0;
+  uint32_t NumeroMatiere = 0;
+  uint32_t NumeroEleve = 0;
+  uint32_t Ordre = 0;
+  TypeGenreAnnee GenreAnnee = IA_EnCours;
+  TypeModaliteDElection ModaliteDElection = TypeModaliteDElection::SansModalite;
+};
+TS_DECRIRE_RECORD(TypeRelationMatiereEleve,
+                  (Ident, NumeroMatiere, NumeroEleve, Ordre, GenreAnnee, ModaliteDElection))
+class TXiRelationMatiereEleve : public TXiSco<TypeRelationMatiereEleve> {
+ public:
+  TS_CLASSE(TXiRelationMatiereEleve, TXiSco<TypeRelationMatiereEleve>)
+  TXiRelationMatiereEleve()
+      : FIndexMatiere(CreerIndex(false, {u"NumeroMatiere"})) {}
+
+  // The pupils' links to the subject, in increasing number.
+  std::vector<uint32_t> ListerRelationsDeMatiere(uint32_t AMatiere) {
+    TypeRelationMatiereEleve c;
+    c.NumeroMatiere = AMatiere;
+    return FIndexMatiere->ChercherNumeros(&c, 1);
+  }
+
+ protected:
+  ~TXiRelationMatiereEleve() override = default;
+
+ private:
+  TIndexComparaison_* FIndexMatiere;
+};
+
+struct TypeRelationPeriodeNotationEleve {
+  uint32_t Ident = 0;
+  uint32_t NumeroPeriodeNotation = 0;
+  uint32_t NumeroEleve = 0;
+  uint32_t NumeroMention = 0;
+  UString Commentaire;
+};
+TS_DECRIRE_RECORD(TypeRelationPeriodeNotationEleve,
+                  (Ident, NumeroPeriodeNotation, NumeroEleve, NumeroMention, Commentaire))
+class TXiRelationPeriodeNotationEleve : public TXiSco<TypeRelationPeriodeNotationEleve> {
+ public:
+  TS_CLASSE(TXiRelationPeriodeNotationEleve, TXiSco<TypeRelationPeriodeNotationEleve>)
+  TXiRelationPeriodeNotationEleve() = default;
+
+ protected:
+  ~TXiRelationPeriodeNotationEleve() override = default;
+};
+
+
+struct TypeDevoir {
+  uint32_t Ident = 0;
+  TGUID IdentifiantGUID;
+  uint32_t NumeroService = 0;
+  TDateTime DateDevoir = 0;
+  uint16_t Coefficient = 0;
+  UString NatureDevoir;
+  uint16_t Moyenne = 0;
+  uint16_t EcartSup = 0;
+  uint16_t EcartInf = 0;
+  bool Verrouille = false;
+  bool Facultatif = false;
+  bool Bonus = false;
+  UString Commentaire;
+  uint16_t Bareme = 0;
+  bool RamenerSur20 = false;
+  bool ModificationClient = false;
+  TDateTime DateCreation = 0;
+  TDateTime DatePublication = 0;
+  TDateTime DateOrigine = 0;
+  bool APSABrevet = false;
+  uint32_t NumeroFichierExterneCorrige = 0;
+  UString LibelleCorrige;
+  bool EstExtraitListe = false;
+  bool EstExtraitPeriode = false;
+};
+TS_DECRIRE_RECORD(TypeDevoir, (Ident, IdentifiantGUID, NumeroService, DateDevoir, Coefficient, NatureDevoir, Moyenne, EcartSup, EcartInf, Verrouille, Facultatif, Bonus, Commentaire, Bareme, RamenerSur20, ModificationClient, DateCreation, DatePublication, DateOrigine, APSABrevet, NumeroFichierExterneCorrige, LibelleCorrige, EstExtraitListe, EstExtraitPeriode))
+class TXiDevoir : public TXiSco<TypeDevoir> {
+ public:
+  TS_CLASSE(TXiDevoir, TXiSco<TypeDevoir>)
+  TXiDevoir()
+      : FIndexService(CreerIndex(false, {u"NumeroService"})) {}
+
+  // The assessments of the service, in increasing number.
+  std::vector<uint32_t> ListerDevoirsDuService(uint32_t AService) {
+    TypeDevoir c;
+    c.NumeroService = AService;
+    return FIndexService->ChercherNumeros(&c, 1);
+  }
+  // 0 when absent.
+  TDateTime GetDateDevoir(uint32_t ADevoir) const {
+    const TypeDevoir* d = this->TrouverArticle(ADevoir);
+    return d ? d->DateDevoir : TDateTime();
+  }
+
+ protected:
+  ~TXiDevoir() override = default;
+
+ private:
+  TIndexComparaison_* FIndexService;
+};
+
+
+struct TypeEvaluation {
+  uint32_t Ident = 0;
+  TGUID IdentifiantGUID;
+  TypeGenreIndividuAuteur GenreIndividu = GIA_Administratif;
+  uint32_t NumeroIndividu = 0;
+  uint32_t NumeroService = 0;
+  UString Libelle;
+  TypeGenreRessource GenreRessource = TypeGenreRessource::Professeur;
+  uint32_t NumeroRessource = 0;
+  uint32_t NumeroMatiere = 0;
+  UString Descriptif;
+  TDateTime DateValidation = 0;
+  bool AcquiseParDefaut = false;
+  TDateTime DatePublication = 0;
+  bool Prive = false;
+  TDateTime DateOrigine = 0;
+  bool EstExtrait = false;
+};
+TS_DECRIRE_RECORD(TypeEvaluation, (Ident, IdentifiantGUID, GenreIndividu, NumeroIndividu, NumeroService, Libelle, GenreRessource, NumeroRessource, NumeroMatiere, Descriptif, DateValidation, AcquiseParDefaut, DatePublication, Prive, DateOrigine, EstExtrait))
+class TXiEvaluation : public TXiSco<TypeEvaluation> {
+ public:
+  TS_CLASSE(TXiEvaluation, TXiSco<TypeEvaluation>)
+  TXiEvaluation()
+      : FIndexService(CreerIndex(false, {u"NumeroService"})),
+        FIndexIndividu(CreerIndex(false, {u"GenreIndividu", u"NumeroIndividu"})),
+        FIndexRessource(CreerIndex(false, {u"GenreRessource", u"NumeroRessource"})),
+        FIndexMatiere(CreerIndex(false, {u"NumeroMatiere"})) {}
+
+  // Lookups in increasing number.
+  std::vector<uint32_t> ListerEvaluationsDuService(uint32_t AService) {
+    TypeEvaluation c;
+    c.NumeroService = AService;
+    return FIndexService->ChercherNumeros(&c, 1);
+  }
+  std::vector<uint32_t> ListerEvaluationsDeLIndividu(TypeGenreIndividuAuteur AGenre, uint32_t AIndividu) {
+    TypeEvaluation c;
+    c.GenreIndividu = AGenre;
+    c.NumeroIndividu = AIndividu;
+    return FIndexIndividu->ChercherNumeros(&c, 2);
+  }
+  // The evaluations whose own (GenreRessource, NumeroRessource) is the
+  // resource.
+  std::vector<uint32_t> ListerEvaluationsDeRessource(TypeGenreRessource AGenre, uint32_t ARessource) {
+    TypeEvaluation c;
+    c.GenreRessource = AGenre;
+    c.NumeroRessource = ARessource;
+    return FIndexRessource->ChercherNumeros(&c, 2);
+  }
+  std::vector<uint32_t> ListerEvaluationsDeMatiere(uint32_t AMatiere) {
+    TypeEvaluation c;
+    c.NumeroMatiere = AMatiere;
+    return FIndexMatiere->ChercherNumeros(&c, 1);
+  }
+  // 0 when absent.
+  TDateTime GetDateValidation(uint32_t AEvaluation) const {
+    const TypeEvaluation* e = this->TrouverArticle(AEvaluation);
+    return e ? e->DateValidation : TDateTime();
+  }
+
+ protected:
+  ~TXiEvaluation() override = default;
+
+ private:
+  TIndexComparaison_* FIndexService;
+  TIndexComparaison_* FIndexIndividu;
+  TIndexComparaison_* FIndexRessource;
+  TIndexComparaison_* FIndexMatiere;
+};
+
+
+struct TypeRelationDevoirService {
+  uint32_t Ident = 0;
+  uint32_t NumeroDevoir = 0;
+  uint32_t NumeroService = 0;
+  uint32_t NumeroPeriodeNotationPrincipale = 0;
+  uint32_t NumeroPeriodeNotationSecondaire = 0;
+};
+TS_DECRIRE_RECORD(TypeRelationDevoirService,
+                  (Ident, NumeroDevoir, NumeroService, NumeroPeriodeNotationPrincipale, NumeroPeriodeNotationSecondaire))
+class TXiRelationDevoirService : public TXiSco<TypeRelationDevoirService> {
+ public:
+  TS_CLASSE(TXiRelationDevoirService, TXiSco<TypeRelationDevoirService>)
+  TXiRelationDevoirService() = default;
+
+ protected:
+  ~TXiRelationDevoirService() override = default;
+};
+
+struct TypeNoteDEleve {
+  uint32_t Ident = 0;
+  uint16_t Note = 0;
+  uint32_t NumeroEleve = 0;
+  uint32_t NumeroDevoir = 0;
+};
+TS_DECRIRE_RECORD(TypeNoteDEleve, (Ident, Note, NumeroEleve, NumeroDevoir))
+class TXiNoteDEleve : public TXiSco<TypeNoteDEleve> {
+ public:
+  TS_CLASSE(TXiNoteDEleve, TXiSco<TypeNoteDEleve>)
+  TXiNoteDEleve()
+      : FIndexDevoir(CreerIndex(false, {u"NumeroDevoir"})),
+        FIndexEleve(CreerIndex(false, {u"NumeroEleve"})) {}
+
+  std::vector<uint32_t> ListerNotesDuDevoir(uint32_t ADevoir) {
+    TypeNoteDEleve c;
+    c.NumeroDevoir = ADevoir;
+    return FIndexDevoir->ChercherNumeros(&c, 1);
+  }
+  bool DevoirANotes(uint32_t ADevoir) {
+    TypeNoteDEleve c;
+    c.NumeroDevoir = ADevoir;
+    return FIndexDevoir->Chercher(&c, 1) != 0;
+  }
+  std::vector<uint32_t> ListerNotesDeLEleve(uint32_t AEleve) {
+    TypeNoteDEleve c;
+    c.NumeroEleve = AEleve;
+    return FIndexEleve->ChercherNumeros(&c, 1);
+  }
+
+ protected:
+  ~TXiNoteDEleve() override = default;
+
+ private:
+  TIndexComparaison_* FIndexDevoir;
+  TIndexComparaison_* FIndexEleve;
+};
+
+struct TypeMasqueNote {
+  uint32_t Ident = 0;
+  uint32_t NumeroNoteDEleve = 0;
+  uint16_t Masque = 0;
+};
+TS_DECRIRE_RECORD(TypeMasqueNote, (Ident, NumeroNoteDEleve, Masque))
+class TXiMasqueNote : public TXiSco<TypeMasqueNote> {
+ public:
+  TS_CLASSE(TXiMasqueNote, TXiSco<TypeMasqueNote>)
+  TXiMasqueNote() = default;
+
+ protected:
+  ~TXiMasqueNote() override = default;
+};
+
+struct TypeRelationEvaluationEleve {
+  uint32_t Ident = 0;
+  uint32_t NumeroRelationEvaluationSousItem = 0;
+  uint32_t NumeroEleve = 0;
+  uint32_t NumeroNiveauDAcquisition = 0;
+  TDateTime DateEvaluation;
+  UString Observation;
+};
+TS_DECRIRE_RECORD(TypeRelationEvaluationEleve,
+                  (Ident, NumeroRelationEvaluationSousItem, NumeroEleve, NumeroNiveauDAcquisition, DateEvaluation, Observation))
+class TXiRelationEvaluationEleve : public TXiSco<TypeRelationEvaluationEleve> {
+ public:
+  TS_CLASSE(TXiRelationEvaluationEleve, TXiSco<TypeRelationEvaluationEleve>)
+  TXiRelationEvaluationEleve()
+      : FIndexSousItem(CreerIndex(false, {u"NumeroRelationEvaluationSousItem", u"NumeroEleve"})),
+        FIndexEleve(CreerIndex(false, {u"NumeroEleve", u"NumeroRelationEvaluationSousItem"})) {}
+
+  // A pupil's result is recorded on the assessed entry.
+  bool EntreeAResultats(uint32_t ARelationSousItem) {
+    TypeRelationEvaluationEleve c;
+    c.NumeroRelationEvaluationSousItem = ARelationSousItem;
+    return FIndexSousItem->Chercher(&c, 1) != 0;
+  }
+  // The pupil's results, by assessed entry.
+  std::vector<uint32_t> ListerResultatsDeLEleve(uint32_t AEleve) {
+    TypeRelationEvaluationEleve c;
+    c.NumeroEleve = AEleve;
+    return FIndexEleve->ChercherNumeros(&c, 1);
+  }
+
+ protected:
+  ~TXiRelationEvaluationEleve() override = default;
+
+ private:
+  TIndexComparaison_* FIndexSousItem;
+  TIndexComparaison_* FIndexEleve;
+};
+
+struct TypeRelationMetaMatiereEleve {
+  uint32_t Ident = 0;
+  uint32_t NumeroMetaMatiere = 0;
+  uint32_t NumeroEleve = 0;
+  uint32_t NumeroService = 0;
+  uint32_t NumeroMatiere = 0;
+};
+TS_DECRIRE_RECORD(TypeRelationMetaMatiereEleve,
+                  (Ident, NumeroMetaMatiere, NumeroEleve, NumeroService, NumeroMatiere))
+class TXiRelationMetaMatiereEleve : public TXiSco<TypeRelationMetaMatiereEleve> {
+ public:
+  TS_CLASSE(TXiRelationMetaMatiereEleve, TXiSco<TypeRelationMetaMatiereEleve>)
+  TXiRelationMetaMatiereEleve() = default;
+
+ protected:
+  ~TXiRelationMetaMatiereEleve() override = default;
+};
+
+struct TypeRelationPeriodeNotationService {
+  uint32_t Ident = 0;
+  uint16_t CoefficientNoteHaute = 0;
+  uint16_t CoefficientNoteBasse = 0;
+  uint32_t NumeroService = 0;
+  uint32_t NumeroPeriodeNotation = 0;
+  bool PeriodeActive = false;
+  bool MoyenneParSousMatiere = false;
+  bool AvecBonus = false;
+  bool UniquementNotesSupA10 = false;
+  bool RefBulletinSurLaClasse = false;
+  uint16_t CoefficientService = 0;
+  uint8_t Arrondi = 0;
+  uint8_t ArrondiMoyClasseGroupe = 0;
+  uint32_t VolumeHoraire = 0;
+  int32_t NombreECTS = 0;
+  uint16_t SeuilAcquisitionECTS = 0;
+};
+TS_DECRIRE_RECORD(TypeRelationPeriodeNotationService,
+                  (Ident, CoefficientNoteHaute, CoefficientNoteBasse, NumeroService, NumeroPeriodeNotation, PeriodeActive, MoyenneParSousMatiere, AvecBonus, UniquementNotesSupA10, RefBulletinSurLaClasse, CoefficientService, Arrondi, ArrondiMoyClasseGroupe, VolumeHoraire, NombreECTS, SeuilAcquisitionECTS))
+class TXiRelationPeriodeNotationService : public TXiSco<TypeRelationPeriodeNotationService> {
+ public:
+  TS_CLASSE(TXiRelationPeriodeNotationService, TXiSco<TypeRelationPeriodeNotationService>)
+  TXiRelationPeriodeNotationService() = default;
+
+ protected:
+  ~TXiRelationPeriodeNotationService() override = default;
+};
+
+
+struct TypeRelationEleveService {
+  uint32_t Ident = 0;
+  uint32_t NumeroEleve = 0;
+  uint32_t NumeroRelationPeriodeNotationService = 0;
+  uint16_t Bonus = 0;
+};
+TS_DECRIRE_RECORD(TypeRelationEleveService,
+                  (Ident, NumeroEleve, NumeroRelationPeriodeNotationService, Bonus))
+class TXiRelationEleveService : public TXiSco<TypeRelationEleveService> {
+ public:
+  TS_CLASSE(TXiRelationEleveService, TXiSco<TypeRelationEleveService>)
+  TXiRelationEleveService() = default;
+
+ protected:
+  ~TXiRelationEleveService() override = default;
+};
+
+}  // namespace tessaron

@@ -1,0 +1,261 @@
+// The school-life tables of the pupils' files: exemptions, unavailabilities
+// at meetings, attached documents, professional fields, dossiers and their
+// elements, medical files, and the pupils of the national staging data.
+// Medical files, attached-document addresses and the staging pupils' birth
+// and national number are personal: the dumps of the rows mask them.
+#pragma once
+
+#include <cstdint>
+
+#include "school/model/core/TableSco.h"
+#include "school/model/life/Type_GenreElementDossier.h"
+#include "school/model/life/Type_GenreProprietaireDocJointEleve.h"
+#include "school/model/life/Type_GenreRencontre.h"
+#include "valeurs/EnumeresModele.h"
+
+namespace tessaron {
+
+enum TypeGenreCategorieDossier : uint8_t {
+  CD_Comportement,
+  CD_Absenteisme,
+  CD_Sante,
+  CD_Social,
+  CD_Divers,
+  CD_Stage,
+  CD_Aucun
+};
+TS_DECRIRE_ENUM(TypeGenreCategorieDossier, CD_Comportement, CD_Absenteisme, CD_Sante, CD_Social,
+                CD_Divers, CD_Stage, CD_Aucun)
+
+struct TypeDispense {
+  uint32_t Ident = 0;
+  uint32_t NumeroEleve = 0;
+  uint32_t NumeroMatiere = 0;
+  TDateTime DateDebut = 0;
+  TDateTime DateFin = 0;
+  UString Commentaire;
+};
+TS_DECRIRE_RECORD(TypeDispense,
+                  (Ident, NumeroEleve, NumeroMatiere, DateDebut, DateFin, Commentaire))
+
+class TXiDispense : public TXiSco<TypeDispense> {
+ public:
+  TS_CLASSE(TXiDispense, TXiSco<TypeDispense>)
+  TXiDispense() = default;
+
+ protected:
+  ~TXiDispense() override = default;
+};
+
+struct TypeDisponibiliteRencontre {
+  uint32_t Ident = 0;
+  uint32_t NumeroSessionRencontre = 0;
+  uint32_t NumeroElement = 0;  // in the table of GenreElement
+  TypeGenreRencontre GenreElement = GR_Aucun;
+  TypeIndisponibiliteRencontre Indisponibilites;
+};
+TS_DECRIRE_RECORD(TypeDisponibiliteRencontre,
+                  (Ident, NumeroSessionRencontre, NumeroElement, GenreElement, Indisponibilites))
+
+class TXiDisponibiliteRencontre : public TXiSco<TypeDisponibiliteRencontre> {
+ public:
+  TS_CLASSE(TXiDisponibiliteRencontre, TXiSco<TypeDisponibiliteRencontre>)
+  TXiDisponibiliteRencontre() {
+    FIndexElement = CreerIndex(false, {u"NumeroSessionRencontre", u"GenreElement", u"NumeroElement"});
+  }
+
+  // The first record of the element in the session; 0 when none.
+  uint32_t ChercherDisponibilite(uint32_t ASession, TypeGenreRencontre AGenre, uint32_t AElement) {
+    TypeDisponibiliteRencontre LCle;
+    LCle.NumeroSessionRencontre = ASession;
+    LCle.GenreElement = AGenre;
+    LCle.NumeroElement = AElement;
+    return FIndexElement->Chercher(&LCle, 3);
+  }
+
+ protected:
+  ~TXiDisponibiliteRencontre() override = default;
+
+ private:
+  TIndexComparaison_* FIndexElement;
+};
+
+struct TypeDocJointEleve {
+  uint32_t Ident = 0;
+  TypeLienExterne LienExterne;
+  uint32_t NumeroEleve = 0;
+  TypeGenreProprietaireDocJointEleve GenreProprietaire = GPDJE_Administratif;
+  uint32_t NumeroProprietaire = 0;  // none for GPDJE_Administratif
+  TDateTime DateCreation = 0;
+};
+TS_DECRIRE_RECORD(TypeDocJointEleve, (Ident, LienExterne, NumeroEleve, GenreProprietaire,
+                                      NumeroProprietaire, DateCreation))
+
+class TXiDocJointEleve : public TXiSco<TypeDocJointEleve> {
+ public:
+  TS_CLASSE(TXiDocJointEleve, TXiSco<TypeDocJointEleve>)
+  TXiDocJointEleve();
+
+ protected:
+  ~TXiDocJointEleve() override = default;
+};
+
+struct TypeDocJointEtablissement {
+  uint32_t Ident = 0;
+  TypeLienExterne LienExterne;
+};
+TS_DECRIRE_RECORD(TypeDocJointEtablissement, (Ident, LienExterne))
+
+class TXiDocJointEtablissement : public TXiSco<TypeDocJointEtablissement> {
+ public:
+  TS_CLASSE(TXiDocJointEtablissement, TXiSco<TypeDocJointEtablissement>)
+  TXiDocJointEtablissement() = default;
+
+ protected:
+  ~TXiDocJointEtablissement() override = default;
+};
+
+struct TypeDomaineProfessionnel {
+  uint32_t Ident = 0;
+  UString Libelle;
+};
+TS_DECRIRE_RECORD(TypeDomaineProfessionnel, (Ident, Libelle))
+
+class TXiDomaineProfessionnel : public TXiSco<TypeDomaineProfessionnel> {
+ public:
+  TS_CLASSE(TXiDomaineProfessionnel, TXiSco<TypeDomaineProfessionnel>)
+  TXiDomaineProfessionnel() = default;
+
+ protected:
+  ~TXiDomaineProfessionnel() override = default;
+};
+
+struct TypeDossier {
+  uint32_t Ident = 0;
+  TypeGenreCategorieDossier GenreCategorieDossier = CD_Comportement;
+  uint32_t NumeroEleve = 0;
+  uint32_t NumeroObjetDossier = 0;
+  uint32_t NumeroPersonnel = 0;
+  uint32_t NumeroProfesseur = 0;
+  uint32_t NumeroLieuDossier = 0;
+  uint32_t NumeroVictime = 0;  // TXiActeurDossier
+  uint32_t NumeroTemoin = 0;   // TXiActeurDossier
+  TDateTime DateDossier = 0;
+  UString Commentaire;
+  bool Deploye = false;
+  bool PublicationWeb = false;
+  bool EstExtrait = false;  // not stored
+};
+TS_DECRIRE_RECORD(TypeDossier,
+                  (Ident, GenreCategorieDossier, NumeroEleve, NumeroObjetDossier, NumeroPersonnel,
+                   NumeroProfesseur, NumeroLieuDossier, NumeroVictime, NumeroTemoin, DateDossier,
+                   Commentaire, Deploye, PublicationWeb, EstExtrait))
+
+class TXiDossier : public TXiSco<TypeDossier> {
+ public:
+  TS_CLASSE(TXiDossier, TXiSco<TypeDossier>)
+  TXiDossier() = default;
+
+ protected:
+  ~TXiDossier() override = default;
+};
+
+struct TypeDossierMedical {
+  uint32_t Ident = 0;
+  UString NomMedecin;
+  UString TelephoneMedecin;
+  bool HospitatlisationAutorise = false;
+  UString Commentaire;
+  UString CommentaireParent;
+  bool Confidentiel = false;
+};
+TS_DECRIRE_RECORD(TypeDossierMedical,
+                  (Ident, NomMedecin, TelephoneMedecin, HospitatlisationAutorise, Commentaire,
+                   CommentaireParent, Confidentiel))
+
+class TXiDossierMedical : public TXiSco<TypeDossierMedical> {
+ public:
+  TS_CLASSE(TXiDossierMedical, TXiSco<TypeDossierMedical>)
+  TXiDossierMedical();
+
+ protected:
+  ~TXiDossierMedical() override = default;
+};
+
+struct TypeElementDossier {
+  uint32_t Ident = 0;
+  uint32_t NumeroDossier = 0;
+  TypeGenreElementDossier GenreElement = GE_Absence;
+  uint32_t NumeroElement = 0;  // in the table of GenreElement
+  bool PublicationWeb = false;
+};
+TS_DECRIRE_RECORD(TypeElementDossier,
+                  (Ident, NumeroDossier, GenreElement, NumeroElement, PublicationWeb))
+
+class TXiElementDossier : public TXiSco<TypeElementDossier> {
+ public:
+  TS_CLASSE(TXiElementDossier, TXiSco<TypeElementDossier>)
+  TXiElementDossier() = default;
+
+ protected:
+  ~TXiElementDossier() override = default;
+};
+
+struct TypeInfoAnneeEnCoursGEP {
+  uint32_t NumeroMEFGEP = 0;
+  bool Redoublant = false;
+  uint32_t NumeroRegimeEleve = 0;
+  uint32_t NumeroRegimeSortie = 0;
+  uint32_t NumeroStatutEleve = 0;
+  TDateTime DateDebutScolarite = 0;
+  TDateTime DateFinScolarite = 0;
+};
+TS_DECRIRE_RECORD(TypeInfoAnneeEnCoursGEP,
+                  (NumeroMEFGEP, Redoublant, NumeroRegimeEleve, NumeroRegimeSortie,
+                   NumeroStatutEleve, DateDebutScolarite, DateFinScolarite))
+
+struct TypeInfoAnneePrecedenteGEP {
+  uint32_t NumeroMEFGEP = 0;
+  UString NomClasse;
+  uint32_t NumeroEtablissement = 0;
+};
+TS_DECRIRE_RECORD(TypeInfoAnneePrecedenteGEP, (NumeroMEFGEP, NomClasse, NumeroEtablissement))
+
+struct TypeEleveGEP {
+  uint32_t Ident = 0;
+  UString Nom;
+  UString Prenom;
+  UString Prenom2;
+  UString Prenom3;
+  UString NumeroDansEtablissement;
+  UString NumeroNational;
+  TypeInfoNaissance InfoNaissance;
+  TypeInfoAnneeEnCoursGEP InfoAnneeEnCours;
+  TypeInfoAnneePrecedenteGEP InfoAnneePrecedente;
+  uint32_t NumeroDivision = 0;
+  uint32_t NumeroProvenance = 0;
+  uint32_t NumeroMotifDeSortie = 0;
+  TDateTime DateEntreeEtablissement = 0;
+  TDateTime DateSortieEtablissement = 0;
+  bool AdhesionTransport = false;
+  uint32_t IdPrv = 0;
+  uint32_t NumeroEtablissementBase = 0;
+  TDateTime DateModifSconet = 0;
+};
+TS_DECRIRE_RECORD(TypeEleveGEP,
+                  (Ident, Nom, Prenom, Prenom2, Prenom3, NumeroDansEtablissement, NumeroNational,
+                   InfoNaissance, InfoAnneeEnCours, InfoAnneePrecedente, NumeroDivision,
+                   NumeroProvenance, NumeroMotifDeSortie, DateEntreeEtablissement,
+                   DateSortieEtablissement, AdhesionTransport, IdPrv, NumeroEtablissementBase,
+                   DateModifSconet))
+
+class TXiEleveGEP : public TXiSco<TypeEleveGEP> {
+ public:
+  TS_CLASSE(TXiEleveGEP, TXiSco<TypeEleveGEP>)
+  TXiEleveGEP();
+
+ protected:
+  ~TXiEleveGEP() override = default;
+};
+
+}  // namespace tessaron

@@ -1,0 +1,10 @@
+// The super-subjects table.
+#include "school/model/structure/TableSco_SurMatiere.h"
+
+namespace tessaron {
+
+TXiSurMatiere_Base::TXiSurMatiere_Base() { FIndexLibelle = CreerIndex(true, {u"Libelle"}); }
+
+TXiSurMatiere::TXiSurMatiere() = default;
+
+}  // namespace tessaron

@@ -1,0 +1,2 @@
+// The week preselections (all in the header).
+#include "school/model/timetable/TableSco_PreselectionSemaine.h"
