@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "console/controls/VclListe.h"
+#include "console/controls/listes/VclListe.h"
 
 namespace tessaron {
 namespace banc_liste {

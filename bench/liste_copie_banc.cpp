@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "console/controls/ConversionQt.h"
-#include "console/controls/VclListe.h"
-#include "console/controls/VclListeExport.h"
+#include "console/controls/dessin/ConversionQt.h"
+#include "console/controls/listes/VclListe.h"
+#include "console/controls/listes/VclListeExport.h"
 #include "console/controls/modeles/TexteDelimite.h"
 #include "foundation/noyau/Chaine.h"
 

@@ -2,12 +2,12 @@
 // cursors loaded, its application information; all removed in reverse.
 #include "console/shell/ApplicationCommuneGraphique.h"
 
-#include "console/controls/BoucleQt.h"
-#include "console/controls/CvCacheImages.h"
-#include "console/controls/CvCurseurs.h"
-#include "console/controls/CvGestionMessageSimpleSkin.h"
-#include "console/controls/I_Zorbelin.h"
-#include "console/controls/ImplZorbelin.h"
+#include "console/controls/dessin/BoucleQt.h"
+#include "console/controls/dessin/CvCacheImages.h"
+#include "console/controls/dessin/CvCurseurs.h"
+#include "console/controls/formes/I_Zorbelin.h"
+#include "console/controls/messages/CvGestionMessageSimpleSkin.h"
+#include "console/controls/messages/ImplZorbelin.h"
 #include "console/controls/modeles/JeuxCouleurs.h"
 #include "console/shell/GestionSkinAdminServeur.h"
 #include "foundation/objets/I_MessageSimple.h"

@@ -10,14 +10,14 @@
 
 #include <memory>
 
-#include "console/controls/ConversionQt.h"
-#include "console/controls/CvBoiteDeDialogue.h"
-#include "console/controls/CvLabel.h"
-#include "console/controls/CvLabelVerrMaj.h"
-#include "console/controls/CvSkinFrame.h"
-#include "console/controls/CvbsSkinBoxCtrls.h"
-#include "console/controls/CvbsSkinCtrls.h"
-#include "console/controls/I_GestionSkin.h"
+#include "console/controls/dessin/ConversionQt.h"
+#include "console/controls/formes/CvBoiteDeDialogue.h"
+#include "console/controls/formes/CvSkinFrame.h"
+#include "console/controls/saisies/CvLabel.h"
+#include "console/controls/saisies/CvLabelVerrMaj.h"
+#include "console/controls/skin/CvbsSkinBoxCtrls.h"
+#include "console/controls/skin/CvbsSkinCtrls.h"
+#include "console/controls/skin/I_GestionSkin.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/EffacementSecret.h"
 #include "foundation/noyau/Format.h"

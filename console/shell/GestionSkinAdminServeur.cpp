@@ -1,8 +1,8 @@
 #include "console/shell/GestionSkinAdminServeur.h"
 
-#include "console/controls/CvGraphicType.h"
-#include "console/controls/CvbsSkinData.h"
-#include "console/controls/Graphiques.h"
+#include "console/controls/dessin/CvGraphicType.h"
+#include "console/controls/dessin/Graphiques.h"
+#include "console/controls/skin/CvbsSkinData.h"
 
 namespace tessaron {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "console/controls/ImplGestionSkin.h"
+#include "console/controls/skin/ImplGestionSkin.h"
 
 namespace tessaron {
 

@@ -21,7 +21,7 @@
 #include <memory>
 #include <string>
 
-#include "console/controls/ApplicationQt.h"
+#include "console/controls/dessin/ApplicationQt.h"
 #include "console/shell/ApplicationCommuneGraphique.h"
 #include "console/shell/FenetrePrincipale.h"
 #include "console/shell/ServeursConsole.h"

@@ -2,7 +2,7 @@
 // layout of its two bars, the bars' ranges and positions in pixels of the
 // inner list's rows and columns, the thumb turned back into a top row, the
 // width the list needs, the free zone, the cell-hint test and the
-// accumulation levels. The widget (console/controls/CvSkinListe.h) applies
+// accumulation levels. The widget (console/controls/listes/CvSkinListe.h) applies
 // them.
 #pragma once
 

@@ -1,7 +1,7 @@
 // The owner-drawn pop-up menus' measures without any toolkit: an item's
 // size, the separator line, the text and mark positions, the placement of
 // a menu that lies like a menu bar's, and the skinned menu's colours from
-// a colour set. Used by console/controls/CvPopupMenu.h.
+// a colour set. Used by console/controls/skin/CvPopupMenu.h.
 #pragma once
 
 #include <cstdint>

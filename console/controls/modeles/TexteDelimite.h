@@ -1,7 +1,7 @@
 // Delimited text, as a list's extraction writes its rows: the fields joined
 // by a separator, a field quoted when it holds a control character, a
 // blank, a double quote or the separator. No toolkit; used by
-// console/controls/VclListeExport.h.
+// console/controls/listes/VclListeExport.h.
 #pragma once
 
 #include <vector>

@@ -1,7 +1,7 @@
 // The skinned list's sort cursors without a toolkit: which column each of
 // the (up to two) cursors stands on, how a choice moves them, swaps them or
 // falls back to a shown column, and which sort event a change fires. The
-// owner sorts; the widget (console/controls/CvCurseurTri.h) draws and drags.
+// owner sorts; the widget (console/controls/listes/CvCurseurTri.h) draws and drags.
 #pragma once
 
 #include <cstdint>

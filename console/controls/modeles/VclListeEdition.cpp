@@ -9,7 +9,7 @@ namespace tessaron {
 
 namespace {
 
-// The keys of TypeToucheDeValidation (console/controls/I_Saisies.h).
+// The keys of TypeToucheDeValidation (console/controls/listes/I_Saisies.h).
 enum : uint8_t {
   KAucune, KRetour, KTabAvant, KTabArriere, KHaut, KBas, KDebut, KFin, KPageHaut, KPageBas, KGauche, KDroite
 };

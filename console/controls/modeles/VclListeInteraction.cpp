@@ -9,7 +9,7 @@
 namespace tessaron {
 
 namespace {
-// The TShiftState bits of console/controls/Evenements.h.
+// The TShiftState bits of console/controls/dessin/Evenements.h.
 constexpr uint8_t KShift = 0x01, KAlt = 0x02, KCtrl = 0x04, KDouble = 0x40;
 }  // namespace
 

@@ -2,7 +2,7 @@
 // setter rules, scroll position, current cell, the selected data rows, the
 // options, the requests, the cursor protocol around painted rows, the
 // geometry of a paint and the column descriptions. The widget
-// (console/controls/VclListe.h) derives from it and draws; the model stores
+// (console/controls/listes/VclListe.h) derives from it and draws; the model stores
 // no cell: it asks its owner through events.
 #pragma once
 
@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "console/controls/modeles/ChainePositions.h"
-#include "foundation/noyau/HorlogeMurale.h"
 #include "console/controls/modeles/Geometrie.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Ensembles.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/HorlogeMurale.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/serialisation/TypesGraphiques.h"
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "console/controls/CvCacheImages.h"
-#include "console/controls/CvCurseurs.h"
-#include "console/controls/I_GestionSkin.h"
-#include "console/controls/I_Zorbelin.h"
-#include "console/controls/ImplGestionSkin.h"
-#include "console/controls/tests/ApplicationQtEssai.h"
+#include "console/controls/dessin/CvCacheImages.h"
+#include "console/controls/dessin/CvCurseurs.h"
+#include "console/controls/dessin/tests/ApplicationQtEssai.h"
+#include "console/controls/formes/I_Zorbelin.h"
+#include "console/controls/skin/I_GestionSkin.h"
+#include "console/controls/skin/ImplGestionSkin.h"
 #include "console/shell/ApplicationCommuneGraphique.h"
 #include "essais/DossierEssai.h"
 #include "foundation/noyau/Exceptions.h"

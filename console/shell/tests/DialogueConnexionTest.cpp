@@ -13,13 +13,13 @@
 #include <optional>
 #include <vector>
 
-#include "console/controls/ConversionQt.h"
-#include "console/controls/CvBoiteDeDialogue.h"
-#include "console/controls/CvLabel.h"
-#include "console/controls/CvLabelVerrMaj.h"
-#include "console/controls/CvbsSkinCtrls.h"
-#include "console/controls/I_GestionSkin.h"
-#include "console/controls/tests/ApplicationQtEssai.h"
+#include "console/controls/dessin/ConversionQt.h"
+#include "console/controls/dessin/tests/ApplicationQtEssai.h"
+#include "console/controls/formes/CvBoiteDeDialogue.h"
+#include "console/controls/saisies/CvLabel.h"
+#include "console/controls/saisies/CvLabelVerrMaj.h"
+#include "console/controls/skin/CvbsSkinCtrls.h"
+#include "console/controls/skin/I_GestionSkin.h"
 #include "console/shell/DialogueConnexion.h"
 #include "console/shell/GestionSkinAdminServeur.h"
 #include "foundation/objets/DictionnaireExtensions.h"

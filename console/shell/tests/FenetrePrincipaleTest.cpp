@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "console/controls/CvSkinListe.h"
-#include "console/controls/CvbsSkinCtrls.h"
-#include "console/controls/tests/ApplicationQtEssai.h"
+#include "console/controls/dessin/tests/ApplicationQtEssai.h"
+#include "console/controls/listes/CvSkinListe.h"
+#include "console/controls/skin/CvbsSkinCtrls.h"
 #include "console/shell/FenetrePrincipale.h"
 #include "console/shell/ServeursConsole.h"
 #include "service/application/InformationApplicationTessaron.h"

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "console/controls/CvbsSkinData.h"
-#include "console/controls/Graphiques.h"
-#include "console/controls/tests/ApplicationQtEssai.h"
+#include "console/controls/dessin/Graphiques.h"
+#include "console/controls/dessin/tests/ApplicationQtEssai.h"
+#include "console/controls/skin/CvbsSkinData.h"
 #include "console/shell/GestionSkinAdminServeur.h"
 
 namespace tessaron {
