@@ -37,11 +37,11 @@
 #include "school/model/settings/ParametresCalculateur.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_JourFerie.h"
-#include "school/queries/CachePartiesLiees.h"
-#include "school/queries/RequetesCacheOccupation.h"
-#include "school/queries/RequetesCacheRessourceOccupation.h"
-#include "school/queries/RequetesDomaines.h"
-#include "school/queries/RequetesEleve.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/life/CachePartiesLiees.h"
+#include "school/queries/life/RequetesEleve.h"
+#include "school/queries/timetable/RequetesCacheOccupation.h"
+#include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
 #include "service/application/InformationApplicationTessaron.h"
 
 namespace tessaron {
@@ -263,12 +263,21 @@ TEST_F(CachesCalculSco, ChamboulementDeLaBase) {
     b.B()->GestionnaireInvocateurs()->GetInvocateurMultipleType<INotifieurCSCache>()->GetInvocateur()->ApresChamboulementBase();
   };
 
-  // Active: freed, built again, then the caches.
-  TJeuDeContraintesCours* LAvant = JeuDeContraintesDeLaBase(*b.B());
+  // Active: freed, built again, then the caches. The sets made are counted
+  // (a new set may take the freed one's address).
+  int LJeuxFaits = 0;
+  TFabriquesObjetsCalcul f = TFabriquesObjetsCalcul::ParDefaut();
+  auto LJeux = f.JeuDeContraintes;
+  f.JeuDeContraintes = [&](TBaseXiSco* B, TOptimisationsCoursPeres* o, bool s) {
+    if (!s) ++LJeuxFaits;
+    return LJeux(B, o, s);
+  };
+  c->SetFabriques(f);
+  ASSERT_NE(JeuDeContraintesDeLaBase(*b.B()), nullptr);
   b.RemplirRessource(TypeGenreRessource::Professeur, p);
   Chambouler();
   EXPECT_EQ(ObjetsPresents(*b.B()), KTous);
-  EXPECT_NE(JeuDeContraintesDeLaBase(*b.B()), LAvant);
+  EXPECT_EQ(LJeuxFaits, 1);
   EXPECT_TRUE(b.Infos(TypeGenreRessource::Professeur, p).EstVide());
 
   // Closed: the notifier no longer reaches it; called, it only drops the caches.
