@@ -8,7 +8,7 @@
 
 #include "school/base/BaseXiSco.h"
 #include "school/courses/tests/PermutationsEssai.h"
-#include "school/queries/RequetesCacheOccupation.h"
+#include "school/queries/timetable/RequetesCacheOccupation.h"
 
 namespace tessaron::banc::bench_moteur {
 

@@ -19,7 +19,7 @@
 #include "school/interfaces/ServiceSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/RequetesPlaces.h"
 
 namespace tessaron {
 namespace banc_annulations_absence {

@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "bench/EcoleGenereeSco.h"
-#include "school/queries/RequetesAbsenceRessource.h"
-#include "school/queries/RequetesCacheOccupation.h"
-#include "school/queries/RequetesCacheRessourceOccupation.h"
-#include "school/queries/RequetesRessource.h"
+#include "school/queries/timetable/RequetesAbsenceRessource.h"
+#include "school/queries/timetable/RequetesCacheOccupation.h"
+#include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
+#include "school/queries/timetable/RequetesRessource.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

@@ -14,7 +14,7 @@
 
 #include "bench/PassesAnnulees.h"
 #include "school/courses/tests/BaseCoursDirectEssai.h"
-#include "school/queries/RequetesAlternance.h"
+#include "school/queries/structure/RequetesAlternance.h"
 
 namespace tessaron {
 namespace banc_compactage_cours {

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "bench/Nettoyages.h"
-#include "school/queries/tests/BaseCoursEleveEssai.h"
+#include "school/queries/timetable/tests/BaseCoursEleveEssai.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "school/queries/tests/BaseDisponibilitesEssai.h"
+#include "school/queries/timetable/tests/BaseDisponibilitesEssai.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

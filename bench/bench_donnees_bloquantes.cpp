@@ -11,7 +11,7 @@
 #include "bench/CompteurAllocations.h"
 #include "bench/EcoleGenereeSco.h"
 #include "school/administration/DonneesBloquantesSuppression.h"
-#include "school/queries/RequetesEleve.h"
+#include "school/queries/life/RequetesEleve.h"
 
 namespace tessaron {
 namespace banc_donnees_bloquantes {

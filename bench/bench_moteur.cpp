@@ -85,11 +85,11 @@
 #include "school/interfaces/ServiceSco_Substitut.h"
 #include "school/model/settings/OptionsNebrix.h"
 #include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
-#include "school/queries/RequetesCacheOccupation.h"
-#include "school/queries/RequetesCacheRessourceOccupation.h"
-#include "school/queries/RequetesContraintes.h"
-#include "school/queries/RequetesCoursDeRessource.h"
-#include "school/queries/RequetesRessource.h"
+#include "school/queries/people/RequetesContraintes.h"
+#include "school/queries/timetable/RequetesCacheOccupation.h"
+#include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesRessource.h"
 
 namespace tessaron::banc {
 namespace bench_moteur {

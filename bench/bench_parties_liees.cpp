@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "school/model/settings/OptionsNebrix.h"
-#include "school/queries/CachePartiesLiees.h"
-#include "school/queries/tests/BaseElevesEssai.h"
+#include "school/queries/life/CachePartiesLiees.h"
+#include "school/queries/structure/tests/BaseElevesEssai.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

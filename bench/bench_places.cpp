@@ -14,7 +14,7 @@
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_JourFerie.h"
 #include "school/model/structure/TableSco_LibelleHoraire.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/RequetesPlaces.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

@@ -23,8 +23,8 @@
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "school/queries/RequetesCours.h"
-#include "school/queries/RequetesDomaines.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/timetable/RequetesCours.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

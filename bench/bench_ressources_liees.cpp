@@ -24,10 +24,10 @@
 #include <vector>
 
 #include "bench/EcoleGenereeSco.h"
-#include "school/queries/RequetesCoursDeRessource.h"
-#include "school/queries/RequetesRessource.h"
-#include "school/queries/RequetesSubstituts.h"
-#include "school/queries/tests/BaseRessourcesLieesEssai.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesRessource.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
+#include "school/queries/timetable/tests/BaseRessourcesLieesEssai.h"
 #include "valeurs/AssociationCardinalDomaine.h"
 
 namespace tessaron {

@@ -32,8 +32,8 @@
 #include "school/model/structure/TableSco_Ponderation.h"
 #include "school/model/timetable/TableSco_EtiquetteCours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesCoursDeRessource.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/RequetesPlaces.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
 
 namespace tessaron {
 namespace banc_substitut_deplacement {

@@ -11,8 +11,8 @@
 
 #include "foundation/noyau/Encodage.h"
 #include "foundation/noyau/OutilsChaine.h"
-#include "school/queries/tests/BaseCorrespondanceEleveEssai.h"
-#include "school/queries/tests/BaseVisuEssai.h"
+#include "school/queries/life/tests/BaseCorrespondanceEleveEssai.h"
+#include "school/queries/timetable/tests/BaseVisuEssai.h"
 
 namespace tessaron {
 namespace banc_visu {

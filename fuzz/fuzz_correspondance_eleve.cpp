@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "school/queries/RequetesVisuProfesseur.h"
-#include "school/queries/tests/BaseCorrespondanceEleveEssai.h"
+#include "school/queries/life/tests/BaseCorrespondanceEleveEssai.h"
+#include "school/queries/people/RequetesVisuProfesseur.h"
 
 using namespace tessaron;
 using base_correspondance_eleve_essai::NaissanceEssai;

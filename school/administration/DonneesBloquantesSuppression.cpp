@@ -9,7 +9,7 @@
 #include "school/base/DonneesBloquantes.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/notation/RequetesNotationSuppression.h"
-#include "school/queries/RequetesEleve.h"
+#include "school/queries/life/RequetesEleve.h"
 
 namespace tessaron::suppression_ressources {
 

@@ -19,8 +19,8 @@
 #include "school/interfaces/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/ServiceSco_Partition.h"
 #include "school/model/settings/OptionsNebrix.h"
-#include "school/queries/RequetesEleve.h"
-#include "school/queries/RequetesPetites.h"
+#include "school/queries/life/RequetesEleve.h"
+#include "school/queries/timetable/RequetesPetites.h"
 #include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {

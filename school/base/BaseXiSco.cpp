@@ -5,7 +5,7 @@
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/TachesAutoNebrix.h"
-#include "school/queries/RequetesCacheRessourceOccupation.h"
+#include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
 
 namespace tessaron {
 

@@ -11,7 +11,7 @@
 #include "foundation/objets/AdminJournal.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/queries/RequetesAlternance.h"
+#include "school/queries/structure/RequetesAlternance.h"
 
 namespace tessaron {
 

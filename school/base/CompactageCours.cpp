@@ -15,7 +15,7 @@
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesAlternance.h"
+#include "school/queries/structure/RequetesAlternance.h"
 
 namespace tessaron {
 

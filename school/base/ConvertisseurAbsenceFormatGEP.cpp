@@ -11,13 +11,13 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/interfaces/ServiceSco_AbsenceEleve.h"
-#include "school/interfaces/ServiceSco_ReplacementCours.h"
 #include "school/interfaces/ServiceSco_CreationAbsenceEleve.h"
 #include "school/interfaces/ServiceSco_LibelleHoraire.h"
 #include "school/interfaces/ServiceSco_ParametresGrille.h"
+#include "school/interfaces/ServiceSco_ReplacementCours.h"
 #include "school/interfaces/ServiceSco_Retard.h"
 #include "school/interfaces/ServiceSco_SequenceHoraire.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/RequetesPlaces.h"
 
 namespace tessaron {
 

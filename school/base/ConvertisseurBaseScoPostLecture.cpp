@@ -19,7 +19,7 @@
 #include "school/interfaces/ServiceSco_RelationExamenScolaireMetaMatiere.h"
 #include "school/interfaces/ServiceSco_SousItem.h"
 #include "school/model/settings/HorlogeModele.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/RequetesPlaces.h"
 
 namespace tessaron {
 

@@ -26,11 +26,11 @@
 #include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesDomaines.h"
-#include "school/queries/RequetesEleve.h"
-#include "school/queries/RequetesGroupe.h"
-#include "school/queries/RequetesSubstituts.h"
-#include "school/queries/RequetesVisuRessource.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/life/RequetesEleve.h"
+#include "school/queries/structure/RequetesGroupe.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
+#include "school/queries/timetable/RequetesVisuRessource.h"
 
 namespace tessaron {
 

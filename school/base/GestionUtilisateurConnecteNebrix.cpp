@@ -2,8 +2,8 @@
 
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/queries/RequetesVisuPersonnel.h"
-#include "school/queries/RequetesVisuProfesseur.h"
+#include "school/queries/people/RequetesVisuPersonnel.h"
+#include "school/queries/people/RequetesVisuProfesseur.h"
 
 namespace tessaron {
 

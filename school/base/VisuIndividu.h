@@ -13,7 +13,7 @@
 #include <memory>
 #include <span>
 
-#include "school/queries/RequetesVisuIndividu.h"
+#include "school/queries/people/RequetesVisuIndividu.h"
 #include "valeurs/EnumeresModele.h"
 
 namespace tessaron {

@@ -19,8 +19,8 @@
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesAlternance.h"
-#include "school/queries/RequetesSubstituts.h"
+#include "school/queries/structure/RequetesAlternance.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
 
 namespace tessaron {
 

@@ -34,7 +34,7 @@
 #include "school/model/timetable/TableSco_PrecisionDroit.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
-#include "school/queries/RequetesSubstituts.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
 
 namespace tessaron {
 

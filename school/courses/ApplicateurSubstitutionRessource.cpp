@@ -16,8 +16,8 @@
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/Type_SubstitutionRessources.h"
-#include "school/queries/RequetesAlternance.h"
-#include "school/queries/RequetesCacheRessourceOccupation.h"
+#include "school/queries/structure/RequetesAlternance.h"
+#include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
 
 namespace tessaron {
 

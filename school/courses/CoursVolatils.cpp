@@ -24,7 +24,7 @@
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
 
 namespace tessaron {
 

@@ -33,8 +33,8 @@
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesAbsenceRessource.h"
-#include "school/queries/RequetesCours.h"
+#include "school/queries/timetable/RequetesAbsenceRessource.h"
+#include "school/queries/timetable/RequetesCours.h"
 #include "service/base/SerialisateurNumeroArticle.h"
 #include "valeurs/AssociationCardinalDomaine.h"
 

@@ -38,10 +38,10 @@
 #include "school/model/timetable/TableSco_MemoCours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_SaisiePrecision.h"
-#include "school/queries/RequetesAlternance.h"
-#include "school/queries/RequetesDivers.h"
-#include "school/queries/RequetesDomaines.h"
-#include "school/queries/RequetesRessource.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/structure/RequetesAlternance.h"
+#include "school/queries/timetable/RequetesDivers.h"
+#include "school/queries/timetable/RequetesRessource.h"
 #include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {

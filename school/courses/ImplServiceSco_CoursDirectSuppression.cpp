@@ -29,10 +29,10 @@
 #include "school/model/timetable/TableSco_MemoCours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
-#include "school/queries/RequetesAbsenceRessource.h"
-#include "school/queries/RequetesCacheRessourceOccupation.h"
-#include "school/queries/RequetesCours.h"
-#include "school/queries/RequetesDomaines.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/timetable/RequetesAbsenceRessource.h"
+#include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
+#include "school/queries/timetable/RequetesCours.h"
 #include "valeurs/AssociationCardinalDomaine.h"
 
 namespace tessaron {

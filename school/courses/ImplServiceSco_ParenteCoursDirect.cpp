@@ -30,8 +30,8 @@
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesAlternance.h"
-#include "school/queries/RequetesCours.h"
+#include "school/queries/structure/RequetesAlternance.h"
+#include "school/queries/timetable/RequetesCours.h"
 #include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {

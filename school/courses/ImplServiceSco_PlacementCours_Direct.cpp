@@ -32,9 +32,9 @@
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_MemoCours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesAlternance.h"
-#include "school/queries/RequetesCours.h"
-#include "school/queries/RequetesDomaines.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/structure/RequetesAlternance.h"
+#include "school/queries/timetable/RequetesCours.h"
 #include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {

@@ -21,9 +21,9 @@
 #include "school/interfaces/ServiceSco_Groupe.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_SaisiePrecision.h"
-#include "school/queries/RequetesAlternance.h"
-#include "school/queries/RequetesDomaines.h"
-#include "school/queries/RequetesGroupe.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/structure/RequetesAlternance.h"
+#include "school/queries/structure/RequetesGroupe.h"
 #include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {

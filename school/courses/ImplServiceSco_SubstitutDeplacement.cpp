@@ -35,11 +35,11 @@
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_EtiquetteCours.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
-#include "school/queries/RequetesCoursDeRessource.h"
-#include "school/queries/RequetesDivers.h"
-#include "school/queries/RequetesGAEV.h"
-#include "school/queries/RequetesPlaces.h"
-#include "school/queries/RequetesSubstituts.h"
+#include "school/queries/core/RequetesPlaces.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesDivers.h"
+#include "school/queries/timetable/RequetesGAEV.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
 
 namespace tessaron {
 

@@ -41,7 +41,7 @@
 #include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
-#include "school/queries/RequetesPrecisionDroit.h"
+#include "school/queries/timetable/RequetesPrecisionDroit.h"
 #include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {

@@ -36,8 +36,8 @@
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
-#include "school/queries/RequetesAbsenceRessource.h"
-#include "school/queries/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesAbsenceRessource.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
 #include "service/base/ResultatOperationTableau.h"
 #include "service/base/ServiceBaseTransactionnel.h"
 

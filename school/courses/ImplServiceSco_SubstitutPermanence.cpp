@@ -19,8 +19,8 @@
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
-#include "school/queries/RequetesConseils.h"
-#include "school/queries/RequetesSubstituts.h"
+#include "school/queries/grading/RequetesConseils.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
 #include "service/base/ServiceBaseTransactionnel.h"
 
 namespace tessaron {

@@ -39,9 +39,9 @@
 #include "school/model/timetable/TableSco_PrecisionDroit.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
-#include "school/queries/RequetesAbsenceRessource.h"
-#include "school/queries/RequetesRessource.h"
-#include "school/queries/RequetesSubstituts.h"
+#include "school/queries/timetable/RequetesAbsenceRessource.h"
+#include "school/queries/timetable/RequetesRessource.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
 
 namespace tessaron {
 

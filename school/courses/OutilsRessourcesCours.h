@@ -8,7 +8,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/timetable/TableSco_Cours.h"
-#include "school/queries/RequetesDomaines.h"
+#include "school/queries/core/RequetesDomaines.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron::ressources_cours {

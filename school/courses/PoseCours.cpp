@@ -26,10 +26,10 @@
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
-#include "school/queries/RequetesAlternance.h"
-#include "school/queries/RequetesCacheOccupation.h"
-#include "school/queries/RequetesCours.h"
-#include "school/queries/RequetesDomaines.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/structure/RequetesAlternance.h"
+#include "school/queries/timetable/RequetesCacheOccupation.h"
+#include "school/queries/timetable/RequetesCours.h"
 
 namespace tessaron {
 

@@ -10,10 +10,10 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/queries/RequetesCours.h"
-#include "school/queries/RequetesCoursDeRessource.h"
-#include "school/queries/RequetesGAEV.h"
-#include "school/queries/RequetesRessource.h"
+#include "school/queries/timetable/RequetesCours.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesGAEV.h"
+#include "school/queries/timetable/RequetesRessource.h"
 
 namespace tessaron {
 

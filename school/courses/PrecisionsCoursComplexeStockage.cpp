@@ -12,8 +12,8 @@
 #include "school/courses/PrecisionsCoursComplexe.h"
 #include "school/interfaces/ServiceSco_RessourceCoursDirect.h"
 #include "school/interfaces/ServiceSco_SaisiePrecision.h"
-#include "school/queries/RequetesGAEV.h"
-#include "school/queries/RequetesSaisiePrecision.h"
+#include "school/queries/timetable/RequetesGAEV.h"
+#include "school/queries/timetable/RequetesSaisiePrecision.h"
 
 namespace tessaron {
 

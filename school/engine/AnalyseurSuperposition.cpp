@@ -11,14 +11,14 @@
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/OptionsNebrix.h"
 #include "school/model/timetable/TableSco_Cours.h"
-#include "school/queries/DateEffetAnnee.h"
-#include "school/queries/ListesEnPlace.h"
-#include "school/queries/RequetesAbsenceRessource.h"
-#include "school/queries/RequetesCours.h"
-#include "school/queries/RequetesCoursDeRessource.h"
-#include "school/queries/RequetesDomaines.h"
-#include "school/queries/RequetesRessource.h"
-#include "school/queries/RequetesSubstituts.h"
+#include "school/queries/core/DateEffetAnnee.h"
+#include "school/queries/core/ListesEnPlace.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/timetable/RequetesAbsenceRessource.h"
+#include "school/queries/timetable/RequetesCours.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesRessource.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
 
 namespace tessaron {
 

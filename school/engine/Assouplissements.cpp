@@ -11,7 +11,7 @@
 #include "school/engine/ViolationsPotentielles.h"
 #include "school/interfaces/ServiceSco_ParametresCalculateur.h"
 #include "school/interfaces/ServiceSco_RelationAssouplissementMatiereRessource.h"
-#include "school/queries/RequetesContraintes.h"
+#include "school/queries/people/RequetesContraintes.h"
 
 namespace tessaron {
 

@@ -25,11 +25,11 @@
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/CachePartiesLiees.h"
-#include "school/queries/RequetesCacheOccupation.h"
-#include "school/queries/RequetesCacheRessourceOccupation.h"
-#include "school/queries/RequetesDomaines.h"
-#include "school/queries/RequetesEleve.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/life/CachePartiesLiees.h"
+#include "school/queries/life/RequetesEleve.h"
+#include "school/queries/timetable/RequetesCacheOccupation.h"
+#include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
 
 namespace tessaron {
 

@@ -8,8 +8,8 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/engine/MasqueCours.h"
 #include "school/engine/TableauIndices.h"
-#include "school/queries/RequetesCoursDeRessource.h"
-#include "school/queries/RequetesRessource.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesRessource.h"
 
 namespace tessaron {
 

@@ -13,8 +13,8 @@
 #include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/engine/ValeursIntermediaires.h"
 #include "school/engine/ValeursPlaces.h"
-#include "school/queries/RequetesContraintes.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/RequetesPlaces.h"
+#include "school/queries/people/RequetesContraintes.h"
 
 namespace tessaron {
 

@@ -14,7 +14,7 @@
 #include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/engine/ValeursIntermediaires.h"
 #include "school/engine/ValeursPlaces.h"
-#include "school/queries/RequetesVisuRessource.h"
+#include "school/queries/timetable/RequetesVisuRessource.h"
 
 namespace tessaron {
 

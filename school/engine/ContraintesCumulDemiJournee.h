@@ -36,7 +36,7 @@
 #include "school/engine/Genants.h"
 #include "school/engine/ServiceSco_RessourceCours_Direct.h"
 #include "school/engine/ValeursIntermediaires.h"
-#include "school/queries/RequetesContraintes.h"
+#include "school/queries/people/RequetesContraintes.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron {

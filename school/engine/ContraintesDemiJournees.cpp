@@ -10,7 +10,7 @@
 #include "school/engine/ValeursIntermediaires.h"
 #include "school/engine/ValeursPlaces.h"
 #include "school/engine/ValeursPlacesAssouplies.h"
-#include "school/queries/RequetesContraintes.h"
+#include "school/queries/people/RequetesContraintes.h"
 
 namespace tessaron {
 

@@ -8,9 +8,9 @@
 #include "school/engine/JeuDeContraintesCours.h"
 #include "school/engine/OccupationRessource.h"
 #include "school/engine/ValeursPlaces.h"
-#include "school/queries/ConseilsDeRessource.h"
-#include "school/queries/RequetesAbsenceRessource.h"
-#include "school/queries/RequetesDisponibilite.h"
+#include "school/queries/timetable/ConseilsDeRessource.h"
+#include "school/queries/timetable/RequetesAbsenceRessource.h"
+#include "school/queries/timetable/RequetesDisponibilite.h"
 
 namespace tessaron {
 

@@ -12,11 +12,11 @@
 #include "school/engine/ContexteContraintes.h"
 #include "school/engine/ContraintesDisponibiliteRessource.h"
 #include "school/engine/ValeursPlaces.h"
-#include "school/queries/RequetesCacheOccupation.h"
-#include "school/queries/RequetesCours.h"
-#include "school/queries/RequetesCoursDeRessource.h"
-#include "school/queries/RequetesDomaines.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/core/RequetesPlaces.h"
+#include "school/queries/timetable/RequetesCacheOccupation.h"
+#include "school/queries/timetable/RequetesCours.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
 
 namespace tessaron {
 

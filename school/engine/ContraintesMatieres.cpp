@@ -12,8 +12,8 @@
 #include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/engine/ValeursIntermediaires.h"
 #include "school/engine/ValeursPlaces.h"
-#include "school/queries/RequetesCoursDeRessource.h"
-#include "school/queries/RequetesVisuRessource.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesVisuRessource.h"
 
 namespace tessaron {
 

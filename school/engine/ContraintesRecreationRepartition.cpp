@@ -9,10 +9,10 @@
 #include "school/engine/ContraintesMatieres.h"
 #include "school/engine/ValeursIntermediaires.h"
 #include "school/engine/ValeursPlaces.h"
-#include "school/queries/ListesEnPlace.h"
-#include "school/queries/RequetesCacheRessourceOccupation.h"
-#include "school/queries/RequetesCoursDeRessource.h"
-#include "school/queries/RequetesRessource.h"
+#include "school/queries/core/ListesEnPlace.h"
+#include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesRessource.h"
 
 namespace tessaron {
 

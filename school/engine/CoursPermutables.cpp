@@ -16,10 +16,10 @@
 #include "school/interfaces/ExceptionsSubstitut.h"
 #include "school/interfaces/ServiceSco_Cours.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
-#include "school/queries/RequetesCacheOccupation.h"
-#include "school/queries/RequetesCours.h"
-#include "school/queries/RequetesCoursDeRessource.h"
-#include "school/queries/RequetesRessource.h"
+#include "school/queries/timetable/RequetesCacheOccupation.h"
+#include "school/queries/timetable/RequetesCours.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesRessource.h"
 
 namespace tessaron {
 

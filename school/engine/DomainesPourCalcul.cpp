@@ -4,8 +4,8 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/engine/TableauDomaine.h"
 #include "school/model/settings/ParametresAnnee.h"
-#include "school/queries/RequetesCacheOccupation.h"
-#include "school/queries/RequetesCours.h"
+#include "school/queries/timetable/RequetesCacheOccupation.h"
+#include "school/queries/timetable/RequetesCours.h"
 
 namespace tessaron {
 

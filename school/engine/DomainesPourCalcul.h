@@ -14,7 +14,7 @@
 #include "school/engine/ServiceSco_RessourceCours_Direct.h"
 #include "school/engine/TypesEvaluation.h"
 #include "school/interfaces/ServiceSco_CoursTypes.h"
-#include "school/queries/DomainePar.h"
+#include "school/queries/core/DomainePar.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron {

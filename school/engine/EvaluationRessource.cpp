@@ -11,7 +11,7 @@
 #include "school/engine/MasqueCours.h"
 #include "school/engine/ServiceSco_RessourceCours_Direct.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
-#include "school/queries/RequetesCacheRessourceOccupation.h"
+#include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
 
 namespace tessaron {
 

@@ -16,7 +16,7 @@
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
-#include "school/queries/RequetesDomaines.h"
+#include "school/queries/core/RequetesDomaines.h"
 
 namespace tessaron {
 

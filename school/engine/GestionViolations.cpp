@@ -20,8 +20,8 @@
 #include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/engine/ViolationsPotentielles.h"
 #include "school/interfaces/ServiceSco_Violation.h"
-#include "school/queries/RequetesCoursDeRessource.h"
-#include "school/queries/RequetesRessource.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesRessource.h"
 
 namespace tessaron {
 

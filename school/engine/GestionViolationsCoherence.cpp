@@ -12,7 +12,7 @@
 #include "school/engine/JeuDeContraintesCours.h"
 #include "school/engine/OptimisationsCoursPeres.h"
 #include "school/engine/ValeursPlaces.h"
-#include "school/queries/RequetesCours.h"
+#include "school/queries/timetable/RequetesCours.h"
 
 namespace tessaron {
 

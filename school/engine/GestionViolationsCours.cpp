@@ -19,8 +19,8 @@
 #include "school/interfaces/ServiceSco_ParametresCalculateur.h"
 #include "school/interfaces/ServiceSco_PlacementCoursDirect.h"
 #include "school/interfaces/ServiceSco_Violation.h"
-#include "school/queries/RequetesCoursDeRessource.h"
-#include "school/queries/RequetesDomaines.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
 
 namespace tessaron {
 

@@ -17,7 +17,7 @@
 #include "school/engine/Persistable.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/model/settings/DateEffet.h"
-#include "school/queries/RequetesRessource.h"
+#include "school/queries/timetable/RequetesRessource.h"
 
 namespace tessaron::gestion_violations {
 

@@ -19,12 +19,12 @@
 #include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/engine/ValeursPlaces.h"
 #include "school/model/settings/OptionsNebrix.h"
-#include "school/queries/ListesEnPlace.h"
-#include "school/queries/RequetesCours.h"
-#include "school/queries/RequetesCoursDeRessource.h"
-#include "school/queries/RequetesJourFerie.h"
-#include "school/queries/RequetesSubstituts.h"
-#include "school/queries/RequetesVisuRessource.h"
+#include "school/queries/core/ListesEnPlace.h"
+#include "school/queries/structure/RequetesJourFerie.h"
+#include "school/queries/timetable/RequetesCours.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
+#include "school/queries/timetable/RequetesVisuRessource.h"
 
 namespace tessaron {
 

@@ -6,7 +6,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/engine/UtilitaireSco_PoidsCours.h"
-#include "school/queries/RequetesRessource.h"
+#include "school/queries/timetable/RequetesRessource.h"
 
 namespace tessaron {
 

@@ -8,9 +8,9 @@
 #include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/engine/VerificateurCoursPere.h"
 #include "school/model/settings/OptionsNebrix.h"
-#include "school/queries/RequetesCours.h"
-#include "school/queries/RequetesCoursDeRessource.h"
-#include "school/queries/RequetesRessource.h"
+#include "school/queries/timetable/RequetesCours.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesRessource.h"
 
 namespace tessaron {
 

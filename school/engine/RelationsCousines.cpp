@@ -5,7 +5,7 @@
 #include "foundation/noyau/Ensembles.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/queries/RequetesRessource.h"
+#include "school/queries/timetable/RequetesRessource.h"
 
 namespace tessaron {
 

@@ -13,9 +13,9 @@
 #include "school/engine/RelationsCousines.h"
 #include "school/engine/TableauIndices.h"
 #include "school/engine/ValeursPlaces.h"
-#include "school/queries/RequetesCours.h"
-#include "school/queries/RequetesCoursDeRessource.h"
-#include "school/queries/RequetesRessource.h"
+#include "school/queries/timetable/RequetesCours.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesRessource.h"
 
 namespace tessaron {
 

@@ -4,7 +4,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesVisuRessource.h"
+#include "school/queries/timetable/RequetesVisuRessource.h"
 
 namespace tessaron {
 

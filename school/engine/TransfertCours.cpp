@@ -17,7 +17,7 @@
 #include "school/model/timetable/TableSco_MemoCours.h"
 #include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
-#include "school/queries/RequetesAbsenceRessource.h"
+#include "school/queries/timetable/RequetesAbsenceRessource.h"
 #include "valeurs/AssociationCardinalDomaine.h"
 
 namespace tessaron {

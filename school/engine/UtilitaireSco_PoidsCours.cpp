@@ -8,7 +8,7 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/engine/TableauDomaine.h"
 #include "school/interfaces/ServiceSco_RelationClasseMatiere.h"
-#include "school/queries/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
 
 namespace tessaron {
 

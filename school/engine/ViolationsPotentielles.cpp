@@ -8,8 +8,8 @@
 #include "school/engine/TableauDomaine.h"
 #include "school/engine/UtilitaireSco_PoidsCours.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
-#include "school/queries/RequetesContraintes.h"
-#include "school/queries/RequetesRessource.h"
+#include "school/queries/people/RequetesContraintes.h"
+#include "school/queries/timetable/RequetesRessource.h"
 
 namespace tessaron {
 

@@ -27,7 +27,7 @@
 #include "school/files/GestionBaseDemarrageServeur.h"
 #include "school/files/ModuleScoServeurDonnees.h"
 #include "school/interfaces/ServicesCopiesUtilisateurs.h"
-#include "school/queries/RequetesVisuProfesseur.h"
+#include "school/queries/people/RequetesVisuProfesseur.h"
 
 namespace tessaron {
 

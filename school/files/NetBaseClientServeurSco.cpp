@@ -34,11 +34,11 @@
 #include "school/model/settings/OptionsNebrix.h"
 #include "school/model/settings/ParametresPropriete.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
-#include "school/queries/CachePartiesLiees.h"
-#include "school/queries/RequetesCacheOccupation.h"
-#include "school/queries/RequetesCacheRessourceOccupation.h"
-#include "school/queries/RequetesDomaines.h"
-#include "school/queries/RequetesEleve.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/life/CachePartiesLiees.h"
+#include "school/queries/life/RequetesEleve.h"
+#include "school/queries/timetable/RequetesCacheOccupation.h"
+#include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
 
 namespace tessaron {
 

@@ -41,7 +41,7 @@
 #include "school/interfaces/ServiceSco_SousItem.h"
 #include "school/patchers/ListePatcheursNetBaseNebrix.h"
 #include "school/patchers/RequetesNotationPatcheurs.h"
-#include "school/queries/RequetesEleve.h"
+#include "school/queries/life/RequetesEleve.h"
 #include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {

@@ -12,8 +12,8 @@
 #include "foundation/noyau/FormatDate.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/model/settings/HorlogeModele.h"
-#include "school/queries/RequetesAlternance.h"
-#include "school/queries/RequetesCacheRessourceOccupation.h"
+#include "school/queries/structure/RequetesAlternance.h"
+#include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
 
 namespace tessaron {
 namespace {

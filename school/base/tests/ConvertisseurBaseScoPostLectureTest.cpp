@@ -21,7 +21,7 @@
 #include "school/interfaces/ServiceSco_ParametresConfiguration.h"
 #include "school/interfaces/ServiceSco_RelationExamenScolaireMetaMatiere.h"
 #include "school/interfaces/ServiceSco_SousItem.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/RequetesPlaces.h"
 
 namespace tessaron {
 namespace convertisseurs_sco_essai {

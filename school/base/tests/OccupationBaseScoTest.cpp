@@ -12,10 +12,10 @@
 #include "foundation/noyau/FormatDate.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
-#include "school/queries/RequetesAbsenceRessource.h"
-#include "school/queries/RequetesCacheRessourceOccupation.h"
-#include "school/queries/RequetesCoursDeRessource.h"
-#include "school/queries/RequetesRessource.h"
+#include "school/queries/timetable/RequetesAbsenceRessource.h"
+#include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesRessource.h"
 
 namespace tessaron {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "school/courses/tests/APICoursNormalEssai.h"
-#include "school/queries/RequetesAlternance.h"
+#include "school/queries/structure/RequetesAlternance.h"
 
 namespace tessaron {
 namespace essai_api_cours_normal {

@@ -20,8 +20,8 @@
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_SaisiePrecision.h"
-#include "school/queries/RequetesDomaines.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/core/RequetesPlaces.h"
 
 namespace tessaron {
 namespace aux_service_ressource_cours_test {

@@ -17,9 +17,9 @@
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
-#include "school/queries/RequetesAlternance.h"
-#include "school/queries/RequetesCours.h"
-#include "school/queries/RequetesDomaines.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/structure/RequetesAlternance.h"
+#include "school/queries/timetable/RequetesCours.h"
 
 namespace tessaron {
 namespace essai_cours_direct_suppression {

@@ -10,8 +10,8 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "school/courses/tests/BaseCoursDirectEssai.h"
-#include "school/queries/RequetesAlternance.h"
-#include "school/queries/RequetesDomaines.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/structure/RequetesAlternance.h"
 
 namespace tessaron {
 namespace essai_cours_direct {

@@ -23,7 +23,7 @@
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_RelationCours.h"
 #include "school/model/timetable/TableSco_Violation.h"
-#include "school/queries/RequetesAlternance.h"
+#include "school/queries/structure/RequetesAlternance.h"
 
 namespace tessaron {
 namespace cours_local {

@@ -9,7 +9,7 @@
 #include "school/base/ServicesAssociation.h"
 #include "school/courses/tests/GestionViolationsEssai.h"
 #include "school/interfaces/ServiceSco_GestionFrequences.h"
-#include "school/queries/RequetesDomaines.h"
+#include "school/queries/core/RequetesDomaines.h"
 
 namespace tessaron {
 namespace essai_gestion_violations_domaine_annee {

@@ -17,7 +17,7 @@
 #include "school/interfaces/ServiceSco_MemoCours.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/timetable/TableSco_MemoCours.h"
-#include "school/queries/RequetesDomaines.h"
+#include "school/queries/core/RequetesDomaines.h"
 
 namespace tessaron {
 namespace essai_placement_cours_direct {

@@ -11,7 +11,7 @@
 #include "school/courses/PoseCours.h"
 #include "school/courses/tests/BasePlacementEssai.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/RequetesPlaces.h"
 
 namespace tessaron {
 namespace essai_pose_cours {

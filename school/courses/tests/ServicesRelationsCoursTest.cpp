@@ -13,7 +13,7 @@
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
 #include "school/interfaces/ServiceSco_SubstitutDirect.h"
-#include "school/queries/RequetesVisuEtiquetteCours.h"
+#include "school/queries/timetable/RequetesVisuEtiquetteCours.h"
 #include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {

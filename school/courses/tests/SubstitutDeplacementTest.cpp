@@ -23,9 +23,9 @@
 #include "school/model/timetable/TableSco_EtiquetteCours.h"
 #include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
-#include "school/queries/RequetesDivers.h"
-#include "school/queries/RequetesGAEV.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/RequetesPlaces.h"
+#include "school/queries/timetable/RequetesDivers.h"
+#include "school/queries/timetable/RequetesGAEV.h"
 
 namespace tessaron {
 namespace essai_substitut_deplacement {

@@ -14,8 +14,8 @@
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
-#include "school/queries/RequetesConseils.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/RequetesPlaces.h"
+#include "school/queries/grading/RequetesConseils.h"
 #include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {

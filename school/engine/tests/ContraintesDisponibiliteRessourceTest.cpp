@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "school/engine/tests/JeuContraintesEssai.h"
-#include "school/queries/ConseilsDeRessource.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/RequetesPlaces.h"
+#include "school/queries/timetable/ConseilsDeRessource.h"
 
 namespace tessaron {
 namespace contraintes_disponibilite_test {

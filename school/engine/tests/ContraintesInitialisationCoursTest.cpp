@@ -7,7 +7,7 @@
 
 #include "foundation/noyau/FormatDate.h"
 #include "school/engine/tests/JeuContraintesEssai.h"
-#include "school/queries/RequetesDomaines.h"
+#include "school/queries/core/RequetesDomaines.h"
 
 namespace tessaron {
 namespace contraintes_initialisation_test {

@@ -8,7 +8,7 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/engine/MasqueCours.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
-#include "school/queries/RequetesCacheRessourceOccupation.h"
+#include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
 
 namespace tessaron {
 namespace {

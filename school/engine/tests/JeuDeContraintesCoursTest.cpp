@@ -24,7 +24,7 @@
 #include "school/engine/ValeursPlaces.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
 #include "school/engine/tests/JeuContraintesEssai.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/RequetesPlaces.h"
 
 namespace tessaron {
 namespace jeu_cours_test {

@@ -7,7 +7,7 @@
 #include "school/engine/SubstitutionRessources.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesVisuRessource.h"
+#include "school/queries/timetable/RequetesVisuRessource.h"
 
 namespace tessaron {
 namespace {

@@ -26,7 +26,7 @@
 #include "school/interfaces/ServiceSco_PilierDeCompetence.h"
 #include "school/interfaces/ServiceSco_RelationPalierPilierDeCompetence.h"
 #include "school/interfaces/ServiceSco_SousItem.h"
-#include "school/queries/RequetesSousItem.h"
+#include "school/queries/grading/RequetesSousItem.h"
 
 namespace tessaron {
 

@@ -16,7 +16,7 @@
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_RelationCours.h"
-#include "school/queries/RequetesAlternance.h"
+#include "school/queries/structure/RequetesAlternance.h"
 
 namespace tessaron {
 namespace formes_classes_cours_essai {

@@ -18,7 +18,7 @@
 #include "school/interfaces/ServiceSco_MetaMatiereNonDesignee.h"
 #include "school/interfaces/ServiceSco_RelationProfesseurEtablissementVS.h"
 #include "school/interfaces/ServiceSco_Ville.h"
-#include "school/queries/RequetesDomaines.h"
+#include "school/queries/core/RequetesDomaines.h"
 
 namespace tessaron::formes_mp {
 

@@ -22,7 +22,7 @@
 #include "school/interfaces/ServiceSco_RegimeEleve.h"
 #include "school/interfaces/ServiceSco_RegimeSortie.h"
 #include "school/model/settings/ParametresAnnee.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/RequetesPlaces.h"
 
 namespace tessaron {
 namespace formes_punitions {

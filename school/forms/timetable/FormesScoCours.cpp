@@ -28,8 +28,8 @@
 #include "school/model/timetable/TableSco_LibelleCours.h"
 #include "school/model/timetable/TableSco_RelationCours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesAlternance.h"
-#include "school/queries/RequetesPrevisionnels.h"
+#include "school/queries/forecast/RequetesPrevisionnels.h"
+#include "school/queries/structure/RequetesAlternance.h"
 
 namespace tessaron {
 

@@ -20,7 +20,7 @@
 #include "school/interfaces/ServiceSco_MetaMatiereNonDesignee.h"
 #include "school/interfaces/ServiceSco_RelationProfesseurEtablissementVS.h"
 #include "school/interfaces/ServiceSco_Ville.h"
-#include "school/queries/RequetesDomaines.h"
+#include "school/queries/core/RequetesDomaines.h"
 #include "valeurs/CustomTime.h"
 #include "valeurs/FormateurDuree.h"
 

@@ -32,7 +32,7 @@
 #include "school/interfaces/ServiceSco_Signature.h"
 #include "school/interfaces/ServiceSco_SuiviAbsenceRetard.h"
 #include "school/patchers/ListePatcheursNetBaseNebrix.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/RequetesPlaces.h"
 #include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {

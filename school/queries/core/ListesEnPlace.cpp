@@ -1,5 +1,5 @@
 // The in-place index lookups.
-#include "school/queries/ListesEnPlace.h"
+#include "school/queries/core/ListesEnPlace.h"
 
 #include "database/IndexXi.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "school/model/core/Type_Cours.h"
-#include "school/queries/DomainePar.h"
+#include "school/queries/core/DomainePar.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/GenreRessource.h"
 

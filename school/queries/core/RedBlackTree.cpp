@@ -1,7 +1,7 @@
 // The red-black insertion by path copying (each node on the way down is
 // rebuilt, rebalanced on the way up; the subtrees off the path are shared)
 // and the copy-on-write of the shared trees.
-#include "school/queries/RedBlackTree.h"
+#include "school/queries/core/RedBlackTree.h"
 
 namespace tessaron {
 

@@ -1,5 +1,5 @@
 // The query object of the week domains of the year.
-#include "school/queries/RequetesDomaines.h"
+#include "school/queries/core/RequetesDomaines.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "database/IndexXi.h"
-#include "school/queries/ListesEnPlace.h"
+#include "school/queries/core/ListesEnPlace.h"
 
 namespace tessaron {
 

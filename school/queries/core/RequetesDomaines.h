@@ -114,7 +114,7 @@ class TRequetesDomaines : public TRequetesXi {
   TXiJourFerie* FJoursFeries;
   TParametresAnnee* FAnnee;
   TParametresGrille* FGrille;
-  TParametresConfiguration* FConfiguration;
+  [[maybe_unused]] TParametresConfiguration* FConfiguration;
 
   TypeDomaine FDomaineSemainesChomees;
   bool FDomaineSemainesChomeesValide = false;

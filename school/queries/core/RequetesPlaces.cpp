@@ -1,5 +1,5 @@
 // The query object over the places of the weekly grid.
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/RequetesPlaces.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,2 +1,2 @@
 // The forecast course query object.
-#include "school/queries/RequetesCoursPrevisionnel.h"
+#include "school/queries/forecast/RequetesCoursPrevisionnel.h"

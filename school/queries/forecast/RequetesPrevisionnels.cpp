@@ -1,5 +1,5 @@
 // The forecast queries.
-#include "school/queries/RequetesPrevisionnels.h"
+#include "school/queries/forecast/RequetesPrevisionnels.h"
 
 #include <algorithm>
 #include <set>

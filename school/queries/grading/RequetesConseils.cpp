@@ -1,4 +1,4 @@
-#include "school/queries/RequetesConseils.h"
+#include "school/queries/grading/RequetesConseils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/RequetesPlaces.h"
 
 namespace tessaron {
 

@@ -1,5 +1,5 @@
 // Queries of the competence framework.
-#include "school/queries/RequetesSousItem.h"
+#include "school/queries/grading/RequetesSousItem.h"
 
 #include <algorithm>
 #include <tuple>

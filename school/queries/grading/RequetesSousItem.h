@@ -49,9 +49,9 @@ class TRequetesSousItem : public TRequetesXi {
  private:
   TXiPalier* FPaliers;
   TXiPilierDeCompetence* FPiliers;
-  TXiSousItem* FSousItems;
-  TXiElementPilierDeCompetence* FElements;
-  TXiCompetence* FCompetences;
+  [[maybe_unused]] TXiSousItem* FSousItems;
+  [[maybe_unused]] TXiElementPilierDeCompetence* FElements;
+  [[maybe_unused]] TXiCompetence* FCompetences;
 };
 
 class TRequetesSousItemEleve : public TRequetesXi {
@@ -72,9 +72,9 @@ class TRequetesSousItemEleve : public TRequetesXi {
 
  private:
   TXiRelationEleveSousItem* FResultats;
-  TXiSousItem* FSousItems;
-  TXiCompetence* FCompetences;
-  TXiElementPilierDeCompetence* FElements;
+  [[maybe_unused]] TXiSousItem* FSousItems;
+  [[maybe_unused]] TXiCompetence* FCompetences;
+  [[maybe_unused]] TXiElementPilierDeCompetence* FElements;
 };
 
 }  // namespace tessaron

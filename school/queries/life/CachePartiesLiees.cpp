@@ -1,10 +1,10 @@
 // The linked class parts cache: lookups, recording, emptying, and the
 // snapshot that a transaction's rollback gives back.
-#include "school/queries/CachePartiesLiees.h"
+#include "school/queries/life/CachePartiesLiees.h"
 
 #include "school/model/settings/OptionsNebrix.h"
-#include "school/queries/DateEffetAnnee.h"
-#include "school/queries/RequetesEleve.h"
+#include "school/queries/core/DateEffetAnnee.h"
+#include "school/queries/life/RequetesEleve.h"
 
 namespace tessaron {
 

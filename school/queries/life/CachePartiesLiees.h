@@ -28,7 +28,7 @@
 #include "database/I_TransactionBase.h"
 #include "foundation/noyau/EnsembleInt64.h"
 #include "school/model/settings/DateEffet.h"
-#include "school/queries/RedBlackTree.h"
+#include "school/queries/core/RedBlackTree.h"
 
 namespace tessaron {
 

@@ -1,7 +1,7 @@
 // The query object over head counts. One count serves the count at today
 // and the count over a week domain: they differ only in the pupils they
 // take of a class, a class part and a group's component.
-#include "school/queries/RequetesEffectif.h"
+#include "school/queries/life/RequetesEffectif.h"
 
 #include <algorithm>
 #include <functional>

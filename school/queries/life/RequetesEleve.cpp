@@ -1,7 +1,7 @@
 // The query object over pupils' memberships over time. Groups are walked
 // with the set of groups already met, so that a group that contains itself,
 // directly or through others, ends.
-#include "school/queries/RequetesEleve.h"
+#include "school/queries/life/RequetesEleve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/Encodage.h"
 #include "foundation/noyau/OutilsChaine.h"
-#include "school/queries/CachePartiesLiees.h"
+#include "school/queries/life/CachePartiesLiees.h"
 
 namespace tessaron {
 

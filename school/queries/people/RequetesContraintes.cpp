@@ -1,6 +1,6 @@
 // The constraint record of a resource from the teachers' and classes'
 // constraint rows.
-#include "school/queries/RequetesContraintes.h"
+#include "school/queries/people/RequetesContraintes.h"
 
 #include "school/model/people/TableSco_ContraintesProfesseur.h"
 #include "school/model/people/TableSco_Professeur.h"

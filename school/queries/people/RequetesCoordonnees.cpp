@@ -1,5 +1,5 @@
 // The address query.
-#include "school/queries/RequetesCoordonnees.h"
+#include "school/queries/people/RequetesCoordonnees.h"
 
 namespace tessaron {
 

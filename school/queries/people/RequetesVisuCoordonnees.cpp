@@ -1,7 +1,7 @@
 // The display queries of civilities, countries and addresses.
-#include "school/queries/RequetesVisuCoordonnees.h"
+#include "school/queries/people/RequetesVisuCoordonnees.h"
 
-#include "school/queries/RequetesVisuProfesseur.h"
+#include "school/queries/people/RequetesVisuProfesseur.h"
 
 namespace tessaron {
 

@@ -10,7 +10,7 @@
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/structure/TableSco_Pays.h"
 #include "school/model/structure/TableSco_Ville.h"
-#include "school/queries/RequetesCoordonnees.h"
+#include "school/queries/people/RequetesCoordonnees.h"
 
 namespace tessaron {
 

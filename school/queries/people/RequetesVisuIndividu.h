@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "foundation/objets/ObjetInterfacable.h"
-#include "school/queries/RequetesVisuProfesseur.h"
+#include "school/queries/people/RequetesVisuProfesseur.h"
 
 namespace tessaron {
 

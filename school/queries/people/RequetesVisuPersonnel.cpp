@@ -1,5 +1,5 @@
 // The display queries of staff members.
-#include "school/queries/RequetesVisuPersonnel.h"
+#include "school/queries/people/RequetesVisuPersonnel.h"
 
 namespace tessaron {
 

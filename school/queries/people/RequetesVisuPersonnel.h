@@ -8,7 +8,7 @@
 #include "database/BaseXi.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TablesScoPersonnels.h"
-#include "school/queries/RequetesVisuProfesseur.h"
+#include "school/queries/people/RequetesVisuProfesseur.h"
 
 namespace tessaron {
 

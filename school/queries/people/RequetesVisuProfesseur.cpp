@@ -1,11 +1,11 @@
 // The display queries of persons.
-#include "school/queries/RequetesVisuProfesseur.h"
+#include "school/queries/people/RequetesVisuProfesseur.h"
 
 #include <string>
 
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/OutilsChaine.h"
-#include "school/queries/RequetesVisuCoordonnees.h"
+#include "school/queries/people/RequetesVisuCoordonnees.h"
 
 namespace tessaron {
 

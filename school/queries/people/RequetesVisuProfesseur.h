@@ -16,7 +16,7 @@
 #include "school/model/people/TableSco_Statut.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_LibelleHoraire.h"
-#include "school/queries/RequetesContraintes.h"
+#include "school/queries/people/RequetesContraintes.h"
 
 namespace tessaron {
 

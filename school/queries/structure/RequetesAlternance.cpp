@@ -1,5 +1,5 @@
 // The query object over the alternations.
-#include "school/queries/RequetesAlternance.h"
+#include "school/queries/structure/RequetesAlternance.h"
 
 #include <bit>
 

@@ -1,5 +1,5 @@
 // The establishment queries.
-#include "school/queries/RequetesEtablissement.h"
+#include "school/queries/structure/RequetesEtablissement.h"
 
 namespace tessaron {
 

@@ -10,7 +10,7 @@
 #include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
-#include "school/queries/RequetesCoordonnees.h"
+#include "school/queries/people/RequetesCoordonnees.h"
 
 namespace tessaron {
 

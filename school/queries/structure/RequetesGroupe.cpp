@@ -1,11 +1,11 @@
 // The query object over the make-up of groups.
-#include "school/queries/RequetesGroupe.h"
+#include "school/queries/structure/RequetesGroupe.h"
 
 #include <algorithm>
 
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
-#include "school/queries/ListesEnPlace.h"
+#include "school/queries/core/ListesEnPlace.h"
 
 namespace tessaron {
 

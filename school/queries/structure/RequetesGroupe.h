@@ -13,7 +13,7 @@
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
-#include "school/queries/RequetesEleve.h"
+#include "school/queries/life/RequetesEleve.h"
 #include "valeurs/EnumeresModele.h"
 
 namespace tessaron {

@@ -1,5 +1,5 @@
 // The query object over the public holidays.
-#include "school/queries/RequetesJourFerie.h"
+#include "school/queries/structure/RequetesJourFerie.h"
 
 #include <bit>
 #include <cmath>

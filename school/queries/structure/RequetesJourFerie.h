@@ -8,7 +8,7 @@
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_JourFerie.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/RequetesPlaces.h"
 #include "valeurs/AssociationCardinalDomaine.h"
 
 namespace tessaron {

@@ -1,5 +1,5 @@
 // The query object over the calendar periods.
-#include "school/queries/RequetesPeriodeCalendrier.h"
+#include "school/queries/structure/RequetesPeriodeCalendrier.h"
 
 namespace tessaron {
 

@@ -1,5 +1,5 @@
 // The national-structure queries.
-#include "school/queries/RequetesStructuresGEP.h"
+#include "school/queries/structure/RequetesStructuresGEP.h"
 
 #include <algorithm>
 #include <set>

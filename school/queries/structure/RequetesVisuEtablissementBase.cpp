@@ -1,5 +1,5 @@
 // The display queries of the base's establishments and of the places.
-#include "school/queries/RequetesVisuEtablissementBase.h"
+#include "school/queries/structure/RequetesVisuEtablissementBase.h"
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"

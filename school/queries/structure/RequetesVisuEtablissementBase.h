@@ -15,7 +15,7 @@
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_GenreEtablissement.h"
 #include "school/model/structure/TableSco_LibelleHoraire.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/RequetesPlaces.h"
 
 namespace tessaron {
 

@@ -1,5 +1,5 @@
 // The query object over the absences of resources.
-#include "school/queries/RequetesAbsenceRessource.h"
+#include "school/queries/timetable/RequetesAbsenceRessource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +14,8 @@
 #include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
 #include "school/model/timetable/TableSco_RelationAbsenceRessourceProf.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesPlaces.h"
-#include "school/queries/RequetesRessource.h"
+#include "school/queries/core/RequetesPlaces.h"
+#include "school/queries/timetable/RequetesRessource.h"
 #include "valeurs/MethodesDomaine.h"
 
 namespace tessaron {

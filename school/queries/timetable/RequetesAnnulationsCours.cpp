@@ -1,10 +1,10 @@
 // The query object over course cancellations.
-#include "school/queries/RequetesAnnulationsCours.h"
+#include "school/queries/timetable/RequetesAnnulationsCours.h"
 
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesAbsenceRessource.h"
+#include "school/queries/timetable/RequetesAbsenceRessource.h"
 
 namespace tessaron {
 

@@ -1,7 +1,7 @@
 // The lunch-break occupation cache: filling and updating the per-place maps,
 // the free lunch services of a class, the head counts, and the rollback
 // information of a transaction level.
-#include "school/queries/RequetesCacheOccupation.h"
+#include "school/queries/timetable/RequetesCacheOccupation.h"
 
 #include <algorithm>
 #include <bit>
@@ -13,7 +13,7 @@
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/ListesEnPlace.h"
+#include "school/queries/core/ListesEnPlace.h"
 
 namespace tessaron {
 

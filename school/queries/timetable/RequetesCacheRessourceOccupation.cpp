@@ -1,7 +1,7 @@
 // The resource occupation cache: lookups computed on demand, invalidations,
 // the sources over the query objects, and the rollback information of a
 // transaction level.
-#include "school/queries/RequetesCacheRessourceOccupation.h"
+#include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
 
 #include <cassert>
 #include <utility>
@@ -11,9 +11,9 @@
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesAbsenceRessource.h"
-#include "school/queries/RequetesCoursDeRessource.h"
-#include "school/queries/RequetesRessource.h"
+#include "school/queries/timetable/RequetesAbsenceRessource.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesRessource.h"
 
 namespace tessaron {
 

@@ -1,6 +1,6 @@
 // The week grid of a resource: its courses and those of its linked
 // resources, merged, with the marks of the availabilities they read.
-#include "school/queries/RequetesCalculDisponibilite.h"
+#include "school/queries/timetable/RequetesCalculDisponibilite.h"
 
 #include <algorithm>
 
@@ -12,8 +12,8 @@
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesRessource.h"
-#include "school/queries/RequetesSubstituts.h"
+#include "school/queries/timetable/RequetesRessource.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
 
 namespace tessaron {
 

@@ -1,6 +1,6 @@
 // The query object of one course against the grid, the year and the
 // calendars.
-#include "school/queries/RequetesCours.h"
+#include "school/queries/timetable/RequetesCours.h"
 
 #include <algorithm>
 
@@ -17,11 +17,11 @@
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/DateEffetAnnee.h"
-#include "school/queries/DomainePar.h"
-#include "school/queries/ListesEnPlace.h"
-#include "school/queries/RequetesDomaines.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/DateEffetAnnee.h"
+#include "school/queries/core/DomainePar.h"
+#include "school/queries/core/ListesEnPlace.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/core/RequetesPlaces.h"
 
 namespace tessaron {
 

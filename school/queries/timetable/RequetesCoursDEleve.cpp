@@ -1,5 +1,5 @@
 // The query object of a pupil's courses.
-#include "school/queries/RequetesCoursDEleve.h"
+#include "school/queries/timetable/RequetesCoursDEleve.h"
 
 #include <algorithm>
 #include <array>
@@ -10,10 +10,10 @@
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesCours.h"
-#include "school/queries/RequetesCoursDeRessource.h"
-#include "school/queries/RequetesPlaces.h"
-#include "school/queries/RequetesSubstituts.h"
+#include "school/queries/core/RequetesPlaces.h"
+#include "school/queries/timetable/RequetesCours.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
 
 namespace tessaron {
 

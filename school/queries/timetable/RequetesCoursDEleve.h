@@ -19,7 +19,7 @@
 #include "school/model/core/Type_Cours.h"
 #include "school/model/settings/DateEffet.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
-#include "school/queries/RequetesEleve.h"
+#include "school/queries/life/RequetesEleve.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/EnsemblesRessources.h"
 #include "valeurs/GenreRessource.h"

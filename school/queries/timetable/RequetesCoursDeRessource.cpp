@@ -1,7 +1,7 @@
 // The course-resource relations seen from a resource: searches, course
 // sets, a course's attributes for one of its resources, occupation and the
 // courses of a date.
-#include "school/queries/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
 
 #include <algorithm>
 #include <bit>
@@ -21,13 +21,13 @@
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
-#include "school/queries/ListesEnPlace.h"
-#include "school/queries/RequetesAlternance.h"
-#include "school/queries/RequetesCours.h"
-#include "school/queries/RequetesDomaines.h"
-#include "school/queries/RequetesPetites.h"
-#include "school/queries/RequetesPlaces.h"
-#include "school/queries/RequetesRessource.h"
+#include "school/queries/core/ListesEnPlace.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/core/RequetesPlaces.h"
+#include "school/queries/structure/RequetesAlternance.h"
+#include "school/queries/timetable/RequetesCours.h"
+#include "school/queries/timetable/RequetesPetites.h"
+#include "school/queries/timetable/RequetesRessource.h"
 
 namespace tessaron {
 

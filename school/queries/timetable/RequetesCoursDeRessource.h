@@ -26,7 +26,7 @@
 #include "school/model/core/Type_Cours.h"
 #include "school/model/settings/DateEffet.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/DomainePar.h"
+#include "school/queries/core/DomainePar.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/Duree.h"
 #include "valeurs/EnsemblesRessources.h"

@@ -1,5 +1,5 @@
 // The resource that carries a resource's availabilities.
-#include "school/queries/RequetesDisponibilite.h"
+#include "school/queries/timetable/RequetesDisponibilite.h"
 
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_RelationSalles.h"

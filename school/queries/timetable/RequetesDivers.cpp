@@ -1,7 +1,7 @@
 // Small query objects of the establishment and national-structure tables.
-#include "school/queries/RequetesDivers.h"
+#include "school/queries/timetable/RequetesDivers.h"
 
-#include "school/queries/RequetesPrevisionnels.h"
+#include "school/queries/forecast/RequetesPrevisionnels.h"
 #include "valeurs/Duree.h"
 
 namespace tessaron {

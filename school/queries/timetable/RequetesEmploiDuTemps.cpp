@@ -1,5 +1,5 @@
 // The query object of timetable lessons.
-#include "school/queries/RequetesEmploiDuTemps.h"
+#include "school/queries/timetable/RequetesEmploiDuTemps.h"
 
 #include <algorithm>
 #include <map>
@@ -11,12 +11,12 @@
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesCours.h"
-#include "school/queries/RequetesCoursDeRessource.h"
-#include "school/queries/RequetesGAEV.h"
-#include "school/queries/RequetesPlaces.h"
-#include "school/queries/RequetesRessource.h"
-#include "school/queries/RequetesSubstituts.h"
+#include "school/queries/core/RequetesPlaces.h"
+#include "school/queries/timetable/RequetesCours.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesGAEV.h"
+#include "school/queries/timetable/RequetesRessource.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
 
 namespace tessaron {
 

@@ -13,7 +13,7 @@
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/model/core/Type_Cours.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
-#include "school/queries/RequetesCoursDEleve.h"
+#include "school/queries/timetable/RequetesCoursDEleve.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/Duree.h"
 #include "valeurs/EnsemblesRessources.h"

@@ -1,10 +1,10 @@
 // The query object of variable-membership (GAEV) courses.
-#include "school/queries/RequetesGAEV.h"
+#include "school/queries/timetable/RequetesGAEV.h"
 
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesGroupe.h"
+#include "school/queries/structure/RequetesGroupe.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron {

@@ -1,5 +1,5 @@
 // Small query objects of modalities, classes, class parts and partitions.
-#include "school/queries/RequetesPetites.h"
+#include "school/queries/timetable/RequetesPetites.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,5 +1,5 @@
 // The query object over the rights precisions.
-#include "school/queries/RequetesPrecisionDroit.h"
+#include "school/queries/timetable/RequetesPrecisionDroit.h"
 
 namespace tessaron {
 

@@ -1,6 +1,6 @@
 // The resources linked to a resource and the weeks in which two resources
 // share pupils.
-#include "school/queries/RequetesRessource.h"
+#include "school/queries/timetable/RequetesRessource.h"
 
 #include <algorithm>
 #include <map>
@@ -20,11 +20,11 @@
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
 #include "school/model/structure/TableSco_RelationSalles.h"
 #include "school/model/structure/TableSco_Salle.h"
-#include "school/queries/ListesEnPlace.h"
-#include "school/queries/RequetesDomaines.h"
-#include "school/queries/RequetesEleve.h"
-#include "school/queries/RequetesGroupe.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/ListesEnPlace.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/core/RequetesPlaces.h"
+#include "school/queries/life/RequetesEleve.h"
+#include "school/queries/structure/RequetesGroupe.h"
 
 namespace tessaron {
 

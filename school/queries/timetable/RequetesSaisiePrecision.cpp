@@ -1,5 +1,5 @@
 // The query object over the course entry precisions.
-#include "school/queries/RequetesSaisiePrecision.h"
+#include "school/queries/timetable/RequetesSaisiePrecision.h"
 
 #include <set>
 

@@ -1,5 +1,5 @@
 // The query object of substitute courses and cancelled weeks.
-#include "school/queries/RequetesSubstituts.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,8 +8,8 @@
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
-#include "school/queries/ListesEnPlace.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/ListesEnPlace.h"
+#include "school/queries/core/RequetesPlaces.h"
 #include "valeurs/EnsemblesRessources.h"
 
 namespace tessaron {

@@ -1,8 +1,8 @@
 // The display query of courses.
-#include "school/queries/RequetesVisuCours.h"
+#include "school/queries/timetable/RequetesVisuCours.h"
 
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesCours.h"
+#include "school/queries/timetable/RequetesCours.h"
 
 namespace tessaron {
 

@@ -1,5 +1,5 @@
 // The display query of course tags.
-#include "school/queries/RequetesVisuEtiquetteCours.h"
+#include "school/queries/timetable/RequetesVisuEtiquetteCours.h"
 
 #include <vector>
 
@@ -9,8 +9,8 @@
 #include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
-#include "school/queries/RequetesAbsenceRessource.h"
-#include "school/queries/RequetesVisuProfesseur.h"
+#include "school/queries/people/RequetesVisuProfesseur.h"
+#include "school/queries/timetable/RequetesAbsenceRessource.h"
 
 namespace tessaron {
 

@@ -11,7 +11,7 @@
 #include "database/BaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/model/timetable/Type_EtiquetteCours.h"
-#include "school/queries/RequetesSubstituts.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/GenreRessource.h"
 

@@ -1,5 +1,5 @@
 // The display queries of resources.
-#include "school/queries/RequetesVisuRessource.h"
+#include "school/queries/timetable/RequetesVisuRessource.h"
 
 #include <algorithm>
 #include <vector>

@@ -20,7 +20,7 @@
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
 #include "school/model/timetable/Type_IncompatibiliteMatiereClasse.h"
-#include "school/queries/RequetesVisuProfesseur.h"
+#include "school/queries/people/RequetesVisuProfesseur.h"
 #include "valeurs/GenreRessource.h"
 
 namespace tessaron {

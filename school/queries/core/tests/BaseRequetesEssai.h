@@ -27,7 +27,7 @@
 #include "school/model/structure/TableSco_JourFerie.h"
 #include "school/model/structure/TableSco_LibelleHoraire.h"
 #include "school/model/structure/tests/BaseScoEssai.h"
-#include "school/queries/RequetesPlaces.h"
+#include "school/queries/core/RequetesPlaces.h"
 
 namespace tessaron::base_requetes_essai {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "school/queries/DomainePar.h"
+#include "school/queries/core/DomainePar.h"
 #include "valeurs/ListesModele.h"
 
 namespace tessaron {

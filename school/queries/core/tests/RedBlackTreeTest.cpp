@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "school/queries/RedBlackTree.h"
+#include "school/queries/core/RedBlackTree.h"
 
 namespace tessaron {
 

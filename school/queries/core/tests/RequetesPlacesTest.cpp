@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "school/queries/tests/BaseRequetesEssai.h"
+#include "school/queries/core/tests/BaseRequetesEssai.h"
 
 namespace tessaron {
 

@@ -12,7 +12,7 @@
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
-#include "school/queries/RequetesEleve.h"
+#include "school/queries/life/RequetesEleve.h"
 #include "valeurs/GenreRessource.h"
 
 namespace tessaron::base_correspondance_eleve_essai {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "database/InfosChamps.h"
-#include "school/queries/tests/BaseCorrespondanceEleveEssai.h"
+#include "school/queries/life/tests/BaseCorrespondanceEleveEssai.h"
 
 namespace tessaron {
 namespace {

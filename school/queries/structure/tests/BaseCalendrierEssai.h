@@ -8,10 +8,10 @@
 #include <cstdint>
 
 #include "school/model/timetable/TableSco_Cours.h"
-#include "school/queries/RequetesAlternance.h"
-#include "school/queries/RequetesJourFerie.h"
-#include "school/queries/RequetesPeriodeCalendrier.h"
-#include "school/queries/tests/BaseRequetesEssai.h"
+#include "school/queries/core/tests/BaseRequetesEssai.h"
+#include "school/queries/structure/RequetesAlternance.h"
+#include "school/queries/structure/RequetesJourFerie.h"
+#include "school/queries/structure/RequetesPeriodeCalendrier.h"
 
 namespace tessaron::base_calendrier_essai {
 

@@ -21,10 +21,10 @@
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/tests/BaseScoEssai.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesEffectif.h"
-#include "school/queries/RequetesEleve.h"
-#include "school/queries/RequetesGroupe.h"
-#include "school/queries/tests/BaseRequetesEssai.h"
+#include "school/queries/core/tests/BaseRequetesEssai.h"
+#include "school/queries/life/RequetesEffectif.h"
+#include "school/queries/life/RequetesEleve.h"
+#include "school/queries/structure/RequetesGroupe.h"
 
 namespace tessaron::base_eleves_essai {
 

@@ -11,8 +11,8 @@
 
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/OptionsNebrix.h"
-#include "school/queries/CachePartiesLiees.h"
-#include "school/queries/tests/BaseElevesEssai.h"
+#include "school/queries/life/CachePartiesLiees.h"
+#include "school/queries/structure/tests/BaseElevesEssai.h"
 
 namespace tessaron {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "school/queries/tests/BaseCalendrierEssai.h"
+#include "school/queries/structure/tests/BaseCalendrierEssai.h"
 
 namespace tessaron::requetes_calendrier_test {
 

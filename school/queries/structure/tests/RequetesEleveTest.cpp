@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "school/queries/tests/BaseElevesEssai.h"
+#include "school/queries/structure/tests/BaseElevesEssai.h"
 
 namespace tessaron {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "school/model/settings/HorlogeModele.h"
-#include "school/queries/tests/BaseElevesEssai.h"
+#include "school/queries/structure/tests/BaseElevesEssai.h"
 
 namespace tessaron {
 

@@ -17,11 +17,11 @@
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
 #include "school/model/timetable/TableSco_RelationAbsenceRessourceProf.h"
-#include "school/queries/RequetesAbsenceRessource.h"
-#include "school/queries/RequetesAnnulationsCours.h"
-#include "school/queries/RequetesGroupe.h"
-#include "school/queries/RequetesRessource.h"
-#include "school/queries/tests/BaseRequetesCoursEssai.h"
+#include "school/queries/structure/RequetesGroupe.h"
+#include "school/queries/timetable/RequetesAbsenceRessource.h"
+#include "school/queries/timetable/RequetesAnnulationsCours.h"
+#include "school/queries/timetable/RequetesRessource.h"
+#include "school/queries/timetable/tests/BaseRequetesCoursEssai.h"
 
 namespace tessaron::base_absences_essai {
 

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "database/BaseXi.h"
-#include "school/queries/RequetesCacheOccupation.h"
-#include "school/queries/RequetesCacheRessourceOccupation.h"
-#include "school/queries/tests/BaseRequetesCoursEssai.h"
+#include "school/queries/timetable/RequetesCacheOccupation.h"
+#include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
+#include "school/queries/timetable/tests/BaseRequetesCoursEssai.h"
 
 namespace tessaron::base_caches_occupation_essai {
 

@@ -12,11 +12,11 @@
 #include <string>
 
 #include "school/model/grading/TableSco_Service.h"
-#include "school/queries/RequetesCoursDEleve.h"
-#include "school/queries/RequetesEmploiDuTemps.h"
-#include "school/queries/RequetesGAEV.h"
-#include "school/queries/RequetesSubstituts.h"
-#include "school/queries/tests/BaseRessourcesLieesEssai.h"
+#include "school/queries/timetable/RequetesCoursDEleve.h"
+#include "school/queries/timetable/RequetesEmploiDuTemps.h"
+#include "school/queries/timetable/RequetesGAEV.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
+#include "school/queries/timetable/tests/BaseRessourcesLieesEssai.h"
 
 namespace tessaron::base_cours_eleve_essai {
 

@@ -14,12 +14,12 @@
 #include "school/model/structure/TableSco_ContraintesClasse.h"
 #include "school/model/structure/TableSco_ModaliteGEP.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
-#include "school/queries/RequetesCalculDisponibilite.h"
-#include "school/queries/RequetesContraintes.h"
-#include "school/queries/RequetesDisponibilite.h"
-#include "school/queries/RequetesPetites.h"
-#include "school/queries/RequetesSubstituts.h"
-#include "school/queries/tests/BaseRessourcesLieesEssai.h"
+#include "school/queries/people/RequetesContraintes.h"
+#include "school/queries/timetable/RequetesCalculDisponibilite.h"
+#include "school/queries/timetable/RequetesDisponibilite.h"
+#include "school/queries/timetable/RequetesPetites.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
+#include "school/queries/timetable/tests/BaseRessourcesLieesEssai.h"
 
 namespace tessaron::base_disponibilites_essai {
 

@@ -19,9 +19,9 @@
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/RequetesDomaines.h"
-#include "school/queries/RequetesPetites.h"
-#include "school/queries/tests/BaseRequetesEssai.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/core/tests/BaseRequetesEssai.h"
+#include "school/queries/timetable/RequetesPetites.h"
 
 namespace tessaron::base_domaines_essai {
 

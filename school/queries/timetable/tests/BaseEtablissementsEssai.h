@@ -37,10 +37,10 @@
 #include "school/model/structure/TableSco_Ville.h"
 #include "school/model/timetable/TableSco_EtiquetteCours.h"
 #include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
-#include "school/queries/RequetesCoordonnees.h"
-#include "school/queries/RequetesDivers.h"
-#include "school/queries/RequetesEtablissement.h"
-#include "school/queries/RequetesStructuresGEP.h"
+#include "school/queries/people/RequetesCoordonnees.h"
+#include "school/queries/structure/RequetesEtablissement.h"
+#include "school/queries/structure/RequetesStructuresGEP.h"
+#include "school/queries/timetable/RequetesDivers.h"
 
 namespace tessaron::base_etablissements_essai {
 

@@ -14,11 +14,11 @@
 #include "school/model/timetable/TableSco_EtiquetteCours.h"
 #include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
-#include "school/queries/RequetesSubstituts.h"
-#include "school/queries/RequetesVisuCours.h"
-#include "school/queries/RequetesVisuEtiquetteCours.h"
-#include "school/queries/RequetesVisuProfesseur.h"
-#include "school/queries/tests/BaseAbsencesEssai.h"
+#include "school/queries/people/RequetesVisuProfesseur.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
+#include "school/queries/timetable/RequetesVisuCours.h"
+#include "school/queries/timetable/RequetesVisuEtiquetteCours.h"
+#include "school/queries/timetable/tests/BaseAbsencesEssai.h"
 
 namespace tessaron::base_etiquette_cours_essai {
 

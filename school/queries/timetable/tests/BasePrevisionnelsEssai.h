@@ -8,9 +8,9 @@
 
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/timetable/tests/BasePrevisionnelEssai.h"
-#include "school/queries/RequetesCoursPrevisionnel.h"
-#include "school/queries/RequetesDivers.h"
-#include "school/queries/RequetesPrevisionnels.h"
+#include "school/queries/forecast/RequetesCoursPrevisionnel.h"
+#include "school/queries/forecast/RequetesPrevisionnels.h"
+#include "school/queries/timetable/RequetesDivers.h"
 
 namespace tessaron::base_previsionnels_essai {
 

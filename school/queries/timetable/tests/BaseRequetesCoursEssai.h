@@ -24,10 +24,10 @@
 #include "school/model/timetable/TableSco_LibelleCours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/tests/BaseMatieresEssai.h"
-#include "school/queries/RequetesAlternance.h"
-#include "school/queries/RequetesCours.h"
-#include "school/queries/RequetesDomaines.h"
-#include "school/queries/tests/BaseRequetesEssai.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/core/tests/BaseRequetesEssai.h"
+#include "school/queries/structure/RequetesAlternance.h"
+#include "school/queries/timetable/RequetesCours.h"
 
 namespace tessaron::base_requetes_cours_essai {
 

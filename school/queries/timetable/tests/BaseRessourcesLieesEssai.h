@@ -25,12 +25,12 @@
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "school/model/timetable/tests/BaseAnnulationsEssai.h"
 #include "school/model/timetable/tests/BaseMatieresEssai.h"
-#include "school/queries/RequetesAlternance.h"
-#include "school/queries/RequetesCours.h"
-#include "school/queries/RequetesCoursDeRessource.h"
-#include "school/queries/RequetesDomaines.h"
-#include "school/queries/RequetesRessource.h"
-#include "school/queries/tests/BaseElevesEssai.h"
+#include "school/queries/core/RequetesDomaines.h"
+#include "school/queries/structure/RequetesAlternance.h"
+#include "school/queries/structure/tests/BaseElevesEssai.h"
+#include "school/queries/timetable/RequetesCours.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesRessource.h"
 
 namespace tessaron::base_ressources_liees_essai {
 

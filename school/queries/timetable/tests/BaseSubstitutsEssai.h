@@ -13,8 +13,8 @@
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "school/model/timetable/tests/BaseMatieresEssai.h"
-#include "school/queries/RequetesSubstituts.h"
-#include "school/queries/tests/BaseRequetesCoursEssai.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
+#include "school/queries/timetable/tests/BaseRequetesCoursEssai.h"
 
 namespace tessaron::base_substituts_essai {
 

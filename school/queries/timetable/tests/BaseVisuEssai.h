@@ -10,14 +10,14 @@
 
 #include "school/model/people/TableSco_ContraintesProfesseur.h"
 #include "school/model/structure/TableSco_ContraintesClasse.h"
-#include "school/queries/RequetesContraintes.h"
-#include "school/queries/RequetesCoordonnees.h"
-#include "school/queries/RequetesVisuCoordonnees.h"
-#include "school/queries/RequetesVisuCours.h"
-#include "school/queries/RequetesVisuEtablissementBase.h"
-#include "school/queries/RequetesVisuProfesseur.h"
-#include "school/queries/RequetesVisuRessource.h"
-#include "school/queries/tests/BaseElevesEssai.h"
+#include "school/queries/people/RequetesContraintes.h"
+#include "school/queries/people/RequetesCoordonnees.h"
+#include "school/queries/people/RequetesVisuCoordonnees.h"
+#include "school/queries/people/RequetesVisuProfesseur.h"
+#include "school/queries/structure/RequetesVisuEtablissementBase.h"
+#include "school/queries/structure/tests/BaseElevesEssai.h"
+#include "school/queries/timetable/RequetesVisuCours.h"
+#include "school/queries/timetable/RequetesVisuRessource.h"
 
 namespace tessaron::base_visu_essai {
 

@@ -8,9 +8,9 @@
 
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/DomainePar.h"
-#include "school/queries/ListesEnPlace.h"
-#include "school/queries/tests/BaseRequetesCoursEssai.h"
+#include "school/queries/core/DomainePar.h"
+#include "school/queries/core/ListesEnPlace.h"
+#include "school/queries/timetable/tests/BaseRequetesCoursEssai.h"
 
 namespace tessaron {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "school/model/settings/OptionsNebrix.h"
-#include "school/queries/tests/BaseAbsencesEssai.h"
+#include "school/queries/timetable/tests/BaseAbsencesEssai.h"
 
 namespace tessaron::requetes_absence_ressource_test {
 

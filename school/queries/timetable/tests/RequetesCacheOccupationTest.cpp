@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "school/queries/RequetesCacheOccupation.h"
-#include "school/queries/RequetesCacheRessourceOccupation.h"
-#include "school/queries/tests/BaseCachesOccupationEssai.h"
+#include "school/queries/timetable/RequetesCacheOccupation.h"
+#include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
+#include "school/queries/timetable/tests/BaseCachesOccupationEssai.h"
 
 namespace tessaron {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "school/queries/RequetesCacheRessourceOccupation.h"
-#include "school/queries/tests/BaseCachesOccupationEssai.h"
+#include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
+#include "school/queries/timetable/tests/BaseCachesOccupationEssai.h"
 
 namespace tessaron {
 namespace {

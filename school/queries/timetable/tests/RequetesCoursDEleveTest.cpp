@@ -8,7 +8,7 @@
 #include <random>
 
 #include "database/XiObj.h"
-#include "school/queries/tests/BaseCoursEleveEssai.h"
+#include "school/queries/timetable/tests/BaseCoursEleveEssai.h"
 
 namespace tessaron {
 namespace requetes_cours_eleve_test {

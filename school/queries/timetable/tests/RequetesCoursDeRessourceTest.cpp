@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "database/XiObj.h"
-#include "school/queries/tests/BaseRessourcesLieesEssai.h"
+#include "school/queries/timetable/tests/BaseRessourcesLieesEssai.h"
 
 namespace tessaron {
 namespace {

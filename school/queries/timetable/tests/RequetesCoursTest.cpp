@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "database/XiObj.h"
-#include "school/queries/tests/BaseRequetesCoursEssai.h"
+#include "school/queries/timetable/tests/BaseRequetesCoursEssai.h"
 
 namespace tessaron {
 namespace requetes_cours_test {

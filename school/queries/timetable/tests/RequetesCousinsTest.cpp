@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
-#include "school/queries/tests/BaseDisponibilitesEssai.h"
+#include "school/queries/timetable/tests/BaseDisponibilitesEssai.h"
 
 namespace tessaron {
 

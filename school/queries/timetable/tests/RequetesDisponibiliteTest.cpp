@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "school/queries/tests/BaseDisponibilitesEssai.h"
+#include "school/queries/timetable/tests/BaseDisponibilitesEssai.h"
 
 namespace tessaron {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "school/queries/tests/BaseDomainesEssai.h"
+#include "school/queries/timetable/tests/BaseDomainesEssai.h"
 
 namespace tessaron {
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "database/XiObj.h"
-#include "school/queries/tests/BaseCoursEleveEssai.h"
+#include "school/queries/timetable/tests/BaseCoursEleveEssai.h"
 
 namespace tessaron {
 namespace requetes_emploi_du_temps_test {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "school/queries/tests/BaseEtablissementsEssai.h"
+#include "school/queries/timetable/tests/BaseEtablissementsEssai.h"
 
 namespace tessaron {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "school/queries/DateEffetAnnee.h"
-#include "school/queries/tests/BaseDomainesEssai.h"
+#include "school/queries/core/DateEffetAnnee.h"
+#include "school/queries/timetable/tests/BaseDomainesEssai.h"
 
 namespace tessaron {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "school/model/timetable/tests/BaseProfsPrecisionsEssai.h"
-#include "school/queries/RequetesPrecisionDroit.h"
-#include "school/queries/RequetesSaisiePrecision.h"
+#include "school/queries/timetable/RequetesPrecisionDroit.h"
+#include "school/queries/timetable/RequetesSaisiePrecision.h"
 
 namespace tessaron {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "school/queries/tests/BasePrevisionnelsEssai.h"
+#include "school/queries/timetable/tests/BasePrevisionnelsEssai.h"
 
 namespace tessaron {
 

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "school/model/settings/OptionsNebrix.h"
-#include "school/queries/tests/BaseRessourcesLieesEssai.h"
+#include "school/queries/timetable/tests/BaseRessourcesLieesEssai.h"
 
 namespace tessaron {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "school/queries/tests/BaseSubstitutsEssai.h"
+#include "school/queries/timetable/tests/BaseSubstitutsEssai.h"
 
 namespace tessaron {
 namespace {

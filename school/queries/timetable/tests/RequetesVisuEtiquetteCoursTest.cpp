@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "school/queries/tests/BaseEtiquetteCoursEssai.h"
+#include "school/queries/timetable/tests/BaseEtiquetteCoursEssai.h"
 
 namespace tessaron {
 namespace requetes_visu_etiquette_cours_test {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "school/queries/tests/BaseVisuEssai.h"
+#include "school/queries/timetable/tests/BaseVisuEssai.h"
 
 namespace tessaron {
 namespace {
