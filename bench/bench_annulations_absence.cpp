@@ -16,7 +16,7 @@
 #include "bench/PassesAnnulees.h"
 #include "database/ServiceBaseXi.h"
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
-#include "school/interfaces/ServiceSco_AnnulationCours.h"
+#include "school/interfaces/timetable/ServiceSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
 #include "school/queries/core/RequetesPlaces.h"

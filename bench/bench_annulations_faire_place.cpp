@@ -18,7 +18,7 @@
 #include "school/courses/ImplServiceSco_SubstitutDirect.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
 #include "school/engine/AnalyseurSuperposition.h"
-#include "school/interfaces/ServiceSco_AnnulationCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 
 namespace tessaron {

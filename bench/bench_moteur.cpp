@@ -82,7 +82,7 @@
 #include "school/engine/tests/DemiJourneesLitteralesEssai.h"
 #include "school/engine/tests/DiagnosticsDenseEssai.h"
 #include "school/engine/tests/ValeursPlacesLitteralesEssai.h"
-#include "school/interfaces/ServiceSco_Substitut.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/settings/OptionsNebrix.h"
 #include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
 #include "school/queries/people/RequetesContraintes.h"

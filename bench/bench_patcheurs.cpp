@@ -13,7 +13,7 @@
 #include "bench/EcoleGenereeSco.h"
 #include "database/BaseXi.h"
 #include "invocation/ProxyServiceInvocable.h"
-#include "school/interfaces/ServiceSco_Cours.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/patchers/ListePatcheursNetBaseNebrix.h"
 
 namespace tessaron::banc {

@@ -16,7 +16,7 @@
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
-#include "school/interfaces/ServiceSco_RelationElevePilierDeCompetence.h"
+#include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
 #include "school/patchers/ListePatcheursNetBaseNebrix.h"
 #include "school/patchers/RequetesNotationPatcheurs.h"
 

@@ -11,7 +11,7 @@
 #include "database/BaseXi.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/interfaces/ServiceSco_Authentifiant.h"
+#include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/patchers/ListePatcheursNetBaseNebrix.h"
 
 namespace tessaron::banc {

@@ -21,7 +21,7 @@
 #include "school/courses/ImplServiceSco_RelationsCours.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
 #include "school/engine/AnalyseurSuperposition.h"
-#include "school/interfaces/ServiceSco_Cours.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/ParametresGrille.h"
 

@@ -21,9 +21,9 @@
 #include "school/courses/ImplServiceSco_RelationsCours.h"
 #include "school/courses/ImplServiceSco_RessourceCoursDirect.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
-#include "school/interfaces/ServiceSco_Cours.h"
-#include "school/interfaces/ServiceSco_CoursHistorique.h"
-#include "school/interfaces/ServiceSco_Substitut.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
+#include "school/interfaces/timetable/ServiceSco_CoursHistorique.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/HorlogeModele.h"
 

@@ -24,7 +24,7 @@
 #include "school/courses/ImplServiceSco_SubstitutDirect.h"
 #include "school/courses/ServicesCoursBase.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
-#include "school/interfaces/ExceptionsServices.h"
+#include "school/interfaces/core/ExceptionsServices.h"
 #include "school/model/settings/ParametresCalculateur.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Alternance.h"

@@ -20,7 +20,7 @@
 #include "school/courses/ImplServiceSco_RelationsCours.h"
 #include "school/courses/ImplServiceSco_RessourceCoursDirect.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
-#include "school/interfaces/ServiceSco_Cours.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/Type_SubstitutionRessources.h"

@@ -15,9 +15,9 @@
 #include "foundation/noyau/Flux.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/interfaces/ExceptionsServices.h"
-#include "school/interfaces/ExceptionsServicesSco.h"
-#include "school/interfaces/ExceptionsSubstitut.h"
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/core/ExceptionsServicesSco.h"
+#include "school/interfaces/timetable/ExceptionsSubstitut.h"
 
 using namespace tessaron;
 

@@ -21,14 +21,14 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/ParametresBaseNebrix.h"
 #include "school/files/NetFichierParametresNebrix.h"
-#include "school/interfaces/ServiceSco_AutorisationPersonnel.h"
-#include "school/interfaces/ServiceSco_AutorisationProfesseur.h"
-#include "school/interfaces/ServiceSco_Eleve.h"
-#include "school/interfaces/ServiceSco_EtablissementBase.h"
-#include "school/interfaces/ServiceSco_MotifAbsenceEleve.h"
-#include "school/interfaces/ServiceSco_MotifRetard.h"
-#include "school/interfaces/ServiceSco_Recreation.h"
-#include "school/interfaces/ServiceSco_Signature.h"
+#include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/life/ServiceSco_MotifAbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_MotifRetard.h"
+#include "school/interfaces/life/ServiceSco_Signature.h"
+#include "school/interfaces/people/ServiceSco_AutorisationPersonnel.h"
+#include "school/interfaces/people/ServiceSco_AutorisationProfesseur.h"
+#include "school/interfaces/structure/ServiceSco_EtablissementBase.h"
+#include "school/interfaces/timetable/ServiceSco_Recreation.h"
 
 using namespace tessaron;
 

@@ -54,7 +54,7 @@
 #include "school/files/InstanciateurBaseAuxiliaire.h"
 #include "school/files/ListeNetBases.h"
 #include "school/files/ModuleScoServeurDonnees.h"
-#include "school/interfaces/DroitsArgumentsCours.h"
+#include "school/interfaces/timetable/DroitsArgumentsCours.h"
 #include "school/model/people/I_ConversionDroitProfDeKIV.h"
 #include "school/model/people/I_InitialisationDroitBUDeSCO.h"
 #include "school/model/settings/GestionnaireRepertoires.h"

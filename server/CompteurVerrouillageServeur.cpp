@@ -15,7 +15,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "network/I_Serveur.h"
 #include "network/TypesCommIp.h"
-#include "school/interfaces/ServicesCopiesUtilisateurs.h"
+#include "school/interfaces/people/ServicesCopiesUtilisateurs.h"
 #include "service/base/EvenementChangementModeExclusif.h"
 
 namespace tessaron {

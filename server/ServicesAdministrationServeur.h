@@ -23,8 +23,8 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/TypesNumeriques.h"
 #include "foundation/objets/ObjetInterfacable.h"
+#include "school/interfaces/settings/ServiceSco_ParametresExportICAL.h"
 #include "server/IntfServicesAdministrationServeur.h"
-#include "school/interfaces/ServiceSco_ParametresExportICAL.h"
 
 namespace tessaron {
 

@@ -14,7 +14,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/files/GestionBaseDemarrageServeur.h"
-#include "school/interfaces/ServiceSco_FichiersHebergement.h"
+#include "school/interfaces/settings/ServiceSco_FichiersHebergement.h"
 #include "server/ServiceCP_FichierParametreUtilisateur.h"
 #include "service/application/ApplicationCorva.h"
 #include "service/base/ServiceNebrix.h"

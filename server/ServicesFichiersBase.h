@@ -3,7 +3,7 @@
 //  - IServiceFichierParametreUtilisateur (server/ServiceCP_FichierParametreUtilisateur.itf)
 //    deletes the file of a user's settings or printing settings, unless that
 //    user is connected;
-//  - IServiceFichiersHebergementServeur (school/interfaces/ServiceSco_FichiersHebergement.itf)
+//  - IServiceFichiersHebergementServeur (school/interfaces/settings/ServiceSco_FichiersHebergement.itf)
 //    writes the base's next-year preparation file and declares it as a
 //    previous year's base.
 //

@@ -21,7 +21,7 @@
 
 #include "foundation/noyau/TypesNumeriques.h"
 #include "foundation/objets/ObjetInterfacable.h"
-#include "school/interfaces/ServiceVoviVevUtilisateur.h"
+#include "school/interfaces/people/ServiceVoviVevUtilisateur.h"
 #include "server/SynchroVoviVev.h"
 #include "service/base/ServiceBase.h"
 #include "service/hosting/IntfServiceVoviVev.h"

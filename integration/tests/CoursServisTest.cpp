@@ -14,9 +14,9 @@
 
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
-#include "school/interfaces/ServiceSco_Cours.h"
-#include "school/interfaces/ServiceSco_CoursDirect.h"
-#include "school/interfaces/ServiceSco_PlacementCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
+#include "school/interfaces/timetable/ServiceSco_CoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_PlacementCoursDirect.h"
 #include "server/ServiceBasePubliee.h"
 
 namespace tessaron {

@@ -9,7 +9,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
-#include "school/interfaces/ServiceSco_ParametresExportICAL.h"
+#include "school/interfaces/settings/ServiceSco_ParametresExportICAL.h"
 
 namespace tessaron {
 namespace {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "foundation/objets/ObjetInterfacable.h"
-#include "school/interfaces/ServiceSco_CoursTypes.h"
+#include "school/interfaces/core/ServiceSco_CoursTypes.h"
 #include "school/model/timetable/ResultatPlacement.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"

@@ -11,7 +11,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/ConfigurationFichierExterne.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/interfaces/ServiceSco_FichierExterne.h"
+#include "school/interfaces/settings/ServiceSco_FichierExterne.h"
 
 namespace tessaron {
 

@@ -14,13 +14,13 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/ConvertisseurAbsenceFormatGEP.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/interfaces/ServiceGroupeUtilisateurs.h"
-#include "school/interfaces/ServiceSco_AutorisationPersonnel.h"
-#include "school/interfaces/ServiceSco_AutorisationProfesseur.h"
-#include "school/interfaces/ServiceSco_Eleve.h"
-#include "school/interfaces/ServiceSco_EtablissementBase.h"
-#include "school/interfaces/ServiceSco_MotifAbsenceEleve.h"
-#include "school/interfaces/ServiceSco_MotifRetard.h"
+#include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/life/ServiceSco_MotifAbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_MotifRetard.h"
+#include "school/interfaces/people/ServiceGroupeUtilisateurs.h"
+#include "school/interfaces/people/ServiceSco_AutorisationPersonnel.h"
+#include "school/interfaces/people/ServiceSco_AutorisationProfesseur.h"
+#include "school/interfaces/structure/ServiceSco_EtablissementBase.h"
 
 namespace tessaron {
 

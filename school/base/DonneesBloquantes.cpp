@@ -7,9 +7,9 @@
 
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
-#include "school/interfaces/ServiceSco_Eleve.h"
-#include "school/interfaces/ServiceSco_Personnel.h"
-#include "school/interfaces/ServiceSco_Professeur.h"
+#include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/people/ServiceSco_Personnel.h"
+#include "school/interfaces/people/ServiceSco_Professeur.h"
 
 namespace tessaron {
 

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <span>
 
-#include "school/interfaces/ServiceSco_Alternance.h"
+#include "school/interfaces/structure/ServiceSco_Alternance.h"
 #include "service/base/ServiceNebrix.h"
 
 namespace tessaron {

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "foundation/serialisation/Resultat.h"
-#include "school/interfaces/ServiceSco_CoursLocal.h"
+#include "school/interfaces/timetable/ServiceSco_CoursLocal.h"
 #include "school/model/settings/DateEffet.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"

@@ -1,7 +1,7 @@
 #include "school/base/ImplServiceSco_GestionImportation.h"
 
 #include "school/base/BaseXiSco.h"
-#include "school/interfaces/ProxiesServicesCours.h"
+#include "school/interfaces/timetable/ProxiesServicesCours.h"
 
 namespace tessaron {
 

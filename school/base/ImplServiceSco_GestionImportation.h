@@ -6,7 +6,7 @@
 // administrator's. Main thread only.
 #pragma once
 
-#include "school/interfaces/ServiceSco_GestionImportation.h"
+#include "school/interfaces/timetable/ServiceSco_GestionImportation.h"
 #include "service/base/ServiceNebrix.h"
 
 namespace tessaron {

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "school/interfaces/ServiceSco_ParametresCalculateur.h"
+#include "school/interfaces/settings/ServiceSco_ParametresCalculateur.h"
 #include "service/base/ServiceNebrix.h"
 
 namespace tessaron {

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "school/interfaces/ServiceSco_Partition.h"
+#include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "service/base/ServiceNebrix.h"
 
 namespace tessaron {

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "school/interfaces/ServiceSco_RelationAssouplissementMatiereRessource.h"
+#include "school/interfaces/timetable/ServiceSco_RelationAssouplissementMatiereRessource.h"
 #include "service/base/ServiceNebrix.h"
 
 namespace tessaron {

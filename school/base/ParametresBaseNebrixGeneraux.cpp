@@ -20,7 +20,7 @@
 #include "school/base/CarteIdentiteSco.h"
 #include "school/base/ConvertisseursParametresAnciens.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/interfaces/ServiceSco_Signature.h"
+#include "school/interfaces/life/ServiceSco_Signature.h"
 #include "school/model/settings/HorlogeModele.h"
 
 namespace tessaron {

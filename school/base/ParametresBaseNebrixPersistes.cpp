@@ -8,7 +8,7 @@
 #include "foundation/noyau/Flux.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/interfaces/ServiceSco_Recreation.h"
+#include "school/interfaces/timetable/ServiceSco_Recreation.h"
 #include "service/application/ApplicationMinAffichageMessage.h"
 
 namespace tessaron {

@@ -4,8 +4,8 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/services/InterfaceInvocable.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
-#include "school/interfaces/ProxiesServicesCours.h"
-#include "school/interfaces/ServiceSco_CoursDirect.h"
+#include "school/interfaces/timetable/ProxiesServicesCours.h"
+#include "school/interfaces/timetable/ServiceSco_CoursDirect.h"
 
 namespace tessaron {
 

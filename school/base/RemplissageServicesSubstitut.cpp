@@ -4,7 +4,7 @@
 
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
-#include "school/interfaces/ServiceSco_Substitut.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 
 namespace tessaron {
 

@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
-#include "school/interfaces/ServiceSco_FichierExterne.h"
-#include "school/interfaces/ServiceSco_FichierExterneDocuments.h"
-#include "school/interfaces/ServiceSco_FichierExterneServeur.h"
+#include "school/interfaces/settings/ServiceSco_FichierExterne.h"
+#include "school/interfaces/settings/ServiceSco_FichierExterneDocuments.h"
+#include "school/interfaces/settings/ServiceSco_FichierExterneServeur.h"
 #include "service/base/ServiceBaseTransactionnel.h"
 
 namespace tessaron {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "foundation/serialisation/Resultat.h"
-#include "school/interfaces/ServiceSco_Cours.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "service/base/ServiceNebrix.h"
 
 namespace tessaron {

@@ -3,8 +3,8 @@
 #include "database/PublishSubscribeStd.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
-#include "school/interfaces/ProxiesServicesCours.h"
-#include "school/interfaces/ServiceSco_RencontreDirect.h"
+#include "school/interfaces/life/ServiceSco_RencontreDirect.h"
+#include "school/interfaces/timetable/ProxiesServicesCours.h"
 
 namespace tessaron {
 

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "school/interfaces/ServiceSco_Rencontre.h"
+#include "school/interfaces/life/ServiceSco_Rencontre.h"
 #include "service/base/ServiceNebrix.h"
 
 namespace tessaron {

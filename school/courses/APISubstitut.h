@@ -24,7 +24,7 @@
 #include <span>
 #include <vector>
 
-#include "school/interfaces/ServiceSco_Substitut.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "service/base/ServiceNebrix.h"
 
 namespace tessaron {

@@ -14,7 +14,7 @@
 
 #include "school/courses/PoseCours.h"
 #include "school/engine/QuantitesViolation.h"
-#include "school/interfaces/ServiceSco_CoursTypes.h"
+#include "school/interfaces/core/ServiceSco_CoursTypes.h"
 #include "school/model/settings/DateEffet.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "valeurs/Domaine.h"

@@ -13,8 +13,8 @@
 #include <span>
 
 #include "school/base/ImplServiceSco_CoursLocal.h"
-#include "school/interfaces/ServiceSco_AnnulationCours.h"
-#include "school/interfaces/ServiceSco_AnnulationCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_AnnulationCours.h"
+#include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
 
 namespace tessaron {
 

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <span>
 
-#include "school/interfaces/ServiceSco_ContrainteMatiereClasse.h"
+#include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "service/base/ServiceNebrix.h"
 
 namespace tessaron {

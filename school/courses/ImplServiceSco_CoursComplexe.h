@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "school/engine/Type_InfoGenerationSeancesCoursComplexe.h"
-#include "school/interfaces/ServiceSco_CoursComplexe.h"
+#include "school/interfaces/timetable/ServiceSco_CoursComplexe.h"
 #include "school/model/structure/Type_GenreGenerationAutomatiquePartie.h"
 #include "service/base/ServiceNebrix.h"
 

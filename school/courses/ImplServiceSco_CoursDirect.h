@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "school/base/ImplServiceSco_CoursLocal.h"
-#include "school/interfaces/ServiceSco_CorrectionCoursDirect.h"
-#include "school/interfaces/ServiceSco_CoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_CorrectionCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_CoursDirect.h"
 
 namespace tessaron {
 

@@ -2,9 +2,9 @@
 
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
-#include "school/interfaces/ProxiesServicesCours.h"
-#include "school/interfaces/ServiceSco_CoursHistoriqueDirect.h"
-#include "school/interfaces/ServiceSco_HabillageCoursDirect.h"
+#include "school/interfaces/timetable/ProxiesServicesCours.h"
+#include "school/interfaces/timetable/ServiceSco_CoursHistoriqueDirect.h"
+#include "school/interfaces/timetable/ServiceSco_HabillageCoursDirect.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/timetable/TableSco_Cours.h"
 

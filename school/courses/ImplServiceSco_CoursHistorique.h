@@ -8,8 +8,8 @@
 // reaches them. Main thread only.
 #pragma once
 
-#include "school/interfaces/ServiceSco_CoursHistorique.h"
-#include "school/interfaces/ServiceSco_HabillageCours.h"
+#include "school/interfaces/timetable/ServiceSco_CoursHistorique.h"
+#include "school/interfaces/timetable/ServiceSco_HabillageCours.h"
 #include "service/base/ServiceNebrix.h"
 
 namespace tessaron {

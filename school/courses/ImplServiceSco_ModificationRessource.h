@@ -13,8 +13,8 @@
 #include <memory>
 #include <span>
 
-#include "school/interfaces/ServiceSco_InfosDemandeRemplacement.h"
-#include "school/interfaces/ServiceSco_ModificationRessource.h"
+#include "school/interfaces/timetable/ServiceSco_InfosDemandeRemplacement.h"
+#include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
 #include "service/base/ServiceNebrix.h"
 #include "valeurs/Type_RessourceEx.h"
 

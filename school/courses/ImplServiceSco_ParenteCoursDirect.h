@@ -16,7 +16,7 @@
 #include <span>
 
 #include "school/base/ImplServiceSco_CoursLocal.h"
-#include "school/interfaces/ServiceSco_ParenteCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_ParenteCoursDirect.h"
 
 namespace tessaron {
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "school/courses/PoseCours.h"
-#include "school/interfaces/ServiceSco_PlacementCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_PlacementCoursDirect.h"
 #include "service/base/ServiceNebrix.h"
 
 namespace tessaron {

@@ -15,10 +15,10 @@
 #include <span>
 
 #include "foundation/serialisation/Resultat.h"
-#include "school/interfaces/ExceptionsServices.h"
-#include "school/interfaces/ServiceSco_RelationConseilCoursMaintenu.h"
-#include "school/interfaces/ServiceSco_RelationCoursEtiquette.h"
-#include "school/interfaces/ServiceSco_RelationCoursSubstitut.h"
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/grading/ServiceSco_RelationConseilCoursMaintenu.h"
+#include "school/interfaces/timetable/ServiceSco_RelationCoursEtiquette.h"
+#include "school/interfaces/timetable/ServiceSco_RelationCoursSubstitut.h"
 #include "service/base/ServiceNebrix.h"
 #include "valeurs/AssociationCardinalDomaine.h"
 #include "valeurs/Domaine.h"

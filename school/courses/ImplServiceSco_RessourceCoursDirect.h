@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "school/base/ImplServiceSco_CoursLocal.h"
-#include "school/interfaces/ServiceSco_RessourceCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_RessourceCoursDirect.h"
 
 namespace tessaron {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-#include "school/interfaces/ServiceSco_SaisiePrecision.h"
+#include "school/interfaces/timetable/ServiceSco_SaisiePrecision.h"
 #include "service/base/ServiceNebrix.h"
 
 namespace tessaron {

@@ -45,8 +45,8 @@
 #include "valeurs/ListesModele.h"
 
 #include "school/base/ImplServiceSco_CoursLocal.h"
-#include "school/interfaces/ServiceSco_Substitut.h"
-#include "school/interfaces/ServiceSco_SubstitutDirect.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
+#include "school/interfaces/timetable/ServiceSco_SubstitutDirect.h"
 
 namespace tessaron {
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "school/interfaces/ServiceSco_Violation.h"
+#include "school/interfaces/timetable/ServiceSco_Violation.h"
 #include "service/base/ServiceNebrix.h"
 
 namespace tessaron {

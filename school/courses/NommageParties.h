@@ -12,7 +12,7 @@
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/serialisation/Resultat.h"
-#include "school/interfaces/ExceptionsServicesSco.h"
+#include "school/interfaces/core/ExceptionsServicesSco.h"
 #include "school/model/settings/ParametresRessources.h"
 #include "school/model/structure/Type_GenreGenerationAutomatiquePartie.h"
 #include "valeurs/EnsemblesRessources.h"

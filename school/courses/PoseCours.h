@@ -21,7 +21,7 @@
 #include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/serialisation/InfoType.h"
 #include "school/engine/QuantitesViolation.h"
-#include "school/interfaces/ServiceSco_CoursTypes.h"
+#include "school/interfaces/core/ServiceSco_CoursTypes.h"
 #include "school/model/settings/DateEffet.h"
 #include "school/model/timetable/ResultatPlacement.h"
 #include "school/model/timetable/TableSco_Cours.h"

@@ -10,8 +10,8 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/courses/PrecisionsCoursComplexe.h"
-#include "school/interfaces/ServiceSco_RessourceCoursDirect.h"
-#include "school/interfaces/ServiceSco_SaisiePrecision.h"
+#include "school/interfaces/timetable/ServiceSco_RessourceCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_SaisiePrecision.h"
 #include "school/queries/timetable/RequetesGAEV.h"
 #include "school/queries/timetable/RequetesSaisiePrecision.h"
 

@@ -12,8 +12,8 @@
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/CompteursVerrouillages.h"
-#include "school/interfaces/ServiceSco_Cours.h"
-#include "school/interfaces/ServiceSco_Substitut.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron {

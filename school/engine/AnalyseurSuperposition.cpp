@@ -7,7 +7,7 @@
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/interfaces/ServiceSco_Cours.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/OptionsNebrix.h"
 #include "school/model/timetable/TableSco_Cours.h"

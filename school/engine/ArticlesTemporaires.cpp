@@ -3,7 +3,7 @@
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/interfaces/ServiceSco_CoursLocal.h"
+#include "school/interfaces/timetable/ServiceSco_CoursLocal.h"
 
 namespace tessaron {
 

@@ -9,8 +9,8 @@
 #include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/engine/ValeursIntermediaires.h"
 #include "school/engine/ViolationsPotentielles.h"
-#include "school/interfaces/ServiceSco_ParametresCalculateur.h"
-#include "school/interfaces/ServiceSco_RelationAssouplissementMatiereRessource.h"
+#include "school/interfaces/settings/ServiceSco_ParametresCalculateur.h"
+#include "school/interfaces/timetable/ServiceSco_RelationAssouplissementMatiereRessource.h"
 #include "school/queries/people/RequetesContraintes.h"
 
 namespace tessaron {

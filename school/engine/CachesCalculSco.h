@@ -23,7 +23,7 @@
 
 #include "database/NetBase.h"
 #include "foundation/objets/ObjetInterfacable.h"
-#include "school/interfaces/NotifSco_Cache.h"
+#include "school/interfaces/core/NotifSco_Cache.h"
 
 namespace tessaron {
 

@@ -13,7 +13,7 @@
 #include "foundation/objets/ObjetInterfacable.h"
 #include "school/engine/ServiceSco_RessourceCours_Direct.h"
 #include "school/engine/TypesEvaluation.h"
-#include "school/interfaces/ServiceSco_CoursTypes.h"
+#include "school/interfaces/core/ServiceSco_CoursTypes.h"
 #include "school/queries/core/DomainePar.h"
 #include "valeurs/Domaine.h"
 

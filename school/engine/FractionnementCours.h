@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "school/interfaces/ServiceSco_CoursTypes.h"
+#include "school/interfaces/core/ServiceSco_CoursTypes.h"
 #include "school/model/timetable/ResultatPlacement.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "valeurs/Domaine.h"

@@ -19,7 +19,7 @@
 #include "school/engine/QuantitesViolation.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/engine/ViolationsPotentielles.h"
-#include "school/interfaces/ServiceSco_Violation.h"
+#include "school/interfaces/timetable/ServiceSco_Violation.h"
 #include "school/queries/timetable/RequetesCoursDeRessource.h"
 #include "school/queries/timetable/RequetesRessource.h"
 

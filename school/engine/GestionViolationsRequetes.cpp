@@ -10,7 +10,7 @@
 #include "school/engine/GestionViolationsInterne.h"
 #include "school/engine/QuantitesViolation.h"
 #include "school/engine/ViolationsPotentielles.h"
-#include "school/interfaces/ServiceSco_PlacementCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_PlacementCoursDirect.h"
 
 namespace tessaron {
 

@@ -9,8 +9,8 @@
 #include "school/engine/AnalyseurSuperposition.h"
 #include "school/engine/PorteursEvaluation.h"
 #include "school/engine/TransactionAnnulee.h"
-#include "school/interfaces/ExceptionsServices.h"
-#include "school/interfaces/ServiceSco_Substitut.h"
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 
 namespace tessaron {
 

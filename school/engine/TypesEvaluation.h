@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "foundation/serialisation/InfoType.h"
-#include "school/interfaces/ServiceSco_CoursTypes.h"
+#include "school/interfaces/core/ServiceSco_CoursTypes.h"
 
 namespace tessaron {
 

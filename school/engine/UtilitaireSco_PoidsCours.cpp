@@ -7,7 +7,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/engine/TableauDomaine.h"
-#include "school/interfaces/ServiceSco_RelationClasseMatiere.h"
+#include "school/interfaces/structure/ServiceSco_RelationClasseMatiere.h"
 #include "school/queries/timetable/RequetesCoursDeRessource.h"
 
 namespace tessaron {

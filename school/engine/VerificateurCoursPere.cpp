@@ -8,7 +8,7 @@
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/interfaces/ServiceSco_CorrectionCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_CorrectionCoursDirect.h"
 
 namespace tessaron {
 

@@ -16,7 +16,7 @@
 #include "school/files/InstanciateurBaseAuxiliaire.h"
 #include "school/files/ListeNetBases.h"
 #include "school/files/UtilitaireParametresBase.h"
-#include "school/interfaces/ServiceSco_FichiersHebergement.h"
+#include "school/interfaces/settings/ServiceSco_FichiersHebergement.h"
 
 namespace tessaron {
 

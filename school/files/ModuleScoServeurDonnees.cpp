@@ -26,7 +26,7 @@
 #include "school/base/TachesAutoNebrix.h"
 #include "school/files/GestionBaseDemarrageServeur.h"
 #include "school/files/ModuleScoServeurDonnees.h"
-#include "school/interfaces/ServicesCopiesUtilisateurs.h"
+#include "school/interfaces/people/ServicesCopiesUtilisateurs.h"
 #include "school/queries/people/RequetesVisuProfesseur.h"
 
 namespace tessaron {

@@ -17,9 +17,9 @@
 #include "school/base/ServicesAssociation.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
-#include "school/interfaces/ServiceSco_Groupe.h"
-#include "school/interfaces/ServiceSco_PartieDeClasse.h"
-#include "school/interfaces/ServiceSco_Partition.h"
+#include "school/interfaces/structure/ServiceSco_Groupe.h"
+#include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
+#include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "school/model/settings/OptionsNebrix.h"
 #include "service/base/ResultatBase.h"
 

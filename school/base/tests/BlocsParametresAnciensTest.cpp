@@ -27,8 +27,8 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/ParametresBaseNebrix.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/interfaces/ServiceSco_Eleve.h"
-#include "school/interfaces/ServiceSco_Signature.h"
+#include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/life/ServiceSco_Signature.h"
 #include "school/model/settings/HorlogeModele.h"
 
 namespace tessaron {

@@ -17,7 +17,7 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/ParametresBaseNebrix.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/interfaces/ServiceSco_Recreation.h"
+#include "school/interfaces/timetable/ServiceSco_Recreation.h"
 #include "service/application/ApplicationMinAffichageMessage.h"
 
 namespace tessaron {

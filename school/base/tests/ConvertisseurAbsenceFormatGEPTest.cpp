@@ -12,13 +12,13 @@
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/ConvertisseurAbsenceFormatGEP.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/interfaces/ServiceSco_AbsenceEleve.h"
-#include "school/interfaces/ServiceSco_ReplacementCours.h"
-#include "school/interfaces/ServiceSco_CreationAbsenceEleve.h"
-#include "school/interfaces/ServiceSco_LibelleHoraire.h"
-#include "school/interfaces/ServiceSco_ParametresGrille.h"
-#include "school/interfaces/ServiceSco_Retard.h"
-#include "school/interfaces/ServiceSco_SequenceHoraire.h"
+#include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_CreationAbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_Retard.h"
+#include "school/interfaces/settings/ServiceSco_ParametresGrille.h"
+#include "school/interfaces/structure/ServiceSco_LibelleHoraire.h"
+#include "school/interfaces/structure/ServiceSco_SequenceHoraire.h"
+#include "school/interfaces/timetable/ServiceSco_ReplacementCours.h"
 
 namespace tessaron {
 namespace absences_gep_essai {

@@ -22,12 +22,12 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/ParametresBaseNebrix.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/interfaces/ServiceGroupeUtilisateurs.h"
-#include "school/interfaces/ServiceSco_AutorisationPersonnel.h"
-#include "school/interfaces/ServiceSco_AutorisationProfesseur.h"
-#include "school/interfaces/ServiceSco_EtablissementBase.h"
-#include "school/interfaces/ServiceSco_MotifAbsenceEleve.h"
-#include "school/interfaces/ServiceSco_MotifRetard.h"
+#include "school/interfaces/life/ServiceSco_MotifAbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_MotifRetard.h"
+#include "school/interfaces/people/ServiceGroupeUtilisateurs.h"
+#include "school/interfaces/people/ServiceSco_AutorisationPersonnel.h"
+#include "school/interfaces/people/ServiceSco_AutorisationProfesseur.h"
+#include "school/interfaces/structure/ServiceSco_EtablissementBase.h"
 
 namespace tessaron {
 namespace test_convertisseurs_parametres_anciens {

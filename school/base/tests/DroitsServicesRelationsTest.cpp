@@ -12,11 +12,11 @@
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/ServiceInvocable.h"
 #include "school/base/ServicesAssociation.h"
-#include "school/interfaces/ServiceSco_InfosDemandeRemplacement.h"
-#include "school/interfaces/ServiceSco_ModificationRessource.h"
-#include "school/interfaces/ServiceSco_RelationConseilCoursMaintenu.h"
-#include "school/interfaces/ServiceSco_RelationCoursEtiquette.h"
-#include "school/interfaces/ServiceSco_RelationCoursSubstitut.h"
+#include "school/interfaces/grading/ServiceSco_RelationConseilCoursMaintenu.h"
+#include "school/interfaces/timetable/ServiceSco_InfosDemandeRemplacement.h"
+#include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
+#include "school/interfaces/timetable/ServiceSco_RelationCoursEtiquette.h"
+#include "school/interfaces/timetable/ServiceSco_RelationCoursSubstitut.h"
 
 namespace tessaron {
 namespace droits_relations {

@@ -13,10 +13,10 @@
 #include "database/OptionsVerification.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/interfaces/ExceptionsServices.h"
-#include "school/interfaces/ExceptionsServicesSco.h"
-#include "school/interfaces/ExceptionsSubstitut.h"
-#include "school/interfaces/Ressources.h"
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/core/ExceptionsServicesSco.h"
+#include "school/interfaces/core/Ressources.h"
+#include "school/interfaces/timetable/ExceptionsSubstitut.h"
 
 namespace tessaron {
 namespace {

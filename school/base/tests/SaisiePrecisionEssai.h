@@ -15,8 +15,8 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/ServicesAssociation.h"
-#include "school/interfaces/ServiceSco_RessourceCoursDirect.h"
-#include "school/interfaces/ServiceSco_SaisiePrecision.h"
+#include "school/interfaces/timetable/ServiceSco_RessourceCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_SaisiePrecision.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_SaisiePrecision.h"
 

@@ -11,9 +11,9 @@
 #include "school/base/DonneesBloquantes.h"
 #include "school/base/VisuIndividu.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/interfaces/ServiceSco_Eleve.h"
-#include "school/interfaces/ServiceSco_Personnel.h"
-#include "school/interfaces/ServiceSco_Professeur.h"
+#include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/people/ServiceSco_Personnel.h"
+#include "school/interfaces/people/ServiceSco_Professeur.h"
 
 namespace tessaron {
 namespace visu_individu_test {

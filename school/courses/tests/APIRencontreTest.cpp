@@ -10,7 +10,7 @@
 #include "database/PublishSubscribeStd.h"
 #include "school/courses/APIRencontre.h"
 #include "school/courses/tests/BaseCoursLocalEssai.h"
-#include "school/interfaces/ServiceSco_RencontreDirect.h"
+#include "school/interfaces/life/ServiceSco_RencontreDirect.h"
 
 namespace tessaron {
 namespace essai_api_rencontre {

@@ -10,7 +10,7 @@
 
 #include "school/courses/tests/BaseSubstitutsEssai.h"
 #include "school/engine/TableauIndices.h"
-#include "school/interfaces/ExceptionsSubstitut.h"
+#include "school/interfaces/timetable/ExceptionsSubstitut.h"
 #include "school/model/timetable/TableSco_PrecisionDroit.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 

@@ -12,8 +12,8 @@
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
 #include "school/engine/AnalyseurSuperposition.h"
 #include "school/engine/tests/BaseAnneeEssai.h"
-#include "school/interfaces/ProxiesServicesCours.h"
-#include "school/interfaces/ServiceSco_Cours.h"
+#include "school/interfaces/timetable/ProxiesServicesCours.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/OptionsNebrix.h"
 

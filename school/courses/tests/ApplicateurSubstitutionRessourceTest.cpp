@@ -11,7 +11,7 @@
 
 #include "school/courses/ApplicateurSubstitutionRessource.h"
 #include "school/courses/tests/BaseParenteEssai.h"
-#include "school/interfaces/ExceptionsServices.h"
+#include "school/interfaces/core/ExceptionsServices.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/timetable/Type_SubstitutionRessources.h"
 

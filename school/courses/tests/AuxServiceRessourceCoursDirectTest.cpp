@@ -11,8 +11,8 @@
 
 #include "school/courses/AuxServiceRessourceCoursDirect.h"
 #include "school/courses/tests/BaseRessourcesCoursEssai.h"
-#include "school/interfaces/ExceptionsServices.h"
-#include "school/interfaces/ServiceSco_GestionGAEV.h"
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/structure/ServiceSco_GestionGAEV.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_GroupeGEP.h"
 #include "school/model/structure/TableSco_RelationCoursServiceGEP.h"

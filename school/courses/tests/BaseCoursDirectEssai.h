@@ -14,7 +14,7 @@
 #include "school/base/CompteursVerrouillages.h"
 #include "school/courses/ImplServiceSco_CoursDirect.h"
 #include "school/courses/tests/BaseCoursLocalEssai.h"
-#include "school/interfaces/ServiceSco_SubstitutDirect.h"
+#include "school/interfaces/timetable/ServiceSco_SubstitutDirect.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"

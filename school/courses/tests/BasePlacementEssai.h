@@ -21,7 +21,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "school/courses/ImplServiceSco_PlacementCours_Direct.h"
 #include "school/courses/tests/BaseCoursDirectEssai.h"
-#include "school/interfaces/ServiceSco_Substitut.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 

@@ -19,7 +19,7 @@
 
 #include "school/courses/ImplServiceSco_AnnulationCours.h"
 #include "school/courses/tests/BaseSubstitutsEssai.h"
-#include "school/interfaces/ExceptionsServices.h"
+#include "school/interfaces/core/ExceptionsServices.h"
 #include "school/model/structure/TableSco_RelationSalles.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 

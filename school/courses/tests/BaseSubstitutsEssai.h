@@ -17,7 +17,7 @@
 #include "school/courses/APISubstitut.h"
 #include "school/courses/ImplServiceSco_SubstitutDirect.h"
 #include "school/courses/tests/FractionnementEssai.h"
-#include "school/interfaces/NotifieurSubstitut.h"
+#include "school/interfaces/timetable/NotifieurSubstitut.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/ParametresConfiguration.h"
 #include "school/model/settings/ParametresGrille.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "school/courses/ImplServiceSco_CoursComplexe.h"
-#include "school/interfaces/ExceptionsServicesSco.h"
+#include "school/interfaces/core/ExceptionsServicesSco.h"
 
 namespace tessaron {
 namespace essai_cours_complexe_calcul {

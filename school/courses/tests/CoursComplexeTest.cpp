@@ -15,7 +15,7 @@
 #include "school/base/InfosCorvalis.h"
 #include "school/courses/NommageParties.h"
 #include "school/courses/tests/BaseCoursComplexeEssai.h"
-#include "school/interfaces/ExceptionsServicesSco.h"
+#include "school/interfaces/core/ExceptionsServicesSco.h"
 
 namespace tessaron {
 namespace essai_cours_complexe_service {

@@ -10,7 +10,7 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/courses/tests/APICoursNormalEssai.h"
-#include "school/interfaces/ExceptionsServicesSco.h"
+#include "school/interfaces/core/ExceptionsServicesSco.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/timetable/TableSco_MemoCours.h"

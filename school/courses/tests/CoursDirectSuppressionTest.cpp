@@ -10,9 +10,9 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/courses/tests/BaseCoursDirectEssai.h"
-#include "school/interfaces/ExceptionsServices.h"
-#include "school/interfaces/ExceptionsServicesSco.h"
-#include "school/interfaces/ServiceSco_Substitut.h"
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/core/ExceptionsServicesSco.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Groupe.h"

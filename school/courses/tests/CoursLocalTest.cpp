@@ -14,7 +14,7 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/courses/tests/BaseCoursLocalEssai.h"
-#include "school/interfaces/ExceptionsServices.h"
+#include "school/interfaces/core/ExceptionsServices.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Modalite.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"

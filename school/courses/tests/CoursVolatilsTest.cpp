@@ -11,7 +11,7 @@
 #include "school/courses/CoursVolatils.h"
 #include "school/engine/tests/BaseAnneeEssai.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
-#include "school/interfaces/ServiceSco_CoursLocal.h"
+#include "school/interfaces/timetable/ServiceSco_CoursLocal.h"
 #include "school/model/settings/OptionsNebrix.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Salle.h"

@@ -11,7 +11,7 @@
 #include "invocation/NetInvocateurService.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/courses/tests/BasePlacementEssai.h"
-#include "school/interfaces/DroitsArgumentsCours.h"
+#include "school/interfaces/timetable/DroitsArgumentsCours.h"
 
 namespace tessaron {
 namespace essai_droits_placement {

@@ -12,7 +12,7 @@
 #include "invocation/NetInvocateurService.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/courses/tests/BaseSubstitutsEssai.h"
-#include "school/interfaces/DroitsArgumentsCours.h"
+#include "school/interfaces/timetable/DroitsArgumentsCours.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 
 namespace tessaron {

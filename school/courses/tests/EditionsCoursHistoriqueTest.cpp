@@ -9,7 +9,7 @@
 
 #include "school/courses/tests/FractionnementEssai.h"
 #include "school/engine/EditionsCoursHistorique.h"
-#include "school/interfaces/ExceptionsServices.h"
+#include "school/interfaces/core/ExceptionsServices.h"
 #include "school/model/settings/OptionsNebrix.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"

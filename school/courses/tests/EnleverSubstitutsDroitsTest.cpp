@@ -9,7 +9,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "school/courses/tests/BaseSubstitutsEssai.h"
-#include "school/interfaces/DroitsArgumentsCours.h"
+#include "school/interfaces/timetable/DroitsArgumentsCours.h"
 
 namespace tessaron {
 namespace essai_enlever_substituts {

@@ -11,8 +11,8 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/courses/ImplServiceSco_CoursHistorique.h"
-#include "school/interfaces/ServiceSco_CoursHistoriqueDirect.h"
-#include "school/interfaces/ServiceSco_HabillageCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_CoursHistoriqueDirect.h"
+#include "school/interfaces/timetable/ServiceSco_HabillageCoursDirect.h"
 #include "service/application/tests/BaseServiceEssai.h"
 
 namespace tessaron {

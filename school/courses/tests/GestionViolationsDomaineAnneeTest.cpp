@@ -8,7 +8,7 @@
 #include "invocation/ServiceInvocable.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/courses/tests/GestionViolationsEssai.h"
-#include "school/interfaces/ServiceSco_GestionFrequences.h"
+#include "school/interfaces/structure/ServiceSco_GestionFrequences.h"
 #include "school/queries/core/RequetesDomaines.h"
 
 namespace tessaron {

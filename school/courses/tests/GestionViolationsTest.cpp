@@ -20,7 +20,7 @@
 #include "school/engine/InfosRollbackGestionViolations.h"
 #include "school/engine/QuantitesViolation.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
-#include "school/interfaces/ServiceSco_PlacementCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_PlacementCoursDirect.h"
 #include "school/model/settings/OptionsNebrix.h"
 
 namespace tessaron {

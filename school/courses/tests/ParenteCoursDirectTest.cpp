@@ -13,7 +13,7 @@
 
 #include "school/base/tests/SaisiePrecisionEssai.h"
 #include "school/courses/tests/BaseParenteEssai.h"
-#include "school/interfaces/ExceptionsServices.h"
+#include "school/interfaces/core/ExceptionsServices.h"
 #include "school/model/settings/OptionsNebrix.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"

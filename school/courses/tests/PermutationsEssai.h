@@ -36,10 +36,10 @@
 #include "school/engine/PorteursEvaluation.h"
 #include "school/engine/ValeursPlaces.h"
 #include "school/engine/tests/JeuContraintesEssai.h"
-#include "school/interfaces/ExceptionsServices.h"
-#include "school/interfaces/ProxiesServicesCours.h"
-#include "school/interfaces/ServiceSco_Cours.h"
-#include "school/interfaces/ServiceSco_Substitut.h"
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/timetable/ProxiesServicesCours.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 
 namespace tessaron::essai {
 

@@ -8,7 +8,7 @@
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
-#include "school/interfaces/ServiceSco_RelationClasseMatiere.h"
+#include "school/interfaces/structure/ServiceSco_RelationClasseMatiere.h"
 
 namespace tessaron {
 namespace poids_cours_test {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "school/courses/tests/BaseRessourcesCoursEssai.h"
-#include "school/interfaces/DroitsArgumentsCours.h"
-#include "school/interfaces/ExceptionsServices.h"
 #include "invocation/GestionUtilisateurConnecte.h"
+#include "school/courses/tests/BaseRessourcesCoursEssai.h"
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/timetable/DroitsArgumentsCours.h"
 
 namespace tessaron {
 namespace ressource_cours_direct_test {

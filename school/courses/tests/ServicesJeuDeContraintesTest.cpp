@@ -24,7 +24,7 @@
 #include "school/engine/TableauIndices.h"
 #include "school/engine/ValeursPlaces.h"
 #include "school/engine/tests/BaseAnneeEssai.h"
-#include "school/interfaces/ServiceSco_CoursLocal.h"
+#include "school/interfaces/timetable/ServiceSco_CoursLocal.h"
 
 namespace tessaron {
 namespace services_jeu_test {

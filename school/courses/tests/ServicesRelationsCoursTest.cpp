@@ -11,8 +11,8 @@
 
 #include "database/ServiceBaseXi.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
-#include "school/interfaces/ServiceSco_Substitut.h"
-#include "school/interfaces/ServiceSco_SubstitutDirect.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
+#include "school/interfaces/timetable/ServiceSco_SubstitutDirect.h"
 #include "school/queries/timetable/RequetesVisuEtiquetteCours.h"
 #include "service/base/ResultatOperationTableau.h"
 

@@ -11,8 +11,8 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
-#include "school/interfaces/DroitsArgumentsCours.h"
-#include "school/interfaces/ExceptionsSubstitut.h"
+#include "school/interfaces/timetable/DroitsArgumentsCours.h"
+#include "school/interfaces/timetable/ExceptionsSubstitut.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 

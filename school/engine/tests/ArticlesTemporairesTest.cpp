@@ -10,7 +10,7 @@
 #include "invocation/ServiceInvocable.h"
 #include "school/engine/ArticlesTemporaires.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
-#include "school/interfaces/ServiceSco_CoursLocal.h"
+#include "school/interfaces/timetable/ServiceSco_CoursLocal.h"
 
 namespace tessaron {
 namespace articles_temporaires {

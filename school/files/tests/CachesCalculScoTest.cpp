@@ -30,7 +30,7 @@
 #include "school/files/NetBaseClientServeurSco.h"
 #include "school/files/tests/BaseAuxiliaireEssai.h"
 #include "school/files/tests/NetBaseScoEssai.h"
-#include "school/interfaces/ServiceSco_GestionFrequences.h"
+#include "school/interfaces/structure/ServiceSco_GestionFrequences.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/settings/ParametresAnnee.h"

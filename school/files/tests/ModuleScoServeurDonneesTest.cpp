@@ -21,7 +21,7 @@
 #include "school/files/GestionBaseDemarrageServeur.h"
 #include "school/files/ListeNetBases.h"
 #include "school/files/tests/BaseAfficheeEssai.h"
-#include "school/interfaces/ServicesCopiesUtilisateurs.h"
+#include "school/interfaces/people/ServicesCopiesUtilisateurs.h"
 #include "service/application/TachePlanifiee.h"
 
 using namespace tessaron;

@@ -22,8 +22,8 @@
 #include "school/base/ParametresBaseNebrix.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/files/NetFichierParametresNebrix.h"
-#include "school/interfaces/ServiceSco_Recreation.h"
-#include "school/interfaces/ServiceSco_Signature.h"
+#include "school/interfaces/life/ServiceSco_Signature.h"
+#include "school/interfaces/timetable/ServiceSco_Recreation.h"
 
 namespace tessaron {
 namespace test_parametres_anciens_fichier {

@@ -20,12 +20,12 @@
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/TraceSimple.h"
 #include "school/base/BaseXiSco.h"
-#include "school/interfaces/ServiceSco_Competence.h"
-#include "school/interfaces/ServiceSco_ElementPilierDeCompetence.h"
-#include "school/interfaces/ServiceSco_Palier.h"
-#include "school/interfaces/ServiceSco_PilierDeCompetence.h"
-#include "school/interfaces/ServiceSco_RelationPalierPilierDeCompetence.h"
-#include "school/interfaces/ServiceSco_SousItem.h"
+#include "school/interfaces/grading/ServiceSco_Competence.h"
+#include "school/interfaces/grading/ServiceSco_ElementPilierDeCompetence.h"
+#include "school/interfaces/grading/ServiceSco_Palier.h"
+#include "school/interfaces/grading/ServiceSco_PilierDeCompetence.h"
+#include "school/interfaces/grading/ServiceSco_RelationPalierPilierDeCompetence.h"
+#include "school/interfaces/grading/ServiceSco_SousItem.h"
 #include "school/queries/grading/RequetesSousItem.h"
 
 namespace tessaron {

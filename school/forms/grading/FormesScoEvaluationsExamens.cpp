@@ -8,7 +8,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/TraductionReferences.h"
-#include "school/interfaces/ServiceSco_CreationExamenScolaire.h"
+#include "school/interfaces/grading/ServiceSco_CreationExamenScolaire.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/people/TableSco_Professeur.h"

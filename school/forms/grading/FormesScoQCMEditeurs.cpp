@@ -9,8 +9,8 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/forms/grading/FormesScoQCMServices.h"
-#include "school/interfaces/ServiceSco_QCM.h"
-#include "school/interfaces/ServiceSco_QCMEditeur.h"
+#include "school/interfaces/grading/ServiceSco_QCM.h"
+#include "school/interfaces/grading/ServiceSco_QCMEditeur.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
 
 namespace tessaron {

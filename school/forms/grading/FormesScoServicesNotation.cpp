@@ -9,9 +9,9 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/forms/core/TraductionReferences.h"
 #include "school/forms/grading/FormesScoQCMServices.h"
-#include "school/interfaces/ServiceSco_CreationRelationExamenScolaireMetaMatiere.h"
-#include "school/interfaces/ServiceSco_RelationClassePilierDeCompetence.h"
-#include "school/interfaces/ServiceSco_RelationNiveauPeriodeNotation.h"
+#include "school/interfaces/grading/ServiceSco_CreationRelationExamenScolaireMetaMatiere.h"
+#include "school/interfaces/grading/ServiceSco_RelationClassePilierDeCompetence.h"
+#include "school/interfaces/grading/ServiceSco_RelationNiveauPeriodeNotation.h"
 #include "school/model/settings/ParametresGrille.h"
 
 namespace tessaron {

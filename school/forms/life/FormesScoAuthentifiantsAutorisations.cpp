@@ -8,7 +8,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/life/FormesScoAbsencesAuthentification.h"
-#include "school/interfaces/ServiceSco_AvisOrientation.h"
+#include "school/interfaces/life/ServiceSco_AvisOrientation.h"
 
 namespace tessaron {
 

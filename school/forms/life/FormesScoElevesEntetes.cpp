@@ -14,9 +14,9 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/TraductionReferences.h"
-#include "school/interfaces/ServiceSco_Dossier.h"
-#include "school/interfaces/ServiceSco_EleveFiliere.h"
-#include "school/interfaces/ServiceSco_Entete.h"
+#include "school/interfaces/life/ServiceSco_Dossier.h"
+#include "school/interfaces/life/ServiceSco_EleveFiliere.h"
+#include "school/interfaces/life/ServiceSco_Entete.h"
 
 namespace tessaron {
 

@@ -9,7 +9,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/TraductionReferences.h"
-#include "school/interfaces/ServiceSco_InternetCategorie.h"
+#include "school/interfaces/life/ServiceSco_InternetCategorie.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
 

@@ -12,7 +12,7 @@
 #include "database/XiVoviVev.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/NetXiScoType.h"
-#include "school/interfaces/SousEnregistrementsStockes.h"
+#include "school/interfaces/core/SousEnregistrementsStockes.h"
 #include "school/model/life/TablesScoCourriers.h"
 #include "school/model/life/TablesScoEleves.h"
 #include "school/model/life/TablesScoOrientation.h"

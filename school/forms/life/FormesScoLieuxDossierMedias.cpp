@@ -7,8 +7,8 @@
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/life/FormesScoLettresModeles.h"
 #include "school/forms/life/FormesScoLettresModelesInternes.h"
-#include "school/interfaces/ServiceSco_LieuDossier.h"
-#include "school/interfaces/ServiceSco_ModeleOrientation.h"
+#include "school/interfaces/life/ServiceSco_LieuDossier.h"
+#include "school/interfaces/life/ServiceSco_ModeleOrientation.h"
 
 namespace tessaron {
 

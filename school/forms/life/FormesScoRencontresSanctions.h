@@ -11,7 +11,7 @@
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/NetXiScoType.h"
-#include "school/interfaces/SousEnregistrementsStockes.h"
+#include "school/interfaces/core/SousEnregistrementsStockes.h"
 #include "school/model/life/TablesScoAbsences.h"
 #include "school/model/life/TablesScoCourriers.h"
 #include "school/model/life/TablesScoPunitions.h"

@@ -11,7 +11,7 @@
 #include "school/forms/core/TraductionReferences.h"
 #include "school/forms/life/FormesScoRencontresSanctions.h"
 #include "school/forms/life/FormesScoRencontresSanctionsOutils.h"
-#include "school/interfaces/ServiceSco_SecteurDActivite.h"
+#include "school/interfaces/life/ServiceSco_SecteurDActivite.h"
 #include "school/model/settings/ParametresAnnee.h"
 
 namespace tessaron {

@@ -9,8 +9,8 @@
 #include "school/forms/core/TraductionReferences.h"
 #include "school/forms/life/FormesScoRencontresSanctions.h"
 #include "school/forms/life/FormesScoRencontresSanctionsOutils.h"
-#include "school/interfaces/ServiceSco_SMSType.h"
-#include "school/interfaces/ServiceSco_Signature.h"
+#include "school/interfaces/life/ServiceSco_SMSType.h"
+#include "school/interfaces/life/ServiceSco_Signature.h"
 
 namespace tessaron {
 

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "school/forms/tests/FormesScoClassesCoursEssai.h"
-#include "school/interfaces/ServiceSco_AnnulationCoursDirect.h"
-#include "school/interfaces/ServiceSco_Classe.h"
-#include "school/interfaces/ServiceSco_ClassePrev.h"
-#include "school/interfaces/ServiceSco_Contrat.h"
-#include "school/interfaces/ServiceSco_CorrectionCoursDirect.h"
-#include "school/interfaces/ServiceSco_CoursPrevisionnel.h"
-#include "school/interfaces/ServiceSco_RelationClassePP.h"
+#include "school/interfaces/forecast/ServiceSco_ClassePrev.h"
+#include "school/interfaces/forecast/ServiceSco_CoursPrevisionnel.h"
+#include "school/interfaces/people/ServiceSco_RelationClassePP.h"
+#include "school/interfaces/structure/ServiceSco_Classe.h"
+#include "school/interfaces/structure/ServiceSco_Contrat.h"
+#include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_CorrectionCoursDirect.h"
 
 namespace tessaron::essai {
 

@@ -11,8 +11,8 @@
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/forms/life/FormesScoEntreprisesInternet.h"
 #include "school/forms/tests/FormesScoEssai.h"
-#include "school/interfaces/ServiceSco_Coordonnees.h"
-#include "school/interfaces/ServiceSco_MaitreDeStage.h"
+#include "school/interfaces/life/ServiceSco_MaitreDeStage.h"
+#include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/model/people/TableSco_Coordonnees.h"
 
 namespace tessaron {

@@ -13,9 +13,9 @@
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/forms/life/FormesScoEntreprisesInternet.h"
 #include "school/forms/tests/FormesScoEssai.h"
-#include "school/interfaces/ServiceSco_FichierExterne.h"
-#include "school/interfaces/ServiceSco_FonctionPersonnel.h"
-#include "school/interfaces/ServiceSco_InfoMedicale.h"
+#include "school/interfaces/life/ServiceSco_InfoMedicale.h"
+#include "school/interfaces/people/ServiceSco_FonctionPersonnel.h"
+#include "school/interfaces/settings/ServiceSco_FichierExterne.h"
 
 namespace tessaron {
 namespace formes_entreprises {

@@ -13,7 +13,7 @@
 #include "school/forms/life/FormesScoEntreprisesInternet.h"
 #include "school/forms/life/FormesScoInternet.h"
 #include "school/forms/tests/FormesScoEssai.h"
-#include "school/interfaces/ServiceSco_InternetCategorie.h"
+#include "school/interfaces/life/ServiceSco_InternetCategorie.h"
 #include "school/model/people/TableSco_InspecteurPedagogique.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Classe.h"

@@ -16,9 +16,9 @@
 #include "school/forms/life/FormesScoLettresModeles.h"
 #include "school/forms/life/FormesScoLettresModelesInternes.h"
 #include "school/forms/tests/FormesScoEssai.h"
-#include "school/interfaces/ServiceSco_FichierExterneDocuments.h"
-#include "school/interfaces/ServiceSco_LettreType.h"
-#include "school/interfaces/ServiceSco_LettreTypeCP.h"
+#include "school/interfaces/life/ServiceSco_LettreType.h"
+#include "school/interfaces/life/ServiceSco_LettreTypeCP.h"
+#include "school/interfaces/settings/ServiceSco_FichierExterneDocuments.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
 
 namespace tessaron {

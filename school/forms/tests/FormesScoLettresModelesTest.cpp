@@ -12,8 +12,8 @@
 #include "school/forms/life/FormesScoLettresModeles.h"
 #include "school/forms/life/FormesScoLettresModelesInternes.h"
 #include "school/forms/tests/FormesScoEssai.h"
-#include "school/interfaces/ServiceSco_LieuDossier.h"
-#include "school/interfaces/ServiceSco_ModeleOrientation.h"
+#include "school/interfaces/life/ServiceSco_LieuDossier.h"
+#include "school/interfaces/life/ServiceSco_ModeleOrientation.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
 
 namespace tessaron {

@@ -12,11 +12,11 @@
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/forms/life/FormesScoMotifsPersonnels.h"
 #include "school/forms/tests/FormesScoEssai.h"
-#include "school/interfaces/ServiceSco_CreationPersonnel.h"
-#include "school/interfaces/ServiceSco_ObjetDossier.h"
-#include "school/interfaces/ServiceSco_PassageInfirmerie.h"
-#include "school/interfaces/ServiceSco_RelationActeMedicalPassageInfirmerie.h"
-#include "school/interfaces/ServiceSco_RelationSymptomeMedicalPassageInfirmerie.h"
+#include "school/interfaces/life/ServiceSco_ObjetDossier.h"
+#include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
+#include "school/interfaces/life/ServiceSco_RelationActeMedicalPassageInfirmerie.h"
+#include "school/interfaces/life/ServiceSco_RelationSymptomeMedicalPassageInfirmerie.h"
+#include "school/interfaces/people/ServiceSco_CreationPersonnel.h"
 
 namespace tessaron {
 namespace createurs_motifs_personnels {

@@ -10,10 +10,10 @@
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/forms/life/FormesScoMotifsPersonnels.h"
 #include "school/forms/tests/FormesScoEssai.h"
-#include "school/interfaces/ServiceSco_CreationMotifAbsenceEleve.h"
-#include "school/interfaces/ServiceSco_CreationMotifRetard.h"
-#include "school/interfaces/ServiceSco_NaturePunition.h"
-#include "school/interfaces/ServiceSco_NatureSanction.h"
+#include "school/interfaces/life/ServiceSco_CreationMotifAbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_CreationMotifRetard.h"
+#include "school/interfaces/life/ServiceSco_NaturePunition.h"
+#include "school/interfaces/life/ServiceSco_NatureSanction.h"
 
 namespace tessaron {
 namespace formes_motifs {

@@ -12,9 +12,9 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/forms/life/FormesScoRencontresSanctions.h"
 #include "school/forms/tests/FormesScoEssai.h"
-#include "school/interfaces/ServiceSco_SMSType.h"
-#include "school/interfaces/ServiceSco_SecteurDActivite.h"
-#include "school/interfaces/ServiceSco_Signature.h"
+#include "school/interfaces/life/ServiceSco_SMSType.h"
+#include "school/interfaces/life/ServiceSco_SecteurDActivite.h"
+#include "school/interfaces/life/ServiceSco_Signature.h"
 
 namespace tessaron {
 namespace formes_rencontres {

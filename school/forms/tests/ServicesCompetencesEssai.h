@@ -10,12 +10,12 @@
 #include "database/BaseXi.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
-#include "school/interfaces/ServiceSco_Competence.h"
-#include "school/interfaces/ServiceSco_ElementPilierDeCompetence.h"
-#include "school/interfaces/ServiceSco_Palier.h"
-#include "school/interfaces/ServiceSco_PilierDeCompetence.h"
-#include "school/interfaces/ServiceSco_RelationPalierPilierDeCompetence.h"
-#include "school/interfaces/ServiceSco_SousItem.h"
+#include "school/interfaces/grading/ServiceSco_Competence.h"
+#include "school/interfaces/grading/ServiceSco_ElementPilierDeCompetence.h"
+#include "school/interfaces/grading/ServiceSco_Palier.h"
+#include "school/interfaces/grading/ServiceSco_PilierDeCompetence.h"
+#include "school/interfaces/grading/ServiceSco_RelationPalierPilierDeCompetence.h"
+#include "school/interfaces/grading/ServiceSco_SousItem.h"
 #include "school/model/grading/TablesScoCompetences.h"
 
 namespace tessaron::essai {

@@ -20,7 +20,7 @@
 #include "database/DictionnaireConvertisseurs.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/NetXiScoType.h"
-#include "school/interfaces/SousEnregistrementsStockes.h"
+#include "school/interfaces/core/SousEnregistrementsStockes.h"
 #include "school/model/people/TableSco_FonctionProf.h"
 #include "school/model/people/TableSco_Grade.h"
 #include "school/model/people/TableSco_HorsEquipePedagogiqueRestreinte.h"

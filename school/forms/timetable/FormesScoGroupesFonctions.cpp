@@ -11,10 +11,10 @@
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/timetable/FormesScoEtablissementsGroupes.h"
 #include "school/forms/timetable/FormesScoEtablissementsGroupesOutils.h"
-#include "school/interfaces/ServiceSco_CreationGroupe.h"
-#include "school/interfaces/ServiceSco_FonctionProf.h"
-#include "school/interfaces/ServiceSco_GenreEtablissement.h"
-#include "school/interfaces/ServiceSco_Grade.h"
+#include "school/interfaces/people/ServiceSco_FonctionProf.h"
+#include "school/interfaces/people/ServiceSco_Grade.h"
+#include "school/interfaces/structure/ServiceSco_CreationGroupe.h"
+#include "school/interfaces/structure/ServiceSco_GenreEtablissement.h"
 
 namespace tessaron {
 

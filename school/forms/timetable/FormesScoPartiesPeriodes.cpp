@@ -9,10 +9,10 @@
 #include "school/forms/core/TraductionReferences.h"
 #include "school/forms/timetable/FormesScoEtablissementsGroupes.h"
 #include "school/forms/timetable/FormesScoEtablissementsGroupesOutils.h"
-#include "school/interfaces/ServiceSco_PartieDeClasse.h"
-#include "school/interfaces/ServiceSco_PeriodeCalendrier.h"
-#include "school/interfaces/ServiceSco_PoleDisciplinaire.h"
-#include "school/interfaces/ServiceSco_Ponderation.h"
+#include "school/interfaces/people/ServiceSco_PoleDisciplinaire.h"
+#include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
+#include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
+#include "school/interfaces/structure/ServiceSco_Ponderation.h"
 
 namespace tessaron {
 

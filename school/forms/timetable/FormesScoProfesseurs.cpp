@@ -14,9 +14,9 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/forms/core/TraductionReferences.h"
 #include "school/forms/timetable/FormesScoMatieresProfesseurs.h"
-#include "school/interfaces/ServiceSco_CreationProfesseur.h"
-#include "school/interfaces/ServiceSco_RelationProfesseurEtablissementVS.h"
-#include "school/interfaces/ServiceSco_Ville.h"
+#include "school/interfaces/people/ServiceSco_CreationProfesseur.h"
+#include "school/interfaces/people/ServiceSco_RelationProfesseurEtablissementVS.h"
+#include "school/interfaces/structure/ServiceSco_Ville.h"
 #include "school/model/settings/ParametresRessources.h"
 
 namespace tessaron {

@@ -17,7 +17,7 @@
 #include "foundation/objets/ObjetInterfacable.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/NetXiScoType.h"
-#include "school/interfaces/SousEnregistrementsStockes.h"
+#include "school/interfaces/core/SousEnregistrementsStockes.h"
 #include "school/model/people/TableSco_RelationPersonnelRessource.h"
 #include "school/model/structure/TableSco_RelationMatiereMEF.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"

@@ -11,7 +11,7 @@
 #include "foundation/serialisation/ChaineCourte.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/NetXiScoType.h"
-#include "school/interfaces/SousEnregistrementsStockes.h"
+#include "school/interfaces/core/SousEnregistrementsStockes.h"
 #include "school/model/forecast/TableSco_RelationServicePrevisionnelMatiereMEF.h"
 #include "school/model/forecast/TableSco_RelationServicesPrevisionnels.h"
 #include "school/model/forecast/TableSco_RelationStructureMatiereMEF.h"

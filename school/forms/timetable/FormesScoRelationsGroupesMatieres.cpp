@@ -16,7 +16,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/forms/core/TraductionReferences.h"
 #include "school/forms/timetable/FormesScoRelations.h"
-#include "school/interfaces/ServiceSco_RelationPersonnelRessourceAffectation.h"
+#include "school/interfaces/people/ServiceSco_RelationPersonnelRessourceAffectation.h"
 #include "school/model/forecast/TableSco_AHE.h"
 #include "school/model/forecast/TableSco_ProfesseurPrevisionnel.h"
 #include "school/model/forecast/TableSco_RelationProfAHE.h"

@@ -4,9 +4,9 @@
 #include "school/base/BaseXiSco.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/timetable/FormesScoRelationsElevesSalles.h"
-#include "school/interfaces/ServiceSco_SalleCreation.h"
-#include "school/interfaces/ServiceSco_SequenceHoraireDefaut.h"
-#include "school/interfaces/ServiceSco_Site.h"
+#include "school/interfaces/structure/ServiceSco_SalleCreation.h"
+#include "school/interfaces/structure/ServiceSco_SequenceHoraireDefaut.h"
+#include "school/interfaces/structure/ServiceSco_Site.h"
 
 namespace tessaron {
 

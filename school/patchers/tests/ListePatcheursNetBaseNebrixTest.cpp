@@ -8,10 +8,10 @@
 #include "foundation/serialisation/InformationApplication.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/interfaces/ServiceSco_EnseignementLivretScolaire.h"
-#include "school/interfaces/ServiceSco_ParametresAnnee.h"
-#include "school/interfaces/ServiceSco_ParametresConfiguration.h"
-#include "school/interfaces/ServiceSco_Substitut.h"
+#include "school/interfaces/grading/ServiceSco_EnseignementLivretScolaire.h"
+#include "school/interfaces/settings/ServiceSco_ParametresAnnee.h"
+#include "school/interfaces/settings/ServiceSco_ParametresConfiguration.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/patchers/ListePatcheursNetBaseNebrix.h"
 
 namespace tessaron {

@@ -51,7 +51,7 @@
 #include "school/files/GestionnaireNetBaseAffichee.h"
 #include "school/files/ListeNetBases.h"
 #include "school/files/ModuleScoServeurDonnees.h"
-#include "school/interfaces/DroitsArgumentsCours.h"
+#include "school/interfaces/timetable/DroitsArgumentsCours.h"
 #include "school/model/people/I_ConversionDroitProfDeKIV.h"
 #include "school/model/people/I_InitialisationDroitBUDeSCO.h"
 #include "school/model/settings/GestionnaireRepertoires.h"

@@ -20,7 +20,7 @@
 #include "network/tests/ServeurNeutreEssai.h"
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/interfaces/ServicesCopiesUtilisateurs.h"
+#include "school/interfaces/people/ServicesCopiesUtilisateurs.h"
 #include "server/CompteurVerrouillageServeur.h"
 #include "service/base/EvenementChangementModeExclusif.h"
 

@@ -25,7 +25,7 @@
 #include "network/tests/ServeurNeutreEssai.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/files/GestionBaseDemarrageServeur.h"
-#include "school/interfaces/ServiceSco_FichiersHebergement.h"
+#include "school/interfaces/settings/ServiceSco_FichiersHebergement.h"
 #include "server/GestionBasesAnneesPrecedentes.h"
 #include "server/ServiceCP_FichierParametreUtilisateur.h"
 #include "server/ServicesFichiersBase.h"

@@ -1,2 +1,0 @@
-// The shared stored sub-records: descriptions only (SousEnregistrementsStockes.h).
-#include "school/interfaces/SousEnregistrementsStockes.h"
