@@ -7,10 +7,12 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "school/forms/core/FormeStockee.h"
+#include "school/forms/forecast/FormesScoPrevisionnel.h"
 #include "school/forms/grading/FormesScoBulletinsDevoirs.h"
 #include "school/forms/grading/FormesScoCompetences.h"
 #include "school/forms/grading/FormesScoQCMServices.h"
 #include "school/forms/life/FormesScoAbsencesAuthentification.h"
+#include "school/forms/life/FormesScoAppartenancesEleves.h"
 #include "school/forms/life/FormesScoElevesEntetes.h"
 #include "school/forms/life/FormesScoEntreprisesInternet.h"
 #include "school/forms/life/FormesScoLettresModeles.h"
@@ -19,12 +21,23 @@
 #include "school/forms/life/FormesScoRencontresSanctions.h"
 #include "school/forms/life/FormesScoSousFamilleSymptome.h"
 #include "school/forms/life/FormesScoTrajetSiteZone.h"
-#include "school/forms/timetable/FormesScoClassesCours.h"
-#include "school/forms/timetable/FormesScoEtablissementsGroupes.h"
-#include "school/forms/timetable/FormesScoMatieresProfesseurs.h"
-#include "school/forms/timetable/FormesScoNiveauxAlternances.h"
+#include "school/forms/people/FormesScoAutorisationsProfesseurs.h"
+#include "school/forms/people/FormesScoFonctionsGrades.h"
+#include "school/forms/people/FormesScoProfesseurs.h"
+#include "school/forms/people/FormesScoRelationsProfesseurs.h"
+#include "school/forms/settings/FormesScoInformationBase.h"
+#include "school/forms/structure/FormesScoClassesDisciplines.h"
+#include "school/forms/structure/FormesScoEtablissementsPartitions.h"
+#include "school/forms/structure/FormesScoMatieres.h"
+#include "school/forms/structure/FormesScoNiveauxModalites.h"
+#include "school/forms/structure/FormesScoRelationsClassesGroupes.h"
+#include "school/forms/structure/FormesScoSallesSites.h"
+#include "school/forms/timetable/FormesScoAbsencesRessources.h"
+#include "school/forms/timetable/FormesScoCours.h"
+#include "school/forms/timetable/FormesScoEtiquettesRemplacements.h"
+#include "school/forms/timetable/FormesScoMemosPublications.h"
+#include "school/forms/timetable/FormesScoPrecisionsViolations.h"
 #include "school/forms/timetable/FormesScoRelations.h"
-#include "school/forms/timetable/FormesScoRelationsElevesSalles.h"
 
 namespace tessaron {
 
@@ -158,12 +171,25 @@ const UString& NomTableSco(int32_t ARang) {
 const TListeDeclarationsTables& DeclarationsTablesSco() {
   static const TListeDeclarationsTables LListe = [] {
     TListeDeclarationsTables l;
-    AjouterDeclarationsClassesCours(l);
-    AjouterDeclarationsMatieresProfesseurs(l);
-    AjouterDeclarationsNiveauxAlternances(l);
-    AjouterDeclarationsEtablissementsGroupes(l);
+    AjouterDeclarationsInformationBase(l);
+    AjouterDeclarationsClassesDisciplines(l);
+    AjouterDeclarationsEtablissementsPartitions(l);
+    AjouterDeclarationsMatieres(l);
+    AjouterDeclarationsNiveauxModalites(l);
+    AjouterDeclarationsRelationsClassesGroupes(l);
+    AjouterDeclarationsSallesSites(l);
+    AjouterDeclarationsAutorisationsProfesseurs(l);
+    AjouterDeclarationsFonctionsGrades(l);
+    AjouterDeclarationsProfesseurs(l);
+    AjouterDeclarationsRelationsProfesseurs(l);
+    AjouterDeclarationsPrevisionnel(l);
+    AjouterDeclarationsAbsencesRessources(l);
+    AjouterDeclarationsCours(l);
+    AjouterDeclarationsEtiquettesRemplacements(l);
+    AjouterDeclarationsMemosPublications(l);
+    AjouterDeclarationsPrecisionsViolations(l);
     AjouterDeclarationsRelations(l);
-    AjouterDeclarationsRelationsElevesSalles(l);
+    AjouterDeclarationsAppartenancesEleves(l);
     AjouterDeclarationsAbsencesAuthentification(l);
     AjouterDeclarationsAbsencesAvant24(l);
     AjouterDeclarationsElevesEntetes(l);
