@@ -1,10 +1,15 @@
-// Stored forms of professions, origins, punishments and their schedules, and
-// the web-publication settings tree with its default nodes.
+// Stored forms of origins, punishments and their schedules, and the
+// web-publication settings tree with its default nodes.
 #include "school/forms/life/FormesScoPunitionsRegimes.h"
 
+#include <cstdint>
 #include <map>
+#include <set>
 #include <tuple>
+#include <utility>
+#include <vector>
 
+#include "database/DictionnaireConvertisseurs.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
@@ -14,6 +19,8 @@
 #include "school/base/BaseXiSco.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
+#include "school/forms/core/NetXiScoType.h"
+#include "school/forms/settings/FormesScoPunitionsRegimesOutils.h"
 #include "school/interfaces/ServiceSco_PublicationSurInternet.h"
 #include "school/interfaces/ServiceSco_Punition.h"
 #include "school/interfaces/ServiceSco_RegimeEleve.h"
@@ -23,7 +30,13 @@
 #include "school/model/TableSco_Eleve.h"
 #include "school/model/TableSco_Matiere.h"
 #include "school/model/TableSco_Professeur.h"
+#include "school/model/TablesScoCourriers.h"
+#include "school/model/TablesScoInternet.h"
+#include "school/model/TablesScoPersonnels.h"
+#include "school/model/TablesScoPunitions.h"
+#include "school/model/Type_GenreEspace.h"
 #include "school/queries/RequetesPlaces.h"
+#include "school/textes/HttpChaine.h"
 
 namespace tessaron {
 
@@ -80,7 +93,6 @@ std::vector<TypeGenreEspace> ListeEspacesWeb(bool AAvecMobiles, bool AAvecCommun
 
 // --- Plain tables.
 
-void TNetProfession::DeclarerReferences(std::vector<TReferenceStockee>&) {}
 void TNetProvenance::DeclarerReferences(std::vector<TReferenceStockee>&) {}
 
 // --- PROGRAMMATIONPUNITION.
@@ -490,22 +502,6 @@ void TConvertisseurPunitionQrvAvant22_0_0::Convertir(IPtr<IErreur>&) {
       TracerEchecArticleInitial(t, LIdent, MessageDe(std::current_exception(), u"?"));
     }
   }
-}
-
-// --- The declarations.
-
-namespace {
-
-const TypeVersion KV20PR{20, 0, 0, 0};
-const TypeVersion KV10PR{10, 0, 0, 0};
-
-}  // namespace
-
-const TDeclarationTableStockee& DeclarationProfession() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"PROFESSION", &TXiProfession::ClasseStatique(), &ConstruireForme<TNetProfession>,
-                    DepuisProduits(KV20PR, TypeVersion(), KV10PR));
-  return d;
 }
 
 const TDeclarationTableStockee& DeclarationProgrammationPunition() {

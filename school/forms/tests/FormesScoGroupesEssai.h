@@ -5,13 +5,23 @@
 
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/forecast/FormesScoPrevisionnel.h"
+#include "school/forms/life/FormesScoAbsencesConvocations.h"
+#include "school/forms/life/FormesScoLettresModeles.h"
+#include "school/forms/life/FormesScoMotifsPersonnels.h"
+#include "school/forms/life/FormesScoRencontresSanctions.h"
+#include "school/forms/people/FormesScoAuthentifiantsAutorisations.h"
 #include "school/forms/people/FormesScoAutorisationsProfesseurs.h"
+#include "school/forms/people/FormesScoCivilitesCoordonnees.h"
 #include "school/forms/people/FormesScoFonctionsGrades.h"
+#include "school/forms/people/FormesScoPersonnels.h"
 #include "school/forms/people/FormesScoProfesseurs.h"
+#include "school/forms/people/FormesScoResponsables.h"
+#include "school/forms/settings/FormesScoImportsCopies.h"
 #include "school/forms/settings/FormesScoInformationBase.h"
 #include "school/forms/structure/FormesScoClassesDisciplines.h"
 #include "school/forms/structure/FormesScoEtablissementsPartitions.h"
 #include "school/forms/structure/FormesScoNiveauxModalites.h"
+#include "school/forms/structure/FormesScoVillesZones.h"
 #include "school/forms/timetable/FormesScoAbsencesRessources.h"
 #include "school/forms/timetable/FormesScoCours.h"
 #include "school/forms/timetable/FormesScoEtiquettesRemplacements.h"
@@ -67,6 +77,92 @@ inline void AjouterDeclarationsNiveauxAlternances(TListeDeclarationsTables& ALis
         &DeclarationNatureSupport(), &DeclarationNiveau()})
     AListe.push_back(d);
   AListe.push_back(&DeclarationSequenceGrille());
+}
+
+// Pupil absences, logins, staff rights, civilities, user copies, contacts,
+// in alphabetical order of the stored names; the two obsolete tables apart
+// (AjouterDeclarationsAbsencesAvant24).
+inline void AjouterDeclarationsAbsencesAuthentification(TListeDeclarationsTables& AListe) {
+  for (const TDeclarationTableStockee* d : {&DeclarationAbsenceEleve(),
+                                            &DeclarationAbsenceInternat(),
+                                            &DeclarationAbsenceRepas(),
+                                            &DeclarationActeMedical(),
+                                            &DeclarationActeurDossier(),
+                                            &DeclarationAnneePrecedente(),
+                                            &DeclarationAuthentifiant(),
+                                            &DeclarationAutorisationPersonnel(),
+                                            &DeclarationAvisOrientation(),
+                                            &DeclarationBourse(),
+                                            &DeclarationCivilite(),
+                                            &DeclarationCommentaireOrientation(),
+                                            &DeclarationCommunication(),
+                                            &DeclarationCompagnieAssurance(),
+                                            &DeclarationControleDemiPension(),
+                                            &DeclarationConvocationVieScolaire(),
+                                            &DeclarationConvocationVieScolaireEvenement(),
+                                            &DeclarationCoordonnees(),
+                                            &DeclarationCopieGroupeUtilisateur(),
+                                            &DeclarationCopieUtilisateur(),
+                                            &DeclarationDatesSession(),
+                                            &DeclarationDatesStage(),
+                                            &DeclarationDemiJourneeFermeeDEP(),
+                                            &DeclarationDepartement(),
+                                            &DeclarationRapportDImport(),
+                                            &DeclarationSourceImportAuto()})
+    AListe.push_back(d);
+}
+
+// Sent letters, letter and mail templates, kinship links to orientation
+// models.
+inline void AjouterDeclarationsLettresModeles(TListeDeclarationsTables& AListe) {
+  for (const TDeclarationTableStockee* d :
+       {&DeclarationLettreEnvoyee(), &DeclarationLettreType(), &DeclarationMailType(),
+        &DeclarationLienParente(), &DeclarationLieuDossier(), &DeclarationVoviVev(),
+        &DeclarationLV1(), &DeclarationMaitreDeStage(), &DeclarationMedia(),
+        &DeclarationMemoEleve(), &DeclarationMetier(), &DeclarationModeleOrientation()})
+    AListe.push_back(d);
+}
+
+// Absence, lateness and exit motives, punishment and sanction kinds, dossier
+// subjects to staff.
+inline void AjouterDeclarationsMotifsPersonnels(TListeDeclarationsTables& AListe) {
+  for (const TDeclarationTableStockee* d :
+       {&DeclarationMotifAbsenceEleve(), &DeclarationMotifDeSortie(), &DeclarationMotifRetard(),
+        &DeclarationMutuelle(), &DeclarationNaturePunition(), &DeclarationNatureSanction(),
+        &DeclarationObjetDossier(), &DeclarationObservation(),
+        &DeclarationObservationIndividuEleve(), &DeclarationOffreDeStage(), &DeclarationOption(),
+        &DeclarationOrientation(), &DeclarationOrientationEleve(), &DeclarationPassageInfirmerie(),
+        &DeclarationPays(), &DeclarationPersonnel()})
+    AListe.push_back(d);
+}
+
+// The remaining school-life relations, meetings, responsibles, lateness,
+// sanctions, sessions, signatures and SMS.
+inline void AjouterDeclarationsRencontresSanctions(TListeDeclarationsTables& AListe) {
+  for (const TDeclarationTableStockee* d : {&DeclarationRelationSanctionSanctionsPrecedentes(),
+                                            &DeclarationRelationSessionDeStageRessource(),
+                                            &DeclarationRelationSessionRencontreProfSalle(),
+                                            &DeclarationRelationSpecialiteEtablissement(),
+                                            &DeclarationRelationSpecialiteOption(),
+                                            &DeclarationRelationStageMaitreDeStage(),
+                                            &DeclarationRelationStagePeriodeNotation(),
+                                            &DeclarationRelationStageProfesseur(),
+                                            &DeclarationRelationSymptomeMedicalPassageInfirmerie(),
+                                            &DeclarationRencontre(),
+                                            &DeclarationReportPunition(),
+                                            &DeclarationResponsable(),
+                                            &DeclarationRetard(),
+                                            &DeclarationSanction(),
+                                            &DeclarationSecteurDActivite(),
+                                            &DeclarationSessionDeStage(),
+                                            &DeclarationSessionDeStageHistorique(),
+                                            &DeclarationSessionRencontre(),
+                                            &DeclarationSiegeSocial(),
+                                            &DeclarationSituation(),
+                                            &DeclarationSignature(),
+                                            &DeclarationSMSEnvoye(),
+                                            &DeclarationSMSType()})
+    AListe.push_back(d);
 }
 
 }  // namespace tessaron

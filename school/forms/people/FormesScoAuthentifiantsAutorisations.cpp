@@ -1,23 +1,21 @@
-// Stored forms of the logins, the staff's rights profiles (five older
-// layouts and their conversions), the orientation opinions and the grants.
-#include <utility>
+// Stored forms of the logins and the staff's rights profiles (five older
+// layouts and their conversions), with the initial profiles.
+#include "school/forms/people/FormesScoAuthentifiantsAutorisations.h"
 
-#include "database/ServiceBaseXi.h"
+#include <cstdint>
+
+#include "database/BaseXi.h"
+#include "database/MotDePasseChiffre.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
+#include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
-#include "school/forms/life/FormesScoAbsencesAuthentification.h"
-#include "school/interfaces/ServiceSco_AvisOrientation.h"
+#include "school/forms/core/NetXiScoType.h"
+#include "school/model/TablesScoAuthentifiants.h"
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_AvisTresFavorable, u"Très favorable");
-TS_RESOURCESTRING(RS_AvisFavorable, u"Favorable");
-TS_RESOURCESTRING(RS_AvisDoitFaireSesPreuves, u"Doit faire ses preuves");
-TS_RESOURCESTRING(RS_AvisReserve, u"Réservé");
-TS_RESOURCESTRING(RS_AvisTresReserve, u"Très réservé");
-TS_RESOURCESTRING(RS_AvisDefavorable, u"Défavorable");
 TS_RESOURCESTRING(RS_AncienIdentifiantIllisible, u"%s : valeur chiffrée illisible");
 
 // --- Conversions of the older staff rubrics.
@@ -304,102 +302,10 @@ const TDeclarationTableStockee& DeclarationAutorisationPersonnel() {
   return d;
 }
 
-// --- AVISORIENTATION, BOURSE.
-
-namespace {
-
-struct TypeNetAvisOrientation {
-  uint32_t Ident = 0;
-  UString Libelle;
-};
-TS_DECRIRE_RECORD(TypeNetAvisOrientation, (Ident, Libelle))
-
-class TNetAvisOrientation : public TNetXiScoType<TypeAvisOrientation, TypeNetAvisOrientation> {
- public:
-  TS_CLASSE(TNetAvisOrientation, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-};
-
-// The six opinions, each looked up by its label and created when missing,
-// whatever the table held before.
-class TGestionnaireArticlesInitiauxAvisOrientation : public TGestionnaireArticlesInitiauxNebrix {
- public:
-  using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
-  void CompleterTableVide(int32_t) override {
-    TXiAvisOrientation* t = FBaseXiSco->XiAvisOrientation();
-    if (!t) return;
-    IPtr<IServiceAvisOrientation> s = ServiceRecense<IServiceAvisOrientation>(FBaseXiSco);
-    int64_t LCle = 0;
-    for (const TChaineRessource* c :
-         {&RS_AvisTresFavorable, &RS_AvisFavorable, &RS_AvisDoitFaireSesPreuves, &RS_AvisReserve,
-          &RS_AvisTresReserve, &RS_AvisDefavorable}) {
-      ++LCle;
-      const UString LLibelle = Charger(*c);
-      bool LTrouve = false;
-      for (int32_t i = 1; i <= t->NbArticles() && !LTrouve; ++i)
-        LTrouve = t->Article(t->NumeroDeRang(i)).Libelle == LLibelle;
-      if (LTrouve) continue;
-      try {
-        if (s) {
-          uint32_t n = 0;
-          s->Creer(LLibelle, n);
-        } else {
-          TypeAvisOrientation r;
-          t->ValeursParDefaut(r);
-          r.Libelle = LLibelle;
-          t->CreerArticle(r);
-        }
-      } catch (...) {
-        TracerEchecArticleInitial(t, LCle, MessageDe(std::current_exception(), u"?"));
-      }
-    }
-  }
-};
-
-struct TypeNetBourse {
-  uint32_t Ident = 0;
-  UString Code;
-  UString LibelleCourt;
-  UString LibelleLong;
-  bool BourseNationale = false;
-};
-TS_DECRIRE_RECORD(TypeNetBourse, (Ident, Code, LibelleCourt, LibelleLong, BourseNationale))
-
-class TNetBourse : public TNetXiScoType<TypeBourse, TypeNetBourse> {
- public:
-  TS_CLASSE(TNetBourse, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-};
-
-}  // namespace
-
-const TDeclarationTableStockee& DeclarationAvisOrientation() {
-  static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r;
-    r.Nom = u"AVISORIENTATION";
-    r.ClasseTable = &TXiAvisOrientation::ClasseStatique();
-    r.FormeCourante = &ConstruireForme<TNetAvisOrientation>;
-    r.Depuis = {TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0}, TypeVersion{12, 0, 0, 0},
-                TypeVersion()};
-    r.Createur = [](TBaseXi* b) -> IPtr<IGestionnaireArticlesInitiaux> {
-      return Nouveau<TGestionnaireArticlesInitiauxAvisOrientation>(b);
-    };
-    return r;
-  }();
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationBourse() {
-  static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r;
-    r.Nom = u"BOURSE";
-    r.ClasseTable = &TXiBourse::ClasseStatique();
-    r.FormeCourante = &ConstruireForme<TNetBourse>;
-    const TypeVersion v{24, 0, 0, 0};
-    r.Depuis = {v, v, v, v};
-    return r;
-  }();
-  return d;
+void AjouterDeclarationsAuthentifiantsAutorisations(TListeDeclarationsTables& AListe) {
+  for (const TDeclarationTableStockee* d :
+       {&DeclarationAuthentifiant(), &DeclarationAutorisationPersonnel()})
+    AListe.push_back(d);
 }
 
 }  // namespace tessaron

@@ -1,27 +1,37 @@
-// Stored forms of the pupils' boarding and meal absences, the medical acts,
-// the dossier actors, the previous years, the import reports and sources,
-// and the obsolete absence tables of files below 24.
-#include "school/forms/life/FormesScoAbsencesAuthentification.h"
+// Stored forms of the pupils' absences, boarding and meal absences, the
+// medical acts, the dossier actors, the previous years and the obsolete
+// absence tables of files below 24.
+#include "school/forms/life/FormesScoAbsencesConvocations.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <vector>
 
+#include "database/BaseXi.h"
 #include "database/DictionnaireConvertisseurs.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
+#include "invocation/ProxyServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ConvertisseurAbsenceFormatGEP.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
+#include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
+#include "school/forms/settings/FormesScoAbsencesAuthentificationOutils.h"
 #include "school/interfaces/ServiceSco_AbsenceEleve.h"
+#include "school/interfaces/ServiceSco_AbsenceEleveTypes.h"
 #include "school/interfaces/ServiceSco_AbsenceRepas.h"
 #include "school/interfaces/ServiceSco_ActeurDossier.h"
 #include "school/interfaces/ServiceSco_AvisOrientation.h"
-#include "school/model/TableCP_FichierExterne.h"
 #include "school/model/TableSco_Eleve.h"
 #include "school/model/TableSco_Professeur.h"
+#include "school/model/TablesScoAbsences.h"
+#include "school/model/TablesScoCourriers.h"
+#include "school/model/TablesScoEleves.h"
+#include "school/model/TablesScoInfirmerie.h"
 
 namespace tessaron {
 
@@ -39,12 +49,6 @@ constexpr uint8_t BitProduit(TypeProduitCorvalis p) {
 // Since 20.0.0.0 in the first two products, always in the others.
 const std::array<TypeVersion, 4> KDepuis20NebrixKiv = {
     TypeVersion{20, 0, 0, 0}, TypeVersion{20, 0, 0, 0}, TypeVersion(), TypeVersion()};
-
-TReferenceStockee RefAbs(const char16_t* AIdent, const char16_t* ANumero, const TClasse& ACible,
-                         bool AObligatoire) {
-  return {
-      .ChampIdent = AIdent, .ChampNumero = ANumero, .Cible = &ACible, .Obligatoire = AObligatoire};
-}
 
 TBaseXiSco* BaseSco(TNetXi& AForme) {
   return dynamic_cast<TBaseXiSco*>(AForme.GetBase());
@@ -629,119 +633,25 @@ const TDeclarationTableStockee& DeclarationActeurDossier() {
   return d;
 }
 
-// --- RAPPORTDIMPORT, SOURCEIMPORTAUTO: communication tables, every mode.
-
-namespace {
-
-struct TypeNetRapportDImport {
-  uint32_t Ident = 0;
-  UString Libelle;
-  TDateTime Date;
-  uint32_t Createur = 0;
-  uint32_t IdentFichierExterne = 0;
-  TypeProduitsMessage ProduitsUtilisateurs;
-};
-TS_DECRIRE_RECORD(TypeNetRapportDImport,
-                  (Ident, Libelle, Date, Createur, IdentFichierExterne, ProduitsUtilisateurs))
-
-class TNetRapportDImport : public TNetXiTransType<TypeRapportDImport, TypeNetRapportDImport> {
- public:
-  TS_CLASSE(TNetRapportDImport, TNetXiTrans)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    r.push_back(RefAbs(u"IdentFichierExterne", u"NumeroFichierExterne",
-                       TXiFichierExterne::ClasseStatique(), true));
-  }
-};
-
-struct TypeNetSourceImportAuto {
-  uint32_t Ident = 0;
-  UString TypeDonnees;
-  bool SansErreur = false;
-  TDateTime DateDImport;
-  UString CheminFichier;
-  UString NomFichier;
-  TDateTime DateModifFichier;
-  TypeProduitsMessage ProduitsUtilisateurs;
-};
-TS_DECRIRE_RECORD(TypeNetSourceImportAuto,
-                  (Ident, TypeDonnees, SansErreur, DateDImport, CheminFichier, NomFichier,
-                   DateModifFichier, ProduitsUtilisateurs))
-
-// The path is stored only: the import that opens it checks it.
-class TNetSourceImportAuto : public TNetXiTransType<TypeSourceImportAuto, TypeNetSourceImportAuto> {
- public:
-  TS_CLASSE(TNetSourceImportAuto, TNetXiTrans)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-};
-
-}  // namespace
-
-const TDeclarationTableStockee& DeclarationRapportDImport() {
-  static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r;
-    r.Nom = u"RAPPORTDIMPORT";
-    r.ClasseTable = &TXiRapportDImport::ClasseStatique();
-    r.FormeCourante = &ConstruireForme<TNetRapportDImport>;
-    const TypeVersion v{20, 0, 0, 0};
-    r.Depuis = {v, v, v, TypeVersion{10, 0, 0, 0}};
-    return r;
-  }();
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationSourceImportAuto() {
-  static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r;
-    r.Nom = u"SOURCEIMPORTAUTO";
-    r.ClasseTable = &TXiSourceImportAuto::ClasseStatique();
-    r.FormeCourante = &ConstruireForme<TNetSourceImportAuto>;
-    r.Depuis = {TypeVersion{21, 0, 0, 0}, TypeVersion{21, 0, 0, 0}, TypeVersion{22, 0, 0, 0},
-                TypeVersion{10, 0, 0, 0}};
-    return r;
-  }();
-  return d;
-}
-
-// --- The group, in alphabetical order of the stored names. The two obsolete
-// tables (no current form) are declared by the base beside the catalogue:
-// DeclarationsAbsencesAvant24.
-
-void AjouterDeclarationsAbsencesAuthentification(TListeDeclarationsTables& AListe) {
-  for (const TDeclarationTableStockee* d : {&DeclarationAbsenceEleve(),
-                                            &DeclarationAbsenceInternat(),
-                                            &DeclarationAbsenceRepas(),
-                                            &DeclarationActeMedical(),
-                                            &DeclarationActeurDossier(),
-                                            &DeclarationAnneePrecedente(),
-                                            &DeclarationAuthentifiant(),
-                                            &DeclarationAutorisationPersonnel(),
-                                            &DeclarationAvisOrientation(),
-                                            &DeclarationBourse(),
-                                            &DeclarationCivilite(),
-                                            &DeclarationCommentaireOrientation(),
-                                            &DeclarationCommunication(),
-                                            &DeclarationCompagnieAssurance(),
-                                            &DeclarationControleDemiPension(),
-                                            &DeclarationConvocationVieScolaire(),
-                                            &DeclarationConvocationVieScolaireEvenement(),
-                                            &DeclarationCoordonnees(),
-                                            &DeclarationCopieGroupeUtilisateur(),
-                                            &DeclarationCopieUtilisateur(),
-                                            &DeclarationDatesSession(),
-                                            &DeclarationDatesStage(),
-                                            &DeclarationDemiJourneeFermeeDEP(),
-                                            &DeclarationDepartement(),
-                                            &DeclarationRapportDImport(),
-                                            &DeclarationSourceImportAuto()})
-    AListe.push_back(d);
-}
+// --- The declarations of the unit.
 
 void AjouterDeclarationsAbsencesAvant24(TListeDeclarationsTables& AListe) {
   AListe.push_back(&DeclarationAbsenceFormatGEP());
   AListe.push_back(&DeclarationSequenceAbsence());
+}
+
+// In alphabetical order of the stored names; the two obsolete tables (no
+// current form) apart: AjouterDeclarationsAbsencesAvant24.
+void AjouterDeclarationsAbsencesConvocations(TListeDeclarationsTables& AListe) {
+  for (const TDeclarationTableStockee* d :
+       {&DeclarationAbsenceEleve(), &DeclarationAbsenceInternat(), &DeclarationAbsenceRepas(),
+        &DeclarationActeMedical(), &DeclarationActeurDossier(), &DeclarationAnneePrecedente(),
+        &DeclarationAvisOrientation(), &DeclarationBourse(), &DeclarationCommentaireOrientation(),
+        &DeclarationCommunication(), &DeclarationCompagnieAssurance(),
+        &DeclarationControleDemiPension(), &DeclarationConvocationVieScolaire(),
+        &DeclarationConvocationVieScolaireEvenement(), &DeclarationDatesSession(),
+        &DeclarationDatesStage(), &DeclarationDemiJourneeFermeeDEP()})
+    AListe.push_back(d);
 }
 
 }  // namespace tessaron

@@ -1,23 +1,17 @@
-// Stored forms of the civilities, orientation comments, communications,
-// insurers, half-board checks, school-life convocations and their events,
-// contact details (encrypted from 23.0.0), copies of the users base,
-// internship dates, closed half-days and departments.
-#include "database/BaseXiUTI.h"
+// Stored forms of the orientation comments, communications, insurers,
+// half-board checks, school-life convocations and their events, session and
+// internship dates and closed half-days.
+#include "school/forms/life/FormesScoAbsencesConvocations.h"
+
+#include <cstdint>
+
 #include "foundation/noyau/ChainesRessources.h"
-#include "foundation/noyau/Format.h"
-#include "school/base/BaseXiSco.h"
-#include "school/forms/core/FormeStockeeArticlesInitiaux.h"
+#include "school/forms/core/FormeStockee.h"
+#include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
-#include "school/forms/life/FormesScoAbsencesAuthentification.h"
-#include "school/model/TableSco_Civilite.h"
-#include "school/model/TableSco_Departement.h"
+#include "school/forms/settings/FormesScoAbsencesAuthentificationOutils.h"
 #include "school/model/TableSco_Eleve.h"
-#include "school/model/TableSco_InspecteurPedagogique.h"
-#include "school/model/TableSco_Pays.h"
-#include "school/model/TableSco_Professeur.h"
-#include "school/model/TableSco_Ville.h"
 #include "school/model/TablesScoAbsences.h"
-#include "school/model/TablesScoAdministration.h"
 #include "school/model/TablesScoCourriers.h"
 #include "school/model/TablesScoEleves.h"
 #include "school/model/TablesScoOrientation.h"
@@ -27,99 +21,10 @@
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_CiviliteMonsieur, u"M.");
-TS_RESOURCESTRING(RS_CiviliteMademoiselle, u"Mlle");
-TS_RESOURCESTRING(RS_CiviliteMadame, u"Mme");
-TS_RESOURCESTRING(RS_CiviliteMonsieurMadame, u"M. et Mme");
 TS_RESOURCESTRING(RS_GenreConvocationVSInexistant,
                   u"La convocation à la Vie Scolaire est d'un genre inexistant");
-TS_RESOURCESTRING(RS_ValeurHorsLimitesFormeSco3, u"%s : valeur hors limites (%d)");
 
 namespace {
-
-TReferenceStockee RefCiv(const char16_t* AIdent, const char16_t* ANumero, const TClasse& ACible,
-                         bool AObligatoire) {
-  return {
-      .ChampIdent = AIdent, .ChampNumero = ANumero, .Cible = &ACible, .Obligatoire = AObligatoire};
-}
-
-const TypeVersion KV20{20, 0, 0, 0};
-const std::array<TypeVersion, 4> KDepuis20 = {KV20, KV20, KV20, KV20};
-const std::array<TypeVersion, 4> KDepuis20Nebrix = {KV20, TypeVersion(), TypeVersion(),
-                                                    TypeVersion()};
-
-// --- CIVILITE.
-
-struct TypeNetCivilite {
-  uint32_t Ident = 0;
-  uint32_t OrigineCreation = 0;
-  UString Nom;
-};
-TS_DECRIRE_RECORD(TypeNetCivilite, (Ident, OrigineCreation, Nom))
-
-class TNetCivilite : public TNetXiScoType<TypeCivilite, TypeNetCivilite> {
- public:
-  TS_CLASSE(TNetCivilite, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-  // No reference to translate; the origin is checked on the record alone.
-  bool ConversionLectureIsolee() const override { return true; }
-  // No reference; the hook below copies one field of the article's record.
-  bool ConversionEcritureParTranches() const override { return true; }
-
- protected:
-  // The hook below writes the origin only, which no copy fills.
-  bool EcritureDepuisArticle() const override { return true; }
-  void ApresConversionDepuisNet(const TypeNetCivilite& s, TypeCivilite& m, IPtr<IErreur>& e,
-                                int32_t) override {
-    if (s.OrigineCreation > OCC_Pre_MonsieurMadame)
-      ErreurConversionLecture(e, Format(RS_ValeurHorsLimitesFormeSco3,
-                                        {UString(u"OrigineCreation"), s.OrigineCreation}));
-    else
-      m.OrigineCreation = static_cast<TypeOrigineCreationCivilite>(s.OrigineCreation);
-  }
-  void ApresConversionVersNet(const TypeCivilite& m, TypeNetCivilite& s, IPtr<IErreur>&, uint32_t,
-                              int32_t) override {
-    s.OrigineCreation = m.OrigineCreation;
-  }
-};
-
-// The four predefined civilities: by origin, else a user's civility of the
-// same name takes the origin, else created.
-class TGestionnaireArticlesInitiauxCivilite : public TGestionnaireArticlesInitiauxNebrix {
- public:
-  using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
-  void CreerArticlesInitiaux(bool ARechercheSeule) override {
-    TXiCivilite* t = FBaseXiSco->XiCivilite();
-    if (!t) return;
-    const std::pair<TypeOrigineCreationCivilite, const TChaineRessource*> LCivilites[] = {
-        {OCC_Pre_Monsieur, &RS_CiviliteMonsieur},
-        {OCC_Pre_Mademoiselle, &RS_CiviliteMademoiselle},
-        {OCC_Pre_Madame, &RS_CiviliteMadame},
-        {OCC_Pre_MonsieurMadame, &RS_CiviliteMonsieurMadame}};
-    for (const auto& [LOrigine, LTexte] : LCivilites) {
-      const UString LNom = Charger(*LTexte);
-      uint32_t n = t->TrouverParOrigine(LOrigine);
-      if (n == 0 && !ARechercheSeule) {
-        try {
-          TypeCivilite r;
-          if (const uint32_t p = t->TrouverParNom(LNom)) {
-            t->Lire(p, r);
-            r.OrigineCreation = LOrigine;
-            if (t->Modifier(p, r)) n = p;
-          } else {
-            t->ValeursParDefaut(r);
-            r.OrigineCreation = LOrigine;
-            r.Nom = LNom;
-            n = t->CreerArticle(r);
-          }
-        } catch (...) {
-          TracerEchecArticleInitial(t, LOrigine, MessageDe(std::current_exception(), u"?"));
-        }
-      }
-      ApresRechercheArticleInitial(ARechercheSeule, n);
-    }
-  }
-};
 
 // --- Plain tables.
 
@@ -288,126 +193,7 @@ class TNetConvocationVieScolaireEvenement
   }
 };
 
-// --- COORDONNEES: encrypted in files from 23.0.0 on.
-
-class TNetCoordonnees : public TNetXiScoType<TypeCoordonnees, TypeNetCoordonnees> {
- public:
-  TS_CLASSE(TNetCoordonnees, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-  void EstCrypte(bool& ACrypte) override {
-    auto* b = dynamic_cast<TNetBase*>(GetOwner());
-    ACrypte = b && !(TypeVersion(b->GetVersion(), 3) < TypeVersion{23, 0, 0});
-  }
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    r.push_back(RefCiv(u"IdentVille", u"NumeroVille", TXiVille::ClasseStatique(), false));
-    r.push_back(
-        RefCiv(u"IdentDepartement", u"NumeroDepartement", TXiDepartement::ClasseStatique(), false));
-    r.push_back(RefCiv(u"IdentPays", u"NumeroPays", TXiPays::ClasseStatique(), false));
-  }
-  void ApresConversionDepuisNet(const TypeNetCoordonnees& s, TypeCoordonnees& m, IPtr<IErreur>&,
-                                int32_t) override {
-    m.Email = s.EMail;
-    m.EmailAutorise = s.EMailAutorise;
-  }
-  void ApresConversionVersNet(const TypeCoordonnees& m, TypeNetCoordonnees& s, IPtr<IErreur>&,
-                              uint32_t, int32_t) override {
-    s.EMail = m.Email;
-    s.EMailAutorise = m.EmailAutorise;
-  }
-};
-
-// --- Copies of the users base: the source is looked up by its Ident in the
-// users base; an unknown source is no error. A new article (mode 0) keeps
-// its link only while the source still carries the copy's name.
-
-TXiClientServeur_* TableGroupes() {
-  return GetTableGroupesUtilisateurs();
-}
-TXiClientServeur_* TableUtilisateurs() {
-  return GetTableUtilisateurs();
-}
-
-uint32_t NumeroSource(TXiClientServeur_* ATable, uint32_t AIdent) {
-  return ATable && AIdent ? ATable->GetNumeroParIdent(AIdent) : 0;
-}
-uint32_t IdentSource(TXiClientServeur_* ATable, uint32_t ANumero) {
-  return ATable && ANumero && ATable->ArticleExiste(ANumero) ? ATable->GetIdent(ANumero) : 0;
-}
-
-class TNetCopieGroupeUtilisateur
-    : public TNetXiScoType<TypeCopieGroupeUtilisateur, TypeNetCopieGroupeUtilisateur> {
- public:
-  TS_CLASSE(TNetCopieGroupeUtilisateur, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void ApresConversionDepuisNet(const TypeNetCopieGroupeUtilisateur& s,
-                                TypeCopieGroupeUtilisateur& m, IPtr<IErreur>&,
-                                int32_t AMode) override {
-    TXiGroupeUtilisateurs* t = GetTableGroupesUtilisateurs();
-    m.NumeroOriginal = NumeroSource(t, s.IdentOriginal);
-    if (AMode == 0 && m.NumeroOriginal && t->Article(m.NumeroOriginal).Nom != m.Nom)
-      m.NumeroOriginal = 0;
-  }
-  void ApresConversionVersNet(const TypeCopieGroupeUtilisateur& m, TypeNetCopieGroupeUtilisateur& s,
-                              IPtr<IErreur>&, uint32_t, int32_t) override {
-    s.IdentOriginal = IdentSource(TableGroupes(), m.NumeroOriginal);
-  }
-};
-
-void ReferencesCopieUtilisateur(std::vector<TReferenceStockee>& r) {
-  r.push_back(RefCiv(u"IdentCopieGroupe", u"NumeroCopieGroupe",
-                     TXiCopieGroupeUtilisateur::ClasseStatique(), false));
-}
-
-class TNetCopieUtilisateur : public TNetXiScoType<TypeCopieUtilisateur, TypeNetCopieUtilisateur> {
- public:
-  TS_CLASSE(TNetCopieUtilisateur, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    ReferencesCopieUtilisateur(r);
-  }
-  void ApresConversionDepuisNet(const TypeNetCopieUtilisateur& s, TypeCopieUtilisateur& m,
-                                IPtr<IErreur>&, int32_t AMode) override {
-    TXiUtilisateur* t = GetTableUtilisateurs();
-    m.NumeroOriginal = NumeroSource(t, s.IdentOriginal);
-    if (AMode == 0 && m.NumeroOriginal) {
-      const TypeUtilisateur& u = t->Article(m.NumeroOriginal);
-      if (u.Nom != m.Nom || u.Prenom != m.Prenom) m.NumeroOriginal = 0;
-    }
-  }
-  void ApresConversionVersNet(const TypeCopieUtilisateur& m, TypeNetCopieUtilisateur& s,
-                              IPtr<IErreur>&, uint32_t, int32_t) override {
-    s.IdentOriginal = IdentSource(TableUtilisateurs(), m.NumeroOriginal);
-  }
-};
-
-// Files below 22.0.0 have no first name: the link is tested on the name
-// alone.
-class TNetCopieUtilisateurAvant22_0_0
-    : public TNetXiScoTypeAncien<TypeCopieUtilisateur, TypeNetCopieUtilisateurAvant22_0_0> {
- public:
-  TS_CLASSE(TNetCopieUtilisateurAvant22_0_0, TNetXiSco)
-  using TFormeStockeeAncienne::TFormeStockeeAncienne;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    ReferencesCopieUtilisateur(r);
-  }
-  void ApresConversionDepuisNet(const TypeNetCopieUtilisateurAvant22_0_0& s,
-                                TypeCopieUtilisateur& m, IPtr<IErreur>&, int32_t AMode) override {
-    TXiUtilisateur* t = GetTableUtilisateurs();
-    m.NumeroOriginal = NumeroSource(t, s.IdentOriginal);
-    if (AMode == 0 && m.NumeroOriginal && t->Article(m.NumeroOriginal).Nom != m.Nom)
-      m.NumeroOriginal = 0;
-  }
-};
-
-// --- Internship dates, closed half-days, departments.
+// --- Session and internship dates, closed half-days.
 
 struct TypeNetDatesSession {
   uint32_t Ident = 0;
@@ -462,32 +248,7 @@ class TNetDemiJourneeFermeeDEP
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
 };
 
-struct TypeNetDepartement {
-  uint32_t Ident = 0;
-  UString Code;
-  UString Libelle;
-};
-TS_DECRIRE_RECORD(TypeNetDepartement, (Ident, Code, Libelle))
-
-class TNetDepartement : public TNetXiScoType<TypeDepartement, TypeNetDepartement> {
- public:
-  TS_CLASSE(TNetDepartement, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-};
-
 }  // namespace
-
-const TDeclarationTableStockee& DeclarationCivilite() {
-  static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = DeclarerTable(u"CIVILITE", &TXiCivilite::ClasseStatique(),
-                                               &ConstruireForme<TNetCivilite>, KDepuis20Nebrix);
-    r.Createur = [](TBaseXi* b) -> IPtr<IGestionnaireArticlesInitiaux> {
-      return Nouveau<TGestionnaireArticlesInitiauxCivilite>(b);
-    };
-    return r;
-  }();
-  return d;
-}
 
 const TDeclarationTableStockee& DeclarationCommentaireOrientation() {
   static const TDeclarationTableStockee d = [] {
@@ -539,32 +300,6 @@ const TDeclarationTableStockee& DeclarationConvocationVieScolaireEvenement() {
   return d;
 }
 
-const TDeclarationTableStockee& DeclarationCoordonnees() {
-  static const TDeclarationTableStockee d = DeclarerTable(
-      u"COORDONNEES", &TXiCoordonnees::ClasseStatique(), &ConstruireForme<TNetCoordonnees>,
-      {KV20, TypeVersion{16, 0, 0, 0}, TypeVersion{12, 0, 0, 0}, TypeVersion()});
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationCopieGroupeUtilisateur() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"COPIEGROUPEUTILISATEUR", &TXiCopieGroupeUtilisateur::ClasseStatique(),
-                    &ConstruireForme<TNetCopieGroupeUtilisateur>, KDepuis20);
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationCopieUtilisateur() {
-  static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r =
-        DeclarerTable(u"COPIEUTILISATEUR", &TXiCopieUtilisateur::ClasseStatique(),
-                      &ConstruireForme<TNetCopieUtilisateur>, KDepuis20);
-    r.FormesAnciennes = {
-        {TypeVersion{22, 0, 0}, &ConstruireForme<TNetCopieUtilisateurAvant22_0_0>}};
-    return r;
-  }();
-  return d;
-}
-
 const TDeclarationTableStockee& DeclarationDatesSession() {
   static const TDeclarationTableStockee d =
       DeclarerTable(u"DATESSESSION", &TXiDatesSession::ClasseStatique(),
@@ -584,13 +319,6 @@ const TDeclarationTableStockee& DeclarationDemiJourneeFermeeDEP() {
     return DeclarerTable(u"DEMIJOURNEEFERMEEDEP", &TXiDemiJourneeFermeeDEP::ClasseStatique(),
                          &ConstruireForme<TNetDemiJourneeFermeeDEP>, {v, v, v, v});
   }();
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationDepartement() {
-  static const TDeclarationTableStockee d = DeclarerTable(
-      u"DEPARTEMENT", &TXiDepartement::ClasseStatique(), &ConstruireForme<TNetDepartement>,
-      {KV20, TypeVersion{16, 0, 0, 0}, TypeVersion(), TypeVersion()});
   return d;
 }
 

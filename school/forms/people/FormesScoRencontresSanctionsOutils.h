@@ -1,6 +1,6 @@
-// What the units of the school-life relations, sanctions and messages
-// forms share: the reference of a stored field to a table, the plain forms
-// that only copy and translate, and the usual since-versions.
+// What the units of the school-life relations, sanctions, messages and
+// responsibles forms share: the reference of a stored field to a table, the
+// plain forms that only copy and translate, and the usual since-versions.
 #pragma once
 
 #include <vector>
