@@ -29,6 +29,7 @@
 #include "school/forms/people/FormesScoCivilitesCoordonnees.h"
 #include "school/forms/people/FormesScoFonctionsGrades.h"
 #include "school/forms/people/FormesScoPersonnels.h"
+#include "school/forms/people/FormesScoPersonnelsHistoriques.h"
 #include "school/forms/people/FormesScoProfesseurs.h"
 #include "school/forms/people/FormesScoRelationsProfesseurs.h"
 #include "school/forms/people/FormesScoResponsables.h"
@@ -38,6 +39,7 @@
 #include "school/forms/settings/FormesScoInformationBase.h"
 #include "school/forms/structure/FormesScoClassesDisciplines.h"
 #include "school/forms/structure/FormesScoEtablissementsPartitions.h"
+#include "school/forms/structure/FormesScoMaquettesReleves.h"
 #include "school/forms/structure/FormesScoMatieres.h"
 #include "school/forms/structure/FormesScoNiveauxModalites.h"
 #include "school/forms/structure/FormesScoRelationsClassesGroupes.h"
@@ -189,6 +191,7 @@ const TListeDeclarationsTables& DeclarationsTablesSco() {
     AjouterDeclarationsFamilles(l);
     AjouterDeclarationsClassesDisciplines(l);
     AjouterDeclarationsEtablissementsPartitions(l);
+    AjouterDeclarationsMaquettesReleves(l);
     AjouterDeclarationsMatieres(l);
     AjouterDeclarationsNiveauxModalites(l);
     AjouterDeclarationsRelationsClassesGroupes(l);
@@ -200,6 +203,7 @@ const TListeDeclarationsTables& DeclarationsTablesSco() {
     AjouterDeclarationsCivilitesCoordonnees(l);
     AjouterDeclarationsFonctionsGrades(l);
     AjouterDeclarationsPersonnels(l);
+    AjouterDeclarationsPersonnelsHistoriques(l);
     AjouterDeclarationsProfesseurs(l);
     AjouterDeclarationsRelationsProfesseurs(l);
     AjouterDeclarationsResponsables(l);

@@ -1,5 +1,6 @@
-// The look-up of a predefined article shared by the creators of the grading
-// tables: by its origin, else by its label, else created when allowed.
+// The look-up of a predefined article shared by the creators of the
+// report-card templates and of the grading tables: by its origin, else by
+// its label, else created when allowed.
 #pragma once
 
 #include <cstdint>
