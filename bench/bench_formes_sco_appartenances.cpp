@@ -10,7 +10,7 @@
 #include "bench/EcoleGenereeSco.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "school/forms/tests/FormesScoEssai.h"
-#include "school/forms/timetable/FormesScoRelationsElevesSalles.h"
+#include "school/forms/life/FormesScoAppartenancesEleves.h"
 
 namespace tessaron {
 namespace banc_formes_sco_appartenances {

@@ -7,10 +7,15 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "school/forms/core/FormeStockee.h"
+#include "school/forms/forecast/FormesScoPrevisionnel.h"
+#include "school/forms/forecast/FormesScoStructuresPrevisionnelles.h"
 #include "school/forms/grading/FormesScoBulletinsDevoirs.h"
 #include "school/forms/grading/FormesScoCompetences.h"
 #include "school/forms/grading/FormesScoQCMServices.h"
-#include "school/forms/life/FormesScoAbsencesAuthentification.h"
+#include "school/forms/grading/FormesScoSousItems.h"
+#include "school/forms/grading/FormesScoTravailAFaireVisas.h"
+#include "school/forms/life/FormesScoAbsencesConvocations.h"
+#include "school/forms/life/FormesScoAppartenancesEleves.h"
 #include "school/forms/life/FormesScoElevesEntetes.h"
 #include "school/forms/life/FormesScoEntreprisesInternet.h"
 #include "school/forms/life/FormesScoLettresModeles.h"
@@ -18,13 +23,36 @@
 #include "school/forms/life/FormesScoPunitionsRegimes.h"
 #include "school/forms/life/FormesScoRencontresSanctions.h"
 #include "school/forms/life/FormesScoSousFamilleSymptome.h"
-#include "school/forms/life/FormesScoTrajetSiteZone.h"
-#include "school/forms/timetable/FormesScoClassesCours.h"
-#include "school/forms/timetable/FormesScoEtablissementsGroupes.h"
-#include "school/forms/timetable/FormesScoMatieresProfesseurs.h"
-#include "school/forms/timetable/FormesScoNiveauxAlternances.h"
+#include "school/forms/life/FormesScoTypesStagesInterventions.h"
+#include "school/forms/people/FormesScoAuthentifiantsAutorisations.h"
+#include "school/forms/people/FormesScoAutorisationsProfesseurs.h"
+#include "school/forms/people/FormesScoCivilitesCoordonnees.h"
+#include "school/forms/people/FormesScoFonctionsGrades.h"
+#include "school/forms/people/FormesScoPersonnels.h"
+#include "school/forms/people/FormesScoPersonnelsHistoriques.h"
+#include "school/forms/people/FormesScoProfesseurs.h"
+#include "school/forms/people/FormesScoRelationsProfesseurs.h"
+#include "school/forms/people/FormesScoResponsables.h"
+#include "school/forms/people/FormesScoStatuts.h"
+#include "school/forms/settings/FormesScoFamilles.h"
+#include "school/forms/settings/FormesScoImportsCopies.h"
+#include "school/forms/settings/FormesScoInformationBase.h"
+#include "school/forms/structure/FormesScoClassesDisciplines.h"
+#include "school/forms/structure/FormesScoEtablissementsPartitions.h"
+#include "school/forms/structure/FormesScoMaquettesReleves.h"
+#include "school/forms/structure/FormesScoMatieres.h"
+#include "school/forms/structure/FormesScoNiveauxModalites.h"
+#include "school/forms/structure/FormesScoRelationsClassesGroupes.h"
+#include "school/forms/structure/FormesScoSallesSites.h"
+#include "school/forms/structure/FormesScoSousSurMatieres.h"
+#include "school/forms/structure/FormesScoVillesZones.h"
+#include "school/forms/timetable/FormesScoAbsencesRessources.h"
+#include "school/forms/timetable/FormesScoCours.h"
+#include "school/forms/timetable/FormesScoEtiquettesRemplacements.h"
+#include "school/forms/timetable/FormesScoMemosPublications.h"
+#include "school/forms/timetable/FormesScoPrecisionsViolations.h"
 #include "school/forms/timetable/FormesScoRelations.h"
-#include "school/forms/timetable/FormesScoRelationsElevesSalles.h"
+#include "school/forms/timetable/FormesScoViolations.h"
 
 namespace tessaron {
 
@@ -158,25 +186,53 @@ const UString& NomTableSco(int32_t ARang) {
 const TListeDeclarationsTables& DeclarationsTablesSco() {
   static const TListeDeclarationsTables LListe = [] {
     TListeDeclarationsTables l;
-    AjouterDeclarationsClassesCours(l);
-    AjouterDeclarationsMatieresProfesseurs(l);
-    AjouterDeclarationsNiveauxAlternances(l);
-    AjouterDeclarationsEtablissementsGroupes(l);
+    AjouterDeclarationsInformationBase(l);
+    AjouterDeclarationsImportsCopies(l);
+    AjouterDeclarationsFamilles(l);
+    AjouterDeclarationsClassesDisciplines(l);
+    AjouterDeclarationsEtablissementsPartitions(l);
+    AjouterDeclarationsMaquettesReleves(l);
+    AjouterDeclarationsMatieres(l);
+    AjouterDeclarationsNiveauxModalites(l);
+    AjouterDeclarationsRelationsClassesGroupes(l);
+    AjouterDeclarationsSallesSites(l);
+    AjouterDeclarationsSousSurMatieres(l);
+    AjouterDeclarationsVillesZones(l);
+    AjouterDeclarationsAuthentifiantsAutorisations(l);
+    AjouterDeclarationsAutorisationsProfesseurs(l);
+    AjouterDeclarationsCivilitesCoordonnees(l);
+    AjouterDeclarationsFonctionsGrades(l);
+    AjouterDeclarationsPersonnels(l);
+    AjouterDeclarationsPersonnelsHistoriques(l);
+    AjouterDeclarationsProfesseurs(l);
+    AjouterDeclarationsRelationsProfesseurs(l);
+    AjouterDeclarationsResponsables(l);
+    AjouterDeclarationsStatuts(l);
+    AjouterDeclarationsPrevisionnel(l);
+    AjouterDeclarationsStructuresPrevisionnelles(l);
+    AjouterDeclarationsAbsencesRessources(l);
+    AjouterDeclarationsCours(l);
+    AjouterDeclarationsEtiquettesRemplacements(l);
+    AjouterDeclarationsMemosPublications(l);
+    AjouterDeclarationsPrecisionsViolations(l);
     AjouterDeclarationsRelations(l);
-    AjouterDeclarationsRelationsElevesSalles(l);
-    AjouterDeclarationsAbsencesAuthentification(l);
+    AjouterDeclarationsViolations(l);
+    AjouterDeclarationsAbsencesConvocations(l);
     AjouterDeclarationsAbsencesAvant24(l);
+    AjouterDeclarationsAppartenancesEleves(l);
     AjouterDeclarationsElevesEntetes(l);
     AjouterDeclarationsEntreprisesInternet(l);
-    AjouterDeclarationsLettresModeles(l);
-    AjouterDeclarationsMotifsPersonnels(l);
+    AjouterDeclarationsLettresMedias(l);
+    AjouterDeclarationsMotifsOrientations(l);
     AjouterDeclarationsPunitionsRegimes(l);
-    AjouterDeclarationsRencontresSanctions(l);
+    AjouterDeclarationsSanctionsRencontres(l);
     AjouterDeclarationsSousFamilleSymptome(l);
-    AjouterDeclarationsTrajetSiteZone(l);
+    AjouterDeclarationsTypesStagesInterventions(l);
     AjouterDeclarationsBulletinsDevoirs(l);
     AjouterDeclarationsCompetences(l);
     AjouterDeclarationsQCMServices(l);
+    AjouterDeclarationsSousItems(l);
+    AjouterDeclarationsTravailAFaireVisas(l);
     // In the base's order; a table outside it (none in a complete build) last.
     std::stable_sort(l.begin(), l.end(), [](const TDeclarationTableStockee* a, const TDeclarationTableStockee* b) {
       const uint32_t ra = static_cast<uint32_t>(RangTableSco(a->Nom));

@@ -1,7 +1,7 @@
-// The declarations of the school base's stored tables, gathered by group.
-// Each group lives in its own unit (FormesSco<Groupe>.cpp) and appends its
-// declarations (AjouterDeclarations<Groupe>, declared in its header);
-// DeclarationsTablesSco gathers them once, in group order.
+// The declarations of the school base's stored tables, gathered by unit.
+// Each unit of the subject folders (FormesSco<Sujet>.cpp) appends its
+// declarations (AjouterDeclarations<Sujet>, declared in its header);
+// DeclarationsTablesSco gathers them once, in the base's order.
 #pragma once
 
 #include <cstdint>

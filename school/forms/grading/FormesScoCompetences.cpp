@@ -1,27 +1,30 @@
-// Stored forms of report-book items, coefficient sets, report-card
-// templates, marks masks, distinctions, homework models and natures.
+// Stored forms of report-book items, coefficient sets, marks masks,
+// distinctions, homework models and natures.
 #include "school/forms/grading/FormesScoCompetences.h"
+
+#include <cstdint>
+#include <vector>
 
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
-#include "foundation/noyau/ComparateursValeurs.h"
-#include "school/base/BaseXiSco.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
-#include "school/forms/grading/FormesScoCompetencesOutils.h"
+#include "school/forms/core/NetXiScoType.h"
+#include "school/forms/structure/FormesScoCompetencesOutils.h"
 #include "school/interfaces/grading/ServiceSco_Mention.h"
 #include "school/interfaces/grading/ServiceSco_ModeleTravailAFaire.h"
 #include "school/interfaces/grading/ServiceSco_Nature.h"
-#include "school/interfaces/structure/ServiceSco_MaquetteReleve.h"
+#include "school/model/grading/TableSco_PeriodeNotation.h"
+#include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/grading/TablesScoExamens.h"
+#include "school/model/grading/TablesScoLivretScolaire.h"
 #include "school/model/people/TableSco_Professeur.h"
-#include "school/model/settings/TableSco_Entete.h"
 #include "school/model/structure/TableSco_Classe.h"
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_CptMaquetteReleveStandard, u"Standard");
-TS_RESOURCESTRING(RS_CptBaliseBaremeGeneral, u"<<BarèmeGénéral>>");
-TS_RESOURCESTRING(RS_CptBaliseBareme, u"/<<Barème>>");
 TS_RESOURCESTRING(RS_CptMentionFelicitations, u"Félicitations");
 TS_RESOURCESTRING(RS_CptMentionEncouragements, u"Encouragements");
 TS_RESOURCESTRING(RS_CptMentionAvertissementTravail, u"Avertissement de travail");
@@ -70,55 +73,6 @@ void TNetModeleTravailAFaire::DeclarerReferences(std::vector<TReferenceStockee>&
                .Cible = &TXiProfesseur::ClasseStatique()});
 }
 
-// --- MAQUETTERELEVE.
-
-TypeOrigineCreationMaquetteReleve OrigineMaquetteReleveDepuisLibelle(UStringView ALibelle) {
-  size_t d = 0, f = ALibelle.size();
-  while (d < f && ALibelle[d] <= u' ') ++d;
-  while (f > d && ALibelle[f - 1] <= u' ') --f;
-  int c = 0;
-  return ComparerTextesTri(ALibelle.substr(d, f - d), Charger(RS_CptMaquetteReleveStandard), c)
-             ? OCMR_Utilisateur
-             : OCMR_Pre_Standard;
-}
-
-namespace formes_competences {
-
-void ReferenceEntete(std::vector<TReferenceStockee>& r) {
-  r.push_back({.ChampIdent = u"IdentEntete",
-               .ChampNumero = u"NumeroEntete",
-               .Cible = &TXiEntete::ClasseStatique(),
-               .Obligatoire = true});
-}
-
-}  // namespace formes_competences
-
-void TNetMaquetteReleve::DeclarerReferences(std::vector<TReferenceStockee>& r) {
-  formes_competences::ReferenceEntete(r);
-}
-void TNetMaquetteReleveAvant24_0_0_::DeclarerReferences(std::vector<TReferenceStockee>& r) {
-  formes_competences::ReferenceEntete(r);
-}
-void TNetMaquetteReleveQrvAvant22_0_0_::DeclarerReferences(std::vector<TReferenceStockee>& r) {
-  formes_competences::ReferenceEntete(r);
-}
-
-void TNetMaquetteReleveAvant24_0_0_::ApresConversionDepuisNet(const TypeNetMaquetteReleve&,
-                                                              TypeMaquetteReleve&, IPtr<IErreur>&,
-                                                              int32_t) {
-  if (ActionBalises) ActionBalises->SetInfos();
-}
-
-void TActionRemplacementBalisesMaquetteReleve::Executer(uint32_t ANumero, IPtr<IErreur>&) {
-  if (!FActif) return;
-  TXiMaquetteReleve* t = FBaseXiSco->XiMaquetteReleve();
-  TypeMaquetteReleve r;
-  if (!t || !t->Lire(ANumero, r)) return;
-  if (r.TitreDevoirBareme.find(Charger(RS_CptBaliseBaremeGeneral)) == UString::npos) return;
-  r.TitreDevoirBareme = Charger(RS_CptBaliseBareme);
-  t->Modifier(ANumero, r);
-}
-
 // --- NATURE.
 
 void TNetNature::ApresModificationTable(int32_t AAction, uint32_t ANumero) {
@@ -130,28 +84,7 @@ void TNetNature::ApresModificationTable(int32_t AAction, uint32_t ANumero) {
   t->Modifier(ANumero, r);
 }
 
-// --- Initial records.
-
 namespace formes_competences {
-
-class TGestionnaireArticlesInitiauxMaquetteReleve : public TGestionnaireArticlesInitiauxNebrix {
- public:
-  using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
-  void CreerArticlesInitiaux(bool ARechercheSeule) override {
-    TXiMaquetteReleve* t = FBaseXiSco->XiMaquetteReleve();
-    const UString LLibelle = Charger(RS_CptMaquetteReleveStandard);
-    const uint32_t n = TrouverOuCreerParOrigine(
-        t, OCMR_Pre_Standard, [&](const TypeMaquetteReleve& r) { return r.Libelle == LLibelle; },
-        [&] {
-          uint32_t c = 0;
-          if (IPtr<IServiceMaquetteReleve> s = ServiceRecense<IServiceMaquetteReleve>(FBaseXiSco))
-            s->Creer(LLibelle, c);
-          return c;
-        },
-        ARechercheSeule, true);
-    t->SetNumeroReleveStandard(n);
-  }
-};
 
 struct TMentionPredefinie {
   TypeOrigineCreationMention Origine;
@@ -276,29 +209,6 @@ const TDeclarationTableStockee& DeclarationJeuCoefficient() {
   return d;
 }
 
-const TDeclarationTableStockee& DeclarationMaquetteReleve() {
-  static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = DeclarerTable(
-        u"MAQUETTERELEVE", &TXiMaquetteReleve::ClasseStatique(),
-        &ConstruireForme<TNetMaquetteReleve>,
-        DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{20, 0, 0, 0}, TypeVersion()));
-    r.FormesAnciennes = {{TypeVersion{21}, &ConstruireForme<TNetMaquetteReleveQrvAvant21_0_0_>},
-                         {TypeVersion{22}, &ConstruireForme<TNetMaquetteReleveQrvAvant22_0_0_>},
-                         {TypeVersion{24}, &ConstruireForme<TNetMaquetteReleveAvant24_0_0_>}};
-    r.ActionsPostLecture = [](TNetXi& AForme) {
-      auto* f = dynamic_cast<TNetMaquetteReleveAvant24_0_0_*>(&AForme);
-      if (!f || !f->GetBase()) return;
-      auto a = std::make_unique<TActionRemplacementBalisesMaquetteReleve>(f->GetBase());
-      f->ActionBalises = a.get();
-      f->AjouterActionPostLecture(std::move(a));
-    };
-    r.Createur = CreateurGroupeCompetences<
-        formes_competences::TGestionnaireArticlesInitiauxMaquetteReleve>();
-    return r;
-  }();
-  return d;
-}
-
 const TDeclarationTableStockee& DeclarationMasqueNote() {
   static const TDeclarationTableStockee d = DeclarerTable(
       u"MASQUENOTE", &TXiMasqueNote::ClasseStatique(), &ConstruireForme<TNetMasqueNote>,
@@ -347,13 +257,11 @@ const TDeclarationTableStockee& DeclarationNature() {
 
 void AjouterDeclarationsCompetences(TListeDeclarationsTables& AListe) {
   for (const TDeclarationTableStockee* d :
-       {&DeclarationItemLivretScolaire(), &DeclarationJeuCoefficient(),
-        &DeclarationMaquetteReleve(), &DeclarationMasqueNote(), &DeclarationMention(),
-        &DeclarationModeleTravailAFaire(), &DeclarationNature(), &DeclarationNiveauDAcquisition(),
-        &DeclarationNoteDEleve(), &DeclarationNoteExamen(), &DeclarationPalier(),
-        &DeclarationPeriodeNotation(), &DeclarationPersonnelHistorique(),
-        &DeclarationPilierDeCompetence(), &DeclarationProfesseurHistorique(),
-        &DeclarationProgression()})
+       {&DeclarationItemLivretScolaire(), &DeclarationJeuCoefficient(), &DeclarationMasqueNote(),
+        &DeclarationMention(), &DeclarationModeleTravailAFaire(), &DeclarationNature(),
+        &DeclarationNiveauDAcquisition(), &DeclarationNoteDEleve(), &DeclarationNoteExamen(),
+        &DeclarationPalier(), &DeclarationPeriodeNotation(), &DeclarationPilierDeCompetence(),
+        &DeclarationProfesseurHistorique(), &DeclarationProgression()})
     AListe.push_back(d);
 }
 

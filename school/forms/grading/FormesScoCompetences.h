@@ -1,8 +1,7 @@
 // Stored forms of the grading and competence tables: report-book items,
-// coefficient sets, report-card templates, marks masks, distinctions,
-// homework models, natures, acquisition levels, marks, exam marks,
-// competence levels, grading periods, former staff, competence pillars,
-// former teachers and progressions.
+// coefficient sets, marks masks, distinctions, homework models, natures,
+// acquisition levels, marks, exam marks, competence levels, grading periods,
+// competence pillars, former teachers and progressions.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +17,6 @@
 #include "school/model/grading/TablesScoExamens.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/grading/TablesScoLivretScolaire.h"
-#include "school/model/people/TablesScoPersonnels.h"
-#include "school/model/structure/TableSco_MaquetteReleve.h"
 
 namespace tessaron {
 
@@ -61,168 +58,6 @@ class TNetJeuCoefficient : public TNetXiScoType<TypeJeuCoefficient, TypeNetJeuCo
 
  protected:
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override;
-};
-
-// --- MAQUETTERELEVE.
-
-using TypeNetEsthetiqueReleve = TypeEsthetiqueReleve;
-using TypeNetParamEsthetiqueReleve = TypeParamEsthetiqueReleve;
-
-struct TypeNetMaquetteReleve {
-  uint32_t Ident = 0;
-  uint8_t OrigineCreation = 0;
-  UString Libelle;
-  UString TitreReleve;
-  UString TitreDevoirBareme;
-  TypeMaquetteReleveEntete Entete;
-  bool AfficherVilleEtabPrecedent = false;
-  TypeMaquetteReleveEleve Eleve;
-  bool AfficherCadreAdresse = false;
-  uint8_t AfficherDestinataire = 0;
-  TypeMaquetteReleveDestinataire Destinataire;
-  bool AfficherMoyenneGenerale = false;
-  bool AfficherMoyenneClasse = false;
-  bool AfficherClassement = false;
-  TypeMaquetteReleveMoyennes Moyennes;
-  bool AfficherNomSignataire = false;
-  bool OrientationPortrait = false;
-  UString NomSignataire;
-  TypeNetParamEsthetiqueReleve EsthetiqueReleve{};
-  TypeMaquetteReleveComplements Complements;
-  uint32_t IdentEntete = 0;
-};
-TS_DECRIRE_RECORD(TypeNetMaquetteReleve,
-                  (Ident, OrigineCreation, Libelle, TitreReleve, TitreDevoirBareme, Entete,
-                   AfficherVilleEtabPrecedent, Eleve, AfficherCadreAdresse, AfficherDestinataire,
-                   Destinataire, AfficherMoyenneGenerale, AfficherMoyenneClasse, AfficherClassement,
-                   Moyennes, AfficherNomSignataire, OrientationPortrait, NomSignataire,
-                   EsthetiqueReleve, Complements, IdentEntete))
-
-// Files from 21 below 22: no scale title, no city of the previous school;
-// the origin is not read (it follows from the label).
-struct TypeNetMaquetteReleveQrvAvant22_0_0 {
-  uint32_t Ident = 0;
-  uint8_t OrigineCreationNonLue = 0;
-  UString Libelle;
-  UString TitreReleve;
-  TypeMaquetteReleveEntete Entete;
-  TypeMaquetteReleveEleve Eleve;
-  bool AfficherCadreAdresse = false;
-  uint8_t AfficherDestinataire = 0;
-  TypeMaquetteReleveDestinataire Destinataire;
-  bool AfficherMoyenneGenerale = false;
-  bool AfficherMoyenneClasse = false;
-  bool AfficherClassement = false;
-  TypeMaquetteReleveMoyennes Moyennes;
-  bool AfficherNomSignataire = false;
-  bool OrientationPortrait = false;
-  UString NomSignataire;
-  TypeNetParamEsthetiqueReleve EsthetiqueReleve{};
-  TypeMaquetteReleveComplements Complements;
-  uint32_t IdentEntete = 0;
-};
-TS_DECRIRE_RECORD(TypeNetMaquetteReleveQrvAvant22_0_0,
-                  (Ident, OrigineCreationNonLue, Libelle, TitreReleve, Entete, Eleve,
-                   AfficherCadreAdresse, AfficherDestinataire, Destinataire,
-                   AfficherMoyenneGenerale, AfficherMoyenneClasse, AfficherClassement, Moyennes,
-                   AfficherNomSignataire, OrientationPortrait, NomSignataire, EsthetiqueReleve,
-                   Complements, IdentEntete))
-
-// Files below 21: up to the colours. The fields named ...NonLu are in the
-// file but not read: the table's initial values stay.
-struct TypeNetMaquetteReleveQrvAvant21_0_0 {
-  uint32_t Ident = 0;
-  uint8_t OrigineCreationNonLue = 0;
-  UString Libelle;
-  UString TitreReleve;
-  TypeMaquetteReleveEntete Entete;
-  TypeMaquetteReleveEleve Eleve;
-  bool AfficherCadreAdresseNonLu = false;
-  uint8_t AfficherDestinataire = 0;
-  TypeMaquetteReleveDestinataire Destinataire;
-  bool AfficherMoyenneGeneraleNonLu = false;
-  bool AfficherMoyenneClasseNonLu = false;
-  bool AfficherClassementNonLu = false;
-  TypeMaquetteReleveMoyennes Moyennes;
-  bool AfficherNomSignataireNonLu = false;
-  bool OrientationPortrait = false;
-  UString NomSignataireNonLu;
-  TypeNetParamEsthetiqueReleve EsthetiqueReleve{};
-};
-TS_DECRIRE_RECORD(TypeNetMaquetteReleveQrvAvant21_0_0,
-                  (Ident, OrigineCreationNonLue, Libelle, TitreReleve, Entete, Eleve,
-                   AfficherCadreAdresseNonLu, AfficherDestinataire, Destinataire,
-                   AfficherMoyenneGeneraleNonLu, AfficherMoyenneClasseNonLu,
-                   AfficherClassementNonLu, Moyennes, AfficherNomSignataireNonLu,
-                   OrientationPortrait, NomSignataireNonLu, EsthetiqueReleve))
-
-// The origin of a template of an older file: OCMR_Pre_Standard when the
-// label, without its leading and trailing characters of code 32 or below, is
-// "Standard" whatever its case; OCMR_Utilisateur otherwise.
-TypeOrigineCreationMaquetteReleve OrigineMaquetteReleveDepuisLibelle(UStringView ALibelle);
-
-class TActionRemplacementBalisesMaquetteReleve;
-
-class TNetMaquetteReleve : public TNetXiScoType<TypeMaquetteReleve, TypeNetMaquetteReleve> {
- public:
-  TS_CLASSE(TNetMaquetteReleve, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override;
-};
-
-// Files from 22 below 24: the current layout; each article read has its
-// scale-title tag rewritten after its creation.
-class TNetMaquetteReleveAvant24_0_0_
-    : public TNetXiScoTypeAncien<TypeMaquetteReleve, TypeNetMaquetteReleve> {
- public:
-  TS_CLASSE(TNetMaquetteReleveAvant24_0_0_, TNetXiSco)
-  using TFormeStockeeAncienne::TFormeStockeeAncienne;
-  // The action that rewrites the tag (owned by the form's action list).
-  TActionRemplacementBalisesMaquetteReleve* ActionBalises = nullptr;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override;
-  void ApresConversionDepuisNet(const TypeNetMaquetteReleve&, TypeMaquetteReleve&, IPtr<IErreur>&,
-                                int32_t) override;
-};
-
-class TNetMaquetteReleveQrvAvant22_0_0_
-    : public TNetXiScoTypeAncien<TypeMaquetteReleve, TypeNetMaquetteReleveQrvAvant22_0_0> {
- public:
-  TS_CLASSE(TNetMaquetteReleveQrvAvant22_0_0_, TNetXiSco)
-  using TFormeStockeeAncienne::TFormeStockeeAncienne;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override;
-  void ApresConversionDepuisNet(const TypeNetMaquetteReleveQrvAvant22_0_0& s, TypeMaquetteReleve& m,
-                                IPtr<IErreur>&, int32_t) override {
-    m.OrigineCreation = OrigineMaquetteReleveDepuisLibelle(s.Libelle);
-  }
-};
-
-class TNetMaquetteReleveQrvAvant21_0_0_
-    : public TNetXiScoTypeAncien<TypeMaquetteReleve, TypeNetMaquetteReleveQrvAvant21_0_0> {
- public:
-  TS_CLASSE(TNetMaquetteReleveQrvAvant21_0_0_, TNetXiSco)
-  using TFormeStockeeAncienne::TFormeStockeeAncienne;
-
- protected:
-  void ApresConversionDepuisNet(const TypeNetMaquetteReleveQrvAvant21_0_0& s, TypeMaquetteReleve& m,
-                                IPtr<IErreur>&, int32_t) override {
-    m.OrigineCreation = OrigineMaquetteReleveDepuisLibelle(s.Libelle);
-  }
-};
-
-// After an article of the form below 24 is created: a scale title holding
-// "<<BarèmeGénéral>>" (case-sensitive) becomes "/<<Barème>>" as a whole.
-// Does nothing unless activated for that article.
-class TActionRemplacementBalisesMaquetteReleve : public TActionPostLectureArticleSco {
- public:
-  using TActionPostLectureArticleSco::TActionPostLectureArticleSco;
-  void SetInfos() { Activer(); }
-  void Executer(uint32_t ANumero, IPtr<IErreur>& AErreur) override;
 };
 
 // --- MASQUENOTE, MENTION, MODELETRAVAILAFAIRE, NATURE.
@@ -394,7 +229,7 @@ class TNetPalierAvant21 : public TNetXiScoTypeAncien<TypePalier, TypeNetPalierAv
   }
 };
 
-// --- PERIODENOTATION, PERSONNELHISTORIQUE.
+// --- PERIODENOTATION.
 
 struct TypeNetPeriodeNotation {
   uint32_t Ident = 0;
@@ -413,25 +248,6 @@ class TNetPeriodeNotation : public TNetXiScoType<TypePeriodeNotation, TypeNetPer
  public:
   TS_CLASSE(TNetPeriodeNotation, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
-};
-
-struct TypeNetPersonnelHistorique {
-  uint32_t Ident = 0;
-  UString Nom;
-  UString Prenom;
-  uint32_t IdentCivilite = 0;
-  uint32_t IdentFonction = 0;
-};
-TS_DECRIRE_RECORD(TypeNetPersonnelHistorique, (Ident, Nom, Prenom, IdentCivilite, IdentFonction))
-
-class TNetPersonnelHistorique
-    : public TNetXiScoType<TypePersonnelHistorique, TypeNetPersonnelHistorique> {
- public:
-  TS_CLASSE(TNetPersonnelHistorique, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override;
 };
 
 // --- PILIERDECOMPETENCE.
@@ -532,7 +348,6 @@ inline constexpr const char16_t* KConvertisseurCompetencesXML = u"XMLCompetences
 
 const TDeclarationTableStockee& DeclarationItemLivretScolaire();
 const TDeclarationTableStockee& DeclarationJeuCoefficient();
-const TDeclarationTableStockee& DeclarationMaquetteReleve();
 const TDeclarationTableStockee& DeclarationMasqueNote();
 const TDeclarationTableStockee& DeclarationMention();
 const TDeclarationTableStockee& DeclarationModeleTravailAFaire();
@@ -542,14 +357,11 @@ const TDeclarationTableStockee& DeclarationNoteDEleve();
 const TDeclarationTableStockee& DeclarationNoteExamen();
 const TDeclarationTableStockee& DeclarationPalier();
 const TDeclarationTableStockee& DeclarationPeriodeNotation();
-const TDeclarationTableStockee& DeclarationPersonnelHistorique();
 const TDeclarationTableStockee& DeclarationPilierDeCompetence();
 const TDeclarationTableStockee& DeclarationProfesseurHistorique();
 const TDeclarationTableStockee& DeclarationProgression();
 
-// The stored tables of this group, appended to AListe.
-// Report-book items to natures, acquisition levels to competence pillars,
-// teacher history, progressions.
+// The stored tables of this unit, appended to AListe.
 void AjouterDeclarationsCompetences(TListeDeclarationsTables& AListe);
 
 }  // namespace tessaron

@@ -1,19 +1,34 @@
 // Stored forms of acquisition levels, marks, exam marks, competence levels,
-// grading periods, former staff, competence pillars, former teachers and
-// progressions.
+// grading periods, competence pillars, former teachers and progressions.
+#include "school/forms/grading/FormesScoCompetences.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "database/DictionnaireConvertisseurs.h"
 #include "database/NetBase.h"
 #include "database/ServiceBaseXi.h"
+#include "database/XiCS.h"
+#include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/objets/ObjetInterfacable.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ConvertisseurBaseScoPostLecture.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
-#include "school/forms/grading/FormesScoCompetences.h"
+#include "school/forms/core/NetXiScoType.h"
 #include "school/forms/grading/FormesScoCompetencesImport.h"
-#include "school/forms/grading/FormesScoCompetencesOutils.h"
+#include "school/forms/structure/FormesScoCompetencesOutils.h"
 #include "school/interfaces/grading/ServiceSco_CreationPeriodeNotation.h"
 #include "school/interfaces/grading/ServiceSco_NiveauDAcquisition.h"
 #include "school/interfaces/grading/ServiceSco_Progression.h"
+#include "school/model/grading/TableSco_PeriodeNotation.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
+#include "school/model/grading/TablesScoCompetences.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/grading/TablesScoExamens.h"
+#include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/structure/TableSco_Matiere.h"
@@ -65,15 +80,6 @@ void TNetNoteExamen::DeclarerReferences(std::vector<TReferenceStockee>& r) {
   r.push_back({.ChampIdent = u"IdentPeriodeNotation",
                .ChampNumero = u"NumeroPeriodeNotation",
                .Cible = &TXiPeriodeNotation::ClasseStatique()});
-}
-
-void TNetPersonnelHistorique::DeclarerReferences(std::vector<TReferenceStockee>& r) {
-  r.push_back({.ChampIdent = u"IdentCivilite",
-               .ChampNumero = u"NumeroCivilite",
-               .Cible = &TXiCivilite::ClasseStatique()});
-  r.push_back({.ChampIdent = u"IdentFonction",
-               .ChampNumero = u"NumeroFonction",
-               .Cible = &TXiFonctionPersonnel::ClasseStatique()});
 }
 
 void TNetProfesseurHistorique::DeclarerReferences(std::vector<TReferenceStockee>& r) {
@@ -238,7 +244,7 @@ class TGestionnaireArticlesInitiauxPeriodeNotation : public TGestionnaireArticle
   }
 };
 
-// --- PALIER, PILIERDECOMPETENCE: from the competence framework file.
+// --- PALIER: from the competence framework file.
 
 class TGestionnaireArticlesInitiauxPalier : public TGestionnaireArticlesInitiauxNebrix {
  public:
@@ -282,8 +288,6 @@ void InscrireCompetences(TNetXi& AForme) {
   }
   s->DeclarerGestionnaireArticlesInitiaux(TXiPilierDeCompetence::ClasseStatique(), LCreateur);
 }
-
-// --- PROGRESSION.
 
 class TConvertisseurCreationProgressionParDefautAvant21 : public TConvertisseurBaseScoPostLecture {
  public:
@@ -364,15 +368,6 @@ const TDeclarationTableStockee& DeclarationPeriodeNotation() {
         formes_competences2::TGestionnaireArticlesInitiauxPeriodeNotation>();
     return r;
   }();
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationPersonnelHistorique() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"PERSONNELHISTORIQUE", &TXiPersonnelHistorique::ClasseStatique(),
-                    &ConstruireForme<TNetPersonnelHistorique>,
-                    DepuisProduits(TypeVersion{22, 0, 0, 0}, TypeVersion{22, 0, 0, 0},
-                                   TypeVersion{22, 0, 0, 0}, TypeVersion{22, 0, 0, 0}));
   return d;
 }
 

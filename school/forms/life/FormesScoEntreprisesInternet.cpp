@@ -1,29 +1,36 @@
-// Stored forms of enterprises, families of records, files kept beside the
-// base, enterprise and staff functions and medical information items.
+// Stored forms of enterprises, enterprise functions and medical information
+// items.
 #include "school/forms/life/FormesScoEntreprisesInternet.h"
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "database/DictionnaireConvertisseurs.h"
 #include "database/InfosNetBase.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/OutilsChaine.h"
-#include "foundation/systeme/CvPath.h"
 #include "school/base/BaseXiSco.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
+#include "school/forms/core/NetXiScoType.h"
+#include "school/forms/core/StructureTable.h"
 #include "school/forms/core/TraductionReferences.h"
 #include "school/forms/life/FormesScoInternet.h"
+#include "school/forms/people/FormesScoEntreprisesInternetOutils.h"
 #include "school/interfaces/life/ServiceSco_InfoMedicale.h"
 #include "school/interfaces/life/ServiceSco_MaitreDeStage.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
-#include "school/interfaces/people/ServiceSco_FonctionPersonnel.h"
-#include "school/interfaces/settings/ServiceSco_FichierExterne.h"
+#include "school/model/life/TablesScoDossiersEleves.h"
+#include "school/model/life/TablesScoInfirmerie.h"
+#include "school/model/life/TablesScoStages.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TableSco_Coordonnees.h"
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_ValeurHorsBornesFormeSco, u"%s : valeur hors limites %d");
 TS_RESOURCESTRING(RS_ResponsableNonDesigne, u"<Non désigné>");
 
 namespace {
@@ -180,139 +187,6 @@ void TConvertisseurEntrepriseQrvAvant22_0_0::Transferer(uint32_t AEntreprise,
                                      true, k, LCree);
 }
 
-// --- FICHIEREXTERNE.
-
-void TNetFichierExterneCP::ConvertirPostTable(IPtr<IErreur>& AErreur) {
-  TFormeStockeeGenerique::ConvertirPostTable(AErreur);
-  IInfosNetBase* LInfos = GetInfosNetBase();
-  if (!LInfos || (LInfos->GetEtats() >> EtatsNetBase::LectureFlux & 1) != 0) return;
-  if (TypeVersion(LInfos->GetVersionProgramme(), 3) != TypeVersion(LInfos->GetVersionFichier(), 3))
-    return;
-  if (IPtr<IServiceFichierExterne> s = ServiceRecense<IServiceFichierExterne>(GetBase()))
-    s->RollBack();
-}
-
-void TNetFichierExterneCP::ApresEcriture(IPtr<IErreur>& AErreur) {
-  TFormeStockeeGenerique::ApresEcriture(AErreur);
-  IInfosNetBase* LInfos = GetInfosNetBase();
-  if (LInfos && (LInfos->GetEtats() >> EtatsNetBase::CopieDeTravail & 1) != 0) return;
-  if (IPtr<IServiceFichierExterne> s = ServiceRecense<IServiceFichierExterne>(GetBase()))
-    s->SupprimerRollBackInformations();
-}
-
-void TGestionnaireArticlesInitiauxFichiersExternes::CreerArticlesInitiaux(bool) {
-  const UString LNomFichier = FBase->GetNomFichier();
-  if (LNomFichier.empty()) return;
-  auto* LBase = dynamic_cast<TBaseXiSco*>(FBase->GetBaseXi());
-  if (TXiFichierExterne* t = LBase ? LBase->XiFichierExterne() : nullptr)
-    t->DefinirRepertoireBase(TPath::ExtractFilePath(LNomFichier));
-}
-
-bool TNetFichierExterneCP::DeclarerStructure(int32_t, TStructureTable& t) {
-  t.Nom = u"QTS_FICHIEREXTERNE";
-  const TStructureChamp* LIdent =
-      t.AjouterChamp(std::make_unique<TStructureChampCardinal>(u"IDENT", true));
-  const TStructureChamp* LGenre =
-      t.AjouterChamp(std::make_unique<TStructureChampCardinal>(u"GENRE", true));
-  const TStructureChamp* LChemin =
-      t.AjouterChamp(std::make_unique<TStructureChampChaine>(u"CHEMINRELATIF", 255, true));
-  t.AjouterChamp(std::make_unique<TStructureChampInteger>(u"TAILLE"));
-  t.AjouterChamp(std::make_unique<TStructureChampChaine>(u"CHECKSUM", 65));
-  t.DefinirContraintePK(
-      std::make_unique<TStructureContraintePK>(u"PK_QTS_FICHIEREXTERNE", std::vector{LIdent}));
-  t.AjouterIndex(std::make_unique<TStructureIndex>(u"IX_QTS_FICHIEREXTERNE",
-                                                   std::vector{LGenre, LChemin}, true));
-  return true;
-}
-
-void TNetFichierExterneCP::RemplirLigne(TStructureLigne& ALigne,
-                                        const void* AEnregistrementStocke) {
-  const auto& r = *static_cast<const TypeNetFichierExterneCP*>(AEnregistrementStocke);
-  auto Donner = [&](const char16_t* ANom, auto AValeur) {
-    if (TStructureChamp* c = ALigne.GetChamp(ANom)) c->SetValeur(AValeur);
-  };
-  Donner(u"IDENT", r.Ident);
-  Donner(u"GENRE", r.Genre);
-  Donner(u"CHEMINRELATIF", r.CheminRelatif);
-  // The low 32 bits of the size.
-  Donner(u"TAILLE", static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(r.Taille))));
-  Donner(u"CHECKSUM", r.Checksum);
-}
-
-// --- FONCTIONPERSONNEL.
-
-void TNetFonctionPersonnelScoAvant2100::ApresConversionDepuisNet(
-    const TypeNetFonctionPersonnelScoAvant2100& s, TypeFonctionPersonnel& m, IPtr<IErreur>& AErreur,
-    int32_t) {
-  static constexpr TypeGenreFonctionPersonnel KGenres[] = {
-      FP_Aucune, FP_Direction, FP_VieScolaire, FP_Encadrement, FP_Autre, FP_Administratif};
-  if (s.GenreFonctionAvant21 < std::size(KGenres))
-    m.GenreFonction = KGenres[s.GenreFonctionAvant21];
-  else
-    ErreurConversionLecture(AErreur,
-                            Format(RS_ValeurHorsBornesFormeSco,
-                                   {UString(u"GenreFonction"), int32_t{s.GenreFonctionAvant21}}));
-  if (m.OrigineCreation == OCFP_AssistanteSociale) m.GenreFonction = FP_Autre;
-}
-
-const TFonctionPersonnelPredefinie KFonctionsPersonnelPredefinies[5] = {
-    {OCFP_Professeur, u"Professeur", FP_Autre},
-    {OCFP_AssistanteSociale, u"Assistante sociale", FP_Administratif},
-    {OCFP_Proviseur, u"Proviseur", FP_Direction},
-    {OCFP_Surveillant, u"Surveillant", FP_Encadrement},
-    {OCFP_CPE, u"CPE", FP_VieScolaire},
-};
-
-namespace {
-
-class TGestionnaireArticlesInitiauxFonctionPersonnel : public TGestionnaireArticlesInitiauxNebrix {
- public:
-  using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
-  void CreerArticlesInitiaux(bool ARechercheSeule) override {
-    TXiFonctionPersonnel* t = FBaseXiSco->XiFonctionPersonnel();
-    t->ViderPredefinis();
-    t->NumeroFonctionProfesseur = 0;
-    for (const TFonctionPersonnelPredefinie& p : KFonctionsPersonnelPredefinies) {
-      uint32_t n = Chercher(
-          t, [&](const TypeFonctionPersonnel& r) { return r.OrigineCreation == p.Origine; });
-      if (n == 0) n = Chercher(t, [&](const TypeFonctionPersonnel& r) { return r.Nom == p.Nom; });
-      if (n == 0 && !ARechercheSeule) {
-        try {
-          if (IPtr<IServiceFonctionPersonnel> s =
-                  ServiceRecense<IServiceFonctionPersonnel>(FBaseXiSco)) {
-            TypeFonctionPersonnel r;
-            t->ValeursParDefaut(r);
-            r.OrigineCreation = p.Origine;
-            r.Nom = p.Nom;
-            r.GenreFonction = p.Genre;
-            s->CreerSurModele(r, n);
-          }
-        } catch (...) {
-          TracerEchecArticleInitial(t, p.Origine, MessageDe(std::current_exception(), u"?"));
-          n = 0;
-        }
-      }
-      if (n == 0 || !t->ArticleExiste(n)) continue;
-      t->AjouterPredefini(n);
-      TypeFonctionPersonnel r;
-      if (t->Lire(n, r) && r.OrigineCreation == OCFP_Professeur) t->NumeroFonctionProfesseur = n;
-    }
-  }
-
- private:
-  template <class F>
-  static uint32_t Chercher(TXiFonctionPersonnel* t, F ACondition) {
-    TypeFonctionPersonnel r;
-    for (int32_t i = 1; i <= t->NbArticles(); ++i) {
-      const uint32_t n = t->NumeroDeRang(i);
-      if (t->Lire(n, r) && ACondition(r)) return n;
-    }
-    return 0;
-  }
-};
-
-}  // namespace
-
 // --- INFOMEDICALE.
 
 void TNetInfoMedicale::ApresConversionDepuisNet(const TypeNetInfoMedicale& s, TypeInfoMedicale& m,
@@ -422,48 +296,11 @@ const TDeclarationTableStockee& DeclarationEntreprise() {
   return d;
 }
 
-const TDeclarationTableStockee& DeclarationFamille() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"FAMILLE", &TXiFamille::ClasseStatique(), &ConstruireForme<TNetFamille>,
-                    DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion(), TypeVersion()));
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationFichierExterne() {
-  static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = DeclarerTable(
-        u"FICHIEREXTERNE", &TXiFichierExterne::ClasseStatique(),
-        &ConstruireForme<TNetFichierExterne>,
-        DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0}, TypeVersion{11, 0, 0, 0}));
-    r.CreateurSurBase = [](TNetBase& b) -> IPtr<IGestionnaireArticlesInitiaux> {
-      return Nouveau<TGestionnaireArticlesInitiauxFichiersExternes>(&b);
-    };
-    return r;
-  }();
-  return d;
-}
-
 const TDeclarationTableStockee& DeclarationFonctionEntreprise() {
   static const TDeclarationTableStockee d = DeclarerTable(
       u"FONCTIONENTREPRISE", &TXiFonctionEntreprise::ClasseStatique(),
       &ConstruireForme<TNetFonctionEntreprise>,
       DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0}, TypeVersion{12, 0, 0, 0}));
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationFonctionPersonnel() {
-  static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r =
-        DeclarerTable(u"FONCTIONPERSONNEL", &TXiFonctionPersonnel::ClasseStatique(),
-                      &ConstruireForme<TNetFonctionPersonnel>,
-                      DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0},
-                                     TypeVersion{12, 0, 0, 0}));
-    r.FormesAnciennes = {{TypeVersion{21}, &ConstruireForme<TNetFonctionPersonnelScoAvant2100>}};
-    r.Createur = [](TBaseXi* b) -> IPtr<IGestionnaireArticlesInitiaux> {
-      return Nouveau<TGestionnaireArticlesInitiauxFonctionPersonnel>(b);
-    };
-    return r;
-  }();
   return d;
 }
 
@@ -483,9 +320,7 @@ const TDeclarationTableStockee& DeclarationInfoMedicale() {
 
 void AjouterDeclarationsEntreprisesInternet(TListeDeclarationsTables& AListe) {
   for (const TDeclarationTableStockee* d :
-       {&DeclarationEntreprise(), &DeclarationFamille(), &DeclarationFichierExterne(),
-        &DeclarationFonctionEntreprise(), &DeclarationFonctionPersonnel(),
-        &DeclarationInfoMedicale()})
+       {&DeclarationEntreprise(), &DeclarationFonctionEntreprise(), &DeclarationInfoMedicale()})
     AListe.push_back(d);
   AjouterDeclarationsInternet(AListe);
 }

@@ -1,6 +1,5 @@
-// Stored forms of the school-life tables of enterprises, families of
-// records, files kept beside the base, enterprise and staff functions and
-// medical information items.
+// Stored forms of the school-life tables of enterprises, enterprise
+// functions and medical information items.
 #pragma once
 
 #include <cstdint>
@@ -10,14 +9,8 @@
 #include "database/DictionnaireConvertisseurs.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/NetXiScoType.h"
-#include "school/forms/core/StructureTable.h"
-#include "school/model/life/TablesScoDossiersEleves.h"
-#include "school/model/life/TablesScoEleves.h"
 #include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/life/TablesScoStages.h"
-#include "school/model/people/TablesScoPersonnels.h"
-#include "school/model/settings/TableCP_FichierExterne.h"
-#include "school/model/settings/TablesScoAdministration.h"
 
 namespace tessaron {
 
@@ -159,100 +152,13 @@ class TNetEntrepriseQRVAvant22_0_0
                                 IPtr<IErreur>&, int32_t AMode) override;
 };
 
-// --- FAMILLE, FONCTIONENTREPRISE: every field copied.
-
-class TNetFamille : public TNetXiScoType<TypeFamille, TypeFamille> {
- public:
-  TS_CLASSE(TNetFamille, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-};
+// --- FONCTIONENTREPRISE: every field copied.
 
 class TNetFonctionEntreprise
     : public TNetXiScoType<TypeFonctionEntreprise, TypeFonctionEntreprise> {
  public:
   TS_CLASSE(TNetFonctionEntreprise, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
-};
-
-// --- FICHIEREXTERNE.
-
-struct TypeNetFichierExterneCP {
-  uint32_t Ident = 0;
-  uint32_t Genre = 0;
-  UString CheminRelatif;
-  int64_t Taille = 0;
-  UString Checksum;
-};
-TS_DECRIRE_RECORD(TypeNetFichierExterneCP, (Ident, Genre, CheminRelatif, Taille, Checksum))
-
-// Undoes the file operations left pending beside the base after reading a
-// file of the program's version, forgets them after writing, and describes
-// its table as "QTS_FICHIEREXTERNE".
-class TNetFichierExterneCP : public TNetXiScoType<TypeFichierExterne, TypeNetFichierExterneCP>,
-                             public virtual IGestionStructure {
- public:
-  TS_CLASSE(TNetFichierExterneCP, TNetXiSco)
-  TS_INTERFACES(IGestionStructure)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-  void ConvertirPostTable(IPtr<IErreur>& AErreur) override;
-  void ApresEcriture(IPtr<IErreur>& AErreur) override;
-  bool DeclarerStructure(int32_t AOption, TStructureTable& ATable) override;
-  void RemplirLigne(TStructureLigne& ALigne, const void* AEnregistrementStocke) override;
-};
-using TNetFichierExterne = TNetFichierExterneCP;
-
-// Gives the table of external files the folder of the base's file (its
-// configuration of the files kept beside the base); creates no article. A
-// base without a file (a new one in memory) is left alone. The stored base
-// outlives its managers.
-class TGestionnaireArticlesInitiauxFichiersExternes : public TGestionnaireArticlesInitiaux {
- public:
-  TS_CLASSE(TGestionnaireArticlesInitiauxFichiersExternes, TGestionnaireArticlesInitiaux)
-  explicit TGestionnaireArticlesInitiauxFichiersExternes(TNetBase* ABase)
-      : TGestionnaireArticlesInitiaux(true), FBase(ABase) {}
-  void CreerArticlesInitiaux(bool ADepuisBase) override;
-
- private:
-  TNetBase* FBase;
-};
-
-// --- FONCTIONPERSONNEL.
-
-struct TypeNetFonctionPersonnel {
-  uint32_t Ident = 0;
-  TypeOrigineCreationFonctionPersonnel OrigineCreation = OCFP_Utilisateur;
-  UString Nom;
-  TypeGenreFonctionPersonnel GenreFonction = FP_Aucune;
-};
-TS_DECRIRE_RECORD(TypeNetFonctionPersonnel, (Ident, OrigineCreation, Nom, GenreFonction))
-
-// The kind held as its stored byte, translated by the form.
-struct TypeNetFonctionPersonnelScoAvant2100 {
-  uint32_t Ident = 0;
-  TypeOrigineCreationFonctionPersonnel OrigineCreation = OCFP_Utilisateur;
-  UString Nom;
-  uint8_t GenreFonctionAvant21 = 0;
-};
-TS_DECRIRE_RECORD(TypeNetFonctionPersonnelScoAvant2100,
-                  (Ident, OrigineCreation, Nom, GenreFonctionAvant21))
-
-class TNetFonctionPersonnel
-    : public TNetXiScoType<TypeFonctionPersonnel, TypeNetFonctionPersonnel> {
- public:
-  TS_CLASSE(TNetFonctionPersonnel, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-};
-
-class TNetFonctionPersonnelScoAvant2100
-    : public TNetXiScoTypeAncien<TypeFonctionPersonnel, TypeNetFonctionPersonnelScoAvant2100> {
- public:
-  TS_CLASSE(TNetFonctionPersonnelScoAvant2100, TNetXiSco)
-  using TFormeStockeeAncienne::TFormeStockeeAncienne;
-
- protected:
-  void ApresConversionDepuisNet(const TypeNetFonctionPersonnelScoAvant2100& s,
-                                TypeFonctionPersonnel& m, IPtr<IErreur>& AErreur,
-                                int32_t AMode) override;
 };
 
 // --- INFOMEDICALE.
@@ -283,20 +189,9 @@ class TNetInfoMedicale : public TNetXiScoType<TypeInfoMedicale, TypeNetInfoMedic
 
 // The declarations.
 const TDeclarationTableStockee& DeclarationEntreprise();
-const TDeclarationTableStockee& DeclarationFamille();
-const TDeclarationTableStockee& DeclarationFichierExterne();
 const TDeclarationTableStockee& DeclarationFonctionEntreprise();
-const TDeclarationTableStockee& DeclarationFonctionPersonnel();
 const TDeclarationTableStockee& DeclarationInfoMedicale();
 
-// The predefined staff functions and medical items: (origin, label, kind[,
-// alimentary]) in the order of their origins.
-struct TFonctionPersonnelPredefinie {
-  TypeOrigineCreationFonctionPersonnel Origine;
-  const char16_t* Nom;
-  TypeGenreFonctionPersonnel Genre;
-};
-extern const TFonctionPersonnelPredefinie KFonctionsPersonnelPredefinies[5];
 struct TInfoMedicalePredefinie {
   TypeOrigineCreationInfoMedicale Origine;
   const char16_t* Libelle;
@@ -305,9 +200,7 @@ struct TInfoMedicalePredefinie {
 };
 extern const TInfoMedicalePredefinie KInfosMedicalesPredefinies[23];
 
-// The stored tables of this group, appended to AListe.
-// Enterprises, families of records, files beside the base, enterprise and
-// staff functions, medical items.
+// The stored tables of this unit, appended to AListe.
 void AjouterDeclarationsEntreprisesInternet(TListeDeclarationsTables& AListe);
 
 }  // namespace tessaron

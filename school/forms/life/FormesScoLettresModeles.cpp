@@ -1,21 +1,33 @@
-// Stored forms of letters, letter and mail templates, kinship links, places
-// of pupil files, hosted e-mail accounts, first languages, internship
-// supervisors, contact media, notes on pupils, trades and orientation models.
+// Stored forms of letters, letter and mail templates, places of pupil files,
+// first languages, internship supervisors, contact media, notes on pupils,
+// trades and orientation models.
 #include "school/forms/life/FormesScoLettresModeles.h"
 
-#include "database/ServiceBaseXi.h"
+#include <cstdint>
+#include <vector>
+
+#include "database/XiCS.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/forms/core/FormeStockee.h"
-#include "school/forms/core/FormeStockeeArticlesInitiaux.h"
+#include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
 #include "school/forms/life/FormesScoLettresModelesInternes.h"
+#include "school/interfaces/core/SousEnregistrementsStockes.h"
+#include "school/model/core/Type_GenreIndividuAuteur.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TablesScoCourriers.h"
+#include "school/model/life/TablesScoEleves.h"
+#include "school/model/life/TablesScoOrientation.h"
+#include "school/model/life/TablesScoPunitions.h"
+#include "school/model/life/TablesScoStages.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/people/TableSco_InspecteurPedagogique.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/people/TablesScoAuthentifiants.h"
+#include "school/model/people/TablesScoPersonnels.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
 #include "school/model/settings/TableSco_Entete.h"
 
@@ -407,13 +419,6 @@ const TDeclarationTableStockee& DeclarationMailType() {
   return d;
 }
 
-const TDeclarationTableStockee& DeclarationLienParente() {
-  static const TDeclarationTableStockee d = DeclarerTable(
-      u"LIENPARENTE", &TXiLienParente::ClasseStatique(), &ConstruireForme<TNetLienParente>,
-      DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{14, 0, 0, 0}, TypeVersion{10, 0, 0, 0}));
-  return d;
-}
-
 const TDeclarationTableStockee& DeclarationLieuDossier() {
   static const TDeclarationTableStockee d = [] {
     TDeclarationTableStockee r = DeclarerTable(
@@ -422,15 +427,6 @@ const TDeclarationTableStockee& DeclarationLieuDossier() {
                        lettres_modeles::KToujours));
     r.Createur = &CreerGestionnaireLieuDossier;
     return r;
-  }();
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationVoviVev() {
-  static const TDeclarationTableStockee d = [] {
-    const TypeVersion v{21, 0, 0, 0};
-    return DeclarerTable(u"VOVIVEV", &TXiVoviVev::ClasseStatique(), &ConstruireForme<TNetVoviVev>,
-                         DepuisProduits(v, v, v, v));
   }();
   return d;
 }
@@ -507,12 +503,12 @@ const TDeclarationTableStockee& DeclarationModeleOrientation() {
   return d;
 }
 
-void AjouterDeclarationsLettresModeles(TListeDeclarationsTables& AListe) {
+void AjouterDeclarationsLettresMedias(TListeDeclarationsTables& AListe) {
   for (const TDeclarationTableStockee* d :
        {&DeclarationLettreEnvoyee(), &DeclarationLettreType(), &DeclarationMailType(),
-        &DeclarationLienParente(), &DeclarationLieuDossier(), &DeclarationVoviVev(),
-        &DeclarationLV1(), &DeclarationMaitreDeStage(), &DeclarationMedia(),
-        &DeclarationMemoEleve(), &DeclarationMetier(), &DeclarationModeleOrientation()})
+        &DeclarationLieuDossier(), &DeclarationLV1(), &DeclarationMaitreDeStage(),
+        &DeclarationMedia(), &DeclarationMemoEleve(), &DeclarationMetier(),
+        &DeclarationModeleOrientation()})
     AListe.push_back(d);
 }
 

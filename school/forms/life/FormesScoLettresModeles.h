@@ -1,7 +1,7 @@
 // Stored forms of the sent letters, the letter and mail templates, the
-// kinship links, the places of pupil files, the hosted e-mail accounts, the
-// first languages, the internship supervisors, the contact media, the notes
-// on pupils, the trades and the orientation models.
+// places of pupil files, the first languages, the internship supervisors,
+// the contact media, the notes on pupils, the trades and the orientation
+// models.
 #pragma once
 
 #include <array>
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "database/NetBaseUTI.h"
-#include "database/XiVoviVev.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/interfaces/core/SousEnregistrementsStockes.h"
@@ -18,8 +17,6 @@
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/model/life/TablesScoStages.h"
-#include "school/model/people/TablesScoAuthentifiants.h"
-#include "school/model/people/TablesScoPersonnels.h"
 
 namespace tessaron {
 
@@ -222,13 +219,8 @@ class TNetMailType : public TNetMailTypeCP {
   using TNetMailTypeCP::TNetMailTypeCP;
 };
 
-// --- LIENPARENTE, LV1, METIER: every field copied.
+// --- METIER: every field copied.
 
-class TNetLienParente : public TNetXiScoType<TypeLienParente, TypeLienParente> {
- public:
-  TS_CLASSE(TNetLienParente, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-};
 class TNetLV1 : public TNetXiScoType<TypeLV1, TypeLV1> {
  public:
   TS_CLASSE(TNetLV1, TNetXiSco)
@@ -263,32 +255,6 @@ class TNetLieuDossier : public TNetXiScoType<TypeLieuDossier, TypeNetLieuDossier
     s.OrigineCreation = m.OrigineCreation;
     s.GenreLieu = m.GenreLieu;
   }
-};
-
-// --- VOVIVEV: the six fields copied as they are; the password stays
-// enciphered with its comparison mode and is never deciphered.
-
-class TNetVoviVevCP : public TNetXiTransType<TypeVoviVev, TypeNetVoviVev> {
- public:
-  TS_CLASSE(TNetVoviVevCP, TNetXiTrans)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-  // As the users base's form, the copies also run in mode 2.
-  void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>& AErreur,
-                          int32_t AMode) override {
-    if (AMemoire)
-      ConvertirDepuisNet(*static_cast<const TypeNetVoviVev*>(AStocke),
-                         *static_cast<TypeVoviVev*>(AMemoire), AErreur, AMode);
-  }
-  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, int32_t AMode) override {
-    ConvertirVersNet(*static_cast<const TypeVoviVev*>(AMemoire),
-                     *static_cast<TypeNetVoviVev*>(AStocke), AErreur, ANumero, AMode);
-  }
-};
-class TNetVoviVev : public TNetVoviVevCP {
- public:
-  TS_CLASSE(TNetVoviVev, TNetVoviVevCP)
-  using TNetVoviVevCP::TNetVoviVevCP;
 };
 
 // --- MAITREDESTAGE.
@@ -518,9 +484,7 @@ IPtr<IServiceModeleOrientation> GetServiceModeleOrientation(
 const TDeclarationTableStockee& DeclarationLettreEnvoyee();
 const TDeclarationTableStockee& DeclarationLettreType();
 const TDeclarationTableStockee& DeclarationMailType();
-const TDeclarationTableStockee& DeclarationLienParente();
 const TDeclarationTableStockee& DeclarationLieuDossier();
-const TDeclarationTableStockee& DeclarationVoviVev();
 const TDeclarationTableStockee& DeclarationLV1();
 const TDeclarationTableStockee& DeclarationMaitreDeStage();
 const TDeclarationTableStockee& DeclarationMedia();
@@ -528,8 +492,7 @@ const TDeclarationTableStockee& DeclarationMemoEleve();
 const TDeclarationTableStockee& DeclarationMetier();
 const TDeclarationTableStockee& DeclarationModeleOrientation();
 
-// The stored tables of this group, appended to AListe.
-// Sent letters, letter and mail templates, kinship links to orientation models.
-void AjouterDeclarationsLettresModeles(TListeDeclarationsTables& AListe);
+// The stored tables of this unit, appended to AListe.
+void AjouterDeclarationsLettresMedias(TListeDeclarationsTables& AListe);
 
 }  // namespace tessaron

@@ -17,7 +17,6 @@
 #include "foundation/systeme/CvPath.h"
 #include "school/base/BaseXiSco.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
-#include "school/forms/life/FormesScoLettresModeles.h"
 #include "school/forms/life/FormesScoLettresModelesInternes.h"
 #include "school/interfaces/life/ServiceSco_LettreType.h"
 #include "school/interfaces/life/ServiceSco_LettreTypeCP.h"

@@ -1,9 +1,13 @@
 // Stored forms of motives, punishment and sanction kinds, dossier subjects,
-// observations, orientations and staff (their initial records included).
+// observations, orientations and infirmary visits (their initial records
+// included).
 #include "school/forms/life/FormesScoMotifsPersonnels.h"
 
+#include <cstdint>
+#include <vector>
+
+#include "database/DictionnaireConvertisseurs.h"
 #include "database/ServiceBaseXi.h"
-#include "database/XiVoviVev.h"
 #include "foundation/noyau/Anomalies.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
@@ -12,7 +16,10 @@
 #include "school/base/Orientations.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
+#include "school/forms/core/NetXiSco.h"
+#include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
+#include "school/forms/structure/FormesScoMotifsPersonnelsOutils.h"
 #include "school/interfaces/life/ServiceSco_CreationMotifAbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_CreationMotifRetard.h"
 #include "school/interfaces/life/ServiceSco_NaturePunition.h"
@@ -25,44 +32,22 @@
 #include "school/interfaces/life/ServiceSco_RelationOrientationNiveau.h"
 #include "school/interfaces/life/ServiceSco_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_Specialite.h"
-#include "school/interfaces/people/ServiceSco_CreationPersonnel.h"
 #include "school/model/life/TableSco_Eleve.h"
-#include "school/model/people/TableSco_Civilite.h"
-#include "school/model/people/TableSco_Coordonnees.h"
-#include "school/model/settings/TableCP_FichierExterne.h"
+#include "school/model/life/TablesScoAbsences.h"
+#include "school/model/life/TablesScoCourriers.h"
+#include "school/model/life/TablesScoInfirmerie.h"
+#include "school/model/life/TablesScoPunitions.h"
+#include "school/model/life/TablesScoStages.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_Zone.h"
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_MotifsPersonnelsHorsLimites, u"%s : valeur hors limites %d");
 TS_RESOURCESTRING(RS_MotifsPersonnelsMotExclusion, u"Exclusion");
 TS_RESOURCESTRING(RS_MotifsPersonnelsMotClasse, u"Classe");
 TS_RESOURCESTRING(RS_MotifsPersonnelsEchecPassage, u"Passage à l'infirmerie %d : %s");
 TS_RESOURCESTRING(RS_MotifsPersonnelsExclusionTemporaire,
                   u"Exclusion temporaire de l'établissement");
-
-namespace motifs_personnels {
-
-// The enumeration of the low byte of a stored Cardinal; out of range: an
-// error and ADefaut.
-template <class E>
-E EnumerationDeOctetBas(TNetXi& AForme, uint32_t AValeur, E ADefaut, const char16_t* AChamp,
-                        IPtr<IErreur>& AErreur) {
-  const uint32_t v = AValeur & 0xFF;
-  if (v < NombreValeursEnum<E>()) return static_cast<E>(v);
-  AForme.ErreurConversionLecture(
-      AErreur, Format(RS_MotifsPersonnelsHorsLimites, {UString(AChamp), int64_t{v}}));
-  return ADefaut;
-}
-
-TReferenceStockee Ref(const char16_t* AIdent, const char16_t* ANumero, const TClasse& ACible,
-                      bool AObligatoire = false) {
-  return {
-      .ChampIdent = AIdent, .ChampNumero = ANumero, .Cible = &ACible, .Obligatoire = AObligatoire};
-}
-
-}  // namespace motifs_personnels
 
 IPtr<IServiceNatureSanction> GetServiceNatureSanction(const TBaseXi* b) {
   return ServiceRecense<IServiceNatureSanction>(b);
@@ -455,62 +440,6 @@ void TNetPassageInfirmerieQRVAvant24_0_0::ApresConversionDepuisNet(
     c->Noter(s.Ident, s.TypeIntervention, s.IssueIntervention);
 }
 
-// --- PERSONNEL.
-
-template <class S>
-void ReferencesPersonnel(std::vector<TReferenceStockee>& r) {
-  r.push_back(
-      motifs_personnels::Ref(u"IdentCivilite", u"NumeroCivilite", TXiCivilite::ClasseStatique()));
-  r.push_back(motifs_personnels::Ref(u"IdentFonction", u"NumeroFonction",
-                                     TXiFonctionPersonnel::ClasseStatique()));
-  r.push_back(motifs_personnels::Ref(u"IdentAuthentifiant", u"NumeroAuthentifiant",
-                                     TXiAuthentifiant::ClasseStatique(), true));
-  r.push_back(motifs_personnels::Ref(u"IdentAuthentifiantENT", u"NumeroAuthentifiantENT",
-                                     TXiAuthentifiant::ClasseStatique(), true));
-  r.push_back(motifs_personnels::Ref(u"IdentAuthentifiantCAS", u"NumeroAuthentifiantCAS",
-                                     TXiAuthentifiant::ClasseStatique()));
-  if constexpr (requires(S s) { s.IdentAuthentifiantImportENT; })
-    r.push_back(motifs_personnels::Ref(u"IdentAuthentifiantImportENT",
-                                       u"NumeroAuthentifiantImportENT",
-                                       TXiAuthentifiant::ClasseStatique()));
-  r.push_back(motifs_personnels::Ref(u"IdentCoordonnees", u"NumeroCoordonnees",
-                                     TXiCoordonnees::ClasseStatique()));
-  r.push_back(motifs_personnels::Ref(u"IdentAutorisation", u"NumeroAutorisation",
-                                     TXiAutorisationPersonnel::ClasseStatique()));
-  if constexpr (requires(S s) { s.IdentVoviVev; }) {
-    r.push_back(
-        motifs_personnels::Ref(u"IdentVoviVev", u"NumeroVoviVev", TXiVoviVev::ClasseStatique()));
-    r.push_back(motifs_personnels::Ref(u"IdentCopieUtilisateur", u"NumeroCopieUtilisateur",
-                                       TXiCopieUtilisateur::ClasseStatique()));
-  }
-  if constexpr (requires(S s) { s.IdentFichierExternePhoto; })
-    r.push_back(motifs_personnels::Ref(u"IdentFichierExternePhoto", u"NumeroFichierExternePhoto",
-                                       TXiFichierExterne::ClasseStatique()));
-}
-
-template <class S>
-void CardinauxPersonnelDepuisNet(TNetXi& AForme, const S& s, TypePersonnel& m,
-                                 IPtr<IErreur>& AErreur) {
-  m.OrigineCreation = motifs_personnels::EnumerationDeOctetBas(
-      AForme, s.OrigineCreation, OCPe_Utilisateur, u"OrigineCreation", AErreur);
-  if constexpr (requires(S x) { x.EtatLienUtilisateur; })
-    m.EtatLienUtilisateur = motifs_personnels::EnumerationDeOctetBas(
-        AForme, s.EtatLienUtilisateur, ELU_NonDetermine, u"EtatLienUtilisateur", AErreur);
-}
-
-template void ReferencesPersonnel<TypeNetPersonnel>(std::vector<TReferenceStockee>&);
-template void ReferencesPersonnel<TypeNetPersonnelAvant21>(std::vector<TReferenceStockee>&);
-template void ReferencesPersonnel<TypeNetPersonnelAvant22>(std::vector<TReferenceStockee>&);
-template void ReferencesPersonnel<TypeNetPersonnelAvant23>(std::vector<TReferenceStockee>&);
-template void CardinauxPersonnelDepuisNet(TNetXi&, const TypeNetPersonnel&, TypePersonnel&,
-                                          IPtr<IErreur>&);
-template void CardinauxPersonnelDepuisNet(TNetXi&, const TypeNetPersonnelAvant21&, TypePersonnel&,
-                                          IPtr<IErreur>&);
-template void CardinauxPersonnelDepuisNet(TNetXi&, const TypeNetPersonnelAvant22&, TypePersonnel&,
-                                          IPtr<IErreur>&);
-template void CardinauxPersonnelDepuisNet(TNetXi&, const TypeNetPersonnelAvant23&, TypePersonnel&,
-                                          IPtr<IErreur>&);
-
 // --- The predefined motives.
 
 const TMotifAbsencePredefini KMotifsAbsencePredefinis[19] = {
@@ -575,16 +504,6 @@ const TMotifRetardPredefini KMotifsRetardPredefinis[14] = {
 };
 
 namespace motifs_personnels {
-
-template <class T, class F>
-uint32_t Chercher(TXiClientServeur<T>* t, F ACondition) {
-  T r;
-  for (int32_t i = 1; i <= t->NbArticles(); ++i) {
-    const uint32_t n = t->NumeroDeRang(i);
-    if (t->Lire(n, r) && ACondition(r)) return n;
-  }
-  return 0;
-}
 
 void DonnerMotif(const TMotifAbsencePredefini& p, TypeMotifAbsenceEleve& r) {
   r.Sante = p.Sante;
@@ -756,7 +675,7 @@ class TGestionnaireArticlesInitiauxNatureSanction : public TGestionnaireArticles
   }
 };
 
-// --- Dossier subjects, observations, orientations, staff.
+// --- Dossier subjects, observations, orientations.
 
 struct TObjetDossierPredefini {
   TypeOrigineCreationObjetDossier Origine;
@@ -915,62 +834,6 @@ class TGestionnaireArticlesInitiauxOrientation : public TGestionnaireArticlesIni
   }
 };
 
-class TGestionnaireArticlesInitiauxPersonnel : public TGestionnaireArticlesInitiauxNebrix {
- public:
-  using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
-  void CompleterTableVide(int32_t ANbArticlesAvant) override {
-    if (ANbArticlesAvant != 0) return;
-    static constexpr struct {
-      TypeOrigineCreationPersonnel Origine;
-      const char16_t* Nom;
-      const char16_t* Fonction;  // none: no function given
-    } KMembres[] = {
-        {OCPe_Expl_ChefDEtab, u"Chef d'établissement", u"Proviseur"},
-        {OCPe_Expl_CPE, u"CPE", u"CPE"},
-        {OCPe_Expl_AssSociale, u"Ass. sociale", u"Assistante sociale"},
-        {OCPe_Expl_Surveillant, u"Surveillant", u"Surveillant"},
-        {OCPe_Expl_ConseilDiscipline, u"Conseil de discipline", nullptr},
-    };
-    TXiPersonnel* t = FBaseXiSco->XiPersonnel();
-    if (!t) return;
-    for (const auto& p : KMembres) {
-      if (Chercher(t, [&](const TypePersonnel& r) { return r.OrigineCreation == p.Origine; }) != 0)
-        continue;
-      try {
-        uint32_t n =
-            Chercher(t, [&](const TypePersonnel& r) { return r.Nom == p.Nom && r.Prenom.empty(); });
-        if (n == 0) {
-          IPtr<IServiceCreationPersonnel> s = ServiceRecense<IServiceCreationPersonnel>(FBaseXiSco);
-          if (!s) continue;
-          s->Creer(p.Nom, UString(), n);
-          const uint32_t f =
-              p.Fonction
-                  ? Chercher(FBaseXiSco->XiFonctionPersonnel(),
-                             [&](const TypeFonctionPersonnel& r) { return r.Nom == p.Fonction; })
-                  : 0;
-          if (n != 0 && f != 0) s->ModifierFonction(n, f);
-        }
-        TypePersonnel r;
-        if (n != 0 && t->Lire(n, r)) {
-          r.OrigineCreation = p.Origine;
-          t->Modifier(n, r);
-        }
-      } catch (...) {
-        TracerEchecArticleInitial(t, static_cast<int64_t>(p.Origine),
-                                  MessageDe(std::current_exception(), u"?"));
-      }
-    }
-  }
-};
-
-template <class TGestionnaire>
-std::function<IPtr<IGestionnaireArticlesInitiaux>(TBaseXi*)> Createur() {
-  return
-      [](TBaseXi* b) -> IPtr<IGestionnaireArticlesInitiaux> { return Nouveau<TGestionnaire>(b); };
-}
-
-const TypeVersion V20{20, 0, 0, 0};
-const TypeVersion V16{16, 0, 0, 0};
 const TypeVersion V10{10, 0, 0, 0};
 
 }  // namespace motifs_personnels
@@ -1151,36 +1014,13 @@ const TDeclarationTableStockee& DeclarationPassageInfirmerie() {
   return d;
 }
 
-const TDeclarationTableStockee& DeclarationPays() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"PAYS", &TXiPays::ClasseStatique(), &ConstruireForme<TNetPays>,
-                    DepuisProduits(motifs_personnels::V20, TypeVersion(), TypeVersion()));
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationPersonnel() {
-  static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = DeclarerTable(
-        u"PERSONNEL", &TXiPersonnel::ClasseStatique(), &ConstruireForme<TNetPersonnel>,
-        DepuisProduits(motifs_personnels::V20, motifs_personnels::V16, TypeVersion{12, 0, 0, 0}));
-    r.FormesAnciennes = {{TypeVersion{21}, &ConstruireForme<TNetPersonnelAvant21>},
-                         {TypeVersion{22}, &ConstruireForme<TNetPersonnelAvant22>},
-                         {TypeVersion{23}, &ConstruireForme<TNetPersonnelAvant23>}};
-    r.Createur =
-        motifs_personnels::Createur<motifs_personnels::TGestionnaireArticlesInitiauxPersonnel>();
-    return r;
-  }();
-  return d;
-}
-
-void AjouterDeclarationsMotifsPersonnels(TListeDeclarationsTables& AListe) {
+void AjouterDeclarationsMotifsOrientations(TListeDeclarationsTables& AListe) {
   for (const TDeclarationTableStockee* d :
        {&DeclarationMotifAbsenceEleve(), &DeclarationMotifDeSortie(), &DeclarationMotifRetard(),
         &DeclarationMutuelle(), &DeclarationNaturePunition(), &DeclarationNatureSanction(),
         &DeclarationObjetDossier(), &DeclarationObservation(),
         &DeclarationObservationIndividuEleve(), &DeclarationOffreDeStage(), &DeclarationOption(),
-        &DeclarationOrientation(), &DeclarationOrientationEleve(), &DeclarationPassageInfirmerie(),
-        &DeclarationPays(), &DeclarationPersonnel()})
+        &DeclarationOrientation(), &DeclarationOrientationEleve(), &DeclarationPassageInfirmerie()})
     AListe.push_back(d);
 }
 

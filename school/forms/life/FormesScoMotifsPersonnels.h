@@ -1,12 +1,11 @@
 // Stored forms of the school-life tables of absence, lateness and exit
 // motives, mutual insurers, punishment and sanction kinds, dossier subjects,
-// observations, internship offers, options, orientations, infirmary visits,
-// countries and staff.
+// observations, internship offers, options, orientations and infirmary
+// visits.
 #pragma once
 
 #include <cstdint>
 #include <map>
-#include <type_traits>
 #include <vector>
 
 #include "database/DictionnaireConvertisseurs.h"
@@ -14,16 +13,11 @@
 #include "school/forms/core/NetXiSco.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/model/life/TablesScoAbsences.h"
-#include "school/model/life/TablesScoCourriers.h"
 #include "school/model/life/TablesScoEleves.h"
 #include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/model/life/TablesScoStages.h"
-#include "school/model/people/TablesScoAuthentifiants.h"
-#include "school/model/people/TablesScoPersonnels.h"
-#include "school/model/settings/TablesScoAdministration.h"
-#include "school/model/structure/TableSco_Pays.h"
 
 namespace tessaron {
 
@@ -116,7 +110,7 @@ class TNetMotifAbsenceEleveScoAvant23_0_0
                                 TypeMotifAbsenceEleve& m, IPtr<IErreur>&, int32_t) override;
 };
 
-// --- MOTIFDESORTIE, MUTUELLE, OPTION, ORIENTATION, PAYS: every field copied.
+// --- MOTIFDESORTIE, MUTUELLE, OPTION, ORIENTATION: every field copied.
 
 class TNetMotifDeSortie : public TNetXiScoType<TypeMotifDeSortie, TypeMotifDeSortie> {
  public:
@@ -139,12 +133,6 @@ class TNetOption : public TNetXiScoType<TypeOption, TypeOption> {
 class TNetOrientation : public TNetXiScoType<TypeOrientation, TypeOrientation> {
  public:
   TS_CLASSE(TNetOrientation, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-};
-
-class TNetPays : public TNetXiScoType<TypePays, TypePays> {
- public:
-  TS_CLASSE(TNetPays, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
 };
 
@@ -756,159 +744,6 @@ class TNetPassageInfirmerieQRVAvant24_0_0
                                 TypePassageInfirmerie& m, IPtr<IErreur>&, int32_t AMode) override;
 };
 
-// --- PERSONNEL: origin and link state stored as Cardinals.
-
-#define TS_CHAMPS_PERSONNEL_AVANT21   \
-  uint32_t Ident = 0;                 \
-  uint32_t OrigineCreation = 0;       \
-  uint32_t IdentCivilite = 0;         \
-  UString Nom;                        \
-  UString Prenom;                     \
-  uint32_t IdentFonction = 0;         \
-  uint32_t IdentAuthentifiant = 0;    \
-  uint32_t IdentAuthentifiantENT = 0; \
-  uint32_t IdentAuthentifiantCAS = 0;
-
-struct TypeNetPersonnel {
-  TS_CHAMPS_PERSONNEL_AVANT21
-  uint32_t IdentAuthentifiantImportENT = 0;
-  uint32_t IdentCoordonnees = 0;
-  uint32_t IdentAutorisation = 0;
-  bool AutoriseSanction = false;
-  bool PresidentConseil = false;
-  bool DestinataireInfosGenerales = false;
-  bool DestinataireInfosParent = false;
-  uint32_t IdentVoviVev = 0;
-  uint32_t IdentCopieUtilisateur = 0;
-  uint32_t EtatLienUtilisateur = 0;
-  uint32_t IdentFichierExternePhoto = 0;
-};
-TS_DECRIRE_RECORD(TypeNetPersonnel,
-                  (Ident, OrigineCreation, IdentCivilite, Nom, Prenom, IdentFonction,
-                   IdentAuthentifiant, IdentAuthentifiantENT, IdentAuthentifiantCAS,
-                   IdentAuthentifiantImportENT, IdentCoordonnees, IdentAutorisation,
-                   AutoriseSanction, PresidentConseil, DestinataireInfosGenerales,
-                   DestinataireInfosParent, IdentVoviVev, IdentCopieUtilisateur,
-                   EtatLienUtilisateur, IdentFichierExternePhoto))
-
-struct TypeNetPersonnelAvant21 {
-  TS_CHAMPS_PERSONNEL_AVANT21
-  uint32_t IdentCoordonnees = 0;
-  uint32_t IdentAutorisation = 0;
-  bool AutoriseSanction = false;
-  bool PresidentConseil = false;
-  bool DestinataireInfosGenerales = false;
-  bool DestinataireInfosParent = false;
-};
-TS_DECRIRE_RECORD(TypeNetPersonnelAvant21,
-                  (Ident, OrigineCreation, IdentCivilite, Nom, Prenom, IdentFonction,
-                   IdentAuthentifiant, IdentAuthentifiantENT, IdentAuthentifiantCAS,
-                   IdentCoordonnees, IdentAutorisation, AutoriseSanction, PresidentConseil,
-                   DestinataireInfosGenerales, DestinataireInfosParent))
-
-struct TypeNetPersonnelAvant22 {
-  TS_CHAMPS_PERSONNEL_AVANT21
-  uint32_t IdentCoordonnees = 0;
-  uint32_t IdentAutorisation = 0;
-  bool AutoriseSanction = false;
-  bool PresidentConseil = false;
-  bool DestinataireInfosGenerales = false;
-  bool DestinataireInfosParent = false;
-  uint32_t IdentVoviVev = 0;
-  uint32_t IdentCopieUtilisateur = 0;
-  uint32_t EtatLienUtilisateur = 0;
-};
-TS_DECRIRE_RECORD(TypeNetPersonnelAvant22,
-                  (Ident, OrigineCreation, IdentCivilite, Nom, Prenom, IdentFonction,
-                   IdentAuthentifiant, IdentAuthentifiantENT, IdentAuthentifiantCAS,
-                   IdentCoordonnees, IdentAutorisation, AutoriseSanction, PresidentConseil,
-                   DestinataireInfosGenerales, DestinataireInfosParent, IdentVoviVev,
-                   IdentCopieUtilisateur, EtatLienUtilisateur))
-
-struct TypeNetPersonnelAvant23 {
-  TS_CHAMPS_PERSONNEL_AVANT21
-  uint32_t IdentCoordonnees = 0;
-  uint32_t IdentAutorisation = 0;
-  bool AutoriseSanction = false;
-  bool PresidentConseil = false;
-  bool DestinataireInfosGenerales = false;
-  bool DestinataireInfosParent = false;
-  uint32_t IdentVoviVev = 0;
-  uint32_t IdentCopieUtilisateur = 0;
-  uint32_t EtatLienUtilisateur = 0;
-  uint32_t IdentFichierExternePhoto = 0;
-};
-TS_DECRIRE_RECORD(TypeNetPersonnelAvant23,
-                  (Ident, OrigineCreation, IdentCivilite, Nom, Prenom, IdentFonction,
-                   IdentAuthentifiant, IdentAuthentifiantENT, IdentAuthentifiantCAS,
-                   IdentCoordonnees, IdentAutorisation, AutoriseSanction, PresidentConseil,
-                   DestinataireInfosGenerales, DestinataireInfosParent, IdentVoviVev,
-                   IdentCopieUtilisateur, EtatLienUtilisateur, IdentFichierExternePhoto))
-#undef TS_CHAMPS_PERSONNEL_AVANT21
-
-// The references that the stored record S holds: the two logins required,
-// the others optional.
-template <class S>
-void ReferencesPersonnel(std::vector<TReferenceStockee>& ARefs);
-
-// Origin and link state from their low bytes (out of range: an error, the
-// user origin, the undetermined state).
-template <class S>
-void CardinauxPersonnelDepuisNet(TNetXi& AForme, const S& s, TypePersonnel& m,
-                                 IPtr<IErreur>& AErreur);
-
-template <class S, class TBaseForme>
-class TNetPersonnelGenerique : public TBaseForme {
- public:
-  using TBaseForme::TBaseForme;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override { ReferencesPersonnel<S>(r); }
-  void ApresConversionDepuisNet(const S& s, TypePersonnel& m, IPtr<IErreur>& AErreur,
-                                int32_t) override {
-    CardinauxPersonnelDepuisNet(*this, s, m, AErreur);
-    if constexpr (std::is_same_v<S, TypeNetPersonnelAvant22>) m.NumeroFichierExternePhoto = 0;
-  }
-  void ApresConversionVersNet(const TypePersonnel& m, S& s, IPtr<IErreur>&, uint32_t,
-                              int32_t) override {
-    s.OrigineCreation = m.OrigineCreation;
-    if constexpr (requires { s.EtatLienUtilisateur; })
-      s.EtatLienUtilisateur = m.EtatLienUtilisateur;
-  }
-};
-
-class TNetPersonnel
-    : public TNetPersonnelGenerique<TypeNetPersonnel,
-                                    TNetXiScoType<TypePersonnel, TypeNetPersonnel>> {
- public:
-  TS_CLASSE(TNetPersonnel, TNetXiSco)
-  using TNetPersonnelGenerique::TNetPersonnelGenerique;
-};
-
-class TNetPersonnelAvant21
-    : public TNetPersonnelGenerique<TypeNetPersonnelAvant21,
-                                    TNetXiScoTypeAncien<TypePersonnel, TypeNetPersonnelAvant21>> {
- public:
-  TS_CLASSE(TNetPersonnelAvant21, TNetXiSco)
-  using TNetPersonnelGenerique::TNetPersonnelGenerique;
-};
-
-class TNetPersonnelAvant22
-    : public TNetPersonnelGenerique<TypeNetPersonnelAvant22,
-                                    TNetXiScoTypeAncien<TypePersonnel, TypeNetPersonnelAvant22>> {
- public:
-  TS_CLASSE(TNetPersonnelAvant22, TNetXiSco)
-  using TNetPersonnelGenerique::TNetPersonnelGenerique;
-};
-
-class TNetPersonnelAvant23
-    : public TNetPersonnelGenerique<TypeNetPersonnelAvant23,
-                                    TNetXiScoTypeAncien<TypePersonnel, TypeNetPersonnelAvant23>> {
- public:
-  TS_CLASSE(TNetPersonnelAvant23, TNetXiSco)
-  using TNetPersonnelGenerique::TNetPersonnelGenerique;
-};
-
 // --- The predefined records.
 
 struct TMotifAbsencePredefini {
@@ -944,12 +779,8 @@ const TDeclarationTableStockee& DeclarationOption();
 const TDeclarationTableStockee& DeclarationOrientation();
 const TDeclarationTableStockee& DeclarationOrientationEleve();
 const TDeclarationTableStockee& DeclarationPassageInfirmerie();
-const TDeclarationTableStockee& DeclarationPays();
-const TDeclarationTableStockee& DeclarationPersonnel();
 
-// The stored tables of this group, appended to AListe.
-// Absence, lateness and exit motives, punishment and sanction kinds, dossier
-// subjects to staff.
-void AjouterDeclarationsMotifsPersonnels(TListeDeclarationsTables& AListe);
+// The stored tables of this unit, appended to AListe.
+void AjouterDeclarationsMotifsOrientations(TListeDeclarationsTables& AListe);
 
 }  // namespace tessaron

@@ -1,10 +1,15 @@
-// Stored forms of professions, origins, punishments and their schedules, and
-// the web-publication settings tree with its default nodes.
+// Stored forms of origins, punishments and their schedules, and the
+// web-publication settings tree with its default nodes.
 #include "school/forms/life/FormesScoPunitionsRegimes.h"
 
+#include <cstdint>
 #include <map>
+#include <set>
 #include <tuple>
+#include <utility>
+#include <vector>
 
+#include "database/DictionnaireConvertisseurs.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
@@ -14,16 +19,24 @@
 #include "school/base/BaseXiSco.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
+#include "school/forms/core/NetXiScoType.h"
+#include "school/forms/settings/FormesScoPunitionsRegimesOutils.h"
 #include "school/interfaces/life/ServiceSco_PublicationSurInternet.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_RegimeEleve.h"
 #include "school/interfaces/life/ServiceSco_RegimeSortie.h"
+#include "school/model/core/Type_GenreEspace.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TablesScoCourriers.h"
+#include "school/model/life/TablesScoInternet.h"
+#include "school/model/life/TablesScoPunitions.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/people/TablesScoPersonnels.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/queries/core/RequetesPlaces.h"
+#include "school/textes/HttpChaine.h"
 
 namespace tessaron {
 
@@ -80,7 +93,6 @@ std::vector<TypeGenreEspace> ListeEspacesWeb(bool AAvecMobiles, bool AAvecCommun
 
 // --- Plain tables.
 
-void TNetProfession::DeclarerReferences(std::vector<TReferenceStockee>&) {}
 void TNetProvenance::DeclarerReferences(std::vector<TReferenceStockee>&) {}
 
 // --- PROGRAMMATIONPUNITION.
@@ -490,22 +502,6 @@ void TConvertisseurPunitionQrvAvant22_0_0::Convertir(IPtr<IErreur>&) {
       TracerEchecArticleInitial(t, LIdent, MessageDe(std::current_exception(), u"?"));
     }
   }
-}
-
-// --- The declarations.
-
-namespace {
-
-const TypeVersion KV20PR{20, 0, 0, 0};
-const TypeVersion KV10PR{10, 0, 0, 0};
-
-}  // namespace
-
-const TDeclarationTableStockee& DeclarationProfession() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"PROFESSION", &TXiProfession::ClasseStatique(), &ConstruireForme<TNetProfession>,
-                    DepuisProduits(KV20PR, TypeVersion(), KV10PR));
-  return d;
 }
 
 const TDeclarationTableStockee& DeclarationProgrammationPunition() {

@@ -1,18 +1,16 @@
-// Stored forms of professions, origins, punishments and their schedules, the
+// Stored forms of origins, punishments and their schedules, the
 // web-publication settings tree, pupils' and exit regimes, and the
 // school-life association tables.
 #pragma once
 
 #include <cstdint>
 #include <set>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "database/DictionnaireConvertisseurs.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/NetXiScoType.h"
-#include "school/forms/core/TraductionReferences.h"
+#include "school/forms/settings/FormesScoPunitionsRegimesOutils.h"
 #include "school/model/core/Type_GenreEspace.h"
 #include "school/model/life/TablesScoAbsences.h"
 #include "school/model/life/TablesScoCourriers.h"
@@ -23,9 +21,6 @@
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/model/life/TablesScoRencontres.h"
 #include "school/model/life/TablesScoStages.h"
-#include "school/model/people/TablesScoPersonnels.h"
-#include "school/model/settings/TablesScoAdministration.h"
-#include "school/textes/HttpChaine.h"
 
 namespace tessaron {
 
@@ -50,15 +45,7 @@ IPtr<IServiceRegimeSortie> GetServiceRegimeSortie(TListeProxiesServicesInvocable
 // spaces and the common space; never the unused administration kinds.
 std::vector<TypeGenreEspace> ListeEspacesWeb(bool AAvecMobiles, bool AAvecCommun);
 
-// --- PROFESSION, PROVENANCE, RAISONNONCOTISATIONMUTUELLE: every field copied.
-
-struct TypeNetProfession {
-  uint32_t Ident = 0;
-  UString LibelleLong;
-  UString LibelleCourt;
-  UString CodeSconet;
-};
-TS_DECRIRE_RECORD(TypeNetProfession, (Ident, LibelleLong, LibelleCourt, CodeSconet))
+// --- PROVENANCE, RAISONNONCOTISATIONMUTUELLE: every field copied.
 
 struct TypeNetProvenance {
   uint32_t Ident = 0;
@@ -214,15 +201,6 @@ TS_DECRIRE_RECORD(TypeNetRegimeSortie, (Ident, Code, Description))
 
 // --- Association tables: two references unless told.
 
-// Two references under their stored names.
-#define TS_RECORD_RELATION_PR(ANom, AIdent1, AIdent2) \
-  struct TypeNet##ANom {                              \
-    uint32_t Ident = 0;                               \
-    uint32_t AIdent1 = 0;                             \
-    uint32_t AIdent2 = 0;                             \
-  };                                                  \
-  TS_DECRIRE_RECORD(TypeNet##ANom, (Ident, AIdent1, AIdent2))
-
 TS_RECORD_RELATION_PR(RelationActeMedicalPassageInfirmerie, NumeroPassageInfirmerie, NumeroActeMedical)
 TS_RECORD_RELATION_PR(RelationBourseEleve, IdentBourse, IdentEleve)
 TS_RECORD_RELATION_PR(RelationBourseEleveGEP, IdentBourse, IdentEleveGEP)
@@ -232,8 +210,6 @@ TS_RECORD_RELATION_PR(RelationEtablissementLV1, IdentEtablissement, IdentLV1)
 TS_RECORD_RELATION_PR(RelationGroupeEleveGEP, IdentEleveGEP, IdentGroupeGEP)
 TS_RECORD_RELATION_PR(RelationOptionEtablissement, IdentRelationSpecialiteOption, IdentEtablissement)
 TS_RECORD_RELATION_PR(RelationOrientationEtablissement, IdentOrientation, IdentEtablissement)
-TS_RECORD_RELATION_PR(RelationProfesseurEtablissementVS, IdentProfesseur, IdentEtablissement)
-TS_RECORD_RELATION_PR(RelationProfessionSituation, IdentProfession, IdentSituation)
 TS_RECORD_RELATION_PR(RelationRencontreResponsable, IdentRencontre, IdentResponsable)
 
 struct TypeNetRelationDocJointEleveEvenementVS {
@@ -264,33 +240,6 @@ struct TypeNetRelationDossierInfoMedicalScoAvant24 {
 };
 TS_DECRIRE_RECORD(TypeNetRelationDossierInfoMedicalScoAvant24,
                   (Ident, IdentDossierMedical, IdentInfoMedicale, DateRappel))
-
-struct TypeNetRelationEleveResponsable {
-  uint32_t Ident = 0;
-  uint32_t IdentEleve = 0;
-  uint32_t IdentResponsable = 0;
-  uint32_t IdentLienParente = 0;
-  bool DestinataireBulletin = false;
-  bool DestinataireInfosEleve = false;
-  bool DestinataireInfosProfesseur = false;
-  bool DestinataireInfosRencontre = false;
-  uint32_t ResponsableLegal = 0;
-  bool AccesEspaceParents = false;
-};
-TS_DECRIRE_RECORD(TypeNetRelationEleveResponsable,
-                  (Ident, IdentEleve, IdentResponsable, IdentLienParente, DestinataireBulletin,
-                   DestinataireInfosEleve, DestinataireInfosProfesseur, DestinataireInfosRencontre,
-                   ResponsableLegal, AccesEspaceParents))
-
-struct TypeNetRelationFamille {
-  uint32_t Ident = 0;
-  uint32_t IdentElement = 0;
-  uint32_t IdentFamille = 0;
-  uint32_t IdentSousFamille = 0;
-  uint8_t GenreFamilleElement = 0;
-};
-TS_DECRIRE_RECORD(TypeNetRelationFamille,
-                  (Ident, IdentElement, IdentFamille, IdentSousFamille, GenreFamilleElement))
 
 struct TypeNetRelationMatiereEleveGEP {
   uint32_t Ident = 0;
@@ -329,18 +278,6 @@ TS_DECRIRE_RECORD(TypeNetRelationRencontreMatiere,
 
 // --- The form classes.
 
-// A form whose references are declared in the unit.
-#define TS_FORME_PR(ANom)                                                             \
-  class TNet##ANom : public TNetXiScoType<Type##ANom, TypeNet##ANom> {                \
-   public:                                                                            \
-    TS_CLASSE(TNet##ANom, TNetXiSco)                                                  \
-    using TFormeStockeeGenerique::TFormeStockeeGenerique;                             \
-                                                                                      \
-   protected:                                                                         \
-    void DeclarerReferences(std::vector<TReferenceStockee>& ARefs) override;          \
-  };
-
-TS_FORME_PR(Profession)
 TS_FORME_PR(Provenance)
 TS_FORME_PR(RaisonNonCotisationMutuelle)
 TS_FORME_PR(RegimeEleve)
@@ -350,7 +287,6 @@ TS_FORME_PR(RelationBourseEleve)
 TS_FORME_PR(RelationBourseEleveGEP)
 TS_FORME_PR(RelationClasseSessionRencontre)
 TS_FORME_PR(RelationDossierInfoMedical)
-TS_FORME_PR(RelationEleveResponsable)
 TS_FORME_PR(RelationEntrepriseMetier)
 TS_FORME_PR(RelationEtablissementLV1)
 TS_FORME_PR(RelationGroupeEleveGEP)
@@ -358,11 +294,8 @@ TS_FORME_PR(RelationMatiereEleveGEP)
 TS_FORME_PR(RelationOptionEtablissement)
 TS_FORME_PR(RelationOrientationEtablissement)
 TS_FORME_PR(RelationOrientationNiveau)
-TS_FORME_PR(RelationProfesseurEtablissementVS)
-TS_FORME_PR(RelationProfessionSituation)
 TS_FORME_PR(RelationRencontreMatiere)
 TS_FORME_PR(RelationRencontreResponsable)
-#undef TS_FORME_PR
 
 // Reads as the current form; Confidentiel keeps the memory record's value.
 class TNetRelationDossierInfoMedicalScoAvant24
@@ -433,52 +366,6 @@ class TNetPunitionAvant22_0_0 : public TNetXiScoTypeAncien<TypePunition, TypeNet
   }
 };
 
-// A reference whose table is given by a stored kind: the kind is copied
-// first; a kind without table leaves the number empty and reports the
-// form's error, except a kind that means no target (silent). An out-of-range
-// stored kind keeps the memory record's kind.
-template <class T, class TNet, auto AGenreStocke, auto AIdentStocke, auto AGenreMemoire, auto ANumeroMemoire>
-class TNetReferenceParGenrePR : public TNetXiScoType<T, TNet> {
- public:
-  using TFormeStockeeGenerique<T, TNet, TNetXiSco>::TFormeStockeeGenerique;
-  void ConvertirDepuisNet(const TNet& s, T& m, IPtr<IErreur>& e, int32_t AMode) override {
-    if (AMode == 2) return;
-    const int64_t LGenre = static_cast<int64_t>(s.*AGenreStocke);
-    TNet c = s;
-    if (LGenre > DernierGenre()) c.*AGenreStocke = static_cast<uint8_t>(m.*AGenreMemoire);
-    TNetXiScoType<T, TNet>::ConvertirDepuisNet(c, m, e, AMode);
-    bool LSansCible = false;
-    TXiClientServeur_* LTable = LGenre > DernierGenre() ? nullptr : TableDuGenre(LGenre, LSansCible);
-    if (!LTable) {
-      m.*ANumeroMemoire = 0;
-      if (!LSansCible) this->ErreurConversionLecture(e, MessageGenreInexistant());
-      return;
-    }
-    m.*ANumeroMemoire = TraduireIdentEnNumero(LTable, s.*AIdentStocke, true, this->GetTable(), e);
-  }
-  void ConvertirVersNet(const T& m, TNet& s, IPtr<IErreur>& e, uint32_t ANumero, int32_t AMode) override {
-    if (AMode == 2) return;
-    TNetXiScoType<T, TNet>::ConvertirVersNet(m, s, e, ANumero, AMode);
-    const int64_t LGenre = static_cast<int64_t>(m.*AGenreMemoire);
-    bool LSansCible = false;
-    TXiClientServeur_* LTable = LGenre > DernierGenre() ? nullptr : TableDuGenre(LGenre, LSansCible);
-    if (!LTable) {
-      s.*AIdentStocke = 0;
-      if (!LSansCible) this->ErreurConversionEcriture(e, MessageGenreInexistant());
-      return;
-    }
-    s.*AIdentStocke = TraduireNumeroEnIdent(LTable, m.*ANumeroMemoire, true, this->GetTable(), e);
-  }
-
- protected:
-  static int64_t DernierGenre() {
-    return InfoType<std::remove_cvref_t<decltype(std::declval<T>().*AGenreMemoire)>>()->Max;
-  }
-  // The table of a kind in range; none with ASansCible set: no target, no error.
-  virtual TXiClientServeur_* TableDuGenre(int64_t AGenre, bool& ASansCible) = 0;
-  virtual UString MessageGenreInexistant() const = 0;
-};
-
 class TNetRelationDocJointEleveEvenementVS
     : public TNetReferenceParGenrePR<TypeRelationDocJointEleveEvenementVS, TypeNetRelationDocJointEleveEvenementVS,
                                      &TypeNetRelationDocJointEleveEvenementVS::GenreEvenementVS,
@@ -487,22 +374,6 @@ class TNetRelationDocJointEleveEvenementVS
                                      &TypeRelationDocJointEleveEvenementVS::NumeroEvenementVS> {
  public:
   TS_CLASSE(TNetRelationDocJointEleveEvenementVS, TNetXiSco)
-  using TNetReferenceParGenrePR::TNetReferenceParGenrePR;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& ARefs) override;
-  TXiClientServeur_* TableDuGenre(int64_t AGenre, bool& ASansCible) override;
-  UString MessageGenreInexistant() const override;
-};
-
-class TNetRelationFamille
-    : public TNetReferenceParGenrePR<TypeRelationFamille, TypeNetRelationFamille,
-                                     &TypeNetRelationFamille::GenreFamilleElement,
-                                     &TypeNetRelationFamille::IdentElement,
-                                     &TypeRelationFamille::GenreFamilleElement,
-                                     &TypeRelationFamille::NumeroElement> {
- public:
-  TS_CLASSE(TNetRelationFamille, TNetXiSco)
   using TNetReferenceParGenrePR::TNetReferenceParGenrePR;
 
  protected:
@@ -549,8 +420,6 @@ const std::vector<TNoeudPublicationDefaut>& ArbrePublicationDefaut();
 // the space or its tab root is missing.
 std::vector<uint32_t> OngletsDeLEspace(TXiPublicationSurInternet* ATable, TypeGenreEspace AEspace);
 
-// The declarations.
-const TDeclarationTableStockee& DeclarationProfession();
 const TDeclarationTableStockee& DeclarationProgrammationPunition();
 const TDeclarationTableStockee& DeclarationProvenance();
 const TDeclarationTableStockee& DeclarationPublicationSurInternet();
@@ -564,24 +433,18 @@ const TDeclarationTableStockee& DeclarationRelationBourseEleveGEP();
 const TDeclarationTableStockee& DeclarationRelationClasseSessionRencontre();
 const TDeclarationTableStockee& DeclarationRelationDocJointEleveEvenementVS();
 const TDeclarationTableStockee& DeclarationRelationDossierInfoMedical();
-const TDeclarationTableStockee& DeclarationRelationEleveResponsable();
 const TDeclarationTableStockee& DeclarationRelationEntrepriseMetier();
 const TDeclarationTableStockee& DeclarationRelationEtablissementLV1();
-const TDeclarationTableStockee& DeclarationRelationFamille();
 const TDeclarationTableStockee& DeclarationRelationGroupeEleveGEP();
 const TDeclarationTableStockee& DeclarationRelationMatiereEleveGEP();
 const TDeclarationTableStockee& DeclarationRelationObservationIndividu();
 const TDeclarationTableStockee& DeclarationRelationOptionEtablissement();
 const TDeclarationTableStockee& DeclarationRelationOrientationEtablissement();
 const TDeclarationTableStockee& DeclarationRelationOrientationNiveau();
-const TDeclarationTableStockee& DeclarationRelationProfesseurEtablissementVS();
-const TDeclarationTableStockee& DeclarationRelationProfessionSituation();
 const TDeclarationTableStockee& DeclarationRelationRencontreMatiere();
 const TDeclarationTableStockee& DeclarationRelationRencontreResponsable();
 
-// The stored tables of this group, appended to AListe.
-// Professions, punishments, the web-publication settings tree, regimes and
-// the school-life association tables.
+// The stored tables of this unit, appended to AListe.
 void AjouterDeclarationsPunitionsRegimes(TListeDeclarationsTables& AListe);
 
 }  // namespace tessaron

@@ -1,14 +1,19 @@
 // Stored forms of the contribution reasons, pupils' and exit regimes with
 // their default records, and the school-life association tables.
-#include "database/ServiceBaseXi.h"
+#include "school/forms/life/FormesScoPunitionsRegimes.h"
+
+#include <cstdint>
+#include <vector>
+
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
+#include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
-#include "school/forms/life/FormesScoPunitionsRegimes.h"
+#include "school/forms/settings/FormesScoPunitionsRegimesOutils.h"
 #include "school/interfaces/life/ServiceSco_RegimeEleve.h"
 #include "school/interfaces/life/ServiceSco_RegimeSortie.h"
 #include "school/model/grading/TablesScoExamens.h"
@@ -20,9 +25,7 @@
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/model/life/TablesScoRencontres.h"
 #include "school/model/life/TablesScoStages.h"
-#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TablesScoPersonnels.h"
-#include "school/model/settings/TablesScoAdministration.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_GroupeGEP.h"
@@ -36,17 +39,6 @@ TS_RESOURCESTRING(RS_RegimeDemiPensionnaire, u"DEMI-PENSIONNAIRE");
 TS_RESOURCESTRING(RS_RegimeExterne, u"EXTERNE");
 TS_RESOURCESTRING(RS_RegimeInterne, u"INTERNE");
 TS_RESOURCESTRING(RS_EvenementVSInexistant, u"EvenementVS inexistant");
-TS_RESOURCESTRING(RS_ElementFamilleInexistant, u"Element famille référencé inexistant");
-
-namespace {
-
-template <class TCible>
-TReferenceStockee RefPR(const char16_t* AIdent, const char16_t* ANumero, bool AObligatoire = true) {
-  return {.ChampIdent = AIdent, .ChampNumero = ANumero, .Cible = &TCible::ClasseStatique(),
-          .Obligatoire = AObligatoire};
-}
-
-}  // namespace
 
 void TNetRaisonNonCotisationMutuelle::DeclarerReferences(std::vector<TReferenceStockee>&) {}
 void TNetRegimeEleve::DeclarerReferences(std::vector<TReferenceStockee>&) {}
@@ -80,11 +72,6 @@ void TNetRelationDossierInfoMedicalScoAvant24::DeclarerReferences(std::vector<TR
   r.push_back(RefPR<TXiInfoMedicale>(u"IdentInfoMedicale", u"NumeroInfoMedicale"));
 }
 
-void TNetRelationEleveResponsable::DeclarerReferences(std::vector<TReferenceStockee>& r) {
-  r.push_back(RefPR<TXiEleve>(u"IdentEleve", u"NumeroEleve"));
-  r.push_back(RefPR<TXiResponsable>(u"IdentResponsable", u"NumeroResponsable"));
-  r.push_back(RefPR<TXiLienParente>(u"IdentLienParente", u"NumeroLienParente", false));
-}
 void TNetRelationEntrepriseMetier::DeclarerReferences(std::vector<TReferenceStockee>& r) {
   r.push_back(RefPR<TXiEntreprise>(u"IdentEntreprise", u"NumeroEntreprise"));
   r.push_back(RefPR<TXiMetier>(u"IdentMetier", u"NumeroMetier"));
@@ -113,14 +100,6 @@ void TNetRelationOrientationNiveau::DeclarerReferences(std::vector<TReferenceSto
   r.push_back(RefPR<TXiNiveau>(u"IdentNiveau", u"NumeroNiveau"));
   r.push_back(RefPR<TXiOrientation>(u"IdentOrientation", u"NumeroOrientation"));
   r.push_back(RefPR<TXiNature>(u"IdentNature", u"NumeroNature", false));
-}
-void TNetRelationProfesseurEtablissementVS::DeclarerReferences(std::vector<TReferenceStockee>& r) {
-  r.push_back(RefPR<TXiProfesseur>(u"IdentProfesseur", u"NumeroProfesseur"));
-  r.push_back(RefPR<TXiEtablissement>(u"IdentEtablissement", u"NumeroEtablissement"));
-}
-void TNetRelationProfessionSituation::DeclarerReferences(std::vector<TReferenceStockee>& r) {
-  r.push_back(RefPR<TXiProfession>(u"IdentProfession", u"NumeroProfession"));
-  r.push_back(RefPR<TXiSituation>(u"IdentSituation", u"NumeroSituation"));
 }
 void TNetRelationRencontreMatiere::DeclarerReferences(std::vector<TReferenceStockee>& r) {
   r.push_back(RefPR<TXiRencontre>(u"IdentRencontre", u"NumeroRencontre"));
@@ -159,18 +138,6 @@ TXiClientServeur_* TNetRelationDocJointEleveEvenementVS::TableDuGenre(int64_t AG
 UString TNetRelationDocJointEleveEvenementVS::MessageGenreInexistant() const {
   return Charger(RS_EvenementVSInexistant);
 }
-
-void TNetRelationFamille::DeclarerReferences(std::vector<TReferenceStockee>& r) {
-  r.push_back(RefPR<TXiFamille>(u"IdentFamille", u"NumeroFamille"));
-  r.push_back(RefPR<TXiSousFamille>(u"IdentSousFamille", u"NumeroSousFamille"));
-}
-
-TXiClientServeur_* TNetRelationFamille::TableDuGenre(int64_t AGenre, bool&) {
-  if (AGenre == FAM_Aucun) return nullptr;
-  return TableDeGenre(GetBase(), InfoType<TypeGenreFamille>(), AGenre);
-}
-
-UString TNetRelationFamille::MessageGenreInexistant() const { return Charger(RS_ElementFamilleInexistant); }
 
 void TNetRelationObservationIndividu::DeclarerReferences(std::vector<TReferenceStockee>& r) {
   r.push_back(RefPR<TXiObservation>(u"IdentObservation", u"NumeroObservation"));
@@ -256,25 +223,9 @@ class TGestionnaireArticlesInitiauxRegimeSortie : public TGestionnaireArticlesIn
   }
 };
 
-const TypeVersion KV20RR{20, 0, 0, 0};
-const TypeVersion KV22PR{22, 0, 0, 0};
 const TypeVersion KV24PR{24, 0, 0, 0};
 
-template <class TForme, class TTable>
-TDeclarationTableStockee RelationPR(const char16_t* ANom, std::array<TypeVersion, 4> ADepuis) {
-  return DeclarerTable(ANom, &TTable::ClasseStatique(), &ConstruireForme<TForme>, std::move(ADepuis));
-}
-
-// The same since-version for every product.
-std::array<TypeVersion, 4> PartoutPR(const TypeVersion& v) { return DepuisProduits(v, v, v, v); }
-
 }  // namespace
-
-#define TS_DECLARATION_PR(ANom, ANomStocke, ADepuis)                                                   \
-  const TDeclarationTableStockee& Declaration##ANom() {                                               \
-    static const TDeclarationTableStockee d = RelationPR<TNet##ANom, TXi##ANom>(ANomStocke, ADepuis); \
-    return d;                                                                                         \
-  }
 
 TS_DECLARATION_PR(RaisonNonCotisationMutuelle, u"RAISONNONCOTISATIONMUTUELLE", PartoutPR(KV22PR))
 TS_DECLARATION_PR(RelationActeMedicalPassageInfirmerie, u"RELATIONACTEMEDICALPASSAGEINFIRMERIE", PartoutPR(KV22PR))
@@ -283,11 +234,8 @@ TS_DECLARATION_PR(RelationBourseEleveGEP, u"RELATIONBOURSEELEVEGEP", PartoutPR(K
 TS_DECLARATION_PR(RelationClasseSessionRencontre, u"RELATIONCLASSESESSIONRENCONTRE",
                   DepuisProduits(KV20RR, {}, KV20RR))
 TS_DECLARATION_PR(RelationDocJointEleveEvenementVS, u"RELATIONDOCJOINTELEVEEVENEMENTVS", PartoutPR(KV24PR))
-TS_DECLARATION_PR(RelationEleveResponsable, u"RELATIONELEVERESPONSABLE",
-                  DepuisProduits(KV20RR, KV20RR, TypeVersion({11, 0, 0, 0})))
 TS_DECLARATION_PR(RelationEntrepriseMetier, u"RELATIONENTREPRISEMETIER", PartoutPR(KV20RR))
 TS_DECLARATION_PR(RelationEtablissementLV1, u"RELATIONETABLISSEMENTLV1", DepuisProduits(KV20RR, KV20RR, {}))
-TS_DECLARATION_PR(RelationFamille, u"RELATIONFAMILLE", DepuisProduits(KV20RR, {}, {}))
 TS_DECLARATION_PR(RelationGroupeEleveGEP, u"RELATIONGROUPEELEVEGEP", DepuisProduits(KV20RR, {}, KV20RR))
 TS_DECLARATION_PR(RelationMatiereEleveGEP, u"RELATIONMATIEREELEVEGEP", DepuisProduits(KV20RR, {}, KV20RR))
 TS_DECLARATION_PR(RelationObservationIndividu, u"RELATIONOBSERVATIONINDIVIDU", PartoutPR(KV22PR))
@@ -295,12 +243,8 @@ TS_DECLARATION_PR(RelationOptionEtablissement, u"RELATIONOPTIONETABLISSEMENT", D
 TS_DECLARATION_PR(RelationOrientationEtablissement, u"RELATIONORIENTATIONETABLISSEMENT",
                   DepuisProduits(KV20RR, KV20RR, {}))
 TS_DECLARATION_PR(RelationOrientationNiveau, u"RELATIONORIENTATIONNIVEAU", DepuisProduits(KV20RR, KV20RR, {}))
-TS_DECLARATION_PR(RelationProfesseurEtablissementVS, u"RELATIONPROFESSEURETABLISSEMENTVS", PartoutPR(KV22PR))
-TS_DECLARATION_PR(RelationProfessionSituation, u"RELATIONPROFESSIONSITUATION",
-                  DepuisProduits(KV20RR, {}, TypeVersion({10, 0, 0, 0})))
 TS_DECLARATION_PR(RelationRencontreMatiere, u"RELATIONRENCONTREMATIERE", PartoutPR(KV20RR))
 TS_DECLARATION_PR(RelationRencontreResponsable, u"RELATIONRENCONTRERESPONSABLE", DepuisProduits(KV20RR, {}, KV20RR))
-#undef TS_DECLARATION_PR
 
 const TDeclarationTableStockee& DeclarationRegimeEleve() {
   static const TDeclarationTableStockee d = [] {
@@ -338,19 +282,18 @@ const TDeclarationTableStockee& DeclarationRelationDossierInfoMedical() {
 
 void AjouterDeclarationsPunitionsRegimes(TListeDeclarationsTables& AListe) {
   for (const TDeclarationTableStockee* d :
-       {&DeclarationProfession(), &DeclarationProgrammationPunition(), &DeclarationProvenance(),
-        &DeclarationPublicationSurInternet(), &DeclarationPunition(), &DeclarationRaisonNonCotisationMutuelle(),
-        &DeclarationRegimeEleve(), &DeclarationRegimeSortie(), &DeclarationRelationActeMedicalPassageInfirmerie(),
+       {&DeclarationProgrammationPunition(), &DeclarationProvenance(),
+        &DeclarationPublicationSurInternet(), &DeclarationPunition(),
+        &DeclarationRaisonNonCotisationMutuelle(), &DeclarationRegimeEleve(),
+        &DeclarationRegimeSortie(), &DeclarationRelationActeMedicalPassageInfirmerie(),
         &DeclarationRelationBourseEleve(), &DeclarationRelationBourseEleveGEP(),
-        &DeclarationRelationClasseSessionRencontre(), &DeclarationRelationDocJointEleveEvenementVS(),
-        &DeclarationRelationDossierInfoMedical(), &DeclarationRelationEleveResponsable(),
+        &DeclarationRelationClasseSessionRencontre(),
+        &DeclarationRelationDocJointEleveEvenementVS(), &DeclarationRelationDossierInfoMedical(),
         &DeclarationRelationEntrepriseMetier(), &DeclarationRelationEtablissementLV1(),
-        &DeclarationRelationFamille(), &DeclarationRelationGroupeEleveGEP(),
-        &DeclarationRelationMatiereEleveGEP(), &DeclarationRelationObservationIndividu(),
-        &DeclarationRelationOptionEtablissement(), &DeclarationRelationOrientationEtablissement(),
-        &DeclarationRelationOrientationNiveau(), &DeclarationRelationProfesseurEtablissementVS(),
-        &DeclarationRelationProfessionSituation(), &DeclarationRelationRencontreMatiere(),
-        &DeclarationRelationRencontreResponsable()})
+        &DeclarationRelationGroupeEleveGEP(), &DeclarationRelationMatiereEleveGEP(),
+        &DeclarationRelationObservationIndividu(), &DeclarationRelationOptionEtablissement(),
+        &DeclarationRelationOrientationEtablissement(), &DeclarationRelationOrientationNiveau(),
+        &DeclarationRelationRencontreMatiere(), &DeclarationRelationRencontreResponsable()})
     AListe.push_back(d);
 }
 

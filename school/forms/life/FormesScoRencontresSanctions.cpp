@@ -2,15 +2,21 @@
 // infirmary visits and meeting sessions, and of the meetings.
 #include "school/forms/life/FormesScoRencontresSanctions.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/forms/core/FormeStockee.h"
+#include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
-#include "school/forms/life/FormesScoRencontresSanctionsOutils.h"
+#include "school/forms/people/FormesScoRencontresSanctionsOutils.h"
+#include "school/model/life/TablesScoPunitions.h"
+#include "school/model/life/TablesScoRencontres.h"
+#include "school/model/life/TablesScoStages.h"
 
 namespace tessaron {
-
 
 namespace {
 
@@ -230,30 +236,19 @@ const TDeclarationTableStockee& DeclarationRencontre() {
   return d;
 }
 
-void AjouterDeclarationsRencontresSanctions(TListeDeclarationsTables& AListe) {
-  for (const TDeclarationTableStockee* d : {&DeclarationRelationSanctionSanctionsPrecedentes(),
-                                            &DeclarationRelationSessionDeStageRessource(),
-                                            &DeclarationRelationSessionRencontreProfSalle(),
-                                            &DeclarationRelationSpecialiteEtablissement(),
-                                            &DeclarationRelationSpecialiteOption(),
-                                            &DeclarationRelationStageMaitreDeStage(),
-                                            &DeclarationRelationStagePeriodeNotation(),
-                                            &DeclarationRelationStageProfesseur(),
-                                            &DeclarationRelationSymptomeMedicalPassageInfirmerie(),
-                                            &DeclarationRencontre(),
-                                            &DeclarationReportPunition(),
-                                            &DeclarationResponsable(),
-                                            &DeclarationRetard(),
-                                            &DeclarationSanction(),
-                                            &DeclarationSecteurDActivite(),
-                                            &DeclarationSessionDeStage(),
-                                            &DeclarationSessionDeStageHistorique(),
-                                            &DeclarationSessionRencontre(),
-                                            &DeclarationSiegeSocial(),
-                                            &DeclarationSituation(),
-                                            &DeclarationSignature(),
-                                            &DeclarationSMSEnvoye(),
-                                            &DeclarationSMSType()})
+void AjouterDeclarationsSanctionsRencontres(TListeDeclarationsTables& AListe) {
+  for (const TDeclarationTableStockee* d :
+       {&DeclarationRelationSanctionSanctionsPrecedentes(),
+        &DeclarationRelationSessionDeStageRessource(),
+        &DeclarationRelationSessionRencontreProfSalle(),
+        &DeclarationRelationSpecialiteEtablissement(), &DeclarationRelationSpecialiteOption(),
+        &DeclarationRelationStageMaitreDeStage(), &DeclarationRelationStagePeriodeNotation(),
+        &DeclarationRelationStageProfesseur(),
+        &DeclarationRelationSymptomeMedicalPassageInfirmerie(), &DeclarationRencontre(),
+        &DeclarationReportPunition(), &DeclarationRetard(), &DeclarationSanction(),
+        &DeclarationSecteurDActivite(), &DeclarationSessionDeStage(),
+        &DeclarationSessionDeStageHistorique(), &DeclarationSessionRencontre(),
+        &DeclarationSiegeSocial()})
     AListe.push_back(d);
 }
 

@@ -1,8 +1,7 @@
 // Stored forms of the school-life relations of sanctions, internships,
-// specialities and meetings; of postponed punishments, responsibles,
-// lateness, sanctions, activity sectors, internship and meeting sessions,
-// head offices and situations; of signatures, sent text messages and
-// text-message templates.
+// specialities and meetings; of postponed punishments, lateness, sanctions,
+// activity sectors, internship and meeting sessions and head offices; of
+// signatures, sent text messages and text-message templates.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +16,6 @@
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/model/life/TablesScoRencontres.h"
 #include "school/model/life/TablesScoStages.h"
-#include "school/model/people/TablesScoPersonnels.h"
 
 namespace tessaron {
 
@@ -147,46 +145,6 @@ struct TypeNetReportPunition {
   uint32_t IdentProfesseurSurveillant = 0;
   uint8_t Etat = 0;
 };
-
-#define TS_CHAMPS_RESPONSABLE_AVANT21      \
-  uint32_t Ident = 0;                      \
-  UString Nom;                             \
-  UString Prenoms;                         \
-  uint32_t IdentSituation = 0;             \
-  uint32_t IdentCivilite = 0;              \
-  uint32_t IdentProfession = 0;            \
-  uint32_t IdPrv = 0;                      \
-  bool EstDelegue = false;                 \
-  bool DestinataireInfosGenerales = false; \
-  uint32_t NbEnfantsACharge = 0;           \
-  uint32_t NbEnfantsSecondDegre = 0;       \
-  uint32_t NbEnfantsEtablissement = 0;     \
-  uint32_t IdentAuthentifiant = 0;         \
-  uint32_t IdentAuthentifiantENT = 0;      \
-  uint32_t IdentAuthentifiantCAS = 0;
-struct TypeNetResponsable {
-  TS_CHAMPS_RESPONSABLE_AVANT21
-  uint32_t IdentAuthentifiantImportENT = 0;
-  uint32_t IdentCoordonnees = 0;
-  uint32_t IdentVoviVev = 0;
-  uint32_t IdentSconet = 0;
-};
-struct TypeNetResponsableAvant21 {
-  TS_CHAMPS_RESPONSABLE_AVANT21
-  uint32_t IdentCoordonnees = 0;
-};
-struct TypeNetResponsableAvant22 {
-  TS_CHAMPS_RESPONSABLE_AVANT21
-  uint32_t IdentCoordonnees = 0;
-  uint32_t IdentVoviVev = 0;
-};
-struct TypeNetResponsableAvant23 {
-  TS_CHAMPS_RESPONSABLE_AVANT21
-  uint32_t IdentCoordonnees = 0;
-  uint32_t IdentVoviVev = 0;
-  uint32_t IdentSconet = 0;
-};
-#undef TS_CHAMPS_RESPONSABLE_AVANT21
 
 struct TypeNetRetard {
   uint32_t Ident = 0;
@@ -379,12 +337,6 @@ struct TypeNetSiegeSocial {
   uint32_t IdentCompagnieAssurance = 0;
   UString PoliceAssurance;
 };
-struct TypeNetSituation {
-  uint32_t Ident = 0;
-  UString LibelleLong;
-  UString LibelleCourt;
-  UString CodeSconet;
-};
 
 struct TypeNetSignatureCP {
   uint32_t Ident = 0;
@@ -462,27 +414,6 @@ TS_DECRIRE_RECORD(TypeNetRencontreAvant2400,
 TS_DECRIRE_RECORD(TypeNetReportPunition,
                   (Ident, DateReport, PlaceReport, IdentLieuDossier, IdentPersonnelSurveillant,
                    IdentProfesseurSurveillant, Etat))
-TS_DECRIRE_RECORD(TypeNetResponsable,
-                  (Ident, Nom, Prenoms, IdentSituation, IdentCivilite, IdentProfession, IdPrv,
-                   EstDelegue, DestinataireInfosGenerales, NbEnfantsACharge, NbEnfantsSecondDegre,
-                   NbEnfantsEtablissement, IdentAuthentifiant, IdentAuthentifiantENT,
-                   IdentAuthentifiantCAS, IdentAuthentifiantImportENT, IdentCoordonnees,
-                   IdentVoviVev, IdentSconet))
-TS_DECRIRE_RECORD(TypeNetResponsableAvant21,
-                  (Ident, Nom, Prenoms, IdentSituation, IdentCivilite, IdentProfession, IdPrv,
-                   EstDelegue, DestinataireInfosGenerales, NbEnfantsACharge, NbEnfantsSecondDegre,
-                   NbEnfantsEtablissement, IdentAuthentifiant, IdentAuthentifiantENT,
-                   IdentAuthentifiantCAS, IdentCoordonnees))
-TS_DECRIRE_RECORD(TypeNetResponsableAvant22,
-                  (Ident, Nom, Prenoms, IdentSituation, IdentCivilite, IdentProfession, IdPrv,
-                   EstDelegue, DestinataireInfosGenerales, NbEnfantsACharge, NbEnfantsSecondDegre,
-                   NbEnfantsEtablissement, IdentAuthentifiant, IdentAuthentifiantENT,
-                   IdentAuthentifiantCAS, IdentCoordonnees, IdentVoviVev))
-TS_DECRIRE_RECORD(TypeNetResponsableAvant23,
-                  (Ident, Nom, Prenoms, IdentSituation, IdentCivilite, IdentProfession, IdPrv,
-                   EstDelegue, DestinataireInfosGenerales, NbEnfantsACharge, NbEnfantsSecondDegre,
-                   NbEnfantsEtablissement, IdentAuthentifiant, IdentAuthentifiantENT,
-                   IdentAuthentifiantCAS, IdentCoordonnees, IdentVoviVev, IdentSconet))
 TS_DECRIRE_RECORD(TypeNetRetard, (Ident, Place, IdentEleve, IdentMotif, Regle, IdentLettreType,
                                   EnvoyerLettre, IdentLettreTypeEntreprise, EnvoyerLettreEntreprise,
                                   DateEcheance, IdentSMSType, EnvoyerSMS, Duree, IdentProfesseur,
@@ -532,7 +463,6 @@ TS_DECRIRE_RECORD(TypeNetSessionRencontreAvant2400,
                    ChoixClasseRencontre))
 TS_DECRIRE_RECORD(TypeNetSiegeSocial, (Ident, Nom, IdentCoordonnees, NoSIRET, NoURSSAF,
                                        IdentCompagnieAssurance, PoliceAssurance))
-TS_DECRIRE_RECORD(TypeNetSituation, (Ident, LibelleLong, LibelleCourt, CodeSconet))
 TS_DECRIRE_RECORD(TypeNetSignatureCP, (Ident, OrigineCreation, Libelle, Logo))
 TS_DECRIRE_RECORD(TypeNetSMSEnvoyeCP,
                   (Ident, MvSMID, DateEnvoi, _GenreCible, NomCible, NomClasseCible, IdentCible,
@@ -580,19 +510,6 @@ class TNetRencontre : public TNetXiScoType<TypeRencontre, TypeNetRencontre> {
                               int32_t) override {
     s.ValiderVoeuEleve = m.ValidationVoeuEleve;
     s.ValiderVoeuProf = m.ValidationVoeuProf;
-  }
-};
-
-class TNetResponsable : public TNetXiScoType<TypeResponsable, TypeNetResponsable> {
- public:
-  TS_CLASSE(TNetResponsable, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override;
-  void ApresConversionDepuisNet(const TypeNetResponsable&, TypeResponsable& m, IPtr<IErreur>&,
-                                int32_t AMode) override {
-    if (AMode == 0) m.EstExtrait = true;
   }
 };
 
@@ -823,7 +740,6 @@ const TDeclarationTableStockee& DeclarationRelationStageProfesseur();
 const TDeclarationTableStockee& DeclarationRelationSymptomeMedicalPassageInfirmerie();
 const TDeclarationTableStockee& DeclarationRencontre();
 const TDeclarationTableStockee& DeclarationReportPunition();
-const TDeclarationTableStockee& DeclarationResponsable();
 const TDeclarationTableStockee& DeclarationRetard();
 const TDeclarationTableStockee& DeclarationSanction();
 const TDeclarationTableStockee& DeclarationSecteurDActivite();
@@ -831,14 +747,11 @@ const TDeclarationTableStockee& DeclarationSessionDeStage();
 const TDeclarationTableStockee& DeclarationSessionDeStageHistorique();
 const TDeclarationTableStockee& DeclarationSessionRencontre();
 const TDeclarationTableStockee& DeclarationSiegeSocial();
-const TDeclarationTableStockee& DeclarationSituation();
 const TDeclarationTableStockee& DeclarationSignature();
 const TDeclarationTableStockee& DeclarationSMSEnvoye();
 const TDeclarationTableStockee& DeclarationSMSType();
 
-// The stored tables of this group, appended to AListe.
-// The remaining school-life relations, meetings, responsibles, lateness,
-// sanctions, sessions, signatures and SMS.
-void AjouterDeclarationsRencontresSanctions(TListeDeclarationsTables& AListe);
+// The stored tables of this unit, appended to AListe.
+void AjouterDeclarationsSanctionsRencontres(TListeDeclarationsTables& AListe);
 
 }  // namespace tessaron

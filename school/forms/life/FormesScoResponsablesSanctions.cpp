@@ -1,17 +1,29 @@
-// Stored forms of postponed punishments, responsibles, lateness, sanctions,
-// activity sectors, internship and meeting sessions, head offices and
-// situations; the activity sectors' creator.
+// Stored forms of postponed punishments, lateness, sanctions, activity
+// sectors, internship and meeting sessions and head offices; the activity
+// sectors' creator.
+#include "school/forms/life/FormesScoRencontresSanctions.h"
+
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/FormatDate.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/forms/core/FormeStockee.h"
+#include "school/forms/core/FormeStockeeArticlesInitiaux.h"
+#include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
-#include "school/forms/life/FormesScoRencontresSanctions.h"
-#include "school/forms/life/FormesScoRencontresSanctionsOutils.h"
+#include "school/forms/people/FormesScoRencontresSanctionsOutils.h"
 #include "school/interfaces/life/ServiceSco_SecteurDActivite.h"
+#include "school/model/life/TablesScoAbsences.h"
+#include "school/model/life/TablesScoCourriers.h"
+#include "school/model/life/TablesScoPunitions.h"
+#include "school/model/life/TablesScoRencontres.h"
+#include "school/model/life/TablesScoStages.h"
+#include "school/model/people/TablesScoPersonnels.h"
 #include "school/model/settings/ParametresAnnee.h"
 
 namespace tessaron {
@@ -40,51 +52,6 @@ TS_FORME_RS(TNetSiegeSocial, TypeSiegeSocial, TypeNetSiegeSocial,
             RefRS<TXiCoordonnees>(u"IdentCoordonnees", u"NumeroCoordonnees", false),
             RefRS<TXiCompagnieAssurance>(u"IdentCompagnieAssurance", u"NumeroCompagnieAssurance",
                                          false))
-TS_FORME_RS(TNetSituation, TypeSituation, TypeNetSituation)
-
-// The references of a responsible that the layout TNet holds.
-template <class TNet>
-std::vector<TReferenceStockee> ReferencesResponsable() {
-  std::vector<TReferenceStockee> r = {
-      RefRS<TXiSituation>(u"IdentSituation", u"NumeroSituation", false),
-      RefRS<TXiCivilite>(u"IdentCivilite", u"NumeroCivilite", false),
-      RefRS<TXiProfession>(u"IdentProfession", u"NumeroProfession", false),
-      RefRS<TXiAuthentifiant>(u"IdentAuthentifiant", u"NumeroAuthentifiant"),
-      RefRS<TXiAuthentifiant>(u"IdentAuthentifiantENT", u"NumeroAuthentifiantENT"),
-      RefRS<TXiAuthentifiant>(u"IdentAuthentifiantCAS", u"NumeroAuthentifiantCAS", false),
-      RefRS<TXiCoordonnees>(u"IdentCoordonnees", u"NumeroCoordonnees", false)};
-  if constexpr (requires(TNet s) { s.IdentAuthentifiantImportENT; })
-    r.push_back(RefRS<TXiAuthentifiant>(u"IdentAuthentifiantImportENT",
-                                        u"NumeroAuthentifiantImportENT", false));
-  if constexpr (requires(TNet s) { s.IdentVoviVev; })
-    r.push_back(RefRS<TXiVoviVev>(u"IdentVoviVev", u"NumeroVoviVev", false));
-  return r;
-}
-
-template <class TNet>
-class TNetResponsableAncien : public TNetXiScoTypeAncien<TypeResponsable, TNet> {
- public:
-  using TFormeStockeeAncienne<TypeResponsable, TNet, TNetXiSco>::TFormeStockeeAncienne;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    r = ReferencesResponsable<TNet>();
-  }
-  void ApresConversionDepuisNet(const TNet&, TypeResponsable& m, IPtr<IErreur>&,
-                                int32_t AMode) override {
-    if (AMode == 0) m.EstExtrait = true;
-  }
-};
-#define TS_RESPONSABLE_ANCIEN(Nom)                               \
-  class TNet##Nom : public TNetResponsableAncien<TypeNet##Nom> { \
-   public:                                                       \
-    TS_CLASSE(TNet##Nom, TNetXiSco)                              \
-    using TNetResponsableAncien::TNetResponsableAncien;          \
-  };
-TS_RESPONSABLE_ANCIEN(ResponsableAvant21)
-TS_RESPONSABLE_ANCIEN(ResponsableAvant22)
-TS_RESPONSABLE_ANCIEN(ResponsableAvant23)
-#undef TS_RESPONSABLE_ANCIEN
 
 // The lateness references; the motives required only in the current form.
 template <class TNet>
@@ -357,23 +324,6 @@ const TDeclarationTableStockee& DeclarationReportPunition() {
   return d;
 }
 
-const TDeclarationTableStockee& DeclarationResponsable() {
-  static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = DeclarerTable(
-        u"RESPONSABLE", &TXiResponsable::ClasseStatique(), &ConstruireForme<TNetResponsable>,
-        DepuisProduits(KVersionRencSanc20, TypeVersion(), TypeVersion{11, 0, 0, 0}));
-    r.FormesAnciennes = {{TypeVersion{21}, &ConstruireForme<TNetResponsableAvant21>},
-                         {TypeVersion{22}, &ConstruireForme<TNetResponsableAvant22>},
-                         {TypeVersion{23}, &ConstruireForme<TNetResponsableAvant23>}};
-    return r;
-  }();
-  return d;
-}
-
-void TNetResponsable::DeclarerReferences(std::vector<TReferenceStockee>& r) {
-  r = ReferencesResponsable<TypeNetResponsable>();
-}
-
 const TDeclarationTableStockee& DeclarationRetard() {
   static const TDeclarationTableStockee d = [] {
     TDeclarationTableStockee r =
@@ -444,13 +394,6 @@ const TDeclarationTableStockee& DeclarationSiegeSocial() {
   static const TDeclarationTableStockee d =
       DeclarerTable(u"SIEGESOCIAL", &TXiSiegeSocial::ClasseStatique(),
                     &ConstruireForme<TNetSiegeSocial>, DepuisTousProduitsRS(KVersionRencSanc20));
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationSituation() {
-  static const TDeclarationTableStockee d = DeclarerTable(
-      u"SITUATION", &TXiSituation::ClasseStatique(), &ConstruireForme<TNetSituation>,
-      DepuisProduits(KVersionRencSanc20, TypeVersion(), TypeVersion(), TypeVersion()));
   return d;
 }
 

@@ -8,7 +8,7 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/forms/core/TraductionReferences.h"
 #include "school/forms/life/FormesScoRencontresSanctions.h"
-#include "school/forms/life/FormesScoRencontresSanctionsOutils.h"
+#include "school/forms/people/FormesScoRencontresSanctionsOutils.h"
 #include "school/interfaces/life/ServiceSco_SMSType.h"
 #include "school/interfaces/life/ServiceSco_Signature.h"
 

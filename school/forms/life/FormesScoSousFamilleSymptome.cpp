@@ -1,21 +1,26 @@
+// Stored forms of the specialities, internships, page statistics of the web
+// spaces, pupils' statuses, hosting structures, follow-ups of absences and
+// internships, internship subjects and medical symptoms, with the initial
+// symptoms.
 #include "school/forms/life/FormesScoSousFamilleSymptome.h"
 
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
+#include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/TypesNumeriques.h"
 #include "school/base/BaseXiSco.h"
+#include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
+#include "school/forms/settings/FormesScoSousFamilleSymptomeOutils.h"
 #include "school/interfaces/life/ServiceSco_StatsPageInternet.h"
 #include "school/interfaces/life/ServiceSco_SymptomeMedical.h"
-#include "school/interfaces/people/ServiceSco_Statut.h"
-#include "school/model/forecast/TableSco_StructureClassePrev.h"
-#include "school/model/forecast/TableSco_StructurePRV.h"
-#include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TablesScoAbsences.h"
 #include "school/model/life/TablesScoCourriers.h"
@@ -26,24 +31,11 @@
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/model/life/TablesScoStages.h"
 #include "school/model/people/TableSco_Coordonnees.h"
-#include "school/model/people/TableSco_InspecteurPedagogique.h"
-#include "school/model/people/TableSco_Professeur.h"
-#include "school/model/people/TableSco_Statut.h"
-#include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/model/people/TablesScoPersonnels.h"
-#include "school/model/settings/TablesScoAdministration.h"
-#include "school/model/structure/TableSco_Discipline.h"
-#include "school/model/structure/TableSco_Matiere.h"
-#include "school/model/structure/TableSco_Niveau.h"
-#include "school/model/structure/TableSco_Ponderation.h"
-#include "school/model/structure/TableSco_SousMatiere.h"
-#include "school/model/structure/TableSco_SurMatiere.h"
 
 namespace tessaron {
 
 TS_RESOURCESTRING(RS_CourrierLibreStage, u"Courrier libre envoyé au(x) maître(s) de stage");
-TS_RESOURCESTRING(RS_StatutDefinitif, u"Définitif");
-TS_RESOURCESTRING(RS_StatutProvisoire, u"Provisoire");
 TS_RESOURCESTRING(RS_SymptomeBrulure, u"Brûlure");
 TS_RESOURCESTRING(RS_SymptomeCoupure, u"Coupure");
 TS_RESOURCESTRING(RS_SymptomeFievre, u"Fièvre");
@@ -54,61 +46,7 @@ TS_RESOURCESTRING(RS_SymptomeMembreCasse, u"Membre cassé");
 
 namespace sous_famille_symptome {
 
-TReferenceStockee Ref(const char16_t* AIdent, const char16_t* ANumero, const TClasse& ACible,
-                      bool AObligatoire = false) {
-  return {
-      .ChampIdent = AIdent, .ChampNumero = ANumero, .Cible = &ACible, .Obligatoire = AObligatoire};
-}
-
-// The declaration of a table with one current form and no older one.
-TDeclarationTableStockee Simple(const char16_t* ANom, const TClasse& AClasse,
-                                TNetBase::TConstructeurNetXi AForme,
-                                std::array<TypeVersion, 4> ADepuis) {
-  TDeclarationTableStockee r;
-  r.Nom = ANom;
-  r.ClasseTable = &AClasse;
-  r.FormeCourante = AForme;
-  r.Depuis = ADepuis;
-  return r;
-}
-
-const TypeVersion V20{20, 0, 0, 0};
-
-// --- SOUSFAMILLE, SOUSITEM, SOUSMATIERE, SPECIALITE.
-
-class TNetSousFamille : public TNetXiScoType<TypeSousFamille, TypeNetSousFamille> {
- public:
-  TS_CLASSE(TNetSousFamille, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    r.push_back(Ref(u"IdentFamille", u"NumeroFamille", TXiFamille::ClasseStatique(), true));
-  }
-};
-
-class TNetSousItem : public TNetXiScoType<TypeSousItem, TypeNetSousItem> {
- public:
-  TS_CLASSE(TNetSousItem, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    r.push_back(Ref(u"IdentCompetence", u"NumeroCompetence", TXiCompetence::ClasseStatique()));
-  }
-};
-
-class TNetSousMatiere : public TNetXiScoType<TypeSousMatiere, TypeNetSousMatiere> {
- public:
-  TS_CLASSE(TNetSousMatiere, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    r.push_back(
-        Ref(u"IdentMatiereMere", u"NumeroMatiereMere", TXiMatiere::ClasseStatique(), true));
-  }
-};
+// --- SPECIALITE.
 
 class TNetSpecialite : public TNetXiScoType<TypeSpecialite, TypeNetSpecialite> {
  public:
@@ -203,48 +141,7 @@ class TNetStatsPageInternetAvant24_0_5_13
   }
 };
 
-// --- STATSUTILISATEURINTERNET.
-
-// The table of the users of a web space; none for a space without one.
-TXiClientServeur_* TableUtilisateursEspace(TBaseXi* ABase, int64_t AEspace) {
-  if (AEspace == Espace_Etablissement) {
-    auto* b = dynamic_cast<TBaseXiSco*>(ABase);
-    return b ? b->XiPersonnel() : nullptr;
-  }
-  if (AEspace < Espace_Professeur || AEspace > Espace_Academie) return nullptr;
-  return TableDeGenre(ABase, InfoType<TypeGenreEspace>(), AEspace);
-}
-
-class TNetStatsUtilisateurInternet
-    : public TNetXiScoType<TypeStatsUtilisateurInternet, TypeNetStatsUtilisateurInternet> {
- public:
-  TS_CLASSE(TNetStatsUtilisateurInternet, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void ApresConversionDepuisNet(const TypeNetStatsUtilisateurInternet& s,
-                                TypeStatsUtilisateurInternet& m, IPtr<IErreur>& e,
-                                int32_t) override {
-    m.NumeroUtilisateur = 0;
-    if (TXiClientServeur_* t = TableUtilisateursEspace(GetBase(), s.Espace))
-      m.NumeroUtilisateur = TraduireIdentEnNumero(t, s.IdentUtilisateur, true, GetTable(), e);
-  }
-  void ApresConversionVersNet(const TypeStatsUtilisateurInternet& m,
-                              TypeNetStatsUtilisateurInternet& s, IPtr<IErreur>& e, uint32_t,
-                              int32_t) override {
-    s.IdentUtilisateur = 0;
-    if (TXiClientServeur_* t = TableUtilisateursEspace(GetBase(), m.Espace))
-      s.IdentUtilisateur = TraduireNumeroEnIdent(t, m.NumeroUtilisateur, true, GetTable(), e);
-  }
-};
-
-// --- STATUT, STATUTELEVE, STRUCTUREACCUEIL, STRUCTURECLASSEPREV, STRUCTUREPRV.
-
-class TNetStatut : public TNetXiScoType<TypeStatut, TypeNetStatut> {
- public:
-  TS_CLASSE(TNetStatut, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-};
+// --- STATUTELEVE, STRUCTUREACCUEIL.
 
 class TNetStatutEleve : public TNetXiScoType<TypeStatutEleve, TypeNetStatutEleve> {
  public:
@@ -261,34 +158,6 @@ class TNetStructureAccueil
  protected:
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
     r.push_back(Ref(u"IdentCoordonnees", u"NumeroCoordonnees", TXiCoordonnees::ClasseStatique()));
-  }
-};
-
-class TNetStructureClassePrev
-    : public TNetXiScoType<TypeStructureClassePrev, TypeNetStructureClassePrev> {
- public:
-  TS_CLASSE(TNetStructureClassePrev, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    r.push_back(Ref(u"IdentDiscipline", u"NumeroDiscipline", TXiDiscipline::ClasseStatique()));
-  }
-};
-
-class TNetStructurePRV : public TNetXiScoType<TypeStructurePRV, TypeNetStructurePRV> {
- public:
-  TS_CLASSE(TNetStructurePRV, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    r.push_back(Ref(u"IdentNiveau", u"NumeroNiveau", TXiNiveau::ClasseStatique()));
-    r.push_back(Ref(u"IdentMatiere", u"NumeroMatiere", TXiMatiere::ClasseStatique(), true));
-    r.push_back(Ref(u"IdentSousMatiere", u"NumeroSousMatiere", TXiMatiere::ClasseStatique(), true));
-    r.push_back(Ref(u"IdentDiscipline", u"NumeroDiscipline", TXiDiscipline::ClasseStatique()));
-    r.push_back(
-        Ref(u"IdentPonderation", u"NumeroPonderation", TXiPonderation::ClasseStatique(), true));
   }
 };
 
@@ -455,17 +324,11 @@ class TNetSuiviStageScoAvant22_0_0
   }
 };
 
-// --- SUJETDESTAGE, SURMATIERE, SYMPTOMEMEDICAL.
+// --- SUJETDESTAGE, SYMPTOMEMEDICAL.
 
 class TNetSujetDeStage : public TNetXiScoType<TypeSujetDeStage, TypeNetSujetDeStage> {
  public:
   TS_CLASSE(TNetSujetDeStage, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-};
-
-class TNetSurMatiere : public TNetXiScoType<TypeSurMatiere, TypeNetSurMatiere> {
- public:
-  TS_CLASSE(TNetSurMatiere, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
 };
 
@@ -476,74 +339,6 @@ class TNetSymptomeMedical : public TNetXiScoType<TypeSymptomeMedical, TypeNetSym
 };
 
 // --- Initial articles.
-
-// Gives article ANumero of t the origin AOrigine (a failure traced).
-template <class T, class TOrigine>
-void DonnerOrigine(TXiClientServeur<T>* t, uint32_t ANumero, TOrigine AOrigine) {
-  try {
-    T r;
-    if (!t->Lire(ANumero, r)) return;
-    r.OrigineCreation = AOrigine;
-    t->Modifier(ANumero, r);
-  } catch (...) {
-    TracerEchecArticleInitial(t, AOrigine, MessageDe(std::current_exception(), u"?"));
-  }
-}
-
-// The first article of t with that origin, or that label among the users'
-// (origin 0); 0 for none.
-template <class T>
-uint32_t ChercherOrigineOuLibelle(TXiClientServeur<T>* t, int64_t AOrigine,
-                                  const UString& ALibelle, bool AParLibelle, bool& AParOrigine) {
-  uint32_t LParLibelle = 0;
-  T r;
-  AParOrigine = false;
-  for (int32_t i = 1; i <= t->NbArticles(); ++i) {
-    const uint32_t n = t->NumeroDeRang(i);
-    if (!t->Lire(n, r)) continue;
-    if (r.OrigineCreation == AOrigine) {
-      AParOrigine = true;
-      return n;
-    }
-    if (AParLibelle && LParLibelle == 0 && r.OrigineCreation == 0 && r.Libelle == ALibelle)
-      LParLibelle = n;
-  }
-  return LParLibelle;
-}
-
-// "Définitif" and "Provisoire": by origin, then a user's status of that
-// label, which takes the origin; created (through the status service) only
-// in mode 0.
-class TGestionnaireArticlesInitiauxStatut : public TGestionnaireArticlesInitiauxNebrix {
- public:
-  using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
-  void CreerArticlesInitiaux(bool ARechercheSeule) override {
-    TXiStatut* t = FBaseXiSco->XiStatut();
-    if (!t) return;
-    struct {
-      const TChaineRessource* Libelle;
-      TypeOrigineCreationStatutProfesseur Origine;
-      TypeStatutProfesseur Statut;
-    } const LArticles[] = {{&RS_StatutDefinitif, OCST_Pre_Definitif, STP_Definitif},
-                           {&RS_StatutProvisoire, OCST_Pre_Provisoire, STP_Provisoire}};
-    for (const auto& a : LArticles) {
-      const UString LLibelle = Charger(*a.Libelle);
-      bool LParOrigine = false;
-      uint32_t n = ChercherOrigineOuLibelle(t, a.Origine, LLibelle, true, LParOrigine);
-      if (n == 0 && !ARechercheSeule) {
-        try {
-          // Without the service the failure is traced (or summed up by the read).
-          ServiceRequis<IServiceStatut>(FBaseXiSco)->Creer(LLibelle, a.Statut, a.Origine, n);
-        } catch (...) {
-          n = 0;
-          TracerEchecArticleInitial(t, a.Origine, MessageDe(std::current_exception(), u"?"));
-        }
-      }
-      if (n != 0 && !LParOrigine) DonnerOrigine(t, n, a.Origine);
-      ApresRechercheArticleInitial(ARechercheSeule, n);
-    }
-  }
-};
 
 // The seven symptoms: by origin; the label look-up, the creation (through
 // the symptom service) and the origin only in mode 0.
@@ -580,28 +375,9 @@ class TGestionnaireArticlesInitiauxSymptomeMedical : public TGestionnaireArticle
 
 }  // namespace sous_famille_symptome
 
+// --- Declarations.
+
 using namespace sous_famille_symptome;
-
-const TDeclarationTableStockee& DeclarationSousFamille() {
-  static const TDeclarationTableStockee d =
-      Simple(u"SOUSFAMILLE", TXiSousFamille::ClasseStatique(), &ConstruireForme<TNetSousFamille>,
-             {V20, TypeVersion(), TypeVersion{9, 0, 0, 0}, TypeVersion()});
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationSousItem() {
-  static const TDeclarationTableStockee d =
-      Simple(u"SOUSITEM", TXiSousItem::ClasseStatique(), &ConstruireForme<TNetSousItem>,
-             {V20, TypeVersion{16, 0, 0, 0}, TypeVersion{12, 0, 0, 0}, TypeVersion()});
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationSousMatiere() {
-  static const TDeclarationTableStockee d =
-      Simple(u"SOUSMATIERE", TXiSousMatiere::ClasseStatique(), &ConstruireForme<TNetSousMatiere>,
-             {V20, V20, TypeVersion(), TypeVersion()});
-  return d;
-}
 
 const TDeclarationTableStockee& DeclarationSpecialite() {
   static const TDeclarationTableStockee d =
@@ -633,26 +409,6 @@ const TDeclarationTableStockee& DeclarationStatsPageInternet() {
   return d;
 }
 
-const TDeclarationTableStockee& DeclarationStatsUtilisateurInternet() {
-  static const TDeclarationTableStockee d =
-      Simple(u"STATSUTILISATEURINTERNET", TXiStatsUtilisateurInternet::ClasseStatique(),
-             &ConstruireForme<TNetStatsUtilisateurInternet>, {V20, V20, TypeVersion(), TypeVersion()});
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationStatut() {
-  static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r =
-        Simple(u"STATUT", TXiStatut::ClasseStatique(), &ConstruireForme<TNetStatut>,
-               {V20, TypeVersion(), TypeVersion{12, 0, 0, 0}, TypeVersion()});
-    r.Createur = [](TBaseXi* b) -> IPtr<IGestionnaireArticlesInitiaux> {
-      return Nouveau<TGestionnaireArticlesInitiauxStatut>(b);
-    };
-    return r;
-  }();
-  return d;
-}
-
 const TDeclarationTableStockee& DeclarationStatutEleve() {
   static const TDeclarationTableStockee d =
       Simple(u"STATUTELEVE", TXiStatutEleve::ClasseStatique(), &ConstruireForme<TNetStatutEleve>,
@@ -665,21 +421,6 @@ const TDeclarationTableStockee& DeclarationStructureAccueil() {
   static const TDeclarationTableStockee d =
       Simple(u"STRUCTUREACCUEIL", TXiStructureAccueil::ClasseStatique(),
              &ConstruireForme<TNetStructureAccueil>, {v, v, v, v});
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationStructureClassePrev() {
-  static const TDeclarationTableStockee d =
-      Simple(u"STRUCTURECLASSEPREV", TXiStructureClassePrev::ClasseStatique(),
-             &ConstruireForme<TNetStructureClassePrev>,
-             {V20, TypeVersion(), TypeVersion{12, 0, 0, 0}, TypeVersion()});
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationStructurePRV() {
-  static const TDeclarationTableStockee d =
-      Simple(u"STRUCTUREPRV", TXiStructurePRV::ClasseStatique(), &ConstruireForme<TNetStructurePRV>,
-             {V20, TypeVersion(), V20, TypeVersion()});
   return d;
 }
 
@@ -709,13 +450,6 @@ const TDeclarationTableStockee& DeclarationSujetDeStage() {
   return d;
 }
 
-const TDeclarationTableStockee& DeclarationSurMatiere() {
-  static const TDeclarationTableStockee d =
-      Simple(u"SURMATIERE", TXiSurMatiere::ClasseStatique(), &ConstruireForme<TNetSurMatiere>,
-             {V20, TypeVersion{16, 0, 0, 0}, TypeVersion(), TypeVersion()});
-  return d;
-}
-
 const TDeclarationTableStockee& DeclarationSymptomeMedical() {
   static const TDeclarationTableStockee d = [] {
     TDeclarationTableStockee r =
@@ -731,12 +465,9 @@ const TDeclarationTableStockee& DeclarationSymptomeMedical() {
 
 void AjouterDeclarationsSousFamilleSymptome(TListeDeclarationsTables& AListe) {
   for (const TDeclarationTableStockee* d :
-       {&DeclarationSousFamille(), &DeclarationSousItem(), &DeclarationSousMatiere(),
-        &DeclarationSpecialite(), &DeclarationStage(), &DeclarationStatsPageInternet(),
-        &DeclarationStatsUtilisateurInternet(), &DeclarationStatut(), &DeclarationStatutEleve(),
-        &DeclarationStructureAccueil(), &DeclarationStructureClassePrev(),
-        &DeclarationStructurePRV(), &DeclarationSuiviAbsenceRetard(), &DeclarationSuiviStage(),
-        &DeclarationSujetDeStage(), &DeclarationSurMatiere(), &DeclarationSymptomeMedical()})
+       {&DeclarationSpecialite(), &DeclarationStage(), &DeclarationStatsPageInternet(),
+        &DeclarationStatutEleve(), &DeclarationStructureAccueil(), &DeclarationSuiviAbsenceRetard(),
+        &DeclarationSuiviStage(), &DeclarationSujetDeStage(), &DeclarationSymptomeMedical()})
     AListe.push_back(d);
 }
 

@@ -1,54 +1,16 @@
-// Stored forms of the sub-families, sub-items, sub-subjects, specialities,
-// internships (and their older layout), page and user statistics of the web
-// spaces, teachers' and pupils' statuses, hosting structures, forecast
-// structures, follow-ups of absences and internships (two older layouts),
-// internship subjects, super-subjects and medical symptoms.
+// Stored forms of the specialities, internships (and their older layout),
+// page statistics of the web spaces, pupils' statuses, hosting structures,
+// follow-ups of absences and internships (two older layouts), internship
+// subjects and medical symptoms.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/forms/core/FormeStockee.h"
-#include "valeurs/Duree.h"
 
 namespace tessaron {
-
-class TBaseXi;
-struct IGestionnaireArticlesInitiaux;
-
-struct TypeNetSousFamille {
-  uint32_t Ident = 0;
-  UString Nom;
-  uint32_t IdentFamille = 0;
-};
-TS_DECRIRE_RECORD(TypeNetSousFamille, (Ident, Nom, IdentFamille))
-
-// NumeroProfesseur and NumeroPersonnel are stored as the memory holds them.
-struct TypeNetSousItem {
-  uint32_t Ident = 0;
-  uint32_t IdentCompetence = 0;
-  UString Libelle;
-  UString Code;
-  uint32_t NumeroProfesseur = 0;
-  uint32_t NumeroPersonnel = 0;
-  bool EstReferenceParBO = false;
-  int32_t Ordre = 0;
-  bool Optionnel = false;
-  UString IdSousItem;
-  bool DepuisXML = false;
-};
-TS_DECRIRE_RECORD(TypeNetSousItem, (Ident, IdentCompetence, Libelle, Code, NumeroProfesseur,
-                                    NumeroPersonnel, EstReferenceParBO, Ordre, Optionnel,
-                                    IdSousItem, DepuisXML))
-
-struct TypeNetSousMatiere {
-  uint32_t Ident = 0;
-  uint32_t IdentMatiereMere = 0;
-  UString Libelle;
-};
-TS_DECRIRE_RECORD(TypeNetSousMatiere, (Ident, IdentMatiereMere, Libelle))
 
 struct TypeNetSpecialite {
   uint32_t Ident = 0;
@@ -113,27 +75,6 @@ struct TypeNetStatsPageInternet {
 TS_DECRIRE_RECORD(TypeNetStatsPageInternet, (Ident, Onglet, Espace, Date, NombreDAcces,
                                              NombreDeVisualisation, TempsSurPage))
 
-// Twelve monthly values, January first.
-using TypeTableauAnnuel = std::array<int32_t, 12>;
-
-struct TypeNetStatsUtilisateurInternet {
-  uint32_t Ident = 0;
-  uint8_t Espace = 0;
-  uint32_t IdentUtilisateur = 0;
-  uint32_t RangUtilisateur = 0;
-  TypeTableauAnnuel Connexion{};
-};
-TS_DECRIRE_RECORD(TypeNetStatsUtilisateurInternet,
-                  (Ident, Espace, IdentUtilisateur, RangUtilisateur, Connexion))
-
-struct TypeNetStatut {
-  uint32_t Ident = 0;
-  uint8_t OrigineCreation = 0;
-  UString Libelle;
-  uint8_t Statut = 0;
-};
-TS_DECRIRE_RECORD(TypeNetStatut, (Ident, OrigineCreation, Libelle, Statut))
-
 struct TypeNetStatutEleve {
   uint32_t Ident = 0;
   UString LibelleLong;
@@ -148,35 +89,6 @@ struct TypeNetStructureAccueil {
   uint32_t IdentCoordonnees = 0;
 };
 TS_DECRIRE_RECORD(TypeNetStructureAccueil, (Ident, Nom, IdentCoordonnees))
-
-struct TypeNetStructureClassePrev {
-  uint32_t Ident = 0;
-  uint32_t IdentDiscipline = 0;
-  int32_t Effectif = 0;
-  uint8_t GenreDuree = 0;
-  uint32_t NombreStructures = 0;
-};
-TS_DECRIRE_RECORD(TypeNetStructureClassePrev,
-                  (Ident, IdentDiscipline, Effectif, GenreDuree, NombreStructures))
-
-struct TypeNetStructurePRV {
-  uint32_t Ident = 0;
-  uint32_t IdentNiveau = 0;
-  uint32_t IdentMatiere = 0;
-  uint32_t IdentSousMatiere = 0;
-  uint32_t IdentDiscipline = 0;
-  uint32_t IdentPonderation = 0;
-  TypeDuree DureeMEF;
-  uint32_t EffectifReel = 0;
-  uint32_t NombreClasses = 0;
-  uint32_t NombreGroupes = 0;
-  uint8_t GenreDuree = 0;
-  uint8_t Modalite = 0;
-};
-TS_DECRIRE_RECORD(TypeNetStructurePRV,
-                  (Ident, IdentNiveau, IdentMatiere, IdentSousMatiere, IdentDiscipline,
-                   IdentPonderation, DureeMEF, EffectifReel, NombreClasses, NombreGroupes,
-                   GenreDuree, Modalite))
 
 struct TypeNetEchange {
   uint32_t IdentMedia = 0;
@@ -264,12 +176,6 @@ struct TypeNetSujetDeStage {
 };
 TS_DECRIRE_RECORD(TypeNetSujetDeStage, (Ident, Libelle))
 
-struct TypeNetSurMatiere {
-  uint32_t Ident = 0;
-  UString Libelle;
-};
-TS_DECRIRE_RECORD(TypeNetSurMatiere, (Ident, Libelle))
-
 struct TypeNetSymptomeMedical {
   uint32_t Ident = 0;
   uint8_t OrigineCreation = 0;
@@ -277,24 +183,17 @@ struct TypeNetSymptomeMedical {
 };
 TS_DECRIRE_RECORD(TypeNetSymptomeMedical, (Ident, OrigineCreation, Libelle))
 
-const TDeclarationTableStockee& DeclarationSousFamille();
-const TDeclarationTableStockee& DeclarationSousItem();
-const TDeclarationTableStockee& DeclarationSousMatiere();
 const TDeclarationTableStockee& DeclarationSpecialite();
 const TDeclarationTableStockee& DeclarationStage();
 const TDeclarationTableStockee& DeclarationStatsPageInternet();
-const TDeclarationTableStockee& DeclarationStatsUtilisateurInternet();
-const TDeclarationTableStockee& DeclarationStatut();
 const TDeclarationTableStockee& DeclarationStatutEleve();
 const TDeclarationTableStockee& DeclarationStructureAccueil();
-const TDeclarationTableStockee& DeclarationStructureClassePrev();
-const TDeclarationTableStockee& DeclarationStructurePRV();
 const TDeclarationTableStockee& DeclarationSuiviAbsenceRetard();
 const TDeclarationTableStockee& DeclarationSuiviStage();
 const TDeclarationTableStockee& DeclarationSujetDeStage();
-const TDeclarationTableStockee& DeclarationSurMatiere();
 const TDeclarationTableStockee& DeclarationSymptomeMedical();
 
+// The stored tables of this unit, appended to AListe.
 void AjouterDeclarationsSousFamilleSymptome(TListeDeclarationsTables& AListe);
 
 }  // namespace tessaron

@@ -12,8 +12,9 @@
 
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
+#include "school/forms/structure/FormesScoClassesDisciplines.h"
 #include "school/forms/tests/FormesScoEssai.h"
-#include "school/forms/timetable/FormesScoClassesCours.h"
+#include "school/forms/timetable/FormesScoCours.h"
 #include "school/model/people/TableSco_RelationClassePP.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"

@@ -10,7 +10,11 @@
 
 #include "essais/DossierEssai.h"
 #include "foundation/noyau/Flux.h"
+#include "school/forms/forecast/FormesScoPrevisionnel.h"
+#include "school/forms/structure/FormesScoClassesDisciplines.h"
 #include "school/forms/tests/FormesScoClassesCoursServicesEssai.inl"
+#include "school/forms/tests/FormesScoGroupesEssai.h"
+#include "school/forms/timetable/FormesScoCours.h"
 #include "school/model/forecast/TableSco_ServicePrevisionnel.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"

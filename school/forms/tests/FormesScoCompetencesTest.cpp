@@ -14,6 +14,7 @@
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/forms/grading/FormesScoCompetences.h"
 #include "school/forms/grading/FormesScoCompetencesImport.h"
+#include "school/forms/structure/FormesScoMaquettesReleves.h"
 #include "school/forms/tests/FormesScoEssai.h"
 #include "school/forms/tests/ServicesCompetencesEssai.h"
 #include "school/interfaces/grading/ServiceSco_Competence.h"

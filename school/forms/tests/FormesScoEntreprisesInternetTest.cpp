@@ -12,6 +12,8 @@
 #include "foundation/systeme/CvPath.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/forms/life/FormesScoEntreprisesInternet.h"
+#include "school/forms/people/FormesScoPersonnels.h"
+#include "school/forms/settings/FormesScoFamilles.h"
 #include "school/forms/tests/FormesScoEssai.h"
 #include "school/interfaces/life/ServiceSco_InfoMedicale.h"
 #include "school/interfaces/people/ServiceSco_FonctionPersonnel.h"

@@ -13,8 +13,9 @@
 #include "database/BaseXiUTI.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/ProxyServiceInvocable.h"
+#include "school/forms/people/FormesScoProfesseurs.h"
+#include "school/forms/structure/FormesScoMatieres.h"
 #include "school/forms/tests/FormesScoEssai.h"
-#include "school/forms/timetable/FormesScoMatieresProfesseurs.h"
 
 namespace tessaron::formes_mp {
 

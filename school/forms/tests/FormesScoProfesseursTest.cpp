@@ -7,7 +7,10 @@
 #include <map>
 
 #include "essais/ReglagesEssai.h"
+#include "school/forms/people/FormesScoProfesseurs.h"
+#include "school/forms/structure/FormesScoMatieres.h"
 #include "school/forms/tests/FormesScoMatieresProfesseursEssai.h"
+#include "school/forms/timetable/FormesScoMemosPublications.h"
 
 namespace tessaron {
 namespace formes_mp {

@@ -15,6 +15,7 @@
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
 #include "school/forms/life/FormesScoPunitionsRegimes.h"
+#include "school/forms/settings/FormesScoFamilles.h"
 #include "school/forms/tests/ArticlesRequisEssai.h"
 #include "school/forms/tests/FormesScoEssai.h"
 #include "school/interfaces/life/ServiceSco_PublicationSurInternet.h"

@@ -1,37 +1,73 @@
 // The stored forms of the courses (with their after-read and after-change
-// hooks and the two converters of older bases), planned courses,
-// disciplines, availabilities and national divisions.
+// hooks and the two converters of older bases), the subject constraints of
+// classes and the availabilities.
+#include "school/forms/timetable/FormesScoCours.h"
+
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "database/CustomNetDonnee.h"
+#include "database/DictionnaireConvertisseurs.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
-#include "school/forms/core/FormeStockeeArticlesInitiaux.h"
+#include "school/forms/core/FormeStockee.h"
+#include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
-#include "school/forms/timetable/FormesScoClassesCours.h"
+#include "school/forms/structure/FormesScoClassesCoursOutils.h"
+#include "school/interfaces/forecast/ServiceSco_ClassePrev.h"
 #include "school/interfaces/forecast/ServiceSco_CoursPrevisionnel.h"
+#include "school/interfaces/people/ServiceSco_RelationClassePP.h"
+#include "school/interfaces/structure/ServiceSco_Classe.h"
+#include "school/interfaces/structure/ServiceSco_Contrat.h"
 #include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_CorrectionCoursDirect.h"
-#include "school/model/forecast/TableSco_AlignementPrevisionnel.h"
-#include "school/model/forecast/TableSco_ServicePrevisionnel.h"
 #include "school/model/structure/TableSco_Alternance.h"
-#include "school/model/structure/TableSco_EtablissementBase.h"
+#include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_Modalite.h"
-#include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_Ponderation.h"
-#include "school/model/structure/TableSco_ProfesseurGEP.h"
 #include "school/model/structure/TableSco_Site.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/model/timetable/TableSco_LibelleCours.h"
 #include "school/model/timetable/TableSco_RelationCours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/forecast/RequetesPrevisionnels.h"
 #include "school/queries/structure/RequetesAlternance.h"
 
 namespace tessaron {
+
+namespace formes_classes {
+
+// --- The plain forms.
+
+class TNetContrainteMatiereClasse
+    : public TNetXiScoType<TypeContrainteMatiereClasse, TypeNetContrainteMatiereClasse> {
+ public:
+  TS_CLASSE(TNetContrainteMatiereClasse, TNetXiSco)
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+
+ protected:
+  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
+    r.push_back({.ChampIdent = u"IdentClasse",
+                 .ChampNumero = u"NumeroClasse",
+                 .Cible = &TXiClasse::ClasseStatique()});
+    r.push_back({.ChampIdent = u"IdentMatiere1",
+                 .ChampNumero = u"NumeroMatiere1",
+                 .Cible = &TXiMatiere::ClasseStatique(),
+                 .Obligatoire = true});
+    r.push_back({.ChampIdent = u"IdentMatiere2",
+                 .ChampNumero = u"NumeroMatiere2",
+                 .Cible = &TXiMatiere::ClasseStatique(),
+                 .Obligatoire = true});
+  }
+};
+
+}  // namespace formes_classes
 
 TS_RESOURCESTRING(RS_ArticleDispoInexistant, u"ArticleDispo référencé inexistant");
 TS_RESOURCESTRING(RS_ConversionStatutEtDomaineCours,
@@ -42,15 +78,6 @@ TS_RESOURCESTRING(RS_ConversionRelationCoursRessourceRefusee,
 TS_RESOURCESTRING(RS_ConversionAnnulationRefusee, u"Annulation No %d : %s");
 
 namespace formes_cours {
-
-template <class T>
-TXiClientServeur_* Table(const TNetXi& AForme) {
-  return AForme.GetBase() ? AForme.GetBase()->GetTableDeClasse(T::ClasseStatique()) : nullptr;
-}
-
-TypeVersion V(uint8_t AMajeure) {
-  return TypeVersion{AMajeure, 0, 0, 0};
-}
 
 // The article numbers of a table, increasing.
 std::vector<uint32_t> NumerosCroissants(const TCustomXi* ATable) {
@@ -322,92 +349,7 @@ void TConvertisseurStatutEtDomaineCoursAvantQRV24::Executer(IPtr<IErreur>& AErre
 
 namespace formes_cours {
 
-// --- Planned courses.
-
-class TNetCoursPrevisionnel
-    : public TNetXiScoType<TypeCoursPrevisionnel, TypeNetCoursPrevisionnel> {
- public:
-  TS_CLASSE(TNetCoursPrevisionnel, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    r.push_back({.ChampIdent = u"IdentNiveau",
-                 .ChampNumero = u"NumeroNiveau",
-                 .Cible = &TXiNiveau::ClasseStatique()});
-    r.push_back({.ChampIdent = u"IdentServicePrev",
-                 .ChampNumero = u"NumeroServicePrev",
-                 .Cible = &TXiServicePrevisionnel::ClasseStatique()});
-    r.push_back({.ChampIdent = u"IdentAlignementPrev",
-                 .ChampNumero = u"NumeroAlignementPrev",
-                 .Cible = &TXiAlignementPrevisionnel::ClasseStatique()});
-  }
-  void ApresConversionDepuisNet(const TypeNetCoursPrevisionnel& s, TypeCoursPrevisionnel& m,
-                                IPtr<IErreur>&, int32_t) override {
-    m.ListeCompositions.Clear();
-    m.ListeCompositions.Grow(static_cast<int32_t>(s.ListeCompositions.size()));
-    for (const TypeNetCompositionCoursPrev& c : s.ListeCompositions)
-      m.ListeCompositions.Append({c.NombreCours, c.DureeCours, c.Quinzaine, c.Dedoublement});
-  }
-  void ApresConversionVersNet(const TypeCoursPrevisionnel& m, TypeNetCoursPrevisionnel& s,
-                              IPtr<IErreur>&, uint32_t, int32_t) override {
-    s.ListeCompositions.resize(static_cast<size_t>(m.ListeCompositions.Count()));
-    for (int32_t i = 0; i < m.ListeCompositions.Count(); ++i) {
-      const TypeCompositionCoursPrev& c = m.ListeCompositions[i];
-      s.ListeCompositions[static_cast<size_t>(i)] = {c.NombreCours, c.DureeCours, c.Quinzaine,
-                                                     c.Dedoublement};
-    }
-  }
-};
-
-// A planned course without level gets its service's planned class's level,
-// or the common level of its alignment; reports nothing.
-class TNetCoursPrevisionnelAvant2400 : public TNetCoursPrevisionnel {
- public:
-  TS_CLASSE(TNetCoursPrevisionnelAvant2400, TNetCoursPrevisionnel)
-  using TNetCoursPrevisionnel::TNetCoursPrevisionnel;
-  void ApresCreationLecture(const void*, uint32_t ANumero, IPtr<IErreur>&,
-                            void* AMemoire) override {
-    const auto* c = static_cast<const TypeCoursPrevisionnel*>(AMemoire);
-    TBaseXiSco* b = BaseXiSco();
-    if (!c || !b || c->NumeroNiveau != 0) return;
-    try {
-      int64_t LNiveau = 0;
-      TypeServicePrevisionnel s;
-      if (b->XiServicePrevisionnel() && b->XiServicePrevisionnel()->Lire(c->NumeroServicePrev, s)) {
-        TypeClassePrev p;
-        if (b->XiClassePrev() && b->XiClassePrev()->Lire(s.NumeroClassePrev, p))
-          LNiveau = p.NumeroNiveau;
-      } else if (b->RequetesPrevisionnels()) {
-        LNiveau = b->RequetesPrevisionnels()->GetNiveauCommun(c->NumeroAlignementPrev);
-      }
-      ServiceRequis<IServiceCoursPrevisionnel>(b)->ModifierNiveau(ANumero, LNiveau);
-    } catch (...) {
-      TracerEchecArticleInitial(GetTable(), ANumero, MessageDe(std::current_exception(), u"?"));
-    }
-  }
-};
-
 // --- Disciplines, availabilities, national divisions.
-
-class TNetDiscipline : public TNetXiScoType<TypeDiscipline, TypeNetDiscipline> {
- public:
-  TS_CLASSE(TNetDiscipline, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    r.push_back({.ChampIdent = u"IdentDisciplineGEP",
-                 .ChampNumero = u"NumeroDisciplineGEP",
-                 .Cible = &TXiDisciplineGEP::ClasseStatique()});
-  }
-};
-
-class TNetDisciplineGEP : public TNetXiScoType<TypeDisciplineGEP, TypeNetDisciplineGEP> {
- public:
-  TS_CLASSE(TNetDisciplineGEP, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-};
 
 // The article is a teacher, class, room or course by its kind (required);
 // a kind above GA_Cours refers to nothing.
@@ -449,34 +391,6 @@ class TNetDisponibilite : public TNetXiScoType<TypeDisponibilite, TypeNetDisponi
   }
 };
 
-// The contract is optional on reading, required on writing.
-class TNetDivisionGEP : public TNetXiScoType<TypeDivisionGEP, TypeNetDivisionGEP> {
- public:
-  TS_CLASSE(TNetDivisionGEP, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    r.push_back({.ChampIdent = u"IdentProfPrincipal",
-                 .ChampNumero = u"NumeroProfPrincipal",
-                 .Cible = &TXiProfesseurGEP::ClasseStatique()});
-    r.push_back({.ChampIdent = u"IdentEtablissementBase",
-                 .ChampNumero = u"NumeroEtablissementBase",
-                 .Cible = &TXiEtablissementBase::ClasseStatique(),
-                 .Obligatoire = true});
-  }
-  void ApresConversionDepuisNet(const TypeNetDivisionGEP& s, TypeDivisionGEP& m, IPtr<IErreur>& e,
-                                int32_t) override {
-    m.NumeroContrat =
-        TraduireIdentEnNumero(Table<TXiContrat>(*this), s.IdentContrat, false, GetTable(), e);
-  }
-  void ApresConversionVersNet(const TypeDivisionGEP& m, TypeNetDivisionGEP& s, IPtr<IErreur>& e,
-                              uint32_t, int32_t) override {
-    s.IdentContrat =
-        TraduireNumeroEnIdent(Table<TXiContrat>(*this), m.NumeroContrat, true, GetTable(), e);
-  }
-};
-
 // The converters of older bases, when the course form was created.
 void ConvertisseursCours(TNetBase& ABase, TDictionnaireConvertisseurs& ADictionnaire) {
   auto* LSco = dynamic_cast<TBaseXiSco*>(ABase.GetBaseXi());
@@ -499,7 +413,19 @@ void ConvertisseursCours(TNetBase& ABase, TDictionnaireConvertisseurs& ADictionn
 
 }  // namespace formes_cours
 
+IPtr<IServiceAnnulationCoursDirect> GetServiceAnnulationCoursDirect(const TBaseXi* ABase) {
+  return Service<IServiceAnnulationCoursDirect>(ABase);
+}
+
 // --- Declarations.
+
+const TDeclarationTableStockee& DeclarationContrainteMatiereClasse() {
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"CONTRAINTEMATIERECLASSE", &TXiContrainteMatiereClasse::ClasseStatique(),
+                    &ConstruireForme<formes_classes::TNetContrainteMatiereClasse>,
+                    {formes_classes::V(20), {}, formes_classes::V(20), {}});
+  return d;
+}
 
 const TDeclarationTableStockee& DeclarationCours() {
   static const TDeclarationTableStockee d = [] {
@@ -512,34 +438,6 @@ const TDeclarationTableStockee& DeclarationCours() {
   return d;
 }
 
-const TDeclarationTableStockee& DeclarationCoursPrevisionnel() {
-  static const TDeclarationTableStockee d = [] {
-    auto r = DeclarerTable(u"COURSPREVISIONNEL", &TXiCoursPrevisionnel::ClasseStatique(),
-                           &ConstruireForme<formes_cours::TNetCoursPrevisionnel>,
-                           {formes_cours::V(20), {}, formes_cours::V(20), {}});
-    r.FormesAnciennes = {
-        {formes_cours::V(24), &ConstruireForme<formes_cours::TNetCoursPrevisionnelAvant2400>}};
-    return r;
-  }();
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationDiscipline() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"DISCIPLINE", &TXiDiscipline::ClasseStatique(),
-                    &ConstruireForme<formes_cours::TNetDiscipline>,
-                    {formes_cours::V(20), {}, formes_cours::V(9), {}});
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationDisciplineGEP() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"DISCIPLINEGEP", &TXiDisciplineGEP::ClasseStatique(),
-                    &ConstruireForme<formes_cours::TNetDisciplineGEP>,
-                    {formes_cours::V(20), {}, formes_cours::V(12), {}});
-  return d;
-}
-
 const TDeclarationTableStockee& DeclarationDisponibilite() {
   static const TDeclarationTableStockee d =
       DeclarerTable(u"DISPONIBILITE", &TXiDisponibilite::ClasseStatique(),
@@ -548,16 +446,10 @@ const TDeclarationTableStockee& DeclarationDisponibilite() {
   return d;
 }
 
-const TDeclarationTableStockee& DeclarationDivisionGEP() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"DIVISIONGEP", &TXiDivisionGEP::ClasseStatique(),
-                    &ConstruireForme<formes_cours::TNetDivisionGEP>,
-                    {formes_cours::V(20), {}, formes_cours::V(12), {}});
-  return d;
-}
-
-IPtr<IServiceAnnulationCoursDirect> GetServiceAnnulationCoursDirect(const TBaseXi* ABase) {
-  return Service<IServiceAnnulationCoursDirect>(ABase);
+void AjouterDeclarationsCours(TListeDeclarationsTables& AListe) {
+  for (const TDeclarationTableStockee* d :
+       {&DeclarationContrainteMatiereClasse(), &DeclarationCours(), &DeclarationDisponibilite()})
+    AListe.push_back(d);
 }
 
 }  // namespace tessaron

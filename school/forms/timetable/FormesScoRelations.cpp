@@ -1,54 +1,40 @@
 // The stored forms of the breaks and of the timetable association tables of
-// courses, calendars, relaxations, classes and GEP divisions, with the
-// initial records of the breaks, of the empty calendar relation and of the
-// empty relaxation (created through the base's services).
+// courses, resource absences and relaxations, with the initial records of
+// the breaks and of the empty relaxation (created through the base's
+// services).
 #include "school/forms/timetable/FormesScoRelations.h"
 
-#include <algorithm>
-#include <array>
+#include <cstdint>
 #include <exception>
+#include <vector>
 
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/objets/ObjetInterfacable.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
+#include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
+#include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
-#include "school/interfaces/structure/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/forms/structure/FormesScoRelationsOutils.h"
 #include "school/interfaces/timetable/ServiceSco_Recreation.h"
 #include "school/interfaces/timetable/ServiceSco_RelationAssouplissementMatiereRessource.h"
-#include "school/model/forecast/TableSco_ClassePrev.h"
-#include "school/model/forecast/TableSco_RelationClassePrevMEF.h"
-#include "school/model/forecast/TableSco_RelationDisciplineStructurePRV.h"
-#include "school/model/forecast/TableSco_StructurePRV.h"
 #include "school/model/people/TableSco_Professeur.h"
-#include "school/model/people/TableSco_RelationClassePP.h"
-#include "school/model/people/TablesScoPersonnels.h"
 #include "school/model/settings/ParametresGrille.h"
-#include "school/model/structure/TableSco_Alternance.h"
-#include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
-#include "school/model/structure/TableSco_Discipline.h"
-#include "school/model/structure/TableSco_DivisionGEP.h"
-#include "school/model/structure/TableSco_MEF.h"
-#include "school/model/structure/TableSco_MEFGEP.h"
-#include "school/model/structure/TableSco_Matiere.h"
-#include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/structure/TableSco_Ponderation.h"
-#include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "school/model/structure/TableSco_RelationClasseMEF.h"
-#include "school/model/structure/TableSco_RelationClasseMatiere.h"
-#include "school/model/structure/TableSco_RelationCoursServiceGEP.h"
-#include "school/model/structure/TableSco_RelationDivisionMEFGEP.h"
-#include "school/model/structure/TableSco_ServiceGEP.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_EtiquetteCours.h"
 #include "school/model/timetable/TableSco_Recreation.h"
 #include "school/model/timetable/TableSco_RelationAbsenceRessourceProf.h"
+#include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
+#include "school/model/timetable/TableSco_RelationCours.h"
 #include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/GenreRessource.h"
@@ -67,27 +53,6 @@ TS_RESOURCESTRING(RS_OctetStockeHorsLimites, u"%s : valeur hors limites %d");
 TS_RESOURCESTRING(RS_RecreationApresMidiHorsJournee,
                   u"Pas de récréation de l'après-midi : fin de demi-pension %d après la fin de la "
                   u"journée (%d places)");
-
-const TypeVersion KToutes;
-const TypeVersion K20{20, 0, 0, 0};
-const TypeVersion K24{24, 0, 0, 0};
-
-TReferenceStockee Ref(const char16_t* AIdent, const char16_t* ANumero, const TClasse& ACible,
-                      bool AObligatoire = true) {
-  return {
-      .ChampIdent = AIdent, .ChampNumero = ANumero, .Cible = &ACible, .Obligatoire = AObligatoire};
-}
-
-// A kind of resource of the stored byte; false above Salle.
-bool GenreRessourceValide(uint8_t AOctet, TypeGenreRessource& AGenre) {
-  if (AOctet > static_cast<uint8_t>(TypeGenreRessource::Salle)) return false;
-  AGenre = static_cast<TypeGenreRessource>(AOctet);
-  return true;
-}
-
-TXiClientServeur_* TableDeRessource(TBaseXiSco* ABase, TypeGenreRessource AGenre) {
-  return ABase ? ABase->GetTableDeGenreRessource(AGenre) : nullptr;
-}
 
 // The weeks of a stored domain, the bits of no week cleared.
 TypeDomaine DomaineLu(const TypeDomaine& AStocke) {
@@ -112,51 +77,11 @@ struct TypeNetRelationAbsenceRessourceProf {
   uint32_t IdentProf = 0;
 };
 
-struct TypeNetRelationAlternancePeriodeCalendrierCalendrier {
-  uint32_t Ident = 0;
-  uint8_t OrigineCreation = 0;
-  uint32_t IdentAlternance = 0;
-  uint32_t IdentPeriode = 0;
-  uint32_t IdentCalendrier = 0;
-};
-
-struct TypeNetRelationClasseMatiere {
-  uint32_t Ident = 0;
-  uint32_t IdentClasse = 0;
-  uint32_t IdentMatiere = 0;
-  int32_t Poids = 0;
-};
-
-struct TypeNetRelationClasseMEF {
-  uint32_t Ident = 0;
-  uint32_t IdentClasse = 0;
-  uint32_t IdentMEF = 0;
-};
-
-struct TypeNetRelationClassePP {
-  uint32_t Ident = 0;
-  uint32_t IdentClasse = 0;
-  uint32_t IdentProfesseur = 0;
-};
-
-struct TypeNetRelationClassePrevMef {
-  uint32_t Ident = 0;
-  uint32_t IdentClassePrev = 0;
-  uint32_t IdentMef = 0;
-  uint32_t Effectif = 0;
-};
-
 struct TypeNetRelationCoursEtiquette {
   uint32_t Ident = 0;
   uint32_t IdentCours = 0;
   uint32_t IdentEtiquetteCours = 0;
   uint32_t Semaine = 0;
-};
-
-struct TypeNetRelationCoursServiceGEP {
-  uint32_t Ident = 0;
-  uint32_t IdentCoursKiv = 0;
-  uint32_t IdentServiceGEP = 0;
 };
 
 struct TypeNetRelationCoursSubstitut {
@@ -166,35 +91,11 @@ struct TypeNetRelationCoursSubstitut {
   TypeDomaine Domaine;
 };
 
-struct TypeNetRelationDisciplineStructurePRV {
-  uint32_t Ident = 0;
-  uint32_t IdentStructure = 0;
-  uint32_t IndiceStructure = 0;
-  uint32_t IdentDiscipline = 0;
-  uint8_t GenreStructure = 0;
-};
-
-struct TypeNetRelationDivisionMEFGEP {
-  uint32_t Ident = 0;
-  uint32_t IdentDivision = 0;
-  uint32_t IdentMEF = 0;
-};
-
 TS_DECRIRE_RECORD(TypeNetRecreation, (Ident, Libelle, Place, Active, OrigineCreation))
 TS_DECRIRE_RECORD(TypeNetRelationAbsenceRessourceProf, (Ident, IdentAbsenceRessource, IdentProf))
-TS_DECRIRE_RECORD(TypeNetRelationAlternancePeriodeCalendrierCalendrier,
-                  (Ident, OrigineCreation, IdentAlternance, IdentPeriode, IdentCalendrier))
-TS_DECRIRE_RECORD(TypeNetRelationClasseMatiere, (Ident, IdentClasse, IdentMatiere, Poids))
-TS_DECRIRE_RECORD(TypeNetRelationClasseMEF, (Ident, IdentClasse, IdentMEF))
-TS_DECRIRE_RECORD(TypeNetRelationClassePP, (Ident, IdentClasse, IdentProfesseur))
-TS_DECRIRE_RECORD(TypeNetRelationClassePrevMef, (Ident, IdentClassePrev, IdentMef, Effectif))
 TS_DECRIRE_RECORD(TypeNetRelationCoursEtiquette, (Ident, IdentCours, IdentEtiquetteCours, Semaine))
-TS_DECRIRE_RECORD(TypeNetRelationCoursServiceGEP, (Ident, IdentCoursKiv, IdentServiceGEP))
 TS_DECRIRE_RECORD(TypeNetRelationCoursSubstitut,
                   (Ident, IdentCoursNormal, IdentCoursSubstitut, Domaine))
-TS_DECRIRE_RECORD(TypeNetRelationDisciplineStructurePRV,
-                  (Ident, IdentStructure, IndiceStructure, IdentDiscipline, GenreStructure))
-TS_DECRIRE_RECORD(TypeNetRelationDivisionMEFGEP, (Ident, IdentDivision, IdentMEF))
 
 class TNetRecreation : public TNetXiScoType<TypeRecreation, TypeNetRecreation> {
  public:
@@ -216,74 +117,6 @@ class TNetRelationAbsenceRessourceProf
   }
 };
 
-class TNetRelationAlternancePeriodeCalendrierCalendrier
-    : public TNetXiScoType<TypeRelationAlternancePeriodeCalendrierCalendrier,
-                           TypeNetRelationAlternancePeriodeCalendrierCalendrier> {
- public:
-  TS_CLASSE(TNetRelationAlternancePeriodeCalendrierCalendrier, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    r.push_back(Ref(u"IdentAlternance", u"NumeroAlternance", TXiAlternance::ClasseStatique()));
-    r.push_back(
-        Ref(u"IdentPeriode", u"NumeroPeriodeCalendrier", TXiPeriodeCalendrier::ClasseStatique()));
-    r.push_back(
-        Ref(u"IdentCalendrier", u"NumeroCalendrier", TXiCalendrier::ClasseStatique(), false));
-  }
-};
-
-class TNetRelationClasseMatiere
-    : public TNetXiScoType<TypeRelationClasseMatiere, TypeNetRelationClasseMatiere> {
- public:
-  TS_CLASSE(TNetRelationClasseMatiere, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    r.push_back(Ref(u"IdentClasse", u"NumeroClasse", TXiClasse::ClasseStatique()));
-    r.push_back(Ref(u"IdentMatiere", u"NumeroMatiere", TXiMatiere::ClasseStatique()));
-  }
-};
-
-class TNetRelationClasseMEF
-    : public TNetXiScoType<TypeRelationClasseMEF, TypeNetRelationClasseMEF> {
- public:
-  TS_CLASSE(TNetRelationClasseMEF, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    r.push_back(Ref(u"IdentClasse", u"NumeroClasse", TXiClasse::ClasseStatique()));
-    r.push_back(Ref(u"IdentMEF", u"NumeroMEF", TXiMEF::ClasseStatique()));
-  }
-};
-
-class TNetRelationClassePP : public TNetXiScoType<TypeRelationClassePP, TypeNetRelationClassePP> {
- public:
-  TS_CLASSE(TNetRelationClassePP, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    r.push_back(Ref(u"IdentClasse", u"NumeroClasse", TXiClasse::ClasseStatique()));
-    r.push_back(Ref(u"IdentProfesseur", u"NumeroProfesseur", TXiProfesseur::ClasseStatique()));
-  }
-};
-
-class TNetRelationClassePrevMef
-    : public TNetXiScoType<TypeRelationClassePrevMEF, TypeNetRelationClassePrevMef> {
- public:
-  TS_CLASSE(TNetRelationClassePrevMef, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    r.push_back(Ref(u"IdentClassePrev", u"NumeroClassePrev", TXiClassePrev::ClasseStatique()));
-    r.push_back(Ref(u"IdentMef", u"NumeroMEF", TXiMEF::ClasseStatique()));
-  }
-};
-
 class TNetRelationCoursEtiquette
     : public TNetXiScoType<TypeRelationCoursEtiquette, TypeNetRelationCoursEtiquette> {
  public:
@@ -298,19 +131,6 @@ class TNetRelationCoursEtiquette
   }
 };
 
-class TNetRelationCoursServiceGEP
-    : public TNetXiScoType<TypeRelationCoursServiceGEP, TypeNetRelationCoursServiceGEP> {
- public:
-  TS_CLASSE(TNetRelationCoursServiceGEP, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    r.push_back(Ref(u"IdentCoursKiv", u"NumeroCoursKiv", TXiCours::ClasseStatique()));
-    r.push_back(Ref(u"IdentServiceGEP", u"NumeroServiceGEP", TXiServiceGEP::ClasseStatique()));
-  }
-};
-
 class TNetRelationCoursSubstitut
     : public TNetXiScoType<TypeRelationCoursSubstitut, TypeNetRelationCoursSubstitut> {
  public:
@@ -321,34 +141,6 @@ class TNetRelationCoursSubstitut
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
     r.push_back(Ref(u"IdentCoursNormal", u"NumeroCoursNormal", TXiCours::ClasseStatique()));
     r.push_back(Ref(u"IdentCoursSubstitut", u"NumeroCoursSubstitut", TXiCours::ClasseStatique()));
-  }
-};
-
-class TNetRelationDisciplineStructurePRV
-    : public TNetXiScoType<TypeRelationDisciplineStructurePRV,
-                           TypeNetRelationDisciplineStructurePRV> {
- public:
-  TS_CLASSE(TNetRelationDisciplineStructurePRV, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    r.push_back(Ref(u"IdentStructure", u"NumeroStructure", TXiStructurePRV::ClasseStatique()));
-    r.push_back(
-        Ref(u"IdentDiscipline", u"NumeroDiscipline", TXiDiscipline::ClasseStatique(), false));
-  }
-};
-
-class TNetRelationDivisionMEFGEP
-    : public TNetXiScoType<TypeRelationDivisionMEFGEP, TypeNetRelationDivisionMEFGEP> {
- public:
-  TS_CLASSE(TNetRelationDivisionMEFGEP, TNetXiSco)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-
- protected:
-  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    r.push_back(Ref(u"IdentDivision", u"NumeroDivision", TXiDivisionGEP::ClasseStatique()));
-    r.push_back(Ref(u"IdentMEF", u"NumeroMEF", TXiMEFGEP::ClasseStatique()));
   }
 };
 
@@ -394,41 +186,6 @@ class TGestionnaireArticlesInitiauxRecreation : public TGestionnaireArticlesInit
   }
 };
 
-// The relation of the empty alternation with the whole-year period, and the
-// annual relations of the calendars.
-class TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier
-    : public TGestionnaireArticlesInitiauxNebrix {
- public:
-  using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
-  void PreparerArticlesInitiaux(bool ARechercheSeule) override {
-    TXiRelationAlternancePeriodeCalendrierCalendrier* t =
-        FBaseXiSco->XiRelationAlternancePeriodeCalendrierCalendrier();
-    uint32_t n = t->ChercherParOrigine(OCRAPCC_Vide);
-    if (n == 0 && !ARechercheSeule) {
-      try {
-        if (auto s = GetServiceRelationAlternancePeriodeCalendrierCalendrier(FBaseXiSco))
-          s->Creer(OCRAPCC_Vide, FBaseXiSco->XiAlternance()->GetNumeroStd(OCA_Vide),
-                   FBaseXiSco->XiPeriodeCalendrier()->NumeroAnneeComplete(), 0, n);
-      } catch (...) {
-        n = 0;
-        TracerEchecArticleInitial(t, OCRAPCC_Vide, MessageDe(std::current_exception(), u"?"));
-      }
-    }
-    t->SetNumeroRelationVide(n);
-    ApresRechercheArticleInitial(ARechercheSeule, n);
-  }
-  void CreerArticlesInitiaux(bool ARechercheSeule) override {
-    if (ARechercheSeule) return;
-    try {
-      if (auto s = GetServiceRelationAlternancePeriodeCalendrierCalendrier(FBaseXiSco))
-        s->CreerAnnuellesCalendrier(0);
-    } catch (...) {
-      TracerEchecArticleInitial(FBaseXiSco->XiRelationAlternancePeriodeCalendrierCalendrier(), 0,
-                                MessageDe(std::current_exception(), u"?"));
-    }
-  }
-};
-
 // The empty relaxation: the empty class and the empty subject, no diagnostic.
 class TGestionnaireArticlesInitiauxRelationAssouplissementMatiereRessource
     : public TGestionnaireArticlesInitiauxNebrix {
@@ -459,11 +216,6 @@ class TGestionnaireArticlesInitiauxRelationAssouplissementMatiereRessource
     ApresRechercheArticleInitial(ARechercheSeule, n);
   }
 };
-
-template <class TGestionnaire>
-IPtr<IGestionnaireArticlesInitiaux> Creer(TBaseXi* ABase) {
-  return Nouveau<TGestionnaire>(ABase);
-}
 
 }  // namespace relsco1
 
@@ -614,54 +366,8 @@ void TNetRelationAssouplissementMatiereRessource::ConvertirVersNet(
                                            GetTable(), e);
 }
 
-// --- Staff and resources (declared with the second group of tables).
-
-void TNetRelationPersonnelRessource::ConvertirDepuisNet(const TypeNetRelationPersonnelRessource& s,
-                                                        TypeRelationPersonnelRessource& m,
-                                                        IPtr<IErreur>& e, int32_t) {
-  TBaseXiSco* b = BaseXiSco();
-  m.Ident = s.Ident;
-  m.NumeroPersonnel =
-      TraduireIdentEnNumero(b ? b->XiPersonnel() : nullptr, s.IdentPersonnel, true, GetTable(), e);
-  TypeGenreRessource g;
-  if (!relsco1::GenreRessourceValide(s.GenreRessource, g)) {
-    m.NumeroRessource = 0;
-    ErreurConversionLecture(e, Charger(RS_RessourceInexistante));
-    return;
-  }
-  m.GenreRessource = g;
-  m.NumeroRessource =
-      TraduireIdentEnNumero(relsco1::TableDeRessource(b, g), s.IdentRessource, true, GetTable(), e);
-}
-
-void TNetRelationPersonnelRessource::ConvertirVersNet(const TypeRelationPersonnelRessource& m,
-                                                      TypeNetRelationPersonnelRessource& s,
-                                                      IPtr<IErreur>& e, uint32_t, int32_t) {
-  TBaseXiSco* b = BaseXiSco();
-  s.Ident = m.Ident;
-  s.IdentPersonnel =
-      TraduireNumeroEnIdent(b ? b->XiPersonnel() : nullptr, m.NumeroPersonnel, true, GetTable(), e);
-  s.GenreRessource = static_cast<uint8_t>(m.GenreRessource);
-  TypeGenreRessource g;
-  if (!relsco1::GenreRessourceValide(s.GenreRessource, g)) {
-    ErreurConversionEcriture(e, Charger(RS_RessourceInexistante));
-    return;
-  }
-  s.IdentRessource = TraduireNumeroEnIdent(relsco1::TableDeRessource(b, g), m.NumeroRessource, true,
-                                           GetTable(), e);
-}
-
 // --- Services.
 
-IPtr<IServiceRelationAlternancePeriodeCalendrierCalendrier>
-GetServiceRelationAlternancePeriodeCalendrierCalendrier(const TBaseXi* ABase) {
-  return Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ABase);
-}
-IPtr<IServiceRelationAlternancePeriodeCalendrierCalendrier>
-GetServiceRelationAlternancePeriodeCalendrierCalendrier(
-    const TListeProxiesServicesInvocables& AListe) {
-  return AListe.GetService<IServiceRelationAlternancePeriodeCalendrierCalendrier>();
-}
 IPtr<IServiceRelationAssouplissementMatiereRessource>
 GetServiceRelationAssouplissementMatiereRessource(const TBaseXi* ABase) {
   return Service<IServiceRelationAssouplissementMatiereRessource>(ABase);
@@ -692,20 +398,6 @@ const TDeclarationTableStockee& DeclarationRelationAbsenceRessourceProf() {
   return d;
 }
 
-const TDeclarationTableStockee& DeclarationRelationAlternancePeriodeCalendrierCalendrier() {
-  static const TDeclarationTableStockee d = [] {
-    auto r =
-        DeclarerTable(u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER",
-                      &TXiRelationAlternancePeriodeCalendrierCalendrier::ClasseStatique(),
-                      &ConstruireForme<relsco1::TNetRelationAlternancePeriodeCalendrierCalendrier>,
-                      {relsco1::KToutes, relsco1::KToutes, relsco1::KToutes, relsco1::KToutes});
-    r.Createur = &relsco1::Creer<
-        relsco1::TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier>;
-    return r;
-  }();
-  return d;
-}
-
 const TDeclarationTableStockee& DeclarationRelationAssouplissementMatiereRessource() {
   static const TDeclarationTableStockee d = [] {
     auto r = DeclarerTable(u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
@@ -716,38 +408,6 @@ const TDeclarationTableStockee& DeclarationRelationAssouplissementMatiereRessour
         relsco1::TGestionnaireArticlesInitiauxRelationAssouplissementMatiereRessource>;
     return r;
   }();
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationRelationClasseMatiere() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"RELATIONCLASSEMATIERE", &TXiRelationClasseMatiere::ClasseStatique(),
-                    &ConstruireForme<relsco1::TNetRelationClasseMatiere>,
-                    {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationRelationClasseMEF() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"RELATIONCLASSEMEF", &TXiRelationClasseMEF::ClasseStatique(),
-                    &ConstruireForme<relsco1::TNetRelationClasseMEF>,
-                    {relsco1::K20, relsco1::KToutes, relsco1::KToutes, relsco1::KToutes});
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationRelationClassePP() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"RELATIONCLASSEPP", &TXiRelationClassePP::ClasseStatique(),
-                    &ConstruireForme<relsco1::TNetRelationClassePP>,
-                    {relsco1::K24, relsco1::K24, relsco1::K24, relsco1::K24});
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationRelationClassePrevMef() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"RELATIONCLASSEPREVMEF", &TXiRelationClassePrevMEF::ClasseStatique(),
-                    &ConstruireForme<relsco1::TNetRelationClassePrevMef>,
-                    {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
   return d;
 }
 
@@ -774,14 +434,6 @@ const TDeclarationTableStockee& DeclarationRelationCoursRessource() {
   return d;
 }
 
-const TDeclarationTableStockee& DeclarationRelationCoursServiceGEP() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"RELATIONCOURSSERVICEGEP", &TXiRelationCoursServiceGEP::ClasseStatique(),
-                    &ConstruireForme<relsco1::TNetRelationCoursServiceGEP>,
-                    {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
-  return d;
-}
-
 const TDeclarationTableStockee& DeclarationRelationCoursSubstitut() {
   static const TDeclarationTableStockee d =
       DeclarerTable(u"RELATIONCOURSSUBSTITUT", &TXiRelationCoursSubstitut::ClasseStatique(),
@@ -790,34 +442,13 @@ const TDeclarationTableStockee& DeclarationRelationCoursSubstitut() {
   return d;
 }
 
-const TDeclarationTableStockee& DeclarationRelationDisciplineStructurePRV() {
-  static const TDeclarationTableStockee d = DeclarerTable(
-      u"RELATIONDISCIPLINESTRUCTUREPRV", &TXiRelationDisciplineStructurePRV::ClasseStatique(),
-      &ConstruireForme<relsco1::TNetRelationDisciplineStructurePRV>,
-      {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
-  return d;
-}
-
-const TDeclarationTableStockee& DeclarationRelationDivisionMEFGEP() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"RELATIONDIVISIONMEFGEP", &TXiRelationDivisionMEFGEP::ClasseStatique(),
-                    &ConstruireForme<relsco1::TNetRelationDivisionMEFGEP>,
-                    {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
-  return d;
-}
-
 void AjouterDeclarationsRelations(TListeDeclarationsTables& AListe) {
   for (const TDeclarationTableStockee* d :
        {&DeclarationRecreation(), &DeclarationRelationAbsenceRessourceProf(),
-        &DeclarationRelationAlternancePeriodeCalendrierCalendrier(),
-        &DeclarationRelationAssouplissementMatiereRessource(), &DeclarationRelationClasseMatiere(),
-        &DeclarationRelationClasseMEF(), &DeclarationRelationClassePP(),
-        &DeclarationRelationClassePrevMef(), &DeclarationRelationCours(),
+        &DeclarationRelationAssouplissementMatiereRessource(), &DeclarationRelationCours(),
         &DeclarationRelationCoursEtiquette(), &DeclarationRelationCoursRessource(),
-        &DeclarationRelationCoursServiceGEP(), &DeclarationRelationCoursSubstitut(),
-        &DeclarationRelationDisciplineStructurePRV(), &DeclarationRelationDivisionMEFGEP()})
+        &DeclarationRelationCoursSubstitut()})
     AListe.push_back(d);
-  AjouterDeclarationsRelationsGroupesMatieres(AListe);
 }
 
 }  // namespace tessaron
