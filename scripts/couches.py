@@ -421,6 +421,134 @@ def verifier_noms_readme(racine, aretes):
     return fautes
 
 
+# The subject map.
+
+SUJETS = "school/sujets.txt"
+TABLES_BASE = "school/base/TablesBaseSco.h"
+TABLE_DE_LA_BASE = re.compile(r"^\s*X\((\w+)", re.M)
+# The layers split by subject: (folder, what stands there, how its unit of a table is found).
+DEFINITION_TABLE = re.compile(r"^(?:class|struct)\s+(?:\w+\s+)?TXi(\w+)\s*(?:final\s*)?[:{]|^TS_TABLE_SCO\w*\((\w+)", re.M)
+# A stored form's declaration: DeclarerTable(u"NAME", &TXiT::...), r.ClasseTable = &TXiT::...,
+# TS_DECLARATION_...(T, ...), RelationPR<TNet..., TXiT>(u"NAME"...).
+DECLARATION_FORME = re.compile(
+    r'\(\s*u"[A-Z0-9_]+",\s*&?TXi(\w+)::ClasseStatique\(\)|ClasseTable\s*=\s*&TXi(\w+)::ClasseStatique'
+    r'|^TS_DECLARATION_\w*\((\w+),|,\s*TXi(\w+)>\(u"', re.M)
+
+
+def lire_sujets(racine):
+    """(subjects in order, {table: (line, subject, service folder or None)}, failures)."""
+    fautes = []
+    try:
+        texte = (racine / SUJETS).read_text(encoding="utf-8")
+    except OSError as e:
+        raise Invalide(f"{SUJETS}: cannot be read ({e.strerror})") from None
+    sujets = None
+    lignes = {}
+    for numero, ligne in enumerate(texte.splitlines(), 1):
+        ligne = ligne.split("#", 1)[0].strip()
+        if not ligne:
+            continue
+        if ligne.startswith("sujets:"):
+            sujets = ligne.split(":", 1)[1].split()
+            continue
+        mots = ligne.split()
+        if len(mots) not in (2, 3):
+            raise Invalide(f"{SUJETS}:{numero}: expected 'Table subject [service folder]', not '{ligne}'")
+        table = mots[0]
+        if table in lignes:
+            fautes.append(f"{SUJETS}:{numero}: second row of {table} (first at line {lignes[table][0]})")
+            continue
+        lignes[table] = (numero, mots[1], mots[2].rstrip("/") if len(mots) == 3 else None)
+    if sujets is None:
+        raise Invalide(f"{SUJETS}: no 'sujets:' line naming the subjects")
+    for table, (numero, sujet, _) in lignes.items():
+        if sujet not in sujets:
+            fautes.append(f"{SUJETS}:{numero}: {table}: {sujet} is none of the subjects ({' '.join(sujets)})")
+    return sujets, lignes, fautes
+
+
+def unites_de_table(racine, couche, extraire):
+    """{table: [path of each unit of the layer's folder (tests apart) that stands for it]}."""
+    resultat = {}
+    dossier = racine / couche
+    if not dossier.is_dir():
+        return resultat
+    for chemin in sorted(dossier.rglob("*")):
+        relatif = chemin.relative_to(racine).as_posix()
+        if not chemin.is_file() or "/tests/" in relatif:
+            continue
+        for table in extraire(chemin):
+            resultat.setdefault(table, []).append(relatif)
+    return resultat
+
+
+def par_nom(prefixe, suffixe):
+    def extraire(chemin):
+        nom = chemin.name
+        if nom.startswith(prefixe) and nom.endswith(suffixe):
+            return [nom[len(prefixe):len(nom) - len(suffixe)]]
+        return []
+    return extraire
+
+
+def par_motif(motif, suffixes):
+    def extraire(chemin):
+        if chemin.suffix not in suffixes:
+            return []
+        texte = chemin.read_text(encoding="utf-8", errors="replace")
+        return sorted({next(g for g in m.groups() if g) for m in motif.finditer(texte)})
+    return extraire
+
+
+COUCHES_SUJETS = [
+    ("school/model", "the table", par_motif(DEFINITION_TABLE, (".h",))),
+    ("school/queries", "the queries", par_nom("Requetes", ".h")),
+    ("school/interfaces", "the service declaration", par_nom("ServiceSco_", ".itf")),
+    ("school/forms", "the stored form", par_motif(DECLARATION_FORME, (".cpp",))),
+]
+
+
+def verifier_sujets(racine):
+    """Each table of the base has one row of the subject map, and its units stand in its subject's folders."""
+    if not (racine / SUJETS).is_file():
+        return []
+    sujets, lignes, fautes = lire_sujets(racine)
+    try:
+        tables = TABLE_DE_LA_BASE.findall((racine / TABLES_BASE).read_text(encoding="utf-8"))
+    except OSError as e:
+        raise Invalide(f"{TABLES_BASE}: cannot be read ({e.strerror})") from None
+    for table in tables:
+        if table not in lignes:
+            fautes.append(f"{SUJETS}: {table} of {TABLES_BASE} has no row")
+    for table, (numero, _, _) in lignes.items():
+        if table not in tables:
+            fautes.append(f"{SUJETS}:{numero}: {table} is no table of {TABLES_BASE}")
+    for couche, quoi, extraire in COUCHES_SUJETS:
+        for table, chemins in unites_de_table(racine, couche, extraire).items():
+            if table not in lignes:
+                continue
+            sujet = lignes[table][1]
+            attendu = f"{couche}/{sujet}"
+            for chemin in chemins:
+                if pathlib.PurePosixPath(chemin).parent.as_posix() != attendu:
+                    fautes.append(f"{chemin}: {quoi} of {table} (subject {sujet}) stands in "
+                                  f"{pathlib.PurePosixPath(chemin).parent.as_posix()}/, expected {attendu}/")
+    # The service and verifier of a table whose row names their folder.
+    services = {}
+    for prefixe, suffixe in (("ImplServiceSco_", ".h"), ("VerificateurSco_", ".cpp")):
+        for table, chemins in unites_de_table(racine, "school", par_nom(prefixe, suffixe)).items():
+            services.setdefault(table, []).extend(chemins)
+    for table, chemins in services.items():
+        if table not in lignes or lignes[table][2] is None:
+            continue
+        dossier = lignes[table][2]
+        for chemin in chemins:
+            if pathlib.PurePosixPath(chemin).parent.as_posix() != dossier:
+                fautes.append(f"{chemin}: the service unit of {table} stands in "
+                              f"{pathlib.PurePosixPath(chemin).parent.as_posix()}/, expected {dossier}/ ({SUJETS})")
+    return fautes
+
+
 def verifier(racine):
     """(folders in the file's order, failures); raises Invalide when the edges are wrong."""
     aretes = lire_aretes(racine)
@@ -432,6 +560,7 @@ def verifier(racine):
     fautes += verifier_readme(racine, aretes, libs)
     fautes += verifier_tailles(racine, aretes)
     fautes += verifier_noms_readme(racine, aretes)
+    fautes += verifier_sujets(racine)
     return dossiers, fautes
 
 

@@ -240,6 +240,62 @@ class Couches(unittest.TestCase):
                     self.assertEqual(fautes, [f"gauche/README.md:3: names {absent}, which is no file of gauche/ "
                                               "(nor of its tests/) nor a path from the root"])
 
+    def test_carte_des_sujets(self):
+        base = {
+            "school/base/TablesBaseSco.h": "#define T(X) \\\n  X(Classe) \\\n  X(Cours, TParametresGrille)\n",
+            "school/sujets.txt": "# map\nsujets: structure timetable\nClasse  structure\nCours timetable school/courses\n",
+            "school/model/structure/TableSco_Classe.h": "class TXiClasse : public TXiSco<T> {};\n",
+            "school/model/timetable/TablesScoCours.h": "TS_TABLE_SCO_CHAMPS(Cours)\n",
+            "school/model/tests/TableSco_CoursTest.cpp": "class TXiCours {};\n",
+            "school/queries/timetable/RequetesCours.h": "",
+            "school/interfaces/structure/ServiceSco_Classe.itf": "",
+            "school/forms/timetable/FormesScoCours.cpp": 'auto d = DeclarerTable(u"COURS", &TXiCours::ClasseStatique(), f);\n',
+            "school/forms/structure/FormesScoClasses.cpp": "TS_DECLARATION_PR(Classe, u\"CLASSE\", x)\n",
+            "school/courses/ImplServiceSco_Cours.h": "",
+            "school/base/ImplServiceSco_Classe.h": "",
+        }
+        self.assertEqual(self.fautes(fichiers=base), [])
+        cas = [
+            ("table mal placee", {"school/model/structure/TablesScoAutres.h": "struct TXiCours : TXiSco<T> {\n"},
+             ["school/model/structure/TablesScoAutres.h: the table of Cours (subject timetable) stands in "
+              "school/model/structure/, expected school/model/timetable/"]),
+            ("requetes", {"school/queries/structure/RequetesCours.h": ""},
+             ["school/queries/structure/RequetesCours.h: the queries of Cours (subject timetable) stands in "
+              "school/queries/structure/, expected school/queries/timetable/"]),
+            ("declaration", {"school/interfaces/ServiceSco_Cours.itf": ""},
+             ["school/interfaces/ServiceSco_Cours.itf: the service declaration of Cours (subject timetable) "
+              "stands in school/interfaces/, expected school/interfaces/timetable/"]),
+            ("forme", {"school/forms/structure/FormesScoClasses.cpp":
+                       'r.ClasseTable = &TXiCours::ClasseStatique();\nTS_DECLARATION_PR(Classe, u"CLASSE", x)\n'},
+             ["school/forms/structure/FormesScoClasses.cpp: the stored form of Cours (subject timetable) stands "
+              "in school/forms/structure/, expected school/forms/timetable/"]),
+            ("service", {"school/base/ImplServiceSco_Cours.h": ""},
+             ["school/base/ImplServiceSco_Cours.h: the service unit of Cours stands in school/base/, "
+              "expected school/courses/ (school/sujets.txt)"]),
+            ("sans ligne", {"school/sujets.txt": "sujets: structure timetable\nCours timetable\n"},
+             ["school/sujets.txt: Classe of school/base/TablesBaseSco.h has no row"]),
+            ("deux lignes", {"school/sujets.txt": base["school/sujets.txt"] + "Classe timetable\n"},
+             ["school/sujets.txt:5: second row of Classe (first at line 3)"]),
+            ("sujet inconnu", {"school/sujets.txt": base["school/sujets.txt"].replace("Classe  structure", "Classe  people")},
+             ["school/sujets.txt:3: Classe: people is none of the subjects (structure timetable)",]),
+            ("table inconnue", {"school/sujets.txt": base["school/sujets.txt"] + "Salle structure\n"},
+             ["school/sujets.txt:5: Salle is no table of school/base/TablesBaseSco.h"]),
+        ]
+        for nom, changes, attendu in cas:
+            with self.subTest(nom):
+                fautes = self.fautes(fichiers={**base, **changes})
+                if nom == "sujet inconnu":
+                    # Its units are not checked against a subject that does not exist.
+                    fautes = [f for f in fautes if f.startswith("school/sujets.txt")]
+                self.assertEqual(fautes, attendu)
+        for sujets, attendu in [("sujets: structure\nClasse\n",
+                                 "school/sujets.txt:2: expected 'Table subject [service folder]'"),
+                                ("Classe structure\n", "school/sujets.txt: no 'sujets:' line")]:
+            with self.subTest(sujets):
+                with self.assertRaises(couches.Invalide) as e:
+                    couches.verifier(self.arbre(fichiers={**base, "school/sujets.txt": sujets}))
+                self.assertTrue(str(e.exception).startswith(attendu), str(e.exception))
+
     def test_statut_du_programme(self):
         cas = [
             # (files, edges, status, standard output or error holds)
