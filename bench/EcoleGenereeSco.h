@@ -41,7 +41,7 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/model/life/TablesScoAbsences.h"
-#include "school/model/settings/TableSco_Entete.h"
+#include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/timetable/TableSco_RelationCours.h"

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "database/CustomNetDonnee.h"
@@ -110,6 +112,19 @@ void TConvertisseurBaseScoPostLecture::Convertir(IPtr<IErreur>& AErreur) {
 
 void TConvertisseurBaseScoPostLecture::Signaler(const UString& AArticle, const UString& AMessage) {
   AjouterErreur(Format(RS_EchecConvertisseurSco, {AArticle, AMessage}), FErreur, Nom());
+}
+
+std::vector<uint32_t> TConvertisseurBaseScoPostLecture::NumerosCroissants(const TCustomXi* ATable) {
+  std::vector<uint32_t> r;
+  if (!ATable) return r;
+  r.reserve(static_cast<size_t>(ATable->NbArticles()));
+  for (int32_t i = 1; i <= ATable->NbArticles(); ++i) r.push_back(ATable->NumeroDeRang(i));
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+UString TConvertisseurBaseScoPostLecture::NomArticle(const TCustomXi* ATable, uint32_t ANumero) {
+  return UString(ATable->Classe().Nom) + u" " + DepuisUtf8(std::to_string(ANumero));
 }
 
 void TConvertisseurBaseScoPostLecture::Proteger(const UString& AArticle, const std::function<void()>& AAppel) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "database/DictionnaireConvertisseurs.h"
 #include "foundation/noyau/TypesNumeriques.h"
@@ -21,6 +22,7 @@
 namespace tessaron {
 
 class TBaseXiSco;
+class TCustomXi;
 
 // The current date and time as the converters read it.
 using THorlogeConvertisseurs = std::function<TDateTime()>;
@@ -45,6 +47,11 @@ class TConvertisseurBaseScoPostLecture : public TObjetInterfacable, public virtu
   // A failure reported for AArticle without an exception (a service's
   // error result).
   void Signaler(const UString& AArticle, const UString& AMessage);
+  // The article numbers of ATable (nil: none), increasing.
+  static std::vector<uint32_t> NumerosCroissants(const TCustomXi* ATable);
+  // An article as the reports name it: table and number, no field of the
+  // record.
+  static UString NomArticle(const TCustomXi* ATable, uint32_t ANumero);
   TBaseXiSco* FBaseXiSco;
 
  private:

@@ -38,6 +38,7 @@
 #include "school/forms/settings/FormesScoImportsCopies.h"
 #include "school/forms/settings/FormesScoInformationBase.h"
 #include "school/forms/structure/FormesScoClassesDisciplines.h"
+#include "school/forms/structure/FormesScoEntetes.h"
 #include "school/forms/structure/FormesScoEtablissementsPartitions.h"
 #include "school/forms/structure/FormesScoMaquettesReleves.h"
 #include "school/forms/structure/FormesScoMatieres.h"
@@ -190,6 +191,7 @@ const TListeDeclarationsTables& DeclarationsTablesSco() {
     AjouterDeclarationsImportsCopies(l);
     AjouterDeclarationsFamilles(l);
     AjouterDeclarationsClassesDisciplines(l);
+    AjouterDeclarationsEntetes(l);
     AjouterDeclarationsEtablissementsPartitions(l);
     AjouterDeclarationsMaquettesReleves(l);
     AjouterDeclarationsMatieres(l);

@@ -16,13 +16,11 @@
 #include "school/forms/core/TraductionReferences.h"
 #include "school/interfaces/life/ServiceSco_Dossier.h"
 #include "school/interfaces/life/ServiceSco_EleveFiliere.h"
-#include "school/interfaces/life/ServiceSco_Entete.h"
 
 namespace tessaron {
 
 TS_RESOURCESTRING(RS_ElementRencontreInexistant, u"ElementDuGenreRencontre référencé inexistante");
 TS_RESOURCESTRING(RS_ProprietaireDocJointInexistant, u"ProprietaireDocJointEleve inexistant");
-TS_RESOURCESTRING(RS_EntetePrincipal, u"Principal");
 TS_RESOURCESTRING(RS_TitreLectureSco, u"Erreur conversion déserialisation %s");
 TS_RESOURCESTRING(RS_TitreEcritureSco, u"Erreur conversion sérialisation %s");
 TS_RESOURCESTRING(RS_NatureDocumentHorsLimites, u"NatureDocument : valeur hors limites %d");
@@ -30,9 +28,6 @@ TS_RESOURCESTRING(RS_RequeteClasseIndisponible, u"Classe des élèves sur l'ann�
 
 IPtr<IServiceDossier> GetServiceDossier(const TBaseXi* ABaseXi) {
   return Service<IServiceDossier>(ABaseXi);
-}
-IPtr<IServiceEntete> GetServiceEntete(const TBaseXi* ABaseXi) {
-  return Service<IServiceEntete>(ABaseXi);
 }
 
 namespace {
@@ -506,14 +501,6 @@ class TEncodeurEleveGEPAvant22
   using TFormeEleveGEP::TFormeEleveGEP;
 };
 
-// --- ENTETE.
-
-class TNetEntete : public TNetXiTransType<TypeEntete, TypeNetEnteteCP> {
- public:
-  TS_CLASSE(TNetEntete, TNetXiTrans)
-  using TFormeStockeeGenerique::TFormeStockeeGenerique;
-};
-
 // --- Declarations.
 
 const TypeVersion KV20EE{20, 0, 0, 0};
@@ -659,74 +646,16 @@ const TDeclarationTableStockee& DeclarationEleveGEP() {
   return d;
 }
 
-const TDeclarationTableStockee& DeclarationEntete() {
-  static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r =
-        DeclarerTable(u"ENTETE", &TXiEntete::ClasseStatique(), &ConstruireForme<TNetEntete>,
-                      DepuisProduits(KV20EE, KV20EE, KV20EE, KV20EE));
-    r.Createur = [](TBaseXi* b) -> IPtr<IGestionnaireArticlesInitiaux> {
-      return Nouveau<TGestionnaireArticlesInitiauxEntete>(b);
-    };
-    r.Convertisseurs = [](TNetBase& b, TDictionnaireConvertisseurs& c) {
-      if (!(b.GetVersion() < TypeVersion{22, 0, 0, 0})) return;
-      if (TBaseXiSco* x = BaseScoEE(b))
-        c.AjouterConvertisseur(u"ConversionEnteteAvant22_0_0",
-                               IPtr<IInterface>(Nouveau<TConvertisseurEnteteAvant22>(x)));
-    };
-    return r;
-  }();
-  return d;
-}
-
 void AjouterDeclarationsElevesEntetes(TListeDeclarationsTables& AListe) {
   for (const TDeclarationTableStockee* d :
        {&DeclarationDispense(), &DeclarationDisponibiliteRencontre(), &DeclarationDocJointEleve(),
         &DeclarationDocJointEtablissement(), &DeclarationDomaineProfessionnel(),
         &DeclarationDossier(), &DeclarationDossierMedical(), &DeclarationElementDossier(),
-        &DeclarationEleve(), &DeclarationEleveGEP(), &DeclarationEntete()})
+        &DeclarationEleve(), &DeclarationEleveGEP()})
     AListe.push_back(d);
 }
 
-// --- The main header.
-
-void TGestionnaireArticlesInitiauxEntete::CreerArticlesInitiaux(bool ARechercheSeule) {
-  TXiEntete* t = FBaseXiSco->XiEntete();
-  if (!t) return;
-  TArticleInitial<TypeEntete> a;
-  a.Cle = OCE_Pre_Principal;
-  a.Origine = [](const TypeEntete& r) { return static_cast<int64_t>(r.OrigineCreation); };
-  a.Creer = [this, t](TypeEntete& r) -> uint32_t {
-    r.OrigineCreation = OCE_Pre_Principal;
-    r.Libelle = Charger(RS_EntetePrincipal);
-    if (!FBaseXiSco->ListeProxies()) return t->CreerArticle(r);
-    uint32_t n = 0;
-    if (IPtr<IServiceEntete> s = GetServiceEntete(FBaseXiSco)) s->CreerSurModele(r, n);
-    return n;
-  };
-  const uint32_t n = TrouverOuCreerArticleInitial<TypeEntete>(t, a, ARechercheSeule);
-  if (n != 0) t->SetNumeroEnteteParDefaut(n);
-  ApresRechercheArticleInitial(ARechercheSeule, n);
-}
-
 // --- Converters.
-
-namespace {
-
-template <class T>
-std::vector<uint32_t> NumerosCroissantsEE(TXiClientServeur<T>* ATable) {
-  std::vector<uint32_t> r;
-  if (!ATable) return r;
-  for (int32_t i = 1; i <= ATable->NbArticles(); ++i) r.push_back(ATable->NumeroDeRang(i));
-  std::sort(r.begin(), r.end());
-  return r;
-}
-
-// Table and article number only: no field of the record is ever named.
-UString ArticleEE(const TCustomXi* ATable, uint32_t ANumero) {
-  return UString(ATable->Classe().Nom) + u" " + DepuisUtf8(std::to_string(ANumero));
-}
-
-}  // namespace
 
 TypeGenreCategorieDossier TConvertisseurTypeGenreCategoriePourDossierSCOAvant22::CategorieAvant22(
     TypeGenreCategorieDossier ACategorie) {
@@ -737,11 +666,11 @@ TypeGenreCategorieDossier TConvertisseurTypeGenreCategoriePourDossierSCOAvant22:
 
 void TConvertisseurTypeGenreCategoriePourDossierSCOAvant22::Executer() {
   TXiDossier* t = FBaseXiSco->XiDossier();
-  for (uint32_t n : NumerosCroissantsEE(t)) {
+  for (uint32_t n : NumerosCroissants(t)) {
     TypeDossier r;
     if (!t->Lire(n, r)) continue;
     r.GenreCategorieDossier = CategorieAvant22(r.GenreCategorieDossier);
-    Proteger(ArticleEE(t, n), [&] {
+    Proteger(NomArticle(t, n), [&] {
       if (!FBaseXiSco->ListeProxies()) {
         t->Modifier(n, r);
         return;
@@ -759,30 +688,14 @@ void TConvertisseurNumeroFiliereAvant24::Executer() {
     if (t && t->NbArticles() > 0) Signaler(u"ELEVE", Charger(RS_RequeteClasseIndisponible));
     return;
   }
-  for (uint32_t n : NumerosCroissantsEE(t)) {
-    Proteger(ArticleEE(t, n), [&] {
+  for (uint32_t n : NumerosCroissants(t)) {
+    Proteger(NomArticle(t, n), [&] {
       uint32_t LFiliere = 0;
       TypeClasse c;
       if (const uint32_t k = LRequete->ClasseDEleveSurAnnee(n);
           k != 0 && LClasses && LClasses->Lire(k, c))
         LFiliere = c.NumeroFiliere;
       Service<IServiceEleveFiliere>(FBaseXiSco)->ModifierNumeroFiliere(n, LFiliere);
-    });
-  }
-}
-
-void TConvertisseurEnteteAvant22::Executer() {
-  TXiEntete* t = FBaseXiSco->XiEntete();
-  for (uint32_t n : NumerosCroissantsEE(t)) {
-    TypeEntete r;
-    if (!t->Lire(n, r) || r.Logo.empty()) continue;
-    Proteger(ArticleEE(t, n), [&] {
-      r.Logo = ImageVersJPEG(r.Logo, u".bmp");
-      if (!FBaseXiSco->ListeProxies()) {
-        t->Modifier(n, r);
-        return;
-      }
-      if (IPtr<IServiceEntete> s = GetServiceEntete(FBaseXiSco)) s->ModifierSurModele(n, r);
     });
   }
 }

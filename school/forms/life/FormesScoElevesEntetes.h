@@ -1,8 +1,7 @@
 // The stored forms of the exemptions, meeting unavailabilities, attached
 // documents, professional fields, dossiers with their medical files and
-// elements, pupils (current layout and four older ones), staging pupils and
-// letter headers; their declarations, the main header's creator and the
-// converters of older files.
+// elements, pupils (current layout and four older ones) and staging pupils; their
+// declarations and the converters of older files.
 #pragma once
 
 #include <array>
@@ -16,12 +15,10 @@
 #include "school/forms/core/NetXiScoType.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
-#include "school/model/settings/TableSco_Entete.h"
 
 namespace tessaron {
 
 struct IServiceDossier;
-struct IServiceEntete;
 struct IServiceEleveFiliere;
 
 // The class retained for a pupil over the whole school year (0: none);
@@ -32,7 +29,6 @@ struct IClasseDEleveSurAnnee : public virtual IInterface {
 };
 
 IPtr<IServiceDossier> GetServiceDossier(const TBaseXi* ABaseXi);
-IPtr<IServiceEntete> GetServiceEntete(const TBaseXi* ABaseXi);
 
 // --- Stored records.
 
@@ -344,27 +340,6 @@ struct TypeNetEleveGEPAvant22 {
   TS_NET_ELEVEGEP_FIN
 };
 
-struct TypeNetEnteteCP {
-  uint32_t Ident = 0;
-  uint8_t OrigineCreation = 0;
-  UString Libelle;
-  bool AfficherLeLogo = false;
-  uint32_t TailleR = 0;
-  uint32_t TailleB = 0;
-  bool AfficherLeTexte = false;
-  bool Proportions = false;
-  bool AffichageADroite = false;
-  bool AffichageCadre = false;
-  TypeLogoTexte Texte;
-  TypeLogoAutorisationTexte AutorisationTexte{};
-  TypeLogoPolice Police;
-  TypeLogoTaille Height{};
-  TypeLogoStyle Style{};
-  TypeLogoCouleur Couleur{};
-  uint8_t AlignementTexte = 0;
-  std::vector<uint8_t> Logo;
-};
-
 TS_DECRIRE_RECORD(TypeNetLienExterne,
                   (NatureDocument, LibellePublie, AdressePhysique, IdentFichierExterne))
 TS_DECRIRE_RECORD(TypeNetDispense,
@@ -442,10 +417,6 @@ TS_DECRIRE_RECORD(TypeNetEleveGEPAvant22,
                    InfoNaissance, InfoAnneeEnCours, InfoAnneePrecedente, IdentDivision,
                    IdentProvenance, IdentMotifDeSortie, DateSortieEtablissement, AdhesionTransport,
                    IdPrv, IdentEtablissementBase, DateModifSconet))
-TS_DECRIRE_RECORD(TypeNetEnteteCP,
-                  (Ident, OrigineCreation, Libelle, AfficherLeLogo, TailleR, TailleB,
-                   AfficherLeTexte, Proportions, AffichageADroite, AffichageCadre, Texte,
-                   AutorisationTexte, Police, Height, Style, Couleur, AlignementTexte, Logo))
 
 // --- Declarations (stored name, forms by version, creator, converters).
 
@@ -459,7 +430,6 @@ const TDeclarationTableStockee& DeclarationDossierMedical();
 const TDeclarationTableStockee& DeclarationElementDossier();
 const TDeclarationTableStockee& DeclarationEleve();
 const TDeclarationTableStockee& DeclarationEleveGEP();
-const TDeclarationTableStockee& DeclarationEntete();
 
 // The form constructors of the pupil's layouts, current first then below
 // 21, 22, 23, 24; AEcriture: a form that writes the layout (tests build
@@ -470,17 +440,7 @@ TNetBase::TConstructeurNetXi FormeEleve(int AMajeureAvant, bool AEcriture = fals
 TNetBase::TConstructeurNetXi FormeEleveGEP(bool AAvant22, bool AEcriture = false);
 TNetBase::TConstructeurNetXi FormeDossierMedical(bool AAvant24, bool AEcriture = false);
 
-// --- The main header and the converters.
-
-// The header "Principal" of origin OCE_Pre_Principal, created when missing
-// (through IServiceEntete, or in the table when the base has no service
-// list), remembered as the table's default header.
-class TGestionnaireArticlesInitiauxEntete : public TGestionnaireArticlesInitiauxNebrix {
- public:
-  TS_CLASSE(TGestionnaireArticlesInitiauxEntete, TGestionnaireArticlesInitiauxNebrix)
-  using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
-  void CreerArticlesInitiaux(bool ARechercheSeule) override;
-};
+// --- The converters.
 
 // "C_Cvt_TypeGenreDossierPourDossierSCOAvant22": the categories of files
 // below 22, which had no CD_Absenteisme, move up by one (1..5); every
@@ -512,23 +472,8 @@ class TConvertisseurNumeroFiliereAvant24 : public TConvertisseurBaseScoPostLectu
   void Executer() override;
 };
 
-// "ConversionEnteteAvant22_0_0": each header's logo (a bitmap in files below
-// 22) becomes a JPEG image of quality 90, rewritten through
-// IServiceEntete.ModifierSurModele. An empty logo is left alone; a logo that
-// does not decode keeps its bytes and is reported, and the next header is
-// converted.
-class TConvertisseurEnteteAvant22 : public TConvertisseurBaseScoPostLecture {
- public:
-  TS_CLASSE(TConvertisseurEnteteAvant22, TConvertisseurBaseScoPostLecture)
-  using TConvertisseurBaseScoPostLecture::TConvertisseurBaseScoPostLecture;
-  UString Nom() const override { return u"ConversionEnteteAvant22_0_0"; }
-
- protected:
-  void Executer() override;
-};
-
 // The stored tables of this group, appended to AListe.
-// Exemptions, dossiers, pupils, letter headers.
+// Exemptions, dossiers, pupils.
 void AjouterDeclarationsElevesEntetes(TListeDeclarationsTables& AListe);
 
 }  // namespace tessaron

@@ -29,7 +29,7 @@
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/model/people/TablesScoPersonnels.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
-#include "school/model/settings/TableSco_Entete.h"
+#include "school/model/structure/TableSco_Entete.h"
 
 namespace tessaron {
 

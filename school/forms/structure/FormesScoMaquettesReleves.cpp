@@ -13,7 +13,7 @@
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/structure/FormesScoCompetencesOutils.h"
 #include "school/interfaces/structure/ServiceSco_MaquetteReleve.h"
-#include "school/model/settings/TableSco_Entete.h"
+#include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
 
 namespace tessaron {

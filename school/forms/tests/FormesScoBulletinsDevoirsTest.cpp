@@ -25,8 +25,8 @@
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/people/TableSco_Professeur.h"
-#include "school/model/settings/TableSco_Entete.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/timetable/TableSco_Cours.h"
 

@@ -13,10 +13,11 @@
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/ImagesRedimensionnees.h"
 #include "school/forms/life/FormesScoElevesEntetes.h"
+#include "school/forms/structure/FormesScoEntetes.h"
 #include "school/forms/tests/FormesScoEssai.h"
 #include "school/interfaces/life/ServiceSco_Dossier.h"
 #include "school/interfaces/life/ServiceSco_EleveFiliere.h"
-#include "school/interfaces/life/ServiceSco_Entete.h"
+#include "school/interfaces/structure/ServiceSco_Entete.h"
 
 namespace tessaron {
 namespace formes_eleves_entetes_essai {

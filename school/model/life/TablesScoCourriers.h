@@ -11,7 +11,7 @@
 #include "foundation/serialisation/TypeProduitCorvalis.h"
 #include "school/model/core/TableSco.h"
 #include "school/model/core/TablesScoCommun.h"
-#include "school/model/settings/Type_Entete.h"
+#include "school/model/structure/Type_Entete.h"
 #include "valeurs/EnumeresModele.h"
 
 namespace tessaron {

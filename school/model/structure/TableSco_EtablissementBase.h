@@ -14,7 +14,7 @@
 #include "database/MotDePasseChiffre.h"
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/model/core/TableSco.h"
-#include "school/model/settings/TableSco_Entete.h"
+#include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/Type_ExportationSocleEnt.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "school/model/core/TableSco.h"
-#include "school/model/settings/Type_Entete.h"
+#include "school/model/structure/Type_Entete.h"
 
 namespace tessaron {
 
