@@ -3,6 +3,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/services/InterfaceInvocable.h"
+#include "invocation/DroitsServices.h"
 #include "invocation/Ressources.h"
 
 namespace tessaron {
@@ -52,9 +53,12 @@ void TInterlocuteur::InvoquerDansListe(TListeProxiesServicesInvocables* AListe, 
                                        int32_t AIndiceMethode) {
   if (!AListe) throw Exception(Format(RS_ListeProxiesNonRecensee, {AIdentifiantListe.VersTexte()}));
   if (FAutorisation) {
+    // A method that declares no right, or one the list does not hold, is
+    // refused to every caller.
     const UString LDroit = DroitDeclare(AGuidService, AIndiceMethode);
-    IPtr<IProxyServiceInvocable> LProxy = LDroit.empty() ? nullptr : AListe->GetProxy(AGuidService);
-    if (LDroit.empty() || !FAutorisation->AutoriserInvocation(AIdentifiantListe, LProxy.get(), AIndiceMethode, LDroit))
+    const bool LConnu = GenreDuDroit(LDroit) != TypeGenreDroit::Inconnu;
+    IPtr<IProxyServiceInvocable> LProxy = LConnu ? AListe->GetProxy(AGuidService) : nullptr;
+    if (!LConnu || !FAutorisation->AutoriserInvocation(AIdentifiantListe, LProxy.get(), AIndiceMethode, LDroit))
       throw Exception(Format(RS_AppelRefuse, {AIndiceMethode, AGuidService.VersTexte()}));
   }
   if (AListe != FListeProxies.get() && FGestInvocateursCS && AListe == &FGestInvocateursCS->ListeProxies())

@@ -71,12 +71,8 @@ inline constexpr uint32_t KAutorisationModeExclusif = 1;
 inline constexpr uint32_t KAutorisationNonDetenteur = 4;
 inline constexpr uint32_t KAutorisationDetenteur = 8;
 
-// The rights a service method may declare and how a connection's context
-// grants them: "Connexion" to every caller, "SuperUtilisateur" to the super
-// user, "AdministrateurOuSuperviseur" to him and to the administrators of the
-// data server, "Base.Modifier" to them and to the connections logged to
-// modify the base; any other right to a logged user (the service checks it
-// more finely itself).
+// Rights the server names itself; a connection's context grants each by its
+// kind in invocation/droits.txt, and a name not listed there to nobody.
 inline constexpr char16_t KDroitConnexion[] = u"Connexion";
 inline constexpr char16_t KDroitSuperUtilisateur[] = u"SuperUtilisateur";
 inline constexpr char16_t KDroitAdministrateurOuSuperviseur[] = u"AdministrateurOuSuperviseur";

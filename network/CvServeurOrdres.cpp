@@ -12,6 +12,7 @@
 #include "foundation/noyau/ConversionMemorisee.h"
 #include "foundation/objets/MetaInfo.h"
 #include "foundation/services/InfoServiceInvocable.h"
+#include "invocation/DroitsServices.h"
 #include "network/CaptureFenetres.h"
 #include "network/InterlocuteurReseau.h"
 #include "network/ModeExclusif.h"
@@ -99,10 +100,11 @@ class TCvsRestaurer {
 bool TAutorisationInvocationServeur::DroitAccorde(const TypeContexteUtilisateurConnecte& AContexte,
                                                   IGestionUtilisateurConnecte* AGestion,
                                                   const UString& ADroit) const {
-  if (ADroit == KDroitConnexion) return true;
+  const TypeGenreDroit LGenre = GenreDuDroit(ADroit);
+  if (LGenre == TypeGenreDroit::Tous) return true;
+  if (LGenre == TypeGenreDroit::Inconnu) return false;
   if (!FServeur || !AGestion || !EstLogue(static_cast<TypeStatutConnection>(AContexte.Statut))) return false;
   const bool LAdministratif = AContexte.GenreUtilisateur == 0;
-  if (ADroit == KDroitSuperUtilisateur) return LAdministratif && AGestion->EstSuperUtilisateur();
   auto LAdministrateur = [&] {
     if (!LAdministratif) return false;
     if (AGestion->EstSuperUtilisateur()) return true;
@@ -110,15 +112,25 @@ bool TAutorisationInvocationServeur::DroitAccorde(const TypeContexteUtilisateurC
     return b && b->Affectations()->EstAdministrateur(AContexte.NumeroUtilisateur,
                                                        FServeur->GetServeurDonneesCourant());
   };
-  if (ADroit == KDroitAdministrateurOuSuperviseur) return LAdministrateur();
-  if (ADroit == KDroitModificationBase)
-    return static_cast<TypeStatutConnection>(AContexte.Statut) == AutoriseModif || LAdministrateur();
-  return true;
+  switch (LGenre) {
+    case TypeGenreDroit::Logue:
+      return true;
+    case TypeGenreDroit::Modification:
+      return static_cast<TypeStatutConnection>(AContexte.Statut) == AutoriseModif || LAdministrateur();
+    case TypeGenreDroit::Administrateur:
+      return LAdministrateur();
+    case TypeGenreDroit::SuperUtilisateur:
+      return LAdministratif && AGestion->EstSuperUtilisateur();
+    case TypeGenreDroit::Tous:
+    case TypeGenreDroit::Inconnu:
+      break;
+  }
+  return false;
 }
 
 bool TAutorisationInvocationServeur::AutoriserInvocation(const TGUID&, IProxyServiceInvocable* AProxy,
                                                          int32_t AIndiceMethode, const UString& ADroit) {
-  if (ADroit == KDroitConnexion) return true;
+  if (GenreDuDroit(ADroit) == TypeGenreDroit::Tous) return true;
   IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
   if (!FServeur || !g) return false;
   TypeContexteUtilisateurConnecte x;

@@ -8,13 +8,14 @@ Each interface is declared once, close to its method signatures:
 
     // Comments before an interface or a method are copied into the header.
     interface IServiceEssai "{4B0E0F2C-...}" : IInterface
-      function F(const A: TypeRec12; var B: Integer): string; right "Eleves.Lire";
+      function F(const A: TypeRec12; var B: Integer): string; right "Lecture";
       procedure G(out C: Cardinal; const D: array of Integer);
     end;
 
 A method may name, after its declaration, the right a remote caller must hold
-("right" and a non-empty text); a method without one is refused remotely once
-the channel checks rights (invocation/Interlocuteur.h). Methods of one name
+("right" and one of the names of invocation/droits.txt: any other stops the
+generation); a method without one is refused remotely once the channel checks
+rights (invocation/Interlocuteur.h). Methods of one name
 are allowed when each is marked "overload;" (before its right); each keeps
 its own slot.
 
@@ -448,6 +449,11 @@ def chaine_cpp(texte):
 
 # --- Interfaces known through "uses".
 
+# The rights a method may name, one 'Name kind' a line (the dispatch reads
+# the same file).
+FICHIER_DROITS = "invocation/droits.txt"
+
+
 class Connaissances:
     def __init__(self, racine):
         self.racine = racine
@@ -455,6 +461,23 @@ class Connaissances:
         self.guids = {}  # GUID -> interface declaring it
         self.lus = {}
         self.dependances = []
+        self.droits = None  # the names of invocation/droits.txt, read at the first right
+
+    def droits_connus(self, fichier_affiche, ligne):
+        if self.droits is None:
+            chemin = os.path.join(self.racine, FICHIER_DROITS)
+            try:
+                with open(chemin, encoding="utf-8") as f:
+                    texte = f.read()
+            except OSError:
+                raise ErreurDeclaration(fichier_affiche, ligne, f"liste des droits introuvable : {FICHIER_DROITS}")
+            self.droits = set()
+            for l in texte.splitlines():
+                mots = l.split("#", 1)[0].split()
+                if mots:
+                    self.droits.add(mots[0])
+            self.dependances.append(chemin)
+        return self.droits
 
     def lire(self, chemin, fichier_affiche):
         if chemin in self.lus:
@@ -470,6 +493,11 @@ class Connaissances:
             self.dependances.append(chemin_u)
             self.lire(chemin_u, u)
         for i in interfaces:
+            for m in i.methodes:
+                if m.droit is not None and m.droit not in self.droits_connus(fichier_affiche, m.ligne):
+                    raise ErreurDeclaration(fichier_affiche, m.ligne,
+                                            f"droit inconnu « {m.droit} » pour la méthode {m.nom} "
+                                            f"(droits connus : {FICHIER_DROITS})")
             if i.nom in self.interfaces:
                 raise ErreurDeclaration(fichier_affiche, i.ligne, f"interface {i.nom} déclarée deux fois")
             autre = self.guids.get(i.guid)

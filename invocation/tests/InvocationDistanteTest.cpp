@@ -412,7 +412,7 @@ TEST_F(InvocationDistante, AutorisationDuCanalObeie) {
             u"Appel de la méthode 4 du service {3F1C9E52-8A47-4D0B-B6E1-2C7D5A9F8E13} refusé");
   EXPECT_EQ(v[0], 1);
   VerifierAppelNormal();
-  EXPECT_EQ(LAutorisation->Demandes, (std::vector<UString>{u"Calcul.Modifier", u"Calcul.Lire"}));
+  EXPECT_EQ(LAutorisation->Demandes, (std::vector<UString>{u"Base.Modifier", u"Lecture"}));
   FServeur->SetAutorisationInvocation(nullptr);
 }
 
@@ -441,9 +441,37 @@ TEST_F(InvocationDistante, MethodeSansDroitRefuseeADistanceSeulement) {
   EXPECT_EQ(FCalcul->Lister({2}), (std::vector<UString>{u"2"}));
 }
 
+// An interface whose only method names a right of no list (the generator
+// refuses it, so only code written by hand can): its description alone.
+const TGUID KGuidDroitInconnu = TGUID::Depuis("{6E2A41D0-3B7C-4F19-9A5E-0C8D2F7B1E44}");
+const std::vector<TInfoMethodeType>& MethodesDroitInconnu() {
+  static const std::vector<TInfoMethodeType> m{{u"Lire", {}, nullptr, u"Classes.Lire"}};
+  return m;
+}
+
+TEST_F(InvocationDistante, DroitInconnuRefuseSansDemanderLAutorisation) {
+  static const bool LInscrite = [] {
+    InscrireInterfaceInvocable({.Guid = KGuidDroitInconnu, .Nom = u"IDroitInconnuEssai", .NombreMethodes = 4,
+                                .Methodes = &MethodesDroitInconnu});
+    return true;
+  }();
+  ASSERT_TRUE(LInscrite);
+  ASSERT_EQ(DroitDeclare(KGuidDroitInconnu, 3), u"Classes.Lire");
+  auto LAutorisation = Nouveau<TAutorisationEssai>();
+  FServeur->SetAutorisationInvocation(IPtr<IAutorisationInvocation>(LAutorisation.get()));
+  TypeOctets LReponse;
+  EXPECT_EQ(Message([&] {
+              FClient->InvoquerADistance(KIdentifiantListeProxiesPropre, KGuidDroitInconnu, LReponse, false, 0, {},
+                                         {}, 3);
+            }),
+            Format(u"Appel de la méthode 3 du service %s refusé", {KGuidDroitInconnu.VersTexte()}));
+  EXPECT_TRUE(LAutorisation->Demandes.empty());
+  FServeur->SetAutorisationInvocation(nullptr);
+}
+
 TEST(DroitDeclare, LuDansLaDeclarationDeLInterface) {
-  EXPECT_EQ(DroitDeclare(IServiceCalculEssai::IID, 3), u"Calcul.Lire");
-  EXPECT_EQ(DroitDeclare(IServiceCalculEssai::IID, 4), u"Calcul.Modifier");
+  EXPECT_EQ(DroitDeclare(IServiceCalculEssai::IID, 3), u"Lecture");
+  EXPECT_EQ(DroitDeclare(IServiceCalculEssai::IID, 4), u"Base.Modifier");
   EXPECT_EQ(DroitDeclare(IServiceCalculEssai::IID, 5), u"");
   EXPECT_EQ(DroitDeclare(IServiceCalculEssai::IID, 0), u"");
   EXPECT_EQ(DroitDeclare(IServiceCalculEssai::IID, 100), u"");

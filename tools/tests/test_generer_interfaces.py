@@ -18,7 +18,10 @@ SORTIES = ("Essai.h", "Essai.cpp", "Essai.d")
 
 
 def ecrire_arbre(racine, fichiers):
+    """Writes each file; a content of None leaves the file out."""
     for nom, contenu in fichiers.items():
+        if contenu is None:
+            continue
         chemin = os.path.join(racine, nom)
         os.makedirs(os.path.dirname(chemin), exist_ok=True)
         with open(chemin, "w", encoding="utf-8") as f:
@@ -35,9 +38,13 @@ def lancer_generateur(racine):
     return r.returncode, r.stderr
 
 
+# The rights the tests' declarations name.
+DROITS = "# name kind\nEleves.Lire logue\nEleves.Modifier modification  # a comment\nX logue\nA logue\nB logue\n"
+
+
 def generer(texte, autres=None):
     with tempfile.TemporaryDirectory() as racine:
-        ecrire_arbre(racine, dict(autres or {}, **{"Essai.itf": texte}))
+        ecrire_arbre(racine, dict({"invocation/droits.txt": DROITS}, **(autres or {}), **{"Essai.itf": texte}))
         code, erreur = lancer_generateur(racine)
         sorties = {}
         if code == 0:
@@ -75,6 +82,13 @@ class Refus(unittest.TestCase):
             (f'{ia}\n  procedure P; right "A";\n  right "B";\nend;\n', 3, "second droit pour la méthode P", None),
             (f"{ia}\n  procedure P; right Lire;\nend;\n", 2, "droit entre guillemets attendu", None),
             (f'{ia}\n  procedure P; right "A"\nend;\n', 3, "« ; » attendu", None),
+            # Rights: only the names of the list, exactly; the list is needed once a right is named.
+            (f'{ia}\n  procedure P;\n  procedure Q; right "Eleves.Lyre";\nend;\n', 3,
+             "droit inconnu « Eleves.Lyre » pour la méthode Q", None),
+            (f'{ia}\n  procedure P; right "eleves.lire";\nend;\n', 2, "droit inconnu « eleves.lire »", None),
+            (f'{ia}\n  procedure P; right "logue";\nend;\n', 2, "droit inconnu « logue »", None),
+            (f'{ia}\n  procedure P; right "A";\nend;\n', 2, "liste des droits introuvable : invocation/droits.txt",
+             {"invocation/droits.txt": None}),
             # SOAP port types: by-value or const simple types only, a namespace and a name.
             (f'{ia} soap "urn:X-Port" "A"\n  procedure P(var A: Integer);\nend;\n', 2,
              "A de P : paramètre non pris en charge par SOAP", None),
@@ -148,6 +162,8 @@ class Traduction(unittest.TestCase):
         self.assertIn('m.push_back({u"G", {}, nullptr});', cpp)
         self.assertIn('m.push_back({u"H", {{u"B", pfConst, InfoType<UString>()}}, nullptr, u"Eleves.Modifier"});', cpp)
         self.assertNotIn("Eleves", sorties["Essai.h"])
+        # A change of the list regenerates.
+        self.assertIn(os.path.join("invocation", "droits.txt"), sorties["Essai.d"])
 
     def test_surcharges_et_base_non_applicable(self):
         code, erreur, sorties = generer(

@@ -675,7 +675,7 @@ TEST_F(EchangeInterlocuteurs, TransactionDuServiceSelonSonIssue) {
 }
 
 TEST_F(EchangeInterlocuteurs, DroitsDeclaresObeisADistance) {
-  auto LAutorisation = Nouveau<essai::TCanalDroitsEssai>(true, std::vector<UString>{u"Classes.Modifier"});
+  auto LAutorisation = Nouveau<essai::TCanalDroitsEssai>(true, std::vector<UString>{u"Base.Modifier"});
   FServeur->SetAutorisationInvocation(IPtr<IAutorisationInvocation>(LAutorisation.get()));
   EXPECT_EQ(FAppel->Valeur(1), 2u);
   const UString LRefus = Format(u"EExceptionSerialisable: Appel de la méthode %d du service %s refusé",
@@ -683,7 +683,7 @@ TEST_F(EchangeInterlocuteurs, DroitsDeclaresObeisADistance) {
   EXPECT_EQ(MessageDe([&] { FAppel->SansDroit(1); }), LRefus);
   EXPECT_NE(MessageDe([&] { FAppel->RenommerClasse(b.Client6A, u"6Z", 0); }), u"(aucune exception)");
   EXPECT_EQ(b.Serveur.NomClasse(b.Serveur6A), u"6A");
-  EXPECT_EQ(LAutorisation->Droits, (std::vector<UString>{u"Classes.Lire", u"Classes.Modifier"}));
+  EXPECT_EQ(LAutorisation->Droits, (std::vector<UString>{u"Lecture", u"Base.Modifier"}));
   // In the serving process the method without right runs.
   FService->SansDroit(1);
   FServeur->SetAutorisationInvocation(nullptr);
