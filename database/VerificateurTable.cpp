@@ -8,6 +8,7 @@
 
 #include "database/BaseXi.h"
 #include "database/OptionsLibrairies.h"
+#include "database/PorteeTransaction.h"
 #include "database/Ressources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
@@ -28,45 +29,6 @@ uint32_t MillisecondesDepuis(TInstant ADebut) {
       std::chrono::duration_cast<std::chrono::milliseconds>(HorlogeCourante().Maintenant() - ADebut)
           .count());
 }
-
-// A transaction around one correction: opened on the base (through its
-// stored form when attached, else on every table), committed by Valider,
-// rolled back when left without it.
-class TTransactionCorrection {
- public:
-  explicit TTransactionCorrection(TBaseXi* ABase) {
-    if (!ABase) return;
-    if (ABase->BaseTrans())
-      FTransaction = ABase->DebuterTransaction(0);
-    else
-      TSetupBaseXi::DebuterTransaction(ABase, FTransactionTables);
-  }
-  ~TTransactionCorrection() {
-    if (FValidee) return;
-    try {
-      if (FTransaction)
-        FTransaction->Rollback();
-      else if (FTransactionTables.EstOuverte())
-        FTransactionTables.Rollback();
-    } catch (...) {
-      // The correction's own failure is the one reported.
-    }
-  }
-  TTransactionCorrection(const TTransactionCorrection&) = delete;
-  TTransactionCorrection& operator=(const TTransactionCorrection&) = delete;
-  void Valider() {
-    FValidee = true;
-    if (FTransaction)
-      FTransaction->Commit();
-    else if (FTransactionTables.EstOuverte())
-      FTransactionTables.Commit();
-  }
-
- private:
-  IPtr<ITransactionBase> FTransaction;
-  TypeTransactionBaseXi FTransactionTables;
-  bool FValidee = false;
-};
 
 // The description of broken references: with the debug option, " :" then
 // each reference's text after " " (first) or ", ".
@@ -235,7 +197,7 @@ void TVerificationArticles::VerifierLArticleNumero(TVerificationArticle* AVerifi
     ++o.NbCorrections;
     IPtr<IErreur> LReponse;
     try {
-      TTransactionCorrection LTransaction(AVerificateur->BaseXi());
+      TPorteeTransaction LTransaction(AVerificateur->BaseXi(), 0, TypeRepliTransaction::Tables);
       AVerificateur->Corriger(ANumeroArticle, o, LReponse);
       LTransaction.Valider();
     } catch (...) {
@@ -336,7 +298,7 @@ IPtr<IErreur> TVerificateurTable::VerifierReferencements(const IPtr<IOptionsVeri
       if (it == FCorrecteursArticles.end()) continue;
       try {
         IPtr<IErreur> LReponse;
-        TTransactionCorrection LTransaction(FBaseXi);
+        TPorteeTransaction LTransaction(FBaseXi, 0, TypeRepliTransaction::Tables);
         it->second->Corriger(n, LReponse);
         LTransaction.Valider();
         LTexte += Format(RS_VerifLigneCorrection, {r->ToString(), TexteCompletErreur(LReponse)}) + CRLF;
@@ -382,7 +344,7 @@ bool TVerificateurTable::VerifierTable(TOptionsVerificationArticle& AOptions, US
       ++AOptions.NbCorrections;
       IPtr<IErreur> LReponse;
       {
-        TTransactionCorrection LTransaction(FBaseXi);
+        TPorteeTransaction LTransaction(FBaseXi, 0, TypeRepliTransaction::Tables);
         v->Corriger(AOptions, LReponse);
         LTransaction.Valider();
       }

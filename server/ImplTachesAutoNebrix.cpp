@@ -1,6 +1,7 @@
 // The container of a school base's automatic tasks on the server.
 #include "server/ImplTachesAutoNebrix.h"
 
+#include "database/PorteeTransaction.h"
 #include "foundation/objets/JournauxEvenements.h"
 
 #include "database/BaseXi.h"
@@ -35,14 +36,7 @@ void DansTransactionTAN(TBaseXi* ABase, F&& AModification) {
     AModification();
     return;
   }
-  IPtr<ITransactionBase> LTransaction = ABase->DebuterTransaction(0);
-  try {
-    AModification();
-  } catch (...) {
-    LTransaction->Rollback();
-    throw;
-  }
-  LTransaction->Commit();
+  ExecuterEnTransaction(ABase, AModification);
 }
 
 }  // namespace

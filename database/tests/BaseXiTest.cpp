@@ -1,14 +1,16 @@
 // The base object: its construction steps in order, table lookups by exact
 // and ancestor class with the cache, initial-article managers (failures
 // journalled, the processing going on), the purge of unreferenced articles,
-// transactions through the attached stored form, and the whole-base
-// transaction opened by TSetupBaseXi.
+// transactions through the attached stored form, transaction scopes, and
+// the whole-base transaction opened by TSetupBaseXi.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "database/ArticlesInitiauxSansService.h"
 #include "database/BaseXi.h"
+#include "database/PorteeTransaction.h"
 #include "database/Xi.h"
 #include "database/tests/BaseTransEssai.h"
 #include "essais/BaseVerifEssai.h"
@@ -318,6 +320,99 @@ TEST_F(BaseXiTest, TransactionDeToutesLesTablesEtObjetsDeClasse) {
   Base->AjouterObjetDeClasse(TRequetesEssai::ClasseStatique(),
                              CreerNonCompte<TRequetesEssai>());  // frees o
   EXPECT_NE(Base->GetObjetDeClasse(TRequetesEssai::ClasseStatique()), o);
+}
+
+// A transaction scope on the tables of a base without a stored form: kept by
+// Valider, undone by Annuler and by an exception leaving the scope.
+TEST_F(BaseXiTest, PorteeDeTransactionSurLesTables) {
+  EXPECT_THROW(TPorteeTransaction(Base), EInvalidOperation);
+  {
+    TPorteeTransaction p(Base, 0, TypeRepliTransaction::Tables);
+    EXPECT_TRUE(p.EstOuverte());
+    Mere(u"Gardée");
+    p.Valider();
+    EXPECT_FALSE(p.EstOuverte());
+    p.Annuler();  // closed: nothing
+  }
+  EXPECT_EQ(Base->Meres->NbArticles(), 1);
+  EXPECT_THROW(
+      {
+        TPorteeTransaction p(Base, 0, TypeRepliTransaction::Tables);
+        Mere(u"Perdue");
+        throw std::runtime_error("échec");
+      },
+      std::runtime_error);
+  EXPECT_EQ(Base->Meres->NbArticles(), 1);
+  {
+    TPorteeTransaction p(Base, 0, TypeRepliTransaction::Tables);
+    Mere(u"Annulée");
+    p.Annuler();
+    EXPECT_EQ(Base->Meres->NbArticles(), 1);
+    p.Valider();  // closed: nothing
+  }
+  EXPECT_EQ(Base->Meres->NbArticles(), 1);
+  TPorteeTransaction LSansBase(nullptr);
+  EXPECT_FALSE(LSansBase.EstOuverte());
+}
+
+// Through the stored form: nested scopes each close their own level, and the
+// outer one stays current until it ends.
+TEST_F(BaseXiTest, PorteesDeTransactionImbriquees) {
+  auto forme = Nouveau<TBaseTransEssai>();
+  TSetupBaseXi::SetBaseTrans(Base, forme.get());
+  {
+    TPorteeTransaction LExterne(Base);
+    {
+      TPorteeTransaction LInterne(Base);
+      EXPECT_EQ(LInterne.Transaction()->Niveau(), 2);
+    }
+    EXPECT_EQ(forme->GetTransactionCourante().get(), LExterne.Transaction());
+    EXPECT_EQ(ExecuterEnTransaction(Base, [] { return 5; }), 5);
+    EXPECT_THROW(ExecuterEnTransaction(Base, [] { throw std::runtime_error("échec"); }), std::runtime_error);
+    EXPECT_EQ(forme->GetTransactionCourante().get(), LExterne.Transaction());
+    LExterne.Valider();
+  }
+  EXPECT_FALSE(Base->TransactionEnCours());
+  TSetupBaseXi::SetBaseTrans(Base, nullptr);
+}
+
+// A rollback that raises while the scope ends is swallowed: the scope's own
+// failure is the one that travels.
+class TTransactionRollbackEchoue : public TObjetInterfacable, public virtual ITransactionBase {
+ public:
+  TS_CLASSE(TTransactionRollbackEchoue, TObjetInterfacable)
+  TS_INTERFACES(ITransactionBase)
+  TTransactionRollbackEchoue() : TObjetInterfacable(true) {}
+  int32_t Niveau() override { return 1; }
+  void Rollback() override {
+    ++Rollbacks;
+    throw std::runtime_error("rollback impossible");
+  }
+  void Commit() override { ++Commits; }
+  IPtr<ITransactionBase> CreerTransaction() override { return nullptr; }
+  void AjouterInfosSupplementaires(std::vector<std::unique_ptr<TInfosTransactionSupplementaire>>) override {}
+  TInfosTransactionSupplementaire* GetInfosSupplementaire(const UString&) override { return nullptr; }
+  IPtr<ITransactionBase> TransactionParente() override { return nullptr; }
+  bool EnSimulation() override { return false; }
+  int Rollbacks = 0;
+  int Commits = 0;
+};
+
+TEST(PorteeTransaction, UnRollbackQuiEchoueEnFinDePorteeEstAvale) {
+  auto t = Nouveau<TTransactionRollbackEchoue>();
+  EXPECT_THROW(
+      {
+        TPorteeTransaction p{IPtr<ITransactionBase>(t.get())};
+        throw EInvalidOperation(u"échec de la portée");
+      },
+      EInvalidOperation);
+  EXPECT_EQ(t->Rollbacks, 1);
+  // Annuler called by hand reports it; the scope is closed all the same.
+  TPorteeTransaction p{IPtr<ITransactionBase>(t.get())};
+  EXPECT_THROW(p.Annuler(), std::runtime_error);
+  EXPECT_FALSE(p.EstOuverte());
+  EXPECT_EQ(t->Rollbacks, 2);
+  EXPECT_EQ(t->Commits, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/services/InfoServiceInvocable.h"
 #include "foundation/services/InterfaceInvocable.h"
@@ -116,14 +117,9 @@ class TProxyCoursBasNiveau : public TProxyGeneriqueServiceInvocable {
         FBase(ABase) {}
   void Invoquer(int32_t AIndiceMethode, const IPtr<IContexteSerialisation>& AContexte, TypeOctets& AReponse,
                 const TypeOctets& AParametres) override {
-    IPtr<ITransactionBase> t = FBase->DebuterTransaction(0);
-    try {
-      TProxyGeneriqueServiceInvocable::Invoquer(AIndiceMethode, AContexte, AReponse, AParametres);
-    } catch (...) {
-      t->Rollback();
-      throw;
-    }
-    t->Commit();
+    TPorteeTransaction t(FBase);
+    TProxyGeneriqueServiceInvocable::Invoquer(AIndiceMethode, AContexte, AReponse, AParametres);
+    t.Valider();
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "school/base/ProxyServiceCoursTransactionnel.h"
 
 #include "database/BaseXi.h"
+#include "database/PorteeTransaction.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/services/InterfaceInvocable.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
@@ -18,14 +19,9 @@ class TProxyCoursTransactionnel : public TProxyGeneriqueServiceInvocable {
       : TProxyGeneriqueServiceInvocable(AInfo, false, KTypesDeClientServicesCours), FBase(ABase) {}
   void Invoquer(int32_t AIndiceMethode, const IPtr<IContexteSerialisation>& AContexte, TypeOctets& AReponse,
                 const TypeOctets& AParametres) override {
-    IPtr<ITransactionBase> t = FBase->DebuterTransaction(0);
-    try {
-      TProxyGeneriqueServiceInvocable::Invoquer(AIndiceMethode, AContexte, AReponse, AParametres);
-    } catch (...) {
-      t->Rollback();
-      throw;
-    }
-    t->Commit();
+    TPorteeTransaction t(FBase);
+    TProxyGeneriqueServiceInvocable::Invoquer(AIndiceMethode, AContexte, AReponse, AParametres);
+    t.Valider();
   }
 
  private:

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/engine/AnalyseurSuperposition.h"
-#include "school/engine/TransactionAnnulee.h"
 #include "school/engine/TransfertCours.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
@@ -411,7 +411,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierPlace(uint32_t ACours, co
   if (LEmplacement.Domaine.EstVide()) return CODE_REFUS_OK;
   // The test course, carrying the new resource only, lives in a
   // transaction always rolled back.
-  TTransactionAnnulee LTransaction(FBase, 1);
+  TPorteeTransaction LTransaction(FBase, 1);
   TypeCours LTest = C;
   LTest.Parente = TypeParenteCours::CoursSimple;
   LTest.NumeroCoursPere = 0;

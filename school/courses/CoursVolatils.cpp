@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "database/BaseXi.h"
+#include "database/PorteeTransaction.h"
 #include "database/PublisherBaseXi.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
@@ -13,7 +14,6 @@
 #include "school/engine/GestionViolations.h"
 #include "school/engine/JeuDeContraintesCours.h"
 #include "school/engine/OptimisationsCoursPeres.h"
-#include "school/engine/TransactionAnnulee.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/engine/ValeursPlaces.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
@@ -363,7 +363,7 @@ bool CalculerMeilleuresDispositionsFils(TBaseXiSco* ABase, const TypeDateEffet& 
                                        cModeManuel);
   AValeurs.InvaliderSaufCours(ANumeroPere);
   // 3.
-  TTransactionAnnulee LTransaction(ABase, 0);
+  TPorteeTransaction LTransaction(ABase, 0);
   cours_volatils::TVerrouMajAnnulations LVerrou(ABase);
   if (cours_volatils::EstPlace(LPere.Etat)) {
     const uint32_t l[] = {ANumeroPere};

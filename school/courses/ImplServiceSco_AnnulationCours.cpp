@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ProxyServiceCoursTransactionnel.h"
@@ -27,19 +28,6 @@ TS_RESOURCESTRING(RS_DomaineVide, u"Création annulation cours domaine vide");
 TS_RESOURCESTRING(RS_HistoriqueNonEnlevable, u"cacHistorique normalement pas enlevable avec cette méthode");
 TS_RESOURCESTRING(RS_HistoriqueNonSupprimable, u"cause annulation cacHistorique non supprimable");
 
-// Runs AAction in a transaction of ABase: committed when it returns, rolled
-// back when it raises.
-template <class F>
-void EnTransaction(TBaseXi* ABase, F&& AAction) {
-  IPtr<ITransactionBase> t = ABase->DebuterTransaction(0);
-  try {
-    AAction();
-  } catch (...) {
-    t->Rollback();
-    throw;
-  }
-  t->Commit();
-}
 
 }  // namespace
 
@@ -100,7 +88,7 @@ void TServiceAnnulationCoursDirect::ModifierDomaine(uint32_t ANumeroAnnulationCo
   const TypeDomaine LEnlevees = LAncien - LNouveau;
   const TypeDomaine LAjoutees = LNouveau - LAncien;
   const uint32_t c = a.NumeroCours;
-  EnTransaction(FBase, [&] {
+  ExecuterEnTransaction(FBase, [&] {
     if (!LEnlevees.EstVide()) SupprimerDemandesRemplacement(ANumeroAnnulationCours, LEnlevees);
     if (LNouveau.EstVide()) {
       t->Supprimer(ANumeroAnnulationCours);
@@ -129,7 +117,7 @@ IPtr<IResultat> TServiceAnnulationCoursDirect::ModifierDomaineTableau(std::span<
                                                                       const TypeOptionOperationTableau& AOption) {
   TXiAnnulationCours* t = FBase->XiAnnulationCours();
   IPtr<IResultat> r;
-  EnTransaction(FBase, [&] {
+  ExecuterEnTransaction(FBase, [&] {
     r = ExecuterSurTableau(CreerResultatModificationTableauPartielle(0), t,
                            ATableauAnnulations, AOption, [&](uint32_t n) {
                              TypeAnnulationCours a;
@@ -147,7 +135,7 @@ void TServiceAnnulationCoursDirect::Supprimer(uint32_t ANumeroAnnulationCours) {
   TXiAnnulationCours* t = FBase->XiAnnulationCours();
   TypeAnnulationCours a;
   t->LireExistant(ANumeroAnnulationCours, a);
-  EnTransaction(FBase, [&] {
+  ExecuterEnTransaction(FBase, [&] {
     SupprimerDemandesRemplacement(ANumeroAnnulationCours, TypeDomaine::DepuisValeur(TypeDomaine::Masque));
     t->Supprimer(ANumeroAnnulationCours);
     MajCours(a.NumeroCours, a.DomaineAnnulation, TypeGenresModificationRessource{gmrKivActualise});

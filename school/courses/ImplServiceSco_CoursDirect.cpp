@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "school/base/BaseXiSco.h"
@@ -48,26 +49,6 @@ TypeDateEffet DateEffetVideDirect() {
   TypeDateEffet d;
   d.PermetAction = true;
   return d;
-}
-
-// AAction in a transaction of ABase: committed when it returns, rolled back
-// when it raises.
-template <class F>
-decltype(auto) ExecuterEnTransaction(TBaseXi* ABase, F&& AAction) {
-  IPtr<ITransactionBase> t = ABase->DebuterTransaction(0);
-  try {
-    if constexpr (std::is_void_v<decltype(AAction())>) {
-      AAction();
-      t->Commit();
-    } else {
-      auto r = AAction();
-      t->Commit();
-      return r;
-    }
-  } catch (...) {
-    t->Rollback();
-    throw;
-  }
 }
 
 // The weeks chosen as the bits of one value, and back.

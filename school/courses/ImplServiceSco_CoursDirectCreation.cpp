@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
@@ -107,20 +108,7 @@ bool TransactionAppelantCreation(TBaseXiSco* ABase) {
 template <class F>
 decltype(auto) EnTransactionCreation(TBaseXiSco* ABase, F&& AAction) {
   if (NiveauXiSeulCreation(ABase)) return AAction();
-  IPtr<ITransactionBase> t = ABase->DebuterTransaction(0);
-  try {
-    if constexpr (std::is_void_v<decltype(AAction())>) {
-      AAction();
-      t->Commit();
-    } else {
-      auto r = AAction();
-      t->Commit();
-      return r;
-    }
-  } catch (...) {
-    t->Rollback();
-    throw;
-  }
+  return ExecuterEnTransaction(ABase, AAction);
 }
 
 // The unsigned decimal text of the child; 0 when absent or not one.

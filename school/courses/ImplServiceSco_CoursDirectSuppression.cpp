@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/CompactageCours.h"
@@ -108,34 +109,6 @@ class TSuspensionCompactage {
   TServiceCoursDirect* FService;
 };
 
-// A transaction rolled back unless committed.
-class TTransactionLocale {
- public:
-  explicit TTransactionLocale(TBaseXi* ABase) : FTransaction(ABase->DebuterTransaction(0)) {}
-  ~TTransactionLocale() {
-    if (!FFinie) {
-      try {
-        FTransaction->Rollback();
-      } catch (...) {
-      }
-    }
-  }
-  void Valider() {
-    FFinie = true;
-    FTransaction->Commit();
-  }
-  void Annuler() {
-    FFinie = true;
-    FTransaction->Rollback();
-  }
-  TTransactionLocale(const TTransactionLocale&) = delete;
-  TTransactionLocale& operator=(const TTransactionLocale&) = delete;
-
- private:
-  IPtr<ITransactionBase> FTransaction;
-  bool FFinie = false;
-};
-
 void DetacherCahiers(TBaseXiSco* ABase, uint32_t ACours, const TypeDomaine& ADomaine) {
   bool LAvec = false;
   for (uint32_t n : *ABase->XiCahierDeTexte())
@@ -170,7 +143,7 @@ TypeRefusMultiple TServiceCoursDirect::SupprimerListe(const TypeDateEffet& ADate
   const bool LOptimiser = AListeCours.size() > 1;
   if (LOptimiser) LMoteur->FixerOptimisationsCoursPeres(suppression_cours::Annee());
   try {
-    suppression_cours::TTransactionLocale t(FBase);
+    TPorteeTransaction t(FBase);
     std::vector<uint32_t> LSalles;
     bool LNormalTraite = false;
     for (size_t i = 0; i < AListeCours.size(); ++i) {
@@ -185,7 +158,7 @@ TypeRefusMultiple TServiceCoursDirect::SupprimerListe(const TypeDateEffet& ADate
         continue;
       }
       // A refused course keeps its history, entries and sons untouched.
-      suppression_cours::TTransactionLocale tc(FBase);
+      TPorteeTransaction tc(FBase);
       std::vector<uint32_t> LSallesCours;
       if (SupprimerUnCours(ADateEffet, AListeCours[i], AOptions, LIndice, r, LSallesCours)) {
         tc.Valider();
@@ -282,7 +255,7 @@ TypeRefusMultiple TServiceCoursDirect::SupprimerSurDomaine(const TypeDateEffet& 
   suppression_cours::ControlerDomaine(ADomaine);
   TypeRefusMultiple r;
   suppression_cours::TSuspensionCompactage LSuspension(this);
-  suppression_cours::TTransactionLocale t(FBase);
+  TPorteeTransaction t(FBase);
   for (size_t i = 0; i < AListeCours.size(); ++i) {
     const int32_t LIndice = int32_t(i);
     const uint32_t n = AListeCours[i];
@@ -312,7 +285,7 @@ std::vector<uint32_t> TServiceCoursDirect::FractionnerPlusieursCours(
       FBase->XiPeriodeCalendrier()->TrouverArticle(ANumeroPeriodeFraction);
   if (LPeriode) LSemaines = LPeriode->DomainePeriode;
   std::vector<uint32_t> r(ATableauCours.size(), 0);
-  suppression_cours::TTransactionLocale t(FBase);
+  TPorteeTransaction t(FBase);
   for (size_t i = 0; i < ATableauCours.size(); ++i) {
     const uint32_t n = ATableauCours[i];
     if (!FBase->XiCours()->ArticleExiste(n)) continue;
@@ -414,7 +387,7 @@ TypeRefusMultiple TServiceCoursDirect::CoursFilsEnSimples(
       AjouterRefusMultiple(r, CODE_REFUS_COURS_NON_PERE, LIndice);
       continue;
     }
-    suppression_cours::TTransactionLocale t(FBase);
+    TPorteeTransaction t(FBase);
     const size_t LAvant = ACoursSimplesFinaux.size();
     try {
       for (uint32_t f : LTable->ListerCoursFils(AListeCoursPeres[i])) {
@@ -483,7 +456,7 @@ void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(
     }
   }
 
-  suppression_cours::TTransactionLocale t(FBase);
+  TPorteeTransaction t(FBase);
   suppression_cours::TSuspensionCompactage LSuspension(this);
   if (!SupprimerListe(suppression_cours::DateVide(), LASupprimer,
                       TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles,

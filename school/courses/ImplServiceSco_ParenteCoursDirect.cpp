@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/services/InfoServiceInvocable.h"
@@ -51,24 +52,6 @@ TypeDomaine DomaineFrequence(TBaseXiSco* B, TypeGenrePeriode APeriode) {
     default: return Annee();
   }
 }
-
-// A transaction of the base rolled back unless validated.
-class TTransactionParente {
- public:
-  explicit TTransactionParente(TBaseXi* ABase) : FTransaction(ABase->DebuterTransaction(0)) {}
-  ~TTransactionParente() {
-    if (FTransaction) FTransaction->Rollback();
-  }
-  void Valider() {
-    IPtr<ITransactionBase> t = std::move(FTransaction);
-    t->Commit();
-  }
-  TTransactionParente(const TTransactionParente&) = delete;
-  TTransactionParente& operator=(const TTransactionParente&) = delete;
-
- private:
-  IPtr<ITransactionBase> FTransaction;
-};
 
 // The base's locked weeks, through the configuration service when one is
 // registered, otherwise straight into the configuration parameters (all
@@ -164,7 +147,7 @@ uint32_t TServiceParenteCoursDirect::DupliquerFils(const TypeDateEffet& ADateEff
     if (LQZ2EnA || LQZ1EnB) N.NumeroAlternance = FBase->RequetesAlternance()->AlternanceDuCours(N);
   }
 
-  TTransactionParente t(FBase);
+  TPorteeTransaction t(FBase);
   const uint32_t LNouveau = DoCreerCours(N);
   if (ressources_cours::EstPlace(P.Etat)) {
     TypeDomaine LAPlace;
@@ -202,7 +185,7 @@ TypeRefus TServiceParenteCoursDirect::AncrerSeancesPere(uint32_t ACours, bool AA
   }
   if (P.CoursFilsVolatiles == !AAncrer) return {};
   P.CoursFilsVolatiles = !AAncrer;
-  parente_cours::TTransactionParente t(FBase);
+  TPorteeTransaction t(FBase);
   DoModifierCours(ACours, P);
   t.Valider();
   return {};
@@ -232,7 +215,7 @@ TypeRefus TServiceParenteCoursDirect::CoursPereEnSimple(const TypeDateEffet& ADa
   if (ClassesSeSuperposentDansCours(FBase, ADateEffet, APere)) return {CODE_REFUS_SUPERPOSITION_MEME_COURS};
 
   // Everything the father goes through is undone when it is refused.
-  TTransactionParente t(FBase);
+  TPorteeTransaction t(FBase);
   if (!(P.DomainePotentiel <= ADomaine)) {
     uint32_t LCree = 0;
     TypeRefus LRefus = ServiceRequis<IServiceCoursDirect>(FBase)->Fractionner(APere, ADomaine, cModeManuel, LCree);
@@ -282,7 +265,7 @@ bool TServiceParenteCoursDirect::SimpleTientALaPlace(const TypeDateEffet& ADateE
                                                      const TypeCours& AP) {
   using namespace parente_cours;
   // Tried in a transaction always rolled back.
-  TTransactionParente t(FBase);
+  TPorteeTransaction t(FBase);
   IPtr<IServiceCours> LFacade = ServiceRequis<IServiceCours>(FBase);
   const uint32_t LListe[] = {APere};
   LFacade->Deposer(ADateEffet, LListe, Annee(), {cAutoriserDeposeVerrouilles});

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
@@ -91,28 +92,6 @@ bool EnumereValide(E AValeur) {
 void ControlerSemaines(const TypeDomaine& ADomaine, const char16_t* AArgument) {
   if ((ADomaine.ValeurBrute() & ~TypeDomaine::Masque) != 0) LeverHorsLimites(AArgument);
 }
-
-// A base transaction: committed by Valider, rolled back otherwise.
-class TTransactionPlacement {
- public:
-  explicit TTransactionPlacement(TBaseXi* ABase) : FTransaction(ABase->DebuterTransaction(0)) {}
-  ~TTransactionPlacement() {
-    if (FTransaction) FTransaction->Rollback();
-  }
-  void Valider() {
-    IPtr<ITransactionBase> t = std::move(FTransaction);
-    t->Commit();
-  }
-  void Annuler() {
-    IPtr<ITransactionBase> t = std::move(FTransaction);
-    t->Rollback();
-  }
-  TTransactionPlacement(const TTransactionPlacement&) = delete;
-  TTransactionPlacement& operator=(const TTransactionPlacement&) = delete;
-
- private:
-  IPtr<ITransactionBase> FTransaction;
-};
 
 // The current article of the courses table saved, restored at the end.
 class TCoursCourantSauve {
@@ -232,7 +211,7 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::Placer(
   // 7.
   const bool LAlternanceSuit = AQuinzaine != c.Periode && c.AlternanceAutomatique;
   // 8.
-  TTransactionPlacement LTransaction(FBase);
+  TPorteeTransaction LTransaction(FBase);
   TCoursCourantSauve LCourant(tc);
   TypeResultatPlacement r;
   FPose.PoserCoursAvecOptions(LDate, ACours, r, AOptionsPlacement, ADomaineSubstitutsProteges, ADuree, LTravail,
@@ -303,7 +282,7 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::PoserFils(
   if (!(ADomaine <= p.DomainePotentiel)) throw EArgumentInvalide(Charger(RS_FilsHorsDomainePere));
   // A nested level of the caller's transaction: a failure leaves nothing
   // half-written whoever calls.
-  TTransactionPlacement LTransaction(FBase);
+  TPorteeTransaction LTransaction(FBase);
   // 3.
   if (!(ADomaine == p.DomainePotentiel)) {
     TypeDomaine LFraction;
@@ -352,7 +331,7 @@ TypeRefusMultiple TServicePlacementCoursDirect::Deposer(const TypeDateEffet& ADa
   ControlerSemaines(ADomaineSubstitutsProteges, u"ADomaineSubstitutsProteges");
   if (AListeCours.empty() || ADomaine.EstVide()) return LResultat;
   // 2.
-  TTransactionPlacement LTransaction(FBase);
+  TPorteeTransaction LTransaction(FBase);
   TGestionViolationsBase* g = TGestionViolationsBase::DeLaBase(*FBase);
   TParentheseCoursPeres LOptimisations(AListeCours.size() > 1 && g ? g->OptimPere() : nullptr, 0, ADomaine);
   TXiCours* tc = FBase->XiCours();
@@ -431,7 +410,7 @@ TypeRefusMultiple TServicePlacementCoursDirect::ModifierDomaine(const TypeDateEf
     throw EArgumentInvalide(Charger(RS_DomainesNonDisjoints));
   if (ACalendrier != 0) TServiceAccesCoursDirect::ControlerReference(FBase->XiCalendrier(), ACalendrier, false);
   // 3.
-  TTransactionPlacement LExterne(FBase);
+  TPorteeTransaction LExterne(FBase);
   std::vector<uint32_t> LACompacter;
   for (uint32_t n : AListeCours)
     if (n != 0) LACompacter.push_back(n);
@@ -471,7 +450,7 @@ TypeRefusMultiple TServicePlacementCoursDirect::ModifierDomaine(const TypeDateEf
       LPositionsSupprimes.push_back(LIndice);
       continue;
     }
-    TTransactionPlacement LInterne(FBase);
+    TPorteeTransaction LInterne(FBase);
     const TypeCodeRefus r = AppliquerModifDomaine(ADateEffet, n, LAPoser, LPotentiel, AMode, ACalendrier, A, E);
     if (r == CODE_REFUS_OK) {
       LInterne.Valider();
@@ -711,7 +690,7 @@ void TServicePlacementCoursDirect::ActiverViolations(const TypeOptionViolation& 
     throw EOperationNonApplicable(Charger(RS_ViolationsHorsServeur));
   // The manager writes its tables only inside a transaction: a client's
   // call comes with none.
-  TTransactionPlacement LTransaction(FBase);
+  TPorteeTransaction LTransaction(FBase);
   switch (AAction) {
     case cActiverViolations: g->Activer(true); break;
     case cDesactiverViolations: g->Activer(false); break;
@@ -737,7 +716,7 @@ void TServicePlacementCoursDirect::MettreAJourViolations(std::span<const uint32_
   if (ADomaineModifie.EstVide() || ACours.empty()) return;
   std::unique_ptr<IValeursAssouplies> v =
       CreerValeursAssoupliesGestion(FBase, g->Contraintes()->ContexteCours()->InfoBase, nullptr);
-  TTransactionPlacement LTransaction(FBase);
+  TPorteeTransaction LTransaction(FBase);
   if (ACours.size() > 1)
     g->MajViolationsListeCours(std::vector<uint32_t>(ACours.begin(), ACours.end()), ADomaineModifie, *v,
                                AModeAutomatique);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "database/I_TransactionBase.h"
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
@@ -83,20 +84,6 @@ TypeDomaine DomaineResiduIlliciteCoursPere(TBaseXiSco* ABase, uint32_t APere, co
   }
   return {};
 }
-
-// Rolls the transaction back whatever happens.
-class TAnnulationTransaction {
- public:
-  explicit TAnnulationTransaction(IPtr<ITransactionBase> ATransaction) : FTransaction(std::move(ATransaction)) {}
-  ~TAnnulationTransaction() {
-    if (FTransaction) FTransaction->Rollback();
-  }
-  TAnnulationTransaction(const TAnnulationTransaction&) = delete;
-  TAnnulationTransaction& operator=(const TAnnulationTransaction&) = delete;
-
- private:
-  IPtr<ITransactionBase> FTransaction;
-};
 
 }  // namespace
 
@@ -863,7 +850,7 @@ void GenantsPourCoursTemporaire(TBaseXiSco* ABaseXi, const TypeDateEffet& ADateE
   if (AEmplacement.Place >= ABaseXi->ParametresGrille()->GetPlacesParSemaine() || AEmplacement.Domaine.EstVide() ||
       AEmplacement.Duree == 0)
     return;
-  TAnnulationTransaction LTransaction(ABaseXi->DebuterTransaction(1));
+  TPorteeTransaction LTransaction(ABaseXi->DebuterTransaction(1));
   TAnalyseurSuperposition a(ABaseXi, ADateEffet, cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);
   const uint32_t LRessources[1] = {ARessource};
   const uint32_t LCours = ServiceRequis<IServiceCours>(ABaseXi)->CreerCoursSimple(

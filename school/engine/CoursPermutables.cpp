@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
@@ -10,7 +11,6 @@
 #include "school/engine/FabriqueJeuDeContraintes.h"
 #include "school/engine/InfosPermutables.h"
 #include "school/engine/TableauDomaine.h"
-#include "school/engine/TransactionAnnulee.h"
 #include "school/engine/ValeursPlaces.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/timetable/ExceptionsSubstitut.h"
@@ -206,7 +206,7 @@ void TCoursPermutables::EvaluerPermutations(const TypeDateEffet& ADateEffet, uin
                                             const TypeDomaine& ADomaineSource, bool AAvecSalle,
                                             const TypeDomaine& AFiltre, uint32_t AEmplacement,
                                             TypeGenrePeriode APeriodeTest) {
-  TTransactionAnnulee transaction(FBaseXi, 1);
+  TPorteeTransaction transaction(FBaseXi, 1);
   TypeInfoGrilleCalcul grille;
   FBaseXi->ParametresGrille()->GetInfoGrilleCalcul(grille);
   TValeursPlaces vp(grille);
@@ -250,7 +250,7 @@ void TCoursPermutables::EvaluerPermutations(const TypeDateEffet& ADateEffet, uin
       continue;
     }
     {
-      TTransactionAnnulee essai(FBaseXi, 1);
+      TPorteeTransaction essai(FBaseXi, 1);
       const uint32_t cible[1] = {x.NumeroCible};
       service->Deposer(TypeDateEffet::MakeAnnuel(), cible, annee, KDepose);
       const uint32_t deplace =
@@ -359,7 +359,7 @@ TCoursPermutables::TypeStoresPermutation TCoursPermutables::EvaluerPermutationSu
       ASource ? SallesOccupeesApresPermutation(AInfos, *store, ASource, ACours, placeK) : std::vector<uint32_t>{};
   IPtr<IServiceSubstitut> service = ServiceRequis<IServiceSubstitut>(FBaseXi);
   TypeStoresPermutation r;
-  TTransactionAnnulee transaction(FBaseXi, 1);
+  TPorteeTransaction transaction(FBaseXi, 1);
   uint32_t sourceApres = 0, cibleApres = 0;
   if (ASource) {
     service->PermuterSubstituts(ASource, ACours, sourceSansSalle, cibleSansSalle, ADomaine, sourceApres, cibleApres);
@@ -384,7 +384,7 @@ std::vector<uint32_t> TCoursPermutables::SallesOccupeesApresPermutation(TInfosPe
                                                                         uint32_t AAutre, uint32_t APlace) {
   std::vector<uint32_t> r;
   if (!EstCours(AAutre)) return r;
-  TTransactionAnnulee transaction(FBaseXi, 1);
+  TPorteeTransaction transaction(FBaseXi, 1);
   AInfos.IgnorerCours(AAutre);
   AInfos.Evaluer(ACours, AStore);
   if (APlace >= AStore.NombrePlaces()) return r;

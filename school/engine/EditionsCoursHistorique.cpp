@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/base/BaseXiSco.h"
@@ -34,25 +35,6 @@ TS_RESOURCESTRING(RS_MethodeInterditeAuxGroupes,
 TS_RESOURCESTRING(RS_MethodePasPrevueProfsSalles, u"Méthode pas prévue pour profs ou salles, besoin justifié ???");
 
 namespace editions_cours_historique {
-
-// A transaction committed by Valider, rolled back when the object goes
-// without it (an exception included).
-class TTransactionAValider {
- public:
-  TTransactionAValider(TBaseXi* ABase, int32_t AGenre) : FTransaction(ABase->DebuterTransaction(AGenre)) {}
-  ~TTransactionAValider() {
-    if (FTransaction) FTransaction->Rollback();
-  }
-  void Valider() {
-    IPtr<ITransactionBase> t = std::move(FTransaction);
-    t->Commit();
-  }
-  TTransactionAValider(const TTransactionAValider&) = delete;
-  TTransactionAValider& operator=(const TTransactionAValider&) = delete;
-
- private:
-  IPtr<ITransactionBase> FTransaction;
-};
 
 // A relation of the course over ADomaine with the default subject and the
 // predefined alternation of origin 1, nothing else.
@@ -138,7 +120,7 @@ uint32_t AjouterRessourceCoursHistorique(TBaseXiSco* ABase, uint32_t ACours, con
   ABase->XiRelationCoursRessource()->DomaineRessourceDansCours(AGenre, ARessource, LPresent, ADomaine, ACours);
   if (!LPresent.EstVide()) return 0;
 
-  TTransactionAValider LTransaction(ABase, 0);
+  TPorteeTransaction LTransaction(ABase, 0);
   const uint32_t LNouveau = FractionnerCoursHistorique(ABase, ACours, ADomaine);
   TypeForcageSubstitut LForcage = cForcerNon;
   if (AForcer)

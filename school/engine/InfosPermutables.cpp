@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/engine/AnalyseurSuperposition.h"
 #include "school/engine/PorteursEvaluation.h"
-#include "school/engine/TransactionAnnulee.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 
@@ -124,14 +124,14 @@ void TInfosPermutables::RechercherPermutables(uint32_t ACours, uint32_t APlaceIn
     FDiagsParCours[LCandidats[0]] = TypePaireDiags{Copie(*FDiags), nullptr};
   }
   {
-    TTransactionAnnulee LTransaction(FBase, 1);
+    TPorteeTransaction LTransaction(FBase, 1);
     IgnorerCours(ACours);
     TCardinalDynArray LCles;
     for (const auto& [k, v] : FDiagsParCours) LCles.push_back(k);
     EvaluerCandidats(APlaceInitiale, LCles, AAcceptablesCible);
   }
   if (!AAcceptablesSource.Contient(D::DiagProblemeSurSalle)) return;
-  TTransactionAnnulee LTransaction(FBase, 1);
+  TPorteeTransaction LTransaction(FBase, 1);
   const uint32_t LSansSalle = CreerSubstitutSansSalle(ACours);
   if (LSansSalle == 0) return;
   // The first pass is kept aside while the roomless course is searched.
@@ -158,7 +158,7 @@ void TInfosPermutables::EvaluerCandidats(uint32_t APlace, std::span<const uint32
       FDiagsParCours.erase(i);
     }
     if (!Accepte(APlace, LAvecOccupation) || !AAcceptables.Contient(D::DiagProblemeSurSalle)) continue;
-    TTransactionAnnulee LTransaction(FBase, 1);
+    TPorteeTransaction LTransaction(FBase, 1);
     const uint32_t LSansSalle = CreerSubstitutSansSalle(k);
     if (LSansSalle == 0) continue;
     Evaluer(LSansSalle);

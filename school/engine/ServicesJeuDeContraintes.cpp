@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/BaseXi.h"
+#include "database/PorteeTransaction.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/engine/ArticlesTemporaires.h"
@@ -36,20 +37,6 @@ class TFinEvaluation {
 
  private:
   TJeuDeContraintesCours& FJeu;
-};
-
-// Rolls the transaction back whatever happens.
-class TTransactionAnnulee {
- public:
-  explicit TTransactionAnnulee(IPtr<ITransactionBase> ATransaction) : FTransaction(std::move(ATransaction)) {}
-  ~TTransactionAnnulee() {
-    if (FTransaction) FTransaction->Rollback();
-  }
-  TTransactionAnnulee(const TTransactionAnnulee&) = delete;
-  TTransactionAnnulee& operator=(const TTransactionAnnulee&) = delete;
-
- private:
-  IPtr<ITransactionBase> FTransaction;
 };
 
 // The current course saved, restored on leaving.
@@ -183,7 +170,7 @@ bool CoursMinimalCreable(TJeuDeContraintesCours& AJeu, const TypeDateEffet& ADat
 
   // The trial course never outlives the trial, whatever raises: its
   // deletion below, and the transaction rolled back after it.
-  sj::TTransactionAnnulee transaction(b.DebuterTransaction(1));
+  TPorteeTransaction transaction(b.DebuterTransaction(1));
   TArticlesTemporaires temporaires(&b);
   TypeCours k;
   b.XiCours()->ValeursParDefaut(k);

@@ -1,28 +1,24 @@
 #include "school/tasks/ServiceArchivage.h"
 
 #include "database/BaseXi.h"
+#include "database/PorteeTransaction.h"
 
 namespace tessaron {
 
 void ModifierParametresArchivage(TBaseXi* ABase, IParametresArchivageRW* AJeu,
                                  const TypeParametresArchivage& AParametres) {
   if (!ABase || !AJeu) throw EInvalidOperation(u"Paramètres d'archivage sans base");
-  IPtr<ITransactionBase> LTransaction = ABase->DebuterTransaction(0);
-  try {
-    AJeu->SetArchivageActif(AParametres.ArchivageActif);
-    AJeu->SetOptionsArchivage(AParametres.OptionsArchivage);
-    AJeu->SetHeureArchivage(AParametres.HeureArchivage);
-    AJeu->SetNombreArchivesMax(AParametres.NombreArchivesMax);
-    AJeu->SetRepertoireArchivage(AParametres.RepertoireArchivage);
-    AJeu->SetDateProchainArchivage(AParametres.DateProchainArchivage);
-    AJeu->SetAvecPhoto(AParametres.AvecPhoto);
-    AJeu->SetAvecDocJoint(AParametres.AvecDocJoint);
-    AJeu->SetAvecLettreType(AParametres.AvecLettreType);
-  } catch (...) {
-    LTransaction->Rollback();
-    throw;
-  }
-  LTransaction->Commit();
+  TPorteeTransaction LTransaction(ABase);
+  AJeu->SetArchivageActif(AParametres.ArchivageActif);
+  AJeu->SetOptionsArchivage(AParametres.OptionsArchivage);
+  AJeu->SetHeureArchivage(AParametres.HeureArchivage);
+  AJeu->SetNombreArchivesMax(AParametres.NombreArchivesMax);
+  AJeu->SetRepertoireArchivage(AParametres.RepertoireArchivage);
+  AJeu->SetDateProchainArchivage(AParametres.DateProchainArchivage);
+  AJeu->SetAvecPhoto(AParametres.AvecPhoto);
+  AJeu->SetAvecDocJoint(AParametres.AvecDocJoint);
+  AJeu->SetAvecLettreType(AParametres.AvecLettreType);
+  LTransaction.Valider();
 }
 
 TServiceArchivage::TServiceArchivage(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,

@@ -1,24 +1,20 @@
 #include "school/tasks/ServiceSauvegarde.h"
 
 #include "database/BaseXi.h"
+#include "database/PorteeTransaction.h"
 
 namespace tessaron {
 
 void ModifierParametresSauvegarde(TBaseXi* ABase, IParametresSauvegardeRW* AJeu,
                                   const TypeParametresSauvegarde& AParametres) {
   if (!ABase || !AJeu) throw EInvalidOperation(u"Paramètres de sauvegarde sans base");
-  IPtr<ITransactionBase> LTransaction = ABase->DebuterTransaction(0);
-  try {
-    AJeu->SetSauvegardeActive(AParametres.SauvegardeActive);
-    AJeu->SetFrequenceSauvegarde(AParametres.FrequenceSauvegarde);
-    AJeu->SetRepertoireSauvegarde(AParametres.RepertoireSauvegarde);
-    AJeu->SetCompteurDerniereSauvegarde(AParametres.CompteurDerniereSauvegarde);
-    AJeu->SetDateDerniereSauvegarde(AParametres.DateDerniereSauvegarde);
-  } catch (...) {
-    LTransaction->Rollback();
-    throw;
-  }
-  LTransaction->Commit();
+  TPorteeTransaction LTransaction(ABase);
+  AJeu->SetSauvegardeActive(AParametres.SauvegardeActive);
+  AJeu->SetFrequenceSauvegarde(AParametres.FrequenceSauvegarde);
+  AJeu->SetRepertoireSauvegarde(AParametres.RepertoireSauvegarde);
+  AJeu->SetCompteurDerniereSauvegarde(AParametres.CompteurDerniereSauvegarde);
+  AJeu->SetDateDerniereSauvegarde(AParametres.DateDerniereSauvegarde);
+  LTransaction.Valider();
 }
 
 TServiceSauvegarde::TServiceSauvegarde(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,

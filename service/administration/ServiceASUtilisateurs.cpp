@@ -1,6 +1,7 @@
 // The users of the users base as the command-line console administers them.
 #include "service/administration/ServiceASUtilisateurs.h"
 
+#include "database/PorteeTransaction.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/AdminJournal.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
@@ -53,16 +54,7 @@ uint32_t GroupeUtilisateursConsole(TBaseXiUTI* ABase) {
 // a commit that cannot save the file raises too.
 template <class F>
 auto EnTransactionUTI(TBaseXiUTI* ABase, F&& AChanger) {
-  IPtr<ITransactionBase> LTransaction = ABase->DebuterTransaction(0);
-  decltype(AChanger()) r;
-  try {
-    r = AChanger();
-  } catch (...) {
-    LTransaction->Rollback();
-    throw;
-  }
-  LTransaction->Commit();
-  return r;
+  return ExecuterEnTransaction(ABase, AChanger);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "database/PorteeTransaction.h"
 #include "school/courses/tests/PermutationsEssai.h"
-#include "school/engine/TransactionAnnulee.h"
 
 namespace tessaron {
 namespace infos_permutables_test {
@@ -272,7 +272,7 @@ TEST(InfosPermutables, IgnorerCours) {
                                                        essai::Semaines({3, 4}), 1);
   const uint32_t seul = r.P.Cours(12, 1, {}, E::Pose, S::EnseignementPermanence);
   {
-    TTransactionAnnulee t(r.P.B(), 1);
+    TPorteeTransaction t(r.P.B(), 1);
     r.F->IgnorerCours(substitut);
     r.F->IgnorerCours(seul);
     r.F->IgnorerCours(normal);
