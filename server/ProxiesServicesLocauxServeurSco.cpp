@@ -1,7 +1,8 @@
 #include "server/ProxiesServicesLocauxServeurSco.h"
 
-#include "invocation/ImplServiceGestionProxies.h"
+#include "database/GestionDonneesAnnexesBaseXi.h"
 #include "database/NetBase.h"
+#include "invocation/ImplServiceGestionProxies.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServiceFichierExterne.h"
 #include "school/courses/ServicesCoursBase.h"
@@ -13,6 +14,10 @@ namespace tessaron {
 TProxiesServicesLocauxServeurSco::TProxiesServicesLocauxServeurSco(
     TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABaseXi, TNetBase* ANetBase)
     : TProxiesServicesLocauxSco(AListe) {
+  // Each remote call on the base runs in one transaction of it.
+  if (ABaseXi)
+    AListe->FGestionDonneesAnnexes =
+        IPtr<IGestionDonneesAnnexes>(Nouveau<TGestionDonneesAnnexesBaseXi>(ABaseXi).get());
   // The course services of the base, before the server's own.
   if (ABaseXi) CreerServicesCoursBase(AListe, ABaseXi, ANetBase);
   Nouveau<TServiceGestionProxies>(AListe, ABaseXi ? ABaseXi->GestionnaireInvocateurs() : nullptr);
