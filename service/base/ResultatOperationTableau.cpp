@@ -1,6 +1,7 @@
 #include "service/base/ResultatOperationTableau.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "database/NetXi.h"
 #include "foundation/noyau/Ressources.h"
@@ -16,11 +17,15 @@ UString NomStockeResultatTableau(TXiClientServeur_* ATable) {
 }
 
 void EcrireIdentsResultatTableau(IFormatter* AFormatter, const TXiClientServeur_* ATable, bool ATolerer,
+                                 const std::unordered_map<uint32_t, uint32_t>& ARetenus,
                                  const std::vector<uint32_t>& ANumeros) {
   AFormatter->EcrireInteger(static_cast<int32_t>(ANumeros.size()));
   for (uint32_t n : ANumeros) {
     uint32_t LIdent = n;
-    if (ATable) LIdent = ATolerer ? (n ? ATable->GetIdent(n) : 0) : ATable->GetIdentExistant(n);
+    if (const auto it = ARetenus.find(n); it != ARetenus.end())
+      LIdent = it->second;
+    else if (ATable)
+      LIdent = ATolerer ? (n ? ATable->GetIdent(n) : 0) : ATable->GetIdentExistant(n);
     AFormatter->EcrireCardinal(LIdent);
   }
 }
@@ -67,14 +72,36 @@ bool TResultatOperationTableau::AjouterResultatElement(const IPtr<IResultat>& AR
   if (AResultat.get() != static_cast<IResultat*>(this)) TResultat::AjouterResultat(AResultat);
   const bool LAnnulation = AResultat->EstAnnulation();
   const bool LErreur = AResultat->EstErreur();
-  if (LAnnulation) FNumerosAnnules.push_back(ANumero);
+  if (LAnnulation) AjouterNumeroAnnule(ANumero);
   if (LErreur) {
-    FNumerosEnErreur.push_back(ANumero);
+    AjouterNumeroEnErreur(ANumero);
     if (!AContinuer) CreerException()->Relancer();
   }
   if (LErreur || LAnnulation) return false;
   ++FNbSucces;
   return true;
+}
+
+void TResultatOperationTableau::AjouterNumeroEnErreur(uint32_t ANumero) {
+  RetenirIdent(ANumero);
+  FNumerosEnErreur.push_back(ANumero);
+}
+
+void TResultatOperationTableau::AjouterNumeroAnnule(uint32_t ANumero) {
+  RetenirIdent(ANumero);
+  FNumerosAnnules.push_back(ANumero);
+}
+
+void TResultatOperationTableau::SetTable(TXiClientServeur_* ATable) {
+  if (ATable != FTable) FIdentsRetenus.clear();
+  FTable = ATable;
+  for (uint32_t n : FNumerosEnErreur) RetenirIdent(n);
+  for (uint32_t n : FNumerosAnnules) RetenirIdent(n);
+}
+
+void TResultatOperationTableau::RetenirIdent(uint32_t ANumero) {
+  if (FTable && ANumero && FTable->ArticleExiste(ANumero))
+    FIdentsRetenus.try_emplace(ANumero, FTable->GetIdent(ANumero));
 }
 
 bool TResultatOperationTableau::GetResultatSelonOption(IPtr<IResultat>& AResultat,
@@ -91,8 +118,8 @@ void TResultatOperationTableau::Serialiser(IFormatter* AFormatter, TCustomFormat
   TResultat::Serialiser(AFormatter, AFormat);
   AFormatter->EcrireString(NomStockeResultatTableau(FTable));
   AFormatter->EcrireInteger(FNbSucces);
-  EcrireIdentsResultatTableau(AFormatter, FTable, FTolererArticlesInexistants, FNumerosEnErreur);
-  EcrireIdentsResultatTableau(AFormatter, FTable, FTolererArticlesInexistants, FNumerosAnnules);
+  EcrireIdentsResultatTableau(AFormatter, FTable, FTolererArticlesInexistants, FIdentsRetenus, FNumerosEnErreur);
+  EcrireIdentsResultatTableau(AFormatter, FTable, FTolererArticlesInexistants, FIdentsRetenus, FNumerosAnnules);
 }
 
 void TResultatOperationTableau::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
@@ -104,6 +131,9 @@ void TResultatOperationTableau::Deserialiser(IFormatter* AFormatter, TCustomForm
   AFormatter->LireInteger(FNbSucces);
   FNumerosEnErreur = LireIdentsResultatTableau(AFormatter, FTable);
   FNumerosAnnules = LireIdentsResultatTableau(AFormatter, FTable);
+  FIdentsRetenus.clear();
+  for (uint32_t n : FNumerosEnErreur) RetenirIdent(n);
+  for (uint32_t n : FNumerosAnnules) RetenirIdent(n);
 }
 
 void NumerosEnErreurDeResultat(const IPtr<IResultat>& AResultat, std::vector<uint32_t>& ANumeros) {

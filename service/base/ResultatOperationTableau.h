@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/serialisation/Resultat.h"
@@ -79,15 +80,18 @@ class TResultatOperationTableau : public TResultat,
   bool AjouterResultatElement(const IPtr<IResultat>& AResultat, uint32_t ANumero, bool AContinuer) override;
   bool GetResultatSelonOption(IPtr<IResultat>& AResultat, TypeOptionOperationTableau AOption) override;
   void IncrementerSucces() override { ++FNbSucces; }
-  void AjouterNumeroEnErreur(uint32_t ANumero) override { FNumerosEnErreur.push_back(ANumero); }
-  void AjouterNumeroAnnule(uint32_t ANumero) override { FNumerosAnnules.push_back(ANumero); }
+  void AjouterNumeroEnErreur(uint32_t ANumero) override;
+  void AjouterNumeroAnnule(uint32_t ANumero) override;
   void SetTolererArticlesInexistants(bool AValeur) override { FTolererArticlesInexistants = AValeur; }
-  void SetTable(TXiClientServeur_* ATable) override { FTable = ATable; }
+  void SetTable(TXiClientServeur_* ATable) override;
 
   // The content of TResultat, the stored name of the table (empty without
   // one), the count of successes, then each list (failed, cancelled): its
-  // length and the Idents of its records (0 for number 0, and for a missing
-  // record when tolerated; otherwise EExceptionArticleInexistant).
+  // length and the Idents of its records. A record's Ident is the one it
+  // bore when its number was added (or the table set): a record the same
+  // call deleted afterwards is still named. A number whose record was
+  // missing then gives 0 for number 0 and when tolerated, otherwise
+  // EExceptionArticleInexistant.
   void Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
   // Reads the same; the table is found by name in the formatter's context
   // (ContexteSerialisationNetBase.h). A length larger than what the stream
@@ -100,6 +104,11 @@ class TResultatOperationTableau : public TResultat,
   bool FTolererArticlesInexistants = false;
   std::vector<uint32_t> FNumerosEnErreur;
   std::vector<uint32_t> FNumerosAnnules;
+
+ private:
+  // The Ident of ANumero's record kept from now on, when the table holds it.
+  void RetenirIdent(uint32_t ANumero);
+  std::unordered_map<uint32_t, uint32_t> FIdentsRetenus;  // number -> Ident
 };
 
 // The numbers in error of a TResultatOperationTableau; empty for any other

@@ -218,17 +218,37 @@ TEST_F(EchangeResultatTableau, NumerosEnIdentsEtRetour) {
   EXPECT_TRUE(LLu->EstErreur());
 }
 
-TEST_F(EchangeResultatTableau, ArticleSupprime) {
+// A failed record that the same call deletes afterwards is still named by
+// the Ident it bore; a number whose record was already missing when added
+// fails the writing unless tolerated.
+TEST_F(EchangeResultatTableau, ArticleSupprimeApresSonEchecToujoursNomme) {
   auto r = Nouveau<TResultatOperationTableau>();
   r->SetTable(ClassesServeur());
   r->AjouterNumeroEnErreur(Serveur6B);
   r->AjouterNumeroEnErreur(Serveur6A);
   ASSERT_TRUE(ClassesServeur()->Supprimer(Serveur6B));
-  EXPECT_THROW(Ecrire(*r), EExceptionArticleInexistant);
-  r->SetTolererArticlesInexistants(true);
   auto LLu = DeClasse<TResultatOperationTableau>(Lire(Ecrire(*r)));
   ASSERT_TRUE(LLu);
-  EXPECT_EQ(EnErreur(*LLu), (std::vector<uint32_t>{0, Client6A}));
+  EXPECT_EQ(EnErreur(*LLu), (std::vector<uint32_t>{Client6B, Client6A}));
+
+  r->AjouterNumeroEnErreur(Serveur6B);  // missing by now
+  EXPECT_THROW(Ecrire(*r), EExceptionArticleInexistant);
+  r->SetTolererArticlesInexistants(true);
+  LLu = DeClasse<TResultatOperationTableau>(Lire(Ecrire(*r)));
+  ASSERT_TRUE(LLu);
+  EXPECT_EQ(EnErreur(*LLu), (std::vector<uint32_t>{Client6B, Client6A, 0}));
+}
+
+// Numbers added before the table is known are named as they stood when it
+// was set.
+TEST_F(EchangeResultatTableau, TableDonneeApresLesNumeros) {
+  auto r = Nouveau<TResultatOperationTableau>();
+  r->AjouterNumeroAnnule(Serveur5A);
+  r->SetTable(ClassesServeur());
+  ASSERT_TRUE(ClassesServeur()->Supprimer(Serveur5A));
+  auto LLu = DeClasse<TResultatOperationTableau>(Lire(Ecrire(*r)));
+  ASSERT_TRUE(LLu);
+  EXPECT_EQ(Annules(*LLu), (std::vector<uint32_t>{Client5A}));
 }
 
 TEST_F(EchangeResultatTableau, FluxInvalides) {
