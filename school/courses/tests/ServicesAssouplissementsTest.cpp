@@ -5,9 +5,10 @@
 #include <functional>
 
 #include "school/base/ImplServiceSco_ParametresCalculateur.h"
-#include "school/base/ImplServiceSco_RelationAssouplissementMatiereRessource.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/timetable/ServiceSco_RelationAssouplissementMatiereRessource.h"
 #include "school/model/settings/ParametresCalculateur.h"
 #include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
 
@@ -20,8 +21,11 @@ class ServicesAssouplissements : public ::testing::Test, public TBaseServicesRel
   ~ServicesAssouplissements() override { Base->ParametresCalculateur()->SetBaseTrans(nullptr); }
   TParametresCalculateur& P() { return *Base->ParametresCalculateur(); }
   IPtr<TServiceParametresCalculateur> Parametres = Nouveau<TServiceParametresCalculateur>(&Proxies, nullptr, &*Base);
-  IPtr<TServiceRelationAssouplissementMatiereRessource> Relaxations =
-      Nouveau<TServiceRelationAssouplissementMatiereRessource>(&Proxies, nullptr, &*Base);
+  // The relaxation service as the base's callers reach it: by its interface.
+  IPtr<IServiceRelationAssouplissementMatiereRessource> Relaxations = [this] {
+    CreerServicesDeclares(&Proxies, nullptr, &*Base);
+    return Proxies.GetService<IServiceRelationAssouplissementMatiereRessource>();
+  }();
 };
 
 TEST_F(ServicesAssouplissements, LesCinqEcrituresSuiventLaTransactionDeLAppelant) {

@@ -1,13 +1,14 @@
 // A small engine base for the tests of violations and relaxations: the
-// calculator-parameters and subject-relaxation services registered in its
-// list of proxies, and helpers that give a teacher or a class a constraint
+// calculator-parameters service and the declared services (the subject
+// relaxations among them) registered in its list of proxies, and helpers that give a teacher or a class a constraint
 // summary.
 #pragma once
 
 #include "database/BaseXi.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/ImplServiceSco_ParametresCalculateur.h"
-#include "school/base/ImplServiceSco_RelationAssouplissementMatiereRessource.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/timetable/ServiceSco_RelationAssouplissementMatiereRessource.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
 
 namespace tessaron::essai {
@@ -17,7 +18,8 @@ class TBaseViolationsEssai : public TBaseMoteurEssai {
   TBaseViolationsEssai() {
     TSetupBaseXi::SetListeProxies(B(), &Proxies);
     Parametres = Nouveau<TServiceParametresCalculateur>(&Proxies, nullptr, B());
-    Relaxations = Nouveau<TServiceRelationAssouplissementMatiereRessource>(&Proxies, nullptr, B());
+    CreerServicesDeclares(&Proxies, nullptr, B());
+    Relaxations = Proxies.GetService<IServiceRelationAssouplissementMatiereRessource>();
   }
   ~TBaseViolationsEssai() {
     TSetupBaseXi::SetListeProxies(B(), nullptr);
@@ -49,7 +51,7 @@ class TBaseViolationsEssai : public TBaseMoteurEssai {
 
   TListeProxiesServicesInvocables Proxies;
   IPtr<TServiceParametresCalculateur> Parametres;
-  IPtr<TServiceRelationAssouplissementMatiereRessource> Relaxations;
+  IPtr<IServiceRelationAssouplissementMatiereRessource> Relaxations;
 };
 
 }  // namespace tessaron::essai

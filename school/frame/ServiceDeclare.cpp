@@ -1,0 +1,401 @@
+#include "school/frame/ServiceDeclare.h"
+
+#include <algorithm>
+#include <limits>
+#include <new>
+#include <span>
+#include <utility>
+
+#include "database/PorteeTransaction.h"
+#include "database/XiCS.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Format.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/ServicesAssociation.h"
+#include "service/base/ResultatBase.h"
+#include "service/base/SerialisateurArticle.h"
+#include "service/base/SerialisateurNumeroArticle.h"
+
+namespace tessaron {
+
+TS_RESOURCESTRING(RS_ServiceDeclareInvalide, u"Déclaration du service %s : %s");
+TS_RESOURCESTRING(RS_MethodeNonDeclaree, u"Méthode %s du service %s non déclarée");
+TS_RESOURCESTRING(RS_ServiceDeclareDeuxFois, u"Service déclaré deux fois : %s");
+
+namespace {
+
+constexpr size_t KAucun = std::numeric_limits<size_t>::max();
+
+// A record of the table's type for the time of one operation.
+class TTamponEnregistrement {
+ public:
+  explicit TTamponEnregistrement(const TDescriptionEnregistrement& ADescription)
+      : FDescription(ADescription),
+        FMemoire(::operator new(ADescription.TailleEnregistrement,
+                                std::align_val_t(ADescription.AlignementEnregistrement))) {
+    FDescription.ConstruireEnregistrement(FMemoire);
+  }
+  ~TTamponEnregistrement() {
+    FDescription.DetruireEnregistrement(FMemoire);
+    ::operator delete(FMemoire, std::align_val_t(FDescription.AlignementEnregistrement));
+  }
+  TTamponEnregistrement(const TTamponEnregistrement&) = delete;
+  TTamponEnregistrement& operator=(const TTamponEnregistrement&) = delete;
+  void* Adresse() const { return FMemoire; }
+  void* Champ(const TInfoChampType& AChamp) const { return static_cast<char*>(FMemoire) + AChamp.OffsetCpp; }
+
+ private:
+  const TDescriptionEnregistrement& FDescription;
+  void* FMemoire;
+};
+
+const TInfoChampType* ChampDeNom(const TInfoType* ARecord, UStringView ANom) {
+  for (const TInfoChampType& c : ARecord->Champs)
+    if (c.Nom == ANom) return &c;
+  return nullptr;
+}
+
+// "ANumeroCree" -> "NumeroCree"; names without the leading A are kept.
+UStringView SansA(UStringView ANom) { return ANom.size() > 1 && ANom[0] == u'A' ? ANom.substr(1) : ANom; }
+
+bool EstNumero(const TInfoParametreMethode& AParametre) {
+  return AParametre.Type == InfoType<uint32_t>() && (AParametre.Drapeaux & pfArray) == 0;
+}
+
+bool EstSortieNumero(const TInfoParametreMethode& AParametre) {
+  return EstNumero(AParametre) && (AParametre.Drapeaux & (pfOut | pfVar)) != 0;
+}
+
+}  // namespace
+
+// A declared method, checked once against the interface and the record.
+struct TServiceDeclare::TMethode {
+  int32_t Indice = 0;
+  const TInfoMethodeType* Info = nullptr;
+  const TOperationDeclaree* Operation = nullptr;
+  size_t Numero = KAucun;  // the article's number, or the array of numbers
+  size_t Sortie = KAucun;  // creations: the number made
+  size_t Modele = KAucun;  // CreerSurModele: the record
+  size_t Option = KAucun;  // arrays: the error policy
+  // Creation: each parameter and its field; Modification: the one set.
+  std::vector<std::pair<size_t, const TInfoChampType*>> Champs;
+};
+
+// The arguments of one call, by parameter index or name.
+class TServiceDeclare::TArguments {
+ public:
+  TArguments(const TInfoMethodeType& AMethode, TCadreAppel& ACadre)
+      : FMethode(AMethode), FCadre(ACadre), FDecalage(AMethode.TypeResultat ? 1 : 0) {
+    VerifierCadre(ACadre, static_cast<int32_t>(AMethode.Parametres.size() + FDecalage), AMethode.Nom.c_str());
+  }
+  void* Valeur(size_t AParametre) const { return FCadre.Valeurs[AParametre + FDecalage]; }
+  void* Resultat() const { return FDecalage ? FCadre.Valeurs[0] : nullptr; }
+  void* ParNom(UStringView ANom) const {
+    for (size_t i = 0; i < FMethode.Parametres.size(); ++i)
+      if (FMethode.Parametres[i].Nom == ANom) return Valeur(i);
+    return nullptr;
+  }
+  uint32_t Numero(size_t AParametre) const { return *static_cast<const uint32_t*>(Valeur(AParametre)); }
+
+ private:
+  const TInfoMethodeType& FMethode;
+  TCadreAppel& FCadre;
+  size_t FDecalage;
+};
+
+TServiceDeclare::TServiceDeclare(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase,
+                                 const TDeclarationService& ADeclaration)
+    : TServiceNebrix(AListe, ANetBase, ABase), FBaseXiSco(ABase), FDeclaration(ADeclaration) {
+  VerifierDeclaration();
+  FSouche = FInterface->CreerSouche(this);
+}
+
+TServiceDeclare::~TServiceDeclare() {
+  delete FSouche;
+  for (TMethode* m : FMethodes) delete m;
+}
+
+TXiClientServeur_* TServiceDeclare::Table() const { return FDeclaration.Table(FBaseXiSco); }
+
+// --- The declaration against the interface and the record.
+
+void TServiceDeclare::VerifierDeclaration() {
+  auto Refus = [&](const UString& AMotif) {
+    return EInvalidOperation(Format(RS_ServiceDeclareInvalide, {FDeclaration.Nom, AMotif}));
+  };
+  FInterface = InterfaceInvocable(FDeclaration.Interface);
+  if (!FInterface) throw Refus(u"interface sans code généré " + FDeclaration.Interface.VersTexte());
+  if (!FDeclaration.Table || !Table()) throw Refus(u"table absente");
+  const TInfoType* LRecord = Table()->Description().TypeInfo;
+  const std::vector<TInfoMethodeType>& LMethodes = FInterface->Methodes();
+  FMethodes.assign(static_cast<size_t>(FInterface->NombreMethodes), nullptr);
+  for (const TOperationDeclaree& o : FDeclaration.Operations) {
+    const auto it = std::find_if(LMethodes.begin(), LMethodes.end(),
+                                 [&](const TInfoMethodeType& m) { return m.Nom == o.Methode; });
+    if (it == LMethodes.end()) throw Refus(u"méthode absente de l'interface " + o.Methode);
+    auto m = std::make_unique<TMethode>();
+    m->Indice = static_cast<int32_t>(it - LMethodes.begin()) + 3;
+    m->Info = &*it;
+    m->Operation = &o;
+    const std::vector<TInfoParametreMethode>& p = it->Parametres;
+    auto Champ = [&](size_t AParametre, UStringView ANom) {
+      const TInfoChampType* c = ChampDeNom(LRecord, ANom);
+      if (!c) throw Refus(o.Methode + u" : aucun champ " + UString(ANom) + u" dans l'enregistrement");
+      if (c->Type != p[AParametre].Type || !c->Type->Operations.Copier)
+        throw Refus(o.Methode + u" : " + p[AParametre].Nom + u" n'est pas du type du champ " + c->Nom);
+      m->Champs.emplace_back(AParametre, c);
+    };
+    size_t LPremier = 0;  // the first parameter after the array's
+    if (o.Tableau) {
+      if (o.Genre != TypeOperationDeclaree::Modification && o.Genre != TypeOperationDeclaree::Suppression)
+        throw Refus(o.Methode + u" : seules modifications et suppressions ont une variante tableau");
+      if (p.size() < 2 || (p[0].Drapeaux & pfArray) == 0 || p[0].Type != InfoType<uint32_t>() ||
+          p.back().Type != InfoType<TypeOptionOperationTableau>() || it->TypeResultat != InfoType<IPtr<IResultat>>())
+        throw Refus(o.Methode + u" : (tableau de numéros, ..., AOption): IResultat attendu");
+      m->Numero = 0;
+      m->Option = p.size() - 1;
+      LPremier = 1;
+    }
+    switch (o.Genre) {
+      case TypeOperationDeclaree::Creation:
+        if (p.empty() || !EstSortieNumero(p.back())) throw Refus(o.Methode + u" : numéro créé attendu en dernier");
+        m->Sortie = p.size() - 1;
+        for (size_t i = 0; i + 1 < p.size(); ++i) Champ(i, SansA(p[i].Nom));
+        break;
+      case TypeOperationDeclaree::CreationSurModele:
+        if (p.size() != 2 || p[0].Type != LRecord || !EstSortieNumero(p[1]))
+          throw Refus(o.Methode + u" : (enregistrement, numéro créé) attendu");
+        m->Modele = 0;
+        m->Sortie = 1;
+        break;
+      case TypeOperationDeclaree::Modification: {
+        if (!o.Tableau) {
+          if (p.size() != 2 || !EstNumero(p[0])) throw Refus(o.Methode + u" : (numéro, valeur) attendu");
+          m->Numero = 0;
+        } else if (p.size() != 3) {
+          throw Refus(o.Methode + u" : (tableau de numéros, valeur, AOption) attendu");
+        }
+        UString LChamp = o.Champ;
+        if (LChamp.empty()) {
+          LChamp = o.Methode;
+          if (LChamp.starts_with(u"Modifier")) LChamp.erase(0, 8);
+          if (o.Tableau && LChamp.ends_with(u"Tableau")) LChamp.erase(LChamp.size() - 7);
+        }
+        Champ(LPremier, LChamp);
+        break;
+      }
+      case TypeOperationDeclaree::Suppression:
+        if (!o.Tableau) {
+          if (p.size() != 1 || !EstNumero(p[0])) throw Refus(o.Methode + u" : (numéro) attendu");
+          m->Numero = 0;
+        } else if (p.size() != 2) {
+          throw Refus(o.Methode + u" : (tableau de numéros, AOption) attendu");
+        }
+        break;
+      case TypeOperationDeclaree::SuppressionTotale:
+        if (!p.empty()) throw Refus(o.Methode + u" : aucun paramètre attendu");
+        break;
+    }
+    TMethode*& LPlace = FMethodes[static_cast<size_t>(m->Indice)];
+    if (LPlace) throw Refus(u"méthode déclarée deux fois " + o.Methode);
+    LPlace = m.release();
+  }
+}
+
+// --- The object and its synthesised interface.
+
+bool TServiceDeclare::ChercherInterface(const TGUID& AGuid, void** ASortie) {
+  if (TServiceNebrix::ChercherInterface(AGuid, ASortie)) return true;
+  if (!FSouche || AGuid != FInterface->Guid) return false;
+  *ASortie = FSouche->PointeurInterfaceSouche();
+  FSouche->InterfaceSouche()->_AddRef();
+  return true;
+}
+
+void TServiceDeclare::Invoquer(int32_t AIndice, TCadreAppel& ACadre) {
+  if (AIndice >= 0 && AIndice <= 2) {
+    DeleguerAppelIInterface(static_cast<IInterface*>(this), AIndice, ACadre);
+    return;
+  }
+  const TMethode* m =
+      AIndice > 0 && static_cast<size_t>(AIndice) < FMethodes.size() ? FMethodes[static_cast<size_t>(AIndice)] : nullptr;
+  if (!m) {
+    const auto& LMethodes = FInterface->Methodes();
+    const size_t i = static_cast<size_t>(AIndice) - 3;
+    throw EInvalidOperation(Format(RS_MethodeNonDeclaree, {i < LMethodes.size() ? LMethodes[i].Nom : UString(u"?"),
+                                                           FDeclaration.Nom}));
+  }
+  TArguments LArguments(*m->Info, ACadre);
+  if (m->Operation->Tableau)
+    ExecuterTableau(*m, LArguments);
+  else
+    Executer(*m, LArguments, m->Numero == KAucun ? 0 : LArguments.Numero(m->Numero));
+}
+
+void TServiceDeclare::DeclarerProxies() {
+  IPtr<TProxyServiceInvocable> LProxy =
+      CreerProxyServiceAssociation(FDeclaration.Interface, [this](IInfoServiceInvocable* i) {
+        TXiClientServeur_* t = Table();
+        for (const TMethode* m : FMethodes) {
+          if (!m) continue;
+          const UString& LNom = m->Info->Nom;
+          const auto& p = m->Info->Parametres;
+          if (m->Operation->Tableau)
+            DeclarerSerialisateurNumeroArticle(i, LNom, p[0].Nom + u".Elements", t);
+          else if (m->Numero != KAucun)
+            DeclarerSerialisateurNumeroArticle(i, LNom, p[m->Numero].Nom, t);
+          if (m->Sortie != KAucun) DeclarerSerialisateurNumeroArticle(i, LNom, p[m->Sortie].Nom, t);
+          if (m->Modele != KAucun) DeclarerSerialisateurArticle(i, LNom, p[m->Modele].Nom, t);
+        }
+        for (const TLienDeclare& l : FDeclaration.Liens)
+          DeclarerSerialisateurNumeroArticle(i, l.Methode, l.Parametre, l.Table(FBaseXiSco));
+      });
+  // The proxy calls the synthesised interface, which counts on this object.
+  LProxy->SetService(IPtr<IInterface>(FSouche->InterfaceSouche()));
+  FListeProxies->AjouterProxy(LProxy);
+}
+
+// --- The operations.
+
+void TServiceDeclare::Executer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero) {
+  const TOperationDeclaree& o = *AMethode.Operation;
+  if (o.Remplacer) {
+    TAppelDeclare LAppel{FBaseXiSco, Table(), AMethode.Info, ANumero, nullptr,
+                         [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
+    o.Remplacer(LAppel);
+    return;
+  }
+  switch (o.Genre) {
+    case TypeOperationDeclaree::Creation:
+      Creer(AMethode, AArguments);
+      return;
+    case TypeOperationDeclaree::CreationSurModele:
+      CreerSurModele(AMethode, AArguments);
+      return;
+    case TypeOperationDeclaree::Modification:
+      Modifier(AMethode, AArguments, ANumero);
+      return;
+    case TypeOperationDeclaree::Suppression:
+      Supprimer(AMethode, AArguments, ANumero);
+      return;
+    case TypeOperationDeclaree::SuppressionTotale:
+      SupprimerToutes(AMethode, AArguments);
+      return;
+  }
+}
+
+// The defaults of the table, then each parameter into its field.
+void TServiceDeclare::Creer(const TMethode& AMethode, TArguments& AArguments) {
+  TXiClientServeur_* t = Table();
+  uint32_t& LCree = *static_cast<uint32_t*>(AArguments.Valeur(AMethode.Sortie));
+  LCree = 0;
+  TTamponEnregistrement r(t->Description());
+  t->InitialiserArticle(r.Adresse());
+  for (const auto& [LParametre, LChamp] : AMethode.Champs)
+    LChamp->Type->Operations.Copier(AArguments.Valeur(LParametre), r.Champ(*LChamp));
+  TAppelDeclare LAppel{FBaseXiSco, t, AMethode.Info, 0, r.Adresse(),
+                       [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
+  if (AMethode.Operation->Avant) AMethode.Operation->Avant(LAppel);
+  LAppel.Numero = t->CreerArticle(r.Adresse());
+  if (AMethode.Operation->Apres) AMethode.Operation->Apres(LAppel);
+  LCree = LAppel.Numero;
+}
+
+// The record as given, its Ident cleared.
+void TServiceDeclare::CreerSurModele(const TMethode& AMethode, TArguments& AArguments) {
+  TXiClientServeur_* t = Table();
+  uint32_t& LCree = *static_cast<uint32_t*>(AArguments.Valeur(AMethode.Sortie));
+  LCree = 0;
+  const TDescriptionEnregistrement& d = t->Description();
+  TTamponEnregistrement r(d);
+  d.Copier(AArguments.Valeur(AMethode.Modele), r.Adresse());
+  if (const TInfoChampType* c = ChampDeNom(d.TypeInfo, u"Ident")) c->Type->EcrireOrdinal(r.Champ(*c), 0);
+  TAppelDeclare LAppel{FBaseXiSco, t, AMethode.Info, 0, r.Adresse(),
+                       [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
+  if (AMethode.Operation->Avant) AMethode.Operation->Avant(LAppel);
+  LAppel.Numero = t->CreerArticle(r.Adresse());
+  if (AMethode.Operation->Apres) AMethode.Operation->Apres(LAppel);
+  LCree = LAppel.Numero;
+}
+
+// An existing, modifiable article, one field set.
+void TServiceDeclare::Modifier(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero) {
+  TXiClientServeur_* t = Table();
+  ControlerArticleModifiable(t, ANumero);
+  TTamponEnregistrement r(t->Description());
+  t->LireArticle(ANumero, r.Adresse());
+  const auto& [LParametre, LChamp] = AMethode.Champs.front();
+  LChamp->Type->Operations.Copier(AArguments.Valeur(LParametre), r.Champ(*LChamp));
+  TAppelDeclare LAppel{FBaseXiSco, t, AMethode.Info, ANumero, r.Adresse(),
+                       [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
+  if (AMethode.Operation->Avant) AMethode.Operation->Avant(LAppel);
+  t->Modifier(ANumero, r.Adresse());
+  if (AMethode.Operation->Apres) AMethode.Operation->Apres(LAppel);
+}
+
+// An existing, deletable article.
+void TServiceDeclare::Supprimer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero) {
+  TXiClientServeur_* t = Table();
+  ControlerArticleSupprimable(t, ANumero);
+  TAppelDeclare LAppel{FBaseXiSco, t, AMethode.Info, ANumero, nullptr,
+                       [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
+  if (AMethode.Operation->Avant) AMethode.Operation->Avant(LAppel);
+  t->Supprimer(ANumero);
+  if (AMethode.Operation->Apres) AMethode.Operation->Apres(LAppel);
+}
+
+// Every article as Supprimer deletes it, in one level: one refusal undoes all.
+void TServiceDeclare::SupprimerToutes(const TMethode& AMethode, TArguments& AArguments) {
+  TPorteeTransaction LPortee(FBaseXiSco, 0, TypeRepliTransaction::Tables);
+  for (uint32_t n : Table()->GetNumerosArticles()) Supprimer(AMethode, AArguments, n);
+  LPortee.Valider();
+}
+
+// The scalar operation on each element, under the caller's policy.
+void TServiceDeclare::ExecuterTableau(const TMethode& AMethode, TArguments& AArguments) {
+  const std::span<const uint32_t> LElements = SpanDeTableauOuvert<const uint32_t>(AArguments.Valeur(AMethode.Numero));
+  const auto LOption = *static_cast<const TypeOptionOperationTableau*>(AArguments.Valeur(AMethode.Option));
+  IPtr<IResultat> LResultat = AMethode.Operation->Genre == TypeOperationDeclaree::Suppression
+                                  ? CreerResultatSuppressionTableauPartielle(0)
+                                  : CreerResultatModificationTableauPartielle(0);
+  TPorteeTransaction LPortee(FBaseXiSco, 0, TypeRepliTransaction::Tables);
+  IPtr<IResultat> r = ExecuterSurTableau(LResultat, Table(), LElements, LOption, [&](uint32_t n) {
+    TPorteeTransaction LElement(FBaseXiSco, 0, TypeRepliTransaction::Tables);
+    Executer(AMethode, AArguments, n);
+    LElement.Valider();
+  });
+  LPortee.Valider();
+  *static_cast<IPtr<IResultat>*>(AArguments.Resultat()) = r;
+}
+
+// --- Registration.
+
+namespace {
+
+std::vector<const TDeclarationService& (*)()>& Inscrits() {
+  static std::vector<const TDeclarationService& (*)()> LInscrits;
+  return LInscrits;
+}
+
+}  // namespace
+
+bool InscrireServiceDeclare(const TDeclarationService& (*ADeclaration)()) {
+  auto& l = Inscrits();
+  if (ADeclaration && std::find(l.begin(), l.end(), ADeclaration) == l.end()) l.push_back(ADeclaration);
+  return true;
+}
+
+std::vector<const TDeclarationService*> ServicesDeclares() {
+  std::vector<const TDeclarationService*> r;
+  for (auto f : Inscrits()) r.push_back(&f());
+  std::sort(r.begin(), r.end(), [](const auto* a, const auto* b) { return a->Nom < b->Nom; });
+  const auto it = std::adjacent_find(r.begin(), r.end(), [](const auto* a, const auto* b) { return a->Nom == b->Nom; });
+  if (it != r.end()) throw EInvalidOperation(Format(RS_ServiceDeclareDeuxFois, {(*it)->Nom}));
+  return r;
+}
+
+void CreerServicesDeclares(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase) {
+  for (const TDeclarationService* d : ServicesDeclares()) Nouveau<TServiceDeclare>(AListe, ANetBase, ABase, *d);
+}
+
+}  // namespace tessaron

@@ -1,0 +1,158 @@
+// A school table's service made from its declaration. The declaration names
+// the interface (its generated code gives the methods, their parameters and
+// rights), the table, and for each method the operation it stands for:
+//
+//   Creation           Creer(A<Field>..., out ANumeroCree): the table's
+//                      defaults, then each parameter into the record's field
+//                      of the same name without its leading A;
+//   CreationSurModele  CreerSurModele(AModele, out ANumero...): the record as
+//                      given, its Ident cleared;
+//   Modification       Modifier<Field>(ANumero..., A<Field>): one field set;
+//   Suppression        Supprimer(ANumero...);
+//   SuppressionTotale  SupprimerToutes: every article, each as Supprimer;
+//
+// and, with Tableau, the array variant of a modification or deletion: its
+// first parameter the array of numbers, then the scalar operation's other
+// parameters, then AOption (TypeOptionOperationTableau); its result the
+// partial-array result. Each element runs in a level of its own (a failed
+// element is undone alone when the policy goes on); the whole array in one.
+//
+// Before anything runs, a number that is no article (0 included) raises
+// "Article inexistant", and the table's refusal of a default article its
+// message. A method of the interface the declaration does not name raises
+// when called. Hooks stand where a service departs from the pattern: Avant
+// before any change (it raises to refuse), Apres after the write (the
+// cascades), Remplacer instead of the whole operation.
+//
+// The proxy binds the table's number parameters (ANumero..., ANumeroCree,
+// the array's elements, the model's references) and those of Liens to their
+// tables, so that a remote caller's Idents become this process's numbers
+// while decoding. No transaction of its own for a scalar operation: its
+// writes belong to the caller's (a remote call has one of its own).
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "foundation/noyau/Guid.h"
+#include "foundation/services/InterfaceInvocable.h"
+#include "service/base/ServiceNebrix.h"
+
+namespace tessaron {
+
+class TBaseXiSco;
+class TXiClientServeur_;
+struct TInfoMethodeType;
+
+enum class TypeOperationDeclaree : uint8_t {
+  Creation,
+  CreationSurModele,
+  Modification,
+  Suppression,
+  SuppressionTotale,
+};
+
+// What a hook sees of the call being run.
+struct TAppelDeclare {
+  TBaseXiSco* Base = nullptr;
+  TXiClientServeur_* Table = nullptr;
+  const TInfoMethodeType* Methode = nullptr;
+  // The article: 0 before a creation writes it.
+  uint32_t Numero = 0;
+  // The record about to be written (creations, modifications); nil otherwise.
+  void* Enregistrement = nullptr;
+  // The value of the call's parameter of that name (nil when none), as the
+  // frame holds it: T* for a parameter of type T.
+  std::function<void*(UStringView ANom)> Parametre;
+};
+
+using THookDeclare = std::function<void(TAppelDeclare& AAppel)>;
+
+struct TOperationDeclaree {
+  UString Methode;
+  TypeOperationDeclaree Genre = TypeOperationDeclaree::Suppression;
+  // Modification: the field set (empty: the method's name after "Modifier").
+  UString Champ;
+  // The array variant of the operation.
+  bool Tableau = false;
+  THookDeclare Avant;
+  THookDeclare Apres;
+  THookDeclare Remplacer;
+};
+
+// A number parameter of another table than the service's.
+struct TLienDeclare {
+  UString Methode;
+  UString Parametre;  // dotted to reach into a record ("AModele.NumeroMatiere")
+  TXiClientServeur_* (*Table)(TBaseXiSco* ABase) = nullptr;
+};
+
+struct TDeclarationService {
+  // The name the service is registered under (its class's, by custom).
+  UString Nom;
+  TGUID Interface;
+  TXiClientServeur_* (*Table)(TBaseXiSco* ABase) = nullptr;
+  std::vector<TOperationDeclaree> Operations;
+  std::vector<TLienDeclare> Liens;
+};
+
+class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
+ public:
+  TS_CLASSE(TServiceDeclare, TServiceNebrix)
+  // ADeclaration outlives the service. Raises EInvalidOperation, naming the
+  // declaration, for an interface without generated code, a method it lacks,
+  // a parameter that names no field of the record, or a field of another
+  // type than its parameter.
+  TServiceDeclare(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase,
+                  const TDeclarationService& ADeclaration);
+  ~TServiceDeclare() override;
+
+  // The declared interface (counted); the object's own ones first.
+  bool ChercherInterface(const TGUID& AGuid, void** ASortie) override;
+  // Indexes 0 to 2: the object's QueryInterface, _AddRef and _Release; the
+  // others: the declared operation of that method.
+  void Invoquer(int32_t AIndice, TCadreAppel& ACadre) override;
+  const TDeclarationService& Declaration() const { return FDeclaration; }
+
+ protected:
+  void DeclarerProxies() override;
+
+ private:
+  struct TMethode;
+  class TArguments;
+
+  void VerifierDeclaration();
+  TXiClientServeur_* Table() const;
+  void Executer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
+  void Creer(const TMethode& AMethode, TArguments& AArguments);
+  void CreerSurModele(const TMethode& AMethode, TArguments& AArguments);
+  void Modifier(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
+  void Supprimer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
+  void SupprimerToutes(const TMethode& AMethode, TArguments& AArguments);
+  void ExecuterTableau(const TMethode& AMethode, TArguments& AArguments);
+
+  TBaseXiSco* FBaseXiSco;
+  const TDeclarationService& FDeclaration;
+  const TInterfaceInvocable* FInterface = nullptr;
+  TSoucheInterface* FSouche = nullptr;  // owned
+  std::vector<TMethode*> FMethodes;     // owned, by method index (nil: not declared)
+};
+
+// --- Registration: each service unit declares its service once.
+
+// Adds ADeclaration to the declared services; returns true. Called at start-up.
+bool InscrireServiceDeclare(const TDeclarationService& (*ADeclaration)());
+// Every declared service, by name. Raises EInvalidOperation naming a name
+// declared twice.
+std::vector<const TDeclarationService*> ServicesDeclares();
+// Creates every declared service on AListe for ABase, in the order of
+// ServicesDeclares.
+void CreerServicesDeclares(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+
+// Declares at namespace scope the service whose declaration AFonction returns.
+#define TS_DECLARER_SERVICE(AFonction) \
+  [[maybe_unused]] static const bool TS_Service_##AFonction = ::tessaron::InscrireServiceDeclare(&AFonction)
+
+}  // namespace tessaron

@@ -1,0 +1,261 @@
+// The frame over a service of the alternations table that the tests declare:
+// each kind of operation, the refusals that come before any change, the
+// array policies, the hooks, and the declarations refused when the service
+// is built.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "database/XiObj.h"
+#include "foundation/noyau/Exceptions.h"
+#include "school/base/tests/BaseScoEssai.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/frame/tests/ServicesEssaiCadre.h"
+#include "service/base/ResultatOperationTableau.h"
+
+namespace tessaron {
+namespace service_declare_test {
+namespace {
+
+TXiClientServeur_* Alternances(TBaseXiSco* b) { return b->XiAlternance(); }
+
+// Notes each Avant and Apres; refuses the numerator 13 before anything.
+std::vector<std::string>* GJournal = nullptr;
+
+const TDeclarationService& DeclarationEssai() {
+  using enum TypeOperationDeclaree;
+  static const TDeclarationService d{
+      .Nom = u"TServiceAlternanceEssaiCadre",
+      .Interface = IServiceAlternanceEssaiCadre::IID,
+      .Table = &Alternances,
+      .Operations =
+          {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
+           {.Methode = u"Creer", .Genre = Creation},
+           {.Methode = u"ModifierCode", .Genre = Modification},
+           {.Methode = u"ModifierNumerateur",
+            .Genre = Modification,
+            .Avant =
+                [](TAppelDeclare& a) {
+                  if (*static_cast<uint32_t*>(a.Parametre(u"ANumerateur")) == 13)
+                    throw EArgumentInvalide(u"numérateur refusé");
+                  GJournal->push_back("avant " + std::to_string(a.Numero));
+                },
+            .Apres = [](TAppelDeclare& a) { GJournal->push_back("après " + std::to_string(a.Numero)); }},
+           {.Methode = u"ModifierCodeTableau", .Genre = Modification, .Tableau = true},
+           {.Methode = u"Supprimer", .Genre = Suppression},
+           {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true},
+           {.Methode = u"SupprimerToutes", .Genre = SuppressionTotale}},
+  };
+  return d;
+}
+
+class ServiceDeclare : public ::testing::Test {
+ protected:
+  ServiceDeclare() {
+    GJournal = &Journal;
+    Nouveau<TServiceDeclare>(&Proxies, nullptr, &*Base, DeclarationEssai());
+    S = Proxies.GetService<IServiceAlternanceEssaiCadre>();
+  }
+  ~ServiceDeclare() override {
+    S = nullptr;
+    Proxies.Vider();
+    GJournal = nullptr;
+  }
+  TXiAlternance* T() const { return Base->XiAlternance(); }
+  uint32_t Creer(const char16_t* ACode) {
+    uint32_t n = 0;
+    S->Creer(ACode, 1, n);
+    return n;
+  }
+  UString Code(uint32_t n) const { return T()->Article(n).Code; }
+  template <class F>
+  static std::string Refus(F&& AAppel) {
+    try {
+      AAppel();
+    } catch (const Exception& e) {
+      return VersUtf8(e.Message());
+    }
+    return "(rien)";
+  }
+
+  TBaseScoEssai Base;
+  TListeProxiesServicesInvocables Proxies;
+  IPtr<IServiceAlternanceEssaiCadre> S;
+  std::vector<std::string> Journal;
+};
+
+TEST_F(ServiceDeclare, CreationsDepuisLesChampsEtDepuisUnModele) {
+  uint32_t n = 0;
+  S->Creer(u"A1", 3, n);
+  ASSERT_TRUE(T()->ArticleExiste(n));
+  EXPECT_EQ(Code(n), u"A1");
+  EXPECT_EQ(T()->Article(n).Numerateur, 3u);
+  EXPECT_EQ(T()->Article(n).OrigineCreation, OCA_Utilisateur);  // the table's default
+
+  TypeAlternance m;
+  m.Ident = 77777;
+  m.Code = u"M";
+  m.Numerateur = 9;
+  uint32_t k = 0;
+  S->CreerSurModele(m, k);
+  ASSERT_TRUE(T()->ArticleExiste(k));
+  EXPECT_NE(k, n);
+  EXPECT_EQ(Code(k), u"M");
+  EXPECT_EQ(T()->Article(k).Numerateur, 9u);
+  EXPECT_NE(T()->Article(k).Ident, 77777u);  // a fresh Ident
+
+  // The table's refusal (the code is unique) raises; the number made stays 0.
+  uint32_t d = 5;
+  EXPECT_NE(Refus([&] { S->Creer(u"a1", 1, d); }), "(rien)");
+  EXPECT_EQ(d, 0u);
+  EXPECT_EQ(T()->NbArticles(), 2);
+}
+
+TEST_F(ServiceDeclare, ModificationsEtSuppressionsRefuseesAvantToutChangement) {
+  const uint32_t a = Creer(u"A"), p = Creer(u"P");
+  T()->SetNumeroStd(OCA_Pre_H, p);  // a predefined alternation: the default article
+  const uint32_t LAbsent = a + p + 100;
+  struct TCas {
+    const char* Nom;
+    std::function<void()> Appel;
+  };
+  const TCas LCas[] = {
+      {"modifier 0", [&] { S->ModifierCode(0, u"X"); }},
+      {"modifier absent", [&] { S->ModifierCode(LAbsent, u"X"); }},
+      {"modifier prédéfinie", [&] { S->ModifierCode(p, u"X"); }},
+      {"supprimer 0", [&] { S->Supprimer(0); }},
+      {"supprimer absent", [&] { S->Supprimer(LAbsent); }},
+      {"supprimer prédéfinie", [&] { S->Supprimer(p); }},
+  };
+  for (const TCas& k : LCas) {
+    SCOPED_TRACE(k.Nom);
+    EXPECT_NE(Refus(k.Appel), "(rien)");
+    EXPECT_EQ(T()->NbArticles(), 2);
+    EXPECT_EQ(Code(p), u"P");
+  }
+  EXPECT_THROW(S->ModifierCode(LAbsent, u"X"), EExceptionArticleInexistant);
+
+  S->ModifierCode(a, u"B");
+  EXPECT_EQ(Code(a), u"B");
+  S->Supprimer(a);
+  EXPECT_FALSE(T()->ArticleExiste(a));
+}
+
+TEST_F(ServiceDeclare, LesCrochetsEntourentLEcritureEtPeuventRefuser) {
+  const uint32_t a = Creer(u"A");
+  S->ModifierNumerateur(a, 4);
+  EXPECT_EQ(T()->Article(a).Numerateur, 4u);
+  EXPECT_EQ(Journal, (std::vector<std::string>{"avant " + std::to_string(a), "après " + std::to_string(a)}));
+  EXPECT_EQ(Refus([&] { S->ModifierNumerateur(a, 13); }), "numérateur refusé");
+  EXPECT_EQ(T()->Article(a).Numerateur, 4u);
+  EXPECT_EQ(Journal.size(), 2u);
+}
+
+TEST_F(ServiceDeclare, UneMethodeNonDeclareeLeve) {
+  EXPECT_EQ(Refus([&] { S->NonDeclaree(); }),
+            "Méthode NonDeclaree du service TServiceAlternanceEssaiCadre non déclarée");
+}
+
+// Element 2 of three fails: everything undone, or 1 and 3 done and 2 named.
+TEST_F(ServiceDeclare, TableauxSelonLaPolitiqueDErreur) {
+  struct TCas {
+    TypeOptionOperationTableau Option;
+    bool Leve, Resultat;
+  };
+  const TCas LCas[] = {
+      {OOT_AnnulerSiErreur, true, false},
+      {OOT_ContinuerSiErreur, false, true},
+      {OOT_ContinuerSiErreurRetourSucces, false, true},
+  };
+  for (const TCas& k : LCas) {
+    SCOPED_TRACE(int(k.Option));
+    TBaseScoEssai b;
+    TListeProxiesServicesInvocables l;
+    Nouveau<TServiceDeclare>(&l, nullptr, &*b, DeclarationEssai());
+    auto s = l.GetService<IServiceAlternanceEssaiCadre>();
+    TXiAlternance* t = b->XiAlternance();
+    uint32_t x = 0, y = 0, z = 0;
+    s->Creer(u"X", 1, x);
+    s->Creer(u"Y", 1, y);
+    s->Creer(u"Z", 1, z);
+    t->SetNumeroStd(OCA_Pre_H, y);  // element 2 refused
+    const std::vector<uint32_t> LElements{x, y, z};
+
+    IPtr<IResultat> r;
+    const std::string LRefus = Refus([&] { r = s->SupprimerTableau(LElements, k.Option); });
+    EXPECT_EQ(LRefus != "(rien)", k.Leve) << LRefus;
+    EXPECT_EQ(t->ArticleExiste(x), k.Leve);
+    EXPECT_TRUE(t->ArticleExiste(y));
+    EXPECT_EQ(t->ArticleExiste(z), k.Leve);
+    if (!k.Resultat) continue;
+    auto LTableau = Supports<IResultatOperationTableau>(r);
+    ASSERT_TRUE(LTableau);
+    EXPECT_EQ(LTableau->GetNbSucces(), 2);
+    std::vector<uint32_t> LEnErreur;
+    LTableau->GetNumerosEnErreur(LEnErreur);
+    EXPECT_EQ(LEnErreur, std::vector<uint32_t>{y});
+  }
+}
+
+TEST_F(ServiceDeclare, ModificationEnTableauEtSuppressionTotale) {
+  const uint32_t a = Creer(u"A"), b = Creer(u"B");
+  // A failed element is undone alone: the second code clashes with the first's.
+  IPtr<IResultat> r = S->ModifierCodeTableau(std::vector<uint32_t>{a, b}, u"N", OOT_ContinuerSiErreurRetourSucces);
+  EXPECT_EQ(Code(a), u"N");
+  EXPECT_EQ(Code(b), u"B");
+  auto LTableau = Supports<IResultatOperationTableau>(r);
+  ASSERT_TRUE(LTableau);
+  EXPECT_EQ(LTableau->GetNbSucces(), 1);
+  EXPECT_EQ(LTableau->GetNbErreurs(), 1);
+
+  S->SupprimerToutes();
+  EXPECT_EQ(T()->NbArticles(), 0);
+  // One refusal undoes the whole deletion.
+  const uint32_t c = Creer(u"C"), p = Creer(u"P");
+  T()->SetNumeroStd(OCA_Pre_H, p);
+  EXPECT_NE(Refus([&] { S->SupprimerToutes(); }), "(rien)");
+  EXPECT_TRUE(T()->ArticleExiste(c));
+  EXPECT_TRUE(T()->ArticleExiste(p));
+}
+
+TEST(ServiceDeclareRefuse, DeclarationsIncoherentesRefuseesALaConstruction) {
+  using enum TypeOperationDeclaree;
+  struct TCas {
+    const char* Nom;
+    TOperationDeclaree Operation;
+    const char* Message;
+  };
+  const TCas LCas[] = {
+      {"méthode absente", {.Methode = u"Renommer", .Genre = Modification}, "méthode absente de l'interface Renommer"},
+      {"champ absent", {.Methode = u"ModifierCode", .Genre = Modification, .Champ = u"Libelle"},
+       "aucun champ Libelle"},
+      {"type du champ", {.Methode = u"ModifierCode", .Genre = Modification, .Champ = u"Numerateur"},
+       "ACode n'est pas du type du champ Numerateur"},
+      {"forme", {.Methode = u"Supprimer", .Genre = Creation}, "numéro créé attendu"},
+      {"tableau", {.Methode = u"Creer", .Genre = Creation, .Tableau = true}, "variante tableau"},
+  };
+  for (const TCas& k : LCas) {
+    SCOPED_TRACE(k.Nom);
+    const TDeclarationService d{.Nom = u"TServiceFaux",
+                                .Interface = IServiceAlternanceEssaiCadre::IID,
+                                .Table = &Alternances,
+                                .Operations = {k.Operation}};
+    TBaseScoEssai b;
+    TListeProxiesServicesInvocables l;
+    try {
+      Nouveau<TServiceDeclare>(&l, nullptr, &*b, d);
+      ADD_FAILURE() << "acceptée";
+    } catch (const EInvalidOperation& e) {
+      const std::string m = VersUtf8(e.Message());
+      EXPECT_NE(m.find("Déclaration du service TServiceFaux : "), std::string::npos) << m;
+      EXPECT_NE(m.find(k.Message), std::string::npos) << m;
+    }
+    EXPECT_EQ(l.Nombre(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace service_declare_test
+}  // namespace tessaron

@@ -1,0 +1,28 @@
+// The service of the subject-resource relaxations: creation from a record or
+// from its four keys, and deletion. A creation the table refuses (an
+// existing key, an absent subject) raises; so does a deletion of an absent
+// or undeletable relaxation. No transaction of its own: the writes belong to
+// the caller's.
+#include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/timetable/ServiceSco_RelationAssouplissementMatiereRessource.h"
+#include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
+
+namespace tessaron {
+
+const TDeclarationService& DeclarationServiceRelationAssouplissementMatiereRessource() {
+  using enum TypeOperationDeclaree;
+  static const TDeclarationService d{
+      .Nom = u"TServiceRelationAssouplissementMatiereRessource",
+      .Interface = IServiceRelationAssouplissementMatiereRessource::IID,
+      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationAssouplissementMatiereRessource(); },
+      .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
+                     {.Methode = u"Creer", .Genre = Creation},
+                     {.Methode = u"Supprimer", .Genre = Suppression}},
+      .Liens = {{u"Creer", u"ANumeroMatiere", [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiMatiere(); }}},
+  };
+  return d;
+}
+TS_DECLARER_SERVICE(DeclarationServiceRelationAssouplissementMatiereRessource);
+
+}  // namespace tessaron
