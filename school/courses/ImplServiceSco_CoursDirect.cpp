@@ -677,20 +677,11 @@ TypeRefus TServiceCoursDirect::Fractionner(uint32_t ACours, const TypeDomaineHeb
     FBase->RequetesDomaines()->DomainePeriodesRecouvrantes(LSemaines, c.NumeroCalendrier, LEtendues);
     if (!(LEtendues - LExclues == LSemaines)) throw EArgumentInvalide(Charger(RS_DomaineFractionnementIncomplet));
   }
-  IPtr<ITransactionBase> t = FBase->DebuterTransaction(0);
-  TypeRefus r;
+  TPorteeTransaction t(FBase);
   uint32_t LCree = 0;
-  try {
-    r = GetAppelsMoteurCours(FBase)->FractionnerCours(ACours, LSemaines, AModeAutomatique, LCree);
-  } catch (...) {
-    t->Rollback();
-    throw;
-  }
-  if (!r.EstVide()) {
-    t->Rollback();
-    return r;
-  }
-  t->Commit();
+  const TypeRefus r = GetAppelsMoteurCours(FBase)->FractionnerCours(ACours, LSemaines, AModeAutomatique, LCree);
+  if (!r.EstVide()) return r;
+  t.Valider();
   ANumeroCree = LCree;
   return r;
 }

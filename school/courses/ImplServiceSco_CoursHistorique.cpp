@@ -1,5 +1,6 @@
 #include "school/courses/ImplServiceSco_CoursHistorique.h"
 
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/timetable/ProxiesServicesCours.h"
@@ -95,18 +96,10 @@ TypeRefusNommageGroupeCours TAPIHabillageCours::TesterNommerGroupe(std::span<con
                                                                    const TypeDomaine& ADomaine) {
   cours_historique::TBlocageApi LBlocage(FBase);
   IPtr<IServiceHabillageCoursDirect> s = ServiceRequis<IServiceHabillageCoursDirect>(FBase);
-  IPtr<ITransactionBase> LTransaction = CreerTransaction(1);
-  uint32_t LGroupe = 0;
-  TypeRefusNommageGroupeCours r;
-  try {
-    r = s->NommerGroupe(AListeCours, UString(), ADomaine, true, true, LGroupe);
-  } catch (...) {
-    LTransaction->Rollback();
-    throw;
-  }
   // A trial: nothing of it stays.
-  LTransaction->Rollback();
-  return r;
+  TPorteeTransaction LTransaction(CreerTransaction(1));
+  uint32_t LGroupe = 0;
+  return s->NommerGroupe(AListeCours, UString(), ADomaine, true, true, LGroupe);
 }
 
 }  // namespace tessaron
