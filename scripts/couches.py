@@ -535,7 +535,7 @@ def verifier_sujets(racine):
                                   f"{pathlib.PurePosixPath(chemin).parent.as_posix()}/, expected {attendu}/")
     # The service and verifier of a table whose row names their folder.
     services = {}
-    for prefixe, suffixe in (("ImplServiceSco_", ".h"), ("VerificateurSco_", ".cpp")):
+    for prefixe, suffixe in (("ImplServiceSco_", ".h"), ("ImplServiceSco_", ".cpp"), ("VerificateurSco_", ".cpp")):
         for table, chemins in unites_de_table(racine, "school", par_nom(prefixe, suffixe)).items():
             services.setdefault(table, []).extend(chemins)
     for table, chemins in services.items():

@@ -6,7 +6,6 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServiceFichierExterne.h"
 #include "school/courses/ServicesCoursBase.h"
-#include "school/frame/ServiceDeclare.h"
 #include "server/ServicesFichiersBase.h"
 #include "server/SynchroVoviVevSco.h"
 
@@ -21,8 +20,6 @@ TProxiesServicesLocauxServeurSco::TProxiesServicesLocauxServeurSco(
         IPtr<IGestionDonneesAnnexes>(Nouveau<TGestionDonneesAnnexesBaseXi>(ABaseXi).get());
   // The course services of the base, before the server's own.
   if (ABaseXi) CreerServicesCoursBase(AListe, ABaseXi, ANetBase);
-  // The services made from their declaration.
-  if (ABaseXi) CreerServicesDeclares(AListe, ANetBase, ABaseXi);
   Nouveau<TServiceGestionProxies>(AListe, ABaseXi ? ABaseXi->GestionnaireInvocateurs() : nullptr);
   CreerServicesFichiersBaseServeur(AListe, ABaseXi, ANetBase);
   // The external-files services of the base.

@@ -1,6 +1,5 @@
 // The local services of a served school base: every school service
 // registered for the bases, the course services (CreerServicesCoursBase),
-// the services made from their declaration (CreerServicesDeclares),
 // the proxy-management service over the base's client/server multicast
 // manager, and the server's file services of the base; each remote call on
 // them runs in one transaction of the base (TGestionDonneesAnnexesBaseXi).

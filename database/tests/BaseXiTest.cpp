@@ -325,7 +325,7 @@ TEST_F(BaseXiTest, TransactionDeToutesLesTablesEtObjetsDeClasse) {
 // A transaction scope on the tables of a base without a stored form: kept by
 // Valider, undone by Annuler and by an exception leaving the scope.
 TEST_F(BaseXiTest, PorteeDeTransactionSurLesTables) {
-  EXPECT_THROW(TPorteeTransaction(Base), EInvalidOperation);
+  EXPECT_THROW({ TPorteeTransaction p(Base); }, EInvalidOperation);
   {
     TPorteeTransaction p(Base, 0, TypeRepliTransaction::Tables);
     EXPECT_TRUE(p.EstOuverte());

@@ -14,7 +14,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 
 namespace tessaron {
-namespace {
+namespace gestion_donnees_annexes_test {
 
 TypeOctets Octets(const std::string& ATexte) { return TypeOctets(ATexte.begin(), ATexte.end()); }
 
@@ -118,5 +118,5 @@ TEST_F(GestionDonneesAnnexes, LaCopieDuClientSeLieALaBaseDeSonContexte) {
   }
 }
 
-}  // namespace
+}  // namespace gestion_donnees_annexes_test
 }  // namespace tessaron

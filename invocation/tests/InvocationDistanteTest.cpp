@@ -450,11 +450,10 @@ const std::vector<TInfoMethodeType>& MethodesDroitInconnu() {
 }
 
 TEST_F(InvocationDistante, DroitInconnuRefuseSansDemanderLAutorisation) {
-  static const bool LInscrite = [] {
-    InscrireInterfaceInvocable({.Guid = KGuidDroitInconnu, .Nom = u"IDroitInconnuEssai", .NombreMethodes = 4,
-                                .Methodes = &MethodesDroitInconnu});
-    return true;
-  }();
+  // Registered once; the registry keeps its address.
+  static const TInterfaceInvocable LInterface{.Guid = KGuidDroitInconnu, .Nom = u"IDroitInconnuEssai",
+                                              .NombreMethodes = 4, .Methodes = &MethodesDroitInconnu};
+  static const bool LInscrite = (InscrireInterfaceInvocable(LInterface), true);
   ASSERT_TRUE(LInscrite);
   ASSERT_EQ(DroitDeclare(KGuidDroitInconnu, 3), u"Classes.Lire");
   auto LAutorisation = Nouveau<TAutorisationEssai>();

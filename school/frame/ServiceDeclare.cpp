@@ -8,6 +8,7 @@
 
 #include "database/PorteeTransaction.h"
 #include "database/XiCS.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
@@ -145,7 +146,6 @@ void TServiceDeclare::VerifierDeclaration() {
         throw Refus(o.Methode + u" : " + p[AParametre].Nom + u" n'est pas du type du champ " + c->Nom);
       m->Champs.emplace_back(AParametre, c);
     };
-    size_t LPremier = 0;  // the first parameter after the array's
     if (o.Tableau) {
       if (o.Genre != TypeOperationDeclaree::Modification && o.Genre != TypeOperationDeclaree::Suppression)
         throw Refus(o.Methode + u" : seules modifications et suppressions ont une variante tableau");
@@ -154,7 +154,6 @@ void TServiceDeclare::VerifierDeclaration() {
         throw Refus(o.Methode + u" : (tableau de numéros, ..., AOption): IResultat attendu");
       m->Numero = 0;
       m->Option = p.size() - 1;
-      LPremier = 1;
     }
     switch (o.Genre) {
       case TypeOperationDeclaree::Creation:
@@ -181,7 +180,7 @@ void TServiceDeclare::VerifierDeclaration() {
           if (LChamp.starts_with(u"Modifier")) LChamp.erase(0, 8);
           if (o.Tableau && LChamp.ends_with(u"Tableau")) LChamp.erase(LChamp.size() - 7);
         }
-        Champ(LPremier, LChamp);
+        Champ(1, LChamp);  // the value follows the number, or the array
         break;
       }
       case TypeOperationDeclaree::Suppression:

@@ -1,7 +1,7 @@
 #include "service/base/ResultatOperationTableau.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <optional>
 
 #include "database/NetXi.h"
 #include "foundation/noyau/Ressources.h"
@@ -17,13 +17,14 @@ UString NomStockeResultatTableau(TXiClientServeur_* ATable) {
 }
 
 void EcrireIdentsResultatTableau(IFormatter* AFormatter, const TXiClientServeur_* ATable, bool ATolerer,
-                                 const std::unordered_map<uint32_t, uint32_t>& ARetenus,
+                                 const std::vector<std::optional<uint32_t>>& ARetenus,
                                  const std::vector<uint32_t>& ANumeros) {
   AFormatter->EcrireInteger(static_cast<int32_t>(ANumeros.size()));
-  for (uint32_t n : ANumeros) {
+  for (size_t i = 0; i < ANumeros.size(); ++i) {
+    const uint32_t n = ANumeros[i];
     uint32_t LIdent = n;
-    if (const auto it = ARetenus.find(n); it != ARetenus.end())
-      LIdent = it->second;
+    if (i < ARetenus.size() && ARetenus[i])
+      LIdent = *ARetenus[i];
     else if (ATable)
       LIdent = ATolerer ? (n ? ATable->GetIdent(n) : 0) : ATable->GetIdentExistant(n);
     AFormatter->EcrireCardinal(LIdent);
@@ -83,25 +84,36 @@ bool TResultatOperationTableau::AjouterResultatElement(const IPtr<IResultat>& AR
 }
 
 void TResultatOperationTableau::AjouterNumeroEnErreur(uint32_t ANumero) {
-  RetenirIdent(ANumero);
   FNumerosEnErreur.push_back(ANumero);
+  Retenir(FNumerosEnErreur, FIdentsEnErreur);
 }
 
 void TResultatOperationTableau::AjouterNumeroAnnule(uint32_t ANumero) {
-  RetenirIdent(ANumero);
   FNumerosAnnules.push_back(ANumero);
+  Retenir(FNumerosAnnules, FIdentsAnnules);
 }
 
 void TResultatOperationTableau::SetTable(TXiClientServeur_* ATable) {
-  if (ATable != FTable) FIdentsRetenus.clear();
+  if (ATable != FTable) {
+    FIdentsEnErreur.clear();
+    FIdentsAnnules.clear();
+  }
   FTable = ATable;
-  for (uint32_t n : FNumerosEnErreur) RetenirIdent(n);
-  for (uint32_t n : FNumerosAnnules) RetenirIdent(n);
+  Retenir(FNumerosEnErreur, FIdentsEnErreur);
+  Retenir(FNumerosAnnules, FIdentsAnnules);
 }
 
-void TResultatOperationTableau::RetenirIdent(uint32_t ANumero) {
-  if (FTable && ANumero && FTable->ArticleExiste(ANumero))
-    FIdentsRetenus.try_emplace(ANumero, FTable->GetIdent(ANumero));
+std::optional<uint32_t> TResultatOperationTableau::IdentRetenu(uint32_t ANumero) const {
+  if (!FTable || !ANumero || !FTable->ArticleExiste(ANumero)) return std::nullopt;
+  return FTable->GetIdent(ANumero);
+}
+
+void TResultatOperationTableau::Retenir(const std::vector<uint32_t>& ANumeros,
+                                        std::vector<std::optional<uint32_t>>& AIdents) const {
+  // The lists are public: a list assigned whole has no Idents beside it yet.
+  if (AIdents.size() > ANumeros.size()) AIdents.clear();
+  AIdents.reserve(ANumeros.size());
+  for (size_t i = AIdents.size(); i < ANumeros.size(); ++i) AIdents.push_back(IdentRetenu(ANumeros[i]));
 }
 
 bool TResultatOperationTableau::GetResultatSelonOption(IPtr<IResultat>& AResultat,
@@ -118,8 +130,8 @@ void TResultatOperationTableau::Serialiser(IFormatter* AFormatter, TCustomFormat
   TResultat::Serialiser(AFormatter, AFormat);
   AFormatter->EcrireString(NomStockeResultatTableau(FTable));
   AFormatter->EcrireInteger(FNbSucces);
-  EcrireIdentsResultatTableau(AFormatter, FTable, FTolererArticlesInexistants, FIdentsRetenus, FNumerosEnErreur);
-  EcrireIdentsResultatTableau(AFormatter, FTable, FTolererArticlesInexistants, FIdentsRetenus, FNumerosAnnules);
+  EcrireIdentsResultatTableau(AFormatter, FTable, FTolererArticlesInexistants, FIdentsEnErreur, FNumerosEnErreur);
+  EcrireIdentsResultatTableau(AFormatter, FTable, FTolererArticlesInexistants, FIdentsAnnules, FNumerosAnnules);
 }
 
 void TResultatOperationTableau::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
@@ -131,9 +143,10 @@ void TResultatOperationTableau::Deserialiser(IFormatter* AFormatter, TCustomForm
   AFormatter->LireInteger(FNbSucces);
   FNumerosEnErreur = LireIdentsResultatTableau(AFormatter, FTable);
   FNumerosAnnules = LireIdentsResultatTableau(AFormatter, FTable);
-  FIdentsRetenus.clear();
-  for (uint32_t n : FNumerosEnErreur) RetenirIdent(n);
-  for (uint32_t n : FNumerosAnnules) RetenirIdent(n);
+  FIdentsEnErreur.clear();
+  FIdentsAnnules.clear();
+  Retenir(FNumerosEnErreur, FIdentsEnErreur);
+  Retenir(FNumerosAnnules, FIdentsAnnules);
 }
 
 void NumerosEnErreurDeResultat(const IPtr<IResultat>& AResultat, std::vector<uint32_t>& ANumeros) {

@@ -9,7 +9,7 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <optional>
 #include <vector>
 
 #include "foundation/serialisation/Resultat.h"
@@ -106,9 +106,13 @@ class TResultatOperationTableau : public TResultat,
   std::vector<uint32_t> FNumerosAnnules;
 
  private:
-  // The Ident of ANumero's record kept from now on, when the table holds it.
-  void RetenirIdent(uint32_t ANumero);
-  std::unordered_map<uint32_t, uint32_t> FIdentsRetenus;  // number -> Ident
+  // The Ident of ANumero's record when the table holds it, none otherwise.
+  std::optional<uint32_t> IdentRetenu(uint32_t ANumero) const;
+  // Completes AIdents (one per number of ANumeros) for the numbers not yet retained.
+  void Retenir(const std::vector<uint32_t>& ANumeros, std::vector<std::optional<uint32_t>>& AIdents) const;
+  // Beside each list, the Ident each element bore when added.
+  std::vector<std::optional<uint32_t>> FIdentsEnErreur;
+  std::vector<std::optional<uint32_t>> FIdentsAnnules;
 };
 
 // The numbers in error of a TResultatOperationTableau; empty for any other

@@ -39,7 +39,7 @@ const TDeclarationService& DeclarationEssai() {
             .Avant =
                 [](TAppelDeclare& a) {
                   if (*static_cast<uint32_t*>(a.Parametre(u"ANumerateur")) == 13)
-                    throw EArgumentInvalide(u"numérateur refusé");
+                    throw EInvalidOperation(u"numérateur refusé");
                   GJournal->push_back("avant " + std::to_string(a.Numero));
                 },
             .Apres = [](TAppelDeclare& a) { GJournal->push_back("après " + std::to_string(a.Numero)); }},

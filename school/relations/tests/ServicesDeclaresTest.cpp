@@ -18,6 +18,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/services/InterfaceInvocable.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Matiere.h"
@@ -37,17 +38,22 @@ const std::map<UString, TRemplir>& Cas() {
   static const std::map<UString, TRemplir> LCas = {
       {u"TServiceRelationAssouplissementMatiereRessource",
        [](TBaseXiSco* b, void* ARecord, int AVariante) {
+         // A subject and a class of their own for each record.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TReferencesRequisesEssai LRefs;
          TypeMatiere m;
          b->XiMatiere()->ValeursParDefaut(m);
-         m.Code = AVariante ? u"M1" : u"M0";
+         m.Code = u"M" + LSuffixe;
+         m.Libelle = u"Matière " + LSuffixe;
          TypeClasse k;
          b->XiClasse()->ValeursParDefaut(k);
-         k.Nom = AVariante ? u"6B" : u"6A";
+         k.Nom = u"C" + LSuffixe;
          auto& r = *static_cast<TypeRelationAssouplissementMatiereRessource*>(ARecord);
-         r.Diagnostic = DiagSuccessionMatiere;
+         r.Diagnostic = AVariante ? DiagSuccessionMatiere : DiagAucun;
          r.GenreRessource = TypeGenreRessource::Classe;
-         r.NumeroRessource = b->XiClasse()->CreerArticle(k);
-         r.NumeroMatiere = b->XiMatiere()->CreerArticle(m);
+         r.NumeroRessource = LRefs.Creer(b->XiClasse(), k);
+         r.NumeroMatiere = LRefs.Creer(b->XiMatiere(), m);
        }},
   };
   return LCas;
