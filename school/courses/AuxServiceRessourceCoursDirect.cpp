@@ -108,19 +108,14 @@ TypeRefusMultiple TAuxServiceRessourceCoursDirect::Executer() {
       AjouterRefusMultiple(LResultat, CODE_REFUS_COURS_INEXISTANT, int32_t(i));
       continue;
     }
-    IPtr<ITransactionBase> t = FBase->DebuterTransaction(0);
+    TPorteeTransaction t(FBase);
     TypeCodeRefus LCode = CODE_REFUS_OK;
-    try {
-      LCode = ModifierRessourcesCours(c);
-    } catch (...) {
-      t->Rollback();
-      throw;
-    }
+    LCode = ModifierRessourcesCours(c);
     if (LCode != CODE_REFUS_OK) {
       AjouterRefusMultiple(LResultat, LCode, int32_t(i));
-      t->Rollback();
+      t.Annuler();
     } else {
-      t->Commit();
+      t.Valider();
     }
   }
   return LResultat;

@@ -277,37 +277,32 @@ std::vector<TypeAgencementPere> AgencementsFils(TBaseXiSco* ABase, const TypeDat
 
 bool AppliquerAgencementFils(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet,
                              uint32_t ANumeroPere, const TypeAgencementPere& AAgencement) {
-  IPtr<ITransactionBase> t = ABase->DebuterTransaction(0);
+  TPorteeTransaction t(ABase);
   bool LReussi = true;
-  try {
-    const TypeCours* p = ABase->XiCours()->TrouverArticle(ANumeroPere);
-    if (p && p->Parente == TypeParenteCours::CoursPere) {
-      const TypeDomaine LDomaine = p->DomainePotentiel;
-      IPtr<IServiceCours> LFacade = ServiceRequis<IServiceCours>(ABase);
-      for (const TypeDispositionFils& d : AAgencement) {
-        const TypeCours* s = ABase->XiCours()->TrouverArticle(d.Numero);
-        if (!s) {
-          LReussi = false;
-          break;
-        }
-        std::vector<uint32_t> LCousinsGenants;
-        if (!LFacade
-                 ->PoserFils(ADateEffet, d.Numero, d.PlaceRelative, d.Periode, s->Duree, LDomaine,
-                             {}, LCousinsGenants)
-                 .EstVide()) {
-          LReussi = false;
-          break;
-        }
+  const TypeCours* p = ABase->XiCours()->TrouverArticle(ANumeroPere);
+  if (p && p->Parente == TypeParenteCours::CoursPere) {
+    const TypeDomaine LDomaine = p->DomainePotentiel;
+    IPtr<IServiceCours> LFacade = ServiceRequis<IServiceCours>(ABase);
+    for (const TypeDispositionFils& d : AAgencement) {
+      const TypeCours* s = ABase->XiCours()->TrouverArticle(d.Numero);
+      if (!s) {
+        LReussi = false;
+        break;
+      }
+      std::vector<uint32_t> LCousinsGenants;
+      if (!LFacade
+               ->PoserFils(ADateEffet, d.Numero, d.PlaceRelative, d.Periode, s->Duree, LDomaine,
+                           {}, LCousinsGenants)
+               .EstVide()) {
+        LReussi = false;
+        break;
       }
     }
-  } catch (...) {
-    t->Rollback();
-    throw;
   }
   if (LReussi)
-    t->Commit();
+    t.Valider();
   else
-    t->Rollback();
+    t.Annuler();
   return LReussi;
 }
 
