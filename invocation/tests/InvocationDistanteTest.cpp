@@ -451,8 +451,15 @@ const std::vector<TInfoMethodeType>& MethodesDroitInconnu() {
 
 TEST_F(InvocationDistante, DroitInconnuRefuseSansDemanderLAutorisation) {
   // Registered once; the registry keeps its address.
-  static const TInterfaceInvocable LInterface{.Guid = KGuidDroitInconnu, .Nom = u"IDroitInconnuEssai",
-                                              .NombreMethodes = 4, .Methodes = &MethodesDroitInconnu};
+  static const TInterfaceInvocable LInterface{.Guid = KGuidDroitInconnu,
+                                              .Nom = u"IDroitInconnuEssai",
+                                              .NombreMethodes = 4,
+                                              .Methodes = &MethodesDroitInconnu,
+                                              .CreerSouche = nullptr,
+                                              .InterfaceDe = nullptr,
+                                              .Deleguer = nullptr,
+                                              .CreerInvocateurMultiple = nullptr,
+                                              .Type = nullptr};
   static const bool LInscrite = (InscrireInterfaceInvocable(LInterface), true);
   ASSERT_TRUE(LInscrite);
   ASSERT_EQ(DroitDeclare(KGuidDroitInconnu, 3), u"Classes.Lire");

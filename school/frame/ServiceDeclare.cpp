@@ -111,10 +111,7 @@ TServiceDeclare::TServiceDeclare(TListeProxiesServicesInvocables* AListe, TNetBa
   FSouche = FInterface->CreerSouche(this);
 }
 
-TServiceDeclare::~TServiceDeclare() {
-  delete FSouche;
-  for (TMethode* m : FMethodes) delete m;
-}
+TServiceDeclare::~TServiceDeclare() { delete FSouche; }
 
 TXiClientServeur_* TServiceDeclare::Table() const { return FDeclaration.Table(FBaseXiSco); }
 
@@ -129,7 +126,7 @@ void TServiceDeclare::VerifierDeclaration() {
   if (!FDeclaration.Table || !Table()) throw Refus(u"table absente");
   const TInfoType* LRecord = Table()->Description().TypeInfo;
   const std::vector<TInfoMethodeType>& LMethodes = FInterface->Methodes();
-  FMethodes.assign(static_cast<size_t>(FInterface->NombreMethodes), nullptr);
+  FMethodes.resize(static_cast<size_t>(FInterface->NombreMethodes));
   for (const TOperationDeclaree& o : FDeclaration.Operations) {
     const auto it = std::find_if(LMethodes.begin(), LMethodes.end(),
                                  [&](const TInfoMethodeType& m) { return m.Nom == o.Methode; });
@@ -195,9 +192,9 @@ void TServiceDeclare::VerifierDeclaration() {
         if (!p.empty()) throw Refus(o.Methode + u" : aucun paramètre attendu");
         break;
     }
-    TMethode*& LPlace = FMethodes[static_cast<size_t>(m->Indice)];
+    std::unique_ptr<TMethode>& LPlace = FMethodes[static_cast<size_t>(m->Indice)];
     if (LPlace) throw Refus(u"méthode déclarée deux fois " + o.Methode);
-    LPlace = m.release();
+    LPlace = std::move(m);
   }
 }
 
@@ -216,8 +213,8 @@ void TServiceDeclare::Invoquer(int32_t AIndice, TCadreAppel& ACadre) {
     DeleguerAppelIInterface(static_cast<IInterface*>(this), AIndice, ACadre);
     return;
   }
-  const TMethode* m =
-      AIndice > 0 && static_cast<size_t>(AIndice) < FMethodes.size() ? FMethodes[static_cast<size_t>(AIndice)] : nullptr;
+  const TMethode* m = static_cast<size_t>(AIndice) < FMethodes.size() ? FMethodes[static_cast<size_t>(AIndice)].get()
+                                                                       : nullptr;
   if (!m) {
     const auto& LMethodes = FInterface->Methodes();
     const size_t i = static_cast<size_t>(AIndice) - 3;
@@ -235,7 +232,7 @@ void TServiceDeclare::DeclarerProxies() {
   IPtr<TProxyServiceInvocable> LProxy =
       CreerProxyServiceAssociation(FDeclaration.Interface, [this](IInfoServiceInvocable* i) {
         TXiClientServeur_* t = Table();
-        for (const TMethode* m : FMethodes) {
+        for (const auto& m : FMethodes) {
           if (!m) continue;
           const UString& LNom = m->Info->Nom;
           const auto& p = m->Info->Parametres;

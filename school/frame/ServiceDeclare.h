@@ -34,6 +34,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "foundation/noyau/Guid.h"
@@ -65,37 +66,37 @@ struct TAppelDeclare {
   void* Enregistrement = nullptr;
   // The value of the call's parameter of that name (nil when none), as the
   // frame holds it: T* for a parameter of type T.
-  std::function<void*(UStringView ANom)> Parametre;
+  std::function<void*(UStringView ANom)> Parametre{};
 };
 
 using THookDeclare = std::function<void(TAppelDeclare& AAppel)>;
 
 struct TOperationDeclaree {
-  UString Methode;
+  UString Methode{};
   TypeOperationDeclaree Genre = TypeOperationDeclaree::Suppression;
   // Modification: the field set (empty: the method's name after "Modifier").
-  UString Champ;
+  UString Champ{};
   // The array variant of the operation.
   bool Tableau = false;
-  THookDeclare Avant;
-  THookDeclare Apres;
-  THookDeclare Remplacer;
+  THookDeclare Avant{};
+  THookDeclare Apres{};
+  THookDeclare Remplacer{};
 };
 
 // A number parameter of another table than the service's.
 struct TLienDeclare {
-  UString Methode;
-  UString Parametre;  // dotted to reach into a record ("AModele.NumeroMatiere")
+  UString Methode{};
+  UString Parametre{};  // dotted to reach into a record ("AModele.NumeroMatiere")
   TXiClientServeur_* (*Table)(TBaseXiSco* ABase) = nullptr;
 };
 
 struct TDeclarationService {
   // The name the service is registered under (its class's, by custom).
-  UString Nom;
-  TGUID Interface;
+  UString Nom{};
+  TGUID Interface{};
   TXiClientServeur_* (*Table)(TBaseXiSco* ABase) = nullptr;
-  std::vector<TOperationDeclaree> Operations;
-  std::vector<TLienDeclare> Liens;
+  std::vector<TOperationDeclaree> Operations{};
+  std::vector<TLienDeclare> Liens{};
 };
 
 class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
@@ -137,7 +138,7 @@ class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
   const TDeclarationService& FDeclaration;
   const TInterfaceInvocable* FInterface = nullptr;
   TSoucheInterface* FSouche = nullptr;  // owned
-  std::vector<TMethode*> FMethodes;     // owned, by method index (nil: not declared)
+  std::vector<std::unique_ptr<TMethode>> FMethodes;  // by method index (nil: not declared)
 };
 
 // --- Registration: each service unit declares its service once.

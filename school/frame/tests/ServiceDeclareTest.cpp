@@ -256,6 +256,26 @@ TEST(ServiceDeclareRefuse, DeclarationsIncoherentesRefuseesALaConstruction) {
   }
 }
 
+// A declaration refused at its second operation: the first one's
+// description goes with the refused service.
+TEST(ServiceDeclareRefuse, UneMethodeDeclareeDeuxFoisArreteLaConstruction) {
+  using enum TypeOperationDeclaree;
+  const TDeclarationService d{.Nom = u"TServiceDouble",
+                              .Interface = IServiceAlternanceEssaiCadre::IID,
+                              .Table = &Alternances,
+                              .Operations = {{.Methode = u"Supprimer", .Genre = Suppression},
+                                             {.Methode = u"Supprimer", .Genre = Suppression}}};
+  TBaseScoEssai b;
+  TListeProxiesServicesInvocables l;
+  try {
+    Nouveau<TServiceDeclare>(&l, nullptr, &*b, d);
+    ADD_FAILURE() << "acceptée";
+  } catch (const EInvalidOperation& e) {
+    EXPECT_NE(VersUtf8(e.Message()).find("méthode déclarée deux fois Supprimer"), std::string::npos);
+  }
+  EXPECT_EQ(l.Nombre(), 0);
+}
+
 }  // namespace
 }  // namespace service_declare_test
 }  // namespace tessaron
