@@ -13,6 +13,7 @@
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
+#include "school/interfaces/core/ServiceSco_CoursTypes.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/SerialisateurArticle.h"
 #include "service/base/SerialisateurNumeroArticle.h"
@@ -20,7 +21,6 @@
 namespace tessaron {
 
 TS_RESOURCESTRING(RS_ServiceDeclareInvalide, u"Déclaration du service %s : %s");
-TS_RESOURCESTRING(RS_MethodeNonDeclaree, u"Méthode %s du service %s non déclarée");
 TS_RESOURCESTRING(RS_ServiceDeclareDeuxFois, u"Service déclaré deux fois : %s");
 
 namespace {
@@ -50,9 +50,16 @@ class TTamponEnregistrement {
   void* FMemoire;
 };
 
+// Names compare without regard to case ("AGAEV" sets "Gaev").
 const TInfoChampType* ChampDeNom(const TInfoType* ARecord, UStringView ANom) {
+  auto Egal = [](UStringView a, UStringView b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) {
+             auto Bas = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
+             return Bas(x) == Bas(y);
+           });
+  };
   for (const TInfoChampType& c : ARecord->Champs)
-    if (c.Nom == ANom) return &c;
+    if (Egal(c.Nom, ANom)) return &c;
   return nullptr;
 }
 
@@ -216,10 +223,11 @@ void TServiceDeclare::Invoquer(int32_t AIndice, TCadreAppel& ACadre) {
   const TMethode* m = static_cast<size_t>(AIndice) < FMethodes.size() ? FMethodes[static_cast<size_t>(AIndice)].get()
                                                                        : nullptr;
   if (!m) {
+    // As the placeholder of an interface answers a method not carried out.
     const auto& LMethodes = FInterface->Methodes();
     const size_t i = static_cast<size_t>(AIndice) - 3;
-    throw EInvalidOperation(Format(RS_MethodeNonDeclaree, {i < LMethodes.size() ? LMethodes[i].Nom : UString(u"?"),
-                                                           FDeclaration.Nom}));
+    const UString LOperation = UString(FInterface->Nom) + u"." + (i < LMethodes.size() ? LMethodes[i].Nom : u"?");
+    LeverOperationNonApplicable(LOperation.c_str());
   }
   TArguments LArguments(*m->Info, ACadre);
   if (m->Operation->Tableau)

@@ -20,7 +20,7 @@
 // Before anything runs, a number that is no article (0 included) raises
 // "Article inexistant", and the table's refusal of a default article its
 // message. A method of the interface the declaration does not name raises
-// when called. Hooks stand where a service departs from the pattern: Avant
+// EOperationNonApplicable when called, as an interface's placeholder does. Hooks stand where a service departs from the pattern: Avant
 // before any change (it raises to refuse), Apres after the write (the
 // cascades), Remplacer instead of the whole operation.
 //

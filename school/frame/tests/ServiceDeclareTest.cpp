@@ -13,6 +13,7 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/frame/tests/ServicesEssaiCadre.h"
+#include "school/interfaces/core/ExceptionsServices.h"
 #include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
@@ -154,8 +155,9 @@ TEST_F(ServiceDeclare, LesCrochetsEntourentLEcritureEtPeuventRefuser) {
 }
 
 TEST_F(ServiceDeclare, UneMethodeNonDeclareeLeve) {
-  EXPECT_EQ(Refus([&] { S->NonDeclaree(); }),
-            "Méthode NonDeclaree du service TServiceAlternanceEssaiCadre non déclarée");
+  // As an interface's placeholder does.
+  EXPECT_THROW(S->NonDeclaree(), EOperationNonApplicable);
+  EXPECT_NE(Refus([&] { S->NonDeclaree(); }).find("IServiceAlternanceEssaiCadre.NonDeclaree"), std::string::npos);
 }
 
 // Element 2 of three fails: everything undone, or 1 and 3 done and 2 named.

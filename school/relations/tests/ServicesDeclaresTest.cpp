@@ -1,37 +1,21 @@
-// Every declared service run against its table by its declaration alone:
-// creation from a model and from fields, each setter, deletion, whole-table
-// deletion and the array variants (element 2 failing: all undone, or the
-// others done and 2 named), unknown numbers refused before any change. Each
-// service brings one case: how to fill two valid records of its table.
+// The services declared in this folder through the harness of the declared
+// services: each brings one case, how to fill two valid records of its table.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <functional>
 #include <map>
-#include <memory>
-#include <new>
 #include <string>
-#include <vector>
 
-#include "database/InfosChamps.h"
-#include "database/XiCS.h"
-#include "foundation/noyau/Exceptions.h"
-#include "foundation/services/InterfaceInvocable.h"
-#include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
-#include "school/frame/ServiceDeclare.h"
+#include "school/frame/tests/HarnaisServicesDeclares.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
-#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 namespace services_declares_test {
 namespace {
 
-// Fills ARecord (a record of the service's table, at its defaults) with a
-// valid record; AVariante 0 and 1 give two that the table accepts together.
-using TRemplir = std::function<void(TBaseXiSco* ABase, void* ARecord, int AVariante)>;
+using harnais_services_declares::TRemplir;
 
 // The cases, by the service's name.
 const std::map<UString, TRemplir>& Cas() {
@@ -59,265 +43,11 @@ const std::map<UString, TRemplir>& Cas() {
   return LCas;
 }
 
-// A value of a described type for one call.
-class TValeur {
- public:
-  explicit TValeur(const TInfoType* AType)
-      : FType(AType), FMemoire(::operator new(AType->TailleCpp, std::align_val_t(alignof(std::max_align_t)))) {
-    FType->Operations.Construire(FMemoire);
-  }
-  ~TValeur() {
-    FType->Operations.Detruire(FMemoire);
-    ::operator delete(FMemoire, std::align_val_t(alignof(std::max_align_t)));
-  }
-  TValeur(const TValeur&) = delete;
-  TValeur& operator=(const TValeur&) = delete;
-  void* Adresse() const { return FMemoire; }
-
- private:
-  const TInfoType* FType;
-  void* FMemoire;
-};
-
-// One call of a method of the declared interface, its arguments by name.
-class TAppel {
- public:
-  TAppel(const TInterfaceInvocable* AInterface, const UString& AMethode) : FInterface(AInterface) {
-    const auto& l = AInterface->Methodes();
-    for (size_t i = 0; i < l.size(); ++i)
-      if (l[i].Nom == AMethode) {
-        FIndice = static_cast<int32_t>(i) + 3;
-        FMethode = &l[i];
-      }
-    if (!FMethode) throw EInvalidOperation(u"méthode absente " + AMethode);
-    if (FMethode->TypeResultat) FValeurs.push_back(std::make_unique<TValeur>(FMethode->TypeResultat));
-    for (const TInfoParametreMethode& p : FMethode->Parametres) {
-      if (p.Drapeaux & pfArray) {
-        FTableaux.emplace_back();
-        FValeurs.push_back(nullptr);
-      } else {
-        FValeurs.push_back(std::make_unique<TValeur>(p.Type));
-      }
-    }
-  }
-  const TInfoMethodeType& Methode() const { return *FMethode; }
-  void* Valeur(size_t AParametre) { return FValeurs[AParametre + (FMethode->TypeResultat ? 1 : 0)]->Adresse(); }
-  // The array parameter (the first one with pfArray).
-  void Tableau(std::vector<uint32_t> AElements) { FTableaux.front() = std::move(AElements); }
-  IPtr<IResultat> Resultat() { return *static_cast<IPtr<IResultat>*>(FValeurs.front()->Adresse()); }
-  void Appeler(IInterface* AService) {
-    std::vector<void*> v;
-    std::vector<TypeTableauOuvert> LOuverts;
-    LOuverts.reserve(FTableaux.size());
-    size_t t = 0;
-    for (auto& p : FValeurs) {
-      if (p) {
-        v.push_back(p->Adresse());
-        continue;
-      }
-      std::vector<uint32_t>& e = FTableaux[t++];
-      LOuverts.push_back({e.data(), static_cast<int32_t>(e.size()) - 1});
-      v.push_back(&LOuverts.back());
-    }
-    TCadreAppel c{AService, v.data(), static_cast<int32_t>(v.size())};
-    FInterface->Deleguer(FInterface->InterfaceDe(AService), FIndice, c);
-  }
-
- private:
-  const TInterfaceInvocable* FInterface;
-  int32_t FIndice = 0;
-  const TInfoMethodeType* FMethode = nullptr;
-  std::vector<std::unique_ptr<TValeur>> FValeurs;
-  std::vector<std::vector<uint32_t>> FTableaux;
-};
-
-UStringView SansA(UStringView ANom) { return ANom.size() > 1 && ANom[0] == u'A' ? ANom.substr(1) : ANom; }
-
-// The fields of two records that differ, by name.
-std::vector<UString> Differences(const TInfoType* ARecord, const void* a, const void* b) {
-  std::vector<UString> r;
-  for (const TInfoChamp* c : TInfosChamps::De(ARecord).CompareContenus(a, b)) r.push_back(c->NomChamp());
-  return r;
-}
-
-// The field of ARecord named like the parameter, its value copied from or to a frame value.
-const TInfoChamp& ChampDuParametre(const TInfoType* ARecord, const TInfoParametreMethode& AParametre) {
-  const TInfoChamp* c = TInfosChamps::De(ARecord).GetInfoChamp(SansA(AParametre.Nom));
-  if (!c) throw EInvalidOperation(u"aucun champ pour " + AParametre.Nom);
-  return *c;
-}
-
-class ServiceParCas : public ::testing::TestWithParam<const TDeclarationService*> {
- protected:
-  void SetUp() override {
-    D = GetParam();
-    const auto it = Cas().find(D->Nom);
-    ASSERT_NE(it, Cas().end()) << "no case for " << VersUtf8(D->Nom);
-    Remplir = it->second;
-    Nouveau<TServiceDeclare>(&Proxies, nullptr, &*Base, *D);
-    Interface = InterfaceInvocable(D->Interface);
-    ASSERT_TRUE(Interface);
-  }
-  void TearDown() override { Proxies.Vider(); }
-  TXiClientServeur_* T() const { return D->Table(&*Base); }
-  const TInfoType* Record() const { return T()->Description().TypeInfo; }
-  // A valid record of variant AVariante at ARecord (of the record's type).
-  void Modele(void* ARecord, int AVariante) {
-    T()->InitialiserArticle(ARecord);
-    Remplir(&*Base, ARecord, AVariante);
-  }
-  uint32_t CreerDirect(int AVariante) {
-    TValeur r(Record());
-    Modele(r.Adresse(), AVariante);
-    return T()->CreerArticle(r.Adresse());
-  }
-  void Appeler(TAppel& AAppel) { AAppel.Appeler(Proxies.GetProxy(D->Interface)->GetService().get()); }
-  std::vector<const TOperationDeclaree*> Operations(TypeOperationDeclaree AGenre, bool ATableau) const {
-    std::vector<const TOperationDeclaree*> r;
-    for (const TOperationDeclaree& o : D->Operations)
-      if (o.Genre == AGenre && o.Tableau == ATableau && !o.Remplacer) r.push_back(&o);
-    return r;
-  }
-  // A number that is no article.
-  uint32_t Absent() const { return T()->DernierIdent() + 1000; }
-  const void* Article(uint32_t n) const { return T()->Enregistrement(n); }
-
-  const TDeclarationService* D = nullptr;
-  TRemplir Remplir;
-  TBaseScoEssai Base;
-  TListeProxiesServicesInvocables Proxies;
-  const TInterfaceInvocable* Interface = nullptr;
-};
-
-TEST_P(ServiceParCas, CreationDepuisUnModele) {
-  for (const TOperationDeclaree* o : Operations(TypeOperationDeclaree::CreationSurModele, false)) {
-    SCOPED_TRACE(VersUtf8(o->Methode));
-    TAppel a(Interface, o->Methode);
-    Modele(a.Valeur(0), 0);
-    TInfosChamps::De(Record()).GetInfoChamp(u"Ident")->TypeInfo()->EcrireOrdinal(
-        TInfosChamps::De(Record()).GetInfoChamp(u"Ident")->Adresse(a.Valeur(0)), 55555);
-    Appeler(a);
-    const uint32_t n = *static_cast<uint32_t*>(a.Valeur(1));
-    ASSERT_TRUE(T()->ArticleExiste(n));
-    EXPECT_EQ(Differences(Record(), Article(n), a.Valeur(0)), std::vector<UString>{u"Ident"});
-    EXPECT_NE(T()->GetIdent(n), 55555u);
-  }
-}
-
-TEST_P(ServiceParCas, CreationDepuisLesChamps) {
-  for (const TOperationDeclaree* o : Operations(TypeOperationDeclaree::Creation, false)) {
-    SCOPED_TRACE(VersUtf8(o->Methode));
-    TAppel a(Interface, o->Methode);
-    TValeur m(Record());
-    Modele(m.Adresse(), 0);
-    const auto& p = a.Methode().Parametres;
-    for (size_t i = 0; i + 1 < p.size(); ++i) {
-      const TInfoChamp& c = ChampDuParametre(Record(), p[i]);
-      c.TypeInfo()->Operations.Copier(c.Adresse(m.Adresse()), a.Valeur(i));
-    }
-    Appeler(a);
-    const uint32_t n = *static_cast<uint32_t*>(a.Valeur(p.size() - 1));
-    ASSERT_TRUE(T()->ArticleExiste(n));
-    for (size_t i = 0; i + 1 < p.size(); ++i) {
-      const TInfoChamp& c = ChampDuParametre(Record(), p[i]);
-      EXPECT_EQ(c.Comparateur()(c.Adresse(Article(n)), c.Adresse(m.Adresse())), 0) << VersUtf8(p[i].Nom);
-    }
-  }
-}
-
-TEST_P(ServiceParCas, ChaqueModificationEtSesNumerosInconnus) {
-  for (const TOperationDeclaree* o : Operations(TypeOperationDeclaree::Modification, false)) {
-    SCOPED_TRACE(VersUtf8(o->Methode));
-    const uint32_t n = CreerDirect(0);
-    TValeur v(Record());
-    Modele(v.Adresse(), 1);
-    TAppel a(Interface, o->Methode);
-    const TInfoChamp& c = ChampDuParametre(Record(), a.Methode().Parametres[1]);
-    c.TypeInfo()->Operations.Copier(c.Adresse(v.Adresse()), a.Valeur(1));
-    for (uint32_t LInconnu : {0u, Absent()}) {
-      *static_cast<uint32_t*>(a.Valeur(0)) = LInconnu;
-      EXPECT_THROW(Appeler(a), EExceptionArticleInexistant);
-    }
-    *static_cast<uint32_t*>(a.Valeur(0)) = n;
-    Appeler(a);
-    EXPECT_EQ(c.Comparateur()(c.Adresse(Article(n)), c.Adresse(v.Adresse())), 0);
-  }
-}
-
-TEST_P(ServiceParCas, SuppressionsEtSuppressionTotale) {
-  for (const TOperationDeclaree* o : Operations(TypeOperationDeclaree::Suppression, false)) {
-    SCOPED_TRACE(VersUtf8(o->Methode));
-    const uint32_t n = CreerDirect(0);
-    TAppel a(Interface, o->Methode);
-    *static_cast<uint32_t*>(a.Valeur(0)) = n;
-    Appeler(a);
-    EXPECT_FALSE(T()->ArticleExiste(n));
-    EXPECT_THROW(Appeler(a), EExceptionArticleInexistant);
-    *static_cast<uint32_t*>(a.Valeur(0)) = 0;
-    EXPECT_THROW(Appeler(a), EExceptionArticleInexistant);
-  }
-  for (const TOperationDeclaree* o : Operations(TypeOperationDeclaree::SuppressionTotale, false)) {
-    SCOPED_TRACE(VersUtf8(o->Methode));
-    CreerDirect(0);
-    CreerDirect(1);
-    TAppel a(Interface, o->Methode);
-    Appeler(a);
-    EXPECT_EQ(T()->NbArticles(), 0);
-  }
-}
-
-// Element 2 (no article) fails: everything undone under OOT_AnnulerSiErreur;
-// otherwise the others done and element 2 alone named.
-TEST_P(ServiceParCas, TableauxSelonLaPolitique) {
-  for (TypeOperationDeclaree g : {TypeOperationDeclaree::Suppression, TypeOperationDeclaree::Modification})
-    for (const TOperationDeclaree* o : Operations(g, true))
-      for (TypeOptionOperationTableau LOption :
-           {OOT_AnnulerSiErreur, OOT_ContinuerSiErreur, OOT_ContinuerSiErreurRetourSucces}) {
-        SCOPED_TRACE(VersUtf8(o->Methode) + " " + std::to_string(int(LOption)));
-        T()->Vider();
-        const uint32_t x = CreerDirect(0);
-        TValeur v(Record());
-        Modele(v.Adresse(), 1);
-        TAppel a(Interface, o->Methode);
-        const auto& p = a.Methode().Parametres;
-        a.Tableau({x, Absent()});
-        const TInfoChamp* c = g == TypeOperationDeclaree::Modification ? &ChampDuParametre(Record(), p[1]) : nullptr;
-        if (c) c->TypeInfo()->Operations.Copier(c->Adresse(v.Adresse()), a.Valeur(1));
-        *static_cast<TypeOptionOperationTableau*>(a.Valeur(p.size() - 1)) = LOption;
-        TValeur LAvant(Record());
-        T()->LireArticle(x, LAvant.Adresse());
-        if (LOption == OOT_AnnulerSiErreur) {
-          EXPECT_ANY_THROW(Appeler(a));
-          ASSERT_TRUE(T()->ArticleExiste(x));
-          EXPECT_TRUE(Differences(Record(), Article(x), LAvant.Adresse()).empty());
-          continue;
-        }
-        Appeler(a);
-        if (c)
-          EXPECT_EQ(c->Comparateur()(c->Adresse(Article(x)), c->Adresse(v.Adresse())), 0);
-        else
-          EXPECT_FALSE(T()->ArticleExiste(x));
-        auto r = Supports<IResultatOperationTableau>(a.Resultat());
-        ASSERT_TRUE(r);
-        EXPECT_EQ(r->GetNbSucces(), 1);
-        std::vector<uint32_t> LEnErreur;
-        r->GetNumerosEnErreur(LEnErreur);
-        EXPECT_EQ(LEnErreur, std::vector<uint32_t>{Absent()});
-      }
-}
-
-INSTANTIATE_TEST_SUITE_P(Declares, ServiceParCas, ::testing::ValuesIn(::tessaron::ServicesDeclares()),
-                         [](const ::testing::TestParamInfo<const TDeclarationService*>& i) {
-                           return VersUtf8(i.param->Nom);
-                         });
-
-// Every declared service has its case.
-TEST(ServicesDeclares, ChaqueServiceASonCas) {
-  for (const TDeclarationService* d : ::tessaron::ServicesDeclares())
-    EXPECT_NE(Cas().find(d->Nom), Cas().end()) << VersUtf8(d->Nom);
-  EXPECT_FALSE(::tessaron::ServicesDeclares().empty());
-}
-
 }  // namespace
 }  // namespace services_declares_test
+
+namespace harnais_services_declares {
+const std::map<UString, TRemplir>& CasServicesDeclares() { return services_declares_test::Cas(); }
+TS_HARNAIS_SERVICES_DECLARES();
+}  // namespace harnais_services_declares
 }  // namespace tessaron

@@ -1,11 +1,13 @@
 // The creations of the partitions service: a partition of a class named
 // and kinded as asked, the same name refused in the same class, an absent
-// class refused with nothing written.
+// class refused with nothing written; the operations not carried out.
 #include <gtest/gtest.h>
 
-#include "school/base/ImplServiceSco_Partition.h"
+#include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
-#include "school/courses/tests/BaseServicesRelationsEssai.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Partition.h"
 
@@ -13,17 +15,26 @@ namespace tessaron {
 namespace essai_partition {
 namespace {
 
-class Partition : public ::testing::Test, public TBaseServicesRelationsEssai {
+class Partition : public ::testing::Test {
  protected:
-  Partition() { Service = Nouveau<TServicePartition>(&Proxies, nullptr, &*Base); }
+  Partition() {
+    CreerServicesDeclares(&Proxies, nullptr, &*Base);
+    Service = Proxies.GetService<IServicePartition>();
+  }
+  ~Partition() override {
+    Service = nullptr;
+    Proxies.Vider();
+  }
   uint32_t Classe(const char16_t* ANom) {
     TypeClasse k;
     Base->XiClasse()->ValeursParDefaut(k);
     k.Nom = ANom;
     return Refs.Creer(Base->XiClasse(), k);
   }
+  TBaseScoEssai Base;
+  TListeProxiesServicesInvocables Proxies;
   TReferencesRequisesEssai Refs;
-  IPtr<TServicePartition> Service;
+  IPtr<IServicePartition> Service;
 };
 
 TEST_F(Partition, CreerDansUneClasse) {
@@ -54,6 +65,8 @@ TEST_F(Partition, CreerDansUneClasse) {
   x.GenerationAutomatique = GAPDedoublementManuel;
   Service->CreerSurModele(x, n);
   EXPECT_EQ(Base->XiPartition()->Article(n).GenerationAutomatique, GAPDedoublementManuel);
+  // What is not carried out yet says so.
+  EXPECT_THROW(Service->ModifierNom(n, u"Tiers"), EOperationNonApplicable);
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+// The services declared in this folder through the harness of the declared
+// services: each brings one case, how to fill two valid records of its table.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "school/base/tests/ReferencesRequisesEssai.h"
+#include "school/frame/tests/HarnaisServicesDeclares.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Partition.h"
+
+namespace tessaron {
+namespace harnais_services_declares {
+
+const std::map<UString, TRemplir>& CasServicesDeclares() {
+  static const std::map<UString, TRemplir> LCas = {
+      {u"TServicePartition",
+       [](TBaseXiSco* b, void* ARecord, int AVariante) {
+         // A class of its own for each record.
+         static int LRang = 0;
+         TReferencesRequisesEssai LRefs;
+         TypeClasse k;
+         b->XiClasse()->ValeursParDefaut(k);
+         k.Nom = u"C" + U(std::to_string(++LRang));
+         auto& p = *static_cast<TypePartition*>(ARecord);
+         p.Nom = AVariante ? u"Latin" : u"Grec";
+         p.NumeroClasse = LRefs.Creer(b->XiClasse(), k);
+       }},
+  };
+  return LCas;
+}
+
+TS_HARNAIS_SERVICES_DECLARES();
+
+}  // namespace harnais_services_declares
+}  // namespace tessaron
