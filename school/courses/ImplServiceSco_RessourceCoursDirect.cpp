@@ -4,6 +4,7 @@
 #include <array>
 #include <set>
 
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/services/InfoServiceInvocable.h"
 #include "foundation/services/InterfaceInvocable.h"
@@ -433,24 +434,23 @@ TypeRefusMultiple TServiceRessourceCoursDirect::AjouterProfsPrincipaux(const Typ
   TBlocageApi LBlocage(FBase);
   TypeRefusMultiple LResultat;
   std::vector<bool> LRapporte(ANosCours.size(), false);
-  IPtr<ITransactionBase> t = FBase->DebuterTransaction(0);
+  TPorteeTransaction t(FBase);
   try {
     for (size_t i = 0; i < ANosCours.size(); ++i) {
       if (!FBase->XiCours()->ArticleExiste(ANosCours[i])) continue;
       LRapporte[i] = AjouterRefus(LResultat, AjouterProfsPrincipauxCours(ADateEffet, ANosCours[i]), int32_t(i));
     }
   } catch (const EAbort&) {
-    t->Rollback();
-    throw;
+    throw;  // undone by the scope
   } catch (const Exception&) {
     // Nothing of the call stays: every course that reported nothing is
     // told so, never an empty answer.
-    t->Rollback();
+    t.Annuler();
     for (size_t i = 0; i < ANosCours.size(); ++i)
       if (!LRapporte[i]) AjouterRefusMultiple(LResultat, CODE_REFUS_TRANSACTION, int32_t(i));
     return LResultat;
   }
-  t->Commit();
+  t.Valider();
   return LResultat;
 }
 
@@ -507,19 +507,9 @@ void TServiceRessourceCoursDirect::AppliquerSubstitutionRessources(const TypeDat
     for (int32_t s = KPremiereSemaineDomaine; s <= KDerniereSemaineDomaine; ++s)
       ControlerReference(FBase->XiSalle(), LVecteur.GetValeur(s), true);
   }
-  IPtr<ITransactionBase> t = FBase->DebuterTransaction(0);
-  bool LApplique = false;
-  try {
-    LApplique = AppliquerSubstitution(ADateEffet, *ASubst);
-  } catch (...) {
-    t->Rollback();
-    throw;
-  }
-  if (!LApplique) {
-    t->Rollback();
-    throw EEtapeRefusee(Charger(RS_SubstitutionImpossible));
-  }
-  t->Commit();
+  TPorteeTransaction t(FBase);
+  if (!AppliquerSubstitution(ADateEffet, *ASubst)) throw EEtapeRefusee(Charger(RS_SubstitutionImpossible));
+  t.Valider();
 }
 
 bool TServiceRessourceCoursDirect::AppliquerSubstitution(const TypeDateEffet& ADateEffet,
