@@ -1,6 +1,7 @@
 #include "school/frame/ServiceDeclare.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <new>
 #include <span>
@@ -27,18 +28,22 @@ namespace {
 
 constexpr size_t KAucun = std::numeric_limits<size_t>::max();
 
-// A record of the table's type for the time of one operation.
+// A record of the table's type for the time of one operation: on the stack
+// when it fits (the common case, no allocation per call), else on the heap.
 class TTamponEnregistrement {
  public:
   explicit TTamponEnregistrement(const TDescriptionEnregistrement& ADescription)
       : FDescription(ADescription),
-        FMemoire(::operator new(ADescription.TailleEnregistrement,
-                                std::align_val_t(ADescription.AlignementEnregistrement))) {
+        FSurPile(ADescription.TailleEnregistrement <= sizeof(FLocal) &&
+                 ADescription.AlignementEnregistrement <= alignof(std::max_align_t)),
+        FMemoire(FSurPile ? static_cast<void*>(FLocal)
+                          : ::operator new(ADescription.TailleEnregistrement,
+                                           std::align_val_t(ADescription.AlignementEnregistrement))) {
     FDescription.ConstruireEnregistrement(FMemoire);
   }
   ~TTamponEnregistrement() {
     FDescription.DetruireEnregistrement(FMemoire);
-    ::operator delete(FMemoire, std::align_val_t(FDescription.AlignementEnregistrement));
+    if (!FSurPile) ::operator delete(FMemoire, std::align_val_t(FDescription.AlignementEnregistrement));
   }
   TTamponEnregistrement(const TTamponEnregistrement&) = delete;
   TTamponEnregistrement& operator=(const TTamponEnregistrement&) = delete;
@@ -47,6 +52,8 @@ class TTamponEnregistrement {
 
  private:
   const TDescriptionEnregistrement& FDescription;
+  alignas(std::max_align_t) unsigned char FLocal[512];
+  bool FSurPile;
   void* FMemoire;
 };
 
@@ -330,11 +337,16 @@ void TServiceDeclare::Modifier(const TMethode& AMethode, TArguments& AArguments,
   t->LireArticle(ANumero, r.Adresse());
   const auto& [LParametre, LChamp] = AMethode.Champs.front();
   LChamp->Type->Operations.Copier(AArguments.Valeur(LParametre), r.Champ(*LChamp));
+  const TOperationDeclaree& o = *AMethode.Operation;
+  if (!o.Avant && !o.Apres) {
+    t->Modifier(ANumero, r.Adresse());
+    return;
+  }
   TAppelDeclare LAppel{FBaseXiSco, t, AMethode.Info, ANumero, r.Adresse(),
                        [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
-  if (AMethode.Operation->Avant) AMethode.Operation->Avant(LAppel);
+  if (o.Avant) o.Avant(LAppel);
   t->Modifier(ANumero, r.Adresse());
-  if (AMethode.Operation->Apres) AMethode.Operation->Apres(LAppel);
+  if (o.Apres) o.Apres(LAppel);
 }
 
 // An existing, deletable article.
