@@ -114,7 +114,7 @@ void TConvertisseurBaseScoPostLecture::Signaler(const UString& AArticle, const U
   AjouterErreur(Format(RS_EchecConvertisseurSco, {AArticle, AMessage}), FErreur, Nom());
 }
 
-std::vector<uint32_t> TConvertisseurBaseScoPostLecture::NumerosCroissants(const TCustomXi* ATable) {
+std::vector<uint32_t> NumerosCroissants(const TCustomXi* ATable) {
   std::vector<uint32_t> r;
   if (!ATable) return r;
   r.reserve(static_cast<size_t>(ATable->NbArticles()));

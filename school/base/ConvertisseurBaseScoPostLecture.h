@@ -24,6 +24,10 @@ namespace tessaron {
 class TBaseXiSco;
 class TCustomXi;
 
+// The article numbers of ATable (nil: none), increasing: the order in which
+// the converters walk a table.
+std::vector<uint32_t> NumerosCroissants(const TCustomXi* ATable);
+
 // The current date and time as the converters read it.
 using THorlogeConvertisseurs = std::function<TDateTime()>;
 
@@ -47,8 +51,6 @@ class TConvertisseurBaseScoPostLecture : public TObjetInterfacable, public virtu
   // A failure reported for AArticle without an exception (a service's
   // error result).
   void Signaler(const UString& AArticle, const UString& AMessage);
-  // The article numbers of ATable (nil: none), increasing.
-  static std::vector<uint32_t> NumerosCroissants(const TCustomXi* ATable);
   // An article as the reports name it: table and number, no field of the
   // record.
   static UString NomArticle(const TCustomXi* ATable, uint32_t ANumero);

@@ -13,6 +13,7 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
+#include "school/base/ConvertisseurBaseScoPostLecture.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
@@ -76,19 +77,6 @@ TS_RESOURCESTRING(RS_ConversionCoursRefuse, u"Cours No %d : %s");
 TS_RESOURCESTRING(RS_ConversionRelationCoursRessourceRefusee,
                   u"Relation cours-ressource No %d : %s");
 TS_RESOURCESTRING(RS_ConversionAnnulationRefusee, u"Annulation No %d : %s");
-
-namespace formes_cours {
-
-// The article numbers of a table, increasing.
-std::vector<uint32_t> NumerosCroissants(const TCustomXi* ATable) {
-  std::vector<uint32_t> r;
-  r.reserve(static_cast<size_t>(ATable->NbArticles()));
-  for (int32_t i = 1; i <= ATable->NbArticles(); ++i) r.push_back(ATable->NumeroDeRang(i));
-  std::sort(r.begin(), r.end());
-  return r;
-}
-
-}  // namespace formes_cours
 
 void ReferencesStockeesCours(std::vector<TReferenceStockee>& r) {
   r.push_back({.ChampIdent = u"IdentLibelle",
@@ -230,7 +218,7 @@ void TConvertisseurMAJCoEnseignementCoursAvantQRV22::Convertir(IPtr<IErreur>&) {
   TXiCours* LCours = FBase ? FBase->XiCours() : nullptr;
   TXiRelationCoursRessource* LRelations = FBase ? FBase->XiRelationCoursRessource() : nullptr;
   if (!LCours || !LRelations) return;
-  for (uint32_t n : formes_cours::NumerosCroissants(LCours)) {
+  for (uint32_t n : NumerosCroissants(LCours)) {
     TypeCours c;
     if (!LCours->Lire(n, c)) continue;
     if (LRelations->ListerRelationsDuCoursDeGenre(n, TypeGenreRessource::Professeur).size() <= 1)
@@ -295,7 +283,7 @@ void TConvertisseurStatutEtDomaineCoursAvantQRV24::Executer(IPtr<IErreur>& AErre
   // 2. Every normal course becomes historical; the others keep their weeks
   // as their potential weeks.
   if (FTousLesCours) {
-    for (uint32_t n : formes_cours::NumerosCroissants(LCours)) {
+    for (uint32_t n : NumerosCroissants(LCours)) {
       const TypeCours* p = LCoursDe(n);
       if (!p) continue;
       TypeCours c = *p;
@@ -334,7 +322,7 @@ void TConvertisseurStatutEtDomaineCoursAvantQRV24::Executer(IPtr<IErreur>& AErre
   }
   // 4. Cancellations narrowed to their course's weeks; one without course
   // is left.
-  for (uint32_t a : formes_cours::NumerosCroissants(LAnnulations)) {
+  for (uint32_t a : NumerosCroissants(LAnnulations)) {
     const auto* an = static_cast<const TypeAnnulationCours*>(LAnnulations->Enregistrement(a));
     const TypeCours* c = an ? LCoursDe(an->NumeroCours) : nullptr;
     if (!c || an->DomaineAnnulation <= c->DomaineCours) continue;
