@@ -1,14 +1,14 @@
 // A school base made ready for services in a benchmark: the test
 // transactions and a list of service proxies attached to the base for the
-// fixture's life and detached at its end, with, when asked, the course
-// services a served base creates (school/courses/ServicesCoursBase). A
+// fixture's life and detached at its end, with, when asked, the services a
+// served base creates (school/base/ServicesInscrits.h). A
 // benchmark's own services are made on Proxies after it. Main thread only.
 #pragma once
 
 #include "database/BaseXi.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
-#include "school/courses/ServicesCoursBase.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
 
 namespace tessaron::banc {
@@ -19,7 +19,7 @@ class TBaseServicesBanc {
       : B(ABase), Transactions(Nouveau<TBaseTransScoEssai>(ABase)) {
     TSetupBaseXi::SetBaseTrans(B, Transactions.get());
     TSetupBaseXi::SetListeProxies(B, &Proxies);
-    if (AServicesCours) CreerServicesCoursBase(&Proxies, B, nullptr);
+    if (AServicesCours) CreerServicesInscrits(&Proxies, nullptr, B);
   }
   ~TBaseServicesBanc() {
     TSetupBaseXi::SetListeProxies(B, nullptr);

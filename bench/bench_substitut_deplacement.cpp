@@ -8,7 +8,7 @@
 //   courses that day) to the Tuesday of the same week, what stands there
 //   cancelled, beside its baseline: the same courses placed at the target
 //   as substitutes one by one (CreerSubstitutPlace, forced), nothing else.
-//   The course services are the served base's (CreerServicesCoursBase);
+//   The services are the served base's (CreerServicesInscrits);
 //   every pass is rolled back after its timing. The class is the first, by
 //   decreasing number of courses, whose report and baseline both pass.
 #include <benchmark/benchmark.h>
@@ -20,9 +20,9 @@
 #include "bench/EcoleGenereeSco.h"
 #include "bench/PassesAnnulees.h"
 #include "database/ServiceBaseXi.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/courses/APISubstitut.h"
 #include "school/courses/ImplServiceSco_SubstitutDirect.h"
-#include "school/courses/ServicesCoursBase.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/model/settings/ParametresCalculateur.h"
@@ -174,7 +174,7 @@ class TEcoleReport {
     B = &*Ecole.Base;
     TSetupBaseXi::SetBaseTrans(B, Transactions.get());
     TSetupBaseXi::SetListeProxies(B, &Proxies);
-    CreerServicesCoursBase(&Proxies, B, nullptr);
+    CreerServicesInscrits(&Proxies, nullptr, B);
     // The defaults a new course record takes, as a served base has them.
     const TypeCours& LModele = B->XiCours()->Article(Ecole.Cours.front());
     B->XiModalite()->SetNumeroModaliteCG(LModele.NumeroModalite);

@@ -5,7 +5,7 @@
 #include "invocation/ImplServiceGestionProxies.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServiceFichierExterne.h"
-#include "school/courses/ServicesCoursBase.h"
+#include "school/base/ServicesInscrits.h"
 #include "server/ServicesFichiersBase.h"
 #include "server/SynchroVoviVevSco.h"
 
@@ -18,8 +18,8 @@ TProxiesServicesLocauxServeurSco::TProxiesServicesLocauxServeurSco(
   if (ABaseXi)
     AListe->FGestionDonneesAnnexes =
         IPtr<IGestionDonneesAnnexes>(Nouveau<TGestionDonneesAnnexesBaseXi>(ABaseXi).get());
-  // The course services of the base, before the server's own.
-  if (ABaseXi) CreerServicesCoursBase(AListe, ABaseXi, ANetBase);
+  // The school services of the base, before the server's own.
+  if (ABaseXi) CreerServicesInscrits(AListe, ANetBase, ABaseXi);
   Nouveau<TServiceGestionProxies>(AListe, ABaseXi ? ABaseXi->GestionnaireInvocateurs() : nullptr);
   CreerServicesFichiersBaseServeur(AListe, ABaseXi, ANetBase);
   // The external-files services of the base.

@@ -1,6 +1,6 @@
 // The local services of a served school base: every school service
-// registered for the bases, the course services (CreerServicesCoursBase),
-// the proxy-management service over the base's client/server multicast
+// registered for the bases (school/base/ServicesInscrits.h), the
+// proxy-management service over the base's client/server multicast
 // manager, and the server's file services of the base; each remote call on
 // them runs in one transaction of the base (TGestionDonneesAnnexesBaseXi).
 // Made by the server's instanciator on the list it then attaches to the

@@ -11,6 +11,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/ServicesAssociation.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
 #include "school/interfaces/grading/ServiceSco_CoursGenantSession.h"
@@ -614,5 +615,7 @@ void TServiceCoursLocal::DoModifierCoursLocal(uint32_t ANumeroCours, TypeCours& 
 void TServiceCoursLocal::DoSupprimerCoursLocal(uint32_t ANumeroCours) {
   TServiceAccesCoursDirect::DoSupprimerCoursLocal(ANumeroCours);
 }
+
+TS_INSCRIRE_SERVICE(TServiceCoursLocal);
 
 }  // namespace tessaron

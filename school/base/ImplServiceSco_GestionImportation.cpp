@@ -1,6 +1,7 @@
 #include "school/base/ImplServiceSco_GestionImportation.h"
 
 #include "school/base/BaseXiSco.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/interfaces/timetable/ProxiesServicesCours.h"
 
 namespace tessaron {
@@ -18,5 +19,7 @@ void TServiceGestionImportation::SupprimerLesArticlesOrphelins() {
   FBase->PurgerArticlesNonReferences();
   LTransaction.Terminer();
 }
+
+TS_INSCRIRE_SERVICE(TServiceGestionImportation);
 
 }  // namespace tessaron

@@ -2,6 +2,7 @@
 
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/model/settings/ParametresCalculateur.h"
 
 namespace tessaron {
@@ -44,5 +45,7 @@ void TServiceParametresCalculateur::ModifierAssouplissement_SetSeuils(const Type
 void TServiceParametresCalculateur::ModifierViolationsActives(bool AValeur) {
   FBase->ParametresCalculateur()->SetViolationsActives(AValeur);
 }
+
+TS_INSCRIRE_SERVICE(TServiceParametresCalculateur);
 
 }  // namespace tessaron

@@ -9,6 +9,7 @@
 #include "foundation/systeme/TraceSimple.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/timetable/ProxiesServicesCours.h"
 #include "school/interfaces/timetable/ServiceSco_CoursDirect.h"
@@ -946,5 +947,7 @@ void TAPICoursNormal::DomaineAnnulationSurPlace(uint32_t ACours, const TypePlace
   }
   t->Rollback();
 }
+
+TS_INSCRIRE_SERVICE(TAPICoursNormal);
 
 }  // namespace tessaron

@@ -3,6 +3,7 @@
 #include "database/PublishSubscribeStd.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/interfaces/life/ServiceSco_RencontreDirect.h"
 #include "school/interfaces/timetable/ProxiesServicesCours.h"
 
@@ -69,5 +70,7 @@ bool TAPIRencontre::FairePlace(uint32_t ANumeroRencontre, uint32_t APlace, uint3
 bool TAPIRencontre::Deposer(uint32_t ANumeroRencontre, const TypeOptionsPoseRencontre& AOptions) {
   return Placer(ANumeroRencontre, TypeEtatCours::APoser, api_rencontre::KPlaceAucune, 0, AOptions);
 }
+
+TS_INSCRIRE_SERVICE(TAPIRencontre);
 
 }  // namespace tessaron

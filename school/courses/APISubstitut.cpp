@@ -10,6 +10,7 @@
 #include "foundation/noyau/Format.h"
 #include "foundation/systeme/TraceSimple.h"
 #include "school/base/BaseXiSco.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/courses/ImplServiceSco_SubstitutDirect.h"
 #include "school/engine/CachesCalculSco.h"
 #include "school/engine/JeuDeContraintesCours.h"
@@ -1120,9 +1121,6 @@ std::vector<uint32_t> TAPISubstitut::RemplacantsSurPlacePourCours(uint32_t ANoCo
   return r;
 }
 
-void CreerFacadeSubstitut(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
-                          TNetBase* ANetBase) {
-  Nouveau<TAPISubstitut>(AListe, ANetBase, ABase, 0);
-}
+TS_INSCRIRE_SERVICE(TAPISubstitut);
 
 }  // namespace tessaron

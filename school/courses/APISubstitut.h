@@ -296,8 +296,4 @@ class TAPISubstitut : public TServiceNebrix, public TNonApplicable_IServiceSubst
   int32_t FConnexion;
 };
 
-// The base's substitute facade (connection 0) created on AListe.
-void CreerFacadeSubstitut(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
-                          TNetBase* ANetBase);
-
 }  // namespace tessaron

@@ -9,6 +9,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/ProxyServiceCoursTransactionnel.h"
 #include "school/base/ServicesAssociation.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/timetable/ProxiesServicesCours.h"
 #include "school/interfaces/timetable/ServiceSco_InfosDemandeRemplacement.h"
@@ -242,5 +243,8 @@ void TServiceAnnulationCours::TransformerEnManuelLesDuesAuxAbsences() {
     AjouterPourLeCours(a.NumeroCours, cacManuelle, 0, a.DomaineAnnulation);
   }
 }
+
+TS_INSCRIRE_SERVICE(TServiceAnnulationCoursDirect);
+TS_INSCRIRE_SERVICE(TServiceAnnulationCours);
 
 }  // namespace tessaron

@@ -7,6 +7,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/ProxyServiceCoursTransactionnel.h"
 #include "school/base/ServicesAssociation.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/timetable/ServiceSco_Violation.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -256,5 +257,7 @@ IPtr<IResultat> TServiceContrainteMatiereClasse::SupprimerToutes(const TypeOptio
   const std::vector<uint32_t> LToutes = FBaseXiSco->XiContrainteMatiereClasse()->GetNumerosArticles();
   return SupprimerTableau(LToutes, false, AOption);
 }
+
+TS_INSCRIRE_SERVICE(TServiceContrainteMatiereClasse);
 
 }  // namespace tessaron

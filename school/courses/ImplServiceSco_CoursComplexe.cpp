@@ -11,6 +11,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/InfosCorvalis.h"
 #include "school/base/ServicesAssociation.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/courses/NommageParties.h"
 #include "school/courses/OutilsRessourcesCours.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
@@ -840,8 +841,6 @@ uint32_t TServiceCoursComplexe::ChercherGroupeFinal(const TypeDateEffet& ADateEf
   return LGroupe;
 }
 
-void CreerServiceCoursComplexe(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TNetBase* ANetBase) {
-  Nouveau<TServiceCoursComplexe>(AListe, ANetBase, ABase);
-}
+TS_INSCRIRE_SERVICE(TServiceCoursComplexe);
 
 }  // namespace tessaron

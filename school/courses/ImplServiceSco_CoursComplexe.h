@@ -143,8 +143,4 @@ class TServiceCoursComplexe : public TServiceNebrix, public virtual IServiceCour
   TBaseXiSco* FBase;
 };
 
-// The complex-course service created on AListe for ABase (the server's base
-// services).
-void CreerServiceCoursComplexe(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TNetBase* ANetBase);
-
 }  // namespace tessaron

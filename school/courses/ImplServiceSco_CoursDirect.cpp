@@ -11,6 +11,7 @@
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/ProxyServiceCoursTransactionnel.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/engine/TableauDomaine.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/timetable/ServiceSco_CoursLocal.h"
@@ -813,5 +814,7 @@ void TServiceCoursDirect::DoModifierRelationCoursRessource_Corr(uint32_t ANumero
 void TServiceCoursDirect::DoSupprimerRelationCoursRessource_Corr(uint32_t ANumeroRelation) {
   ExecuterEnTransaction(FBase, [&] { DoSupprimerRelationCoursRessource(ANumeroRelation); });
 }
+
+TS_INSCRIRE_SERVICE(TServiceCoursDirect);
 
 }  // namespace tessaron

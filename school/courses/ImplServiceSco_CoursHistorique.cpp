@@ -3,6 +3,7 @@
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/interfaces/timetable/ProxiesServicesCours.h"
 #include "school/interfaces/timetable/ServiceSco_CoursHistoriqueDirect.h"
 #include "school/interfaces/timetable/ServiceSco_HabillageCoursDirect.h"
@@ -101,5 +102,8 @@ TypeRefusNommageGroupeCours TAPIHabillageCours::TesterNommerGroupe(std::span<con
   uint32_t LGroupe = 0;
   return s->NommerGroupe(AListeCours, UString(), ADomaine, true, true, LGroupe);
 }
+
+TS_INSCRIRE_SERVICE(TAPICoursHistorique);
+TS_INSCRIRE_SERVICE(TAPIHabillageCours);
 
 }  // namespace tessaron

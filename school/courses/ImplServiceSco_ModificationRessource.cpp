@@ -5,6 +5,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/ServicesAssociation.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
@@ -309,5 +310,8 @@ bool TServiceModificationRessource::EstModeBufferise() const {
   const TGestionModificationRessource* g = GetGestionModificationRessource(FBase);
   return g && g->EstModeBufferise();
 }
+
+TS_INSCRIRE_SERVICE(TServiceInfosDemandeRemplacement);
+TS_INSCRIRE_SERVICE(TServiceModificationRessource);
 
 }  // namespace tessaron

@@ -12,6 +12,7 @@
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/courses/CoursVolatils.h"
 #include "school/courses/OutilsRessourcesCours.h"
 #include "school/courses/PlacabiliteCours.h"
@@ -367,8 +368,6 @@ void TServiceParenteCoursDirect::FaireDeLaPlaceAuCours(const TypeDateEffet& ADat
   }
 }
 
-void CreerServiceParenteCours(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TNetBase* ANetBase) {
-  Nouveau<TServiceParenteCoursDirect>(AListe, ANetBase, ABase);
-}
+TS_INSCRIRE_SERVICE(TServiceParenteCoursDirect);
 
 }  // namespace tessaron

@@ -62,7 +62,4 @@ class TServiceParenteCoursDirect : public TServiceAccesCoursDirect, public virtu
   void FaireDeLaPlaceAuCours(const TypeDateEffet& ADateEffet, uint32_t ACours);
 };
 
-// The service created on AListe for ABase (the server's base services).
-void CreerServiceParenteCours(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TNetBase* ANetBase);
-
 }  // namespace tessaron

@@ -10,6 +10,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/ImplServiceSco_CoursLocal.h"
 #include "school/base/ServicesAssociation.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/courses/CoursVolatils.h"
 #include "school/courses/VerrousPose.h"
 #include "school/engine/AnalyseurSuperposition.h"
@@ -726,9 +727,11 @@ void TServicePlacementCoursDirect::MettreAJourViolations(std::span<const uint32_
   LTransaction.Valider();
 }
 
-void CreerServicePlacementCours(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TNetBase* ANetBase) {
-  Nouveau<TServicePlacementCoursDirect>(AListe, ANetBase, ABase);
-  RecenserDispositionsFilsVolatiles(ABase);
-}
+// With the service, the base's volatile-course dispositions.
+[[maybe_unused]] static const bool KPlacementInscrit = InscrireService(
+    u"TServicePlacementCoursDirect", [](TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase) {
+      Nouveau<TServicePlacementCoursDirect>(AListe, ANetBase, ABase);
+      RecenserDispositionsFilsVolatiles(ABase);
+    });
 
 }  // namespace tessaron

@@ -92,8 +92,4 @@ class TServicePlacementCoursDirect : public TServiceNebrix, public virtual IServ
   TPoseCours FPose;
 };
 
-// The placement service created on AListe for ABase (the server's base
-// services).
-void CreerServicePlacementCours(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TNetBase* ANetBase);
-
 }  // namespace tessaron

@@ -6,6 +6,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/ServicesAssociation.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
@@ -418,5 +419,9 @@ IPtr<IResultat> TServiceRelationConseilCoursMaintenu::SupprimerTableau(std::span
   return ExecuterSurTableau(CreerResultatSuppressionTableauPartielle(0), FBase->XiRelationConseilCoursMaintenu(),
                             ATableau, AOption, [&](uint32_t n) { Supprimer(n); });
 }
+
+TS_INSCRIRE_SERVICE(TServiceRelationCoursEtiquette);
+TS_INSCRIRE_SERVICE(TServiceRelationCoursSubstitut);
+TS_INSCRIRE_SERVICE(TServiceRelationConseilCoursMaintenu);
 
 }  // namespace tessaron

@@ -11,6 +11,7 @@
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/courses/ApplicateurSubstitutionRessource.h"
 #include "school/courses/AuxServiceRessourceCoursDirect.h"
 #include "school/courses/OutilsRessourcesCours.h"
@@ -636,5 +637,7 @@ TypeRefus TServiceRessourceCoursDirect::DifferencierGaev(const TypeDateEffet& AD
   t->Commit();
   return {};
 }
+
+TS_INSCRIRE_SERVICE(TServiceRessourceCoursDirect);
 
 }  // namespace tessaron

@@ -5,6 +5,7 @@
 #include "database/XiObj.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/model/timetable/TableSco_SaisiePrecision.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/SerialisateurArticle.h"
@@ -149,5 +150,7 @@ IPtr<IResultat> TServiceSaisiePrecision::SupprimerToutes(const TypeOptionOperati
   const std::vector<uint32_t> LToutes = FBaseXiSco->XiSaisiePrecision()->IndexCreation()->ListeNumeros();
   return SupprimerTableau(LToutes, AOption);
 }
+
+TS_INSCRIRE_SERVICE(TServiceSaisiePrecision);
 
 }  // namespace tessaron

@@ -13,6 +13,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/ServicesAssociation.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/engine/TransfertCours.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
@@ -750,9 +751,6 @@ std::vector<uint32_t> TServiceSubstitutDirect::CopierPrecisionsDroit(uint32_t AS
   return LCrees;
 }
 
-void CreerServiceSubstitutDirect(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
-                                 TNetBase* ANetBase) {
-  Nouveau<TServiceSubstitutDirect>(AListe, ANetBase, ABase);
-}
+TS_INSCRIRE_SERVICE(TServiceSubstitutDirect);
 
 }  // namespace tessaron

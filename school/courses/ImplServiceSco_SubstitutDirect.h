@@ -528,9 +528,4 @@ class TVerrouMajAnnulations {
   TServiceSubstitutDirect* FService;
 };
 
-// The substitute service created on AListe for ABase (the server's base
-// services).
-void CreerServiceSubstitutDirect(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
-                                 TNetBase* ANetBase);
-
 }  // namespace tessaron

@@ -2,6 +2,7 @@
 
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "service/base/SerialisateurNumeroArticle.h"
 
@@ -83,5 +84,7 @@ void TServiceViolation::ToutSupprimer() {
   TXiViolation* v = FBase->XiViolation();
   for (uint32_t n : v->GetNumerosArticles()) v->Supprimer(n);
 }
+
+TS_INSCRIRE_SERVICE(TServiceViolation);
 
 }  // namespace tessaron

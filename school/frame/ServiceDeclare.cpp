@@ -14,6 +14,7 @@
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/interfaces/core/ServiceSco_CoursTypes.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/SerialisateurArticle.h"
@@ -270,6 +271,19 @@ void TServiceDeclare::DeclarerProxies() {
 
 void TServiceDeclare::Executer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero) {
   const TOperationDeclaree& o = *AMethode.Operation;
+  if (o.Avant || o.Apres || o.Remplacer) {
+    // A hook may write: the whole operation in one level, undone when a
+    // hook or the write raises.
+    TPorteeTransaction LPortee(FBaseXiSco, 0, TypeRepliTransaction::Tables);
+    ExecuterOperation(AMethode, AArguments, ANumero);
+    LPortee.Valider();
+  } else {
+    ExecuterOperation(AMethode, AArguments, ANumero);
+  }
+}
+
+void TServiceDeclare::ExecuterOperation(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero) {
+  const TOperationDeclaree& o = *AMethode.Operation;
   if (o.Remplacer) {
     TAppelDeclare LAppel{FBaseXiSco, Table(), AMethode.Info, ANumero, nullptr,
                          [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
@@ -397,8 +411,13 @@ std::vector<const TDeclarationService& (*)()>& Inscrits() {
 
 bool InscrireServiceDeclare(const TDeclarationService& (*ADeclaration)()) {
   auto& l = Inscrits();
-  if (ADeclaration && std::find(l.begin(), l.end(), ADeclaration) == l.end()) l.push_back(ADeclaration);
-  return true;
+  if (!ADeclaration || std::find(l.begin(), l.end(), ADeclaration) != l.end()) return true;
+  l.push_back(ADeclaration);
+  // Among the base's services, under the declaration's name.
+  return InscrireService(ADeclaration().Nom, [ADeclaration](TListeProxiesServicesInvocables* AListe,
+                                                            TNetBase* ANetBase, TBaseXiSco* ABase) {
+    Nouveau<TServiceDeclare>(AListe, ANetBase, ABase, ADeclaration());
+  });
 }
 
 std::vector<const TDeclarationService*> ServicesDeclares() {

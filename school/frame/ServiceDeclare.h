@@ -20,15 +20,18 @@
 // Before anything runs, a number that is no article (0 included) raises
 // "Article inexistant", and the table's refusal of a default article its
 // message. A method of the interface the declaration does not name raises
-// EOperationNonApplicable when called, as an interface's placeholder does. Hooks stand where a service departs from the pattern: Avant
-// before any change (it raises to refuse), Apres after the write (the
-// cascades), Remplacer instead of the whole operation.
+// EOperationNonApplicable when called, as an interface's placeholder does.
+// Hooks stand where a service departs from the pattern: Avant before the
+// write (it raises to refuse, or moves what the write needs moved), Apres
+// after it (the cascades), Remplacer instead of the whole operation. An
+// operation with a hook runs in a level of its own: a hook that raises
+// undoes what the operation wrote.
 //
 // The proxy binds the table's number parameters (ANumero..., ANumeroCree,
 // the array's elements, the model's references) and those of Liens to their
 // tables, so that a remote caller's Idents become this process's numbers
-// while decoding. No transaction of its own for a scalar operation: its
-// writes belong to the caller's (a remote call has one of its own).
+// while decoding. No other transaction of its own for a scalar operation:
+// its writes belong to the caller's (a remote call has one of its own).
 // Main thread only.
 #pragma once
 
@@ -127,6 +130,7 @@ class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
   void VerifierDeclaration();
   TXiClientServeur_* Table() const;
   void Executer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
+  void ExecuterOperation(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
   void Creer(const TMethode& AMethode, TArguments& AArguments);
   void CreerSurModele(const TMethode& AMethode, TArguments& AArguments);
   void Modifier(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
@@ -143,13 +147,16 @@ class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
 
 // --- Registration: each service unit declares its service once.
 
-// Adds ADeclaration to the declared services; returns true. Called at start-up.
+// Adds ADeclaration to the declared services and to the base's services
+// (school/base/ServicesInscrits.h) under its name; returns true. Called at
+// start-up.
 bool InscrireServiceDeclare(const TDeclarationService& (*ADeclaration)());
 // Every declared service, by name. Raises EInvalidOperation naming a name
 // declared twice.
 std::vector<const TDeclarationService*> ServicesDeclares();
-// Creates every declared service on AListe for ABase, in the order of
-// ServicesDeclares.
+// Creates the declared services alone on AListe for ABase, in the order of
+// ServicesDeclares (a base creates them with the others by
+// CreerServicesInscrits).
 void CreerServicesDeclares(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
 
 // Declares at namespace scope the service whose declaration AFonction returns.

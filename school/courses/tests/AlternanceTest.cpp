@@ -11,9 +11,10 @@
 
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
-#include "school/base/ImplServiceSco_Alternance.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/courses/tests/BaseCoursLocalEssai.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/structure/ServiceSco_Alternance.h"
 #include "school/interfaces/structure/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/interfaces/timetable/ServiceSco_RessourceCoursDirect.h"
 #include "school/model/structure/TableSco_Alternance.h"
@@ -189,7 +190,11 @@ class Alternance : public ::testing::Test, public TBaseServicesRelationsEssai {
   TJournalCoursEssai Journal;
   uint32_t Vide = 0;
   uint32_t FSalle = 0;
-  IPtr<TServiceAlternance> Service = Nouveau<TServiceAlternance>(&Proxies, nullptr, &*Base);
+  // The declared service as the base's callers reach it: by its interface.
+  IPtr<IServiceAlternance> Service = [this] {
+    CreerServicesDeclares(&Proxies, nullptr, &*Base);
+    return Proxies.GetService<IServiceAlternance>();
+  }();
 };
 
 // With the recording services of everything a deletion reaches.

@@ -10,9 +10,10 @@
 #include "essais/InterlocuteurBoucle.h"
 #include "invocation/NetInvocateurService.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
-#include "school/base/ImplServiceSco_Alternance.h"
 #include "school/courses/ImplServiceSco_ContrainteMatiereClasse.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/structure/ServiceSco_Alternance.h"
 #include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
 
 namespace tessaron {
@@ -41,7 +42,7 @@ class DroitsAlternanceContraintes : public ::testing::Test, public TBaseServices
   void SetUp() override {
     Serveur->Relier(Client.get());
     Client->Relier(Serveur.get());
-    Alternances = Nouveau<TServiceAlternance>(Serveur->GetListeProxies(), nullptr, &*Base);
+    CreerServicesDeclares(Serveur->GetListeProxies(), nullptr, &*Base);
     Contraintes = Nouveau<TServiceContrainteMatiereClasse>(Serveur->GetListeProxies(), nullptr, &*Base);
     for (const TGUID& g : {IServiceAlternance::IID, IServiceContrainteMatiereClasse::IID}) {
       IPtr<TProxyGeneriqueServiceInvocable> p = Nouveau<TProxyGeneriqueServiceInvocable>(
@@ -69,7 +70,6 @@ class DroitsAlternanceContraintes : public ::testing::Test, public TBaseServices
 
   IPtr<TInterlocuteurBoucle> Serveur = Nouveau<TInterlocuteurBoucle>(0);
   IPtr<TInterlocuteurBoucle> Client = Nouveau<TInterlocuteurBoucle>(1);
-  IPtr<TServiceAlternance> Alternances;
   IPtr<TServiceContrainteMatiereClasse> Contraintes;
   std::vector<IPtr<TProxyGeneriqueServiceInvocable>> ProxiesClient;
 };

@@ -447,6 +447,10 @@ TEST(RelationsVidesInitiales, CreeesUneFoisGardeesEtProtegees) {
   c.Nom = u"vide";
   const uint32_t LClasseVide = Inserer(b.Xi()->XiClasse(), c);
   b.Xi()->XiClasse()->SetNumeroClasseVide(LClasseVide);
+  TypeMatiere m;
+  b.Xi()->XiMatiere()->ValeursParDefaut(m);
+  m.Code = u"vide";
+  b.Xi()->XiMatiere()->SetNumeroMatiereVide(Inserer(b.Xi()->XiMatiere(), m));
   b.Instancier(TNetBaseFormesSco::VersionProgrammeSco(), PCV_NEBRIX);
   b.Xi()->TraiterArticlesInitiaux(nullptr, false);
   b.Xi()->TraiterArticlesInitiaux(nullptr, false);
@@ -471,6 +475,29 @@ TEST(RelationsVidesInitiales, CreeesUneFoisGardeesEtProtegees) {
   EXPECT_EQ(s.Services->Modele.GenreRessource, TypeGenreRessource::Classe);
   EXPECT_EQ(s.Services->Modele.NumeroRessource, LClasseVide);
   EXPECT_EQ(s.Services->Modele.NumeroMatiere, b.Xi()->XiMatiere()->NumeroMatiereVide());
+}
+
+// The empty relaxation waits for the empty class and the empty subject: not
+// tried while one is absent, made once both are.
+TEST(RelationsVidesInitiales, AssouplissementVideAttendClasseEtMatiereVides) {
+  TBaseFormesScoEssai b({&DeclarationRelationAssouplissementMatiereRessource()});
+  TServicesRelationsInstalles s(b.Xi());
+  TypeClasse c;
+  b.Xi()->XiClasse()->ValeursParDefaut(c);
+  c.Nom = u"vide";
+  b.Xi()->XiClasse()->SetNumeroClasseVide(Inserer(b.Xi()->XiClasse(), c));
+  b.Instancier(TNetBaseFormesSco::VersionProgrammeSco(), PCV_NEBRIX);
+  b.Xi()->TraiterArticlesInitiaux(nullptr, false);
+  EXPECT_TRUE(s.Services->Appels.empty());
+  EXPECT_EQ(b.Xi()->XiRelationAssouplissementMatiereRessource()->NumeroRelationVide(), 0u);
+
+  TypeMatiere m;
+  b.Xi()->XiMatiere()->ValeursParDefaut(m);
+  m.Code = u"vide";
+  b.Xi()->XiMatiere()->SetNumeroMatiereVide(Inserer(b.Xi()->XiMatiere(), m));
+  b.Xi()->TraiterArticlesInitiaux(nullptr, false);
+  EXPECT_EQ(s.Services->Appels, std::vector<std::string>{"Assouplissement.CreerSurModele"});
+  EXPECT_NE(b.Xi()->XiRelationAssouplissementMatiereRessource()->NumeroRelationVide(), 0u);
 }
 
 TEST(RelationsVidesInitiales, SansServiceRienNEstCree) {

@@ -187,6 +187,8 @@ class TGestionnaireArticlesInitiauxRecreation : public TGestionnaireArticlesInit
 };
 
 // The empty relaxation: the empty class and the empty subject, no diagnostic.
+// It waits for them: while either is absent (its own creation failed, and
+// said so), none is tried.
 class TGestionnaireArticlesInitiauxRelationAssouplissementMatiereRessource
     : public TGestionnaireArticlesInitiauxNebrix {
  public:
@@ -195,7 +197,9 @@ class TGestionnaireArticlesInitiauxRelationAssouplissementMatiereRessource
     TXiRelationAssouplissementMatiereRessource* t =
         FBaseXiSco->XiRelationAssouplissementMatiereRessource();
     uint32_t n = t->GetNumeroStd(OCRAMR_Vide);
-    if (n == 0 && !ARechercheSeule) {
+    const bool LReferencesPresentes = FBaseXiSco->XiClasse()->ArticleExiste(FBaseXiSco->XiClasse()->NumeroClasseVide()) &&
+                                      FBaseXiSco->XiMatiere()->ArticleExiste(FBaseXiSco->XiMatiere()->NumeroMatiereVide());
+    if (n == 0 && !ARechercheSeule && LReferencesPresentes) {
       try {
         if (auto s = GetServiceRelationAssouplissementMatiereRessource(FBaseXiSco)) {
           TypeRelationAssouplissementMatiereRessource m;

@@ -2,7 +2,7 @@
 // run against its table by its declaration alone (creation from a model and
 // from fields, each setter and its unknown numbers, deletion, whole-table
 // deletion, the array variants under the three policies with element 2
-// failing). The program defines CasServicesDeclares, one case per service,
+// failing, every method refused to a consulting caller). The program defines CasServicesDeclares, one case per service,
 // and instantiates ServiceParCas over ServicesDeclares().
 #pragma once
 
@@ -18,7 +18,11 @@
 #include "database/InfosChamps.h"
 #include "database/XiCS.h"
 #include "foundation/noyau/Exceptions.h"
+#include "essais/InterlocuteurBoucle.h"
 #include "foundation/services/InterfaceInvocable.h"
+#include "invocation/DroitsServices.h"
+#include "invocation/NetInvocateurService.h"
+#include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/frame/ServiceDeclare.h"
 #include "service/base/ResultatOperationTableau.h"
@@ -202,6 +206,7 @@ TEST_P(ServiceParCas, CreationDepuisLesChamps) {
 TEST_P(ServiceParCas, ChaqueModificationEtSesNumerosInconnus) {
   for (const TOperationDeclaree* o : Operations(TypeOperationDeclaree::Modification, false)) {
     SCOPED_TRACE(VersUtf8(o->Methode));
+    T()->Vider();  // each setter on a record of its own, variant 0 again
     const uint32_t n = CreerDirect(0);
     TValeur v(Record());
     Modele(v.Adresse(), 1);
@@ -221,6 +226,7 @@ TEST_P(ServiceParCas, ChaqueModificationEtSesNumerosInconnus) {
 TEST_P(ServiceParCas, SuppressionsEtSuppressionTotale) {
   for (const TOperationDeclaree* o : Operations(TypeOperationDeclaree::Suppression, false)) {
     SCOPED_TRACE(VersUtf8(o->Methode));
+    T()->Vider();
     const uint32_t n = CreerDirect(0);
     TAppel a(Interface, o->Methode);
     *static_cast<uint32_t*>(a.Valeur(0)) = n;
@@ -232,6 +238,7 @@ TEST_P(ServiceParCas, SuppressionsEtSuppressionTotale) {
   }
   for (const TOperationDeclaree* o : Operations(TypeOperationDeclaree::SuppressionTotale, false)) {
     SCOPED_TRACE(VersUtf8(o->Methode));
+    T()->Vider();
     CreerDirect(0);
     CreerDirect(1);
     TAppel a(Interface, o->Methode);
@@ -278,6 +285,49 @@ TEST_P(ServiceParCas, TableauxSelonLaPolitique) {
         r->GetNumerosEnErreur(LEnErreur);
         EXPECT_EQ(LEnErreur, std::vector<uint32_t>{Absent()});
       }
+}
+
+// A channel that grants what a connection that only consults is granted:
+// the rights of every caller and of a logged user.
+class TCanalConsultation : public TObjetInterfacable, public virtual IAutorisationInvocation {
+ public:
+  TS_CLASSE(TCanalConsultation, TObjetInterfacable)
+  TS_INTERFACES(IAutorisationInvocation)
+  TCanalConsultation() : TObjetInterfacable(true) {}
+  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t, const UString& ADroit) override {
+    const TypeGenreDroit g = GenreDuDroit(ADroit);
+    return g == TypeGenreDroit::Tous || g == TypeGenreDroit::Logue;
+  }
+};
+
+// Through a dispatch: every declared operation writes, so a consulting
+// caller is refused each before it runs.
+TEST_P(ServiceParCas, DroitsRefusesAUneConnexionDeConsultation) {
+  IPtr<TInterlocuteurBoucle> LServeur = Nouveau<TInterlocuteurBoucle>(0);
+  IPtr<TInterlocuteurBoucle> LClient = Nouveau<TInterlocuteurBoucle>(1);
+  LServeur->Relier(LClient.get());
+  LClient->Relier(LServeur.get());
+  Nouveau<TServiceDeclare>(LServeur->GetListeProxies(), nullptr, &*Base, *D);
+  LServeur->SetAutorisationInvocation(Nouveau<TCanalConsultation>());
+  IPtr<TProxyGeneriqueServiceInvocable> p = Nouveau<TProxyGeneriqueServiceInvocable>(
+      Nouveau<TInfoServiceInvocableAuto>(Interface->Type()), false, KTousTypesDeClient);
+  p->SetInvocateurService(Nouveau<TNetInvocateurService>(LClient, 1, KIdentifiantListeProxiesPropre));
+  const int LAvant = T()->NbArticles();
+  for (const TOperationDeclaree& o : D->Operations) {
+    SCOPED_TRACE(VersUtf8(o.Methode));
+    TAppel a(Interface, o.Methode);
+    std::string LRefus = "(rien)";
+    try {
+      a.Appeler(p->InterfaceAppelante().get());
+    } catch (const Exception& e) {
+      LRefus = VersUtf8(e.Message());
+    }
+    EXPECT_NE(LRefus.find("refusé"), std::string::npos) << LRefus;
+  }
+  EXPECT_EQ(T()->NbArticles(), LAvant);
+  p->SetInvocateurService(nullptr);
+  LServeur->SetAutorisationInvocation(nullptr);
+  LServeur->GetListeProxies()->Vider();
 }
 
 // Every declared service has its case.

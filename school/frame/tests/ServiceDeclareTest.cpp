@@ -22,7 +22,8 @@ namespace {
 
 TXiClientServeur_* Alternances(TBaseXiSco* b) { return b->XiAlternance(); }
 
-// Notes each Avant and Apres; refuses the numerator 13 before anything.
+// Notes each Avant and Apres; refuses the numerator 13 before anything and
+// 14 after the write.
 std::vector<std::string>* GJournal = nullptr;
 
 const TDeclarationService& DeclarationEssai() {
@@ -43,7 +44,12 @@ const TDeclarationService& DeclarationEssai() {
                     throw EInvalidOperation(u"numérateur refusé");
                   GJournal->push_back("avant " + std::to_string(a.Numero));
                 },
-            .Apres = [](TAppelDeclare& a) { GJournal->push_back("après " + std::to_string(a.Numero)); }},
+            .Apres =
+                [](TAppelDeclare& a) {
+                  if (static_cast<const TypeAlternance*>(a.Enregistrement)->Numerateur == 14)
+                    throw EInvalidOperation(u"cascade refusée");
+                  GJournal->push_back("après " + std::to_string(a.Numero));
+                }},
            {.Methode = u"ModifierCodeTableau", .Genre = Modification, .Tableau = true},
            {.Methode = u"Supprimer", .Genre = Suppression},
            {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true},
@@ -152,6 +158,9 @@ TEST_F(ServiceDeclare, LesCrochetsEntourentLEcritureEtPeuventRefuser) {
   EXPECT_EQ(Refus([&] { S->ModifierNumerateur(a, 13); }), "numérateur refusé");
   EXPECT_EQ(T()->Article(a).Numerateur, 4u);
   EXPECT_EQ(Journal.size(), 2u);
+  // A hook raising after the write undoes it: the operation is one level.
+  EXPECT_EQ(Refus([&] { S->ModifierNumerateur(a, 14); }), "cascade refusée");
+  EXPECT_EQ(T()->Article(a).Numerateur, 4u);
 }
 
 TEST_F(ServiceDeclare, UneMethodeNonDeclareeLeve) {

@@ -7,6 +7,7 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
+#include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Partition.h"
 
@@ -15,6 +16,15 @@ namespace harnais_services_declares {
 
 const std::map<UString, TRemplir>& CasServicesDeclares() {
   static const std::map<UString, TRemplir> LCas = {
+      {u"TServiceAlternance",
+       [](TBaseXiSco*, void* ARecord, int AVariante) {
+         auto& a = *static_cast<TypeAlternance*>(ARecord);
+         a.OrigineCreation = OCA_Utilisateur;
+         a.Code = AVariante ? u"Q2" : u"Q1";
+         a.Numerateur = AVariante ? 2 : 1;
+         a.ChoixFrequence = AVariante ? CChoixFrequenceQZ : CChoixFrequenceH;
+         a.DomaineAlternance = TypeDomaine::DepuisValeur(AVariante ? 0xF0 : 0x0F);
+       }},
       {u"TServicePartition",
        [](TBaseXiSco* b, void* ARecord, int AVariante) {
          // A class of its own for each record.
