@@ -19,8 +19,8 @@
 #include "school/base/ServicesAssociation.h"
 #include "school/courses/ImplServiceSco_CoursComplexe.h"
 #include "school/courses/ImplServiceSco_ModificationRessource.h"
-#include "school/courses/ImplServiceSco_RelationsCours.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
+#include "school/courses/tests/RelationsCoursEnveloppesEssai.h"
 #include "school/interfaces/settings/ServiceSco_ParametresConfiguration.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
@@ -140,7 +140,7 @@ class TEcoleComplexe {
     TSetupBaseXi::SetBaseTrans(B, Transactions.get());
     TSetupBaseXi::SetListeProxies(B, &Proxies);
     Marques = Nouveau<TServiceModificationRessource>(&Proxies, nullptr, B);
-    Etiquettes = Nouveau<TServiceRelationCoursEtiquette>(&Proxies, nullptr, B);
+    Etiquettes = essai::CreerServiceDeclare<IServiceRelationCoursEtiquette>(&Proxies, B, u"TServiceRelationCoursEtiquette");
     Ecrivain = Nouveau<TServiceCoursLocal>(&Proxies, nullptr, B);
     Facades = Nouveau<TFacadesBanc>(&Proxies, B, Ecrivain.get());
     Service = Nouveau<TServiceCoursComplexe>(&Proxies, nullptr, B);
@@ -176,7 +176,7 @@ class TEcoleComplexe {
   IPtr<TBaseTransScoEssai> Transactions = Nouveau<TBaseTransScoEssai>(&*Ecole.Base);
   TListeProxiesServicesInvocables Proxies;
   IPtr<TServiceModificationRessource> Marques;
-  IPtr<TServiceRelationCoursEtiquette> Etiquettes;
+  IPtr<IServiceRelationCoursEtiquette> Etiquettes;
   IPtr<TServiceCoursLocal> Ecrivain;
   IPtr<TFacadesBanc> Facades;
   IPtr<TServiceCoursComplexe> Service;

@@ -13,8 +13,8 @@
 #include "bench/PassesAnnulees.h"
 #include "school/base/ImplServiceSco_CoursLocal.h"
 #include "school/courses/ImplServiceSco_ModificationRessource.h"
-#include "school/courses/ImplServiceSco_RelationsCours.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
+#include "school/courses/tests/RelationsCoursEnveloppesEssai.h"
 #include "school/model/settings/HorlogeModele.h"
 
 namespace tessaron {
@@ -32,7 +32,7 @@ class TEcoleCoursLocal {
     TSetupBaseXi::SetBaseTrans(B, Transactions.get());
     TSetupBaseXi::SetListeProxies(B, &Proxies);
     Marques = Nouveau<TServiceModificationRessource>(&Proxies, nullptr, B);
-    Etiquettes = Nouveau<TServiceRelationCoursEtiquette>(&Proxies, nullptr, B);
+    Etiquettes = essai::CreerServiceDeclare<IServiceRelationCoursEtiquette>(&Proxies, B, u"TServiceRelationCoursEtiquette");
     Ecrivain = Nouveau<TServiceCoursLocal>(&Proxies, nullptr, B);
     for (uint32_t c : Ecole.Cours) {
       const TypeCours& x = B->XiCours()->Article(c);
@@ -79,7 +79,7 @@ class TEcoleCoursLocal {
   IPtr<TBaseTransScoEssai> Transactions = Nouveau<TBaseTransScoEssai>(&*Ecole.Base);
   TListeProxiesServicesInvocables Proxies;
   IPtr<TServiceModificationRessource> Marques;
-  IPtr<TServiceRelationCoursEtiquette> Etiquettes;
+  IPtr<IServiceRelationCoursEtiquette> Etiquettes;
   IPtr<TServiceCoursLocal> Ecrivain;
   std::vector<uint32_t> Simples;
 };

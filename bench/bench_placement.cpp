@@ -18,8 +18,8 @@
 #include "school/base/ServicesAssociation.h"
 #include "school/courses/ImplServiceSco_ModificationRessource.h"
 #include "school/courses/ImplServiceSco_PlacementCours_Direct.h"
-#include "school/courses/ImplServiceSco_RelationsCours.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
+#include "school/courses/tests/RelationsCoursEnveloppesEssai.h"
 #include "school/engine/AnalyseurSuperposition.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/model/settings/HorlogeModele.h"
@@ -63,7 +63,7 @@ class TEcolePlacement {
     TSetupBaseXi::SetBaseTrans(B, Transactions.get());
     TSetupBaseXi::SetListeProxies(B, &Proxies);
     Marques = Nouveau<TServiceModificationRessource>(&Proxies, nullptr, B);
-    Etiquettes = Nouveau<TServiceRelationCoursEtiquette>(&Proxies, nullptr, B);
+    Etiquettes = essai::CreerServiceDeclare<IServiceRelationCoursEtiquette>(&Proxies, B, u"TServiceRelationCoursEtiquette");
     Ecrivain = Nouveau<TServiceCoursLocal>(&Proxies, nullptr, B);
     Placement = Nouveau<TServicePlacementCoursDirect>(&Proxies, nullptr, B);
     Facade = Nouveau<TFacadeBanc>(&Proxies, Placement.get());
@@ -118,7 +118,7 @@ class TEcolePlacement {
   IPtr<TBaseTransScoEssai> Transactions = Nouveau<TBaseTransScoEssai>(&*Ecole.Base);
   TListeProxiesServicesInvocables Proxies;
   IPtr<TServiceModificationRessource> Marques;
-  IPtr<TServiceRelationCoursEtiquette> Etiquettes;
+  IPtr<IServiceRelationCoursEtiquette> Etiquettes;
   IPtr<TServiceCoursLocal> Ecrivain;
   IPtr<TServicePlacementCoursDirect> Placement;
   IPtr<TFacadeBanc> Facade;

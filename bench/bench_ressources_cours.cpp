@@ -18,9 +18,9 @@
 #include "school/base/ImplServiceSco_CoursLocal.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/courses/ImplServiceSco_ModificationRessource.h"
-#include "school/courses/ImplServiceSco_RelationsCours.h"
 #include "school/courses/ImplServiceSco_RessourceCoursDirect.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
+#include "school/courses/tests/RelationsCoursEnveloppesEssai.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_CoursHistorique.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
@@ -68,7 +68,7 @@ class TEcoleRessources {
     TSetupBaseXi::SetBaseTrans(B, Transactions.get());
     TSetupBaseXi::SetListeProxies(B, &Proxies);
     Marques = Nouveau<TServiceModificationRessource>(&Proxies, nullptr, B);
-    Etiquettes = Nouveau<TServiceRelationCoursEtiquette>(&Proxies, nullptr, B);
+    Etiquettes = essai::CreerServiceDeclare<IServiceRelationCoursEtiquette>(&Proxies, B, u"TServiceRelationCoursEtiquette");
     Facades = Nouveau<TFacadesBanc>(&Proxies);
     Service = Nouveau<TServiceRessourceCoursDirect>(&Proxies, nullptr, B);
     Ecrivain = Nouveau<TServiceCoursLocal>(&Proxies, nullptr, B);
@@ -97,7 +97,7 @@ class TEcoleRessources {
   IPtr<TBaseTransScoEssai> Transactions = Nouveau<TBaseTransScoEssai>(&*Ecole.Base);
   TListeProxiesServicesInvocables Proxies;
   IPtr<TServiceModificationRessource> Marques;
-  IPtr<TServiceRelationCoursEtiquette> Etiquettes;
+  IPtr<IServiceRelationCoursEtiquette> Etiquettes;
   IPtr<TFacadesBanc> Facades;
   IPtr<TServiceRessourceCoursDirect> Service;
   IPtr<TServiceCoursLocal> Ecrivain;

@@ -17,9 +17,9 @@
 #include "school/base/ImplServiceSco_CoursLocal.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/courses/ImplServiceSco_ModificationRessource.h"
-#include "school/courses/ImplServiceSco_RelationsCours.h"
 #include "school/courses/ImplServiceSco_RessourceCoursDirect.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
+#include "school/courses/tests/RelationsCoursEnveloppesEssai.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
@@ -103,7 +103,7 @@ class TEcoleSubstitution {
     TSetupBaseXi::SetBaseTrans(B, Transactions.get());
     TSetupBaseXi::SetListeProxies(B, &Proxies);
     Marques = Nouveau<TServiceModificationRessource>(&Proxies, nullptr, B);
-    Etiquettes = Nouveau<TServiceRelationCoursEtiquette>(&Proxies, nullptr, B);
+    Etiquettes = essai::CreerServiceDeclare<IServiceRelationCoursEtiquette>(&Proxies, B, u"TServiceRelationCoursEtiquette");
     Ecrivain = Nouveau<TServiceCoursLocal>(&Proxies, nullptr, B);
     Facade = Nouveau<TFacadeSubstitutionBanc>(&Proxies, B);
     Facade->Ecrivain = Ecrivain.get();
@@ -136,7 +136,7 @@ class TEcoleSubstitution {
   IPtr<TBaseTransScoEssai> Transactions = Nouveau<TBaseTransScoEssai>(&*Ecole.Base);
   TListeProxiesServicesInvocables Proxies;
   IPtr<TServiceModificationRessource> Marques;
-  IPtr<TServiceRelationCoursEtiquette> Etiquettes;
+  IPtr<IServiceRelationCoursEtiquette> Etiquettes;
   IPtr<TServiceCoursLocal> Ecrivain;
   IPtr<TFacadeSubstitutionBanc> Facade;
   IPtr<TServiceRessourceCoursDirect> Service;

@@ -1,12 +1,23 @@
-#include "school/courses/ImplServiceSco_RelationsCours.h"
-
+// The services of three association tables of the courses, each a
+// declaration over the frame with hooks, one instance per base: the labels
+// of the courses week by week (a normal or historical course is labelled
+// only on the weeks it is cancelled, and the timetable is marked as changed
+// with each label row created or deleted); the relations of a normal course
+// to a substitute over some weeks, which keep the normal course's labels
+// right when those weeks change; the courses maintained during a class
+// council. The hand-written methods that open a transaction nest it in the
+// caller's and roll it back when an exception leaves them. Main thread only.
+#include <optional>
 #include <vector>
 
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/base/ServicesAssociation.h"
-#include "school/base/ServicesInscrits.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/grading/ServiceSco_RelationConseilCoursMaintenu.h"
+#include "school/interfaces/timetable/ServiceSco_RelationCoursEtiquette.h"
+#include "school/interfaces/timetable/ServiceSco_RelationCoursSubstitut.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
@@ -18,12 +29,10 @@
 #include "school/queries/timetable/RequetesVisuEtiquetteCours.h"
 #include "service/base/NotificationChgtKIV.h"
 #include "service/base/ResultatBase.h"
-#include "service/base/SerialisateurNumeroArticle.h"
-#include "service/base/ServiceBaseTransactionnel.h"
 
 namespace tessaron {
 
-namespace {
+namespace relations_cours {
 
 TS_RESOURCESTRING(RS_MauvaisStatutCoursSubstitut, u"Relation cours-substitut créée avec mauvais status cours");
 TS_RESOURCESTRING(RS_RemplacementJourFerie, u"Impossible de remplacer sur jour férié");
@@ -59,105 +68,96 @@ void MarquerChangementKIV() {
   if (IPtr<INotificationChgtKIV> n = GetNotificationChgtKIV()) n->MarquerChangement(0);
 }
 
-}  // namespace
+// After a label row is written or deleted.
+void MarquerLigneKIV(TAppelDeclare&) { MarquerChangementKIV(); }
 
-// --- TServiceRelationCoursEtiquette
+TXiClientServeur_* Cours(TBaseXiSco* b) { return b->XiCours(); }
+TXiClientServeur_* Etiquettes(TBaseXiSco* b) { return b->XiEtiquetteCours(); }
 
-TServiceRelationCoursEtiquette::TServiceRelationCoursEtiquette(TListeProxiesServicesInvocables* AListe,
-                                                               TNetBase* ANetBase, TBaseXiSco* ABase)
-    : TServiceNebrix(AListe, ANetBase, ABase), FBase(ABase) {}
 
-void TServiceRelationCoursEtiquette::DeclarerProxies() {
-  TBaseXiSco* B = FBase;
-  RecenserProxy(CreerProxyServiceAssociation(IServiceRelationCoursEtiquette::IID, [B](IInfoServiceInvocable* i) {
-    TXiClientServeur_* LRelations = B->XiRelationCoursEtiquette();
-    for (const char16_t* m : {u"Creer", u"AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine",
-                              u"PropagerEtiquetteDuCoursSurDomaine", u"ChangerEtiquetteDuCours",
-                              u"AffecterEtiquettesSemainesSurCours", u"SupprimerSiCoursNonAnnule",
-                              u"EtiqueterCoursPourConseilSiPasDeja"})
-      DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroCours", B->XiCours());
-    DeclarerSerialisateurNumeroArticle(i, u"ChangerEtiquetteDesCours", u"ATableauCours.Elements", B->XiCours());
-    DeclarerSerialisateurNumeroArticle(i, u"ChangerEtiquetteDesCoursEtDomaines", u"ACoursEtDomaines.Elements.Numero",
-                                       B->XiCours());
-    DeclarerSerialisateurNumeroArticle(i, u"ChangerEtiquetteDesCoursEtDomaines",
-                                       u"ACoursEtDomainesEnEchec.Elements.Numero", B->XiCours());
-    for (const char16_t* m : {u"Creer", u"PropagerEtiquetteDuCoursSurDomaine", u"ChangerEtiquetteDuCours",
-                              u"ChangerEtiquetteDesCours", u"ChangerEtiquetteDesCoursEtDomaines"})
-      DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroEtiquette", B->XiEtiquetteCours());
-    DeclarerSerialisateurNumeroArticle(i, u"AffecterEtiquettesSemainesSurCours", u"ATableauEtiquettes.Elements",
-                                       B->XiEtiquetteCours());
-    DeclarerSerialisateurNumeroArticle(i, u"Creer", u"ANumeroCree", LRelations);
-    DeclarerSerialisateurNumeroArticle(i, u"Supprimer", u"ANumeroRelationCoursEtiquette", LRelations);
-    DeclarerSerialisateurNumeroArticle(i, u"SupprimerTableau", u"ATableauRelationsCoursEtiquette.Elements",
-                                       LRelations);
-  }));
+// --- The labels of the courses.
+
+// A normal or historical course is labelled only where it is cancelled.
+void CreerSeulementSurSemaineAnnulee(TAppelDeclare& AAppel) {
+  TBaseXiSco* B = AAppel.Base;
+  const auto& r = *static_cast<const TypeRelationCoursEtiquette*>(AAppel.Enregistrement);
+  const TypeCours* c = B->XiCours()->TrouverArticle(r.NumeroCours);
+  if (!c || !StatutNormalOuHistorique(c->StatutCours)) return;
+  TypeDomaine LAnnulees;
+  B->RequetesSubstituts()->DomaineAnnulationsCours(r.NumeroCours, AnneeEntiere(), LAnnulees, KToutesCauses);
+  if (r.Semaine > 55 || !LAnnulees.Contient(static_cast<int32_t>(r.Semaine))) AAppel.Ignorer = true;
 }
 
-void TServiceRelationCoursEtiquette::Creer(uint32_t ANumeroCours, uint32_t ANumeroEtiquette, uint32_t ASemaine,
-                                           uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  if (const TypeCours* c = FBase->XiCours()->TrouverArticle(ANumeroCours); c && StatutNormalOuHistorique(c->StatutCours)) {
-    // Labelled only where it is cancelled.
-    TypeDomaine LAnnulees;
-    FBase->RequetesSubstituts()->DomaineAnnulationsCours(ANumeroCours, AnneeEntiere(), LAnnulees, KToutesCauses);
-    if (ASemaine > 55 || !LAnnulees.Contient(static_cast<int32_t>(ASemaine))) return;
+// The methods of the labels service beyond creation and deletion. Each call
+// of one of the service's methods goes through the service the base serves
+// (the declared one's hooks mark the timetable).
+class TMethodesEtiquettes : public TObjetInterfacable, public TNonApplicable_IServiceRelationCoursEtiquette {
+ public:
+  TS_CLASSE(TMethodesEtiquettes, TObjetInterfacable)
+  TS_INTERFACES(IServiceRelationCoursEtiquette)
+  explicit TMethodesEtiquettes(TBaseXiSco* ABase) : TObjetInterfacable(true), FBase(ABase) {}
+
+  void AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(uint32_t ANumeroCours, const TypeDomaine& AAncienDomaine,
+                                                             const TypeDomaine& ANouveauDomaine) override;
+  void PropagerEtiquetteDuCoursSurDomaine(uint32_t ANumeroCours, uint32_t ANumeroEtiquette,
+                                          const TypeDomaine& ADomaineAjoute) override;
+  void ChangerEtiquetteDuCours(uint32_t ANumeroCours, uint32_t ANumeroEtiquette, uint32_t ASemaine) override;
+  void ChangerEtiquetteDesCours(std::span<const uint32_t> ATableauCours, uint32_t ANumeroEtiquette,
+                                uint32_t ASemaine) override;
+  IPtr<IResultat> ChangerEtiquetteDesCoursEtDomaines(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                                     uint32_t ANumeroEtiquette,
+                                                     TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                                     const TypeOptionOperationTableau& AOption) override;
+  void AffecterEtiquettesSemainesSurCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                          std::span<const uint32_t> ANumerosSemaines,
+                                          std::span<const uint32_t> ATableauEtiquettes) override;
+  void SupprimerSiCoursNonAnnule(uint32_t ANumeroCours, const TypeDomaineHebdomadaire& ADomaine) override;
+  void EtiqueterCoursPourConseilSiPasDeja(uint32_t ANumeroCours, const TypeDomaine& ADomaine) override;
+
+ private:
+  IPtr<IServiceRelationCoursEtiquette> Service() const {
+    return ServiceRequis<IServiceRelationCoursEtiquette>(FBase);
   }
-  TXiRelationCoursEtiquette* t = FBase->XiRelationCoursEtiquette();
-  TypeRelationCoursEtiquette r;
-  t->ValeursParDefaut(r);
-  r.NumeroCours = ANumeroCours;
-  r.NumeroEtiquetteCours = ANumeroEtiquette;
-  r.Semaine = ASemaine;
-  ANumeroCree = t->CreerArticle(r);
-  if (t->ArticleExiste(ANumeroCree)) MarquerChangementKIV();
-}
+  void CreerLigne(uint32_t ACours, uint32_t AEtiquette, uint32_t ASemaine) const {
+    uint32_t LCree = 0;
+    Service()->Creer(ACours, AEtiquette, ASemaine, LCree);
+  }
 
-void TServiceRelationCoursEtiquette::Supprimer(uint32_t ANumeroRelation) {
-  TXiRelationCoursEtiquette* t = FBase->XiRelationCoursEtiquette();
-  TCustomXi::VerifierArticleExiste(t, ANumeroRelation, false);
-  t->Supprimer(ANumeroRelation);
-  MarquerChangementKIV();
-}
+  TBaseXiSco* FBase;
+};
 
-IPtr<IResultat> TServiceRelationCoursEtiquette::SupprimerTableau(std::span<const uint32_t> ATableau,
-                                                                 const TypeOptionOperationTableau& AOption) {
-  return ExecuterSurTableau(CreerResultatSuppressionTableauPartielle(0), FBase->XiRelationCoursEtiquette(), ATableau,
-                            AOption, [&](uint32_t n) { Supprimer(n); });
-}
-
-void TServiceRelationCoursEtiquette::ChangerEtiquetteDuCours(uint32_t ANumeroCours, uint32_t ANumeroEtiquette,
-                                                             uint32_t ASemaine) {
-  TTransactionService LTransaction(*this);
+void TMethodesEtiquettes::ChangerEtiquetteDuCours(uint32_t ANumeroCours, uint32_t ANumeroEtiquette,
+                                                  uint32_t ASemaine) {
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
   TCustomXi::VerifierArticleExiste(FBase->XiCours(), ANumeroCours, false);
   TCustomXi::VerifierArticleExiste(FBase->XiEtiquetteCours(), ANumeroEtiquette, false);
   const int32_t LSemaine = ASemaine > 55 ? 0 : static_cast<int32_t>(ASemaine);
-  if (uint32_t n = FBase->XiRelationCoursEtiquette()->RelationDuCoursEnSemaine(ANumeroCours, LSemaine)) Supprimer(n);
+  if (uint32_t n = FBase->XiRelationCoursEtiquette()->RelationDuCoursEnSemaine(ANumeroCours, LSemaine))
+    Service()->Supprimer(n);
   // The course's own state may show that text already: no row then.
   TypeDomaine LSemaineSeule;
   if (LSemaine) LSemaineSeule.AjouterSemaine(LSemaine);
   UString LTexteDuCours;
   FBase->RequetesVisuEtiquetteCours()->LibelleEtiquetteDeCoursDefaut(ANumeroCours, LSemaineSeule, false,
                                                                       LTexteDuCours);
-  if (FBase->XiEtiquetteCours()->GetRaison(ANumeroEtiquette) != LTexteDuCours) {
-    uint32_t LCree = 0;
-    Creer(ANumeroCours, ANumeroEtiquette, ASemaine, LCree);
-  }
-  LTransaction.Terminer();
+  if (FBase->XiEtiquetteCours()->GetRaison(ANumeroEtiquette) != LTexteDuCours)
+    CreerLigne(ANumeroCours, ANumeroEtiquette, ASemaine);
+  LPortee.Valider();
 }
 
-void TServiceRelationCoursEtiquette::ChangerEtiquetteDesCours(std::span<const uint32_t> ATableauCours,
-                                                              uint32_t ANumeroEtiquette, uint32_t ASemaine) {
-  TTransactionService LTransaction(*this);
-  for (uint32_t c : ATableauCours) ChangerEtiquetteDuCours(c, ANumeroEtiquette, ASemaine);
-  LTransaction.Terminer();
+void TMethodesEtiquettes::ChangerEtiquetteDesCours(std::span<const uint32_t> ATableauCours, uint32_t ANumeroEtiquette,
+                                                   uint32_t ASemaine) {
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  for (uint32_t c : ATableauCours) Service()->ChangerEtiquetteDuCours(c, ANumeroEtiquette, ASemaine);
+  LPortee.Valider();
 }
 
-IPtr<IResultat> TServiceRelationCoursEtiquette::ChangerEtiquetteDesCoursEtDomaines(
+IPtr<IResultat> TMethodesEtiquettes::ChangerEtiquetteDesCoursEtDomaines(
     const TypeCardinalDomaineDynArray& ACoursEtDomaines, uint32_t ANumeroEtiquette,
     TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, const TypeOptionOperationTableau& AOption) {
   ACoursEtDomainesEnEchec.clear();
-  std::unique_ptr<TTransactionService> LTransaction;
-  if (AOption == OOT_AnnulerSiErreur) LTransaction = std::make_unique<TTransactionService>(*this);
+  std::optional<TPorteeTransaction> LPortee;
+  if (AOption == OOT_AnnulerSiErreur) LPortee.emplace(FBase, 0, TypeRepliTransaction::Tables);
   IPtr<IResultat> LResultat = CreerResultatModificationTableauPartielle(0);
   IPtr<IEditionResultatOperationTableau> e = As<IEditionResultatOperationTableau>(LResultat);
   e->SetTable(FBase->XiCours());
@@ -168,7 +168,7 @@ IPtr<IResultat> TServiceRelationCoursEtiquette::ChangerEtiquetteDesCoursEtDomain
       TypeDomaine LEchouees;
       for (uint32_t s : Semaines(x.Domaine)) {
         try {
-          ChangerEtiquetteDuCours(x.Numero, ANumeroEtiquette, s);
+          Service()->ChangerEtiquetteDuCours(x.Numero, ANumeroEtiquette, s);
         } catch (const Exception& E) {
           e->AjouterException(E, x.Numero, LContinuer);
           LEchouees.AjouterSemaine(static_cast<int32_t>(s));
@@ -187,52 +187,47 @@ IPtr<IResultat> TServiceRelationCoursEtiquette::ChangerEtiquetteDesCoursEtDomain
   ACoursEtDomainesEnEchec = std::move(LEchecs);
   IPtr<IResultat> r;
   e->GetResultatSelonOption(r, AOption);
-  if (LTransaction) LTransaction->Terminer();
+  if (LPortee) LPortee->Valider();
   return r;
 }
 
-void TServiceRelationCoursEtiquette::AffecterEtiquettesSemainesSurCours(uint32_t ANumeroCours,
-                                                                        const TypeDomaine& ADomaine,
-                                                                        std::span<const uint32_t> ANumerosSemaines,
-                                                                        std::span<const uint32_t> ATableauEtiquettes) {
+void TMethodesEtiquettes::AffecterEtiquettesSemainesSurCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                                             std::span<const uint32_t> ANumerosSemaines,
+                                                             std::span<const uint32_t> ATableauEtiquettes) {
   if (ANumerosSemaines.size() != ATableauEtiquettes.size()) {
     IPtr<IResultat> LRefus = Nouveau<TResultatBaseModificationImpossible>();
     LRefus->CreerException()->Relancer();
   }
   if (!FBase->XiCours()->ArticleExiste(ANumeroCours) || ANumerosSemaines.empty()) return;
-  TTransactionService LTransaction(*this);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
   for (size_t j = 0; j < ANumerosSemaines.size(); ++j) {
     const uint32_t s = ANumerosSemaines[j];
     if (s <= 55 && ADomaine.Contient(static_cast<int32_t>(s)))
-      ChangerEtiquetteDuCours(ANumeroCours, ATableauEtiquettes[j], s);
+      Service()->ChangerEtiquetteDuCours(ANumeroCours, ATableauEtiquettes[j], s);
   }
-  LTransaction.Terminer();
+  LPortee.Valider();
 }
 
-void TServiceRelationCoursEtiquette::PropagerEtiquetteDuCoursSurDomaine(uint32_t ANumeroCours,
-                                                                        uint32_t ANumeroEtiquette,
-                                                                        const TypeDomaine& ADomaineAjoute) {
-  TTransactionService LTransaction(*this);
+void TMethodesEtiquettes::PropagerEtiquetteDuCoursSurDomaine(uint32_t ANumeroCours, uint32_t ANumeroEtiquette,
+                                                             const TypeDomaine& ADomaineAjoute) {
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
   TXiRelationCoursEtiquette* t = FBase->XiRelationCoursEtiquette();
-  for (uint32_t s : Semaines(ADomaineAjoute)) {
-    if (t->RelationDuCoursEnSemaine(ANumeroCours, static_cast<int32_t>(s))) continue;
-    uint32_t LCree = 0;
-    Creer(ANumeroCours, ANumeroEtiquette, s, LCree);
-  }
-  LTransaction.Terminer();
+  for (uint32_t s : Semaines(ADomaineAjoute))
+    if (!t->RelationDuCoursEnSemaine(ANumeroCours, static_cast<int32_t>(s))) CreerLigne(ANumeroCours, ANumeroEtiquette, s);
+  LPortee.Valider();
 }
 
-void TServiceRelationCoursEtiquette::AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(
-    uint32_t ANumeroCours, const TypeDomaine& AAncienDomaine, const TypeDomaine& ANouveauDomaine) {
+void TMethodesEtiquettes::AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(uint32_t ANumeroCours,
+                                                                                const TypeDomaine& AAncienDomaine,
+                                                                                const TypeDomaine& ANouveauDomaine) {
   const TypeDomaine LAjoute = ANouveauDomaine - AAncienDomaine;
   if (LAjoute.EstVide()) return;
   uint32_t LEtiquette = 0;
   if (FBase->XiRelationCoursEtiquette()->EtiquetteUniqueSurDomaine(ANumeroCours, AAncienDomaine, LEtiquette))
-    PropagerEtiquetteDuCoursSurDomaine(ANumeroCours, LEtiquette, LAjoute);
+    Service()->PropagerEtiquetteDuCoursSurDomaine(ANumeroCours, LEtiquette, LAjoute);
 }
 
-void TServiceRelationCoursEtiquette::SupprimerSiCoursNonAnnule(uint32_t ANumeroCours,
-                                                               const TypeDomaineHebdomadaire& ADomaine) {
+void TMethodesEtiquettes::SupprimerSiCoursNonAnnule(uint32_t ANumeroCours, const TypeDomaineHebdomadaire& ADomaine) {
   TypeCours c;
   FBase->XiCours()->LireExistant(ANumeroCours, c);
   if (!StatutNormalOuHistorique(c.StatutCours)) return;
@@ -241,53 +236,31 @@ void TServiceRelationCoursEtiquette::SupprimerSiCoursNonAnnule(uint32_t ANumeroC
   const TypeDomaine LSemaines = (c.DomaineCours - LAnnulees) * TypeDomaine(ADomaine);
   const std::vector<uint32_t> LRelations =
       FBase->XiRelationCoursEtiquette()->ListerEtiquetagesDuCoursSurDomaine(ANumeroCours, LSemaines);
-  if (!LRelations.empty()) SupprimerTableau(LRelations, OOT_AnnulerSiErreur);
+  if (!LRelations.empty()) Service()->SupprimerTableau(LRelations, OOT_AnnulerSiErreur);
 }
 
-void TServiceRelationCoursEtiquette::EtiqueterCoursPourConseilSiPasDeja(uint32_t ANumeroCours,
-                                                                        const TypeDomaine& ADomaine) {
-  TTransactionService LTransaction(*this);
+void TMethodesEtiquettes::EtiqueterCoursPourConseilSiPasDeja(uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
   TXiRelationCoursEtiquette* t = FBase->XiRelationCoursEtiquette();
   const uint32_t LEtiquette = FBase->XiEtiquetteCours()->GetNumeroStd(OCEC_Pre_AnnuleParConseil);
-  for (uint32_t s : Semaines(ADomaine)) {
-    if (t->RelationDuCoursEnSemaine(ANumeroCours, static_cast<int32_t>(s))) continue;
-    uint32_t LCree = 0;
-    Creer(ANumeroCours, LEtiquette, s, LCree);
-  }
-  LTransaction.Terminer();
+  for (uint32_t s : Semaines(ADomaine))
+    if (!t->RelationDuCoursEnSemaine(ANumeroCours, static_cast<int32_t>(s))) CreerLigne(ANumeroCours, LEtiquette, s);
+  LPortee.Valider();
 }
 
-// --- TServiceRelationCoursSubstitut
+// --- The relations of a normal course to its substitutes.
 
-TServiceRelationCoursSubstitut::TServiceRelationCoursSubstitut(TListeProxiesServicesInvocables* AListe,
-                                                               TNetBase* ANetBase, TBaseXiSco* ABase)
-    : TServiceNebrix(AListe, ANetBase, ABase), FBase(ABase) {}
-
-void TServiceRelationCoursSubstitut::DeclarerProxies() {
-  TBaseXiSco* B = FBase;
-  RecenserProxy(CreerProxyServiceAssociation(IServiceRelationCoursSubstitut::IID, [B](IInfoServiceInvocable* i) {
-    TXiClientServeur_* LRelations = B->XiRelationCoursSubstitut();
-    DeclarerSerialisateurNumeroArticle(i, u"Creer", u"ANumeroCoursNormal", B->XiCours());
-    DeclarerSerialisateurNumeroArticle(i, u"Creer", u"ANumeroCoursSubstitut", B->XiCours());
-    DeclarerSerialisateurNumeroArticle(i, u"Creer", u"ANumeroCree", LRelations);
-    for (const char16_t* m : {u"ModifierDomaine", u"Supprimer"})
-      DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroRelationCoursSubstitut", LRelations);
-    DeclarerSerialisateurNumeroArticle(i, u"SupprimerTableau", u"ATableauRelationsCoursSubstitut.Elements",
-                                       LRelations);
-    DeclarerSerialisateurNumeroArticle(i, u"EnleverSubstituts", u"ANumeroCoursNormal", B->XiCours());
-    DeclarerSerialisateurNumeroArticle(i, u"EnleverSubstituts", u"ANumeroDeposant", B->XiCours());
-  }));
-}
-
-void TServiceRelationCoursSubstitut::Creer(uint32_t ANumeroCoursNormal, uint32_t ANumeroCoursSubstitut,
-                                           const TypeDomaine& ADomaine, uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  TXiCours* LCours = FBase->XiCours();
-  TCustomXi::VerifierArticleExiste(LCours, ANumeroCoursNormal, false);
-  TCustomXi::VerifierArticleExiste(LCours, ANumeroCoursSubstitut, false);
-  if (ADomaine.EstVide()) throw EArgumentInvalide();
-  const TypeStatutCours LNormal = LCours->GetStatutCours(ANumeroCoursNormal);
-  const TypeStatutCours LSubstitut = LCours->GetStatutCours(ANumeroCoursSubstitut);
+// Both courses exist, of statuses that fit, over weeks, none of them a
+// public holiday unless the substitute is historical.
+void ControlerRelationSubstitut(TAppelDeclare& AAppel) {
+  TBaseXiSco* B = AAppel.Base;
+  const auto& r = *static_cast<const TypeRelationCoursSubstitut*>(AAppel.Enregistrement);
+  TXiCours* LCours = B->XiCours();
+  TCustomXi::VerifierArticleExiste(LCours, r.NumeroCoursNormal, false);
+  TCustomXi::VerifierArticleExiste(LCours, r.NumeroCoursSubstitut, false);
+  if (r.Domaine.EstVide()) throw EArgumentInvalide();
+  const TypeStatutCours LNormal = LCours->GetStatutCours(r.NumeroCoursNormal);
+  const TypeStatutCours LSubstitut = LCours->GetStatutCours(r.NumeroCoursSubstitut);
   const bool LSubstitutAdmis =
       LSubstitut == TypeStatutCours::EnseignementRemplacement || LSubstitut == TypeStatutCours::EnseignementAnnule ||
       LSubstitut == TypeStatutCours::EnseignementPermanence || LSubstitut == TypeStatutCours::EnseignementHistorique;
@@ -295,20 +268,36 @@ void TServiceRelationCoursSubstitut::Creer(uint32_t ANumeroCoursNormal, uint32_t
     throw EArgumentInvalide(Charger(RS_MauvaisStatutCoursSubstitut));
   if (LSubstitut != TypeStatutCours::EnseignementHistorique) {
     TypeDomaine LFeries;
-    FBase->RequetesSubstituts()->DomaineAnnulationsCours(ANumeroCoursNormal, ADomaine, LFeries, KFeries);
+    B->RequetesSubstituts()->DomaineAnnulationsCours(r.NumeroCoursNormal, r.Domaine, LFeries, KFeries);
     if (!LFeries.EstVide()) throw EAmenagementDomaineFerie::CreateAvecDomaine(LFeries, Charger(RS_RemplacementJourFerie));
   }
-  TXiRelationCoursSubstitut* t = FBase->XiRelationCoursSubstitut();
-  TypeRelationCoursSubstitut r;
-  t->ValeursParDefaut(r);
-  r.NumeroCoursNormal = ANumeroCoursNormal;
-  r.NumeroCoursSubstitut = ANumeroCoursSubstitut;
-  r.Domaine = ADomaine;
-  ANumeroCree = t->CreerArticle(r);
 }
 
-void TServiceRelationCoursSubstitut::ModifierDomaine(uint32_t ANumeroRelation, const TypeDomaine& ADomaineEnleve,
-                                                     const TypeDomaine& ADomaineAjoute) {
+// Before a deletion: the labels service is needed after it.
+void ExigerServiceEtiquettes(TAppelDeclare& AAppel) { ServiceRequis<IServiceRelationCoursEtiquette>(AAppel.Base); }
+
+// After a deletion: the normal course's labels of weeks no longer replaced.
+void RetirerEtiquettesDesSemaines(TAppelDeclare& AAppel) {
+  const auto& r = *static_cast<const TypeRelationCoursSubstitut*>(AAppel.Enregistrement);
+  ServiceRequis<IServiceRelationCoursEtiquette>(AAppel.Base)->SupprimerSiCoursNonAnnule(r.NumeroCoursNormal, r.Domaine);
+}
+
+class TMethodesSubstituts : public TObjetInterfacable, public TNonApplicable_IServiceRelationCoursSubstitut {
+ public:
+  TS_CLASSE(TMethodesSubstituts, TObjetInterfacable)
+  TS_INTERFACES(IServiceRelationCoursSubstitut)
+  explicit TMethodesSubstituts(TBaseXiSco* ABase) : TObjetInterfacable(true), FBase(ABase) {}
+
+  void ModifierDomaine(uint32_t ANumeroRelationCoursSubstitut, const TypeDomaine& ADomaineEnleve,
+                       const TypeDomaine& ADomaineAjoute) override;
+  void EnleverSubstituts(uint32_t ANumeroCoursNormal, const TypeDomaine& ADomaine, uint32_t ANumeroDeposant) override;
+
+ private:
+  TBaseXiSco* FBase;
+};
+
+void TMethodesSubstituts::ModifierDomaine(uint32_t ANumeroRelation, const TypeDomaine& ADomaineEnleve,
+                                          const TypeDomaine& ADomaineAjoute) {
   TXiRelationCoursSubstitut* t = FBase->XiRelationCoursSubstitut();
   TCustomXi::VerifierArticleExiste(t, ANumeroRelation, false);
   TypeRelationCoursSubstitut r;
@@ -316,7 +305,7 @@ void TServiceRelationCoursSubstitut::ModifierDomaine(uint32_t ANumeroRelation, c
   const TypeDomaine LAncien = r.Domaine;
   const TypeDomaine LNouveau = (LAncien - ADomaineEnleve) + ADomaineAjoute;
   IPtr<IServiceRelationCoursEtiquette> LEtiquettes = ServiceRequis<IServiceRelationCoursEtiquette>(FBase);
-  TTransactionService LTransaction(*this);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
   if (LNouveau.EstVide()) {
     t->Supprimer(ANumeroRelation);
   } else {
@@ -331,30 +320,14 @@ void TServiceRelationCoursSubstitut::ModifierDomaine(uint32_t ANumeroRelation, c
     if (LPropager) LEtiquettes->PropagerEtiquetteDuCoursSurDomaine(r.NumeroCoursNormal, LEtiquette, ADomaineAjoute);
   }
   LEtiquettes->SupprimerSiCoursNonAnnule(r.NumeroCoursNormal, ADomaineEnleve);
-  LTransaction.Terminer();
+  LPortee.Valider();
 }
 
-void TServiceRelationCoursSubstitut::Supprimer(uint32_t ANumeroRelation) {
-  TXiRelationCoursSubstitut* t = FBase->XiRelationCoursSubstitut();
-  TCustomXi::VerifierArticleExiste(t, ANumeroRelation, false);
-  TypeRelationCoursSubstitut r;
-  t->LireExistant(ANumeroRelation, r);
-  IPtr<IServiceRelationCoursEtiquette> LEtiquettes = ServiceRequis<IServiceRelationCoursEtiquette>(FBase);
-  t->Supprimer(ANumeroRelation);
-  LEtiquettes->SupprimerSiCoursNonAnnule(r.NumeroCoursNormal, r.Domaine);
-}
-
-IPtr<IResultat> TServiceRelationCoursSubstitut::SupprimerTableau(std::span<const uint32_t> ATableau,
-                                                                 const TypeOptionOperationTableau& AOption) {
-  return ExecuterSurTableau(CreerResultatSuppressionTableauPartielle(0), FBase->XiRelationCoursSubstitut(), ATableau,
-                            AOption, [&](uint32_t n) { Supprimer(n); });
-}
-
-void TServiceRelationCoursSubstitut::EnleverSubstituts(uint32_t ANumeroCoursNormal, const TypeDomaine& ADomaine,
-                                                       uint32_t ANumeroDeposant) {
+void TMethodesSubstituts::EnleverSubstituts(uint32_t ANumeroCoursNormal, const TypeDomaine& ADomaine,
+                                            uint32_t ANumeroDeposant) {
   TXiRelationCoursSubstitut* t = FBase->XiRelationCoursSubstitut();
   TXiCours* LCours = FBase->XiCours();
-  TTransactionService LTransaction(*this);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
   // The substitute service may change the relations: their list is taken
   // first.
   for (uint32_t n : t->ListerRelationsDuCoursNormal(ANumeroCoursNormal)) {
@@ -375,53 +348,91 @@ void TServiceRelationCoursSubstitut::EnleverSubstituts(uint32_t ANumeroCoursNorm
     if (!s) throw Exception(Format(RS_ServiceNonRecense, {IServiceSubstitut::IID.VersTexte()}));
     s->EnleverDomaineSubstitutMemeVerrouille(LSubstitut, LDomaine, ANumeroDeposant);
   }
-  LTransaction.Terminer();
+  LPortee.Valider();
 }
 
-// --- TServiceRelationConseilCoursMaintenu
+}  // namespace relations_cours
 
-TServiceRelationConseilCoursMaintenu::TServiceRelationConseilCoursMaintenu(TListeProxiesServicesInvocables* AListe,
-                                                                           TNetBase* ANetBase, TBaseXiSco* ABase)
-    : TServiceNebrix(AListe, ANetBase, ABase), FBase(ABase) {}
-
-void TServiceRelationConseilCoursMaintenu::DeclarerProxies() {
-  TBaseXiSco* B = FBase;
-  RecenserProxy(
-      CreerProxyServiceAssociation(IServiceRelationConseilCoursMaintenu::IID, [B](IInfoServiceInvocable* i) {
-        TXiClientServeur_* LRelations = B->XiRelationConseilCoursMaintenu();
-        DeclarerSerialisateurNumeroArticle(i, u"Creer", u"ANumeroConseil", B->XiConseilDeClasse());
-        DeclarerSerialisateurNumeroArticle(i, u"Creer", u"ANumeroCoursMaintenu", B->XiCours());
-        DeclarerSerialisateurNumeroArticle(i, u"Creer", u"ANumeroCree", LRelations);
-        DeclarerSerialisateurNumeroArticle(i, u"Supprimer", u"ANumeroRelationConseilCoursMaintenu", LRelations);
-        DeclarerSerialisateurNumeroArticle(i, u"SupprimerTableau", u"ATableauRelationsConseilCoursMaintenu.Elements",
-                                           LRelations);
-      }));
+const TDeclarationService& DeclarationServiceRelationCoursEtiquette() {
+  using enum TypeOperationDeclaree;
+  using namespace relations_cours;
+  static const TDeclarationService d{
+      .Nom = u"TServiceRelationCoursEtiquette",
+      .Interface = IServiceRelationCoursEtiquette::IID,
+      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationCoursEtiquette(); },
+      .Operations = {{.Methode = u"Creer",
+                      .Genre = Creation,
+                      .ChampsDesParametres = {{u"ANumeroEtiquette", u"NumeroEtiquetteCours"}},
+                      .Avant = &CreerSeulementSurSemaineAnnulee,
+                      .Apres = &MarquerLigneKIV},
+                     {.Methode = u"Supprimer", .Genre = Suppression, .Apres = &MarquerLigneKIV},
+                     {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true,
+                      .Apres = &MarquerLigneKIV}},
+      .Liens = {{u"Creer", u"ANumeroCours", &Cours},
+                {u"Creer", u"ANumeroEtiquette", &Etiquettes},
+                {u"AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine", u"ANumeroCours", &Cours},
+                {u"PropagerEtiquetteDuCoursSurDomaine", u"ANumeroCours", &Cours},
+                {u"PropagerEtiquetteDuCoursSurDomaine", u"ANumeroEtiquette", &Etiquettes},
+                {u"ChangerEtiquetteDuCours", u"ANumeroCours", &Cours},
+                {u"ChangerEtiquetteDuCours", u"ANumeroEtiquette", &Etiquettes},
+                {u"ChangerEtiquetteDesCours", u"ATableauCours.Elements", &Cours},
+                {u"ChangerEtiquetteDesCours", u"ANumeroEtiquette", &Etiquettes},
+                {u"ChangerEtiquetteDesCoursEtDomaines", u"ACoursEtDomaines.Elements.Numero", &Cours},
+                {u"ChangerEtiquetteDesCoursEtDomaines", u"ACoursEtDomainesEnEchec.Elements.Numero", &Cours},
+                {u"ChangerEtiquetteDesCoursEtDomaines", u"ANumeroEtiquette", &Etiquettes},
+                {u"AffecterEtiquettesSemainesSurCours", u"ANumeroCours", &Cours},
+                {u"AffecterEtiquettesSemainesSurCours", u"ATableauEtiquettes.Elements", &Etiquettes},
+                {u"SupprimerSiCoursNonAnnule", u"ANumeroCours", &Cours},
+                {u"EtiqueterCoursPourConseilSiPasDeja", u"ANumeroCours", &Cours}},
+      .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> { return Nouveau<TMethodesEtiquettes>(b); },
+  };
+  return d;
 }
+TS_DECLARER_SERVICE(DeclarationServiceRelationCoursEtiquette);
 
-void TServiceRelationConseilCoursMaintenu::Creer(uint32_t ANumeroConseil, uint32_t ANumeroCoursMaintenu,
-                                                 uint32_t& ANumeroCree) {
-  TXiRelationConseilCoursMaintenu* t = FBase->XiRelationConseilCoursMaintenu();
-  TypeRelationConseilCoursMaintenu r;
-  t->ValeursParDefaut(r);
-  r.NumeroConseil = ANumeroConseil;
-  r.NumeroCoursMaintenu = ANumeroCoursMaintenu;
-  ANumeroCree = t->CreerArticle(r);
+const TDeclarationService& DeclarationServiceRelationCoursSubstitut() {
+  using enum TypeOperationDeclaree;
+  using namespace relations_cours;
+  static const TDeclarationService d{
+      .Nom = u"TServiceRelationCoursSubstitut",
+      .Interface = IServiceRelationCoursSubstitut::IID,
+      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationCoursSubstitut(); },
+      .Operations = {{.Methode = u"Creer", .Genre = Creation, .Avant = &ControlerRelationSubstitut},
+                     {.Methode = u"Supprimer",
+                      .Genre = Suppression,
+                      .Avant = &ExigerServiceEtiquettes,
+                      .Apres = &RetirerEtiquettesDesSemaines},
+                     {.Methode = u"SupprimerTableau",
+                      .Genre = Suppression,
+                      .Tableau = true,
+                      .Avant = &ExigerServiceEtiquettes,
+                      .Apres = &RetirerEtiquettesDesSemaines}},
+      .Liens = {{u"Creer", u"ANumeroCoursNormal", &Cours},
+                {u"Creer", u"ANumeroCoursSubstitut", &Cours},
+                {u"ModifierDomaine", u"ANumeroRelationCoursSubstitut",
+                 [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationCoursSubstitut(); }},
+                {u"EnleverSubstituts", u"ANumeroCoursNormal", &Cours},
+                {u"EnleverSubstituts", u"ANumeroDeposant", &Cours}},
+      .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> { return Nouveau<TMethodesSubstituts>(b); },
+  };
+  return d;
 }
+TS_DECLARER_SERVICE(DeclarationServiceRelationCoursSubstitut);
 
-void TServiceRelationConseilCoursMaintenu::Supprimer(uint32_t ANumeroRelation) {
-  TXiRelationConseilCoursMaintenu* t = FBase->XiRelationConseilCoursMaintenu();
-  ControlerArticleSupprimable(t, ANumeroRelation);
-  t->Supprimer(ANumeroRelation);
+const TDeclarationService& DeclarationServiceRelationConseilCoursMaintenu() {
+  using enum TypeOperationDeclaree;
+  static const TDeclarationService d{
+      .Nom = u"TServiceRelationConseilCoursMaintenu",
+      .Interface = IServiceRelationConseilCoursMaintenu::IID,
+      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationConseilCoursMaintenu(); },
+      .Operations = {{.Methode = u"Creer", .Genre = Creation},
+                     {.Methode = u"Supprimer", .Genre = Suppression},
+                     {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
+      .Liens = {{u"Creer", u"ANumeroConseil", [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiConseilDeClasse(); }},
+                {u"Creer", u"ANumeroCoursMaintenu", &relations_cours::Cours}},
+  };
+  return d;
 }
-
-IPtr<IResultat> TServiceRelationConseilCoursMaintenu::SupprimerTableau(std::span<const uint32_t> ATableau,
-                                                                       const TypeOptionOperationTableau& AOption) {
-  return ExecuterSurTableau(CreerResultatSuppressionTableauPartielle(0), FBase->XiRelationConseilCoursMaintenu(),
-                            ATableau, AOption, [&](uint32_t n) { Supprimer(n); });
-}
-
-TS_INSCRIRE_SERVICE(TServiceRelationCoursEtiquette);
-TS_INSCRIRE_SERVICE(TServiceRelationCoursSubstitut);
-TS_INSCRIRE_SERVICE(TServiceRelationConseilCoursMaintenu);
+TS_DECLARER_SERVICE(DeclarationServiceRelationConseilCoursMaintenu);
 
 }  // namespace tessaron

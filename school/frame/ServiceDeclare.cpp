@@ -123,6 +123,13 @@ TServiceDeclare::TServiceDeclare(TListeProxiesServicesInvocables* AListe, TNetBa
                                  const TDeclarationService& ADeclaration)
     : TServiceNebrix(AListe, ANetBase, ABase), FBaseXiSco(ABase), FDeclaration(ADeclaration) {
   VerifierDeclaration();
+  if (FDeclaration.MethodesPropres) {
+    FPropres = FDeclaration.MethodesPropres(ABase);
+    FInterfacePropres = FPropres ? FInterface->InterfaceDe(FPropres.get()) : nullptr;
+    if (!FInterfacePropres)
+      throw EInvalidOperation(Format(RS_ServiceDeclareInvalide,
+                                     {FDeclaration.Nom, u"méthodes propres sans l'interface " + UString(FInterface->Nom)}));
+  }
   FSouche = FInterface->CreerSouche(this);
 }
 
@@ -171,7 +178,11 @@ void TServiceDeclare::VerifierDeclaration() {
       case TypeOperationDeclaree::Creation:
         if (p.empty() || !EstSortieNumero(p.back())) throw Refus(o.Methode + u" : numéro créé attendu en dernier");
         m->Sortie = p.size() - 1;
-        for (size_t i = 0; i + 1 < p.size(); ++i) Champ(i, SansA(p[i].Nom));
+        for (size_t i = 0; i + 1 < p.size(); ++i) {
+          const auto r = std::find_if(o.ChampsDesParametres.begin(), o.ChampsDesParametres.end(),
+                                      [&](const auto& c) { return c.first == p[i].Nom; });
+          Champ(i, r != o.ChampsDesParametres.end() ? UStringView(r->second) : SansA(p[i].Nom));
+        }
         break;
       case TypeOperationDeclaree::CreationSurModele:
         if (p.size() != 2 || p[0].Type != LRecord || !EstSortieNumero(p[1]))
@@ -230,6 +241,10 @@ void TServiceDeclare::Invoquer(int32_t AIndice, TCadreAppel& ACadre) {
   }
   const TMethode* m = static_cast<size_t>(AIndice) < FMethodes.size() ? FMethodes[static_cast<size_t>(AIndice)].get()
                                                                        : nullptr;
+  if (!m && FInterfacePropres) {
+    FInterface->Deleguer(FInterfacePropres, AIndice, ACadre);
+    return;
+  }
   if (!m) {
     // As the placeholder of an interface answers a method not carried out.
     const auto& LMethodes = FInterface->Methodes();
@@ -321,6 +336,7 @@ void TServiceDeclare::Creer(const TMethode& AMethode, TArguments& AArguments) {
   TAppelDeclare LAppel{FBaseXiSco, t, AMethode.Info, 0, r.Adresse(),
                        [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
   if (AMethode.Operation->Avant) AMethode.Operation->Avant(LAppel);
+  if (LAppel.Ignorer) return;
   LAppel.Numero = t->CreerArticle(r.Adresse());
   if (AMethode.Operation->Apres) AMethode.Operation->Apres(LAppel);
   LCree = LAppel.Numero;
@@ -338,6 +354,7 @@ void TServiceDeclare::CreerSurModele(const TMethode& AMethode, TArguments& AArgu
   TAppelDeclare LAppel{FBaseXiSco, t, AMethode.Info, 0, r.Adresse(),
                        [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
   if (AMethode.Operation->Avant) AMethode.Operation->Avant(LAppel);
+  if (LAppel.Ignorer) return;
   LAppel.Numero = t->CreerArticle(r.Adresse());
   if (AMethode.Operation->Apres) AMethode.Operation->Apres(LAppel);
   LCree = LAppel.Numero;
@@ -359,19 +376,28 @@ void TServiceDeclare::Modifier(const TMethode& AMethode, TArguments& AArguments,
   TAppelDeclare LAppel{FBaseXiSco, t, AMethode.Info, ANumero, r.Adresse(),
                        [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
   if (o.Avant) o.Avant(LAppel);
+  if (LAppel.Ignorer) return;
   t->Modifier(ANumero, r.Adresse());
   if (o.Apres) o.Apres(LAppel);
 }
 
-// An existing, deletable article.
+// An existing, deletable article; the hooks see the record as it was.
 void TServiceDeclare::Supprimer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero) {
   TXiClientServeur_* t = Table();
   ControlerArticleSupprimable(t, ANumero);
-  TAppelDeclare LAppel{FBaseXiSco, t, AMethode.Info, ANumero, nullptr,
+  const TOperationDeclaree& o = *AMethode.Operation;
+  if (!o.Avant && !o.Apres) {
+    t->Supprimer(ANumero);
+    return;
+  }
+  TTamponEnregistrement r(t->Description());
+  t->LireArticle(ANumero, r.Adresse());
+  TAppelDeclare LAppel{FBaseXiSco, t, AMethode.Info, ANumero, r.Adresse(),
                        [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
-  if (AMethode.Operation->Avant) AMethode.Operation->Avant(LAppel);
+  if (o.Avant) o.Avant(LAppel);
+  if (LAppel.Ignorer) return;
   t->Supprimer(ANumero);
-  if (AMethode.Operation->Apres) AMethode.Operation->Apres(LAppel);
+  if (o.Apres) o.Apres(LAppel);
 }
 
 // Every article as Supprimer deletes it, in one level: one refusal undoes all.
@@ -402,17 +428,24 @@ void TServiceDeclare::ExecuterTableau(const TMethode& AMethode, TArguments& AArg
 
 namespace {
 
-std::vector<const TDeclarationService& (*)()>& Inscrits() {
-  static std::vector<const TDeclarationService& (*)()> LInscrits;
+struct TDeclarationInscrite {
+  const TDeclarationService& (*Declaration)();
+  const char* Source;
+};
+
+std::vector<TDeclarationInscrite>& Inscrits() {
+  static std::vector<TDeclarationInscrite> LInscrits;
   return LInscrits;
 }
 
 }  // namespace
 
-bool InscrireServiceDeclare(const TDeclarationService& (*ADeclaration)()) {
+bool InscrireServiceDeclare(const TDeclarationService& (*ADeclaration)(), const char* ASource) {
   auto& l = Inscrits();
-  if (!ADeclaration || std::find(l.begin(), l.end(), ADeclaration) != l.end()) return true;
-  l.push_back(ADeclaration);
+  if (!ADeclaration ||
+      std::any_of(l.begin(), l.end(), [&](const TDeclarationInscrite& i) { return i.Declaration == ADeclaration; }))
+    return true;
+  l.push_back({ADeclaration, ASource ? ASource : ""});
   // Among the base's services, under the declaration's name.
   return InscrireService(ADeclaration().Nom, [ADeclaration](TListeProxiesServicesInvocables* AListe,
                                                             TNetBase* ANetBase, TBaseXiSco* ABase) {
@@ -420,9 +453,12 @@ bool InscrireServiceDeclare(const TDeclarationService& (*ADeclaration)()) {
   });
 }
 
-std::vector<const TDeclarationService*> ServicesDeclares() {
+std::vector<const TDeclarationService*> ServicesDeclares() { return ServicesDeclaresDe(""); }
+
+std::vector<const TDeclarationService*> ServicesDeclaresDe(std::string_view ADossier) {
   std::vector<const TDeclarationService*> r;
-  for (auto f : Inscrits()) r.push_back(&f());
+  for (const TDeclarationInscrite& i : Inscrits())
+    if (std::string_view(i.Source).find(ADossier) != std::string_view::npos) r.push_back(&i.Declaration());
   std::sort(r.begin(), r.end(), [](const auto* a, const auto* b) { return a->Nom < b->Nom; });
   const auto it = std::adjacent_find(r.begin(), r.end(), [](const auto* a, const auto* b) { return a->Nom == b->Nom; });
   if (it != r.end()) throw EInvalidOperation(Format(RS_ServiceDeclareDeuxFois, {(*it)->Nom}));

@@ -19,8 +19,9 @@
 //
 // Before anything runs, a number that is no article (0 included) raises
 // "Article inexistant", and the table's refusal of a default article its
-// message. A method of the interface the declaration does not name raises
-// EOperationNonApplicable when called, as an interface's placeholder does.
+// message. A method of the interface the declaration does not name goes to
+// the declaration's hand-written methods, or raises EOperationNonApplicable
+// when called, as an interface's placeholder does.
 // Hooks stand where a service departs from the pattern: Avant before the
 // write (it raises to refuse, or moves what the write needs moved), Apres
 // after it (the cascades), Remplacer instead of the whole operation. An
@@ -38,6 +39,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/noyau/Guid.h"
@@ -65,11 +68,15 @@ struct TAppelDeclare {
   const TInfoMethodeType* Methode = nullptr;
   // The article: 0 before a creation writes it.
   uint32_t Numero = 0;
-  // The record about to be written (creations, modifications); nil otherwise.
+  // The record about to be written (creations, modifications), the record
+  // as it was (deletions); nil otherwise.
   void* Enregistrement = nullptr;
   // The value of the call's parameter of that name (nil when none), as the
   // frame holds it: T* for a parameter of type T.
   std::function<void*(UStringView ANom)> Parametre{};
+  // Set by Avant to leave the operation undone without failing (a creation
+  // then answers 0).
+  bool Ignorer = false;
 };
 
 using THookDeclare = std::function<void(TAppelDeclare& AAppel)>;
@@ -79,6 +86,8 @@ struct TOperationDeclaree {
   TypeOperationDeclaree Genre = TypeOperationDeclaree::Suppression;
   // Modification: the field set (empty: the method's name after "Modifier").
   UString Champ{};
+  // Creation: the parameters whose field is named otherwise, {parameter, field}.
+  std::vector<std::pair<UString, UString>> ChampsDesParametres{};
   // The array variant of the operation.
   bool Tableau = false;
   THookDeclare Avant{};
@@ -100,6 +109,11 @@ struct TDeclarationService {
   TXiClientServeur_* (*Table)(TBaseXiSco* ABase) = nullptr;
   std::vector<TOperationDeclaree> Operations{};
   std::vector<TLienDeclare> Liens{};
+  // The methods written by hand, those the operations do not name: an object
+  // of the interface (deriving from its generated placeholder, which raises
+  // EOperationNonApplicable for what it leaves out), made once for the base.
+  // Nil: those methods raise EOperationNonApplicable.
+  IPtr<IInterface> (*MethodesPropres)(TBaseXiSco* ABase) = nullptr;
 };
 
 class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
@@ -142,6 +156,8 @@ class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
   const TDeclarationService& FDeclaration;
   const TInterfaceInvocable* FInterface = nullptr;
   TSoucheInterface* FSouche = nullptr;  // owned
+  IPtr<IInterface> FPropres;            // the hand-written methods
+  void* FInterfacePropres = nullptr;    // FPropres as Deleguer takes it
   std::vector<std::unique_ptr<TMethode>> FMethodes;  // by method index (nil: not declared)
 };
 
@@ -150,10 +166,12 @@ class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
 // Adds ADeclaration to the declared services and to the base's services
 // (school/base/ServicesInscrits.h) under its name; returns true. Called at
 // start-up.
-bool InscrireServiceDeclare(const TDeclarationService& (*ADeclaration)());
+bool InscrireServiceDeclare(const TDeclarationService& (*ADeclaration)(), const char* ASource = "");
 // Every declared service, by name. Raises EInvalidOperation naming a name
 // declared twice.
 std::vector<const TDeclarationService*> ServicesDeclares();
+// Those whose unit's path holds ADossier ("school/courses/").
+std::vector<const TDeclarationService*> ServicesDeclaresDe(std::string_view ADossier);
 // Creates the declared services alone on AListe for ABase, in the order of
 // ServicesDeclares (a base creates them with the others by
 // CreerServicesInscrits).
@@ -161,6 +179,6 @@ void CreerServicesDeclares(TListeProxiesServicesInvocables* AListe, TNetBase* AN
 
 // Declares at namespace scope the service whose declaration AFonction returns.
 #define TS_DECLARER_SERVICE(AFonction) \
-  [[maybe_unused]] static const bool TS_Service_##AFonction = ::tessaron::InscrireServiceDeclare(&AFonction)
+  [[maybe_unused]] static const bool TS_Service_##AFonction = ::tessaron::InscrireServiceDeclare(&AFonction, __FILE__)
 
 }  // namespace tessaron

@@ -272,36 +272,36 @@ class THistoriqueEssai : public TServiceCoursEssai,
 };
 
 // The real label, substitution and council services, noting their calls.
-class TEtiquettesNoteesEssai : public TServiceRelationCoursEtiquette {
+class TEtiquettesNoteesEssai : public essai::TEtiquettesEnveloppeEssai {
  public:
-  TS_CLASSE(TEtiquettesNoteesEssai, TServiceRelationCoursEtiquette)
+  TS_CLASSE(TEtiquettesNoteesEssai, essai::TEtiquettesEnveloppeEssai)
   TEtiquettesNoteesEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TJournalCoursEssai* AJournal)
-      : TServiceRelationCoursEtiquette(AListe, nullptr, ABase), J(AJournal) {}
+      : TEtiquettesEnveloppeEssai(AListe, ABase), J(AJournal) {}
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, const TypeOptionOperationTableau& o) override {
     J->Noter("RelationCoursEtiquette " + NumerosEssai(t));
-    return TServiceRelationCoursEtiquette::SupprimerTableau(t, o);
+    return TEtiquettesEnveloppeEssai::SupprimerTableau(t, o);
   }
   TJournalCoursEssai* J;
 };
-class TSubstitutsNotesEssai : public TServiceRelationCoursSubstitut {
+class TSubstitutsNotesEssai : public essai::TSubstitutsEnveloppeEssai {
  public:
-  TS_CLASSE(TSubstitutsNotesEssai, TServiceRelationCoursSubstitut)
+  TS_CLASSE(TSubstitutsNotesEssai, essai::TSubstitutsEnveloppeEssai)
   TSubstitutsNotesEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TJournalCoursEssai* AJournal)
-      : TServiceRelationCoursSubstitut(AListe, nullptr, ABase), J(AJournal) {}
+      : TSubstitutsEnveloppeEssai(AListe, ABase), J(AJournal) {}
   void Supprimer(uint32_t n) override {
     J->Noter("RelationCoursSubstitut.Supprimer " + std::to_string(n));
-    TServiceRelationCoursSubstitut::Supprimer(n);
+    TSubstitutsEnveloppeEssai::Supprimer(n);
   }
   TJournalCoursEssai* J;
 };
-class TConseilsNotesEssai : public TServiceRelationConseilCoursMaintenu {
+class TConseilsNotesEssai : public essai::TConseilsEnveloppeEssai {
  public:
-  TS_CLASSE(TConseilsNotesEssai, TServiceRelationConseilCoursMaintenu)
+  TS_CLASSE(TConseilsNotesEssai, essai::TConseilsEnveloppeEssai)
   TConseilsNotesEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TJournalCoursEssai* AJournal)
-      : TServiceRelationConseilCoursMaintenu(AListe, nullptr, ABase), J(AJournal) {}
+      : TConseilsEnveloppeEssai(AListe, ABase), J(AJournal) {}
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, const TypeOptionOperationTableau& o) override {
     J->Noter("RelationConseilCoursMaintenu " + NumerosEssai(t));
-    return TServiceRelationConseilCoursMaintenu::SupprimerTableau(t, o);
+    return TConseilsEnveloppeEssai::SupprimerTableau(t, o);
   }
   TJournalCoursEssai* J;
 };

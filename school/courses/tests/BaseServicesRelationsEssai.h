@@ -14,7 +14,7 @@
 #include "foundation/noyau/FormatDate.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/courses/ImplServiceSco_ModificationRessource.h"
-#include "school/courses/ImplServiceSco_RelationsCours.h"
+#include "school/courses/tests/RelationsCoursEnveloppesEssai.h"
 #include "school/model/settings/HorlogeModele.h"
 
 namespace tessaron {
@@ -113,16 +113,16 @@ inline TypeDomaine SemainesDe(int32_t AP, int32_t AD) {
 
 // The label service, whose change of a course's label on some weeks and
 // whose propagation fail on demand (after their own work).
-class TEtiquettesEssai : public TServiceRelationCoursEtiquette {
+class TEtiquettesEssai : public essai::TEtiquettesEnveloppeEssai {
  public:
-  TS_CLASSE(TEtiquettesEssai, TServiceRelationCoursEtiquette)
-  using TServiceRelationCoursEtiquette::TServiceRelationCoursEtiquette;
+  TS_CLASSE(TEtiquettesEssai, essai::TEtiquettesEnveloppeEssai)
+  using essai::TEtiquettesEnveloppeEssai::TEtiquettesEnveloppeEssai;
   void ChangerEtiquetteDuCours(uint32_t ACours, uint32_t AEtiquette, uint32_t ASemaine) override {
-    TServiceRelationCoursEtiquette::ChangerEtiquetteDuCours(ACours, AEtiquette, ASemaine);
+    essai::TEtiquettesEnveloppeEssai::ChangerEtiquetteDuCours(ACours, AEtiquette, ASemaine);
     if (EchecsChanger.count({ACours, ASemaine})) throw Exception(u"échec");
   }
   void PropagerEtiquetteDuCoursSurDomaine(uint32_t ACours, uint32_t AEtiquette, const TypeDomaine& ADomaine) override {
-    TServiceRelationCoursEtiquette::PropagerEtiquetteDuCoursSurDomaine(ACours, AEtiquette, ADomaine);
+    essai::TEtiquettesEnveloppeEssai::PropagerEtiquetteDuCoursSurDomaine(ACours, AEtiquette, ADomaine);
     if (EchecPropager) throw Exception(u"échec");
   }
   std::set<std::pair<uint32_t, uint32_t>> EchecsChanger;  // (course, week)
@@ -140,9 +140,11 @@ class TBaseServicesRelationsEssai {
     TSetupBaseXi::SetListeProxies(&*Base, &Proxies);
     Modifications = Nouveau<TServiceModificationRessource>(&Proxies, nullptr, &*Base);
     Demandes = Nouveau<TServiceInfosDemandeRemplacement>(&Proxies, nullptr, &*Base);
-    Etiquettes = Nouveau<TEtiquettesEssai>(&Proxies, nullptr, &*Base);
-    Substituts = Nouveau<TServiceRelationCoursSubstitut>(&Proxies, nullptr, &*Base);
-    Maintenus = Nouveau<TServiceRelationConseilCoursMaintenu>(&Proxies, nullptr, &*Base);
+    Etiquettes = Nouveau<TEtiquettesEssai>(&Proxies, &*Base);
+    Substituts = essai::CreerServiceDeclare<IServiceRelationCoursSubstitut>(&Proxies, &*Base,
+                                                                           u"TServiceRelationCoursSubstitut");
+    Maintenus = essai::CreerServiceDeclare<IServiceRelationConseilCoursMaintenu>(
+        &Proxies, &*Base, u"TServiceRelationConseilCoursMaintenu");
   }
   ~TBaseServicesRelationsEssai() {
     TSetupBaseXi::SetListeProxies(&*Base, nullptr);
@@ -184,8 +186,8 @@ class TBaseServicesRelationsEssai {
   IPtr<TServiceModificationRessource> Modifications;
   IPtr<TServiceInfosDemandeRemplacement> Demandes;
   IPtr<TEtiquettesEssai> Etiquettes;
-  IPtr<TServiceRelationCoursSubstitut> Substituts;
-  IPtr<TServiceRelationConseilCoursMaintenu> Maintenus;
+  IPtr<IServiceRelationCoursSubstitut> Substituts;
+  IPtr<IServiceRelationConseilCoursMaintenu> Maintenus;
 };
 
 }  // namespace tessaron

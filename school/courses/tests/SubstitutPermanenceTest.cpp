@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "school/courses/ImplServiceSco_RelationsCours.h"
+#include "school/courses/tests/RelationsCoursEnveloppesEssai.h"
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
@@ -326,7 +326,8 @@ class MaintienConseil : public SubstitutPermanence {
  protected:
   void SetUp() override {
     Proxies.SetProxy(IServiceRelationConseilCoursMaintenu::IID, nullptr);
-    Relations = Nouveau<TServiceRelationConseilCoursMaintenu>(&Proxies, nullptr, &*Base);
+    Relations = essai::CreerServiceDeclare<IServiceRelationConseilCoursMaintenu>(&Proxies, &*Base,
+                                                                              u"TServiceRelationConseilCoursMaintenu");
     const uint32_t p = Professeur();
     Cours = NormalA(1, 40);
     TypeCours c = Lire(Cours);
@@ -359,7 +360,7 @@ class MaintienConseil : public SubstitutPermanence {
     return Pose->CreerMaintienDeCoursAnnuleParConseil(Cours, SemainesDe(4, 6), LSessions,
                                                       ADureeMin);
   }
-  IPtr<TServiceRelationConseilCoursMaintenu> Relations;
+  IPtr<IServiceRelationConseilCoursMaintenu> Relations;
   uint32_t Cours = 0, Session = 0, Conseil = 0;
 };
 

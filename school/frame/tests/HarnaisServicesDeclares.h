@@ -1,9 +1,10 @@
-// The harness of the declared services: every service a test program links
-// run against its table by its declaration alone (creation from a model and
-// from fields, each setter and its unknown numbers, deletion, whole-table
+// The harness of the declared services: every service a folder declares run
+// against its table by its declaration alone (creation from a model and from
+// fields, each setter and its unknown numbers, deletion, whole-table
 // deletion, the array variants under the three policies with element 2
-// failing, every method refused to a consulting caller). The program defines CasServicesDeclares, one case per service,
-// and instantiates ServiceParCas over ServicesDeclares().
+// failing, every method refused to a consulting caller). The folder's test
+// program defines CasServicesDeclares, one case per service, and
+// instantiates ServiceParCas with TS_HARNAIS_SERVICES_DECLARES("its/folder/").
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,8 +14,10 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "database/BaseXi.h"
 #include "database/InfosChamps.h"
 #include "database/XiCS.h"
 #include "foundation/noyau/Exceptions.h"
@@ -24,6 +27,7 @@
 #include "invocation/NetInvocateurService.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/ServiceDeclare.h"
 #include "service/base/ResultatOperationTableau.h"
 
@@ -32,10 +36,14 @@ namespace harnais_services_declares {
 
 // Fills ARecord (a record of the service's table, at its defaults) with a
 // valid record; AVariante 0 and 1 give two that the table accepts together.
-using TRemplir = std::function<void(TBaseXiSco* ABase, void* ARecord, int AVariante)>;
+// ARefs makes the rows a record needs, shared within the test.
+using TRemplir =
+    std::function<void(TBaseXiSco* ABase, TReferencesRequisesEssai& ARefs, void* ARecord, int AVariante)>;
 
 // The cases of the program, by the service's name.
 const std::map<UString, TRemplir>& CasServicesDeclares();
+// The folder whose declared services the program runs (TS_HARNAIS_SERVICES_DECLARES).
+std::string_view DossierServicesDeclares();
 
 // A value of a described type for one call.
 class TValeur {
@@ -118,9 +126,15 @@ inline std::vector<UString> Differences(const TInfoType* ARecord, const void* a,
   return r;
 }
 
-// The field of ARecord named like the parameter, its value copied from or to a frame value.
-inline const TInfoChamp& ChampDuParametre(const TInfoType* ARecord, const TInfoParametreMethode& AParametre) {
-  const TInfoChamp* c = TInfosChamps::De(ARecord).GetInfoChamp(SansA(AParametre.Nom));
+// The field of ARecord named like the parameter (or as the creation names
+// it), its value copied from or to a frame value.
+inline const TInfoChamp& ChampDuParametre(const TInfoType* ARecord, const TInfoParametreMethode& AParametre,
+                                          const TOperationDeclaree* AOperation = nullptr) {
+  UStringView LNom = SansA(AParametre.Nom);
+  if (AOperation)
+    for (const auto& [LParametre, LChamp] : AOperation->ChampsDesParametres)
+      if (LParametre == AParametre.Nom) LNom = LChamp;
+  const TInfoChamp* c = TInfosChamps::De(ARecord).GetInfoChamp(LNom);
   if (!c) throw EInvalidOperation(u"aucun champ pour " + AParametre.Nom);
   return *c;
 }
@@ -132,17 +146,22 @@ class ServiceParCas : public ::testing::TestWithParam<const TDeclarationService*
     const auto it = CasServicesDeclares().find(D->Nom);
     ASSERT_NE(it, CasServicesDeclares().end()) << "no case for " << VersUtf8(D->Nom);
     Remplir = it->second;
-    Nouveau<TServiceDeclare>(&Proxies, nullptr, &*Base, *D);
+    // Every declared service, on the base's list: a hook may call another.
+    TSetupBaseXi::SetListeProxies(&*Base, &Proxies);
+    CreerServicesDeclares(&Proxies, nullptr, &*Base);
     Interface = InterfaceInvocable(D->Interface);
     ASSERT_TRUE(Interface);
   }
-  void TearDown() override { Proxies.Vider(); }
+  void TearDown() override {
+    TSetupBaseXi::SetListeProxies(&*Base, nullptr);
+    Proxies.Vider();
+  }
   TXiClientServeur_* T() const { return D->Table(&*Base); }
   const TInfoType* Record() const { return T()->Description().TypeInfo; }
   // A valid record of variant AVariante at ARecord (of the record's type).
   void Modele(void* ARecord, int AVariante) {
     T()->InitialiserArticle(ARecord);
-    Remplir(&*Base, ARecord, AVariante);
+    Remplir(&*Base, Refs, ARecord, AVariante);
   }
   uint32_t CreerDirect(int AVariante) {
     TValeur r(Record());
@@ -163,6 +182,7 @@ class ServiceParCas : public ::testing::TestWithParam<const TDeclarationService*
   const TDeclarationService* D = nullptr;
   TRemplir Remplir;
   TBaseScoEssai Base;
+  TReferencesRequisesEssai Refs;
   TListeProxiesServicesInvocables Proxies;
   const TInterfaceInvocable* Interface = nullptr;
 };
@@ -190,14 +210,14 @@ TEST_P(ServiceParCas, CreationDepuisLesChamps) {
     Modele(m.Adresse(), 0);
     const auto& p = a.Methode().Parametres;
     for (size_t i = 0; i + 1 < p.size(); ++i) {
-      const TInfoChamp& c = ChampDuParametre(Record(), p[i]);
+      const TInfoChamp& c = ChampDuParametre(Record(), p[i], o);
       c.TypeInfo()->Operations.Copier(c.Adresse(m.Adresse()), a.Valeur(i));
     }
     Appeler(a);
     const uint32_t n = *static_cast<uint32_t*>(a.Valeur(p.size() - 1));
     ASSERT_TRUE(T()->ArticleExiste(n));
     for (size_t i = 0; i + 1 < p.size(); ++i) {
-      const TInfoChamp& c = ChampDuParametre(Record(), p[i]);
+      const TInfoChamp& c = ChampDuParametre(Record(), p[i], o);
       EXPECT_EQ(c.Comparateur()(c.Adresse(Article(n)), c.Adresse(m.Adresse())), 0) << VersUtf8(p[i].Nom);
     }
   }
@@ -332,17 +352,21 @@ TEST_P(ServiceParCas, DroitsRefusesAUneConnexionDeConsultation) {
 
 // Every declared service has its case.
 TEST(ServicesDeclares, ChaqueServiceASonCas) {
-  for (const TDeclarationService* d : ::tessaron::ServicesDeclares())
+  const auto LDeclares = ::tessaron::ServicesDeclaresDe(DossierServicesDeclares());
+  for (const TDeclarationService* d : LDeclares)
     EXPECT_NE(CasServicesDeclares().find(d->Nom), CasServicesDeclares().end()) << VersUtf8(d->Nom);
-  EXPECT_FALSE(::tessaron::ServicesDeclares().empty());
+  EXPECT_FALSE(LDeclares.empty());
 }
 
 }  // namespace harnais_services_declares
 }  // namespace tessaron
 
-// The instantiation over every declared service of the program.
-#define TS_HARNAIS_SERVICES_DECLARES()                                                              \
-  INSTANTIATE_TEST_SUITE_P(Declares, ServiceParCas, ::testing::ValuesIn(::tessaron::ServicesDeclares()), \
+// The instantiation over every service declared by the units of ADossier
+// ("school/courses/"), within namespace harnais_services_declares.
+#define TS_HARNAIS_SERVICES_DECLARES(ADossier)                                                       \
+  std::string_view DossierServicesDeclares() { return ADossier; }                                   \
+  INSTANTIATE_TEST_SUITE_P(Declares, ServiceParCas,                                                 \
+                           ::testing::ValuesIn(::tessaron::ServicesDeclaresDe(ADossier)),           \
                            [](const ::testing::TestParamInfo<const ::tessaron::TDeclarationService*>& i) { \
                              return ::tessaron::VersUtf8(i.param->Nom);                                \
                            })

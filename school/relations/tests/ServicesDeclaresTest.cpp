@@ -21,11 +21,10 @@ using harnais_services_declares::TRemplir;
 const std::map<UString, TRemplir>& Cas() {
   static const std::map<UString, TRemplir> LCas = {
       {u"TServiceRelationAssouplissementMatiereRessource",
-       [](TBaseXiSco* b, void* ARecord, int AVariante) {
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
          // A subject and a class of their own for each record.
          static int LRang = 0;
          const UString LSuffixe = U(std::to_string(++LRang));
-         TReferencesRequisesEssai LRefs;
          TypeMatiere m;
          b->XiMatiere()->ValeursParDefaut(m);
          m.Code = u"M" + LSuffixe;
@@ -48,6 +47,6 @@ const std::map<UString, TRemplir>& Cas() {
 
 namespace harnais_services_declares {
 const std::map<UString, TRemplir>& CasServicesDeclares() { return services_declares_test::Cas(); }
-TS_HARNAIS_SERVICES_DECLARES();
+TS_HARNAIS_SERVICES_DECLARES("school/relations/");
 }  // namespace harnais_services_declares
 }  // namespace tessaron

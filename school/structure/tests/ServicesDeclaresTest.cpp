@@ -17,7 +17,7 @@ namespace harnais_services_declares {
 const std::map<UString, TRemplir>& CasServicesDeclares() {
   static const std::map<UString, TRemplir> LCas = {
       {u"TServiceAlternance",
-       [](TBaseXiSco*, void* ARecord, int AVariante) {
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& a = *static_cast<TypeAlternance*>(ARecord);
          a.OrigineCreation = OCA_Utilisateur;
          a.Code = AVariante ? u"Q2" : u"Q1";
@@ -26,10 +26,9 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          a.DomaineAlternance = TypeDomaine::DepuisValeur(AVariante ? 0xF0 : 0x0F);
        }},
       {u"TServicePartition",
-       [](TBaseXiSco* b, void* ARecord, int AVariante) {
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
          // A class of its own for each record.
          static int LRang = 0;
-         TReferencesRequisesEssai LRefs;
          TypeClasse k;
          b->XiClasse()->ValeursParDefaut(k);
          k.Nom = u"C" + U(std::to_string(++LRang));
@@ -41,7 +40,7 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
   return LCas;
 }
 
-TS_HARNAIS_SERVICES_DECLARES();
+TS_HARNAIS_SERVICES_DECLARES("school/structure/");
 
 }  // namespace harnais_services_declares
 }  // namespace tessaron
