@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/systeme/TraceSimple.h"
@@ -912,40 +913,36 @@ void TAPICoursNormal::DomaineAnnulationSurPlace(uint32_t ACours, const TypePlace
                                                 TypeDomaine& ADomaine, const TypeCausesAnnulationCours& ACauses) {
   if (ACauses.Contient(cacPourFairePlace)) throw EArgumentInvalide(Charger(RS_FairePlaceInterdite));
   ADomaine = TypeDomaine();
-  IPtr<ITransactionBase> t = FBase->DebuterTransaction(1);
-  try {
-    TVerrousSuppression v(FBase, FConnexion, true, true);
-    TypeOptionsPlacementCours LOptions;
-    LOptions.Inclure(cAutoriserFairePlaceVerrouilles);
-    LOptions.Inclure(cConserverTousAmenagements);
-    LOptions.Inclure(cEtudeAnnulationsGrossiere);
-    TypeCours c;
-    if (const TypeCours* p = FBase->XiCours()->TrouverArticle(ACours)) c = *p;
-    uint32_t LCible = ACours;
-    TypePlaceEtDuree LPlace = APlace;
-    if (c.Parente == TypeParenteCours::CoursFils) {
-      TypeCours LPere;
-      if (const TypeCours* p = FBase->XiCours()->TrouverArticle(c.NumeroCoursPere)) LPere = *p;
-      LCible = c.NumeroCoursPere;
-      LPlace.Place = APlace.Place > c.Place ? APlace.Place - c.Place : 0;
-      LPlace.Duree = LPere.Duree;
-      if (LPere.Periode == TypeGenrePeriode::SemaineAB) LPlace.Periode = TypeGenrePeriode::SemaineAB;
-    }
-    if (c.Parente != TypeParenteCours::CoursPere) {
-      std::vector<uint32_t> LCousins;
-      uint32_t LFractionne = 0;
-      TypeRefus LRefus;
-      ServiceRequis<IServicePlacementCoursDirect>(FBase)->Placer(DateEffetVideApi(), LCible, LPlace.Place,
-                                                                 LPlace.Periode, LPlace.Duree, LPlace.Domaine,
-                                                                 TypeDomaine(), LOptions, LCousins, LFractionne, LRefus);
-    }
-    FBase->RequetesSubstituts()->DomaineAnnulationsCours(ACours, APlace.Domaine, ADomaine, ACauses);
-    v.Liberer();
-  } catch (...) {
-    t->Rollback();
-    throw;
+  TPorteeTransaction t(FBase, 1);
+  TVerrousSuppression v(FBase, FConnexion, true, true);
+  TypeOptionsPlacementCours LOptions;
+  LOptions.Inclure(cAutoriserFairePlaceVerrouilles);
+  LOptions.Inclure(cConserverTousAmenagements);
+  LOptions.Inclure(cEtudeAnnulationsGrossiere);
+  TypeCours c;
+  if (const TypeCours* p = FBase->XiCours()->TrouverArticle(ACours)) c = *p;
+  uint32_t LCible = ACours;
+  TypePlaceEtDuree LPlace = APlace;
+  if (c.Parente == TypeParenteCours::CoursFils) {
+    TypeCours LPere;
+    if (const TypeCours* p = FBase->XiCours()->TrouverArticle(c.NumeroCoursPere)) LPere = *p;
+    LCible = c.NumeroCoursPere;
+    LPlace.Place = APlace.Place > c.Place ? APlace.Place - c.Place : 0;
+    LPlace.Duree = LPere.Duree;
+    if (LPere.Periode == TypeGenrePeriode::SemaineAB) LPlace.Periode = TypeGenrePeriode::SemaineAB;
   }
-  t->Rollback();
+  if (c.Parente != TypeParenteCours::CoursPere) {
+    std::vector<uint32_t> LCousins;
+    uint32_t LFractionne = 0;
+    TypeRefus LRefus;
+    ServiceRequis<IServicePlacementCoursDirect>(FBase)->Placer(DateEffetVideApi(), LCible, LPlace.Place,
+                                                               LPlace.Periode, LPlace.Duree, LPlace.Domaine,
+                                                               TypeDomaine(), LOptions, LCousins, LFractionne, LRefus);
+  }
+  FBase->RequetesSubstituts()->DomaineAnnulationsCours(ACours, APlace.Domaine, ADomaine, ACauses);
+  v.Liberer();
+  // A study: nothing of it stays.
+  t.Annuler();
 }
 
 TS_INSCRIRE_SERVICE(TAPICoursNormal);

@@ -585,56 +585,51 @@ TypeRefus TServiceRessourceCoursDirect::DifferencierGaev(const TypeDateEffet& AD
   if (!LRefus.EstVide()) return LRefus;
 
   TBlocageApi LBlocage(FBase);
-  IPtr<ITransactionBase> t = FBase->DebuterTransaction(0);
-  try {
-    TXiRelationGroupeComposante* tc = FBase->XiRelationGroupeComposante();
-    // The replaced group and its components paired in order with the new
-    // group and its components.
-    std::vector<uint32_t> LAnciens, LNouveaux;
-    if (ANoGroupeRemplacant != 0) {
-      LAnciens.push_back(ANoGroupeRemplace);
-      LNouveaux.push_back(ANoGroupeRemplacant);
-      for (const TypeGenreRessourceEtNumero& k : tc->ListeComposantesDuGroupe(ANoGroupeRemplace))
-        LAnciens.push_back(k.Numero);
-      for (const TypeGenreRessourceEtNumero& k : tc->ListeComposantesDuGroupe(ANoGroupeRemplacant))
-        LNouveaux.push_back(k.Numero);
-    } else {
-      ServiceRequis<IServiceGroupe>(FBase)->DupliquerFratrie(ANoGroupeRemplace, ANouveauNom, AGroupeCreeDansKIV,
-                                                             LAnciens, LNouveaux);
-      for (size_t k = 0; k < LAnciens.size() && k < LNouveaux.size(); ++k)
-        if (LAnciens[k] == ANoGroupeRemplace) ANoGroupeRemplacant = LNouveaux[k];
-    }
-    TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
-    std::vector<std::pair<uint32_t, uint32_t>> LAAjouter;
-    for (uint32_t c : LCours) {
-      uint32_t LPaire = 0;
-      for (uint32_t r : tr->ListerRelationsDuCoursDeGenre(c, G::Groupe)) {
-        const uint32_t g = tr->Article(r).NumeroRessource;
-        const auto it = std::find(LAnciens.begin(), LAnciens.end(), g);
-        if (it == LAnciens.end()) continue;
-        const size_t k = size_t(it - LAnciens.begin());
-        const uint32_t LListe[1] = {c};
-        const uint32_t LGroupe[1] = {g};
-        if (!ModifierRessourcesListe(ADateEffet, LListe, G::Groupe, LGroupe, {}, C.DomainePotentiel,
-                                     {cRemplacantGaranti})
-                 .empty())
-          throw EOperationNonApplicable(Charger(RS_EnleverGroupeImpossible));
-        if (k < LNouveaux.size()) LPaire = LNouveaux[k];
-      }
-      if (LPaire) LAAjouter.emplace_back(c, LPaire);
-    }
-    for (const auto& [c, g] : LAAjouter) {
+  TPorteeTransaction t(FBase);
+  TXiRelationGroupeComposante* tc = FBase->XiRelationGroupeComposante();
+  // The replaced group and its components paired in order with the new
+  // group and its components.
+  std::vector<uint32_t> LAnciens, LNouveaux;
+  if (ANoGroupeRemplacant != 0) {
+    LAnciens.push_back(ANoGroupeRemplace);
+    LNouveaux.push_back(ANoGroupeRemplacant);
+    for (const TypeGenreRessourceEtNumero& k : tc->ListeComposantesDuGroupe(ANoGroupeRemplace))
+      LAnciens.push_back(k.Numero);
+    for (const TypeGenreRessourceEtNumero& k : tc->ListeComposantesDuGroupe(ANoGroupeRemplacant))
+      LNouveaux.push_back(k.Numero);
+  } else {
+    ServiceRequis<IServiceGroupe>(FBase)->DupliquerFratrie(ANoGroupeRemplace, ANouveauNom, AGroupeCreeDansKIV,
+                                                           LAnciens, LNouveaux);
+    for (size_t k = 0; k < LAnciens.size() && k < LNouveaux.size(); ++k)
+      if (LAnciens[k] == ANoGroupeRemplace) ANoGroupeRemplacant = LNouveaux[k];
+  }
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  std::vector<std::pair<uint32_t, uint32_t>> LAAjouter;
+  for (uint32_t c : LCours) {
+    uint32_t LPaire = 0;
+    for (uint32_t r : tr->ListerRelationsDuCoursDeGenre(c, G::Groupe)) {
+      const uint32_t g = tr->Article(r).NumeroRessource;
+      const auto it = std::find(LAnciens.begin(), LAnciens.end(), g);
+      if (it == LAnciens.end()) continue;
+      const size_t k = size_t(it - LAnciens.begin());
       const uint32_t LListe[1] = {c};
       const uint32_t LGroupe[1] = {g};
-      // The courses concerned share the new group as they shared the old.
-      if (!ModifierRessourcesListe(ADateEffet, LListe, G::Groupe, {}, LGroupe, C.DomainePotentiel, {}, LCours).empty())
-        throw EOperationNonApplicable(Charger(RS_AjouterGroupeImpossible));
+      if (!ModifierRessourcesListe(ADateEffet, LListe, G::Groupe, LGroupe, {}, C.DomainePotentiel,
+                                   {cRemplacantGaranti})
+               .empty())
+        throw EOperationNonApplicable(Charger(RS_EnleverGroupeImpossible));
+      if (k < LNouveaux.size()) LPaire = LNouveaux[k];
     }
-  } catch (...) {
-    t->Rollback();
-    throw;
+    if (LPaire) LAAjouter.emplace_back(c, LPaire);
   }
-  t->Commit();
+  for (const auto& [c, g] : LAAjouter) {
+    const uint32_t LListe[1] = {c};
+    const uint32_t LGroupe[1] = {g};
+    // The courses concerned share the new group as they shared the old.
+    if (!ModifierRessourcesListe(ADateEffet, LListe, G::Groupe, {}, LGroupe, C.DomainePotentiel, {}, LCours).empty())
+      throw EOperationNonApplicable(Charger(RS_AjouterGroupeImpossible));
+  }
+  t.Valider();
   return {};
 }
 

@@ -276,6 +276,12 @@ void TServiceDeclare::DeclarerProxies() {
         }
         for (const TLienDeclare& l : FDeclaration.Liens)
           DeclarerSerialisateurNumeroArticle(i, l.Methode, l.Parametre, l.Table(FBaseXiSco));
+        for (const TLienGenreDeclare& l : FDeclaration.LiensGenre) {
+          const std::vector<TXiClientServeur_*> LTables = FBaseXiSco->GenresAssoc()->Tables(l.TypeGenre());
+          if (!LTables.empty())
+            DeclarerSerialisateurNumeroEtGenreArticle(i, l.Methode, l.Parametre, static_cast<int32_t>(LTables.size()) - 1,
+                                                      LTables, l.ParametreGenre);
+        }
       });
   // The proxy calls the synthesised interface, which counts on this object.
   LProxy->SetService(IPtr<IInterface>(FSouche->InterfaceSouche()));

@@ -29,8 +29,8 @@
 // undoes what the operation wrote.
 //
 // The proxy binds the table's number parameters (ANumero..., ANumeroCree,
-// the array's elements, the model's references) and those of Liens to their
-// tables, so that a remote caller's Idents become this process's numbers
+// the array's elements, the model's references), those of Liens to their
+// tables and those of LiensGenre to the table of their genre, so that a remote caller's Idents become this process's numbers
 // while decoding. No other transaction of its own for a scalar operation:
 // its writes belong to the caller's (a remote call has one of its own).
 // Main thread only.
@@ -102,6 +102,16 @@ struct TLienDeclare {
   TXiClientServeur_* (*Table)(TBaseXiSco* ABase) = nullptr;
 };
 
+// A number parameter whose table is chosen by a genre parameter of the same
+// call (TypeGenreRessource...): a genre outside its tables is refused while
+// decoding.
+struct TLienGenreDeclare {
+  UString Methode{};
+  UString Parametre{};  // the number, dotted as in TLienDeclare
+  UString ParametreGenre{};
+  const TInfoType* (*TypeGenre)() = nullptr;
+};
+
 struct TDeclarationService {
   // The name the service is registered under (its class's, by custom).
   UString Nom{};
@@ -109,6 +119,7 @@ struct TDeclarationService {
   TXiClientServeur_* (*Table)(TBaseXiSco* ABase) = nullptr;
   std::vector<TOperationDeclaree> Operations{};
   std::vector<TLienDeclare> Liens{};
+  std::vector<TLienGenreDeclare> LiensGenre{};
   // The methods written by hand, those the operations do not name: an object
   // of the interface (deriving from its generated placeholder, which raises
   // EOperationNonApplicable for what it leaves out), made once for the base.

@@ -20,6 +20,7 @@ const TDeclarationService& DeclarationServiceRelationAssouplissementMatiereResso
                      {.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"Supprimer", .Genre = Suppression}},
       .Liens = {{u"Creer", u"ANumeroMatiere", [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiMatiere(); }}},
+      .LiensGenre = {{u"Creer", u"ANumeroRessource", u"AGenreRessource", &InfoType<TypeGenreRessource>}},
   };
   return d;
 }

@@ -1,6 +1,7 @@
 // The waiting object of asynchronous operations over a message loop.
 #include "service/application/AttenteRetourAsynchrone.h"
 
+#include "foundation/noyau/Exceptions.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "service/application/Ressources.h"
 
