@@ -10,8 +10,9 @@ namespace tessaron {
 
 namespace {
 
-// The items between "," outside double quotes, which are dropped.
-std::vector<UString> ElementsFch(UStringView ATexte) {
+// The first AMax non-empty items between "," outside double quotes, which
+// are dropped; the rest of the text is not read.
+std::vector<UString> ElementsFch(UStringView ATexte, size_t AMax) {
   std::vector<UString> r;
   UString LCourant;
   bool LEntreGuillemets = false;
@@ -21,6 +22,7 @@ std::vector<UString> ElementsFch(UStringView ATexte) {
     LCourant.clear();
   };
   for (char16_t c : ATexte) {
+    if (r.size() >= AMax) return r;
     if (c == u'"') {
       LEntreGuillemets = !LEntreGuillemets;
     } else if (c == u',' && !LEntreGuillemets) {
@@ -29,7 +31,7 @@ std::vector<UString> ElementsFch(UStringView ATexte) {
       LCourant += c;
     }
   }
-  Fermer();
+  if (r.size() < AMax) Fermer();
   return r;
 }
 
@@ -75,7 +77,7 @@ std::unique_ptr<TListeFormatsCompressionHttp> GetFormatsCompressionAcceptes(UStr
   auto r = std::make_unique<TListeFormatsCompressionHttp>();
   long double LPlusPetit = 1.0L;
   bool LIdentiteOuTout = false;
-  for (const UString& LElement : ElementsFch(Rogner(ARequestAcceptEncoding))) {
+  for (const UString& LElement : ElementsFch(Rogner(ARequestAcceptEncoding), KFormatsCompressionMax)) {
     const std::vector<UStringView> LParties = DecouperFch(LElement, u';');
     if (LParties[0].empty() && LParties.size() == 1) continue;
     long double LPoids = 1.0L;

@@ -1,9 +1,11 @@
 // The content codings that a client accepts, read from its Accept-Encoding
 // header: each coding with its weight, in decreasing order of weight (equal
 // weights in the header's order), with the implicit "identity" added when
-// the client names neither it nor "*".
+// the client names neither it nor "*" among its first
+// KFormatsCompressionMax codings.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -34,6 +36,10 @@ class TListeFormatsCompressionHttp {
  private:
   std::vector<std::unique_ptr<TFormatCompressionHttp>> FFormats;
 };
+
+// The codings of an Accept-Encoding header that are read: those after are
+// ignored, so that a hostile header costs no more than this many.
+inline constexpr size_t KFormatsCompressionMax = 32;
 
 // The accepted codings of an Accept-Encoding header; a new list, owned by the
 // caller. An empty header gives "identity" alone, weight 0.5.

@@ -508,6 +508,16 @@ TEST(FormatsCompressionHttp, OrdreEtIdentiteImplicite) {
           << VersUtf8(c.Entete);
     }
   }
+  // A hostile header of 32,000 codings: the first ones alone are read, in
+  // order, the implicit identity after them.
+  UString LLongue;
+  for (int i = 0; i < 32000; ++i) LLongue += (i ? u",c" : u"c") + U(std::to_string(i)) + u";q=0.5";
+  const auto LBornee = GetFormatsCompressionAcceptes(LLongue);
+  ASSERT_EQ(LBornee->Count(), KFormatsCompressionMax + 1);
+  EXPECT_EQ((*LBornee)[0].Nom(), u"c0");
+  EXPECT_EQ((*LBornee)[KFormatsCompressionMax - 1].Nom(), u"c31");
+  EXPECT_EQ((*LBornee)[KFormatsCompressionMax].Nom(), u"identity");
+
   Requete r;
   r.Entetes = {{"Accept-Encoding", "GZIP"}};
   const auto l = Echange(r)->GetFormatsCompression();

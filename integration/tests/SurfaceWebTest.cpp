@@ -1,0 +1,62 @@
+// The web surface of the built server program under hostile requests, over
+// loopback: the console's listener on a data root that allows it
+// ("ADMINISTRABLE", a free "PORTTCP"), beside a logged desktop client.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "integration/tests/ServeurLanceEssai.h"
+#include "network/ClientProtocole.h"
+#include "server/ServiceBasePubliee.h"
+#include "web/tests/ClientHttpEssai.h"
+
+namespace tessaron {
+namespace essai_surface_web {
+namespace {
+
+using essai::TServeurLanceEssai;
+
+class SurfaceWeb : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Serveur.AjouterParametres("<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>" +
+                              std::to_string(PortHttp) + "</PORTTCP></PARAMETRESSERVICEWEBADMIN>");
+    ASSERT_TRUE(Serveur.Demarrer()) << Serveur.Sortie();
+    ASSERT_TRUE(TServeurLanceEssai::Ecoute(PortHttp)) << Serveur.Sortie();
+  }
+  void TearDown() override { EXPECT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie(); }
+
+  // Logs the desktop client on the served base.
+  void Loguer(TClientProtocole& AClient) {
+    AClient.EnvoyerHost(GP_Client, u"poste");
+    AClient.Ouvrir(TServeurLanceEssai::KLogin, TServeurLanceEssai::KMotDePasse, Serveur.ServeurDonnees);
+  }
+
+  TServeurLanceEssai Serveur{essai::ProgrammeServeur()};
+  const uint16_t PortHttp = TServeurLanceEssai::PortTcpLibre();
+};
+
+// 64 KB of codings in Accept-Encoding, before any credentials: answered at
+// once, and the desktop client's calls go on meanwhile (the header used to
+// hold the main thread for minutes).
+TEST_F(SurfaceWeb, UnAcceptEncodingDeMilliersDeCodagesNeFigeRien) {
+  TClientProtocole LBureau(TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
+  Loguer(LBureau);
+  std::string LCodages;
+  for (int i = 0; LCodages.size() < 64000; ++i) LCodages += "c" + std::to_string(i) + ",";
+  essai::TClient h(PortHttp);
+  ASSERT_TRUE(h.Connecte);
+  const auto LDebut = std::chrono::steady_clock::now();
+  h.Envoyer("GET /kiv/administration/serveur HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept-Encoding: " + LCodages +
+            "\r\n\r\n");
+  EXPECT_NO_THROW(LBureau.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee());
+  const std::string LReponse = h.Lire();
+  EXPECT_TRUE(LReponse.starts_with("HTTP/1.1 ")) << LReponse.substr(0, 200);
+  // Not a measure: the bound only tells an answer from a frozen server.
+  EXPECT_LT(std::chrono::steady_clock::now() - LDebut, std::chrono::seconds(5));
+}
+
+}  // namespace
+}  // namespace essai_surface_web
+}  // namespace tessaron
