@@ -196,6 +196,18 @@ bool HoteAccepteEcl(const Entete& AEntete) {
   return HoteValideEcl({LHote->value().data(), LHote->value().size()});
 }
 
+// Headers that two servers on the way could read apart (request smuggling):
+// two Host headers, a transfer coding other than one "chunked", or one with
+// a Content-Length.
+template <class Entete>
+bool EntetesAmbigusEcl(const Entete& AEntete) {
+  if (AEntete.count(http::field::host) > 1) return true;
+  const size_t LCodages = AEntete.count(http::field::transfer_encoding);
+  if (LCodages == 0) return false;
+  if (LCodages > 1 || AEntete.count(http::field::content_length) != 0) return true;
+  return !beast::iequals(AEntete.find(http::field::transfer_encoding)->value(), "chunked");
+}
+
 // The request's path is under the prefix's (or is the prefix's without its
 // last "/"), without case.
 template <class Entete>
@@ -533,7 +545,7 @@ asio::awaitable<void> TEtatEcoute::Servir(Flux& AFlux, bool AHttps) {
     if (n > KTailleTamponEcl) Tracer(u"Requête entrante - Buffer agrandi");
     const auto& LEntete = LAnalyseur.get();
     const bool LCorpsAnnonce = LAnalyseur.chunked() || LAnalyseur.content_length().value_or(0) > 0;
-    if (!HoteAccepteEcl(LEntete)) {
+    if (!HoteAccepteEcl(LEntete) || EntetesAmbigusEcl(LEntete)) {
       co_await RepondreCouche(AFlux, 400, false);
       co_return;
     }

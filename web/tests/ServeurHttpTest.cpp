@@ -240,6 +240,16 @@ TEST_F(ServeurHttp, RequetesMalFormeesCoutentLeurConnexion) {
       {"sans hote", "GET /essai/ HTTP/1.1\r\n\r\n", "HTTP/1.1 400 "},
       {"trop long", "GET /essai/ HTTP/1.1\r\nHost: a\r\nX-Grand: " + LGrand + "\r\n\r\n", "HTTP/1.1 400 "},
       {"morceau", "POST /essai/ HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "HTTP/1.1 400 "},
+      // The shapes of request smuggling.
+      {"deux hôtes", "GET /essai/ HTTP/1.1\r\nHost: a\r\nHost: b\r\n\r\n", "HTTP/1.1 400 "},
+      {"codages", "POST /essai/ HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked, identity\r\n\r\n0\r\n\r\n",
+       "HTTP/1.1 400 "},
+      {"deux codages",
+       "POST /essai/ HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n",
+       "HTTP/1.1 400 "},
+      {"codage et longueur",
+       "POST /essai/ HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n0\r\n\r\n",
+       "HTTP/1.1 400 "},
       {"hors préfixe", "GET /autre/ HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n", "HTTP/1.1 404 "},
       {"coupé", "GET /essai/ HTTP/1.1\r\nHos", ""},
   };
