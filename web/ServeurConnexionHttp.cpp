@@ -68,6 +68,13 @@ void TServeurConnexionHttp::VerifierEntetes(TEchangeServeurHttp& AEchange) {
     }
     if (e.GetVerbe() == HttpVerbPOST) {
       if (FAiguilleur->TrouverTraitement(GRH_Post, e.GetUrlAiguillage(), t) && t) {
+        // The caller's address and credentials first: the body of a request
+        // that would be refused is never read.
+        if (!t->Verifier(e)) {
+          Finaliser(e, true);
+          JournaliserReponse(e, t);
+          return;
+        }
         const int64_t n = e.ContentLengthRequete();
         e.SetTailleMaxCorps(t->TailleMaxContentLength());
         if (n <= t->TailleMaxContentLength() && t->VerifierPost(e)) return;

@@ -22,10 +22,15 @@ class SurfaceWeb : public ::testing::Test {
   void SetUp() override {
     Serveur.AjouterParametres("<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>" +
                               std::to_string(PortHttp) + "</PORTTCP></PARAMETRESSERVICEWEBADMIN>");
+  }
+  void TearDown() override {
+    if (Lance) EXPECT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie();
+  }
+  void Lancer() {
     ASSERT_TRUE(Serveur.Demarrer()) << Serveur.Sortie();
+    Lance = true;
     ASSERT_TRUE(TServeurLanceEssai::Ecoute(PortHttp)) << Serveur.Sortie();
   }
-  void TearDown() override { EXPECT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie(); }
 
   // Logs the desktop client on the served base.
   void Loguer(TClientProtocole& AClient) {
@@ -35,12 +40,14 @@ class SurfaceWeb : public ::testing::Test {
 
   TServeurLanceEssai Serveur{essai::ProgrammeServeur()};
   const uint16_t PortHttp = TServeurLanceEssai::PortTcpLibre();
+  bool Lance = false;
 };
 
 // 64 KB of codings in Accept-Encoding, before any credentials: answered at
 // once, and the desktop client's calls go on meanwhile (the header used to
 // hold the main thread for minutes).
 TEST_F(SurfaceWeb, UnAcceptEncodingDeMilliersDeCodagesNeFigeRien) {
+  ASSERT_NO_FATAL_FAILURE(Lancer());
   TClientProtocole LBureau(TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
   Loguer(LBureau);
   std::string LCodages;
@@ -55,6 +62,31 @@ TEST_F(SurfaceWeb, UnAcceptEncodingDeMilliersDeCodagesNeFigeRien) {
   EXPECT_TRUE(LReponse.starts_with("HTTP/1.1 ")) << LReponse.substr(0, 200);
   // Not a measure: the bound only tells an answer from a frozen server.
   EXPECT_LT(std::chrono::steady_clock::now() - LDebut, std::chrono::seconds(5));
+}
+
+// With the supervisor's password set, a POST without credentials announcing
+// 49 MB is refused on its headers: the 401 comes while the body was never
+// sent, for the SOAP endpoint and the upload alike, and many such requests
+// leave the server serving.
+TEST_F(SurfaceWeb, CorpsSansIdentifiantsRefusesSurLeursEntetes) {
+  Serveur.DefinirMotDePasseSuperviseur(u"Console-2026");
+  ASSERT_NO_FATAL_FAILURE(Lancer());
+  for (const char* LChemin :
+       {"/kiv/administration/serveur/EtatServeur", "/kiv/administration/serveur/uploadfichier"}) {
+    SCOPED_TRACE(LChemin);
+    for (int i = 0; i < 40; ++i) {
+      essai::TClient h(PortHttp);
+      ASSERT_TRUE(h.Connecte);
+      h.Envoyer(std::string("POST ") + LChemin +
+                " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/octet-stream\r\n"
+                "Content-Length: 51380224\r\n\r\n");
+      const std::string LReponse = h.Lire();
+      ASSERT_TRUE(LReponse.starts_with("HTTP/1.1 401 ")) << LReponse.substr(0, 200);
+    }
+  }
+  TClientProtocole LBureau(TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
+  Loguer(LBureau);
+  EXPECT_NO_THROW(LBureau.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee());
 }
 
 }  // namespace
