@@ -118,7 +118,8 @@ void TAdministrationADistanceHttp::PreparerWsdl() {
 
 void TAdministrationADistanceHttp::DeclarerRoutes() {
   FAiguilleur->AjouterLien(GRH_Get, FNomWsdl, new TTraitementRequeteWsdl(FNomRessourceWsdl));
-  FAiguilleur->AjouterLien(GRH_Get, u"log.html", new TTraitementRequeteConsultationJournalHttp(FListeJournaux.get()));
+  FAiguilleur->AjouterLien(GRH_Get, u"log.html", new TTraitementRequeteConsultationJournalHttp(FListeJournaux.get(),
+                                                                                        FTraitementRequeteSoap.get()));
   FAiguilleur->AjouterFiltre(new TFiltreRequeteFichierTraduction(),
                              new TTraitementRequeteFichierTraduction(FGestionnaireTraductions.get()));
   FAiguilleur->SetTraitementParDefaut(GRH_Get, new TTraitementRequeteFichierHttpPublie(FDeclarationFichiers.get()));

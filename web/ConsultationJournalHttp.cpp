@@ -9,6 +9,7 @@
 #include "foundation/noyau/OutilsChaine.h"
 #include "foundation/systeme/XMLUtils.h"
 #include "web/FiltreFailleXSS.h"
+#include "web/TraitementRequeteSoapAdmin.h"
 
 namespace tessaron {
 
@@ -70,9 +71,14 @@ std::vector<IPtr<IAdministrationJournal>> TListeJournauxHttp::GetListeJournaux()
 // ---- TTraitementRequeteConsultationJournalHttp ---------------------------------------
 
 TTraitementRequeteConsultationJournalHttp::TTraitementRequeteConsultationJournalHttp(
-    TListeJournauxHttp* AListeJournauxHttp)
-    : FListeJournauxHttp(AListeJournauxHttp) {
+    TListeJournauxHttp* AListeJournauxHttp, TTraitementRequeteSoapAdmin* AControleAdmin)
+    : FListeJournauxHttp(AListeJournauxHttp), FControleAdmin(AControleAdmin) {
   SetIpsAutorisees(u"127.0.0.1");
+}
+
+bool TTraitementRequeteConsultationJournalHttp::Verifier(IConnexionHttp& aClient) {
+  if (!TTraitementRequeteHttpFichier::Verifier(aClient)) return false;
+  return FControleAdmin == nullptr || FControleAdmin->VerifierIdentifiants(aClient);
 }
 
 std::vector<UString> TTraitementRequeteConsultationJournalHttp::ClesFichiers(IAdministrationJournal& AJournal) {

@@ -3,7 +3,8 @@
 // node, and the page "log.html" itself
 // (TTraitementRequeteConsultationJournalHttp): the list of journals with
 // their switches, a journal's files, one file, a file deleted. The page
-// answers 127.0.0.1 only. A file key from the query is only ever compared
+// answers 127.0.0.1 only, with the supervisor's credentials once a password
+// is set. A file key from the query is only ever compared
 // with the keys the journal lists: the path is built from a listed key,
 // joined under the journal's folder by the checked join. Main thread only.
 #pragma once
@@ -15,6 +16,8 @@
 #include "web/TraitementRequeteHttpFichier.h"
 
 namespace tessaron {
+
+class TTraitementRequeteSoapAdmin;
 
 class TListeJournauxHttp {
  public:
@@ -50,9 +53,14 @@ class TListeJournauxHttp {
 
 class TTraitementRequeteConsultationJournalHttp : public TTraitementRequeteHttpFichier {
  public:
-  // AListeJournauxHttp is not owned and outlives the handler.
-  explicit TTraitementRequeteConsultationJournalHttp(TListeJournauxHttp* AListeJournauxHttp);
+  // AListeJournauxHttp and AControleAdmin are not owned and outlive the
+  // handler. With AControleAdmin, the page asks for the supervisor's
+  // credentials as the console's other pages do (none while no password is
+  // set: 127.0.0.1 only).
+  explicit TTraitementRequeteConsultationJournalHttp(TListeJournauxHttp* AListeJournauxHttp,
+                                                     TTraitementRequeteSoapAdmin* AControleAdmin = nullptr);
 
+  bool Verifier(IConnexionHttp& aClient) override;
   void ComposerReponse(IConnexionHttp& aConnexion) override;
   UString GetNomFichier(IConnexionHttp& aConnexion) override;
   // Journal files are always served afresh.
@@ -70,6 +78,7 @@ class TTraitementRequeteConsultationJournalHttp : public TTraitementRequeteHttpF
   void ServirFichier(IConnexionHttp& aConnexion, const UString& ACle);
 
   TListeJournauxHttp* FListeJournauxHttp;
+  TTraitementRequeteSoapAdmin* FControleAdmin;
   UString FNomCourant;
   IPtr<IAdministrationJournal> FJournalCourant;
   UString FNomFichierCourant;

@@ -198,7 +198,11 @@ void TTraceHttpCommun::Enregistrer(const TEvenementHttp& AEvenement) {
     case GEH_EnteteRequete: {
       Ecrire(Format(u"%s (#%d), <<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<", {HeureJhttp(), LNumero}));
       UString LLigne = c.GetNomVerbe() + u" " + c.GetUrlAiguillage();
-      LLigne += c.GetParametresUrl();
+      // The query may carry what a body would (a password, a token): its
+      // length only, as a masked body.
+      const UString LRequete = c.GetParametresUrl();
+      const UStringView LValeurs = UStringView(LRequete).substr(!LRequete.empty() && LRequete[0] == u'?' ? 1 : 0);
+      if (!LValeurs.empty()) LLigne += Format(u"?[%d octets]", {static_cast<int64_t>(VersUtf8(LValeurs).size())});
       Ecrire(LLigne + u" " + c.GetVersionHttp());
       Ecrire(u"");
       break;

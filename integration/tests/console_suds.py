@@ -13,7 +13,7 @@ xmllint accepts it; suds loads it and calls one operation of each port type
 with the credentials (an answer or a SOAP fault, never a refusal), and is
 refused with 401 and the challenge without them; a POST to a console path
 other than the upload reaches the SOAP handler; "log.html" answers 127.0.0.1
-and refuses 127.0.0.2; over https the WSDL's addresses use https. Last, the
+with the credentials, asks for them without, and refuses 127.0.0.2; over https the WSDL's addresses use https. Last, the
 debugging port's stop ends the program (the caller checks its exit)."""
 import base64
 import http.client
@@ -140,14 +140,16 @@ def essais(racine, login, mot_de_passe):
         corps = r.read().decode("utf-8-sig")
         verifier("GetInfosVersionResponse" in corps or "Reponse" in corps, corps)
 
-    # The log page: 127.0.0.1 only.
+    # The log page: 127.0.0.1 only, with the supervisor's credentials.
     u = urllib.parse.urlparse(racine)
-    for source, attendu in (("127.0.0.1", 200), ("127.0.0.2", 403)):
+    avec = {"Authorization": "Basic " + jeton}
+    for source, entetes, attendu in (("127.0.0.1", avec, 200), ("127.0.0.1", {}, 401),
+                                     ("127.0.0.2", avec, 403)):
         connexion = http.client.HTTPConnection(u.hostname, u.port, timeout=30, source_address=(source, 0))
-        connexion.request("GET", u.path + "/log.html")
+        connexion.request("GET", u.path + "/log.html", headers=entetes)
         statut = connexion.getresponse().status
         connexion.close()
-        verifier(statut == attendu, f"log.html from {source}: {statut}")
+        verifier(statut == attendu, f"log.html from {source} {sorted(entetes)}: {statut}")
     return c
 
 

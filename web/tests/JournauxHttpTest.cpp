@@ -210,7 +210,7 @@ TEST_F(JournauxHttp, TraceDesRequetesCorpsMasques) {
        nullptr,
        "jeton=ABC",
        "14:30:00 (#1), <<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<\r\n"
-       "POST /admin?x=1 HTTP/1.1\r\n\r\n"
+       "POST /admin?[3 octets] HTTP/1.1\r\n\r\n"
        "[11 octets, application/x-www-form-urlencoded]\r\n"
        "14:30:00 (#1), >>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>\r\n\r\n"
        "[9 octets, text/plain; charset=utf-8]\r\n"},
