@@ -1,5 +1,8 @@
 #include "web/TraitementRequeteHttp.h"
 
+#include "foundation/noyau/CasseAscii.h"
+#include "foundation/noyau/OutilsChaine.h"
+
 namespace tessaron {
 
 namespace {
@@ -22,6 +25,11 @@ std::unique_ptr<TIPAddress> PairIPv4Trh(IConnexionHttp& AClient) {
   return TIPAddress::Parse(LIp);
 }
 
+bool ParProxyDeConfianceTrh(IConnexionHttp& AClient) {
+  const std::unique_ptr<TIPAddress> LPair = PairIPv4Trh(AClient);
+  return LPair && ProxysConfianceTrh().Contient(LPair.get());
+}
+
 }  // namespace
 
 void SetProxysConfianceHttp(UStringView APlages) {
@@ -31,16 +39,35 @@ void SetProxysConfianceHttp(UStringView APlages) {
 
 UString ProxysConfianceHttp() { return TexteProxysConfianceTrh(); }
 
+std::unique_ptr<TIPAddress> AdresseClientHttp(IConnexionHttp& AClient) {
+  const UString LTransmis = AClient.GetXForwardedFor();
+  if (!ParProxyDeConfianceTrh(AClient) || Rogner(LTransmis).empty()) return PairIPv4Trh(AClient);
+  UStringView LReste(LTransmis);
+  while (!LReste.empty()) {
+    const size_t v = LReste.rfind(u',');
+    const UStringView LDernier = v == UStringView::npos ? LReste : LReste.substr(v + 1);
+    std::unique_ptr<TIPAddress> a = TIPAddress::Parse(LDernier);
+    if (!a || !ProxysConfianceTrh().Contient(a.get())) return a;
+    LReste = v == UStringView::npos ? UStringView() : LReste.substr(0, v);
+  }
+  return nullptr;
+}
+
+bool ClientLocalHttp(IConnexionHttp& AClient) {
+  const std::unique_ptr<TIPAddress> a = AdresseClientHttp(AClient);
+  return a && a->IsLoopback();
+}
+
+bool ClientHttpsHttp(IConnexionHttp& AClient) {
+  if (!ParProxyDeConfianceTrh(AClient)) return AClient.EstHttps();
+  const UString LProtocole(Rogner(AClient.GetEnteteInconnu(u"x-forwarded-proto")));
+  return EgalAsciiSansCasse(LProtocole, u"https");
+}
+
 bool TTraitementRequeteHttp::Verifier(IConnexionHttp& aClient) {
   if (!FIpsAutorisees) return true;
-  const std::unique_ptr<TIPAddress> LPair = PairIPv4Trh(aClient);
-  if (FIpsAutorisees->Contient(LPair.get())) return true;
-  // The forwarded address is the caller's only when a trusted proxy says so.
-  if (LPair && ProxysConfianceTrh().Contient(LPair.get())) {
-    const UString LTransmis = aClient.GetXForwardedFor();
-    const std::unique_ptr<TIPAddress> LPremier = TIPAddress::Parse(UStringView(LTransmis).substr(0, LTransmis.find(u',')));
-    if (FIpsAutorisees->Contient(LPremier.get())) return true;
-  }
+  const std::unique_ptr<TIPAddress> LClient = AdresseClientHttp(aClient);
+  if (FIpsAutorisees->Contient(LClient.get())) return true;
   aClient.RepondreInterdit();
   return false;
 }

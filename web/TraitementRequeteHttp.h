@@ -1,8 +1,8 @@
 // The base of every HTTP request handler: the address check (Verifier), the
 // POST check, the response (ComposerReponse), and the largest Content-Length
-// a POST may announce. The address check judges the transport peer; the
-// first "x-forwarded-for" address counts only when the peer is one of the
-// trusted proxies ("PROXYSCONFIANCE", empty by default). Main thread only.
+// a POST may announce. The address check judges the caller's address
+// (AdresseClientHttp: the forwarded one when the peer is one of the trusted
+// proxies, "PROXYSCONFIANCE", empty by default). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "foundation/noyau/Chaine.h"
+#include "service/http/CvIPAddress.h"
 #include "web/ConnexionHttp.h"
 #include "web/PlagesAdressesIp.h"
 
@@ -19,6 +20,19 @@ namespace tessaron {
 // none. Main thread.
 void SetProxysConfianceHttp(UStringView APlages);
 UString ProxysConfianceHttp();
+
+// The caller's address, which every address rule judges: when the transport
+// peer is a trusted proxy, the last address of "x-forwarded-for" that is no
+// trusted proxy (each proxy appends the peer it saw; what comes before may
+// be the client's own invention); otherwise, or when the proxy forwarded
+// none, the peer ("::1" as 127.0.0.1). Nil when it does not read as IPv4
+// (an IPv6 peer other than "::1", a forwarded address that is none).
+std::unique_ptr<TIPAddress> AdresseClientHttp(IConnexionHttp& AClient);
+// The caller is on this machine (AdresseClientHttp is a 127.x address).
+bool ClientLocalHttp(IConnexionHttp& AClient);
+// The caller reached the server over https: through a trusted proxy, when
+// it says so ("x-forwarded-proto: https"), else the connection's own.
+bool ClientHttpsHttp(IConnexionHttp& AClient);
 
 class TTraitementRequeteHttp {
  public:

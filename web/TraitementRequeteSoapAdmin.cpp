@@ -71,19 +71,15 @@ UString EnteteAutorisationBasic(UStringView ALogin, UStringView AMotDePasse, boo
   return u"Basic " + DepuisUtf8(Base64SoapAdmin(LOctets));
 }
 
-bool EstAdresseBouclage(UStringView AAdresse) {
-  if (AAdresse == u"::1") return true;
-  return AAdresse.size() >= 4 && AAdresse.substr(0, 4) == u"127.";
-}
-
 bool TTraitementRequeteSoapAdmin::Verifier(IConnexionHttp& aClient) {
   return TTraitementRequeteSoap::Verifier(aClient) && VerifierIdentifiants(aClient);
 }
 
 bool TTraitementRequeteSoapAdmin::VerifierIdentifiants(IConnexionHttp& aClient) {
   if (!FAuthentificationRequise) return true;
-  const bool LBouclage = EstAdresseBouclage(aClient.GetAdresseIPDistante());
-  const bool LHttps = aClient.EstHttps();
+  // The caller's address and scheme, never a trusted proxy's.
+  const bool LBouclage = ClientLocalHttp(aClient);
+  const bool LHttps = ClientHttpsHttp(aClient);
   if (FHttpsRequis && !LHttps && !LBouclage) {
     aClient.RepondreInterdit();
     aClient.SetContentType(u"text/plain");

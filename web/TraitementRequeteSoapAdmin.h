@@ -38,9 +38,6 @@ TIdentifiantsAdmin IdentifiantsSuperUtilisateur();
 // false) or UTF-8; empty when a character has no code-page 1252 form.
 UString EnteteAutorisationBasic(UStringView ALogin, UStringView AMotDePasse, bool AUtf8);
 
-// Whether the text is a loopback address (127.0.0.0/8, ::1).
-bool EstAdresseBouclage(UStringView AAdresse);
-
 class TTraitementRequeteSoapAdmin : public TTraitementRequeteSoap {
  public:
   explicit TTraitementRequeteSoapAdmin(IInvocateurSoap* AInvocateur)

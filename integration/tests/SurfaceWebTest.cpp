@@ -20,8 +20,18 @@ using essai::TServeurLanceEssai;
 class SurfaceWeb : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A reverse proxy on this machine is trusted.
     Serveur.AjouterParametres("<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>" +
-                              std::to_string(PortHttp) + "</PORTTCP></PARAMETRESSERVICEWEBADMIN>");
+                              std::to_string(PortHttp) +
+                              "</PORTTCP><PROXYSCONFIANCE>127.0.0.1</PROXYSCONFIANCE></PARAMETRESSERVICEWEBADMIN>");
+  }
+  // The status of one request's answer (0: none).
+  int Statut(const std::string& ARequete) {
+    essai::TClient h(PortHttp);
+    if (!h.Connecte) return 0;
+    h.Envoyer(ARequete);
+    const std::string r = h.Lire();
+    return r.size() > 12 && r.starts_with("HTTP/1.1 ") ? std::stoi(r.substr(9, 3)) : 0;
   }
   void TearDown() override {
     if (Lance) EXPECT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie();
@@ -87,6 +97,33 @@ TEST_F(SurfaceWeb, CorpsSansIdentifiantsRefusesSurLeursEntetes) {
   TClientProtocole LBureau(TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
   Loguer(LBureau);
   EXPECT_NO_THROW(LBureau.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee());
+}
+
+// Through the trusted proxy on 127.0.0.1, a client it forwards from outside
+// is remote: the log page and the SOAP administration refuse it (no
+// supervisor password here: loopback alone may administer), as they answer
+// the proxy's own requests.
+TEST_F(SurfaceWeb, UnClientTransmisParUnProxyLocalResteDistant) {
+  ASSERT_NO_FATAL_FAILURE(Lancer());
+  const std::string LSoap =
+      "POST /kiv/administration/serveur/EtatServeur HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+      "SOAPAction: \"urn:MvSvcAdminServeurSco-PortEtatServeur#GetInfosVersion\"\r\nContent-Type: text/xml\r\n";
+  const std::string LEnveloppe =
+      "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+      "xmlns:p=\"urn:MvSvcAdminServeurSco-PortEtatServeur\"><e:Body><p:GetInfosVersion/></e:Body></e:Envelope>";
+  auto Soap = [&](const std::string& AEntetes) {
+    return Statut(LSoap + AEntetes + "Content-Length: " + std::to_string(LEnveloppe.size()) + "\r\n\r\n" +
+                  LEnveloppe);
+  };
+  const std::string LLog = "GET /kiv/administration/serveur/log.html HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  EXPECT_EQ(Statut(LLog + "\r\n"), 200);
+  EXPECT_EQ(Soap(""), 200);
+  for (const char* LTransmis : {"203.0.113.9", "127.0.0.1, 203.0.113.9"}) {
+    SCOPED_TRACE(LTransmis);
+    const std::string x = std::string("X-Forwarded-For: ") + LTransmis + "\r\n";
+    EXPECT_EQ(Statut(LLog + x + "\r\n"), 403);
+    EXPECT_EQ(Soap(x), 503);
+  }
 }
 
 }  // namespace

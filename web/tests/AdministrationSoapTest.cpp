@@ -120,6 +120,10 @@ TEST(SoapAdmin, VerifierEtDispatch) {
     bool HttpsRequis;
     const char* Autorisation;  // nil: no header
     int Statut;                // 0: dispatched
+    // Through a trusted proxy on 127.0.0.1 (the peer then): the client it
+    // forwards, and the scheme it says.
+    const char* Transmis = nullptr;
+    const char* Protocole = nullptr;
   };
   const std::string KBasicMinuscule = "basic " + KJusteCp1252.substr(6);
   const std::string KAvecTabulations = " \t" + KJusteCp1252 + "\t ";
@@ -153,6 +157,12 @@ TEST(SoapAdmin, VerifierEtDispatch) {
        503},
       {"illisibles, bouclage", true, Absents, "127.0.0.1", false, false, nullptr, 0},
       {"illisibles, bouclage IPv6", true, Absents, "::1", false, false, nullptr, 0},
+      // A forwarded client is remote, whatever the proxy's own address.
+      {"proxy local, illisibles", true, Absents, "127.0.0.1", false, false, nullptr, 503, "203.0.113.9"},
+      {"proxy local, https exigé, http transmis", true, Lisibles, "127.0.0.1", false, true, KJusteCp1252.c_str(), 403,
+       "203.0.113.9"},
+      {"proxy local, https exigé, https transmis", true, Lisibles, "127.0.0.1", false, true, KJusteCp1252.c_str(), 0,
+       "203.0.113.9", "https"},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
@@ -167,8 +177,12 @@ TEST(SoapAdmin, VerifierEtDispatch) {
     r.Https = c.Https;
     r.Entetes = {{"SOAPAction", "\"urn:x#y\""}};
     if (c.Autorisation) r.Entetes.push_back({"Authorization", c.Autorisation});
+    if (c.Transmis) r.Entetes.push_back({"X-Forwarded-For", c.Transmis});
+    if (c.Protocole) r.Entetes.push_back({"X-Forwarded-Proto", c.Protocole});
+    SetProxysConfianceHttp(c.Transmis ? u"127.0.0.1" : u"");
     auto e = EchangeAdmin(r);
     h.VerifierEtComposerReponse(*e);
+    SetProxysConfianceHttp(u"");
     EXPECT_EQ(LInvocateur.Appels, c.Statut == 0 ? 1 : 0);
     EXPECT_EQ(e->GetStatut(), c.Statut == 0 ? 0 : c.Statut);
     EXPECT_EQ(e->EnteteReponse(HttpHeaderWwwAuthenticate),

@@ -189,8 +189,11 @@ TEST_F(VerifierAdresses, PairTransportEtProxysDeConfiance) {
       {"fe80::1", nullptr, false, false},
       {"10.0.0.5", "127.0.0.1", false, false},  // not a trusted proxy
       {"10.9.9.9", "127.0.0.1", false, true},
-      {"10.9.9.9", "127.0.0.1, 10.0.0.5", false, true},  // the first address counts
-      {"10.9.9.9", "10.0.0.5, 127.0.0.1", false, false},
+      // The last address counts, the one the trusted proxy saw: those before
+      // it may be the client's own.
+      {"10.9.9.9", "127.0.0.1, 10.0.0.5", false, false},
+      {"10.9.9.9", "10.0.0.5, 127.0.0.1", false, true},
+      {"10.9.9.9", "10.0.0.5, 127.0.0.1, 10.9.9.9", false, true},  // trusted proxies skipped
       {"10.9.9.9", "", false, false},
       {"10.9.9.9", "bidon", false, false},
   };
@@ -212,6 +215,23 @@ TEST_F(VerifierAdresses, PairTransportEtProxysDeConfiance) {
       EXPECT_EQ(e->Statut(), LAttendu ? 200 : 403) << c.Pair;
     }
   }
+  // A trusted proxy on this machine: the client it forwards is judged, not
+  // the proxy; without a forwarded address the peer is the client.
+  SetProxysConfianceHttp(u"127.0.0.1");
+  for (const auto& [LTransmis, LAdmis] :
+       std::vector<std::pair<const char*, bool>>{{"203.0.113.9", false}, {"127.0.0.1, 203.0.113.9", false},
+                                                 {nullptr, true}}) {
+    auto e = Nouveau<TEchangeConnexionHttp>(u"/");
+    e->Requete().AdresseDistante = AdresseAt("127.0.0.1");
+    if (LTransmis) e->Requete().AjouterEntete("X-Forwarded-For", LTransmis);
+    e->DecoderAdressesEtUrl();
+    TTraitementNote t;
+    t.SetIpsAutorisees(u"127.0.0.1");
+    EXPECT_EQ(t.Verifier(*e), LAdmis) << (LTransmis ? LTransmis : "-");
+    EXPECT_EQ(ClientLocalHttp(*e), LAdmis) << (LTransmis ? LTransmis : "-");
+  }
+  SetProxysConfianceHttp(u"");
+
   // No ranges: everyone.
   auto e = Nouveau<TEchangeConnexionHttp>(u"/");
   e->Requete().AdresseDistante = AdresseAt("8.8.8.8");
