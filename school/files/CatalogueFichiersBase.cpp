@@ -10,10 +10,12 @@
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/systeme/CvDirectory.h"
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
+#include "foundation/systeme/DossiersConnus.h"
 #include "school/files/AuxSWGestionFichierBase.h"
 #include "school/files/GestionBaseDemarrageServeur.h"
 #include "school/model/settings/GestionnaireRepertoires.h"
@@ -37,6 +39,7 @@ TS_RESOURCESTRING(RS_CFBNomExistant, u"Le fichier %s existe déjà");
 TS_RESOURCESTRING(RS_CFBBaseUtilisee, u"La base %s est la base chargée");
 TS_RESOURCESTRING(RS_CFBBaseNonChargee, u"Base non chargée");
 TS_RESOURCESTRING(RS_CFBRepertoireInexistant, u"Répertoire inexistant");
+TS_RESOURCESTRING(RS_CFBRepertoireHorsRacine, u"Répertoire hors de la racine des données : %s");
 TS_RESOURCESTRING(RS_CFBCodeRefuse, u"Code de répertoire refusé (%s)");
 TS_RESOURCESTRING(RS_CFBSuppression, u"Suppression de la base %0:s");
 TS_RESOURCESTRING(RS_CFBSuppressionImpossible, u"Suppression de la base %0:s impossible (%1:s)");
@@ -146,8 +149,16 @@ void TAuxSWGestionFichierBase::GererRepertoire(const UString& ACode, const UStri
     throw ECheminRefuse(Format(RS_CFBCodeRefuse, {ACode}));
   if (ACheminAbsolu.empty() || ACheminAbsolu[0] != u'/' || !TDirectory::Exists(ACheminAbsolu))
     throw Exception(Charger(RS_CFBRepertoireInexistant));
+  // The server writes uploads there as its own user: a folder below the
+  // data root only, its links resolved (a link may not lead out of it).
+  std::string LReel, LRacine;
+  if (!SystemeFichiers().CheminReel(VersUtf8(ACheminAbsolu), LReel))
+    throw Exception(Charger(RS_CFBRepertoireInexistant));
+  if (!SystemeFichiers().CheminReel(VersUtf8(RepertoireRacineDonnees()), LRacine) ||
+      (LReel != LRacine && !LReel.starts_with(LRacine + "/")))
+    throw ECheminRefuse(Format(RS_CFBRepertoireHorsRacine, {ACheminAbsolu}));
   if (FChemins.Gestionnaire())
-    FChemins.Gestionnaire()->DefinirRepertoire(ACode, ACategorie, ACheminAbsolu, false);
+    FChemins.Gestionnaire()->DefinirRepertoire(ACode, ACategorie, DepuisUtf8(LReel), false);
 }
 
 void TAuxSWGestionFichierBase::SupprimerRepertoire(const UString& ACode) {

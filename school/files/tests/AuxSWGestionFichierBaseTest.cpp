@@ -638,9 +638,21 @@ TEST_F(AuxSWGestionFichierBase, OuvertureCopieRepertoires) {
   EXPECT_EQ(Message([&] { Aux->GererRepertoire(u"AUTRE", u"CAT", CheminU("absent")); }),
             "Répertoire inexistant");
   EXPECT_THROW(Aux->GererRepertoire(u"A|B", u"CAT", CheminU("sauvegarde")), ECheminRefuse);
+  // Below the data root only, its links resolved.
   fs::create_directories(Chemin("autre"));
-  Aux->GererRepertoire(u"AUTRE", u"CAT", CheminU("autre"));
-  EXPECT_EQ(S(Aux->Chemins().Absolu(u"|AUTRE|\\x.sco")), Chemin("autre/x.sco"));
+  fs::create_directories(Chemin("donnees/autre"));
+  fs::create_symlink(Chemin("autre"), Chemin("donnees/sortie"));
+  fs::create_symlink(Chemin("donnees/autre"), Chemin("donnees/lien"));
+  for (const char* LHors : {"autre", "donnees/sortie", "donnees/../autre"}) {
+    SCOPED_TRACE(LHors);
+    EXPECT_EQ(Message([&] { Aux->GererRepertoire(u"AUTRE", u"CAT", CheminU(LHors)); }),
+              "Répertoire hors de la racine des données : " + Chemin(LHors));
+  }
+  EXPECT_THROW(Aux->Chemins().Absolu(u"|AUTRE|\\x.sco"), ECheminRefuse);
+  Aux->GererRepertoire(u"AUTRE", u"CAT", CheminU("donnees/lien"));
+  EXPECT_EQ(S(Aux->Chemins().Absolu(u"|AUTRE|\\x.sco")), Chemin("donnees/autre/x.sco"));
+  Aux->GererRepertoire(u"AUTRE", u"CAT", CheminU("donnees/autre"));
+  EXPECT_EQ(S(Aux->Chemins().Absolu(u"|AUTRE|\\x.sco")), Chemin("donnees/autre/x.sco"));
   Aux->SupprimerRepertoire(u"AUTRE");
   EXPECT_THROW(Aux->Chemins().Absolu(u"|AUTRE|\\x.sco"), ECheminRefuse);
   EXPECT_TRUE(Aux->EstRepertoireReserve(CheminU("courante")));

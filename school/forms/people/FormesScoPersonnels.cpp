@@ -21,6 +21,7 @@
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/model/people/TablesScoPersonnels.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
+#include "school/model/settings/TablesScoAdministration.h"
 
 namespace tessaron {
 
