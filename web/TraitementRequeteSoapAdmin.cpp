@@ -4,12 +4,18 @@
 #include <openssl/evp.h>
 
 #include "database/BaseXiUTI.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Encodage.h"
+#include "foundation/noyau/Format.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 
 namespace tessaron {
 
 namespace {
+
+TS_RESOURCESTRING(RS_AdresseRefuseeSoapAdmin,
+                  u"Console d'administration : l'adresse %s est refusée un moment après des mots de passe faux");
+TS_RESOURCESTRING(RS_TropDEssaisSoapAdmin, u"Trop de mots de passe faux : réessayez dans quelques minutes");
 
 std::string Base64SoapAdmin(std::string_view AOctets) {
   std::string r(4 * ((AOctets.size() + 2) / 3) + 1, '\0');
@@ -107,6 +113,18 @@ bool TTraitementRequeteSoapAdmin::VerifierIdentifiants(IConnexionHttp& aClient) 
     aClient.RepondreNonAutorise(u"Basic realm=\"" + UString(KDomaineAdminSoap) + u"\"");
     return false;
   }
+  // An address that guessed wrong too often is not heard for a while.
+  const std::unique_ptr<TIPAddress> LClient = AdresseClientHttp(aClient);
+  const UString LAdresse = LClient ? LClient->ToString() : aClient.GetAdresseIPDistante();
+  bool LJournaliser = false;
+  if (FEssais.Refusee(LAdresse, LJournaliser)) {
+    if (LJournaliser && FAvertissement) FAvertissement(Format(RS_AdresseRefuseeSoapAdmin, {LAdresse}));
+    aClient.SetStatutEtRaison(429, u"Too Many Requests");
+    aClient.SetContentType(u"text/plain");
+    aClient.SetCharset(u"utf-8");
+    aClient.SetTexteReponse(Charger(RS_TropDEssaisSoapAdmin));
+    return false;
+  }
   const std::string LRecueUtf8 = VersUtf8(LRecue);
   bool LAccepte = false;
   for (const bool LUtf8 : {false, true}) {
@@ -116,9 +134,11 @@ bool TTraitementRequeteSoapAdmin::VerifierIdentifiants(IConnexionHttp& aClient) 
     LAccepte |= EgalTempsConstantSoapAdmin(LAttendue, LRecueUtf8);
   }
   if (!LAccepte) {
+    if (FEssais.Echec(LAdresse) && FAvertissement) FAvertissement(Format(RS_AdresseRefuseeSoapAdmin, {LAdresse}));
     aClient.RepondreInterdit();
     return false;
   }
+  FEssais.Succes(LAdresse);
   return true;
 }
 

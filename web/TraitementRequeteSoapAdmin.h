@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "web/EssaisMotDePasseHttp.h"
 #include "web/TraitementRequeteSoap.h"
 
 namespace tessaron {
@@ -57,9 +58,10 @@ class TTraitementRequeteSoapAdmin : public TTraitementRequeteSoap {
   // The https address named by the 403 of HttpsRequis.
   void SetAdresseHttps(UString AValeur) { FAdresseHttps = std::move(AValeur); }
 
-  // Called once in the handler's life (once per start), on the first remote
-  // peer over plain http whose credentials are checked, with
-  // KAvertissementMotsDePasseEnClair: the administration journal's warning.
+  // The administration journal's warnings: once in the handler's life (once
+  // per start), on the first remote peer over plain http whose credentials
+  // are checked, KAvertissementMotsDePasseEnClair; an address refused after
+  // wrong passwords (TEssaisMotDePasseHttp), at most once a minute each.
   void SetAvertissement(std::function<void(const UString&)> AAvertissement) {
     FAvertissement = std::move(AAvertissement);
   }
@@ -75,6 +77,7 @@ class TTraitementRequeteSoapAdmin : public TTraitementRequeteSoap {
   bool FMotsDePasseEnClairVus = false;
   UString FAdresseHttps;
   std::function<void(const UString&)> FAvertissement;
+  TEssaisMotDePasseHttp FEssais;
 };
 
 }  // namespace tessaron

@@ -9,6 +9,7 @@
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "server/ServiceBasePubliee.h"
+#include "web/TraitementRequeteSoapAdmin.h"
 #include "web/tests/ClientHttpEssai.h"
 
 namespace tessaron {
@@ -25,9 +26,9 @@ class SurfaceWeb : public ::testing::Test {
                               std::to_string(PortHttp) +
                               "</PORTTCP><PROXYSCONFIANCE>127.0.0.1</PROXYSCONFIANCE></PARAMETRESSERVICEWEBADMIN>");
   }
-  // The status of one request's answer (0: none).
-  int Statut(const std::string& ARequete) {
-    essai::TClient h(PortHttp);
+  // The status of one request's answer (0: none), sent from ASource.
+  int Statut(const std::string& ARequete, const char* ASource = nullptr) {
+    essai::TClient h(PortHttp, false, ASource);
     if (!h.Connecte) return 0;
     h.Envoyer(ARequete);
     const std::string r = h.Lire();
@@ -124,6 +125,30 @@ TEST_F(SurfaceWeb, UnClientTransmisParUnProxyLocalResteDistant) {
     EXPECT_EQ(Statut(LLog + x + "\r\n"), 403);
     EXPECT_EQ(Soap(x), 503);
   }
+}
+
+// Guessing the supervisor's password: the fourth wrong one from an address
+// refuses it a while (429, the right password included) and journals it;
+// another address with the right password is served.
+TEST_F(SurfaceWeb, MotsDePasseFauxRefusentLAdresse) {
+  const UString LLogin = Serveur.DefinirMotDePasseSuperviseur(u"Console-2026");
+  ASSERT_NO_FATAL_FAILURE(Lancer());
+  const std::string LEnveloppe =
+      "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+      "xmlns:p=\"urn:MvSvcAdminServeurSco-PortEtatServeur\"><e:Body><p:GetInfosVersion/></e:Body></e:Envelope>";
+  auto Soap = [&](const char16_t* AMotDePasse) {
+    return "POST /kiv/administration/serveur/EtatServeur HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+           "SOAPAction: \"urn:MvSvcAdminServeurSco-PortEtatServeur#GetInfosVersion\"\r\nContent-Type: text/xml\r\n"
+           "Authorization: " +
+           VersUtf8(EnteteAutorisationBasic(LLogin, AMotDePasse, false)) +
+           "\r\nContent-Length: " + std::to_string(LEnveloppe.size()) + "\r\n\r\n" + LEnveloppe;
+  };
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Statut(Soap(u"faux"), "127.0.0.5"), 403) << i;
+  EXPECT_EQ(Statut(Soap(u"Console-2026"), "127.0.0.5"), 429);
+  EXPECT_EQ(Statut(Soap(u"Console-2026"), "127.0.0.6"), 200);
+  const std::string LJournal = TServeurLanceEssai::JournalAdmin(Serveur.Instance);
+  EXPECT_NE(LJournal.find("l'adresse 127.0.0.5 est refusée"), std::string::npos) << LJournal;
+  EXPECT_EQ(LJournal.find("l'adresse 127.0.0.6 est refusée"), std::string::npos) << LJournal;
 }
 
 }  // namespace

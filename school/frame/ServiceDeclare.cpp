@@ -135,7 +135,7 @@ TServiceDeclare::TServiceDeclare(TListeProxiesServicesInvocables* AListe, TNetBa
 
 TServiceDeclare::~TServiceDeclare() { delete FSouche; }
 
-TXiClientServeur_* TServiceDeclare::Table() const { return FDeclaration.Table(FBaseXiSco); }
+TXiClientServeur_* TServiceDeclare::Table() const { return FTable; }
 
 // --- The declaration against the interface and the record.
 
@@ -145,7 +145,8 @@ void TServiceDeclare::VerifierDeclaration() {
   };
   FInterface = InterfaceInvocable(FDeclaration.Interface);
   if (!FInterface) throw Refus(u"interface sans code généré " + FDeclaration.Interface.VersTexte());
-  if (!FDeclaration.Table || !Table()) throw Refus(u"table absente");
+  if (FDeclaration.Table) FTable = FDeclaration.Table(FBaseXiSco);
+  if (!FTable) throw Refus(u"table absente");
   const TInfoType* LRecord = Table()->Description().TypeInfo;
   const std::vector<TInfoMethodeType>& LMethodes = FInterface->Methodes();
   FMethodes.resize(static_cast<size_t>(FInterface->NombreMethodes));

@@ -165,6 +165,7 @@ class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
 
   TBaseXiSco* FBaseXiSco;
   const TDeclarationService& FDeclaration;
+  TXiClientServeur_* FTable = nullptr;
   const TInterfaceInvocable* FInterface = nullptr;
   TSoucheInterface* FSouche = nullptr;  // owned
   IPtr<IInterface> FPropres;            // the hand-written methods

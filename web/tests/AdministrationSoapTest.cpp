@@ -7,12 +7,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "database/BaseXiUTI.h"
+#include "essais/HorlogeEssai.h"
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/noyau/RessourcesNommees.h"
@@ -192,6 +194,37 @@ TEST(SoapAdmin, VerifierEtDispatch) {
                 UString::npos);
     }
   }
+}
+
+// Wrong passwords from one address: the fourth refuses it a while (429 even
+// with the right one, journalled once); another address is still heard.
+TEST(SoapAdmin, MotsDePasseFauxRefusentLAdresse) {
+  essai::THorlogeEssai LHorloge(TInstant(std::chrono::hours(1)));
+  TSubstitutionHorloge LSubstitution(LHorloge);
+  TInvocateurCompteur LInvocateur;
+  TSoapAdminEssai h(&LInvocateur);
+  h.Attendus = {true, u"admin", u"sécret"};
+  std::vector<UString> LJournal;
+  h.SetAvertissement([&](const UString& m) { LJournal.push_back(m); });
+  const std::string KFaux = "Basic " + Base64Essai("admin:faux");
+  auto Statut = [&](const char* ADistant, const std::string& AAutorisation) {
+    TRequeteAdmin r;
+    r.Distant = ADistant;
+    r.Https = true;
+    r.Entetes = {{"SOAPAction", "\"urn:x#y\""}, {"Authorization", AAutorisation}};
+    auto e = EchangeAdmin(r);
+    h.VerifierEtComposerReponse(*e);
+    return e->GetStatut();
+  };
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Statut("192.168.1.20", KFaux), 403) << i;
+  ASSERT_EQ(LJournal.size(), 1u);
+  EXPECT_NE(LJournal[0].find(u"192.168.1.20"), UString::npos);
+  EXPECT_EQ(Statut("192.168.1.20", KJusteCp1252), 429);
+  EXPECT_EQ(Statut("192.168.1.21", KJusteCp1252), 0);
+  EXPECT_EQ(LInvocateur.Appels, 1);
+  EXPECT_EQ(LJournal.size(), 1u);
+  LHorloge.Avancer(std::chrono::minutes(3));
+  EXPECT_EQ(Statut("192.168.1.20", KJusteCp1252), 0);
 }
 
 TEST(SoapAdmin, EnteteBasicEtCaracteresHorsCp1252) {

@@ -21,8 +21,16 @@ namespace tessaron::essai {
 // A blocking client with a receive limit of 10 s.
 class TClient {
  public:
-  explicit TClient(uint16_t APort, bool AIPv6 = false) {
+  // ASource: the IPv4 loopback address to connect from (127.0.0.x), nil for
+  // the system's choice.
+  explicit TClient(uint16_t APort, bool AIPv6 = false, const char* ASource = nullptr) {
     FFd = ::socket(AIPv6 ? AF_INET6 : AF_INET, SOCK_STREAM, 0);
+    if (ASource && !AIPv6) {
+      sockaddr_in s{};
+      s.sin_family = AF_INET;
+      ::inet_pton(AF_INET, ASource, &s.sin_addr);
+      ::bind(FFd, reinterpret_cast<sockaddr*>(&s), sizeof s);
+    }
     timeval t{10, 0};
     ::setsockopt(FFd, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
     if (AIPv6) {
