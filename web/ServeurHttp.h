@@ -67,7 +67,9 @@ struct TypeReglagesServeurHttp {
   uint32_t DelaiEntetes = 120000;           // ms to receive the headers
   uint32_t DelaiCorps = 120000;             // ms without a body byte
   uint32_t DelaiInactivite = 120000;        // ms a kept-alive connection waits, and a send may take
-  uint32_t NombreConnexionsMax = 1000;      // beyond it: 503 and closed
+  uint32_t DelaiPremiereRequete = 10000;    // ms a new connection has for its first request's headers
+  uint32_t NombreConnexionsMax = 1000;      // beyond it: 503 and closed, this machine's excepted
+  uint32_t NombreConnexionsParAdresseMax = 64;  // the same for one peer address
   UString FichierCertificat;                // PEM, https prefixes
   UString FichierCle;                       // PEM, https prefixes
   // When set, the listener thread answers each request itself with it, in

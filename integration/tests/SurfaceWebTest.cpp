@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
@@ -149,6 +151,19 @@ TEST_F(SurfaceWeb, MotsDePasseFauxRefusentLAdresse) {
   const std::string LJournal = TServeurLanceEssai::JournalAdmin(Serveur.Instance);
   EXPECT_NE(LJournal.find("l'adresse 127.0.0.5 est refusée"), std::string::npos) << LJournal;
   EXPECT_EQ(LJournal.find("l'adresse 127.0.0.6 est refusée"), std::string::npos) << LJournal;
+}
+
+// 1,005 idle connections from one host hold only that host's share: another
+// host and this machine are served meanwhile.
+TEST_F(SurfaceWeb, UnHoteNeTientPasToutesLesConnexions) {
+  ASSERT_NO_FATAL_FAILURE(Lancer());
+  std::vector<std::unique_ptr<essai::TClient>> LMuets;
+  for (int i = 0; i < 1005; ++i) LMuets.push_back(std::make_unique<essai::TClient>(PortHttp, false, "127.0.0.2"));
+  const std::string LPage = "GET /kiv/administration/serveur/log.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  const std::string LWsdl = "GET /kiv/administration/serveur/AdminServeurSco.wsdl HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  EXPECT_EQ(Statut(LWsdl, "127.0.0.3"), 200);
+  EXPECT_EQ(Statut(LPage, "127.0.0.1"), 200);
+  EXPECT_EQ(Statut(LWsdl, "127.0.0.2"), 503);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 // listens on (32).
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <boost/asio.hpp>
@@ -306,6 +307,8 @@ struct TEtatEcoute {
   // Exchanges the main thread handed back whose answer is not sent yet: a
   // stop lets them go out first (TThreadEcouteServeurHttp::AttendreReponses).
   std::atomic<int> ReponsesEnCours{0};
+  // The open connections of each peer address (the listener thread's).
+  std::map<asio::ip::address, uint32_t> ConnexionsParAdresse;
 
   std::optional<ssl::context> ContexteTls;
   std::vector<std::unique_ptr<tcp::acceptor>> Accepteurs;
@@ -381,6 +384,29 @@ struct TCompteConnexionEcl {
   std::atomic<uint64_t>& Compteur;
   ~TCompteConnexionEcl() { --Compteur; }
 };
+
+// One open connection of a peer address, counted while it lives.
+struct TCompteAdresseEcl {
+  std::map<asio::ip::address, uint32_t>& Table;
+  asio::ip::address Adresse;
+  uint32_t Nombre;
+  TCompteAdresseEcl(std::map<asio::ip::address, uint32_t>& ATable, const asio::ip::address& AAdresse)
+      : Table(ATable), Adresse(AAdresse), Nombre(++ATable[AAdresse]) {}
+  ~TCompteAdresseEcl() {
+    if (--Table[Adresse] == 0) Table.erase(Adresse);
+  }
+  TCompteAdresseEcl(const TCompteAdresseEcl&) = delete;
+  TCompteAdresseEcl& operator=(const TCompteAdresseEcl&) = delete;
+};
+
+// This machine's own address: 127.0.0.1 or ::1 (also mapped into IPv6).
+// The rest of 127.0.0.0/8 counts as other hosts, as tests use them.
+bool EstCetteMachineEcl(const asio::ip::address& AAdresse) {
+  if (AAdresse.is_v6() && AAdresse.to_v6().is_v4_mapped())
+    return asio::ip::make_address_v4(asio::ip::v4_mapped, AAdresse.to_v6()) == asio::ip::address_v4::loopback();
+  return AAdresse == asio::ip::address(asio::ip::address_v4::loopback()) ||
+         AAdresse == asio::ip::address(asio::ip::address_v6::loopback());
+}
 
 
 
@@ -504,8 +530,14 @@ asio::awaitable<void> TEtatEcoute::Connexion(tcp::socket ASocket) {
   // client's acknowledgement of an earlier piece.
   boost::system::error_code LSansDelai;
   ASocket.set_option(tcp::no_delay(true), LSansDelai);
+  boost::system::error_code LSansPair;
+  const asio::ip::address LPair = ASocket.remote_endpoint(LSansPair).address();
   beast::tcp_stream LFlux(std::move(ASocket));
-  if (Compteurs.ConnexionsOuvertes > Reglages.NombreConnexionsMax) {
+  // One address holds at most its share; this machine is never refused for
+  // the others' connections.
+  const TCompteAdresseEcl LCompteAdresse{ConnexionsParAdresse, LPair};
+  if (LCompteAdresse.Nombre > Reglages.NombreConnexionsParAdresseMax ||
+      (Compteurs.ConnexionsOuvertes > Reglages.NombreConnexionsMax && !EstCetteMachineEcl(LPair))) {
     if (!Prefixe.Https) co_await RepondreCouche(LFlux, 503, false);
     co_return;
   }
@@ -513,7 +545,8 @@ asio::awaitable<void> TEtatEcoute::Connexion(tcp::socket ASocket) {
     co_await Servir(LFlux, false);
   } else {
     beast::ssl_stream<beast::tcp_stream> LTls(std::move(LFlux), *ContexteTls);
-    beast::get_lowest_layer(LTls).expires_after(std::chrono::milliseconds(Reglages.DelaiEntetes));
+    beast::get_lowest_layer(LTls).expires_after(
+        std::chrono::milliseconds(std::min(Reglages.DelaiEntetes, Reglages.DelaiPremiereRequete)));
     auto [e] = co_await LTls.async_handshake(ssl::stream_base::server, asio::as_tuple(asio::use_awaitable));
     if (e) {
       Tracer(Format(u"Requête entrante - Erreur non gérée 0x%.8x : %s", {e.value(), DepuisUtf8(e.message())}));
@@ -534,7 +567,10 @@ asio::awaitable<void> TEtatEcoute::Servir(Flux& AFlux, bool AHttps) {
     LAnalyseur.header_limit(Reglages.TailleMaxEntetes);
     LAnalyseur.body_limit(Reglages.TailleMaxCorps);
     Tracer(u"En attente ...");
-    LCouche.expires_after(std::chrono::milliseconds(LPremiere ? Reglages.DelaiEntetes : Reglages.DelaiInactivite));
+    // A connection that sends nothing is let go soon: the first request's
+    // headers within the shorter deadline.
+    LCouche.expires_after(std::chrono::milliseconds(
+        LPremiere ? std::min(Reglages.DelaiEntetes, Reglages.DelaiPremiereRequete) : Reglages.DelaiInactivite));
     auto [e, n] = co_await http::async_read_header(AFlux, LTampon, LAnalyseur, asio::as_tuple(asio::use_awaitable));
     if (e) {
       // A malformed or oversize header gets 400; a close or a time-out, nothing.

@@ -120,9 +120,10 @@ class ServeurHttp : public ::testing::Test {
     return r + "\r\n" + std::string(ACorps);
   }
 
-  std::string UnAppel(const std::string& ARequete) {
+  // One request, from ASource (127.0.0.x) when given.
+  std::string UnAppel(const std::string& ARequete, const char* ASource = nullptr) {
     return Servi([&, p = Port] {
-      TClient c(p);
+      TClient c(p, false, ASource);
       c.Envoyer(ARequete);
       return c.Lire();
     });
@@ -322,14 +323,38 @@ TEST_F(ServeurHttp, LimitesEtReglagesDeLaCouche) {
   const int LRequetes = S->Requetes;
   EXPECT_EQ(UnAppel(Requete("POST", "/essai/", std::string(11, 'b'))).substr(0, 13), "HTTP/1.1 413 ");
   EXPECT_EQ(S->Requetes, LRequetes);
-  // Over the connection limit: 503 while the first connection lasts.
-  TClient LPremier(Port);
+  // Over the connection limit: 503 to another host while the first
+  // connection lasts; this machine (127.0.0.1) is still served.
+  TClient LPremier(Port, false, "127.0.0.2");
   LPremier.Envoyer("GET /essai/ HTTP/1.1\r\n");
   EXPECT_TRUE(Pomper([&] { return S->Compteurs()->ConnexionsOuvertes == 1; }));
-  EXPECT_EQ(UnAppel(Requete("GET", "/essai/")).substr(0, 13), "HTTP/1.1 503 ");
+  EXPECT_EQ(UnAppel(Requete("GET", "/essai/"), "127.0.0.3").substr(0, 13), "HTTP/1.1 503 ");
+  EXPECT_EQ(UnAppel(Requete("GET", "/essai/"), "127.0.0.1").substr(0, 15), "HTTP/1.1 200 OK");
   LPremier.Envoyer("Host: a\r\n\r\n");
   EXPECT_EQ(Servi([&] { return LPremier.Lire(); }).substr(0, 15), "HTTP/1.1 200 OK");
   EXPECT_TRUE(Pomper([&] { return S->Vivantes() == 0; }));
+}
+
+// One address holds at most its share of connections: beyond it, 503; other
+// addresses and this machine are served; a connection that sends nothing
+// goes after the first request's deadline.
+TEST_F(ServeurHttp, ConnexionsParAdresseBornees) {
+  TypeReglagesServeurHttp r;
+  r.NombreConnexionsParAdresseMax = 3;
+  r.DelaiPremiereRequete = 300;
+  Demarrer(u"http://127.0.0.1:0/essai/", r);
+  std::vector<std::unique_ptr<TClient>> LMuets;
+  for (int i = 0; i < 3; ++i) {
+    LMuets.push_back(std::make_unique<TClient>(Port, false, "127.0.0.2"));
+    ASSERT_TRUE(LMuets.back()->Connecte);
+  }
+  EXPECT_TRUE(Pomper([&] { return S->Compteurs()->ConnexionsOuvertes == 3; }));
+  EXPECT_EQ(UnAppel(Requete("GET", "/essai/"), "127.0.0.2").substr(0, 13), "HTTP/1.1 503 ");
+  EXPECT_EQ(UnAppel(Requete("GET", "/essai/ok"), "127.0.0.3").substr(0, 15), "HTTP/1.1 200 OK");
+  EXPECT_EQ(UnAppel(Requete("GET", "/essai/ok"), "127.0.0.1").substr(0, 15), "HTTP/1.1 200 OK");
+  // The silent ones are let go, and their address is served again.
+  for (auto& m : LMuets) EXPECT_TRUE(Servi([&] { return m->FermeParServeur(); }));
+  EXPECT_EQ(UnAppel(Requete("GET", "/essai/ok"), "127.0.0.2").substr(0, 15), "HTTP/1.1 200 OK");
 }
 
 TEST_F(ServeurHttp, ExceptionsDesTraitementsDonnentLaPage500) {
