@@ -37,7 +37,9 @@ class SurfaceWeb : public ::testing::Test {
     return r.size() > 12 && r.starts_with("HTTP/1.1 ") ? std::stoi(r.substr(9, 3)) : 0;
   }
   void TearDown() override {
-    if (Lance) EXPECT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie();
+    if (Lance) {
+      EXPECT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie();
+    }
   }
   void Lancer() {
     ASSERT_TRUE(Serveur.Demarrer()) << Serveur.Sortie();
