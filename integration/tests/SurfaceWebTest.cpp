@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,12 +29,29 @@ class SurfaceWeb : public ::testing::Test {
                               std::to_string(PortHttp) +
                               "</PORTTCP><PROXYSCONFIANCE>127.0.0.1</PROXYSCONFIANCE></PARAMETRESSERVICEWEBADMIN>");
   }
-  // The status of one request's answer (0: none), sent from ASource.
-  int Statut(const std::string& ARequete, const char* ASource = nullptr) {
+  // A SOAP call of the console: APort's AOperation with the parameter
+  // elements ACorps, after the headers AEntetes ("Name: value\r\n" each).
+  static std::string Soap(const std::string& APort, const std::string& AOperation, const std::string& ACorps = {},
+                          const std::string& AEntetes = {}) {
+    const std::string LEspace = "urn:MvSvcAdminServeurSco-Port" + APort;
+    const std::string LEnveloppe = "<?xml version=\"1.0\"?><e:Envelope "
+                                   "xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:p=\"" +
+                                   LEspace + "\"><e:Body><p:" + AOperation + ">" + ACorps + "</p:" + AOperation +
+                                   "></e:Body></e:Envelope>";
+    return "POST /kiv/administration/serveur/" + APort + " HTTP/1.1\r\nHost: 127.0.0.1\r\nSOAPAction: \"" + LEspace +
+           "#" + AOperation + "\"\r\nContent-Type: text/xml\r\n" + AEntetes +
+           "Content-Length: " + std::to_string(LEnveloppe.size()) + "\r\n\r\n" + LEnveloppe;
+  }
+  // One request's answer, sent from ASource (empty: none).
+  std::string Reponse(const std::string& ARequete, const char* ASource = nullptr) {
     essai::TClient h(PortHttp, false, ASource);
-    if (!h.Connecte) return 0;
+    if (!h.Connecte) return {};
     h.Envoyer(ARequete);
-    const std::string r = h.Lire();
+    return h.Lire();
+  }
+  // Its status (0: none).
+  int Statut(const std::string& ARequete, const char* ASource = nullptr) {
+    const std::string r = Reponse(ARequete, ASource);
     return r.size() > 12 && r.starts_with("HTTP/1.1 ") ? std::stoi(r.substr(9, 3)) : 0;
   }
   void TearDown() override {
@@ -166,6 +184,32 @@ TEST_F(SurfaceWeb, UnHoteNeTientPasToutesLesConnexions) {
   EXPECT_EQ(Statut(LWsdl, "127.0.0.3"), 200);
   EXPECT_EQ(Statut(LPage, "127.0.0.1"), 200);
   EXPECT_EQ(Statut(LWsdl, "127.0.0.2"), 503);
+}
+
+// A base file that cannot be read, loaded through the console: refused, and
+// the base in service is served again (the opening had closed it).
+TEST_F(SurfaceWeb, UneBaseIllisibleChargeeLaisseLEcoleServie) {
+  const UString LLogin = Serveur.DefinirMotDePasseSuperviseur(u"Console-2026");
+  ASSERT_NO_FATAL_FAILURE(Lancer());
+  std::ofstream(Serveur.Instance / "Bases" / "Casse.kiv", std::ios::binary) << "pas une base";
+  const std::string LAutorisation =
+      "Authorization: " + VersUtf8(EnteteAutorisationBasic(LLogin, u"Console-2026", false)) + "\r\n";
+  // The base's folder declared, as a hosted installation does.
+  const std::string LDeclaration =
+      Reponse(Soap("GestionFichierBase", "GererRepertoire",
+                   "<ACode>BASECOURANTE</ACode><ACategorie>CATBASECOURANTE</ACategorie><ACheminAbsolu>" +
+                       (Serveur.Instance / "Bases").string() + "</ACheminAbsolu>",
+                   LAutorisation));
+  ASSERT_EQ(LDeclaration.find("faultstring"), std::string::npos) << LDeclaration;
+  const std::string LFaute =
+      Reponse(Soap("GestionFichierBase", "ChargerBase", "<ANomBase>|BASECOURANTE|\\Casse.kiv</ANomBase>",
+                   LAutorisation));
+  EXPECT_NE(LFaute.find("Fichier invalide"), std::string::npos) << LFaute;
+  TClientProtocole LBureau(TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
+  Loguer(LBureau);
+  EXPECT_NO_THROW(LBureau.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee());
+  const std::string LJournal = TServeurLanceEssai::JournalAdmin(Serveur.Instance);
+  EXPECT_NE(LJournal.find("est remise en service"), std::string::npos) << LJournal;
 }
 
 }  // namespace

@@ -95,6 +95,8 @@ TS_RESOURCESTRING(RS_AGFEchecTelechargement,
 TS_RESOURCESTRING(RS_AGFEchecOuverture, u"Echec ouverture base");
 TS_RESOURCESTRING(RS_AGFOuverture, u"Ouverture de la base %0:s");
 TS_RESOURCESTRING(RS_AGFEchecOuvertureTrace, u"Échec lors de l'ouverture de la base %0:s");
+TS_RESOURCESTRING(RS_AGFRetourBasePrecedente, u"La base %0:s est remise en service");
+TS_RESOURCESTRING(RS_AGFEchecRetourBasePrecedente, u"La base %0:s n'a pas pu être remise en service : %1:s");
 
 // The first free name "<name>_<n><ext>" (n from 2) in the folder of AChemin
 // when AChemin or its companion folder exists; AChemin itself otherwise.
@@ -538,13 +540,28 @@ void TAuxSWGestionFichierBase::DeposerBaseTelechargee(const UString& ANomFichier
 // --- Opening.
 
 void TAuxSWGestionFichierBase::ChargerBaseAbsolu(const UString& AFichier) {
+  // Opening closes the base in service first: when the new file fails,
+  // that base is opened again, so that a bad file does not take the school
+  // offline.
+  const UString LPrecedente = BaseCouranteExiste() && BaseCouranteChargee() ? FichierBaseCourante() : UString();
   try {
     if (!OuvrirBase(AFichier)) throw Exception(Charger(RS_AGFEchecOuverture));
     Journaliser(UString(KAGFHIST), 0, Format(RS_AGFOuverture, {MarquerChemin(AFichier)}));
   } catch (const std::exception&) {
     Journaliser(UString(KAGFTRACE), 2,
                 Format(RS_AGFEchecOuvertureTrace, {MarquerChemin(AFichier)}));
+    if (!LPrecedente.empty() && !(BaseCouranteExiste() && BaseCouranteChargee())) RemettreEnService(LPrecedente);
     throw;
+  }
+}
+
+void TAuxSWGestionFichierBase::RemettreEnService(const UString& AFichier) {
+  try {
+    if (!OuvrirBase(AFichier)) throw Exception(Charger(RS_AGFEchecOuverture));
+    Journaliser(UString(KAGFHIST), 1, Format(RS_AGFRetourBasePrecedente, {MarquerChemin(AFichier)}));
+  } catch (const std::exception& e) {
+    Journaliser(UString(KAGFHIST), 2,
+                Format(RS_AGFEchecRetourBasePrecedente, {MarquerChemin(AFichier), MessageDe(e)}));
   }
 }
 

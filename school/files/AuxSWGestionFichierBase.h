@@ -158,7 +158,8 @@ class TAuxSWGestionFichierBase : public TObjetInterfacable,
   void CopierFichiersBaseSansSuppression(const UString& ASource, const UString& ADestination);
   // A backup or archive moved to the extension ".kiv"; other paths unchanged.
   UString NommerEnBase(const UString& AChemin);
-  // Opens AFichier as the loaded base; raises "Echec ouverture base".
+  // Opens AFichier as the loaded base; raises "Echec ouverture base", the
+  // base in service before it opened again (journalled either way).
   void ChargerBaseAbsolu(const UString& AFichier);
   // Deletes a base, backup, archive or hosted file (see the catalogue).
   void SupprimerFichiersBase(const UString& AFichier);
@@ -212,6 +213,9 @@ class TAuxSWGestionFichierBase : public TObjetInterfacable,
   virtual UString RepertoireGestionErreurs();
 
  private:
+  // Opens AFichier again after a failed opening; journals what came of it.
+  void RemettreEnService(const UString& AFichier);
+
   UString RepertoireDate(const UString& ARepertoire) const;
   // The first folder declared under ACategorie; raises when there is none.
   UString RepertoireCategorie(const UString& ACategorie) const;

@@ -91,6 +91,9 @@ class TAuxEssai : public TAuxSWGestionFichierBase {
   UString Chargee;
   TEtape Echec = TEtape::Aucune;
   bool ExtractionEchoue = false;
+  // As the server's opening does: the displayed base closed before the new
+  // file is read.
+  bool FermeAvantLecture = false;
   std::vector<UString> Ouvertures;
 
   void FabriquerZipPreparationAnneeSuivanteEx(bool, bool) override {}
@@ -109,6 +112,7 @@ class TAuxEssai : public TAuxSWGestionFichierBase {
   }
   bool OuvrirBase(const UString& AFichier) override {
     Ouvertures.push_back(AFichier);
+    if (FermeAvantLecture) Chargee.clear();
     // The failure of the load step: the replacement (not the previous base) cannot be read.
     if (Echec == TEtape::Chargement && AFichier.find(u"/courante/Base.kiv") != UString::npos)
       return false;
@@ -623,6 +627,20 @@ TEST_F(AuxSWGestionFichierBase, RenommerRefuseOuEchoue) {
   EXPECT_FALSE(Existe("sauvegarde/Autre01.sauv"));
   ASSERT_EQ(Journal->Evenements.size(), 1u);
   EXPECT_EQ(Journal->Evenements[0].rfind("HIST/0/Modification du nom de la base", 0), 0u);
+}
+
+// A file that cannot be read leaves the school served: the opening closed
+// the base in service first, and it is opened again, journalled.
+TEST_F(AuxSWGestionFichierBase, OuvertureRateeRemetLaBaseEnService) {
+  Aux->FermeAvantLecture = true;
+  EXPECT_EQ(Message([&] { Aux->ChargerBase(u"|SAUVEGARDE|\\Absente.sco"); }), "Echec ouverture base");
+  EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Base.sco"));
+  EXPECT_TRUE(Journal->Contient("HIST/1/La base <*" + Chemin("courante/Base.sco") + "*> est remise en service"));
+  // Nothing to go back to when none was in service.
+  Aux->Chargee.clear();
+  Aux->Ouvertures.clear();
+  EXPECT_EQ(Message([&] { Aux->ChargerBase(u"|SAUVEGARDE|\\Absente.sco"); }), "Echec ouverture base");
+  EXPECT_EQ(Aux->Ouvertures.size(), 1u);
 }
 
 TEST_F(AuxSWGestionFichierBase, OuvertureCopieRepertoires) {
