@@ -23,6 +23,7 @@
 namespace tessaron {
 
 TS_RESOURCESTRING(RS_OptionsWrapperSansChamp, u"Option %s : aucun champ de ce nom");
+TS_RESOURCESTRING(RS_OptionsWrapperTypeNonPrisEnCharge, u"Option %s : type de champ non pris en charge");
 TS_RESOURCESTRING(RS_OptionsWrapperHorsLimites, u"Option %s : valeur hors limites (%d)");
 TS_RESOURCESTRING(RS_OptionsWrapperQuestion,
                   u"Voulez-vous lire le fichier xml (%s) d'options alors que le logiciel a été compilé en mode "
@@ -146,6 +147,9 @@ std::vector<TypeInfoOpt> ListerOptions(const TInfoType* ARecord, std::span<const
   for (auto& c : LChamps)
     for (const auto& d : ADescriptions)
       if (c.Name == d.Nom) {
+        // A described option the files cannot hold is refused, not skipped.
+        if (GenreBindOption(c.TypeInf) == TypeGenreBindOption::Aucun)
+          throw EInvalidOperation(Format(RS_OptionsWrapperTypeNonPrisEnCharge, {c.Name}));
         c.Descr = d.Description;
         r.push_back(std::move(c));
         break;

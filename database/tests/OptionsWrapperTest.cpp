@@ -20,6 +20,12 @@ namespace tessaron {
 
 namespace options_wrapper_test {
 
+// A record with a field no options file holds.
+struct TypeOptionsGrandEssai {
+  int64_t Grand = 0;
+};
+TS_DECRIRE_RECORD(TypeOptionsGrandEssai, (Grand))
+
 // Points the options files into the test folder and puts the KIV options
 // back to their defaults around each test.
 class OptionsWrapper : public essai::DossierEssai {
@@ -113,6 +119,14 @@ TEST(ListeOptions, ChaqueDescriptionNommeUnChampAvecSonType) {
   // A description naming no field is refused.
   const TypeDescriptionOption LFaux[] = {{u"trace.inexistant", u""}};
   EXPECT_THROW(ListerOptions(InfoType<TypeOptionsCorva>(), LFaux), EListError);
+  // A described field of a type the files cannot hold is refused, not skipped.
+  const TypeDescriptionOption LGrand[] = {{u"Grand", u""}};
+  try {
+    ListerOptions(InfoType<TypeOptionsGrandEssai>(), LGrand);
+    ADD_FAILURE() << "an int64 option was accepted";
+  } catch (const EInvalidOperation& e) {
+    EXPECT_EQ(e.Message(), u"Option Grand : type de champ non pris en charge");
+  }
 }
 
 TEST_F(OptionsWrapper, FichierEtNomDeClasse) {

@@ -2,6 +2,7 @@
 #include "service/application/InstancesApplication.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -50,7 +51,14 @@ bool InstanceDejaLancee(UStringView ANom, UStringView /*AClasseFenetre*/) {
   try {
     if (!LVerrou->TenterPrendre()) return true;
   } catch (const EVerrouNomme&) {
-    return true;
+    // Another user's lock file, which this user may not open: that user's
+    // instance. Any other failure (no usable lock folder) is said, not
+    // taken for a running instance.
+    struct stat s;
+    if (SystemeFichiers().EtatLien(FichierVerrouInstance(LNom), &s) == 0 && S_ISREG(s.st_mode) &&
+        s.st_uid != ::geteuid())
+      return true;
+    throw;
   }
   EcrirePidInstance(LNom);
   std::lock_guard LGarde(GInstancesVerrou);

@@ -18,9 +18,11 @@ TS_RESOURCESTRING(RS_UneSeuleInstanceParPoste,
 TS_RESOURCESTRING(RS_NInstancesParPoste, u"Cette application ne peut être lancée que %d fois sur ce poste.");
 
 // True when another process holds the lock "Global\<name>" (the program's
-// file name when ANom is empty), or when that lock cannot be opened (another
-// user's, or no rights on the lock folder). Otherwise takes it and keeps it
-// until the process ends (or LibererInstancesReservees). AClasseFenetre is
+// file name when ANom is empty), or when its lock file is another user's,
+// which this one may not open. Otherwise takes it and keeps it until the
+// process ends (or LibererInstancesReservees). Raises EVerrouNomme, naming
+// the file and the cause, when the lock cannot be opened for another reason
+// (the lock folder missing rights, or not a folder). AClasseFenetre is
 // accepted and has no effect.
 bool InstanceDejaLancee(UStringView ANom, UStringView AClasseFenetre = {});
 

@@ -1,6 +1,7 @@
 // The instance slots of an application: the first free slot is taken and
 // kept, all taken is refused with the count's message, a lock that cannot be
-// opened counts as taken, and a slot names the process that holds it.
+// opened is said (not taken for a running instance), and a slot names the
+// process that holds it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -94,11 +95,12 @@ TEST_F(InstancesApplication, TropDInstancesLeveLeMessageDuNombre) {
   EXPECT_FALSE(Libre(u"Serveur 22"));
 }
 
-TEST_F(InstancesApplication, VerrouImpossibleAOuvrirCompteCommePris) {
-  // The lock folder is a file: no lock can be opened there.
+TEST_F(InstancesApplication, VerrouImpossibleAOuvrirEstDitPasPrisPourUneInstance) {
+  // The lock folder is a file: no lock can be opened there, and no other
+  // instance runs.
   Ecrire("donnees/verrous", "");
-  EXPECT_TRUE(InstanceDejaLancee(u"Appli"));
-  EXPECT_FALSE(ReserverInstance(u"Appli", {}, 2));
+  EXPECT_THROW(InstanceDejaLancee(u"Appli"), EVerrouNomme);
+  EXPECT_THROW(ReserverInstance(u"Appli", {}, 2), EVerrouNomme);
 }
 
 // The holder writes its pid over whatever an earlier holder left; a file
