@@ -367,6 +367,10 @@ void TExtracteurArchiveHebergement::VerifierDescriptif(const TNoeudXML& ARacine)
   if (!LTrouve) IPtr<IResultat>(Nouveau<TErreurExtracteurArchiveInconnu>())->CreerException()->Relancer();
 }
 
+void TExtracteurArchiveHebergement::TraiterDescriptifInvalide(bool) {
+  IPtr<IResultat>(Nouveau<TErreurExtracteurArchiveNumeroHebergement>())->CreerException()->Relancer();
+}
+
 // --- Previous year, next year
 
 void TExtracteurArchiveAnneePrecedente::ExtraitFluxBase(const UString& ANomArchive, TStream& AFluxBase) {

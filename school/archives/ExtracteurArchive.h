@@ -174,6 +174,9 @@ class TExtracteurArchiveHebergement : public TExtracteurArchiveBaseComplete {
   // Raises TErreurExtracteurVersionNonSupportee, TErreurExtracteurArchiveIdent,
   // TErreurExtracteurArchiveNumeroHebergement, TErreurExtracteurArchiveInconnu.
   void VerifierDescriptif(const TNoeudXML& ARacine) override;
+  // No readable descriptor: no hosting number to check, refused as a file
+  // of another number is (TErreurExtracteurArchiveNumeroHebergement).
+  void TraiterDescriptifInvalide(bool ASimulation) override;
 
  private:
   bool FBaseChargee;

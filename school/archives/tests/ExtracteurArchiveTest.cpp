@@ -275,6 +275,18 @@ TEST_F(Extraction, ArchiveHebergement) {
     // Nothing restored anywhere: the base has no destination.
     for (const std::string& f : Fichiers()) EXPECT_FALSE(f.ends_with("Lycee.kiv")) << c.Nom << " " << f;
   }
+  // Without its descriptor there is no number to check: refused as another
+  // number is, nothing restored, even with a destination.
+  Poser("h.zip", {{"Lycee.kiv", "b"}});
+  TExtracteurArchiveHebergement x(true, nullptr, u"", u"", {}, CheminU("d"), 42);
+  try {
+    x.Extraire(CheminU("h.zip"));
+    ADD_FAILURE() << "a hosting file without descriptor was accepted";
+  } catch (const EResultat& e) {
+    EXPECT_EQ(e.Message(),
+              u"Le numéro saisi lors de la génération des fichiers  n'est pas compatible avec votre n° d'hébergement.");
+  }
+  EXPECT_FALSE(Existe("d/Lycee.kiv"));
 }
 
 TEST_F(Extraction, ErreurVersionSerialisee) {
