@@ -19,9 +19,16 @@ void JournaliserUtilisateurConsole(const UString& AMessage) {
   if (auto j = GetAdminJournalEvenement()) j->AjouterEvenement(u"HIST", 0, AMessage);
 }
 
+// A login of at most KLongueurMaxLoginConsole characters, none a control
+// character (a newline would forge a line of the console's listing).
 UString LoginEnClair(const UString& ALogin) {
   const UString LClair = TypeLoginChiffre::DepuisChaine(ALogin).GetEnClair();
   if (LClair.empty()) throw Exception(Charger(RS_LoginConsoleVide));
+  if (LClair.size() > KLongueurMaxLoginConsole)
+    throw Exception(Format(RS_LoginConsoleTropLong, {static_cast<int32_t>(KLongueurMaxLoginConsole)}));
+  for (char16_t c : LClair)
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029)
+      throw Exception(Charger(RS_LoginConsoleCaractere));
   return LClair;
 }
 
@@ -29,6 +36,31 @@ TypeMotDePasseChiffre MotDePasseNonVide(const UString& AMotDePasse, const UStrin
   const TypeMotDePasseChiffre LMotDePasse = TypeMotDePasseChiffre::DepuisChaine(AMotDePasse);
   if (LMotDePasse.GetEnClair().empty()) throw Exception(Format(RS_MotDePasseConsoleVide, {ALogin}));
   return LMotDePasse;
+}
+
+// At least the supervisor's minimum length; checked last, after the login's
+// refusals.
+void ControlerLongueurMotDePasse(const TypeMotDePasseChiffre& AMotDePasse, const UString& ALogin) {
+  if (AMotDePasse.GetEnClair().size() < static_cast<size_t>(CLongueurMinimaleMotDePasseSPR))
+    throw Exception(Format(RS_MotDePasseConsoleCourt, {ALogin, CLongueurMinimaleMotDePasseSPR}));
+}
+
+// A text of the listing on one line: control characters as "\uXXXX", the
+// backslash doubled (a login made before logins were checked may hold them).
+UString PourListe(const UString& ATexte) {
+  UString r;
+  for (char16_t c : ATexte) {
+    if (c == u'\\') {
+      r += u"\\\\";
+    } else if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029) {
+      static constexpr char16_t KChiffres[] = u"0123456789ABCDEF";
+      r += u"\\u";
+      for (int d = 12; d >= 0; d -= 4) r += KChiffres[(c >> d) & 15];
+    } else {
+      r += c;
+    }
+  }
+  return r;
 }
 
 const char16_t* LibelleGenreUtilisateur(TypeGenreUtilisateur AGenre) {
@@ -89,7 +121,7 @@ std::vector<UString> TServiceASUtilisateurs::ListerUtilisateurs() {
     if (!x->LoginUtilisateur.TryGetEnClair(LLogin)) LLogin = u"?";
     TypeGroupeUtilisateurs g;
     const UString LGroupe = LServeur && LBase->Affectations()->LireGroupeUtilisateur(n, LServeur, g) ? g.Nom : UString();
-    r.push_back(LLogin + u"\t" + LibelleGenreUtilisateur(x->GenreUtilisateur) + u"\t" + LGroupe);
+    r.push_back(PourListe(LLogin) + u"\t" + LibelleGenreUtilisateur(x->GenreUtilisateur) + u"\t" + PourListe(LGroupe));
   }
   return r;
 }
@@ -105,6 +137,7 @@ uint32_t TServiceASUtilisateurs::CreerUtilisateur(const UString& ALogin, const U
     throw Exception(Format(RS_LoginConsoleDejaUtilise, {LLogin}));
   if (LBase->Utilisateurs()->GetUtilisateurParNomPrenom(LLogin, u""))
     throw Exception(Format(RS_NomConsoleDejaUtilise, {LLogin}));
+  ControlerLongueurMotDePasse(LMotDePasse, LLogin);
   const uint32_t LNumero = EnTransactionUTI(LBase, [&] {
     const uint32_t LServeur = ServeurDonneesCourantUTI(LBase);
     const uint32_t LGroupe = LServeur ? GroupeUtilisateursConsole(LBase) : 0;
@@ -136,6 +169,7 @@ void TServiceASUtilisateurs::AffecterMotDePasseUtilisateur(const UString& ALogin
   if (!n) throw Exception(Format(RS_LoginConsoleInconnu, {LLogin}));
   if (n == u->NumeroSuperviseur() || n == u->NumeroInvite())
     throw Exception(Format(RS_UtilisateurConsoleProtege, {LLogin}));
+  ControlerLongueurMotDePasse(LMotDePasse, LLogin);
   EnTransactionUTI(LBase, [&] {
     TypeUtilisateur r;
     u->LireExistant(n, r);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 
 #include "database/NetBaseUTI.h"
@@ -89,10 +91,10 @@ class ServiceASUtilisateursTest : public ::testing::Test {
 
 TEST_F(ServiceASUtilisateursTest, LUtilisateurCreePeutSeConnecterDepuisLEmploiDuTemps) {
   const uint32_t LServeur = AjouterServeurDonnees(u"DS1");
-  const uint32_t n = Service->CreerUtilisateur(Login(u"lea"), MotDePasse(u"Modif-3"));
+  const uint32_t n = Service->CreerUtilisateur(Login(u"lea"), MotDePasse(u"Modif-3-ok"));
   TXiUtilisateur* u = Base->Utilisateurs();
   ASSERT_EQ(u->GetUtilisateurParLoginEnClair(u"LEA"), n);
-  EXPECT_TRUE(u->Article(n).MotDePasse.MemeValeurQue(u"Modif-3"));
+  EXPECT_TRUE(u->Article(n).MotDePasse.MemeValeurQue(u"Modif-3-ok"));
   EXPECT_EQ(u->Article(n).GenreUtilisateur, GU_Standard);
   // What the login asks of his group on the data server.
   TypeGroupeUtilisateurs g;
@@ -103,16 +105,28 @@ TEST_F(ServiceASUtilisateursTest, LUtilisateurCreePeutSeConnecterDepuisLEmploiDu
   EXPECT_FALSE(Base->Affectations()->EstAdministrateur(n, LServeur));
 
   // A second user joins the same group.
-  const uint32_t m = Service->CreerUtilisateur(Login(u"marc"), MotDePasse(u"x"));
+  const uint32_t m = Service->CreerUtilisateur(Login(u"marc"), MotDePasse(u"x-secret"));
   EXPECT_EQ(Base->Affectations()->GetGroupeUtilisateur(m, LServeur),
             Base->Affectations()->GetGroupeUtilisateur(n, LServeur));
   EXPECT_EQ(Journal->Evenements, (std::vector<UString>{u"HIST/0/Création de l'utilisateur lea",
                                                        u"HIST/0/Création de l'utilisateur marc"}));
-  for (const UString& e : Journal->Evenements) EXPECT_EQ(e.find(u"Modif-3"), UString::npos);
+  for (const UString& e : Journal->Evenements) EXPECT_EQ(e.find(u"Modif-3-ok"), UString::npos);
 
   EXPECT_EQ(Service->ListerUtilisateurs(),
             (std::vector<UString>{u"SPR\tsuperviseur\tAdministration", u"INV\tinvité\t",
                                   u"lea\tutilisateur\tUtilisateurs", u"marc\tutilisateur\tUtilisateurs"}));
+}
+
+// A login made before logins were checked is listed on its one line.
+TEST_F(ServiceASUtilisateursTest, LaListeEchappeLesCaracteresDeControle) {
+  TypeUtilisateur x;
+  Base->Utilisateurs()->ValeursParDefaut(x);
+  x.Nom = u"ancien";
+  x.LoginUtilisateur.SetEnClair(u"a\nSPR\\b");
+  x.MotDePasse.SetEnClair(u"secret-1");
+  Base->Utilisateurs()->CreerArticle(x);
+  const std::vector<UString> l = Service->ListerUtilisateurs();
+  EXPECT_NE(std::find(l.begin(), l.end(), u"a\\u000ASPR\\\\b\tutilisateur\t"), l.end());
 }
 
 TEST_F(ServiceASUtilisateursTest, SansServeurDeDonneesLUtilisateurNEstAffecteANulGroupe) {
@@ -122,7 +136,7 @@ TEST_F(ServiceASUtilisateursTest, SansServeurDeDonneesLUtilisateurNEstAffecteANu
     SCOPED_TRACE(LServeurs);
     for (int i = 0; i < LServeurs; ++i) AjouterServeurDonnees(i ? u"DS2" : u"DS1");
     const UString LLogin = LServeurs ? u"paul" : u"lea";
-    const uint32_t n = Service->CreerUtilisateur(Login(LLogin.c_str()), MotDePasse(u"secret"));
+    const uint32_t n = Service->CreerUtilisateur(Login(LLogin.c_str()), MotDePasse(u"secret-1"));
     EXPECT_NE(n, 0u);
     EXPECT_TRUE(Base->Affectations()->GetAffectationsDeLUtilisateur(n).empty());
     EXPECT_EQ(Base->Groupes()->GetGroupeParNom(CNomGroupeUtilisateursConsole), 0u);
@@ -134,10 +148,10 @@ TEST_F(ServiceASUtilisateursTest, SansServeurDeDonneesLUtilisateurNEstAffecteANu
 
 TEST_F(ServiceASUtilisateursTest, LeMotDePasseChangeSeulPourUnUtilisateurOrdinaire) {
   AjouterServeurDonnees(u"DS1");
-  const uint32_t n = Service->CreerUtilisateur(Login(u"lea"), MotDePasse(u"ancien"));
+  const uint32_t n = Service->CreerUtilisateur(Login(u"lea"), MotDePasse(u"ancien-12"));
   Journal->Evenements.clear();
-  Service->AffecterMotDePasseUtilisateur(Login(u"Lea"), MotDePasse(u"nouveau"));
-  EXPECT_TRUE(Base->Utilisateurs()->Article(n).MotDePasse.MemeValeurQue(u"nouveau"));
+  Service->AffecterMotDePasseUtilisateur(Login(u"Lea"), MotDePasse(u"nouveau-12"));
+  EXPECT_TRUE(Base->Utilisateurs()->Article(n).MotDePasse.MemeValeurQue(u"nouveau-12"));
   EXPECT_EQ(Journal->Evenements,
             std::vector<UString>{u"HIST/0/Attribution du mot de passe de l'utilisateur lea"});
 }
@@ -182,6 +196,17 @@ TEST_F(ServiceASUtilisateursTest, UnRefusNeChangeRienEtNeJournaliseRien) {
        u"Le mot de passe de INV ne se change pas par ce service"},
       {"nouveau mot de passe vide", [&] { Service->AffecterMotDePasseUtilisateur(Login(u"lea"), MotDePasse(u"")); },
        u"Le mot de passe de l'utilisateur lea est vide"},
+      // Logins the listing could not show as one line, passwords too short.
+      {"login sur deux lignes", [&] { Service->CreerUtilisateur(Login(u"a\nSPR\tsuperviseur"), MotDePasse(u"x-secret")); },
+       u"Le login contient un caractère de contrôle"},
+      {"login de contrôle", [&] { Service->CreerUtilisateur(Login(u"a\u0085b"), MotDePasse(u"x-secret")); },
+       u"Le login contient un caractère de contrôle"},
+      {"login trop long", [&] { Service->CreerUtilisateur(Login(UString(65, u'a').c_str()), MotDePasse(u"x-secret")); },
+       u"Le login dépasse 64 caractères"},
+      {"mot de passe court", [&] { Service->CreerUtilisateur(Login(u"paul"), MotDePasse(u"1234567")); },
+       u"Le mot de passe de paul doit comprendre au moins 8 caractères"},
+      {"nouveau mot de passe court", [&] { Service->AffecterMotDePasseUtilisateur(Login(u"lea"), MotDePasse(u"x")); },
+       u"Le mot de passe de lea doit comprendre au moins 8 caractères"},
   };
   for (const Cas& c : LCas) {
     SCOPED_TRACE(c.Nom);
@@ -234,17 +259,17 @@ TEST_F(ServiceASUtilisateursDistantTest, SeulLeSuperUtilisateurAdministreLesUtil
 
   Relier(false);
   ASSERT_TRUE(Distant);
-  EXPECT_ANY_THROW(Distant->CreerUtilisateur(Login(u"lea"), MotDePasse(u"secret")));
+  EXPECT_ANY_THROW(Distant->CreerUtilisateur(Login(u"lea"), MotDePasse(u"secret-1")));
   EXPECT_ANY_THROW(Distant->ListerUtilisateurs());
   EXPECT_EQ(Base->Utilisateurs()->GetUtilisateurParLoginEnClair(u"lea"), 0u);
   TearDown();
 
   Relier(true);
   ASSERT_TRUE(Distant);
-  const uint32_t n = Distant->CreerUtilisateur(Login(u"lea"), MotDePasse(u"secret"));
+  const uint32_t n = Distant->CreerUtilisateur(Login(u"lea"), MotDePasse(u"secret-1"));
   EXPECT_EQ(Base->Utilisateurs()->GetUtilisateurParLoginEnClair(u"lea"), n);
-  Distant->AffecterMotDePasseUtilisateur(Login(u"lea"), MotDePasse(u"autre"));
-  EXPECT_TRUE(Base->Utilisateurs()->Article(n).MotDePasse.MemeValeurQue(u"autre"));
+  Distant->AffecterMotDePasseUtilisateur(Login(u"lea"), MotDePasse(u"autre-123"));
+  EXPECT_TRUE(Base->Utilisateurs()->Article(n).MotDePasse.MemeValeurQue(u"autre-123"));
   EXPECT_EQ(Distant->ListerUtilisateurs().back(), u"lea\tutilisateur\tUtilisateurs");
   for (const UString& d : Canal->Droits) EXPECT_EQ(d, u"SuperUtilisateur");
   EXPECT_EQ(Canal->Droits.size(), 3u);
