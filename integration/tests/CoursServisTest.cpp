@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "essais/RefusEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
@@ -20,19 +21,12 @@
 #include "server/ServiceBasePubliee.h"
 
 namespace tessaron {
+
+using essai::Refus;
 namespace essai_cours_servis {
 namespace {
 
 // The message of the exception that AAppel raises ("(rien)" when none).
-template <class F>
-std::string Refus(F&& AAppel) {
-  try {
-    AAppel();
-  } catch (const Exception& e) {
-    return VersUtf8(e.Message());
-  }
-  return "(rien)";
-}
 
 TEST(CoursServis, UnClientAppelleLeServiceDesCoursSelonSesDroits) {
   essai::TServeurLanceEssai LServeur{essai::ProgrammeServeur()};

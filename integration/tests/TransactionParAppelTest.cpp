@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "essais/RefusEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "school/interfaces/structure/ServiceSco_Alternance.h"
 #include "server/ServiceBasePubliee.h"
 
 namespace tessaron {
+
+using essai::Refus;
 namespace essai_transaction_par_appel {
 namespace {
 
@@ -30,16 +33,6 @@ class TAnnexesEssai : public TObjetInterfacable, public virtual IGestionDonneesA
   void FermerDonneesAnnexes(const IPtr<IInterface>&, bool) override {}
   std::string Texte;
 };
-
-template <class F>
-std::string Refus(F&& AAppel) {
-  try {
-    AAppel();
-  } catch (const Exception& e) {
-    return VersUtf8(e.Message());
-  }
-  return "(rien)";
-}
 
 // A logged client's alternation service on the served base, its annex data
 // in Annexes.

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "essais/RefusEssai.h"
 #include "school/courses/tests/BaseSubstitutsEssai.h"
 #include "school/engine/TableauIndices.h"
 #include "school/interfaces/timetable/ExceptionsSubstitut.h"
@@ -15,18 +16,10 @@
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 
 namespace tessaron {
+
+using essai::Refus;
 namespace essai_api_substitut {
 namespace {
-
-template <class F>
-std::string Refus(F&& AAppel) {
-  try {
-    AAppel();
-  } catch (const Exception& e) {
-    return VersUtf8(e.Message());
-  }
-  return "(rien)";
-}
 
 class APISubstitut : public ::testing::Test, public TBaseSubstitutsEssai {
  protected:

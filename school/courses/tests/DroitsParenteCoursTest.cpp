@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "essais/InterlocuteurBoucle.h"
+#include "essais/RefusEssai.h"
 #include "invocation/NetInvocateurService.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/courses/tests/BaseParenteEssai.h"
 
 namespace tessaron {
+
+using essai::MessageLeve;
 namespace essai_droits_parente {
 
 class TCanalParenteEssai : public TObjetInterfacable, public virtual IAutorisationInvocation {
@@ -48,15 +51,6 @@ class DroitsParenteCours : public ::testing::Test, public essai_parente::TBasePa
     Serveur->SetAutorisationInvocation(nullptr);
     Serveur->GetListeProxies()->Vider();
   }
-  template <class F>
-  static std::string Refus(F&& AAppel) {
-    try {
-      AAppel();
-    } catch (const Exception& e) {
-      return VersUtf8(e.Message());
-    }
-    return {};
-  }
 
   IPtr<TInterlocuteurBoucle> Serveur = Nouveau<TInterlocuteurBoucle>(0);
   IPtr<TInterlocuteurBoucle> Client = Nouveau<TInterlocuteurBoucle>(1);
@@ -76,7 +70,7 @@ TEST_F(DroitsParenteCours, ConsultationRefusee) {
   Serveur->SetAutorisationInvocation(Nouveau<TCanalParenteEssai>(false));
   {
     SCOPED_TRACE("CoursPeresEnSimples");
-    const std::string m = Refus([&] { LParente->CoursPeresEnSimples(Annuel(), LPeres, true, SemainesDe(1, 52)); });
+    const std::string m = MessageLeve([&] { LParente->CoursPeresEnSimples(Annuel(), LPeres, true, SemainesDe(1, 52)); });
     EXPECT_NE(m.find("refusé"), std::string::npos) << m;
     EXPECT_EQ(Lire(p).Parente, TypeParenteCours::CoursPere);
   }
@@ -85,7 +79,7 @@ TEST_F(DroitsParenteCours, ConsultationRefusee) {
     IPtr<TSubstitutionRessources> LCarte = Nouveau<TSubstitutionRessources>(nullptr, SemainesDe(1, 52));
     LCarte->SetSubstitution(r, SemainesDe(1, 52), NouvelleSalle());
     const TSubstitutionRessources* c = LCarte.get();
-    const std::string m = Refus([&] { LRessources->AppliquerSubstitutionRessources(Annuel(), c); });
+    const std::string m = MessageLeve([&] { LRessources->AppliquerSubstitutionRessources(Annuel(), c); });
     EXPECT_NE(m.find("refusé"), std::string::npos) << m;
     EXPECT_EQ(Base->XiRelationCoursRessource()->Article(r).NumeroRessource, s1);
   }

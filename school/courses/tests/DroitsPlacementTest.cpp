@@ -6,6 +6,7 @@
 #include <string>
 
 #include "essais/InterlocuteurBoucle.h"
+#include "essais/RefusEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "invocation/NetInvocateurService.h"
@@ -14,6 +15,8 @@
 #include "school/interfaces/timetable/DroitsArgumentsCours.h"
 
 namespace tessaron {
+
+using essai::MessageLeve;
 namespace essai_droits_placement {
 namespace {
 
@@ -69,15 +72,6 @@ class DroitsPlacement : public ::testing::Test, public TBasePlacementEssai {
     Serveur->GetListeProxies()->Vider();
   }
   // The message of what the call raised; empty when it passed.
-  template <class F>
-  static std::string Refus(F&& AAppel) {
-    try {
-      AAppel();
-    } catch (const Exception& e) {
-      return VersUtf8(e.Message());
-    }
-    return {};
-  }
   IPtr<TInterlocuteurBoucle> Serveur = Nouveau<TInterlocuteurBoucle>(0);
   IPtr<TInterlocuteurBoucle> Client = Nouveau<TInterlocuteurBoucle>(1);
   IPtr<TServicePlacementCoursDirect> Distant;
@@ -93,7 +87,7 @@ TEST_F(DroitsPlacement, SelonLAppelant) {
     std::vector<uint32_t> LCousins;
     uint32_t LFractionne = 0;
     TypeRefus LRefus;
-    const std::string m = Refus([&] {
+    const std::string m = MessageLeve([&] {
       s->Placer(Annuel(), c, 4, TypeGenrePeriode::SemaineAB, 0, SemainesDe(1, 40), {}, {}, LCousins, LFractionne,
                 LRefus);
     });
@@ -103,13 +97,13 @@ TEST_F(DroitsPlacement, SelonLAppelant) {
   {
     SCOPED_TRACE("modification: ActiverViolations refusé");
     Serveur->SetAutorisationInvocation(Nouveau<TCanalAppelantEssai>(TAppelant::Modification));
-    const std::string m = Refus([&] { s->ActiverViolations(cReconstruireViolations); });
+    const std::string m = MessageLeve([&] { s->ActiverViolations(cReconstruireViolations); });
     EXPECT_NE(m.find("refusé"), std::string::npos) << m;
   }
   {
     SCOPED_TRACE("administrateur: ActiverViolations atteint le service");
     Serveur->SetAutorisationInvocation(Nouveau<TCanalAppelantEssai>(TAppelant::Administrateur));
-    const std::string m = Refus([&] { s->ActiverViolations(cReconstruireViolations); });
+    const std::string m = MessageLeve([&] { s->ActiverViolations(cReconstruireViolations); });
     EXPECT_EQ(m, "Violations non activables si G_Violations non définie");
   }
 }
@@ -122,9 +116,9 @@ TEST_F(DroitsPlacement, ArgumentsReserves) {
   TInscriptionExtensions LUtilisateur(IGestionUtilisateurConnecte::IID, Nouveau<TUtilisateurRequeteEssai>());
   {
     TInscriptionExtensions LDroits(IDroitsRequeteCours::IID, Nouveau<TDroitsRequeteEssai>(false));
-    EXPECT_EQ(Refus([&] { Placement->Deposer(Annuel(), l, SemainesDe(1, 40), {}, {cAutoriserDeposeCloture}); }),
+    EXPECT_EQ(MessageLeve([&] { Placement->Deposer(Annuel(), l, SemainesDe(1, 40), {}, {cAutoriserDeposeCloture}); }),
               "Droits insuffisants");
-    EXPECT_EQ(Refus([&] {
+    EXPECT_EQ(MessageLeve([&] {
                 Placement->ModifierDomaine(Annuel(), l, {}, SemainesDe(1, 2), 0,
                                            cModifDomainePourFractionnementSansDepose);
               }),
@@ -132,14 +126,14 @@ TEST_F(DroitsPlacement, ArgumentsReserves) {
     EXPECT_EQ(Lire(c).Etat, TypeEtatCours::Pose);
     EXPECT_EQ(Lire(c).DomainePotentiel, SemainesDe(1, 40));
     // The ordinary options pass.
-    EXPECT_EQ(Refus([&] { Placement->Deposer(Annuel(), l, SemainesDe(1, 40), {}, {cAutoriserDeposeVerrouilles}); }),
+    EXPECT_EQ(MessageLeve([&] { Placement->Deposer(Annuel(), l, SemainesDe(1, 40), {}, {cAutoriserDeposeVerrouilles}); }),
               "");
     EXPECT_EQ(Lire(c).Etat, TypeEtatCours::APoser);
   }
   const uint32_t d = Simple(TypeEtatCours::Pose, 3);
   const uint32_t l2[] = {d};
   TInscriptionExtensions LDroits(IDroitsRequeteCours::IID, Nouveau<TDroitsRequeteEssai>(true));
-  EXPECT_EQ(Refus([&] { Placement->Deposer(Annuel(), l2, SemainesDe(1, 40), {}, {cAutoriserDeposeCloture}); }), "");
+  EXPECT_EQ(MessageLeve([&] { Placement->Deposer(Annuel(), l2, SemainesDe(1, 40), {}, {cAutoriserDeposeCloture}); }), "");
   EXPECT_EQ(Lire(d).Etat, TypeEtatCours::APoser);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "essais/InterlocuteurBoucle.h"
+#include "essais/RefusEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "invocation/NetInvocateurService.h"
@@ -16,6 +17,8 @@
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 
 namespace tessaron {
+
+using essai::MessageLeve;
 namespace essai_droits_substitut {
 namespace {
 
@@ -57,16 +60,6 @@ class TDroitsRequeteSubstitutEssai : public TObjetInterfacable, public virtual I
   bool Administrateur;
 };
 
-template <class F>
-std::string Refus(F&& AAppel) {
-  try {
-    AAppel();
-  } catch (const Exception& e) {
-    return VersUtf8(e.Message());
-  }
-  return {};
-}
-
 class DroitsSubstitut : public ::testing::Test, public TBaseSubstitutsEssai {
  protected:
   void SetUp() override {
@@ -96,26 +89,26 @@ TEST_F(DroitsSubstitut, SelonLAppelant) {
   {
     SCOPED_TRACE("consultation: ModifierDomaineSubstitut refusé");
     Serveur->SetAutorisationInvocation(Nouveau<TCanalSubstitutEssai>(TAppelant::Consultation));
-    const std::string m = Refus([&] { s->ModifierDomaineSubstitut(x, SemainesDe(3, 5)); });
+    const std::string m = MessageLeve([&] { s->ModifierDomaineSubstitut(x, SemainesDe(3, 5)); });
     EXPECT_NE(m.find("refusé"), std::string::npos) << m;
     EXPECT_EQ(Lire(x).DomaineCours, SemainesDe(3, 4));
   }
   {
     SCOPED_TRACE("modification: CompacterTousSubstituts refusé");
     Serveur->SetAutorisationInvocation(Nouveau<TCanalSubstitutEssai>(TAppelant::Modification));
-    const std::string m = Refus([&] { s->CompacterTousSubstituts(false); });
+    const std::string m = MessageLeve([&] { s->CompacterTousSubstituts(false); });
     EXPECT_NE(m.find("refusé"), std::string::npos) << m;
   }
   {
     SCOPED_TRACE("modification: ModifierDomaineSubstitut passe");
     Serveur->SetAutorisationInvocation(Nouveau<TCanalSubstitutEssai>(TAppelant::Modification));
-    EXPECT_EQ(Refus([&] { s->ModifierDomaineSubstitut(x, SemainesDe(3, 5)); }), "");
+    EXPECT_EQ(MessageLeve([&] { s->ModifierDomaineSubstitut(x, SemainesDe(3, 5)); }), "");
     EXPECT_EQ(Lire(x).DomaineCours, SemainesDe(3, 5));
   }
   {
     SCOPED_TRACE("administrateur: CompacterTousSubstituts passe");
     Serveur->SetAutorisationInvocation(Nouveau<TCanalSubstitutEssai>(TAppelant::Administrateur));
-    EXPECT_EQ(Refus([&] { s->CompacterTousSubstituts(false); }), "");
+    EXPECT_EQ(MessageLeve([&] { s->CompacterTousSubstituts(false); }), "");
   }
 }
 
@@ -128,7 +121,7 @@ TEST_F(DroitsSubstitut, SuppressionsEnMasseEtAnnulationForcee) {
   const TypeCardinalDomaine LCours[] = {{x, SemainesDe(3, 3)}};
   Serveur->SetAutorisationInvocation(Nouveau<TCanalSubstitutEssai>(TAppelant::Modification));
   const std::string m =
-      Refus([&] { s->SupprimerCoursDeSubstitutionEtAnnulations(LCours, {}); });
+      MessageLeve([&] { s->SupprimerCoursDeSubstitutionEtAnnulations(LCours, {}); });
   EXPECT_NE(m.find("refusé"), std::string::npos) << m;
   EXPECT_EQ(Lire(x).DomaineCours, SemainesDe(3, 4));
 
@@ -140,7 +133,7 @@ TEST_F(DroitsSubstitut, SuppressionsEnMasseEtAnnulationForcee) {
   o.Inclure(cForcerSemainesVerrouillees);
   TypeDomaine LAnnule;
   std::vector<uint32_t> LCrees;
-  EXPECT_EQ(Refus([&] {
+  EXPECT_EQ(MessageLeve([&] {
               Direct->AnnulerCours(n, SemainesDe(5, 5), cacManuelle, 0, o, LAnnule, LCrees);
             }),
             "Droits insuffisants");
@@ -157,13 +150,13 @@ TEST_F(DroitsSubstitut, ForcageVerrouille) {
   {
     TInscriptionExtensions LDroits(IDroitsRequeteCours::IID,
                                    Nouveau<TDroitsRequeteSubstitutEssai>(false));
-    EXPECT_EQ(Refus([&] {
+    EXPECT_EQ(MessageLeve([&] {
                 Direct->EnleverDomaineSubstitut(x, SemainesDe(3, 3), 0,
                                                 cForcerSemainesMemeVerrouillees);
               }),
               "Droits insuffisants");
     EXPECT_EQ(Lire(x).DomaineCours, SemainesDe(3, 5));
-    EXPECT_EQ(Refus([&] { Direct->EnleverDomaineSubstitut(x, SemainesDe(5, 5), 0, cForcerNon); }),
+    EXPECT_EQ(MessageLeve([&] { Direct->EnleverDomaineSubstitut(x, SemainesDe(5, 5), 0, cForcerNon); }),
               "");
     EXPECT_EQ(Lire(x).DomaineCours, SemainesDe(3, 4));
     // The weeks a historical course loses go from its own substitutes, locked
@@ -171,13 +164,13 @@ TEST_F(DroitsSubstitut, ForcageVerrouille) {
     const uint32_t h = Substitut(10, 12, n, TypeStatutCours::EnseignementHistorique);
     const uint32_t y = Substitut(12, 12, h);
     Verrouiller(SemainesDe(12, 12));
-    EXPECT_EQ(Refus([&] { Direct->ModifierDomaineSubstitut(h, SemainesDe(10, 11)); }), "");
+    EXPECT_EQ(MessageLeve([&] { Direct->ModifierDomaineSubstitut(h, SemainesDe(10, 11)); }), "");
     EXPECT_FALSE(Existe(y));
     Verrouiller(SemainesDe(3, 3));
   }
   TInscriptionExtensions LDroits(IDroitsRequeteCours::IID,
                                  Nouveau<TDroitsRequeteSubstitutEssai>(true));
-  EXPECT_EQ(Refus([&] {
+  EXPECT_EQ(MessageLeve([&] {
               Direct->EnleverDomaineSubstitut(x, SemainesDe(3, 3), 0,
                                               cForcerSemainesMemeVerrouillees);
             }),

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "essais/RefusEssai.h"
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
@@ -16,18 +17,10 @@
 #include "school/queries/core/RequetesPlaces.h"
 
 namespace tessaron {
+
+using essai::Refus;
 namespace essai_substitut_annulation {
 namespace {
-
-template <class F>
-std::string Refus(F&& AAppel) {
-  try {
-    AAppel();
-  } catch (const Exception& e) {
-    return VersUtf8(e.Message());
-  }
-  return "(rien)";
-}
 
 // A course over places [4, 10) and absences around it.
 TEST(PiecesAbsence, DecoupageAutourDeLAbsence) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "essais/RefusEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
@@ -28,18 +29,10 @@
 #include "school/queries/timetable/RequetesGAEV.h"
 
 namespace tessaron {
+
+using essai::MessageLeve;
 namespace essai_substitut_deplacement {
 namespace {
-
-template <class F>
-std::string Refus(F&& AAppel) {
-  try {
-    AAppel();
-  } catch (const Exception& e) {
-    return VersUtf8(e.Message());
-  }
-  return "";
-}
 
 const char* const KDeltaRefuse =
     "TAPISubstitut.DeplacerCoursSolidairement avec ADeltaPlace non applicable à tous les cours";
@@ -121,7 +114,7 @@ TEST_F(SubstitutDeplacement, DecalageRefuse) {
     SCOPED_TRACE(k.Cas);
     const uint32_t x = Normal(k.Place);
     const std::string LAvant = Etat();
-    EXPECT_EQ(Refus([&] { Deplacer({LMilieu, x}, k.Delta); }), KDeltaRefuse);
+    EXPECT_EQ(MessageLeve([&] { Deplacer({LMilieu, x}, k.Delta); }), KDeltaRefuse);
     EXPECT_EQ(Etat(), LAvant);
     EXPECT_EQ(MajAnnulations->Compteur(), 0);
   }
@@ -194,7 +187,7 @@ TEST_F(SubstitutDeplacement, SurJour) {
   const uint32_t lundi = Normal(1);
   const uint32_t mardi = Normal(PPJ + 1);
   const std::vector<uint32_t> LDeux{lundi, mardi};
-  EXPECT_EQ(Refus([&] {
+  EXPECT_EQ(MessageLeve([&] {
               Facade->DeplacerCoursSolidairementSurJourAHeure(LDeux, {}, W, W, 2, 0, false,
                                                               cForcerNon, false);
             }),
@@ -474,9 +467,9 @@ TEST_F(ReportCours, ForcageReserve) {
                                       Nouveau<TUtilisateurReportEssai>());
   TInscriptionExtensions LDroits(IDroitsRequeteCours::IID, Nouveau<TDroitsReportEssai>());
   const std::string LAvant = Etat();
-  EXPECT_EQ(Refus([&] { Reporter({1}, Lundi, Mardi, 0, true, cForcerSemainesMemeVerrouillees); }),
+  EXPECT_EQ(MessageLeve([&] { Reporter({1}, Lundi, Mardi, 0, true, cForcerSemainesMemeVerrouillees); }),
             "Droits insuffisants");
-  EXPECT_EQ(Refus([&] { Deplacer({A}, 1, {}, false, false, cForcerSemainesMemeVerrouillees); }),
+  EXPECT_EQ(MessageLeve([&] { Deplacer({A}, 1, {}, false, false, cForcerSemainesMemeVerrouillees); }),
             "Droits insuffisants");
   EXPECT_EQ(Etat(), LAvant);
 }
@@ -520,7 +513,7 @@ TEST_F(FacadeSubstitut, SubstitutComplementaire) {
     EXPECT_EQ(Lire(r).DomaineCours, W);
     EXPECT_EQ(DomaineRelation(n, r), W);
   }
-  EXPECT_EQ(Refus([&] { Facade->CreerSubstitutComplementaire(Normal(1), 53, cForcerNon); }),
+  EXPECT_EQ(MessageLeve([&] { Facade->CreerSubstitutComplementaire(Normal(1), 53, cForcerNon); }),
             "Argument hors limites : ASemaine");
 }
 
@@ -553,9 +546,9 @@ TEST_F(FacadeSubstitut, SalleEtPere) {
   }
   const uint32_t LPere =
       Cours(TypeStatutCours::EnseignementNormal, 1, 40, 1, 40, TypeParenteCours::CoursPere);
-  EXPECT_EQ(Refus([&] { Facade->AnnulerCours(LPere, W, cacManuelle, 0, {}); }),
+  EXPECT_EQ(MessageLeve([&] { Facade->AnnulerCours(LPere, W, cacManuelle, 0, {}); }),
             "Le cours est invalide");
-  EXPECT_NE(Refus([&] {
+  EXPECT_NE(MessageLeve([&] {
               Facade->AnnulerCours(LPere, W, cacManuelle, 0,
                                    TypeOptionsAnnulationCours{cAutoriserAnnulerCoursPere});
             }),
@@ -575,7 +568,7 @@ TEST_F(FacadeSubstitut, EvaluationLibereLeLocal) {
   TValeursPlaces* LAucunes = nullptr;
   IPtr<TPorteurValeursPlaces> LPorteur = Nouveau<TPorteurValeursPlaces>(LAucunes);
   const TObjetInterfacable* LValeurs = LPorteur.get();
-  EXPECT_EQ(Refus([&] {
+  EXPECT_EQ(MessageLeve([&] {
               Facade->EvaluerSubstitut(n, meEvaluerSubstitutPlacesPossibles, LValeurs, LRien, LRien,
                                        {}, 1, W);
             }),
@@ -588,7 +581,7 @@ TEST_F(FacadeSubstitut, EvaluationLibereLeLocal) {
 TEST_F(FacadeSubstitut, BlocageRendu) {
   const uint32_t x = Normal(0);
   const std::vector<uint32_t> l{x};
-  EXPECT_EQ(Refus([&] { Facade->DeplacerCoursSolidairementSurJourAHeure(l, {}, W, W, 0, -1, false,
+  EXPECT_EQ(MessageLeve([&] { Facade->DeplacerCoursSolidairementSurJourAHeure(l, {}, W, W, 0, -1, false,
                                                                         cForcerNon, false); }),
             KDeltaRefuse);
   EXPECT_FALSE(Base->Publisher()->GetBlocageApi());

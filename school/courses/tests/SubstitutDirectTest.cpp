@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "essais/RefusEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "school/courses/tests/BaseSubstitutsEssai.h"
@@ -11,18 +12,10 @@
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 
 namespace tessaron {
+
+using essai::Refus;
 namespace essai_substitut_direct {
 namespace {
-
-template <class F>
-std::string Refus(F&& AAppel) {
-  try {
-    AAppel();
-  } catch (const Exception& e) {
-    return VersUtf8(e.Message());
-  }
-  return "(rien)";
-}
 
 class SubstitutDirect : public ::testing::Test, public TBaseSubstitutsEssai {
  protected:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "essais/InterlocuteurBoucle.h"
+#include "essais/RefusEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "invocation/NetInvocateurService.h"
@@ -29,18 +30,10 @@
 #include "school/queries/core/RequetesPlaces.h"
 
 namespace tessaron {
+
+using essai::Refus;
 namespace essai_substitut_modification {
 namespace {
-
-template <class F>
-std::string Refus(F&& AAppel) {
-  try {
-    AAppel();
-  } catch (const Exception& e) {
-    return VersUtf8(e.Message());
-  }
-  return "(rien)";
-}
 
 // The direct service whose cutting of a substitute out of a zone fails on
 // demand: a service's refusal or a program fault.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "essais/RefusEssai.h"
 #include "school/courses/tests/RelationsCoursEnveloppesEssai.h"
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
 #include "school/model/grading/TablesScoConseils.h"
@@ -19,18 +20,10 @@
 #include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
+
+using essai::Refus;
 namespace essai_substitut_permanence {
 namespace {
-
-template <class F>
-std::string Refus(F&& AAppel) {
-  try {
-    AAppel();
-  } catch (const Exception& e) {
-    return VersUtf8(e.Message());
-  }
-  return "(rien)";
-}
 
 std::vector<uint32_t> Numeros(const TypeCardinalDomaineDynArray& t) {
   std::vector<uint32_t> r;

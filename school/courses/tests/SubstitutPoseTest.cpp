@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "essais/RefusEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
@@ -17,18 +18,10 @@
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 
 namespace tessaron {
+
+using essai::Refus;
 namespace essai_substitut_pose {
 namespace {
-
-template <class F>
-std::string Refus(F&& AAppel) {
-  try {
-    AAppel();
-  } catch (const Exception& e) {
-    return VersUtf8(e.Message());
-  }
-  return "(rien)";
-}
 
 TypeModeleRCRTmp Rcr(uint32_t ARessource, const TypeDomaine& ADomaine) {
   TypeModeleRCRTmp r;

@@ -438,19 +438,28 @@ TEST_F(FichierRelations, Fichier23SansRecreationNiProfesseurPrincipal) {
 
 // --- The empty calendar relation and the empty relaxation.
 
-TEST(RelationsVidesInitiales, CreeesUneFoisGardeesEtProtegees) {
-  TBaseFormesScoEssai b({&DeclarationRelationAlternancePeriodeCalendrierCalendrier(),
-                         &DeclarationRelationAssouplissementMatiereRessource()});
-  TServicesRelationsInstalles s(b.Xi());
+// The empty class and the empty subject, as their services would make them.
+uint32_t PoserClasseVide(TBaseFormesScoEssai& b) {
   TypeClasse c;
   b.Xi()->XiClasse()->ValeursParDefaut(c);
   c.Nom = u"vide";
-  const uint32_t LClasseVide = Inserer(b.Xi()->XiClasse(), c);
-  b.Xi()->XiClasse()->SetNumeroClasseVide(LClasseVide);
+  const uint32_t n = Inserer(b.Xi()->XiClasse(), c);
+  b.Xi()->XiClasse()->SetNumeroClasseVide(n);
+  return n;
+}
+void PoserMatiereVide(TBaseFormesScoEssai& b) {
   TypeMatiere m;
   b.Xi()->XiMatiere()->ValeursParDefaut(m);
   m.Code = u"vide";
   b.Xi()->XiMatiere()->SetNumeroMatiereVide(Inserer(b.Xi()->XiMatiere(), m));
+}
+
+TEST(RelationsVidesInitiales, CreeesUneFoisGardeesEtProtegees) {
+  TBaseFormesScoEssai b({&DeclarationRelationAlternancePeriodeCalendrierCalendrier(),
+                         &DeclarationRelationAssouplissementMatiereRessource()});
+  TServicesRelationsInstalles s(b.Xi());
+  const uint32_t LClasseVide = PoserClasseVide(b);
+  PoserMatiereVide(b);
   b.Instancier(TNetBaseFormesSco::VersionProgrammeSco(), PCV_NEBRIX);
   b.Xi()->TraiterArticlesInitiaux(nullptr, false);
   b.Xi()->TraiterArticlesInitiaux(nullptr, false);
@@ -482,19 +491,13 @@ TEST(RelationsVidesInitiales, CreeesUneFoisGardeesEtProtegees) {
 TEST(RelationsVidesInitiales, AssouplissementVideAttendClasseEtMatiereVides) {
   TBaseFormesScoEssai b({&DeclarationRelationAssouplissementMatiereRessource()});
   TServicesRelationsInstalles s(b.Xi());
-  TypeClasse c;
-  b.Xi()->XiClasse()->ValeursParDefaut(c);
-  c.Nom = u"vide";
-  b.Xi()->XiClasse()->SetNumeroClasseVide(Inserer(b.Xi()->XiClasse(), c));
+  PoserClasseVide(b);
   b.Instancier(TNetBaseFormesSco::VersionProgrammeSco(), PCV_NEBRIX);
   b.Xi()->TraiterArticlesInitiaux(nullptr, false);
   EXPECT_TRUE(s.Services->Appels.empty());
   EXPECT_EQ(b.Xi()->XiRelationAssouplissementMatiereRessource()->NumeroRelationVide(), 0u);
 
-  TypeMatiere m;
-  b.Xi()->XiMatiere()->ValeursParDefaut(m);
-  m.Code = u"vide";
-  b.Xi()->XiMatiere()->SetNumeroMatiereVide(Inserer(b.Xi()->XiMatiere(), m));
+  PoserMatiereVide(b);
   b.Xi()->TraiterArticlesInitiaux(nullptr, false);
   EXPECT_EQ(s.Services->Appels, std::vector<std::string>{"Assouplissement.CreerSurModele"});
   EXPECT_NE(b.Xi()->XiRelationAssouplissementMatiereRessource()->NumeroRelationVide(), 0u);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/XiObj.h"
+#include "essais/RefusEssai.h"
 #include "foundation/noyau/Exceptions.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/frame/ServiceDeclare.h"
@@ -17,6 +18,8 @@
 #include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
+
+using essai::Refus;
 namespace service_declare_test {
 namespace {
 
@@ -77,15 +80,6 @@ class ServiceDeclare : public ::testing::Test {
     return n;
   }
   UString Code(uint32_t n) const { return T()->Article(n).Code; }
-  template <class F>
-  static std::string Refus(F&& AAppel) {
-    try {
-      AAppel();
-    } catch (const Exception& e) {
-      return VersUtf8(e.Message());
-    }
-    return "(rien)";
-  }
 
   TBaseScoEssai Base;
   TListeProxiesServicesInvocables Proxies;
@@ -235,24 +229,29 @@ TEST(ServiceDeclareRefuse, DeclarationsIncoherentesRefuseesALaConstruction) {
   using enum TypeOperationDeclaree;
   struct TCas {
     const char* Nom;
-    TOperationDeclaree Operation;
+    std::vector<TOperationDeclaree> Operations;
     const char* Message;
   };
   const TCas LCas[] = {
-      {"méthode absente", {.Methode = u"Renommer", .Genre = Modification}, "méthode absente de l'interface Renommer"},
-      {"champ absent", {.Methode = u"ModifierCode", .Genre = Modification, .Champ = u"Libelle"},
+      {"méthode absente", {{.Methode = u"Renommer", .Genre = Modification}}, "méthode absente de l'interface Renommer"},
+      {"champ absent", {{.Methode = u"ModifierCode", .Genre = Modification, .Champ = u"Libelle"}},
        "aucun champ Libelle"},
-      {"type du champ", {.Methode = u"ModifierCode", .Genre = Modification, .Champ = u"Numerateur"},
+      {"type du champ", {{.Methode = u"ModifierCode", .Genre = Modification, .Champ = u"Numerateur"}},
        "ACode n'est pas du type du champ Numerateur"},
-      {"forme", {.Methode = u"Supprimer", .Genre = Creation}, "numéro créé attendu"},
-      {"tableau", {.Methode = u"Creer", .Genre = Creation, .Tableau = true}, "variante tableau"},
+      {"forme", {{.Methode = u"Supprimer", .Genre = Creation}}, "numéro créé attendu"},
+      {"tableau", {{.Methode = u"Creer", .Genre = Creation, .Tableau = true}}, "variante tableau"},
+      // Refused at its second operation: the first one's description goes
+      // with the refused service.
+      {"deux fois",
+       {{.Methode = u"Supprimer", .Genre = Suppression}, {.Methode = u"Supprimer", .Genre = Suppression}},
+       "méthode déclarée deux fois Supprimer"},
   };
   for (const TCas& k : LCas) {
     SCOPED_TRACE(k.Nom);
     const TDeclarationService d{.Nom = u"TServiceFaux",
                                 .Interface = IServiceAlternanceEssaiCadre::IID,
                                 .Table = &Alternances,
-                                .Operations = {k.Operation}};
+                                .Operations = k.Operations};
     TBaseScoEssai b;
     TListeProxiesServicesInvocables l;
     try {
@@ -265,26 +264,6 @@ TEST(ServiceDeclareRefuse, DeclarationsIncoherentesRefuseesALaConstruction) {
     }
     EXPECT_EQ(l.Nombre(), 0);
   }
-}
-
-// A declaration refused at its second operation: the first one's
-// description goes with the refused service.
-TEST(ServiceDeclareRefuse, UneMethodeDeclareeDeuxFoisArreteLaConstruction) {
-  using enum TypeOperationDeclaree;
-  const TDeclarationService d{.Nom = u"TServiceDouble",
-                              .Interface = IServiceAlternanceEssaiCadre::IID,
-                              .Table = &Alternances,
-                              .Operations = {{.Methode = u"Supprimer", .Genre = Suppression},
-                                             {.Methode = u"Supprimer", .Genre = Suppression}}};
-  TBaseScoEssai b;
-  TListeProxiesServicesInvocables l;
-  try {
-    Nouveau<TServiceDeclare>(&l, nullptr, &*b, d);
-    ADD_FAILURE() << "acceptée";
-  } catch (const EInvalidOperation& e) {
-    EXPECT_NE(VersUtf8(e.Message()).find("méthode déclarée deux fois Supprimer"), std::string::npos);
-  }
-  EXPECT_EQ(l.Nombre(), 0);
 }
 
 }  // namespace
