@@ -362,6 +362,7 @@ class TGestionnaireServeursDonneesInitiauxMonoServeur : public TGestionnaireArti
       r.NomSysteme = CNomSystemeMonoServeur;
       r.GUID = CNomSystemeMonoServeur;
       n = FTable->CreerArticle(r);
+      FTable->MarquerServeurUniqueCree();
     }
     FTable->SetServeurDonneesUnique(n);
   }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "database/SynchronisationUTI.h"
@@ -58,6 +59,10 @@ class TXiServeurDonnees : public TXiSynchroniseUTI<TypeServeurDonnees>,
   // The single server's article, or 0.
   uint32_t GetServeurDonneesUnique() const { return FServeurUnique; }
   void SetServeurDonneesUnique(uint32_t ANumero) { FServeurUnique = ANumero; }
+  // The single server was created because the table lacked it (a new base,
+  // or a file that named none); taking the mark clears it.
+  bool PrendreServeurUniqueCree() { return std::exchange(FServeurUniqueCree, false); }
+  void MarquerServeurUniqueCree() { FServeurUniqueCree = true; }
   // The server of that system name, or 0.
   uint32_t GetServeurParNomSysteme(UStringView ANomSysteme);
 
@@ -80,6 +85,7 @@ class TXiServeurDonnees : public TXiSynchroniseUTI<TypeServeurDonnees>,
   TIndexComparaison_* FIndexNomPublie;
   bool FModeMonoServeur = false;
   uint32_t FServeurUnique = 0;
+  bool FServeurUniqueCree = false;
 };
 
 class TXiServeurSecondaire : public TXiSynchroniseUTI<TypeServeurSecondaire> {

@@ -113,6 +113,9 @@ bool TCvServeur::TraiterDemandeLogin(const sockaddr_in&, const TypeInfosEchange&
 
 void TCvServeur::TDemandeLogin::LireParametres(const uint8_t* AParametre) {
   std::memcpy(&FServeurDonnees, AParametre, 4);
+  // A server that knows its data server judges every login on it: a client
+  // naming none or another would otherwise choose its own rights.
+  if (const uint32_t LCourant = FServeur.GetServeurDonneesCourant()) FServeurDonnees = LCourant;
   FDemande = AParametre[4];
   FStatut =
       FDemande == DemandeAutomatique ? DemandeModif : static_cast<TypeStatutConnection>(FDemande);

@@ -82,6 +82,7 @@
 #include "service/administration/ListeProxiesServicesApplicatifServeur.h"
 #include "service/administration/NotifieurMessagesServeur.h"
 #include "service/administration/ParametresServiceWebAdmin.h"
+#include "service/administration/ServiceASUtilisateurs.h"
 #include "service/administration/StockageParametresConnexionServeur.h"
 #include "service/application/ApplicationMinAffichageMessage.h"
 #include "service/application/ContexteExecution.h"
@@ -675,7 +676,7 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeReserverInstance() {
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBaseUtilisateurs() {
   return Nouveau<TGestionBaseUtilisateurs>(
-      Nouveau<TInstanciateurBaseUtilisateurs>(&GestionnaireEvenements(), PCV_KIV, 0, false),
+      Nouveau<TInstanciateurBaseUtilisateurs>(&GestionnaireEvenements(), PCV_KIV, 0, false, true),
       NomFichierBaseUtilisateurs() + u".profils");
 }
 
@@ -958,12 +959,16 @@ void TRiruzuzeridErizediRaz::DefinirIdentiteServeur() {
   if (!FServeurReseau) return;
   TXiServeurDonnees* t = GetTableServeursDonnees();
   if (FModule) FModule->SetServeursDonnees(t);
-  uint32_t LNumero = t ? t->GetServeurDonneesUnique() : 0;
-  // Outside single-server mode, a users base that names one data server
-  // names this one.
-  if (t && LNumero == 0) {
-    const std::vector<uint32_t> LNumeros = t->GetNumerosArticles();
-    if (LNumeros.size() == 1) LNumero = LNumeros.front();
+  // A users base that names no data server is given this one, so that the
+  // users' groups decide their rights.
+  uint32_t LNumero = 0;
+  if (TBaseXiUTI* b = t ? GetBaseUtilisateurs() : nullptr) {
+    try {
+      LNumero = NommerServeurDonneesUTI(b);
+    } catch (const std::exception& e) {
+      AppServeurJournalAdmin(Format(RS_AppServeurIdentiteNonNommee, {MessageDe(e)}), 2);
+      LNumero = ServeurDonneesCourantUTI(b);
+    }
   }
   FServeurReseau->SetServeurDonneesCourant(LNumero);
 }
@@ -1179,6 +1184,7 @@ IPtr<IInstanciateurBase> TApplicationServeurKiV::CreerInstanciateurBase() {
 void TApplicationServeurKiV::AjouterExtensionsProduit() {
   Enregistrer(IModeCommit::IID, Nouveau<TModeCommitApplicationServeur>());
   Enregistrer(IGestionExploitationArchive::IID, CreerGestionExploitationArchive());
+  Enregistrer(IDroitsRestaurationArchive::IID, CreerDroitsRestaurationArchive());
   Enregistrer(IContexteArchivesServeur::IID, CreerContexteArchivesKIV());
   Enregistrer(IExtracteursArchivesBase::IID, CreerExtracteursArchivesBase());
   DefinirFabriquesArchivesBase();
@@ -1187,6 +1193,7 @@ void TApplicationServeurKiV::AjouterExtensionsProduit() {
 void TApplicationServeurKiV::SupprimerExtensionsProduit() {
   RetirerFabriquesArchivesBase();
   Retirer(IGestionExploitationArchive::IID);
+  Retirer(IDroitsRestaurationArchive::IID);
   Retirer(IModeCommit::IID);
   Retirer(IContexteArchivesServeur::IID);
   Retirer(IExtracteursArchivesBase::IID);

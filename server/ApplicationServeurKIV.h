@@ -38,6 +38,8 @@ TS_RESOURCESTRING(RS_ProblemeFichierProfils, u"Problème fichier profils");
 TS_RESOURCESTRING(RS_UtilisateursAdministratifsSupprimes,
                   u"Suite à une erreur, vos utilisateurs administratifs ont dû être supprimés.");
 TS_RESOURCESTRING(RS_ErreurChargementUtilisateurs, u"Erreur de chargement des utilisateurs");
+TS_RESOURCESTRING(RS_AppServeurIdentiteNonNommee,
+                  u"Le serveur de données n'a pas pu être nommé dans la base des utilisateurs (%0:s)");
 TS_RESOURCESTRING(RS_ControleMotDePasseDesactive,
                   u"Le contrôle des mots de passe est désactivé par le fichier d'options (%s).");
 TS_RESOURCESTRING(RS_IdentificationAntiVirus, u"%0:s %1:d.%2:d - Client %3:s");
@@ -257,6 +259,7 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   // base in service, the deferred queue and the displayed-base manager
   // (EtapesTraitementDiffere.cpp).
   IPtr<IInterface> CreerGestionExploitationArchive();
+  IPtr<IInterface> CreerDroitsRestaurationArchive();
 
  private:
   void ExecuterEtapes(const std::vector<TEtapeApplicationServeur>& AEtapes);

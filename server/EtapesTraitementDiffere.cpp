@@ -2,10 +2,12 @@
 // (Initialiser 25), the server pilot (Initialiser 34), the restore of
 // archives over the queue (Initialiser 36) and the check of connected
 // clients before stopping (Demarrer 10).
+#include "database/BaseXiUTI.h"
 #include "database/NetBase.h"
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/systeme/CvPath.h"
+#include "invocation/GestionUtilisateurConnecte.h"
 #include "network/CvServeur.h"
 #include "school/files/GestionBaseUtilisateurs.h"
 #include "school/files/GestionnaireNetBaseAffichee.h"
@@ -46,7 +48,47 @@ TypeResultatOuvertureBase ETDOuvrirBase(const UString& ABase, const UString& ANo
   }
 }
 
+// What a restore asks of the user the process serves (the supervisor once
+// the server started, the caller's user during a request): the super-user is
+// the users base's supervisor, and the right to restore archives is the
+// administrators' of the data server AServeurDonnees gives.
+class TDroitsRestaurationServeur : public TObjetInterfacable, public virtual IDroitsRestaurationArchive {
+ public:
+  TS_CLASSE(TDroitsRestaurationServeur, TObjetInterfacable)
+  TS_INTERFACES(IDroitsRestaurationArchive)
+  explicit TDroitsRestaurationServeur(std::function<uint32_t()> AServeurDonnees)
+      : TObjetInterfacable(true), FServeurDonnees(std::move(AServeurDonnees)) {}
+
+  bool EstSuperUtilisateur() override {
+    TBaseXiUTI* b = GetBaseUtilisateurs();
+    const uint32_t n = Utilisateur();
+    return b && n != 0 && n == b->Utilisateurs()->NumeroSuperviseur();
+  }
+  int32_t GenreUtilisateur() override {
+    IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
+    return g ? g->GetGenreUtilisateur() : -1;
+  }
+  bool ADroit(uint8_t ADroit) override {
+    TBaseXiUTI* b = GetBaseUtilisateurs();
+    const uint32_t n = Utilisateur();
+    return ADroit == KDroitRestaurerArchives && b && n != 0 &&
+           b->Affectations()->EstAdministrateur(n, FServeurDonnees ? FServeurDonnees() : 0);
+  }
+
+ private:
+  static uint32_t Utilisateur() {
+    IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
+    return g && g->GetGenreUtilisateur() == 0 ? g->GetNumeroUtilisateur() : 0;
+  }
+  std::function<uint32_t()> FServeurDonnees;
+};
+
 }  // namespace
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::CreerDroitsRestaurationArchive() {
+  return Nouveau<TDroitsRestaurationServeur>(
+      [this] { return FServeurReseau ? FServeurReseau->GetServeurDonneesCourant() : 0u; });
+}
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionTraitementDiffere() {
   return Nouveau<TGestionTraitementDiffere>();

@@ -344,7 +344,7 @@ class TServeurLanceEssai {
     TGestionnaireInvocateursMultiples LNotifications;
     {
       auto g = Nouveau<TGestionBaseUtilisateurs>(
-          Nouveau<TInstanciateurBaseUtilisateurs>(&LNotifications, PCV_KIV, 0, false), u"KiV2013.profils");
+          Nouveau<TInstanciateurBaseUtilisateurs>(&LNotifications, PCV_KIV, 0, false, true), u"KiV2013.profils");
       g->Initialiser();
       g->Charger(true);
       AAction(*g);
@@ -365,14 +365,14 @@ class TServeurLanceEssai {
     bool LEcrite = false;
     {
       auto g = Nouveau<TGestionBaseUtilisateurs>(
-          Nouveau<TInstanciateurBaseUtilisateurs>(&LNotifications, PCV_KIV, 0, false),
+          Nouveau<TInstanciateurBaseUtilisateurs>(&LNotifications, PCV_KIV, 0, false, true),
           u"KiV2013.profils");
       g->Initialiser();
       if (g->Charger(true) == CBU_Cree) {
+        // The users' groups on the data server the new base names, the
+        // server's own.
         TBaseXiUTI* b = g->GetBaseUtilisateurs();
-        TypeServeurDonnees d;
-        d.GUID = d.NomSysteme = u"DS1";
-        ServeurDonnees = b->ServeursDonnees()->CreerArticle(d);
+        ServeurDonnees = b->ServeursDonnees()->GetServeurDonneesUnique();
         const uint32_t LGroupe = essai::CreerGroupeEssai(b, u"Modif", GA_Modif);
         // The identity of the user created, the number the server knows him by.
         auto LCreerUtilisateur = [&](const char16_t* ALogin) {

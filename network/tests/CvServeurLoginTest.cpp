@@ -69,6 +69,22 @@ TEST_F(CvServeurLoginEssai, LeGroupeDuServeurDeDonnees) {
   EXPECT_EQ(LControles, 0);
 }
 
+// A server that knows its data server judges every login on it: a client
+// that names none, or another one, still gets his group's rights there.
+TEST_F(CvServeurLoginEssai, LeServeurJugeSurSonServeurDeDonnees) {
+  const TIdentiteCv LMarie = TIdentiteCv::Utilisateur(u"marie", u"Secret-1");
+  Cv->SetServeurDonneesCourant(DS);
+  for (uint32_t LDemande : {0u, DS + 100}) {
+    SCOPED_TRACE(LDemande);
+    TConnexionCv k = Connecter();
+    Ouvrir(k, LMarie);
+    EXPECT_EQ(Loguer(k, LDemande, DemandeModif), (TLoginCv{NonAutorise, MotDePasseIncorrect}));
+    TConnexionCv c = Connecter();
+    Ouvrir(c, LMarie);
+    EXPECT_EQ(Loguer(c, LDemande, DemandeAutomatique), (TLoginCv{AutoriseConsult, LoginOk}));
+  }
+}
+
 TEST_F(CvServeurLoginEssai, LaModificationRestreinteDeLInviteSelonLeControleDuModule) {
   const uint32_t LInvite = Base->Utilisateurs()->NumeroInvite();
   ASSERT_EQ(Base->Utilisateurs()->Article(LInvite).GenreUtilisateur, GU_Invite);

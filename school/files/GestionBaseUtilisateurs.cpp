@@ -106,6 +106,7 @@ void PourTableUTI(TBaseXiUTI* b, TXiClientServeur_* t, int AEtape, TXiClientServ
 void TInstanciateurBaseUtilisateurs::InstancierBaseUTI(uint32_t ARang, TBaseXiUTI*& ABaseXi,
                                                        IPtr<TNetBaseUTI>& ANetBase) {
   ABaseXi = CreerNonCompte<TBaseXiUTI>(0, 0u);
+  ABaseXi->ServeursDonnees()->SetModeMonoServeur(FMonoServeur);
   try {
     ANetBase = Nouveau<TNetBaseUTI>(ARang, ABaseXi, 0u,
                                     IPtr<IPersonnalisationNetBase>(Nouveau<TPersonnalisationBaseUTI>()), FGestionnaire);

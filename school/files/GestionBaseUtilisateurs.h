@@ -27,7 +27,8 @@ struct IInstanciateurBaseUtilisateurs : public virtual IInterface {
 };
 
 // The users bases of a product: its file base configured with the product,
-// version number 2 and the accepted products, opened shared or not.
+// version number 2 and the accepted products, opened shared or not; a
+// server's in single-server mode (a new file names its own data server).
 class TInstanciateurBaseUtilisateurs : public TObjetInterfacable, public virtual IInstanciateurBaseUtilisateurs {
  public:
   TS_CLASSE(TInstanciateurBaseUtilisateurs, TObjetInterfacable)
@@ -35,12 +36,14 @@ class TInstanciateurBaseUtilisateurs : public TObjetInterfacable, public virtual
   // AGestionnaire (not owned) receives the bases' notifications; it must
   // outlive them.
   TInstanciateurBaseUtilisateurs(TGestionnaireInvocateursMultiples* AGestionnaire, TypeProduitCorvalis AProduit,
-                                 uint16_t AProduitsAcceptes, bool AOuverturePartagee)
+                                 uint16_t AProduitsAcceptes, bool AOuverturePartagee,
+                                 bool AMonoServeur = false)
       : TObjetInterfacable(true),
         FGestionnaire(AGestionnaire),
         FProduit(AProduit),
         FProduitsAcceptes(AProduitsAcceptes),
-        FOuverturePartagee(AOuverturePartagee) {}
+        FOuverturePartagee(AOuverturePartagee),
+        FMonoServeur(AMonoServeur) {}
   void InstancierBaseUTI(uint32_t ARang, TBaseXiUTI*& ABaseXi, IPtr<TNetBaseUTI>& ANetBase) override;
 
  private:
@@ -48,6 +51,7 @@ class TInstanciateurBaseUtilisateurs : public TObjetInterfacable, public virtual
   TypeProduitCorvalis FProduit;
   uint16_t FProduitsAcceptes;
   bool FOuverturePartagee;
+  bool FMonoServeur;
 };
 
 // Codes of Charger.

@@ -90,8 +90,8 @@ grep -q "^Serveur .* prêt$" "$d/out" || echec "attendre : $(cat "$d/out")"
 
 P=TESSARON_MOT_DE_PASSE_UTILISATEUR
 cas 0 "^SPR	superviseur	" "" -- utilisateurs
-# A new server's users base names no data server: no group.
-cas 0 "^Utilisateur lea créé sur .* (numéro [0-9]*, sans groupe)$" "" $P=Secret-1 -- creer-utilisateur lea
+# A new server names its own data server: its users get the console's group.
+cas 0 "^Utilisateur lea créé sur .* (numéro [0-9]*, groupe Utilisateurs)$" "" $P=Secret-1 -- creer-utilisateur lea
 cas 1 "" "^TessaronConsole: Le login LEA est déjà celui d'un utilisateur$" $P=autre -- creer-utilisateur LEA
 cas 1 "" "^TessaronConsole: Le mot de passe de l'utilisateur paul est vide$" $P= -- creer-utilisateur paul
 cas 1 "" "^TessaronConsole: Aucun utilisateur n'a le login paul$" $P=x -- mot-de-passe paul

@@ -11,6 +11,9 @@ namespace tessaron {
 
 TS_RESOURCESTRING(RS_CreationUtilisateurConsole, u"Création de l'utilisateur %s");
 TS_RESOURCESTRING(RS_MotDePasseUtilisateurConsole, u"Attribution du mot de passe de l'utilisateur %s");
+TS_RESOURCESTRING(RS_ServeurDonneesNomme,
+                  u"La base des utilisateurs ne nommait aucun serveur de données : le serveur nomme le sien, "
+                  u"%d utilisateur(s) rejoignent le groupe %s");
 
 namespace {
 
@@ -96,6 +99,50 @@ uint32_t ServeurDonneesCourantUTI(TBaseXiUTI* ABase) {
   if (const uint32_t n = t->GetServeurDonneesUnique()) return n;
   const std::vector<uint32_t> LNumeros = t->GetNumerosArticles();
   return LNumeros.size() == 1 ? LNumeros.front() : 0;
+}
+
+uint32_t NommerServeurDonneesUTI(TBaseXiUTI* ABase) {
+  TXiServeurDonnees* t = ABase->ServeursDonnees();
+  bool LNouveau = t->PrendreServeurUniqueCree();
+  uint32_t LServeur = ServeurDonneesCourantUTI(ABase);
+  if (LServeur == 0 && t->NbArticles() != 0) return 0;
+  if (LServeur != 0 && !LNouveau) return LServeur;
+  TXiUtilisateur* u = ABase->Utilisateurs();
+  int32_t LAffectes = 0;
+  LServeur = EnTransactionUTI(ABase, [&] {
+    uint32_t LNumero = LServeur;
+    if (LNumero == 0) {
+      TypeServeurDonnees d;
+      t->ValeursParDefaut(d);
+      d.NomSysteme = d.GUID = CNomSystemeMonoServeur;
+      LNumero = t->CreerArticle(d);
+      if (t->ModeMonoServeur()) t->SetServeurDonneesUnique(LNumero);
+      LNouveau = true;
+    }
+    if (!LNouveau) return LNumero;
+    // Users the base held before it named a server: none of them has a
+    // group there.
+    std::vector<uint32_t> LSansGroupe;
+    for (uint32_t n : u->GetNumerosArticles())
+      if (n != u->NumeroSuperviseur() && n != u->NumeroInvite() &&
+          ABase->Affectations()->GetAffectation(LNumero, n) == 0)
+        LSansGroupe.push_back(n);
+    if (LSansGroupe.empty()) return LNumero;
+    const uint32_t LGroupe = GroupeUtilisateursConsole(ABase);
+    for (uint32_t n : LSansGroupe) {
+      TypeAffectationUtilisateur f;
+      f.NumeroServeurDonnees = LNumero;
+      f.NumeroUtilisateur = n;
+      f.NumeroGroupeUtilisateurs = LGroupe;
+      ABase->Affectations()->CreerArticle(f);
+      ++LAffectes;
+    }
+    return LNumero;
+  });
+  if (LAffectes > 0)
+    JournaliserUtilisateurConsole(
+        Format(RS_ServeurDonneesNomme, {LAffectes, UString(CNomGroupeUtilisateursConsole)}));
+  return LServeur;
 }
 
 void TServiceASUtilisateurs::DeclarerProxies() {

@@ -59,4 +59,12 @@ class TServiceASUtilisateurs : public TServiceInvocable, public virtual IService
 // one of the table, else 0.
 uint32_t ServeurDonneesCourantUTI(TBaseXiUTI* ABase);
 
+// The data server this server is, named in a users base that named none:
+// the single-server mode's, which the base created at its reading, or one
+// created now (kept as the table's single server in that mode). Users the
+// base held before, but the supervisor and the guest, join the group
+// "Utilisateurs" on it, in one transaction, journalled. A base that names
+// several data servers is left alone (0).
+uint32_t NommerServeurDonneesUTI(TBaseXiUTI* ABase);
+
 }  // namespace tessaron

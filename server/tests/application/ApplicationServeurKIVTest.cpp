@@ -305,6 +305,7 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IGestionSSOVoviVev::IID,
                                         IModeCommit::IID,
                                         IGestionExploitationArchive::IID,
+                                        IDroitsRestaurationArchive::IID,
                                         IContexteArchivesServeur::IID,
                                         IExtracteursArchivesBase::IID};
   EXPECT_EQ(Serveur->Enregistres, LInitialiser);
@@ -407,8 +408,9 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
   const std::vector<TGUID> LInventaire = Serveur->Inventaire();
   Serveur->Finaliser();
   // Removal: the product's extensions first, then the fixed order.
-  const std::vector<TGUID> LProduit{IGestionExploitationArchive::IID, IModeCommit::IID,
-                                    IContexteArchivesServeur::IID, IExtracteursArchivesBase::IID};
+  const std::vector<TGUID> LProduit{IGestionExploitationArchive::IID, IDroitsRestaurationArchive::IID,
+                                    IModeCommit::IID, IContexteArchivesServeur::IID,
+                                    IExtracteursArchivesBase::IID};
   std::vector<TGUID> LAttendu = LProduit;
   const auto& LOrdre = TRiruzuzeridErizediRaz::OrdreSuppression();
   for (const TGUID& g : LOrdre)

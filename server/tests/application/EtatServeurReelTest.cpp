@@ -22,7 +22,9 @@
 #include "foundation/systeme/XMLUtils.h"
 #include "network/ClientProtocole.h"
 #include "network/CvServeur.h"
+#include "invocation/GestionUtilisateurConnecte.h"
 #include "school/files/ListeNetBases.h"
+#include "school/tasks/ExploitationArchiveServeur.h"
 #include "server/AdminServeurPublication.h"
 #include "server/ApplicationServeurKIV.h"
 #include "server/AuxSWEtatServeur.h"
@@ -136,12 +138,13 @@ TEST_F(EtatServeurReel, EtatClientsEtRapportDuServeurEnService) {
 TEST_F(EtatServeurReel, EntreeEtSortieDeServiceParLAdaptateur) {
   IPtr<IAuxSWPublicationServeur> p = GetExtensionTypee<IAuxSWPublicationServeur>();
   ASSERT_TRUE(p);
-  // A user of the served users base, logged in.
+  // A user of the served users base, logged in, in a group on the data
+  // server the new base names.
   TBaseXiUTI* b = GetBaseUtilisateurs();
   ASSERT_TRUE(b);
-  TypeServeurDonnees d;
-  d.GUID = d.NomSysteme = u"DS1";
-  const uint32_t LDS = b->ServeursDonnees()->CreerArticle(d);
+  const uint32_t LDS = Serveur->ServeurReseau()->GetServeurDonneesCourant();
+  ASSERT_NE(LDS, 0u);
+  ASSERT_EQ(b->ServeursDonnees()->GetServeurDonneesUnique(), LDS);
   essai::CreerUtilisateurEssai(b, LDS, u"lea", u"Modif-123", essai::CreerGroupeEssai(b, u"Modif", GA_Modif));
   TClientProtocole LClient(TClientProtocole::ConnecterTcp(u"127.0.0.1", PortTcp, true));
   LClient.EnvoyerHost(GP_Client, u"poste-lea");
@@ -187,6 +190,37 @@ TEST_F(EtatServeurReel, MotDePasseSPRRefuseDevientLaFauteDeLAdaptateur) {
   }
   LAdmin = nullptr;
   TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationGestionPublication::IID, LDuServeur);
+}
+
+// A restore is the supervisor's or an administrator's: the server serves
+// the supervisor once started; a user of a modification group may not.
+TEST_F(EtatServeurReel, LaRestaurationDUneArchiveSelonLUtilisateurServi) {
+  IPtr<IDroitsRestaurationArchive> d = GetExtensionTypee<IDroitsRestaurationArchive>();
+  IPtr<IGestionExploitationArchive> x = GetExtensionTypee<IGestionExploitationArchive>();
+  IPtr<IGestionUtilisateurConnecte> u = GetGestionUtilisateurConnecte();
+  ASSERT_TRUE(d && x && u);
+  EXPECT_TRUE(d->EstSuperUtilisateur());
+  EXPECT_TRUE(d->ADroit(KDroitRestaurerArchives));
+  EXPECT_FALSE(d->ADroit(KDroitRestaurerArchives + 1));
+  EXPECT_TRUE(x->PeutRestaurer());
+  // Never while the network server listens.
+  EXPECT_EQ(x->GetOptionsRestauration(), 0);
+
+  TBaseXiUTI* b = GetBaseUtilisateurs();
+  const uint32_t LDS = Serveur->ServeurReseau()->GetServeurDonneesCourant();
+  const uint32_t LLea =
+      essai::CreerUtilisateurEssai(b, LDS, u"lea", u"Modif-123", essai::CreerGroupeEssai(b, u"Modif", GA_Modif));
+  TypeContexteUtilisateurConnecte c;
+  u->GetTout(c);
+  TypeContexteUtilisateurConnecte LLeaServie = c;
+  LLeaServie.NumeroUtilisateur = LLea;
+  LLeaServie.GenreUtilisateur = 0;
+  u->SetTout(LLeaServie);
+  EXPECT_FALSE(d->EstSuperUtilisateur());
+  EXPECT_FALSE(d->ADroit(KDroitRestaurerArchives));
+  EXPECT_FALSE(x->PeutRestaurer());
+  u->DefinirSuperUtilisateur();
+  EXPECT_TRUE(x->PeutRestaurer());
 }
 
 }  // namespace

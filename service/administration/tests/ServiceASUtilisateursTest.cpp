@@ -146,6 +146,52 @@ TEST_F(ServiceASUtilisateursTest, SansServeurDeDonneesLUtilisateurNEstAffecteANu
   EXPECT_EQ(ServeurDonneesCourantUTI(Base), Base->ServeursDonnees()->GetNumerosArticles().back());
 }
 
+// A users base that names no data server gets the server's, once: its users
+// (not the supervisor nor the guest) join the console's group on it, which is
+// journalled; a base naming one or several is left as it is.
+TEST_F(ServiceASUtilisateursTest, UneBaseSansServeurDeDonneesRecoitCeluiDuServeur) {
+  Base->ServeursDonnees()->SetModeMonoServeur(true);
+  const uint32_t n = Service->CreerUtilisateur(Login(u"lea"), MotDePasse(u"secret-1"));
+  Journal->Evenements.clear();
+  const uint32_t LServeur = NommerServeurDonneesUTI(Base);
+  ASSERT_NE(LServeur, 0u);
+  EXPECT_EQ(Base->ServeursDonnees()->GetServeurDonneesUnique(), LServeur);
+  EXPECT_EQ(ServeurDonneesCourantUTI(Base), LServeur);
+  TypeGroupeUtilisateurs g;
+  ASSERT_NE(Base->Affectations()->LireGroupeUtilisateur(n, LServeur, g), 0u);
+  EXPECT_EQ(g.Nom, CNomGroupeUtilisateursConsole);
+  EXPECT_EQ(g.Autorisations, GA_Modif);
+  TXiUtilisateur* u = Base->Utilisateurs();
+  EXPECT_TRUE(Base->Affectations()->GetAffectationsDeLUtilisateur(u->NumeroInvite()).empty());
+  EXPECT_TRUE(Base->Affectations()->EstAdministrateur(u->NumeroSuperviseur(), LServeur));
+  ASSERT_EQ(Journal->Evenements.size(), 1u);
+  EXPECT_NE(Journal->Evenements[0].find(u"1 utilisateur(s) rejoignent le groupe Utilisateurs"), UString::npos)
+      << VersUtf8(Journal->Evenements[0]);
+
+  // Named once: the next start finds it and changes nothing.
+  const std::string LApres = Etat();
+  EXPECT_EQ(NommerServeurDonneesUTI(Base), LServeur);
+  EXPECT_EQ(Etat(), LApres);
+  EXPECT_EQ(Journal->Evenements.size(), 1u);
+
+  // A file that named none, whose reading created the single server: its
+  // users without a group there join the console's group.
+  const uint32_t LAncien = Service->CreerUtilisateur(Login(u"marc"), MotDePasse(u"secret-2"));
+  Base->Affectations()->Supprimer(Base->Affectations()->GetAffectation(LServeur, LAncien));
+  Base->ServeursDonnees()->MarquerServeurUniqueCree();
+  Journal->Evenements.clear();
+  EXPECT_EQ(NommerServeurDonneesUTI(Base), LServeur);
+  EXPECT_NE(Base->Affectations()->GetAffectation(LServeur, LAncien), 0u);
+  EXPECT_EQ(Journal->Evenements.size(), 1u);
+
+  // Several data servers: none is this one, nothing is made.
+  AjouterServeurDonnees(u"DS2");
+  Base->ServeursDonnees()->SetServeurDonneesUnique(0);
+  const std::string LPlusieurs = Etat();
+  EXPECT_EQ(NommerServeurDonneesUTI(Base), 0u);
+  EXPECT_EQ(Etat(), LPlusieurs);
+}
+
 TEST_F(ServiceASUtilisateursTest, LeMotDePasseChangeSeulPourUnUtilisateurOrdinaire) {
   AjouterServeurDonnees(u"DS1");
   const uint32_t n = Service->CreerUtilisateur(Login(u"lea"), MotDePasse(u"ancien-12"));
