@@ -631,6 +631,11 @@ void TMoteurSoap::DispatchSOAP(UStringView, std::string_view AAction, std::strin
     LEspaceTypes = LPort->EspaceTypes;
     auto it = LPort->Operations.find(LAppel.Operation);
     if (it == LPort->Operations.end()) FauteMs(u"Opération inconnue", LAppel.Operation);
+    if (AOptions & soConsultationSeule) {
+      auto d = LPort->Droits.find(LAppel.Operation);
+      if (d == LPort->Droits.end() || d->second != KDroitConsultationSoap)
+        throw EFauteSoap(Charger(RS_ConsultationSeuleSoap));
+    }
     if (FRegistre.Autorisation()) {
       auto d = LPort->Droits.find(LAppel.Operation);
       if (d == LPort->Droits.end() || d->second.empty() || !FRegistre.Autorisation()(d->second))

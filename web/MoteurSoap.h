@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "foundation/noyau/Chaine.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/TypesNumeriques.h"
 
@@ -38,6 +39,9 @@ enum TypeOptionSoap : uint32_t {
   soSOAP12 = 1u << 6,
   soLiteralArray = 1u << 7,
   soChampsStructAvecNS = 1u << 8,
+  // Only the operations that declare KDroitConsultationSoap run (the
+  // caller's changes are refused).
+  soConsultationSeule = 1u << 9,
 };
 using TOptionsSoap = uint32_t;
 
@@ -117,6 +121,12 @@ struct TPortSoap {
   // fault details; empty: the port's own.
   UString EspaceTypes;
 };
+
+// The right of the operations that only read the server's state.
+inline constexpr char16_t KDroitConsultationSoap[] = u"Consultation";
+TS_RESOURCESTRING(RS_ConsultationSeuleSoap,
+                  u"Le mot de passe du superviseur n'est pas défini : la console ne fait que consulter. "
+                  u"Définissez-le sur le serveur avec TessaronConsole.");
 
 // Asked before an operation runs with the right it declares.
 using TAutorisationSoap = std::function<bool(const UString& ADroit)>;

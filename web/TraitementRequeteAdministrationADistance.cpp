@@ -81,6 +81,16 @@ TTraitementRequeteUploadBase::TTraitementRequeteUploadBase(TDeposerBase ADeposer
   SetTailleMaxContentLength(KTailleMaxUploadBase);
 }
 
+bool TTraitementRequeteUploadBase::Verifier(IConnexionHttp& aClient) {
+  if (!TTraitementRequeteHttpAdmin::Verifier(aClient)) return false;
+  if (!ControleAdmin() || ControleAdmin()->ModificationsPermises(aClient)) return true;
+  aClient.RepondreInterdit();
+  aClient.SetContentType(u"text/plain");
+  aClient.SetCharset(u"utf-8");
+  aClient.SetTexteReponse(Charger(RS_ConsultationSeuleSoap));
+  return false;
+}
+
 UString TTraitementRequeteUploadBase::NomFichierNu(UStringView ANom) {
   const size_t p = ANom.find_last_of(u"/\\:");
   const UStringView LNom = p == UStringView::npos ? ANom : ANom.substr(p + 1);

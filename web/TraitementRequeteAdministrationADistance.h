@@ -30,6 +30,9 @@ class TTraitementRequeteHttpAdmin : public TTraitementRequeteHttp {
   explicit TTraitementRequeteHttpAdmin(TTraitementRequeteSoapAdmin* AControleAdmin) : FControleAdmin(AControleAdmin) {}
   bool Verifier(IConnexionHttp& aClient) override;
 
+ protected:
+  TTraitementRequeteSoapAdmin* ControleAdmin() const { return FControleAdmin; }
+
  private:
   TTraitementRequeteSoapAdmin* FControleAdmin;
 };
@@ -60,6 +63,8 @@ class TTraitementRequeteUploadBase : public TTraitementRequeteHttpAdmin {
   using TDeposerBase = std::function<void(const UString& ANomFichier, TStream& AFlux, UString& ACheminRelatif)>;
 
   explicit TTraitementRequeteUploadBase(TDeposerBase ADeposer, TTraitementRequeteSoapAdmin* AControleAdmin = nullptr);
+  // A change: refused (403) when the credentials check lets in only reads.
+  bool Verifier(IConnexionHttp& aClient) override;
   void ComposerReponse(IConnexionHttp& aClient) override;
   // The last component after "/", "\" or ":"; empty when that is empty,
   // "." or ".." or holds a control character.

@@ -62,6 +62,7 @@ void TTraitementRequeteSoap::ComposerReponse(IConnexionHttp& aConnexion) {
       }
     }
     PreparerInvocation(aConnexion, LAction);
+    const TOptionsSoap LOptionsAppel = FOptions | OptionsAppel(aConnexion);
     // Leading blanks off, then code page 1252; the quotes of the header's value off.
     size_t LDebut = 0;
     while (LDebut < LAction.size() && (LAction[LDebut] == u' ' || LAction[LDebut] == u'\t')) ++LDebut;
@@ -71,7 +72,7 @@ void TTraitementRequeteSoap::ComposerReponse(IConnexionHttp& aConnexion) {
     for (const char16_t c : LVue) LAnsi += static_cast<char>(CaractereVersCp1252(c));
     if (!FInvocateurSoap) throw Exception(u"Invocateur SOAP non assigné");
     std::string LSortie;
-    FInvocateurSoap->DispatchSOAP(u"/soap", LAnsi, aConnexion.GetCorpsRequete(), LSortie, FOptions);
+    FInvocateurSoap->DispatchSOAP(u"/soap", LAnsi, aConnexion.GetCorpsRequete(), LSortie, LOptionsAppel);
     aConnexion.SetTexteReponse(DepuisUtf8(LSortie));
     aConnexion.SetCharset(u"UTF-8");
   } catch (const std::exception& e) {

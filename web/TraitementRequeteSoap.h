@@ -25,6 +25,8 @@ class TTraitementRequeteSoap : public TTraitementRequeteHttp {
   void ComposerReponse(IConnexionHttp& aConnexion) override;
   // Called just before the invocation; nothing here.
   virtual void PreparerInvocation(IConnexionHttp&, const UString&) {}
+  // Options the invocation gets besides the version's; none here.
+  virtual TOptionsSoap OptionsAppel(IConnexionHttp&) { return 0; }
 
   // A request's body as the invoker shows it (its calls' parameters, those
   // marked secret or personal masked), else masked whole; answers masked.

@@ -107,9 +107,7 @@ bool TTraitementRequeteSoapAdmin::VerifierIdentifiants(IConnexionHttp& aClient) 
     FMotsDePasseEnClairVus = true;
     if (FAvertissement) FAvertissement(KAvertissementMotsDePasseEnClair);
   }
-  const UString LRecue(
-      RognerAutorisationSoapAdmin(aClient.GetEnteteConnu(HttpHeaderAuthorization)));
-  if (LRecue.empty()) {
+  if (RognerAutorisationSoapAdmin(aClient.GetEnteteConnu(HttpHeaderAuthorization)).empty()) {
     aClient.RepondreNonAutorise(u"Basic realm=\"" + UString(KDomaineAdminSoap) + u"\"");
     return false;
   }
@@ -125,21 +123,36 @@ bool TTraitementRequeteSoapAdmin::VerifierIdentifiants(IConnexionHttp& aClient) 
     aClient.SetTexteReponse(Charger(RS_TropDEssaisSoapAdmin));
     return false;
   }
-  const std::string LRecueUtf8 = VersUtf8(LRecue);
-  bool LAccepte = false;
-  for (const bool LUtf8 : {false, true}) {
-    const std::string LAttendue =
-        VersUtf8(EnteteAutorisationBasic(LAttendus.Login, LAttendus.MotDePasse, LUtf8));
-    // Both forms are compared, so the time does not tell which one matched.
-    LAccepte |= EgalTempsConstantSoapAdmin(LAttendue, LRecueUtf8);
-  }
-  if (!LAccepte) {
+  if (!IdentifiantsRecus(aClient, LAttendus)) {
     if (FEssais.Echec(LAdresse) && FAvertissement) FAvertissement(Format(RS_AdresseRefuseeSoapAdmin, {LAdresse}));
     aClient.RepondreInterdit();
     return false;
   }
   FEssais.Succes(LAdresse);
   return true;
+}
+
+bool TTraitementRequeteSoapAdmin::IdentifiantsRecus(IConnexionHttp& aClient, const TIdentifiantsAdmin& AAttendus) {
+  if (!AAttendus.Disponibles) return false;
+  const std::string LRecue =
+      VersUtf8(UString(RognerAutorisationSoapAdmin(aClient.GetEnteteConnu(HttpHeaderAuthorization))));
+  bool LAccepte = false;
+  for (const bool LUtf8 : {false, true}) {
+    const std::string LAttendue = VersUtf8(EnteteAutorisationBasic(AAttendus.Login, AAttendus.MotDePasse, LUtf8));
+    // Both forms are compared, so the time does not tell which one matched.
+    LAccepte |= EgalTempsConstantSoapAdmin(LAttendue, LRecue);
+  }
+  return LAccepte;
+}
+
+// Asked again when the request is answered: the password may have been set
+// since its headers were checked.
+bool TTraitementRequeteSoapAdmin::ModificationsPermises(IConnexionHttp& aClient) {
+  return !FAuthentificationRequise || IdentifiantsRecus(aClient, IdentifiantsAttendus());
+}
+
+TOptionsSoap TTraitementRequeteSoapAdmin::OptionsAppel(IConnexionHttp& aConnexion) {
+  return ModificationsPermises(aConnexion) ? 0 : soConsultationSeule;
 }
 
 void TTraitementRequeteSoapAdmin::ComposerReponse(IConnexionHttp& aConnexion) {

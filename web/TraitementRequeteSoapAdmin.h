@@ -50,6 +50,11 @@ class TTraitementRequeteSoapAdmin : public TTraitementRequeteSoap {
   bool VerifierIdentifiants(IConnexionHttp& aClient);
   // The call runs as the super-user; the previous user comes back after.
   void ComposerReponse(IConnexionHttp& aConnexion) override;
+  // The request may change something: no credentials are asked, or the
+  // supervisor's password is set and the request carries it. Without that
+  // password, the local requests that VerifierIdentifiants lets in only
+  // read the server's state.
+  bool ModificationsPermises(IConnexionHttp& aClient);
 
   bool AuthentificationRequise() const { return FAuthentificationRequise; }
   void SetAuthentificationRequise(bool AValeur) { FAuthentificationRequise = AValeur; }
@@ -70,8 +75,10 @@ class TTraitementRequeteSoapAdmin : public TTraitementRequeteSoap {
  protected:
   // The expected credentials; by default those of the users base.
   virtual TIdentifiantsAdmin IdentifiantsAttendus() { return IdentifiantsSuperUtilisateur(); }
+  TOptionsSoap OptionsAppel(IConnexionHttp& aConnexion) override;
 
  private:
+  static bool IdentifiantsRecus(IConnexionHttp& aClient, const TIdentifiantsAdmin& AAttendus);
   bool FAuthentificationRequise = true;
   bool FHttpsRequis = false;
   bool FMotsDePasseEnClairVus = false;

@@ -1,6 +1,7 @@
 // The browser administration console of the built server program, walked in
 // one headless Chromium by tests/console_navigateur.py: the program runs on a
-// data root whose super-user has no password, whose settings allow the
+// data root whose super-user has no password (the test sets it with the
+// command-line console when the script asks), whose settings allow the
 // console on a free loopback port and declare the base folders a hosted
 // installation has (current base, uploads, previous bases, backups,
 // archives) with its hosting number. The test connects a protocol client when
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "essais/ProgrammesEssai.h"
+#include "integration/tests/EcrivainEcoleEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 
@@ -156,6 +158,15 @@ TEST(ConsoleNavigateur, ParcoursDesOngletsSurLeProgramme) {
         ADD_FAILURE() << VersUtf8(e.Message());
         LScript.Repondre("ECHEC " + VersUtf8(e.Message()));
       }
+    } else if (LLigne.starts_with("MOTDEPASSE ")) {
+      // Set as the server's own user sets it.
+      const std::filesystem::path LSortie = s.Racine / "console.txt";
+      const int LStatut = essai::ExecuterConsole(
+          {"mot-de-passe-spr"}, LSortie,
+          {"TESSARON_HOME=" + s.Racine.string(), "TESSARON_NOUVEAU_MOT_DE_PASSE_SPR=" + LLigne.substr(11)});
+      const std::string LTexte = s.Lire(LSortie);
+      if (LStatut != 0) ADD_FAILURE() << LTexte;
+      LScript.Repondre(LStatut == 0 ? "FAIT" : "ECHEC " + LTexte.substr(0, LTexte.find('\n')));
     } else if (LLigne == "DECONNECTE?") {
       std::vector<uint8_t> LAvis;
       const bool LCoupe = LClient && LClient->Attendre(CM_DECONNEXION, LAvis, 10000) && !LAvis.empty() &&

@@ -1,6 +1,6 @@
-// The project's writer of school base files (ecrire_ecole_sco) run as a
-// child process, for the whole-system tests that start the server on a base
-// it wrote.
+// The project's writer of school base files (ecrire_ecole_sco) and its
+// command-line console (TessaronConsole) run as child processes, for the
+// whole-system tests.
 #pragma once
 
 #include <fcntl.h>
@@ -15,10 +15,13 @@
 
 namespace tessaron::essai {
 
-// Runs the writer with AArguments, its output in ASortie; its exit status
-// (-1 when it could not run).
-inline int EcrireEcole(const std::vector<std::string>& AArguments, const std::filesystem::path& ASortie) {
-  const std::string LProgramme = CheminDepuisProgramme(TESSARON_PROGRAMME_ECOLE);
+// Runs AProgramme with AArguments and, besides this process's environment,
+// the variables AEnvironnement ("NAME=value" each), its output in ASortie;
+// its exit status (-1 when it could not run).
+inline int ExecuterProgramme(const std::string& AProgramme, const std::vector<std::string>& AArguments,
+                             const std::filesystem::path& ASortie,
+                             const std::vector<std::string>& AEnvironnement = {}) {
+  const std::string& LProgramme = AProgramme;
   std::vector<char*> LArguments{const_cast<char*>(LProgramme.c_str())};
   for (const std::string& a : AArguments) LArguments.push_back(const_cast<char*>(a.c_str()));
   LArguments.push_back(nullptr);
@@ -31,12 +34,26 @@ inline int EcrireEcole(const std::vector<std::string>& AArguments, const std::fi
       ::dup2(f, 1);
       ::dup2(f, 2);
     }
+    for (const std::string& v : AEnvironnement) ::putenv(const_cast<char*>(v.c_str()));
     ::execv(LProgramme.c_str(), LArguments.data());
     ::_exit(127);
   }
   int LStatut = 0;
   if (::waitpid(p, &LStatut, 0) != p) return -1;
   return WIFEXITED(LStatut) ? WEXITSTATUS(LStatut) : 128 + WTERMSIG(LStatut);
+}
+
+// Runs the writer with AArguments, its output in ASortie; its exit status
+// (-1 when it could not run).
+inline int EcrireEcole(const std::vector<std::string>& AArguments, const std::filesystem::path& ASortie) {
+  return ExecuterProgramme(CheminDepuisProgramme(TESSARON_PROGRAMME_ECOLE), AArguments, ASortie);
+}
+
+// Runs the command-line console with AArguments and the variables
+// AEnvironnement, as the server's own user does; its exit status.
+inline int ExecuterConsole(const std::vector<std::string>& AArguments, const std::filesystem::path& ASortie,
+                           const std::vector<std::string>& AEnvironnement) {
+  return ExecuterProgramme(CheminDepuisProgramme(TESSARON_PROGRAMME_CONSOLE), AArguments, ASortie, AEnvironnement);
 }
 
 }  // namespace tessaron::essai

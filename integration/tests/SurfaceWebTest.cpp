@@ -149,6 +149,51 @@ TEST_F(SurfaceWeb, UnClientTransmisParUnProxyLocalResteDistant) {
   }
 }
 
+// No supervisor password yet: the console changes nothing from any address,
+// this machine included; it may read the server's state from here only.
+TEST_F(SurfaceWeb, SansMotDePasseDuSuperviseurLaConsoleNeFaitQueConsulter) {
+  ASSERT_NO_FATAL_FAILURE(Lancer());
+  auto Refuse = [&](const std::string& AReponse) {
+    return AReponse.find("<faultstring>Le mot de passe du superviseur n'est pas défini") != std::string::npos;
+  };
+  const std::string LEtat = Reponse(Soap("EtatServeur", "GetInfosEtatServeur"));
+  EXPECT_TRUE(LEtat.starts_with("HTTP/1.1 200 ")) << LEtat.substr(0, 300);
+  EXPECT_EQ(LEtat.find("faultstring"), std::string::npos) << LEtat;
+  EXPECT_FALSE(Refuse(Reponse(Soap("ParametresSecurite", "GetModePasDeBlacklistage"))));
+  struct TCas {
+    const char* Port;
+    const char* Operation;
+    const char* Corps;
+  };
+  const TCas LChangements[] = {
+      {"GestionUtilisateurs", "SetMotDePasseSPR", "<AMotDePasse>Pris-par-un-autre</AMotDePasse>"},
+      {"ParametresSecurite", "SetModePasDeBlacklistage", "<AValeur>true</AValeur>"},
+      {"GestionFichierBase", "GererRepertoire",
+       "<ACode>AILLEURS</ACode><ACategorie>Bases</ACategorie><ACheminAbsolu>/tmp</ACheminAbsolu>"},
+      // A read that hands out the whole base is not a read of state.
+      {"GestionFichierBase", "EcrireCopieBase", ""},
+  };
+  for (const TCas& c : LChangements) {
+    SCOPED_TRACE(c.Operation);
+    const std::string r = Reponse(Soap(c.Port, c.Operation, c.Corps));
+    EXPECT_TRUE(Refuse(r)) << r.substr(0, 600);
+  }
+  EXPECT_FALSE(Refuse(Reponse(Soap("ParametresSecurite", "GetModePasDeBlacklistage"))));
+  const std::string LBlacklistage = Reponse(Soap("ParametresSecurite", "GetModePasDeBlacklistage"));
+  EXPECT_NE(LBlacklistage.find(">false<"), std::string::npos) << LBlacklistage;
+  // The upload of a base is a change too.
+  const std::string LCorps = "--x\r\nContent-Disposition: form-data; name=\"fichier\"; filename=\"a.kiv\"\r\n\r\nabc\r\n--x--\r\n";
+  EXPECT_EQ(Statut("POST /kiv/administration/serveur/uploadfichier HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                   "Content-Type: multipart/form-data; boundary=x\r\nContent-Length: " +
+                   std::to_string(LCorps.size()) + "\r\n\r\n" + LCorps),
+            403);
+  // Another host is not heard at all.
+  EXPECT_EQ(Statut(Soap("EtatServeur", "GetInfosEtatServeur", "", "X-Forwarded-For: 203.0.113.9\r\n")), 503);
+  // The supervisor's password was not taken over: it is still unset.
+  EXPECT_TRUE(TServeurLanceEssai::Ecoute(PortHttp));
+  EXPECT_TRUE(Refuse(Reponse(Soap("ParametresSecurite", "SetModePasDeBlacklistage", "<AValeur>true</AValeur>"))));
+}
+
 // Guessing the supervisor's password: the fourth wrong one from an address
 // refuses it a while (429, the right password included) and journals it;
 // another address with the right password is served.

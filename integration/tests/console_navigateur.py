@@ -6,11 +6,14 @@ python3-selenium through web/tests/navigateur/chrome.py).
 Arguments: the console's port on 127.0.0.1, the folder for the screenshots,
 the instance folder of the server (its served base goes into the hosting file
 uploaded), the super-user's login and the server's hosting number. The
-super-user has no password when it starts; the walk gives it one.
+super-user has no password when it starts; the walk has the test program set
+one with TessaronConsole.
 
 The test program that starts this script connects a protocol client when the
 script writes the line "CONNECTER" and answers one line once it is connected;
-after "DECONNECTE?" it answers "OUI" once the client was cut off, else "NON".
+after "DECONNECTE?" it answers "OUI" once the client was cut off, else "NON";
+after "MOTDEPASSE <password>" it sets the supervisor's password with
+TessaronConsole and answers "FAIT", else "ECHEC <cause>".
 
 Each step checks what the page shows; the first failure ends the script with
 its cause on one line of standard error and a non-zero status. Last, the
@@ -183,37 +186,36 @@ class Marche:
 
     # --- The walk.
 
+    def soap(self, port, operation, corps=""):
+        """The answer's text of a SOAP call of the console, without credentials."""
+        espace = "urn:MvSvcAdminServeurSco-Port" + port
+        enveloppe = ('<?xml version="1.0"?><e:Envelope xmlns:e="http://schemas.xmlsoap.org/soap/envelope/" '
+                     'xmlns:p="%s"><e:Body><p:%s>%s</p:%s></e:Body></e:Envelope>'
+                     % (espace, operation, corps, operation))
+        r = urllib.request.Request(self.racine + "/" + port, data=enveloppe.encode("utf-8"),
+                                   headers={"SOAPAction": '"%s#%s"' % (espace, operation),
+                                            "Content-Type": "text/xml"})
+        with urllib.request.urlopen(r, timeout=30) as reponse:
+            return reponse.read().decode("utf-8")
+
     def etape_1_sans_mot_de_passe(self):
-        """Opens without credentials; the password window refuses 7 characters and accepts 8; then
-        no credentials are refused, the new ones see the console."""
+        """Without the supervisor's password the console only reads, from this machine: the page
+        shows the state, a change is refused; once the server's own user set the password with
+        TessaronConsole, no credentials are refused and the new ones see the console."""
         verifier(self.statut("index.html") == 200, "index.html without credentials before the password")
         self.ouvrir()
         self.pas_de_dialogue()
         verifier(self.etat()[1] == "true", "the served base is in service at start")
-        # The password is asked when the base goes into service: out of service first.
-        self.commande("ArreterMiseEnService")
-        self.attendre_etat(False)
-        self.commande("MettreEnService")
-        self.attendre("return !!document.getElementById('fenetreMdpSPR_mdp_input')")
-        for saisie in ("fenetreMdpSPR_mdp_input", "fenetreMdpSPR_confirmation_input"):
-            self.d.find_element("id", saisie).send_keys(self.mot_de_passe[:7])
-        self.bouton("fenetreMdpSPR", 1)
-        message = self.d.find_element("id", "fenetreMdpSPR_message").text
-        verifier(message == "Le mot de passe doit contenir entre 8 et 32 caractères", "7 characters: " + message)
-        verifier(self.statut("index.html") == 200, "7 characters set a password")
-        # Once the password is set the page's next call needs it: the browser is given the new
-        # credentials as its user would type them into the browser's own prompt.
-        self.n.identifiants(self.login, self.mot_de_passe)
-        for saisie in ("fenetreMdpSPR_mdp_input", "fenetreMdpSPR_confirmation_input"):
-            self.d.find_element("id", saisie).send_keys(self.mot_de_passe[7:])
-        self.bouton("fenetreMdpSPR", 1)
-        self.attendre("return !document.getElementById('fenetreMdpSPR')")
-        self.attendre_etat(True)
-        self.sans_fenetre("after the password")
+        refus = self.soap("PublicationServeur", "ArreterMiseEnService", "<AContexte></AContexte>")
+        verifier("pas défini : la console ne fait que consulter" in refus, "a change before the password: "
+                 + refus[:300])
+        verifier("true" in self.soap("EtatServeur", "GetInfosEtatServeur"), "the base left in service")
+        reponse = self.demander("MOTDEPASSE " + self.mot_de_passe)
+        verifier(reponse == "FAIT", "the password set with TessaronConsole: " + reponse)
         verifier(self.statut("index.html") == 401, "index.html without credentials after the password")
         verifier(self.statut("index.html", self.login + ":") == 403, "the old, empty password")
         verifier(self.statut("index.html", self.login + ":" + self.mot_de_passe) == 200, "the new password")
-        # Credentials cleared, then the new ones given to a fresh load.
+        # The new credentials given to a fresh load, as the browser's user types them into its prompt.
         self.d.execute_cdp_cmd("Network.setExtraHTTPHeaders", {"headers": {}})
         self.n.identifiants(self.login, self.mot_de_passe)
         self.ouvrir()

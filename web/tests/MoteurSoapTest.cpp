@@ -155,6 +155,31 @@ TEST(MoteurSoap, ExceptionDistanteEtResultatVide) {
   EXPECT_NE(s.find("<NS1:VideResponse></NS1:VideResponse>"), std::string::npos) << s;
 }
 
+// A consultation-only call runs the operations of the consultation right
+// alone, whatever the registry's authorisation says.
+TEST(MoteurSoap, EnConsultationSeuleLesAutresOperationsSontRefusees) {
+  TRegistreSoap r = RegistreEssai();
+  TPortSoap p = *r.Port(KPort);
+  p.Droits[u"Vide"] = KDroitConsultationSoap;
+  p.Droits[u"Echouer"] = u"Administrateur";
+  r.EnregistrerPort(std::move(p));
+  r.SetAutorisation([](const UString&) { return true; });
+  auto Env = [](const char* AOperation) {
+    return std::string("<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><p:") + AOperation +
+           " xmlns:p=\"urn:MvSvcEssai-PortEssai\"><Motif>m</Motif></p:" + AOperation + "></e:Body></e:Envelope>";
+  };
+  const TOptionsSoap LConsultation = TTraitementRequeteSoap::KOptionsSoap11 | soConsultationSeule;
+  EXPECT_NE(Appeler(r, "", Env("Vide"), LConsultation).find("<NS1:VideResponse>"), std::string::npos);
+  for (const char* LOperation : {"Echouer", "Echo"}) {
+    SCOPED_TRACE(LOperation);
+    const std::string s = Appeler(r, "", Env(LOperation), LConsultation);
+    EXPECT_NE(s.find("<faultstring>Le mot de passe du superviseur n'est pas défini"), std::string::npos) << s;
+    EXPECT_EQ(s.find("Refusé"), std::string::npos) << s;
+  }
+  // Without the option the right's authorisation alone decides.
+  EXPECT_NE(Appeler(r, "", Env("Echouer")).find("Refusé"), std::string::npos);
+}
+
 TEST(MoteurSoap, EnveloppesRefusees) {
   const TRegistreSoap r = RegistreEssai();
   auto Env = [](const std::string& ACorps) {

@@ -155,7 +155,7 @@ TEST_F(PortsAdminSoap, ChaqueOperationRefuseeSansIdentifiantsEtJoignableAvec) {
     for (const TOperationSoapDecrite& o : p->Operations) {
       SCOPED_TRACE(VersUtf8(p->NomCourt + u"." + o.Nom));
       ++LOperations;
-      EXPECT_EQ(o.Droit, u"Administrateur");
+      EXPECT_TRUE(o.Droit == u"Administrateur" || o.Droit == KDroitConsultationSoap) << VersUtf8(o.Droit);
 
       const int LAvant = Invocateur.Appels;
       auto LSans = Appeler(*p, o, false);

@@ -122,7 +122,10 @@ class THebergementDouble : public TObjetInterfacable, public virtual IInfosHeber
 class PortsSWServeur : public ::testing::Test {
  protected:
   PortsSWServeur() {
-    Registre.SetAutorisation([this](const UString& ADroit) { return Administrateur && ADroit == u"Administrateur"; });
+    // The administrator holds both rights of the ports.
+    Registre.SetAutorisation([this](const UString& ADroit) {
+      return Administrateur && (ADroit == u"Administrateur" || ADroit == KDroitConsultationSoap);
+    });
     EnregistrerPortsSWServeur(Registre);
   }
 

@@ -379,9 +379,10 @@ TEST_F(ConsoleSco, PostAilleursQueLUploadVaAuSoap) {
     EXPECT_NE(r.find("Envelope"), std::string::npos) << r;
     EXPECT_NE(r.find("faultstring"), std::string::npos) << r;
   }
+  // The upload is a change: refused without the supervisor's password.
   const std::string u = Post(LPort, "uploadfichier", "x", "rien");
-  EXPECT_EQ(Statut(u), 200) << u;
-  EXPECT_TRUE(Corps(u).starts_with("0|")) << u;
+  EXPECT_EQ(Statut(u), 403) << u;
+  EXPECT_TRUE(Corps(u).starts_with("Le mot de passe du superviseur n'est pas défini")) << u;
 }
 
 // The credentials setting reaches the SOAP handler (on when absent).

@@ -304,7 +304,10 @@ TEST(SWArchivageSauvegardeDroits, ToutesLesOperationsPourLAdministrateur) {
   ASSERT_EQ(LMethodes.size(), KOperations.size());
   for (size_t i = 0; i < KOperations.size(); ++i) {
     EXPECT_EQ(LMethodes[i].Nom, KOperations[i]);
-    EXPECT_EQ(LMethodes[i].Droit, u"Administrateur") << VersUtf8(LMethodes[i].Nom);
+    // The reading of the settings is also the local console's before the
+    // supervisor's password is set.
+    EXPECT_EQ(LMethodes[i].Droit, KOperations[i] == u"GetInfos" ? u"Consultation" : u"Administrateur")
+        << VersUtf8(LMethodes[i].Nom);
     EXPECT_EQ(p->Operations.count(KOperations[i]), 1u);
   }
 }

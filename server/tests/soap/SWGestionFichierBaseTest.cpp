@@ -451,7 +451,13 @@ TEST(SWGestionFichierBaseDroits, ToutesLesOperationsPourLAdministrateur) {
   for (const auto& c : cas) {
     const auto& LMethodes = c.Interface->Methodes();
     ASSERT_EQ(LMethodes.size(), c.Nombre);
-    for (const auto& m : LMethodes) EXPECT_EQ(m.Droit, u"Administrateur") << VersUtf8(m.Nom);
+    // The reads of state are also the local console's before the
+    // supervisor's password is set; the copy of the base is not one.
+    for (const auto& m : LMethodes) {
+      const bool LConsultation = m.Nom == u"GetBases" || m.Nom == u"GetCarteIdentiteBase" ||
+                                 m.Nom == u"GetAnneeScolaireBaseCourante" || m.Nom == u"GetParametresGrilleHoraire";
+      EXPECT_EQ(m.Droit, LConsultation ? u"Consultation" : u"Administrateur") << VersUtf8(m.Nom);
+    }
   }
   EXPECT_EQ(LRegistre.Port(U(KEspace))->Operations.size(), 15u);
   EXPECT_EQ(LRegistre.Port(U(KEspaceNebrix))->Operations.size(), 6u);
