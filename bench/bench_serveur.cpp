@@ -1,13 +1,13 @@
 // Round trips of a small service call (an integer, a short text, a var
 // integer and a result) from logged clients whose frames are encrypted both
 // ways, to a data server over loopback that checks the method's right and
-// runs it in the connection's user context; with 1 and 8 clients, each on a
-// thread of its own while the main thread serves. Beside it, a plain TCP
-// echo over loopback of the same request and reply sizes, with as many
-// clients. The in-process round trip of two interlocutors joined back to
-// back is BM_AllerRetourInterlocuteursBoucle. The echo also runs with 64
-// and 256 clients, the baseline of the built program's many clients
-// (bench_programme_serveur.cpp).
+// runs it in the connection's user context; with 1, 8, 16, 64 and 256
+// clients, each on a thread of its own while the main thread serves: the
+// work of one call must not grow with the number of logged clients. Beside
+// it, a plain TCP echo over loopback of the same request and reply sizes,
+// with as many clients, also the baseline of the built program's many
+// clients (bench_programme_serveur.cpp). The in-process round trip of two
+// interlocutors joined back to back is BM_AllerRetourInterlocuteursBoucle.
 //
 // Reported: requests per second of wall-clock time ("requetes/s"). The
 // machine running the benchmarks may be loaded: compare the two in one run.
@@ -226,11 +226,15 @@ void BM_EchoTcpBoucleLocaleMemesTailles(benchmark::State& AEtat) {
 BENCHMARK(BM_ServeurAllerRetourClientsLogues)
     ->Arg(1)
     ->Arg(8)
+    ->Arg(16)
+    ->Arg(64)
+    ->Arg(256)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EchoTcpBoucleLocaleMemesTailles)
     ->Arg(1)
     ->Arg(8)
+    ->Arg(16)
     ->Arg(64)
     ->Arg(256)
     ->UseRealTime()

@@ -958,11 +958,38 @@ std::vector<int32_t> TCommunicationTcpServeur::Destinataires(const TypeInfosEcha
   if (AInfos.Genre == GE_Diffusion || AInfos.Genre > GE_TousLoguesAvecBasePublieeDemandee) return r;
   for (int32_t n : FTableClientConnecte->NumerosParIdent()) {
     const TypeClientIP* c = FTableClientConnecte->Consulter(n);
-    if (c && c->EstRacine() && c->IdentConnexion != AInfos.IdentConnexion &&
-        EstDestinataire(*c, AInfos.Genre))
-      r.push_back(c->IdentConnexion);
+    if (c && DestinataireDiffusion(*c, AInfos)) r.push_back(c->IdentConnexion);
   }
   return r;
+}
+
+bool TCommunicationTcpServeur::DestinataireDiffusion(const TypeClientIP& AClient,
+                                                     const TypeInfosEchange& AInfos) {
+  if (AInfos.Genre == GE_Unique || AInfos.Genre == GE_Diffusion ||
+      AInfos.Genre > GE_TousLoguesAvecBasePublieeDemandee)
+    return false;
+  return AClient.EstRacine() && AClient.IdentConnexion != AInfos.IdentConnexion &&
+         EstDestinataire(AClient, AInfos.Genre);
+}
+
+void TCommunicationTcpServeur::EnvoyerOrdreRecordAuSeul(int32_t aIdentConnexion,
+                                                        const TypeInfosEchange& AInfos,
+                                                        uint32_t AOrdreID, uint8_t AVersion,
+                                                        uint32_t ATaille, const void* ABuffer) {
+  if (!FTableClientConnecte) return;
+  int32_t n = 0;
+  const TypeClientIP* c = FTableClientConnecte->ConsulterParent(aIdentConnexion, n);
+  if (!c) return;
+  if (AInfos.Genre == GE_Unique) {
+    int32_t m = 0;
+    if (FTableClientConnecte->ConsulterParent(AInfos.IdentConnexion, m) != c) return;
+  } else if (!DestinataireDiffusion(*c, AInfos)) {
+    return;
+  }
+  const auto* o = static_cast<const uint8_t*>(ABuffer);
+  const std::vector<uint8_t> LTrame =
+      ConstruireTrame(AOrdreID, AVersion, AInfos, std::vector<uint8_t>(o, o + ATaille));
+  EnvoyerAuClient(*c, LTrame, AInfos.Genre != GE_Unique);
 }
 
 void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,

@@ -246,6 +246,14 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   }
   // Identifiers of the connections a frame of this exchange goes to (roots).
   std::vector<int32_t> Destinataires(const TypeInfosEchange& AInfos) const;
+  // Sends an order of the exchange AInfos, its frame as that exchange's
+  // destinations read it, to the root of connection aIdentConnexion alone
+  // when that root is one of those destinations; nothing otherwise. The work
+  // does not grow with the number of clients. Raises ERangeError for
+  // parameters too large for a frame.
+  void EnvoyerOrdreRecordAuSeul(int32_t aIdentConnexion, const TypeInfosEchange& AInfos,
+                                uint32_t AOrdreID, uint8_t AVersion, uint32_t ATaille,
+                                const void* ABuffer);
 
   // The formats and session key of the client of a socket (defaults when
   // none); setting them changes the record without notification.
@@ -306,6 +314,8 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
  private:
   void CreerTable();
   void LibererTable();
+  // Whether the root AClient is a destination of a broadcast exchange.
+  static bool DestinataireDiffusion(const TypeClientIP& AClient, const TypeInfosEchange& AInfos);
   // Sends a frame to the client of that record, in its format.
   // ADiffusion: a frame of a broadcast, which may wait KDelaiEnvoisDiffusion
   // for the client's next write.

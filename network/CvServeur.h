@@ -119,6 +119,13 @@ class TAutorisationInvocationServeur : public TObjetInterfacable, public virtual
   void Detacher() { FServeur = nullptr; }
 
  private:
+  // While the commit mode forbids commits (the exclusive mode is in force),
+  // a call that modifies the base (a right of kind modification) is the
+  // holder's alone: raises " Réponse forcée sur requete non autorisée" for
+  // any other caller, before the call runs.
+  void RefuserEcritureHorsDetenteur(const TypeContexteUtilisateurConnecte& AContexte,
+                                    const UString& ADroit) const;
+
   TCvServeur* FServeur;
 };
 

@@ -12,11 +12,13 @@
 #include "foundation/noyau/ConversionMemorisee.h"
 #include "foundation/objets/MetaInfo.h"
 #include "foundation/services/InfoServiceInvocable.h"
+#include "database/ModeCommit.h"
 #include "invocation/DroitsServices.h"
 #include "network/CaptureFenetres.h"
 #include "network/InterlocuteurReseau.h"
 #include "network/ModeExclusif.h"
 #include "network/OrdresBaseUtilisateurs.h"
+#include "network/TraitementOrdreReseau.h"
 #include "service/base/ApplicationCommuneCorva.h"
 #include "service/hosting/InfosVoviVev.h"
 #include "service/hosting/OrdresHebergement.h"
@@ -128,6 +130,15 @@ bool TAutorisationInvocationServeur::DroitAccorde(const TypeContexteUtilisateurC
   return false;
 }
 
+void TAutorisationInvocationServeur::RefuserEcritureHorsDetenteur(
+    const TypeContexteUtilisateurConnecte& AContexte, const UString& ADroit) const {
+  if (GenreDuDroit(ADroit) != TypeGenreDroit::Modification) return;
+  IPtr<IModeCommit> m = GetExtensionTypee<IModeCommit>();
+  if (!m || m->GetModeCommit() != TypeModeCommit::cCommitInterdit) return;
+  if (FServeur->DetientModeExclusifConnecte(AContexte.IdentConnexion)) return;
+  throw EExceptionSerialisable(Charger(RS_ReponseForceeNonAutorisee));
+}
+
 bool TAutorisationInvocationServeur::AutoriserInvocation(const TGUID&, IProxyServiceInvocable* AProxy,
                                                          int32_t AIndiceMethode, const UString& ADroit) {
   if (GenreDuDroit(ADroit) == TypeGenreDroit::Tous) return true;
@@ -136,6 +147,7 @@ bool TAutorisationInvocationServeur::AutoriserInvocation(const TGUID&, IProxySer
   TypeContexteUtilisateurConnecte x;
   g->GetTout(x);
   if (!DroitAccorde(x, g.get(), ADroit)) return false;
+  RefuserEcritureHorsDetenteur(x, ADroit);
   // The exclusive mode goes by the method's special authorisations as this
   // server declares them.
   uint32_t LAutorisations = 0;

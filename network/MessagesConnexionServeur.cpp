@@ -281,16 +281,20 @@ void TCommunicationTcpServeurConnexion::EnvoyerIdentConnexion(int32_t aIdentConn
   EnvoyerOrdreRecord(DuClientOuAuClient(aIdentConnexion), KOrdreIdentsConnexion, 1, sizeof p, p);
 }
 
-void TCommunicationTcpServeurConnexion::SignalerDebutRequete(int32_t aIdentEmetteur) {
+void TCommunicationTcpServeurConnexion::SignalerRequete(uint32_t AOrdre, int32_t aIdentEmetteur) {
   uint8_t p[4];
   McEcrireU32(p, static_cast<uint32_t>(aIdentEmetteur));
-  EnvoyerOrdreRecord(ATousLesClientsLogues(), KOrdreDebutRequete, 1, sizeof p, p);
+  // The frame is the broadcast's, so the emitter reads what it always read;
+  // the other clients never needed it.
+  EnvoyerOrdreRecordAuSeul(aIdentEmetteur, ATousLesClientsLogues(), AOrdre, 1, sizeof p, p);
+}
+
+void TCommunicationTcpServeurConnexion::SignalerDebutRequete(int32_t aIdentEmetteur) {
+  SignalerRequete(KOrdreDebutRequete, aIdentEmetteur);
 }
 
 void TCommunicationTcpServeurConnexion::SignalerFinRequete(int32_t aIdentEmetteur) {
-  uint8_t p[4];
-  McEcrireU32(p, static_cast<uint32_t>(aIdentEmetteur));
-  EnvoyerOrdreRecord(ATousLesClientsLogues(), KOrdreFinRequete, 1, sizeof p, p);
+  SignalerRequete(KOrdreFinRequete, aIdentEmetteur);
 }
 
 void TCommunicationTcpServeurConnexion::SignalerReconnexion(int32_t aIdentConnexion) {

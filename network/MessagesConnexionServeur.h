@@ -165,7 +165,8 @@ class TCommunicationTcpServeurConnexion : public TCommunicationTcpServeur {
                                 TypeChaineCourte60& aCleSession, bool aCleEnClair);
   void EnvoyerIdentConnexion(int32_t aIdentConnexion, int32_t aIdentLocal, int32_t aIdentFinal,
                              int32_t aIdentSrvDonnees, int32_t aIdentAutre);
-  // To every logged client: the emitting connection's identifier.
+  // The emitting connection's identifier, to that connection alone (its
+  // root, when logged), in the frame of a broadcast to logged clients.
   void SignalerDebutRequete(int32_t aIdentEmetteur);
   void SignalerFinRequete(int32_t aIdentEmetteur);
   void SignalerReconnexion(int32_t aIdentConnexion);
@@ -198,6 +199,7 @@ class TCommunicationTcpServeurConnexion : public TCommunicationTcpServeur {
   bool CleEnClairPermise(const TypeClientIP& AClient) const;
 
  private:
+  void SignalerRequete(uint32_t AOrdre, int32_t aIdentEmetteur);
   void DiffuserTraitementLong(bool aValeur);
   // Applies and broadcasts the recomputed state; true when it changed.
   bool AppliquerEtatServeur();

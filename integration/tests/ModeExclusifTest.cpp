@@ -2,8 +2,11 @@
 // takes it and the other clients are told (flags 0x40); another client's
 // request is refused while it is held; a client that sends the server's own
 // notification is refused and changes nothing; the release lets the next
-// request through. A base sent back to the server is taken from the holder
-// only (or an administrator), and marks the mode's changes validated.
+// request through. While the mode lasts, the other clients' calls that
+// modify the served base are refused before they run, their reading calls
+// go on, and the holder's modifying calls work. A base sent back to the
+// server is taken from the holder only (or an administrator), and marks the
+// mode's changes validated.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,12 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "essais/RefusEssai.h"
 #include "integration/tests/OrdresClientEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "network/ModeExclusif.h"
 #include "network/TraitementOrdreReseau.h"
 #include "school/files/FluxNetBase.h"
+#include "school/interfaces/structure/ServiceSco_Alternance.h"
+#include "server/ServiceBasePubliee.h"
 
 namespace tessaron {
 namespace essai_mode_exclusif {
@@ -110,6 +116,57 @@ TEST(ModeExclusif, UnClientLePrendLesAutresAttendentSaLiberation) {
   EXPECT_EQ(n->FIdentClientDemandeur, LDetenteur);
   EXPECT_TRUE(Demander(*b));
   EXPECT_FALSE(Demander(*a));
+
+  a->Deconnecter();
+  b->Deconnecter();
+  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+}
+
+// A modifying call on the served base (a user alternation of that code) and
+// a reading call, each "(rien)" when it goes through, else its refusal.
+struct TAppelsBase {
+  explicit TAppelsBase(TClientProtocole& AClient) : Client(AClient) {}
+  std::string Lire() {
+    return essai::Refus([&] { Liste = Client.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee(); });
+  }
+  std::string Creer(const char16_t* ACode) {
+    if (!Alternances) {
+      if (Lire() != "(rien)") return "liste inconnue";
+      Alternances = As<IServiceAlternance>(Client.Proxy(InfoServiceInvocable<IServiceAlternance>(), 1, Liste));
+    }
+    uint32_t n = 0;
+    return essai::Refus(
+        [&] { Alternances->Creer(OCA_Utilisateur, ACode, 1, CChoixFrequenceH, TypeDomaine(), n); });
+  }
+  TClientProtocole& Client;
+  TGUID Liste;
+  IPtr<IServiceAlternance> Alternances;
+};
+
+TEST(ModeExclusif, LesEcrituresDesAutresRefuseesTantQueLeModeDure) {
+  essai::TServeurLanceEssai LServeur{essai::ProgrammeServeur()};
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  std::unique_ptr<TClientProtocole> a, b;
+  ASSERT_NO_THROW(a = Connecter(LServeur, essai::TServeurLanceEssai::KLogin));
+  ASSERT_NO_THROW(b = Connecter(LServeur, u"marc"));
+  TAppelsBase LDetenteur(*a), LAutre(*b);
+  ASSERT_EQ(LAutre.Creer(u"AV"), "(rien)");
+
+  ASSERT_TRUE(Demander(*a));
+  int32_t LDrapeaux = 0;
+  ASSERT_TRUE(NotificationRecue(*b, LDrapeaux));
+  // b's modifying call is refused before it runs; its reading call works.
+  EXPECT_EQ(LAutre.Creer(u"PM"), " Réponse forcée sur requete non autorisée");
+  EXPECT_EQ(LAutre.Lire(), "(rien)");
+  EXPECT_FALSE(b->ConnexionFermee());
+  // The holder modifies the base.
+  EXPECT_EQ(LDetenteur.Creer(u"DT"), "(rien)");
+
+  // Once the mode is left, b's call goes through: the refused one left nothing.
+  ASSERT_TRUE(Liberer(*a, true));
+  ASSERT_TRUE(NotificationRecue(*b, LDrapeaux));
+  EXPECT_EQ(LAutre.Creer(u"PM"), "(rien)");
+  EXPECT_NE(LAutre.Creer(u"DT"), "(rien)");  // the holder's stayed
 
   a->Deconnecter();
   b->Deconnecter();

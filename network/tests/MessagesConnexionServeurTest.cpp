@@ -178,17 +178,73 @@ TEST_F(MessagesConnexion, MessagesCourtsOctetParOctet) {
   o = SeulRecu(1);
   EXPECT_EQ(o.OrdreID, 0xC0002u);
   EXPECT_EQ(o.Parametres, (TOctetsMc{1}));
+}
 
-  // Request signals go to logged clients only.
-  Serveur->SignalerDebutRequete(0x0104);
-  Serveur->SignalerFinRequete(0x0104);
-  EXPECT_TRUE(Recus(1).empty());
-  const auto r = Recus(2);
-  ASSERT_EQ(r.size(), 2u);
-  EXPECT_EQ(r[0].OrdreID, 0x70010u);
-  EXPECT_EQ(r[1].OrdreID, 0x70011u);
-  EXPECT_EQ(r[0].Parametres, (TOctetsMc{4, 1, 0, 0}));
-  EXPECT_EQ(r[1].Parametres, r[0].Parametres);
+// The start and end of a request go to the emitter alone, when logged (to
+// its relay for a connection behind one), in the frame of a broadcast to
+// logged clients, byte for byte; the other clients receive nothing.
+TEST_F(MessagesConnexion, SignauxDeRequeteAuSeulEmetteur) {
+  const int32_t LNonLogue = Connecter(1);
+  const int32_t LLogue = Connecter(2);
+  Loguer(LLogue);
+  const int32_t LAutre = Connecter(3);
+  Loguer(LAutre);
+  const int32_t LRelais = Connecter(4);
+  Loguer(LRelais, GP_Relais);
+  Recevoir(4, CM_DEMANDER_IDENT_CONNEXION, TOctetsMc(4, 0));
+  TypeClientIP e;
+  Serveur->TableClientConnecte()->Lire(Serveur->TableClientConnecte()->NumerosParIdent().back(), e);
+  ASSERT_NE(e.IdentConnexion, LRelais);
+  const int32_t LDerriereRelais = e.IdentConnexion;
+  // The encrypted client decodes the same frame.
+  TypeFormatFluxDonnees LChiffre;
+  LChiffre.Genre = GFD_Cryptees;
+  LChiffre.Cle = u"cle-de-session";
+  Modifier(LAutre, [&](TypeClientIP& c) { c.InfosFluxDonnees.Format[0] = LChiffre; });
+  for (TIdSocket s : {1, 2, 3, 4}) Couche->Connexions[s].Ecrits.clear();
+
+  auto Trames = [](int32_t AEmetteur) {
+    TOctetsMc p(4);
+    std::memcpy(p.data(), &AEmetteur, 4);
+    TOctetsMc t = TCommunicationIp::ConstruireTrame(0x70010, 1, {0, GE_TousLogues}, p);
+    const TOctetsMc f = TCommunicationIp::ConstruireTrame(0x70011, 1, {0, GE_TousLogues}, p);
+    t.insert(t.end(), f.begin(), f.end());
+    return t;
+  };
+  struct TCas {
+    const char* Nom;
+    int32_t Emetteur;
+    TIdSocket Recoit;  // 0: nobody
+  };
+  const TCas LCas[] = {
+      {"logged", LLogue, 2},
+      {"encrypted", LAutre, 3},
+      {"behind a relay", LDerriereRelais, 4},
+      {"not logged", LNonLogue, 0},
+      {"gone", 0x0104, 0},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    Serveur->SignalerDebutRequete(c.Emetteur);
+    Serveur->SignalerFinRequete(c.Emetteur);
+    for (TIdSocket s : {1, 2, 3, 4}) {
+      if (s != c.Recoit) {
+        EXPECT_TRUE(Couche->Connexions[s].Ecrits.empty()) << "socket " << s;
+        continue;
+      }
+      if (s != 3) {
+        EXPECT_EQ(Couche->Connexions[s].Ecrits, Trames(c.Emetteur));
+      }
+      const auto r = Recus(s, s == 3 ? LChiffre : TypeFormatFluxDonnees{});
+      ASSERT_EQ(r.size(), 2u);
+      EXPECT_EQ(r[0].OrdreID, 0x70010u);
+      EXPECT_EQ(r[1].OrdreID, 0x70011u);
+      EXPECT_EQ(r[0].InfosEchange.IdentConnexion, 0);
+      EXPECT_EQ(r[0].InfosEchange.Genre, GE_TousLogues);
+      EXPECT_EQ(LireU32Mc(r[0].Parametres, 0), static_cast<uint32_t>(c.Emetteur));
+      EXPECT_EQ(r[1].Parametres, r[0].Parametres);
+    }
+  }
 }
 
 TEST_F(MessagesConnexion, IdentificationChallengeChiffreSousLesIdentifiants) {
