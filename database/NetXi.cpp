@@ -535,7 +535,8 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
     }
     void* m = ALot.Memoires[k];
     const uint32_t LIdent = IdentDe(FTable, m);
-    if (LIdent == 0) return false;
+    // Read again one by one, which reports it.
+    if (LIdent == 0 || EstIdentTemporaire(LIdent)) return false;
     if (LIdent > FTable->DernierIdent()) FTable->SetDernierIdent(LIdent);
     const uint32_t LNumero = LDeplacer ? FTable->DoCreerDeplace(m) : FTable->DoCreer(m);
     if (LNumero == 0) return false;
@@ -559,7 +560,7 @@ TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* A
       for (size_t j = k; j < LFin; ++j) {
         void* m = ALot.Memoires[j];
         const uint32_t LIdent = IdentDe(FTable, m);
-        if (LIdent == 0) break;
+        if (LIdent == 0 || EstIdentTemporaire(LIdent)) break;
         LIdentMax = std::max(LIdentMax, LIdent);
         LSerie.push_back(m);
       }
@@ -708,6 +709,11 @@ bool TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, TEnregistrementTempor
       LErreurs.AjouterMessage(Format(RS_LireArticleIdentZero, {GetNom()}));
       return false;
     }
+    // Such an Ident reads as temporary and would be left out of the next
+    // write: the file is damaged, and refused where it is.
+    if (EstIdentTemporaire(LIdent))
+      throw EExceptionLectureStream(
+          ResultatErreur(Format(RS_LireArticleIdentTemporaire, {GetNom(), int64_t(LIdent)})));
     if (LIdent > FTable->DernierIdent()) FTable->SetDernierIdent(LIdent);
     const uint32_t LNumero = FTable->DoCreer(AMemoire->get());
     if (LNumero == 0) {

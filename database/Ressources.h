@@ -84,6 +84,8 @@ TS_RESOURCESTRING(RS_ArticleNonEcrit, u"%s - Article non écrit");
 TS_RESOURCESTRING(RS_ArticlesNonEcrits, u"%s - %d articles non écrits (entrées %s)");
 TS_RESOURCESTRING(RS_LireArticleErreurConvertion, u"LireArticle %s : Erreur de convertion");
 TS_RESOURCESTRING(RS_LireArticleIdentZero, u"LireArticle %s : Ident = 0");
+TS_RESOURCESTRING(RS_LireArticleIdentTemporaire,
+                  u"%s - Ident %d hors limites : les Idents stockés sont inférieurs à 2^31");
 TS_RESOURCESTRING(RS_LireArticleErreurCreation, u"LireArticle %s : Erreur de création - %s");
 TS_RESOURCESTRING(RS_EcritureArticleInexistant, u"Demande écriture article inexistant");
 TS_RESOURCESTRING(RS_ErreurEcritureDonneesTable, u"Erreur écriture données de la table %s");

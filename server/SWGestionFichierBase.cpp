@@ -279,7 +279,8 @@ void TSWGestionFichierBaseNebrix::NouvelleBaseSco(const UString& ANomNouvelleBas
   if (TPath::ExtractFileExt(LFichier).empty()) LFichier += u".kiv";
   IPtr<IAuxSWGestionFichierBase> LAux = AuxRequisSWGFB();
 
-  // Frees the undo actions in every case, without undoing them.
+  // The undo actions are never undone; once the base is created, what the
+  // folder held is filed with the old working bases.
   TPileActions LActions;
   if (!LAux->ViderRepertoireBaseCourante(LActions)) throw Exception(Charger(RS_SWGFBLiberationRefusee));
   const UString LNom = TPath::ExtractFileName(LFichier);
@@ -294,6 +295,7 @@ void TSWGestionFichierBaseNebrix::NouvelleBaseSco(const UString& ANomNouvelleBas
     JournaliserSWGFB(2, Format(RS_SWGFBEchecCreation, {LNom, e.Message()}));
     throw;
   }
+  LActions.Valider();
 }
 
 UString BaseAnneePrecedenteASupprimer(const std::vector<TypeBaseAnneePrecedenteSW>& ABases, uint16_t AAnneeDebut,

@@ -487,6 +487,53 @@ TEST_F(NetBaseTest, UnEchecDeLectureRapporteChaqueErreurUneFois) {
   }
 }
 
+// An Ident of 2^31 or more would read as temporary and be left out of the
+// next write: a file that holds one is refused as a damaged base, with
+// where reading stopped, whether its table is read one by one or in lots.
+TEST_F(NetBaseTest, UnIdentDe2Puissance31EstRefuseALaLecture) {
+  for (const int32_t LNombre : {3, int32_t(TNetXi::KSeuilLectureParallele) + 10}) {
+    SCOPED_TRACE(LNombre);
+    {
+      auto b = Nouvelle();
+      IPtr<IErreur> e;
+      b->Net->TerminerLecture(nullptr, true, e);
+      for (int32_t i = 0; i < LNombre; ++i) {
+        // The one before last gets an Ident that no other bytes of the file hold.
+        if (i == LNombre - 2) b->Xi->Classes->SetDernierIdent(0x7ABCDEEF);
+        Classe(*b, (u"C" + DepuisUtf8(std::to_string(i))).c_str());
+      }
+      b->Net->CreerBase(Fichier, {}, e, {}, nullptr);
+      ASSERT_TRUE(b->Net->EstChargee());
+    }
+    // The file as a writer that kept such an Ident would have made it.
+    std::string LOctets = DossierEssai::Lire("ecole.nbe");
+    const std::string LValide = "\xF0\xDE\xBC\x7A";
+    const size_t p = LOctets.find(LValide);
+    ASSERT_NE(p, std::string::npos);
+    ASSERT_EQ(LOctets.find(LValide, p + 1), std::string::npos);
+    LOctets[p + 3] = '\xFA';
+    Ecrire("ecole.nbe", LOctets);
+    auto b = Nouvelle();
+    try {
+      Lire(*b);
+      ADD_FAILURE() << "read";
+    } catch (const EExceptionAbandonLecture& x) {
+      const std::string m = VersUtf8(x.Message());
+      EXPECT_EQ(m.rfind("Lecture de ce fichier de données impossible ! (" + Chemin("ecole.nbe") +
+                            " : section de données n° 1, octet ",
+                        0),
+                0u)
+          << m;
+      EXPECT_NE(m.find(" : CLASSES - Ident 4206681840 hors limites : les Idents stockés sont "
+                       "inférieurs à 2^31) Le fichier n'a pas été modifié."),
+                std::string::npos)
+          << m;
+    }
+    EXPECT_FALSE(b->Net->EstChargee());
+    EXPECT_EQ(DossierEssai::Lire("ecole.nbe"), LOctets);
+  }
+}
+
 TEST_F(NetBaseTest, FichierDetenuParUnAutreProcessus) {
   EcrireBaseEssai();
   essai::TDetenteur LDetenteur(Fichier, GOF_LectureEcritureExclusive);

@@ -28,4 +28,19 @@ void TPileActions::Defaire() {
   if (LPremiereErreur) std::rethrow_exception(LPremiereErreur);
 }
 
+void TPileActions::Valider() {
+  std::exception_ptr LPremiereErreur;
+  std::vector<std::unique_ptr<TAction>> LActions = std::move(FActions);
+  FActions.clear();
+  for (std::unique_ptr<TAction>& LAction : LActions) {
+    try {
+      LAction->Valider();
+    } catch (...) {
+      if (!LPremiereErreur) LPremiereErreur = std::current_exception();
+    }
+    LAction.reset();
+  }
+  if (LPremiereErreur) std::rethrow_exception(LPremiereErreur);
+}
+
 }  // namespace tessaron

@@ -3,7 +3,9 @@
 // ("ADMINISTRABLE", a free "PORTTCP"), beside a logged desktop client.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -255,6 +257,71 @@ TEST_F(SurfaceWeb, UneBaseIllisibleChargeeLaisseLEcoleServie) {
   EXPECT_NO_THROW(LBureau.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee());
   const std::string LJournal = TServeurLanceEssai::JournalAdmin(Serveur.Instance);
   EXPECT_NE(LJournal.find("est remise en service"), std::string::npos) << LJournal;
+}
+
+// A replacement refused through the console, the data server out of service
+// as the replacement needs: a backup that is no base, an archive that cannot
+// be restored. The base folder keeps its previous generation and its
+// backups, and the base is served again once back in service.
+TEST_F(SurfaceWeb, UnRemplacementRefuseGardeLaBaseEtSesSauvegardes) {
+  namespace fs = std::filesystem;
+  const UString LLogin = Serveur.DefinirMotDePasseSuperviseur(u"Console-2026");
+  ASSERT_NO_FATAL_FAILURE(Lancer());
+  const fs::path LBases = Serveur.Instance / "Bases";
+  const fs::path LApport = Serveur.Racine / "Apport";
+  fs::create_directories(LBases / "Sauvegardes");
+  fs::create_directories(LApport);
+  std::ofstream(LBases / "Ecole.bak", std::ios::binary) << "generation precedente";
+  std::ofstream(LBases / "Sauvegardes" / "Ecole01.sauv", std::ios::binary) << "sauvegarde";
+  std::ofstream(LApport / "Casse01.sauv", std::ios::binary) << "pas une base";
+  std::ofstream(LApport / "Casse.sauv.zip", std::ios::binary) << "pas une archive";
+  // The files of the base folder, each with its content.
+  auto LContenu = [&] {
+    std::vector<std::string> r;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(LBases))
+      if (e.is_regular_file())
+        r.push_back(fs::relative(e.path(), LBases).string() + "=" + TServeurLanceEssai::Lire(e.path()));
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  const std::string LAutorisation =
+      "Authorization: " + VersUtf8(EnteteAutorisationBasic(LLogin, u"Console-2026", false)) + "\r\n";
+  for (auto [c, cat, d] : {std::tuple{"BASECOURANTE", "CATBASECOURANTE", LBases},
+                           std::tuple{"SAUVEGARDE", "CATSAUVEGARDE", LApport}}) {
+    const std::string LDeclaration = Reponse(
+        Soap("GestionFichierBase", "GererRepertoire",
+             std::string("<ACode>") + c + "</ACode><ACategorie>" + cat + "</ACategorie><ACheminAbsolu>" +
+                 d.string() + "</ACheminAbsolu>",
+             LAutorisation));
+    ASSERT_EQ(LDeclaration.find("faultstring"), std::string::npos) << LDeclaration;
+  }
+  const std::string LArret = Reponse(Soap("PublicationServeur", "ArreterMiseEnService",
+                                          "<AContexte xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><ForcerArret "
+                                          "xsi:type=\"xsd:boolean\">true</ForcerArret></AContexte>", LAutorisation));
+  ASSERT_EQ(LArret.find("faultstring"), std::string::npos) << LArret;
+  const std::vector<std::string> LAvant = LContenu();
+  for (const char* LSource : {"|SAUVEGARDE|\\Casse01.sauv", "|SAUVEGARDE|\\Casse.sauv.zip"}) {
+    SCOPED_TRACE(LSource);
+    const std::string LFaute = Reponse(
+        Soap("GestionFichierBase", "RemplacerBaseCourante",
+             std::string("<ACheminRelatifBaseCourante></ACheminRelatifBaseCourante><ACheminRelatifBaseDeRemplacement>") +
+                 LSource +
+                 "</ACheminRelatifBaseDeRemplacement><ACheminRelatifRepertoireSauvegardeBaseCourante>"
+                 "</ACheminRelatifRepertoireSauvegardeBaseCourante>",
+             LAutorisation));
+    EXPECT_NE(LFaute.find("faultstring"), std::string::npos) << LFaute;
+    EXPECT_NE(LFaute.find("chec lors du traitement de la commande ("), std::string::npos) << LFaute;
+    EXPECT_EQ(LContenu(), LAvant);
+  }
+  const std::string LJournal = TServeurLanceEssai::JournalAdmin(Serveur.Instance);
+  EXPECT_NE(LJournal.find("est refusé"), std::string::npos) << LJournal;
+  const std::string LReprise =
+      Reponse(Soap("PublicationServeur", "MettreEnService", "<AContexte></AContexte>", LAutorisation));
+  ASSERT_EQ(LReprise.find("faultstring"), std::string::npos) << LReprise;
+  ASSERT_TRUE(TServeurLanceEssai::Ecoute(Serveur.PortTcp));
+  TClientProtocole LBureau(TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
+  Loguer(LBureau);
+  EXPECT_NO_THROW(LBureau.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee());
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "database/BaseXi.h"
 #include "database/FichierReseau.h"
+#include "database/I_TransactionBase.h"
 #include "database/InterfacesNetBase.h"
 #include "database/NetResultat.h"
 #include "foundation/noyau/Chaine.h"
@@ -128,7 +130,99 @@ const TFluxSerialisable& FluxRequis(const TFluxSerialisable* AFlux) {
   return *AFlux;
 }
 
+constexpr char16_t KNomJournalFichiers[] = u"TInfosRollbackFichiersExternes";
+constexpr char KSuffixeAnnulation[] = ".~annul";
+
+// A free name beside AChemin for the content a transaction keeps aside.
+std::string NomDeCote(const std::string& AChemin) {
+  for (int n = 1;; ++n) {
+    const std::string LNom = AChemin + KSuffixeAnnulation + std::to_string(n);
+    if (!Existe(LNom)) return LNom;
+  }
+}
+
 }  // namespace
+
+// The file operations of one transaction level, undone last first when it
+// rolls back; when it commits they go to the enclosing level, or, at the
+// outermost, the contents kept aside are deleted. Attached to the level at
+// its first file operation.
+class TInfosRollbackFichiersExternes : public TInfosTransactionSupplementaire {
+ public:
+  enum class TGenre { Cree, Remplace, Renomme, Supprime };
+  struct TOperation {
+    TGenre Genre;
+    std::string Chemin;
+    // The content before (Remplace, Supprime) or the former name (Renomme).
+    std::string Autre;
+  };
+
+  explicit TInfosRollbackFichiersExternes(ITransactionBase* AParente)
+      : TInfosTransactionSupplementaire(KNomJournalFichiers), FParente(AParente) {}
+
+  // The record of ATransaction, attached when it has none; none when the
+  // transaction keeps no records.
+  static TInfosRollbackFichiersExternes* De(ITransactionBase& ATransaction) {
+    if (auto* i = Chercher(ATransaction)) return i;
+    std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> LInfos;
+    LInfos.push_back(std::make_unique<TInfosRollbackFichiersExternes>(ATransaction.TransactionParente().get()));
+    ATransaction.AjouterInfosSupplementaires(std::move(LInfos));
+    return Chercher(ATransaction);
+  }
+
+  static TInfosRollbackFichiersExternes* Chercher(ITransactionBase& ATransaction) {
+    return dynamic_cast<TInfosRollbackFichiersExternes*>(ATransaction.GetInfosSupplementaire(KNomJournalFichiers));
+  }
+
+  void Noter(TGenre AGenre, std::string AChemin, std::string AAutre = {}) {
+    FOperations.push_back({AGenre, std::move(AChemin), std::move(AAutre)});
+  }
+
+  void Commit() override {
+    TInfosRollbackFichiersExternes* LParente = FParente ? De(*FParente) : nullptr;
+    if (LParente) {
+      std::vector<TOperation>& p = LParente->FOperations;
+      p.insert(p.end(), std::make_move_iterator(FOperations.begin()), std::make_move_iterator(FOperations.end()));
+    } else {
+      for (const TOperation& o : FOperations)
+        if (o.Genre == TGenre::Remplace || o.Genre == TGenre::Supprime) SystemeFichiers().Supprimer(o.Autre);
+    }
+    FOperations.clear();
+  }
+
+  // Each step is undone on its own: one that fails does not stop the others.
+  void Rollback(bool) override {
+    for (auto o = FOperations.rbegin(); o != FOperations.rend(); ++o) {
+      try {
+        Defaire(*o);
+      } catch (...) {
+      }
+    }
+    FOperations.clear();
+  }
+
+ private:
+  static void Defaire(const TOperation& o) {
+    switch (o.Genre) {
+      case TGenre::Cree:
+        TFichierReseau::SupprimerFichier(DepuisUtf8(o.Chemin));
+        break;
+      case TGenre::Remplace:
+        SystemeFichiers().Renommer(o.Autre, o.Chemin);
+        break;
+      case TGenre::Renomme:
+        TFichierReseau::DeplacerFichier(DepuisUtf8(o.Chemin), DepuisUtf8(o.Autre));
+        break;
+      case TGenre::Supprime:
+        CreerDossiers(DossierParent(o.Chemin));
+        TFichierReseau::DeplacerFichier(DepuisUtf8(o.Autre), DepuisUtf8(o.Chemin));
+        break;
+    }
+  }
+
+  ITransactionBase* FParente;  // holds this level: outlives the record
+  std::vector<TOperation> FOperations;
+};
 
 // --- TServiceFichierExterne.
 
@@ -142,6 +236,51 @@ void TServiceFichierExterne::DeclarerProxies() {
 }
 
 void TServiceFichierExterne::AvantEcritureFichier(const UString&, const TFluxSerialisable*) {}
+
+TInfosRollbackFichiersExternes* TServiceFichierExterne::OperationsDeLaTransaction() {
+  IBaseTrans* LTrans = Base() ? Base()->BaseTrans() : nullptr;
+  IPtr<ITransactionBase> t = LTrans ? LTrans->GetTransactionCourante() : nullptr;
+  return t ? TInfosRollbackFichiersExternes::De(*t) : nullptr;
+}
+
+void TServiceFichierExterne::EcrireFichier(const std::string& AChemin, const std::vector<uint8_t>& AOctets) {
+  TInfosRollbackFichiersExternes* LOperations = OperationsDeLaTransaction();
+  if (!LOperations) return EcrireFichierEntier(AChemin, AOctets);
+  if (!EstFichier(AChemin)) {
+    EcrireFichierEntier(AChemin, AOctets);
+    LOperations->Noter(TInfosRollbackFichiersExternes::TGenre::Cree, AChemin);
+    return;
+  }
+  // The former content is copied aside first: a rollback renames it back.
+  std::string LAncien;
+  if (!LireFichierEntier(AChemin, LAncien)) R::Lever(R::CodeCopieFlux, DepuisUtf8(AChemin));
+  const std::string LDeCote = NomDeCote(AChemin);
+  EcrireFichierEntier(LDeCote, std::vector<uint8_t>(LAncien.begin(), LAncien.end()));
+  try {
+    EcrireFichierEntier(AChemin, AOctets);
+  } catch (...) {
+    SystemeFichiers().Supprimer(LDeCote);
+    throw;
+  }
+  LOperations->Noter(TInfosRollbackFichiersExternes::TGenre::Remplace, AChemin, LDeCote);
+}
+
+bool TServiceFichierExterne::DeplacerFichier(const std::string& AAncien, const std::string& ANouveau) {
+  if (!TFichierReseau::DeplacerFichier(DepuisUtf8(AAncien), DepuisUtf8(ANouveau))) return false;
+  if (TInfosRollbackFichiersExternes* LOperations = OperationsDeLaTransaction())
+    LOperations->Noter(TInfosRollbackFichiersExternes::TGenre::Renomme, ANouveau, AAncien);
+  return true;
+}
+
+bool TServiceFichierExterne::SupprimerFichierDisque(const std::string& AChemin) {
+  TInfosRollbackFichiersExternes* LOperations = OperationsDeLaTransaction();
+  if (!LOperations) return TFichierReseau::SupprimerFichier(DepuisUtf8(AChemin));
+  // Kept aside until the commit: a rollback puts it back.
+  const std::string LDeCote = NomDeCote(AChemin);
+  if (!TFichierReseau::DeplacerFichier(DepuisUtf8(AChemin), DepuisUtf8(LDeCote))) return false;
+  LOperations->Noter(TInfosRollbackFichiersExternes::TGenre::Supprime, AChemin, LDeCote);
+  return true;
+}
 
 std::string TServiceFichierExterne::CheminFichier(uint32_t AGenre, const UString& ANom) {
   const UString LRacine = FTable->GetRepertoireRacineGenre(AGenre);
@@ -199,7 +338,7 @@ void TServiceFichierExterne::CreerFichier(const UString& ANomFichierRelatif, uin
   CalculerTailleEtEmpreinte(LFlux, LTaille, LEmpreinte);
   CreerEnregistrement(ANomFichierRelatif, AGenre, LTaille, LEmpreinte, ANumeroCree);
   CreerDossierDuFichier(LChemin);
-  EcrireFichierEntier(LChemin, LFlux.Octets());
+  EcrireFichier(LChemin, LFlux.Octets());
   t.Terminer();
 }
 
@@ -263,7 +402,7 @@ void TServiceFichierExterne::ModifierFichier(uint32_t ANumeroFichierExterne, con
   // exists at which the old content is nowhere.
   if (!AFichierPhysiqueSeulement) GarderCopie(ANumeroFichierExterne, PrendreCopie(ANumeroFichierExterne).get());
   CreerDossierDuFichier(LChemin);
-  EcrireFichierEntier(LChemin, LFlux.Octets());
+  EcrireFichier(LChemin, LFlux.Octets());
   if (AFichierPhysiqueSeulement) return;
   CalculerTailleEtEmpreinte(LFlux, r.Taille, r.Checksum);
   FTable->Modifier(ANumeroFichierExterne, r);
@@ -283,7 +422,7 @@ bool TServiceFichierExterne::RenommerFichierPhysique(const UString& AAncienFichi
   const std::string LAncien = CheminFichier(AGenre, AAncienFichierRelatif);
   const std::string LNouveau = CheminFichier(AGenre, ANouveauFichierRelatif);
   if (!EstFichier(LAncien) || !CreerDossiers(DossierParent(LNouveau))) return false;
-  return TFichierReseau::DeplacerFichier(DepuisUtf8(LAncien), DepuisUtf8(LNouveau));
+  return DeplacerFichier(LAncien, LNouveau);
 }
 
 void TServiceFichierExterne::GestionFichierPhysiqueAbsent(uint32_t ANumeroFichierExterne) {
@@ -302,7 +441,7 @@ void TServiceFichierExterne::SupprimerFichier(uint32_t ANumeroFichierExterne, bo
   const bool LExiste = EstFichier(LChemin);
   const bool LAbsenceAcceptee = AAccepteFichierPhysiqueAbsent && !LExiste;
   if (!LAbsenceAcceptee) GarderCopie(ANumeroFichierExterne, PrendreCopie(ANumeroFichierExterne).get());
-  if (!LAbsenceAcceptee && !(LExiste && TFichierReseau::SupprimerFichier(DepuisUtf8(LChemin))))
+  if (!LAbsenceAcceptee && !(LExiste && SupprimerFichierDisque(LChemin)))
     R::Lever(R::CodeSuppression, r.CheminRelatif);
   // The row goes inside the transaction: a failure rolls both back.
   FTable->Supprimer(ANumeroFichierExterne);
@@ -313,7 +452,7 @@ bool TServiceFichierExterne::SupprimerFichierPhysique(uint32_t ANumeroFichierExt
   TypeFichierExterne r;
   if (!FTable->Lire(ANumeroFichierExterne, r)) return false;
   const std::string LChemin = CheminFichier(r.Genre, r.CheminRelatif);
-  return EstFichier(LChemin) && TFichierReseau::SupprimerFichier(DepuisUtf8(LChemin));
+  return EstFichier(LChemin) && SupprimerFichierDisque(LChemin);
 }
 
 void TServiceFichierExterne::SupprimerArticle(uint32_t ANumeroFichierExterne) {

@@ -16,7 +16,10 @@
 // touched. A file is never written in place: a temporary file beside it is
 // written, synced and renamed over it, the folder synced; files are created
 // 0600, folders 0700. A file that another open of the system holds gives
-// kind 3. Main thread only, like the base.
+// kind 3. Inside a base transaction every file written, renamed or deleted
+// joins it: a rollback of the transaction puts the folder back as it was
+// (the contents replaced or deleted are kept aside, beside the file, until
+// the outermost commit deletes them). Main thread only, like the base.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +34,7 @@
 
 namespace tessaron {
 
+class TInfosRollbackFichiersExternes;
 class TXiFichierExterne;
 struct IControleBase;
 
@@ -101,6 +105,13 @@ class TServiceFichierExterne : public TServiceBaseTransactionnel,
   virtual void AvantEcritureFichier(const UString& ANomFichierRelatif, const TFluxSerialisable* AStream);
 
  private:
+  // The file operations of the current transaction level; none outside transactions.
+  TInfosRollbackFichiersExternes* OperationsDeLaTransaction();
+  // The file written whole, moved, deleted (false when it cannot be), each
+  // joining the current transaction.
+  void EcrireFichier(const std::string& AChemin, const std::vector<uint8_t>& AOctets);
+  bool DeplacerFichier(const std::string& AAncien, const std::string& ANouveau);
+  bool SupprimerFichierDisque(const std::string& AChemin);
   // The checked native path of ANom under the root of AGenre (kind 1).
   std::string CheminFichier(uint32_t AGenre, const UString& ANom);
   // Raises the too-long-name exception.

@@ -19,6 +19,8 @@ TS_RESOURCESTRING(RS_AFBRollbackCreerRepertoire,
                   u"Rollback de ActionCreerRepertoire : suppression %0:s");
 TS_RESOURCESTRING(RS_AFBRollbackDeplacer,
                   u"Rollback de ActionDeplacerBase : deplacer %0:s vers %1:s");
+TS_RESOURCESTRING(RS_AFBRollbackDeCote,
+                  u"Rollback de ActionMettreRepertoireDeCote : retour de %0:s vers %1:s");
 TS_RESOURCESTRING(RS_AFBRollbackDate, u"Rollback de ActionModifierDateCreation");
 TS_RESOURCESTRING(RS_AFBRollbackMiseEnPlace,
                   u"Rollback de ActionMiseEnPlaceBaseDeRemplacement : suppression de %s");
@@ -53,6 +55,18 @@ void TActionDeplacerBase::Defaire() {
   const UString LAnnexe = DossierAnnexe(FCheminDestination);
   TDirectory::Delete(TPath::Make(LAnnexe, u"UTILISATEURS"), false);
   TDirectory::Delete(LAnnexe, false);
+}
+
+void TActionMettreRepertoireDeCote::Defaire() {
+  FAdminGestionBase.Journaliser(
+      UString(KAFBRlBC), 1,
+      Format(RS_AFBRollbackDeCote, {FAdminGestionBase.MarquerChemin(FDeCote),
+                                    FAdminGestionBase.MarquerChemin(FRepertoire)}));
+  FAdminGestionBase.RetablirRepertoire(FRepertoire, FDeCote);
+}
+
+void TActionMettreRepertoireDeCote::Valider() {
+  FAdminGestionBase.ClasserRepertoireDeCote(FDeCote, FDossierBase);
 }
 
 void TActionModifierDateCreation::Defaire() {

@@ -72,6 +72,28 @@ class TActionModifierDateCreation : public TActionGestionFichierBase {
   TDateTime FDateInitiale;
 };
 
+// The current-base folder was renamed to ADeCote and an empty folder made in
+// its place: the undo deletes that new folder and renames ADeCote back; once
+// the operation succeeded, what ADeCote holds is filed with the old working
+// bases, in ADossierBase (the dated folder the loaded base went to, empty
+// when none was loaded).
+class TActionMettreRepertoireDeCote : public TActionGestionFichierBase {
+ public:
+  TActionMettreRepertoireDeCote(TAuxSWGestionFichierBase& AAdmin, UString ARepertoire,
+                                UString ADeCote, UString ADossierBase)
+      : TActionGestionFichierBase(AAdmin),
+        FRepertoire(std::move(ARepertoire)),
+        FDeCote(std::move(ADeCote)),
+        FDossierBase(std::move(ADossierBase)) {}
+  void Defaire() override;
+  void Valider() override;
+
+ private:
+  UString FRepertoire;
+  UString FDeCote;
+  UString FDossierBase;
+};
+
 // A replacement is being placed in the current-base folder: empties it.
 class TActionMiseEnPlaceBaseDeRemplacement : public TActionGestionFichierBase {
  public:

@@ -11,6 +11,7 @@
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/FormatDate.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/serialisation/ArrayOfString.h"
@@ -97,11 +98,28 @@ TS_RESOURCESTRING(RS_AGFOuverture, u"Ouverture de la base %0:s");
 TS_RESOURCESTRING(RS_AGFEchecOuvertureTrace, u"Échec lors de l'ouverture de la base %0:s");
 TS_RESOURCESTRING(RS_AGFRetourBasePrecedente, u"La base %0:s est remise en service");
 TS_RESOURCESTRING(RS_AGFEchecRetourBasePrecedente, u"La base %0:s n'a pas pu être remise en service : %1:s");
+TS_RESOURCESTRING(RS_AGFRemplacementRefuse,
+                  u"Le remplacement de la base courante par %0:s est refusé : %1:s");
+TS_RESOURCESTRING(RS_AGFMiseDeCoteImpossible,
+                  u"Le répertoire %s n'a pas pu être mis de côté");
+TS_RESOURCESTRING(RS_AGFRetablissementImpossible,
+                  u"Le répertoire %s n'a pas pu être rétabli : son contenu précédent est conservé "
+                  u"dans %s");
+TS_RESOURCESTRING(RS_AGFContenuConserve,
+                  u"Le contenu précédent du répertoire de la base courante est conservé dans %s");
+TS_RESOURCESTRING(RS_AGFRetablissement,
+                  u"Échec de la commande (%s) : la base précédente et son répertoire sont rétablis");
+TS_RESOURCESTRING(RS_AGFEchecRetablissement,
+                  u"Échec de la commande (%s) : le rétablissement de la base précédente a échoué "
+                  u"(%s)");
 
 // The first free name "<name>_<n><ext>" (n from 2) in the folder of AChemin
-// when AChemin or its companion folder exists; AChemin itself otherwise.
-UString NomLibreAGF(const UString& AChemin) {
-  auto LPris = [](const UString& c) { return TPath::Exists(c) || TPath::Exists(DossierAnnexe(c)); };
+// when AChemin or (for a base, ABase) its companion folder exists; AChemin
+// itself otherwise.
+UString NomLibreAGF(const UString& AChemin, bool ABase = true) {
+  auto LPris = [ABase](const UString& c) {
+    return TPath::Exists(c) || (ABase && TPath::Exists(DossierAnnexe(c)));
+  };
   if (!LPris(AChemin)) return AChemin;
   const UString LExtension = TPath::ExtractFileExt(AChemin);
   const UString LRacine = AChemin.substr(0, AChemin.size() - LExtension.size());
@@ -113,6 +131,35 @@ UString NomLibreAGF(const UString& AChemin) {
 
 UString JoindreAGF(const UString& ARepertoire, const UString& ANom) {
   return TPath::Make(ARepertoire, ANom);
+}
+
+UString SansSeparateurFinalAGF(UString AChemin) {
+  while (AChemin.size() > 1 && (AChemin.back() == u'/' || AChemin.back() == u'\\'))
+    AChemin.pop_back();
+  return AChemin;
+}
+
+// A folder (or file) renamed without replacing anything there.
+bool RenommerAGF(const UString& ASource, const UString& ACible) {
+  return SystemeFichiers().RenommerSansRemplacer(TPath::VersNatif(ASource), TPath::VersNatif(ACible)) ==
+         0;
+}
+
+// Removes the folders below ARepertoire, and ARepertoire, that hold no file
+// (the moves of base files leave their companion folders behind); true when
+// ARepertoire went.
+bool SupprimerDossiersVidesAGF(const UString& ARepertoire) {
+  for (const UString& LNom : TDirectory::GetDirectories(ARepertoire))
+    SupprimerDossiersVidesAGF(TPath::Make(ARepertoire, LNom));
+  return TDirectory::Delete(ARepertoire, false);
+}
+
+// AChemin inside ARepertoire: the same path inside ADeCote; other paths unchanged.
+UString DansRepertoireDeCoteAGF(const UString& AChemin, const UString& ARepertoire,
+                                const UString& ADeCote) {
+  const UString LRepertoire = SansSeparateurFinalAGF(ARepertoire) + u"/";
+  if (ADeCote.empty() || AChemin.rfind(LRepertoire, 0) != 0) return AChemin;
+  return ADeCote + u"/" + AChemin.substr(LRepertoire.size());
 }
 
 }  // namespace
@@ -263,24 +310,20 @@ UString TAuxSWGestionFichierBase::RepertoireCategorie(const UString& ACategorie)
   return FChemins.Repertoire(TCheminsFichiersBase::Code(LCode));
 }
 
-void TAuxSWGestionFichierBase::ConserverContenuNonCharge() {
-  const UString LRepertoire = RepertoireBaseCourante();
-  if (TDirectory::GetFiles(LRepertoire, u"*", false).empty()) return;
-  // A folder of its own: a copy skips the files already there.
-  const UString LDossierDate = RepertoireDate(RepertoireCategorie(UString(KAGFCatAnciennesBases)));
-  UString LCopie = LDossierDate;
-  for (int32_t n = 2; TPath::Exists(LCopie); ++n)
-    LCopie = LDossierDate + u" (" + DepuisUtf8(std::to_string(n)) + u")";
-  const int32_t LEchecs = TDirectory::CopyDirectory(LRepertoire, LCopie, nullptr, true);
-  if (LEchecs != 0) throw Exception(Format(RS_AGFCopieIncomplete, {LEchecs, LRepertoire, LCopie}));
+bool TAuxSWGestionFichierBase::ViderRepertoireBaseCourante(TPileActions& AActions) {
+  UString LDeCote;
+  return LibererRepertoireBaseCourante(AActions, LDeCote);
 }
 
-bool TAuxSWGestionFichierBase::ViderRepertoireBaseCourante(TPileActions& AActions) {
+bool TAuxSWGestionFichierBase::LibererRepertoireBaseCourante(TPileActions& AActions,
+                                                             UString& ADeCote) {
+  ADeCote.clear();
   if (FServeur && FServeur->EstActif()) return false;
-  const bool LChargee = BaseCouranteExiste() && BaseCouranteChargee();
-  if (LChargee) {
+  UString LDossierBase;
+  if (BaseCouranteExiste() && BaseCouranteChargee()) {
     try {
-      GererCasBaseCouranteChargee(FichierBaseCourante(), UString(KAGFCatAnciennesBases), AActions);
+      LDossierBase = GererCasBaseCouranteChargee(FichierBaseCourante(),
+                                                 UString(KAGFCatAnciennesBases), AActions);
     } catch (const std::exception&) {
       // Nothing is deleted: the files that were not moved stay where they
       // are, and the caller undoes what was done.
@@ -289,19 +332,94 @@ bool TAuxSWGestionFichierBase::ViderRepertoireBaseCourante(TPileActions& AAction
   }
   Journaliser(UString(KAGFRlBC), 1, Charger(RS_AGFViderRepertoire));
   try {
-    if (!LChargee) ConserverContenuNonCharge();
-    ViderRepertoire(RepertoireBaseCourante());
+    // The whole folder aside in one rename: its backups and companions come
+    // back whole with the undo.
+    const UString LRepertoire = RepertoireBaseCourante();
+    ADeCote = MettreRepertoireDeCote(LRepertoire);
+    AActions.Empiler(
+        std::make_unique<TActionMettreRepertoireDeCote>(*this, LRepertoire, ADeCote, LDossierBase));
   } catch (const std::exception& e) {
+    ADeCote.clear();
     Journaliser(UString(KAGFTRACE), 2, MessageDe(e));
     return false;
   }
   return true;
 }
 
-void TAuxSWGestionFichierBase::GererCasBaseCouranteChargee(const UString& AFichier,
-                                                           const UString& ACategorie,
-                                                           TPileActions& AActions) {
-  if (AFichier.empty()) return;
+UString TAuxSWGestionFichierBase::MettreRepertoireDeCote(const UString& ARepertoire) {
+  const UString LRepertoire = SansSeparateurFinalAGF(ARepertoire);
+  UString LDeCote = LRepertoire + u".precedent";
+  for (int32_t n = 2; TPath::Exists(LDeCote); ++n)
+    LDeCote = LRepertoire + u".precedent_" + DepuisUtf8(std::to_string(n));
+  struct stat LEtat {};
+  const bool LEtatLu = SystemeFichiers().EtatChemin(TPath::VersNatif(LRepertoire), &LEtat) == 0;
+  if (!RenommerAGF(LRepertoire, LDeCote))
+    throw EOSError(Format(RS_AGFMiseDeCoteImpossible, {LRepertoire}));
+  if (!TDirectory::CreateDirectory(LRepertoire)) {
+    RenommerAGF(LDeCote, LRepertoire);
+    throw EOSError(Format(RS_AGFRepertoireImpossible, {LRepertoire}));
+  }
+  if (LEtatLu) SystemeFichiers().ChangerMode(TPath::VersNatif(LRepertoire), LEtat.st_mode & 07777);
+  return LDeCote;
+}
+
+void TAuxSWGestionFichierBase::RetablirRepertoire(const UString& ARepertoire,
+                                                  const UString& ADeCote) {
+  const UString LRepertoire = SansSeparateurFinalAGF(ARepertoire);
+  if ((TPath::Exists(LRepertoire) && !TDirectory::Delete(LRepertoire, true)) ||
+      !RenommerAGF(ADeCote, LRepertoire))
+    throw EOSError(Format(RS_AGFRetablissementImpossible, {LRepertoire, ADeCote}));
+}
+
+void TAuxSWGestionFichierBase::ClasserRepertoireDeCote(const UString& ADeCote,
+                                                       const UString& ADossierBase) {
+  try {
+    // Nothing but empty folders: nothing to keep.
+    if (SupprimerDossiersVidesAGF(ADeCote)) return;
+    if (!ADossierBase.empty() && TDirectory::Exists(ADossierBase)) {
+      // Beside the base moved out of it, never over a file there.
+      for (const UString& LNom : TDirectory::GetFiles(ADeCote, u"*", false))
+        RenommerAGF(JoindreAGF(ADeCote, LNom), NomLibreAGF(JoindreAGF(ADossierBase, LNom), false));
+      TDirectory::Delete(ADeCote, false);
+    } else {
+      const UString LDossierDate = RepertoireDate(RepertoireCategorie(UString(KAGFCatAnciennesBases)));
+      UString LCible = LDossierDate;
+      for (int32_t n = 2; TPath::Exists(LCible); ++n)
+        LCible = LDossierDate + u" (" + DepuisUtf8(std::to_string(n)) + u")";
+      if (!TDirectory::CreateDirectory(TPath::ExtractFilePath(LCible)) || !RenommerAGF(ADeCote, LCible))
+        throw EOSError(Format(RS_AGFRepertoireImpossible, {LCible}));
+    }
+  } catch (const std::exception& e) {
+    Journaliser(UString(KAGFTRACE), 2, MessageDe(e));
+  }
+  if (TPath::Exists(ADeCote))
+    Journaliser(UString(KAGFHIST), 1, Format(RS_AGFContenuConserve, {MarquerChemin(ADeCote)}));
+}
+
+bool TAuxSWGestionFichierBase::DefaireApresEchec(TPileActions& AActions, const UString& AMessage) {
+  try {
+    AActions.Defaire();
+  } catch (const std::exception& e) {
+    Journaliser(UString(KAGFTRACE), 2, MessageDe(e));
+    Journaliser(UString(KAGFHIST), 2, Format(RS_AGFEchecRetablissement, {AMessage, MessageDe(e)}));
+    return false;
+  }
+  Journaliser(UString(KAGFHIST), 1, Format(RS_AGFRetablissement, {AMessage}));
+  return true;
+}
+
+void TAuxSWGestionFichierBase::ValiderApresSucces(TPileActions& AActions) {
+  try {
+    AActions.Valider();
+  } catch (const std::exception& e) {
+    Journaliser(UString(KAGFTRACE), 2, MessageDe(e));
+  }
+}
+
+UString TAuxSWGestionFichierBase::GererCasBaseCouranteChargee(const UString& AFichier,
+                                                              const UString& ACategorie,
+                                                              TPileActions& AActions) {
+  if (AFichier.empty()) return {};
   Journaliser(UString(KAGFRlBC), 1, Charger(RS_AGFBaseChargee));
   bool LFermee = false;
   try {
@@ -344,6 +462,7 @@ void TAuxSWGestionFichierBase::GererCasBaseCouranteChargee(const UString& AFichi
       AActions.Empiler(
           std::make_unique<TActionModifierDateCreation>(*this, LDestination, LDateInitiale));
       Journaliser(UString(KAGFRlBC), 1, Charger(RS_AGFSuccesCopier));
+      return LDossierDate;
     } catch (const std::exception& e) {
       Journaliser(UString(KAGFHIST), 2, Charger(RS_AGFEchec131));
       Journaliser(UString(KAGFRlBC), 2, MessageDe(e));
@@ -409,13 +528,21 @@ void TAuxSWGestionFichierBase::RemplacerBaseCourante(
   TPileActions LActions;
   Journaliser(UString(KAGFRlBC), 1, Charger(RS_AGFDebutRemplacer));
   try {
-    // The path and its kind are checked before anything is touched.
-    const UString LSource = FChemins.Absolu(ACheminRelatifBaseDeRemplacement);
+    // The path, its kind and the replacement itself are checked before anything is touched.
+    UString LSource = FChemins.Absolu(ACheminRelatifBaseDeRemplacement);
     const int32_t LGenre = GenreFichier(TPath::ExtractFileExt(LSource));
-    if (!ViderRepertoireBaseCourante(LActions)) {
+    if (FServeur && FServeur->EstActif()) {
       Journaliser(UString(KAGFRlBC), 2, Charger(RS_AGFEchec139));
       throw Exception(Charger(RS_AGFEchec139));
     }
+    VerifierRemplacement(LSource, LGenre, ACheminRelatifBaseDeRemplacement);
+    UString LDeCote;
+    if (!LibererRepertoireBaseCourante(LActions, LDeCote)) {
+      Journaliser(UString(KAGFRlBC), 2, Charger(RS_AGFEchec139));
+      throw Exception(Charger(RS_AGFEchec139));
+    }
+    // A replacement kept in the current-base folder (its backups) is read where it went.
+    LSource = DansRepertoireDeCoteAGF(LSource, RepertoireBaseCourante(), LDeCote);
     LActions.Empiler(std::make_unique<TActionMiseEnPlaceBaseDeRemplacement>(*this));
     const UString LPlacee = GererMiseEnPlaceBaseDeRemplacement(LSource, LGenre);
     if (!TFile::Exists(LPlacee))
@@ -432,16 +559,28 @@ void TAuxSWGestionFichierBase::RemplacerBaseCourante(
     const UString LMessage = MessageDe(e);
     Journaliser(UString(KAGFRlBC), 1, Format(RS_AGFEchecRemplacer, {LMessage}));
     Journaliser(UString(KAGFRlBC), 1, Charger(RS_AGFDebutRollback));
-    try {
-      LActions.Defaire();
-    } catch (const std::exception& eDefaire) {
-      Journaliser(UString(KAGFTRACE), 2, MessageDe(eDefaire));
+    if (!DefaireApresEchec(LActions, LMessage)) {
       Journaliser(UString(KAGFRlBC), 1, Charger(RS_AGFEchecRollback));
       Journaliser(UString(KAGFRlBC), 1, Charger(RS_AGFFinRollback));
       throw Exception(Charger(RS_AGFEchecRollback));
     }
     Journaliser(UString(KAGFRlBC), 1, Charger(RS_AGFFinRollback));
     throw Exception(Format(RS_AGFEchecCommande, {LMessage}));
+  }
+  ValiderApresSucces(LActions);
+}
+
+void TAuxSWGestionFichierBase::VerifierRemplacement(const UString& ASource, int32_t AGenre,
+                                                    const UString& ACheminRelatif) {
+  try {
+    if (!TFile::Exists(ASource))
+      throw Exception(Format(RS_AGFInexistant, {MarquerChemin(ACheminRelatif)}));
+    VerifierBaseDeRemplacement(ASource, AGenre);
+  } catch (const std::exception& e) {
+    const UString LTexte = Format(RS_AGFRemplacementRefuse, {MarquerChemin(ACheminRelatif), MessageDe(e)});
+    Journaliser(UString(KAGFRlBC), 2, LTexte);
+    Journaliser(UString(KAGFHIST), 2, LTexte);
+    throw;
   }
 }
 
@@ -452,23 +591,18 @@ void TAuxSWGestionFichierBase::NouvelleBase(const UString& ANomFichierChoisi,
   // A name that would leave the current-base folder is refused before anything is moved.
   const UString LFichier =
       TCheminsFichiersBase::JoindreNom(RepertoireBaseCourante(), ANomFichierChoisi);
-  // Checked before the folder is emptied, which would remove the file.
+  // Checked before the folder is set aside, which would hide the file.
   if (!AForcerEcrasementFichier && TFile::Exists(LFichier))
     throw REFichierDejaExistant(Format(RS_AGFFichierExistant, {ANomFichierChoisi}));
   // Nothing changes while clients can connect.
   if (FServeur && FServeur->EstActif()) return;
-  // A failure undoes what was done: the previous base comes back and is loaded.
+  // A failure undoes what was done: the previous base and its folder come
+  // back and the base is loaded.
   TPileActions LActions;
-  auto LDefaire = [&] {
-    try {
-      LActions.Defaire();
-    } catch (const std::exception& e) {
-      Journaliser(UString(KAGFTRACE), 2, MessageDe(e));
-    }
-  };
   if (!ViderRepertoireBaseCourante(LActions)) {
-    LDefaire();
-    throw Exception(Charger(RS_AGFEchec139));
+    const UString LMessage = Charger(RS_AGFEchec139);
+    DefaireApresEchec(LActions, LMessage);
+    throw Exception(LMessage);
   }
   LActions.Empiler(std::make_unique<TActionMiseEnPlaceBaseDeRemplacement>(*this));
   try {
@@ -477,10 +611,11 @@ void TAuxSWGestionFichierBase::NouvelleBase(const UString& ANomFichierChoisi,
   } catch (const std::exception& e) {
     Journaliser(UString(KAGFTRACE), 2,
                 Format(RS_AGFEchecCreation, {MarquerChemin(LFichier), MessageDe(e)}));
-    LDefaire();
+    DefaireApresEchec(LActions, MessageDe(e));
     throw;
   }
-  // The previous base stays among the old working bases: nothing is undone.
+  // The previous base and what its folder held go to the old working bases.
+  ValiderApresSucces(LActions);
 }
 
 // --- A current base that cannot be loaded.

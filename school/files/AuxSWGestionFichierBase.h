@@ -2,10 +2,12 @@
 // in the service locator under IAuxSWGestionFichierBase, through which the
 // remote administration (SOAP, the upload of a hosted base, the creation of
 // a new school base) replaces, creates, opens, saves, renames, lists and
-// deletes base files. A replacement is a chain of steps, each pushed on an
-// action stack (ActionsFichierBase.h) and undone in reverse order when a
-// later one fails, so that the server always ends with a loaded base and no
-// base file lost.
+// deletes base files. A replacement is checked before anything is touched,
+// then made as a chain of steps, each pushed on an action stack
+// (ActionsFichierBase.h) and undone in reverse order when a later one fails,
+// so that the server always ends with a loaded base and no base file lost:
+// the current-base folder is never emptied file by file but renamed aside
+// whole, and renamed back by the undo.
 //
 // Every path that crosses the interface is a relative path of the directory
 // manager ("|CODE|\rest") and every name a bare file name: both are resolved
@@ -86,9 +88,11 @@ struct IAuxSWGestionFichierBase : public virtual IInterface {
                                const UString& ACheminAbsolu) = 0;
   virtual void SupprimerRepertoire(const UString& ACode) = 0;
   virtual void SupprimerBase(const UString& ACheminRelatifBase) = 0;
-  // Only the second path is used: the loaded base goes to the old working
+  // Only the second path is used: the replacement is checked (nothing is
+  // touched when it is refused), the loaded base goes to the old working
   // bases, the replacement is placed and loaded; any failure undoes every
-  // completed step.
+  // completed step. Raises "Échec lors du traitement de la commande (%0:s)",
+  // or the text asking to refresh the console when the undo failed too.
   virtual void RemplacerBaseCourante(
       const UString& ACheminRelatifBaseCourante, const UString& ACheminRelatifBaseDeRemplacement,
       const UString& ACheminRelatifRepertoireSauvegardeBaseCourante) = 0;
@@ -99,11 +103,13 @@ struct IAuxSWGestionFichierBase : public virtual IInterface {
   // dated folder of the uploads; ACheminRelatif: where it went.
   virtual void DeposerBaseTelechargee(const UString& ANomFichier, TStream& AFlux,
                                       UString& ACheminRelatif) = 0;
-  // Moves the loaded base to a dated folder of the old working bases (with
-  // no base loaded, copies the folder's content there) and empties the
-  // current-base folder, pushing the undo of each step. False, nothing
-  // deleted, when the data server is active or a step failed (the caller
-  // undoes the stack).
+  // Moves the loaded base to a dated folder of the old working bases and
+  // renames the current-base folder aside, an empty folder taking its
+  // place, pushing the undo of each step. Validating the stack files what
+  // was set aside with the old working bases (beside the moved base, or in
+  // a dated folder of its own); dropping it leaves the folder aside. False,
+  // nothing deleted, when the data server is active or a step failed (the
+  // caller undoes the stack).
   virtual bool ViderRepertoireBaseCourante(TPileActions& AActions) = 0;
 };
 
@@ -149,9 +155,10 @@ class TAuxSWGestionFichierBase : public TObjetInterfacable,
 
   // Moves the loaded base AFichier to a dated folder of the first folder of
   // ACategorie, closing it first; a file of that name already there is
-  // never overwritten (the moved base takes a numbered name).
-  void GererCasBaseCouranteChargee(const UString& AFichier, const UString& ACategorie,
-                                   TPileActions& AActions);
+  // never overwritten (the moved base takes a numbered name). Answers the
+  // dated folder (empty when AFichier is empty).
+  UString GererCasBaseCouranteChargee(const UString& AFichier, const UString& ACategorie,
+                                      TPileActions& AActions);
   // Places the replacement ASource (of kind AGenre) in the current-base
   // folder; answers the placed base.
   UString GererMiseEnPlaceBaseDeRemplacement(const UString& ASource, int32_t AGenre);
@@ -186,6 +193,10 @@ class TAuxSWGestionFichierBase : public TObjetInterfacable,
   virtual void EnregistrerBaseSous(const UString& AFichier) = 0;
   // The kind of an extension (GenreFichierExtension in the school descendant).
   virtual int32_t GenreFichier(const UString& AExtension) = 0;
+  // Raises, nothing written where bases are kept, when ASource (of kind
+  // AGenre) cannot replace the current base: an archive whose extraction,
+  // simulated, fails, or a file that does not read as a base.
+  virtual void VerifierBaseDeRemplacement(const UString& ASource, int32_t AGenre) = 0;
   // Extracts the archive (kind 3 or 4) into ADestination; answers the base extracted.
   virtual UString ExtraireArchiveDeRemplacement(const UString& AArchive,
                                                 const UString& ADestination) = 0;
@@ -209,6 +220,18 @@ class TAuxSWGestionFichierBase : public TObjetInterfacable,
   virtual void ModifierDateCreation(const UString& AFichier, TDateTime ADate);
   // Deletes the whole content of the folder.
   virtual void ViderRepertoire(const UString& ARepertoire);
+  // Renames the folder to a free name beside it and makes an empty folder
+  // of the same rights in its place; answers the name it took. Raises,
+  // the folder as it was, when either cannot be done.
+  virtual UString MettreRepertoireDeCote(const UString& ARepertoire);
+  // Deletes ARepertoire with its content and renames ADeCote back to it.
+  // Raises, ADeCote kept whole, when either cannot be done.
+  virtual void RetablirRepertoire(const UString& ARepertoire, const UString& ADeCote);
+  // Moves the content of the folder set aside ADeCote into ADossierBase
+  // (under free names), or, without one, renames ADeCote to a dated folder
+  // of its own among the old working bases; what could not be moved stays
+  // in ADeCote, which the journal names. Never raises.
+  void ClasserRepertoireDeCote(const UString& ADeCote, const UString& ADossierBase);
   // Where the folders of the current bases that could not be loaded are kept.
   virtual UString RepertoireGestionErreurs();
 
@@ -219,10 +242,16 @@ class TAuxSWGestionFichierBase : public TObjetInterfacable,
   UString RepertoireDate(const UString& ARepertoire) const;
   // The first folder declared under ACategorie; raises when there is none.
   UString RepertoireCategorie(const UString& ACategorie) const;
-  // With no base loaded, what the current-base folder holds is copied to a
-  // dated folder of the old working bases before the folder is emptied;
-  // raises when a file could not be copied.
-  void ConserverContenuNonCharge();
+  // ViderRepertoireBaseCourante, answering the folder set aside.
+  bool LibererRepertoireBaseCourante(TPileActions& AActions, UString& ADeCote);
+  // Checks the replacement ASource (ACheminRelatif as the caller gave it);
+  // journals a refusal and raises it again.
+  void VerifierRemplacement(const UString& ASource, int32_t AGenre, const UString& ACheminRelatif);
+  // Undoes AActions after the failure AMessage of an operation; journals
+  // what came of it. False when the undo failed.
+  bool DefaireApresEchec(TPileActions& AActions, const UString& AMessage);
+  // Validates AActions after a success; a failure is only journalled.
+  void ValiderApresSucces(TPileActions& AActions);
   TCheminsFichiersBase FChemins;
   IPtr<IActiviteServeurDonnees> FServeur;
   IPtr<IAdminJournalEvenement> FJournal;

@@ -4,7 +4,11 @@
 #include "database/CheminsAnnexesBase.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Flux.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/noyau/Guid.h"
+#include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/systeme/CvDirectory.h"
 #include "foundation/systeme/CvPath.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "protocol/ModuleServeurDonnees.h"
@@ -26,6 +30,7 @@ TS_RESOURCESTRING(RS_ASSExtracteursAbsents, u"Aucun extracteur d'archives n'est 
 TS_RESOURCESTRING(RS_ASSAucuneBase, u"Aucune base chargée");
 TS_RESOURCESTRING(RS_ASSHebergement, u"Remplacement par un fichier hébergé (HBase)");
 TS_RESOURCESTRING(RS_ASSExtraction, u"Extraction de ");
+TS_RESOURCESTRING(RS_ASSBaseIllisible, u"Le fichier %s n'est pas une base lisible");
 TS_RESOURCESTRING(RS_ASSSuccesPreparation,
                   u"Succès de la préparation des données pour l'année suivante");
 
@@ -89,6 +94,35 @@ void TAuxSWGestionFichierBaseCustomSco::EnregistrerBase() {
 
 void TAuxSWGestionFichierBaseCustomSco::EnregistrerBaseSous(const UString& AFichier) {
   EnregistrerBaseAfficheeSousForce(AFichier, Nouveau<TIHMGestionFichierADistance>(AFichier));
+}
+
+void TAuxSWGestionFichierBaseCustomSco::VerifierBaseDeRemplacement(const UString& ASource,
+                                                                   int32_t AGenre) {
+  if (AGenre == KGenreArchive || AGenre == KGenreHebergement) {
+    const bool LHebergement = AGenre == KGenreHebergement;
+    if (!LHebergement) GenreFichier(TPath::ExtractFileExt(TPath::ChangeFileExt(ASource, u"")));
+    IPtr<IExtracteursArchivesBase> LExtracteurs = ExtracteursRequisASS();
+    // The simulation makes the archive's folders: in a folder of its own, removed after.
+    const UString LDestination =
+        TPath::Make(RepertoireTemporairePrive(), u"verification-" + NouveauGUID().VersTexte());
+    try {
+      LExtracteurs->SimulerExtraction(ASource, LDestination, LHebergement);
+    } catch (...) {
+      TDirectory::Delete(LDestination, true);
+      throw;
+    }
+    TDirectory::Delete(LDestination, true);
+    return;
+  }
+  // The light instanciator of closed bases when the list has one, else the list's own.
+  IPtr<IInstanciateurBase> LInstanciateur;
+  try {
+    LInstanciateur = InstanciateurBaseAuxiliaire();
+  } catch (const EInvalidOperation&) {
+  }
+  TUtilitaireParametresBaseSco LUtilitaire(ASource, LInstanciateur);
+  if (!LUtilitaire.LireParametres())
+    throw Exception(Format(RS_ASSBaseIllisible, {MarquerChemin(Chemins().Relatif(ASource))}));
 }
 
 UString TAuxSWGestionFichierBaseCustomSco::ExtraireArchiveDeRemplacement(

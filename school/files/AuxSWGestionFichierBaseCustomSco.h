@@ -29,6 +29,11 @@ struct IExtracteursArchivesBase : public virtual IInterface {
   // categories and quizzes, into ADestination; answers the base's file name.
   virtual UString ExtraireArchiveHebergement(const UString& AArchive,
                                              const UString& ADestination) = 0;
+  // Simulates the restoring of the archive AArchive (complete, or hosted
+  // with AHebergement) into ADestination: the entries are checked and the
+  // targets probed, nothing restored. Raises when an entry would fail.
+  virtual void SimulerExtraction(const UString& AArchive, const UString& ADestination,
+                                 bool AHebergement) = 0;
   // Only checks the consistency of the hosted archive held in AFlux (for a
   // loaded base or not); raises when it is not consistent.
   virtual void AnalyserArchiveHebergement(TStream& AFlux, bool ABaseChargee) = 0;
@@ -73,6 +78,10 @@ class TAuxSWGestionFichierBaseCustomSco : public TAuxSWGestionFichierBase {
   int32_t GenreFichier(const UString& AExtension) override {
     return GenreFichierExtension(AExtension);
   }
+  // An archive: its inner kind known and its extraction simulated into a
+  // folder of the private temporary folder; a base or a backup: its header
+  // and parameters read.
+  void VerifierBaseDeRemplacement(const UString& ASource, int32_t AGenre) override;
   UString ExtraireArchiveDeRemplacement(const UString& AArchive,
                                         const UString& ADestination) override;
   void VerifierArchiveHebergement(TStream& AFlux) override;

@@ -74,6 +74,19 @@ class TExtracteursArchivesBaseAB : public TObjetInterfacable, public virtual IEx
     Restaurer(x, AArchive, ADestination);
     return x.NomBaseExtraite();
   }
+  void SimulerExtraction(const UString& AArchive, const UString& ADestination, bool AHebergement) override {
+    TConstructeurDescriptifAncienneBaseCompactee LAncien(u".kiv");
+    std::unique_ptr<TExtracteurArchiveBaseComplete> x =
+        AHebergement ? std::make_unique<TExtracteurArchiveHebergement>(false, nullptr, u"", u"", KAnnexesHebergementAB,
+                                                                       ADestination)
+                     : std::make_unique<TExtracteurArchiveBaseComplete>(ADestination, &LAncien, u"", u"",
+                                                                        TypeFichiersAnnexesArchives{});
+    x->SimulerExtraction(AArchive);
+    // The entry that would fail, rather than the folder of the simulation.
+    if (x->NombreEchecs() > 0)
+      throw Exception(x->DerniereErreur().empty() ? Format(RS_ARCDecompactageImpossible, {ADestination})
+                                                  : x->DerniereErreur());
+  }
   void AnalyserArchiveHebergement(TStream& AFlux, bool ABaseChargee) override {
     TExtracteurArchiveHebergement x(ABaseChargee, nullptr, u"", u"", {}, u"", IdentificateurBaseEnService());
     x.Extraire(AFlux, true);

@@ -8,8 +8,8 @@
 namespace tessaron {
 namespace {
 
-// Writes its letter to the shared trace when undone (and "~" + letter when
-// freed); raises instead when told.
+// Writes its letter to the shared trace when undone, "+" + letter when
+// validated, "~" + letter when freed; raises instead when told.
 class TActionTracee : public TAction {
  public:
   TActionTracee(std::string& ATrace, char ALettre, bool AEchoue = false)
@@ -17,6 +17,10 @@ class TActionTracee : public TAction {
   ~TActionTracee() override { FTrace += std::string("~") + FLettre; }
   void Defaire() override {
     FTrace += FLettre;
+    if (FEchoue) throw Exception(u"échec " + UString(1, FLettre));
+  }
+  void Valider() override {
+    FTrace += std::string("+") + FLettre;
     if (FEchoue) throw Exception(u"échec " + UString(1, FLettre));
   }
 
@@ -68,6 +72,24 @@ TEST(PileActions, UnEchecNArretePasLesAutres) {
     EXPECT_EQ(e.Message(), u"échec C");
   }
   EXPECT_EQ(t, "C~CB~BA~A");
+  EXPECT_TRUE(p.EstVide());
+}
+
+// Validation goes oldest first, frees each action after it, and, as the
+// undo, runs every action before raising the first failure.
+TEST(PileActions, ValiderDuPremierAuDernier) {
+  std::string t;
+  TPileActions p;
+  p.Empiler(std::make_unique<TActionTracee>(t, 'A'));
+  p.Empiler(std::make_unique<TActionTracee>(t, 'B', true));
+  p.Empiler(std::make_unique<TActionTracee>(t, 'C', true));
+  try {
+    p.Valider();
+    FAIL() << "the first failure is raised";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"échec B");
+  }
+  EXPECT_EQ(t, "+A~A+B~B+C~C");
   EXPECT_TRUE(p.EstVide());
 }
 

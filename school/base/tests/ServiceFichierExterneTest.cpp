@@ -16,6 +16,7 @@
 #include <map>
 
 #include "database/FichierReseau.h"
+#include "database/tests/BaseTransEssai.h"
 #include "essais/DossierEssai.h"
 #include "essais/InterlocuteurBoucle.h"
 #include "essais/JournalEssai.h"
@@ -282,6 +283,72 @@ TEST_F(ServiceFichierExterne, RollBackRemetLeContenuDAvantLaPremiereModification
   Service->SupprimerRollBackInformations();
   Service->SupprimerFichier(n, false);
   EXPECT_EQ(Lire("base_SysTransaction/" + std::to_string(n)), "v1");
+}
+
+// The files of a caller's transaction (nested in it, as the services'
+// own): rolled back, the folder is as it was, with no content kept aside;
+// committed, as asked. The base's transactions keep the records they are given.
+class ServiceFichierExterneTransaction : public ServiceFichierExterne {
+ protected:
+  void SetUp() override {
+    ServiceFichierExterne::SetUp();
+    TSetupBaseXi::SetBaseTrans(&*Base, TransRecords.get());
+    Existant = Creer(u"garde.txt", "avant");
+    Renomme = Creer(u"vieux.txt", "nom");
+    Supprime = Creer(u"sous\\parti.txt", "parti");
+    Service->SupprimerRollBackInformations();
+  }
+  // Creates, overwrites, renames and deletes inside one transaction ended by AFin.
+  void Operations(const std::function<void(ITransactionBase&)>& AFin) {
+    IPtr<ITransactionBase> t = Base->DebuterTransaction(0);
+    Creer(u"neuf\\nouveau.txt", "nouveau");
+    Modifier(Existant, "apres");
+    Modifier(Existant, "encore");
+    Service->ModifierNomFichier(Renomme, u"neuf\\renomme.txt", true);
+    Service->SupprimerFichier(Supprime, false);
+    AFin(*t);
+  }
+
+  // The kinds' folders (the copies for a base read again unsaved aside).
+  std::map<std::string, std::string> Fichiers() const {
+    std::map<std::string, std::string> r = Arbre();
+    std::erase_if(r, [](const auto& e) { return e.first.rfind("base_SysTransaction", 0) == 0; });
+    return r;
+  }
+
+  IPtr<TBaseTransEssai> TransRecords = Nouveau<TBaseTransEssai>();
+  uint32_t Existant = 0, Renomme = 0, Supprime = 0;
+};
+
+TEST_F(ServiceFichierExterneTransaction, AnnuleeLeDossierEstCommeAvant) {
+  const auto LAvant = Fichiers();
+  Operations([](ITransactionBase& t) { t.Rollback(); });
+  auto LApres = Fichiers();
+  // Folders made on the way may stay, empty.
+  LApres.erase("base/photos/neuf");
+  EXPECT_EQ(LApres, LAvant);
+}
+
+TEST_F(ServiceFichierExterneTransaction, ValideeCommeDemande) {
+  Operations([](ITransactionBase& t) { t.Commit(); });
+  EXPECT_EQ(Lire("base/photos/neuf/nouveau.txt"), "nouveau");
+  EXPECT_EQ(Lire("base/photos/garde.txt"), "encore");
+  EXPECT_EQ(Lire("base/photos/neuf/renomme.txt"), "nom");
+  EXPECT_FALSE(fs::exists(Chemin("base/photos/vieux.txt")));
+  EXPECT_FALSE(fs::exists(Chemin("base/photos/sous/parti.txt")));
+  // Nothing kept aside after the outermost commit.
+  for (const auto& [n, c] : Arbre()) EXPECT_EQ(n.find(".~annul"), std::string::npos) << n;
+}
+
+TEST_F(ServiceFichierExterneTransaction, UnNiveauValideSAnnuleAvecLeNiveauEnglobant) {
+  const auto LAvant = Fichiers();
+  IPtr<ITransactionBase> LEnglobante = Base->DebuterTransaction(0);
+  Operations([](ITransactionBase& t) { t.Commit(); });
+  EXPECT_EQ(Lire("base/photos/garde.txt"), "encore");
+  LEnglobante->Rollback();
+  auto LApres = Fichiers();
+  LApres.erase("base/photos/neuf");
+  EXPECT_EQ(LApres, LAvant);
 }
 
 TEST_F(ServiceFichierExterne, AucuneCopiePendantLeSuiviDesModifications) {

@@ -34,6 +34,13 @@ class TExtracteursEssai : public TObjetInterfacable, public virtual IExtracteurs
   UString ExtraireArchiveBaseComplete(const UString&, const UString&) override { return NomRendu; }
   UString ExtraireArchiveHebergement(const UString&, const UString&) override { return NomRendu; }
   void AnalyserArchiveHebergement(TStream&, bool) override {}
+  // The simulations asked, by archive; one raises when RefusSimulation is set.
+  std::vector<UString> Simulations;
+  bool RefusSimulation = false;
+  void SimulerExtraction(const UString& AArchive, const UString&, bool) override {
+    Simulations.push_back(AArchive);
+    if (RefusSimulation) throw Exception(u"entrée refusée");
+  }
 };
 
 class AuxSWGestionFichierBaseSco : public essai::BaseAuxiliaireEssai {
@@ -177,6 +184,42 @@ TEST_F(AuxSWGestionFichierBaseNB, RemplacerSansExtracteurPuisParUneSauvegarde) {
   EXPECT_FALSE(Existe("courante/Lycee.sco"));
   EXPECT_EQ(std::distance(fs::directory_iterator(Chemin("anciennes")), fs::directory_iterator()),
             1);
+}
+
+// A replacement that is no base, or an archive whose simulated extraction
+// fails, is refused with the base in service and its folder untouched.
+TEST_F(AuxSWGestionFichierBaseNB, RemplacementVerifieAvantToutChangement) {
+  Ecrire("courante/Lycee.bak", "generation");
+  Ecrire("sauvegarde/Casse01.sauv", "pas une base");
+  essai::EcrireArchiveBase(Chemin("sauvegarde/Base.sco.zip"), {{"Base.kiv", "b", 0}});
+  auto LExtracteurs = Nouveau<TExtracteursEssai>();
+  LExtracteurs->RefusSimulation = true;
+  TInscriptionExtensions LInscription(IExtracteursArchivesBase::IID,
+                                      IPtr<IInterface>(LExtracteurs));
+  struct Cas {
+    const char16_t* Source;
+    const char* Message;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {u"|SAUVEGARDE|\\Casse01.sauv",
+            "Échec lors du traitement de la commande (Le fichier |SAUVEGARDE|\\Casse01.sauv n'est "
+            "pas une base lisible)"},
+           {u"|SAUVEGARDE|\\Base.sco.zip",
+            "Échec lors du traitement de la commande (entrée refusée)"}}) {
+    SCOPED_TRACE(S(c.Source));
+    try {
+      Aux->RemplacerBaseCourante(u"", c.Source, u"");
+      ADD_FAILURE();
+    } catch (const Exception& e) {
+      EXPECT_EQ(S(e.Message()), c.Message);
+    }
+    ASSERT_TRUE(FListe->BaseChargee(0));
+    EXPECT_EQ(S(FListe->NomCompletFichierBase(0)), Chemin("courante/Lycee.sco"));
+    EXPECT_EQ(Lire("courante/Lycee.bak"), "generation");
+    EXPECT_TRUE(fs::is_empty(Chemin("anciennes")));
+  }
+  EXPECT_EQ(LExtracteurs->Simulations, std::vector<UString>{CheminU("sauvegarde/Base.sco.zip")});
+  LInscription.Retirer();
 }
 
 TEST_F(AuxSWGestionFichierBaseSco, PreparationAnneeSuivanteSansBase) {

@@ -78,9 +78,11 @@ enum class TEtape {
   Repertoire,
   Deplacement,
   DateCreation,
+  MiseDeCote,
   MiseEnPlace,
   Chargement,
-  Retour
+  Retour,
+  Retablissement
 };
 
 // The displayed base is a file name: "loaded" when set.
@@ -125,6 +127,16 @@ class TAuxEssai : public TAuxSWGestionFichierBase {
   int32_t GenreFichier(const UString& AExtension) override {
     return GenreFichierExtension(AExtension);
   }
+  // A file reading "illisible" is no base; an archive fails its simulation
+  // when told.
+  bool SimulationEchoue = false;
+  void VerifierBaseDeRemplacement(const UString& ASource, int32_t AGenre) override {
+    if ((AGenre == KGenreArchive || AGenre == KGenreHebergement) && SimulationEchoue)
+      throw Exception(u"entrée refusée");
+    std::ifstream f(TPath::VersNatif(ASource), std::ios::binary);
+    std::string LContenu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (LContenu == "illisible") throw Exception(u"pas une base");
+  }
   UString ExtraireArchiveDeRemplacement(const UString&, const UString& ADestination) override {
     if (ExtractionEchoue) throw Exception(u"archive illisible");
     const UString LBase = ADestination + u"/Archivee.kiv";
@@ -154,6 +166,14 @@ class TAuxEssai : public TAuxSWGestionFichierBase {
         (Echec == TEtape::MiseEnPlace && ACopier) || (Echec == TEtape::Retour && LRetour))
       throw Exception(u"déplacement refusé");
     TAuxSWGestionFichierBase::DeplacerFichiersBase(ASource, ADestination, ACopier);
+  }
+  UString MettreRepertoireDeCote(const UString& ARepertoire) override {
+    if (Echec == TEtape::MiseDeCote) throw Exception(u"renommage refusé");
+    return TAuxSWGestionFichierBase::MettreRepertoireDeCote(ARepertoire);
+  }
+  void RetablirRepertoire(const UString& ARepertoire, const UString& ADeCote) override {
+    if (Echec == TEtape::Retablissement) throw Exception(u"rétablissement refusé");
+    TAuxSWGestionFichierBase::RetablirRepertoire(ARepertoire, ADeCote);
   }
   void ModifierDateCreation(const UString& AFichier, TDateTime ADate) override {
     if (Echec == TEtape::DateCreation) throw Exception(u"date refusée");
@@ -317,14 +337,15 @@ TEST_F(AuxSWGestionFichierBase, SansBaseChargeeLeContenuEstConserve) {
   Aux->RemplacerBaseCourante(u"", u"|SAUVEGARDE|\\Base01.sauv", u"");
   EXPECT_EQ(Lire(Anciennes("Base.sco")), "ancienne");
   EXPECT_EQ(Lire("anciennes/" + Date() + " (2)/Base.kiv"), "sauvegarde");
-  // A copy that cannot be made deletes nothing.
+  // What cannot be filed with the old working bases stays aside, named in the journal.
   Aux->Chargee.clear();
   std::filesystem::remove_all(Chemin("anciennes"));
   Ecrire("anciennes", "fichier");
-  EXPECT_EQ(
-      Message([&] { Aux->RemplacerBaseCourante(u"", u"|SAUVEGARDE|\\Base01.sauv", u""); }),
-      "Échec lors du traitement de la commande (Échec (n°139) lors de la réouverture d'une base)");
-  EXPECT_EQ(Lire("courante/Base.kiv"), "sauvegarde");
+  Aux->RemplacerBaseCourante(u"", u"|SAUVEGARDE|\\Base01.sauv", u"");
+  EXPECT_EQ(Lire("courante.precedent/Base.kiv"), "sauvegarde");
+  EXPECT_TRUE(Journal->Contient(
+      "HIST/1/Le contenu précédent du répertoire de la base courante est conservé dans <*" +
+      Chemin("courante.precedent") + "*>"));
 }
 
 TEST_F(AuxSWGestionFichierBase, ExtractionEchoueeRestaureLaBasePrecedente) {
@@ -357,14 +378,17 @@ TEST_F(AuxSWGestionFichierBase, EchecAChaqueEtapeToutEstDefait) {
   const std::string p =
       "RlBC/1/Rollback de ActionMiseEnPlaceBaseDeRemplacement : suppression de <*" +
       Chemin("courante") + "*>";
+  const std::string c = "RlBC/1/Rollback de ActionMettreRepertoireDeCote : retour de <*" +
+                        Chemin("courante.precedent") + "*> vers <*" + Chemin("courante") + "*>";
   const TDateTime LDateInitiale = TFile::CreationTime(CheminU("courante/Base.sco"));
   for (const Cas& c : std::vector<Cas>{{TEtape::Fermeture, {}},
                                        {TEtape::FermetureInterrompue, {f}},
                                        {TEtape::Repertoire, {f}},
                                        {TEtape::Deplacement, {r, f}},
                                        {TEtape::DateCreation, {m, r, f}},
-                                       {TEtape::MiseEnPlace, {p, t, m, r, f}},
-                                       {TEtape::Chargement, {p, t, m, r, f}}}) {
+                                       {TEtape::MiseDeCote, {t, m, r, f}},
+                                       {TEtape::MiseEnPlace, {p, c, t, m, r, f}},
+                                       {TEtape::Chargement, {p, c, t, m, r, f}}}) {
     SCOPED_TRACE(static_cast<int>(c.Etape));
     Journal->Evenements.clear();
     Aux->Echec = c.Etape;
@@ -380,7 +404,10 @@ TEST_F(AuxSWGestionFichierBase, EchecAChaqueEtapeToutEstDefait) {
     EXPECT_EQ(Lire("courante/Base/UTILISATEURS/u.util"), "reglages");
     EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Base.sco"));
     EXPECT_TRUE(Contenu("anciennes").empty());
+    EXPECT_FALSE(Existe("courante.precedent"));
     EXPECT_EQ(TFile::CreationTime(CheminU("courante/Base.sco")).Valeur, LDateInitiale.Valeur);
+    EXPECT_TRUE(Journal->Contient("RlBC/1/Fin du rollback (commande RemplacerBaseCourante) <--"));
+    EXPECT_EQ(Journal->Filtrer("HIST/1/Échec de la commande").size(), 1u);
   }
 }
 
@@ -395,6 +422,94 @@ TEST_F(AuxSWGestionFichierBase, EchecDeLAnnulation) {
   EXPECT_EQ(Lire(Anciennes("Base.sco")), "ancienne");
   EXPECT_EQ(Journal->Evenements.back(),
             "RlBC/1/Fin du rollback (commande RemplacerBaseCourante) <--");
+}
+
+// The current-base folder also holds the base's previous generation and
+// its backups. A replacement refused before anything is touched, or failing
+// at any later step, leaves the whole folder as it was.
+TEST_F(AuxSWGestionFichierBase, UnRemplacementRateGardeLeRepertoireEntier) {
+  Ecrire("courante/Base.bak", "generation");
+  Ecrire("courante/Sauvegardes/Base01.sauv", "interne");
+  Ecrire("sauvegarde/Casse01.sauv", "illisible");
+  Ecrire("archivage/B.sauv.zip", "zip");
+  const std::vector<std::string> LAvant = Contenu("courante");
+  struct Cas {
+    const char* Nom;
+    const char16_t* Source;
+    TEtape Etape;
+    bool SimulationEchoue;
+    bool ExtractionEchoue;
+    const char* Cause;  // inside "Échec lors du traitement de la commande (...)"
+    bool Refuse;        // before the folder is touched
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"illisible", u"|SAUVEGARDE|\\Casse01.sauv", TEtape::Aucune, false, false, "pas une base",
+            true},
+           {"simulation", u"|ARCHIVAGE|\\B.sauv.zip", TEtape::Aucune, true, false, "entrée refusée",
+            true},
+           {"absente", u"|SAUVEGARDE|\\Absente01.sauv", TEtape::Aucune, false, false,
+            "Le fichier [<*|SAUVEGARDE|\\Absente01.sauv*>] est inexistant. Impossible de charger "
+            "la base.",
+            true},
+           {"extraction", u"|ARCHIVAGE|\\B.sauv.zip", TEtape::Aucune, false, true,
+            "archive illisible", false},
+           {"chargement", u"|SAUVEGARDE|\\Base01.sauv", TEtape::Chargement, false, false,
+            "Echec ouverture base", false}}) {
+    SCOPED_TRACE(c.Nom);
+    Journal->Evenements.clear();
+    Aux->Echec = c.Etape;
+    Aux->SimulationEchoue = c.SimulationEchoue;
+    Aux->ExtractionEchoue = c.ExtractionEchoue;
+    EXPECT_EQ(Message([&] { Aux->RemplacerBaseCourante(u"", c.Source, u""); }),
+              std::string("Échec lors du traitement de la commande (") + c.Cause + ")");
+    EXPECT_EQ(Contenu("courante"), LAvant);
+    EXPECT_EQ(Lire("courante/Base.bak"), "generation");
+    EXPECT_EQ(Lire("courante/Sauvegardes/Base01.sauv"), "interne");
+    EXPECT_EQ(Lire("courante/Base.sco"), "ancienne");
+    EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Base.sco"));
+    EXPECT_FALSE(Existe("courante.precedent"));
+    EXPECT_TRUE(Contenu("anciennes").empty());
+    EXPECT_EQ(Journal->Filtrer("RlBC/1/Rollback").empty(), c.Refuse);
+    if (c.Refuse) {
+      EXPECT_TRUE(Journal->Contient("HIST/2/Le remplacement de la base courante par <*" +
+                                    S(c.Source) + "*> est refusé : " + c.Cause));
+    }
+  }
+}
+
+// A replacement that succeeds files the rest of the folder beside the base
+// it moved out; a backup kept in the folder itself can be the replacement.
+TEST_F(AuxSWGestionFichierBase, UnRemplacementReussiRangeLeRepertoireAvecLAncienneBase) {
+  Ecrire("courante/Base.bak", "generation");
+  Ecrire("courante/Sauvegardes/Base01.sauv", "interne");
+  Gestionnaire->DefinirRepertoire(u"INTERNE", u"CATINTERNE", CheminU("courante/Sauvegardes"), true);
+  Aux->RemplacerBaseCourante(u"", u"|INTERNE|\\Base01.sauv", u"");
+  EXPECT_EQ(Contenu("courante"), std::vector<std::string>{"Base.kiv"});
+  EXPECT_EQ(Lire("courante/Base.kiv"), "interne");
+  EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Base.kiv"));
+  EXPECT_EQ(Lire(Anciennes("Base.sco")), "ancienne");
+  EXPECT_EQ(Lire(Anciennes("Base/UTILISATEURS/u.util")), "reglages");
+  EXPECT_EQ(Lire(Anciennes("Base.bak")), "generation");
+  EXPECT_EQ(Lire(Anciennes("Sauvegardes/Base01.sauv")), "interne");
+  EXPECT_FALSE(Existe("courante.precedent"));
+}
+
+// The undo that cannot bring the folder back says so, and keeps it whole aside.
+TEST_F(AuxSWGestionFichierBase, UnRetablissementRateEstSignale) {
+  Ecrire("courante/Base.bak", "generation");
+  Ecrire("archivage/B.sauv.zip", "zip");
+  Aux->Echec = TEtape::Retablissement;
+  Aux->ExtractionEchoue = true;
+  EXPECT_EQ(Message([&] { Aux->RemplacerBaseCourante(u"", u"|ARCHIVAGE|\\B.sauv.zip", u""); }),
+            "Échec lors du traitement de la commande\r\nIl est préférable d'actualiser la console "
+            "par la touche (F5)");
+  EXPECT_EQ(Lire("courante.precedent/Base.bak"), "generation");
+  EXPECT_TRUE(Journal->Contient(
+      "HIST/2/Échec de la commande (archive illisible) : le rétablissement de la base précédente "
+      "a échoué (rétablissement refusé)"));
+  EXPECT_TRUE(Journal->Filtrer("HIST/1/Échec de la commande").empty());
+  // The other steps were undone all the same: the previous base is served again.
+  EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Base.sco"));
 }
 
 TEST_F(AuxSWGestionFichierBase, DeuxRemplacementsDansLaMemeMinute) {
@@ -485,6 +600,16 @@ TEST_F(AuxSWGestionFichierBase, NouvelleBase) {
   for (const char16_t* n : {u"../Neuve.sco", u"/tmp/Neuve.sco", u"a/Neuve.sco", u""})
     EXPECT_THROW(Aux->NouvelleBase(n, true), ECheminRefuse) << S(n);
   EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Neuve.sco"));
+  // The backups of the folder come back with it, and go with the base it replaces.
+  Ecrire("courante/Sauvegardes/Neuve01.sauv", "sauvegarde");
+  Aux->Echec = TEtape::Creation;
+  Message([&] { Aux->NouvelleBase(u"Ratee.sco", false); });
+  EXPECT_EQ(Lire("courante/Sauvegardes/Neuve01.sauv"), "sauvegarde");
+  Aux->Echec = TEtape::Aucune;
+  Aux->NouvelleBase(u"Autre.sco", false);
+  EXPECT_EQ(Contenu("courante"), std::vector<std::string>{"Autre.sco"});
+  EXPECT_EQ(Lire(Anciennes("Neuve_2.sco")), "nouvelle");
+  EXPECT_EQ(Lire(Anciennes("Sauvegardes/Neuve01.sauv")), "sauvegarde");
 }
 
 // --- A base that cannot be loaded.
