@@ -89,7 +89,10 @@ void TServeurHttp::AfterConstruction() {
   TServicesApplication::Ajouter(IPtr<IServiceCorva>(this), FDeclenchement, FPriorite, FActifACreation);
 }
 
-TServeurHttp::~TServeurHttp() { Desactiver(); }
+TServeurHttp::~TServeurHttp() {
+  *FJeton = nullptr;
+  Desactiver();
+}
 
 void TServeurHttp::Fermer() {
   SetServiceActif(false);
@@ -133,8 +136,14 @@ void TServeurHttp::SetServiceActif(bool AServiceActif) {
 
 void TServeurHttp::Activer() {
   TBoucleMessages* LBoucle = &TBoucleMessages::Principale();
-  FThread = std::make_unique<TThreadEcouteServeurHttp>(*this, FPrefixeUrl, static_cast<bool>(FEcrivain), FReglages,
-                                                       FNomServeur, [LBoucle] { LBoucle->Poster([] {}); });
+  std::weak_ptr<TServeurHttp*> LJeton = FJeton;
+  FThread = std::make_unique<TThreadEcouteServeurHttp>(
+      *this, FPrefixeUrl, static_cast<bool>(FEcrivain), FReglages, FNomServeur, [LBoucle, LJeton] {
+        LBoucle->Poster([LJeton] {
+          const std::shared_ptr<TServeurHttp*> s = LJeton.lock();
+          if (s && *s) (*s)->ExecuterAuReveil();
+        });
+      });
 }
 
 void TServeurHttp::Desactiver() {
@@ -162,6 +171,17 @@ bool TServeurHttp::EntrerInvocation() {
 }
 
 bool TServeurHttp::Invoquer() { return Executer(); }
+
+void TServeurHttp::ExecuterAuReveil() {
+  // A handler may drop the last other reference.
+  const IPtr<TServeurHttp> LGarde(this);
+  if (!GetServiceActif() || !EntrerInvocation()) return;
+  struct TSortie {
+    TServeurHttp* s;
+    ~TSortie() { s->SortirInvocation(); }
+  } LSortie{this};
+  Executer();
+}
 
 bool TServeurHttp::Executer() {
   if (!FThread) return true;

@@ -202,8 +202,10 @@ class TServeurHttp : public TObjetInterfacable,
   bool Invoquer() override;
   bool EntrerInvocation() override;
   void SortirInvocation() override { --FCompteurEntrees; }
-  // One idle pass: a stored exception, the activation notice, the traces,
-  // then every queued and deferred call. Always true.
+  // One pass: a stored exception, the activation notice, the traces, then
+  // every queued and deferred call. Always true. It runs in the idle pass and
+  // each time the listener hands the main thread a call, in turn with the
+  // loop's other work, so that a busy loop never starves the console.
   bool Executer();
 
  protected:
@@ -224,6 +226,8 @@ class TServeurHttp : public TObjetInterfacable,
   void Desactiver();
   void ViderTraces();
   void TraiterAppel(TAppelThreadPrincServeurHttp& AAppel, bool& ARendu);
+  // The listener's wake-up on the main loop: one pass, unless one runs.
+  void ExecuterAuReveil();
 
   UString FPrefixeUrl;
   UString FNomServeur;
@@ -239,6 +243,8 @@ class TServeurHttp : public TObjetInterfacable,
   int FDernierJeton = 0;
   int32_t FCompteurEntrees = 0;
   bool FEnregistre = false;
+  // What the wake-ups posted to the loop reach; null once this server goes.
+  std::shared_ptr<TServeurHttp*> FJeton = std::make_shared<TServeurHttp*>(this);
 };
 
 }  // namespace tessaron

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "integration/tests/ServeurLanceEssai.h"
@@ -194,6 +196,50 @@ TEST_F(SurfaceWeb, SansMotDePasseDuSuperviseurLaConsoleNeFaitQueConsulter) {
   // The supervisor's password was not taken over: it is still unset.
   EXPECT_TRUE(TServeurLanceEssai::Ecoute(PortHttp));
   EXPECT_TRUE(Refuse(Reponse(Soap("ParametresSecurite", "SetModePasDeBlacklistage", "<AValeur>true</AValeur>"))));
+}
+
+// Sixteen desktop clients calling without a pause do not starve the
+// console: its requests are answered in turn with their calls, which go on.
+TEST_F(SurfaceWeb, LaConsoleEstServieSousLaChargeDesPostes) {
+  ASSERT_NO_FATAL_FAILURE(Lancer());
+  constexpr int KPostes = 16;
+  constexpr int KRequetes = 64;
+  std::atomic<bool> LFin{false};
+  std::atomic<int> LPrets{0}, LAppels{0};
+  std::vector<std::string> LEchecs(KPostes);
+  std::vector<std::thread> LPostes;
+  for (int k = 0; k < KPostes; ++k)
+    LPostes.emplace_back([&, k] {
+      try {
+        TClientProtocole c(TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false,
+                                                          DepuisUtf8("127.0.0." + std::to_string(20 + k))));
+        c.EnvoyerHost(GP_Client, DepuisUtf8("poste" + std::to_string(k)));
+        c.Ouvrir(TServeurLanceEssai::KLogin, TServeurLanceEssai::KMotDePasse, Serveur.ServeurDonnees);
+        auto LService = c.Service<IServiceBasePubliee>(1);
+        ++LPrets;
+        while (!LFin) {
+          LService->IdentifiantReseauBasePubliee();
+          ++LAppels;
+        }
+      } catch (const std::exception& e) {
+        LEchecs[static_cast<size_t>(k)] = VersUtf8(MessageDe(e));
+        ++LPrets;
+      }
+    });
+  while (LPrets < KPostes) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const int LAvant = LAppels;
+  const auto LDebut = std::chrono::steady_clock::now();
+  int LReponses = 0;
+  for (int i = 0; i < KRequetes; ++i) LReponses += Statut(Soap("EtatServeur", "GetInfosVersion")) == 200;
+  const auto LDuree = std::chrono::steady_clock::now() - LDebut;
+  const int LPendant = LAppels - LAvant;
+  LFin = true;
+  for (auto& t : LPostes) t.join();
+  for (const std::string& e : LEchecs) EXPECT_EQ(e, "");
+  EXPECT_EQ(LReponses, KRequetes);
+  EXPECT_GT(LPendant, KRequetes) << "appels des postes pendant les requêtes de la console";
+  // Not a measure: a starved console took half a second a request.
+  EXPECT_LT(LDuree, std::chrono::seconds(20));
 }
 
 // Guessing the supervisor's password: the fourth wrong one from an address

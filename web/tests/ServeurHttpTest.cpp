@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "database/OptionsLibrairies.h"
@@ -460,13 +461,10 @@ TEST_F(ServeurHttp, ArretAvecRequetesEnAttentePuisRedemarrage) {
     k.Envoyer(Requete("GET", "/essai/2"));
     return k.FermeParServeur();
   });
-  // Wait for both exchanges without running the idle pass.
+  // Wait for both exchanges without running the loop: the listener's
+  // wake-ups stay posted, unhandled.
   const auto LFin = std::chrono::steady_clock::now() + 10s;
-  while (S->Vivantes() < 2 && std::chrono::steady_clock::now() < LFin) {
-    FBoucle.AttendreMessage();
-    while (FBoucle.TraiterMessage()) {
-    }
-  }
+  while (S->Vivantes() < 2 && std::chrono::steady_clock::now() < LFin) std::this_thread::sleep_for(1ms);
   ASSERT_EQ(S->Vivantes(), 2);
   S->SetServiceActif(false);
   EXPECT_FALSE(S->GetServiceActif());
