@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "integration/tests/AppelsBaseEssai.h"
 #include "integration/tests/OrdresClientEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
@@ -122,26 +123,7 @@ TEST(ModeExclusif, UnClientLePrendLesAutresAttendentSaLiberation) {
   EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
 }
 
-// A modifying call on the served base (a user alternation of that code) and
-// a reading call, each "(rien)" when it goes through, else its refusal.
-struct TAppelsBase {
-  explicit TAppelsBase(TClientProtocole& AClient) : Client(AClient) {}
-  std::string Lire() {
-    return essai::Refus([&] { Liste = Client.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee(); });
-  }
-  std::string Creer(const char16_t* ACode) {
-    if (!Alternances) {
-      if (Lire() != "(rien)") return "liste inconnue";
-      Alternances = As<IServiceAlternance>(Client.Proxy(InfoServiceInvocable<IServiceAlternance>(), 1, Liste));
-    }
-    uint32_t n = 0;
-    return essai::Refus(
-        [&] { Alternances->Creer(OCA_Utilisateur, ACode, 1, CChoixFrequenceH, TypeDomaine(), n); });
-  }
-  TClientProtocole& Client;
-  TGUID Liste;
-  IPtr<IServiceAlternance> Alternances;
-};
+using essai::TAppelsBase;
 
 TEST(ModeExclusif, LesEcrituresDesAutresRefuseesTantQueLeModeDure) {
   essai::TServeurLanceEssai LServeur{essai::ProgrammeServeur()};

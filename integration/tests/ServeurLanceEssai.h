@@ -332,8 +332,10 @@ class TServeurLanceEssai {
   }
   bool ConnexionPossible() const { return Connectable(PortTcp); }
 
+
+ public:
   // The users base of the instance opened with its manager, given to
-  // AAction, then released.
+  // AAction, then released (not while the program runs: it holds the file).
   template <class F>
   void AvecBaseUtilisateurs(F&& AAction) {
     ::setenv("TESSARON_HOME", Racine.c_str(), 1);
@@ -353,6 +355,8 @@ class TServeurLanceEssai {
     LInscription.Retirer();
   }
 
+
+ private:
   // Written with the users-base manager of the instance's data folder, then
   // released (the program opens it exclusively).
   void PreparerBaseUtilisateurs() {
