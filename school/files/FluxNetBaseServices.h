@@ -1,7 +1,7 @@
 // What the handlers of the base streams (FluxNetBase.h) ask of the rest of
 // the server, declared with the least they use:
-// - the archiving and backup services of a school base (ModifierParametres
-//   only: the other operations of these services are not declared here);
+// - the archiving and backup services of a school base (declared with the
+//   school's settings interfaces);
 // - the exclusive-mode state, whose flag of validated modifications an
 //   accepted upload sets;
 // - the data server's disconnection of a client connection;
@@ -15,30 +15,10 @@
 #include "foundation/noyau/TypesNumeriques.h"
 #include "foundation/objets/ObjetInterfacable.h"
 #include "protocol/EtatModeExclusif.h"
+#include "school/interfaces/settings/ServiceSco_ArchivageSauvegarde.h"
 #include "school/model/settings/ParametresArchivage.h"
 
 namespace tessaron {
-
-// AMonoposte selects the single-user set (true) or the server's (false);
-// every field is set inside one transaction of the base.
-struct IServiceArchivage : public virtual IInterface {
-  TS_INTERFACE(IServiceArchivage, "{9DF7E8D9-E303-4FB7-AA9E-FFE8091F342F}");
-  virtual void ModifierParametres(bool AMonoposte, bool AArchivageActif,
-                                  const TypeOptionsArchivage& AOptionsArchivage,
-                                  TDateTime AHeureArchivage, int32_t ANombreArchivesMax,
-                                  const UString& ARepertoireArchivage,
-                                  TDateTime ADateProchainArchivage, bool AAvecPhoto,
-                                  bool AAvecDocJoint, bool AAvecLettreType) = 0;
-};
-
-struct IServiceSauvegarde : public virtual IInterface {
-  TS_INTERFACE(IServiceSauvegarde, "{6F93243F-7BAA-4CF4-8994-43A6D5A87C6A}");
-  virtual void ModifierParametres(bool AMonoposte, bool ASauvegardeActive,
-                                  int32_t AFrequenceSauvegarde,
-                                  const UString& ARepertoireSauvegarde,
-                                  int32_t ACompteurDerniereSauvegarde,
-                                  TDateTime ADateDerniereSauvegarde) = 0;
-};
 
 // The data server's end of a client connection.
 struct IDeconnexionClientServeur : public virtual IInterface {

@@ -1,6 +1,7 @@
-// The archive service of a school base: its parameter changes, each set as a
-// whole inside one transaction of the base. AMonoposte selects the
-// single-user set (true) or the server's (false).
+// The archive service of a school base: its parameter changes, one field or
+// the whole set, each inside one transaction of the base. AMonoposte selects
+// the single-user set (true) or the server's (false). Every served school
+// base has one, reached inside the server only.
 #pragma once
 
 #include "school/files/FluxNetBaseServices.h"
@@ -8,6 +9,9 @@
 #include "service/base/ServiceBaseTransactionnel.h"
 
 namespace tessaron {
+
+class TBaseXiSco;
+class TNetBase;
 
 // In one transaction of ABase: the nine fields of AJeu in record order,
 // then commit; a setter that raises rolls the transaction back and the
@@ -22,6 +26,18 @@ class TServiceArchivage : public TServiceBaseTransactionnel, public virtual ISer
   // Neither set is owned; both outlive the service.
   TServiceArchivage(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
                     TParametresCPArchivage* AServeur, TParametresCPArchivage* AMonoposte);
+  // The two sets of the school base.
+  TServiceArchivage(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+
+  void ModifierArchivageActif(bool AMonoposte, bool AArchivageActif) override;
+  void ModifierOptionsArchivage(bool AMonoposte, const TypeOptionsArchivage& AOptionsArchivage) override;
+  void ModifierHeureArchivage(bool AMonoposte, TDateTime AHeureArchivage) override;
+  void ModifierNombreArchivesMax(bool AMonoposte, int32_t ANombreArchivesMax) override;
+  void ModifierRepertoireArchivage(bool AMonoposte, const UString& ARepertoireArchivage) override;
+  void ModifierDateProchainArchivage(bool AMonoposte, TDateTime ADateProchainArchivage) override;
+  void ModifierAvecPhoto(bool AMonoposte, bool AAvecPhoto) override;
+  void ModifierAvecDocJoint(bool AMonoposte, bool AAvecDocJoint) override;
+  void ModifierAvecLettreType(bool AMonoposte, bool AAvecLettreType) override;
 
   void ModifierParametres(bool AMonoposte, bool AArchivageActif,
                           const TypeOptionsArchivage& AOptionsArchivage, TDateTime AHeureArchivage,
@@ -30,11 +46,13 @@ class TServiceArchivage : public TServiceBaseTransactionnel, public virtual ISer
                           bool AAvecLettreType) override;
 
  protected:
-  // Reached through the base's list once a proxy of its interface is
-  // declared there; none is generated for it yet.
-  void DeclarerProxies() override {}
+  // Its methods declare no right: a remote caller is refused.
+  void DeclarerProxies() override;
 
  private:
+  // AEcrire(set) in one transaction of the base.
+  template <class F>
+  void Ecrire(bool AMonoposte, F&& AEcrire);
   TParametresCPArchivage* FServeur;
   TParametresCPArchivage* FMonoposte;
 };

@@ -2,6 +2,9 @@
 
 #include "database/BaseXi.h"
 #include "database/PorteeTransaction.h"
+#include "invocation/ProxyGeneriqueServiceInvocable.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/ServicesInscrits.h"
 
 namespace tessaron {
 
@@ -22,6 +25,38 @@ TServiceSauvegarde::TServiceSauvegarde(TListeProxiesServicesInvocables* AListe, 
                                        TParametresCPSauvegarde* AMonoposte)
     : TServiceBaseTransactionnel(AListe, ABase), FServeur(AServeur), FMonoposte(AMonoposte) {}
 
+TServiceSauvegarde::TServiceSauvegarde(TListeProxiesServicesInvocables* AListe, TNetBase*, TBaseXiSco* ABase)
+    : TServiceSauvegarde(AListe, ABase, ABase->ParametresSauvegarde(), ABase->ParametresSauvegardeMonoposte()) {}
+
+void TServiceSauvegarde::DeclarerProxies() {
+  RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceSauvegarde>(), false,
+                                                         KTousTypesDeClient));
+}
+
+template <class F>
+void TServiceSauvegarde::Ecrire(bool AMonoposte, F&& AEcrire) {
+  IParametresSauvegardeRW* LJeu = AMonoposte ? FMonoposte : FServeur;
+  if (!FBase || !LJeu) throw EInvalidOperation(u"Paramètres de sauvegarde sans base");
+  ExecuterEnTransaction(FBase, [&] { AEcrire(*LJeu); });
+}
+
+void TServiceSauvegarde::ModifierSauvegardeActive(bool AMonoposte, bool ASauvegardeActive) {
+  Ecrire(AMonoposte, [&](IParametresSauvegardeRW& j) { j.SetSauvegardeActive(ASauvegardeActive); });
+}
+void TServiceSauvegarde::ModifierFrequenceSauvegarde(bool AMonoposte, int32_t AFrequenceSauvegarde) {
+  Ecrire(AMonoposte, [&](IParametresSauvegardeRW& j) { j.SetFrequenceSauvegarde(AFrequenceSauvegarde); });
+}
+void TServiceSauvegarde::ModifierRepertoireSauvegarde(bool AMonoposte, const UString& ARepertoireSauvegarde) {
+  Ecrire(AMonoposte, [&](IParametresSauvegardeRW& j) { j.SetRepertoireSauvegarde(ARepertoireSauvegarde); });
+}
+void TServiceSauvegarde::ModifierCompteurDerniereSauvegarde(bool AMonoposte, int32_t ACompteurDerniereSauvegarde) {
+  Ecrire(AMonoposte,
+         [&](IParametresSauvegardeRW& j) { j.SetCompteurDerniereSauvegarde(ACompteurDerniereSauvegarde); });
+}
+void TServiceSauvegarde::ModifierDateDerniereSauvegarde(bool AMonoposte, TDateTime ADateDerniereSauvegarde) {
+  Ecrire(AMonoposte, [&](IParametresSauvegardeRW& j) { j.SetDateDerniereSauvegarde(ADateDerniereSauvegarde); });
+}
+
 void TServiceSauvegarde::ModifierParametres(bool AMonoposte, bool ASauvegardeActive,
                                             int32_t AFrequenceSauvegarde,
                                             const UString& ARepertoireSauvegarde,
@@ -35,5 +70,7 @@ void TServiceSauvegarde::ModifierParametres(bool AMonoposte, bool ASauvegardeAct
   p.DateDerniereSauvegarde = ADateDerniereSauvegarde;
   ModifierParametresSauvegarde(FBase, AMonoposte ? FMonoposte : FServeur, p);
 }
+
+TS_INSCRIRE_SERVICE(TServiceSauvegarde);
 
 }  // namespace tessaron

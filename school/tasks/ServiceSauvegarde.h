@@ -1,6 +1,7 @@
-// The backup service of a school base: its parameter changes, each set as a
-// whole inside one transaction of the base. AMonoposte selects the
-// single-user set (true) or the server's (false).
+// The backup service of a school base: its parameter changes, one field or
+// the whole set, each inside one transaction of the base. AMonoposte selects
+// the single-user set (true) or the server's (false). Every served school
+// base has one, reached inside the server only.
 #pragma once
 
 #include "school/files/FluxNetBaseServices.h"
@@ -8,6 +9,9 @@
 #include "service/base/ServiceBaseTransactionnel.h"
 
 namespace tessaron {
+
+class TBaseXiSco;
+class TNetBase;
 
 // In one transaction of ABase: the five fields of AJeu in record order,
 // then commit; a setter that raises rolls the transaction back and the
@@ -22,17 +26,27 @@ class TServiceSauvegarde : public TServiceBaseTransactionnel, public virtual ISe
   // Neither set is owned; both outlive the service.
   TServiceSauvegarde(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
                      TParametresCPSauvegarde* AServeur, TParametresCPSauvegarde* AMonoposte);
+  // The two sets of the school base.
+  TServiceSauvegarde(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+
+  void ModifierSauvegardeActive(bool AMonoposte, bool ASauvegardeActive) override;
+  void ModifierFrequenceSauvegarde(bool AMonoposte, int32_t AFrequenceSauvegarde) override;
+  void ModifierRepertoireSauvegarde(bool AMonoposte, const UString& ARepertoireSauvegarde) override;
+  void ModifierCompteurDerniereSauvegarde(bool AMonoposte, int32_t ACompteurDerniereSauvegarde) override;
+  void ModifierDateDerniereSauvegarde(bool AMonoposte, TDateTime ADateDerniereSauvegarde) override;
 
   void ModifierParametres(bool AMonoposte, bool ASauvegardeActive, int32_t AFrequenceSauvegarde,
                           const UString& ARepertoireSauvegarde, int32_t ACompteurDerniereSauvegarde,
                           TDateTime ADateDerniereSauvegarde) override;
 
  protected:
-  // The service is reached through the base's list once a proxy of its
-  // interface is declared there; none is generated for it yet.
-  void DeclarerProxies() override {}
+  // Its methods declare no right: a remote caller is refused.
+  void DeclarerProxies() override;
 
  private:
+  // AEcrire(set) in one transaction of the base.
+  template <class F>
+  void Ecrire(bool AMonoposte, F&& AEcrire);
   TParametresCPSauvegarde* FServeur;
   TParametresCPSauvegarde* FMonoposte;
 };

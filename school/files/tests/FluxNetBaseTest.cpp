@@ -106,8 +106,8 @@ class TModeExclusifEssai : public TObjetInterfacable, public virtual IManipulati
 // The archiving and backup services: they give the values received back
 // to the base's sets.
 class TServicesParametresEssai : public TObjetInterfacable,
-                                 public virtual IServiceArchivage,
-                                 public virtual IServiceSauvegarde {
+                                 public TNonApplicable_IServiceArchivage,
+                                 public TNonApplicable_IServiceSauvegarde {
  public:
   TS_CLASSE(TServicesParametresEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceArchivage, IServiceSauvegarde)

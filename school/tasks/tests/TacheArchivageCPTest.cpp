@@ -517,6 +517,31 @@ TEST_F(ArchivageCP, ServiceDArchivageChoisitSonJeuEnUneTransaction) {
   EXPECT_EQ(Lus().NombreArchivesMax, 3);
 }
 
+// One field at a time: each in its own transaction, on the set chosen; a
+// refused value leaves the set as it was.
+TEST_F(ArchivageCP, ServiceDArchivageChampParChamp) {
+  auto LMonoposte = CreerNonCompte<TParametresArchivageMonoposte>();
+  B.Xi->AjouterParametres(LMonoposte);
+  TListeProxiesServicesInvocables LListe;
+  auto s = Nouveau<TServiceArchivage>(&LListe, B.Xi, Parametres, LMonoposte);
+  const int32_t LValidations = B.Trans->Validations;
+  const bool LPhotoServeur = Lus().AvecPhoto;
+  s->ModifierNombreArchivesMax(false, 9);
+  s->ModifierAvecPhoto(true, !LPhotoServeur);
+  s->ModifierRepertoireArchivage(true, CheminU("mono"));
+  EXPECT_EQ(B.Trans->Validations, LValidations + 3);
+  EXPECT_EQ(Lus().NombreArchivesMax, 9);
+  EXPECT_EQ(Lus().AvecPhoto, LPhotoServeur);
+  TypeParametresArchivage p;
+  LMonoposte->LireParametres(p);
+  EXPECT_EQ(p.AvecPhoto, !LPhotoServeur);
+  EXPECT_EQ(p.RepertoireArchivage, CheminU("mono"));
+  EXPECT_EQ(p.NombreArchivesMax, TypeParametresArchivage{}.NombreArchivesMax);
+  // Found through the base's list, as the server's tasks look for it.
+  EXPECT_TRUE(LListe.ProxyRecense(IServiceArchivage::IID));
+  EXPECT_EQ(LListe.GetService<IServiceArchivage>().get(), static_cast<IServiceArchivage*>(s.get()));
+}
+
 }  // namespace
 }  // namespace test_archivage_cp
 }  // namespace tessaron
