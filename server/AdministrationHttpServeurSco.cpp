@@ -1,6 +1,8 @@
 // The school server's browser administration console.
 #include "server/AdministrationHttpServeurSco.h"
 
+#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "foundation/noyau/Format.h"
@@ -140,6 +142,18 @@ void TAdministrationHttpServeurSco::SignalerArret(const UString& ATitre, const U
   if (!FNotifieurMessagesServeur) return;
   if (auto n = FNotifieurMessagesServeur->GetNotification())
     if (auto i = n->GetInvocateur()) i->SurAjoutMessage(AMessage, ATitre);
+}
+
+void TAdministrationHttpServeurSco::SignalerParametres(const UString& AMessage) {
+  if (FJournalAdmin) FJournalAdmin->AjouterEvenement(u"HIST", 2, AMessage);
+}
+
+void TAdministrationHttpServeurSco::SignalerEcoute(const UString& AAdresse) {
+  const UString LLigne = Format(RS_AdresseConsoleAdministration, {AAdresse});
+  const std::string LTexte = VersUtf8(LLigne) + "\n";
+  std::fputs(LTexte.c_str(), stdout);
+  std::fflush(stdout);
+  if (FJournalAdmin) FJournalAdmin->AjouterEvenement(u"HIST", 0, LLigne);
 }
 
 // The Live@edu synchroniser of the served base, none while no base is loaded.

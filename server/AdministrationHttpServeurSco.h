@@ -4,7 +4,10 @@
 // the base upload ("uploadfichier"), the administration service's port types
 // in the WSDL's order, and a stop reported to the administration journal
 // ("HIST", status 2, "title - message") and to every subscriber of the
-// server's messages. Main thread only.
+// server's messages; an unreadable setting goes to the administration
+// journal ("HIST", status 2) and the listening console's address
+// (RS_AdresseConsoleAdministration) to standard output and the journal
+// ("HIST", status 0). Main thread only.
 #pragma once
 
 #include <functional>
@@ -47,6 +50,8 @@ class TAdministrationHttpServeurSco : public TAdministrationADistanceHttp, publi
   void DeclarerRoutes() override;
   void EnregistrerTypesPortsSoap(TEnregistrementSoapAdmin& AEnregistrement) override;
   void SignalerArret(const UString& ATitre, const UString& AMessage) override;
+  void SignalerParametres(const UString& AMessage) override;
+  void SignalerEcoute(const UString& AAdresse) override;
 
  private:
   IPtr<INotifieurMessagesServeur> FNotifieurMessagesServeur;

@@ -7,6 +7,8 @@
 #include "foundation/noyau/RessourcesNommees.h"
 #include "foundation/systeme/DossiersConnus.h"
 #include "foundation/systeme/I_FournisseurLogStatistiques.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "protocol/ParametresConnexionServeur.h"
 #include "service/administration/ParametresServiceWebAdmin.h"
 #include "service/application/LigneDeCommande.h"
 #include "service/application/PersistanceParametresApplicatif.h"
@@ -29,6 +31,16 @@ namespace {
 
 // The journals' day files: 5 MiB kept per journal, switched from the log page.
 constexpr int32_t KTailleMaxJournalConsoleMo = 5;
+
+// The console's folder: a temporary redirection to its start page.
+class TTraitementRequeteRedirectionConsole : public TTraitementRequeteHttp {
+ public:
+  explicit TTraitementRequeteRedirectionConsole(UString AChemin) : FChemin(std::move(AChemin)) {}
+  void ComposerReponse(IConnexionHttp& aClient) override { aClient.RedirigerTemporairement(FChemin); }
+
+ private:
+  UString FChemin;
+};
 
 }  // namespace
 
@@ -117,6 +129,10 @@ void TAdministrationADistanceHttp::PreparerWsdl() {
 }
 
 void TAdministrationADistanceHttp::DeclarerRoutes() {
+  FAiguilleur->AjouterLien(GRH_Get, u"/", new TTraitementRequeteRedirectionConsole(FRacineServeur + u"/" +
+                                                                                   UString(KPageAccueilConsole)));
+  FAiguilleur->AjouterLien(GRH_Get, u"Journaux/" + UString(KJournalConsoleEvenements) + u".xsl",
+                           new TTraitementRequeteFeuilleStyleJournalHttp());
   FAiguilleur->AjouterLien(GRH_Get, FNomWsdl, new TTraitementRequeteWsdl(FNomRessourceWsdl));
   FAiguilleur->AjouterLien(GRH_Get, u"log.html", new TTraitementRequeteConsultationJournalHttp(FListeJournaux.get(),
                                                                                         FTraitementRequeteSoap.get()));
@@ -133,9 +149,46 @@ void TAdministrationADistanceHttp::DeclarerCompresseurs() {
 
 bool TAdministrationADistanceHttp::EnCours() const { return FServeur != nullptr; }
 
+UString TAdministrationADistanceHttp::HoteEcoute(const UString& AAdresseConsole,
+                                                const UString& AAdresseServeurDonnees) {
+  UString h = !AAdresseConsole.empty() ? AAdresseConsole : AAdresseServeurDonnees;
+  if (h.empty()) return u"127.0.0.1";
+  if (h == u"0.0.0.0" || h == u"*" || h == u"+" || h == u"::") return u"+";
+  if (h.size() > 255) return {};
+  for (char16_t c : h)
+    if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'.' ||
+          c == u'-' || c == u'_' || c == u':'))
+      return {};
+  return h.find(u':') != UString::npos ? u"[" + h + u"]" : h;
+}
+
+UString TAdministrationADistanceHttp::AdresseNavigateur(const UString& AHote, uint16_t APort, const UString& ARacine) {
+  const UString LHote = AHote == u"+" ? UString(u"127.0.0.1") : AHote;
+  return u"http://" + LHote + u":" + U(std::to_string(APort)) + ARacine + u"/";
+}
+
+namespace {
+
+// The data server's listening address as the connection settings hold it
+// (empty when none or unreadable).
+UString AdresseServeurDonneesConsole() {
+  IPtr<IStockageParametresConnexionServeur> s = GetExtensionTypee<IStockageParametresConnexionServeur>();
+  if (!s) return {};
+  TypeParametresConnexionServeur p;
+  try {
+    s->Charger(p);
+  } catch (const std::exception&) {
+    // A wrong number there: the address was read before it.
+  }
+  return p.AdresseEcoute;
+}
+
+}  // namespace
+
 void TAdministrationADistanceHttp::Start(bool aRpcLitteral, const UString& aPortDefaut) {
   if (FServeur) return;
   UString LPort = aPortDefaut;
+  UString LAdresse;
   TLigneDeCommande::ValeurParam(u"Port", LPort);
   if (IPtr<IGestionParametresServiceWebAdmin> p = GetGestionParametresServiceWebAdmin()) {
     FDemarrer = p->GetAdministrable();
@@ -149,9 +202,17 @@ void TAdministrationADistanceHttp::Start(bool aRpcLitteral, const UString& aPort
       FHttpsRequis = c->GetHttpsRequis();
       FPortTLS = c->GetPortTLS();
       FProxysConfiance = c->GetProxysConfiance();
+      LAdresse = c->GetAdresseEcoute();
+      for (const UString& LLigne : c->GetErreursLecture()) SignalerParametres(LLigne);
     }
   }
   if (!FDemarrer) return;
+  FHote = HoteEcoute(LAdresse, LAdresse.empty() ? AdresseServeurDonneesConsole() : UString());
+  if (FHote.empty()) {
+    FDemarrer = false;
+    SignalerParametres(Format(RS_AdresseConsoleIllisible, {LAdresse.empty() ? AdresseServeurDonneesConsole() : LAdresse}));
+    return;
+  }
   if (!FDeclarationFichiers || FDeclarationFichiers->ExisteFichiersIncorrects()) {
     FDemarrer = false;
     SignalerArret(Charger(RS_ConsoleAdministrationArretee),
@@ -160,10 +221,14 @@ void TAdministrationADistanceHttp::Start(bool aRpcLitteral, const UString& aPort
   }
   EnregistrerPortsSoap(aRpcLitteral);
   AppliquerReglages();
-  FPrefixeHttp = Format(KPrefixeConsoleHttp, {LPort, FRacineServeur});
-  FPrefixeHttps = FPortTLS.empty() ? UString() : Format(KPrefixeConsoleHttps, {FPortTLS, FRacineServeur});
+  FPrefixeHttp = Format(KPrefixeConsoleHttp, {FHote, LPort, FRacineServeur});
+  FPrefixeHttps = FPortTLS.empty() ? UString() : Format(KPrefixeConsoleHttps, {FHote, FPortTLS, FRacineServeur});
   try {
     FServeur = CreerServeur(FPrefixeHttp, FJetonEcouteur, false);
+    // Said once the listener holds its port (the system's when it was 0).
+    FJetonActivation = FServeur->AjouterEcouteurActivation([this] {
+      if (FServeur) SignalerEcoute(AdresseNavigateur(FHote, FServeur->PortEcoute(), FRacineServeur));
+    });
     if (!FPrefixeHttps.empty()) FServeurTls = CreerServeur(FPrefixeHttps, FJetonEcouteurTls, true);
   } catch (...) {
     // A server or its listener thread that cannot be made: nothing stays
@@ -175,6 +240,8 @@ void TAdministrationADistanceHttp::Start(bool aRpcLitteral, const UString& aPort
 }
 
 void TAdministrationADistanceHttp::Stop() {
+  if (FServeur && FJetonActivation) FServeur->EnleverEcouteur(FJetonActivation);
+  FJetonActivation = 0;
   LibererServeur(FServeurTls, FJetonEcouteurTls);
   LibererServeur(FServeur, FJetonEcouteur);
   FPrefixeHttp.clear();
@@ -212,12 +279,13 @@ IPtr<TServeurConnexionHttp> TAdministrationADistanceHttp::CreerServeur(const USt
       },
       false, FAiguilleur.get(), FGestionnaireCompresseurs.get(), FGestionnaireJournaux.get());
   s->SetRacineServeur(FRacineServeur);
-  if (ATls) {
-    TypeReglagesServeurHttp r = s->Reglages();
+  TypeReglagesServeurHttp r = s->Reglages();
+  // The site's root leads to the start page too.
+  r.RedirectionRacineSite = FRacineServeur + u"/" + UString(KPageAccueilConsole);
+  if (ATls)
     r.FichierCertificat = r.FichierCle =
         RepertoireRacineDonnees() + u"/certificats/MY/" + UString(KFichierCertificatConsole);
-    s->SetReglages(r);
-  }
+  s->SetReglages(r);
   AJeton = s->AjouterEcouteurException(
       [this](const UString& AMessage) { SignalerArret(Charger(RS_ConsoleAdministrationArretee), AMessage); });
   try {

@@ -47,14 +47,20 @@ struct IListeFournisseurLogStatistiques;
 
 TS_RESOURCESTRING(RS_ConsoleAdministrationArretee, u"La console d'administration s'est arretée.");
 
-// "http://+:%0:s%1:s/" and its https form, with the port and the root.
-inline constexpr char16_t KPrefixeConsoleHttp[] = u"http://+:%0:s%1:s/";
-inline constexpr char16_t KPrefixeConsoleHttps[] = u"https://+:%0:s%1:s/";
+TS_RESOURCESTRING(RS_AdresseConsoleIllisible,
+                  u"Adresse d'écoute de la console d'administration illisible (« %s ») ; la console reste arrêtée.");
+TS_RESOURCESTRING(RS_AdresseConsoleAdministration, u"Console d'administration : %s");
+
+// "http://%0:s:%1:s%2:s/" and its https form, with the host, the port and the root.
+inline constexpr char16_t KPrefixeConsoleHttp[] = u"http://%0:s:%1:s%2:s/";
+inline constexpr char16_t KPrefixeConsoleHttps[] = u"https://%0:s:%1:s%2:s/";
 // The journals' names and the statistics identifier of the events journal.
 inline constexpr char16_t KJournalConsoleEvenements[] = u"Console_Evenements";
 inline constexpr char16_t KJournalConsoleTraces[] = u"Console_Traces";
 inline constexpr char16_t KJournalConsoleTracesICS[] = u"Console_TracesICS";
 inline constexpr char16_t KStatistiquesConsoleEvenements[] = u"EvenementsConsole";
+// The start page, where the console's folder and the site's root lead.
+inline constexpr char16_t KPageAccueilConsole[] = u"index.html";
 inline constexpr char16_t KNoeudConsoleTracesICS[] = u"TRACES_ICS";
 // The https certificate: this PEM file (certificate chain and private key)
 // of the machine's certificate store "MY" (certificats/MY/ of the data root).
@@ -78,13 +84,25 @@ class TAdministrationADistanceHttp {
 
   // Decides whether the console runs: the port is the command line's
   // "Port", else aPortDefaut, replaced by the parameters' "PORTTCP" when not
-  // empty; it runs when the parameters say "ADMINISTRABLE" (none: it does
-  // not) and the declared files are correct. aRpcLitteral asks for the
-  // document style, which the SOAP engine refuses (raises). A start while
-  // running changes nothing.
+  // empty; the host is HoteEcoute's. It runs when the parameters say
+  // "ADMINISTRABLE" (none: it does not), the host reads and the declared
+  // files are correct. The settings' unreadable switches are reported
+  // (SignalerParametres), then, once the listener is ready, its address
+  // (SignalerEcoute). aRpcLitteral asks for the document style, which the
+  // SOAP engine refuses (raises). A start while running changes nothing.
   void Start(bool aRpcLitteral, const UString& aPortDefaut);
   // Stops listening and removes the SOAP route; Start may follow.
   void Stop();
+
+  // Where the console listens: the parameters' "ADRESSEECOUTE", else the
+  // data server's listening address ("AdresseEcoute" of the connection
+  // settings), else 127.0.0.1; "0.0.0.0", "*", "+" and "::" give "+" (every
+  // address), an IPv6 address its brackets. Empty when the text is no host
+  // (anything but letters, digits, ".", "-", "_" and ":").
+  static UString HoteEcoute(const UString& AAdresseConsole, const UString& AAdresseServeurDonnees);
+  // The address a browser of this machine opens for a prefix's host and port:
+  // "http://HOST:PORT/ROOT/" ("+" read as 127.0.0.1).
+  static UString AdresseNavigateur(const UString& AHote, uint16_t APort, const UString& ARacine);
 
   bool Demarrer() const { return FDemarrer; }
   bool EnCours() const;
@@ -114,6 +132,11 @@ class TAdministrationADistanceHttp {
   // Each port type of the service, in the WSDL's order.
   virtual void EnregistrerTypesPortsSoap(TEnregistrementSoapAdmin& AEnregistrement) = 0;
   virtual void SignalerArret(const UString& ATitre, const UString& AMessage) = 0;
+  // A line about the settings (an unreadable switch); nothing by default.
+  virtual void SignalerParametres(const UString& /*AMessage*/) {}
+  // The plain-http listener is ready at AAdresse (AdresseNavigateur's);
+  // nothing by default.
+  virtual void SignalerEcoute(const UString& /*AAdresse*/) {}
 
   UString FRacineServeur;
   std::unique_ptr<TDeclarationFichiersHttp> FDeclarationFichiers;
@@ -134,6 +157,8 @@ class TAdministrationADistanceHttp {
   IPtr<TServeurConnexionHttp> FServeurTls;
   int FJetonEcouteur = 0;
   int FJetonEcouteurTls = 0;
+  int FJetonActivation = 0;
+  UString FHote;
   UString FPrefixeHttp;
   UString FPrefixeHttps;
   std::unique_ptr<TGestionnaireJournauxHttp> FGestionnaireJournaux;

@@ -215,4 +215,47 @@ UString TTraitementRequeteConsultationJournalHttp::GetTypeMIME(UStringView) {
   return FJournalCourant ? FJournalCourant->TypeContenu() : UString(u"text/plain");
 }
 
+// ---- TTraitementRequeteFeuilleStyleJournalHttp ---------------------------------------
+
+namespace {
+
+// The columns: attribute of an entry, heading.
+constexpr const char16_t* KColonnesCjh[][2] = {
+    {u"H", u"Heure"},  {u"IP", u"Adresse"},   {u"M", u"Verbe"},   {u"URI", u"URI"},
+    {u"A", u"Appel"},  {u"S", u"Statut"},     {u"X", u"Transmis pour"}, {u"NS", u"Session"},
+    {u"NO", u"Ordre"}, {u"ERR", u"Erreur"},   {u"E", u"Exception"}};
+
+UString ComposerFeuilleStyleCjh() {
+  UString r = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+              u"<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">\r\n"
+              u"<xsl:output method=\"html\" encoding=\"UTF-8\"/>\r\n"
+              u"<xsl:template match=\"/*\">\r\n"
+              u"<html><head><title><xsl:value-of select=\"name()\"/></title>\r\n"
+              u"<style>table{border-collapse:collapse;font:12px sans-serif}"
+              u"th,td{border:1px solid #999;padding:2px 6px;text-align:left}th{background:#ddd}</style>"
+              u"</head>\r\n<body><h1><xsl:value-of select=\"name()\"/></h1>\r\n<table><tr>";
+  for (const auto& c : KColonnesCjh) r += u"<th>" + UString(c[1]) + u"</th>";
+  r += u"</tr>\r\n<xsl:for-each select=\"*\"><tr>";
+  for (const auto& c : KColonnesCjh) r += u"<td><xsl:value-of select=\"@" + UString(c[0]) + u"\"/></td>";
+  r += u"</tr></xsl:for-each>\r\n</table></body></html>\r\n</xsl:template>\r\n</xsl:stylesheet>\r\n";
+  return r;
+}
+
+}  // namespace
+
+TTraitementRequeteFeuilleStyleJournalHttp::TTraitementRequeteFeuilleStyleJournalHttp() {
+  SetIpsAutorisees(u"127.0.0.1");
+}
+
+UStringView TTraitementRequeteFeuilleStyleJournalHttp::FeuilleStyle() {
+  static const UString LFeuille = ComposerFeuilleStyleCjh();
+  return LFeuille;
+}
+
+void TTraitementRequeteFeuilleStyleJournalHttp::ComposerReponse(IConnexionHttp& aClient) {
+  aClient.SetContentType(u"text/xsl");
+  aClient.SetCharset(u"utf-8");
+  aClient.SetTexteReponse(FeuilleStyle());
+}
+
 }  // namespace tessaron

@@ -84,4 +84,17 @@ class TTraitementRequeteConsultationJournalHttp : public TTraitementRequeteHttpF
   UString FNomFichierCourant;
 };
 
+// The style sheet that the events journal's day files name
+// ("Journaux/<journal>.xsl" beside the log page): the entries as a table, one
+// row each (time, address, verb, URI or call, status, forwarded address,
+// session, order, error, exception), every value written as text.
+// "text/xsl", from 127.0.0.1 as the log page.
+class TTraitementRequeteFeuilleStyleJournalHttp : public TTraitementRequeteHttp {
+ public:
+  TTraitementRequeteFeuilleStyleJournalHttp();
+  void ComposerReponse(IConnexionHttp& aClient) override;
+  // The style sheet's text.
+  static UStringView FeuilleStyle();
+};
+
 }  // namespace tessaron

@@ -72,6 +72,10 @@ struct TypeReglagesServeurHttp {
   uint32_t NombreConnexionsParAdresseMax = 64;  // the same for one peer address
   UString FichierCertificat;                // PEM, https prefixes
   UString FichierCle;                       // PEM, https prefixes
+  // When not empty, a GET or HEAD of the site's root "/" (outside a prefix
+  // that is not "/") is answered by the layer with a 302 to this path, not
+  // 404 (a path of the prefix: "/" then printable ASCII, never "//").
+  UString RedirectionRacineSite;
   // When set, the listener thread answers each request itself with it, in
   // place of the two main-thread calls: the baseline of the hand-off's
   // benchmark, never a server's setting.

@@ -36,7 +36,8 @@ TTraitementRequeteAdministrationADistance::TTraitementRequeteAdministrationADist
       FDeclarationFichiers(ADeclarationFichiers),
       FGestionnaireTraductions(AGestionnaireTraductions) {}
 
-UString TTraitementRequeteAdministrationADistance::ComposerPage(UStringView AProfil) {
+UString TTraitementRequeteAdministrationADistance::ComposerPage(UStringView AProfil, UStringView AConsultationSeule,
+                                                                UStringView ALoginSuperviseur) {
   UString r = TGenerationPageHtml::GetDoctype(XHTML_10_Transitionnal);
   r += u"<html lang=\"fr\" xmlns=\"http://www.w3.org/1999/xhtml\">";
   r += u" <head>\r\n";
@@ -56,6 +57,10 @@ UString TTraitementRequeteAdministrationADistance::ComposerPage(UStringView APro
   // The start parameters write it as a script string fit for the attribute:
   // it reaches the script unchanged and ends nothing.
   if (!AProfil.empty()) LParametres.Add(u"profilConnexion", AProfil, u"aProfilConnexion");
+  if (!AConsultationSeule.empty()) {
+    LParametres.Add(u"consultationSeule", AConsultationSeule, u"aConsultationSeule");
+    LParametres.Add(u"loginSuperviseur", ALoginSuperviseur, u"aLoginSuperviseur");
+  }
   if (LDebug) r += LParametres.GetCommentaireParametres();
   r += u" </head>\r\n";
   r += u" <body scroll=\"no\" style=\"overflow:hidden\" onload=\"new Main().start(" + LParametres.GetParametres() +
@@ -69,7 +74,10 @@ UString TTraitementRequeteAdministrationADistance::ComposerPage(UStringView APro
 }
 
 void TTraitementRequeteAdministrationADistance::ComposerReponse(IConnexionHttp& aClient) {
-  const UString LPage = ComposerPage(aClient.GetParametre(u"profil"));
+  const bool LConsultation = ControleAdmin() != nullptr && !ControleAdmin()->ModificationsPermises(aClient);
+  const UString LPage = LConsultation ? ComposerPage(aClient.GetParametre(u"profil"), Charger(RS_ConsultationSeuleSoap),
+                                                     LoginSuperUtilisateur())
+                                      : ComposerPage(aClient.GetParametre(u"profil"));
   aClient.SetContentType(u"text/html");
   aClient.SetCharset(u"utf-8");
   aClient.SetTexteReponse(LPage);

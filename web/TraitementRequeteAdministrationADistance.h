@@ -43,9 +43,14 @@ class TTraitementRequeteAdministrationADistance : public TTraitementRequeteHttpA
   TTraitementRequeteAdministrationADistance(UString ATitre, TGestionnaireTraductionHttp* AGestionnaireTraductions,
                                             TDeclarationFichiersHttp* ADeclarationFichiers, uint8_t aGenreEspace,
                                             TTraitementRequeteSoapAdmin* AControleAdmin = nullptr);
+  // While the SOAP endpoint lets the request only read (no supervisor
+  // password), the page's start parameters carry that endpoint's refusal
+  // ("consultationSeule") and the supervisor's login ("loginSuperviseur"),
+  // which the page shows in place of its changes.
   void ComposerReponse(IConnexionHttp& aClient) override;
-  // The page for a profile (empty: none).
-  UString ComposerPage(UStringView AProfil);
+  // The page for a profile (empty: none); a read-only page when
+  // AConsultationSeule is not empty.
+  UString ComposerPage(UStringView AProfil, UStringView AConsultationSeule = {}, UStringView ALoginSuperviseur = {});
 
  private:
   UString FTitre;

@@ -61,6 +61,22 @@ TIdentifiantsAdmin IdentifiantsSuperUtilisateur() {
   return r;
 }
 
+UString LoginSuperUtilisateur() {
+  try {
+    TBaseXiUTI* LBase = GetBaseUtilisateurs();
+    TXiUtilisateur* LUtilisateurs = LBase ? LBase->Utilisateurs() : nullptr;
+    const uint32_t LNumero = LUtilisateurs ? LUtilisateurs->NumeroSuperviseur() : 0;
+    const TypeUtilisateur* LArticle = LNumero ? LUtilisateurs->TrouverArticle(LNumero) : nullptr;
+    if (LArticle) {
+      UString LLogin = LArticle->LoginUtilisateur.GetEnClair();
+      if (!LLogin.empty()) return LLogin;
+    }
+  } catch (const std::exception&) {
+    // A record that cannot be decrypted: the built-in login.
+  }
+  return CLoginSuperviseur;
+}
+
 UString EnteteAutorisationBasic(UStringView ALogin, UStringView AMotDePasse, bool AUtf8) {
   UString LClair = UString(ALogin) + u":" + UString(AMotDePasse);
   std::string LOctets;

@@ -34,6 +34,9 @@ struct TIdentifiantsAdmin {
 // The super-user's credentials as the users base registered in the service
 // locator holds them.
 TIdentifiantsAdmin IdentifiantsSuperUtilisateur();
+// The super-user's clear login, with or without a password ("SPR" when the
+// users base cannot tell).
+UString LoginSuperUtilisateur();
 
 // "Basic " + Base64 of ALogin ":" AMotDePasse in code page 1252 (AUtf8
 // false) or UTF-8; empty when a character has no code-page 1252 form.

@@ -53,6 +53,9 @@ PROFIL_HOSTILE = "');alert(1);//"
 # were written as HTML anywhere (no double quote: browsers send it as %22).
 NOM_HOSTILE = "<img src=x onerror=window.__xss=1>.hqrv"
 NOUVELLE_BASE = "Nouvelle rentrée"
+# What the start page shows while the supervisor has no password.
+CONSULTATION_SEULE = ("Le mot de passe du superviseur n'est pas défini : la console ne fait que consulter. "
+                      "Définissez-le sur le serveur avec TessaronConsole.")
 # The super-user's password the walk gives (8 characters and more).
 MOT_DE_PASSE = "Console-2026"
 
@@ -206,6 +209,15 @@ class Marche:
         self.ouvrir()
         self.pas_de_dialogue()
         verifier(self.etat()[1] == "true", "the served base is in service at start")
+        # The start page says so, with the login to type later, and offers no change.
+        self.attendre("return !!document.getElementById('pageDemarrage_base_consultationSeule')")
+        verifier(self.js("return document.getElementById('pageDemarrage_base_consultationSeule_message').textContent")
+                 == CONSULTATION_SEULE, "the read-only sentence")
+        verifier(self.js("return document.getElementById('pageDemarrage_base_consultationSeule_login').textContent")
+                 == self.login, "the supervisor's login")
+        actives = self.js("return Array.prototype.filter.call(document.querySelectorAll("
+                          "'#pageDemarrage_base [data-commande]'), function (c) { return !c.disabled; }).length")
+        verifier(actives == 0, "%d commands offered before the password" % actives)
         refus = self.soap("PublicationServeur", "ArreterMiseEnService", "<AContexte></AContexte>")
         verifier("pas défini : la console ne fait que consulter" in refus, "a change before the password: "
                  + refus[:300])
@@ -220,6 +232,8 @@ class Marche:
         self.n.identifiants(self.login, self.mot_de_passe)
         self.ouvrir()
         verifier(self.etat()[1] == "true", "the base in service for the new session")
+        verifier(not self.js("return !!document.getElementById('pageDemarrage_base_consultationSeule')"),
+                 "the read-only sentence once the password is set")
         self.sans_fenetre("with the new credentials")
 
     def etape_2_onglets(self):

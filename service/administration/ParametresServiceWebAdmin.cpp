@@ -1,6 +1,7 @@
 // The web-administration parameters in the settings file.
 #include "service/administration/ParametresServiceWebAdmin.h"
 
+#include "foundation/noyau/Format.h"
 #include "foundation/noyau/OutilsChaine.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 
@@ -15,6 +16,7 @@ constexpr UStringView KAuthentificationWebAdmin = u"AUTHENTIFICATIONREQUISE";
 constexpr UStringView KPortTLSWebAdmin = u"PORTTLS";
 constexpr UStringView KProxysWebAdmin = u"PROXYSCONFIANCE";
 constexpr UStringView KHttpsRequisWebAdmin = u"HTTPSREQUIS";
+constexpr UStringView KAdresseWebAdmin = u"ADRESSEECOUTE";
 
 UString TexteFilsWebAdmin(const TNoeudXML& AElement, UStringView ANom) {
   UString r;
@@ -24,15 +26,55 @@ UString TexteFilsWebAdmin(const TNoeudXML& AElement, UStringView ANom) {
   return r;
 }
 
-// "1"/"0" (any integer: not 0 is on); ADefaut when absent or unreadable.
-bool BooleenFilsWebAdmin(const TNoeudXML& AElement, UStringView ANom, bool ADefaut) {
-  if (!ChercherElementParTag(AElement, ANom)) return ADefaut;
-  int32_t v = 0;
-  if (!detail::LireEntier(TexteFilsWebAdmin(AElement, ANom), v)) return ADefaut;
-  return v != 0;
+// ASCII letters only: the words of a switch.
+bool EgalSansCasseAsciiWebAdmin(UStringView A, UStringView B) {
+  if (A.size() != B.size()) return false;
+  for (size_t i = 0; i < A.size(); ++i) {
+    char16_t a = A[i], b = B[i];
+    if (a >= u'A' && a <= u'Z') a = static_cast<char16_t>(a - u'A' + u'a');
+    if (b >= u'A' && b <= u'Z') b = static_cast<char16_t>(b - u'A' + u'a');
+    if (a != b) return false;
+  }
+  return true;
+}
+
+UStringView RognerWebAdmin(UStringView t) {
+  while (!t.empty() && t.front() <= u' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() <= u' ') t.remove_suffix(1);
+  return t;
 }
 
 }  // namespace
+
+bool LireInterrupteurParametres(UStringView ATexte, bool& AValeur) {
+  const UStringView t = RognerWebAdmin(ATexte);
+  if (EgalSansCasseAsciiWebAdmin(t, u"true")) {
+    AValeur = true;
+    return true;
+  }
+  if (EgalSansCasseAsciiWebAdmin(t, u"false")) {
+    AValeur = false;
+    return true;
+  }
+  int32_t v = 0;
+  if (!detail::LireEntier(t, v)) return false;
+  AValeur = v != 0;
+  return true;
+}
+
+// The switch ANom of AElement, ADefaut when absent; an unreadable text keeps
+// ADefaut and adds a line to FErreursLecture.
+bool TParametresServiceWebAdmin::LireInterrupteur(const TNoeudXML& AElement, UStringView ANom, bool ADefaut) {
+  if (!ChercherElementParTag(AElement, ANom)) return ADefaut;
+  const UString t = TexteFilsWebAdmin(AElement, ANom);
+  bool v = ADefaut;
+  if (LireInterrupteurParametres(t, v)) return v;
+  FErreursLecture.push_back(
+      ANom == KAdministrableWebAdmin
+          ? Format(RS_InterrupteurConsoleIllisible, {UString(ANom), t})
+          : Format(RS_ReglageConsoleIllisible, {UString(ANom), t, UString(ADefaut ? u"1" : u"0")}));
+  return ADefaut;
+}
 
 TParametresServiceWebAdmin::TParametresServiceWebAdmin(
     IPtr<IPersistanceParametresApplicatif> AParametres)
@@ -47,14 +89,14 @@ void TParametresServiceWebAdmin::Lire() {
   if (!FParametres ||
       !FParametres->ChercherElement(KElementWebAdmin, LElement, LVersion, LConfiguration))
     return;
-  int32_t v = 0;
-  if (!detail::LireEntier(TexteFilsWebAdmin(LElement, KAdministrableWebAdmin), v)) v = 0;
-  FAdministrable = static_cast<uint8_t>(v) != 0;
+  FErreursLecture.clear();
+  FAdministrable = LireInterrupteur(LElement, KAdministrableWebAdmin, false);
   FPortTCP = TexteFilsWebAdmin(LElement, KPortWebAdmin);
-  FAuthentificationRequise = BooleenFilsWebAdmin(LElement, KAuthentificationWebAdmin, true);
+  FAuthentificationRequise = LireInterrupteur(LElement, KAuthentificationWebAdmin, true);
   FPortTLS = TexteFilsWebAdmin(LElement, KPortTLSWebAdmin);
   FProxysConfiance = TexteFilsWebAdmin(LElement, KProxysWebAdmin);
-  FHttpsRequis = BooleenFilsWebAdmin(LElement, KHttpsRequisWebAdmin, false);
+  FHttpsRequis = LireInterrupteur(LElement, KHttpsRequisWebAdmin, false);
+  FAdresseEcoute = UString(RognerWebAdmin(TexteFilsWebAdmin(LElement, KAdresseWebAdmin)));
 }
 
 void TParametresServiceWebAdmin::Enregistrer() {
@@ -68,6 +110,7 @@ void TParametresServiceWebAdmin::Enregistrer() {
   if (!FPortTLS.empty()) AjouterElementXml(LElement, KPortTLSWebAdmin, FPortTLS);
   if (!FProxysConfiance.empty()) AjouterElementXml(LElement, KProxysWebAdmin, FProxysConfiance);
   if (FHttpsRequis) AjouterElementXml(LElement, KHttpsRequisWebAdmin, u"1");
+  if (!FAdresseEcoute.empty()) AjouterElementXml(LElement, KAdresseWebAdmin, FAdresseEcoute);
   FParametres->Enregistrer();
 }
 
@@ -98,6 +141,11 @@ void TParametresServiceWebAdmin::SetProxysConfiance(const UString& AValeur) {
 
 void TParametresServiceWebAdmin::SetHttpsRequis(bool AValeur) {
   FHttpsRequis = AValeur;
+  Enregistrer();
+}
+
+void TParametresServiceWebAdmin::SetAdresseEcoute(const UString& AValeur) {
+  FAdresseEcoute = AValeur;
   Enregistrer();
 }
 

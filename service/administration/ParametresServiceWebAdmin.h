@@ -6,14 +6,33 @@
 // default: "AUTHENTIFICATIONREQUISE" (an integer, 0 off; on when absent or
 // unreadable), "PORTTLS" (the https port as text; empty: no https),
 // "PROXYSCONFIANCE" (the trusted proxies' address ranges; empty: none) and
-// "HTTPSREQUIS" (an integer, not 0 on; off when absent or unreadable). Read
-// at creation; each setter saves the settings file.
+// "HTTPSREQUIS" (off by default) and "ADRESSEECOUTE" (the address the console
+// listens on; empty: the data server's). The switches ("ADMINISTRABLE",
+// "AUTHENTIFICATIONREQUISE", "HTTPSREQUIS") read "1"/"true" and "0"/"false"
+// in any case (another integer: not 0 is on); an unreadable one keeps its
+// default (the console off for "ADMINISTRABLE") and is named in
+// GetErreursLecture. Read at creation; each setter saves the settings file.
 #pragma once
 
+#include <vector>
+
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/objets/ObjetInterfacable.h"
 #include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
+
+TS_RESOURCESTRING(RS_InterrupteurConsoleIllisible,
+                  u"Réglage %0:s de PARAMETRESSERVICEWEBADMIN illisible (« %1:s ») : 1 ou true, 0 ou false "
+                  u"attendu ; la console d'administration reste arrêtée.");
+TS_RESOURCESTRING(RS_ReglageConsoleIllisible,
+                  u"Réglage %0:s de PARAMETRESSERVICEWEBADMIN illisible (« %1:s ») : 1 ou true, 0 ou false "
+                  u"attendu ; la console d'administration garde %2:s.");
+
+// A switch of the settings file's text: "1"/"true" and "0"/"false" in any
+// case, another decimal integer on when not 0; false when unreadable
+// (AValeur unchanged).
+bool LireInterrupteurParametres(UStringView ATexte, bool& AValeur);
 
 struct IGestionParametresServiceWebAdmin : public virtual IInterface {
   TS_INTERFACE(IGestionParametresServiceWebAdmin, "{2C01F198-1ACB-4707-AA3C-CF213F7B1025}");
@@ -41,6 +60,12 @@ struct IParametresConsoleWebAdmin : public virtual IInterface {
   // Plain http refused to remote peers.
   virtual bool GetHttpsRequis() = 0;
   virtual void SetHttpsRequis(bool AValeur) = 0;
+  // The address the console listens on; empty: the data server's.
+  virtual UString GetAdresseEcoute() = 0;
+  virtual void SetAdresseEcoute(const UString& AValeur) = 0;
+  // One line per switch the settings file holds but that could not be read
+  // (RS_InterrupteurConsoleIllisible, RS_ReglageConsoleIllisible).
+  virtual std::vector<UString> GetErreursLecture() = 0;
 };
 
 class TParametresServiceWebAdmin : public TObjetInterfacable,
@@ -64,10 +89,14 @@ class TParametresServiceWebAdmin : public TObjetInterfacable,
   void SetProxysConfiance(const UString& AValeur) override;
   bool GetHttpsRequis() override { return FHttpsRequis; }
   void SetHttpsRequis(bool AValeur) override;
+  UString GetAdresseEcoute() override { return FAdresseEcoute; }
+  void SetAdresseEcoute(const UString& AValeur) override;
+  std::vector<UString> GetErreursLecture() override { return FErreursLecture; }
 
  private:
   void Lire();
   void Enregistrer();
+  bool LireInterrupteur(const TNoeudXML& AElement, UStringView ANom, bool ADefaut);
 
   IPtr<IPersistanceParametresApplicatif> FParametres;
   bool FAdministrable = false;
@@ -76,6 +105,8 @@ class TParametresServiceWebAdmin : public TObjetInterfacable,
   UString FPortTLS;
   UString FProxysConfiance;
   bool FHttpsRequis = false;
+  UString FAdresseEcoute;
+  std::vector<UString> FErreursLecture;
 };
 
 // The parameters registered in the service locator; nil when none.

@@ -220,6 +220,25 @@ bool DansPrefixeEcl(const Entete& AEntete, std::string_view ACheminPrefixe) {
          (LChemin.size() == LRacine.size() && CommenceParSansCasseEcl(LChemin, LRacine));
 }
 
+// A GET or HEAD of "/" (a query allowed).
+template <class Entete>
+bool RacineSiteEcl(const Entete& AEntete) {
+  if (AEntete.method() != http::verb::get && AEntete.method() != http::verb::head) return false;
+  const std::string_view LCible{AEntete.target().data(), AEntete.target().size()};
+  return LCible.substr(0, LCible.find('?')) == "/";
+}
+
+// The redirection of the site's root, when it is a plain path.
+std::string RedirectionRacineEcl(UStringView AChemin) {
+  if (AChemin.size() < 2 || AChemin.front() != u'/' || AChemin[1] == u'/') return {};
+  std::string r;
+  for (char16_t c : AChemin) {
+    if (c <= u' ' || c >= 0x7F) return {};
+    r += static_cast<char>(c);
+  }
+  return r;
+}
+
 template <class Entete>
 void RemplirRequeteEcl(const Entete& AEntete, TypeRequeteHttp& r) {
   r.SetMethode({AEntete.method_string().data(), AEntete.method_string().size()});
@@ -292,6 +311,8 @@ struct TEtatEcoute {
   bool AvecTraces;
   TypeReglagesServeurHttp Reglages;
   std::string NomServeur;
+  // RedirectionRacineSite when usable, else empty.
+  std::string Redirection;
   bool KeepAlive;
   std::function<void()> Reveil;
 
@@ -322,6 +343,7 @@ struct TEtatEcoute {
         AvecTraces(AAvecTraces),
         Reglages(AReglages),
         NomServeur(VersUtf8(ANomServeur)),
+        Redirection(RedirectionRacineEcl(AReglages.RedirectionRacineSite)),
         KeepAlive(OptionsLibrairies().serveurhttp.ActiverKeepAlive),
         Reveil(std::move(AReveil)) {}
 
@@ -344,7 +366,7 @@ struct TEtatEcoute {
   asio::awaitable<IPtr<TEchangeServeurHttp>> AppelPrincipal(TypeGenreAppelThreadPrincServeurHttp AGenre,
                                                            IPtr<TEchangeServeurHttp> AEchange);
   template <class Flux>
-  asio::awaitable<bool> RepondreCouche(Flux& AFlux, unsigned AStatut, bool AGarder);
+  asio::awaitable<bool> RepondreCouche(Flux& AFlux, unsigned AStatut, bool AGarder, std::string_view ALocation = {});
   template <class Flux>
   asio::awaitable<bool> Envoyer(Flux& AFlux, TEchangeServeurHttp& AEchange, bool AHead, bool& AGarder);
   std::string EnteteReponse(unsigned AStatut, std::string_view ARaison, bool AGarder, uint64_t ALongueur,
@@ -586,7 +608,12 @@ asio::awaitable<void> TEtatEcoute::Servir(Flux& AFlux, bool AHttps) {
       co_return;
     }
     if (!DansPrefixeEcl(LEntete, Prefixe.Chemin)) {
-      if (!co_await RepondreCouche(AFlux, 404, !LCorpsAnnonce && LAnalyseur.keep_alive())) co_return;
+      const bool LGarder = !LCorpsAnnonce && LAnalyseur.keep_alive();
+      if (!Redirection.empty() && RacineSiteEcl(LEntete)) {
+        if (!co_await RepondreCouche(AFlux, 302, LGarder, Redirection)) co_return;
+        continue;
+      }
+      if (!co_await RepondreCouche(AFlux, 404, LGarder)) co_return;
       continue;
     }
 
@@ -699,11 +726,13 @@ std::string TEtatEcoute::EnteteReponse(unsigned AStatut, std::string_view ARaiso
 }
 
 template <class Flux>
-asio::awaitable<bool> TEtatEcoute::RepondreCouche(Flux& AFlux, unsigned AStatut, bool AGarder) {
+asio::awaitable<bool> TEtatEcoute::RepondreCouche(Flux& AFlux, unsigned AStatut, bool AGarder,
+                                                  std::string_view ALocation) {
   ++Compteurs.ReponsesCouche;
   const std::string LCorps = "<html><body><h1>" + std::string(RaisonStandardEcl(AStatut)) + "</h1></body></html>";
   std::string h = EnteteReponse(AStatut, {}, AGarder, LCorps.size(), true);
   if (!NomServeur.empty()) h += "Server: " + NomServeur + "\r\n";
+  if (!ALocation.empty()) h += "Location: " + std::string(ALocation) + "\r\n";
   h += "Content-Type: text/html\r\n\r\n" + LCorps;
   beast::get_lowest_layer(AFlux).expires_after(std::chrono::milliseconds(Reglages.DelaiInactivite));
   auto [e, n] = co_await asio::async_write(AFlux, asio::buffer(h), asio::as_tuple(asio::use_awaitable));

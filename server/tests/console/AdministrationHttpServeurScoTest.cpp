@@ -84,7 +84,12 @@ class TParametresWebAdminEssai : public TObjetInterfacable,
   void SetProxysConfiance(const UString&) override {}
   bool GetHttpsRequis() override { return false; }
   void SetHttpsRequis(bool) override {}
+  UString GetAdresseEcoute() override { return AdresseEcoute; }
+  void SetAdresseEcoute(const UString& v) override { AdresseEcoute = v; }
+  std::vector<UString> GetErreursLecture() override { return Erreurs; }
   UString PortTCP;
+  UString AdresseEcoute;
+  std::vector<UString> Erreurs;
   UString PortTLS;
   bool Administrable = true;
   bool Authentification = true;
@@ -166,11 +171,18 @@ class ConsoleSco : public essai::DossierEssai {
     }
     return true;
   }
+  // The journal's events but the announcements of the listening address.
+  std::vector<UString> Signalements() const {
+    std::vector<UString> r;
+    for (const UString& e : Journal->Evenements)
+      if (!e.starts_with(u"HIST|0|Console d'administration : ")) r.push_back(e);
+    return r;
+  }
   // Starts and waits for the listener; its port, 0 when it did not listen.
   uint16_t Demarrer(const UString& APortDefaut) {
     Console->Start(false, APortDefaut);
     if (!Console->Serveur()) return 0;
-    if (!Pomper([&] { return Console->Serveur()->PortEcoute() != 0 || !Journal->Evenements.empty(); })) return 0;
+    if (!Pomper([&] { return Console->Serveur()->PortEcoute() != 0 || !Signalements().empty(); })) return 0;
     return Console->Serveur()->PortEcoute();
   }
   std::string Appel(uint16_t APort, const std::string& ARequete) {
@@ -235,11 +247,14 @@ TEST_F(ConsoleSco, PortDeLaLigneDeCommandeEtDesParametres) {
     Parametres->PortTCP = c.PortTCP ? DepuisUtf8(std::to_string(*c.PortTCP)) : UString();
     Creer();
     EXPECT_EQ(Demarrer(DepuisUtf8(std::to_string(p3))), c.Attendu);
-    EXPECT_EQ(Console->PrefixeHttp(), u"http://+:" + DepuisUtf8(std::to_string(c.Attendu)) + KRacine + u"/");
+    EXPECT_EQ(Console->PrefixeHttp(), u"http://127.0.0.1:" + DepuisUtf8(std::to_string(c.Attendu)) + KRacine + u"/");
     EXPECT_EQ(Statut(Get(c.Attendu, "AdminServeurSco.wsdl")), 200);
+    // Once listening, its address is journalled.
+    EXPECT_EQ(Journal->Evenements.back(), u"HIST|0|Console d'administration : http://127.0.0.1:" +
+                                             DepuisUtf8(std::to_string(c.Attendu)) + KRacine + u"/");
     Console.reset();
   }
-  EXPECT_TRUE(Journal->Evenements.empty());
+  EXPECT_TRUE(Signalements().empty());
 }
 
 // Not allowed, or no parameters: nothing listens, no SOAP route, nothing
@@ -256,8 +271,50 @@ TEST_F(ConsoleSco, SansAutorisationRienNEstEnregistre) {
     EXPECT_EQ(Console->Aiguilleur()->GetTraitementParDefaut(GRH_Post), nullptr);
     Console.reset();
   }
-  EXPECT_TRUE(Journal->Evenements.empty());
+  EXPECT_TRUE(Signalements().empty());
   EXPECT_TRUE(Abonne->Recus.empty());
+}
+
+// Each unreadable setting is one line of the administration journal
+// ("HIST", 2); an address that is no host keeps the console off.
+TEST_F(ConsoleSco, ReglagesIllisiblesJournalises) {
+  Parametres->Administrable = false;
+  Parametres->Erreurs = {u"ADMINISTRABLE illisible"};
+  Creer();
+  Console->Start(false, DepuisUtf8(std::to_string(PortLibre())));
+  EXPECT_EQ(Console->Serveur(), nullptr);
+  EXPECT_EQ(Journal->Evenements, std::vector<UString>{u"HIST|2|ADMINISTRABLE illisible"});
+  Console.reset();
+  Journal->Evenements.clear();
+  Parametres->Administrable = true;
+  Parametres->Erreurs.clear();
+  Parametres->AdresseEcoute = u"127.0.0.1/x";
+  Creer();
+  Console->Start(false, DepuisUtf8(std::to_string(PortLibre())));
+  EXPECT_EQ(Console->Serveur(), nullptr);
+  ASSERT_EQ(Journal->Evenements.size(), 1u);
+  EXPECT_EQ(Journal->Evenements[0], u"HIST|2|" + Format(RS_AdresseConsoleIllisible, {u"127.0.0.1/x"}));
+}
+
+// The console's host: its own address, else the data server's, else
+// loopback; every address as "+"; IPv6 in brackets; no host refused.
+TEST(HoteEcouteConsole, SelonLesAdresses) {
+  struct TCas {
+    const char16_t* Console;
+    const char16_t* ServeurDonnees;
+    const char16_t* Hote;
+  } LCas[] = {
+      {u"", u"", u"127.0.0.1"},          {u"", u"192.0.2.4", u"192.0.2.4"},
+      {u"10.0.0.1", u"192.0.2.4", u"10.0.0.1"}, {u"", u"0.0.0.0", u"+"},
+      {u"*", u"", u"+"},                 {u"::1", u"", u"[::1]"},
+      {u"poste-admin", u"", u"poste-admin"}, {u"a/b", u"", u""},
+      {u"", u"a b", u""},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(VersUtf8(UString(c.Console)) + "|" + VersUtf8(UString(c.ServeurDonnees)));
+    EXPECT_EQ(TAdministrationADistanceHttp::HoteEcoute(c.Console, c.ServeurDonnees), c.Hote);
+  }
+  EXPECT_EQ(TAdministrationADistanceHttp::AdresseNavigateur(u"+", 8080, u"/kiv"), u"http://127.0.0.1:8080/kiv/");
 }
 
 // A declared file missing or altered: no start, the report to the
@@ -332,7 +389,7 @@ TEST_F(ConsoleSco, StopPuisStartServentDeNouveau) {
   ASSERT_EQ(Demarrer(DepuisUtf8(std::to_string(LPort))), LPort);
   EXPECT_EQ(Statut(Get(LPort, "AdminServeurSco.wsdl")), 200);
   EXPECT_EQ(Statut(Get(LPort, "log.html")), 200);
-  EXPECT_TRUE(Journal->Evenements.empty());
+  EXPECT_TRUE(Signalements().empty());
 }
 
 // The WSDL at root + "/AdminServeurSco.wsdl": the request's host and the
@@ -430,9 +487,9 @@ TEST_F(ConsoleSco, PortTlsEnHttps) {
   Creer();
   ASSERT_NE(Demarrer(u"0"), 0);
   ASSERT_NE(Console->ServeurTls(), nullptr);
-  EXPECT_EQ(Console->PrefixeHttps(), u"https://+:" + Parametres->PortTLS + KRacine + u"/");
-  ASSERT_TRUE(Pomper([&] { return Console->ServeurTls()->PortEcoute() != 0 || !Journal->Evenements.empty(); }));
-  EXPECT_TRUE(Journal->Evenements.empty());
+  EXPECT_EQ(Console->PrefixeHttps(), u"https://127.0.0.1:" + Parametres->PortTLS + KRacine + u"/");
+  ASSERT_TRUE(Pomper([&] { return Console->ServeurTls()->PortEcoute() != 0 || !Signalements().empty(); }));
+  EXPECT_TRUE(Signalements().empty());
   const std::string LSortie = Chemin("wsdl.xml");
   auto f = std::async(std::launch::async, [&] {
     return std::system(("curl -sS --max-time 20 --cacert '" + LPem + ".crt' -o '" + LSortie +

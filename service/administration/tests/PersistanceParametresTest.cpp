@@ -613,20 +613,41 @@ TEST_F(ParametresApplicatif, ParametresWebAdmin) {
   }
   EXPECT_EQ(Lire("config.xcfg").find("ADMINISTRABLE>"), std::string::npos) << Lire("config.xcfg");
 
+  // The switch reads as the settings' others: "1"/"true", "0"/"false" in
+  // any case, another integer not 0 on; an unreadable text keeps the console
+  // off and is named once.
   struct TCas {
     const char* Element;
     bool Administrable;
     const char* Port;
+    const char* Erreur;  // the start of the one line reported, or none
   } LCas[] = {
       {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE>x</ADMINISTRABLE><PORTTCP/></"
        "PARAMETRESSERVICEWEBADMIN>",
-       false, ""},
+       false, "", "Réglage ADMINISTRABLE de PARAMETRESSERVICEWEBADMIN illisible (« x »)"},
       {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE>256</ADMINISTRABLE></PARAMETRESSERVICEWEBADMIN>",
-       false, ""},
+       true, "", nullptr},
       {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE>2</ADMINISTRABLE><PORTTCP>80</PORTTCP></"
        "PARAMETRESSERVICEWEBADMIN>",
-       true, "80"},
-      {"<AUTRE/>", false, ""},
+       true, "80", nullptr},
+      {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE>true</ADMINISTRABLE></PARAMETRESSERVICEWEBADMIN>", true, "",
+       nullptr},
+      {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE> True </ADMINISTRABLE></PARAMETRESSERVICEWEBADMIN>", true, "",
+       nullptr},
+      {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE>FALSE</ADMINISTRABLE></PARAMETRESSERVICEWEBADMIN>", false, "",
+       nullptr},
+      {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE>0</ADMINISTRABLE></PARAMETRESSERVICEWEBADMIN>", false, "",
+       nullptr},
+      {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE/></PARAMETRESSERVICEWEBADMIN>", false, "",
+       "Réglage ADMINISTRABLE de PARAMETRESSERVICEWEBADMIN illisible («  »)"},
+      {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE>oui</ADMINISTRABLE></PARAMETRESSERVICEWEBADMIN>", false, "",
+       "Réglage ADMINISTRABLE de PARAMETRESSERVICEWEBADMIN illisible (« oui ») : 1 ou true, 0 ou false attendu ; "
+       "la console d'administration reste arrêtée."},
+      {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE>1</ADMINISTRABLE><HTTPSREQUIS>peut-être</HTTPSREQUIS>"
+       "</PARAMETRESSERVICEWEBADMIN>",
+       true, "", "Réglage HTTPSREQUIS de PARAMETRESSERVICEWEBADMIN illisible (« peut-être ») : 1 ou true, 0 ou "
+                 "false attendu ; la console d'administration garde 0."},
+      {"<AUTRE/>", false, "", nullptr},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Element);
@@ -634,6 +655,13 @@ TEST_F(ParametresApplicatif, ParametresWebAdmin) {
     auto w = Nouveau<TParametresServiceWebAdmin>(IPtr<IPersistanceParametresApplicatif>(Ouvrir()));
     EXPECT_EQ(w->GetAdministrable(), c.Administrable);
     EXPECT_EQ(S(w->GetPortTCP()), c.Port);
+    const std::vector<UString> LErreurs = w->GetErreursLecture();
+    if (!c.Erreur) {
+      EXPECT_TRUE(LErreurs.empty()) << S(LErreurs.front());
+      continue;
+    }
+    ASSERT_EQ(LErreurs.size(), 1u);
+    EXPECT_TRUE(S(LErreurs[0]).starts_with(c.Erreur)) << S(LErreurs[0]);
   }
 }
 
@@ -653,10 +681,13 @@ TEST_F(ParametresApplicatif, ParametresConsoleWebAdmin) {
     c->SetPortTLS(u"8443");
     c->SetProxysConfiance(u"10.0.0.0/8");
     c->SetHttpsRequis(true);
+    EXPECT_EQ(c->GetAdresseEcoute(), u"");
+    c->SetAdresseEcoute(u"192.0.2.7");
   }
   EXPECT_NE(Lire("config.xcfg")
                 .find("<AUTHENTIFICATIONREQUISE>0</AUTHENTIFICATIONREQUISE><PORTTLS>8443</PORTTLS>"
-                      "<PROXYSCONFIANCE>10.0.0.0/8</PROXYSCONFIANCE><HTTPSREQUIS>1</HTTPSREQUIS>"),
+                      "<PROXYSCONFIANCE>10.0.0.0/8</PROXYSCONFIANCE><HTTPSREQUIS>1</HTTPSREQUIS>"
+                      "<ADRESSEECOUTE>192.0.2.7</ADRESSEECOUTE>"),
             std::string::npos)
       << Lire("config.xcfg");
   {
@@ -665,6 +696,7 @@ TEST_F(ParametresApplicatif, ParametresConsoleWebAdmin) {
     EXPECT_EQ(w->GetPortTLS(), u"8443");
     EXPECT_EQ(w->GetProxysConfiance(), u"10.0.0.0/8");
     EXPECT_TRUE(w->GetHttpsRequis());
+    EXPECT_EQ(w->GetAdresseEcoute(), u"192.0.2.7");
     w->SetAuthentificationRequise(true);
     w->SetHttpsRequis(false);
   }

@@ -133,6 +133,7 @@ GTraductions.add("zoneBase.creer", "Valider");
 GTraductions.add("zoneBase.annuler", "Annuler");
 GTraductions.add("zoneBase.arreterServeur", "Arrêter le serveur");
 GTraductions.add("zoneBase.mettreEnService", "Mettre en service");
+GTraductions.add("zoneBase.loginSuperviseur", "Identifiant du superviseur, à saisir quand le navigateur demandera le mot de passe :");
 GTraductions.add("zoneBase.preparerRentree", "Préparer l'année suivante");
 GTraductions.add("zoneBase.chargerBase", "Charger une base");
 GTraductions.add("zoneBase.titrePreparerRentree", "Préparation des données pour l'année suivante");

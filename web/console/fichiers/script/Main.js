@@ -1,12 +1,15 @@
 // The console's start: new Main().start(parametres), called by the page's
-// onload with {modeOptimise, profilConnexion} (both optional); the two
-// values may also be given as two arguments.
+// onload with {modeOptimise, profilConnexion, consultationSeule,
+// loginSuperviseur} (all optional); the first two may also be given as two
+// arguments.
 function Main() {}
 
 Main.prototype.lireParametres = function (aPremier, aSecond) {
   if (aPremier !== null && typeof aPremier === "object") {
     return {modeOptimise: aPremier.modeOptimise === true,
-      profilConnexion: typeof aPremier.profilConnexion === "string" ? aPremier.profilConnexion : ""};
+      profilConnexion: typeof aPremier.profilConnexion === "string" ? aPremier.profilConnexion : "",
+      consultationSeule: typeof aPremier.consultationSeule === "string" ? aPremier.consultationSeule : "",
+      loginSuperviseur: typeof aPremier.loginSuperviseur === "string" ? aPremier.loginSuperviseur : ""};
   }
   return {modeOptimise: aPremier === true, profilConnexion: typeof aSecond === "string" ? aSecond : ""};
 };

@@ -6,6 +6,10 @@ function ObjetApplication(aParametres) {
   // The connection profile of the address: data only, never written into
   // the page nor run.
   this.profilConnexion = typeof LParametres.profilConnexion === "string" ? LParametres.profilConnexion : "";
+  // Without the supervisor's password the server only lets the console read:
+  // its refusal and the supervisor's login, shown in place of the changes.
+  this.consultationSeule = typeof LParametres.consultationSeule === "string" ? LParametres.consultationSeule : "";
+  this.loginSuperviseur = typeof LParametres.loginSuperviseur === "string" ? LParametres.loginSuperviseur : "";
   this.idConteneur = LParametres.idConteneur || "div";
   this.idBloquer = "bloquer";
   this.nbBlocages = 0;

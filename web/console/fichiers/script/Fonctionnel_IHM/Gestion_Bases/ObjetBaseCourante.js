@@ -14,27 +14,46 @@ ObjetBaseCourante.prototype.getInfos = function () {
   return GInterfaceConsole && GInterfaceConsole.entete.getInfos() || new ObjetInfoBaseChargee();
 };
 
+// The server's refusal of changes while the supervisor has no password
+// ("" when changes are allowed).
+ObjetBaseCourante.prototype.consultationSeule = function () {
+  return GApplication && GApplication.consultationSeule || "";
+};
+
+// The refusal and the supervisor's login, as text.
+ObjetBaseCourante.prototype.composeConsultationSeule = function () {
+  return GComposeHtml.balise("div", {id: this.getId("consultationSeule"), "class": "ObjetBaseCourante_ConsultationSeule Cadre EspaceBas"},
+    GComposeHtml.texte("p", {id: this.getId("consultationSeule_message"), "class": "Gras EspaceBas"}, this.consultationSeule()) +
+    GComposeHtml.balise("p", null,
+      GComposeHtml.texte("span", null, GTraductions.getTexte("zoneBase.loginSuperviseur")) + " " +
+      GComposeHtml.texte("span", {id: this.getId("consultationSeule_login"), "class": "Gras"}, GApplication.loginSuperviseur)));
+};
+
 ObjetBaseCourante.prototype.composeHtml = function () {
   var LInfos = this.getInfos();
   var LBase = LInfos.baseChargee;
+  // Read only: every command would be refused.
+  var LModifiable = !this.consultationSeule();
   var LCommandes = [
     new ObjetCommande(EGenreEvenementGestionBases.MettreEnService, "demarrer_serveur.png", "zoneBase.mettreEnService",
-      LBase && !LInfos.actif, "demarrer_serveur_inactif.png"),
+      LModifiable && LBase && !LInfos.actif, "demarrer_serveur_inactif.png"),
     new ObjetCommande(EGenreEvenementGestionBases.ArreterMiseEnService, "arreter_serveur.png", "zoneBase.arreterServeur",
-      LInfos.actif),
+      LModifiable && LInfos.actif),
     new ObjetCommande(EGenreEvenementGestionBases.NouvelleBase, "Commande_NouvelleBase.png", "zoneNouvelleBase.nouvelleBase",
-      !LInfos.actif, "Commande_NouvelleBase_Inactif.png"),
+      LModifiable && !LInfos.actif, "Commande_NouvelleBase_Inactif.png"),
     new ObjetCommande(EGenreEvenementGestionBases.Renommer, "icone_ouvrir_base.png", "zoneBase.commandeRenommer",
-      LBase && !LInfos.actif, "icone_ouvrir_base_inactif.png"),
+      LModifiable && LBase && !LInfos.actif, "icone_ouvrir_base_inactif.png"),
     new ObjetCommande(EGenreEvenementGestionBases.PreparerRentree, "Commande_PreparerRentree.png", "zoneBase.preparerRentree",
-      LBase),
-    new ObjetCommande(EGenreEvenementGestionBases.ArreterServeur, "arreter_serveur.png", "pageHistorique.arretServeur", true)
+      LModifiable && LBase),
+    new ObjetCommande(EGenreEvenementGestionBases.ArreterServeur, "arreter_serveur.png", "pageHistorique.arretServeur",
+      LModifiable)
   ];
   var LHtml = "";
   for (var i = 0; i < LCommandes.length; i++) {
     LHtml += LCommandes[i].composeHtml();
   }
   return GComposeHtml.balise("div", {id: this.getId(), "class": "ObjetBaseCourante Cadre"},
+    (LModifiable ? "" : this.composeConsultationSeule()) +
     GComposeHtml.balise("div", {"class": "ObjetBaseCourante_Nom EspaceBas"},
       GComposeHtml.texte("span", null, GTraductions.getTexte("objetBaseCourante.baseCourante")) + " " +
       GComposeHtml.texte("span", {id: this.getId("nom"), "class": "Gras"},
@@ -46,7 +65,7 @@ ObjetBaseCourante.prototype.composeHtml = function () {
 };
 
 ObjetBaseCourante.prototype.apresAffichage = function () {
-  if (!this.getInfos().actif) {
+  if (!this.getInfos().actif && !this.consultationSeule()) {
     this.upload.construire(this.getId("zoneUpload"));
   }
   GNavigateur.surEvenementAttribut(this.getId(), "data-commande", EEvent.click, this.surCommande, this);
