@@ -2,6 +2,9 @@
 // manager and of the backup and archive model, the profiles-reset message
 // and the controller's removal (members of TRiruzuzeridErizediRaz,
 // server/ApplicationServeurKIV.h).
+#include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/objets/AdminJournal.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/systeme/MagasinCles.h"
 #include "network/CvServeur.h"
@@ -10,6 +13,7 @@
 #include "school/files/GestionnaireRepertoire.h"
 #include "school/model/settings/GestionnaireRepertoires.h"
 #include "server/ApplicationServeurKIV.h"
+#include "server/RepertoiresInstance.h"
 #include "service/application/ControleEtatApplication.h"
 #include "service/application/MessagesAEnvoyer.h"
 #include "service/application/PersistanceParametresApplicatif.h"
@@ -20,6 +24,8 @@ namespace {
 
 constexpr char16_t KCleServeurMessagesAdmin[] = u"Software\\Tessaron\\Serveur";
 constexpr char16_t KValeurInstallationHebergee[] = u"InstallationHebergee";
+
+TS_RESOURCESTRING(RS_RepertoiresInstanceDeclares, u"Répertoires déclarés sous %s : %s");
 
 }  // namespace
 
@@ -54,6 +60,16 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionnaireRepertoire() {
   auto g = Nouveau<TGestionnaireRepertoire>(u".kiv", std::vector<UString>{u".HQRV", u".zip"},
                                             std::vector<UString>{u".sauv", u".arch"}, FParametres);
   g->ChargerRepertoires();
+  // The folders the administration needs, declared once on a data root
+  // that lacks them.
+  const UString LInstance = FInformation ? FInformation->GetRepertoireDonnees() : UString();
+  if (LInstance.empty()) return g;
+  const std::vector<UString> LCodes = DeclarerRepertoiresInstance(*g, LInstance);
+  if (LCodes.empty()) return g;
+  UString LListe;
+  for (const UString& c : LCodes) LListe += (LListe.empty() ? u"" : u", ") + c;
+  if (IPtr<IAdminJournalEvenement> j = GetAdminJournalEvenement())
+    j->AjouterEvenement(u"HIST", 0, Format(RS_RepertoiresInstanceDeclares, {LInstance, LListe}));
   return g;
 }
 

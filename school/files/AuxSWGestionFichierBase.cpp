@@ -93,6 +93,21 @@ TS_RESOURCESTRING(RS_AGFTelechargement,
                   u"Téléchargement de la base %s sur la console d'hébergement");
 TS_RESOURCESTRING(RS_AGFEchecTelechargement,
                   u"Échec lors du téléchargement de la base %s sur la console d'hébergement (%s)");
+TS_RESOURCESTRING(RS_AGFDepotGenre,
+                  u"Le fichier %s n'est pas d'un genre accepté (%s reçu) : une base (.sco, .qrv), une "
+                  u"sauvegarde (.sauv), une archive (.zip, .arch) ou une base hébergée (.hsco, .hqrv) est "
+                  u"attendue ; une base .kiv se dépose renommée en .sco");
+TS_RESOURCESTRING(RS_AGFSansExtension, u"sans extension");
+TS_RESOURCESTRING(RS_AGFDepotContenu, u"Le fichier %s n'est pas %s : %s");
+TS_RESOURCESTRING(RS_AGFAttenduBase, u"une base");
+TS_RESOURCESTRING(RS_AGFAttenduSauvegarde, u"une sauvegarde");
+TS_RESOURCESTRING(RS_AGFAttenduArchive, u"une archive (zip)");
+TS_RESOURCESTRING(RS_AGFAttenduHebergement, u"une base hébergée (zip)");
+TS_RESOURCESTRING(RS_AGFRecuVide, u"il est vide");
+TS_RESOURCESTRING(RS_AGFRecuPasZip, u"son contenu n'est pas au format zip (%s octets reçus)");
+TS_RESOURCESTRING(RS_AGFRecuZip, u"il contient une archive zip (extension .zip attendue)");
+TS_RESOURCESTRING(RS_AGFRecuIllisible, u"son contenu ne se lit pas comme une base (%s octets reçus)");
+TS_RESOURCESTRING(RS_AGFRecuArchiveSansBase, u"l'archive ne contient pas de base lisible");
 TS_RESOURCESTRING(RS_AGFEchecOuverture, u"Echec ouverture base");
 TS_RESOURCESTRING(RS_AGFOuverture, u"Ouverture de la base %0:s");
 TS_RESOURCESTRING(RS_AGFEchecOuvertureTrace, u"Échec lors de l'ouverture de la base %0:s");
@@ -647,23 +662,87 @@ void TAuxSWGestionFichierBase::GererErreurBaseCourante(const UString& AMessage) 
   }
 }
 
-// --- An uploaded hosted base.
+// --- An uploaded base.
+
+namespace {
+
+// A refusal of an upload: the text for the user, the library's for the journal.
+struct TRefusDepotAGF {
+  UString Utilisateur;
+  UString Detail;
+};
+
+bool EstZipAGF(TStream& AFlux) {
+  uint8_t e[4] = {};
+  if (AFlux.GetSize() < 4) return false;
+  AFlux.SetPosition(0);
+  AFlux.ReadBuffer(e, 4);
+  AFlux.SetPosition(0);
+  return e[0] == 'P' && e[1] == 'K' && ((e[2] == 3 && e[3] == 4) || (e[2] == 5 && e[3] == 6));
+}
+
+}  // namespace
 
 void TAuxSWGestionFichierBase::DeposerBaseTelechargee(const UString& ANomFichier, TStream& AFlux,
                                                       UString& ACheminRelatif) {
+  UString LFichier, LDossierCree;
   try {
-    VerifierArchiveHebergement(AFlux);
+    const UString LExtension = TPath::ExtractFileExt(ANomFichier);
+    const int32_t LGenre = GenreFichierConnu(LExtension);
+    if (LGenre == 0)
+      throw TRefusDepotAGF{Format(RS_AGFDepotGenre, {ANomFichier, LExtension.empty() ? Charger(RS_AGFSansExtension)
+                                                                                          : LExtension}),
+                           UString()};
+    const UString LAttendu = Charger(LGenre == KGenreBase          ? RS_AGFAttenduBase
+                                     : LGenre == KGenreSauvegarde  ? RS_AGFAttenduSauvegarde
+                                     : LGenre == KGenreArchive     ? RS_AGFAttenduArchive
+                                                                   : RS_AGFAttenduHebergement);
+    const auto Refus = [&](const UString& ARecu, const UString& ADetail = {}) {
+      return TRefusDepotAGF{Format(RS_AGFDepotContenu, {ANomFichier, LAttendu, ARecu}), ADetail};
+    };
+    const UString LTaille = DepuisUtf8(std::to_string(AFlux.GetSize()));
+    const bool LArchive = LGenre == KGenreArchive || LGenre == KGenreHebergement;
+    if (AFlux.GetSize() == 0) throw Refus(Charger(RS_AGFRecuVide));
+    if (LArchive && !EstZipAGF(AFlux)) throw Refus(Format(RS_AGFRecuPasZip, {LTaille}));
+    if (!LArchive && EstZipAGF(AFlux)) throw Refus(Charger(RS_AGFRecuZip));
+    if (LGenre == KGenreHebergement) {
+      try {
+        VerifierArchiveHebergement(AFlux);
+      } catch (const std::exception& e) {
+        throw Refus(Charger(RS_AGFRecuArchiveSansBase), MessageDe(e));
+      }
+    }
     const UString LDossier = RepertoireDate(FChemins.Repertoire(UString(KAGFTelechargement)));
-    const UString LFichier = TCheminsFichiersBase::JoindreNom(LDossier, ANomFichier);
+    // Another upload of the same minute keeps its file.
+    LFichier = NomLibreAGF(TCheminsFichiersBase::JoindreNom(LDossier, ANomFichier), false);
+    if (!TDirectory::Exists(LDossier)) LDossierCree = LDossier;
     CreerRepertoire(LDossier);
     std::vector<uint8_t> LOctets(static_cast<size_t>(AFlux.GetSize()));
     AFlux.SetPosition(0);
     if (!LOctets.empty()) AFlux.ReadBuffer(LOctets.data(), static_cast<int64_t>(LOctets.size()));
     TNetBaseFichiers::RemplacerContenuFichier(LFichier, LOctets.data(),
                                               static_cast<int64_t>(LOctets.size()));
+    // A base, a backup or an archive is checked as its replacement of the
+    // current base will be.
+    if (LGenre != KGenreHebergement) {
+      try {
+        VerifierBaseDeRemplacement(LFichier, LGenre);
+      } catch (const std::exception& e) {
+        throw Refus(LArchive ? Charger(RS_AGFRecuArchiveSansBase) : Format(RS_AGFRecuIllisible, {LTaille}),
+                    MessageDe(e));
+      }
+    }
     ModifierDateCreation(LFichier, Maintenant());
     Journaliser(UString(KAGFHIST), 0, Format(RS_AGFTelechargement, {MarquerChemin(LFichier)}));
     ACheminRelatif = FChemins.Relatif(LFichier);
+  } catch (const TRefusDepotAGF& r) {
+    // Nothing refused stays among the uploads.
+    if (!LFichier.empty()) TFile::Delete(LFichier);
+    if (!LDossierCree.empty()) TDirectory::Delete(LDossierCree, false);
+    Journaliser(UString(KAGFHIST), 2,
+                Format(RS_AGFEchecTelechargement,
+                       {ANomFichier, r.Detail.empty() ? r.Utilisateur : r.Utilisateur + u" ; " + r.Detail}));
+    throw Exception(Format(RS_AGFEchecTelechargement, {ANomFichier, r.Utilisateur}));
   } catch (const std::exception& e) {
     const UString LTexte = Format(RS_AGFEchecTelechargement, {ANomFichier, MessageDe(e)});
     Journaliser(UString(KAGFHIST), 2, LTexte);

@@ -170,7 +170,8 @@ class TAuxSWGestionFichierBase : public TObjetInterfacable,
   void ChargerBaseAbsolu(const UString& AFichier);
   // Deletes a base, backup, archive or hosted file (see the catalogue).
   void SupprimerFichiersBase(const UString& AFichier);
-  void RenommerFichiersBase(const UString& AAncien, const UString& ANouveau);
+  // ABaseServeur: a file of the server's own extension (".kiv"), renamed as a base.
+  void RenommerFichiersBase(const UString& AAncien, const UString& ANouveau, bool ABaseServeur = false);
   // The folder is one of the five folders of the administration.
   bool EstRepertoireReserve(const UString& ARepertoire);
 

@@ -27,6 +27,7 @@ namespace {
 constexpr UStringView KCFBHIST = u"HIST";
 constexpr UStringView KCFBTRACE = u"TRACE";
 constexpr UStringView KCFBBaseCourante = u"BASECOURANTE";
+constexpr UStringView KCFBExtensionServeur = u".kiv";
 constexpr UStringView KCFBRepertoiresReserves[] = {u"BASECOURANTE", u"SAUVEGARDE", u"ARCHIVAGE",
                                                    u"ANCIENNESBASESDETRAVAIL", u"TELECHARGEMENT"};
 // Backups and archives younger than this many whole days are kept.
@@ -92,8 +93,14 @@ void TAuxSWGestionFichierBase::Renommer(const UString& AAncienNom, const UString
   }
   // Both names are checked, and the new one must be free, before the base is closed.
   const UString LAncien = FChemins.Absolu(AAncienNom);
-  const UString LNouveau =
-      TCheminsFichiersBase::JoindreNom(TPath::ExtractFilePath(LAncien), ANouveauNom);
+  // A base of the current-base folder with the server's own extension
+  // (".kiv", the base the server creates) renames as a base and keeps that
+  // extension when the new name has none.
+  const bool LBaseServeur = LCourante && EgalAsciiSansCasse(TPath::ExtractFileExt(LAncien), KCFBExtensionServeur);
+  const UString LNouveau = TCheminsFichiersBase::JoindreNom(
+      TPath::ExtractFilePath(LAncien),
+      LBaseServeur && TPath::ExtractFileExt(ANouveauNom).empty() ? ANouveauNom + UString(KCFBExtensionServeur)
+                                                               : ANouveauNom);
   if (TPath::Exists(LNouveau) && !MemeFichierCFB(LAncien, LNouveau))
     throw Exception(Format(RS_CFBNomExistant, {ANouveauNom}));
   if (!LCourante && BaseCouranteChargee() && MemeFichierCFB(FichierBaseCourante(), LAncien))
@@ -103,7 +110,7 @@ void TAuxSWGestionFichierBase::Renommer(const UString& AAncienNom, const UString
       Format(RS_CFBModificationNom, {MarquerChemin(LAncien), MarquerChemin(LNouveau)});
   UString LEchec;
   try {
-    RenommerFichiersBase(LAncien, LNouveau);
+    RenommerFichiersBase(LAncien, LNouveau, LBaseServeur);
     Journaliser(UString(KCFBHIST), 0, LTexte);
   } catch (const std::exception& e) {
     LEchec = MessageDe(e);
@@ -116,9 +123,9 @@ void TAuxSWGestionFichierBase::Renommer(const UString& AAncienNom, const UString
 }
 
 void TAuxSWGestionFichierBase::RenommerFichiersBase(const UString& AAncien,
-                                                    const UString& ANouveau) {
+                                                    const UString& ANouveau, bool ABaseServeur) {
   if (!TFile::Exists(AAncien)) throw Exception(Charger(RS_CFBBaseInexistante));
-  if (GenreFichier(TPath::ExtractFileExt(AAncien)) != KGenreBase) return;
+  if (!ABaseServeur && GenreFichier(TPath::ExtractFileExt(AAncien)) != KGenreBase) return;
   if (TFichierReseau::EstOuvertAilleurs(AAncien)) throw EOSError(TexteErreurSysteme(EBUSY));
   RenommerBaseEtDossierAnnexe(AAncien, ANouveau);
 }

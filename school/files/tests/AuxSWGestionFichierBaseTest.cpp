@@ -144,7 +144,8 @@ class TAuxEssai : public TAuxSWGestionFichierBase {
     return LBase;
   }
   void VerifierArchiveHebergement(TStream& AFlux) override {
-    if (AFlux.GetSize() == 0)
+    // An empty zip holds no hosted base.
+    if (AFlux.GetSize() == 4)
       throw EResultat(Nouveau<TErreur>(u"Le contenu du fichier est corrompu"));
   }
   UString LireCarteIdentite(const UString& AFichier, const UString&) override {
@@ -641,16 +642,28 @@ TEST_F(AuxSWGestionFichierBase, GererErreurBaseCouranteGardeCeQuiNAPasEteCopie) 
   EXPECT_EQ(Lire("courante/Base/UTILISATEURS/u.util"), "reglages");
 }
 
-// --- An uploaded hosted base.
+// --- An uploaded base.
 
+// Every kind the console offers is stored after the check its replacement
+// of the current base will make; bare names only.
 TEST_F(AuxSWGestionFichierBase, DeposerBaseTelechargee) {
-  TMemoryStream LFlux(std::vector<uint8_t>{'h', 'b'});
   UString LRelatif;
-  Aux->DeposerBaseTelechargee(u"Base.hsco", LFlux, LRelatif);
-  EXPECT_EQ(S(LRelatif), "|TELECHARGEMENT|\\" + Date() + "\\Base.hsco");
-  EXPECT_EQ(Lire("telechargement/" + Date() + "/Base.hsco"), "hb");
-  EXPECT_NEAR(TFile::CreationTime(CheminU("telechargement/" + Date() + "/Base.hsco")), Maintenant,
-              1e-6);
+  for (auto [n, c] : {std::pair{u"Base.hsco", std::string("PK\x03\x04hb")}, std::pair{u"Base.sco", std::string("base")},
+                      std::pair{u"Base01.sauv", std::string("sauvegarde")},
+                      std::pair{u"Base.sco.zip", std::string("PK\x03\x04zip")}}) {
+    SCOPED_TRACE(S(n));
+    TMemoryStream LFlux(std::vector<uint8_t>(c.begin(), c.end()));
+    Aux->DeposerBaseTelechargee(n, LFlux, LRelatif);
+    EXPECT_EQ(S(LRelatif), "|TELECHARGEMENT|\\" + Date() + "\\" + S(n));
+    EXPECT_EQ(Lire("telechargement/" + Date() + "/" + S(n)), c);
+    EXPECT_NEAR(TFile::CreationTime(CheminU("telechargement/" + Date() + "/" + S(n))), Maintenant, 1e-6);
+  }
+  // The same name in the same minute keeps the first file.
+  TMemoryStream LAutre(std::vector<uint8_t>{'b', '2'});
+  Aux->DeposerBaseTelechargee(u"Base.sco", LAutre, LRelatif);
+  EXPECT_EQ(S(LRelatif), "|TELECHARGEMENT|\\" + Date() + "\\Base_2.sco");
+  EXPECT_EQ(Lire("telechargement/" + Date() + "/Base.sco"), "base");
+  TMemoryStream LFlux(std::vector<uint8_t>{'P', 'K', 3, 4});
   for (const char16_t* n : {u"../Base.hsco", u"/tmp/Base.hsco", u"x/Base.hsco"}) {
     EXPECT_EQ(Message([&] { Aux->DeposerBaseTelechargee(n, LFlux, LRelatif); })
                   .rfind("Échec lors du téléchargement de la base " + S(n) +
@@ -659,10 +672,61 @@ TEST_F(AuxSWGestionFichierBase, DeposerBaseTelechargee) {
               0u);
   }
   EXPECT_FALSE(Existe("Base.hsco"));
-  // A rejected archive travels as its result.
-  TMemoryStream LVide;
-  EXPECT_THROW(Aux->DeposerBaseTelechargee(u"Vide.hsco", LVide, LRelatif), EResultat);
-  EXPECT_FALSE(Existe("telechargement/" + Date() + "/Vide.hsco"));
+}
+
+// A file that is not what its name says: the user reads what was expected
+// and what came; the library's text goes to the journal only, in the one
+// entry of the refusal; nothing stays among the uploads.
+TEST_F(AuxSWGestionFichierBase, UnDepotRefuseDitCeQuiEtaitAttendu) {
+  struct TCas {
+    const char16_t* Nom;
+    std::string Contenu;
+    const char* Attendu;
+    const char* Detail;
+  };
+  const std::string KZip("PK\x03\x04", 4);
+  const std::vector<TCas> LCas = {
+      {u"Tessaron.kiv", "base", "n'est pas d'un genre accepté (.kiv reçu) : une base (.sco, .qrv)", ""},
+      {u"Base", "base", "n'est pas d'un genre accepté (sans extension reçu)", ""},
+      {u"a.hsco", "hb", "n'est pas une base hébergée (zip) : son contenu n'est pas au format zip (2 octets reçus)", ""},
+      {u"a.zip", "base", "n'est pas une archive (zip) : son contenu n'est pas au format zip (4 octets reçus)", ""},
+      {u"a.sco", KZip + "x", "n'est pas une base : il contient une archive zip (extension .zip attendue)", ""},
+      {u"a.sco", "illisible", "n'est pas une base : son contenu ne se lit pas comme une base (9 octets reçus)",
+       "pas une base"},
+      {u"a.sauv", "", "n'est pas une sauvegarde : il est vide", ""},
+      {u"a.hsco", std::string("PK\x05\x06", 4), "n'est pas une base hébergée (zip) : l'archive ne contient pas de base lisible",
+       "Le contenu du fichier est corrompu"},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(S(c.Nom) + " " + c.Attendu);
+    // The library's texts here read "pas une base" or begin with "Le contenu".
+    Journal->Evenements.clear();
+    TMemoryStream LFlux(std::vector<uint8_t>(c.Contenu.begin(), c.Contenu.end()));
+    UString LRelatif;
+    const std::string LMessage = Message([&] { Aux->DeposerBaseTelechargee(c.Nom, LFlux, LRelatif); });
+    const std::string LDebut = "Échec lors du téléchargement de la base " + S(c.Nom) +
+                               " sur la console d'hébergement (Le fichier " + S(c.Nom) + " " + c.Attendu;
+    EXPECT_EQ(LMessage.rfind(LDebut, 0), 0u) << LMessage;
+    if (*c.Detail) {
+      EXPECT_EQ(LMessage.find(std::string(" ; ") + c.Detail), std::string::npos) << LMessage;
+      EXPECT_EQ(LMessage.find(std::string("(") + c.Detail), std::string::npos) << LMessage;
+    }
+    const std::vector<std::string> LRefus = Journal->Filtrer("HIST/2/" + LDebut);
+    ASSERT_EQ(LRefus.size(), 1u);
+    if (*c.Detail) {
+      EXPECT_NE(LRefus[0].find(std::string(" ; ") + c.Detail), std::string::npos) << LRefus[0];
+    }
+    EXPECT_EQ(Journal->Evenements.size(), 1u);
+    EXPECT_TRUE(Contenu("telechargement").empty());
+  }
+  // An archive whose extraction would fail.
+  Aux->SimulationEchoue = true;
+  TMemoryStream LFlux(std::vector<uint8_t>{'P', 'K', 3, 4});
+  UString LRelatif;
+  EXPECT_NE(Message([&] { Aux->DeposerBaseTelechargee(u"b.sco.zip", LFlux, LRelatif); })
+                .find("n'est pas une archive (zip) : l'archive ne contient pas de base lisible)"),
+            std::string::npos);
+  EXPECT_TRUE(Contenu("telechargement").empty());
 }
 
 // --- The catalogue.
@@ -737,14 +801,18 @@ TEST_F(AuxSWGestionFichierBase, RenommerRefuseOuEchoue) {
   for (const char16_t* n : {u"../N.sco", u"/tmp/N.sco", u"a/N.sco", u"Prise.sco"})
     EXPECT_ANY_THROW(Aux->Renommer(u"|BASECOURANTE|\\Base.sco", n)) << S(n);
   EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Base.sco"));
-  // A ".kiv" base is of no kind: the failure is journaled, the base reloaded under its name and the
-  // failure raised.
+  // The server's own ".kiv" base renames as a base, keeping its extension
+  // when the new name has none; elsewhere a ".kiv" is of no kind.
   Ecrire("courante/Base.kiv", "kiv");
   Aux->Chargee = CheminU("courante/Base.kiv");
-  EXPECT_EQ(Message([&] { Aux->Renommer(u"|BASECOURANTE|\\Base.kiv", u"N.kiv"); }),
+  Aux->Renommer(u"|BASECOURANTE|\\Base.kiv", u"Lycee");
+  EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Lycee.kiv"));
+  EXPECT_EQ(Lire("courante/Lycee.kiv"), "kiv");
+  EXPECT_FALSE(Existe("courante/Base.kiv"));
+  Ecrire("sauvegarde/Autre.kiv", "kiv");
+  EXPECT_EQ(Message([&] { Aux->Renommer(u"|SAUVEGARDE|\\Autre.kiv", u"N.kiv"); }),
             "Suppression impossible : Le nom de fichier n'est pas celui d'une base malvero");
-  EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Base.kiv"));
-  EXPECT_TRUE(Existe("courante/Base.kiv"));
+  EXPECT_TRUE(Existe("sauvegarde/Autre.kiv"));
   // Renaming a backup changes nothing and journals success.
   Journal->Evenements.clear();
   Aux->Renommer(u"|SAUVEGARDE|\\Base01.sauv", u"Autre01.sauv");

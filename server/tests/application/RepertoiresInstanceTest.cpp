@@ -1,0 +1,103 @@
+// The folders an instance declares to its directory manager: every missing
+// code once, under the instance, one save; a code already declared kept; a
+// backup folder an earlier default left beside the base kept for its code.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "essais/DossierEssai.h"
+#include "foundation/objets/ObjetInterfacable.h"
+#include "school/model/settings/GestionnaireRepertoires.h"
+#include "server/RepertoiresInstance.h"
+
+namespace tessaron {
+namespace essai_repertoires_instance {
+
+// The table of codes, with the number of saves asked.
+class TRepertoiresRI : public TObjetInterfacable, public virtual IGestionnaireRepertoire {
+ public:
+  TS_CLASSE(TRepertoiresRI, TObjetInterfacable)
+  TS_INTERFACES(IGestionnaireRepertoire)
+  TRepertoiresRI() : TObjetInterfacable(true) {}
+  std::map<UString, std::pair<UString, UString>> Table;
+  int Sauvegardes = 0;
+  void DefinirRepertoire(const UString& ACode, const UString& ACategorie, const UString& AChemin,
+                         bool ASansSauvegarde) override {
+    Table[ACode] = {ACategorie, AChemin};
+    if (!ASansSauvegarde) ++Sauvegardes;
+  }
+  void SupprimerRepertoire(const UString&) override {}
+  void GetRepertoire(const UString& ACode, UString& AChemin) override {
+    auto it = Table.find(ACode);
+    AChemin = it == Table.end() ? UString() : it->second.second;
+  }
+  void GetCodeCategorie(const UString&, UString& ATexte) override { ATexte.clear(); }
+  void ExtraireCode(const UString&, UString& ACode) override { ACode.clear(); }
+  void RemplacerCodeParChemin(const UString& ATexte, UString& AResultat) override { AResultat = ATexte; }
+  void RemplacerCheminParCode(const UString& ATexte, UString& AResultat) override { AResultat = ATexte; }
+  void ListerBases(const std::vector<UString>&, UString& AXml) override { AXml.clear(); }
+  void ChargerRepertoires() override {}
+};
+
+class RepertoiresInstance : public essai::DossierEssai {
+ protected:
+  std::vector<UString> Declarer() { return DeclarerRepertoiresInstance(*Gestionnaire, CheminU("Lycee")); }
+  UString Dossier(const UString& ACode) {
+    UString r;
+    Gestionnaire->GetRepertoire(ACode, r);
+    return r;
+  }
+  IPtr<TRepertoiresRI> Gestionnaire = Nouveau<TRepertoiresRI>();
+};
+
+TEST_F(RepertoiresInstance, UnNouveauDossierDeclareTousSesRepertoiresUneFois) {
+  const std::vector<UString> LCodes = Declarer();
+  EXPECT_EQ(LCodes.size(), tessaron::RepertoiresInstance().size());
+  EXPECT_EQ(Gestionnaire->Sauvegardes, 1);
+  struct TCas {
+    const char16_t* Code;
+    const char16_t* Categorie;
+    const char* Dossier;
+  };
+  for (const TCas& c : {TCas{u"BASECOURANTE", u"CATBASECOURANTE", "Lycee/Bases"},
+                        TCas{u"SAUVEGARDE", u"CATSAUVEGARDE", "Lycee/Sauvegardes"},
+                        TCas{u"ARCHIVAGE", u"CATARCHIVAGE", "Lycee/Archives"},
+                        TCas{u"ANCIENNESBASESDETRAVAIL", u"CATANCIENNESBASESDETRAVAIL", "Lycee/AnciennesBases"},
+                        TCas{u"TELECHARGEMENT", u"CATTELECHARGEMENT", "Lycee/Telechargements"},
+                        TCas{u"PREPARATIONANNEESUIVANTE", u"CATPREPARATIONANNEESUIVANTE",
+                             "Lycee/PreparationAnneeSuivante"},
+                        TCas{u"ANNEEPRECEDENTE", u"CATANNEEPRECEDENTE", "Lycee/AnneePrecedente"},
+                        TCas{u"ARCHIVESPECIALE", u"CATARCHIVESPECIALE", "Lycee/ArchivesSpeciales"}}) {
+    SCOPED_TRACE(VersUtf8(c.Code));
+    EXPECT_EQ(Gestionnaire->Table[c.Code].first, c.Categorie);
+    EXPECT_EQ(Dossier(c.Code), CheminU(c.Dossier));
+    EXPECT_TRUE(std::filesystem::is_directory(Chemin(c.Dossier)));
+  }
+  // Declared: nothing more, nothing saved.
+  EXPECT_TRUE(Declarer().empty());
+  EXPECT_EQ(Gestionnaire->Sauvegardes, 1);
+}
+
+TEST_F(RepertoiresInstance, UnCodeDejaDeclareEstGarde) {
+  Gestionnaire->Table[u"BASECOURANTE"] = {u"CATBASECOURANTE", CheminU("Ailleurs")};
+  const std::vector<UString> LCodes = Declarer();
+  EXPECT_EQ(std::count(LCodes.begin(), LCodes.end(), u"BASECOURANTE"), 0);
+  EXPECT_EQ(Dossier(u"BASECOURANTE"), CheminU("Ailleurs"));
+  EXPECT_FALSE(Existe("Lycee/Bases"));
+  EXPECT_EQ(Gestionnaire->Sauvegardes, 1);
+}
+
+// The backups an earlier default made beside the base stay where the
+// console lists them; an empty archive folder there is not kept.
+TEST_F(RepertoiresInstance, LesSauvegardesFaitesPresDeLaBaseRestentListees) {
+  Ecrire("Lycee/Bases/Sauvegardes/Sauvegardes/Tessaron01.sauv", "sauvegarde");
+  std::filesystem::create_directories(Chemin("Lycee/Bases/Archives"));
+  Declarer();
+  EXPECT_EQ(Dossier(u"SAUVEGARDE"), CheminU("Lycee/Bases/Sauvegardes"));
+  EXPECT_EQ(Dossier(u"ARCHIVAGE"), CheminU("Lycee/Archives"));
+}
+
+}  // namespace essai_repertoires_instance
+}  // namespace tessaron
