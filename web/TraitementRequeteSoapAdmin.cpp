@@ -168,7 +168,7 @@ bool TTraitementRequeteSoapAdmin::ModificationsPermises(IConnexionHttp& aClient)
 }
 
 TOptionsSoap TTraitementRequeteSoapAdmin::OptionsAppel(IConnexionHttp& aConnexion) {
-  return ModificationsPermises(aConnexion) ? 0 : soConsultationSeule;
+  return ModificationsPermises(aConnexion) ? TOptionsSoap{0} : TOptionsSoap{soConsultationSeule};
 }
 
 void TTraitementRequeteSoapAdmin::ComposerReponse(IConnexionHttp& aConnexion) {
