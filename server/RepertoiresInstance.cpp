@@ -8,14 +8,16 @@ namespace tessaron {
 
 namespace {
 
-// The folder an earlier default put beside the base for the code, when it
-// holds something: kept for that code.
+// Without a declared folder, backups and archives went to the base's folder
+// joined with their set's sub-folder: when that sub-folder holds files, the
+// base's folder stays the code's, so that they are still found there.
 UString AncienDossierRI(const UString& ACode, const UString& ADossierInstance) {
   const UString LSousDossier = ACode == u"SAUVEGARDE" ? u"Sauvegardes" : ACode == u"ARCHIVAGE" ? u"Archives" : u"";
   if (LSousDossier.empty()) return {};
-  const UString LDossier = TPath::Make(TPath::Make(ADossierInstance, u"Bases"), LSousDossier);
+  const UString LBases = TPath::Make(ADossierInstance, u"Bases");
+  const UString LDossier = TPath::Make(LBases, LSousDossier);
   if (!TDirectory::Exists(LDossier) || TDirectory::GetFiles(LDossier, u"*.*", false).empty()) return {};
-  return LDossier;
+  return LBases;
 }
 
 }  // namespace

@@ -27,10 +27,12 @@ const std::vector<TypeRepertoireInstance>& RepertoiresInstance();
 
 // Declares in AGestionnaire every code of RepertoiresInstance() it lacks,
 // under ADossierInstance (absolute), and creates those folders; the table
-// is saved once, when something was declared. A backup or archive folder
-// that an earlier default left beside the base ("Bases/Sauvegardes",
-// "Bases/Archives", holding files) is declared in place of the instance's
-// own, so that what it holds stays listed. Answers the codes declared.
+// is saved once, when something was declared. Where an earlier default left
+// backups or archives beside the base ("Bases/Sauvegardes", "Bases/Archives"
+// holding files: the base's folder joined with the set's sub-folder), the
+// base's folder is declared for that code in place of the instance's own,
+// so that they stay where the sets find and list them. Answers the codes
+// declared.
 // A folder that cannot be created is still declared (the operations that
 // need it say so). Main thread.
 std::vector<UString> DeclarerRepertoiresInstance(IGestionnaireRepertoire& AGestionnaire,

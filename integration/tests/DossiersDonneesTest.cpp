@@ -154,8 +154,10 @@ TEST_F(DossiersDonnees, LaBaseCreeeParLeServeurSAdministre) {
 // Backups an earlier default made beside the base stay listed; a second
 // start declares nothing more.
 TEST_F(DossiersDonnees, UnDossierExistantGardeSesSauvegardesListees) {
-  fs::create_directories(Serveur.Instance / "Bases" / "Sauvegardes" / "Sauvegardes");
-  fs::copy_file(Serveur.Instance / "config.xcfg", Serveur.Instance / "Bases" / "Sauvegardes" / "Sauvegardes" / "x.txt");
+  // Where backups went before folders were declared: the base's folder
+  // joined with the backup set's sub-folder.
+  fs::create_directories(Serveur.Instance / "Bases" / "Sauvegardes");
+  fs::copy_file(Serveur.Instance / "config.xcfg", Serveur.Instance / "Bases" / "Sauvegardes" / "x.txt");
   ASSERT_NO_FATAL_FAILURE(Lancer());
   const std::string LSauvegarde = Soap("ArchivageSauvegarde", "LancerSauvegardeManuelle");
   EXPECT_EQ(LSauvegarde.find("faultstring"), std::string::npos) << LSauvegarde;
@@ -164,7 +166,9 @@ TEST_F(DossiersDonnees, UnDossierExistantGardeSesSauvegardesListees) {
     LListe = Bases("CATSAUVEGARDE");
     if (LListe.find(".sauv") == std::string::npos) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  EXPECT_NE(LListe.find("Sauvegardes\\Sauvegardes\\Tessaron01.sauv"), std::string::npos) << LListe;
+  EXPECT_NE(LListe.find("Sauvegardes\\Tessaron01.sauv"), std::string::npos) << LListe;
+  EXPECT_EQ(LListe.find("Sauvegardes\\Sauvegardes"), std::string::npos) << LListe;
+  EXPECT_TRUE(fs::exists(Serveur.Instance / "Bases" / "Sauvegardes" / "Tessaron01.sauv"));
   ASSERT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie();
   Lance = false;
   ASSERT_NO_FATAL_FAILURE(Lancer());

@@ -25,8 +25,9 @@ TEST(MessagesAdministrateur, EchecDeSauvegardeConserveApresRedemarrage) {
                 "<SAUVEGARDE><FREQUENCE>86400</FREQUENCE><POINTINITIAL>0</POINTINITIAL>"
                 "</SAUVEGARDE></CONFIGSAUVEGARDEARCHIVAGE>");
   std::ofstream(LParametres, std::ios::trunc) << LTexte;
-  // Every name the first backups of the default base may take is a folder.
-  const std::filesystem::path LSauvegardes = Serveur.Instance / "Bases/Sauvegardes";
+  // Every name the first backups of the default base may take is a folder
+  // (the instance's backup folder joined with the backup set's own).
+  const std::filesystem::path LSauvegardes = Serveur.Instance / "Sauvegardes/Sauvegardes";
   for (const char* n : {"00", "01", "02", "03", "001", "0001", "00001"})
     std::filesystem::create_directories(LSauvegardes / (std::string("Tessaron") + n + ".sauv"));
 

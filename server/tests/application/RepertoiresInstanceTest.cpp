@@ -92,10 +92,11 @@ TEST_F(RepertoiresInstance, UnCodeDejaDeclareEstGarde) {
 // The backups an earlier default made beside the base stay where the
 // console lists them; an empty archive folder there is not kept.
 TEST_F(RepertoiresInstance, LesSauvegardesFaitesPresDeLaBaseRestentListees) {
-  Ecrire("Lycee/Bases/Sauvegardes/Sauvegardes/Tessaron01.sauv", "sauvegarde");
+  Ecrire("Lycee/Bases/Sauvegardes/Tessaron01.sauv", "sauvegarde");
   std::filesystem::create_directories(Chemin("Lycee/Bases/Archives"));
   Declarer();
-  EXPECT_EQ(Dossier(u"SAUVEGARDE"), CheminU("Lycee/Bases/Sauvegardes"));
+  // The set joins its sub-folder "Sauvegardes": Bases/Sauvegardes again.
+  EXPECT_EQ(Dossier(u"SAUVEGARDE"), CheminU("Lycee/Bases"));
   EXPECT_EQ(Dossier(u"ARCHIVAGE"), CheminU("Lycee/Archives"));
 }
 
