@@ -44,18 +44,8 @@ struct TEcolePatcheurs {
   TListeProxiesServicesInvocables Proxies;
 
   explicit TEcolePatcheurs(const TTailleEcole& ATaille) : Ecole(ATaille) {
+    // The generated sons have their course relations already.
     TBaseXiSco* B = &*Ecole.Base;
-    // The course relations of the generated sons.
-    TXiCours* LCours = B->XiCours();
-    for (int32_t i = 1; i <= LCours->NbArticles(); ++i) {
-      const uint32_t n = LCours->NumeroDeRang(i);
-      const TypeCours& c = LCours->Article(n);
-      if (c.Parente != TypeParenteCours::CoursFils) continue;
-      TypeRelationCours r;
-      r.NumeroCoursPere = c.NumeroCoursPere;
-      r.NumeroCoursFils = n;
-      B->XiRelationCours()->CreerArticle(r);
-    }
     IPtr<IProxyServiceInvocable> p = Nouveau<TProxyBancPatcheurs>();
     p->SetService(IPtr<IInterface>(Nouveau<TServiceCoursBancPatcheurs>()));
     Proxies.AjouterProxy(p);

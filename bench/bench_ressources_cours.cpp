@@ -34,7 +34,8 @@ namespace {
 constexpr size_t KCours = 500;
 
 // What the run asks beyond the service, answered at once: the history of a
-// course, the compaction lock, the make-room lock and room making.
+// course, the compaction lock, the make-room lock, room making and its
+// cancellations.
 class TFacadesBanc : public TServiceInvocable,
                      public TNonApplicable_IServiceCoursHistorique,
                      public TNonApplicable_IServiceCours,
@@ -52,7 +53,13 @@ class TFacadesBanc : public TServiceInvocable,
                            const TypeForcageSubstitut&) override {
     ++FairePlace;
   }
+  // The cancellations that room making asks of the sons it moves.
+  void AnnulerCours(uint32_t, const TypeDomaine&, const TypeCauseAnnulationCours&, uint32_t,
+                    const TypeOptionsAnnulationCours&) override {
+    ++Annulations;
+  }
   int64_t FairePlace = 0;
+  int64_t Annulations = 0;
 
  protected:
   void DeclarerProxies() override {
