@@ -52,4 +52,24 @@ class TPublisherStd : public TPublisher {
   int32_t FCompteurBlocageApi = 0;
 };
 
+// The publisher's API events blocked for a scope, whatever happens in it;
+// nothing without a publisher. ABase: any base with Publisher().
+class TBlocageApi {
+ public:
+  explicit TBlocageApi(TPublisherStd* APublisher) : FPublisher(APublisher) {
+    if (FPublisher) FPublisher->BloquerApi();
+  }
+  template <class B>
+    requires requires(B* b) { b->Publisher(); }
+  explicit TBlocageApi(B* ABase) : TBlocageApi(ABase ? ABase->Publisher() : nullptr) {}
+  ~TBlocageApi() {
+    if (FPublisher) FPublisher->DebloquerApi();
+  }
+  TBlocageApi(const TBlocageApi&) = delete;
+  TBlocageApi& operator=(const TBlocageApi&) = delete;
+
+ private:
+  TPublisherStd* FPublisher;
+};
+
 }  // namespace tessaron

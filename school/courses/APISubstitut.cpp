@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <string>
 
+#include "database/PublishSubscribeStd.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/systeme/TraceSimple.h"
@@ -52,22 +53,6 @@ TS_RESOURCESTRING(RS_SansJeuSubstitut, u"Jeu de contraintes des substituts non c
 TS_RESOURCESTRING(RS_PasMemeJour, u"Les cours ne sont pas tous du même jour initial");
 TS_RESOURCESTRING(RS_ArgumentHorsLimites, u"Argument hors limites : %s");
 
-// The publisher's API events blocked for the life of the object.
-class TBlocageApi {
- public:
-  explicit TBlocageApi(TBaseXiSco* ABase) : FPublisher(ABase->Publisher()) {
-    if (FPublisher) FPublisher->BloquerApi();
-  }
-  ~TBlocageApi() {
-    if (FPublisher) FPublisher->DebloquerApi();
-  }
-  TBlocageApi(const TBlocageApi&) = delete;
-  TBlocageApi& operator=(const TBlocageApi&) = delete;
-
- private:
-  TPublisherStd* FPublisher;
-};
-
 IPtr<IServiceSubstitutDirect> Direct(TBaseXiSco* ABase) {
   return ServiceRequis<IServiceSubstitutDirect>(ABase);
 }
@@ -102,6 +87,12 @@ void TAPISubstitut::DeclarerProxies() {
   RecenserProxy(CreerProxyServiceCours(IServiceSubstitut::IID));
 }
 
+template <class F>
+auto TAPISubstitut::Transmettre(F&& AAppel) {
+  TBlocageApi b(FBase);
+  return AAppel(*api_substitut::Direct(FBase));
+}
+
 void TAPISubstitut::Valider(uint32_t ACours) const {
   const TypeCours* c = FBase->XiCours()->TrouverArticle(ACours);
   if (!c || c->Parente == TypeParenteCours::CoursPere)
@@ -116,13 +107,11 @@ void TAPISubstitut::PaireSalle(uint32_t ASalle, bool& ARemplacerSalles, uint32_t
 // --- Forwarded
 
 void TAPISubstitut::MettreAJourAnnulationsPourFairePlace(const TypeDomaine& ADomaine) {
-  api_substitut::TBlocageApi b(FBase);
-  api_substitut::Direct(FBase)->MettreAJourAnnulationsPourFairePlace(ADomaine);
+  Transmettre([&](IServiceSubstitutDirect& d) { d.MettreAJourAnnulationsPourFairePlace(ADomaine); });
 }
 
 void TAPISubstitut::FairePlaceTousSubstituts(const TypeDomaine& ADomaine) {
-  api_substitut::TBlocageApi b(FBase);
-  api_substitut::Direct(FBase)->FairePlaceTousSubstituts(ADomaine);
+  Transmettre([&](IServiceSubstitutDirect& d) { d.FairePlaceTousSubstituts(ADomaine); });
 }
 
 // Inside the server the lock counts for nobody.
@@ -147,7 +136,7 @@ void TAPISubstitut::AnnulerCours(uint32_t ACoursInitial, const TypeDomaine& ADom
                                  uint32_t ANumeroCauseAnnulation,
                                  const TypeOptionsAnnulationCours& AOptions) {
   if (!AOptions.Contient(cAutoriserAnnulerCoursPere)) Valider(ACoursInitial);
-  api_substitut::TBlocageApi b(FBase);
+  TBlocageApi b(FBase);
   TypeDomaine LAnnule;
   std::vector<uint32_t> LCrees;
   api_substitut::Direct(FBase)->AnnulerCours(ACoursInitial, ADomaine, AGenreCauseAnnulation,
@@ -159,19 +148,17 @@ bool TAPISubstitut::DesannulerCours(uint32_t ACoursInitial, const TypeDomaine& A
                                     uint32_t ANumeroCauseAnnulation,
                                     bool ASupprimerSubstitutsStandardSiAbsence) {
   Valider(ACoursInitial);
-  api_substitut::TBlocageApi b(FBase);
-  return api_substitut::Direct(FBase)->DesannulerCours(
+  return Transmettre([&](IServiceSubstitutDirect& d) { return d.DesannulerCours(
       ACoursInitial, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation,
-      ASupprimerSubstitutsStandardSiAbsence);
+      ASupprimerSubstitutsStandardSiAbsence); });
 }
 
 IPtr<IResultat> TAPISubstitut::AnnulerOuSupprimer(
     std::span<const uint32_t> ANumerosCours, const TypeDomaine& ADomaine,
     const TypeCauseAnnulationCours& AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
     const TypeOptionOperationTableau& AOption) {
-  api_substitut::TBlocageApi b(FBase);
-  return api_substitut::Direct(FBase)->AnnulerOuSupprimer(
-      ANumerosCours, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation, AOption);
+  return Transmettre([&](IServiceSubstitutDirect& d) { return d.AnnulerOuSupprimer(
+      ANumerosCours, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation, AOption); });
 }
 
 IPtr<IResultat> TAPISubstitut::AnnulerOuSupprimerSeances(
@@ -180,19 +167,17 @@ IPtr<IResultat> TAPISubstitut::AnnulerOuSupprimerSeances(
     TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
     const TypeOptionOperationTableau& AOption) {
   ACoursEtDomainesEnEchec.clear();
-  api_substitut::TBlocageApi b(FBase);
-  return api_substitut::Direct(FBase)->AnnulerOuSupprimerSeances(
+  return Transmettre([&](IServiceSubstitutDirect& d) { return d.AnnulerOuSupprimerSeances(
       ACoursEtDomaines, AGenreCauseAnnulation, ANumeroCauseAnnulation, ACoursEtDomainesEnEchec,
-      AOption);
+      AOption); });
 }
 
 IPtr<IResultat> TAPISubstitut::DesannulerListeCours(
     std::span<const uint32_t> ANumerosCours, const TypeDomaine& ADomaine,
     const TypeCauseAnnulationCours& AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
     const TypeOptionOperationTableau& AOption) {
-  api_substitut::TBlocageApi b(FBase);
-  return api_substitut::Direct(FBase)->DesannulerListeCours(
-      ANumerosCours, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation, AOption);
+  return Transmettre([&](IServiceSubstitutDirect& d) { return d.DesannulerListeCours(
+      ANumerosCours, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation, AOption); });
 }
 
 IPtr<IResultat> TAPISubstitut::DesannulerCoursSeances(
@@ -201,10 +186,9 @@ IPtr<IResultat> TAPISubstitut::DesannulerCoursSeances(
     TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
     const TypeOptionOperationTableau& AOption) {
   ACoursEtDomainesEnEchec.clear();
-  api_substitut::TBlocageApi b(FBase);
-  return api_substitut::Direct(FBase)->DesannulerCoursSeances(
+  return Transmettre([&](IServiceSubstitutDirect& d) { return d.DesannulerCoursSeances(
       ACoursEtDomaines, AGenreCauseAnnulation, ANumeroCauseAnnulation, ACoursEtDomainesEnEchec,
-      AOption);
+      AOption); });
 }
 
 uint32_t TAPISubstitut::CreerSubstitutPlace(uint32_t ACoursNormal,
@@ -213,10 +197,9 @@ uint32_t TAPISubstitut::CreerSubstitutPlace(uint32_t ACoursNormal,
                                             uint32_t ADuree, const TypeForcageSubstitut& AForcer,
                                             const TypeRoleSubstitut& ARole,
                                             bool AEnleverRessourcesGenantes) {
-  api_substitut::TBlocageApi b(FBase);
-  return api_substitut::Direct(FBase)->CreerSubstitutPlace(
+  return Transmettre([&](IServiceSubstitutDirect& d) { return d.CreerSubstitutPlace(
       ACoursNormal, ADomaineAnnule, ADomaineSubstitue, APlace, ADuree, AForcer, TypeDomaine(),
-      ARole, AEnleverRessourcesGenantes);
+      ARole, AEnleverRessourcesGenantes); });
 }
 
 uint32_t TAPISubstitut::PlacerSubstitut(uint32_t ACoursModele, const TypeDomaine& ADomaineRemplace,
@@ -231,10 +214,9 @@ void TAPISubstitut::PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroC
                                        bool ASourceSansSalles, bool ACibleSansSalles,
                                        const TypeDomaine& ADomainePermutation,
                                        uint32_t& ARemplacantSource, uint32_t& ARemplacantCible) {
-  api_substitut::TBlocageApi b(FBase);
-  api_substitut::Direct(FBase)->PermuterSubstituts(ANumeroSource, ANumeroCible, ASourceSansSalles,
+  Transmettre([&](IServiceSubstitutDirect& d) { d.PermuterSubstituts(ANumeroSource, ANumeroCible, ASourceSansSalles,
                                                    ACibleSansSalles, ADomainePermutation,
-                                                   ARemplacantSource, ARemplacantCible);
+                                                   ARemplacantSource, ARemplacantCible); });
 }
 
 uint32_t TAPISubstitut::ModifierRessourceSubstitut(
@@ -244,7 +226,7 @@ uint32_t TAPISubstitut::ModifierRessourceSubstitut(
     const TypeDomaine& ADomaineRemplacant, uint32_t APlace, uint32_t ADuree,
     const TypeForcageSubstitut& AForcer, const TypeOptionsModifRessourceSubstitut& AOptions) {
   Valider(ACoursModele);
-  api_substitut::TBlocageApi b(FBase);
+  TBlocageApi b(FBase);
   bool LRemplacer = false;
   uint32_t LSalle = 0;
   PaireSalle(ASalleRemplacante, LRemplacer, LSalle);
@@ -281,7 +263,7 @@ bool TAPISubstitut::SupprimerRessourceSubstitutSeances(
 
 uint32_t TAPISubstitut::ModifierMatiere(uint32_t ACoursModele, uint32_t AMatiere,
                                         uint32_t APourProf, const TypeDomaine& ADomaine) {
-  api_substitut::TBlocageApi b(FBase);
+  TBlocageApi b(FBase);
   uint32_t LResultat = 0;
   api_substitut::Direct(FBase)->ModifierMatiereSubstitut(ACoursModele, AMatiere, APourProf,
                                                          ADomaine, LResultat);
@@ -306,16 +288,15 @@ void TAPISubstitut::FairePlaceRessource(const TypeGenreRessource& AGenre, uint32
                                         uint32_t ADuree, uint32_t ANoCoursGenantNormal,
                                         const TypeForcageSubstitut& AForcer) {
   if (ADomaine.EstVide()) return;
-  api_substitut::TBlocageApi b(FBase);
-  api_substitut::Direct(FBase)->FairePlaceRessource(AGenre, ANoRessource, ADomaine, APlace, ADuree,
-                                                    ANoCoursGenantNormal, AForcer);
+  Transmettre([&](IServiceSubstitutDirect& d) { d.FairePlaceRessource(AGenre, ANoRessource, ADomaine, APlace, ADuree,
+                                                    ANoCoursGenantNormal, AForcer); });
 }
 
 void TAPISubstitut::EnleverDomaineSubstitutMemeVerrouille(uint32_t ASubstitut,
                                                           const TypeDomaine& ADomaine,
                                                           uint32_t ADeposePar) {
   Valider(ASubstitut);
-  api_substitut::TBlocageApi b(FBase);
+  TBlocageApi b(FBase);
   IPtr<IServiceSubstitutDirect> d = api_substitut::Direct(FBase);
   // The server's own forcing: no rights check of the argument.
   if (auto* s = dynamic_cast<TServiceSubstitutDirect*>(d.get()))
@@ -336,8 +317,7 @@ bool TAPISubstitut::MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray&
 }
 
 void TAPISubstitut::EnleverPermanence(uint32_t ASubstitut, const TypeDomaine& ADomaine) {
-  api_substitut::TBlocageApi b(FBase);
-  api_substitut::Direct(FBase)->PermanenceSubstitut(ASubstitut, ADomaine, false);
+  Transmettre([&](IServiceSubstitutDirect& d) { d.PermanenceSubstitut(ASubstitut, ADomaine, false); });
 }
 
 bool TAPISubstitut::EnleverPermanenceSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
@@ -350,8 +330,7 @@ bool TAPISubstitut::EnleverPermanenceSeances(const TypeCardinalDomaineDynArray& 
 }
 
 void TAPISubstitut::MettreSubstitutEnPermanence(uint32_t ASubstitut, const TypeDomaine& ADomaine) {
-  api_substitut::TBlocageApi b(FBase);
-  api_substitut::Direct(FBase)->PermanenceSubstitut(ASubstitut, ADomaine, true);
+  Transmettre([&](IServiceSubstitutDirect& d) { d.PermanenceSubstitut(ASubstitut, ADomaine, true); });
 }
 
 bool TAPISubstitut::MettreSubstitutEnPermanenceSeances(
@@ -366,8 +345,7 @@ bool TAPISubstitut::MettreSubstitutEnPermanenceSeances(
 
 void TAPISubstitut::ModifierPonderationSubstitut(uint32_t ANoSubstitut, uint32_t APonderation,
                                                  const TypeDomaine& ADomaine) {
-  api_substitut::TBlocageApi b(FBase);
-  api_substitut::Direct(FBase)->ModifierPonderationSubstitut(ANoSubstitut, APonderation, ADomaine);
+  Transmettre([&](IServiceSubstitutDirect& d) { d.ModifierPonderationSubstitut(ANoSubstitut, APonderation, ADomaine); });
 }
 
 void TAPISubstitut::SupprimerAmenagementsALaSemaine(uint32_t ANumeroCours,
@@ -376,10 +354,9 @@ void TAPISubstitut::SupprimerAmenagementsALaSemaine(uint32_t ANumeroCours,
                                                     bool AConserverAnnulationsPourFairePlace,
                                                     bool AConserverSubstituts,
                                                     const TypeDomaine& ADomaineConcerne) {
-  api_substitut::TBlocageApi b(FBase);
-  api_substitut::Direct(FBase)->SupprimerAmenagementsALaSemaine(
+  Transmettre([&](IServiceSubstitutDirect& d) { d.SupprimerAmenagementsALaSemaine(
       ANumeroCours, AConserverLesAnnulations, AConserverLesMemos,
-      AConserverAnnulationsPourFairePlace, AConserverSubstituts, ADomaineConcerne);
+      AConserverAnnulationsPourFairePlace, AConserverSubstituts, ADomaineConcerne); });
 }
 
 uint32_t TAPISubstitut::TransfererElevesVersCours(uint32_t ACoursSource, uint32_t ACoursCible,
@@ -387,7 +364,7 @@ uint32_t TAPISubstitut::TransfererElevesVersCours(uint32_t ACoursSource, uint32_
                                                   const TypeDomaine& ADomaineCible,
                                                   uint32_t ASalleRemplacante,
                                                   const TypeForcageSubstitut& AForcer) {
-  api_substitut::TBlocageApi b(FBase);
+  TBlocageApi b(FBase);
   bool LRemplacer = false;
   uint32_t LSalle = 0;
   PaireSalle(ASalleRemplacante, LRemplacer, LSalle);
@@ -399,10 +376,9 @@ std::vector<uint32_t> TAPISubstitut::DeplacerCoursSolidairement(
     std::span<const uint32_t> AListeCours, std::span<const uint32_t> ACoursPotentiellementAnnules,
     const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant, int32_t ADeltaPlace,
     bool AGarderPotentielsAnnules, const TypeForcageSubstitut& AForcer, bool ADupliquerCours) {
-  api_substitut::TBlocageApi b(FBase);
-  return api_substitut::Direct(FBase)->DeplacerCoursSolidairement(
+  return Transmettre([&](IServiceSubstitutDirect& d) { return d.DeplacerCoursSolidairement(
       AListeCours, ACoursPotentiellementAnnules, ADomaineRemplace, ADomaineRemplacant, ADeltaPlace,
-      AGarderPotentielsAnnules, AForcer, ADupliquerCours);
+      AGarderPotentielsAnnules, AForcer, ADupliquerCours); });
 }
 
 TypeRefus TAPISubstitut::ReporterDesCours(
@@ -410,18 +386,16 @@ TypeRefus TAPISubstitut::ReporterDesCours(
     std::span<const uint32_t> APlacesSelections, const TypeReportGAEV& ATypeReportGAEV,
     TDateTime ADateAnnulation, TDateTime ADateReport, int32_t ADeltaReport,
     bool AAnnulerCoursCibles, const TypeForcageSubstitut& AForcer, bool ADupliquerCours) {
-  api_substitut::TBlocageApi b(FBase);
-  return api_substitut::Direct(FBase)->ReporterDesCours(
+  return Transmettre([&](IServiceSubstitutDirect& d) { return d.ReporterDesCours(
       ARessources, AGenreRessource, APlacesSelections, ATypeReportGAEV, ADateAnnulation,
-      ADateReport, ADeltaReport, AAnnulerCoursCibles, AForcer, ADupliquerCours);
+      ADateReport, ADeltaReport, AAnnulerCoursCibles, AForcer, ADupliquerCours); });
 }
 
 TypeRefusMultiple TAPISubstitut::AnnulerReportEntreDeuxDates(
     std::span<const uint32_t> ARessources, const TypeGenreRessource& AGenreRessource,
     TDateTime ADateSourceReporte, TDateTime ADateCibleReport, bool AConserverLesAnnulations) {
-  api_substitut::TBlocageApi b(FBase);
-  return api_substitut::Direct(FBase)->AnnulerReportEntreDeuxDates(
-      ARessources, AGenreRessource, ADateSourceReporte, ADateCibleReport, AConserverLesAnnulations);
+  return Transmettre([&](IServiceSubstitutDirect& d) { return d.AnnulerReportEntreDeuxDates(
+      ARessources, AGenreRessource, ADateSourceReporte, ADateCibleReport, AConserverLesAnnulations); });
 }
 
 std::vector<uint32_t> TAPISubstitut::DeplacerCoursSolidairementSurJourAHeure(
@@ -463,7 +437,7 @@ std::vector<uint32_t> TAPISubstitut::DeplacerCoursSolidairementSurJour(
 void TAPISubstitut::SupprimerCoursDeSubstitutionEtAnnulations(
     const TAssociationCardinalDomaine*& ACoursEtDomaines,
     const TAssociationCardinalDomaine*& AAnnulationsEtDomaines) {
-  api_substitut::TBlocageApi b(FBase);
+  TBlocageApi b(FBase);
   const TypeCardinalDomaineDynArray LCours = api_substitut::EnTableau(ACoursEtDomaines);
   const TypeCardinalDomaineDynArray LAnnulations = api_substitut::EnTableau(AAnnulationsEtDomaines);
   api_substitut::Direct(FBase)->SupprimerCoursDeSubstitutionEtAnnulations(LCours, LAnnulations);
@@ -505,14 +479,14 @@ void TAPISubstitut::SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
       if (!LSemaines.EstVide()) LAnnulations.push_back({a, LSemaines});
     }
   }
-  api_substitut::TBlocageApi b(FBase);
+  TBlocageApi b(FBase);
   const TypeCardinalDomaineDynArray LCours = api_substitut::EnTableau(A.get());
   api_substitut::Direct(FBase)->SupprimerCoursDeSubstitutionEtAnnulations(LCours, LAnnulations);
 }
 
 void TAPISubstitut::TransformerCoursDeSubstitutionEnExceptionnels(
     const TAssociationCardinalDomaine*& ACoursEtDomaines) {
-  api_substitut::TBlocageApi b(FBase);
+  TBlocageApi b(FBase);
   const TypeCardinalDomaineDynArray LCours = api_substitut::EnTableau(ACoursEtDomaines);
   api_substitut::Direct(FBase)->TransformerCoursDeSubstitutionEnExceptionnels(LCours);
 }
@@ -522,10 +496,9 @@ uint32_t TAPISubstitut::RemplacerRessource(
     const TypeGenreAnnulationRemplacementProfesseur& ATypeAnnulation, uint32_t ANoRemplacant,
     uint32_t ANoAbsence, const TypeDomaine& ADomaineInitial, const TypePlaceEtDuree& AZonePossible,
     const TypeOptionForcageRemplacement& AOptionForcage) {
-  api_substitut::TBlocageApi b(FBase);
-  return api_substitut::Direct(FBase)->RemplacerRessource(
+  return Transmettre([&](IServiceSubstitutDirect& d) { return d.RemplacerRessource(
       ANoCours, AGenreRessource, ANoRemplace, ATypeAnnulation, ANoRemplacant, ANoAbsence,
-      ADomaineInitial, AZonePossible, AOptionForcage);
+      ADomaineInitial, AZonePossible, AOptionForcage); });
 }
 
 // --- Local courses
@@ -692,7 +665,7 @@ uint32_t TAPISubstitut::PoserSubstitutTmp(uint32_t ANumeroSubstitut, uint32_t& A
   IPtr<IServiceSubstitutDirect> d = api_substitut::Direct(FBase);
   auto* s = dynamic_cast<TServiceSubstitutDirect*>(d.get());
   if (!s) throw EOperationNonApplicable(u"PoserSubstitutTmp");
-  api_substitut::TBlocageApi b(FBase);
+  TBlocageApi b(FBase);
   return s->PoserSubstitutTmpDepuisLocal(ANumeroSubstitut, ANoCoursRef, ADomaineRemplace, APlace,
                                          AAutoriserEnleverDerniereRessource, AForcer,
                                          AReannulationImmediate);
@@ -737,7 +710,7 @@ bool TAPISubstitut::EnleverDomaineSubstitutSaufVerrouille(uint32_t ASubstitut,
       DomaineNonVerrouille(ADomaine * FBase->XiCours()->Article(ASubstitut).DomaineCours);
   const bool LResultat = X == ADomaine;
   if (!X.EstVide()) {
-    api_substitut::TBlocageApi b(FBase);
+    TBlocageApi b(FBase);
     IPtr<IServiceSubstitutDirect> d = api_substitut::Direct(FBase);
     if (auto* s = dynamic_cast<TServiceSubstitutDirect*>(d.get()))
       s->EnleverDomaine(ASubstitut, ADomaine, ADeposePar, cForcerSemainesSaufVerrouillees);

@@ -288,6 +288,10 @@ class TAPISubstitut : public TServiceNebrix, public TNonApplicable_IServiceSubst
   void DeclarerProxies() override;
 
  private:
+  // AAppel(the base's direct substitute service), the base's API events
+  // blocked around it; its result.
+  template <class F>
+  auto Transmettre(F&& AAppel);
   void Valider(uint32_t ACours) const;
   // It has a normal course and lies, by weeks and by hours, within none.
   bool EstSubstitutDeplace(uint32_t ASubstitut) const;

@@ -4,6 +4,7 @@
 #include <array>
 #include <set>
 
+#include "database/PublishSubscribeStd.h"
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/services/InfoServiceInvocable.h"
@@ -45,19 +46,6 @@ using G = TypeGenreRessource;
 using O = TypeObstacleSuperposition;
 
 constexpr size_t KNombreGenres = 5;
-
-
-// The base's API events blocked for a scope.
-class TBlocageApi {
- public:
-  explicit TBlocageApi(TBaseXiSco* ABase) : FBase(ABase) { FBase->Publisher()->BloquerApi(); }
-  ~TBlocageApi() { FBase->Publisher()->DebloquerApi(); }
-  TBlocageApi(const TBlocageApi&) = delete;
-  TBlocageApi& operator=(const TBlocageApi&) = delete;
-
- private:
-  TBaseXiSco* FBase;
-};
 
 // The compaction of courses suspended through the facade for a scope; none
 // without a facade.
