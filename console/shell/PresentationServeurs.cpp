@@ -23,7 +23,8 @@ UString TexteColonneServeurs(const TypeServeurConsole& AServeur, TypeColonneServ
     case csNom: return AServeur.Infos.Nom;
     case csDescriptif: return AServeur.Infos.Descriptif;
     case csVersion: return AServeur.Infos.Version.EnChaine();
-    case csEtat: return AServeur.Installe ? AServeur.LibelleEtat : Charger(SFenetreNonInstalle);
+    case csEtat:
+      return AServeur.Installe || AServeur.HorsGestionnaire ? AServeur.LibelleEtat : Charger(SFenetreNonInstalle);
     case csModeDemarrage: return AServeur.Installe ? AServeur.LibelleModeDemarrage : UString();
     case csConnexion: return AServeur.Connecte ? Charger(SFenetreConnecte) : UString();
     case csRaisonArret:
@@ -41,8 +42,10 @@ TCommandesServeur CommandesPermises(const TypeServeurConsole* AServeur, bool AAd
   // A server starting or running (or paused) may be stopped; one already
   // stopping may not.
   c.Arreter = s.Installe && s.Etat != 0 && s.Etat != SERVICE_STOPPED && s.Etat != SERVICE_STOP_PENDING;
-  c.Connecter = s.Installe && s.Etat == SERVICE_RUNNING && !s.Connecte;
-  c.Installer = AAdministrateur && !s.Installe;
+  c.Connecter = (s.Installe || s.HorsGestionnaire) && s.Etat == SERVICE_RUNNING && !s.Connecte;
+  // A service of an instance that already runs outside the manager would
+  // not start: installed once it has stopped.
+  c.Installer = AAdministrateur && !s.Installe && !s.HorsGestionnaire;
   c.Desinstaller = AAdministrateur && LArrete;
   return c;
 }

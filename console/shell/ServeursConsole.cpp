@@ -194,12 +194,26 @@ struct TServeursConsole::TImpl {
     return *c->second;
   }
 
+  // The state of a server the manager does not know: running while its
+  // administration pipe answers.
+  static uint32_t EtatHorsGestionnaire(const TypeInfosServeurAdministre& AInfos) {
+    return !AInfos.NomTubeNomme.empty() && ServeurEcouteSurTube(AInfos.NomTubeNomme) ? SERVICE_RUNNING : 0;
+  }
+
+  // The manager's state, else the one outside it.
+  static uint32_t EtatActuel(const TypeInfosServeurAdministre& AInfos) {
+    const uint32_t LEtat = TServiceControlManager::EtatDuServiceNT(AInfos.IdentifiantServiceWindows);
+    return LEtat != 0 ? LEtat : EtatHorsGestionnaire(AInfos);
+  }
+
   static void LireEtat(TypeServeurConsole& s) {
     TypeInfosServiceNT i;
     s.Installe = TServiceControlManager::GetInfosServiceNT(s.Infos.IdentifiantServiceWindows, i);
-    s.Etat = s.Installe ? i.Etat : 0;
+    if (!s.Installe) i.Etat = EtatHorsGestionnaire(s.Infos);
+    s.HorsGestionnaire = !s.Installe && i.Etat != 0;
+    s.Etat = i.Etat;
     s.ModeDemarrage = s.Installe ? i.ModeDemarrage : MODE_DEMARRAGE_INCONNU;
-    s.LibelleEtat = s.Installe ? i.LibelleEtat() : UString();
+    s.LibelleEtat = i.LibelleEtat();
     s.LibelleModeDemarrage = s.Installe ? i.LibelleModeDemarrage() : UString();
     s.RaisonArret.clear();
     TypeStatutServiceNT LStatut;
@@ -258,10 +272,13 @@ struct TServeursConsole::TImpl {
     bool LChange = false;
     const TInstant LMaintenant = HorlogeReelle().Maintenant();
     for (auto s = Surveilles.begin(); s != Surveilles.end();) {
-      const uint32_t LEtat = TServiceControlManager::EtatDuServiceNT(s->second.Ident);
       const TypeServeurConsole* LAffiche = Trouver(s->second.Ident);
+      const uint32_t LEtat = LAffiche ? EtatActuel(LAffiche->Infos) : 0;
       if (LAffiche == nullptr || LAffiche->Etat != LEtat) LChange = true;
-      const bool LAtteint = s->second.Voulu == 0 ? !EtatEnAttente(LEtat) : LEtat == s->second.Voulu;
+      // A server outside the manager that stopped has no state left.
+      const bool LAtteint = s->second.Voulu == 0 ? !EtatEnAttente(LEtat)
+                                                 : LEtat == s->second.Voulu ||
+                                                       (LEtat == 0 && s->second.Voulu == SERVICE_STOPPED);
       if (LAffiche == nullptr || LAtteint || LMaintenant > s->second.Echeance)
         s = Surveilles.erase(s);
       else
@@ -284,7 +301,7 @@ struct TServeursConsole::TImpl {
     // A server that died drops its channel before its supervisor records
     // the end: the state is followed until it says stopped.
     for (const TypeServeurConsole& s : Serveurs)
-      if (Cle(s.Infos.IdentifiantServiceWindows) == ACle && s.Installe && s.Etat != SERVICE_STOPPED)
+      if (Cle(s.Infos.IdentifiantServiceWindows) == ACle && s.Etat != 0 && s.Etat != SERVICE_STOPPED)
         Surveiller(s.Infos.IdentifiantServiceWindows, SERVICE_STOPPED, false);
     Changement();
   }

@@ -26,11 +26,15 @@ struct IInformationApplication;
 // One server as the list shows it.
 struct TypeServeurConsole {
   TypeInfosServeurAdministre Infos;  // the list file's entry
-  uint32_t Etat = 0;                 // the service manager's state, 1 to 7; 0 when not installed
+  // The service manager's state, 1 to 7; for a server it does not know,
+  // SERVICE_RUNNING while one runs outside it (its administration pipe
+  // answers), else 0.
+  uint32_t Etat = 0;
   uint32_t ModeDemarrage = 0;        // SERVICE_AUTO_START ..., MODE_DEMARRAGE_INCONNU when not installed
-  UString LibelleEtat;               // "Arrêté", "Démarré" ...; empty when not installed
+  UString LibelleEtat;               // "Arrêté", "Démarré" ...; empty when Etat is 0
   UString LibelleModeDemarrage;      // "Automatique", "Manuel", "Désactivé"; empty when not installed
   bool Installe = false;             // known to the service manager
+  bool HorsGestionnaire = false;     // not known to it, and running (started by hand, scripts/run.sh)
   bool Connecte = false;             // the console is logged in to it
   UString RaisonArret;               // a stopped server's last stop reason as text; empty else
 };
@@ -56,7 +60,8 @@ class TServeursConsole {
   std::function<void()> SurChangement;
 
   // Rereads the list file (entries whose executable is gone are dropped)
-  // and each server's state; then SurChangement.
+  // and each server's state (the manager's, else whether its pipe answers);
+  // then SurChangement.
   void Rafraichir();
   const std::vector<TypeServeurConsole>& Serveurs() const;
   // The entry of AIdent (service identifier, any case); nullptr when absent.

@@ -117,6 +117,14 @@ bool PomperBoucleJusqua(const std::function<bool()>& APredicat, std::chrono::mil
   return APredicat();
 }
 
+bool ServeurEcouteSurTube(const UString& ANomTube) {
+  // The end point the login opens, with its check of who listens.
+  IPtr<TPointDAttacheClientTubeNomme> LPoint = Nouveau<TPointDAttacheClientTubeNomme>(ANomTube, 0, 0xC0000000u);
+  const bool LEcoute = LPoint->Ouvrir() == 0;
+  LPoint->Fermer();
+  return LEcoute;
+}
+
 TConnexionConsoleAdministration::TConnexionConsoleAdministration(const UString& ANomTube, const UString& AMotDePasse,
                                                                  std::chrono::milliseconds ADelai) {
   // Announced as a console that also takes the server's notifications.

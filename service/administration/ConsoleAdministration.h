@@ -31,10 +31,15 @@ TPersistanceInfosServeursAdministres ListeServeursAdministres(IInformationApplic
 // The announcement pipe of the console of AInformation's version.
 UString TubeAnnoncesConsole(IInformationApplication* AInformation);
 
+// Whether a server this console may log in to listens on the pipe ANomTube
+// (a connection opened and closed at once, nothing sent): how a server that
+// runs outside the service manager is known to run.
+bool ServeurEcouteSurTube(const UString& ANomTube);
+
 class TConnexionConsoleAdministration {
  public:
-  // Connects to the pipe ANomTube (its server must be root, this user or an
-  // administrator) and logs in with the supervisor's password. Raises
+  // Connects to the pipe ANomTube (its server must be root, this user, an
+  // administrator or the owner of the pipes' folder) and logs in with the supervisor's password. Raises
   // Exception when no server answers within ADelai, and what the login raises.
   TConnexionConsoleAdministration(const UString& ANomTube, const UString& AMotDePasse,
                                   std::chrono::milliseconds ADelai);

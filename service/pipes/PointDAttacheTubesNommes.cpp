@@ -68,6 +68,15 @@ uint32_t FermerSocketTube(int ASocket) {
   return r;
 }
 
+// Whether AUtilisateur owns the pipes' folder: whoever does may bind any
+// name in it already, so a server of theirs (one they started by hand on
+// their data root) is no impostor to a console of root.
+bool EstProprietaireDossierTubes(uid_t AUtilisateur) {
+  struct stat LEtat {};
+  return SystemeFichiers().EtatLien(DossierTubes(), &LEtat) == 0 && S_ISDIR(LEtat.st_mode) &&
+         LEtat.st_uid == AUtilisateur;
+}
+
 }  // namespace
 
 UString NomTubeSignalement(UStringView A, UStringView B, UStringView C, const TypeVersion& AVersion) {
@@ -245,7 +254,8 @@ uint32_t TPointDAttacheClientTubeNomme::Ouvrir() {
   if (!LireIdentitePair(s, LServeur)) return LEchec(ErreurCouranteTube());
   const bool LAdmis = FServeursAdmis ? FServeursAdmis->Autorise(LServeur.Utilisateur, LServeur.Groupe)
                                      : LServeur.Utilisateur == 0 || LServeur.Utilisateur == ::geteuid() ||
-                                           EstMembreAdministrateurs(LServeur.Utilisateur, LServeur.Groupe);
+                                           EstMembreAdministrateurs(LServeur.Utilisateur, LServeur.Groupe) ||
+                                           EstProprietaireDossierTubes(LServeur.Utilisateur);
   if (!LAdmis) return LEchec(EACCES);
   const int LDrapeaux = ::fcntl(s, F_GETFL);
   if (LDrapeaux < 0 || ::fcntl(s, F_SETFL, LDrapeaux | O_NONBLOCK) != 0) return LEchec(ErreurCouranteTube());

@@ -84,7 +84,8 @@ class TPointDAttacheClientTubeNomme : public TObjetInterfacable,
   TS_INTERFACES(IPointDAttacheCanauxCommunication)
   // AReadMode 2 opens a message-mode pipe; ADesiredAccess is kept only.
   // AServeursAdmis: whom the listening process may run as; none: root, this
-  // process's user, or a member of the administrators group.
+  // process's user, a member of the administrators group, or the owner of
+  // the pipes' folder (who may bind any name there).
   TPointDAttacheClientTubeNomme(UStringView ANom, uint32_t AReadMode, uint32_t ADesiredAccess,
                                 IPtr<IDroitsWindows> AServeursAdmis = {});
 

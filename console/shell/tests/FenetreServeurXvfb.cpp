@@ -149,15 +149,14 @@ double SecondesCpuXvfb() {
   return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
-class FenetreServeurXvfb : public ::testing::Test {
+// The console's services as the window needs them; the server program named.
+class FenetreXvfb : public ::testing::Test {
  protected:
   void SetUp() override {
     essai::ApplicationQt();
     if (QGuiApplication::platformName() != QStringLiteral("xcb"))
       GTEST_SKIP() << "run under xvfb-run with QT_QPA_PLATFORM=xcb";
     ASSERT_FALSE(TServeurEssai::Programme().empty()) << "TESSARON_PROGRAMME_SERVEUR names the server program";
-    if (!TServeursConsole::EstAdministrateur())
-      GTEST_SKIP() << "installing an instance needs root or the administrators group";
     IPtr<TGestionSkinAdminServeur> LSkin = Nouveau<TGestionSkinAdminServeur>();
     LSkin->SetJeuCouleursSkin(1, JeuCouleursSouris());
     LSkin->SetJeuCouleursSkin(0, JeuCouleursSouris());
@@ -172,6 +171,15 @@ class FenetreServeurXvfb : public ::testing::Test {
 
   TInscriptionExtensions FInscriptions;
   IPtr<TMessagesXvfb> FMessages;
+};
+
+class FenetreServeurXvfb : public FenetreXvfb {
+ protected:
+  void SetUp() override {
+    if (!TServeursConsole::EstAdministrateur())
+      GTEST_SKIP() << "installing an instance needs root or the administrators group";
+    FenetreXvfb::SetUp();
+  }
 };
 
 TEST_F(FenetreServeurXvfb, ListeDemarrageConnexionPageEtArret) {
@@ -320,6 +328,69 @@ TEST_F(FenetreServeurXvfb, ListeDemarrageConnexionPageEtArret) {
   // No file of the data root holds the passwords typed.
   for (const UString& m : {UString(KMotDePasseXvfb), LMauvais})
     EXPECT_EQ(LServeur.FichiersContenant(TServeurEssai::Formes(m)), std::vector<std::string>{}) << VersUtf8(m);
+}
+
+// The server started as the README says (scripts/run.sh, outside the service
+// manager; run by root, as another user): listed as started, not "Non
+// installé"; the supervisor logs in over its pipe (empty password, a new
+// server's) and stops it from its page; the list then shows it not running.
+TEST_F(FenetreXvfb, UnServeurLanceParLeScriptEstDemarreEtSAdministre) {
+  essai::TServeurScriptEssai LServeur(TESSARON_DOSSIER_SOURCES);
+  const UString LIdent = essai::TServeurScriptEssai::Ident();
+  ASSERT_FALSE(LIdent.empty());
+  TServeursConsole LServeurs(Nouveau<TInformationApplication>(UString(u"Tessaron"), VersionTessaron()));
+  LServeurs.EcouterAnnonces();
+  LServeurs.Rafraichir();
+  TFenetrePrincipale LFenetre(LServeurs);
+  QWidget* w = LFenetre.Fenetre();
+  w->move(0, 0);
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  auto* LListe = EnfantXvfb<TCvSkinListe>(w, "ListeServeurs");
+  ASSERT_NE(LListe, nullptr);
+  auto Texte = [&] { return LListe->TexteCopie(); };
+
+  const TypeServeurConsole* s = LServeurs.Serveur(LIdent);
+  ASSERT_NE(s, nullptr);
+  EXPECT_FALSE(s->Installe);
+  EXPECT_TRUE(s->HorsGestionnaire);
+  EXPECT_EQ(s->Etat, SERVICE_RUNNING);
+  EXPECT_EQ(s->LibelleEtat, u"Démarré");
+  EXPECT_NE(Texte().find(u"Démarré"), UString::npos) << VersUtf8(Texte());
+  EXPECT_EQ(Texte().find(u"Non installé"), UString::npos) << VersUtf8(Texte());
+  ASSERT_TRUE(LFenetre.SelectionnerServeur(LIdent));
+  auto* LConnecter = EnfantXvfb<TCvbsSkinButton>(w, "BtnConnecter");
+  auto* LDemarrer = EnfantXvfb<TCvbsSkinButton>(w, "BtnDemarrer");
+  auto* LInstaller = EnfantXvfb<TCvbsSkinButton>(w, "BtnInstaller");
+  ASSERT_TRUE(LConnecter && LDemarrer && LInstaller);
+  EXPECT_TRUE(LConnecter->isEnabled());
+  EXPECT_FALSE(LDemarrer->isEnabled()) << "the manager does not know it";
+  EXPECT_FALSE(LInstaller->isEnabled()) << "its instance runs already";
+  CaptureXvfb(w, "console-liste-script");
+
+  {
+    TGuetteurXvfb LSaisie([](QWidget* d) { return d->findChild<QWidget*>("EditMotDePasse") != nullptr; },
+                          [&](QWidget* d) { d->findChild<TCvbsSkinButton*>("BtnValider")->DoClick(); });
+    const size_t n = FMessages->Messages.size();
+    LConnecter->DoClick();
+    EXPECT_TRUE(LSaisie.Fait());
+    EXPECT_EQ(FMessages->Messages.size(), n) << VersUtf8(FMessages->Messages.back());
+  }
+  ASSERT_TRUE(LServeurs.Serveur(LIdent)->Connecte) << LServeur.Sortie();
+  QWidget* LPage = LFenetre.PageServeur(LIdent);
+  ASSERT_NE(LPage, nullptr);
+  UString LNom, LDescriptif;
+  LServeurs.GetLibelles(LIdent, LNom, LDescriptif);
+  EXPECT_EQ(LNom, LServeurs.Serveur(LIdent)->Infos.Nom);
+
+  // Stopped from its page: it ends with status 0, and the list no longer
+  // shows it running.
+  EnfantXvfb<TCvbsSkinButton>(LPage, "BtnArreterServeur")->DoClick();
+  EXPECT_TRUE(TServeurEssai::Attendre([&] { return LServeurs.Serveur(LIdent)->Etat == 0; }));
+  EXPECT_FALSE(LServeurs.Serveur(LIdent)->Connecte);
+  EXPECT_EQ(LFenetre.PageServeur(LIdent), nullptr);
+  EXPECT_NE(Texte().find(u"Non installé"), UString::npos) << VersUtf8(Texte());
+  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
 }
 
 }  // namespace

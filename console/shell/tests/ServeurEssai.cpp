@@ -23,6 +23,7 @@
 #include "database/MotDePasseChiffre.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/systeme/BoucleMessages.h"
+#include "foundation/systeme/DossiersConnus.h"
 #include "service/administration/ConsoleAdministration.h"
 #include "service/application/InformationApplicationTessaron.h"
 #include "service/application/ServiceControlManager.h"
@@ -269,6 +270,138 @@ std::vector<std::string> TServeurEssai::FichiersContenant(const std::vector<std:
       }
   }
   return r;
+}
+
+namespace {
+
+// The account the script runs as under root: "nobody".
+constexpr unsigned KUtilisateurScript = 65534;
+
+bool ListeNommeServeurEcoutant() {
+  // Not read under its lock before the server wrote it: the lock's folder
+  // is then the server's.
+  if (!std::filesystem::exists(std::filesystem::path(VersUtf8(RepertoireRacineDonnees())) / "Tessaron" /
+                               "ListeServeursAdministrables.xml"))
+    return false;
+  for (const TypeInfosServeurAdministre& i :
+       ListeServeursAdministres(InformationConsole().get()).GetInfosServeursAdministres())
+    if (ServeurEcouteSurTube(i.NomTubeNomme)) return true;
+  return false;
+}
+
+}  // namespace
+
+TServeurScriptEssai::TServeurScriptEssai(const std::string& ASources) {
+  namespace fs = std::filesystem;
+  if (TServeurEssai::Programme().empty())
+    throw std::runtime_error("TESSARON_PROGRAMME_SERVEUR ne nomme pas le programme du serveur");
+  const char* t = std::getenv("TMPDIR");
+  std::string LModele = std::string(t && *t ? t : "/tmp") + "/tessaron-script-XXXXXX";
+  if (::mkdtemp(LModele.data()) == nullptr)
+    throw std::runtime_error("mkdtemp : " + std::string(std::strerror(errno)));
+  FRacine = LModele;
+  if (const char* r = std::getenv("TESSARON_HOME")) {
+    FAvaitRacine = true;
+    FAncienneRacine = r;
+  }
+  ::setenv("TESSARON_HOME", FRacine.c_str(), 1);
+  FUtilisateur = ::geteuid() == 0 ? KUtilisateurScript : ::geteuid();
+  // The instance's settings before the script adds what it needs: loopback,
+  // ports of the system's choosing, no browser console.
+  const fs::path LInstance = fs::path(FRacine) / "Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Local";
+  fs::create_directories(LInstance);
+  std::ofstream(LInstance / "config.xcfg", std::ios::binary) << KReglagesInstance;
+  std::vector<std::string> LArguments{"/bin/bash", ASources + "/scripts/run.sh"};
+  if (::geteuid() == 0) {
+    for (const auto& e : fs::recursive_directory_iterator(FRacine))
+      ::lchown(e.path().c_str(), KUtilisateurScript, KUtilisateurScript);
+    ::chown(FRacine.c_str(), KUtilisateurScript, KUtilisateurScript);
+    const std::string u = std::to_string(KUtilisateurScript);
+    LArguments.insert(LArguments.begin(),
+                      {"/usr/bin/setpriv", "--reuid=" + u, "--regid=" + u, "--clear-groups"});
+  }
+  std::vector<std::string> LEnvironnement{"TESSARON_SANS_CONSTRUCTION=1",
+                                          "TESSARON_PROGRAMME=" + TServeurEssai::Programme()};
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "TESSARON_PROGRAMME=", 19) != 0) LEnvironnement.push_back(*e);
+  std::vector<char*> LArgv, LEnvp;
+  for (std::string& a : LArguments) LArgv.push_back(a.data());
+  LArgv.push_back(nullptr);
+  for (std::string& e : LEnvironnement) LEnvp.push_back(e.data());
+  LEnvp.push_back(nullptr);
+  posix_spawn_file_actions_t LActions;
+  posix_spawn_file_actions_init(&LActions);
+  posix_spawn_file_actions_addopen(&LActions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&LActions, 1, (FRacine + ".log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&LActions, 1, 2);
+  pid_t LPid = 0;
+  const int e = ::posix_spawn(&LPid, LArgv[0], &LActions, nullptr, LArgv.data(), LEnvp.data());
+  posix_spawn_file_actions_destroy(&LActions);
+  if (e != 0) {
+    Nettoyer();
+    throw std::runtime_error("posix_spawn : " + std::string(std::strerror(e)));
+  }
+  FPid = LPid;
+  // Ready once the list names it and its administration pipe answers.
+  for (int i = 0; i < 900; ++i) {
+    int LStatut = 0;
+    if (::waitpid(FPid, &LStatut, WNOHANG) == FPid) {
+      FPid = 0;
+      const std::string LSortie = Sortie();
+      Nettoyer();
+      throw std::runtime_error("scripts/run.sh s'est arrêté : " + LSortie);
+    }
+    if (ListeNommeServeurEcoutant()) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  const std::string LSortie = Sortie();
+  Nettoyer();
+  throw std::runtime_error("le serveur ne répond pas sur son tube : " + LSortie);
+}
+
+TServeurScriptEssai::~TServeurScriptEssai() { Nettoyer(); }
+
+void TServeurScriptEssai::Nettoyer() {
+  if (FRacine.empty()) return;
+  if (FPid > 0 && Arreter() == -1 && FPid > 0) ::kill(FPid, SIGKILL);
+  std::error_code e;
+  std::filesystem::remove_all(FRacine, e);
+  std::filesystem::remove(FRacine + ".log", e);
+  if (FAvaitRacine)
+    ::setenv("TESSARON_HOME", FAncienneRacine.c_str(), 1);
+  else
+    ::unsetenv("TESSARON_HOME");
+  FRacine.clear();
+}
+
+std::string TServeurScriptEssai::Sortie() const { return LireFichier(FRacine + ".log"); }
+
+UString TServeurScriptEssai::Ident() {
+  const auto LInfos = ListeServeursAdministres(InformationConsole().get()).GetInfosServeursAdministres();
+  return LInfos.empty() ? UString() : LInfos.front().IdentifiantServiceWindows;
+}
+
+int TServeurScriptEssai::Arreter() {
+  if (FPid <= 0) return -1;
+  ::kill(FPid, SIGTERM);
+  int LStatut = 0;
+  // A minute to stop, then killed.
+  for (int i = 0; i < 600; ++i) {
+    const pid_t r = ::waitpid(FPid, &LStatut, WNOHANG);
+    if (r < 0 && errno != EINTR) {
+      FPid = 0;
+      return -1;
+    }
+    if (r == FPid) {
+      FPid = 0;
+      return WIFEXITED(LStatut) ? WEXITSTATUS(LStatut) : -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ::kill(FPid, SIGKILL);
+  ::waitpid(FPid, &LStatut, 0);
+  FPid = 0;
+  return -1;
 }
 
 }  // namespace tessaron::essai

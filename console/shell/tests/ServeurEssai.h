@@ -83,4 +83,40 @@ class TServeurEssai {
   bool FAvaitRacine = false;
 };
 
+// The server started the README's way, outside the service manager:
+// scripts/run.sh (ASources: the source tree) with TESSARON_SANS_CONSTRUCTION
+// on the program of TESSARON_PROGRAMME_SERVEUR, instance "Local", in a data
+// root of its own (TESSARON_HOME for this process while it lives), on
+// loopback with ports of the system's choosing. Run by root, the script runs
+// as "nobody" (setpriv), the data root being theirs: a server of another
+// user than the console's. The destructor stops it (SIGTERM) and removes the
+// root. Raises std::runtime_error when it does not answer on its
+// administration pipe within a minute and a half.
+class TServeurScriptEssai {
+ public:
+  explicit TServeurScriptEssai(const std::string& ASources);
+  ~TServeurScriptEssai();
+  TServeurScriptEssai(const TServeurScriptEssai&) = delete;
+  TServeurScriptEssai& operator=(const TServeurScriptEssai&) = delete;
+
+  const std::string& Racine() const { return FRacine; }
+  // The user the server runs as.
+  unsigned Utilisateur() const { return FUtilisateur; }
+  // The script's output (the server's).
+  std::string Sortie() const;
+  // The service identifier the server recorded in the list; empty before.
+  static UString Ident();
+  // Sends SIGTERM and waits for the end; the exit status, -1 when killed.
+  int Arreter();
+
+ private:
+  // Stops the server, removes the root, restores TESSARON_HOME.
+  void Nettoyer();
+  std::string FRacine;
+  std::string FAncienneRacine;
+  bool FAvaitRacine = false;
+  unsigned FUtilisateur = 0;
+  int FPid = 0;
+};
+
 }  // namespace tessaron::essai
