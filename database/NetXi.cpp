@@ -425,187 +425,248 @@ bool TNetXi::EcrireArticleAvecCanari(TTrancheEcriture& ATranche, uint32_t ANumer
   return true;
 }
 
-bool TNetXi::EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_t>& ANumeros,
-                               TCollecteurErreurs& AErreurs, uint32_t& AEcrits) {
-  // Below two slices' worth the threads cost more than they save.
-  constexpr size_t KArticlesParTranche = 4096;
-  if (ANumeros.size() < 2 * KArticlesParTranche || NombreProcesseursUtilisables() < 2 ||
-      !EcriturePossibleParTranches(AFormatter, ANumeros.size()))
-    return false;
-  // What each slice gave: its bytes, the entries' errors in their order,
-  // then the failure that stopped it.
+// A write by slices (EcrireParTranches), step by step: the slices written
+// on several threads, each into bytes of its own, placed in the image in
+// their order as they are done (sent to the base file when its image goes
+// there), then assembled.
+class TNetXi::TEcritureTranches {
+ public:
+  static constexpr size_t KArticlesParTranche = 4096;
+
+  TEcritureTranches(TNetXi& ANetXi, IFormatter* AFormatter, TMemoryStream& AImage,
+                    const std::vector<uint32_t>& ANumeros)
+      : FSuite(AFormatter),
+        FNetXi(ANetXi),
+        FImage(AImage),
+        FNumeros(ANumeros),
+        FTranches((ANumeros.size() + KArticlesParTranche - 1) / KArticlesParTranche),
+        FResultats(FTranches),
+        FCopiees(FTranches, 0),
+        FPlaces(FTranches + 1, 0),
+        FEncodage(AFormatter->GetEncodage()) {
+    FNetXi.PreparerEcritureDepuisArticle();
+    ReprendreOctets();
+    FDepart = FImage.GetPosition();
+    FTailleAvant = FImage.Octets().size();
+  }
+
+  // The slices written on the threads, the image grown meanwhile; the image
+  // as it was when one raises.
+  void EcrireToutes() {
+    std::atomic<size_t> LSuivante{0};
+    try {
+      PourTaches(std::min(NombreProcesseursUtilisables(), FTranches), [&](size_t ATache) {
+        if (ATache == 0) AgrandirImage();
+        for (size_t k; (k = LSuivante.fetch_add(1, std::memory_order_relaxed)) < FTranches;) EcrireTranche(k);
+      });
+    } catch (...) {
+      RemettreTaille(FTailleAvant);
+      throw;
+    }
+  }
+
+  // The slices' errors reported in order and their bytes after one another
+  // in the image; a slice's failure raised again, the image as it was.
+  void Assembler(TCollecteurErreurs& AErreurs, uint32_t& AEcrits) {
+    size_t LTotal = 0;
+    for (const auto& r : FResultats) {
+      for (const IPtr<IErreur>& e : r->Erreurs) AErreurs.Cumuler(e);
+      if (r->Echec) {
+        RemettreTaille(FTailleAvant);
+        std::rethrow_exception(r->Echec);
+      }
+      AEcrits += r->Ecrits;
+      LTotal += r->Octets->size();
+    }
+    if (LTotal > size_t(INT32_MAX)) {
+      RemettreTaille(FTailleAvant);
+      throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {FNetXi.GetNom()})));
+    }
+    if (LTotal > 0)
+      PlacerReste(LTotal);
+    else
+      RemettreTaille(FTailleAvant);
+    FSuite.Placee = true;
+  }
+
+  // The slices' memory kept for the next write, up to as much as the image
+  // keeps; the sending may still read them.
+  void GarderOctets() {
+    constexpr size_t KGardeMax = size_t(64) << 20;
+    size_t LGardee = 0;
+    for (const auto& r : FResultats)
+      if ((LGardee += r->Octets->capacity()) <= KGardeMax) FNetXi.FOctetsTranches.push_back(r->Octets);
+  }
+
+ private:
+  // What a slice gave: its bytes, the entries' errors in their order, then
+  // the failure that stopped it.
   struct TResultat {
     std::shared_ptr<std::vector<uint8_t>> Octets;
     std::vector<IPtr<IErreur>> Erreurs;
     uint32_t Ecrits = 0;
     std::exception_ptr Echec;
   };
-  auto* LImage = dynamic_cast<TMemoryStream*>(AFormatter->GetFlux());
-  if (!LImage) return false;
-  // A base file's image goes to its file while it is built: the slices are
-  // sent from their own bytes, in their order, as soon as they are done.
-  TFichierNetBase* LFichier = nullptr;
-  if (auto* n = dynamic_cast<TNetFormatter*>(AFormatter))
-    if (auto* f = dynamic_cast<TFichierNetBase*>(n->GetFichierNetBase()); f && f->GetFormatterEcriture() == n)
-      LFichier = f;
-  const bool LSuite = LFichier && LFichier->OuvrirSuiteImage();
-  bool LSuitePlacee = false;
-  struct TFinSuite {
-    TFichierNetBase* Fichier;
-    const bool& Placee;
-    ~TFinSuite() {
+  // The sending of the slices to the base file whose image this is, closed
+  // last (placed once the slices are in the image).
+  struct TSuite {
+    explicit TSuite(IFormatter* AFormatter) {
+      if (auto* n = dynamic_cast<TNetFormatter*>(AFormatter))
+        if (auto* f = dynamic_cast<TFichierNetBase*>(n->GetFichierNetBase());
+            f && f->GetFormatterEcriture() == n && f->OuvrirSuiteImage())
+          Fichier = f;
+    }
+    TSuite(const TSuite&) = delete;
+    TSuite& operator=(const TSuite&) = delete;
+    ~TSuite() {
       if (Fichier) Fichier->FermerSuiteImage(Placee);
     }
-  } LFinSuite{LSuite ? LFichier : nullptr, LSuitePlacee};
-  std::mutex LGarde;
-  const size_t LTranches = (ANumeros.size() + KArticlesParTranche - 1) / KArticlesParTranche;
-  std::vector<std::unique_ptr<TResultat>> LResultats(LTranches);
-  // The slices done in order, from the first (their places in the image
-  // known); those up to the second looked at for a copy there, the ones
-  // copied marked.
-  size_t LFaites = 0;
-  size_t LVues = 0;
-  std::vector<char> LCopiees(LTranches, 0);
-  std::vector<size_t> LPlaces(LTranches + 1, 0);  // from the image's position
-  // The image's size once grown ahead: a slice within it, past what the
-  // image held, is copied as soon as its place is known.
-  std::atomic<size_t> LTailleAgrandie{0};
-  PreparerEcritureDepuisArticle();
-  // Over the memory of a former write's slices that nothing holds any more.
-  std::vector<std::vector<uint8_t>> LGardes;
-  for (std::shared_ptr<std::vector<uint8_t>>& o : FOctetsTranches)
-    if (o.use_count() == 1) LGardes.push_back(std::move(*o));
-  FOctetsTranches.clear();
-  const TypeEncodage LEncodage = AFormatter->GetEncodage();
-  const int64_t LDepart = LImage->GetPosition();
-  const size_t LTailleAvant = LImage->Octets().size();
-  auto EcrireTranche = [&](size_t k, size_t ADebut, size_t AFin) {
+    TFichierNetBase* Fichier = nullptr;
+    bool Placee = false;
+  };
+
+  // The memory of a former write's slices that nothing holds any more.
+  void ReprendreOctets() {
+    for (std::shared_ptr<std::vector<uint8_t>>& o : FNetXi.FOctetsTranches)
+      if (o.use_count() == 1) FGardes.push_back(std::move(*o));
+    FNetXi.FOctetsTranches.clear();
+  }
+
+  // The image grown by about the slices' total, within the room it has,
+  // while the other threads write the first slices: growing it writes every
+  // byte, and the slices' bytes are copied there after (as they are done
+  // once it has grown; those left, at the end). Records taken across the
+  // whole list (the first Idents may have shorter texts), an eighth more:
+  // what is grown beyond is cut.
+  void AgrandirImage() {
+    if (FDepart < 0 || size_t(FDepart) > FTailleAvant) return;
+    constexpr size_t KEchantillon = 64;
+    const TInfoType* LType = FNetXi.FTable->Description().TypeInfo;
+    int64_t LOctets = 0;
+    int64_t LLus = 0;
+    for (size_t i = 0; i < KEchantillon; ++i)
+      if (const void* r = FNetXi.FTable->Enregistrement(FNumeros[i * (FNumeros.size() - 1) / (KEchantillon - 1)])) {
+        LOctets += OctetsValeurStockee(r, LType, FEncodage);
+        ++LLus;
+      }
+    const size_t LParArticle = size_t(4 + (LLus > 0 ? LOctets / LLus : int64_t(LType->Taille32)));
+    const size_t LVoulue = size_t(FDepart) + FNumeros.size() * LParArticle / 8 * 9;
+    const size_t LPossible = std::min(LVoulue, FImage.Octets().capacity());
+    if (LPossible > FTailleAvant) FImage.Octets().resize(LPossible);
+    FTailleAgrandie.store(FImage.Octets().size(), std::memory_order_release);
+  }
+
+  // Slice k into bytes of its own (over a former slice's memory when one
+  // is left), then placed.
+  void EcrireTranche(size_t k) {
+    const size_t LDebut = k * KArticlesParTranche;
+    const size_t LFin = std::min(FNumeros.size(), LDebut + KArticlesParTranche);
     auto r = std::make_unique<TResultat>();
     try {
-      // Over the memory of a former write's slice when one is left.
       std::vector<uint8_t> LOctets;
       {
-        const std::lock_guard LVerrou(LGarde);
-        if (!LGardes.empty()) {
-          LOctets = std::move(LGardes.back());
-          LGardes.pop_back();
+        const std::lock_guard LVerrou(FGarde);
+        if (!FGardes.empty()) {
+          LOctets = std::move(FGardes.back());
+          FGardes.pop_back();
         }
       }
-      TTrancheEcriture LTranche(*this, LEncodage, int64_t(AFin - ADebut), std::move(LOctets));
-      for (size_t i = ADebut; i < AFin; ++i) {
+      TTrancheEcriture LTranche(FNetXi, FEncodage, int64_t(LFin - LDebut), std::move(LOctets));
+      for (size_t i = LDebut; i < LFin; ++i) {
         IPtr<IErreur> e;
-        r->Ecrits += EcrireArticleAvecCanari(LTranche, ANumeros[i], e);
+        r->Ecrits += FNetXi.EcrireArticleAvecCanari(LTranche, FNumeros[i], e);
         if (e) r->Erreurs.push_back(std::move(e));
       }
       r->Octets = std::make_shared<std::vector<uint8_t>>(LTranche.Rendre());
     } catch (...) {
       r->Echec = std::current_exception();
     }
+    for (size_t i : Placer(k, std::move(r)))
+      if (!FResultats[i]->Octets->empty())
+        std::memcpy(FImage.Memory() + FDepart + FPlaces[i], FResultats[i]->Octets->data(), FResultats[i]->Octets->size());
+  }
+
+  // Slice k's result kept; the slices done in order from the first (up to
+  // the first missing or failed) get their places and go to the file; those
+  // placed within the grown image, past what it held, are returned to be
+  // copied there at once.
+  std::vector<size_t> Placer(size_t k, std::unique_ptr<TResultat> AResultat) {
     std::vector<size_t> LACopier;
-    {
-      const std::lock_guard LVerrou(LGarde);
-      LResultats[k] = std::move(r);
-      // The slices done up to the first one missing or failed, in order.
-      for (; LFaites < LTranches && LResultats[LFaites] && !LResultats[LFaites]->Echec; ++LFaites) {
-        LPlaces[LFaites + 1] = LPlaces[LFaites] + LResultats[LFaites]->Octets->size();
-        if (LSuite) LFichier->AjouterSuiteImage(LResultats[LFaites]->Octets);
-      }
-      const size_t LTaille = LTailleAgrandie.load(std::memory_order_acquire);
-      for (; LVues < LFaites && size_t(LDepart) + LPlaces[LVues + 1] <= LTaille; ++LVues)
-        if (size_t(LDepart) + LPlaces[LVues] >= LTailleAvant) {
-          LCopiees[LVues] = 1;
-          LACopier.push_back(LVues);
-        }
+    const std::lock_guard LVerrou(FGarde);
+    FResultats[k] = std::move(AResultat);
+    for (; FFaites < FTranches && FResultats[FFaites] && !FResultats[FFaites]->Echec; ++FFaites) {
+      FPlaces[FFaites + 1] = FPlaces[FFaites] + FResultats[FFaites]->Octets->size();
+      if (FSuite.Fichier) FSuite.Fichier->AjouterSuiteImage(FResultats[FFaites]->Octets);
     }
-    for (size_t i : LACopier)
-      if (!LResultats[i]->Octets->empty())
-        std::memcpy(LImage->Memory() + LDepart + LPlaces[i], LResultats[i]->Octets->data(),
-                    LResultats[i]->Octets->size());
-  };
-  // The image grows by about the slices' total on the caller while the
-  // other threads write the first slices, within the room it has: growing
-  // it writes every byte, and the slices' bytes are copied there after (as
-  // they are done once it has grown; those left, at the end). Bytes the
-  // image held are only written over once every slice is done.
-  // The slices are taken in turn by whichever thread is free.
-  auto RemettreTaille = [&](size_t ATaille) {
-    if (LImage->Octets().size() > ATaille) LImage->Octets().resize(ATaille);
-  };
-  std::atomic<size_t> LSuivante{0};
-  try {
-    PourTaches(std::min(NombreProcesseursUtilisables(), LTranches), [&](size_t ATache) {
-      if (ATache == 0 && LDepart >= 0 && size_t(LDepart) <= LTailleAvant) {
-        // Records taken across the whole list (the first Idents may have
-        // shorter texts), an eighth more: what is grown beyond is cut.
-        constexpr size_t KEchantillon = 64;
-        const TInfoType* LType = FTable->Description().TypeInfo;
-        int64_t LOctets = 0;
-        int64_t LLus = 0;
-        for (size_t i = 0; i < KEchantillon; ++i)
-          if (const void* r = FTable->Enregistrement(ANumeros[i * (ANumeros.size() - 1) / (KEchantillon - 1)])) {
-            LOctets += OctetsValeurStockee(r, LType, LEncodage);
-            ++LLus;
-          }
-        const size_t LParArticle = size_t(4 + (LLus > 0 ? LOctets / LLus : int64_t(LType->Taille32)));
-        const size_t LVoulue = size_t(LDepart) + ANumeros.size() * LParArticle / 8 * 9;
-        const size_t LPossible = std::min(LVoulue, LImage->Octets().capacity());
-        if (LPossible > LTailleAvant) LImage->Octets().resize(LPossible);
-        LTailleAgrandie.store(LImage->Octets().size(), std::memory_order_release);
+    const size_t LTaille = FTailleAgrandie.load(std::memory_order_acquire);
+    for (; FVues < FFaites && size_t(FDepart) + FPlaces[FVues + 1] <= LTaille; ++FVues)
+      if (size_t(FDepart) + FPlaces[FVues] >= FTailleAvant) {
+        FCopiees[FVues] = 1;
+        LACopier.push_back(FVues);
       }
-      for (size_t k; (k = LSuivante.fetch_add(1, std::memory_order_relaxed)) < LTranches;)
-        EcrireTranche(k, k * KArticlesParTranche, std::min(ANumeros.size(), (k + 1) * KArticlesParTranche));
-    });
-  } catch (...) {
-    RemettreTaille(LTailleAvant);
-    throw;
+    return LACopier;
   }
-  // The slices' bytes follow one another, those left copied to their
-  // places on the threads once the image has grown by all of them.
-  std::vector<const std::vector<uint8_t>*> LOctets;
-  size_t LTotal = 0;
-  for (const auto& r : LResultats) {
-    for (const IPtr<IErreur>& e : r->Erreurs) AErreurs.Cumuler(e);
-    if (r->Echec) {
-      RemettreTaille(LTailleAvant);
-      std::rethrow_exception(r->Echec);
-    }
-    AEcrits += r->Ecrits;
-    LOctets.push_back(r->Octets.get());
-    LTotal += LOctets.back()->size();
-  }
-  if (LTotal > size_t(INT32_MAX)) {
-    RemettreTaille(LTailleAvant);
-    throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
-  }
-  if (LTotal > 0) {
-    // Grown as it was (the slices copied stay), then the position moved
-    // past them. The file has them from the sending, if any: they are then
-    // kept from the watch of changes.
-    if (LImage->Octets().size() < size_t(LDepart) + LTotal) LImage->Octets().resize(size_t(LDepart) + LTotal);
-    if (LSuite)
-      LImage->Seek(LDepart + int64_t(LTotal), soBeginning);
+
+  // The image grown as it was (the slices copied stay) to ALTotal bytes
+  // after its position, the position moved past them, what was grown ahead
+  // beyond cut; the slices not copied yet copied on the threads. The file
+  // has them from the sending, if any: they are then kept from the watch
+  // of changes. Bytes the image held are only written over here.
+  void PlacerReste(size_t ATotal) {
+    if (FImage.Octets().size() < size_t(FDepart) + ATotal) FImage.Octets().resize(size_t(FDepart) + ATotal);
+    if (FSuite.Fichier)
+      FImage.Seek(FDepart + int64_t(ATotal), soBeginning);
     else
-      LImage->Reserver(int64_t(LTotal));
-    uint8_t* LPlace = LImage->Memory() + LDepart;
-    // What was grown ahead beyond the slices' bytes goes again.
-    RemettreTaille(std::max(size_t(LDepart) + LTotal, LTailleAvant));
+      FImage.Reserver(int64_t(ATotal));
+    uint8_t* LPlace = FImage.Memory() + FDepart;
+    RemettreTaille(std::max(size_t(FDepart) + ATotal, FTailleAvant));
     std::vector<size_t> LReste;
-    for (size_t k = 0; k < LTranches; ++k)
-      if (!LCopiees[k] && !LOctets[k]->empty()) LReste.push_back(k);
+    for (size_t k = 0; k < FTranches; ++k)
+      if (!FCopiees[k] && !FResultats[k]->Octets->empty()) LReste.push_back(k);
     PourTranches(LReste.size(), 1, [&](size_t ADebut, size_t AFin) {
-      for (size_t i = ADebut; i < AFin; ++i)
-        std::memcpy(LPlace + LPlaces[LReste[i]], LOctets[LReste[i]]->data(), LOctets[LReste[i]]->size());
+      for (size_t i = ADebut; i < AFin; ++i) {
+        const std::vector<uint8_t>& o = *FResultats[LReste[i]]->Octets;
+        std::memcpy(LPlace + FPlaces[LReste[i]], o.data(), o.size());
+      }
     });
-  } else {
-    RemettreTaille(LTailleAvant);
   }
-  LSuitePlacee = true;
-  // Kept for the next write, up to as much as the image keeps; the sending
-  // may still read them.
-  constexpr size_t KGardeMax = size_t(64) << 20;
-  size_t LGardee = 0;
-  for (const auto& r : LResultats)
-    if ((LGardee += r->Octets->capacity()) <= KGardeMax) FOctetsTranches.push_back(r->Octets);
+
+  void RemettreTaille(size_t ATaille) {
+    if (FImage.Octets().size() > ATaille) FImage.Octets().resize(ATaille);
+  }
+
+  TSuite FSuite;  // first: closed last
+  TNetXi& FNetXi;
+  TMemoryStream& FImage;
+  const std::vector<uint32_t>& FNumeros;
+  const size_t FTranches;
+  std::mutex FGarde;  // over the results, the places and the memory taken again
+  std::vector<std::unique_ptr<TResultat>> FResultats;
+  size_t FFaites = 0;  // slices done in order from the first, their places known
+  size_t FVues = 0;    // those looked at for a copy in the grown image
+  std::vector<char> FCopiees;
+  std::vector<size_t> FPlaces;  // from the image's position
+  std::vector<std::vector<uint8_t>> FGardes;
+  // The image's size once grown ahead: a slice within it, past what the
+  // image held, is copied as soon as its place is known.
+  std::atomic<size_t> FTailleAgrandie{0};
+  const TypeEncodage FEncodage;
+  int64_t FDepart = 0;
+  size_t FTailleAvant = 0;
+};
+
+bool TNetXi::EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_t>& ANumeros,
+                               TCollecteurErreurs& AErreurs, uint32_t& AEcrits) {
+  // Below two slices' worth the threads cost more than they save.
+  if (ANumeros.size() < 2 * TEcritureTranches::KArticlesParTranche || NombreProcesseursUtilisables() < 2 ||
+      !EcriturePossibleParTranches(AFormatter, ANumeros.size()))
+    return false;
+  auto* LImage = dynamic_cast<TMemoryStream*>(AFormatter->GetFlux());
+  if (!LImage) return false;
+  TEcritureTranches LEcriture(*this, AFormatter, *LImage, ANumeros);
+  LEcriture.EcrireToutes();
+  LEcriture.Assembler(AErreurs, AEcrits);
+  LEcriture.GarderOctets();
   return true;
 }
 

@@ -173,6 +173,8 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // False, nothing written, when the table is written one by one.
   bool EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_t>& ANumeros,
                          TCollecteurErreurs& AErreurs, uint32_t& AEcrits);
+  // Its steps (NetXi.cpp).
+  class TEcritureTranches;
   UString NomClasseTable() const;
   void DebuterSession();
 
