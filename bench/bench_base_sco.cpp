@@ -24,6 +24,7 @@
 
 #include "bench/CopiesFichier.h"
 #include "bench/EcritureBaseEcole.h"
+#include "bench/TempsProcessus.h"
 #include "bench/Nettoyages.h"
 #include "database/BaseXi.h"
 #include "database/Xi.h"
@@ -316,11 +317,13 @@ TEcoleFichierBSF& EcoleBSF() {
 void BM_NetBaseSco_Ecrire(benchmark::State& AEtat) {
   TEcoleFichierBSF& b = EcoleBSF();
   banc::TApplicationEcole LApplication;
+  const banc::TTempsProcessus LTemps;
   for (auto _ : AEtat) {
     IPtr<IErreur> e;
     b.Net->Ecrire(nullptr, nullptr, e);
     if (e) AEtat.SkipWithError("écriture en erreur");
   }
+  LTemps.Compter(AEtat);
   AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * b.Taille);
   AEtat.counters["articles"] = double(b.Articles);
   AEtat.counters["Mo_fichier"] = double(b.Taille) / (1024.0 * 1024.0);
@@ -330,11 +333,13 @@ BENCHMARK(BM_NetBaseSco_Ecrire)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_NetBaseSco_Lire(benchmark::State& AEtat) {
   TEcoleFichierBSF& b = EcoleBSF();
   banc::TApplicationEcole LApplication;
+  const banc::TTempsProcessus LTemps;
   for (auto _ : AEtat) {
     IPtr<IErreur> e;
     b.Net->LireBaseDepuisFichiers(FichierBSF(), {}, e, nullptr, nullptr, {}, nullptr);
     if (e) AEtat.SkipWithError("lecture en erreur");
   }
+  LTemps.Compter(AEtat);
   AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * b.Taille);
   AEtat.counters["articles"] = double(b.Articles);
 }

@@ -34,6 +34,7 @@
 #include "bench/EcoleGenereeSco.h"
 #include "bench/EcritureBaseEcole.h"
 #include "bench/Nettoyages.h"
+#include "bench/TempsProcessus.h"
 #include "foundation/noyau/Exceptions.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "school/base/tests/BaseScoEssai.h"
@@ -241,11 +242,13 @@ void BM_GrandeBase_Ecrire(benchmark::State& AEtat) {
   TEcoleRealisteBGB& b = EcoleBGB();
   if (b.Fichier.empty()) return AEtat.SkipWithError("base non écrite");
   banc::TApplicationEcole LApplication;
+  const banc::TTempsProcessus LTemps;
   for (auto _ : AEtat) {
     IPtr<IErreur> e;
     b.Ecriture.Net->Ecrire(nullptr, nullptr, e);
     if (e && e->EstErreur()) return AEtat.SkipWithError("écriture en erreur");
   }
+  LTemps.Compter(AEtat);
   AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * b.Taille);
 }
 BENCHMARK(BM_GrandeBase_Ecrire)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -253,9 +256,11 @@ BENCHMARK(BM_GrandeBase_Ecrire)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_GrandeBase_Lire(benchmark::State& AEtat) {
   TEcoleRealisteBGB& b = EcoleBGB();
   if (b.Fichier.empty()) return AEtat.SkipWithError("base non écrite");
+  const banc::TTempsProcessus LTemps;
   for (auto _ : AEtat)
     if (const IPtr<IErreur> e = b.Ecriture.Lire(b.Fichier); e && e->EstErreur())
       return AEtat.SkipWithError("lecture en erreur");
+  LTemps.Compter(AEtat);
   AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * b.Taille);
 }
 BENCHMARK(BM_GrandeBase_Lire)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,14 +1,11 @@
 #include "database/NetXi.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <exception>
 #include <mutex>
 #include <new>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -53,92 +50,6 @@ class TEnregistrementTemporaire {
 
 namespace {
 
-// Records of one description in one block, built together by slices on
-// several threads and freed together. It keeps what freeing needs of the
-// description (no reference to it): a lot may be freed after its table.
-class TLotEnregistrements {
- public:
-  TLotEnregistrements(const TDescriptionEnregistrement& ADescription, size_t ANombre)
-      : FTaille(ADescription.TailleEnregistrement),
-        FAlignement(ADescription.AlignementEnregistrement),
-        FDetruire(ADescription.DetruireEnregistrement),
-        FNombre(ANombre),
-        FBloc(static_cast<char*>(::operator new(ANombre * FTaille, std::align_val_t(FAlignement)))) {
-    PourTranches(FNombre, KParTranche, [&](size_t ADebut, size_t AFin) {
-      for (size_t k = ADebut; k < AFin; ++k) ADescription.ConstruireEnregistrement((*this)[k]);
-    });
-  }
-  TLotEnregistrements(TLotEnregistrements&& ASource) noexcept
-      : FTaille(ASource.FTaille),
-        FAlignement(ASource.FAlignement),
-        FDetruire(ASource.FDetruire),
-        FNombre(std::exchange(ASource.FNombre, 0)),
-        FBloc(std::exchange(ASource.FBloc, nullptr)) {}
-  TLotEnregistrements& operator=(TLotEnregistrements&&) = delete;
-  TLotEnregistrements(const TLotEnregistrements&) = delete;
-  TLotEnregistrements& operator=(const TLotEnregistrements&) = delete;
-  // On one thread: the records' texts come from the blocks of the threads
-  // that converted them, and several threads freeing them at once wait on
-  // each other's heaps.
-  ~TLotEnregistrements() {
-    if (!FBloc) return;
-    for (size_t k = 0; k < FNombre; ++k) FDetruire((*this)[k]);
-    ::operator delete(FBloc, std::align_val_t(FAlignement));
-  }
-  void* operator[](size_t k) const { return FBloc + k * FTaille; }
-
- private:
-  static constexpr size_t KParTranche = 4096;
-  size_t FTaille, FAlignement;
-  void (*FDetruire)(void*);
-  size_t FNombre;
-  char* FBloc;
-};
-
-// Lots freed on a thread of their own once their table is read: freeing
-// tens of thousands of texts was the read's last step on its thread. A lot
-// handed over waits for those handed before it, and so do a fork (its child
-// has none of the parent's threads, and a heap lock that the thread held
-// would stay held there) and the program's end.
-class TLiberationLots {
- public:
-  // Frees ALots on a thread, or here when no thread can be had.
-  static void Liberer(std::vector<TLotEnregistrements>&& ALots) noexcept {
-    static std::once_flag LUneFois;
-    try {
-      std::call_once(LUneFois, [] {
-        pthread_atfork([] { Attendre(); }, nullptr, [] { GEnCours.store(0); });
-      });
-      Attendre();
-      GEnCours.fetch_add(1);
-      try {
-        std::thread([l = std::move(ALots)]() mutable {
-          l.clear();
-          if (GEnCours.fetch_sub(1) == 1) GEnCours.notify_all();
-        }).detach();
-      } catch (...) {
-        GEnCours.fetch_sub(1);
-        throw;
-      }
-    } catch (...) {
-      ALots.clear();
-    }
-  }
-  // Once every lot handed over is freed.
-  static void Attendre() noexcept {
-    for (int n; (n = GEnCours.load()) != 0;) GEnCours.wait(n);
-  }
-
- private:
-  static inline std::atomic<int> GEnCours{0};
-};
-
-// The program ends once the lots handed over are freed.
-struct TFinLiberationLots {
-  ~TFinLiberationLots() { TLiberationLots::Attendre(); }
-} GFinLiberationLots;
-
-uint32_t LireMarqueur(const uint8_t* o) { return o[0] | o[1] << 8 | o[2] << 16 | uint32_t(o[3]) << 24; }
 
 uint32_t IdentDe(const TXiClientServeur_* ATable, const void* AEnregistrement) {
   uint32_t r;
@@ -332,19 +243,6 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
     AErreur = LErreurAvant;
     LFlux->Seek(LDebut, soBeginning);
   };
-  // A large table in the binary form (a file's layout, not the form that
-  // sizes its values).
-  TBinaryFormatter* LBinaire = FormateurBinaireCourant(AFormatter);
-  if (LDifferer && LBinaire && !dynamic_cast<TBinaryFormatterWithSize*>(LBinaire) &&
-      FNombreArticles >= KSeuilLectureParallele && ConversionLectureIsolee() && EnregistrementsMesurables()) {
-    const TypeLectureParallele r = LireArticlesEnParallele(LBinaire, LFlux);
-    if (r == TypeLectureParallele::Faite) return;
-    Recommencer();
-    if (r == TypeLectureParallele::RelireSansDifferer) {
-      LireArticles(AFormatter, AErreur, false);
-      return;
-    }
-  }
   bool LRelire;
   try {
     LRelire = LireArticles(AFormatter, AErreur, LDifferer);
@@ -360,269 +258,6 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   // that the later one is refused with its message, as it always was.
   Recommencer();
   LireArticles(AFormatter, AErreur, false);
-}
-
-TNetXi::TypeLectureParallele TNetXi::LireArticlesEnParallele(TBinaryFormatter* AFormatter, TMemoryStream* AFlux) {
-  using R = TypeLectureParallele;
-  const TDescriptionEnregistrement& LStocke = *Serialisateur();
-  const TDescriptionEnregistrement& LMemoire = FTable->Description();
-  // Two lots of records, reused: while the articles of one are created here,
-  // the next is measured and converted on other threads. About eight lots to
-  // a table, of 8 MiB of records at most.
-  const size_t LParLot = std::clamp<size_t>(
-      (size_t{8} << 20) / (LStocke.TailleEnregistrement + LMemoire.TailleEnregistrement), 1024, 32768);
-  const size_t LTailleLot =
-      std::min<size_t>(std::clamp<size_t>((FNombreArticles + 7) / 8, 1024, LParLot), FNombreArticles);
-  // The records of a lot are decoded and converted by slices, which any
-  // thread free takes in turn: the kept threads, and this one once it has
-  // created the articles of the lot before.
-  constexpr size_t KTranche = 1024;
-  struct TLot {
-    TLot(const TDescriptionEnregistrement& AStocke, const TDescriptionEnregistrement& AMemoire, size_t ANombre)
-        : Stockes(AStocke, ANombre), Memoires(AMemoire, ANombre), Entrees(ANombre + 1) {}
-    TLotEnregistrements Stockes, Memoires;
-    // Where each entry begins (its marker); after the last, where the lot ends.
-    std::vector<int64_t> Entrees;
-    size_t Nombre = 0;
-    int64_t Debut = 0;
-    // The entries are measured by the first thread to come (Echec if one is
-    // not a clean article): 0 not yet, 1 being measured, 2 measured.
-    std::atomic<int> Mesure{0};
-    std::atomic<size_t> ProchaineTranche{0};
-    std::atomic<bool> Echec{false};
-  };
-  TLot LLots[2] = {{LStocke, LMemoire, LTailleLot}, {LStocke, LMemoire, LTailleLot}};
-  // Whatever the read's end, the lots' records are freed on another thread.
-  struct TFinLots {
-    TLot* Lots;
-    ~TFinLots() {
-      std::vector<TLotEnregistrements> LLiberes;
-      try {
-        LLiberes.reserve(4);
-        for (int c = 0; c < 2; ++c) {
-          LLiberes.push_back(std::move(Lots[c].Stockes));
-          LLiberes.push_back(std::move(Lots[c].Memoires));
-        }
-      } catch (...) {
-        // Those not moved are freed with their lot.
-      }
-      TLiberationLots::Liberer(std::move(LLiberes));
-    }
-  } LFinLots{LLots};
-  // The value of a new record, each record's before its conversion.
-  TEnregistrementTemporaire LNeuf(LMemoire);
-  FTable->InitialiserArticle(LNeuf.get());
-  const TypeEncodage LEncodage = AFormatter->GetEncodage();
-  const uint8_t* LOctets = AFlux->Octets().data();
-  const int64_t LTaille = AFlux->GetSize();
-  const size_t LProcesseurs = NombreProcesseursUtilisables();
-  // Where each of ANombre entries from ADebut begins, into AEntrees, then
-  // where they end; false when one is not a clean article.
-  auto MesurerEntrees = [&](int64_t ADebut, size_t ANombre, int64_t* AEntrees) noexcept {
-    int64_t p = ADebut;
-    bool LPropres = true;
-    for (size_t k = 0; k < ANombre && LPropres; ++k) {
-      AEntrees[k] = p;
-      const int64_t n = LTaille - p < 4 || LireMarqueur(LOctets + p) != CMarqueurArticle
-                            ? -1
-                            : MesurerEnregistrement(LOctets + p + 4, LTaille - p - 4);
-      if (n < 0) LPropres = false;
-      p += 4 + n;
-    }
-    AEntrees[ANombre] = p;
-    return LPropres;
-  };
-  // The lot's entries measured, here when no other thread has begun.
-  auto Mesurer = [&](TLot& ALot) noexcept {
-    int LAttendu = 0;
-    if (!ALot.Mesure.compare_exchange_strong(LAttendu, 1)) {
-      for (int m; (m = ALot.Mesure.load()) != 2;) ALot.Mesure.wait(m);
-      return;
-    }
-    if (!MesurerEntrees(ALot.Debut, ALot.Nombre, ALot.Entrees.data())) ALot.Echec = true;
-    ALot.Mesure = 2;
-    ALot.Mesure.notify_all();
-  };
-  // The lot after the next, measured ahead by a thread left without slices
-  // of the next one (its measuring kept the others waiting at the lot's
-  // start), then handed to that lot. Etat: 0 not begun, 1 being measured,
-  // 2 measured (Echec when an entry is not a clean article).
-  struct TMesureAvance {
-    std::vector<int64_t> Entrees;
-    int64_t Debut = 0;
-    size_t Nombre = 0;
-    bool Echec = false;
-    std::atomic<int> Etat{0};
-  } LAvance;
-  LAvance.Entrees.resize(LTailleLot + 1);
-  // The ANombre entries after the measured lot ALot, when no thread has begun.
-  auto MesurerApres = [&](const TLot& ALot, size_t ANombre) noexcept {
-    int LAttendu = 0;
-    if (ANombre == 0 || ALot.Echec || ALot.Mesure.load() != 2 || !LAvance.Etat.compare_exchange_strong(LAttendu, 1))
-      return;
-    LAvance.Debut = ALot.Entrees[ALot.Nombre];
-    LAvance.Nombre = ANombre;
-    LAvance.Echec = !MesurerEntrees(LAvance.Debut, ANombre, LAvance.Entrees.data());
-    LAvance.Etat = 2;
-  };
-  // The slices of ALot not yet taken, until none is left or one fails.
-  auto Convertir = [&](TLot& ALot) noexcept {
-    Mesurer(ALot);
-    const size_t LTranches = (ALot.Nombre + KTranche - 1) / KTranche;
-    // The slice's own bytes and formatter, kept from one slice to the next:
-    // a block of some tens of KB allocated for each slice made the
-    // allocator gather its freed small blocks each time.
-    TMemoryStream LTranche;
-    IPtr<TBinaryFormatter> b;
-    for (size_t t; !ALot.Echec.load(std::memory_order_relaxed) && (t = ALot.ProchaineTranche++) < LTranches;) {
-      try {
-        const size_t LDebut = t * KTranche, LFin = std::min(ALot.Nombre, LDebut + KTranche);
-        const int64_t LBase = ALot.Entrees[LDebut];
-        LTranche.Clear();
-        LTranche.Octets().assign(LOctets + LBase, LOctets + ALot.Entrees[LFin]);
-        if (!b) b = Nouveau<TBinaryFormatter>(LEncodage, false, &LTranche);
-        for (size_t k = LDebut; k < LFin; ++k) {
-          LTranche.Seek(ALot.Entrees[k] + 4 - LBase, soBeginning);
-          LMemoire.Copier(LNeuf.get(), ALot.Memoires[k]);
-          IPtr<IErreur> e;
-          if (LireEnregistrementSeul(b.get(), ALot.Stockes[k]) != ALot.Entrees[k + 1] - ALot.Entrees[k] - 4) {
-            ALot.Echec = true;
-            break;
-          }
-          ConvertirLecture(ALot.Stockes[k], ALot.Memoires[k], e, 0);
-          if (e) {
-            ALot.Echec = true;
-            break;
-          }
-        }
-      } catch (...) {
-        ALot.Echec = true;
-      }
-    }
-  };
-  // ALot set for the ANombre entries from ADebut, measured already when
-  // they were measured ahead.
-  auto Preparer = [&](TLot& ALot, int64_t ADebut, size_t ANombre) {
-    ALot.Nombre = ANombre;
-    ALot.Debut = ADebut;
-    ALot.Echec = false;
-    ALot.ProchaineTranche = 0;
-    ALot.Mesure = 0;
-    if (LAvance.Etat.load() != 2) return;
-    if (LAvance.Debut == ADebut && LAvance.Nombre == ANombre) {
-      ALot.Entrees.swap(LAvance.Entrees);
-      ALot.Echec = LAvance.Echec;
-      ALot.Mesure = 2;
-    }
-    LAvance.Etat = 0;
-  };
-  const int64_t LPlace = AFlux->Restant() / (4 + std::max<int64_t>(TailleMinimaleEnregistrement(), 1));
-  TCustomXi::TChargement LChargement(
-      FTable, static_cast<int32_t>(std::clamp<int64_t>(LPlace, 0, std::min<uint32_t>(FNombreArticles, INT32_MAX))));
-  bool LDemander = true;
-  bool LDifferes = false;
-  // Once the table's ApresCreationLecture shows that it reads no record, the
-  // records are moved into their articles.
-  bool LDeplacer = false;
-  int64_t LPosition = AFlux->GetPosition();
-  // The articles of a converted lot created in file order; false when one
-  // must be read again one by one.
-  auto CreerUn = [&](TLot& ALot, size_t k) {
-    if (LDemander && ApresCreationLectureNeutre()) {
-      LDifferes = FTable->DiffererControlesChargement();
-      LDemander = false;
-      LDeplacer = true;
-    }
-    void* m = ALot.Memoires[k];
-    const uint32_t LIdent = IdentDe(FTable, m);
-    // Read again one by one, which reports it.
-    if (LIdent == 0 || EstIdentTemporaire(LIdent)) return false;
-    if (LIdent > FTable->DernierIdent()) FTable->SetDernierIdent(LIdent);
-    const uint32_t LNumero = LDeplacer ? FTable->DoCreerDeplace(m) : FTable->DoCreer(m);
-    if (LNumero == 0) return false;
-    IPtr<IErreur> e;
-    ApresCreationLecture(ALot.Stockes[k], LNumero, e, m);
-    return !e;
-  };
-  // Once the records are moved, runs of them go to the table at once, which
-  // takes them as one by one or leaves them to be.
-  constexpr size_t KSerie = 512;
-  std::vector<void*> LSerie;
-  auto Creer = [&](TLot& ALot) {
-    for (size_t k = 0; k < ALot.Nombre;) {
-      if (!LDeplacer) {
-        if (!CreerUn(ALot, k++)) return false;
-        continue;
-      }
-      const size_t LFin = std::min(ALot.Nombre, k + KSerie);
-      LSerie.clear();
-      uint32_t LIdentMax = 0;
-      for (size_t j = k; j < LFin; ++j) {
-        void* m = ALot.Memoires[j];
-        const uint32_t LIdent = IdentDe(FTable, m);
-        if (LIdent == 0 || EstIdentTemporaire(LIdent)) break;
-        LIdentMax = std::max(LIdentMax, LIdent);
-        LSerie.push_back(m);
-      }
-      uint32_t LPremier = 0;
-      if (LSerie.size() == LFin - k) LPremier = FTable->DoCreerEnBlocDeplace(LSerie);
-      if (LPremier != 0 && LIdentMax > FTable->DernierIdent()) FTable->SetDernierIdent(LIdentMax);
-      if (LPremier == 0) {
-        for (; k < LFin; ++k)
-          if (!CreerUn(ALot, k)) return false;
-        continue;
-      }
-      // Records are moved only once the table's ApresCreationLecture showed
-      // that it is the default, which does nothing more: not called again.
-      k = LFin;
-    }
-    return true;
-  };
-  try {
-    // No article is created while the first lot is converted: one slice
-    // for each thread, the next lot measured meanwhile.
-    const size_t LTaillePremier = std::min(LTailleLot, LProcesseurs * KTranche);
-    Preparer(LLots[0], LPosition, LTaillePremier);
-    PourTaches(std::min(LProcesseurs, (LTaillePremier + KTranche - 1) / KTranche), [&](size_t) {
-      Convertir(LLots[0]);
-      MesurerApres(LLots[0], std::min<size_t>(LTailleLot, FNombreArticles - LTaillePremier));
-    });
-    size_t LPrepares = LTaillePremier;
-    for (int c = 0;; c = 1 - c) {
-      TLot& l = LLots[c];
-      if (l.Echec) return R::RelireEnSerie;
-      // The next lot meanwhile on the kept threads, then on this one too.
-      const size_t LSuivants = std::min<size_t>(LTailleLot, FNombreArticles - LPrepares);
-      const size_t LApres = std::min<size_t>(LTailleLot, FNombreArticles - LPrepares - LSuivants);
-      TLot& LProchain = LLots[1 - c];
-      bool LCrees = false;
-      if (LSuivants > 0) Preparer(LProchain, l.Entrees[l.Nombre], LSuivants);
-      // Then the hooks' work for the articles already created, also while
-      // the last lot's are.
-      const std::vector<std::shared_ptr<TTravailChargement>> LTravaux = FTable->TravauxChargement();
-      if (LSuivants > 0 || !LTravaux.empty()) {
-        PourTaches(std::max<size_t>(LProcesseurs, 2), [&](size_t k) {
-          if (k == 0) LCrees = Creer(l);
-          if (LSuivants > 0) {
-            Convertir(LProchain);
-            if (k != 0) MesurerApres(LProchain, LApres);
-          }
-          for (const auto& t : LTravaux) t->Avancer();
-        });
-      } else {
-        LCrees = Creer(l);
-      }
-      if (!LCrees) return R::RelireEnSerie;
-      LPosition = l.Entrees[l.Nombre];
-      if (LSuivants == 0) break;
-      LPrepares += LSuivants;
-    }
-  } catch (...) {
-    return R::RelireEnSerie;
-  }
-  LChargement.Terminer();
-  AFlux->Seek(LPosition, soBeginning);
-  return LDifferes && FTable->RefusDifferes() ? R::RelireSansDifferer : R::Faite;
 }
 
 bool TNetXi::LireArticles(IFormatter* AFormatter, IPtr<IErreur>& AErreur, bool ADifferer) {
@@ -790,187 +425,248 @@ bool TNetXi::EcrireArticleAvecCanari(TTrancheEcriture& ATranche, uint32_t ANumer
   return true;
 }
 
-bool TNetXi::EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_t>& ANumeros,
-                               TCollecteurErreurs& AErreurs, uint32_t& AEcrits) {
-  // Below two slices' worth the threads cost more than they save.
-  constexpr size_t KArticlesParTranche = 4096;
-  if (ANumeros.size() < 2 * KArticlesParTranche || NombreProcesseursUtilisables() < 2 ||
-      !EcriturePossibleParTranches(AFormatter, ANumeros.size()))
-    return false;
-  // What each slice gave: its bytes, the entries' errors in their order,
-  // then the failure that stopped it.
+// A write by slices (EcrireParTranches), step by step: the slices written
+// on several threads, each into bytes of its own, placed in the image in
+// their order as they are done (sent to the base file when its image goes
+// there), then assembled.
+class TNetXi::TEcritureTranches {
+ public:
+  static constexpr size_t KArticlesParTranche = 4096;
+
+  TEcritureTranches(TNetXi& ANetXi, IFormatter* AFormatter, TMemoryStream& AImage,
+                    const std::vector<uint32_t>& ANumeros)
+      : FSuite(AFormatter),
+        FNetXi(ANetXi),
+        FImage(AImage),
+        FNumeros(ANumeros),
+        FTranches((ANumeros.size() + KArticlesParTranche - 1) / KArticlesParTranche),
+        FResultats(FTranches),
+        FCopiees(FTranches, 0),
+        FPlaces(FTranches + 1, 0),
+        FEncodage(AFormatter->GetEncodage()) {
+    FNetXi.PreparerEcritureDepuisArticle();
+    ReprendreOctets();
+    FDepart = FImage.GetPosition();
+    FTailleAvant = FImage.Octets().size();
+  }
+
+  // The slices written on the threads, the image grown meanwhile; the image
+  // as it was when one raises.
+  void EcrireToutes() {
+    std::atomic<size_t> LSuivante{0};
+    try {
+      PourTaches(std::min(NombreProcesseursUtilisables(), FTranches), [&](size_t ATache) {
+        if (ATache == 0) AgrandirImage();
+        for (size_t k; (k = LSuivante.fetch_add(1, std::memory_order_relaxed)) < FTranches;) EcrireTranche(k);
+      });
+    } catch (...) {
+      RemettreTaille(FTailleAvant);
+      throw;
+    }
+  }
+
+  // The slices' errors reported in order and their bytes after one another
+  // in the image; a slice's failure raised again, the image as it was.
+  void Assembler(TCollecteurErreurs& AErreurs, uint32_t& AEcrits) {
+    size_t LTotal = 0;
+    for (const auto& r : FResultats) {
+      for (const IPtr<IErreur>& e : r->Erreurs) AErreurs.Cumuler(e);
+      if (r->Echec) {
+        RemettreTaille(FTailleAvant);
+        std::rethrow_exception(r->Echec);
+      }
+      AEcrits += r->Ecrits;
+      LTotal += r->Octets->size();
+    }
+    if (LTotal > size_t(INT32_MAX)) {
+      RemettreTaille(FTailleAvant);
+      throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {FNetXi.GetNom()})));
+    }
+    if (LTotal > 0)
+      PlacerReste(LTotal);
+    else
+      RemettreTaille(FTailleAvant);
+    FSuite.Placee = true;
+  }
+
+  // The slices' memory kept for the next write, up to as much as the image
+  // keeps; the sending may still read them.
+  void GarderOctets() {
+    constexpr size_t KGardeMax = size_t(64) << 20;
+    size_t LGardee = 0;
+    for (const auto& r : FResultats)
+      if ((LGardee += r->Octets->capacity()) <= KGardeMax) FNetXi.FOctetsTranches.push_back(r->Octets);
+  }
+
+ private:
+  // What a slice gave: its bytes, the entries' errors in their order, then
+  // the failure that stopped it.
   struct TResultat {
     std::shared_ptr<std::vector<uint8_t>> Octets;
     std::vector<IPtr<IErreur>> Erreurs;
     uint32_t Ecrits = 0;
     std::exception_ptr Echec;
   };
-  auto* LImage = dynamic_cast<TMemoryStream*>(AFormatter->GetFlux());
-  if (!LImage) return false;
-  // A base file's image goes to its file while it is built: the slices are
-  // sent from their own bytes, in their order, as soon as they are done.
-  TFichierNetBase* LFichier = nullptr;
-  if (auto* n = dynamic_cast<TNetFormatter*>(AFormatter))
-    if (auto* f = dynamic_cast<TFichierNetBase*>(n->GetFichierNetBase()); f && f->GetFormatterEcriture() == n)
-      LFichier = f;
-  const bool LSuite = LFichier && LFichier->OuvrirSuiteImage();
-  bool LSuitePlacee = false;
-  struct TFinSuite {
-    TFichierNetBase* Fichier;
-    const bool& Placee;
-    ~TFinSuite() {
+  // The sending of the slices to the base file whose image this is, closed
+  // last (placed once the slices are in the image).
+  struct TSuite {
+    explicit TSuite(IFormatter* AFormatter) {
+      if (auto* n = dynamic_cast<TNetFormatter*>(AFormatter))
+        if (auto* f = dynamic_cast<TFichierNetBase*>(n->GetFichierNetBase());
+            f && f->GetFormatterEcriture() == n && f->OuvrirSuiteImage())
+          Fichier = f;
+    }
+    TSuite(const TSuite&) = delete;
+    TSuite& operator=(const TSuite&) = delete;
+    ~TSuite() {
       if (Fichier) Fichier->FermerSuiteImage(Placee);
     }
-  } LFinSuite{LSuite ? LFichier : nullptr, LSuitePlacee};
-  std::mutex LGarde;
-  const size_t LTranches = (ANumeros.size() + KArticlesParTranche - 1) / KArticlesParTranche;
-  std::vector<std::unique_ptr<TResultat>> LResultats(LTranches);
-  // The slices done in order, from the first (their places in the image
-  // known); those up to the second looked at for a copy there, the ones
-  // copied marked.
-  size_t LFaites = 0;
-  size_t LVues = 0;
-  std::vector<char> LCopiees(LTranches, 0);
-  std::vector<size_t> LPlaces(LTranches + 1, 0);  // from the image's position
-  // The image's size once grown ahead: a slice within it, past what the
-  // image held, is copied as soon as its place is known.
-  std::atomic<size_t> LTailleAgrandie{0};
-  PreparerEcritureDepuisArticle();
-  // Over the memory of a former write's slices that nothing holds any more.
-  std::vector<std::vector<uint8_t>> LGardes;
-  for (std::shared_ptr<std::vector<uint8_t>>& o : FOctetsTranches)
-    if (o.use_count() == 1) LGardes.push_back(std::move(*o));
-  FOctetsTranches.clear();
-  const TypeEncodage LEncodage = AFormatter->GetEncodage();
-  const int64_t LDepart = LImage->GetPosition();
-  const size_t LTailleAvant = LImage->Octets().size();
-  auto EcrireTranche = [&](size_t k, size_t ADebut, size_t AFin) {
+    TFichierNetBase* Fichier = nullptr;
+    bool Placee = false;
+  };
+
+  // The memory of a former write's slices that nothing holds any more.
+  void ReprendreOctets() {
+    for (std::shared_ptr<std::vector<uint8_t>>& o : FNetXi.FOctetsTranches)
+      if (o.use_count() == 1) FGardes.push_back(std::move(*o));
+    FNetXi.FOctetsTranches.clear();
+  }
+
+  // The image grown by about the slices' total, within the room it has,
+  // while the other threads write the first slices: growing it writes every
+  // byte, and the slices' bytes are copied there after (as they are done
+  // once it has grown; those left, at the end). Records taken across the
+  // whole list (the first Idents may have shorter texts), an eighth more:
+  // what is grown beyond is cut.
+  void AgrandirImage() {
+    if (FDepart < 0 || size_t(FDepart) > FTailleAvant) return;
+    constexpr size_t KEchantillon = 64;
+    const TInfoType* LType = FNetXi.FTable->Description().TypeInfo;
+    int64_t LOctets = 0;
+    int64_t LLus = 0;
+    for (size_t i = 0; i < KEchantillon; ++i)
+      if (const void* r = FNetXi.FTable->Enregistrement(FNumeros[i * (FNumeros.size() - 1) / (KEchantillon - 1)])) {
+        LOctets += OctetsValeurStockee(r, LType, FEncodage);
+        ++LLus;
+      }
+    const size_t LParArticle = size_t(4 + (LLus > 0 ? LOctets / LLus : int64_t(LType->Taille32)));
+    const size_t LVoulue = size_t(FDepart) + FNumeros.size() * LParArticle / 8 * 9;
+    const size_t LPossible = std::min(LVoulue, FImage.Octets().capacity());
+    if (LPossible > FTailleAvant) FImage.Octets().resize(LPossible);
+    FTailleAgrandie.store(FImage.Octets().size(), std::memory_order_release);
+  }
+
+  // Slice k into bytes of its own (over a former slice's memory when one
+  // is left), then placed.
+  void EcrireTranche(size_t k) {
+    const size_t LDebut = k * KArticlesParTranche;
+    const size_t LFin = std::min(FNumeros.size(), LDebut + KArticlesParTranche);
     auto r = std::make_unique<TResultat>();
     try {
-      // Over the memory of a former write's slice when one is left.
       std::vector<uint8_t> LOctets;
       {
-        const std::lock_guard LVerrou(LGarde);
-        if (!LGardes.empty()) {
-          LOctets = std::move(LGardes.back());
-          LGardes.pop_back();
+        const std::lock_guard LVerrou(FGarde);
+        if (!FGardes.empty()) {
+          LOctets = std::move(FGardes.back());
+          FGardes.pop_back();
         }
       }
-      TTrancheEcriture LTranche(*this, LEncodage, int64_t(AFin - ADebut), std::move(LOctets));
-      for (size_t i = ADebut; i < AFin; ++i) {
+      TTrancheEcriture LTranche(FNetXi, FEncodage, int64_t(LFin - LDebut), std::move(LOctets));
+      for (size_t i = LDebut; i < LFin; ++i) {
         IPtr<IErreur> e;
-        r->Ecrits += EcrireArticleAvecCanari(LTranche, ANumeros[i], e);
+        r->Ecrits += FNetXi.EcrireArticleAvecCanari(LTranche, FNumeros[i], e);
         if (e) r->Erreurs.push_back(std::move(e));
       }
       r->Octets = std::make_shared<std::vector<uint8_t>>(LTranche.Rendre());
     } catch (...) {
       r->Echec = std::current_exception();
     }
+    for (size_t i : Placer(k, std::move(r)))
+      if (!FResultats[i]->Octets->empty())
+        std::memcpy(FImage.Memory() + FDepart + FPlaces[i], FResultats[i]->Octets->data(), FResultats[i]->Octets->size());
+  }
+
+  // Slice k's result kept; the slices done in order from the first (up to
+  // the first missing or failed) get their places and go to the file; those
+  // placed within the grown image, past what it held, are returned to be
+  // copied there at once.
+  std::vector<size_t> Placer(size_t k, std::unique_ptr<TResultat> AResultat) {
     std::vector<size_t> LACopier;
-    {
-      const std::lock_guard LVerrou(LGarde);
-      LResultats[k] = std::move(r);
-      // The slices done up to the first one missing or failed, in order.
-      for (; LFaites < LTranches && LResultats[LFaites] && !LResultats[LFaites]->Echec; ++LFaites) {
-        LPlaces[LFaites + 1] = LPlaces[LFaites] + LResultats[LFaites]->Octets->size();
-        if (LSuite) LFichier->AjouterSuiteImage(LResultats[LFaites]->Octets);
-      }
-      const size_t LTaille = LTailleAgrandie.load(std::memory_order_acquire);
-      for (; LVues < LFaites && size_t(LDepart) + LPlaces[LVues + 1] <= LTaille; ++LVues)
-        if (size_t(LDepart) + LPlaces[LVues] >= LTailleAvant) {
-          LCopiees[LVues] = 1;
-          LACopier.push_back(LVues);
-        }
+    const std::lock_guard LVerrou(FGarde);
+    FResultats[k] = std::move(AResultat);
+    for (; FFaites < FTranches && FResultats[FFaites] && !FResultats[FFaites]->Echec; ++FFaites) {
+      FPlaces[FFaites + 1] = FPlaces[FFaites] + FResultats[FFaites]->Octets->size();
+      if (FSuite.Fichier) FSuite.Fichier->AjouterSuiteImage(FResultats[FFaites]->Octets);
     }
-    for (size_t i : LACopier)
-      if (!LResultats[i]->Octets->empty())
-        std::memcpy(LImage->Memory() + LDepart + LPlaces[i], LResultats[i]->Octets->data(),
-                    LResultats[i]->Octets->size());
-  };
-  // The image grows by about the slices' total on the caller while the
-  // other threads write the first slices, within the room it has: growing
-  // it writes every byte, and the slices' bytes are copied there after (as
-  // they are done once it has grown; those left, at the end). Bytes the
-  // image held are only written over once every slice is done.
-  // The slices are taken in turn by whichever thread is free.
-  auto RemettreTaille = [&](size_t ATaille) {
-    if (LImage->Octets().size() > ATaille) LImage->Octets().resize(ATaille);
-  };
-  std::atomic<size_t> LSuivante{0};
-  try {
-    PourTaches(std::min(NombreProcesseursUtilisables(), LTranches), [&](size_t ATache) {
-      if (ATache == 0 && LDepart >= 0 && size_t(LDepart) <= LTailleAvant) {
-        // Records taken across the whole list (the first Idents may have
-        // shorter texts), an eighth more: what is grown beyond is cut.
-        constexpr size_t KEchantillon = 64;
-        const TInfoType* LType = FTable->Description().TypeInfo;
-        int64_t LOctets = 0;
-        int64_t LLus = 0;
-        for (size_t i = 0; i < KEchantillon; ++i)
-          if (const void* r = FTable->Enregistrement(ANumeros[i * (ANumeros.size() - 1) / (KEchantillon - 1)])) {
-            LOctets += OctetsValeurStockee(r, LType, LEncodage);
-            ++LLus;
-          }
-        const size_t LParArticle = size_t(4 + (LLus > 0 ? LOctets / LLus : int64_t(LType->Taille32)));
-        const size_t LVoulue = size_t(LDepart) + ANumeros.size() * LParArticle / 8 * 9;
-        const size_t LPossible = std::min(LVoulue, LImage->Octets().capacity());
-        if (LPossible > LTailleAvant) LImage->Octets().resize(LPossible);
-        LTailleAgrandie.store(LImage->Octets().size(), std::memory_order_release);
+    const size_t LTaille = FTailleAgrandie.load(std::memory_order_acquire);
+    for (; FVues < FFaites && size_t(FDepart) + FPlaces[FVues + 1] <= LTaille; ++FVues)
+      if (size_t(FDepart) + FPlaces[FVues] >= FTailleAvant) {
+        FCopiees[FVues] = 1;
+        LACopier.push_back(FVues);
       }
-      for (size_t k; (k = LSuivante.fetch_add(1, std::memory_order_relaxed)) < LTranches;)
-        EcrireTranche(k, k * KArticlesParTranche, std::min(ANumeros.size(), (k + 1) * KArticlesParTranche));
-    });
-  } catch (...) {
-    RemettreTaille(LTailleAvant);
-    throw;
+    return LACopier;
   }
-  // The slices' bytes follow one another, those left copied to their
-  // places on the threads once the image has grown by all of them.
-  std::vector<const std::vector<uint8_t>*> LOctets;
-  size_t LTotal = 0;
-  for (const auto& r : LResultats) {
-    for (const IPtr<IErreur>& e : r->Erreurs) AErreurs.Cumuler(e);
-    if (r->Echec) {
-      RemettreTaille(LTailleAvant);
-      std::rethrow_exception(r->Echec);
-    }
-    AEcrits += r->Ecrits;
-    LOctets.push_back(r->Octets.get());
-    LTotal += LOctets.back()->size();
-  }
-  if (LTotal > size_t(INT32_MAX)) {
-    RemettreTaille(LTailleAvant);
-    throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
-  }
-  if (LTotal > 0) {
-    // Grown as it was (the slices copied stay), then the position moved
-    // past them. The file has them from the sending, if any: they are then
-    // kept from the watch of changes.
-    if (LImage->Octets().size() < size_t(LDepart) + LTotal) LImage->Octets().resize(size_t(LDepart) + LTotal);
-    if (LSuite)
-      LImage->Seek(LDepart + int64_t(LTotal), soBeginning);
+
+  // The image grown as it was (the slices copied stay) to ALTotal bytes
+  // after its position, the position moved past them, what was grown ahead
+  // beyond cut; the slices not copied yet copied on the threads. The file
+  // has them from the sending, if any: they are then kept from the watch
+  // of changes. Bytes the image held are only written over here.
+  void PlacerReste(size_t ATotal) {
+    if (FImage.Octets().size() < size_t(FDepart) + ATotal) FImage.Octets().resize(size_t(FDepart) + ATotal);
+    if (FSuite.Fichier)
+      FImage.Seek(FDepart + int64_t(ATotal), soBeginning);
     else
-      LImage->Reserver(int64_t(LTotal));
-    uint8_t* LPlace = LImage->Memory() + LDepart;
-    // What was grown ahead beyond the slices' bytes goes again.
-    RemettreTaille(std::max(size_t(LDepart) + LTotal, LTailleAvant));
+      FImage.Reserver(int64_t(ATotal));
+    uint8_t* LPlace = FImage.Memory() + FDepart;
+    RemettreTaille(std::max(size_t(FDepart) + ATotal, FTailleAvant));
     std::vector<size_t> LReste;
-    for (size_t k = 0; k < LTranches; ++k)
-      if (!LCopiees[k] && !LOctets[k]->empty()) LReste.push_back(k);
+    for (size_t k = 0; k < FTranches; ++k)
+      if (!FCopiees[k] && !FResultats[k]->Octets->empty()) LReste.push_back(k);
     PourTranches(LReste.size(), 1, [&](size_t ADebut, size_t AFin) {
-      for (size_t i = ADebut; i < AFin; ++i)
-        std::memcpy(LPlace + LPlaces[LReste[i]], LOctets[LReste[i]]->data(), LOctets[LReste[i]]->size());
+      for (size_t i = ADebut; i < AFin; ++i) {
+        const std::vector<uint8_t>& o = *FResultats[LReste[i]]->Octets;
+        std::memcpy(LPlace + FPlaces[LReste[i]], o.data(), o.size());
+      }
     });
-  } else {
-    RemettreTaille(LTailleAvant);
   }
-  LSuitePlacee = true;
-  // Kept for the next write, up to as much as the image keeps; the sending
-  // may still read them.
-  constexpr size_t KGardeMax = size_t(64) << 20;
-  size_t LGardee = 0;
-  for (const auto& r : LResultats)
-    if ((LGardee += r->Octets->capacity()) <= KGardeMax) FOctetsTranches.push_back(r->Octets);
+
+  void RemettreTaille(size_t ATaille) {
+    if (FImage.Octets().size() > ATaille) FImage.Octets().resize(ATaille);
+  }
+
+  TSuite FSuite;  // first: closed last
+  TNetXi& FNetXi;
+  TMemoryStream& FImage;
+  const std::vector<uint32_t>& FNumeros;
+  const size_t FTranches;
+  std::mutex FGarde;  // over the results, the places and the memory taken again
+  std::vector<std::unique_ptr<TResultat>> FResultats;
+  size_t FFaites = 0;  // slices done in order from the first, their places known
+  size_t FVues = 0;    // those looked at for a copy in the grown image
+  std::vector<char> FCopiees;
+  std::vector<size_t> FPlaces;  // from the image's position
+  std::vector<std::vector<uint8_t>> FGardes;
+  // The image's size once grown ahead: a slice within it, past what the
+  // image held, is copied as soon as its place is known.
+  std::atomic<size_t> FTailleAgrandie{0};
+  const TypeEncodage FEncodage;
+  int64_t FDepart = 0;
+  size_t FTailleAvant = 0;
+};
+
+bool TNetXi::EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_t>& ANumeros,
+                               TCollecteurErreurs& AErreurs, uint32_t& AEcrits) {
+  // Below two slices' worth the threads cost more than they save.
+  if (ANumeros.size() < 2 * TEcritureTranches::KArticlesParTranche || NombreProcesseursUtilisables() < 2 ||
+      !EcriturePossibleParTranches(AFormatter, ANumeros.size()))
+    return false;
+  auto* LImage = dynamic_cast<TMemoryStream*>(AFormatter->GetFlux());
+  if (!LImage) return false;
+  TEcritureTranches LEcriture(*this, AFormatter, *LImage, ANumeros);
+  LEcriture.EcrireToutes();
+  LEcriture.Assembler(AErreurs, AEcrits);
+  LEcriture.GarderOctets();
   return true;
 }
 

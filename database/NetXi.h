@@ -61,7 +61,8 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
  public:
   TS_CLASSE(TNetXi, TCustomNetTable)
   TS_INTERFACES(IPersistanceXi)
-  // Below this many entries, a table's articles are read on one thread.
+  // The entries of a large table, as the tests of large reads size them
+  // (every table's articles are read on the loading thread).
   static constexpr uint32_t KSeuilLectureParallele = 4096;
   // Replacements of the two steps of the post-table conversion, for an
   // owner that does not go through the in-memory base and the converters:
@@ -88,10 +89,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   virtual void EnregistrerModification(int32_t AAction, uint32_t ANumero) = 0;
   // Whether the conversion of a record read (ConvertirEnMemoire and what it
   // calls, with the table's InitialiserArticle) touches only the two records
-  // it is given and its error, and reads nothing that a load changes: a
-  // large table's records are then decoded and converted on several threads,
-  // their articles created in file order on the loading thread.
-  // InitialiserArticle must give every new record the same value.
+  // it is given and its error, and reads nothing that a load changes. The
+  // read does not depend on it (articles are read on the loading thread);
+  // kept for the forms that declare it.
   virtual bool ConversionLectureIsolee() const { return false; }
   virtual void GetMessageArticleInexistant(UString& AMessage);
 
@@ -155,15 +155,6 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // them then found that a creation would have been refused (the articles are
   // to be read again without it).
   bool LireArticles(IFormatter* AFormatter, IPtr<IErreur>& AErreur, bool ADifferer);
-  // What a read of the articles on several threads came to.
-  enum class TypeLectureParallele : uint8_t { Faite, RelireSansDifferer, RelireEnSerie };
-  // The articles of a table that was empty, its records found by measuring
-  // them, then decoded and converted on several threads, lot by lot, the
-  // articles created in file order here. Any entry that is not an article
-  // read cleanly (a marker, a failed field or conversion, an Ident of 0, a
-  // refused creation, an error) leaves it to the serial read from the same
-  // place (RelireEnSerie), which reports it as it always did.
-  TypeLectureParallele LireArticlesEnParallele(TBinaryFormatter* AFormatter, TMemoryStream* AFlux);
   // Whether an entry was written ("ArTi" or "AnEc").
   bool EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, IPtr<IErreur>& AErreur);
   // The same through a slice written on its own thread, into its record.
@@ -182,6 +173,8 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // False, nothing written, when the table is written one by one.
   bool EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_t>& ANumeros,
                          TCollecteurErreurs& AErreurs, uint32_t& AEcrits);
+  // Its steps (NetXi.cpp).
+  class TEcritureTranches;
   UString NomClasseTable() const;
   void DebuterSession();
 

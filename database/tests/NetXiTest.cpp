@@ -28,6 +28,7 @@
 #include "essais/ArticlesEssai.h"
 #include "essais/ConteneurEssai.h"
 #include "essais/DossierEssai.h"
+#include "essais/FilsProcessusEssai.h"
 #include "foundation/noyau/CalculParallele.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FormateurTexte.h"
@@ -627,9 +628,9 @@ TEST_F(NetXiTest, NomsUniquesLusCommeArticleParArticle) {
   }
 }
 
-// A stored table whose conversions may run on several threads when it says
-// so; the stored records they were given are noted (the read on one thread
-// has one).
+// A stored table that says whether its conversions touch only their
+// records; the stored records they were given are noted (the read on the
+// loading thread has one).
 class TNetXiIsoleEssai : public TNetXiEssai {
  public:
   TS_CLASSE(TNetXiIsoleEssai, TNetXiEssai)
@@ -650,11 +651,12 @@ class TNetXiIsoleEssai : public TNetXiEssai {
   std::mutex FVerrou;
 };
 
-// A large table whose conversion may run on several threads: its articles,
-// their numbers, Idents and index answers, the last Ident and every message
-// are those of the read on one thread, for a clean file and for each kind of
-// bad entry found late in it (the first one in file order is reported).
-TEST_F(NetXiTest, LectureParalleleCommeLectureSurUnFil) {
+// A large table whose conversion touches only its records is read as any
+// other, on the loading thread: its articles, their numbers, Idents and
+// index answers, the last Ident and every message are those of the other
+// form, for a clean file and for each kind of bad entry found late in it
+// (the first one in file order is reported).
+TEST_F(NetXiTest, LectureIsoleeCommeLectureSurUnFil) {
   constexpr uint32_t KEntrees = TNetXi::KSeuilLectureParallele + 1904;
   struct TEntree {
     uint32_t Marqueur = 0x69547241;
@@ -718,7 +720,7 @@ TEST_F(NetXiTest, LectureParalleleCommeLectureSurUnFil) {
     if (std::string(c.Nom) == "clean") {
       EXPECT_EQ(LAttendu, u"");
       EXPECT_EQ(LParallele->NbArticles(), int32_t(KEntrees));
-      EXPECT_GT(LIsole->Stockes.size(), 1u);
+      EXPECT_EQ(LIsole->Stockes.size(), 1u);
     }
     ASSERT_EQ(LParallele->GetNumerosArticles(), LSerie->GetNumerosArticles()) << c.Nom;
     for (uint32_t n : LSerie->GetNumerosArticles()) {
@@ -739,10 +741,8 @@ TEST_F(NetXiTest, LectureParalleleCommeLectureSurUnFil) {
   }
 }
 
-// A parallel read's records are freed on another thread after it: a child
-// forked as the read returns, while that thread frees them, reads in
-// parallel all the same and ends (the fork waits for the thread, which the
-// child lacks, and for its heap locks).
+// A child forked as a large read returns reads all the same and ends: no
+// thread of the read is left for the child to lack.
 class TNetXiForkeEssai : public TNetXiIsoleEssai {
  public:
   using TNetXiIsoleEssai::TNetXiIsoleEssai;
@@ -753,7 +753,7 @@ class TNetXiForkeEssai : public TNetXiIsoleEssai {
   pid_t* Enfant = nullptr;
 };
 
-TEST_F(NetXiTest, UnEnfantForkeALaFinDUneLectureParalleleLitEnParallele) {
+TEST_F(NetXiTest, UnEnfantForkeALaFinDUneLectureLitAussi) {
   constexpr uint32_t KEntrees = 60000;
   std::vector<uint8_t> o;
   Ajouter32(o, 3);
@@ -769,8 +769,7 @@ TEST_F(NetXiTest, UnEnfantForkeALaFinDUneLectureParalleleLitEnParallele) {
     FAutres.push_back(t);
     auto n = Nouveau<TNetXiForkeEssai>(FSession, t, true);
     n->Enfant = AEnfant;
-    const bool r = MessagesLecture(n.get(), o).empty() && t->NbArticles() == int32_t(KEntrees);
-    return r && n->Stockes.size() > 1;
+    return MessagesLecture(n.get(), o).empty() && t->NbArticles() == int32_t(KEntrees);
   };
   pid_t p = -1;
   const bool LLu = Lire(&p);
@@ -783,6 +782,33 @@ TEST_F(NetXiTest, UnEnfantForkeALaFinDUneLectureParalleleLitEnParallele) {
   int LStatut = 0;
   ASSERT_EQ(::waitpid(p, &LStatut, 0), p);
   EXPECT_TRUE(WIFEXITED(LStatut) && WEXITSTATUS(LStatut) == 0) << LStatut;
+}
+
+// A large read (its indexes built on the pool's threads) leaves no more
+// threads than the pool holds, and none once the pool is stopped.
+TEST_F(NetXiTest, AucunFilNeSurvitALaLectureNiAuPool) {
+  constexpr uint32_t KEntrees = 60000;
+  std::vector<uint8_t> o;
+  Ajouter32(o, KEntrees);
+  Ajouter32(o, KEntrees);
+  for (uint32_t i = 1; i <= KEntrees; ++i) {
+    Ajouter32(o, 0x69547241);
+    Ajouter32(o, KEntrees + 1 - i);
+    AjouterTexte(o, "Nom " + std::to_string(i * 7919 % KEntrees));
+    Ajouter32(o, int32_t(i));
+  }
+  ArreterFilsCalcul();
+  const size_t LAvant = essai::NombreFilsProcessus();
+  ASSERT_GT(LAvant, 0u);
+  for (int r = 0; r < 2; ++r) {
+    auto* t = CreerNonCompte<TXiArticlesNomsEssai>();
+    FAutres.push_back(t);
+    EXPECT_EQ(MessagesLecture(Nouveau<TNetXiEssai>(false, FSession, t).get(), o), u"");
+    EXPECT_EQ(t->NbArticles(), int32_t(KEntrees));
+    EXPECT_LE(essai::NombreFilsProcessus(), LAvant + NombreProcesseursUtilisables() - 1) << r;
+  }
+  ArreterFilsCalcul();
+  EXPECT_EQ(essai::NombreFilsProcessus(), LAvant);
 }
 
 TEST_F(NetXiTest, TableChiffreeAllerRetourSansTexteEnClair) {

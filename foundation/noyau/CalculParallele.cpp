@@ -1,13 +1,13 @@
 // Work split over the usable processors (CalculParallele.h).
 #include "foundation/noyau/CalculParallele.h"
 
-#include <pthread.h>
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <exception>
-#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -16,127 +16,124 @@ namespace tessaron {
 
 namespace {
 
-// How long a thread waiting for others' work keeps watching for it before it
-// sleeps, in yields of its processor (about a millisecond here): parallel
-// steps often come a fraction of a millisecond apart, and a sleeping thread
-// took some hundred microseconds to wake. Yielding, not pausing, leaves the
-// processor to any other thread ready to run on it.
-constexpr unsigned KAttenteActive = 1u << 11;
-
-// Waits until APret() holds: watching it for KAttenteActive yields, then
-// sleeping in ADormir (which returns once the value it waits on has changed).
-template <class P, class D>
-void AttendreQue(P APret, D ADormir) {
-  for (unsigned i = 0; i < KAttenteActive; ++i) {
-    if (APret()) return;
-    std::this_thread::yield();
-  }
-  while (!APret()) ADormir();
-}
-
-// Threads kept from one call to the next, each waiting for its task of the
-// next call: starting threads at every call cost more than a small write's
-// work on many processors. One call holds them at a time; another call
-// meanwhile, or one from a task, starts threads of its own. Each thread has
-// its own word to wait on, and a woken thread wakes two more before its task,
-// so that the caller wakes two threads rather than all of them in turn. A
-// thread done watches for the next call a while before it sleeps, as the
-// caller watches for the end of the call.
-class TReserveFils {
+// The pool's threads: at most one fewer than the usable processors, started
+// at the first call that needs them, joinable, each asleep on the pool's
+// condition between calls, all stopped and joined by ArreterFilsCalcul and at
+// the program's end. One call holds them at a time; another call meanwhile,
+// one from a task or one from a forked child (which has none of the parent's
+// threads) starts threads of its own.
+class TPoolCalcul {
  public:
-  // Kept for the process's life (its threads are never stopped).
-  static TReserveFils& Instance() {
-    static std::once_flag LUneFois;
-    std::call_once(LUneFois, [] {
-      GReserve = new TReserveFils();
-      // A forked child has none of the parent's threads: a new reserve.
-      pthread_atfork(nullptr, nullptr, [] { GReserve = new TReserveFils(); });
-    });
-    return *GReserve;
+  TPoolCalcul() = default;
+  TPoolCalcul(const TPoolCalcul&) = delete;
+  TPoolCalcul& operator=(const TPoolCalcul&) = delete;
+  ~TPoolCalcul() {
+    Arreter();
+    GDetruit = true;
   }
 
-  // Runs ATache(k) for each k in [1, ANombre) on kept threads, ATache(0) on
-  // the caller's, and returns once all are done; ATache raises nothing. False
-  // (nothing run) when the threads are taken, or from one of them. The
-  // threads that cannot be had leave their tasks to the caller.
+  // Runs ATache(k) for each k in [1, ANombre) on the pool's threads,
+  // ATache(0) on the caller's, and returns once all are done; ATache raises
+  // nothing. Tasks beyond the pool's threads run on the caller, in increasing
+  // order, before task 0. False (nothing run) when the pool cannot serve.
   bool Executer(size_t ANombre, const std::function<void(size_t)>& ATache) {
-    if (GDansReserve) return false;
+    if (GDetruit || GDansPool) return false;
     std::unique_lock LService(FService, std::try_to_lock);
-    if (!LService.owns_lock()) return false;
-    // A task of this call that splits its own work starts threads of its own.
-    GDansReserve = true;
+    if (!LService.owns_lock() || FPid != ::getpid()) return false;
+    const size_t LSurFils = Demarrer(ANombre - 1);
+    if (LSurFils == 0) return false;
+    GDansPool = true;
     struct TFin {
-      ~TFin() { GDansReserve = false; }
+      ~TFin() { GDansPool = false; }
     } LFin;
-    while (FFils.size() < ANombre - 1) {
-      try {
-        FFils.push_back(std::make_unique<TFil>());
-        std::thread([this, k = FFils.size() - 1, f = FFils.back().get()] { Attendre(k, *f); }).detach();
-      } catch (...) {
-        if (FFils.size() > FDemarres) FFils.pop_back();
-        break;
-      }
-      ++FDemarres;
+    {
+      const std::lock_guard LVerrou(FGarde);
+      FTache = &ATache;
+      FDemandes = LSurFils;
+      FRestants = LSurFils;
+      ++FGeneration;
     }
-    const size_t LSurFils = std::min(FDemarres, ANombre - 1);
-    FTache = &ATache;
-    FDemandes = LSurFils;
-    FRestants.store(LSurFils, std::memory_order_relaxed);
-    ++FGeneration;
-    Reveiller(0);
-    Reveiller(1);
+    FReveil.notify_all();
     for (size_t k = LSurFils + 1; k < ANombre; ++k) ATache(k);
     ATache(0);
-    AttendreQue([&] { return FRestants.load(std::memory_order_acquire) == 0; },
-                [&] {
-                  if (const size_t r = FRestants.load(std::memory_order_acquire); r != 0)
-                    FRestants.wait(r, std::memory_order_acquire);
-                });
+    std::unique_lock LVerrou(FGarde);
+    FFin.wait(LVerrou, [&] { return FRestants == 0; });
+    // No thread, nor one started later, takes part in this call any more.
     FTache = nullptr;
+    FDemandes = 0;
     return true;
   }
 
- private:
-  struct TFil {
-    // The call to run, once it differs from the last one run.
-    std::atomic<uint64_t> Generation{0};
-  };
-
-  // Starts the call on thread AIndex when it takes part in it.
-  void Reveiller(size_t AIndex) {
-    if (AIndex >= FDemandes) return;
-    TFil& f = *FFils[AIndex];
-    f.Generation.store(FGeneration, std::memory_order_release);
-    f.Generation.notify_one();
+  // Stops the threads and waits for their end; none in a forked child, whose
+  // records of the parent's threads are let go.
+  void Arreter() {
+    if (FPid != ::getpid()) {
+      for (std::thread& t : FFils) t.detach();
+      FFils.clear();
+      return;
+    }
+    const std::lock_guard LService(FService);
+    {
+      const std::lock_guard LVerrou(FGarde);
+      FArret = true;
+    }
+    FReveil.notify_all();
+    for (std::thread& t : FFils) t.join();
+    FFils.clear();
+    const std::lock_guard LVerrou(FGarde);
+    FArret = false;
   }
 
-  void Attendre(size_t AIndex, TFil& AFil) {
-    GDansReserve = true;
+ private:
+  // Up to AVoulus threads running (fewer when the processors or the system
+  // give fewer); how many.
+  size_t Demarrer(size_t AVoulus) {
+    const size_t LMax = NombreProcesseursUtilisables() - 1;
+    AVoulus = std::min(AVoulus, LMax);
+    while (FFils.size() < AVoulus) {
+      try {
+        FFils.emplace_back([this, k = FFils.size()] { Servir(k); });
+      } catch (...) {
+        break;
+      }
+    }
+    return std::min(AVoulus, FFils.size());
+  }
+
+  // Thread AIndex: task AIndex + 1 of each call that asks for it.
+  void Servir(size_t AIndex) {
+    GDansPool = true;
     uint64_t LVue = 0;
+    std::unique_lock LVerrou(FGarde);
     for (;;) {
-      AttendreQue([&] { return AFil.Generation.load(std::memory_order_acquire) != LVue; },
-                  [&] { AFil.Generation.wait(LVue, std::memory_order_acquire); });
-      LVue = AFil.Generation.load(std::memory_order_acquire);
-      Reveiller(2 * AIndex + 2);
-      Reveiller(2 * AIndex + 3);
-      (*FTache)(AIndex + 1);
-      if (FRestants.fetch_sub(1, std::memory_order_acq_rel) == 1) FRestants.notify_one();
+      FReveil.wait(LVerrou, [&] { return FArret || (FGeneration != LVue && AIndex < FDemandes); });
+      if (FArret) return;
+      LVue = FGeneration;
+      const std::function<void(size_t)>* LTache = FTache;
+      LVerrou.unlock();
+      (*LTache)(AIndex + 1);
+      LVerrou.lock();
+      if (--FRestants == 0) FFin.notify_one();
     }
   }
 
-  static inline TReserveFils* GReserve = nullptr;
-  static inline thread_local bool GDansReserve = false;
-  std::mutex FService;  // held by the call running
-  // The threads' words; a thread reads those of the threads it wakes only
-  // during a call, when none is added.
-  std::vector<std::unique_ptr<TFil>> FFils;
-  size_t FDemarres = 0;  // threads started
-  // The call running, written before its threads are woken.
+  // Whether the pool was destroyed (the program ends): calls then start
+  // threads of their own. Constant-initialised, so readable after.
+  static inline bool GDetruit = false;
+  static inline thread_local bool GDansPool = false;
+  std::mutex FService;  // held by the call running and by Arreter
+  std::vector<std::thread> FFils;
+  const pid_t FPid = ::getpid();
+  std::mutex FGarde;  // over what follows
+  std::condition_variable FReveil, FFin;
   const std::function<void(size_t)>* FTache = nullptr;
   size_t FDemandes = 0;
+  size_t FRestants = 0;
   uint64_t FGeneration = 0;
-  std::atomic<size_t> FRestants{0};
+  bool FArret = false;
 };
+
+TPoolCalcul GPool;
 
 }  // namespace
 
@@ -149,6 +146,8 @@ size_t NombreProcesseursUtilisables() {
   }
   return std::max<size_t>(1, std::thread::hardware_concurrency());
 }
+
+void ArreterFilsCalcul() { GPool.Arreter(); }
 
 void PourTaches(size_t ANombre, const std::function<void(size_t ATache)>& ATache) {
   if (ANombre == 0) return;
@@ -164,7 +163,7 @@ void PourTaches(size_t ANombre, const std::function<void(size_t ATache)>& ATache
       LErreurs[k] = std::current_exception();
     }
   };
-  if (!TReserveFils::Instance().Executer(ANombre, Tache)) {
+  if (!GPool.Executer(ANombre, Tache)) {
     std::vector<std::thread> LAutres;
     LAutres.reserve(ANombre - 1);
     try {

@@ -1,7 +1,7 @@
 // Work split over the processors that the process may run on: a range of
 // indexes cut into contiguous slices, each slice handled by one thread (the
-// caller's thread takes the first, threads kept from one call to the next
-// the others). For work whose result does not depend on
+// caller's thread takes the first, the threads of a bounded pool the others:
+// asleep between calls, stopped at the program's end). For work whose result does not depend on
 // the order of its steps, such as the sort keys of a table's articles.
 #pragma once
 
@@ -14,9 +14,13 @@ namespace tessaron {
 // it), at least 1.
 size_t NombreProcesseursUtilisables();
 
+// Stops the pool's threads and waits for their end (also done at the
+// program's end); a later call starts them again.
+void ArreterFilsCalcul();
+
 // Runs ATache(k) for each k in [0, ANombre) at once: task 0 on the caller's
-// thread, the others on kept threads (or threads of their own when those are
-// taken). Tasks that no thread can take run on the caller, in increasing
+// thread, the others on the pool's threads (or threads of their own when the
+// pool is taken). Tasks that no thread can take run on the caller, in increasing
 // order, before task 0: a task that waits for another's work must be able to
 // do that work itself. Returns once every task is done; the first exception
 // a task raised is raised again then.

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "essais/FilsProcessusEssai.h"
 #include "foundation/noyau/CalculParallele.h"
 
 namespace tessaron {
@@ -139,4 +140,35 @@ TEST(CalculParallele, UnEnfantForkeApresLesAppels) {
 }
 
 }  // namespace
+}  // namespace tessaron
+
+namespace tessaron {
+namespace calcul_parallele_fils {
+
+// The pool's threads are bounded by the usable processors whatever the
+// calls ask, and none is left once the pool is stopped; a later call starts
+// them again.
+TEST(CalculParallele, FilsBornesEtArretes) {
+  ArreterFilsCalcul();
+  const size_t LAvant = essai::NombreFilsProcessus();
+  ASSERT_GT(LAvant, 0u);
+  const size_t LMax = LAvant + NombreProcesseursUtilisables() - 1;
+  for (const size_t n : {size_t(2), size_t(64), 4 * NombreProcesseursUtilisables()}) {
+    std::atomic<size_t> LPlusHaut{0};
+    PourTaches(n, [&](size_t) {
+      const size_t c = essai::NombreFilsProcessus();
+      for (size_t v = LPlusHaut; c > v && !LPlusHaut.compare_exchange_weak(v, c);) {
+      }
+    });
+    EXPECT_LE(LPlusHaut.load(), LMax) << n;
+    EXPECT_LE(essai::NombreFilsProcessus(), LMax) << n;
+  }
+  ArreterFilsCalcul();
+  EXPECT_EQ(essai::NombreFilsProcessus(), LAvant);
+  EXPECT_TRUE(ToutUneFois(1000));
+  ArreterFilsCalcul();
+  EXPECT_EQ(essai::NombreFilsProcessus(), LAvant);
+}
+
+}  // namespace calcul_parallele_fils
 }  // namespace tessaron
