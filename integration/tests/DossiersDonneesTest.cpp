@@ -70,6 +70,18 @@ class DossiersDonnees : public ::testing::Test {
     const size_t p = r.find("\r\n\r\n");
     return p == std::string::npos ? r : r.substr(p + 4);
   }
+  // A manual backup run now, then the backups' listing once it shows one
+  // (ten seconds at most).
+  std::string SauvegardeListee() {
+    const std::string LSauvegarde = Soap("ArchivageSauvegarde", "LancerSauvegardeManuelle");
+    EXPECT_EQ(LSauvegarde.find("faultstring"), std::string::npos) << LSauvegarde;
+    std::string LListe;
+    for (int i = 0; i < 100 && LListe.find(".sauv") == std::string::npos; ++i) {
+      LListe = Bases("CATSAUVEGARDE");
+      if (LListe.find(".sauv") == std::string::npos) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return LListe;
+  }
   std::string Bases(const std::string& ACategorie) {
     return Soap("GestionFichierBase", "GetBases",
                 "<ACategories xmlns:x=\"http://www.w3.org/2001/XMLSchema-instance\" "
@@ -118,13 +130,7 @@ TEST_F(DossiersDonnees, LaBaseCreeeParLeServeurSAdministre) {
   EXPECT_TRUE(fs::is_directory(Serveur.Instance / "Telechargements"));
 
   // A backup made now is listed on the backups tab, and is not deletable yet.
-  const std::string LSauvegarde = Soap("ArchivageSauvegarde", "LancerSauvegardeManuelle");
-  EXPECT_EQ(LSauvegarde.find("faultstring"), std::string::npos) << LSauvegarde;
-  std::string LListe;
-  for (int i = 0; i < 100 && LListe.find(".sauv") == std::string::npos; ++i) {
-    LListe = Bases("CATSAUVEGARDE");
-    if (LListe.find(".sauv") == std::string::npos) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  const std::string LListe = SauvegardeListee();
   const size_t p = LListe.find("|SAUVEGARDE|\\");
   ASSERT_NE(p, std::string::npos) << LListe;
   const std::string LChemin = LListe.substr(p, LListe.find(".sauv", p) + 5 - p);
@@ -159,13 +165,7 @@ TEST_F(DossiersDonnees, UnDossierExistantGardeSesSauvegardesListees) {
   fs::create_directories(Serveur.Instance / "Bases" / "Sauvegardes");
   fs::copy_file(Serveur.Instance / "config.xcfg", Serveur.Instance / "Bases" / "Sauvegardes" / "x.txt");
   ASSERT_NO_FATAL_FAILURE(Lancer());
-  const std::string LSauvegarde = Soap("ArchivageSauvegarde", "LancerSauvegardeManuelle");
-  EXPECT_EQ(LSauvegarde.find("faultstring"), std::string::npos) << LSauvegarde;
-  std::string LListe;
-  for (int i = 0; i < 100 && LListe.find(".sauv") == std::string::npos; ++i) {
-    LListe = Bases("CATSAUVEGARDE");
-    if (LListe.find(".sauv") == std::string::npos) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  const std::string LListe = SauvegardeListee();
   EXPECT_NE(LListe.find("Sauvegardes\\Tessaron01.sauv"), std::string::npos) << LListe;
   EXPECT_EQ(LListe.find("Sauvegardes\\Sauvegardes"), std::string::npos) << LListe;
   EXPECT_TRUE(fs::exists(Serveur.Instance / "Bases" / "Sauvegardes" / "Tessaron01.sauv"));
