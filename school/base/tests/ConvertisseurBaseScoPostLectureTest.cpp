@@ -57,7 +57,7 @@ class TServiceCiviliteEssai : public TServiceEssai, public virtual IServiceCivil
     B->XiCivilite()->Supprimer(n);
   }
 };
-class TServiceNiveauEssai : public TServiceEssai, public virtual IServiceNiveau {
+class TServiceNiveauEssai : public TServiceEssai, public TNonApplicable_IServiceNiveau {
  public:
   TS_CLASSE(TServiceNiveauEssai, TServiceEssai)
   TS_INTERFACES(IServiceNiveau)
