@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The names of docs/*.md against the tree.
+"""The names of docs/*.md and of README.md against the tree.
 
 In backticks, a `path/file.ext` must exist (from the root, or from the page's
 folder), and a name (`Function`, `TClass::Method`, each part an identifier)
@@ -82,8 +82,11 @@ class Arbre:
         return self._fichiers[chemin]
 
 
-def absents(page, racine, arbre=None):
-    """What page names that the tree does not hold, one line each."""
+def absents(page, racine, arbre=None, dans_l_arbre=False):
+    """What page names that the tree does not hold, one line each.
+
+    dans_l_arbre: a name need only occur somewhere in the source tree (the
+    README's paragraphs name files in passing, not as the name's home)."""
     arbre = arbre or Arbre(racine)
     texte = page.read_text(encoding="utf-8")
     nom_page = page.relative_to(racine) if page.is_relative_to(racine) else page
@@ -99,17 +102,21 @@ def absents(page, racine, arbre=None):
         fichiers = []
         for c in chemins:
             trouve = next((p for p in (racine / c, page.parent / c) if p.is_file()), None)
+            if trouve is None and dans_l_arbre and not (racine / c.split("/")[0]).is_dir():
+                continue  # a path of the data root, not of the tree
             if trouve is None:
                 manques.append(f"{nom_page}:{ligne}: no file {c}")
             else:
                 fichiers.append(trouve)
         for n in noms:
             parties = IDENT.findall(n.removesuffix("()"))
-            if chemins:
+            if chemins and not dans_l_arbre:
                 if not fichiers:
                     continue  # the missing file is reported already
                 if not any(all(p in arbre.idents_de(f) for p in parties) for f in fichiers):
                     manques.append(f"{nom_page}:{ligne}: {n} not in {', '.join(chemins)}")
+            elif dans_l_arbre and n.endswith("_tests") and n.removesuffix("_tests") in arbre.idents():
+                continue  # the test program a library folder declares
             elif not all(p in arbre.idents() for p in parties):
                 manques.append(f"{nom_page}:{ligne}: {n} not in the tree")
     return manques
@@ -121,6 +128,10 @@ class NomsDesPages(unittest.TestCase):
         self.assertTrue(pages, "docs/ holds no page")
         arbre = Arbre(RACINE)
         manques = [m for p in pages for m in absents(p, RACINE, arbre)]
+        self.assertEqual(manques, [], "\n" + "\n".join(manques))
+
+    def test_le_readme_nomme_ce_qui_existe(self):
+        manques = absents(RACINE / "README.md", RACINE, dans_l_arbre=True)
         self.assertEqual(manques, [], "\n" + "\n".join(manques))
 
 
@@ -161,6 +172,22 @@ class Verification(unittest.TestCase):
         for page, attendu in cas:
             with self.subTest(page=page):
                 self.assertEqual(self.arbre(page)[1], attendu)
+
+    def test_le_readme(self):
+        # Names anywhere in the tree; paths outside its folders are the data root's.
+        cas = [
+            ("`reseau/Trame.h`: `Ecrire`, `reseau_tests`.\n", []),
+            ("The base `Bases/Ecole.kiv` of the data root.\n", []),
+            ("`reseau/Absent.cpp`\n", ["README.md:1: no file reseau/Absent.cpp"]),
+            ("`Fantome` and `fantome_tests`\n",
+             ["README.md:1: Fantome not in the tree", "README.md:1: fantome_tests not in the tree"]),
+        ]
+        for page, attendu in cas:
+            with self.subTest(page=page):
+                r, _ = self.arbre("")
+                (r / "reseau/CMakeLists.txt").write_text("tessaron_dossier(reseau)\n")
+                (r / "README.md").write_text(page)
+                self.assertEqual(absents(r / "README.md", r, dans_l_arbre=True), attendu)
 
     def test_chemin_relatif_a_la_page(self):
         r, manques = self.arbre("`../reseau/Trame.h`: `TTrame`.\n")
