@@ -62,6 +62,20 @@ configurer_ci() {
 # that handle raw memory compiled at -O1 (the flow-based warnings need code
 # generation; TESSARON_VERIFICATION_CODE), every other unit checked only
 # (-fsyntax-only, less than half the cost), no program linked.
+# The ThreadSanitizer build of the libraries that run threads of their own
+# (the bounded pool, the base's write by slices, the socket writer, the HTTP
+# listener): their tests only, no fuzz target, no program.
+DOSSIER_TSAN=build-tsan
+CIBLES_TSAN=(foundation_noyau_tests database_tests network_tests web_tests)
+configurer_tsan() {
+  CC=clang CXX=clang++ cmake -S . -B "$DOSSIER_TSAN" -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
+    -DTESSARON_TSAN=ON -DTESSARON_BENCH=OFF -DTESSARON_OPTIMISATION_TESTS=-O0 \
+    -DTESSARON_ECLATS_TESTS=0 -DTESSARON_WERROR=ON -DTESSARON_UNITE=12 \
+    -DTESSARON_UNITE_ESSAIS=48 -DTESSARON_UNITE_BIBLIOTHEQUES=48 >/dev/null
+}
+
 DOSSIER_GCC=build-gcc
 configurer_gcc() {
   CC=gcc CXX=g++ cmake -S . -B "$DOSSIER_GCC" -G Ninja \

@@ -7,6 +7,8 @@
 #     (build-ci/), whose tests run once, whose fuzz targets link the same
 #     objects, and where every header is also compiled alone;
 #   - the warnings check of gcc (build-gcc/), neither linked nor run;
+#   - the tests of the libraries that run threads, under ThreadSanitizer
+#     (build-tsan/);
 #   - the fuzz targets for a bounded time (scripts/fuzz.sh; skipped with
 #     TESSARON_SKIP_FUZZ=1), each from all its seeds: the tests leave the
 #     seed replays to this phase when it runs.
@@ -52,6 +54,17 @@ verifier_gcc() {
   cmake --build "$DOSSIER_GCC" -j "$(taches_selon_memoire "$MEMOIRE_PAR_TACHE_CI_MO")"
 }
 phase "warnings (gcc)" verifier_gcc
+
+# Any report of ThreadSanitizer fails its test (halt_on_error).
+verifier_fils() {
+  configurer_tsan
+  cmake --build "$DOSSIER_TSAN" -j "$(taches_selon_memoire "$MEMOIRE_PAR_TACHE_CI_MO")" --target "${CIBLES_TSAN[@]}"
+  local motif
+  motif="^($(IFS='|'; echo "${CIBLES_TSAN[*]}"))/"
+  (cd "$DOSSIER_TSAN" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+    ctest --output-on-failure --timeout 600 -j "$JOBS" -R "$motif")
+}
+phase "threads (ThreadSanitizer)" verifier_fils
 
 if [ "${TESSARON_SKIP_FUZZ:-0}" != "1" ]; then
   phase "fuzzing" bash scripts/fuzz.sh --sans-construire

@@ -30,6 +30,7 @@
 #include "essais/DossierEssai.h"
 #include "essais/FilsProcessusEssai.h"
 #include "foundation/noyau/CalculParallele.h"
+#include "foundation/noyau/Sanitiseurs.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FormateurTexte.h"
 #include "foundation/systeme/CvRegistry.h"
@@ -754,6 +755,7 @@ class TNetXiForkeEssai : public TNetXiIsoleEssai {
 };
 
 TEST_F(NetXiTest, UnEnfantForkeALaFinDUneLectureLitAussi) {
+  if (TS_TSAN) GTEST_SKIP() << "ThreadSanitizer starts no thread in a child forked from a threaded parent";
   constexpr uint32_t KEntrees = 60000;
   std::vector<uint8_t> o;
   Ajouter32(o, 3);
