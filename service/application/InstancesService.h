@@ -66,6 +66,9 @@ bool LireEnregistrementInstance(std::string_view ATexte, TypeEnregistrementInsta
 // --- shared by the service manager's units ---
 
 inline constexpr size_t KTailleMaxEnregistrement = 64 * 1024;
+// The Win32 code of a server that ended with an exit status of its own (kept
+// as the service-specific code): ERROR_SERVICE_SPECIFIC_ERROR.
+inline constexpr uint32_t KErreurSpecifiqueService = 1066;
 // How long a start is waited for, at most, by default.
 inline constexpr uint32_t KAttenteDemarrageMs = 30000;
 

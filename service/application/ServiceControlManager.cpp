@@ -22,6 +22,7 @@
 #include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/SystemeFichiers.h"
+#include "foundation/objets/AdminJournal.h"
 #include "foundation/systeme/DossiersConnus.h"
 #include "foundation/systeme/Horloge.h"
 #include "foundation/systeme/MagasinCles.h"
@@ -170,6 +171,16 @@ UString TypeInfosServiceNT::LibelleModeDemarrage() const {
 }
 
 UString CompteServiceParDefaut() {
+  // The data root's owner already uses it (the server started by hand runs
+  // as that user): the service runs under the same account. A data root not
+  // made yet: the owner of the folder it will be made in.
+  std::string LChemin = VersUtf8(RepertoireRacineDonnees());
+  struct stat e{};
+  while (!LChemin.empty() && SystemeFichiers().EtatChemin(LChemin, &e) != 0)
+    LChemin.resize(LChemin.find_last_of('/') == std::string::npos ? 0 : LChemin.find_last_of('/'));
+  if (!LChemin.empty())
+    if (const passwd* p = ::getpwuid(e.st_uid); p != nullptr && NomCompteValide(DepuisUtf8(p->pw_name)))
+      return DepuisUtf8(p->pw_name);
   if (::getpwnam("tessaron") != nullptr) return u"tessaron";
   if (::geteuid() != 0)
     if (const passwd* p = ::getpwuid(::geteuid()); p != nullptr && NomCompteValide(DepuisUtf8(p->pw_name)))
@@ -244,7 +255,10 @@ bool TServiceControlManager::InstallerServiceNT(UStringView AIdentifiant, UStrin
   E.Dependances = ADependances;
   E.Groupe = UString(AGroupe);
   E.Compte = CompteServiceParDefaut();
-  return Installer(E);
+  if (!Installer(E)) return false;
+  if (IPtr<IAdminJournalEvenement> LJournal = GetAdminJournalEvenement())
+    LJournal->AjouterEvenement(u"TRACE", 0, Format(RS_ServiceInstalleSousCompte, {E.Ident, E.Compte, RepertoireRacineDonnees()}));
+  return true;
 }
 
 bool TServiceControlManager::Installer(const TypeEnregistrementInstance& AEnregistrement) {
@@ -444,6 +458,24 @@ bool TServiceControlManager::DernierStatutServiceNT(UStringView AIdentService, T
   return LireStatutInstance(AIdentService, AStatut);
 }
 
+UString TServiceControlManager::DerniereSortieServiceNT(UStringView AIdentService) {
+  if (!NomInstanceValide(AIdentService) || SystemdPresent()) return {};
+  std::string LTexte;
+  if (!LireFichierInstance(CheminInstance(AIdentService) + "/execution/sortie", LTexte, 8192, false)) return {};
+  const auto Blanc = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!LTexte.empty() && Blanc(LTexte.back())) LTexte.pop_back();
+  const size_t LDebut = LTexte.find_last_of('\n');
+  std::string LLigne = LTexte.substr(LDebut == std::string::npos ? 0 : LDebut + 1);
+  while (!LLigne.empty() && Blanc(LLigne.front())) LLigne.erase(0, 1);
+  // Bytes that are not UTF-8 (the ring may cut a character) and control
+  // characters are dropped.
+  UString r;
+  for (char16_t c : DepuisUtf8(LLigne))
+    if (c >= 0x20 && c != 0x7F && c != 0xFFFD) r += c;
+  if (r.size() > 400) r = r.substr(0, 400) + u"…";
+  return r;
+}
+
 bool TServiceControlManager::ChangerEtatServiceNT(UStringView AIdentService, uint32_t& ANouvelEtat,
                                                   uint32_t& AExitCodeSpecifique) {
   AExitCodeSpecifique = 0;
@@ -487,7 +519,15 @@ bool TServiceControlManager::ChangerEtatServiceNT(UStringView AIdentService, uin
   TypeStatutServiceNT LDernier;
   const uint32_t LEtat = LVoulu == 0 ? EtatDuServiceNT(AIdentService) : AttendreFinEtatEnAttente(AIdentService, LVoulu, LDernier);
   ANouvelEtat = LEtat;
-  if (LEtat != LVoulu && LVoulu == SERVICE_RUNNING) AExitCodeSpecifique = LDernier.CodeSortieSpecifique;
+  if (LEtat == SERVICE_STOPPED && LVoulu == SERVICE_RUNNING) {
+    AExitCodeSpecifique = LDernier.CodeSortieSpecifique;
+    const UString LSortie = DerniereSortieServiceNT(AIdentService);
+    JournaliserRejetInstance(Format(RS_DemarrageInstanceEchoue,
+                                    {UString(AIdentService), LSortie.empty() ? Charger(RS_SansMessageDuServeur) : LSortie,
+                                     static_cast<int32_t>(LDernier.CodeSortieSpecifique)}));
+  } else if (LEtat != LVoulu && LVoulu == SERVICE_RUNNING) {
+    AExitCodeSpecifique = LDernier.CodeSortieSpecifique;
+  }
   return LEtat == LVoulu;
 }
 

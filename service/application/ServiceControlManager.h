@@ -52,8 +52,10 @@ struct TypeInfosServiceNT {
 // Whether systemd runs on this host.
 using TTestSystemd = std::function<bool()>;
 
-// The run-as account of a new instance: "tessaron" when that account exists,
-// else the calling user unless it is root, else "nobody"; never root.
+// The run-as account of a new instance: the owner of the data root (the
+// account that can use it; root when the data root is root's); when its
+// owner has no valid account name, "tessaron" when that account exists, else
+// the calling user unless it is root, else "nobody".
 UString CompteServiceParDefaut();
 
 class TServiceControlManager : public TClasseNonInstanciable {
@@ -122,6 +124,11 @@ class TServiceControlManager : public TClasseNonInstanciable {
   // state and its main process's exit status as the specific code. False
   // when the instance is not installed or no status is known.
   static bool DernierStatutServiceNT(UStringView AIdentService, TypeStatutServiceNT& AStatut);
+  // What the instance's server last wrote before it ended (its standard
+  // output or error): the last line that holds text, at most 400
+  // characters; empty when there is none (or under systemd, whose journal
+  // keeps it).
+  static UString DerniereSortieServiceNT(UStringView AIdentService);
   // ANouvelEtat 0 deletes, 1 stops, 4 starts; then waits while the state is
   // pending. True when the final state is the one asked; AExitCodeSpecifique
   // is then the last reported service-specific code when a start failed

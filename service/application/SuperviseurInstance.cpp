@@ -43,6 +43,8 @@ struct TypeLancement {
   std::vector<char*> Envp;
   std::string CheminPid, CheminPidTemporaire, CheminServeur, CheminServeurTemporaire;
   std::string CheminStatut, CheminStatutTemporaire;
+  // The end of the server's output (standard output and error) of its last run.
+  std::string CheminSortie, CheminSortieTemporaire;
   std::vector<uint32_t> Delais;
   uint32_t RemiseAZeroS = 0;
   bool ChangerIdentite = false;
@@ -67,19 +69,67 @@ void EcrirePidBrut(const char* ATemporaire, const char* AChemin, long APid) {
   if (LOk) ::rename(ATemporaire, AChemin);
 }
 
-void EcrireStatutArreteBrut(const TypeLancement& L) {
-  // 0x30, stopped, stop accepted, "the process ended unexpectedly" (1067).
-  static const char KLigne[] = "48 1 1 1067 0 0 0\n";
-  const int fd = ::open(L.CheminStatutTemporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+void EcrireFichierBrut(const char* ATemporaire, const char* AChemin, const char* ATexte, size_t ATaille) {
+  const int fd = ::open(ATemporaire, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return;
-  const bool LOk = ::write(fd, KLigne, sizeof KLigne - 1) == static_cast<ssize_t>(sizeof KLigne - 1);
+  const bool LOk = ::write(fd, ATexte, ATaille) == static_cast<ssize_t>(ATaille);
   ::close(fd);
-  if (LOk) ::rename(L.CheminStatutTemporaire.c_str(), L.CheminStatut.c_str());
+  if (LOk) ::rename(ATemporaire, AChemin);
 }
 
-// True when the server itself reported that it stopped (state 1 with no
-// Win32 exit code): a stop of its own, which the failure actions leave alone.
-bool ServeurArretePropre(const TypeLancement& L) {
+// "48 1 1 <win32> <specific> 0 0": 0x30, stopped, stop accepted, the codes.
+void EcrireStatutArreteBrut(const TypeLancement& L, uint32_t AWin32 = 1067, uint32_t ASpecifique = 0) {
+  char b[64] = "48 1 1 ";
+  size_t n = 7;
+  for (uint32_t v : {AWin32, ASpecifique}) {
+    char r[12];
+    int k = 0;
+    do {
+      r[k++] = static_cast<char>('0' + v % 10);
+      v /= 10;
+    } while (v > 0);
+    while (k > 0) b[n++] = r[--k];
+    b[n++] = ' ';
+  }
+  for (char c : {'0', ' ', '0', '\n'}) b[n++] = c;
+  EcrireFichierBrut(L.CheminStatutTemporaire.c_str(), L.CheminStatut.c_str(), b, n);
+}
+
+// "48 2 1 0 0 0 30000": starting, before each run of the server.
+void EcrireStatutDemarrageBrut(const TypeLancement& L) {
+  static const char KLigne[] = "48 2 1 0 0 0 30000\n";
+  EcrireFichierBrut(L.CheminStatutTemporaire.c_str(), L.CheminStatut.c_str(), KLigne, sizeof KLigne - 1);
+}
+
+// The last bytes the server wrote, in a fixed buffer (no allocation after fork).
+struct TypeFinSortie {
+  static constexpr size_t KTaille = 4096;
+  char Octets[KTaille];
+  size_t Debut = 0, Taille = 0;
+  void Ajouter(const char* p, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+      Octets[(Debut + Taille) % KTaille] = p[i];
+      if (Taille < KTaille) ++Taille;
+      else Debut = (Debut + 1) % KTaille;
+    }
+  }
+};
+
+void EcrireSortieBrut(const TypeLancement& L, const TypeFinSortie& s) {
+  static char LLineaire[TypeFinSortie::KTaille];
+  for (size_t i = 0; i < s.Taille; ++i) LLineaire[i] = s.Octets[(s.Debut + i) % TypeFinSortie::KTaille];
+  EcrireFichierBrut(L.CheminSortieTemporaire.c_str(), L.CheminSortie.c_str(), LLineaire, s.Taille);
+}
+
+void EcrireMessageBrut(int fd, const char* AMessage) {
+  size_t n = 0;
+  while (AMessage[n] != '\0') ++n;
+  if (::write(fd, AMessage, n) < 0) return;
+}
+
+// The state and Win32 code of the last report ("type state controls win32
+// ..."); false when the status cannot be read.
+bool LireEtatStatutBrut(const TypeLancement& L, long& AEtat, long& AWin32) {
   char b[64];
   const int fd = ::open(L.CheminStatut.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -96,7 +146,22 @@ bool ServeurArretePropre(const TypeLancement& L) {
     x = 0;
     while (*p >= '0' && *p <= '9' && x < 100000000) x = x * 10 + (*p++ - '0');
   }
-  return v[1] == SERVICE_STOPPED && v[3] == 0;
+  AEtat = v[1];
+  AWin32 = v[3];
+  return true;
+}
+
+// True when the server itself reported that it stopped (state 1 with no
+// Win32 exit code): a stop of its own, which the failure actions leave alone.
+bool ServeurArretePropre(const TypeLancement& L) {
+  long LEtat = 0, LWin32 = 0;
+  return LireEtatStatutBrut(L, LEtat, LWin32) && LEtat == SERVICE_STOPPED && LWin32 == 0;
+}
+
+// True while the last report is still "starting": the server never said it runs.
+bool ServeurJamaisDemarre(const TypeLancement& L) {
+  long LEtat = 0, LWin32 = 0;
+  return LireEtatStatutBrut(L, LEtat, LWin32) && LEtat == SERVICE_START_PENDING;
 }
 
 // In the forked child, before the exec: CAP_NET_BIND_SERVICE made ambient,
@@ -142,33 +207,75 @@ void GarderLiaisonPortsPrivilegies(bool AAvantChangement) {
 
   size_t LEchecs = 0;
   struct timespec LDernierEchec{};
-  for (;;) {
+  static TypeFinSortie LSortie;
+  for (bool LPremier = true;; LPremier = false) {
+    if (!LPremier) EcrireStatutDemarrageBrut(L);
+    // The server's output goes to a pipe whose end is kept: a start that
+    // fails shows what the server said.
+    int LTube[2] = {-1, -1};
+    if (::pipe2(LTube, O_CLOEXEC) != 0) LTube[0] = LTube[1] = -1;
     const pid_t LServeur = ::fork();
     if (LServeur == 0) {
       struct sigaction LDefaut{};
       LDefaut.sa_handler = SIG_DFL;
       ::sigaction(SIGTERM, &LDefaut, nullptr);
       ::sigaction(SIGINT, &LDefaut, nullptr);
+      if (LTube[1] >= 0) {
+        ::dup2(LTube[1], 1);
+        ::dup2(LTube[1], 2);
+      }
       GarderLiaisonPortsPrivilegies(true);
       if (L.ChangerIdentite &&
-          (::setgroups(0, nullptr) != 0 || ::setgid(L.Groupe) != 0 || ::setuid(L.Utilisateur) != 0))
+          (::setgroups(0, nullptr) != 0 || ::setgid(L.Groupe) != 0 || ::setuid(L.Utilisateur) != 0)) {
+        EcrireMessageBrut(2, "Impossible de prendre l'identité du compte du service\n");
         ::_exit(126);
+      }
       GarderLiaisonPortsPrivilegies(false);
       ::execve(L.Argv[0], L.Argv.data(), L.Envp.data());
+      EcrireMessageBrut(2, errno == EACCES ? "Impossible de lancer le programme du serveur : permission refusée\n"
+                                           : "Impossible de lancer le programme du serveur : introuvable\n");
       ::_exit(127);
     }
-    if (LServeur < 0) break;
+    if (LTube[1] >= 0) ::close(LTube[1]);
+    if (LServeur < 0) {
+      if (LTube[0] >= 0) ::close(LTube[0]);
+      break;
+    }
     GServeurSupervise = LServeur;
     EcrirePidBrut(L.CheminServeurTemporaire.c_str(), L.CheminServeur.c_str(), LServeur);
     if (GArretSuperviseurDemande) ::kill(LServeur, SIGTERM);
+    LSortie.Debut = LSortie.Taille = 0;
+    if (LTube[0] >= 0) {
+      char LTampon[512];
+      for (;;) {
+        const ssize_t n = ::read(LTube[0], LTampon, sizeof LTampon);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        LSortie.Ajouter(LTampon, static_cast<size_t>(n));
+      }
+      ::close(LTube[0]);
+    }
     int LStatut = 0;
     while (::waitpid(LServeur, &LStatut, 0) < 0 && errno == EINTR) {
     }
     GServeurSupervise = 0;
     ::unlink(L.CheminServeur.c_str());
-    if (GArretSuperviseurDemande || (WIFEXITED(LStatut) && WEXITSTATUS(LStatut) == 0) ||
-        ServeurArretePropre(L))
+    EcrireSortieBrut(L, LSortie);
+    if (GArretSuperviseurDemande) {
+      // A stop that was asked for: stopped, whatever the server reported.
+      if (!ServeurArretePropre(L)) EcrireStatutArreteBrut(L, 0, 0);
       break;
+    }
+    if ((WIFEXITED(LStatut) && WEXITSTATUS(LStatut) == 0) || ServeurArretePropre(L)) break;
+    // A server that ends before it reported running failed to start: no
+    // failure action, its exit status kept as the service's specific code.
+    if (ServeurJamaisDemarre(L)) {
+      if (WIFEXITED(LStatut))
+        EcrireStatutArreteBrut(L, KErreurSpecifiqueService, static_cast<uint32_t>(WEXITSTATUS(LStatut)));
+      else
+        EcrireStatutArreteBrut(L);
+      break;
+    }
     // A crash: the failure actions, in turn; the count restarts after the
     // reset period without a failure.
     struct timespec LMaintenant{};
@@ -204,6 +311,8 @@ bool DemarrerInstanceService(const std::string& LDossier, const TypeEnregistreme
   const std::string LExecution = LDossier + "/execution";
   L.CheminStatut = LExecution + "/statut";
   L.CheminStatutTemporaire = LExecution + "/statut.sup";
+  L.CheminSortie = LExecution + "/sortie";
+  L.CheminSortieTemporaire = LExecution + "/sortie.sup";
   for (char** e = environ; e != nullptr && *e != nullptr; ++e)
     if (std::strncmp(*e, "TESSARON_STATUT_SERVICE=", 24) != 0 && std::strncmp(*e, "NOTIFY_SOCKET=", 14) != 0)
       L.Environnement.emplace_back(*e);
