@@ -124,8 +124,8 @@ class TServiceControlManager : public TClasseNonInstanciable {
   // state and its main process's exit status as the specific code. False
   // when the instance is not installed or no status is known.
   static bool DernierStatutServiceNT(UStringView AIdentService, TypeStatutServiceNT& AStatut);
-  // What the instance's server last wrote before it ended (its standard
-  // output or error): the last line that holds text, at most 400
+  // What the instance's server last wrote on its standard error before it
+  // ended: the last line that holds text, at most 400
   // characters; empty when there is none (or under systemd, whose journal
   // keeps it).
   static UString DerniereSortieServiceNT(UStringView AIdentService);

@@ -43,7 +43,7 @@ struct TypeLancement {
   std::vector<char*> Envp;
   std::string CheminPid, CheminPidTemporaire, CheminServeur, CheminServeurTemporaire;
   std::string CheminStatut, CheminStatutTemporaire;
-  // The end of the server's output (standard output and error) of its last run.
+  // The end of the server's standard error in its last run.
   std::string CheminSortie, CheminSortieTemporaire;
   std::vector<uint32_t> Delais;
   uint32_t RemiseAZeroS = 0;
@@ -127,9 +127,9 @@ void EcrireMessageBrut(int fd, const char* AMessage) {
   if (::write(fd, AMessage, n) < 0) return;
 }
 
-// The state and Win32 code of the last report ("type state controls win32
-// ..."); false when the status cannot be read.
-bool LireEtatStatutBrut(const TypeLancement& L, long& AEtat, long& AWin32) {
+// The state, Win32 and specific codes of the last report ("type state
+// controls win32 specific ..."); false when the status cannot be read.
+bool LireEtatStatutBrut(const TypeLancement& L, long& AEtat, long& AWin32, long& ASpecifique) {
   char b[64];
   const int fd = ::open(L.CheminStatut.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -139,7 +139,7 @@ bool LireEtatStatutBrut(const TypeLancement& L, long& AEtat, long& AWin32) {
   b[n] = '\0';
   // "type state controls win32 ...": the second and fourth numbers.
   const char* p = b;
-  long v[4] = {-1, -1, -1, -1};
+  long v[5] = {-1, -1, -1, -1, -1};
   for (long& x : v) {
     while (*p == ' ') ++p;
     if (*p < '0' || *p > '9') return false;
@@ -148,20 +148,28 @@ bool LireEtatStatutBrut(const TypeLancement& L, long& AEtat, long& AWin32) {
   }
   AEtat = v[1];
   AWin32 = v[3];
+  ASpecifique = v[4];
   return true;
 }
 
 // True when the server itself reported that it stopped (state 1 with no
 // Win32 exit code): a stop of its own, which the failure actions leave alone.
 bool ServeurArretePropre(const TypeLancement& L) {
-  long LEtat = 0, LWin32 = 0;
-  return LireEtatStatutBrut(L, LEtat, LWin32) && LEtat == SERVICE_STOPPED && LWin32 == 0;
+  long LEtat = 0, LWin32 = 0, LSpecifique = 0;
+  return LireEtatStatutBrut(L, LEtat, LWin32, LSpecifique) && LEtat == SERVICE_STOPPED && LWin32 == 0;
+}
+
+// True when the last report is a stop with no code at all.
+bool ServeurArreteSansCode(const TypeLancement& L) {
+  long LEtat = 0, LWin32 = 0, LSpecifique = 0;
+  return LireEtatStatutBrut(L, LEtat, LWin32, LSpecifique) && LEtat == SERVICE_STOPPED && LWin32 == 0 &&
+         LSpecifique == 0;
 }
 
 // True while the last report is still "starting": the server never said it runs.
 bool ServeurJamaisDemarre(const TypeLancement& L) {
-  long LEtat = 0, LWin32 = 0;
-  return LireEtatStatutBrut(L, LEtat, LWin32) && LEtat == SERVICE_START_PENDING;
+  long LEtat = 0, LWin32 = 0, LSpecifique = 0;
+  return LireEtatStatutBrut(L, LEtat, LWin32, LSpecifique) && LEtat == SERVICE_START_PENDING;
 }
 
 // In the forked child, before the exec: CAP_NET_BIND_SERVICE made ambient,
@@ -210,8 +218,8 @@ void GarderLiaisonPortsPrivilegies(bool AAvantChangement) {
   static TypeFinSortie LSortie;
   for (bool LPremier = true;; LPremier = false) {
     if (!LPremier) EcrireStatutDemarrageBrut(L);
-    // The server's output goes to a pipe whose end is kept: a start that
-    // fails shows what the server said.
+    // The server's standard error goes to a pipe whose end is kept: a start
+    // that fails shows what the server said.
     int LTube[2] = {-1, -1};
     if (::pipe2(LTube, O_CLOEXEC) != 0) LTube[0] = LTube[1] = -1;
     const pid_t LServeur = ::fork();
@@ -221,7 +229,6 @@ void GarderLiaisonPortsPrivilegies(bool AAvantChangement) {
       ::sigaction(SIGTERM, &LDefaut, nullptr);
       ::sigaction(SIGINT, &LDefaut, nullptr);
       if (LTube[1] >= 0) {
-        ::dup2(LTube[1], 1);
         ::dup2(LTube[1], 2);
       }
       GarderLiaisonPortsPrivilegies(true);
@@ -266,7 +273,15 @@ void GarderLiaisonPortsPrivilegies(bool AAvantChangement) {
       if (!ServeurArretePropre(L)) EcrireStatutArreteBrut(L, 0, 0);
       break;
     }
-    if ((WIFEXITED(LStatut) && WEXITSTATUS(LStatut) == 0) || ServeurArretePropre(L)) break;
+    const bool LSortieZero = WIFEXITED(LStatut) && WEXITSTATUS(LStatut) == 0;
+    // A server that reported a plain stop and then exited with a failure
+    // status failed: its exit status becomes the code (no failure action,
+    // it stopped itself).
+    if (!LSortieZero && WIFEXITED(LStatut) && ServeurArreteSansCode(L)) {
+      EcrireStatutArreteBrut(L, KErreurSpecifiqueService, static_cast<uint32_t>(WEXITSTATUS(LStatut)));
+      break;
+    }
+    if (LSortieZero || ServeurArretePropre(L)) break;
     // A server that ends before it reported running failed to start: no
     // failure action, its exit status kept as the service's specific code.
     if (ServeurJamaisDemarre(L)) {

@@ -374,7 +374,8 @@ TEST_F(GestionnaireServices, DesinstallerRapporteLEtatDeChaqueInstance) {
 // manager gives it, waits for "go-demarrer" while starting and "go-arreter"
 // while stopping (files of its folder), and ends as $2 says: "propre" reports
 // stopped, "1002" reports stopped with that code and exits 1, "echoue" says
-// why on standard error and exits 3 before it reports anything, "muet" dies
+// why on standard error and exits 3 before it reports anything, "sanscode"
+// reports a plain stop but exits 1, "muet" dies
 // of SIGTERM without reporting its end.
 constexpr char KScriptServeur[] = R"(#!/bin/sh
 s="$TESSARON_STATUT_SERVICE"
@@ -382,7 +383,8 @@ d="$1"
 rapport() { printf '%s\n' "$1" > "$s.e" && mv "$s.e" "$s"; }
 arret() { rapport "48 3 1 0 0 1 3000"; while [ ! -e "$d/go-arreter" ]; do sleep 0.02; done; rapport "48 1 1 0 0 0 0"; exit 0; }
 trap arret TERM
-if [ "$2" = "echoue" ]; then echo "tessaron: avertissement"; echo "  dossier /srv/d non inscriptible  " >&2; exit 3; fi
+if [ "$2" = "echoue" ]; then echo "  dossier /srv/d non inscriptible  " >&2; echo "tessaron: arrêt"; exit 3; fi
+if [ "$2" = "sanscode" ]; then echo "profils illisibles" >&2; rapport "48 1 1 0 0 0 0"; exit 1; fi
 [ "$2" = "muet" ] && trap - TERM
 rapport "48 2 1 0 0 1 3000"
 if [ "$2" = "1002" ]; then rapport "48 1 1 0 1002 0 0"; exit 1; fi
@@ -484,6 +486,20 @@ TEST_F(InstancesLancees, UnDemarrageQuiEchoueDitSaCauseAussitot) {
   EXPECT_EQ(s.CodeSortieSpecifique, 3u);
   EXPECT_EQ(TServiceControlManager::DerniereSortieServiceNT(u"F1"), u"dossier /srv/d non inscriptible");
   EXPECT_EQ(TServiceControlManager::DerniereSortieServiceNT(u"Inconnu"), u"");
+}
+
+// A plain stop report followed by a failure exit status is a failure: the
+// status carries the exit status, never a normal stop.
+TEST_F(InstancesLancees, UnArretSansCodeSuiviDUnEchecEstUnEchec) {
+  ASSERT_TRUE(InstallerScript(u"F2", u"sanscode", {{60000}}));
+  uint32_t LEtat = SERVICE_RUNNING, LCode = 0;
+  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(u"F2", LEtat, LCode));
+  EXPECT_EQ(LEtat, SERVICE_STOPPED);
+  EXPECT_EQ(LCode, 1u);
+  TypeStatutServiceNT s;
+  ASSERT_TRUE(TServiceControlManager::DernierStatutServiceNT(u"F2", s));
+  EXPECT_EQ(s.CodeSortieWin32, KErreurSpecifiqueService);
+  EXPECT_EQ(TServiceControlManager::DerniereSortieServiceNT(u"F2"), u"profils illisibles");
 }
 
 // A stop that was asked for ends stopped with no error, even when the server
