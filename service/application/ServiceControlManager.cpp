@@ -1,27 +1,19 @@
-// The service manager: instance records, their validation and their text,
-// the systemd unit text, and the control of the instances (install, list,
-// start through a detached supervisor, stop, query, delete), and the same
-// driven through systemctl where systemd runs.
+// The service manager: the control of the installed instances (install,
+// list, start, stop, query, delete) over their records (InstancesService.h),
+// through the detached supervisor (SuperviseurInstance.h) or, where systemd
+// runs, through systemctl (PiloteSystemctl.h) and the instance's unit file
+// (UniteSystemd.h).
 #include "service/application/ServiceControlManager.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <pwd.h>
 #include <signal.h>
-#include <spawn.h>
-#include <linux/capability.h>
 #include <sys/file.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <mutex>
@@ -35,449 +27,37 @@
 #include "foundation/systeme/Horloge.h"
 #include "foundation/systeme/MagasinCles.h"
 #include "service/application/Administrateurs.h"
+#include "service/application/PiloteSystemctl.h"
 #include "service/application/RessourcesServiceNT.h"
 #include "service/application/ServiceNTCorva.h"
-
-extern char** environ;
+#include "service/application/SuperviseurInstance.h"
 
 namespace tessaron {
 
 namespace {
 
 constexpr std::u16string_view KPrefixeTitreCorva = u"Corva - ";
-constexpr size_t KTailleMaxEnregistrement = 64 * 1024;
-constexpr size_t KArgumentsMax = 256;
-constexpr size_t KActionsEchecMax = 8;
-constexpr uint32_t KDelaiActionMaxMs = 24u * 3600u * 1000u;
-constexpr uint32_t KAttenteDemarrageMs = 30000;
 
 std::mutex GVerrouDossierInstances;
 std::string GDossierInstances;
-TExecuteurSystemctl GExecuteurSystemctl;
 TTestSystemd GTestSystemd;
 
 constexpr char16_t KCleServicesSystemd[] = u"Software\\Tessaron\\Services";
 constexpr char16_t KValeurDossierUnitesSystemd[] = u"DossierUnitesSystemd";
 constexpr char KDossierUnitesSystemdParDefaut[] = "/etc/systemd/system";
-constexpr size_t KSortieSystemctlMax = 1024 * 1024;
-
-// --- names and fields ---
-
-bool EstHexaNomInstance(char16_t c) {
-  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-
-bool EstGuidTexte(UStringView n) {
-  if (n.size() == 38) {
-    if (n.front() != u'{' || n.back() != u'}') return false;
-    n = n.substr(1, 36);
-  }
-  if (n.size() != 36) return false;
-  for (size_t i = 0; i < n.size(); ++i) {
-    const bool LTiret = i == 8 || i == 13 || i == 18 || i == 23;
-    if (LTiret ? n[i] != u'-' : !EstHexaNomInstance(n[i])) return false;
-  }
-  return true;
-}
-
-bool SansCaractereControleInstance(UStringView t) {
-  return std::none_of(t.begin(), t.end(), [](char16_t c) { return c < 0x20 || c == 0x7F; });
-}
-
-// A POSIX account name: [a-z_][a-z0-9_-]*, 32 at most.
-bool NomCompteValide(UStringView n) {
-  if (n.empty() || n.size() > 32) return false;
-  for (size_t i = 0; i < n.size(); ++i) {
-    const char16_t c = n[i];
-    const bool LOk = (c >= u'a' && c <= u'z') || c == u'_' ||
-                     (i > 0 && ((c >= u'0' && c <= u'9') || c == u'-'));
-    if (!LOk) return false;
-  }
-  return true;
-}
-
-// --- record text ---
-
-void AjouterEchappe(std::string& r, std::string_view v) {
-  for (char c : v) {
-    if (c == '\\') r += "\\\\";
-    else if (c == '\n') r += "\\n";
-    else if (c == '\r') r += "\\r";
-    else r += c;
-  }
-}
-
-bool Desechapper(std::string_view v, std::string& r) {
-  r.clear();
-  for (size_t i = 0; i < v.size(); ++i) {
-    if (v[i] != '\\') {
-      r += v[i];
-      continue;
-    }
-    if (++i == v.size()) return false;
-    switch (v[i]) {
-      case '\\': r += '\\'; break;
-      case 'n': r += '\n'; break;
-      case 'r': r += '\r'; break;
-      default: return false;
-    }
-  }
-  return true;
-}
-
-bool LireNombreEnregistrement(std::string_view v, uint32_t& n) {
-  if (v.empty() || v.size() > 10 || !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return false;
-  return std::from_chars(v.data(), v.data() + v.size(), n).ec == std::errc{};
-}
-
-UString ErreurChamp(const char* AQuoi, std::string_view ACle) {
-  return DepuisUtf8(std::string(AQuoi) + " « " + std::string(ACle) + " »");
-}
-
-// --- files ---
 
 std::string CheminInstance(UStringView AIdent) {
   return TServiceControlManager::DossierInstances() + "/" + VersUtf8(AIdent);
 }
 
-bool LireFichierInstance(const std::string& AChemin, std::string& ATexte, size_t AMax, bool AVerrouPartage) {
-  ISystemeFichiers& LFs = SystemeFichiers();
-  const int fd = LFs.Ouvrir(AChemin, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) return false;
-  if (AVerrouPartage) LFs.VerrouFichier(fd, LOCK_SH);
-  ATexte.clear();
-  char LTampon[4096];
-  bool LOk = true;
-  for (;;) {
-    const ssize_t n = LFs.Lire(fd, LTampon, sizeof LTampon);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      LOk = false;
-      break;
-    }
-    if (n == 0) break;
-    ATexte.append(LTampon, static_cast<size_t>(n));
-    if (ATexte.size() > AMax) {
-      LOk = false;
-      break;
-    }
-  }
-  LFs.Fermer(fd);
-  return LOk;
-}
-
-bool EcrireFichierInstance(const std::string& AChemin, const std::string& ATexte) {
-  ISystemeFichiers& LFs = SystemeFichiers();
-  const std::string LTemporaire = AChemin + ".tmp";
-  const int fd = LFs.Ouvrir(LTemporaire, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd < 0) return false;
-  bool LOk = true;
-  for (size_t LFait = 0; LOk && LFait < ATexte.size();) {
-    const ssize_t n = LFs.Ecrire(fd, ATexte.data() + LFait, ATexte.size() - LFait);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) LOk = false;
-    else LFait += static_cast<size_t>(n);
-  }
-  LOk = LOk && LFs.Synchroniser(fd) == 0;
-  LOk = LFs.Fermer(fd) == 0 && LOk;
-  const std::string LDossier = AChemin.substr(0, AChemin.rfind('/'));
-  LOk = LOk && LFs.Renommer(LTemporaire, AChemin) == 0 && LFs.SynchroniserDossier(LDossier) == 0;
-  if (!LOk) LFs.Supprimer(LTemporaire);
-  return LOk;
-}
-
-bool CreerDossierInstances(const std::string& ADossier) {
-  ISystemeFichiers& LFs = SystemeFichiers();
-  std::string LChemin;
-  size_t LDebut = 0;
-  while (LDebut <= ADossier.size()) {
-    size_t LFin = ADossier.find('/', LDebut);
-    if (LFin == std::string::npos) LFin = ADossier.size();
-    LChemin = ADossier.substr(0, LFin);
-    if (!LChemin.empty() && LFs.CreerDossier(LChemin, 0755) != 0 && errno != EEXIST) return false;
-    LDebut = LFin + 1;
-  }
-  struct stat e{};
-  return LFs.EtatChemin(ADossier, &e) == 0 && S_ISDIR(e.st_mode);
-}
-
-// --- live state ---
-
-// The pid in a pid file, 0 when there is none or it is not a number.
-pid_t LirePidInstance(const std::string& AChemin) {
-  std::string t;
-  if (!LireFichierInstance(AChemin, t, 32, false)) return 0;
-  while (!t.empty() && (t.back() == '\n' || t.back() == ' ')) t.pop_back();
-  uint32_t n = 0;
-  if (!LireNombreEnregistrement(t, n) || n == 0 || n > static_cast<uint32_t>(INT32_MAX)) return 0;
-  return static_cast<pid_t>(n);
-}
-
-// True when the process exists and is not a zombie.
-bool ProcessusInstanceVivant(pid_t APid) {
-  if (APid <= 0 || (::kill(APid, 0) != 0 && errno != EPERM)) return false;
-  std::string LStat;
-  if (!LireFichierInstance("/proc/" + std::to_string(APid) + "/stat", LStat, 4096, false)) return true;
-  const size_t p = LStat.rfind(')');
-  return p == std::string::npos || p + 2 >= LStat.size() || LStat[p + 2] != 'Z';
-}
-
 bool LireStatutInstance(UStringView AIdent, TypeStatutServiceNT& AStatut) {
-  std::string t;
-  return LireFichierInstance(CheminInstance(AIdent) + "/execution/statut", t, 256, false) &&
-         LireLigneStatut(t, AStatut);
-}
-
-void JournaliserRejetInstance(const UString& AMessage) {
-  if (IPtr<IAdminJournalEvenement> LJournal = GetAdminJournalEvenement())
-    LJournal->AjouterEvenement(u"TRACE", 2, AMessage);
+  return LireStatutDossierInstance(CheminInstance(AIdent), AStatut);
 }
 
 bool AppelantAdministrateurServices() {
   if (EstMembreAdministrateurs()) return true;
   errno = EACCES;
   return false;
-}
-
-// --- the supervisor (runs after fork: system calls only, nothing allocated) ---
-
-volatile sig_atomic_t GArretSuperviseurDemande = 0;
-volatile pid_t GServeurSupervise = 0;
-
-void SurSignalArretSuperviseur(int) {
-  GArretSuperviseurDemande = 1;
-  if (GServeurSupervise > 0) ::kill(GServeurSupervise, SIGTERM);
-}
-
-struct TypeLancement {
-  std::vector<std::string> Arguments;
-  std::vector<char*> Argv;
-  std::vector<std::string> Environnement;
-  std::vector<char*> Envp;
-  std::string CheminPid, CheminPidTemporaire, CheminServeur, CheminServeurTemporaire;
-  std::string CheminStatut, CheminStatutTemporaire;
-  std::vector<uint32_t> Delais;
-  uint32_t RemiseAZeroS = 0;
-  bool ChangerIdentite = false;
-  uid_t Utilisateur = 0;
-  gid_t Groupe = 0;
-};
-
-void EcrirePidBrut(const char* ATemporaire, const char* AChemin, long APid) {
-  char b[24];
-  int n = 0;
-  char r[24];
-  do {
-    r[n++] = static_cast<char>('0' + APid % 10);
-    APid /= 10;
-  } while (APid > 0 && n < 20);
-  for (int i = 0; i < n; ++i) b[i] = r[n - 1 - i];
-  b[n++] = '\n';
-  const int fd = ::open(ATemporaire, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return;
-  const bool LOk = ::write(fd, b, static_cast<size_t>(n)) == n;
-  ::close(fd);
-  if (LOk) ::rename(ATemporaire, AChemin);
-}
-
-void EcrireStatutArreteBrut(const TypeLancement& L) {
-  // 0x30, stopped, stop accepted, "the process ended unexpectedly" (1067).
-  static const char KLigne[] = "48 1 1 1067 0 0 0\n";
-  const int fd = ::open(L.CheminStatutTemporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return;
-  const bool LOk = ::write(fd, KLigne, sizeof KLigne - 1) == static_cast<ssize_t>(sizeof KLigne - 1);
-  ::close(fd);
-  if (LOk) ::rename(L.CheminStatutTemporaire.c_str(), L.CheminStatut.c_str());
-}
-
-// True when the server itself reported that it stopped (state 1 with no
-// Win32 exit code): a stop of its own, which the failure actions leave alone.
-bool ServeurArretePropre(const TypeLancement& L) {
-  char b[64];
-  const int fd = ::open(L.CheminStatut.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const ssize_t n = ::read(fd, b, sizeof b - 1);
-  ::close(fd);
-  if (n <= 0) return false;
-  b[n] = '\0';
-  // "type state controls win32 ...": the second and fourth numbers.
-  const char* p = b;
-  long v[4] = {-1, -1, -1, -1};
-  for (long& x : v) {
-    while (*p == ' ') ++p;
-    if (*p < '0' || *p > '9') return false;
-    x = 0;
-    while (*p >= '0' && *p <= '9' && x < 100000000) x = x * 10 + (*p++ - '0');
-  }
-  return v[1] == SERVICE_STOPPED && v[3] == 0;
-}
-
-// In the forked child, before the exec: CAP_NET_BIND_SERVICE made ambient,
-// so that the server (its browser console on port 80) may bind a port below
-// 1024 under the service account. Kept across the change of identity
-// (PR_SET_KEEPCAPS, then permitted and inheritable set again); a process
-// without the capability simply does not get it. System calls only: the
-// child of a threaded process.
-void GarderLiaisonPortsPrivilegies(bool AAvantChangement) {
-  if (AAvantChangement) {
-    ::prctl(PR_SET_KEEPCAPS, 1L, 0L, 0L, 0L);
-    return;
-  }
-  __user_cap_header_struct LEntete{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct LDonnees[2]{};
-  if (::syscall(SYS_capget, &LEntete, LDonnees) != 0) return;
-  const uint32_t LBit = 1u << CAP_NET_BIND_SERVICE;
-  if ((LDonnees[0].permitted & LBit) == 0) return;
-  LDonnees[0].effective |= LBit;
-  LDonnees[0].inheritable |= LBit;
-  if (::syscall(SYS_capset, &LEntete, LDonnees) != 0) return;
-  ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_RAISE, static_cast<unsigned long>(CAP_NET_BIND_SERVICE), 0L, 0L);
-}
-
-[[noreturn]] void Superviser(const TypeLancement& L) {
-  ::syscall(SYS_close_range, 3u, ~0u, 0u);
-  const int LNul = ::open("/dev/null", O_RDWR);
-  if (LNul >= 0) {
-    ::dup2(LNul, 0);
-    ::dup2(LNul, 1);
-    ::dup2(LNul, 2);
-    if (LNul > 2) ::close(LNul);
-  }
-  sigset_t LMasque;
-  sigemptyset(&LMasque);
-  ::sigprocmask(SIG_SETMASK, &LMasque, nullptr);
-  struct sigaction LAction{};
-  LAction.sa_handler = SurSignalArretSuperviseur;
-  sigemptyset(&LAction.sa_mask);
-  ::sigaction(SIGTERM, &LAction, nullptr);
-  ::sigaction(SIGINT, &LAction, nullptr);
-  EcrirePidBrut(L.CheminPidTemporaire.c_str(), L.CheminPid.c_str(), ::getpid());
-
-  size_t LEchecs = 0;
-  struct timespec LDernierEchec{};
-  for (;;) {
-    const pid_t LServeur = ::fork();
-    if (LServeur == 0) {
-      struct sigaction LDefaut{};
-      LDefaut.sa_handler = SIG_DFL;
-      ::sigaction(SIGTERM, &LDefaut, nullptr);
-      ::sigaction(SIGINT, &LDefaut, nullptr);
-      GarderLiaisonPortsPrivilegies(true);
-      if (L.ChangerIdentite &&
-          (::setgroups(0, nullptr) != 0 || ::setgid(L.Groupe) != 0 || ::setuid(L.Utilisateur) != 0))
-        ::_exit(126);
-      GarderLiaisonPortsPrivilegies(false);
-      ::execve(L.Argv[0], L.Argv.data(), L.Envp.data());
-      ::_exit(127);
-    }
-    if (LServeur < 0) break;
-    GServeurSupervise = LServeur;
-    EcrirePidBrut(L.CheminServeurTemporaire.c_str(), L.CheminServeur.c_str(), LServeur);
-    if (GArretSuperviseurDemande) ::kill(LServeur, SIGTERM);
-    int LStatut = 0;
-    while (::waitpid(LServeur, &LStatut, 0) < 0 && errno == EINTR) {
-    }
-    GServeurSupervise = 0;
-    ::unlink(L.CheminServeur.c_str());
-    if (GArretSuperviseurDemande || (WIFEXITED(LStatut) && WEXITSTATUS(LStatut) == 0) ||
-        ServeurArretePropre(L))
-      break;
-    // A crash: the failure actions, in turn; the count restarts after the
-    // reset period without a failure.
-    struct timespec LMaintenant{};
-    ::clock_gettime(CLOCK_MONOTONIC, &LMaintenant);
-    if (LEchecs > 0 && L.RemiseAZeroS > 0 &&
-        LMaintenant.tv_sec - LDernierEchec.tv_sec >= static_cast<time_t>(L.RemiseAZeroS))
-      LEchecs = 0;
-    LDernierEchec = LMaintenant;
-    if (LEchecs >= L.Delais.size()) {
-      EcrireStatutArreteBrut(L);
-      break;
-    }
-    const uint32_t LDelai = L.Delais[LEchecs++];
-    EcrireStatutArreteBrut(L);
-    struct timespec LAttente{static_cast<time_t>(LDelai / 1000), static_cast<long>(LDelai % 1000) * 1000000L};
-    while (::nanosleep(&LAttente, &LAttente) != 0 && errno == EINTR && !GArretSuperviseurDemande) {
-    }
-    if (GArretSuperviseurDemande) break;
-  }
-  ::unlink(L.CheminPid.c_str());
-  ::_exit(0);
-}
-
-bool DemarrerInstanceService(UStringView AIdent, const TypeEnregistrementInstance& E) {
-  TypeLancement L;
-  const std::string LDossier = CheminInstance(AIdent);
-  for (const UString& a : E.Arguments) L.Arguments.push_back(VersUtf8(a));
-  for (std::string& a : L.Arguments) L.Argv.push_back(a.data());
-  L.Argv.push_back(nullptr);
-  // The server reports into a folder of its own account (it renames its
-  // status file there); the rest of the instance's folder stays the manager's.
-  const std::string LExecution = LDossier + "/execution";
-  L.CheminStatut = LExecution + "/statut";
-  L.CheminStatutTemporaire = LExecution + "/statut.sup";
-  for (char** e = environ; e != nullptr && *e != nullptr; ++e)
-    if (std::strncmp(*e, "TESSARON_STATUT_SERVICE=", 24) != 0 && std::strncmp(*e, "NOTIFY_SOCKET=", 14) != 0)
-      L.Environnement.emplace_back(*e);
-  L.Environnement.push_back("TESSARON_STATUT_SERVICE=" + L.CheminStatut);
-  for (std::string& e : L.Environnement) L.Envp.push_back(e.data());
-  L.Envp.push_back(nullptr);
-  L.CheminPid = LDossier + "/pid";
-  L.CheminPidTemporaire = LDossier + "/pid.tmp";
-  L.CheminServeur = LDossier + "/serveur";
-  L.CheminServeurTemporaire = LDossier + "/serveur.tmp";
-  for (const TypeActionEchec& a : E.ActionsEchec) L.Delais.push_back(a.DelaiMs);
-  L.RemiseAZeroS = E.RemiseAZeroEchecsS;
-
-  // The server runs as its account; root only when the record names it.
-  const std::string LCompte = VersUtf8(E.Compte);
-  const passwd* LPw = LCompte.empty() ? nullptr : ::getpwnam(LCompte.c_str());
-  if (LPw == nullptr) {
-    errno = ENOENT;
-    return false;
-  }
-  if (LPw->pw_uid != ::geteuid()) {
-    if (::geteuid() != 0) {
-      errno = EPERM;
-      return false;
-    }
-    L.ChangerIdentite = true;
-    L.Utilisateur = LPw->pw_uid;
-    L.Groupe = LPw->pw_gid;
-  }
-
-  ISystemeFichiers& LFs = SystemeFichiers();
-  if (LFs.CreerDossier(LExecution, 0755) != 0 && errno != EEXIST) return false;
-  if (L.ChangerIdentite) {
-    const int d = LFs.Ouvrir(LExecution, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    const bool LOk = d >= 0 && LFs.ChangerProprietaireOuvert(d, L.Utilisateur, L.Groupe) == 0;
-    if (d >= 0) LFs.Fermer(d);
-    if (!LOk) return false;
-  }
-  TypeStatutServiceNT LDebut;
-  LDebut.TypeService = 0x30;
-  LDebut.EtatCourant = SERVICE_START_PENDING;
-  LDebut.ControlesAcceptes = SERVICE_ACCEPT_STOP;
-  LDebut.IndicationAttente = KAttenteDemarrageMs;
-  if (!EcrireFichierInstance(L.CheminStatut, EcrireLigneStatut(LDebut))) return false;
-
-  const pid_t LIntermediaire = ::fork();
-  if (LIntermediaire < 0) return false;
-  if (LIntermediaire == 0) {
-    ::setsid();
-    const pid_t LSuperviseur = ::fork();
-    if (LSuperviseur == 0) Superviser(L);
-    ::_exit(LSuperviseur < 0 ? 1 : 0);
-  }
-  int LStatut = 0;
-  while (::waitpid(LIntermediaire, &LStatut, 0) < 0 && errno == EINTR) {
-  }
-  if (!WIFEXITED(LStatut) || WEXITSTATUS(LStatut) != 0) return false;
-  // The supervisor writes its pid file at once; wait for it to appear.
-  for (int i = 0; i < 200 && LirePidInstance(L.CheminPid) == 0; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  return true;
 }
 
 bool EstEtatEnAttente(uint32_t e) {
@@ -558,146 +138,8 @@ std::vector<TypeEnregistrementInstance> LireInstances(std::vector<UString>& ARej
   return r;
 }
 
-// systemd quoting of one ExecStart argument: in double quotes, "\" and '"'
-// escaped, "%" and "$" doubled (no specifier or variable expands).
-void AjouterArgumentSystemd(std::string& r, std::string_view a) {
-  r += '"';
-  for (char c : a) {
-    if (c == '\\' || c == '"') r += '\\';
-    if (c == '%' || c == '$') r += c;
-    r += c;
-  }
-  r += '"';
-}
-
-std::string SansSpecificateursSystemd(std::string_view t) {
-  std::string r;
-  for (char c : t) {
-    if (c == '%') r += '%';
-    r += c;
-  }
-  return r;
-}
-
-// --- systemd ---
-
-int ExecuterSystemctlParDefaut(const std::vector<std::string>& AArguments, std::string& ASortie) {
-  ASortie.clear();
-  if (AArguments.empty()) return -1;
-  const char* LProgramme = nullptr;
-  for (const char* p : {"/usr/bin/systemctl", "/bin/systemctl"})
-    if (SystemeFichiers().Acceder(p, X_OK) == 0) {
-      LProgramme = p;
-      break;
-    }
-  if (LProgramme == nullptr) return -1;
-  int LTube[2];
-  if (::pipe2(LTube, O_CLOEXEC) != 0) return -1;
-  std::vector<char*> LArgv;
-  for (const std::string& a : AArguments) LArgv.push_back(const_cast<char*>(a.c_str()));
-  LArgv.push_back(nullptr);
-  posix_spawn_file_actions_t LActions;
-  posix_spawn_file_actions_init(&LActions);
-  posix_spawn_file_actions_addopen(&LActions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&LActions, LTube[1], 1);
-  posix_spawn_file_actions_addopen(&LActions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t LPid = 0;
-  const int e = ::posix_spawn(&LPid, LProgramme, &LActions, nullptr, LArgv.data(), environ);
-  posix_spawn_file_actions_destroy(&LActions);
-  ::close(LTube[1]);
-  if (e != 0) {
-    ::close(LTube[0]);
-    return -1;
-  }
-  char LTampon[4096];
-  for (;;) {
-    const ssize_t n = ::read(LTube[0], LTampon, sizeof LTampon);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    // What goes beyond the bound is read and dropped, so the child never blocks.
-    if (ASortie.size() < KSortieSystemctlMax) ASortie.append(LTampon, static_cast<size_t>(n));
-  }
-  ::close(LTube[0]);
-  int LStatut = 0;
-  while (::waitpid(LPid, &LStatut, 0) < 0) {
-    if (errno != EINTR) return -1;
-  }
-  return WIFEXITED(LStatut) ? WEXITSTATUS(LStatut) : -1;
-}
-
-int ExecuterSystemctl(const std::vector<std::string>& AArguments, std::string& ASortie) {
-  TExecuteurSystemctl LExecuteur;
-  {
-    std::lock_guard LVerrou(GVerrouDossierInstances);
-    LExecuteur = GExecuteurSystemctl;
-  }
-  return LExecuteur ? LExecuteur(AArguments, ASortie) : ExecuterSystemctlParDefaut(AArguments, ASortie);
-}
-
-// Runs "systemctl AVerbe <unit>" (or AVerbe alone without AIdent); a failure
-// is journalled. True on exit status 0.
-bool CommandeSystemctlInstance(std::string_view AVerbe, UStringView AIdent) {
-  std::vector<std::string> LArguments{"systemctl", std::string(AVerbe)};
-  if (!AIdent.empty()) LArguments.push_back(NomUniteSystemd(AIdent));
-  std::string LSortie;
-  const int LCode = ExecuterSystemctl(LArguments, LSortie);
-  if (LCode == 0) return true;
-  JournaliserRejetInstance(Format(RS_CommandeSystemctlEchouee, {DepuisUtf8(AVerbe), UString(AIdent), LCode}));
-  return false;
-}
-
-// The unit's state as the platform's value, from "systemctl show": false when
-// systemctl cannot answer. ACode: the main process's exit status.
-bool LireEtatUniteSystemd(UStringView AIdent, uint32_t& AEtat, uint32_t& ACode) {
-  AEtat = 0;
-  ACode = 0;
-  std::string LSortie;
-  if (ExecuterSystemctl({"systemctl", "show", "-p", "ActiveState", "-p", "ExecMainStatus", NomUniteSystemd(AIdent)},
-                        LSortie) != 0)
-    return false;
-  std::string_view LReste(LSortie);
-  while (!LReste.empty()) {
-    const size_t LFin = std::min(LReste.find('\n'), LReste.size());
-    const std::string_view LLigne = LReste.substr(0, LFin);
-    LReste.remove_prefix(std::min(LFin + 1, LReste.size()));
-    if (LLigne.starts_with("ExecMainStatus=")) {
-      uint32_t n = 0;
-      if (LireNombreEnregistrement(LLigne.substr(15), n)) ACode = n;
-    } else if (LLigne.starts_with("ActiveState=")) {
-      const std::string_view v = LLigne.substr(12);
-      if (v == "active" || v == "reloading") AEtat = SERVICE_RUNNING;
-      else if (v == "activating") AEtat = SERVICE_START_PENDING;
-      else if (v == "deactivating") AEtat = SERVICE_STOP_PENDING;
-      else if (v == "inactive" || v == "failed") AEtat = SERVICE_STOPPED;
-    }
-  }
-  return AEtat != 0;
-}
-
 std::string CheminUniteSystemd(UStringView AIdent) {
   return TServiceControlManager::DossierUnitesSystemd() + "/" + NomUniteSystemd(AIdent);
-}
-
-// Disables the unit and removes its file; false when the file stays.
-bool RetirerUniteSystemd(UStringView AIdent) {
-  CommandeSystemctlInstance("disable", AIdent);
-  if (SystemeFichiers().Supprimer(CheminUniteSystemd(AIdent)) != 0 && errno != ENOENT) return false;
-  CommandeSystemctlInstance("daemon-reload", u"");
-  return true;
-}
-
-// systemctl start and stop wait for their job; what remains is a unit still
-// activating or deactivating, waited for a bounded time (real time: the wait
-// sleeps).
-uint32_t AttendreEtatSystemd(UStringView AIdent, uint32_t& ACode) {
-  using namespace std::chrono;
-  const TInstant LFin = HorlogeReelle().Maintenant() + milliseconds(KAttenteDemarrageMs);
-  for (;;) {
-    uint32_t LEtat = 0;
-    if (!LireEtatUniteSystemd(AIdent, LEtat, ACode)) return 0;
-    if (!EstEtatEnAttente(LEtat) || HorlogeReelle().Maintenant() > LFin) return LEtat;
-    std::this_thread::sleep_for(milliseconds(50));
-  }
 }
 
 }  // namespace
@@ -728,183 +170,17 @@ UString TypeInfosServiceNT::LibelleModeDemarrage() const {
   }
 }
 
-// --- names and records ---
-
-bool NomInstanceValide(UStringView ANom) {
-  if (EstGuidTexte(ANom)) return true;
-  if (ANom.empty() || ANom.size() > 64) return false;
-  return std::all_of(ANom.begin(), ANom.end(), [](char16_t c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' ' ||
-           c == u'_' || c == u'-';
-  });
-}
-
-std::string EcrireEnregistrementInstance(const TypeEnregistrementInstance& E) {
-  std::string r;
-  auto Ligne = [&r](std::string_view c, std::string_view v) {
-    r += c;
-    r += '=';
-    AjouterEchappe(r, v);
-    r += '\n';
-  };
-  Ligne("Ident", VersUtf8(E.Ident));
-  Ligne("Titre", VersUtf8(E.Titre));
-  Ligne("Description", VersUtf8(E.Description));
-  for (const UString& a : E.Arguments) Ligne("Argument", VersUtf8(a));
-  Ligne("ModeDemarrage", std::to_string(E.ModeDemarrage));
-  Ligne("DemarrageDiffere", E.DemarrageDiffere ? "1" : "0");
-  for (const TypeActionEchec& a : E.ActionsEchec) Ligne("ActionEchec", std::to_string(a.DelaiMs));
-  Ligne("RemiseAZeroEchecs", std::to_string(E.RemiseAZeroEchecsS));
-  for (const UString& d : E.Dependances) Ligne("Dependance", VersUtf8(d));
-  Ligne("Groupe", VersUtf8(E.Groupe));
-  Ligne("Compte", VersUtf8(E.Compte));
-  return r;
-}
-
-bool LireEnregistrementInstance(std::string_view ATexte, TypeEnregistrementInstance& AEnregistrement,
-                                UString& AErreur) {
-  AErreur.clear();
-  if (ATexte.size() > KTailleMaxEnregistrement) {
-    AErreur = u"enregistrement trop long";
-    return false;
-  }
-  if (ATexte.find('\0') != std::string_view::npos || VersUtf8(DepuisUtf8(ATexte)) != ATexte) {
-    AErreur = u"texte UTF-8 invalide";
-    return false;
-  }
-  TypeEnregistrementInstance E;
-  static constexpr std::string_view KUniques[] = {"Ident",  "Titre",        "Description", "ModeDemarrage",
-                                                  "DemarrageDiffere", "RemiseAZeroEchecs", "Groupe", "Compte"};
-  bool LVus[std::size(KUniques)] = {};
-  std::string LValeur;
-  while (!ATexte.empty()) {
-    const size_t LFin = ATexte.find('\n');
-    if (LFin == std::string_view::npos) {
-      AErreur = u"dernière ligne inachevée";
-      return false;
-    }
-    const std::string_view LLigne = ATexte.substr(0, LFin);
-    ATexte.remove_prefix(LFin + 1);
-    const size_t LEgal = LLigne.find('=');
-    if (LEgal == std::string_view::npos) {
-      AErreur = ErreurChamp("ligne sans", "=");
-      return false;
-    }
-    const std::string_view LCle = LLigne.substr(0, LEgal);
-    if (!Desechapper(LLigne.substr(LEgal + 1), LValeur)) {
-      AErreur = ErreurChamp("échappement invalide dans", LCle);
-      return false;
-    }
-    const auto LUnique = std::find(std::begin(KUniques), std::end(KUniques), LCle);
-    if (LUnique != std::end(KUniques)) {
-      bool& LVu = LVus[LUnique - std::begin(KUniques)];
-      if (LVu) {
-        AErreur = ErreurChamp("champ répété", LCle);
-        return false;
-      }
-      LVu = true;
-    }
-    uint32_t n = 0;
-    const UString LTexte = DepuisUtf8(LValeur);
-    if (LCle == "Ident") E.Ident = LTexte;
-    else if (LCle == "Titre") E.Titre = LTexte;
-    else if (LCle == "Description") E.Description = LTexte;
-    else if (LCle == "Groupe") E.Groupe = LTexte;
-    else if (LCle == "Compte") E.Compte = LTexte;
-    else if (LCle == "Argument") E.Arguments.push_back(LTexte);
-    else if (LCle == "Dependance") E.Dependances.push_back(LTexte);
-    else if (LCle == "ModeDemarrage" && LireNombreEnregistrement(LValeur, n) && n <= SERVICE_DISABLED) E.ModeDemarrage = n;
-    else if (LCle == "DemarrageDiffere" && (LValeur == "0" || LValeur == "1")) E.DemarrageDiffere = LValeur == "1";
-    else if (LCle == "RemiseAZeroEchecs" && LireNombreEnregistrement(LValeur, n)) E.RemiseAZeroEchecsS = n;
-    else if (LCle == "ActionEchec" && LireNombreEnregistrement(LValeur, n) && n <= KDelaiActionMaxMs) E.ActionsEchec.push_back({n});
-    else {
-      AErreur = ErreurChamp(LUnique != std::end(KUniques) || LCle == "ActionEchec" ? "valeur invalide de"
-                                                                                    : "champ inconnu",
-                            LCle);
-      return false;
-    }
-  }
-  for (size_t i = 0; i < std::size(KUniques); ++i)
-    if (!LVus[i]) {
-      AErreur = ErreurChamp("champ manquant", KUniques[i]);
-      return false;
-    }
-  if (!NomInstanceValide(E.Ident)) {
-    AErreur = u"nom d'instance invalide";
-    return false;
-  }
-  const bool LArgumentsValides =
-      E.Arguments.size() >= 2 && E.Arguments.size() <= KArgumentsMax && E.Arguments.front().size() > 1 &&
-      E.Arguments.front()[0] == u'/' && E.Arguments.back() == u"-svc" &&
-      std::all_of(E.Arguments.begin(), E.Arguments.end(),
-                  [](const UString& a) { return !a.empty() && a.size() <= 4096 && SansCaractereControleInstance(a); });
-  if (!LArgumentsValides) {
-    AErreur = u"vecteur d'arguments invalide";
-    return false;
-  }
-  if (!SansCaractereControleInstance(E.Titre) || !SansCaractereControleInstance(E.Groupe) ||
-      E.ActionsEchec.size() > KActionsEchecMax ||
-      !std::all_of(E.Dependances.begin(), E.Dependances.end(), [](const UString& d) { return NomInstanceValide(d); })) {
-    AErreur = u"champ invalide";
-    return false;
-  }
-  if (!E.Compte.empty() && !NomCompteValide(E.Compte)) {
-    AErreur = ErreurChamp("valeur invalide de", "Compte");
-    return false;
-  }
-  AEnregistrement = std::move(E);
-  return true;
-}
-
-std::string NomUniteSystemd(UStringView AIdent) {
-  static const char KHexa[] = "0123456789abcdef";
-  std::string r = "tessaron-";
-  for (unsigned char c : VersUtf8(AIdent)) {
-    if (std::isalnum(c) || c == ':' || c == '_' || c == '.' || c == '-') {
-      r += static_cast<char>(c);
-    } else {
-      r += "\\x";
-      r += KHexa[c >> 4];
-      r += KHexa[c & 15];
-    }
-  }
-  return r + ".service";
-}
-
-std::string TexteUniteSystemd(const TypeEnregistrementInstance& E, bool ANotify) {
-  std::string r = "[Unit]\nDescription=";
-  r += SansSpecificateursSystemd(VersUtf8(E.Titre));
-  r += "\n";
-  if (!E.Dependances.empty()) {
-    std::string LListe;
-    for (const UString& d : E.Dependances) LListe += (LListe.empty() ? "" : " ") + NomUniteSystemd(d);
-    r += "Requires=" + LListe + "\nAfter=" + LListe + "\n";
-  }
-  if (!E.ActionsEchec.empty()) {
-    r += "StartLimitIntervalSec=" + std::to_string(E.RemiseAZeroEchecsS) + "\n";
-    r += "StartLimitBurst=" + std::to_string(E.ActionsEchec.size()) + "\n";
-  }
-  r += "\n[Service]\nType=";
-  r += ANotify ? "notify" : "simple";
-  r += "\nExecStart=";
-  for (size_t i = 0; i < E.Arguments.size(); ++i) {
-    if (i > 0) r += ' ';
-    AjouterArgumentSystemd(r, VersUtf8(E.Arguments[i]));
-  }
-  r += "\n";
-  if (E.ActionsEchec.empty()) {
-    r += "Restart=no\n";
-  } else {
-    r += "Restart=on-failure\nRestartSec=" + std::to_string(E.ActionsEchec.front().DelaiMs) + "ms\n";
-  }
-  if (!E.Compte.empty()) r += "User=" + VersUtf8(E.Compte) + "\n";
-  // The browser console listens on port 80 by default.
-  r += "AmbientCapabilities=CAP_NET_BIND_SERVICE\n";
-  if (E.ModeDemarrage <= SERVICE_AUTO_START) r += "\n[Install]\nWantedBy=multi-user.target\n";
-  return r;
-}
-
 UString CompteServiceParDefaut() {
+  // The data root's owner already uses it (the server started by hand runs
+  // as that user): the service runs under the same account. A data root not
+  // made yet: the owner of the folder it will be made in.
+  std::string LChemin = VersUtf8(RepertoireRacineDonnees());
+  struct stat e{};
+  while (!LChemin.empty() && SystemeFichiers().EtatChemin(LChemin, &e) != 0)
+    LChemin.resize(LChemin.find_last_of('/') == std::string::npos ? 0 : LChemin.find_last_of('/'));
+  if (!LChemin.empty())
+    if (const passwd* p = ::getpwuid(e.st_uid); p != nullptr && NomCompteValide(DepuisUtf8(p->pw_name)))
+      return DepuisUtf8(p->pw_name);
   if (::getpwnam("tessaron") != nullptr) return u"tessaron";
   if (::geteuid() != 0)
     if (const passwd* p = ::getpwuid(::geteuid()); p != nullptr && NomCompteValide(DepuisUtf8(p->pw_name)))
@@ -952,9 +228,7 @@ std::string TServiceControlManager::DossierUnitesSystemd() {
 }
 
 TExecuteurSystemctl TServiceControlManager::DefinirExecuteurSystemctl(TExecuteurSystemctl AExecuteur) {
-  std::lock_guard LVerrou(GVerrouDossierInstances);
-  std::swap(GExecuteurSystemctl, AExecuteur);
-  return AExecuteur;
+  return RemplacerExecuteurSystemctl(std::move(AExecuteur));
 }
 
 TTestSystemd TServiceControlManager::DefinirTestSystemd(TTestSystemd ATest) {
@@ -981,7 +255,10 @@ bool TServiceControlManager::InstallerServiceNT(UStringView AIdentifiant, UStrin
   E.Dependances = ADependances;
   E.Groupe = UString(AGroupe);
   E.Compte = CompteServiceParDefaut();
-  return Installer(E);
+  if (!Installer(E)) return false;
+  if (IPtr<IAdminJournalEvenement> LJournal = GetAdminJournalEvenement())
+    LJournal->AjouterEvenement(u"TRACE", 0, Format(RS_ServiceInstalleSousCompte, {E.Ident, E.Compte, RepertoireRacineDonnees()}));
+  return true;
 }
 
 bool TServiceControlManager::Installer(const TypeEnregistrementInstance& AEnregistrement) {
@@ -1063,7 +340,7 @@ bool TServiceControlManager::DesinstallerServiceNT(UStringView AIdentService) {
     errno = EBUSY;
     return false;
   }
-  if (LSystemd && !RetirerUniteSystemd(AIdentService)) {
+  if (LSystemd && !RetirerUniteSystemd(AIdentService, CheminUniteSystemd(AIdentService))) {
     LFs.Fermer(fd);
     return false;
   }
@@ -1181,6 +458,24 @@ bool TServiceControlManager::DernierStatutServiceNT(UStringView AIdentService, T
   return LireStatutInstance(AIdentService, AStatut);
 }
 
+UString TServiceControlManager::DerniereSortieServiceNT(UStringView AIdentService) {
+  if (!NomInstanceValide(AIdentService) || SystemdPresent()) return {};
+  std::string LTexte;
+  if (!LireFichierInstance(CheminInstance(AIdentService) + "/execution/sortie", LTexte, 8192, false)) return {};
+  const auto Blanc = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!LTexte.empty() && Blanc(LTexte.back())) LTexte.pop_back();
+  const size_t LDebut = LTexte.find_last_of('\n');
+  std::string LLigne = LTexte.substr(LDebut == std::string::npos ? 0 : LDebut + 1);
+  while (!LLigne.empty() && Blanc(LLigne.front())) LLigne.erase(0, 1);
+  // Bytes that are not UTF-8 (the ring may cut a character) and control
+  // characters are dropped.
+  UString r;
+  for (char16_t c : DepuisUtf8(LLigne))
+    if (c >= 0x20 && c != 0x7F && c != 0xFFFD) r += c;
+  if (r.size() > 400) r = r.substr(0, 400) + u"…";
+  return r;
+}
+
 bool TServiceControlManager::ChangerEtatServiceNT(UStringView AIdentService, uint32_t& ANouvelEtat,
                                                   uint32_t& AExitCodeSpecifique) {
   AExitCodeSpecifique = 0;
@@ -1216,7 +511,7 @@ bool TServiceControlManager::ChangerEtatServiceNT(UStringView AIdentService, uin
       break;
     }
     case SERVICE_RUNNING:
-      LAccepte = !ProcessusInstanceVivant(LirePidInstance(LDossier + "/pid")) && DemarrerInstanceService(AIdentService, E);
+      LAccepte = !ProcessusInstanceVivant(LirePidInstance(LDossier + "/pid")) && DemarrerInstanceService(LDossier, E);
       break;
     default: return false;
   }
@@ -1224,7 +519,15 @@ bool TServiceControlManager::ChangerEtatServiceNT(UStringView AIdentService, uin
   TypeStatutServiceNT LDernier;
   const uint32_t LEtat = LVoulu == 0 ? EtatDuServiceNT(AIdentService) : AttendreFinEtatEnAttente(AIdentService, LVoulu, LDernier);
   ANouvelEtat = LEtat;
-  if (LEtat != LVoulu && LVoulu == SERVICE_RUNNING) AExitCodeSpecifique = LDernier.CodeSortieSpecifique;
+  if (LEtat == SERVICE_STOPPED && LVoulu == SERVICE_RUNNING) {
+    AExitCodeSpecifique = LDernier.CodeSortieSpecifique;
+    const UString LSortie = DerniereSortieServiceNT(AIdentService);
+    JournaliserRejetInstance(Format(RS_DemarrageInstanceEchoue,
+                                    {UString(AIdentService), LSortie.empty() ? Charger(RS_SansMessageDuServeur) : LSortie,
+                                     static_cast<int32_t>(LDernier.CodeSortieSpecifique)}));
+  } else if (LEtat != LVoulu && LVoulu == SERVICE_RUNNING) {
+    AExitCodeSpecifique = LDernier.CodeSortieSpecifique;
+  }
   return LEtat == LVoulu;
 }
 

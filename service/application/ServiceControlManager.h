@@ -27,16 +27,13 @@
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/objets/ObjetInterfacable.h"
+#include "service/application/InstancesService.h"
+#include "service/application/PiloteSystemctl.h"
+#include "service/application/UniteSystemd.h"
 
 namespace tessaron {
 
 struct TypeStatutServiceNT;
-
-// Start types, the platform's values.
-inline constexpr uint32_t SERVICE_AUTO_START = 2;
-inline constexpr uint32_t SERVICE_DEMAND_START = 3;
-inline constexpr uint32_t SERVICE_DISABLED = 4;
-inline constexpr uint32_t MODE_DEMARRAGE_INCONNU = 5;
 
 // One installed instance as the manager shows it.
 struct TypeInfosServiceNT {
@@ -52,59 +49,13 @@ struct TypeInfosServiceNT {
   UString LibelleModeDemarrage() const;
 };
 
-// A failure action: restart after DelaiMs milliseconds.
-struct TypeActionEchec {
-  uint32_t DelaiMs = 0;
-  bool operator==(const TypeActionEchec&) const = default;
-};
-
-// The record of one installed instance.
-struct TypeEnregistrementInstance {
-  UString Ident;
-  UString Titre;  // the display name, "Corva - <title>"
-  UString Description;
-  std::vector<UString> Arguments;  // the program first, "-svc" last
-  uint32_t ModeDemarrage = SERVICE_AUTO_START;
-  bool DemarrageDiffere = false;
-  std::vector<TypeActionEchec> ActionsEchec;
-  uint32_t RemiseAZeroEchecsS = 0;  // the failure count is reset after so many seconds without one
-  std::vector<UString> Dependances;
-  UString Groupe;
-  UString Compte;  // the run-as account
-  bool operator==(const TypeEnregistrementInstance&) const = default;
-};
-
-// Letters, digits, space, "_" and "-", 1 to 64 characters; or a GUID
-// ("{8-4-4-4-12}" hexadecimal digits, braces optional).
-bool NomInstanceValide(UStringView ANom);
-
-// The record as text (UTF-8 "key=value" lines, "\\", "\n" and "\r" escaped).
-std::string EcrireEnregistrementInstance(const TypeEnregistrementInstance& AEnregistrement);
-// Reads a record: false, with the reason in AErreur, when the text is not a
-// record, a field is missing, repeated or malformed, the instance name is not
-// valid, or the argument vector is not an absolute program path followed by
-// arguments ending in "-svc".
-bool LireEnregistrementInstance(std::string_view ATexte, TypeEnregistrementInstance& AEnregistrement,
-                                UString& AErreur);
-
-// The unit file of an instance for systemd: ExecStart from the argument vector
-// (each argument quoted, never a shell line), Restart from the failure
-// actions, User from the run-as account; Type=notify when ANotify.
-std::string TexteUniteSystemd(const TypeEnregistrementInstance& AEnregistrement, bool ANotify);
-
-// "tessaron-" and the instance name, bytes outside [A-Za-z0-9:_.-] as \xhh,
-// then ".service".
-std::string NomUniteSystemd(UStringView AIdent);
-
-// Runs systemctl with AArguments ("systemctl" first), never through a shell;
-// answers its exit status (-1 when it could not be run) and its standard
-// output in ASortie.
-using TExecuteurSystemctl = std::function<int(const std::vector<std::string>& AArguments, std::string& ASortie)>;
 // Whether systemd runs on this host.
 using TTestSystemd = std::function<bool()>;
 
-// The run-as account of a new instance: "tessaron" when that account exists,
-// else the calling user unless it is root, else "nobody"; never root.
+// The run-as account of a new instance: the owner of the data root (the
+// account that can use it; root when the data root is root's); when its
+// owner has no valid account name, "tessaron" when that account exists, else
+// the calling user unless it is root, else "nobody".
 UString CompteServiceParDefaut();
 
 class TServiceControlManager : public TClasseNonInstanciable {
@@ -173,6 +124,11 @@ class TServiceControlManager : public TClasseNonInstanciable {
   // state and its main process's exit status as the specific code. False
   // when the instance is not installed or no status is known.
   static bool DernierStatutServiceNT(UStringView AIdentService, TypeStatutServiceNT& AStatut);
+  // What the instance's server last wrote on its standard error before it
+  // ended: the last line that holds text, at most 400
+  // characters; empty when there is none (or under systemd, whose journal
+  // keeps it).
+  static UString DerniereSortieServiceNT(UStringView AIdentService);
   // ANouvelEtat 0 deletes, 1 stops, 4 starts; then waits while the state is
   // pending. True when the final state is the one asked; AExitCodeSpecifique
   // is then the last reported service-specific code when a start failed

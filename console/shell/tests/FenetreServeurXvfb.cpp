@@ -7,7 +7,9 @@
 // console-information.png, console-page-serveur.png. The idle window's CPU
 // time over 5 seconds is printed (a measurement, not a test).
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -20,6 +22,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,6 +49,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
 #include "service/application/InformationApplicationTessaron.h"
+#include "service/application/ServiceControlManager.h"
 #include "service/application/ServiceNTCorva.h"
 
 namespace tessaron {
@@ -150,6 +154,17 @@ double SecondesCpuXvfb() {
 }
 
 // The console's services as the window needs them; the server program named.
+// The user a process runs as (its pid in the file APidFichier); -1 when unknown.
+long UtilisateurProcessusXvfb(const std::string& APidFichier) {
+  std::ifstream p(APidFichier);
+  long LPid = 0;
+  if (!(p >> LPid) || LPid <= 0) return -1;
+  std::ifstream s("/proc/" + std::to_string(LPid) + "/status");
+  for (std::string l; std::getline(s, l);)
+    if (l.rfind("Uid:", 0) == 0) return std::stol(l.substr(4));
+  return -1;
+}
+
 class FenetreXvfb : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -391,6 +406,70 @@ TEST_F(FenetreXvfb, UnServeurLanceParLeScriptEstDemarreEtSAdministre) {
   EXPECT_EQ(LFenetre.PageServeur(LIdent), nullptr);
   EXPECT_NE(Texte().find(u"Non installé"), UString::npos) << VersUtf8(Texte());
   EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  if (!TServeursConsole::EstAdministrateur()) GTEST_SKIP() << "installing the service needs an administrator";
+
+  // Installed as a service: it runs under the data root's owner, the account
+  // the script ran it as.
+  auto Etat = [&]() -> uint32_t {
+    const TypeServeurConsole* x = LServeurs.Serveur(LIdent);
+    return x ? x->Etat : 0;
+  };
+  ASSERT_TRUE(LFenetre.SelectionnerServeur(LIdent));
+  ASSERT_TRUE(LInstaller->isEnabled());
+  LInstaller->DoClick();
+  ASSERT_TRUE(LServeurs.Serveur(LIdent)->Installe) << VersUtf8(FMessages->Messages.empty() ? UString() : FMessages->Messages.back());
+  TypeEnregistrementInstance LEnregistrement;
+  UString LErreur;
+  ASSERT_TRUE(TServiceControlManager::LireEnregistrement(LIdent, LEnregistrement, LErreur)) << VersUtf8(LErreur);
+  EXPECT_EQ(::getpwnam(VersUtf8(LEnregistrement.Compte).c_str())->pw_uid, LServeur.Utilisateur());
+
+  // Started: up on the same data root, as that account; stopped: a normal
+  // stop, not a crash.
+  ASSERT_TRUE(LFenetre.SelectionnerServeur(LIdent));
+  ASSERT_TRUE(LDemarrer->isEnabled());
+  LDemarrer->DoClick();
+  ASSERT_TRUE(TServeurEssai::Attendre([&] { return Etat() == SERVICE_RUNNING; }))
+      << VersUtf8(LServeurs.Serveur(LIdent)->RaisonArret);
+  const std::string LDossierService = LServeur.Racine() + "/services/" + VersUtf8(LIdent);
+  EXPECT_EQ(UtilisateurProcessusXvfb(LDossierService + "/serveur"), static_cast<long>(LServeur.Utilisateur()));
+  EXPECT_TRUE(TServeurEssai::Attendre([&] { return LConnecter->isEnabled(); }));
+  CaptureXvfb(w, "console-service-demarre");
+  ASSERT_TRUE(LFenetre.SelectionnerServeur(LIdent));
+  auto* LArreter = EnfantXvfb<TCvbsSkinButton>(w, "BtnArreter");
+  ASSERT_TRUE(LArreter && LArreter->isEnabled());
+  LArreter->DoClick();
+  ASSERT_TRUE(TServeurEssai::Attendre([&] { return Etat() == SERVICE_STOPPED; }));
+  EXPECT_EQ(Texte().find(u"Arrêt inattendu"), UString::npos) << VersUtf8(Texte());
+  EXPECT_EQ(LServeurs.Serveur(LIdent)->RaisonArret, u"Arrêt normal");
+
+  // A start made to fail (the account can no longer write the data root):
+  // stopped at once, the server's own words in the message and the list.
+  const std::string LDossierInstance =
+      LServeur.Racine() + "/Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Local";
+  ASSERT_EQ(::chmod(LDossierInstance.c_str(), 0500), 0);
+  UString LMessage;
+  {
+    TGuetteurXvfb LErreurAffichee([](QWidget* d) { return dynamic_cast<TCvCustomMessage*>(d) != nullptr; },
+                                  [&](QWidget* d) { dynamic_cast<TCvCustomMessage*>(d)->Bouton(CvBFermer)->DoClick(); });
+    const size_t n = FMessages->Messages.size();
+    ASSERT_TRUE(LFenetre.SelectionnerServeur(LIdent));
+    LDemarrer->DoClick();
+    EXPECT_TRUE(TServeurEssai::Attendre([&] { return LErreurAffichee.Fait(); }));
+    ASSERT_EQ(FMessages->Messages.size(), n + 1);
+    LMessage = FMessages->Messages.back();
+  }
+  ::chmod(LDossierInstance.c_str(), 0700);
+  if (Etat() != SERVICE_STOPPED) LArreter->DoClick();
+  std::printf("Démarrage refusé : %s\n", VersUtf8(LMessage).c_str());
+  EXPECT_EQ(Etat(), SERVICE_STOPPED);
+  EXPECT_EQ(LMessage.find(u"Arrêt normal"), UString::npos) << VersUtf8(LMessage);
+  EXPECT_NE(LMessage.find(TServiceControlManager::DerniereSortieServiceNT(LIdent)), UString::npos)
+      << VersUtf8(LMessage);
+  EXPECT_FALSE(TServiceControlManager::DerniereSortieServiceNT(LIdent).empty());
+  EXPECT_NE(LServeurs.Serveur(LIdent)->RaisonArret.find(TServiceControlManager::DerniereSortieServiceNT(LIdent)),
+            UString::npos);
+  CaptureXvfb(w, "console-service-echec");
+  ASSERT_TRUE(TServiceControlManager::DesinstallerServiceNT(LIdent));
 }
 
 }  // namespace

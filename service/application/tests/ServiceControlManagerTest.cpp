@@ -206,10 +206,18 @@ TEST(InfosServiceNT, LibellesDesEtatsEtDesModes) {
   }
 }
 
-TEST(CompteService, JamaisRootParDefaut) {
-  const UString c = CompteServiceParDefaut();
-  EXPECT_NE(c, u"root");
-  EXPECT_NE(::getpwnam(VersUtf8(c).c_str()), nullptr);
+// The service runs under the account that owns the data root: the one that
+// can write it (a service as "nobody" on a root-owned data root died at once).
+class CompteService : public DossierEssai {};
+
+TEST_F(CompteService, LeProprietaireDuDossierDeDonnees) {
+  std::filesystem::create_directories(Chemin("donnees"));
+  EXPECT_EQ(CompteServiceParDefaut(), MonCompte());
+  if (::geteuid() != 0) GTEST_SKIP() << "giving the data root to another account needs root";
+  const passwd* LPersonne = ::getpwnam("nobody");
+  ASSERT_NE(LPersonne, nullptr);
+  ASSERT_EQ(::chown(Chemin("donnees").c_str(), LPersonne->pw_uid, LPersonne->pw_gid), 0);
+  EXPECT_EQ(CompteServiceParDefaut(), u"nobody");
 }
 
 class GestionnaireServices : public DossierEssai {
@@ -365,13 +373,19 @@ TEST_F(GestionnaireServices, DesinstallerRapporteLEtatDeChaqueInstance) {
 // A shell script as the server: it reports through the status file the
 // manager gives it, waits for "go-demarrer" while starting and "go-arreter"
 // while stopping (files of its folder), and ends as $2 says: "propre" reports
-// stopped, "1002" reports stopped with that code and exits 1.
+// stopped, "1002" reports stopped with that code and exits 1, "echoue" says
+// why on standard error and exits 3 before it reports anything, "sanscode"
+// reports a plain stop but exits 1, "muet" dies
+// of SIGTERM without reporting its end.
 constexpr char KScriptServeur[] = R"(#!/bin/sh
 s="$TESSARON_STATUT_SERVICE"
 d="$1"
 rapport() { printf '%s\n' "$1" > "$s.e" && mv "$s.e" "$s"; }
 arret() { rapport "48 3 1 0 0 1 3000"; while [ ! -e "$d/go-arreter" ]; do sleep 0.02; done; rapport "48 1 1 0 0 0 0"; exit 0; }
 trap arret TERM
+if [ "$2" = "echoue" ]; then echo "  dossier /srv/d non inscriptible  " >&2; echo "tessaron: arrêt"; exit 3; fi
+if [ "$2" = "sanscode" ]; then echo "profils illisibles" >&2; rapport "48 1 1 0 0 0 0"; exit 1; fi
+[ "$2" = "muet" ] && trap - TERM
 rapport "48 2 1 0 0 1 3000"
 if [ "$2" = "1002" ]; then rapport "48 1 1 0 1002 0 0"; exit 1; fi
 while [ ! -e "$d/go-demarrer" ]; do sleep 0.02; done
@@ -453,6 +467,56 @@ TEST_F(InstancesLancees, UnDemarrageRefuseDonneLeCodeDeLaRaison) {
   EXPECT_EQ(LCode, 1002u);
   // The server stopped itself: no failure action restarts it.
   EXPECT_FALSE(Existe("donnees/services/S3/pid"));
+}
+
+// A server that ends before it reported running failed to start: the
+// manager answers at once (no failure action waits to restart it), with the
+// exit status as the code and the server's last line of output as the cause.
+TEST_F(InstancesLancees, UnDemarrageQuiEchoueDitSaCauseAussitot) {
+  ASSERT_TRUE(InstallerScript(u"F1", u"echoue", {{60000}}));
+  uint32_t LEtat = SERVICE_RUNNING, LCode = 0;
+  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(u"F1", LEtat, LCode));
+  EXPECT_EQ(LEtat, SERVICE_STOPPED);
+  EXPECT_EQ(LCode, 3u);
+  EXPECT_FALSE(Existe("donnees/services/F1/pid")) << "no restart pending";
+  TypeStatutServiceNT s;
+  ASSERT_TRUE(TServiceControlManager::DernierStatutServiceNT(u"F1", s));
+  EXPECT_EQ(s.EtatCourant, SERVICE_STOPPED);
+  EXPECT_EQ(s.CodeSortieWin32, KErreurSpecifiqueService);
+  EXPECT_EQ(s.CodeSortieSpecifique, 3u);
+  EXPECT_EQ(TServiceControlManager::DerniereSortieServiceNT(u"F1"), u"dossier /srv/d non inscriptible");
+  EXPECT_EQ(TServiceControlManager::DerniereSortieServiceNT(u"Inconnu"), u"");
+}
+
+// A plain stop report followed by a failure exit status is a failure: the
+// status carries the exit status, never a normal stop.
+TEST_F(InstancesLancees, UnArretSansCodeSuiviDUnEchecEstUnEchec) {
+  ASSERT_TRUE(InstallerScript(u"F2", u"sanscode", {{60000}}));
+  uint32_t LEtat = SERVICE_RUNNING, LCode = 0;
+  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(u"F2", LEtat, LCode));
+  EXPECT_EQ(LEtat, SERVICE_STOPPED);
+  EXPECT_EQ(LCode, 1u);
+  TypeStatutServiceNT s;
+  ASSERT_TRUE(TServiceControlManager::DernierStatutServiceNT(u"F2", s));
+  EXPECT_EQ(s.CodeSortieWin32, KErreurSpecifiqueService);
+  EXPECT_EQ(TServiceControlManager::DerniereSortieServiceNT(u"F2"), u"profils illisibles");
+}
+
+// A stop that was asked for ends stopped with no error, even when the server
+// dies of the signal without reporting its end.
+TEST_F(InstancesLancees, UnArretDemandeNEstPasUnArretInattendu) {
+  ASSERT_TRUE(InstallerScript(u"M1", u"muet", {{50}}));
+  Ecrire("go-demarrer", "");
+  uint32_t LEtat = SERVICE_RUNNING, LCode = 0;
+  ASSERT_TRUE(TServiceControlManager::ChangerEtatServiceNT(u"M1", LEtat, LCode));
+  LEtat = SERVICE_STOPPED;
+  EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT(u"M1", LEtat, LCode));
+  EXPECT_EQ(LEtat, SERVICE_STOPPED);
+  TypeStatutServiceNT s;
+  ASSERT_TRUE(TServiceControlManager::DernierStatutServiceNT(u"M1", s));
+  EXPECT_EQ(s.EtatCourant, SERVICE_STOPPED);
+  EXPECT_EQ(s.CodeSortieWin32, 0u);
+  EXPECT_EQ(s.CodeSortieSpecifique, 0u);
 }
 
 // The last status the manager keeps tells why an instance stopped: the code
