@@ -131,6 +131,18 @@ inline std::vector<UString> Differences(const TInfoType* ARecord, const void* a,
 inline const TInfoChamp& ChampDuParametre(const TInfoType* ARecord, const TInfoParametreMethode& AParametre,
                                           const TOperationDeclaree* AOperation = nullptr) {
   UStringView LNom = SansA(AParametre.Nom);
+  // A setter's value goes to its field: the one declared, else the method's
+  // name after "Modifier" (without "Tableau" for an array), as the frame reads it.
+  UString LChamp;
+  if (AOperation && AOperation->Genre == TypeOperationDeclaree::Modification) {
+    LChamp = AOperation->Champ;
+    if (LChamp.empty()) {
+      LChamp = AOperation->Methode;
+      if (LChamp.starts_with(u"Modifier")) LChamp.erase(0, 8);
+      if (AOperation->Tableau && LChamp.ends_with(u"Tableau")) LChamp.erase(LChamp.size() - 7);
+    }
+    LNom = LChamp;
+  }
   if (AOperation)
     for (const auto& [LParametre, LChamp] : AOperation->ChampsDesParametres)
       if (LParametre == AParametre.Nom) LNom = LChamp;
@@ -234,7 +246,7 @@ TEST_P(ServiceParCas, ChaqueModificationEtSesNumerosInconnus) {
     TValeur v(Record());
     Modele(v.Adresse(), 1);
     TAppel a(Interface, o->Methode);
-    const TInfoChamp& c = ChampDuParametre(Record(), a.Methode().Parametres[1]);
+    const TInfoChamp& c = ChampDuParametre(Record(), a.Methode().Parametres[1], o);
     c.TypeInfo()->Operations.Copier(c.Adresse(v.Adresse()), a.Valeur(1));
     for (uint32_t LInconnu : {0u, Absent()}) {
       *static_cast<uint32_t*>(a.Valeur(0)) = LInconnu;
@@ -285,7 +297,7 @@ TEST_P(ServiceParCas, TableauxSelonLaPolitique) {
         TAppel a(Interface, o->Methode);
         const auto& p = a.Methode().Parametres;
         a.Tableau({x, Absent()});
-        const TInfoChamp* c = g == TypeOperationDeclaree::Modification ? &ChampDuParametre(Record(), p[1]) : nullptr;
+        const TInfoChamp* c = g == TypeOperationDeclaree::Modification ? &ChampDuParametre(Record(), p[1], o) : nullptr;
         if (c) c->TypeInfo()->Operations.Copier(c->Adresse(v.Adresse()), a.Valeur(1));
         *static_cast<TypeOptionOperationTableau*>(a.Valeur(p.size() - 1)) = LOption;
         TValeur LAvant(Record());
@@ -322,7 +334,7 @@ TEST_P(ServiceParCas, TableauxArretesAuPremierEchec) {
       Modele(v.Adresse(), 1);
       TAppel a(Interface, o->Methode);
       const auto& p = a.Methode().Parametres;
-      const TInfoChamp* c = g == TypeOperationDeclaree::Modification ? &ChampDuParametre(Record(), p[1]) : nullptr;
+      const TInfoChamp* c = g == TypeOperationDeclaree::Modification ? &ChampDuParametre(Record(), p[1], o) : nullptr;
       if (c) c->TypeInfo()->Operations.Copier(c->Adresse(v.Adresse()), a.Valeur(1));
       *static_cast<TypeOptionOperationTableau*>(a.Valeur(p.size() - 1)) = OOT_ContinuerSiErreurRetourSucces;
       TValeur LAvant(Record());
