@@ -20,6 +20,7 @@
 #include "invocation/InterlocuteurDistant.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/interfaces/grading/ServiceSco_RelationConseilCoursMaintenu.h"
+#include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/structure/ServiceSco_Alternance.h"
 #include "school/interfaces/timetable/ProxiesServicesCours.h"
 #include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
@@ -165,7 +166,8 @@ class TServicesCoursFuzz : public TServiceInvocable,
                            public TNonApplicable_IServiceModificationRessource,
                            public TNonApplicable_IServiceRelationCoursEtiquette,
                            public TNonApplicable_IServiceRelationCoursSubstitut,
-                           public TNonApplicable_IServiceRelationConseilCoursMaintenu {
+                           public TNonApplicable_IServiceRelationConseilCoursMaintenu,
+                           public TNonApplicable_IServiceRelationPeriodeNotationClasse {
  public:
   TS_CLASSE(TServicesCoursFuzz, TServiceInvocable)
   TS_INTERFACES(IServiceCoursBasNiveau, IServiceCoursLocal, IServiceCoursDirect, IServiceCorrectionCoursDirect,
@@ -173,7 +175,8 @@ class TServicesCoursFuzz : public TServiceInvocable,
                 IServiceParenteCoursDirect, IServiceRessourceCoursDirect, IServiceAlternance,
                 IServiceAnnulationCoursDirect, IServiceContrainteMatiereClasse, IServiceSubstitutDirect,
                 IServiceInfosDemandeRemplacement, IServiceModificationRessource, IServiceRelationCoursEtiquette,
-                IServiceRelationCoursSubstitut, IServiceRelationConseilCoursMaintenu)
+                IServiceRelationCoursSubstitut, IServiceRelationConseilCoursMaintenu,
+                IServiceRelationPeriodeNotationClasse)
   using TServiceInvocable::TServiceInvocable;
 
  protected:
@@ -186,7 +189,7 @@ class TServicesCoursFuzz : public TServiceInvocable,
                            IServiceContrainteMatiereClasse::IID, IServiceSubstitutDirect::IID,
                            IServiceInfosDemandeRemplacement::IID, IServiceModificationRessource::IID,
                            IServiceRelationCoursEtiquette::IID, IServiceRelationCoursSubstitut::IID,
-                           IServiceRelationConseilCoursMaintenu::IID})
+                           IServiceRelationConseilCoursMaintenu::IID, IServiceRelationPeriodeNotationClasse::IID})
       RecenserProxy(CreerProxyServiceCours(g));
   }
 };

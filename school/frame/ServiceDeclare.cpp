@@ -95,6 +95,8 @@ struct TServiceDeclare::TMethode {
   size_t Option = KAucun;  // arrays: the error policy
   // Creation: each parameter and its field; Modification: the one set.
   std::vector<std::pair<size_t, const TInfoChampType*>> Champs;
+  // The linked numbers checked before the operation runs.
+  std::vector<std::pair<size_t, const TLienDeclare*>> Controles;
 };
 
 // The arguments of one call, by parameter index or name.
@@ -166,12 +168,15 @@ void TServiceDeclare::VerifierDeclaration() {
         throw Refus(o.Methode + u" : " + p[AParametre].Nom + u" n'est pas du type du champ " + c->Nom);
       m->Champs.emplace_back(AParametre, c);
     };
+    if (o.ArretAuPremierEchec && !o.Tableau) throw Refus(o.Methode + u" : arrêt au premier échec sans tableau");
     if (o.Tableau) {
       if (o.Genre != TypeOperationDeclaree::Modification && o.Genre != TypeOperationDeclaree::Suppression)
         throw Refus(o.Methode + u" : seules modifications et suppressions ont une variante tableau");
+      const TInfoType* LResultat = o.ArretAuPremierEchec ? nullptr : InfoType<IPtr<IResultat>>();
       if (p.size() < 2 || (p[0].Drapeaux & pfArray) == 0 || p[0].Type != InfoType<uint32_t>() ||
-          p.back().Type != InfoType<TypeOptionOperationTableau>() || it->TypeResultat != InfoType<IPtr<IResultat>>())
-        throw Refus(o.Methode + u" : (tableau de numéros, ..., AOption): IResultat attendu");
+          p.back().Type != InfoType<TypeOptionOperationTableau>() || it->TypeResultat != LResultat)
+        throw Refus(o.Methode + (o.ArretAuPremierEchec ? u" : (tableau de numéros, ..., AOption) sans résultat attendu"
+                                                       : u" : (tableau de numéros, ..., AOption): IResultat attendu"));
       m->Numero = 0;
       m->Option = p.size() - 1;
     }
@@ -192,12 +197,16 @@ void TServiceDeclare::VerifierDeclaration() {
         m->Sortie = 1;
         break;
       case TypeOperationDeclaree::Modification: {
+        // Replaced whole, it may take no value.
+        const bool LSansValeur = o.Remplacer && p.size() == (o.Tableau ? 2u : 1u);
         if (!o.Tableau) {
-          if (p.size() != 2 || !EstNumero(p[0])) throw Refus(o.Methode + u" : (numéro, valeur) attendu");
+          if ((p.size() != 2 && !LSansValeur) || !EstNumero(p[0]))
+            throw Refus(o.Methode + u" : (numéro, valeur) attendu");
           m->Numero = 0;
-        } else if (p.size() != 3) {
+        } else if (p.size() != 3 && !LSansValeur) {
           throw Refus(o.Methode + u" : (tableau de numéros, valeur, AOption) attendu");
         }
+        if (LSansValeur) break;
         UString LChamp = o.Champ;
         if (LChamp.empty()) {
           LChamp = o.Methode;
@@ -222,6 +231,17 @@ void TServiceDeclare::VerifierDeclaration() {
     std::unique_ptr<TMethode>& LPlace = FMethodes[static_cast<size_t>(m->Indice)];
     if (LPlace) throw Refus(u"méthode déclarée deux fois " + o.Methode);
     LPlace = std::move(m);
+  }
+  for (const TLienDeclare& l : FDeclaration.Liens) {
+    if (l.Controle == TypeControleLien::Aucun) continue;
+    const auto m = std::find_if(FMethodes.begin(), FMethodes.end(),
+                                [&](const auto& x) { return x && x->Info->Nom == l.Methode; });
+    if (m == FMethodes.end()) throw Refus(u"contrôle du lien " + l.Parametre + u" hors des opérations déclarées");
+    const auto& p = (*m)->Info->Parametres;
+    const auto q = std::find_if(p.begin(), p.end(), [&](const TInfoParametreMethode& x) { return x.Nom == l.Parametre; });
+    if (q == p.end() || !EstNumero(*q) || (q->Drapeaux & (pfOut | pfVar)) != 0)
+      throw Refus(l.Methode + u" : " + l.Parametre + u" n'est pas un numéro à contrôler");
+    (*m)->Controles.emplace_back(static_cast<size_t>(q - p.begin()), &l);
   }
 }
 
@@ -293,6 +313,9 @@ void TServiceDeclare::DeclarerProxies() {
 
 void TServiceDeclare::Executer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero) {
   const TOperationDeclaree& o = *AMethode.Operation;
+  for (const auto& [LParametre, LLien] : AMethode.Controles)
+    TCustomXi::VerifierArticleExiste(LLien->Table(FBaseXiSco), AArguments.Numero(LParametre),
+                                     LLien->Controle == TypeControleLien::ZeroOuExistant);
   if (o.Avant || o.Apres || o.Remplacer) {
     // A hook may write: the whole operation in one level, undone when a
     // hook or the write raises.
@@ -417,6 +440,10 @@ void TServiceDeclare::SupprimerToutes(const TMethode& AMethode, TArguments& AArg
 // The scalar operation on each element, under the caller's policy.
 void TServiceDeclare::ExecuterTableau(const TMethode& AMethode, TArguments& AArguments) {
   const std::span<const uint32_t> LElements = SpanDeTableauOuvert<const uint32_t>(AArguments.Valeur(AMethode.Numero));
+  if (AMethode.Operation->ArretAuPremierEchec) {
+    for (uint32_t n : LElements) Executer(AMethode, AArguments, n);
+    return;
+  }
   const auto LOption = *static_cast<const TypeOptionOperationTableau*>(AArguments.Valeur(AMethode.Option));
   IPtr<IResultat> LResultat = AMethode.Operation->Genre == TypeOperationDeclaree::Suppression
                                   ? CreerResultatSuppressionTableauPartielle(0)

@@ -16,6 +16,11 @@
 // parameters, then AOption (TypeOptionOperationTableau); its result the
 // partial-array result. Each element runs in a level of its own (a failed
 // element is undone alone when the policy goes on); the whole array in one.
+// With ArretAuPremierEchec as well, a procedure: the elements in order in
+// the caller's level, AOption not read, the first failure stopping the loop
+// and going up (the elements before it stay written).
+// A modification replaced whole (Remplacer) may take no value: (ANumero...)
+// or (array, AOption); its hook runs once per element.
 //
 // Before anything runs, a number that is no article (0 included) raises
 // "Article inexistant", and the table's refusal of a default article its
@@ -90,16 +95,26 @@ struct TOperationDeclaree {
   std::vector<std::pair<UString, UString>> ChampsDesParametres{};
   // The array variant of the operation.
   bool Tableau = false;
+  // With Tableau: no result, the first failure stops the loop.
+  bool ArretAuPremierEchec = false;
   THookDeclare Avant{};
   THookDeclare Apres{};
   THookDeclare Remplacer{};
 };
+
+// What the frame checks of a linked number of an in-process call before the
+// operation runs (a remote caller's Idents are checked while decoding):
+// nothing, an article of the table ("Article inexistant" for 0 too), or 0 or
+// an article.
+enum class TypeControleLien : uint8_t { Aucun, Existant, ZeroOuExistant };
 
 // A number parameter of another table than the service's.
 struct TLienDeclare {
   UString Methode{};
   UString Parametre{};  // dotted to reach into a record ("AModele.NumeroMatiere")
   TXiClientServeur_* (*Table)(TBaseXiSco* ABase) = nullptr;
+  // Only on a plain number parameter of a declared operation.
+  TypeControleLien Controle = TypeControleLien::Aucun;
 };
 
 // A number parameter whose table is chosen by a genre parameter of the same

@@ -131,6 +131,18 @@ inline std::vector<UString> Differences(const TInfoType* ARecord, const void* a,
 inline const TInfoChamp& ChampDuParametre(const TInfoType* ARecord, const TInfoParametreMethode& AParametre,
                                           const TOperationDeclaree* AOperation = nullptr) {
   UStringView LNom = SansA(AParametre.Nom);
+  // A setter's value goes to its field: the one declared, else the method's
+  // name after "Modifier" (without "Tableau" for an array), as the frame reads it.
+  UString LChamp;
+  if (AOperation && AOperation->Genre == TypeOperationDeclaree::Modification) {
+    LChamp = AOperation->Champ;
+    if (LChamp.empty()) {
+      LChamp = AOperation->Methode;
+      if (LChamp.starts_with(u"Modifier")) LChamp.erase(0, 8);
+      if (AOperation->Tableau && LChamp.ends_with(u"Tableau")) LChamp.erase(LChamp.size() - 7);
+    }
+    LNom = LChamp;
+  }
   if (AOperation)
     for (const auto& [LParametre, LChamp] : AOperation->ChampsDesParametres)
       if (LParametre == AParametre.Nom) LNom = LChamp;
@@ -169,10 +181,13 @@ class ServiceParCas : public ::testing::TestWithParam<const TDeclarationService*
     return T()->CreerArticle(r.Adresse());
   }
   void Appeler(TAppel& AAppel) { AAppel.Appeler(Proxies.GetProxy(D->Interface)->GetService().get()); }
-  std::vector<const TOperationDeclaree*> Operations(TypeOperationDeclaree AGenre, bool ATableau) const {
+  // AArret: the arrays stopped at the first failure.
+  std::vector<const TOperationDeclaree*> Operations(TypeOperationDeclaree AGenre, bool ATableau,
+                                                    bool AArret = false) const {
     std::vector<const TOperationDeclaree*> r;
     for (const TOperationDeclaree& o : D->Operations)
-      if (o.Genre == AGenre && o.Tableau == ATableau && !o.Remplacer) r.push_back(&o);
+      if (o.Genre == AGenre && o.Tableau == ATableau && o.ArretAuPremierEchec == AArret && !o.Remplacer)
+        r.push_back(&o);
     return r;
   }
   // A number that is no article.
@@ -231,7 +246,7 @@ TEST_P(ServiceParCas, ChaqueModificationEtSesNumerosInconnus) {
     TValeur v(Record());
     Modele(v.Adresse(), 1);
     TAppel a(Interface, o->Methode);
-    const TInfoChamp& c = ChampDuParametre(Record(), a.Methode().Parametres[1]);
+    const TInfoChamp& c = ChampDuParametre(Record(), a.Methode().Parametres[1], o);
     c.TypeInfo()->Operations.Copier(c.Adresse(v.Adresse()), a.Valeur(1));
     for (uint32_t LInconnu : {0u, Absent()}) {
       *static_cast<uint32_t*>(a.Valeur(0)) = LInconnu;
@@ -282,7 +297,7 @@ TEST_P(ServiceParCas, TableauxSelonLaPolitique) {
         TAppel a(Interface, o->Methode);
         const auto& p = a.Methode().Parametres;
         a.Tableau({x, Absent()});
-        const TInfoChamp* c = g == TypeOperationDeclaree::Modification ? &ChampDuParametre(Record(), p[1]) : nullptr;
+        const TInfoChamp* c = g == TypeOperationDeclaree::Modification ? &ChampDuParametre(Record(), p[1], o) : nullptr;
         if (c) c->TypeInfo()->Operations.Copier(c->Adresse(v.Adresse()), a.Valeur(1));
         *static_cast<TypeOptionOperationTableau*>(a.Valeur(p.size() - 1)) = LOption;
         TValeur LAvant(Record());
@@ -305,6 +320,36 @@ TEST_P(ServiceParCas, TableauxSelonLaPolitique) {
         r->GetNumerosEnErreur(LEnErreur);
         EXPECT_EQ(LEnErreur, std::vector<uint32_t>{Absent()});
       }
+}
+
+// One element no article: the loop raises there; an element after it is left
+// as it was, one before it is done.
+TEST_P(ServiceParCas, TableauxArretesAuPremierEchec) {
+  for (TypeOperationDeclaree g : {TypeOperationDeclaree::Suppression, TypeOperationDeclaree::Modification})
+    for (const TOperationDeclaree* o : Operations(g, true, true)) {
+      SCOPED_TRACE(VersUtf8(o->Methode));
+      T()->Vider();
+      const uint32_t x = CreerDirect(0);
+      TValeur v(Record());
+      Modele(v.Adresse(), 1);
+      TAppel a(Interface, o->Methode);
+      const auto& p = a.Methode().Parametres;
+      const TInfoChamp* c = g == TypeOperationDeclaree::Modification ? &ChampDuParametre(Record(), p[1], o) : nullptr;
+      if (c) c->TypeInfo()->Operations.Copier(c->Adresse(v.Adresse()), a.Valeur(1));
+      *static_cast<TypeOptionOperationTableau*>(a.Valeur(p.size() - 1)) = OOT_ContinuerSiErreurRetourSucces;
+      TValeur LAvant(Record());
+      T()->LireArticle(x, LAvant.Adresse());
+      a.Tableau({Absent(), x});
+      EXPECT_THROW(Appeler(a), EExceptionArticleInexistant);
+      ASSERT_TRUE(T()->ArticleExiste(x));
+      EXPECT_TRUE(Differences(Record(), Article(x), LAvant.Adresse()).empty());
+      a.Tableau({x, Absent()});
+      EXPECT_THROW(Appeler(a), EExceptionArticleInexistant);
+      if (c)
+        EXPECT_EQ(c->Comparateur()(c->Adresse(Article(x)), c->Adresse(v.Adresse())), 0);
+      else
+        EXPECT_FALSE(T()->ArticleExiste(x));
+    }
 }
 
 // A channel that grants what a connection that only consults is granted:

@@ -54,6 +54,20 @@ const TDeclarationService& DeclarationEssai() {
                   GJournal->push_back("après " + std::to_string(a.Numero));
                 }},
            {.Methode = u"ModifierCodeTableau", .Genre = Modification, .Tableau = true},
+           {.Methode = u"ModifierNumerateurTableauArret",
+            .Genre = Modification,
+            .Champ = u"Numerateur",
+            .Tableau = true,
+            .ArretAuPremierEchec = true},
+           // Per element: the code "R" refused, others noted.
+           {.Methode = u"MarquerTableau",
+            .Genre = Modification,
+            .Tableau = true,
+            .Remplacer =
+                [](TAppelDeclare& a) {
+                  if (a.Base->XiAlternance()->Article(a.Numero).Code == u"R") throw EInvalidOperation(u"R refusé");
+                  GJournal->push_back("marque " + std::to_string(a.Numero));
+                }},
            {.Methode = u"Supprimer", .Genre = Suppression},
            {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true},
            {.Methode = u"SupprimerToutes", .Genre = SuppressionTotale}},
@@ -225,6 +239,73 @@ TEST_F(ServiceDeclare, ModificationEnTableauEtSuppressionTotale) {
   EXPECT_TRUE(T()->ArticleExiste(p));
 }
 
+// The first failure stops the loop and goes up; the elements before it stay.
+TEST_F(ServiceDeclare, TableauArreteAuPremierEchecSansResultat) {
+  const uint32_t a = Creer(u"A"), b = Creer(u"B");
+  const uint32_t LAbsent = a + b + 100;
+  for (TypeOptionOperationTableau LOption : {OOT_AnnulerSiErreur, OOT_ContinuerSiErreurRetourSucces}) {
+    SCOPED_TRACE(int(LOption));
+    TypeAlternance LUn = T()->Article(a);
+    LUn.Numerateur = 1;
+    T()->Modifier(a, LUn);
+    EXPECT_THROW(S->ModifierNumerateurTableauArret(std::vector<uint32_t>{a, LAbsent, b}, 7, LOption),
+                 EExceptionArticleInexistant);
+    EXPECT_EQ(T()->Article(a).Numerateur, 7u);
+    EXPECT_EQ(T()->Article(b).Numerateur, 1u);
+  }
+  S->ModifierNumerateurTableauArret(std::vector<uint32_t>{a, b}, 8, OOT_ContinuerSiErreur);
+  EXPECT_EQ(T()->Article(b).Numerateur, 8u);
+}
+
+// A modification replaced whole takes no value; its hook sees each element,
+// a refusal handled by the policy.
+TEST_F(ServiceDeclare, ModificationRemplaceeSansValeurParElement) {
+  const uint32_t a = Creer(u"A"), r = Creer(u"R"), c = Creer(u"C");
+  IPtr<IResultat> LResultat = S->MarquerTableau(std::vector<uint32_t>{a, r, c}, OOT_ContinuerSiErreur);
+  EXPECT_EQ(Journal, (std::vector<std::string>{"marque " + std::to_string(a), "marque " + std::to_string(c)}));
+  auto LTableau = Supports<IResultatOperationTableau>(LResultat);
+  ASSERT_TRUE(LTableau);
+  EXPECT_EQ(LTableau->GetNbSucces(), 2);
+  std::vector<uint32_t> LEnErreur;
+  LTableau->GetNumerosEnErreur(LEnErreur);
+  EXPECT_EQ(LEnErreur, std::vector<uint32_t>{r});
+}
+
+// A linked number checked in process before anything runs: 0 admitted or
+// not, by the declaration.
+TEST(ServiceDeclareControle, LesNumerosLiesControlesAvantToutChangement) {
+  using enum TypeOperationDeclaree;
+  static const TDeclarationService d{
+      .Nom = u"TServiceAlternanceEssaiControle",
+      .Interface = IServiceAlternanceEssaiCadre::IID,
+      .Table = &Alternances,
+      .Operations = {{.Methode = u"Creer", .Genre = Creation},
+                     {.Methode = u"ModifierNumerateur", .Genre = Modification}},
+      .Liens = {{.Methode = u"Creer", .Parametre = u"ANumerateur", .Table = &Alternances,
+                 .Controle = TypeControleLien::ZeroOuExistant},
+                {.Methode = u"ModifierNumerateur", .Parametre = u"ANumerateur", .Table = &Alternances,
+                 .Controle = TypeControleLien::Existant}},
+  };
+  TBaseScoEssai b;
+  TListeProxiesServicesInvocables l;
+  Nouveau<TServiceDeclare>(&l, nullptr, &*b, d);
+  auto s = l.GetService<IServiceAlternanceEssaiCadre>();
+  uint32_t x = 0, y = 0;
+  s->Creer(u"X", 0, x);
+  ASSERT_NE(x, 0u);
+  s->Creer(u"Y", x, y);
+  EXPECT_EQ(b->XiAlternance()->Article(y).Numerateur, x);
+  uint32_t z = 5;
+  EXPECT_THROW(s->Creer(u"Z", x + y + 100, z), EExceptionArticleInexistant);
+  EXPECT_EQ(b->XiAlternance()->NbArticles(), 2);
+  for (uint32_t LInconnu : {0u, x + y + 100}) EXPECT_THROW(s->ModifierNumerateur(y, LInconnu), EExceptionArticleInexistant);
+  EXPECT_EQ(b->XiAlternance()->Article(y).Numerateur, x);
+  s->ModifierNumerateur(x, y);
+  EXPECT_EQ(b->XiAlternance()->Article(x).Numerateur, y);
+  s = nullptr;
+  l.Vider();
+}
+
 TEST(ServiceDeclareRefuse, DeclarationsIncoherentesRefuseesALaConstruction) {
   using enum TypeOperationDeclaree;
   struct TCas {
@@ -240,6 +321,14 @@ TEST(ServiceDeclareRefuse, DeclarationsIncoherentesRefuseesALaConstruction) {
        "ACode n'est pas du type du champ Numerateur"},
       {"forme", {{.Methode = u"Supprimer", .Genre = Creation}}, "numéro créé attendu"},
       {"tableau", {{.Methode = u"Creer", .Genre = Creation, .Tableau = true}}, "variante tableau"},
+      {"arrêt sans tableau", {{.Methode = u"ModifierCode", .Genre = Modification, .ArretAuPremierEchec = true}},
+       "arrêt au premier échec sans tableau"},
+      {"arrêt avec résultat",
+       {{.Methode = u"ModifierCodeTableau", .Genre = Modification, .Tableau = true, .ArretAuPremierEchec = true}},
+       "sans résultat attendu"},
+      {"résultat sans arrêt",
+       {{.Methode = u"ModifierNumerateurTableauArret", .Genre = Modification, .Champ = u"Numerateur", .Tableau = true}},
+       "IResultat attendu"},
       // Refused at its second operation: the first one's description goes
       // with the refused service.
       {"deux fois",

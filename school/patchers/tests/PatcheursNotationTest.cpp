@@ -70,7 +70,6 @@ class TServicesNotationEssai : public TObjetInterfacable,
                                public virtual IServiceRelationElevePilierDeCompetence,
                                public virtual IServiceRelationExamenScolaireMetaMatiere,
                                public virtual IServiceRelationPalierPilierDeCompetence,
-                               public virtual IServiceRelationPeriodeNotationClasse,
                                public virtual IServiceRelationPeriodeNotationService,
                                public virtual IServiceService,
                                public virtual IServiceSousItem {
@@ -80,7 +79,7 @@ class TServicesNotationEssai : public TObjetInterfacable,
                 IServiceEnseignementLivretScolaire, IServiceFiliere, IServiceInfosBrevetEleve,
                 IServicePeriodeNotation, IServiceRelationClasseMatiere,
                 IServiceRelationElevePilierDeCompetence, IServiceRelationExamenScolaireMetaMatiere,
-                IServiceRelationPalierPilierDeCompetence, IServiceRelationPeriodeNotationClasse,
+                IServiceRelationPalierPilierDeCompetence,
                 IServiceRelationPeriodeNotationService, IServiceService, IServiceSousItem)
   TServicesNotationEssai(TBaseXiSco* ABase, TJournal* AJournal)
       : TObjetInterfacable(true), B(ABase), J(AJournal) {}
@@ -157,31 +156,6 @@ class TServicesNotationEssai : public TObjetInterfacable,
   void ModifierAvecValidationDomaine(uint32_t n, bool v) override {
     J->Noter("PalierPilier.ModifierAvecValidationDomaine " + S(n) + " " + S(v));
   }
-  void Creer(uint32_t p, uint32_t c, uint32_t& n) override {
-    J->Noter("PeriodeClasse.Creer " + S(p) + " " + S(c));
-    TypeRelationPeriodeNotationClasse r;
-    r.NumeroPeriodeNotation = p;
-    r.NumeroClasse = c;
-    n = B->XiRelationPeriodeNotationClasse()->CreerArticle(r);
-  }
-  void ModifierNoteCloture(uint32_t n, bool v) override {
-    J->Noter("PeriodeClasse.ModifierNoteCloture " + S(n) + " " + S(v));
-  }
-  void ModifierApprCloture(uint32_t n, bool v) override {
-    J->Noter("PeriodeClasse.ModifierApprCloture " + S(n) + " " + S(v));
-  }
-  void ModifierDateClotureVS(uint32_t n, TDateTime d) override {
-    J->Noter("PeriodeClasse.ModifierDateClotureVS " + S(n) + " " + D(d));
-    TypeRelationPeriodeNotationClasse r = B->XiRelationPeriodeNotationClasse()->Article(n);
-    r.DateClotureVS = d;
-    B->XiRelationPeriodeNotationClasse()->Modifier(n, r);
-  }
-  void ModifierDateReleve(uint32_t n, TDateTime d) override {
-    J->Noter("PeriodeClasse.ModifierDateReleve " + S(n) + " " + D(d));
-  }
-  void ModifierDateBulletin(uint32_t n, TDateTime d) override {
-    J->Noter("PeriodeClasse.ModifierDateBulletin " + S(n) + " " + D(d));
-  }
   void ModifierCoefficientNoteHaute(uint32_t n, uint16_t c) override {
     J->Noter("PeriodeService.Haute " + S(n) + " " + S(c));
   }
@@ -255,6 +229,40 @@ class TServiceMatiereNotationEssai : public TServiceStructureNotationEssai,
   using TServiceStructureNotationEssai::TServiceStructureNotationEssai;
   void AffecterMetaMatiereParDefaut(uint32_t n) override {
     J->Noter("Matiere.AffecterMetaMatiereParDefaut " + S(n));
+  }
+};
+
+class TServiceRelationPeriodeNotationClasseNotationEssai
+    : public TServiceStructureNotationEssai,
+      public TNonApplicable_IServiceRelationPeriodeNotationClasse {
+ public:
+  TS_CLASSE(TServiceRelationPeriodeNotationClasseNotationEssai, TServiceStructureNotationEssai)
+  TS_INTERFACES(IServiceRelationPeriodeNotationClasse)
+  using TServiceStructureNotationEssai::TServiceStructureNotationEssai;
+  void Creer(uint32_t p, uint32_t c, uint32_t& n) override {
+    J->Noter("PeriodeClasse.Creer " + S(p) + " " + S(c));
+    TypeRelationPeriodeNotationClasse r;
+    r.NumeroPeriodeNotation = p;
+    r.NumeroClasse = c;
+    n = B->XiRelationPeriodeNotationClasse()->CreerArticle(r);
+  }
+  void ModifierNoteCloture(uint32_t n, bool v) override {
+    J->Noter("PeriodeClasse.ModifierNoteCloture " + S(n) + " " + S(v));
+  }
+  void ModifierApprCloture(uint32_t n, bool v) override {
+    J->Noter("PeriodeClasse.ModifierApprCloture " + S(n) + " " + S(v));
+  }
+  void ModifierDateClotureVS(uint32_t n, TDateTime d) override {
+    J->Noter("PeriodeClasse.ModifierDateClotureVS " + S(n) + " " + D(d));
+    TypeRelationPeriodeNotationClasse r = B->XiRelationPeriodeNotationClasse()->Article(n);
+    r.DateClotureVS = d;
+    B->XiRelationPeriodeNotationClasse()->Modifier(n, r);
+  }
+  void ModifierDateReleve(uint32_t n, TDateTime d) override {
+    J->Noter("PeriodeClasse.ModifierDateReleve " + S(n) + " " + D(d));
+  }
+  void ModifierDateBulletin(uint32_t n, TDateTime d) override {
+    J->Noter("PeriodeClasse.ModifierDateBulletin " + S(n) + " " + D(d));
   }
 };
 
@@ -334,12 +342,14 @@ class PatcheursNotation : public ::testing::Test {
           &IServiceRelationClasseMatiere::IID, &IServiceRelationElevePilierDeCompetence::IID,
           &IServiceRelationExamenScolaireMetaMatiere::IID,
           &IServiceRelationPalierPilierDeCompetence::IID,
-          &IServiceRelationPeriodeNotationClasse::IID, &IServiceRelationPeriodeNotationService::IID,
+          &IServiceRelationPeriodeNotationService::IID,
           &IServiceService::IID, &IServiceSousItem::IID})
       Inscrire(*g, IPtr<IInterface>(Services));
     Inscrire(IServiceClasse::IID, Structure<IServiceClasse, TServiceClasseNotationEssai>());
     Inscrire(IServiceGroupe::IID, Structure<IServiceGroupe, TServiceGroupeNotationEssai>());
     Inscrire(IServiceMatiere::IID, Structure<IServiceMatiere, TServiceMatiereNotationEssai>());
+    Inscrire(IServiceRelationPeriodeNotationClasse::IID,
+             Structure<IServiceRelationPeriodeNotationClasse, TServiceRelationPeriodeNotationClasseNotationEssai>());
     TSetupBaseXi::SetListeProxies(&*Base, &Proxies);
     Liste = Nouveau<TListePatcheursNetBaseNebrix>(&*Base, PCV_NEBRIX, TypeVersion{});
   }

@@ -9,6 +9,8 @@
 #include "school/frame/tests/HarnaisServicesDeclares.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
+#include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
 
 namespace tessaron {
@@ -37,6 +39,30 @@ const std::map<UString, TRemplir>& Cas() {
          r.GenreRessource = TypeGenreRessource::Classe;
          r.NumeroRessource = LRefs.Creer(b->XiClasse(), k);
          r.NumeroMatiere = LRefs.Creer(b->XiMatiere(), m);
+       }},
+      {u"TServiceRelationPeriodeNotationClasse",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A class and a layout of their own; variant 1 differs in every
+         // field (all closed), variant 0 open, so that its layout may change.
+         static int LRang = 0;
+         TypeClasse k;
+         b->XiClasse()->ValeursParDefaut(k);
+         k.Nom = u"P" + U(std::to_string(++LRang));
+         TypeBulletin LBulletin;
+         b->XiBulletin()->ValeursParDefaut(LBulletin);
+         auto& r = *static_cast<TypeRelationPeriodeNotationClasse*>(ARecord);
+         const bool v = AVariante != 0;
+         r.NumeroClasse = LRefs.Creer(b->XiClasse(), k);
+         r.NumeroPeriodeNotation = 0;
+         r.NumeroBulletin = LRefs.Creer(b->XiBulletin(), LBulletin);
+         r.Coefficient = v ? 512 : 256;
+         r.Arrondi = v ? 3 : 0;
+         r.NoteCloturee = r.AppCloturee = r.AppConseilCloturee = r.B2ICloture = v;
+         r.DateClotureVS = v ? 45000.5 : 44000.0;
+         r.DatePublicationReleve = v ? 45001.0 : 44001.0;
+         r.DatePublicationBulletin = v ? 45002.0 : 44002.0;
+         r.BulletinPublie = r.RelevePublie = v;
+         r.DateConseilSaisie = v ? 45003.25 : 44003.0;
        }},
   };
   return LCas;
