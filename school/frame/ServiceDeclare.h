@@ -8,6 +8,8 @@
 //   CreationSurModele  CreerSurModele(AModele, out ANumero...): the record as
 //                      given, its Ident cleared;
 //   Modification       Modifier<Field>(ANumero..., A<Field>): one field set;
+//   ModificationSurModele  Modifier(ANumero..., AModele): the whole record
+//                      given, the article's Ident kept;
 //   Suppression        Supprimer(ANumero...);
 //   SuppressionTotale  SupprimerToutes: every article, each as Supprimer;
 //
@@ -19,7 +21,9 @@
 //
 // Before anything runs, a number that is no article (0 included) raises
 // "Article inexistant", and the table's refusal of a default article its
-// message. A method of the interface the declaration does not name goes to
+// message (unless the operation skips that check: ControlerParDefaut); a
+// number of another table declared ZeroOuExistant that is neither 0 nor an
+// article of it raises "Article inexistant", in a direct call too. A method of the interface the declaration does not name goes to
 // the declaration's hand-written methods, or raises EOperationNonApplicable
 // when called, as an interface's placeholder does.
 // Hooks stand where a service departs from the pattern: Avant before the
@@ -57,6 +61,7 @@ enum class TypeOperationDeclaree : uint8_t {
   Creation,
   CreationSurModele,
   Modification,
+  ModificationSurModele,
   Suppression,
   SuppressionTotale,
 };
@@ -90,6 +95,10 @@ struct TOperationDeclaree {
   std::vector<std::pair<UString, UString>> ChampsDesParametres{};
   // The array variant of the operation.
   bool Tableau = false;
+  // Modifications and deletions: the table's refusal of its default
+  // articles (PeutModifier, PeutSupprimer) checked; false: the article's
+  // existence alone.
+  bool ControlerParDefaut = true;
   THookDeclare Avant{};
   THookDeclare Apres{};
   THookDeclare Remplacer{};
@@ -100,6 +109,10 @@ struct TLienDeclare {
   UString Methode{};
   UString Parametre{};  // dotted to reach into a record ("AModele.NumeroMatiere")
   TXiClientServeur_* (*Table)(TBaseXiSco* ABase) = nullptr;
+  // Checked at each call, direct ones too (the binding checks only what
+  // crosses the wire): 0 or an article of the table, else "Article
+  // inexistant". A parameter of the method itself, not dotted.
+  bool ZeroOuExistant = false;
 };
 
 // A number parameter whose table is chosen by a genre parameter of the same
@@ -159,6 +172,9 @@ class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
   void Creer(const TMethode& AMethode, TArguments& AArguments);
   void CreerSurModele(const TMethode& AMethode, TArguments& AArguments);
   void Modifier(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
+  void ModifierSurModele(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
+  void ControlerArticle(const TMethode& AMethode, uint32_t ANumero, bool ASuppression);
+  void ControlerLiens(const TMethode& AMethode, TArguments& AArguments);
   void Supprimer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
   void SupprimerToutes(const TMethode& AMethode, TArguments& AArguments);
   void ExecuterTableau(const TMethode& AMethode, TArguments& AArguments);
@@ -172,6 +188,11 @@ class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
   void* FInterfacePropres = nullptr;    // FPropres as Deleguer takes it
   std::vector<std::unique_ptr<TMethode>> FMethodes;  // by method index (nil: not declared)
 };
+
+// The articles of ATable whose number field AChamp (Cardinal) holds AValeur,
+// in the table's order: what a cascade hands to the service of ATable.
+// Raises EInvalidOperation when the record has no such field.
+std::vector<uint32_t> ArticlesDontChampVaut(TXiClientServeur_* ATable, UStringView AChamp, uint32_t AValeur);
 
 // --- Registration: each service unit declares its service once.
 
