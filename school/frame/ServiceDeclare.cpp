@@ -490,13 +490,25 @@ void TServiceDeclare::ExecuterTableau(const TMethode& AMethode, TArguments& AArg
 }
 
 std::vector<uint32_t> ArticlesDontChampVaut(TXiClientServeur_* ATable, UStringView AChamp, uint32_t AValeur) {
-  const TInfoChampType* c = ChampDeNom(ATable->Description().TypeInfo, AChamp);
-  if (!c || c->Type != InfoType<uint32_t>())
-    throw EInvalidOperation(u"aucun champ numéro " + UString(AChamp));
+  // A dotted path reaches into the record's sub-records.
+  const TInfoType* LType = ATable->Description().TypeInfo;
+  const TInfoChampType* c = nullptr;
+  size_t LDecalage = 0;
+  for (UStringView LReste = AChamp; LType;) {
+    const size_t LPoint = LReste.find(u'.');
+    c = ChampDeNom(LType, LReste.substr(0, LPoint));
+    if (!c) break;
+    LDecalage += c->OffsetCpp;
+    if (LPoint == UStringView::npos) break;
+    LReste = LReste.substr(LPoint + 1);
+    LType = c->Type;
+    c = nullptr;
+  }
+  if (!c || c->Type != InfoType<uint32_t>()) throw EInvalidOperation(u"aucun champ numéro " + UString(AChamp));
   std::vector<uint32_t> r;
   for (uint32_t n : ATable->GetNumerosArticles()) {
     const auto* e = static_cast<const char*>(ATable->Enregistrement(n));
-    if (e && *reinterpret_cast<const uint32_t*>(e + c->OffsetCpp) == AValeur) r.push_back(n);
+    if (e && *reinterpret_cast<const uint32_t*>(e + LDecalage) == AValeur) r.push_back(n);
   }
   return r;
 }

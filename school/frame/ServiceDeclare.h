@@ -191,6 +191,7 @@ class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
 
 // The articles of ATable whose number field AChamp (Cardinal) holds AValeur,
 // in the table's order: what a cascade hands to the service of ATable.
+// AChamp may be dotted into a sub-record ("ScolariteActive.NumeroMEF").
 // Raises EInvalidOperation when the record has no such field.
 std::vector<uint32_t> ArticlesDontChampVaut(TXiClientServeur_* ATable, UStringView AChamp, uint32_t AValeur);
 
