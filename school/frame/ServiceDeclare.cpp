@@ -216,6 +216,12 @@ void TServiceDeclare::VerifierDeclaration() {
         Champ(1, LChamp);  // the value follows the number, or the array
         break;
       }
+      case TypeOperationDeclaree::ModificationSurModele:
+        if (o.Tableau || p.size() != 2 || !EstNumero(p[0]) || p[1].Type != LRecord)
+          throw Refus(o.Methode + u" : (numéro, enregistrement) attendu");
+        m->Numero = 0;
+        m->Modele = 1;
+        break;
       case TypeOperationDeclaree::Suppression:
         if (!o.Tableau) {
           if (p.size() != 1 || !EstNumero(p[0])) throw Refus(o.Methode + u" : (numéro) attendu");
@@ -345,6 +351,9 @@ void TServiceDeclare::ExecuterOperation(const TMethode& AMethode, TArguments& AA
     case TypeOperationDeclaree::Modification:
       Modifier(AMethode, AArguments, ANumero);
       return;
+    case TypeOperationDeclaree::ModificationSurModele:
+      ModifierSurModele(AMethode, AArguments, ANumero);
+      return;
     case TypeOperationDeclaree::Suppression:
       Supprimer(AMethode, AArguments, ANumero);
       return;
@@ -352,6 +361,18 @@ void TServiceDeclare::ExecuterOperation(const TMethode& AMethode, TArguments& AA
       SupprimerToutes(AMethode, AArguments);
       return;
   }
+}
+
+// An existing article; one the table refuses as a default article, unless
+// the operation checks existence alone.
+void TServiceDeclare::ControlerArticle(const TMethode& AMethode, uint32_t ANumero, bool ASuppression) {
+  TXiClientServeur_* t = Table();
+  if (!AMethode.Operation->ControlerParDefaut)
+    TCustomXi::VerifierArticleExiste(t, ANumero, false);
+  else if (ASuppression)
+    ControlerArticleSupprimable(t, ANumero);
+  else
+    ControlerArticleModifiable(t, ANumero);
 }
 
 // The defaults of the table, then each parameter into its field.
@@ -393,7 +414,7 @@ void TServiceDeclare::CreerSurModele(const TMethode& AMethode, TArguments& AArgu
 // An existing, modifiable article, one field set.
 void TServiceDeclare::Modifier(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero) {
   TXiClientServeur_* t = Table();
-  ControlerArticleModifiable(t, ANumero);
+  ControlerArticle(AMethode, ANumero, false);
   TTamponEnregistrement r(t->Description());
   t->LireArticle(ANumero, r.Adresse());
   const auto& [LParametre, LChamp] = AMethode.Champs.front();
@@ -411,10 +432,28 @@ void TServiceDeclare::Modifier(const TMethode& AMethode, TArguments& AArguments,
   if (o.Apres) o.Apres(LAppel);
 }
 
+// An existing, modifiable article, the whole record given written over it;
+// the article keeps its Ident.
+void TServiceDeclare::ModifierSurModele(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero) {
+  TXiClientServeur_* t = Table();
+  ControlerArticle(AMethode, ANumero, false);
+  const TDescriptionEnregistrement& d = t->Description();
+  TTamponEnregistrement r(d);
+  d.Copier(AArguments.Valeur(AMethode.Modele), r.Adresse());
+  if (const TInfoChampType* c = ChampDeNom(d.TypeInfo, u"Ident")) c->Type->EcrireOrdinal(r.Champ(*c), t->GetIdent(ANumero));
+  const TOperationDeclaree& o = *AMethode.Operation;
+  TAppelDeclare LAppel{FBaseXiSco, t, AMethode.Info, ANumero, r.Adresse(),
+                       [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
+  if (o.Avant) o.Avant(LAppel);
+  if (LAppel.Ignorer) return;
+  t->Modifier(ANumero, r.Adresse());
+  if (o.Apres) o.Apres(LAppel);
+}
+
 // An existing, deletable article; the hooks see the record as it was.
 void TServiceDeclare::Supprimer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero) {
   TXiClientServeur_* t = Table();
-  ControlerArticleSupprimable(t, ANumero);
+  ControlerArticle(AMethode, ANumero, true);
   const TOperationDeclaree& o = *AMethode.Operation;
   if (!o.Avant && !o.Apres) {
     t->Supprimer(ANumero);
@@ -456,6 +495,30 @@ void TServiceDeclare::ExecuterTableau(const TMethode& AMethode, TArguments& AArg
   });
   LPortee.Valider();
   *static_cast<IPtr<IResultat>*>(AArguments.Resultat()) = r;
+}
+
+std::vector<uint32_t> ArticlesDontChampVaut(TXiClientServeur_* ATable, UStringView AChamp, uint32_t AValeur) {
+  // A dotted path reaches into the record's sub-records.
+  const TInfoType* LType = ATable->Description().TypeInfo;
+  const TInfoChampType* c = nullptr;
+  size_t LDecalage = 0;
+  for (UStringView LReste = AChamp; LType;) {
+    const size_t LPoint = LReste.find(u'.');
+    c = ChampDeNom(LType, LReste.substr(0, LPoint));
+    if (!c) break;
+    LDecalage += c->OffsetCpp;
+    if (LPoint == UStringView::npos) break;
+    LReste = LReste.substr(LPoint + 1);
+    LType = c->Type;
+    c = nullptr;
+  }
+  if (!c || c->Type != InfoType<uint32_t>()) throw EInvalidOperation(u"aucun champ numéro " + UString(AChamp));
+  std::vector<uint32_t> r;
+  for (uint32_t n : ATable->GetNumerosArticles()) {
+    const auto* e = static_cast<const char*>(ATable->Enregistrement(n));
+    if (e && *reinterpret_cast<const uint32_t*>(e + LDecalage) == AValeur) r.push_back(n);
+  }
+  return r;
 }
 
 // --- Registration.

@@ -8,6 +8,8 @@
 //   CreationSurModele  CreerSurModele(AModele, out ANumero...): the record as
 //                      given, its Ident cleared;
 //   Modification       Modifier<Field>(ANumero..., A<Field>): one field set;
+//   ModificationSurModele  Modifier(ANumero..., AModele): the whole record
+//                      given, the article's Ident kept;
 //   Suppression        Supprimer(ANumero...);
 //   SuppressionTotale  SupprimerToutes: every article, each as Supprimer;
 //
@@ -24,8 +26,11 @@
 //
 // Before anything runs, a number that is no article (0 included) raises
 // "Article inexistant", and the table's refusal of a default article its
-// message. A method of the interface the declaration does not name goes to
-// the declaration's hand-written methods, or raises EOperationNonApplicable
+// message (unless the operation skips that check: ControlerParDefaut); a
+// number of another table whose link is checked (TLienDeclare::Controle)
+// and is no article of it (0 accepted with ZeroOuExistant) raises "Article
+// inexistant", in a direct call too. A method of the interface the
+// declaration does not name goes to the declaration's hand-written methods, or raises EOperationNonApplicable
 // when called, as an interface's placeholder does.
 // Hooks stand where a service departs from the pattern: Avant before the
 // write (it raises to refuse, or moves what the write needs moved), Apres
@@ -62,6 +67,7 @@ enum class TypeOperationDeclaree : uint8_t {
   Creation,
   CreationSurModele,
   Modification,
+  ModificationSurModele,
   Suppression,
   SuppressionTotale,
 };
@@ -97,6 +103,10 @@ struct TOperationDeclaree {
   bool Tableau = false;
   // With Tableau: no result, the first failure stops the loop.
   bool ArretAuPremierEchec = false;
+  // Modifications and deletions: the table's refusal of its default
+  // articles (PeutModifier, PeutSupprimer) checked; false: the article's
+  // existence alone.
+  bool ControlerParDefaut = true;
   THookDeclare Avant{};
   THookDeclare Apres{};
   THookDeclare Remplacer{};
@@ -174,6 +184,8 @@ class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
   void Creer(const TMethode& AMethode, TArguments& AArguments);
   void CreerSurModele(const TMethode& AMethode, TArguments& AArguments);
   void Modifier(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
+  void ModifierSurModele(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
+  void ControlerArticle(const TMethode& AMethode, uint32_t ANumero, bool ASuppression);
   void Supprimer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
   void SupprimerToutes(const TMethode& AMethode, TArguments& AArguments);
   void ExecuterTableau(const TMethode& AMethode, TArguments& AArguments);
@@ -187,6 +199,12 @@ class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
   void* FInterfacePropres = nullptr;    // FPropres as Deleguer takes it
   std::vector<std::unique_ptr<TMethode>> FMethodes;  // by method index (nil: not declared)
 };
+
+// The articles of ATable whose number field AChamp (Cardinal) holds AValeur,
+// in the table's order: what a cascade hands to the service of ATable.
+// AChamp may be dotted into a sub-record ("ScolariteActive.NumeroMEF").
+// Raises EInvalidOperation when the record has no such field.
+std::vector<uint32_t> ArticlesDontChampVaut(TXiClientServeur_* ATable, UStringView AChamp, uint32_t AValeur);
 
 // --- Registration: each service unit declares its service once.
 
