@@ -64,6 +64,7 @@
 #include "server/AuxSWEtatServeur.h"
 #include "server/ContexteArchivesKIV.h"
 #include "server/ControleurClientsConnectesAvantDesactivation.h"
+#include "server/EtapesServeur.h"
 #include "server/FichierMDPSPR.h"
 #include "server/GestionsFluxFichiers.h"
 #include "server/ImplGestionAdministrationADistanceServeurNebrix.h"
@@ -118,18 +119,6 @@ constexpr uint32_t KAppServeurEstimationArret = 5000;
 // The component whose data folder holds the list of administrable servers.
 constexpr UStringView KAppServeurIdComposant = u"Tessaron";
 constexpr UStringView KAppServeurIdAdministration = u"ADMINSERVEUR";
-// Administration journal category and kinds.
-constexpr UStringView KAppServeurHist = u"HIST";
-
-void AppServeurJournalAdmin(const UString& AMessage, int32_t AStatut) {
-  try {
-    if (IPtr<IAdminJournalEvenement> j = GetAdminJournalEvenement())
-      j->AjouterEvenement(UString(KAppServeurHist), AStatut, AMessage);
-  } catch (...) {
-    // Writing to a journal never fails the caller.
-  }
-}
-
 // One line to a standard stream, at once (the server may run for days).
 void AppServeurLigne(std::FILE* AFlux, const UString& ALigne) {
   const std::string LLigne = VersUtf8(ALigne) + "\n";
@@ -145,14 +134,6 @@ int32_t AppServeurPidDetenteur(const UString& ANomInstance) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return 0;
-}
-
-void AppServeurJournaux(const UString& ACategorie, const UString& ASujet, const UString& ATexte) {
-  try {
-    if (IPtr<IJournauxEvenements> j = GetJournauxEvenements())
-      j->AjouterEvenement(ACategorie, Charger(RS_Anomalie), 1, ATexte, ASujet);
-  } catch (...) {
-  }
 }
 
 // The module's network server put in and out of service.
@@ -278,151 +259,165 @@ void TRiruzuzeridErizediRaz::ExecuterEtapes(const std::vector<TEtapeApplicationS
   }
 }
 
+namespace {
+
+// A step that is still a member of the application.
+template <IPtr<IInterface> (TRiruzuzeridErizediRaz::*AMembre)()>
+IPtr<IInterface> Membre(TRiruzuzeridErizediRaz& AApplication) {
+  return (AApplication.*AMembre)();
+}
+
+}  // namespace
+
 // The steps of this version. A step whose object another unit builds is
 // added by that unit (AjouterEtape*); the numbers no step holds are listed by
 // EtapesVides. Steps of the same number run in the order written.
 const std::vector<TRiruzuzeridErizediRaz::TypeDefinitionEtape>&
 TRiruzuzeridErizediRaz::DefinitionsEtapes() {
   using T = TRiruzuzeridErizediRaz;
+  using S = TEtapesServeur;
   constexpr TypePhaseEtape I = TypePhaseEtape::PE_Initialiser;
   constexpr TypePhaseEtape D = TypePhaseEtape::PE_Demarrer;
+  // A table: one step a line or two.
+  // clang-format off
   static const std::vector<TypeDefinitionEtape> LEtapes = {
       {I, 3, u"CreerContexteExecution", {IContexteExecution::IID},
-       &T::EtapeCreerContexteExecution},
+       &S::CreerContexteExecution},
       {I, 4, u"OuvrirJournalExceptions", {IJournalException::IID},
-       &T::EtapeOuvrirJournalExceptions},
+       &S::OuvrirJournalExceptions},
       {I, 5, u"CreerParametresServiceNT", {IParametresServicesNT::IID},
-       &T::EtapeCreerParametresServiceNT},
-      {I, 5, u"DemarrerServiceNT", {}, &T::EtapeDemarrerServiceNT},
+       &S::CreerParametresServiceNT},
+      {I, 5, u"DemarrerServiceNT", {}, &Membre<&T::EtapeDemarrerServiceNT>},
       {I, 6, u"OuvrirJournauxEvenements", {IJournauxEvenements::IID},
-       &T::EtapeOuvrirJournauxEvenements},
+       &S::OuvrirJournauxEvenements},
       {I, 7, u"CreerNotificationChgtKIV", {INotificationChgtKIV::IID},
-       &T::EtapeCreerNotificationChgtKIV},
+       &Membre<&T::EtapeCreerNotificationChgtKIV>},
       {I, 8, u"OuvrirJournalAdministration", {IAdminJournalEvenement::IID},
-       &T::EtapeOuvrirJournalAdministration},
+       &S::OuvrirJournalAdministration},
       // The settings file is opened here, ahead of its place (14), because
       // the report policy lives in it.
       {I, 9, u"OuvrirParametresApplicatif", {IPersistanceParametresApplicatif::IID},
-       &T::EtapeOuvrirParametresApplicatif},
+       &S::OuvrirParametresApplicatif},
       {I, 9, u"CreerPolitiqueRapportErreur", {IStockagePolitiqueRapportErreur::IID},
-       &T::EtapeCreerPolitiqueRapportErreur},
+       &S::CreerPolitiqueRapportErreur},
       {I, 10, u"CreerGestionRapportErreur", {IGestionRapportErreur::IID},
-       &T::EtapeCreerGestionRapportErreur},
+       &S::CreerGestionRapportErreur},
       {I, 11, u"CreerNotifieurMessagesServeur", {INotifieurMessagesServeur::IID},
-       &T::EtapeCreerNotifieurMessagesServeur},
+       &Membre<&T::EtapeCreerNotifieurMessagesServeur>},
       {I, 12, u"CreerListeNetBases", {IListeNetBases::IID, IListeNetBasesEtendue::IID},
-       &T::EtapeCreerListeNetBases},
+       &Membre<&T::EtapeCreerListeNetBases>},
       {I, 13, u"CreerInstanciateurBaseAffichee", {IInstanciateurGestionNetBaseAffichee::IID},
-       &T::EtapeCreerInstanciateurBaseAffichee},
+       &Membre<&T::EtapeCreerInstanciateurBaseAffichee>},
       {I, 15, u"CreerDernieresBasesOuvertes", {IGestionDernieresBasesOuvertes::IID},
-       &T::EtapeCreerDernieresBasesOuvertes},
+       &Membre<&T::EtapeCreerDernieresBasesOuvertes>},
       {I, 16, u"CreerInitialisationDroitBUDeSCO", {IInitialisationDroitBUDeSCO::IID},
-       &T::EtapeCreerInitialisationDroitBUDeSCO},
+       &Membre<&T::EtapeCreerInitialisationDroitBUDeSCO>},
       {I, 16, u"CreerConvertisseurDroitProfDeKIV", {IConversionDroitProfDeKIV::IID},
-       &T::EtapeCreerConvertisseurDroitProfDeKIV},
-      {I, 17, u"CreerRegistreApplication", {}, &T::EtapeCreerRegistreApplication},
+       &Membre<&T::EtapeCreerConvertisseurDroitProfDeKIV>},
+      {I, 17, u"CreerRegistreApplication", {}, &S::CreerRegistreApplication},
       {I, 18, u"CreerParametresConnexionServeur", {IStockageParametresConnexionServeur::IID},
-       &T::EtapeCreerParametresConnexionServeur},
+       &S::CreerParametresConnexionServeur},
       {I, 18, u"CreerParametresServiceWebAdmin", {IGestionParametresServiceWebAdmin::IID},
-       &T::EtapeCreerParametresServiceWebAdmin},
+       &S::CreerParametresServiceWebAdmin},
       {I, 18, u"CreerGestionBaseDemarrage", {IGestionBaseDemarrageServeur::IID},
-       &T::EtapeCreerGestionBaseDemarrage},
+       &Membre<&T::EtapeCreerGestionBaseDemarrage>},
       {I, 19, u"CreerModuleServeurDonnees", {IServeur::IID, IServeurDonnees::IID},
-       &T::CreerModuleServeurDonnees},
+       &Membre<&T::CreerModuleServeurDonnees>},
       {I, 19, u"CreerGestionBaseDemandeeConnexion", {IGestionBaseDemandeeConnexion::IID},
-       &T::EtapeCreerGestionBaseDemandeeConnexion},
+       &Membre<&T::EtapeCreerGestionBaseDemandeeConnexion>},
       {I, 20, u"CreerGestionMessageJournalAdmin", {IPileGestionMessageSimple::IID},
-       &T::EtapeCreerGestionMessageJournalAdmin},
+       &S::CreerGestionMessageJournalAdmin},
       {I, 21, u"CreerAdminServeurPublication", {IAdministrationGestionPublication::IID},
-       &T::EtapeCreerAdminServeurPublication},
+       &Membre<&T::EtapeCreerAdminServeurPublication>},
       {I, 22, u"CreerGestionProfilsMessagerie", {IGestionProfilsMessagerie::IID},
-       &T::EtapeCreerGestionProfilsMessagerie},
+       &Membre<&T::EtapeCreerGestionProfilsMessagerie>},
       {I, 23, u"CreerAdminGestionArchivageSauvegarde", {IAdminGestionArchivageSauvegarde::IID},
-       &T::EtapeCreerAdminGestionArchivageSauvegarde},
-      {I, 24, u"CreerClientSvcMaj", {IClientSvcMaj::IID}, &T::EtapeCreerClientSvcMaj},
+       &Membre<&T::EtapeCreerAdminGestionArchivageSauvegarde>},
+      {I, 24, u"CreerClientSvcMaj", {IClientSvcMaj::IID}, &Membre<&T::EtapeCreerClientSvcMaj>},
       {I, 25, u"CreerGestionTraitementDiffere", {IGestionTraitementDiffere::IID},
-       &T::EtapeCreerGestionTraitementDiffere},
+       &Membre<&T::EtapeCreerGestionTraitementDiffere>},
       {I, 26, u"CreerAdministrationADistance", {IGestionAdministrationADistance::IID},
-       &T::EtapeCreerAdministrationADistance},
+       &Membre<&T::EtapeCreerAdministrationADistance>},
       {I, 27, u"CreerGestionnaireTransfertFlux", {IGestionnaireTransfertFluxServeur::IID},
-       &T::EtapeCreerGestionnaireTransfertFlux},
+       &Membre<&T::EtapeCreerGestionnaireTransfertFlux>},
       {I, 27, u"CreerDroitsConnexion", {IDroitsConnexion::IID, IDroitsRequeteCours::IID},
-       &T::EtapeCreerDroitsConnexion},
-      {I, 28, u"CreerFichierMDPSPR", {IFichierMDPSPRPourServiceNT::IID}, &T::EtapeCreerFichierMDPSPR},
+       &Membre<&T::EtapeCreerDroitsConnexion>},
+      {I, 28, u"CreerFichierMDPSPR", {IFichierMDPSPRPourServiceNT::IID}, &Membre<&T::EtapeCreerFichierMDPSPR>},
       {I, 29, u"CreerTraceurEvenementsTcp", {ITraceurEvenementsTcp::IID},
-       &T::EtapeCreerTraceurEvenementsTcp},
+       &Membre<&T::EtapeCreerTraceurEvenementsTcp>},
       {I, 29, u"CreerEtatModeExclusif",
        {IConsultationEtatModeExclusif::IID, IManipulationEtatModeExclusif::IID},
-       &T::EtapeCreerEtatModeExclusif},
+       &Membre<&T::EtapeCreerEtatModeExclusif>},
       {I, 29, u"CreerGestionModeExclusifServeur", {IGestionModeExclusifServeur::IID},
-       &T::EtapeCreerGestionModeExclusifServeur},
+       &Membre<&T::EtapeCreerGestionModeExclusifServeur>},
       {I, 29, u"CreerTacheVieuxVerrousME", {ITacheDeconnexionClientsAvecVieuxVerrouME::IID},
-       &T::EtapeCreerTacheVieuxVerrousME},
-      {I, 30, u"DeclarerInfosFluxFichiers", {}, &T::EtapeDeclarerInfosFluxFichiers},
-      {I, 31, u"AjouterGestionsFluxBase", {}, &T::EtapeAjouterGestionsFluxBase},
-      {I, 33, u"EnregistrerOutilDuree", {}, &T::EtapeEnregistrerOutilDuree},
-      {I, 34, u"CreerPilotageServeur", {IPilotageServeur::IID}, &T::EtapeCreerPilotageServeur},
-      {I, 35, u"CreerInfosVoviVev", {IInfosVoviVev::IID}, &T::EtapeCreerInfosVoviVev},
-      {I, 35, u"CreerGestionSSOVoviVev", {IGestionSSOVoviVev::IID}, &T::EtapeCreerGestionSSOVoviVev},
-      {I, 36, u"AjouterExtensionsProduit", {}, &T::EtapeAjouterExtensionsProduit},
+       &Membre<&T::EtapeCreerTacheVieuxVerrousME>},
+      {I, 30, u"DeclarerInfosFluxFichiers", {}, &Membre<&T::EtapeDeclarerInfosFluxFichiers>},
+      {I, 31, u"AjouterGestionsFluxBase", {}, &Membre<&T::EtapeAjouterGestionsFluxBase>},
+      {I, 33, u"EnregistrerOutilDuree", {}, &Membre<&T::EtapeEnregistrerOutilDuree>},
+      {I, 34, u"CreerPilotageServeur", {IPilotageServeur::IID}, &Membre<&T::EtapeCreerPilotageServeur>},
+      {I, 35, u"CreerInfosVoviVev", {IInfosVoviVev::IID}, &Membre<&T::EtapeCreerInfosVoviVev>},
+      {I, 35, u"CreerGestionSSOVoviVev", {IGestionSSOVoviVev::IID}, &Membre<&T::EtapeCreerGestionSSOVoviVev>},
+      {I, 36, u"AjouterExtensionsProduit", {}, &Membre<&T::EtapeAjouterExtensionsProduit>},
       {I, 38, u"DeclarerOrdreNotificationChangement", {},
-       &T::EtapeDeclarerOrdreNotificationChangement},
-      {D, 2, u"InitialiserJournauxEvenements", {}, &T::EtapeInitialiserJournauxEvenements},
-      {D, 3, u"DeclarerCategoriesJournaux", {}, &T::EtapeDeclarerCategoriesJournaux},
+       &Membre<&T::EtapeDeclarerOrdreNotificationChangement>},
+      {D, 2, u"InitialiserJournauxEvenements", {}, &S::InitialiserJournauxEvenements},
+      {D, 3, u"DeclarerCategoriesJournaux", {}, &S::DeclarerCategoriesJournaux},
       // Once the event journals take events (steps 2 and 3).
-      {D, 3, u"SignalerControlesMotDePasse", {}, &T::EtapeSignalerControlesMotDePasse},
-      {D, 4, u"VerifierMiseAJour", {}, &T::EtapeVerifierMiseAJour},
+      {D, 3, u"SignalerControlesMotDePasse", {}, &S::SignalerControlesMotDePasse},
+      {D, 4, u"VerifierMiseAJour", {}, &Membre<&T::EtapeVerifierMiseAJour>},
       // The instance checks come before anything is opened or recorded, so
       // that a refused instance touches nothing of the running one.
-      {D, 5, u"ReserverInstance", {}, &T::EtapeReserverInstance},
+      {D, 5, u"ReserverInstance", {}, &Membre<&T::EtapeReserverInstance>},
       {D, 9, u"CreerGestionBaseUtilisateurs",
        {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
-       &T::EtapeCreerGestionBaseUtilisateurs},
+       &Membre<&T::EtapeCreerGestionBaseUtilisateurs>},
       {D, 10, u"CreerControleurClientsConnectes",
        {IControleurClientsConnectesAvantDesactivation::IID},
-       &T::EtapeCreerControleurClientsConnectes},
+       &Membre<&T::EtapeCreerControleurClientsConnectes>},
       {D, 11, u"CreerControleurEtatApplication", {IControleurEtatApplication::IID},
-       &T::EtapeCreerControleurEtatApplication},
+       &Membre<&T::EtapeCreerControleurEtatApplication>},
       {D, 12, u"CreerGestionnaireRepertoire", {IGestionnaireRepertoire::IID},
-       &T::EtapeCreerGestionnaireRepertoire},
+       &Membre<&T::EtapeCreerGestionnaireRepertoire>},
       {D, 13, u"CreerModeleSauvegardeArchivage", {IModeleSauvegardeArchivage::IID},
-       &T::EtapeCreerModeleSauvegardeArchivage},
+       &Membre<&T::EtapeCreerModeleSauvegardeArchivage>},
       {D, 14, u"CreerParametresAntiVirus", {IStockageParametresSse::IID},
-       &T::EtapeCreerParametresAntiVirus},
+       &S::CreerParametresAntiVirus},
       {D, 15, u"CreerListeFournisseursLogStatistiques", {IListeFournisseurLogStatistiques::IID},
-       &T::EtapeCreerListeFournisseursLogStatistiques},
-      {D, 16, u"AjouterJournalTcpAuxFournisseurs", {}, &T::EtapeAjouterJournalTcpAuxFournisseurs},
+       &Membre<&T::EtapeCreerListeFournisseursLogStatistiques>},
+      {D, 16, u"AjouterJournalTcpAuxFournisseurs", {}, &Membre<&T::EtapeAjouterJournalTcpAuxFournisseurs>},
       {D, 17, u"CreerAuxSWGestionFichierBase", {IAuxSWGestionFichierBase::IID},
-       &T::EtapeCreerAuxSWGestionFichierBase},
+       &Membre<&T::EtapeCreerAuxSWGestionFichierBase>},
       {D, 17, u"CreerAuxSWPublicationServeur", {IAuxSWPublicationServeur::IID},
-       &T::EtapeCreerAuxSWPublicationServeur},
-      {D, 17, u"CreerAuxSWEtatServeur", {IAuxSWEtatServeur::IID}, &T::EtapeCreerAuxSWEtatServeur},
+       &Membre<&T::EtapeCreerAuxSWPublicationServeur>},
+      {D, 17, u"CreerAuxSWEtatServeur", {IAuxSWEtatServeur::IID}, &Membre<&T::EtapeCreerAuxSWEtatServeur>},
       {D, 17, u"CreerInfosSurveillanceServeur", {IInfosSurveillanceServeur::IID},
-       &T::EtapeCreerInfosSurveillanceServeur},
-      {D, 19, u"CreerInfosHebergement", {IInfosHebergement::IID}, &T::EtapeCreerInfosHebergement},
+       &Membre<&T::EtapeCreerInfosSurveillanceServeur>},
+      {D, 19, u"CreerInfosHebergement", {IInfosHebergement::IID}, &Membre<&T::EtapeCreerInfosHebergement>},
       {D, 19, u"CreerStatistiquesHebergement", {IGestionStatistiquesHebergement::IID},
-       &T::EtapeCreerStatistiquesHebergement},
+       &Membre<&T::EtapeCreerStatistiquesHebergement>},
       {D, 19, u"CreerGestionBasePreparationAnneeSuivante",
-       {IGestionBasePreparationAnneeSuivante::IID}, &T::EtapeCreerGestionBasePreparationAnneeSuivante},
+       {IGestionBasePreparationAnneeSuivante::IID}, &Membre<&T::EtapeCreerGestionBasePreparationAnneeSuivante>},
       {D, 19, u"CreerGestionBasesAnneesPrecedentes", {IGestionBasesAnneesPrecedentes::IID},
-       &T::EtapeCreerGestionBasesAnneesPrecedentes},
-      {D, 20, u"RecenserInterlocuteurs", {}, &T::EtapeRecenserInterlocuteurs},
-      {D, 20, u"PublierServiceInfosServeur", {}, &T::EtapePublierServiceInfosServeur},
-      {D, 20, u"PublierProfilsMessagerie", {}, &T::EtapePublierProfilsMessagerie},
-      {D, 20, u"PublierServiceHebergement", {}, &T::EtapePublierServiceHebergement},
-      {D, 20, u"PublierServicesApplicatifs", {}, &T::EtapePublierServicesApplicatifs},
-      {D, 20, u"PublierServiceBasesAnneesPrecedentes", {}, &T::EtapePublierServiceBasesAnneesPrecedentes},
-      {D, 21, u"ChargerBaseUtilisateurs", {}, &T::EtapeChargerBaseUtilisateurs},
-      {D, 23, u"DefinirIdentiteServeur", {}, &T::EtapeDefinirIdentiteServeur},
+       &Membre<&T::EtapeCreerGestionBasesAnneesPrecedentes>},
+      {D, 20, u"RecenserInterlocuteurs", {}, &Membre<&T::EtapeRecenserInterlocuteurs>},
+      {D, 20, u"PublierServiceInfosServeur", {}, &Membre<&T::EtapePublierServiceInfosServeur>},
+      {D, 20, u"PublierProfilsMessagerie", {}, &Membre<&T::EtapePublierProfilsMessagerie>},
+      {D, 20, u"PublierServiceHebergement", {}, &Membre<&T::EtapePublierServiceHebergement>},
+      {D, 20, u"PublierServicesApplicatifs", {}, &Membre<&T::EtapePublierServicesApplicatifs>},
+      {D, 20, u"PublierServiceBasesAnneesPrecedentes", {}, &Membre<&T::EtapePublierServiceBasesAnneesPrecedentes>},
+      {D, 21, u"ChargerBaseUtilisateurs", {}, &Membre<&T::EtapeChargerBaseUtilisateurs>},
+      {D, 23, u"DefinirIdentiteServeur", {}, &Membre<&T::EtapeDefinirIdentiteServeur>},
       {D, 24, u"CreerGestionUtilisateurConnecte", {IGestionUtilisateurConnecte::IID},
-       &T::EtapeCreerGestionUtilisateurConnecte},
-      {D, 24, u"DefinirSuperUtilisateur", {}, &T::EtapeDefinirSuperUtilisateur},
-      {D, 25, u"DemarrerAdministrationHttp", {}, &T::EtapeDemarrerAdministrationHttp},
-      {D, 26, u"ActiverAdministrationADistance", {}, &T::EtapeActiverAdministrationADistance},
-      {D, 27, u"OuvrirJournalSaisieHttp", {}, &T::EtapeOuvrirJournalSaisieHttp},
-      {D, 28, u"SignalerServiceDemarre", {}, &T::EtapeSignalerServiceDemarre},
-      {D, 29, u"ChargerBaseAuDemarrage", {}, &T::EtapeChargerBaseAuDemarrage},
+       &Membre<&T::EtapeCreerGestionUtilisateurConnecte>},
+      {D, 24, u"DefinirSuperUtilisateur", {}, &Membre<&T::EtapeDefinirSuperUtilisateur>},
+      {D, 25, u"DemarrerAdministrationHttp", {}, &Membre<&T::EtapeDemarrerAdministrationHttp>},
+      {D, 26, u"ActiverAdministrationADistance", {}, &Membre<&T::EtapeActiverAdministrationADistance>},
+      {D, 27, u"OuvrirJournalSaisieHttp", {}, &S::OuvrirJournalSaisieHttp},
+      {D, 28, u"SignalerServiceDemarre", {}, &Membre<&T::EtapeSignalerServiceDemarre>},
+      {D, 29, u"ChargerBaseAuDemarrage", {}, &Membre<&T::EtapeChargerBaseAuDemarrage>},
   };
+  // clang-format on
   return LEtapes;
 }
 
@@ -438,118 +433,23 @@ void TRiruzuzeridErizediRaz::PreparerEtapes() {
   FEtapesPretes = true;
   for (const TypeDefinitionEtape& d : DefinitionsEtapes())
     (d.Phase == TypePhaseEtape::PE_Initialiser ? FEtapesInitialiser : FEtapesDemarrer)
-        .emplace_back(d.Numero, d.Interfaces, [this, a = d.Action] { return (this->*a)(); },
-                      UString(d.Nom));
+        .emplace_back(
+            d.Numero, d.Interfaces, [this, a = d.Action] { return a(*this); }, UString(d.Nom));
 }
 
 // --- The steps of Initialiser.
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerContexteExecution() {
-  CreerContexteExecution(FInformation, UString(), FContexte);
-  FInformation->SetRepertoireDonnees(FContexte->GetRepertoire());
-  return FContexte;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirJournalExceptions() {
-  return Nouveau<TJournalException>(FInformation->GetRepertoireDonnees() + u"Journaux/");
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerParametresServiceNT() {
-  return FParametresServiceNT = CreerParametresServiceNT(FInformation, FContexte);
-}
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDemarrerServiceNT() {
   TSingletonServiceNTCorva::Demarrer(FParametresServiceNT, KAppServeurEstimationArret);
   return nullptr;
 }
 
-// The settings, in the file that the installation run writes too.
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirJournauxEvenements() {
-  return Nouveau<TJournaux>(FInformation->GetRepertoireDonnees());
-}
-
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerNotificationChgtKIV() {
   return Nouveau<TNotificationChgtKIV>();
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirJournalAdministration() {
-  return Nouveau<TAdminServeurJournalEvenement>(FInformation->GetRepertoireDonnees());
-}
-
-// The server's simple messages go to the administration journal.
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionMessageJournalAdmin() {
-  return Nouveau<TPileGestionMessageSimple>(
-      Nouveau<TGestionMessageJournalAdmin>(GetExtensionTypee<IAdminJournalEvenement>(), true));
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeInitialiserJournauxEvenements() {
-  if (IPtr<IJournauxEvenements> j = GetJournauxEvenements()) j->Initialiser();
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDeclarerCategoriesJournaux() {
-  IPtr<IJournauxEvenements> j = GetJournauxEvenements();
-  if (!j) return nullptr;
-  struct TCategorieServeur {
-    UStringView Cle;
-    UString Libelle;
-    int32_t Numero;
-  };
-  const TCategorieServeur LCategories[] = {
-      {u"Sauvegarde", Charger(RS_ServeurCategorieSauvegarde), 4},
-      {u"Archivage", Charger(RS_ServeurCategorieArchivage), 3},
-      {u"Base", Charger(RS_ServeurCategorieBase), 2},
-      {u"Analyse", u"Analyse", 5},
-      {u"AntiVirus", Charger(RS_ServeurCategorieAntiVirus), 6},
-      {u"Sécurité", Charger(RS_ServeurCategorieSecurite), 9},
-      {u"Application", u"Application", 10},
-      {u"Export", u"Export", 8}};
-  for (const TCategorieServeur& c : LCategories)
-    j->DeclarerCategorie(UString(c.Cle), c.Libelle, UString(), c.Numero, true, 1, 1);
-  return nullptr;
-}
-
-// One object per file, so that no two documents of the same file overwrite
-// each other.
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirParametresApplicatif() {
-  return FParametres = Nouveau<TPersistanceParametresApplicatif>(
-             FInformation->GetRepertoireDonnees() + u"config.xcfg",
-             Nouveau<TRecuperateurConfiguration>(FInformation));
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerPolitiqueRapportErreur() {
-  return Nouveau<TStockagePolitiqueRapportErreur>(FParametres);
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionRapportErreur() {
-  return Nouveau<TGestionRapportErreurService>(
-      FInformation, GetExtensionTypee<IStockagePolitiqueRapportErreur>(),
-      GetExtensionTypee<IJournauxEvenements>(), GetExtensionTypee<IAdminJournalEvenement>(),
-      GetExtensionTypee<IJournalException>());
-}
-
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerNotifieurMessagesServeur() {
   return Nouveau<TNotifieurMessagesServeur>();
-}
-
-// An options file beside the program can turn password checks off: the
-// journals say so at each start.
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeSignalerControlesMotDePasse() {
-  const TypeOptionsCommunProduits& o = OptionsCommunProduits();
-  UString LOptions;
-  if (o.autoriser_mdpSPR_vide) LOptions = u"autoriser_mdpSPR_vide";
-  if (o.autoriser_motdepasseadminvide)
-    LOptions += (LOptions.empty() ? u"" : u", ") + UString(u"autoriser_motdepasseadminvide");
-  if (!LOptions.empty())
-    AppServeurJournaux(u"Sécurité", u"Options", Format(RS_ControleMotDePasseDesactive, {LOptions}));
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerRegistreApplication() {
-  const TypeVersion v = FInformation->GetVersion();
-  InitialiserRegistreApplication(FInformation->GetNomProduit(), v.Numeros.size() > 0 ? v.Numeros[0] : 0,
-                                 v.Numeros.size() > 1 ? v.Numeros[1] : 0);
-  return nullptr;
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerListeNetBases() {
@@ -567,14 +467,6 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerInstanciateurBaseAffichee() {
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerDernieresBasesOuvertes() {
   return Nouveau<TGestionDernieresBasesOuvertes>(FParametres, 20);
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerParametresConnexionServeur() {
-  return Nouveau<TStockageParametresConnexionServeur>(FParametres);
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerParametresServiceWebAdmin() {
-  return Nouveau<TParametresServiceWebAdmin>(FParametres);
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBaseDemarrage() {
@@ -680,15 +572,6 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBaseUtilisateurs() {
       NomFichierBaseUtilisateurs() + u".profils");
 }
 
-// The installation has no customer identifier of its own: empty.
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerParametresAntiVirus() {
-  const TypeVersion v = FInformation->GetVersion();
-  const UString LIdentification =
-      Format(RS_IdentificationAntiVirus, {FInformation->GetNomProduit(), v.Numeros.size() > 0 ? int(v.Numeros[0]) : 0,
-                                          v.Numeros.size() > 1 ? int(v.Numeros[1]) : 0, UString()});
-  return Nouveau<TParametresAntiVirus>(FParametres, LIdentification);
-}
-
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeRecenserInterlocuteurs() {
   RecenserInterlocuteurs();
   return nullptr;
@@ -717,15 +600,6 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDefinirSuperUtilisateur() {
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeActiverAdministrationADistance() {
   if (IPtr<IGestionAdministrationADistance> a = GetGestionAdministrationADistance())
     a->Lancer(KLancerActiver | KLancerSignaler);
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirJournalSaisieHttp() {
-  auto LJournal = Nouveau<TJournalHttpPeriodiqueSimple>(
-      u"SaisieHttp", FInformation->GetRepertoireDonnees() + u"Journaux/ServeurHttp/SaisieHttp/.log",
-      true, true, true, 5);
-  LJournal->SetActif(true);
-  FJournalSaisieHttp = LJournal;
   return nullptr;
 }
 

@@ -205,7 +205,7 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
     UStringView Nom;
     std::vector<TGUID> Interfaces;
     // Answers the object registered under Interfaces (nil: none).
-    IPtr<IInterface> (TRiruzuzeridErizediRaz::*Action)();
+    IPtr<IInterface> (*Action)(TRiruzuzeridErizediRaz&);
   };
   static const std::vector<TypeDefinitionEtape>& DefinitionsEtapes();
   // The numbers of APhase that are empty places in this version: no step of
@@ -262,31 +262,19 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> CreerDroitsRestaurationArchive();
 
  private:
+  // The steps of the start-up (EtapesServeur.h) work on the state below.
+  friend struct TEtapesServeur;
   void ExecuterEtapes(const std::vector<TEtapeApplicationServeur>& AEtapes);
   void Retirer(std::initializer_list<TGUID> AGuids);
   void PreparerEtapes();
   IPtr<IInterface> CreerModuleServeurDonnees();
   // The actions of DefinitionsEtapes, named after their steps.
-  IPtr<IInterface> EtapeCreerContexteExecution();
-  IPtr<IInterface> EtapeOuvrirJournalExceptions();
-  IPtr<IInterface> EtapeCreerParametresServiceNT();
   IPtr<IInterface> EtapeDemarrerServiceNT();
-  IPtr<IInterface> EtapeOuvrirJournauxEvenements();
   IPtr<IInterface> EtapeCreerNotificationChgtKIV();
-  IPtr<IInterface> EtapeOuvrirJournalAdministration();
-  IPtr<IInterface> EtapeCreerGestionMessageJournalAdmin();
-  IPtr<IInterface> EtapeInitialiserJournauxEvenements();
-  IPtr<IInterface> EtapeDeclarerCategoriesJournaux();
-  IPtr<IInterface> EtapeOuvrirJournalSaisieHttp();
   IPtr<IInterface> EtapeDemarrerAdministrationHttp();
-  IPtr<IInterface> EtapeOuvrirParametresApplicatif();
-  IPtr<IInterface> EtapeCreerPolitiqueRapportErreur();
-  IPtr<IInterface> EtapeCreerGestionRapportErreur();
   IPtr<IInterface> EtapeCreerListeNetBases();
   IPtr<IInterface> EtapeCreerInstanciateurBaseAffichee();
   IPtr<IInterface> EtapeCreerDernieresBasesOuvertes();
-  IPtr<IInterface> EtapeCreerParametresConnexionServeur();
-  IPtr<IInterface> EtapeCreerParametresServiceWebAdmin();
   IPtr<IInterface> EtapeCreerGestionBaseDemarrage();
   IPtr<IInterface> EtapeCreerAdministrationADistance();
   IPtr<IInterface> EtapeCreerAdminGestionArchivageSauvegarde();
@@ -315,9 +303,6 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeSignalerServiceDemarre();
   IPtr<IInterface> EtapeChargerBaseAuDemarrage();
   IPtr<IInterface> EtapeCreerNotifieurMessagesServeur();
-  IPtr<IInterface> EtapeSignalerControlesMotDePasse();
-  IPtr<IInterface> EtapeCreerRegistreApplication();
-  IPtr<IInterface> EtapeCreerParametresAntiVirus();
   // Users and rights (EtapesUtilisateursDroits.cpp).
   IPtr<IInterface> EtapeCreerInitialisationDroitBUDeSCO();
   IPtr<IInterface> EtapeCreerConvertisseurDroitProfDeKIV();

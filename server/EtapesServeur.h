@@ -1,0 +1,42 @@
+// The start-up steps of the server application, one unit per subject
+// (journals, settings, bases, network server, services, instance): each
+// step builds the object the application registers (nil: none) from the
+// application's state, which it reaches as the application's friend. The
+// step table (TRiruzuzeridErizediRaz::DefinitionsEtapes) orders them; the
+// life cycle runs them. Used by ApplicationServeurKIV.cpp only.
+#pragma once
+
+#include "server/ApplicationServeurKIV.h"
+
+namespace tessaron {
+
+// The start-up's events: in the administration journal (category "HIST",
+// AStatut its kind), in the event journals under ACategorie (an anomaly).
+// Writing to a journal never fails the caller.
+void AppServeurJournalAdmin(const UString& AMessage, int32_t AStatut);
+void AppServeurJournaux(const UString& ACategorie, const UString& ASujet, const UString& ATexte);
+
+struct TEtapesServeur {
+  // EtapesJournauxServeur.cpp
+  static IPtr<IInterface> OuvrirJournalExceptions(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> OuvrirJournauxEvenements(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> OuvrirJournalAdministration(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerGestionMessageJournalAdmin(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerPolitiqueRapportErreur(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerGestionRapportErreur(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> InitialiserJournauxEvenements(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> DeclarerCategoriesJournaux(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> OuvrirJournalSaisieHttp(TRiruzuzeridErizediRaz& A);
+  // EtapesParametresServeur.cpp
+  static IPtr<IInterface> CreerContexteExecution(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerParametresServiceNT(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> OuvrirParametresApplicatif(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerRegistreApplication(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerParametresConnexionServeur(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerParametresServiceWebAdmin(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerParametresAntiVirus(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> SignalerControlesMotDePasse(TRiruzuzeridErizediRaz& A);
+  // (fin)
+};
+
+}  // namespace tessaron
