@@ -200,9 +200,6 @@ class TDroitsConnexionServeur : public TObjetInterfacable,
   std::function<TCvServeur*()> FServeur;
 };
 
-constexpr UStringView KAppServeurDossierBases = u"Bases";
-constexpr UStringView KAppServeurBaseParDefaut = u"Tessaron.kiv";
-
 }  // namespace
 
 // --- TRiruzuzeridErizediRaz.
@@ -305,11 +302,11 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {I, 11, u"CreerNotifieurMessagesServeur", {INotifieurMessagesServeur::IID},
        &Membre<&T::EtapeCreerNotifieurMessagesServeur>},
       {I, 12, u"CreerListeNetBases", {IListeNetBases::IID, IListeNetBasesEtendue::IID},
-       &Membre<&T::EtapeCreerListeNetBases>},
+       &TEtapesServeur::CreerListeNetBases},
       {I, 13, u"CreerInstanciateurBaseAffichee", {IInstanciateurGestionNetBaseAffichee::IID},
-       &Membre<&T::EtapeCreerInstanciateurBaseAffichee>},
+       &TEtapesServeur::CreerInstanciateurBaseAffichee},
       {I, 15, u"CreerDernieresBasesOuvertes", {IGestionDernieresBasesOuvertes::IID},
-       &Membre<&T::EtapeCreerDernieresBasesOuvertes>},
+       &TEtapesServeur::CreerDernieresBasesOuvertes},
       {I, 16, u"CreerInitialisationDroitBUDeSCO", {IInitialisationDroitBUDeSCO::IID},
        &Membre<&T::EtapeCreerInitialisationDroitBUDeSCO>},
       {I, 16, u"CreerConvertisseurDroitProfDeKIV", {IConversionDroitProfDeKIV::IID},
@@ -320,7 +317,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {I, 18, u"CreerParametresServiceWebAdmin", {IGestionParametresServiceWebAdmin::IID},
        &S::CreerParametresServiceWebAdmin},
       {I, 18, u"CreerGestionBaseDemarrage", {IGestionBaseDemarrageServeur::IID},
-       &Membre<&T::EtapeCreerGestionBaseDemarrage>},
+       &TEtapesServeur::CreerGestionBaseDemarrage},
       {I, 19, u"CreerModuleServeurDonnees", {IServeur::IID, IServeurDonnees::IID},
        &Membre<&T::CreerModuleServeurDonnees>},
       {I, 19, u"CreerGestionBaseDemandeeConnexion", {IGestionBaseDemandeeConnexion::IID},
@@ -371,7 +368,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {D, 5, u"ReserverInstance", {}, &Membre<&T::EtapeReserverInstance>},
       {D, 9, u"CreerGestionBaseUtilisateurs",
        {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
-       &Membre<&T::EtapeCreerGestionBaseUtilisateurs>},
+       &TEtapesServeur::CreerGestionBaseUtilisateurs},
       {D, 10, u"CreerControleurClientsConnectes",
        {IControleurClientsConnectesAvantDesactivation::IID},
        &Membre<&T::EtapeCreerControleurClientsConnectes>},
@@ -406,7 +403,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {D, 20, u"PublierServiceHebergement", {}, &Membre<&T::EtapePublierServiceHebergement>},
       {D, 20, u"PublierServicesApplicatifs", {}, &Membre<&T::EtapePublierServicesApplicatifs>},
       {D, 20, u"PublierServiceBasesAnneesPrecedentes", {}, &Membre<&T::EtapePublierServiceBasesAnneesPrecedentes>},
-      {D, 21, u"ChargerBaseUtilisateurs", {}, &Membre<&T::EtapeChargerBaseUtilisateurs>},
+      {D, 21, u"ChargerBaseUtilisateurs", {}, &TEtapesServeur::ChargerBaseUtilisateurs},
       {D, 23, u"DefinirIdentiteServeur", {}, &Membre<&T::EtapeDefinirIdentiteServeur>},
       {D, 24, u"CreerGestionUtilisateurConnecte", {IGestionUtilisateurConnecte::IID},
        &Membre<&T::EtapeCreerGestionUtilisateurConnecte>},
@@ -415,7 +412,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {D, 26, u"ActiverAdministrationADistance", {}, &Membre<&T::EtapeActiverAdministrationADistance>},
       {D, 27, u"OuvrirJournalSaisieHttp", {}, &S::OuvrirJournalSaisieHttp},
       {D, 28, u"SignalerServiceDemarre", {}, &Membre<&T::EtapeSignalerServiceDemarre>},
-      {D, 29, u"ChargerBaseAuDemarrage", {}, &Membre<&T::EtapeChargerBaseAuDemarrage>},
+      {D, 29, u"ChargerBaseAuDemarrage", {}, &TEtapesServeur::ChargerBaseAuDemarrage},
   };
   // clang-format on
   return LEtapes;
@@ -450,27 +447,6 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerNotificationChgtKIV() {
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerNotifieurMessagesServeur() {
   return Nouveau<TNotifieurMessagesServeur>();
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerListeNetBases() {
-  auto LListe = Nouveau<TListeNetBases>(CreerInstanciateurBase());
-  AttacherFournisseurInstanciateurBaseAuxiliaire(
-      LListe.get(), Nouveau<TFournisseurInstanciateurBaseAuxiliaireSco>());
-  FListeNetBases = LListe;
-  return LListe;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerInstanciateurBaseAffichee() {
-  return Nouveau<TInstanciateurGestionNetBaseAfficheeServeur>(
-      Nouveau<TIHMGestionFichierADistance>(), 4, FListeNetBases, FInformation);
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerDernieresBasesOuvertes() {
-  return Nouveau<TGestionDernieresBasesOuvertes>(FParametres, 20);
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBaseDemarrage() {
-  return Nouveau<TImplGestionBaseDemarrageServeur>(FParametres, FListeNetBases);
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAdministrationADistance() {
@@ -566,19 +542,8 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeReserverInstance() {
   return nullptr;
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBaseUtilisateurs() {
-  return Nouveau<TGestionBaseUtilisateurs>(
-      Nouveau<TInstanciateurBaseUtilisateurs>(&GestionnaireEvenements(), PCV_KIV, 0, false, true),
-      NomFichierBaseUtilisateurs() + u".profils");
-}
-
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeRecenserInterlocuteurs() {
   RecenserInterlocuteurs();
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeChargerBaseUtilisateurs() {
-  TraiterEtatBaseUtilisateurs(ChargerBaseUtilisateurs());
   return nullptr;
 }
 
@@ -631,11 +596,6 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeSignalerServiceDemarre() {
   return nullptr;
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeChargerBaseAuDemarrage() {
-  GererChargementBaseAuDemarrage();
-  return nullptr;
-}
-
 void TRiruzuzeridErizediRaz::Initialiser() {
   PreparerEtapes();
   ExecuterCrochetsInitialisationApplication();
@@ -658,111 +618,6 @@ void TRiruzuzeridErizediRaz::Annoncer(const UString& ALigne) {
 
 void TRiruzuzeridErizediRaz::SignalerEchec(const UString& ALigne) {
   AppServeurLigne(stderr, ALigne);
-}
-
-void TRiruzuzeridErizediRaz::AnnoncerMiseEnService(const UString& ABase, bool AOuverte,
-                                                   const UString& AEchec) {
-  if (AOuverte && AEchec.empty()) {
-    Annoncer(Format(RS_ServeurBaseEnService, {ABase}));
-    if (!FServeurReseau) return;
-    // The ports bound, which differ from the settings' when those ask for 0.
-    const auto* LTcp = dynamic_cast<TCommunicationTcpServeur*>(FServeurReseau->CommunicationTcp());
-    const auto* LUdp = dynamic_cast<TCommunicationUdp*>(FServeurReseau->CommunicationUdp());
-    Annoncer(Format(RS_ServeurEcoute, {FServeurReseau->GetAdresseLocaleTcp(),
-                                       int32_t(LTcp ? LTcp->GetPortNum() : 0),
-                                       int32_t(LUdp ? LUdp->GetPortNum() : 0)}));
-    return;
-  }
-  const UString LSansService = Format(
-      RS_ServeurSansService,
-      {FParametresServiceNT ? FParametresServiceNT->GetIdentifiant() : UString()});
-  // No base asked for is no failure: the server waits for an administrator.
-  if (AEchec.empty()) {
-    if (ABase.empty()) Annoncer(Charger(RS_ServeurAucuneBaseDemarrage));
-    Annoncer(LSansService);
-    return;
-  }
-  SignalerEchec(AEchec);
-  SignalerEchec(LSansService);
-}
-
-void TRiruzuzeridErizediRaz::TraiterEtatBaseUtilisateurs(int32_t AEtat) {
-  if (AEtat == 1 || AEtat == 4) return;
-  if (AEtat != 2) throw Exception(Charger(RS_ProblemeFichierProfils));
-  const UString LTexte = Charger(RS_UtilisateursAdministratifsSupprimes);
-  AppServeurJournalAdmin(LTexte, 2);
-  AppServeurJournaux(u"Application", Charger(RS_ErreurChargementUtilisateurs), LTexte);
-  PosterReinitialisationProfils();
-}
-
-bool TRiruzuzeridErizediRaz::OuvrirBase(const UString& AChemin) {
-  IPtr<IInstanciateurGestionNetBaseAffichee> i =
-      GetExtensionTypee<IInstanciateurGestionNetBaseAffichee>();
-  if (!i) LeverNonDisponible(u"OuvrirBase");
-  std::unique_ptr<TGestionnaireNetBaseAffichee> g =
-      i->Instancier(Nouveau<TIHMGestionFichierADistance>());
-  if (!g->FermerBaseAvecConfirmation(false)) return false;
-  UString LTraces;
-  return g->LireBase(AChemin, LTraces, UString(), TypeOptionsLireBase());
-}
-
-bool TRiruzuzeridErizediRaz::CreerBase(const UString& AChemin) {
-  IPtr<IInstanciateurGestionNetBaseAffichee> i =
-      GetExtensionTypee<IInstanciateurGestionNetBaseAffichee>();
-  if (!i) LeverNonDisponible(u"CreerBase");
-  // Never over an existing file (the creation would replace it).
-  if (TFile::Exists(AChemin)) throw TExceptionFichierExistant(AChemin);
-  if (!TDirectory::CreateDirectory(TPath::ExtractFilePath(AChemin)))
-    throw EOSError(TexteErreurSysteme(errno));
-  std::unique_ptr<TGestionnaireNetBaseAffichee> g =
-      i->Instancier(Nouveau<TIHMGestionFichierADistance>());
-  if (!g->FermerBaseAvecConfirmation(false)) return false;
-  auto LParametres = Nouveau<TParametrageCreationBaseSCO>();
-  return g->CreerBase(LParametres.get(), AChemin);
-}
-
-UString TRiruzuzeridErizediRaz::CheminBaseParDefaut() const {
-  return FInformation->GetRepertoireDonnees() + UString(KAppServeurDossierBases) + u"/" +
-         UString(KAppServeurBaseParDefaut);
-}
-
-UString TRiruzuzeridErizediRaz::BaseAOuvrir(bool& AOuverte) {
-  AOuverte = false;
-  IPtr<IGestionBaseDemarrageServeur> g = GetExtensionTypee<IGestionBaseDemarrageServeur>();
-  if (!g) return UString();
-  UString LChemin;
-  g->GetNomBase(LChemin);
-  // A recorded base is opened or not as recorded, never replaced.
-  if (!LChemin.empty()) return g->GetChargementBase() ? LChemin : UString();
-  LChemin = CheminBaseParDefaut();
-  if (TFile::Exists(LChemin)) return LChemin;
-  try {
-    AOuverte = CreerBase(LChemin);
-    if (AOuverte) AppServeurJournalAdmin(Format(RS_ServeurCreationBaseParDefaut, {LChemin}), 0);
-  } catch (const TExceptionFichierExistant&) {
-    // Created meanwhile: opened below.
-    return LChemin;
-  } catch (const Exception& e) {
-    AppServeurJournalAdmin(Format(RS_ServeurEchecOuvertureBase, {LChemin}), 2);
-    AppServeurJournaux(u"Base", u"GererChargementBaseAuDemarrage",
-                       UString(e.NomClasse()) + u" - " + e.Message() + u" - 00000000");
-    return UString();
-  } catch (const std::exception& e) {
-    AppServeurJournalAdmin(Format(RS_ServeurEchecOuvertureBase, {LChemin}), 2);
-    AppServeurJournaux(u"Base", u"GererChargementBaseAuDemarrage",
-                       u"std::exception - " + MessageDe(e) + u" - 00000000");
-    return UString();
-  }
-  if (!AOuverte) return UString();
-  try {
-    g->SetNomBase(LChemin);
-    g->SetChargementBase(true);
-  } catch (const std::exception& e) {
-    // The base stays in service; the next start finds its file and opens it.
-    AppServeurJournaux(u"Base", u"GererChargementBaseAuDemarrage",
-                       u"std::exception - " + MessageDe(e) + u" - 00000000");
-  }
-  return LChemin;
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::CreerModuleServeurDonnees() {
@@ -847,10 +702,6 @@ void TRiruzuzeridErizediRaz::DefinirIdentiteServeur() {
   FServeurReseau->SetServeurDonneesCourant(LNumero);
 }
 
-void TRiruzuzeridErizediRaz::FermerBases() {
-  if (FListeNetBases) FListeNetBases->Vider();
-}
-
 void TRiruzuzeridErizediRaz::LibererModuleServeurDonnees() {
   if (FServeurReseau) {
     try {
@@ -867,61 +718,6 @@ void TRiruzuzeridErizediRaz::LibererModuleServeurDonnees() {
   if (dynamic_cast<TAppServeurPiloteReseau*>(FPilote.get())) FPilote.reset();
   FServeurReseau = nullptr;
   FModule.reset();
-}
-
-void TRiruzuzeridErizediRaz::GererChargementBaseAuDemarrage() {
-  bool LOuverte = false;
-  UString LChemin;
-  try {
-    LChemin = BaseAOuvrir(LOuverte);
-  } catch (...) {
-    // The start-up settings could not be asked: no base, as without settings.
-    LChemin.clear();
-    LOuverte = false;
-  }
-  // What standard error is told when the base or the transport fails.
-  UString LEchec;
-  if (!LChemin.empty() && !LOuverte) {
-    try {
-      LOuverte = OuvrirBase(LChemin);
-      AppServeurJournalAdmin(Format(RS_ServeurOuvertureBase, {LChemin}), 0);
-    } catch (const Exception& e) {
-      LOuverte = false;
-      AppServeurJournalAdmin(Format(RS_ServeurEchecOuvertureBase, {LChemin}), 2);
-      // A C++ exception has no address.
-      AppServeurJournaux(u"Base", u"GererChargementBaseAuDemarrage",
-                         UString(e.NomClasse()) + u" - " + e.Message() + u" - 00000000");
-      LEchec = Format(RS_ServeurEchecOuvertureBaseCause, {LChemin, e.Message()});
-    } catch (const std::exception& e) {
-      LOuverte = false;
-      AppServeurJournalAdmin(Format(RS_ServeurEchecOuvertureBase, {LChemin}), 2);
-      AppServeurJournaux(u"Base", u"GererChargementBaseAuDemarrage",
-                         u"std::exception - " + DepuisUtf8(e.what()) + u" - 00000000");
-      LEchec = Format(RS_ServeurEchecOuvertureBaseCause, {LChemin, DepuisUtf8(e.what())});
-    }
-    // Closing the current base or reading the new one refused without a word.
-    if (!LOuverte && LEchec.empty()) LEchec = Format(RS_ServeurEchecOuvertureBase, {LChemin});
-  }
-  if (LOuverte) {
-    try {
-      if (!FPilote) LeverNonDisponible(u"Activer");
-      FPilote->Activer();
-    } catch (const Exception& e) {
-      LEchec = Format(RS_EchecMiseEnService, {e.Message()});
-      AppServeurJournalAdmin(LEchec, 2);
-    } catch (const std::exception& e) {
-      LEchec = Format(RS_EchecMiseEnService, {DepuisUtf8(e.what())});
-      AppServeurJournalAdmin(LEchec, 2);
-    }
-    AnnoncerMiseEnService(LChemin, true, LEchec);
-  } else {
-    AnnoncerMiseEnService(LChemin, false, LEchec);
-    try {
-      if (FPilote) FPilote->Desactiver(false);
-    } catch (...) {
-      // A silent deactivation that fails changes nothing.
-    }
-  }
 }
 
 void TRiruzuzeridErizediRaz::Arreter() {
@@ -983,13 +779,6 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
   return LOrdre;
 }
 
-int32_t TRiruzuzeridErizediRaz::ChargerBaseUtilisateurs() {
-  IPtr<IGestionNetBaseUtilisateurs> g = GetExtensionTypee<IGestionNetBaseUtilisateurs>();
-  if (!g) return 1;
-  g->Initialiser();
-  return g->Charger(true);
-}
-
 void TRiruzuzeridErizediRaz::Finaliser() {
   FAdministrationHttp.reset();
   if (IPtr<IGestionNetBaseUtilisateurs> g = GetExtensionTypee<IGestionNetBaseUtilisateurs>())
@@ -1002,7 +791,7 @@ void TRiruzuzeridErizediRaz::Finaliser() {
   for (size_t i = 0; i < LOrdre.size(); ++i) {
     // Step 5 before the removals of step 6: every open base closed.
     if (LOrdre[i] == IConsultationEtatModeExclusif::IID) {
-      FermerBases();
+      TEtapesServeur::FermerBases(*this);
       LibererEtatModeExclusif();
     }
     if (LOrdre[i] == IClientSvcMaj::IID) LibererClientSvcMaj();

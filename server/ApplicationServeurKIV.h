@@ -272,10 +272,6 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeDemarrerServiceNT();
   IPtr<IInterface> EtapeCreerNotificationChgtKIV();
   IPtr<IInterface> EtapeDemarrerAdministrationHttp();
-  IPtr<IInterface> EtapeCreerListeNetBases();
-  IPtr<IInterface> EtapeCreerInstanciateurBaseAffichee();
-  IPtr<IInterface> EtapeCreerDernieresBasesOuvertes();
-  IPtr<IInterface> EtapeCreerGestionBaseDemarrage();
   IPtr<IInterface> EtapeCreerAdministrationADistance();
   IPtr<IInterface> EtapeCreerAdminGestionArchivageSauvegarde();
   IPtr<IInterface> EtapeCreerGestionnaireTransfertFlux();
@@ -286,9 +282,7 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeDeclarerOrdreNotificationChangement();
   IPtr<IInterface> EtapeVerifierMiseAJour();
   IPtr<IInterface> EtapeReserverInstance();
-  IPtr<IInterface> EtapeCreerGestionBaseUtilisateurs();
   IPtr<IInterface> EtapeRecenserInterlocuteurs();
-  IPtr<IInterface> EtapeChargerBaseUtilisateurs();
   IPtr<IInterface> EtapeDefinirIdentiteServeur();
   IPtr<IInterface> EtapeCreerGestionUtilisateurConnecte();
   IPtr<IInterface> EtapeDefinirSuperUtilisateur();
@@ -301,7 +295,6 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   // The controller's relay leaves the network server's activation question.
   void DesabonnerControleurEtatApplication();
   IPtr<IInterface> EtapeSignalerServiceDemarre();
-  IPtr<IInterface> EtapeChargerBaseAuDemarrage();
   IPtr<IInterface> EtapeCreerNotifieurMessagesServeur();
   // Users and rights (EtapesUtilisateursDroits.cpp).
   IPtr<IInterface> EtapeCreerInitialisationDroitBUDeSCO();
@@ -358,17 +351,11 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeCreerInfosSurveillanceServeur();
   void RecenserInterlocuteurs();
   void DefinirIdentiteServeur();
-  void FermerBases();
   void LibererModuleServeurDonnees();
   // The start-up lines: on standard output and in the administration journal.
   void Annoncer(const UString& ALigne);
   // A failure of the start-up: on standard error (the journals have it).
   void SignalerEchec(const UString& ALigne);
-  // The base and the transport in service, or why not.
-  void AnnoncerMiseEnService(const UString& ABase, bool AOuverte, const UString& AEchec);
-  // The start-up base to open; the default one (created when missing, then
-  // recorded) when none is recorded. Empty when there is none to open.
-  UString BaseAOuvrir(bool& AOuverte);
 
   IPtr<IInformationApplication> FInformation;
   IPtr<IContexteExecution> FContexte;

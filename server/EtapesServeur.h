@@ -36,6 +36,33 @@ struct TEtapesServeur {
   static IPtr<IInterface> CreerParametresServiceWebAdmin(TRiruzuzeridErizediRaz& A);
   static IPtr<IInterface> CreerParametresAntiVirus(TRiruzuzeridErizediRaz& A);
   static IPtr<IInterface> SignalerControlesMotDePasse(TRiruzuzeridErizediRaz& A);
+  // EtapesBasesServeur.cpp
+  static IPtr<IInterface> CreerListeNetBases(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerInstanciateurBaseAffichee(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerDernieresBasesOuvertes(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerGestionBaseDemarrage(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerGestionBaseUtilisateurs(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> ChargerBaseUtilisateurs(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> ChargerBaseAuDemarrage(TRiruzuzeridErizediRaz& A);
+  // The start-up base being loaded: its path, whether it is open, the
+  // failure standard error is told.
+  struct TypeChargementBase {
+    UString Chemin;
+    bool Ouverte = false;
+    UString Echec;
+  };
+  static TypeChargementBase ChoisirBaseDemarrage(TRiruzuzeridErizediRaz& A);
+  static void OuvrirBaseDemarrage(TRiruzuzeridErizediRaz& A, TypeChargementBase& c);
+  static void SignalerEchecOuverture(TypeChargementBase& c, const UString& AClasse,
+                                     const UString& AMessage);
+  static void MettreEnService(TRiruzuzeridErizediRaz& A, TypeChargementBase& c);
+  static void LaisserHorsService(TRiruzuzeridErizediRaz& A, const TypeChargementBase& c);
+  // The start-up base to open; the default one (created when missing, then
+  // recorded) when none is recorded. Empty when there is none to open.
+  static UString BaseAOuvrir(TRiruzuzeridErizediRaz& A, bool& AOuverte);
+  static void AnnoncerMiseEnService(TRiruzuzeridErizediRaz& A, const UString& ABase, bool AOuverte,
+                                    const UString& AEchec);
+  static void FermerBases(TRiruzuzeridErizediRaz& A);
   // (fin)
 };
 
