@@ -136,70 +136,6 @@ int32_t AppServeurPidDetenteur(const UString& ANomInstance) {
   return 0;
 }
 
-// The module's network server put in and out of service.
-class TAppServeurPiloteReseau : public TPiloteServeurDonnees {
- public:
-  explicit TAppServeurPiloteReseau(TRiruzuzeridErizediRaz& AApplication)
-      : FApplication(AApplication) {}
-  bool EstActif() override {
-    TCvServeur* s = FApplication.ServeurReseau();
-    return s && s->EstActif();
-  }
-  // No protocol restriction, no check of the base's location or backup.
-  void Activer() override {
-    TCvServeur* s = FApplication.ServeurReseau();
-    if (!s) LeverNonDisponible(u"Activer");
-    TypeContexteActivation c;
-    c.Init({}, false, false);
-    s->Activer(c, false);
-  }
-  // A stop tells the clients and skips the connected-clients check (which
-  // would refuse while clients are connected); a silent deactivation keeps it.
-  void Desactiver(bool AArretFonction) override {
-    TCvServeur* s = FApplication.ServeurReseau();
-    if (!s) return;
-    TypeContexteDesactivation d;
-    d.Init({}, AArretFonction ? MDA_ArretFonctionServeur : MDA_Silencieux, !AArretFonction);
-    s->Desactiver(d, false);
-  }
-
- private:
-  TRiruzuzeridErizediRaz& FApplication;
-};
-
-// The rights the base's stream handlers ask of a connection, as the network
-// server established them at its login, and whether the user of the request
-// running administers, as the dispatch grants "AdministrateurOuSuperviseur"
-// (the course services' forcing arguments); none once that server is gone.
-class TDroitsConnexionServeur : public TObjetInterfacable,
-                                public virtual IDroitsConnexion,
-                                public virtual IDroitsRequeteCours {
- public:
-  TS_CLASSE(TDroitsConnexionServeur, TObjetInterfacable)
-  TS_INTERFACES(IDroitsConnexion, IDroitsRequeteCours)
-  explicit TDroitsConnexionServeur(std::function<TCvServeur*()> AServeur)
-      : TObjetInterfacable(true), FServeur(std::move(AServeur)) {}
-  bool DetientModeExclusif(int32_t AIdentConnexion) override {
-    TCvServeur* s = FServeur();
-    return s && s->DetientModeExclusifConnecte(AIdentConnexion);
-  }
-  bool EstAdministrateur(int32_t AIdentConnexion) override {
-    TCvServeur* s = FServeur();
-    return s && s->EstAdministrateurConnecte(AIdentConnexion);
-  }
-  bool RequeteAdministrateur() override {
-    TCvServeur* s = FServeur();
-    IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
-    if (!s || !g || !s->AutorisationInvocation()) return false;
-    TypeContexteUtilisateurConnecte x;
-    g->GetTout(x);
-    return s->AutorisationInvocation()->DroitAccorde(x, g.get(), KDroitAdministrateurOuSuperviseur);
-  }
-
- private:
-  std::function<TCvServeur*()> FServeur;
-};
-
 }  // namespace
 
 // --- TRiruzuzeridErizediRaz.
@@ -319,7 +255,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {I, 18, u"CreerGestionBaseDemarrage", {IGestionBaseDemarrageServeur::IID},
        &TEtapesServeur::CreerGestionBaseDemarrage},
       {I, 19, u"CreerModuleServeurDonnees", {IServeur::IID, IServeurDonnees::IID},
-       &Membre<&T::CreerModuleServeurDonnees>},
+       &TEtapesServeur::CreerModuleServeurDonnees},
       {I, 19, u"CreerGestionBaseDemandeeConnexion", {IGestionBaseDemandeeConnexion::IID},
        &Membre<&T::EtapeCreerGestionBaseDemandeeConnexion>},
       {I, 20, u"CreerGestionMessageJournalAdmin", {IPileGestionMessageSimple::IID},
@@ -336,9 +272,9 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {I, 26, u"CreerAdministrationADistance", {IGestionAdministrationADistance::IID},
        &Membre<&T::EtapeCreerAdministrationADistance>},
       {I, 27, u"CreerGestionnaireTransfertFlux", {IGestionnaireTransfertFluxServeur::IID},
-       &Membre<&T::EtapeCreerGestionnaireTransfertFlux>},
+       &TEtapesServeur::CreerGestionnaireTransfertFlux},
       {I, 27, u"CreerDroitsConnexion", {IDroitsConnexion::IID, IDroitsRequeteCours::IID},
-       &Membre<&T::EtapeCreerDroitsConnexion>},
+       &TEtapesServeur::CreerDroitsConnexion},
       {I, 28, u"CreerFichierMDPSPR", {IFichierMDPSPRPourServiceNT::IID}, &Membre<&T::EtapeCreerFichierMDPSPR>},
       {I, 29, u"CreerTraceurEvenementsTcp", {ITraceurEvenementsTcp::IID},
        &Membre<&T::EtapeCreerTraceurEvenementsTcp>},
@@ -350,7 +286,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {I, 29, u"CreerTacheVieuxVerrousME", {ITacheDeconnexionClientsAvecVieuxVerrouME::IID},
        &Membre<&T::EtapeCreerTacheVieuxVerrousME>},
       {I, 30, u"DeclarerInfosFluxFichiers", {}, &Membre<&T::EtapeDeclarerInfosFluxFichiers>},
-      {I, 31, u"AjouterGestionsFluxBase", {}, &Membre<&T::EtapeAjouterGestionsFluxBase>},
+      {I, 31, u"AjouterGestionsFluxBase", {}, &TEtapesServeur::AjouterGestionsFluxBase},
       {I, 33, u"EnregistrerOutilDuree", {}, &Membre<&T::EtapeEnregistrerOutilDuree>},
       {I, 34, u"CreerPilotageServeur", {IPilotageServeur::IID}, &Membre<&T::EtapeCreerPilotageServeur>},
       {I, 35, u"CreerInfosVoviVev", {IInfosVoviVev::IID}, &Membre<&T::EtapeCreerInfosVoviVev>},
@@ -397,14 +333,14 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        {IGestionBasePreparationAnneeSuivante::IID}, &Membre<&T::EtapeCreerGestionBasePreparationAnneeSuivante>},
       {D, 19, u"CreerGestionBasesAnneesPrecedentes", {IGestionBasesAnneesPrecedentes::IID},
        &Membre<&T::EtapeCreerGestionBasesAnneesPrecedentes>},
-      {D, 20, u"RecenserInterlocuteurs", {}, &Membre<&T::EtapeRecenserInterlocuteurs>},
+      {D, 20, u"RecenserInterlocuteurs", {}, &TEtapesServeur::RecenserInterlocuteurs},
       {D, 20, u"PublierServiceInfosServeur", {}, &Membre<&T::EtapePublierServiceInfosServeur>},
       {D, 20, u"PublierProfilsMessagerie", {}, &Membre<&T::EtapePublierProfilsMessagerie>},
       {D, 20, u"PublierServiceHebergement", {}, &Membre<&T::EtapePublierServiceHebergement>},
       {D, 20, u"PublierServicesApplicatifs", {}, &Membre<&T::EtapePublierServicesApplicatifs>},
       {D, 20, u"PublierServiceBasesAnneesPrecedentes", {}, &Membre<&T::EtapePublierServiceBasesAnneesPrecedentes>},
       {D, 21, u"ChargerBaseUtilisateurs", {}, &TEtapesServeur::ChargerBaseUtilisateurs},
-      {D, 23, u"DefinirIdentiteServeur", {}, &Membre<&T::EtapeDefinirIdentiteServeur>},
+      {D, 23, u"DefinirIdentiteServeur", {}, &TEtapesServeur::DefinirIdentiteServeur},
       {D, 24, u"CreerGestionUtilisateurConnecte", {IGestionUtilisateurConnecte::IID},
        &Membre<&T::EtapeCreerGestionUtilisateurConnecte>},
       {D, 24, u"DefinirSuperUtilisateur", {}, &Membre<&T::EtapeDefinirSuperUtilisateur>},
@@ -471,27 +407,6 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAdministrationADistance() {
   return LAdministration;
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionnaireTransfertFlux() {
-  if (!FModule) return nullptr;
-  return Nouveau<TGestionnaireTransfertFluxServeur>(FModule->Serveur());
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerDroitsConnexion() {
-  return Nouveau<TDroitsConnexionServeur>([this] { return FServeurReseau; });
-}
-
-// The handlers of the streams this version carries: the base's download and
-// upload.
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeAjouterGestionsFluxBase() {
-  auto* g = dynamic_cast<TGestionnaireTransfertFluxServeur*>(
-      TSingletonDictionnaireExtensions::GetExtension(IGestionnaireTransfertFluxServeur::IID).get());
-  if (!g) return nullptr;
-  g->AjouterGestionFlux(Nouveau<TGestionProductionFluxNetBase>());
-  g->AjouterGestionFlux(Nouveau<TGestionExploitationFluxNetBaseSco>());
-  AjouterGestionsFluxFichiers(*g);
-  return nullptr;
-}
-
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeEnregistrerOutilDuree() {
   EnregistrerOutilDuree();
   FInventaire.push_back(IOutilDuree::IID);
@@ -539,16 +454,6 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeReserverInstance() {
                   {RepertoireRacineDonnees(), FContexte->GetNomInstance()}));
   if (IPtr<IGestionAdministrationADistance> a = GetGestionAdministrationADistance())
     a->Lancer(KLancerEnregistrer);
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeRecenserInterlocuteurs() {
-  RecenserInterlocuteurs();
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDefinirIdentiteServeur() {
-  DefinirIdentiteServeur();
   return nullptr;
 }
 
@@ -618,106 +523,6 @@ void TRiruzuzeridErizediRaz::Annoncer(const UString& ALigne) {
 
 void TRiruzuzeridErizediRaz::SignalerEchec(const UString& ALigne) {
   AppServeurLigne(stderr, ALigne);
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::CreerModuleServeurDonnees() {
-  TCvServeurDonnees* LServeur = nullptr;
-  // The bond is installed for this module only.
-  SetLiaisonTransportServeurDonnees(
-      LiaisonTransportServeurDonnees([&LServeur](TClassBlackListageClientServeur* ABlackListage,
-                                                 TClassLimitationDemandeDePresence* ALimitation) {
-        auto s = Nouveau<TCvServeurDonnees>(
-            ABlackListage, CreerCoucheSocketBoucle(),
-            std::make_unique<TCommunicationUdpServeur>(CreerCoucheDatagrammeAsio(), ABlackListage,
-                                                       ALimitation));
-        LServeur = s.get();
-        return IPtr<TCvServeur>(s);
-      }));
-  try {
-    FModule = std::make_unique<TModuleScoServeurDonnees>(
-        FParametres.get(), &GestionnaireEvenements(), u"KIV", PCV_KIV, u"49500", u"55200", 2);
-  } catch (...) {
-    SetLiaisonTransportServeurDonnees(nullptr);
-    throw;
-  }
-  SetLiaisonTransportServeurDonnees(nullptr);
-  FServeurReseau = LServeur;
-  if (!FServeurReseau) return nullptr;
-  if (auto* l = dynamic_cast<TLiaisonModuleServeurDonnees*>(FModule->Serveur().Transport().get()))
-    l->BlackListage()->SetServeur(IPtr<IServeur>(FServeurReseau));
-  // The host record names the published base.
-  FServeurReseau->OnRemplirInfosHostServeur = [this](int32_t c, TEnvoiHostServeur& h) {
-    if (FModule) FModule->RemplirInfosHostServeur(c, h.FNomFichier, h.FIdentifiantBase);
-  };
-  // A server listening on loopback only answers presence requests there too.
-  const UString LAdresse = FServeurReseau->GetAdresseLocaleTcp();
-  if (FServeurReseau->CommunicationUdp() && LAdresse.starts_with(u"127."))
-    FServeurReseau->CommunicationUdp()->SetAdresseLocal(LAdresse);
-  // The module's exclusive-mode rule gets the authorisations the server
-  // itself declares for the order (its declarations, or the called method's
-  // information), which the server hands the gate; never the sender's.
-  TVueServeurDonnees& v = FModule->Serveur();
-  v.OnTraitementOrdreReseauAutorise = [this, LRegle = v.OnTraitementOrdreReseauAutorise](
-                                          int32_t c, const UString& o, int32_t a, int32_t i) {
-    FAutorisationsOrdreEnCours = static_cast<uint32_t>(a);
-    return !LRegle || LRegle(c, o, a, i);
-  };
-  FModule->SetSourceAutorisations(
-      [this](int32_t, const UString&, int32_t) { return FAutorisationsOrdreEnCours; });
-  if (!FPilote) FPilote = std::make_unique<TAppServeurPiloteReseau>(*this);
-  return IPtr<IInterface>(static_cast<IServeurDonnees*>(LServeur));
-}
-
-void TRiruzuzeridErizediRaz::RecenserInterlocuteurs() {
-  IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs();
-  if (!g || !FServeurReseau) return;
-  // Interlocutors 1 and 8 publish the application's own services, born with
-  // the proxy-management service; 2 and 4 publish none.
-  RecenserInterlocuteursServeur(FServeurReseau, *g,
-                                std::make_unique<TListeProxiesServicesApplicatifServeur>(),
-                                std::make_unique<TListeProxiesServicesApplicatifServeur>());
-  // Interlocutor 1 carries the published base's list; its own list tells
-  // the clients that list's identifier.
-  IPtr<IInterlocuteur> LPublication;
-  if (g->ChercherInterlocuteur(KIdentInterlocuteurCommandesModification, LPublication) &&
-      LPublication)
-    CreerServiceBasePublieeDonnees(LPublication->GetListeProxies());
-}
-
-void TRiruzuzeridErizediRaz::DefinirIdentiteServeur() {
-  if (!FServeurReseau) return;
-  TXiServeurDonnees* t = GetTableServeursDonnees();
-  if (FModule) FModule->SetServeursDonnees(t);
-  // A users base that names no data server is given this one, so that the
-  // users' groups decide their rights.
-  uint32_t LNumero = 0;
-  if (TBaseXiUTI* b = t ? GetBaseUtilisateurs() : nullptr) {
-    try {
-      LNumero = NommerServeurDonneesUTI(b);
-    } catch (const std::exception& e) {
-      AppServeurJournalAdmin(Format(RS_AppServeurIdentiteNonNommee, {MessageDe(e)}), 2);
-      LNumero = ServeurDonneesCourantUTI(b);
-    }
-  }
-  FServeurReseau->SetServeurDonneesCourant(LNumero);
-}
-
-void TRiruzuzeridErizediRaz::LibererModuleServeurDonnees() {
-  if (FServeurReseau) {
-    try {
-      TypeContexteDesactivation d;
-      d.Init({}, MDA_ArretFonctionServeur, false);
-      FServeurReseau->Desactiver(d, true);
-    } catch (...) {
-    }
-    FServeurReseau->DetacherBlackListage();
-    if (auto* l = dynamic_cast<TLiaisonModuleServeurDonnees*>(FModule->Serveur().Transport().get()))
-      l->BlackListage()->SetServeur(nullptr);
-  }
-  // The real pilot works on the server freed below.
-  if (dynamic_cast<TAppServeurPiloteReseau*>(FPilote.get())) FPilote.reset();
-  FServeurReseau = nullptr;
-  FModule.reset();
 }
 
 void TRiruzuzeridErizediRaz::Arreter() {
@@ -799,7 +604,7 @@ void TRiruzuzeridErizediRaz::Finaliser() {
       TSingletonServiceNTCorva::ResetParametresServiceNT();
     Retirer(LOrdre[i]);
     // Step 7: the network server stopped and freed with its module.
-    if (LOrdre[i] == IServeurDonnees::IID) LibererModuleServeurDonnees();
+    if (LOrdre[i] == IServeurDonnees::IID) TEtapesServeur::LibererModuleServeurDonnees(*this);
   }
   FListeNetBases = nullptr;
   // What other units plugged and the order does not name, latest first.

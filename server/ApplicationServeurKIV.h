@@ -267,23 +267,17 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   void ExecuterEtapes(const std::vector<TEtapeApplicationServeur>& AEtapes);
   void Retirer(std::initializer_list<TGUID> AGuids);
   void PreparerEtapes();
-  IPtr<IInterface> CreerModuleServeurDonnees();
   // The actions of DefinitionsEtapes, named after their steps.
   IPtr<IInterface> EtapeDemarrerServiceNT();
   IPtr<IInterface> EtapeCreerNotificationChgtKIV();
   IPtr<IInterface> EtapeDemarrerAdministrationHttp();
   IPtr<IInterface> EtapeCreerAdministrationADistance();
   IPtr<IInterface> EtapeCreerAdminGestionArchivageSauvegarde();
-  IPtr<IInterface> EtapeCreerGestionnaireTransfertFlux();
-  IPtr<IInterface> EtapeCreerDroitsConnexion();
-  IPtr<IInterface> EtapeAjouterGestionsFluxBase();
   IPtr<IInterface> EtapeEnregistrerOutilDuree();
   IPtr<IInterface> EtapeAjouterExtensionsProduit();
   IPtr<IInterface> EtapeDeclarerOrdreNotificationChangement();
   IPtr<IInterface> EtapeVerifierMiseAJour();
   IPtr<IInterface> EtapeReserverInstance();
-  IPtr<IInterface> EtapeRecenserInterlocuteurs();
-  IPtr<IInterface> EtapeDefinirIdentiteServeur();
   IPtr<IInterface> EtapeCreerGestionUtilisateurConnecte();
   IPtr<IInterface> EtapeDefinirSuperUtilisateur();
   IPtr<IInterface> EtapeActiverAdministrationADistance();
@@ -349,9 +343,6 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeCreerAuxSWPublicationServeur();
   IPtr<IInterface> EtapeCreerAuxSWEtatServeur();
   IPtr<IInterface> EtapeCreerInfosSurveillanceServeur();
-  void RecenserInterlocuteurs();
-  void DefinirIdentiteServeur();
-  void LibererModuleServeurDonnees();
   // The start-up lines: on standard output and in the administration journal.
   void Annoncer(const UString& ALigne);
   // A failure of the start-up: on standard error (the journals have it).

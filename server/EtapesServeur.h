@@ -63,6 +63,14 @@ struct TEtapesServeur {
   static void AnnoncerMiseEnService(TRiruzuzeridErizediRaz& A, const UString& ABase, bool AOuverte,
                                     const UString& AEchec);
   static void FermerBases(TRiruzuzeridErizediRaz& A);
+  // EtapesReseauServeur.cpp
+  static IPtr<IInterface> CreerModuleServeurDonnees(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerGestionnaireTransfertFlux(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerDroitsConnexion(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> AjouterGestionsFluxBase(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> RecenserInterlocuteurs(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> DefinirIdentiteServeur(TRiruzuzeridErizediRaz& A);
+  static void LibererModuleServeurDonnees(TRiruzuzeridErizediRaz& A);
   // (fin)
 };
 
