@@ -8,7 +8,7 @@ PACKAGES=(
   libboost1.81-dev libssl-dev zlib1g-dev libpcre2-dev libzip-dev libpugixml-dev
   libcurl4-openssl-dev libicu-dev libjpeg62-turbo-dev libpng-dev libgif-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev lld ccache
+  clang libclang-rt-14-dev lld ccache clang-format git
   python3 netbase
   unzip curl openssl wrk libxml2-utils nodejs python3-suds
   chromium chromium-driver python3-selenium

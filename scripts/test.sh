@@ -3,6 +3,9 @@
 #   - the layering of the folders (includes and CMake dependencies between
 #     libraries only as scripts/couches.txt allows) and the seams (files and
 #     clocks reached only through theirs, scripts/coutures.py);
+#   - the format of the changed C++ lines (scripts/mise_en_forme.py: git
+#     clang-format against the base of scripts/format-base, or of
+#     TESSARON_BASE_FORMAT; skipped without the git history);
 #   - one clang build under AddressSanitizer and UndefinedBehaviorSanitizer
 #     (build-ci/), whose tests run once, whose fuzz targets link the same
 #     objects, and where every header is also compiled alone;
@@ -20,6 +23,7 @@ source scripts/commun.sh
 phase "dependencies" bash scripts/install-deps.sh
 phase "layering" python3 scripts/couches.py
 phase "seams" python3 scripts/coutures.py
+phase "format" python3 scripts/mise_en_forme.py
 
 # Allocation and free stacks kept 12 frames deep (30 by default): the
 # sanitizer's store of distinct stacks grows past 3 GB in the school tests

@@ -64,6 +64,7 @@
 #include "server/AuxSWEtatServeur.h"
 #include "server/ContexteArchivesKIV.h"
 #include "server/ControleurClientsConnectesAvantDesactivation.h"
+#include "server/EtapesServeur.h"
 #include "server/FichierMDPSPR.h"
 #include "server/GestionsFluxFichiers.h"
 #include "server/ImplGestionAdministrationADistanceServeurNebrix.h"
@@ -118,18 +119,6 @@ constexpr uint32_t KAppServeurEstimationArret = 5000;
 // The component whose data folder holds the list of administrable servers.
 constexpr UStringView KAppServeurIdComposant = u"Tessaron";
 constexpr UStringView KAppServeurIdAdministration = u"ADMINSERVEUR";
-// Administration journal category and kinds.
-constexpr UStringView KAppServeurHist = u"HIST";
-
-void AppServeurJournalAdmin(const UString& AMessage, int32_t AStatut) {
-  try {
-    if (IPtr<IAdminJournalEvenement> j = GetAdminJournalEvenement())
-      j->AjouterEvenement(UString(KAppServeurHist), AStatut, AMessage);
-  } catch (...) {
-    // Writing to a journal never fails the caller.
-  }
-}
-
 // One line to a standard stream, at once (the server may run for days).
 void AppServeurLigne(std::FILE* AFlux, const UString& ALigne) {
   const std::string LLigne = VersUtf8(ALigne) + "\n";
@@ -146,81 +135,6 @@ int32_t AppServeurPidDetenteur(const UString& ANomInstance) {
   }
   return 0;
 }
-
-void AppServeurJournaux(const UString& ACategorie, const UString& ASujet, const UString& ATexte) {
-  try {
-    if (IPtr<IJournauxEvenements> j = GetJournauxEvenements())
-      j->AjouterEvenement(ACategorie, Charger(RS_Anomalie), 1, ATexte, ASujet);
-  } catch (...) {
-  }
-}
-
-// The module's network server put in and out of service.
-class TAppServeurPiloteReseau : public TPiloteServeurDonnees {
- public:
-  explicit TAppServeurPiloteReseau(TRiruzuzeridErizediRaz& AApplication)
-      : FApplication(AApplication) {}
-  bool EstActif() override {
-    TCvServeur* s = FApplication.ServeurReseau();
-    return s && s->EstActif();
-  }
-  // No protocol restriction, no check of the base's location or backup.
-  void Activer() override {
-    TCvServeur* s = FApplication.ServeurReseau();
-    if (!s) LeverNonDisponible(u"Activer");
-    TypeContexteActivation c;
-    c.Init({}, false, false);
-    s->Activer(c, false);
-  }
-  // A stop tells the clients and skips the connected-clients check (which
-  // would refuse while clients are connected); a silent deactivation keeps it.
-  void Desactiver(bool AArretFonction) override {
-    TCvServeur* s = FApplication.ServeurReseau();
-    if (!s) return;
-    TypeContexteDesactivation d;
-    d.Init({}, AArretFonction ? MDA_ArretFonctionServeur : MDA_Silencieux, !AArretFonction);
-    s->Desactiver(d, false);
-  }
-
- private:
-  TRiruzuzeridErizediRaz& FApplication;
-};
-
-// The rights the base's stream handlers ask of a connection, as the network
-// server established them at its login, and whether the user of the request
-// running administers, as the dispatch grants "AdministrateurOuSuperviseur"
-// (the course services' forcing arguments); none once that server is gone.
-class TDroitsConnexionServeur : public TObjetInterfacable,
-                                public virtual IDroitsConnexion,
-                                public virtual IDroitsRequeteCours {
- public:
-  TS_CLASSE(TDroitsConnexionServeur, TObjetInterfacable)
-  TS_INTERFACES(IDroitsConnexion, IDroitsRequeteCours)
-  explicit TDroitsConnexionServeur(std::function<TCvServeur*()> AServeur)
-      : TObjetInterfacable(true), FServeur(std::move(AServeur)) {}
-  bool DetientModeExclusif(int32_t AIdentConnexion) override {
-    TCvServeur* s = FServeur();
-    return s && s->DetientModeExclusifConnecte(AIdentConnexion);
-  }
-  bool EstAdministrateur(int32_t AIdentConnexion) override {
-    TCvServeur* s = FServeur();
-    return s && s->EstAdministrateurConnecte(AIdentConnexion);
-  }
-  bool RequeteAdministrateur() override {
-    TCvServeur* s = FServeur();
-    IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
-    if (!s || !g || !s->AutorisationInvocation()) return false;
-    TypeContexteUtilisateurConnecte x;
-    g->GetTout(x);
-    return s->AutorisationInvocation()->DroitAccorde(x, g.get(), KDroitAdministrateurOuSuperviseur);
-  }
-
- private:
-  std::function<TCvServeur*()> FServeur;
-};
-
-constexpr UStringView KAppServeurDossierBases = u"Bases";
-constexpr UStringView KAppServeurBaseParDefaut = u"Tessaron.kiv";
 
 }  // namespace
 
@@ -278,151 +192,165 @@ void TRiruzuzeridErizediRaz::ExecuterEtapes(const std::vector<TEtapeApplicationS
   }
 }
 
+namespace {
+
+// A step that is still a member of the application.
+template <IPtr<IInterface> (TRiruzuzeridErizediRaz::*AMembre)()>
+IPtr<IInterface> Membre(TRiruzuzeridErizediRaz& AApplication) {
+  return (AApplication.*AMembre)();
+}
+
+}  // namespace
+
 // The steps of this version. A step whose object another unit builds is
 // added by that unit (AjouterEtape*); the numbers no step holds are listed by
 // EtapesVides. Steps of the same number run in the order written.
 const std::vector<TRiruzuzeridErizediRaz::TypeDefinitionEtape>&
 TRiruzuzeridErizediRaz::DefinitionsEtapes() {
   using T = TRiruzuzeridErizediRaz;
+  using S = TEtapesServeur;
   constexpr TypePhaseEtape I = TypePhaseEtape::PE_Initialiser;
   constexpr TypePhaseEtape D = TypePhaseEtape::PE_Demarrer;
+  // A table: one step a line or two.
+  // clang-format off
   static const std::vector<TypeDefinitionEtape> LEtapes = {
       {I, 3, u"CreerContexteExecution", {IContexteExecution::IID},
-       &T::EtapeCreerContexteExecution},
+       &S::CreerContexteExecution},
       {I, 4, u"OuvrirJournalExceptions", {IJournalException::IID},
-       &T::EtapeOuvrirJournalExceptions},
+       &S::OuvrirJournalExceptions},
       {I, 5, u"CreerParametresServiceNT", {IParametresServicesNT::IID},
-       &T::EtapeCreerParametresServiceNT},
-      {I, 5, u"DemarrerServiceNT", {}, &T::EtapeDemarrerServiceNT},
+       &S::CreerParametresServiceNT},
+      {I, 5, u"DemarrerServiceNT", {}, &Membre<&T::EtapeDemarrerServiceNT>},
       {I, 6, u"OuvrirJournauxEvenements", {IJournauxEvenements::IID},
-       &T::EtapeOuvrirJournauxEvenements},
+       &S::OuvrirJournauxEvenements},
       {I, 7, u"CreerNotificationChgtKIV", {INotificationChgtKIV::IID},
-       &T::EtapeCreerNotificationChgtKIV},
+       &Membre<&T::EtapeCreerNotificationChgtKIV>},
       {I, 8, u"OuvrirJournalAdministration", {IAdminJournalEvenement::IID},
-       &T::EtapeOuvrirJournalAdministration},
+       &S::OuvrirJournalAdministration},
       // The settings file is opened here, ahead of its place (14), because
       // the report policy lives in it.
       {I, 9, u"OuvrirParametresApplicatif", {IPersistanceParametresApplicatif::IID},
-       &T::EtapeOuvrirParametresApplicatif},
+       &S::OuvrirParametresApplicatif},
       {I, 9, u"CreerPolitiqueRapportErreur", {IStockagePolitiqueRapportErreur::IID},
-       &T::EtapeCreerPolitiqueRapportErreur},
+       &S::CreerPolitiqueRapportErreur},
       {I, 10, u"CreerGestionRapportErreur", {IGestionRapportErreur::IID},
-       &T::EtapeCreerGestionRapportErreur},
+       &S::CreerGestionRapportErreur},
       {I, 11, u"CreerNotifieurMessagesServeur", {INotifieurMessagesServeur::IID},
-       &T::EtapeCreerNotifieurMessagesServeur},
+       &Membre<&T::EtapeCreerNotifieurMessagesServeur>},
       {I, 12, u"CreerListeNetBases", {IListeNetBases::IID, IListeNetBasesEtendue::IID},
-       &T::EtapeCreerListeNetBases},
+       &TEtapesServeur::CreerListeNetBases},
       {I, 13, u"CreerInstanciateurBaseAffichee", {IInstanciateurGestionNetBaseAffichee::IID},
-       &T::EtapeCreerInstanciateurBaseAffichee},
+       &TEtapesServeur::CreerInstanciateurBaseAffichee},
       {I, 15, u"CreerDernieresBasesOuvertes", {IGestionDernieresBasesOuvertes::IID},
-       &T::EtapeCreerDernieresBasesOuvertes},
+       &TEtapesServeur::CreerDernieresBasesOuvertes},
       {I, 16, u"CreerInitialisationDroitBUDeSCO", {IInitialisationDroitBUDeSCO::IID},
-       &T::EtapeCreerInitialisationDroitBUDeSCO},
+       &Membre<&T::EtapeCreerInitialisationDroitBUDeSCO>},
       {I, 16, u"CreerConvertisseurDroitProfDeKIV", {IConversionDroitProfDeKIV::IID},
-       &T::EtapeCreerConvertisseurDroitProfDeKIV},
-      {I, 17, u"CreerRegistreApplication", {}, &T::EtapeCreerRegistreApplication},
+       &Membre<&T::EtapeCreerConvertisseurDroitProfDeKIV>},
+      {I, 17, u"CreerRegistreApplication", {}, &S::CreerRegistreApplication},
       {I, 18, u"CreerParametresConnexionServeur", {IStockageParametresConnexionServeur::IID},
-       &T::EtapeCreerParametresConnexionServeur},
+       &S::CreerParametresConnexionServeur},
       {I, 18, u"CreerParametresServiceWebAdmin", {IGestionParametresServiceWebAdmin::IID},
-       &T::EtapeCreerParametresServiceWebAdmin},
+       &S::CreerParametresServiceWebAdmin},
       {I, 18, u"CreerGestionBaseDemarrage", {IGestionBaseDemarrageServeur::IID},
-       &T::EtapeCreerGestionBaseDemarrage},
+       &TEtapesServeur::CreerGestionBaseDemarrage},
       {I, 19, u"CreerModuleServeurDonnees", {IServeur::IID, IServeurDonnees::IID},
-       &T::CreerModuleServeurDonnees},
+       &TEtapesServeur::CreerModuleServeurDonnees},
       {I, 19, u"CreerGestionBaseDemandeeConnexion", {IGestionBaseDemandeeConnexion::IID},
-       &T::EtapeCreerGestionBaseDemandeeConnexion},
+       &Membre<&T::EtapeCreerGestionBaseDemandeeConnexion>},
       {I, 20, u"CreerGestionMessageJournalAdmin", {IPileGestionMessageSimple::IID},
-       &T::EtapeCreerGestionMessageJournalAdmin},
+       &S::CreerGestionMessageJournalAdmin},
       {I, 21, u"CreerAdminServeurPublication", {IAdministrationGestionPublication::IID},
-       &T::EtapeCreerAdminServeurPublication},
+       &Membre<&T::EtapeCreerAdminServeurPublication>},
       {I, 22, u"CreerGestionProfilsMessagerie", {IGestionProfilsMessagerie::IID},
-       &T::EtapeCreerGestionProfilsMessagerie},
+       &Membre<&T::EtapeCreerGestionProfilsMessagerie>},
       {I, 23, u"CreerAdminGestionArchivageSauvegarde", {IAdminGestionArchivageSauvegarde::IID},
-       &T::EtapeCreerAdminGestionArchivageSauvegarde},
-      {I, 24, u"CreerClientSvcMaj", {IClientSvcMaj::IID}, &T::EtapeCreerClientSvcMaj},
+       &Membre<&T::EtapeCreerAdminGestionArchivageSauvegarde>},
+      {I, 24, u"CreerClientSvcMaj", {IClientSvcMaj::IID}, &Membre<&T::EtapeCreerClientSvcMaj>},
       {I, 25, u"CreerGestionTraitementDiffere", {IGestionTraitementDiffere::IID},
-       &T::EtapeCreerGestionTraitementDiffere},
+       &Membre<&T::EtapeCreerGestionTraitementDiffere>},
       {I, 26, u"CreerAdministrationADistance", {IGestionAdministrationADistance::IID},
-       &T::EtapeCreerAdministrationADistance},
+       &Membre<&T::EtapeCreerAdministrationADistance>},
       {I, 27, u"CreerGestionnaireTransfertFlux", {IGestionnaireTransfertFluxServeur::IID},
-       &T::EtapeCreerGestionnaireTransfertFlux},
+       &TEtapesServeur::CreerGestionnaireTransfertFlux},
       {I, 27, u"CreerDroitsConnexion", {IDroitsConnexion::IID, IDroitsRequeteCours::IID},
-       &T::EtapeCreerDroitsConnexion},
-      {I, 28, u"CreerFichierMDPSPR", {IFichierMDPSPRPourServiceNT::IID}, &T::EtapeCreerFichierMDPSPR},
+       &TEtapesServeur::CreerDroitsConnexion},
+      {I, 28, u"CreerFichierMDPSPR", {IFichierMDPSPRPourServiceNT::IID}, &Membre<&T::EtapeCreerFichierMDPSPR>},
       {I, 29, u"CreerTraceurEvenementsTcp", {ITraceurEvenementsTcp::IID},
-       &T::EtapeCreerTraceurEvenementsTcp},
+       &Membre<&T::EtapeCreerTraceurEvenementsTcp>},
       {I, 29, u"CreerEtatModeExclusif",
        {IConsultationEtatModeExclusif::IID, IManipulationEtatModeExclusif::IID},
-       &T::EtapeCreerEtatModeExclusif},
+       &Membre<&T::EtapeCreerEtatModeExclusif>},
       {I, 29, u"CreerGestionModeExclusifServeur", {IGestionModeExclusifServeur::IID},
-       &T::EtapeCreerGestionModeExclusifServeur},
+       &Membre<&T::EtapeCreerGestionModeExclusifServeur>},
       {I, 29, u"CreerTacheVieuxVerrousME", {ITacheDeconnexionClientsAvecVieuxVerrouME::IID},
-       &T::EtapeCreerTacheVieuxVerrousME},
-      {I, 30, u"DeclarerInfosFluxFichiers", {}, &T::EtapeDeclarerInfosFluxFichiers},
-      {I, 31, u"AjouterGestionsFluxBase", {}, &T::EtapeAjouterGestionsFluxBase},
-      {I, 33, u"EnregistrerOutilDuree", {}, &T::EtapeEnregistrerOutilDuree},
-      {I, 34, u"CreerPilotageServeur", {IPilotageServeur::IID}, &T::EtapeCreerPilotageServeur},
-      {I, 35, u"CreerInfosVoviVev", {IInfosVoviVev::IID}, &T::EtapeCreerInfosVoviVev},
-      {I, 35, u"CreerGestionSSOVoviVev", {IGestionSSOVoviVev::IID}, &T::EtapeCreerGestionSSOVoviVev},
-      {I, 36, u"AjouterExtensionsProduit", {}, &T::EtapeAjouterExtensionsProduit},
+       &Membre<&T::EtapeCreerTacheVieuxVerrousME>},
+      {I, 30, u"DeclarerInfosFluxFichiers", {}, &Membre<&T::EtapeDeclarerInfosFluxFichiers>},
+      {I, 31, u"AjouterGestionsFluxBase", {}, &TEtapesServeur::AjouterGestionsFluxBase},
+      {I, 33, u"EnregistrerOutilDuree", {}, &Membre<&T::EtapeEnregistrerOutilDuree>},
+      {I, 34, u"CreerPilotageServeur", {IPilotageServeur::IID}, &Membre<&T::EtapeCreerPilotageServeur>},
+      {I, 35, u"CreerInfosVoviVev", {IInfosVoviVev::IID}, &Membre<&T::EtapeCreerInfosVoviVev>},
+      {I, 35, u"CreerGestionSSOVoviVev", {IGestionSSOVoviVev::IID}, &Membre<&T::EtapeCreerGestionSSOVoviVev>},
+      {I, 36, u"AjouterExtensionsProduit", {}, &Membre<&T::EtapeAjouterExtensionsProduit>},
       {I, 38, u"DeclarerOrdreNotificationChangement", {},
-       &T::EtapeDeclarerOrdreNotificationChangement},
-      {D, 2, u"InitialiserJournauxEvenements", {}, &T::EtapeInitialiserJournauxEvenements},
-      {D, 3, u"DeclarerCategoriesJournaux", {}, &T::EtapeDeclarerCategoriesJournaux},
+       &Membre<&T::EtapeDeclarerOrdreNotificationChangement>},
+      {D, 2, u"InitialiserJournauxEvenements", {}, &S::InitialiserJournauxEvenements},
+      {D, 3, u"DeclarerCategoriesJournaux", {}, &S::DeclarerCategoriesJournaux},
       // Once the event journals take events (steps 2 and 3).
-      {D, 3, u"SignalerControlesMotDePasse", {}, &T::EtapeSignalerControlesMotDePasse},
-      {D, 4, u"VerifierMiseAJour", {}, &T::EtapeVerifierMiseAJour},
+      {D, 3, u"SignalerControlesMotDePasse", {}, &S::SignalerControlesMotDePasse},
+      {D, 4, u"VerifierMiseAJour", {}, &Membre<&T::EtapeVerifierMiseAJour>},
       // The instance checks come before anything is opened or recorded, so
       // that a refused instance touches nothing of the running one.
-      {D, 5, u"ReserverInstance", {}, &T::EtapeReserverInstance},
+      {D, 5, u"ReserverInstance", {}, &Membre<&T::EtapeReserverInstance>},
       {D, 9, u"CreerGestionBaseUtilisateurs",
        {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
-       &T::EtapeCreerGestionBaseUtilisateurs},
+       &TEtapesServeur::CreerGestionBaseUtilisateurs},
       {D, 10, u"CreerControleurClientsConnectes",
        {IControleurClientsConnectesAvantDesactivation::IID},
-       &T::EtapeCreerControleurClientsConnectes},
+       &Membre<&T::EtapeCreerControleurClientsConnectes>},
       {D, 11, u"CreerControleurEtatApplication", {IControleurEtatApplication::IID},
-       &T::EtapeCreerControleurEtatApplication},
+       &Membre<&T::EtapeCreerControleurEtatApplication>},
       {D, 12, u"CreerGestionnaireRepertoire", {IGestionnaireRepertoire::IID},
-       &T::EtapeCreerGestionnaireRepertoire},
+       &Membre<&T::EtapeCreerGestionnaireRepertoire>},
       {D, 13, u"CreerModeleSauvegardeArchivage", {IModeleSauvegardeArchivage::IID},
-       &T::EtapeCreerModeleSauvegardeArchivage},
+       &Membre<&T::EtapeCreerModeleSauvegardeArchivage>},
       {D, 14, u"CreerParametresAntiVirus", {IStockageParametresSse::IID},
-       &T::EtapeCreerParametresAntiVirus},
+       &S::CreerParametresAntiVirus},
       {D, 15, u"CreerListeFournisseursLogStatistiques", {IListeFournisseurLogStatistiques::IID},
-       &T::EtapeCreerListeFournisseursLogStatistiques},
-      {D, 16, u"AjouterJournalTcpAuxFournisseurs", {}, &T::EtapeAjouterJournalTcpAuxFournisseurs},
+       &Membre<&T::EtapeCreerListeFournisseursLogStatistiques>},
+      {D, 16, u"AjouterJournalTcpAuxFournisseurs", {}, &Membre<&T::EtapeAjouterJournalTcpAuxFournisseurs>},
       {D, 17, u"CreerAuxSWGestionFichierBase", {IAuxSWGestionFichierBase::IID},
-       &T::EtapeCreerAuxSWGestionFichierBase},
+       &Membre<&T::EtapeCreerAuxSWGestionFichierBase>},
       {D, 17, u"CreerAuxSWPublicationServeur", {IAuxSWPublicationServeur::IID},
-       &T::EtapeCreerAuxSWPublicationServeur},
-      {D, 17, u"CreerAuxSWEtatServeur", {IAuxSWEtatServeur::IID}, &T::EtapeCreerAuxSWEtatServeur},
+       &Membre<&T::EtapeCreerAuxSWPublicationServeur>},
+      {D, 17, u"CreerAuxSWEtatServeur", {IAuxSWEtatServeur::IID}, &Membre<&T::EtapeCreerAuxSWEtatServeur>},
       {D, 17, u"CreerInfosSurveillanceServeur", {IInfosSurveillanceServeur::IID},
-       &T::EtapeCreerInfosSurveillanceServeur},
-      {D, 19, u"CreerInfosHebergement", {IInfosHebergement::IID}, &T::EtapeCreerInfosHebergement},
+       &Membre<&T::EtapeCreerInfosSurveillanceServeur>},
+      {D, 19, u"CreerInfosHebergement", {IInfosHebergement::IID}, &Membre<&T::EtapeCreerInfosHebergement>},
       {D, 19, u"CreerStatistiquesHebergement", {IGestionStatistiquesHebergement::IID},
-       &T::EtapeCreerStatistiquesHebergement},
+       &Membre<&T::EtapeCreerStatistiquesHebergement>},
       {D, 19, u"CreerGestionBasePreparationAnneeSuivante",
-       {IGestionBasePreparationAnneeSuivante::IID}, &T::EtapeCreerGestionBasePreparationAnneeSuivante},
+       {IGestionBasePreparationAnneeSuivante::IID}, &Membre<&T::EtapeCreerGestionBasePreparationAnneeSuivante>},
       {D, 19, u"CreerGestionBasesAnneesPrecedentes", {IGestionBasesAnneesPrecedentes::IID},
-       &T::EtapeCreerGestionBasesAnneesPrecedentes},
-      {D, 20, u"RecenserInterlocuteurs", {}, &T::EtapeRecenserInterlocuteurs},
-      {D, 20, u"PublierServiceInfosServeur", {}, &T::EtapePublierServiceInfosServeur},
-      {D, 20, u"PublierProfilsMessagerie", {}, &T::EtapePublierProfilsMessagerie},
-      {D, 20, u"PublierServiceHebergement", {}, &T::EtapePublierServiceHebergement},
-      {D, 20, u"PublierServicesApplicatifs", {}, &T::EtapePublierServicesApplicatifs},
-      {D, 20, u"PublierServiceBasesAnneesPrecedentes", {}, &T::EtapePublierServiceBasesAnneesPrecedentes},
-      {D, 21, u"ChargerBaseUtilisateurs", {}, &T::EtapeChargerBaseUtilisateurs},
-      {D, 23, u"DefinirIdentiteServeur", {}, &T::EtapeDefinirIdentiteServeur},
+       &Membre<&T::EtapeCreerGestionBasesAnneesPrecedentes>},
+      {D, 20, u"RecenserInterlocuteurs", {}, &TEtapesServeur::RecenserInterlocuteurs},
+      {D, 20, u"PublierServiceInfosServeur", {}, &Membre<&T::EtapePublierServiceInfosServeur>},
+      {D, 20, u"PublierProfilsMessagerie", {}, &Membre<&T::EtapePublierProfilsMessagerie>},
+      {D, 20, u"PublierServiceHebergement", {}, &Membre<&T::EtapePublierServiceHebergement>},
+      {D, 20, u"PublierServicesApplicatifs", {}, &Membre<&T::EtapePublierServicesApplicatifs>},
+      {D, 20, u"PublierServiceBasesAnneesPrecedentes", {}, &Membre<&T::EtapePublierServiceBasesAnneesPrecedentes>},
+      {D, 21, u"ChargerBaseUtilisateurs", {}, &TEtapesServeur::ChargerBaseUtilisateurs},
+      {D, 23, u"DefinirIdentiteServeur", {}, &TEtapesServeur::DefinirIdentiteServeur},
       {D, 24, u"CreerGestionUtilisateurConnecte", {IGestionUtilisateurConnecte::IID},
-       &T::EtapeCreerGestionUtilisateurConnecte},
-      {D, 24, u"DefinirSuperUtilisateur", {}, &T::EtapeDefinirSuperUtilisateur},
-      {D, 25, u"DemarrerAdministrationHttp", {}, &T::EtapeDemarrerAdministrationHttp},
-      {D, 26, u"ActiverAdministrationADistance", {}, &T::EtapeActiverAdministrationADistance},
-      {D, 27, u"OuvrirJournalSaisieHttp", {}, &T::EtapeOuvrirJournalSaisieHttp},
-      {D, 28, u"SignalerServiceDemarre", {}, &T::EtapeSignalerServiceDemarre},
-      {D, 29, u"ChargerBaseAuDemarrage", {}, &T::EtapeChargerBaseAuDemarrage},
+       &Membre<&T::EtapeCreerGestionUtilisateurConnecte>},
+      {D, 24, u"DefinirSuperUtilisateur", {}, &Membre<&T::EtapeDefinirSuperUtilisateur>},
+      {D, 25, u"DemarrerAdministrationHttp", {}, &Membre<&T::EtapeDemarrerAdministrationHttp>},
+      {D, 26, u"ActiverAdministrationADistance", {}, &Membre<&T::EtapeActiverAdministrationADistance>},
+      {D, 27, u"OuvrirJournalSaisieHttp", {}, &S::OuvrirJournalSaisieHttp},
+      {D, 28, u"SignalerServiceDemarre", {}, &Membre<&T::EtapeSignalerServiceDemarre>},
+      {D, 29, u"ChargerBaseAuDemarrage", {}, &TEtapesServeur::ChargerBaseAuDemarrage},
   };
+  // clang-format on
   return LEtapes;
 }
 
@@ -438,147 +366,23 @@ void TRiruzuzeridErizediRaz::PreparerEtapes() {
   FEtapesPretes = true;
   for (const TypeDefinitionEtape& d : DefinitionsEtapes())
     (d.Phase == TypePhaseEtape::PE_Initialiser ? FEtapesInitialiser : FEtapesDemarrer)
-        .emplace_back(d.Numero, d.Interfaces, [this, a = d.Action] { return (this->*a)(); },
-                      UString(d.Nom));
+        .emplace_back(
+            d.Numero, d.Interfaces, [this, a = d.Action] { return a(*this); }, UString(d.Nom));
 }
 
 // --- The steps of Initialiser.
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerContexteExecution() {
-  CreerContexteExecution(FInformation, UString(), FContexte);
-  FInformation->SetRepertoireDonnees(FContexte->GetRepertoire());
-  return FContexte;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirJournalExceptions() {
-  return Nouveau<TJournalException>(FInformation->GetRepertoireDonnees() + u"Journaux/");
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerParametresServiceNT() {
-  return FParametresServiceNT = CreerParametresServiceNT(FInformation, FContexte);
-}
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDemarrerServiceNT() {
   TSingletonServiceNTCorva::Demarrer(FParametresServiceNT, KAppServeurEstimationArret);
   return nullptr;
 }
 
-// The settings, in the file that the installation run writes too.
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirJournauxEvenements() {
-  return Nouveau<TJournaux>(FInformation->GetRepertoireDonnees());
-}
-
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerNotificationChgtKIV() {
   return Nouveau<TNotificationChgtKIV>();
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirJournalAdministration() {
-  return Nouveau<TAdminServeurJournalEvenement>(FInformation->GetRepertoireDonnees());
-}
-
-// The server's simple messages go to the administration journal.
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionMessageJournalAdmin() {
-  return Nouveau<TPileGestionMessageSimple>(
-      Nouveau<TGestionMessageJournalAdmin>(GetExtensionTypee<IAdminJournalEvenement>(), true));
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeInitialiserJournauxEvenements() {
-  if (IPtr<IJournauxEvenements> j = GetJournauxEvenements()) j->Initialiser();
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDeclarerCategoriesJournaux() {
-  IPtr<IJournauxEvenements> j = GetJournauxEvenements();
-  if (!j) return nullptr;
-  struct TCategorieServeur {
-    UStringView Cle;
-    UString Libelle;
-    int32_t Numero;
-  };
-  const TCategorieServeur LCategories[] = {
-      {u"Sauvegarde", Charger(RS_ServeurCategorieSauvegarde), 4},
-      {u"Archivage", Charger(RS_ServeurCategorieArchivage), 3},
-      {u"Base", Charger(RS_ServeurCategorieBase), 2},
-      {u"Analyse", u"Analyse", 5},
-      {u"AntiVirus", Charger(RS_ServeurCategorieAntiVirus), 6},
-      {u"Sécurité", Charger(RS_ServeurCategorieSecurite), 9},
-      {u"Application", u"Application", 10},
-      {u"Export", u"Export", 8}};
-  for (const TCategorieServeur& c : LCategories)
-    j->DeclarerCategorie(UString(c.Cle), c.Libelle, UString(), c.Numero, true, 1, 1);
-  return nullptr;
-}
-
-// One object per file, so that no two documents of the same file overwrite
-// each other.
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirParametresApplicatif() {
-  return FParametres = Nouveau<TPersistanceParametresApplicatif>(
-             FInformation->GetRepertoireDonnees() + u"config.xcfg",
-             Nouveau<TRecuperateurConfiguration>(FInformation));
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerPolitiqueRapportErreur() {
-  return Nouveau<TStockagePolitiqueRapportErreur>(FParametres);
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionRapportErreur() {
-  return Nouveau<TGestionRapportErreurService>(
-      FInformation, GetExtensionTypee<IStockagePolitiqueRapportErreur>(),
-      GetExtensionTypee<IJournauxEvenements>(), GetExtensionTypee<IAdminJournalEvenement>(),
-      GetExtensionTypee<IJournalException>());
-}
-
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerNotifieurMessagesServeur() {
   return Nouveau<TNotifieurMessagesServeur>();
-}
-
-// An options file beside the program can turn password checks off: the
-// journals say so at each start.
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeSignalerControlesMotDePasse() {
-  const TypeOptionsCommunProduits& o = OptionsCommunProduits();
-  UString LOptions;
-  if (o.autoriser_mdpSPR_vide) LOptions = u"autoriser_mdpSPR_vide";
-  if (o.autoriser_motdepasseadminvide)
-    LOptions += (LOptions.empty() ? u"" : u", ") + UString(u"autoriser_motdepasseadminvide");
-  if (!LOptions.empty())
-    AppServeurJournaux(u"Sécurité", u"Options", Format(RS_ControleMotDePasseDesactive, {LOptions}));
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerRegistreApplication() {
-  const TypeVersion v = FInformation->GetVersion();
-  InitialiserRegistreApplication(FInformation->GetNomProduit(), v.Numeros.size() > 0 ? v.Numeros[0] : 0,
-                                 v.Numeros.size() > 1 ? v.Numeros[1] : 0);
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerListeNetBases() {
-  auto LListe = Nouveau<TListeNetBases>(CreerInstanciateurBase());
-  AttacherFournisseurInstanciateurBaseAuxiliaire(
-      LListe.get(), Nouveau<TFournisseurInstanciateurBaseAuxiliaireSco>());
-  FListeNetBases = LListe;
-  return LListe;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerInstanciateurBaseAffichee() {
-  return Nouveau<TInstanciateurGestionNetBaseAfficheeServeur>(
-      Nouveau<TIHMGestionFichierADistance>(), 4, FListeNetBases, FInformation);
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerDernieresBasesOuvertes() {
-  return Nouveau<TGestionDernieresBasesOuvertes>(FParametres, 20);
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerParametresConnexionServeur() {
-  return Nouveau<TStockageParametresConnexionServeur>(FParametres);
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerParametresServiceWebAdmin() {
-  return Nouveau<TParametresServiceWebAdmin>(FParametres);
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBaseDemarrage() {
-  return Nouveau<TImplGestionBaseDemarrageServeur>(FParametres, FListeNetBases);
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAdministrationADistance() {
@@ -601,27 +405,6 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAdministrationADistance() {
     Boucle().Quitter();
   };
   return LAdministration;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionnaireTransfertFlux() {
-  if (!FModule) return nullptr;
-  return Nouveau<TGestionnaireTransfertFluxServeur>(FModule->Serveur());
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerDroitsConnexion() {
-  return Nouveau<TDroitsConnexionServeur>([this] { return FServeurReseau; });
-}
-
-// The handlers of the streams this version carries: the base's download and
-// upload.
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeAjouterGestionsFluxBase() {
-  auto* g = dynamic_cast<TGestionnaireTransfertFluxServeur*>(
-      TSingletonDictionnaireExtensions::GetExtension(IGestionnaireTransfertFluxServeur::IID).get());
-  if (!g) return nullptr;
-  g->AjouterGestionFlux(Nouveau<TGestionProductionFluxNetBase>());
-  g->AjouterGestionFlux(Nouveau<TGestionExploitationFluxNetBaseSco>());
-  AjouterGestionsFluxFichiers(*g);
-  return nullptr;
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeEnregistrerOutilDuree() {
@@ -674,36 +457,6 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeReserverInstance() {
   return nullptr;
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBaseUtilisateurs() {
-  return Nouveau<TGestionBaseUtilisateurs>(
-      Nouveau<TInstanciateurBaseUtilisateurs>(&GestionnaireEvenements(), PCV_KIV, 0, false, true),
-      NomFichierBaseUtilisateurs() + u".profils");
-}
-
-// The installation has no customer identifier of its own: empty.
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerParametresAntiVirus() {
-  const TypeVersion v = FInformation->GetVersion();
-  const UString LIdentification =
-      Format(RS_IdentificationAntiVirus, {FInformation->GetNomProduit(), v.Numeros.size() > 0 ? int(v.Numeros[0]) : 0,
-                                          v.Numeros.size() > 1 ? int(v.Numeros[1]) : 0, UString()});
-  return Nouveau<TParametresAntiVirus>(FParametres, LIdentification);
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeRecenserInterlocuteurs() {
-  RecenserInterlocuteurs();
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeChargerBaseUtilisateurs() {
-  TraiterEtatBaseUtilisateurs(ChargerBaseUtilisateurs());
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDefinirIdentiteServeur() {
-  DefinirIdentiteServeur();
-  return nullptr;
-}
-
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionUtilisateurConnecte() {
   return Nouveau<TGestionUtilisateurConnecteNebrix>(GetGestionBaseUtilisateurs());
 }
@@ -717,15 +470,6 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDefinirSuperUtilisateur() {
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeActiverAdministrationADistance() {
   if (IPtr<IGestionAdministrationADistance> a = GetGestionAdministrationADistance())
     a->Lancer(KLancerActiver | KLancerSignaler);
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirJournalSaisieHttp() {
-  auto LJournal = Nouveau<TJournalHttpPeriodiqueSimple>(
-      u"SaisieHttp", FInformation->GetRepertoireDonnees() + u"Journaux/ServeurHttp/SaisieHttp/.log",
-      true, true, true, 5);
-  LJournal->SetActif(true);
-  FJournalSaisieHttp = LJournal;
   return nullptr;
 }
 
@@ -757,11 +501,6 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeSignalerServiceDemarre() {
   return nullptr;
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeChargerBaseAuDemarrage() {
-  GererChargementBaseAuDemarrage();
-  return nullptr;
-}
-
 void TRiruzuzeridErizediRaz::Initialiser() {
   PreparerEtapes();
   ExecuterCrochetsInitialisationApplication();
@@ -784,270 +523,6 @@ void TRiruzuzeridErizediRaz::Annoncer(const UString& ALigne) {
 
 void TRiruzuzeridErizediRaz::SignalerEchec(const UString& ALigne) {
   AppServeurLigne(stderr, ALigne);
-}
-
-void TRiruzuzeridErizediRaz::AnnoncerMiseEnService(const UString& ABase, bool AOuverte,
-                                                   const UString& AEchec) {
-  if (AOuverte && AEchec.empty()) {
-    Annoncer(Format(RS_ServeurBaseEnService, {ABase}));
-    if (!FServeurReseau) return;
-    // The ports bound, which differ from the settings' when those ask for 0.
-    const auto* LTcp = dynamic_cast<TCommunicationTcpServeur*>(FServeurReseau->CommunicationTcp());
-    const auto* LUdp = dynamic_cast<TCommunicationUdp*>(FServeurReseau->CommunicationUdp());
-    Annoncer(Format(RS_ServeurEcoute, {FServeurReseau->GetAdresseLocaleTcp(),
-                                       int32_t(LTcp ? LTcp->GetPortNum() : 0),
-                                       int32_t(LUdp ? LUdp->GetPortNum() : 0)}));
-    return;
-  }
-  const UString LSansService = Format(
-      RS_ServeurSansService,
-      {FParametresServiceNT ? FParametresServiceNT->GetIdentifiant() : UString()});
-  // No base asked for is no failure: the server waits for an administrator.
-  if (AEchec.empty()) {
-    if (ABase.empty()) Annoncer(Charger(RS_ServeurAucuneBaseDemarrage));
-    Annoncer(LSansService);
-    return;
-  }
-  SignalerEchec(AEchec);
-  SignalerEchec(LSansService);
-}
-
-void TRiruzuzeridErizediRaz::TraiterEtatBaseUtilisateurs(int32_t AEtat) {
-  if (AEtat == 1 || AEtat == 4) return;
-  if (AEtat != 2) throw Exception(Charger(RS_ProblemeFichierProfils));
-  const UString LTexte = Charger(RS_UtilisateursAdministratifsSupprimes);
-  AppServeurJournalAdmin(LTexte, 2);
-  AppServeurJournaux(u"Application", Charger(RS_ErreurChargementUtilisateurs), LTexte);
-  PosterReinitialisationProfils();
-}
-
-bool TRiruzuzeridErizediRaz::OuvrirBase(const UString& AChemin) {
-  IPtr<IInstanciateurGestionNetBaseAffichee> i =
-      GetExtensionTypee<IInstanciateurGestionNetBaseAffichee>();
-  if (!i) LeverNonDisponible(u"OuvrirBase");
-  std::unique_ptr<TGestionnaireNetBaseAffichee> g =
-      i->Instancier(Nouveau<TIHMGestionFichierADistance>());
-  if (!g->FermerBaseAvecConfirmation(false)) return false;
-  UString LTraces;
-  return g->LireBase(AChemin, LTraces, UString(), TypeOptionsLireBase());
-}
-
-bool TRiruzuzeridErizediRaz::CreerBase(const UString& AChemin) {
-  IPtr<IInstanciateurGestionNetBaseAffichee> i =
-      GetExtensionTypee<IInstanciateurGestionNetBaseAffichee>();
-  if (!i) LeverNonDisponible(u"CreerBase");
-  // Never over an existing file (the creation would replace it).
-  if (TFile::Exists(AChemin)) throw TExceptionFichierExistant(AChemin);
-  if (!TDirectory::CreateDirectory(TPath::ExtractFilePath(AChemin)))
-    throw EOSError(TexteErreurSysteme(errno));
-  std::unique_ptr<TGestionnaireNetBaseAffichee> g =
-      i->Instancier(Nouveau<TIHMGestionFichierADistance>());
-  if (!g->FermerBaseAvecConfirmation(false)) return false;
-  auto LParametres = Nouveau<TParametrageCreationBaseSCO>();
-  return g->CreerBase(LParametres.get(), AChemin);
-}
-
-UString TRiruzuzeridErizediRaz::CheminBaseParDefaut() const {
-  return FInformation->GetRepertoireDonnees() + UString(KAppServeurDossierBases) + u"/" +
-         UString(KAppServeurBaseParDefaut);
-}
-
-UString TRiruzuzeridErizediRaz::BaseAOuvrir(bool& AOuverte) {
-  AOuverte = false;
-  IPtr<IGestionBaseDemarrageServeur> g = GetExtensionTypee<IGestionBaseDemarrageServeur>();
-  if (!g) return UString();
-  UString LChemin;
-  g->GetNomBase(LChemin);
-  // A recorded base is opened or not as recorded, never replaced.
-  if (!LChemin.empty()) return g->GetChargementBase() ? LChemin : UString();
-  LChemin = CheminBaseParDefaut();
-  if (TFile::Exists(LChemin)) return LChemin;
-  try {
-    AOuverte = CreerBase(LChemin);
-    if (AOuverte) AppServeurJournalAdmin(Format(RS_ServeurCreationBaseParDefaut, {LChemin}), 0);
-  } catch (const TExceptionFichierExistant&) {
-    // Created meanwhile: opened below.
-    return LChemin;
-  } catch (const Exception& e) {
-    AppServeurJournalAdmin(Format(RS_ServeurEchecOuvertureBase, {LChemin}), 2);
-    AppServeurJournaux(u"Base", u"GererChargementBaseAuDemarrage",
-                       UString(e.NomClasse()) + u" - " + e.Message() + u" - 00000000");
-    return UString();
-  } catch (const std::exception& e) {
-    AppServeurJournalAdmin(Format(RS_ServeurEchecOuvertureBase, {LChemin}), 2);
-    AppServeurJournaux(u"Base", u"GererChargementBaseAuDemarrage",
-                       u"std::exception - " + MessageDe(e) + u" - 00000000");
-    return UString();
-  }
-  if (!AOuverte) return UString();
-  try {
-    g->SetNomBase(LChemin);
-    g->SetChargementBase(true);
-  } catch (const std::exception& e) {
-    // The base stays in service; the next start finds its file and opens it.
-    AppServeurJournaux(u"Base", u"GererChargementBaseAuDemarrage",
-                       u"std::exception - " + MessageDe(e) + u" - 00000000");
-  }
-  return LChemin;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::CreerModuleServeurDonnees() {
-  TCvServeurDonnees* LServeur = nullptr;
-  // The bond is installed for this module only.
-  SetLiaisonTransportServeurDonnees(
-      LiaisonTransportServeurDonnees([&LServeur](TClassBlackListageClientServeur* ABlackListage,
-                                                 TClassLimitationDemandeDePresence* ALimitation) {
-        auto s = Nouveau<TCvServeurDonnees>(
-            ABlackListage, CreerCoucheSocketBoucle(),
-            std::make_unique<TCommunicationUdpServeur>(CreerCoucheDatagrammeAsio(), ABlackListage,
-                                                       ALimitation));
-        LServeur = s.get();
-        return IPtr<TCvServeur>(s);
-      }));
-  try {
-    FModule = std::make_unique<TModuleScoServeurDonnees>(
-        FParametres.get(), &GestionnaireEvenements(), u"KIV", PCV_KIV, u"49500", u"55200", 2);
-  } catch (...) {
-    SetLiaisonTransportServeurDonnees(nullptr);
-    throw;
-  }
-  SetLiaisonTransportServeurDonnees(nullptr);
-  FServeurReseau = LServeur;
-  if (!FServeurReseau) return nullptr;
-  if (auto* l = dynamic_cast<TLiaisonModuleServeurDonnees*>(FModule->Serveur().Transport().get()))
-    l->BlackListage()->SetServeur(IPtr<IServeur>(FServeurReseau));
-  // The host record names the published base.
-  FServeurReseau->OnRemplirInfosHostServeur = [this](int32_t c, TEnvoiHostServeur& h) {
-    if (FModule) FModule->RemplirInfosHostServeur(c, h.FNomFichier, h.FIdentifiantBase);
-  };
-  // A server listening on loopback only answers presence requests there too.
-  const UString LAdresse = FServeurReseau->GetAdresseLocaleTcp();
-  if (FServeurReseau->CommunicationUdp() && LAdresse.starts_with(u"127."))
-    FServeurReseau->CommunicationUdp()->SetAdresseLocal(LAdresse);
-  // The module's exclusive-mode rule gets the authorisations the server
-  // itself declares for the order (its declarations, or the called method's
-  // information), which the server hands the gate; never the sender's.
-  TVueServeurDonnees& v = FModule->Serveur();
-  v.OnTraitementOrdreReseauAutorise = [this, LRegle = v.OnTraitementOrdreReseauAutorise](
-                                          int32_t c, const UString& o, int32_t a, int32_t i) {
-    FAutorisationsOrdreEnCours = static_cast<uint32_t>(a);
-    return !LRegle || LRegle(c, o, a, i);
-  };
-  FModule->SetSourceAutorisations(
-      [this](int32_t, const UString&, int32_t) { return FAutorisationsOrdreEnCours; });
-  if (!FPilote) FPilote = std::make_unique<TAppServeurPiloteReseau>(*this);
-  return IPtr<IInterface>(static_cast<IServeurDonnees*>(LServeur));
-}
-
-void TRiruzuzeridErizediRaz::RecenserInterlocuteurs() {
-  IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs();
-  if (!g || !FServeurReseau) return;
-  // Interlocutors 1 and 8 publish the application's own services, born with
-  // the proxy-management service; 2 and 4 publish none.
-  RecenserInterlocuteursServeur(FServeurReseau, *g,
-                                std::make_unique<TListeProxiesServicesApplicatifServeur>(),
-                                std::make_unique<TListeProxiesServicesApplicatifServeur>());
-  // Interlocutor 1 carries the published base's list; its own list tells
-  // the clients that list's identifier.
-  IPtr<IInterlocuteur> LPublication;
-  if (g->ChercherInterlocuteur(KIdentInterlocuteurCommandesModification, LPublication) &&
-      LPublication)
-    CreerServiceBasePublieeDonnees(LPublication->GetListeProxies());
-}
-
-void TRiruzuzeridErizediRaz::DefinirIdentiteServeur() {
-  if (!FServeurReseau) return;
-  TXiServeurDonnees* t = GetTableServeursDonnees();
-  if (FModule) FModule->SetServeursDonnees(t);
-  // A users base that names no data server is given this one, so that the
-  // users' groups decide their rights.
-  uint32_t LNumero = 0;
-  if (TBaseXiUTI* b = t ? GetBaseUtilisateurs() : nullptr) {
-    try {
-      LNumero = NommerServeurDonneesUTI(b);
-    } catch (const std::exception& e) {
-      AppServeurJournalAdmin(Format(RS_AppServeurIdentiteNonNommee, {MessageDe(e)}), 2);
-      LNumero = ServeurDonneesCourantUTI(b);
-    }
-  }
-  FServeurReseau->SetServeurDonneesCourant(LNumero);
-}
-
-void TRiruzuzeridErizediRaz::FermerBases() {
-  if (FListeNetBases) FListeNetBases->Vider();
-}
-
-void TRiruzuzeridErizediRaz::LibererModuleServeurDonnees() {
-  if (FServeurReseau) {
-    try {
-      TypeContexteDesactivation d;
-      d.Init({}, MDA_ArretFonctionServeur, false);
-      FServeurReseau->Desactiver(d, true);
-    } catch (...) {
-    }
-    FServeurReseau->DetacherBlackListage();
-    if (auto* l = dynamic_cast<TLiaisonModuleServeurDonnees*>(FModule->Serveur().Transport().get()))
-      l->BlackListage()->SetServeur(nullptr);
-  }
-  // The real pilot works on the server freed below.
-  if (dynamic_cast<TAppServeurPiloteReseau*>(FPilote.get())) FPilote.reset();
-  FServeurReseau = nullptr;
-  FModule.reset();
-}
-
-void TRiruzuzeridErizediRaz::GererChargementBaseAuDemarrage() {
-  bool LOuverte = false;
-  UString LChemin;
-  try {
-    LChemin = BaseAOuvrir(LOuverte);
-  } catch (...) {
-    // The start-up settings could not be asked: no base, as without settings.
-    LChemin.clear();
-    LOuverte = false;
-  }
-  // What standard error is told when the base or the transport fails.
-  UString LEchec;
-  if (!LChemin.empty() && !LOuverte) {
-    try {
-      LOuverte = OuvrirBase(LChemin);
-      AppServeurJournalAdmin(Format(RS_ServeurOuvertureBase, {LChemin}), 0);
-    } catch (const Exception& e) {
-      LOuverte = false;
-      AppServeurJournalAdmin(Format(RS_ServeurEchecOuvertureBase, {LChemin}), 2);
-      // A C++ exception has no address.
-      AppServeurJournaux(u"Base", u"GererChargementBaseAuDemarrage",
-                         UString(e.NomClasse()) + u" - " + e.Message() + u" - 00000000");
-      LEchec = Format(RS_ServeurEchecOuvertureBaseCause, {LChemin, e.Message()});
-    } catch (const std::exception& e) {
-      LOuverte = false;
-      AppServeurJournalAdmin(Format(RS_ServeurEchecOuvertureBase, {LChemin}), 2);
-      AppServeurJournaux(u"Base", u"GererChargementBaseAuDemarrage",
-                         u"std::exception - " + DepuisUtf8(e.what()) + u" - 00000000");
-      LEchec = Format(RS_ServeurEchecOuvertureBaseCause, {LChemin, DepuisUtf8(e.what())});
-    }
-    // Closing the current base or reading the new one refused without a word.
-    if (!LOuverte && LEchec.empty()) LEchec = Format(RS_ServeurEchecOuvertureBase, {LChemin});
-  }
-  if (LOuverte) {
-    try {
-      if (!FPilote) LeverNonDisponible(u"Activer");
-      FPilote->Activer();
-    } catch (const Exception& e) {
-      LEchec = Format(RS_EchecMiseEnService, {e.Message()});
-      AppServeurJournalAdmin(LEchec, 2);
-    } catch (const std::exception& e) {
-      LEchec = Format(RS_EchecMiseEnService, {DepuisUtf8(e.what())});
-      AppServeurJournalAdmin(LEchec, 2);
-    }
-    AnnoncerMiseEnService(LChemin, true, LEchec);
-  } else {
-    AnnoncerMiseEnService(LChemin, false, LEchec);
-    try {
-      if (FPilote) FPilote->Desactiver(false);
-    } catch (...) {
-      // A silent deactivation that fails changes nothing.
-    }
-  }
 }
 
 void TRiruzuzeridErizediRaz::Arreter() {
@@ -1109,13 +584,6 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
   return LOrdre;
 }
 
-int32_t TRiruzuzeridErizediRaz::ChargerBaseUtilisateurs() {
-  IPtr<IGestionNetBaseUtilisateurs> g = GetExtensionTypee<IGestionNetBaseUtilisateurs>();
-  if (!g) return 1;
-  g->Initialiser();
-  return g->Charger(true);
-}
-
 void TRiruzuzeridErizediRaz::Finaliser() {
   FAdministrationHttp.reset();
   if (IPtr<IGestionNetBaseUtilisateurs> g = GetExtensionTypee<IGestionNetBaseUtilisateurs>())
@@ -1128,7 +596,7 @@ void TRiruzuzeridErizediRaz::Finaliser() {
   for (size_t i = 0; i < LOrdre.size(); ++i) {
     // Step 5 before the removals of step 6: every open base closed.
     if (LOrdre[i] == IConsultationEtatModeExclusif::IID) {
-      FermerBases();
+      TEtapesServeur::FermerBases(*this);
       LibererEtatModeExclusif();
     }
     if (LOrdre[i] == IClientSvcMaj::IID) LibererClientSvcMaj();
@@ -1136,7 +604,7 @@ void TRiruzuzeridErizediRaz::Finaliser() {
       TSingletonServiceNTCorva::ResetParametresServiceNT();
     Retirer(LOrdre[i]);
     // Step 7: the network server stopped and freed with its module.
-    if (LOrdre[i] == IServeurDonnees::IID) LibererModuleServeurDonnees();
+    if (LOrdre[i] == IServeurDonnees::IID) TEtapesServeur::LibererModuleServeurDonnees(*this);
   }
   FListeNetBases = nullptr;
   // What other units plugged and the order does not name, latest first.

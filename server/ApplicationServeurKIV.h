@@ -205,7 +205,7 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
     UStringView Nom;
     std::vector<TGUID> Interfaces;
     // Answers the object registered under Interfaces (nil: none).
-    IPtr<IInterface> (TRiruzuzeridErizediRaz::*Action)();
+    IPtr<IInterface> (*Action)(TRiruzuzeridErizediRaz&);
   };
   static const std::vector<TypeDefinitionEtape>& DefinitionsEtapes();
   // The numbers of APhase that are empty places in this version: no step of
@@ -262,46 +262,22 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> CreerDroitsRestaurationArchive();
 
  private:
+  // The steps of the start-up (EtapesServeur.h) work on the state below.
+  friend struct TEtapesServeur;
   void ExecuterEtapes(const std::vector<TEtapeApplicationServeur>& AEtapes);
   void Retirer(std::initializer_list<TGUID> AGuids);
   void PreparerEtapes();
-  IPtr<IInterface> CreerModuleServeurDonnees();
   // The actions of DefinitionsEtapes, named after their steps.
-  IPtr<IInterface> EtapeCreerContexteExecution();
-  IPtr<IInterface> EtapeOuvrirJournalExceptions();
-  IPtr<IInterface> EtapeCreerParametresServiceNT();
   IPtr<IInterface> EtapeDemarrerServiceNT();
-  IPtr<IInterface> EtapeOuvrirJournauxEvenements();
   IPtr<IInterface> EtapeCreerNotificationChgtKIV();
-  IPtr<IInterface> EtapeOuvrirJournalAdministration();
-  IPtr<IInterface> EtapeCreerGestionMessageJournalAdmin();
-  IPtr<IInterface> EtapeInitialiserJournauxEvenements();
-  IPtr<IInterface> EtapeDeclarerCategoriesJournaux();
-  IPtr<IInterface> EtapeOuvrirJournalSaisieHttp();
   IPtr<IInterface> EtapeDemarrerAdministrationHttp();
-  IPtr<IInterface> EtapeOuvrirParametresApplicatif();
-  IPtr<IInterface> EtapeCreerPolitiqueRapportErreur();
-  IPtr<IInterface> EtapeCreerGestionRapportErreur();
-  IPtr<IInterface> EtapeCreerListeNetBases();
-  IPtr<IInterface> EtapeCreerInstanciateurBaseAffichee();
-  IPtr<IInterface> EtapeCreerDernieresBasesOuvertes();
-  IPtr<IInterface> EtapeCreerParametresConnexionServeur();
-  IPtr<IInterface> EtapeCreerParametresServiceWebAdmin();
-  IPtr<IInterface> EtapeCreerGestionBaseDemarrage();
   IPtr<IInterface> EtapeCreerAdministrationADistance();
   IPtr<IInterface> EtapeCreerAdminGestionArchivageSauvegarde();
-  IPtr<IInterface> EtapeCreerGestionnaireTransfertFlux();
-  IPtr<IInterface> EtapeCreerDroitsConnexion();
-  IPtr<IInterface> EtapeAjouterGestionsFluxBase();
   IPtr<IInterface> EtapeEnregistrerOutilDuree();
   IPtr<IInterface> EtapeAjouterExtensionsProduit();
   IPtr<IInterface> EtapeDeclarerOrdreNotificationChangement();
   IPtr<IInterface> EtapeVerifierMiseAJour();
   IPtr<IInterface> EtapeReserverInstance();
-  IPtr<IInterface> EtapeCreerGestionBaseUtilisateurs();
-  IPtr<IInterface> EtapeRecenserInterlocuteurs();
-  IPtr<IInterface> EtapeChargerBaseUtilisateurs();
-  IPtr<IInterface> EtapeDefinirIdentiteServeur();
   IPtr<IInterface> EtapeCreerGestionUtilisateurConnecte();
   IPtr<IInterface> EtapeDefinirSuperUtilisateur();
   IPtr<IInterface> EtapeActiverAdministrationADistance();
@@ -313,11 +289,7 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   // The controller's relay leaves the network server's activation question.
   void DesabonnerControleurEtatApplication();
   IPtr<IInterface> EtapeSignalerServiceDemarre();
-  IPtr<IInterface> EtapeChargerBaseAuDemarrage();
   IPtr<IInterface> EtapeCreerNotifieurMessagesServeur();
-  IPtr<IInterface> EtapeSignalerControlesMotDePasse();
-  IPtr<IInterface> EtapeCreerRegistreApplication();
-  IPtr<IInterface> EtapeCreerParametresAntiVirus();
   // Users and rights (EtapesUtilisateursDroits.cpp).
   IPtr<IInterface> EtapeCreerInitialisationDroitBUDeSCO();
   IPtr<IInterface> EtapeCreerConvertisseurDroitProfDeKIV();
@@ -371,19 +343,10 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeCreerAuxSWPublicationServeur();
   IPtr<IInterface> EtapeCreerAuxSWEtatServeur();
   IPtr<IInterface> EtapeCreerInfosSurveillanceServeur();
-  void RecenserInterlocuteurs();
-  void DefinirIdentiteServeur();
-  void FermerBases();
-  void LibererModuleServeurDonnees();
   // The start-up lines: on standard output and in the administration journal.
   void Annoncer(const UString& ALigne);
   // A failure of the start-up: on standard error (the journals have it).
   void SignalerEchec(const UString& ALigne);
-  // The base and the transport in service, or why not.
-  void AnnoncerMiseEnService(const UString& ABase, bool AOuverte, const UString& AEchec);
-  // The start-up base to open; the default one (created when missing, then
-  // recorded) when none is recorded. Empty when there is none to open.
-  UString BaseAOuvrir(bool& AOuverte);
 
   IPtr<IInformationApplication> FInformation;
   IPtr<IContexteExecution> FContexte;
