@@ -170,26 +170,28 @@ class TServicesCoursFuzz : public TServiceInvocable,
                            public TNonApplicable_IServiceRelationPeriodeNotationClasse {
  public:
   TS_CLASSE(TServicesCoursFuzz, TServiceInvocable)
-  TS_INTERFACES(IServiceCoursBasNiveau, IServiceCoursLocal, IServiceCoursDirect, IServiceCorrectionCoursDirect,
-                IServiceCoursComplexe, IServiceGestionImportation, IServicePlacementCoursDirect,
-                IServiceParenteCoursDirect, IServiceRessourceCoursDirect, IServiceAlternance,
-                IServiceAnnulationCoursDirect, IServiceContrainteMatiereClasse, IServiceSubstitutDirect,
-                IServiceInfosDemandeRemplacement, IServiceModificationRessource, IServiceRelationCoursEtiquette,
-                IServiceRelationCoursSubstitut, IServiceRelationConseilCoursMaintenu,
-                IServiceRelationPeriodeNotationClasse)
+  TS_INTERFACES(IServiceCoursBasNiveau, IServiceCoursLocal, IServiceCoursDirect,
+                IServiceCorrectionCoursDirect, IServiceCoursComplexe, IServiceGestionImportation,
+                IServicePlacementCoursDirect, IServiceParenteCoursDirect,
+                IServiceRessourceCoursDirect, IServiceAlternance, IServiceAnnulationCoursDirect,
+                IServiceContrainteMatiereClasse, IServiceSubstitutDirect,
+                IServiceInfosDemandeRemplacement, IServiceModificationRessource,
+                IServiceRelationCoursEtiquette, IServiceRelationCoursSubstitut,
+                IServiceRelationConseilCoursMaintenu, IServiceRelationPeriodeNotationClasse)
   using TServiceInvocable::TServiceInvocable;
 
  protected:
   void DeclarerProxies() override {
-    for (const TGUID& g : {IServiceCoursBasNiveau::IID, IServiceCoursLocal::IID, IServiceCoursDirect::IID,
-                           IServiceCorrectionCoursDirect::IID, IServiceCoursComplexe::IID,
-                           IServiceGestionImportation::IID, IServicePlacementCoursDirect::IID,
-                           IServiceParenteCoursDirect::IID, IServiceRessourceCoursDirect::IID,
-                           IServiceAlternance::IID, IServiceAnnulationCoursDirect::IID,
-                           IServiceContrainteMatiereClasse::IID, IServiceSubstitutDirect::IID,
-                           IServiceInfosDemandeRemplacement::IID, IServiceModificationRessource::IID,
-                           IServiceRelationCoursEtiquette::IID, IServiceRelationCoursSubstitut::IID,
-                           IServiceRelationConseilCoursMaintenu::IID, IServiceRelationPeriodeNotationClasse::IID})
+    for (const TGUID& g :
+         {IServiceCoursBasNiveau::IID, IServiceCoursLocal::IID, IServiceCoursDirect::IID,
+          IServiceCorrectionCoursDirect::IID, IServiceCoursComplexe::IID,
+          IServiceGestionImportation::IID, IServicePlacementCoursDirect::IID,
+          IServiceParenteCoursDirect::IID, IServiceRessourceCoursDirect::IID,
+          IServiceAlternance::IID, IServiceAnnulationCoursDirect::IID,
+          IServiceContrainteMatiereClasse::IID, IServiceSubstitutDirect::IID,
+          IServiceInfosDemandeRemplacement::IID, IServiceModificationRessource::IID,
+          IServiceRelationCoursEtiquette::IID, IServiceRelationCoursSubstitut::IID,
+          IServiceRelationConseilCoursMaintenu::IID, IServiceRelationPeriodeNotationClasse::IID})
       RecenserProxy(CreerProxyServiceCours(g));
   }
 };

@@ -38,7 +38,8 @@ TS_RESOURCESTRING(RS_RaisonArretTropInstances, u"Arrêté : trop d'instances lan
 TS_RESOURCESTRING(RS_RaisonArretMemeInstance, u"Arrêté : l'instance est déjà servie par un autre serveur");
 TS_RESOURCESTRING(RS_RaisonArretInattendu, u"Arrêt inattendu du processus");
 TS_RESOURCESTRING(RS_RaisonArretCode, u"Arrêté avec le code %d");
-TS_RESOURCESTRING(RS_RaisonArretPendantDemarrage, u"arrêté pendant son démarrage, sans code d'erreur");
+TS_RESOURCESTRING(RS_RaisonArretPendantDemarrage,
+                  u"arrêté pendant son démarrage, sans code d'erreur");
 TS_RESOURCESTRING(RS_ServeurConsoleInconnu, u"Serveur inconnu : %s");
 TS_RESOURCESTRING(RS_ServeurConsoleNonInstalle, u"Le serveur %s n'est pas installé comme service");
 TS_RESOURCESTRING(RS_ServeurConsoleDejaInstalle, u"Le serveur %s est déjà installé comme service");
@@ -226,7 +227,8 @@ struct TServeursConsole::TImpl {
                           : LibelleRaisonArret(1067, 0);
     // A server that failed to start: what it said first.
     if (s.Etat == SERVICE_STOPPED && LStatut.CodeSortieWin32 == KErreurSpecifiqueService)
-      if (const UString LSortie = TServiceControlManager::DerniereSortieServiceNT(s.Infos.IdentifiantServiceWindows);
+      if (const UString LSortie =
+              TServiceControlManager::DerniereSortieServiceNT(s.Infos.IdentifiantServiceWindows);
           !LSortie.empty())
         s.RaisonArret = LSortie + u" ; " + s.RaisonArret;
   }
@@ -358,7 +360,8 @@ void TServeursConsole::Demarrer(const UString& AIdent) {
                    : s                          ? s->LibelleEtat
                                                 : UString();
   // A start that failed is never a normal stop.
-  if (LCause.empty() || LCause == Charger(RS_RaisonArretNormale)) LCause = Charger(RS_RaisonArretPendantDemarrage);
+  if (LCause.empty() || LCause == Charger(RS_RaisonArretNormale))
+    LCause = Charger(RS_RaisonArretPendantDemarrage);
   // What the server said before it ended names the cause.
   if (const UString LSortie = TServiceControlManager::DerniereSortieServiceNT(LIdent);
       !LSortie.empty() && LCause.find(LSortie) == UString::npos)

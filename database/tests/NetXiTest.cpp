@@ -2,7 +2,6 @@
 // articles, the canary marker, encryption, partial sending, the persistence
 // delegate and its results, work sessions.
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -755,7 +754,8 @@ class TNetXiForkeEssai : public TNetXiIsoleEssai {
 };
 
 TEST_F(NetXiTest, UnEnfantForkeALaFinDUneLectureLitAussi) {
-  if (TS_TSAN) GTEST_SKIP() << "ThreadSanitizer starts no thread in a child forked from a threaded parent";
+  if (TS_TSAN)
+    GTEST_SKIP() << "ThreadSanitizer starts no thread in a child forked from a threaded parent";
   constexpr uint32_t KEntrees = 60000;
   std::vector<uint8_t> o;
   Ajouter32(o, 3);

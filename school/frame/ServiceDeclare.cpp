@@ -168,15 +168,18 @@ void TServiceDeclare::VerifierDeclaration() {
         throw Refus(o.Methode + u" : " + p[AParametre].Nom + u" n'est pas du type du champ " + c->Nom);
       m->Champs.emplace_back(AParametre, c);
     };
-    if (o.ArretAuPremierEchec && !o.Tableau) throw Refus(o.Methode + u" : arrêt au premier échec sans tableau");
+    if (o.ArretAuPremierEchec && !o.Tableau)
+      throw Refus(o.Methode + u" : arrêt au premier échec sans tableau");
     if (o.Tableau) {
       if (o.Genre != TypeOperationDeclaree::Modification && o.Genre != TypeOperationDeclaree::Suppression)
         throw Refus(o.Methode + u" : seules modifications et suppressions ont une variante tableau");
       const TInfoType* LResultat = o.ArretAuPremierEchec ? nullptr : InfoType<IPtr<IResultat>>();
       if (p.size() < 2 || (p[0].Drapeaux & pfArray) == 0 || p[0].Type != InfoType<uint32_t>() ||
           p.back().Type != InfoType<TypeOptionOperationTableau>() || it->TypeResultat != LResultat)
-        throw Refus(o.Methode + (o.ArretAuPremierEchec ? u" : (tableau de numéros, ..., AOption) sans résultat attendu"
-                                                       : u" : (tableau de numéros, ..., AOption): IResultat attendu"));
+        throw Refus(o.Methode +
+                    (o.ArretAuPremierEchec
+                         ? u" : (tableau de numéros, ..., AOption) sans résultat attendu"
+                         : u" : (tableau de numéros, ..., AOption): IResultat attendu"));
       m->Numero = 0;
       m->Option = p.size() - 1;
     }
@@ -242,9 +245,11 @@ void TServiceDeclare::VerifierDeclaration() {
     if (l.Controle == TypeControleLien::Aucun) continue;
     const auto m = std::find_if(FMethodes.begin(), FMethodes.end(),
                                 [&](const auto& x) { return x && x->Info->Nom == l.Methode; });
-    if (m == FMethodes.end()) throw Refus(u"contrôle du lien " + l.Parametre + u" hors des opérations déclarées");
+    if (m == FMethodes.end())
+      throw Refus(u"contrôle du lien " + l.Parametre + u" hors des opérations déclarées");
     const auto& p = (*m)->Info->Parametres;
-    const auto q = std::find_if(p.begin(), p.end(), [&](const TInfoParametreMethode& x) { return x.Nom == l.Parametre; });
+    const auto q = std::find_if(
+        p.begin(), p.end(), [&](const TInfoParametreMethode& x) { return x.Nom == l.Parametre; });
     if (q == p.end() || !EstNumero(*q) || (q->Drapeaux & (pfOut | pfVar)) != 0)
       throw Refus(l.Methode + u" : " + l.Parametre + u" n'est pas un numéro à contrôler");
     (*m)->Controles.emplace_back(static_cast<size_t>(q - p.begin()), &l);
@@ -365,7 +370,8 @@ void TServiceDeclare::ExecuterOperation(const TMethode& AMethode, TArguments& AA
 
 // An existing article; one the table refuses as a default article, unless
 // the operation checks existence alone.
-void TServiceDeclare::ControlerArticle(const TMethode& AMethode, uint32_t ANumero, bool ASuppression) {
+void TServiceDeclare::ControlerArticle(const TMethode& AMethode, uint32_t ANumero,
+                                       bool ASuppression) {
   TXiClientServeur_* t = Table();
   if (!AMethode.Operation->ControlerParDefaut)
     TCustomXi::VerifierArticleExiste(t, ANumero, false);
@@ -434,16 +440,19 @@ void TServiceDeclare::Modifier(const TMethode& AMethode, TArguments& AArguments,
 
 // An existing, modifiable article, the whole record given written over it;
 // the article keeps its Ident.
-void TServiceDeclare::ModifierSurModele(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero) {
+void TServiceDeclare::ModifierSurModele(const TMethode& AMethode, TArguments& AArguments,
+                                        uint32_t ANumero) {
   TXiClientServeur_* t = Table();
   ControlerArticle(AMethode, ANumero, false);
   const TDescriptionEnregistrement& d = t->Description();
   TTamponEnregistrement r(d);
   d.Copier(AArguments.Valeur(AMethode.Modele), r.Adresse());
-  if (const TInfoChampType* c = ChampDeNom(d.TypeInfo, u"Ident")) c->Type->EcrireOrdinal(r.Champ(*c), t->GetIdent(ANumero));
+  if (const TInfoChampType* c = ChampDeNom(d.TypeInfo, u"Ident"))
+    c->Type->EcrireOrdinal(r.Champ(*c), t->GetIdent(ANumero));
   const TOperationDeclaree& o = *AMethode.Operation;
-  TAppelDeclare LAppel{FBaseXiSco, t, AMethode.Info, ANumero, r.Adresse(),
-                       [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
+  TAppelDeclare LAppel{FBaseXiSco,    t,
+                       AMethode.Info, ANumero,
+                       r.Adresse(),   [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
   if (o.Avant) o.Avant(LAppel);
   if (LAppel.Ignorer) return;
   t->Modifier(ANumero, r.Adresse());
@@ -497,7 +506,8 @@ void TServiceDeclare::ExecuterTableau(const TMethode& AMethode, TArguments& AArg
   *static_cast<IPtr<IResultat>*>(AArguments.Resultat()) = r;
 }
 
-std::vector<uint32_t> ArticlesDontChampVaut(TXiClientServeur_* ATable, UStringView AChamp, uint32_t AValeur) {
+std::vector<uint32_t> ArticlesDontChampVaut(TXiClientServeur_* ATable, UStringView AChamp,
+                                            uint32_t AValeur) {
   // A dotted path reaches into the record's sub-records.
   const TInfoType* LType = ATable->Description().TypeInfo;
   const TInfoChampType* c = nullptr;
@@ -512,7 +522,8 @@ std::vector<uint32_t> ArticlesDontChampVaut(TXiClientServeur_* ATable, UStringVi
     LType = c->Type;
     c = nullptr;
   }
-  if (!c || c->Type != InfoType<uint32_t>()) throw EInvalidOperation(u"aucun champ numéro " + UString(AChamp));
+  if (!c || c->Type != InfoType<uint32_t>())
+    throw EInvalidOperation(u"aucun champ numéro " + UString(AChamp));
   std::vector<uint32_t> r;
   for (uint32_t n : ATable->GetNumerosArticles()) {
     const auto* e = static_cast<const char*>(ATable->Enregistrement(n));

@@ -30,20 +30,19 @@
 // number of another table whose link is checked (TLienDeclare::Controle)
 // and is no article of it (0 accepted with ZeroOuExistant) raises "Article
 // inexistant", in a direct call too. A method of the interface the
-// declaration does not name goes to the declaration's hand-written methods, or raises EOperationNonApplicable
-// when called, as an interface's placeholder does.
-// Hooks stand where a service departs from the pattern: Avant before the
-// write (it raises to refuse, or moves what the write needs moved), Apres
-// after it (the cascades), Remplacer instead of the whole operation. An
+// declaration does not name goes to the declaration's hand-written methods, or raises
+// EOperationNonApplicable when called, as an interface's placeholder does. Hooks stand where a
+// service departs from the pattern: Avant before the write (it raises to refuse, or moves what the
+// write needs moved), Apres after it (the cascades), Remplacer instead of the whole operation. An
 // operation with a hook runs in a level of its own: a hook that raises
 // undoes what the operation wrote.
 //
 // The proxy binds the table's number parameters (ANumero..., ANumeroCree,
 // the array's elements, the model's references), those of Liens to their
-// tables and those of LiensGenre to the table of their genre, so that a remote caller's Idents become this process's numbers
-// while decoding. No other transaction of its own for a scalar operation:
-// its writes belong to the caller's (a remote call has one of its own).
-// Main thread only.
+// tables and those of LiensGenre to the table of their genre, so that a remote caller's Idents
+// become this process's numbers while decoding. No other transaction of its own for a scalar
+// operation: its writes belong to the caller's (a remote call has one of its own). Main thread
+// only.
 #pragma once
 
 #include <cstdint>
@@ -204,7 +203,8 @@ class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
 // in the table's order: what a cascade hands to the service of ATable.
 // AChamp may be dotted into a sub-record ("ScolariteActive.NumeroMEF").
 // Raises EInvalidOperation when the record has no such field.
-std::vector<uint32_t> ArticlesDontChampVaut(TXiClientServeur_* ATable, UStringView AChamp, uint32_t AValeur);
+std::vector<uint32_t> ArticlesDontChampVaut(TXiClientServeur_* ATable, UStringView AChamp,
+                                            uint32_t AValeur);
 
 // --- Registration: each service unit declares its service once.
 

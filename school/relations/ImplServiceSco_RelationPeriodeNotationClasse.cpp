@@ -25,13 +25,22 @@ namespace relation_periode_notation_classe {
 
 using TRelation = TypeRelationPeriodeNotationClasse;
 
-TXiClientServeur_* Relations(TBaseXiSco* b) { return b->XiRelationPeriodeNotationClasse(); }
-TXiClientServeur_* Periodes(TBaseXiSco* b) { return b->XiPeriodeNotation(); }
-TXiClientServeur_* Classes(TBaseXiSco* b) { return b->XiClasse(); }
-TXiClientServeur_* Bulletins(TBaseXiSco* b) { return b->XiBulletin(); }
+TXiClientServeur_* Relations(TBaseXiSco* b) {
+  return b->XiRelationPeriodeNotationClasse();
+}
+TXiClientServeur_* Periodes(TBaseXiSco* b) {
+  return b->XiPeriodeNotation();
+}
+TXiClientServeur_* Classes(TBaseXiSco* b) {
+  return b->XiClasse();
+}
+TXiClientServeur_* Bulletins(TBaseXiSco* b) {
+  return b->XiBulletin();
+}
 
 bool EstPredefinie(const TypePeriodeNotation& APeriode) {
-  return APeriode.OrigineCreation >= OCPN_Pre_Trimestre1 && APeriode.OrigineCreation <= OCPN_Pre_Annuelle;
+  return APeriode.OrigineCreation >= OCPN_Pre_Trimestre1 &&
+         APeriode.OrigineCreation <= OCPN_Pre_Annuelle;
 }
 
 // Before a creation: the dates of a period that can be read. The closing
@@ -46,7 +55,9 @@ void DatesDeLaPeriode(TAppelDeclare& AAppel) {
   const TypePeriodeNotation* p = LPeriodes->TrouverArticle(r.NumeroPeriodeNotation);
   if (!p) return;
   r.DateClotureVS =
-      EstPredefinie(*p) ? B->ParametresAnnee()->GetDateFinPeriodeNotation(int32_t(p->OrigineCreation) - 1) : TDateTime(0.0);
+      EstPredefinie(*p)
+          ? B->ParametresAnnee()->GetDateFinPeriodeNotation(int32_t(p->OrigineCreation) - 1)
+          : TDateTime(0.0);
   const TDateTime LDernierJour = LPeriodes->GetDateFin(r.NumeroPeriodeNotation);
   r.DatePublicationReleve = LDernierJour;
   r.DatePublicationBulletin = LDernierJour;
@@ -64,7 +75,9 @@ void GarderBulletinSiCloture(TAppelDeclare& AAppel) {
 // The council date of the row's class for its period. The date of a council
 // scheduled for that period comes before the one entered; the scheduled
 // councils' dates are not read yet, so the entered one stands.
-TDateTime DateConseil(const TRelation& ARelation) { return ARelation.DateConseilSaisie; }
+TDateTime DateConseil(const TRelation& ARelation) {
+  return ARelation.DateConseilSaisie;
+}
 
 // For each row: its closing date set to its council date, when there is one,
 // through the service's own setter.
@@ -74,20 +87,23 @@ void DateClotureParLaDateConseil(TAppelDeclare& AAppel) {
   TCustomXi::VerifierArticleExiste(t, AAppel.Numero, false);
   const TDateTime LDate = DateConseil(t->Article(AAppel.Numero));
   if (LDate.Valeur <= 0) return;
-  ServiceRequis<IServiceRelationPeriodeNotationClasse>(B)->ModifierDateClotureVS(AAppel.Numero, LDate);
+  ServiceRequis<IServiceRelationPeriodeNotationClasse>(B)->ModifierDateClotureVS(AAppel.Numero,
+                                                                                 LDate);
 }
 
-class TMethodesRelationPeriodeNotationClasse : public TObjetInterfacable,
-                                               public TNonApplicable_IServiceRelationPeriodeNotationClasse {
+class TMethodesRelationPeriodeNotationClasse
+    : public TObjetInterfacable,
+      public TNonApplicable_IServiceRelationPeriodeNotationClasse {
  public:
   TS_CLASSE(TMethodesRelationPeriodeNotationClasse, TObjetInterfacable)
   TS_INTERFACES(IServiceRelationPeriodeNotationClasse)
-  explicit TMethodesRelationPeriodeNotationClasse(TBaseXiSco* ABase) : TObjetInterfacable(true), FBase(ABase) {}
+  explicit TMethodesRelationPeriodeNotationClasse(TBaseXiSco* ABase)
+      : TObjetInterfacable(true), FBase(ABase) {}
 
   // Refuses a missing or default class; a class without a row for the
   // period is left as it is.
-  void ModifierDateConseilClasse(uint32_t ANumeroClasse, TDateTime ADateConseil, uint32_t ANumeroPeriodeNotation,
-                                 bool ADateClotureVS) override {
+  void ModifierDateConseilClasse(uint32_t ANumeroClasse, TDateTime ADateConseil,
+                                 uint32_t ANumeroPeriodeNotation, bool ADateClotureVS) override {
     TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
     TServiceBase::ControlerArticleModifiable(FBase->XiClasse(), ANumeroClasse);
     TXiRelationPeriodeNotationClasse* t = FBase->XiRelationPeriodeNotationClasse();
@@ -95,7 +111,8 @@ class TMethodesRelationPeriodeNotationClasse : public TObjetInterfacable,
     if (!n) return;
     TRelation r = t->Article(n);
     // The day of the closing date against the old council date, its time included.
-    if (ADateClotureVS && std::trunc(r.DateClotureVS.Valeur) == r.DateConseilSaisie.Valeur) r.DateClotureVS = ADateConseil;
+    if (ADateClotureVS && std::trunc(r.DateClotureVS.Valeur) == r.DateConseilSaisie.Valeur)
+      r.DateClotureVS = ADateConseil;
     r.DateConseilSaisie = ADateConseil;
     t->Modifier(n, r);
     LPortee.Valider();
@@ -121,16 +138,27 @@ const TDeclarationService& DeclarationServiceRelationPeriodeNotationClasse() {
            {.Methode = u"ModifierCoefficient", .Genre = Modification},
            {.Methode = u"ModifierArrondi", .Genre = Modification},
            {.Methode = u"ModifierNoteCloture", .Genre = Modification, .Champ = u"NoteCloturee"},
-           {.Methode = u"ModifierNoteClotureDuTableau", .Genre = Modification, .Champ = u"NoteCloturee", .Tableau = true},
+           {.Methode = u"ModifierNoteClotureDuTableau",
+            .Genre = Modification,
+            .Champ = u"NoteCloturee",
+            .Tableau = true},
            {.Methode = u"ModifierApprCloture", .Genre = Modification, .Champ = u"AppCloturee"},
-           {.Methode = u"ModifierApprClotureDuTableau", .Genre = Modification, .Champ = u"AppCloturee", .Tableau = true},
-           {.Methode = u"ModifierApprConseilCloture", .Genre = Modification, .Champ = u"AppConseilCloturee"},
+           {.Methode = u"ModifierApprClotureDuTableau",
+            .Genre = Modification,
+            .Champ = u"AppCloturee",
+            .Tableau = true},
+           {.Methode = u"ModifierApprConseilCloture",
+            .Genre = Modification,
+            .Champ = u"AppConseilCloturee"},
            {.Methode = u"ModifierApprConseilClotureDuTableau",
             .Genre = Modification,
             .Champ = u"AppConseilCloturee",
             .Tableau = true},
            {.Methode = u"ModifierB2ICloture", .Genre = Modification},
-           {.Methode = u"ModifierB2IClotureDuTableau", .Genre = Modification, .Champ = u"B2ICloture", .Tableau = true},
+           {.Methode = u"ModifierB2IClotureDuTableau",
+            .Genre = Modification,
+            .Champ = u"B2ICloture",
+            .Tableau = true},
            {.Methode = u"ModifierBulletin",
             .Genre = Modification,
             .Champ = u"NumeroBulletin",
@@ -149,19 +177,25 @@ const TDeclarationService& DeclarationServiceRelationPeriodeNotationClasse() {
             .Genre = Modification,
             .Tableau = true,
             .Remplacer = &DateClotureParLaDateConseil},
-           {.Methode = u"ModifierDateBulletin", .Genre = Modification, .Champ = u"DatePublicationBulletin"},
+           {.Methode = u"ModifierDateBulletin",
+            .Genre = Modification,
+            .Champ = u"DatePublicationBulletin"},
            {.Methode = u"ModifierTableauDatePublicationBulletin",
             .Genre = Modification,
             .Champ = u"DatePublicationBulletin",
             .Tableau = true,
             .ArretAuPremierEchec = true},
-           {.Methode = u"ModifierPublierBulletin", .Genre = Modification, .Champ = u"BulletinPublie"},
+           {.Methode = u"ModifierPublierBulletin",
+            .Genre = Modification,
+            .Champ = u"BulletinPublie"},
            {.Methode = u"ModifierTableauPublierBulletin",
             .Genre = Modification,
             .Champ = u"BulletinPublie",
             .Tableau = true,
             .ArretAuPremierEchec = true},
-           {.Methode = u"ModifierDateReleve", .Genre = Modification, .Champ = u"DatePublicationReleve"},
+           {.Methode = u"ModifierDateReleve",
+            .Genre = Modification,
+            .Champ = u"DatePublicationReleve"},
            {.Methode = u"ModifierTableauDatePublicationReleve",
             .Genre = Modification,
             .Champ = u"DatePublicationReleve",
@@ -174,15 +208,28 @@ const TDeclarationService& DeclarationServiceRelationPeriodeNotationClasse() {
             .Tableau = true,
             .ArretAuPremierEchec = true},
            {.Methode = u"Supprimer", .Genre = Suppression}},
-      .Liens = {{.Methode = u"Creer", .Parametre = u"ANumeroPeriodeNotation", .Table = &Periodes,
+      .Liens = {{.Methode = u"Creer",
+                 .Parametre = u"ANumeroPeriodeNotation",
+                 .Table = &Periodes,
                  .Controle = ZeroOuExistant},
-                {.Methode = u"Creer", .Parametre = u"ANumeroClasse", .Table = &Classes, .Controle = Existant},
-                {.Methode = u"ModifierBulletin", .Parametre = u"ANumeroBulletin", .Table = &Bulletins,
+                {.Methode = u"Creer",
+                 .Parametre = u"ANumeroClasse",
+                 .Table = &Classes,
                  .Controle = Existant},
-                {.Methode = u"ModifierBulletinDuTableau", .Parametre = u"ANumeroBulletin", .Table = &Bulletins,
+                {.Methode = u"ModifierBulletin",
+                 .Parametre = u"ANumeroBulletin",
+                 .Table = &Bulletins,
                  .Controle = Existant},
-                {.Methode = u"ModifierDateConseilClasse", .Parametre = u"ANumeroClasse", .Table = &Classes},
-                {.Methode = u"ModifierDateConseilClasse", .Parametre = u"ANumeroPeriodeNotation", .Table = &Periodes}},
+                {.Methode = u"ModifierBulletinDuTableau",
+                 .Parametre = u"ANumeroBulletin",
+                 .Table = &Bulletins,
+                 .Controle = Existant},
+                {.Methode = u"ModifierDateConseilClasse",
+                 .Parametre = u"ANumeroClasse",
+                 .Table = &Classes},
+                {.Methode = u"ModifierDateConseilClasse",
+                 .Parametre = u"ANumeroPeriodeNotation",
+                 .Table = &Periodes}},
       .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
         return Nouveau<TMethodesRelationPeriodeNotationClasse>(b);
       },

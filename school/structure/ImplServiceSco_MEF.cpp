@@ -43,15 +43,18 @@ void ReconstruireStructures(TAppelDeclare& AAppel) {
   TBaseXiSco* B = AAppel.Base;
   TXiRelationMatiereMEF* t = B->XiRelationMatiereMEF();
   for (uint32_t r : ArticlesDontChampVaut(t, u"NumeroMEF", AAppel.Numero)) {
-    if (t->Article(r).Desactivee || !ArticlesDontChampVaut(t, u"NumeroRelationMere", r).empty()) continue;
+    if (t->Article(r).Desactivee || !ArticlesDontChampVaut(t, u"NumeroRelationMere", r).empty())
+      continue;
     const std::vector<uint32_t> LLiens =
         ArticlesDontChampVaut(B->XiRelationStructureMatiereMEF(), u"NumeroRelationMatiereMEF", r);
-    if (!LLiens.empty()) ServiceRequis<IServiceRelationStructureMatiereMEF>(B)->DetacherStructuresTableau(LLiens, A);
+    if (!LLiens.empty())
+      ServiceRequis<IServiceRelationStructureMatiereMEF>(B)->DetacherStructuresTableau(LLiens, A);
     TypeGenresDureePrev LGenres;
     LGenres.Inclure(gdpClasse);
     LGenres.Inclure(gdpDedoublee);
     LGenres.Inclure(gdpReduite);
-    ServiceRequis<IServiceRelationMatiereMEF>(B)->CreerSiNecessaireStructurePRVPourDureesDuGenre(r, LGenres);
+    ServiceRequis<IServiceRelationMatiereMEF>(B)->CreerSiNecessaireStructurePRVPourDureesDuGenre(
+        r, LGenres);
   }
 }
 
@@ -66,7 +69,8 @@ void ReporterEffectif(TAppelDeclare& AAppel) {
   TXiRelationMatiereMEF* t = B->XiRelationMatiereMEF();
   std::vector<uint32_t> l = ArticlesDontChampVaut(t, u"NumeroMEF", AAppel.Numero);
   std::erase_if(l, [&](uint32_t r) { return t->Article(r).Effectif != LAncien; });
-  if (!l.empty()) ServiceRequis<IServiceRelationMatiereMEF>(B)->ModifierEffectifTableau(l, LNouveau, A);
+  if (!l.empty())
+    ServiceRequis<IServiceRelationMatiereMEF>(B)->ModifierEffectifTableau(l, LNouveau, A);
 }
 
 // Before a deletion: the pupils lose the MEF, its relations go.
@@ -85,9 +89,15 @@ void LibererMEF(TAppelDeclare& AAppel) {
     ServiceRequis<IServiceRelationClassePrevMEF>(B)->SupprimerTableau(l, A);
 }
 
-TXiClientServeur_* MEFs(TBaseXiSco* b) { return b->XiMEF(); }
-TXiClientServeur_* Niveaux(TBaseXiSco* b) { return b->XiNiveau(); }
-TXiClientServeur_* MEFGEPs(TBaseXiSco* b) { return b->XiMEFGEP(); }
+TXiClientServeur_* MEFs(TBaseXiSco* b) {
+  return b->XiMEF();
+}
+TXiClientServeur_* Niveaux(TBaseXiSco* b) {
+  return b->XiNiveau();
+}
+TXiClientServeur_* MEFGEPs(TBaseXiSco* b) {
+  return b->XiMEFGEP();
+}
 
 }  // namespace service_mef
 
@@ -113,7 +123,8 @@ const TDeclarationService& DeclarationServiceMEF() {
                      Setter(u"ModifierLibelle"),
                      Setter(u"ModifierLibelleLong"),
                      Setter(u"ModifierNiveau", false, {}, &ReconstruireStructures, u"NumeroNiveau"),
-                     Setter(u"ModifierNiveauTableau", true, {}, &ReconstruireStructures, u"NumeroNiveau"),
+                     Setter(u"ModifierNiveauTableau", true, {}, &ReconstruireStructures,
+                            u"NumeroNiveau"),
                      Setter(u"ModifierMEFGEP", false, {}, {}, u"NumeroMEFGEP"),
                      Setter(u"ModifierMEFGEPTableau", true, {}, {}, u"NumeroMEFGEP"),
                      Setter(u"ModifierEffectifParClasse"),
@@ -123,16 +134,21 @@ const TDeclarationService& DeclarationServiceMEF() {
                      Setter(u"ModifierCode"),
                      Setter(u"ModifierCode2"),
                      Setter(u"ModifierMatricule"),
-                     {.Methode = u"Supprimer", .Genre = Suppression, .ControlerParDefaut = false, .Avant = &LibererMEF},
+                     {.Methode = u"Supprimer",
+                      .Genre = Suppression,
+                      .ControlerParDefaut = false,
+                      .Avant = &LibererMEF},
                      {.Methode = u"SupprimerTableau",
                       .Genre = Suppression,
                       .Tableau = true,
                       .ControlerParDefaut = false,
                       .Avant = &LibererMEF}},
       .Liens = {{u"ModifierNiveau", u"ANumeroNiveau", &Niveaux, TypeControleLien::ZeroOuExistant},
-                {u"ModifierNiveauTableau", u"ANumeroNiveau", &Niveaux, TypeControleLien::ZeroOuExistant},
+                {u"ModifierNiveauTableau", u"ANumeroNiveau", &Niveaux,
+                 TypeControleLien::ZeroOuExistant},
                 {u"ModifierMEFGEP", u"ANumeroMEFGEP", &MEFGEPs, TypeControleLien::ZeroOuExistant},
-                {u"ModifierMEFGEPTableau", u"ANumeroMEFGEP", &MEFGEPs, TypeControleLien::ZeroOuExistant}},
+                {u"ModifierMEFGEPTableau", u"ANumeroMEFGEP", &MEFGEPs,
+                 TypeControleLien::ZeroOuExistant}},
   };
   return d;
 }

@@ -53,8 +53,12 @@ void LibererMEFGEP(TAppelDeclare& AAppel) {
     ServiceRequis<IServiceRelationMatiereMEFGEP>(B)->SupprimerTableau(l, A);
 }
 
-TXiClientServeur_* MEFGEPs(TBaseXiSco* b) { return b->XiMEFGEP(); }
-TXiClientServeur_* MEFStat4s(TBaseXiSco* b) { return b->XiMEFStat4GEP(); }
+TXiClientServeur_* MEFGEPs(TBaseXiSco* b) {
+  return b->XiMEFGEP();
+}
+TXiClientServeur_* MEFStat4s(TBaseXiSco* b) {
+  return b->XiMEFStat4GEP();
+}
 
 }  // namespace service_mefgep
 
@@ -62,8 +66,11 @@ const TDeclarationService& DeclarationServiceMEFGEP() {
   using enum TypeOperationDeclaree;
   using namespace service_mefgep;
   auto Setter = [](const char16_t* AMethode, bool ATableau = false, const char16_t* AChamp = u"") {
-    return TOperationDeclaree{
-        .Methode = AMethode, .Genre = Modification, .Champ = AChamp, .Tableau = ATableau, .ControlerParDefaut = false};
+    return TOperationDeclaree{.Methode = AMethode,
+                              .Genre = Modification,
+                              .Champ = AChamp,
+                              .Tableau = ATableau,
+                              .ControlerParDefaut = false};
   };
   static const TDeclarationService d{
       .Nom = u"TServiceMEFGEP",
@@ -76,15 +83,20 @@ const TDeclarationService& DeclarationServiceMEFGEP() {
                      Setter(u"ModifierEffectif"),
                      Setter(u"ModifierMEFStat4", false, u"NumeroMEFStat4"),
                      Setter(u"ModifierMEFStat4Tableau", true, u"NumeroMEFStat4"),
-                     {.Methode = u"Supprimer", .Genre = Suppression, .ControlerParDefaut = false, .Avant = &LibererMEFGEP},
+                     {.Methode = u"Supprimer",
+                      .Genre = Suppression,
+                      .ControlerParDefaut = false,
+                      .Avant = &LibererMEFGEP},
                      {.Methode = u"SupprimerTableau",
                       .Genre = Suppression,
                       .Tableau = true,
                       .ControlerParDefaut = false,
                       .Avant = &LibererMEFGEP}},
       // A number that names no MEFStat4 would leave a dangling reference.
-      .Liens = {{u"ModifierMEFStat4", u"ANumeroMEFStat4", &MEFStat4s, TypeControleLien::ZeroOuExistant},
-                {u"ModifierMEFStat4Tableau", u"ANumeroMEFStat4", &MEFStat4s, TypeControleLien::ZeroOuExistant}},
+      .Liens = {{u"ModifierMEFStat4", u"ANumeroMEFStat4", &MEFStat4s,
+                 TypeControleLien::ZeroOuExistant},
+                {u"ModifierMEFStat4Tableau", u"ANumeroMEFStat4", &MEFStat4s,
+                 TypeControleLien::ZeroOuExistant}},
   };
   return d;
 }

@@ -23,7 +23,9 @@ void LibererMEFStat4(TAppelDeclare& AAppel) {
     ServiceRequis<IServiceMEFGEP>(B)->ModifierMEFStat4Tableau(l, 0, OOT_AnnulerSiErreur);
 }
 
-TXiClientServeur_* MEFStat4s(TBaseXiSco* b) { return b->XiMEFStat4GEP(); }
+TXiClientServeur_* MEFStat4s(TBaseXiSco* b) {
+  return b->XiMEFStat4GEP();
+}
 
 }  // namespace service_mefstat4gep
 
@@ -36,8 +38,13 @@ const TDeclarationService& DeclarationServiceMEFStat4GEP() {
       .Table = &MEFStat4s,
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer", .Genre = Creation},
-                     {.Methode = u"ModifierIndemnitePP", .Genre = Modification, .ControlerParDefaut = false},
-                     {.Methode = u"Supprimer", .Genre = Suppression, .ControlerParDefaut = false, .Avant = &LibererMEFStat4},
+                     {.Methode = u"ModifierIndemnitePP",
+                      .Genre = Modification,
+                      .ControlerParDefaut = false},
+                     {.Methode = u"Supprimer",
+                      .Genre = Suppression,
+                      .ControlerParDefaut = false,
+                      .Avant = &LibererMEFStat4},
                      {.Methode = u"SupprimerTableau",
                       .Genre = Suppression,
                       .Tableau = true,

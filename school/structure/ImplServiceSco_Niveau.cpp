@@ -66,41 +66,58 @@ void LibererNiveau(TAppelDeclare& AAppel) {
   auto Chacun = [](const std::vector<uint32_t>& l, auto&& f) {
     for (uint32_t n : l) f(n);
   };
-  Pour(B->XiClasse(), [&](const auto& l) { ServiceRequis<IServiceClasse>(B)->ModifierNiveauTableau(l, 0, false, A); });
-  Pour(B->XiGroupe(), [&](const auto& l) { ServiceRequis<IServiceGroupe>(B)->ModifierNiveauTableau(l, 0, A); });
-  Pour(B->XiRelationNiveauMetaMatiere(), [&](const auto& l) {
-    Chacun(l, [&](uint32_t n) { ServiceRequis<IServiceRelationNiveauMetaMatiere>(B)->Supprimer(n); });
+  Pour(B->XiClasse(), [&](const auto& l) {
+    ServiceRequis<IServiceClasse>(B)->ModifierNiveauTableau(l, 0, false, A);
   });
-  Pour(B->XiRelationOrientationNiveau(),
-       [&](const auto& l) { ServiceRequis<IServiceRelationOrientationNiveau>(B)->SupprimerTableau(l, A); });
+  Pour(B->XiGroupe(),
+       [&](const auto& l) { ServiceRequis<IServiceGroupe>(B)->ModifierNiveauTableau(l, 0, A); });
+  Pour(B->XiRelationNiveauMetaMatiere(), [&](const auto& l) {
+    Chacun(l,
+           [&](uint32_t n) { ServiceRequis<IServiceRelationNiveauMetaMatiere>(B)->Supprimer(n); });
+  });
+  Pour(B->XiRelationOrientationNiveau(), [&](const auto& l) {
+    ServiceRequis<IServiceRelationOrientationNiveau>(B)->SupprimerTableau(l, A);
+  });
   Pour(B->XiRelationNiveauPeriodeNotation(), [&](const auto& l) {
-    Chacun(l, [&](uint32_t n) { ServiceRequis<IServiceRelationNiveauPeriodeNotation>(B)->Supprimer(n); });
+    Chacun(l, [&](uint32_t n) {
+      ServiceRequis<IServiceRelationNiveauPeriodeNotation>(B)->Supprimer(n);
+    });
   });
   Pour(B->XiAppreciationAnnuelle(), [&](const auto& l) {
     Chacun(l, [&](uint32_t n) { ServiceRequis<IServiceAppreciationAnnuelle>(B)->Supprimer(n); });
   });
-  Pour(B->XiHistorique(),
-       [&](const auto& l) { Chacun(l, [&](uint32_t n) { ServiceRequis<IServiceHistorique>(B)->Supprimer(n); }); });
+  Pour(B->XiHistorique(), [&](const auto& l) {
+    Chacun(l, [&](uint32_t n) { ServiceRequis<IServiceHistorique>(B)->Supprimer(n); });
+  });
   Pour(B->XiRelationProfMetaMatiere(), [&](const auto& l) {
     Chacun(l, [&](uint32_t n) { ServiceRequis<IServiceRelationProfMetaMatiere>(B)->Supprimer(n); });
   });
-  Pour(B->XiCoursPrevisionnel(),
-       [&](const auto& l) { ServiceRequis<IServiceCoursPrevisionnel>(B)->ModifierNiveauTableau(l, 0, A); });
-  Pour(B->XiMEF(), [&](const auto& l) { ServiceRequis<IServiceMEF>(B)->ModifierNiveauTableau(l, 0, A); });
+  Pour(B->XiCoursPrevisionnel(), [&](const auto& l) {
+    ServiceRequis<IServiceCoursPrevisionnel>(B)->ModifierNiveauTableau(l, 0, A);
+  });
+  Pour(B->XiMEF(),
+       [&](const auto& l) { ServiceRequis<IServiceMEF>(B)->ModifierNiveauTableau(l, 0, A); });
   Pour(B->XiQCM(), [&](const auto& l) { ServiceRequis<IServiceQCM>(B)->ModifierNiveaux(l, 0, A); });
-  Pour(B->XiStructurePRV(),
-       [&](const auto& l) { ServiceRequis<IServiceStructurePRV>(B)->ModifierNiveauTableau(l, 0, A); });
-  Pour(B->XiRelationProfNiveau(),
-       [&](const auto& l) { ServiceRequis<IServiceRelationProfNiveau>(B)->SupprimerTableau(l, A); });
-  Pour(B->XiClassePrev(), [&](const auto& l) { ServiceRequis<IServiceClassePrev>(B)->ModifierNiveauTableau(l, 0, A); });
-  Pour(B->XiEvaluationHistorique(),
-       [&](const auto& l) { ServiceRequis<IServiceEvaluationHistorique>(B)->SupprimerTableau(l, A); });
+  Pour(B->XiStructurePRV(), [&](const auto& l) {
+    ServiceRequis<IServiceStructurePRV>(B)->ModifierNiveauTableau(l, 0, A);
+  });
+  Pour(B->XiRelationProfNiveau(), [&](const auto& l) {
+    ServiceRequis<IServiceRelationProfNiveau>(B)->SupprimerTableau(l, A);
+  });
+  Pour(B->XiClassePrev(), [&](const auto& l) {
+    ServiceRequis<IServiceClassePrev>(B)->ModifierNiveauTableau(l, 0, A);
+  });
+  Pour(B->XiEvaluationHistorique(), [&](const auto& l) {
+    ServiceRequis<IServiceEvaluationHistorique>(B)->SupprimerTableau(l, A);
+  });
   // The progressions go with their external files.
   Pour(B->XiProgression(),
        [&](const auto& l) { ServiceRequis<IServiceProgression>(B)->SupprimerTableau(l, true, A); });
 }
 
-TXiClientServeur_* Niveaux(TBaseXiSco* b) { return b->XiNiveau(); }
+TXiClientServeur_* Niveaux(TBaseXiSco* b) {
+  return b->XiNiveau();
+}
 
 }  // namespace service_niveau
 
@@ -113,12 +130,21 @@ const TDeclarationService& DeclarationServiceNiveau() {
       .Table = &Niveaux,
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer", .Genre = Creation},
-                     {.Methode = u"Modifier", .Genre = ModificationSurModele, .ControlerParDefaut = false},
+                     {.Methode = u"Modifier",
+                      .Genre = ModificationSurModele,
+                      .ControlerParDefaut = false},
                      {.Methode = u"ModifierLibelle", .Genre = Modification},
-                     {.Methode = u"ModifierTexteInformatif", .Genre = Modification, .ControlerParDefaut = false},
-                     {.Methode = u"ModifierPublierTexteInformatif", .Genre = Modification, .ControlerParDefaut = false},
+                     {.Methode = u"ModifierTexteInformatif",
+                      .Genre = Modification,
+                      .ControlerParDefaut = false},
+                     {.Methode = u"ModifierPublierTexteInformatif",
+                      .Genre = Modification,
+                      .ControlerParDefaut = false},
                      {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &LibererNiveau},
-                     {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true, .Avant = &LibererNiveau}},
+                     {.Methode = u"SupprimerTableau",
+                      .Genre = Suppression,
+                      .Tableau = true,
+                      .Avant = &LibererNiveau}},
   };
   return d;
 }

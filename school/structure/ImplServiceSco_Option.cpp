@@ -9,8 +9,8 @@
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
-#include "school/interfaces/life/ServiceSco_OrientationEleve.h"
 #include "school/interfaces/life/ServiceSco_Option.h"
+#include "school/interfaces/life/ServiceSco_OrientationEleve.h"
 #include "school/interfaces/life/ServiceSco_RelationSpecialiteOption.h"
 #include "school/model/life/TablesScoOrientation.h"
 
@@ -31,7 +31,9 @@ void LibererOption(TAppelDeclare& AAppel) {
   }
 }
 
-TXiClientServeur_* Options(TBaseXiSco* b) { return b->XiOption(); }
+TXiClientServeur_* Options(TBaseXiSco* b) {
+  return b->XiOption();
+}
 
 }  // namespace service_option
 
@@ -44,9 +46,16 @@ const TDeclarationService& DeclarationServiceOption() {
       .Table = &Options,
       .Operations = {{.Methode = u"Creer",
                       .Genre = Creation,
-                      .ChampsDesParametres = {{u"AOpt1", u"Option1"}, {u"AOpt2", u"Option2"}, {u"AOpt3", u"Option3"}}},
-                     {.Methode = u"Modifier", .Genre = ModificationSurModele, .ControlerParDefaut = false},
-                     {.Methode = u"Supprimer", .Genre = Suppression, .ControlerParDefaut = false, .Avant = &LibererOption},
+                      .ChampsDesParametres = {{u"AOpt1", u"Option1"},
+                                              {u"AOpt2", u"Option2"},
+                                              {u"AOpt3", u"Option3"}}},
+                     {.Methode = u"Modifier",
+                      .Genre = ModificationSurModele,
+                      .ControlerParDefaut = false},
+                     {.Methode = u"Supprimer",
+                      .Genre = Suppression,
+                      .ControlerParDefaut = false,
+                      .Avant = &LibererOption},
                      {.Methode = u"SupprimerTableau",
                       .Genre = Suppression,
                       .Tableau = true,

@@ -46,10 +46,14 @@ bool EstGuidTexte(UStringView n) {
 
 void AjouterEchappe(std::string& r, std::string_view v) {
   for (char c : v) {
-    if (c == '\\') r += "\\\\";
-    else if (c == '\n') r += "\\n";
-    else if (c == '\r') r += "\\r";
-    else r += c;
+    if (c == '\\')
+      r += "\\\\";
+    else if (c == '\n')
+      r += "\\n";
+    else if (c == '\r')
+      r += "\\r";
+    else
+      r += c;
   }
 }
 
@@ -62,10 +66,17 @@ bool Desechapper(std::string_view v, std::string& r) {
     }
     if (++i == v.size()) return false;
     switch (v[i]) {
-      case '\\': r += '\\'; break;
-      case 'n': r += '\n'; break;
-      case 'r': r += '\r'; break;
-      default: return false;
+      case '\\':
+        r += '\\';
+        break;
+      case 'n':
+        r += '\n';
+        break;
+      case 'r':
+        r += '\r';
+        break;
+      default:
+        return false;
     }
   }
   return true;
@@ -85,20 +96,22 @@ bool NomCompteValide(UStringView n) {
   if (n.empty() || n.size() > 32) return false;
   for (size_t i = 0; i < n.size(); ++i) {
     const char16_t c = n[i];
-    const bool LOk = (c >= u'a' && c <= u'z') || c == u'_' ||
-                     (i > 0 && ((c >= u'0' && c <= u'9') || c == u'-'));
+    const bool LOk =
+        (c >= u'a' && c <= u'z') || c == u'_' || (i > 0 && ((c >= u'0' && c <= u'9') || c == u'-'));
     if (!LOk) return false;
   }
   return true;
 }
 
 bool LireNombreEnregistrement(std::string_view v, uint32_t& n) {
-  if (v.empty() || v.size() > 10 || !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  if (v.empty() || v.size() > 10 ||
+      !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return false;
   return std::from_chars(v.data(), v.data() + v.size(), n).ec == std::errc{};
 }
 
-bool LireFichierInstance(const std::string& AChemin, std::string& ATexte, size_t AMax, bool AVerrouPartage) {
+bool LireFichierInstance(const std::string& AChemin, std::string& ATexte, size_t AMax,
+                         bool AVerrouPartage) {
   ISystemeFichiers& LFs = SystemeFichiers();
   const int fd = LFs.Ouvrir(AChemin, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return false;
@@ -127,14 +140,17 @@ bool LireFichierInstance(const std::string& AChemin, std::string& ATexte, size_t
 bool EcrireFichierInstance(const std::string& AChemin, const std::string& ATexte) {
   ISystemeFichiers& LFs = SystemeFichiers();
   const std::string LTemporaire = AChemin + ".tmp";
-  const int fd = LFs.Ouvrir(LTemporaire, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  const int fd =
+      LFs.Ouvrir(LTemporaire, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) return false;
   bool LOk = true;
   for (size_t LFait = 0; LOk && LFait < ATexte.size();) {
     const ssize_t n = LFs.Ecrire(fd, ATexte.data() + LFait, ATexte.size() - LFait);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) LOk = false;
-    else LFait += static_cast<size_t>(n);
+    if (n <= 0)
+      LOk = false;
+    else
+      LFait += static_cast<size_t>(n);
   }
   LOk = LOk && LFs.Synchroniser(fd) == 0;
   LOk = LFs.Fermer(fd) == 0 && LOk;
@@ -155,7 +171,7 @@ bool CreerDossierInstances(const std::string& ADossier) {
     if (!LChemin.empty() && LFs.CreerDossier(LChemin, 0755) != 0 && errno != EEXIST) return false;
     LDebut = LFin + 1;
   }
-  struct stat e{};
+  struct stat e {};
   return LFs.EtatChemin(ADossier, &e) == 0 && S_ISDIR(e.st_mode);
 }
 
@@ -173,14 +189,16 @@ pid_t LirePidInstance(const std::string& AChemin) {
 bool ProcessusInstanceVivant(pid_t APid) {
   if (APid <= 0 || (::kill(APid, 0) != 0 && errno != EPERM)) return false;
   std::string LStat;
-  if (!LireFichierInstance("/proc/" + std::to_string(APid) + "/stat", LStat, 4096, false)) return true;
+  if (!LireFichierInstance("/proc/" + std::to_string(APid) + "/stat", LStat, 4096, false))
+    return true;
   const size_t p = LStat.rfind(')');
   return p == std::string::npos || p + 2 >= LStat.size() || LStat[p + 2] != 'Z';
 }
 
 bool LireStatutDossierInstance(const std::string& ADossierInstance, TypeStatutServiceNT& AStatut) {
   std::string t;
-  return LireFichierInstance(ADossierInstance + "/execution/statut", t, 256, false) && LireLigneStatut(t, AStatut);
+  return LireFichierInstance(ADossierInstance + "/execution/statut", t, 256, false) &&
+         LireLigneStatut(t, AStatut);
 }
 
 void JournaliserRejetInstance(const UString& AMessage) {
@@ -192,8 +210,8 @@ bool NomInstanceValide(UStringView ANom) {
   if (EstGuidTexte(ANom)) return true;
   if (ANom.empty() || ANom.size() > 64) return false;
   return std::all_of(ANom.begin(), ANom.end(), [](char16_t c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' ' ||
-           c == u'_' || c == u'-';
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+           c == u' ' || c == u'_' || c == u'-';
   });
 }
 
@@ -219,8 +237,8 @@ std::string EcrireEnregistrementInstance(const TypeEnregistrementInstance& E) {
   return r;
 }
 
-bool LireEnregistrementInstance(std::string_view ATexte, TypeEnregistrementInstance& AEnregistrement,
-                                UString& AErreur) {
+bool LireEnregistrementInstance(std::string_view ATexte,
+                                TypeEnregistrementInstance& AEnregistrement, UString& AErreur) {
   AErreur.clear();
   if (ATexte.size() > KTailleMaxEnregistrement) {
     AErreur = u"enregistrement trop long";
@@ -231,8 +249,9 @@ bool LireEnregistrementInstance(std::string_view ATexte, TypeEnregistrementInsta
     return false;
   }
   TypeEnregistrementInstance E;
-  static constexpr std::string_view KUniques[] = {"Ident",  "Titre",        "Description", "ModeDemarrage",
-                                                  "DemarrageDiffere", "RemiseAZeroEchecs", "Groupe", "Compte"};
+  static constexpr std::string_view KUniques[] = {
+      "Ident",  "Titre", "Description", "ModeDemarrage", "DemarrageDiffere", "RemiseAZeroEchecs",
+      "Groupe", "Compte"};
   bool LVus[std::size(KUniques)] = {};
   std::string LValeur;
   while (!ATexte.empty()) {
@@ -264,21 +283,35 @@ bool LireEnregistrementInstance(std::string_view ATexte, TypeEnregistrementInsta
     }
     uint32_t n = 0;
     const UString LTexte = DepuisUtf8(LValeur);
-    if (LCle == "Ident") E.Ident = LTexte;
-    else if (LCle == "Titre") E.Titre = LTexte;
-    else if (LCle == "Description") E.Description = LTexte;
-    else if (LCle == "Groupe") E.Groupe = LTexte;
-    else if (LCle == "Compte") E.Compte = LTexte;
-    else if (LCle == "Argument") E.Arguments.push_back(LTexte);
-    else if (LCle == "Dependance") E.Dependances.push_back(LTexte);
-    else if (LCle == "ModeDemarrage" && LireNombreEnregistrement(LValeur, n) && n <= SERVICE_DISABLED) E.ModeDemarrage = n;
-    else if (LCle == "DemarrageDiffere" && (LValeur == "0" || LValeur == "1")) E.DemarrageDiffere = LValeur == "1";
-    else if (LCle == "RemiseAZeroEchecs" && LireNombreEnregistrement(LValeur, n)) E.RemiseAZeroEchecsS = n;
-    else if (LCle == "ActionEchec" && LireNombreEnregistrement(LValeur, n) && n <= KDelaiActionMaxMs) E.ActionsEchec.push_back({n});
+    if (LCle == "Ident")
+      E.Ident = LTexte;
+    else if (LCle == "Titre")
+      E.Titre = LTexte;
+    else if (LCle == "Description")
+      E.Description = LTexte;
+    else if (LCle == "Groupe")
+      E.Groupe = LTexte;
+    else if (LCle == "Compte")
+      E.Compte = LTexte;
+    else if (LCle == "Argument")
+      E.Arguments.push_back(LTexte);
+    else if (LCle == "Dependance")
+      E.Dependances.push_back(LTexte);
+    else if (LCle == "ModeDemarrage" && LireNombreEnregistrement(LValeur, n) &&
+             n <= SERVICE_DISABLED)
+      E.ModeDemarrage = n;
+    else if (LCle == "DemarrageDiffere" && (LValeur == "0" || LValeur == "1"))
+      E.DemarrageDiffere = LValeur == "1";
+    else if (LCle == "RemiseAZeroEchecs" && LireNombreEnregistrement(LValeur, n))
+      E.RemiseAZeroEchecsS = n;
+    else if (LCle == "ActionEchec" && LireNombreEnregistrement(LValeur, n) &&
+             n <= KDelaiActionMaxMs)
+      E.ActionsEchec.push_back({n});
     else {
-      AErreur = ErreurChamp(LUnique != std::end(KUniques) || LCle == "ActionEchec" ? "valeur invalide de"
-                                                                                    : "champ inconnu",
-                            LCle);
+      AErreur =
+          ErreurChamp(LUnique != std::end(KUniques) || LCle == "ActionEchec" ? "valeur invalide de"
+                                                                             : "champ inconnu",
+                      LCle);
       return false;
     }
   }
@@ -292,17 +325,20 @@ bool LireEnregistrementInstance(std::string_view ATexte, TypeEnregistrementInsta
     return false;
   }
   const bool LArgumentsValides =
-      E.Arguments.size() >= 2 && E.Arguments.size() <= KArgumentsMax && E.Arguments.front().size() > 1 &&
-      E.Arguments.front()[0] == u'/' && E.Arguments.back() == u"-svc" &&
-      std::all_of(E.Arguments.begin(), E.Arguments.end(),
-                  [](const UString& a) { return !a.empty() && a.size() <= 4096 && SansCaractereControleInstance(a); });
+      E.Arguments.size() >= 2 && E.Arguments.size() <= KArgumentsMax &&
+      E.Arguments.front().size() > 1 && E.Arguments.front()[0] == u'/' &&
+      E.Arguments.back() == u"-svc" &&
+      std::all_of(E.Arguments.begin(), E.Arguments.end(), [](const UString& a) {
+        return !a.empty() && a.size() <= 4096 && SansCaractereControleInstance(a);
+      });
   if (!LArgumentsValides) {
     AErreur = u"vecteur d'arguments invalide";
     return false;
   }
   if (!SansCaractereControleInstance(E.Titre) || !SansCaractereControleInstance(E.Groupe) ||
       E.ActionsEchec.size() > KActionsEchecMax ||
-      !std::all_of(E.Dependances.begin(), E.Dependances.end(), [](const UString& d) { return NomInstanceValide(d); })) {
+      !std::all_of(E.Dependances.begin(), E.Dependances.end(),
+                   [](const UString& d) { return NomInstanceValide(d); })) {
     AErreur = u"champ invalide";
     return false;
   }

@@ -60,8 +60,8 @@ std::string EcrireEnregistrementInstance(const TypeEnregistrementInstance& AEnre
 // record, a field is missing, repeated or malformed, the instance name is not
 // valid, or the argument vector is not an absolute program path followed by
 // arguments ending in "-svc".
-bool LireEnregistrementInstance(std::string_view ATexte, TypeEnregistrementInstance& AEnregistrement,
-                                UString& AErreur);
+bool LireEnregistrementInstance(std::string_view ATexte,
+                                TypeEnregistrementInstance& AEnregistrement, UString& AErreur);
 
 // --- shared by the service manager's units ---
 
@@ -81,7 +81,8 @@ bool LireNombreEnregistrement(std::string_view ATexte, uint32_t& ANombre);
 
 // Reads a whole file (no symbolic link) of AMax bytes at most, under a shared
 // lock when asked; false when it cannot be read or is longer.
-bool LireFichierInstance(const std::string& AChemin, std::string& ATexte, size_t AMax, bool AVerrouPartage);
+bool LireFichierInstance(const std::string& AChemin, std::string& ATexte, size_t AMax,
+                         bool AVerrouPartage);
 // Writes a file whole: a synced temporary beside it renamed over it, then
 // the folder synced.
 bool EcrireFichierInstance(const std::string& AChemin, const std::string& ATexte);

@@ -94,7 +94,8 @@ int ExecuterSystemctl(const std::vector<std::string>& AArguments, std::string& A
     std::lock_guard LVerrou(GVerrouExecuteur);
     LExecuteur = GExecuteurSystemctl;
   }
-  return LExecuteur ? LExecuteur(AArguments, ASortie) : ExecuterSystemctlParDefaut(AArguments, ASortie);
+  return LExecuteur ? LExecuteur(AArguments, ASortie)
+                    : ExecuterSystemctlParDefaut(AArguments, ASortie);
 }
 
 bool CommandeSystemctlInstance(std::string_view AVerbe, UStringView AIdent) {
@@ -103,7 +104,8 @@ bool CommandeSystemctlInstance(std::string_view AVerbe, UStringView AIdent) {
   std::string LSortie;
   const int LCode = ExecuterSystemctl(LArguments, LSortie);
   if (LCode == 0) return true;
-  JournaliserRejetInstance(Format(RS_CommandeSystemctlEchouee, {DepuisUtf8(AVerbe), UString(AIdent), LCode}));
+  JournaliserRejetInstance(
+      Format(RS_CommandeSystemctlEchouee, {DepuisUtf8(AVerbe), UString(AIdent), LCode}));
   return false;
 }
 
@@ -111,7 +113,8 @@ bool LireEtatUniteSystemd(UStringView AIdent, uint32_t& AEtat, uint32_t& ACode) 
   AEtat = 0;
   ACode = 0;
   std::string LSortie;
-  if (ExecuterSystemctl({"systemctl", "show", "-p", "ActiveState", "-p", "ExecMainStatus", NomUniteSystemd(AIdent)},
+  if (ExecuterSystemctl({"systemctl", "show", "-p", "ActiveState", "-p", "ExecMainStatus",
+                         NomUniteSystemd(AIdent)},
                         LSortie) != 0)
     return false;
   std::string_view LReste(LSortie);
@@ -124,10 +127,14 @@ bool LireEtatUniteSystemd(UStringView AIdent, uint32_t& AEtat, uint32_t& ACode) 
       if (LireNombreEnregistrement(LLigne.substr(15), n)) ACode = n;
     } else if (LLigne.starts_with("ActiveState=")) {
       const std::string_view v = LLigne.substr(12);
-      if (v == "active" || v == "reloading") AEtat = SERVICE_RUNNING;
-      else if (v == "activating") AEtat = SERVICE_START_PENDING;
-      else if (v == "deactivating") AEtat = SERVICE_STOP_PENDING;
-      else if (v == "inactive" || v == "failed") AEtat = SERVICE_STOPPED;
+      if (v == "active" || v == "reloading")
+        AEtat = SERVICE_RUNNING;
+      else if (v == "activating")
+        AEtat = SERVICE_START_PENDING;
+      else if (v == "deactivating")
+        AEtat = SERVICE_STOP_PENDING;
+      else if (v == "inactive" || v == "failed")
+        AEtat = SERVICE_STOPPED;
     }
   }
   return AEtat != 0;

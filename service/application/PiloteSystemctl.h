@@ -16,7 +16,8 @@ namespace tessaron {
 // Runs systemctl with AArguments ("systemctl" first), never through a shell;
 // answers its exit status (-1 when it could not be run) and its standard
 // output in ASortie.
-using TExecuteurSystemctl = std::function<int(const std::vector<std::string>& AArguments, std::string& ASortie)>;
+using TExecuteurSystemctl =
+    std::function<int(const std::vector<std::string>& AArguments, std::string& ASortie)>;
 
 // Replaces the running of systemctl (an empty one restores the default);
 // answers the previous.

@@ -28,9 +28,10 @@ TS_RESOURCESTRING(RS_ServiceSupprimeRedemarrage, u"Le service %s est en cours de
 TS_RESOURCESTRING(RS_ServiceSupprimeVaEtreSuspendu, u"Le service %s va être suspendu ...");
 TS_RESOURCESTRING(RS_ServiceSupprimeSuspendu, u"Le service %s est suspendu ...");
 
-TS_RESOURCESTRING(RS_ServiceInstalleSousCompte,
-                  u"Service « %s » installé : il s'exécutera sous le compte « %s », propriétaire du dossier de "
-                  u"données %s");
+TS_RESOURCESTRING(
+    RS_ServiceInstalleSousCompte,
+    u"Service « %s » installé : il s'exécutera sous le compte « %s », propriétaire du dossier de "
+    u"données %s");
 TS_RESOURCESTRING(RS_DemarrageInstanceEchoue,
                   u"Le service « %s » n'a pas démarré : %s (code de sortie %d)");
 TS_RESOURCESTRING(RS_SansMessageDuServeur, u"le serveur s'est arrêté sans message");

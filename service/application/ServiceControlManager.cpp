@@ -175,11 +175,12 @@ UString CompteServiceParDefaut() {
   // as that user): the service runs under the same account. A data root not
   // made yet: the owner of the folder it will be made in.
   std::string LChemin = VersUtf8(RepertoireRacineDonnees());
-  struct stat e{};
+  struct stat e {};
   while (!LChemin.empty() && SystemeFichiers().EtatChemin(LChemin, &e) != 0)
     LChemin.resize(LChemin.find_last_of('/') == std::string::npos ? 0 : LChemin.find_last_of('/'));
   if (!LChemin.empty())
-    if (const passwd* p = ::getpwuid(e.st_uid); p != nullptr && NomCompteValide(DepuisUtf8(p->pw_name)))
+    if (const passwd* p = ::getpwuid(e.st_uid);
+        p != nullptr && NomCompteValide(DepuisUtf8(p->pw_name)))
       return DepuisUtf8(p->pw_name);
   if (::getpwnam("tessaron") != nullptr) return u"tessaron";
   if (::geteuid() != 0)
@@ -257,7 +258,9 @@ bool TServiceControlManager::InstallerServiceNT(UStringView AIdentifiant, UStrin
   E.Compte = CompteServiceParDefaut();
   if (!Installer(E)) return false;
   if (IPtr<IAdminJournalEvenement> LJournal = GetAdminJournalEvenement())
-    LJournal->AjouterEvenement(u"TRACE", 0, Format(RS_ServiceInstalleSousCompte, {E.Ident, E.Compte, RepertoireRacineDonnees()}));
+    LJournal->AjouterEvenement(
+        u"TRACE", 0,
+        Format(RS_ServiceInstalleSousCompte, {E.Ident, E.Compte, RepertoireRacineDonnees()}));
   return true;
 }
 
@@ -461,7 +464,9 @@ bool TServiceControlManager::DernierStatutServiceNT(UStringView AIdentService, T
 UString TServiceControlManager::DerniereSortieServiceNT(UStringView AIdentService) {
   if (!NomInstanceValide(AIdentService) || SystemdPresent()) return {};
   std::string LTexte;
-  if (!LireFichierInstance(CheminInstance(AIdentService) + "/execution/sortie", LTexte, 8192, false)) return {};
+  if (!LireFichierInstance(CheminInstance(AIdentService) + "/execution/sortie", LTexte, 8192,
+                           false))
+    return {};
   const auto Blanc = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   while (!LTexte.empty() && Blanc(LTexte.back())) LTexte.pop_back();
   const size_t LDebut = LTexte.find_last_of('\n');
@@ -511,7 +516,8 @@ bool TServiceControlManager::ChangerEtatServiceNT(UStringView AIdentService, uin
       break;
     }
     case SERVICE_RUNNING:
-      LAccepte = !ProcessusInstanceVivant(LirePidInstance(LDossier + "/pid")) && DemarrerInstanceService(LDossier, E);
+      LAccepte = !ProcessusInstanceVivant(LirePidInstance(LDossier + "/pid")) &&
+                 DemarrerInstanceService(LDossier, E);
       break;
     default: return false;
   }
@@ -522,9 +528,10 @@ bool TServiceControlManager::ChangerEtatServiceNT(UStringView AIdentService, uin
   if (LEtat == SERVICE_STOPPED && LVoulu == SERVICE_RUNNING) {
     AExitCodeSpecifique = LDernier.CodeSortieSpecifique;
     const UString LSortie = DerniereSortieServiceNT(AIdentService);
-    JournaliserRejetInstance(Format(RS_DemarrageInstanceEchoue,
-                                    {UString(AIdentService), LSortie.empty() ? Charger(RS_SansMessageDuServeur) : LSortie,
-                                     static_cast<int32_t>(LDernier.CodeSortieSpecifique)}));
+    JournaliserRejetInstance(Format(
+        RS_DemarrageInstanceEchoue,
+        {UString(AIdentService), LSortie.empty() ? Charger(RS_SansMessageDuServeur) : LSortie,
+         static_cast<int32_t>(LDernier.CodeSortieSpecifique)}));
   } else if (LEtat != LVoulu && LVoulu == SERVICE_RUNNING) {
     AExitCodeSpecifique = LDernier.CodeSortieSpecifique;
   }

@@ -3,9 +3,9 @@
 #include "service/application/SuperviseurInstance.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <pwd.h>
 #include <signal.h>
-#include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -69,7 +69,8 @@ void EcrirePidBrut(const char* ATemporaire, const char* AChemin, long APid) {
   if (LOk) ::rename(ATemporaire, AChemin);
 }
 
-void EcrireFichierBrut(const char* ATemporaire, const char* AChemin, const char* ATexte, size_t ATaille) {
+void EcrireFichierBrut(const char* ATemporaire, const char* AChemin, const char* ATexte,
+                       size_t ATaille) {
   const int fd = ::open(ATemporaire, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return;
   const bool LOk = ::write(fd, ATexte, ATaille) == static_cast<ssize_t>(ATaille);
@@ -78,7 +79,8 @@ void EcrireFichierBrut(const char* ATemporaire, const char* AChemin, const char*
 }
 
 // "48 1 1 <win32> <specific> 0 0": 0x30, stopped, stop accepted, the codes.
-void EcrireStatutArreteBrut(const TypeLancement& L, uint32_t AWin32 = 1067, uint32_t ASpecifique = 0) {
+void EcrireStatutArreteBrut(const TypeLancement& L, uint32_t AWin32 = 1067,
+                            uint32_t ASpecifique = 0) {
   char b[64] = "48 1 1 ";
   size_t n = 7;
   for (uint32_t v : {AWin32, ASpecifique}) {
@@ -98,7 +100,8 @@ void EcrireStatutArreteBrut(const TypeLancement& L, uint32_t AWin32 = 1067, uint
 // "48 2 1 0 0 0 30000": starting, before each run of the server.
 void EcrireStatutDemarrageBrut(const TypeLancement& L) {
   static const char KLigne[] = "48 2 1 0 0 0 30000\n";
-  EcrireFichierBrut(L.CheminStatutTemporaire.c_str(), L.CheminStatut.c_str(), KLigne, sizeof KLigne - 1);
+  EcrireFichierBrut(L.CheminStatutTemporaire.c_str(), L.CheminStatut.c_str(), KLigne,
+                    sizeof KLigne - 1);
 }
 
 // The last bytes the server wrote, in a fixed buffer (no allocation after fork).
@@ -109,15 +112,18 @@ struct TypeFinSortie {
   void Ajouter(const char* p, size_t n) {
     for (size_t i = 0; i < n; ++i) {
       Octets[(Debut + Taille) % KTaille] = p[i];
-      if (Taille < KTaille) ++Taille;
-      else Debut = (Debut + 1) % KTaille;
+      if (Taille < KTaille)
+        ++Taille;
+      else
+        Debut = (Debut + 1) % KTaille;
     }
   }
 };
 
 void EcrireSortieBrut(const TypeLancement& L, const TypeFinSortie& s) {
   static char LLineaire[TypeFinSortie::KTaille];
-  for (size_t i = 0; i < s.Taille; ++i) LLineaire[i] = s.Octets[(s.Debut + i) % TypeFinSortie::KTaille];
+  for (size_t i = 0; i < s.Taille; ++i)
+    LLineaire[i] = s.Octets[(s.Debut + i) % TypeFinSortie::KTaille];
   EcrireFichierBrut(L.CheminSortieTemporaire.c_str(), L.CheminSortie.c_str(), LLineaire, s.Taille);
 }
 
@@ -156,14 +162,15 @@ bool LireEtatStatutBrut(const TypeLancement& L, long& AEtat, long& AWin32, long&
 // Win32 exit code): a stop of its own, which the failure actions leave alone.
 bool ServeurArretePropre(const TypeLancement& L) {
   long LEtat = 0, LWin32 = 0, LSpecifique = 0;
-  return LireEtatStatutBrut(L, LEtat, LWin32, LSpecifique) && LEtat == SERVICE_STOPPED && LWin32 == 0;
+  return LireEtatStatutBrut(L, LEtat, LWin32, LSpecifique) && LEtat == SERVICE_STOPPED &&
+         LWin32 == 0;
 }
 
 // True when the last report is a stop with no code at all.
 bool ServeurArreteSansCode(const TypeLancement& L) {
   long LEtat = 0, LWin32 = 0, LSpecifique = 0;
-  return LireEtatStatutBrut(L, LEtat, LWin32, LSpecifique) && LEtat == SERVICE_STOPPED && LWin32 == 0 &&
-         LSpecifique == 0;
+  return LireEtatStatutBrut(L, LEtat, LWin32, LSpecifique) && LEtat == SERVICE_STOPPED &&
+         LWin32 == 0 && LSpecifique == 0;
 }
 
 // True while the last report is still "starting": the server never said it runs.
@@ -191,7 +198,8 @@ void GarderLiaisonPortsPrivilegies(bool AAvantChangement) {
   LDonnees[0].effective |= LBit;
   LDonnees[0].inheritable |= LBit;
   if (::syscall(SYS_capset, &LEntete, LDonnees) != 0) return;
-  ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_RAISE, static_cast<unsigned long>(CAP_NET_BIND_SERVICE), 0L, 0L);
+  ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_RAISE, static_cast<unsigned long>(CAP_NET_BIND_SERVICE),
+          0L, 0L);
 }
 
 [[noreturn]] void Superviser(const TypeLancement& L) {
@@ -206,7 +214,7 @@ void GarderLiaisonPortsPrivilegies(bool AAvantChangement) {
   sigset_t LMasque;
   sigemptyset(&LMasque);
   ::sigprocmask(SIG_SETMASK, &LMasque, nullptr);
-  struct sigaction LAction{};
+  struct sigaction LAction {};
   LAction.sa_handler = SurSignalArretSuperviseur;
   sigemptyset(&LAction.sa_mask);
   ::sigaction(SIGTERM, &LAction, nullptr);
@@ -214,7 +222,7 @@ void GarderLiaisonPortsPrivilegies(bool AAvantChangement) {
   EcrirePidBrut(L.CheminPidTemporaire.c_str(), L.CheminPid.c_str(), ::getpid());
 
   size_t LEchecs = 0;
-  struct timespec LDernierEchec{};
+  struct timespec LDernierEchec {};
   static TypeFinSortie LSortie;
   for (bool LPremier = true;; LPremier = false) {
     if (!LPremier) EcrireStatutDemarrageBrut(L);
@@ -224,7 +232,7 @@ void GarderLiaisonPortsPrivilegies(bool AAvantChangement) {
     if (::pipe2(LTube, O_CLOEXEC) != 0) LTube[0] = LTube[1] = -1;
     const pid_t LServeur = ::fork();
     if (LServeur == 0) {
-      struct sigaction LDefaut{};
+      struct sigaction LDefaut {};
       LDefaut.sa_handler = SIG_DFL;
       ::sigaction(SIGTERM, &LDefaut, nullptr);
       ::sigaction(SIGINT, &LDefaut, nullptr);
@@ -232,15 +240,16 @@ void GarderLiaisonPortsPrivilegies(bool AAvantChangement) {
         ::dup2(LTube[1], 2);
       }
       GarderLiaisonPortsPrivilegies(true);
-      if (L.ChangerIdentite &&
-          (::setgroups(0, nullptr) != 0 || ::setgid(L.Groupe) != 0 || ::setuid(L.Utilisateur) != 0)) {
+      if (L.ChangerIdentite && (::setgroups(0, nullptr) != 0 || ::setgid(L.Groupe) != 0 ||
+                                ::setuid(L.Utilisateur) != 0)) {
         EcrireMessageBrut(2, "Impossible de prendre l'identité du compte du service\n");
         ::_exit(126);
       }
       GarderLiaisonPortsPrivilegies(false);
       ::execve(L.Argv[0], L.Argv.data(), L.Envp.data());
-      EcrireMessageBrut(2, errno == EACCES ? "Impossible de lancer le programme du serveur : permission refusée\n"
-                                           : "Impossible de lancer le programme du serveur : introuvable\n");
+      EcrireMessageBrut(
+          2, errno == EACCES ? "Impossible de lancer le programme du serveur : permission refusée\n"
+                             : "Impossible de lancer le programme du serveur : introuvable\n");
       ::_exit(127);
     }
     if (LTube[1] >= 0) ::close(LTube[1]);
@@ -278,7 +287,8 @@ void GarderLiaisonPortsPrivilegies(bool AAvantChangement) {
     // status failed: its exit status becomes the code (no failure action,
     // it stopped itself).
     if (!LSortieZero && WIFEXITED(LStatut) && ServeurArreteSansCode(L)) {
-      EcrireStatutArreteBrut(L, KErreurSpecifiqueService, static_cast<uint32_t>(WEXITSTATUS(LStatut)));
+      EcrireStatutArreteBrut(L, KErreurSpecifiqueService,
+                             static_cast<uint32_t>(WEXITSTATUS(LStatut)));
       break;
     }
     if (LSortieZero || ServeurArretePropre(L)) break;
@@ -286,14 +296,15 @@ void GarderLiaisonPortsPrivilegies(bool AAvantChangement) {
     // failure action, its exit status kept as the service's specific code.
     if (ServeurJamaisDemarre(L)) {
       if (WIFEXITED(LStatut))
-        EcrireStatutArreteBrut(L, KErreurSpecifiqueService, static_cast<uint32_t>(WEXITSTATUS(LStatut)));
+        EcrireStatutArreteBrut(L, KErreurSpecifiqueService,
+                               static_cast<uint32_t>(WEXITSTATUS(LStatut)));
       else
         EcrireStatutArreteBrut(L);
       break;
     }
     // A crash: the failure actions, in turn; the count restarts after the
     // reset period without a failure.
-    struct timespec LMaintenant{};
+    struct timespec LMaintenant {};
     ::clock_gettime(CLOCK_MONOTONIC, &LMaintenant);
     if (LEchecs > 0 && L.RemiseAZeroS > 0 &&
         LMaintenant.tv_sec - LDernierEchec.tv_sec >= static_cast<time_t>(L.RemiseAZeroS))
@@ -305,7 +316,9 @@ void GarderLiaisonPortsPrivilegies(bool AAvantChangement) {
     }
     const uint32_t LDelai = L.Delais[LEchecs++];
     EcrireStatutArreteBrut(L);
-    struct timespec LAttente{static_cast<time_t>(LDelai / 1000), static_cast<long>(LDelai % 1000) * 1000000L};
+    struct timespec LAttente {
+      static_cast<time_t>(LDelai / 1000), static_cast<long>(LDelai % 1000) * 1000000L
+    };
     while (::nanosleep(&LAttente, &LAttente) != 0 && errno == EINTR && !GArretSuperviseurDemande) {
     }
     if (GArretSuperviseurDemande) break;
@@ -329,7 +342,8 @@ bool DemarrerInstanceService(const std::string& LDossier, const TypeEnregistreme
   L.CheminSortie = LExecution + "/sortie";
   L.CheminSortieTemporaire = LExecution + "/sortie.sup";
   for (char** e = environ; e != nullptr && *e != nullptr; ++e)
-    if (std::strncmp(*e, "TESSARON_STATUT_SERVICE=", 24) != 0 && std::strncmp(*e, "NOTIFY_SOCKET=", 14) != 0)
+    if (std::strncmp(*e, "TESSARON_STATUT_SERVICE=", 24) != 0 &&
+        std::strncmp(*e, "NOTIFY_SOCKET=", 14) != 0)
       L.Environnement.emplace_back(*e);
   L.Environnement.push_back("TESSARON_STATUT_SERVICE=" + L.CheminStatut);
   for (std::string& e : L.Environnement) L.Envp.push_back(e.data());

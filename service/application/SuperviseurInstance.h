@@ -16,6 +16,7 @@ namespace tessaron {
 // written, the supervisor detached; waits for its pid file. False (errno set)
 // when the account is unknown, another account is asked by a caller who is
 // not root, or a folder or file cannot be written.
-bool DemarrerInstanceService(const std::string& ADossierInstance, const TypeEnregistrementInstance& AEnregistrement);
+bool DemarrerInstanceService(const std::string& ADossierInstance,
+                             const TypeEnregistrementInstance& AEnregistrement);
 
 }  // namespace tessaron

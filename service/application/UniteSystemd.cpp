@@ -51,7 +51,8 @@ std::string TexteUniteSystemd(const TypeEnregistrementInstance& E, bool ANotify)
   r += "\n";
   if (!E.Dependances.empty()) {
     std::string LListe;
-    for (const UString& d : E.Dependances) LListe += (LListe.empty() ? "" : " ") + NomUniteSystemd(d);
+    for (const UString& d : E.Dependances)
+      LListe += (LListe.empty() ? "" : " ") + NomUniteSystemd(d);
     r += "Requires=" + LListe + "\nAfter=" + LListe + "\n";
   }
   if (!E.ActionsEchec.empty()) {
@@ -69,7 +70,8 @@ std::string TexteUniteSystemd(const TypeEnregistrementInstance& E, bool ANotify)
   if (E.ActionsEchec.empty()) {
     r += "Restart=no\n";
   } else {
-    r += "Restart=on-failure\nRestartSec=" + std::to_string(E.ActionsEchec.front().DelaiMs) + "ms\n";
+    r +=
+        "Restart=on-failure\nRestartSec=" + std::to_string(E.ActionsEchec.front().DelaiMs) + "ms\n";
   }
   if (!E.Compte.empty()) r += "User=" + VersUtf8(E.Compte) + "\n";
   // The browser console listens on port 80 by default.

@@ -406,7 +406,8 @@ TEST_F(FenetreXvfb, UnServeurLanceParLeScriptEstDemarreEtSAdministre) {
   EXPECT_EQ(LFenetre.PageServeur(LIdent), nullptr);
   EXPECT_NE(Texte().find(u"Non installé"), UString::npos) << VersUtf8(Texte());
   EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
-  if (!TServeursConsole::EstAdministrateur()) GTEST_SKIP() << "installing the service needs an administrator";
+  if (!TServeursConsole::EstAdministrateur())
+    GTEST_SKIP() << "installing the service needs an administrator";
 
   // Installed as a service: it runs under the data root's owner, the account
   // the script ran it as.
@@ -417,10 +418,12 @@ TEST_F(FenetreXvfb, UnServeurLanceParLeScriptEstDemarreEtSAdministre) {
   ASSERT_TRUE(LFenetre.SelectionnerServeur(LIdent));
   ASSERT_TRUE(LInstaller->isEnabled());
   LInstaller->DoClick();
-  ASSERT_TRUE(LServeurs.Serveur(LIdent)->Installe) << VersUtf8(FMessages->Messages.empty() ? UString() : FMessages->Messages.back());
+  ASSERT_TRUE(LServeurs.Serveur(LIdent)->Installe)
+      << VersUtf8(FMessages->Messages.empty() ? UString() : FMessages->Messages.back());
   TypeEnregistrementInstance LEnregistrement;
   UString LErreur;
-  ASSERT_TRUE(TServiceControlManager::LireEnregistrement(LIdent, LEnregistrement, LErreur)) << VersUtf8(LErreur);
+  ASSERT_TRUE(TServiceControlManager::LireEnregistrement(LIdent, LEnregistrement, LErreur))
+      << VersUtf8(LErreur);
   EXPECT_EQ(::getpwnam(VersUtf8(LEnregistrement.Compte).c_str())->pw_uid, LServeur.Utilisateur());
 
   // Started: up on the same data root, as that account; stopped: a normal
@@ -431,7 +434,8 @@ TEST_F(FenetreXvfb, UnServeurLanceParLeScriptEstDemarreEtSAdministre) {
   ASSERT_TRUE(TServeurEssai::Attendre([&] { return Etat() == SERVICE_RUNNING; }))
       << VersUtf8(LServeurs.Serveur(LIdent)->RaisonArret);
   const std::string LDossierService = LServeur.Racine() + "/services/" + VersUtf8(LIdent);
-  EXPECT_EQ(UtilisateurProcessusXvfb(LDossierService + "/serveur"), static_cast<long>(LServeur.Utilisateur()));
+  EXPECT_EQ(UtilisateurProcessusXvfb(LDossierService + "/serveur"),
+            static_cast<long>(LServeur.Utilisateur()));
   EXPECT_TRUE(TServeurEssai::Attendre([&] { return LConnecter->isEnabled(); }));
   CaptureXvfb(w, "console-service-demarre");
   ASSERT_TRUE(LFenetre.SelectionnerServeur(LIdent));
@@ -449,8 +453,9 @@ TEST_F(FenetreXvfb, UnServeurLanceParLeScriptEstDemarreEtSAdministre) {
   ASSERT_EQ(::chmod(LDossierInstance.c_str(), 0500), 0);
   UString LMessage;
   {
-    TGuetteurXvfb LErreurAffichee([](QWidget* d) { return dynamic_cast<TCvCustomMessage*>(d) != nullptr; },
-                                  [&](QWidget* d) { dynamic_cast<TCvCustomMessage*>(d)->Bouton(CvBFermer)->DoClick(); });
+    TGuetteurXvfb LErreurAffichee(
+        [](QWidget* d) { return dynamic_cast<TCvCustomMessage*>(d) != nullptr; },
+        [&](QWidget* d) { dynamic_cast<TCvCustomMessage*>(d)->Bouton(CvBFermer)->DoClick(); });
     const size_t n = FMessages->Messages.size();
     ASSERT_TRUE(LFenetre.SelectionnerServeur(LIdent));
     LDemarrer->DoClick();
@@ -466,7 +471,8 @@ TEST_F(FenetreXvfb, UnServeurLanceParLeScriptEstDemarreEtSAdministre) {
   EXPECT_NE(LMessage.find(TServiceControlManager::DerniereSortieServiceNT(LIdent)), UString::npos)
       << VersUtf8(LMessage);
   EXPECT_FALSE(TServiceControlManager::DerniereSortieServiceNT(LIdent).empty());
-  EXPECT_NE(LServeurs.Serveur(LIdent)->RaisonArret.find(TServiceControlManager::DerniereSortieServiceNT(LIdent)),
+  EXPECT_NE(LServeurs.Serveur(LIdent)->RaisonArret.find(
+                TServiceControlManager::DerniereSortieServiceNT(LIdent)),
             UString::npos);
   CaptureXvfb(w, "console-service-echec");
   ASSERT_TRUE(TServiceControlManager::DesinstallerServiceNT(LIdent));

@@ -128,7 +128,8 @@ TEST(CalculParallele, TachesAttendantUnTravailCommun) {
 // A child forked after the threads were kept has none of them: its calls
 // are served by threads of its own.
 TEST(CalculParallele, UnEnfantForkeApresLesAppels) {
-  if (TS_TSAN) GTEST_SKIP() << "ThreadSanitizer starts no thread in a child forked from a threaded parent";
+  if (TS_TSAN)
+    GTEST_SKIP() << "ThreadSanitizer starts no thread in a child forked from a threaded parent";
   ASSERT_TRUE(ToutUneFois(1000));
   const pid_t p = ::fork();
   ASSERT_GE(p, 0);

@@ -23,11 +23,11 @@
 #include "school/interfaces/people/ServiceSco_CreationAutorisationProfesseur.h"
 #include "school/interfaces/structure/ServiceSco_Alternance.h"
 #include "school/interfaces/structure/ServiceSco_CreationMetaMatiere.h"
-#include "school/interfaces/structure/ServiceSco_Niveau.h"
 #include "school/interfaces/structure/ServiceSco_Modalite.h"
 #include "school/interfaces/structure/ServiceSco_ModaliteAffectation.h"
 #include "school/interfaces/structure/ServiceSco_ModaliteService.h"
 #include "school/interfaces/structure/ServiceSco_NatureSupport.h"
+#include "school/interfaces/structure/ServiceSco_Niveau.h"
 #include "school/interfaces/timetable/ServiceSco_MotifAbsenceRessource.h"
 #include "school/model/forecast/TableSco_AHE.h"
 #include "school/model/grading/TablesScoCompetences.h"
@@ -229,9 +229,7 @@ class TBaseFormesNAEssai : public TBaseFormesScoEssai {
         IServiceNatureSupport::IID,
         Nouveau<TServiceLibelleEssai<IServiceNatureSupport, TXiNatureSupport,
                                      &TBaseXiSco::XiNatureSupport>>(b, &Journal, "NatureSupport"));
-    Inscrire(
-        IServiceNiveau::IID,
-        Nouveau<TServiceNiveauNAEssai>(b, &Journal));
+    Inscrire(IServiceNiveau::IID, Nouveau<TServiceNiveauNAEssai>(b, &Journal));
     Inscrire(IServiceMotifAbsenceRessource::IID,
              Nouveau<TServiceMotifAbsenceRessourceEssai>(b, &Journal));
     Inscrire(IServiceCreationMetaMatiere::IID, Nouveau<TServiceMetaMatiereEssai>(b, &Journal));

@@ -187,7 +187,8 @@ class ServiceParCas : public ::testing::TestWithParam<const TDeclarationService*
                                                     bool AArret = false) const {
     std::vector<const TOperationDeclaree*> r;
     for (const TOperationDeclaree& o : D->Operations)
-      if (o.Genre == AGenre && o.Tableau == ATableau && o.ArretAuPremierEchec == AArret && !o.Remplacer)
+      if (o.Genre == AGenre && o.Tableau == ATableau && o.ArretAuPremierEchec == AArret &&
+          !o.Remplacer)
         r.push_back(&o);
     return r;
   }
@@ -260,7 +261,8 @@ TEST_P(ServiceParCas, ChaqueModificationEtSesNumerosInconnus) {
 }
 
 TEST_P(ServiceParCas, ModificationsDeLEnregistrementEntier) {
-  for (const TOperationDeclaree* o : Operations(TypeOperationDeclaree::ModificationSurModele, false)) {
+  for (const TOperationDeclaree* o :
+       Operations(TypeOperationDeclaree::ModificationSurModele, false)) {
     SCOPED_TRACE(VersUtf8(o->Methode));
     T()->Vider();
     const uint32_t n = CreerDirect(0);
@@ -317,7 +319,9 @@ TEST_P(ServiceParCas, TableauxSelonLaPolitique) {
         TAppel a(Interface, o->Methode);
         const auto& p = a.Methode().Parametres;
         a.Tableau({x, Absent()});
-        const TInfoChamp* c = g == TypeOperationDeclaree::Modification ? &ChampDuParametre(Record(), p[1], o) : nullptr;
+        const TInfoChamp* c = g == TypeOperationDeclaree::Modification
+                                  ? &ChampDuParametre(Record(), p[1], o)
+                                  : nullptr;
         if (c) c->TypeInfo()->Operations.Copier(c->Adresse(v.Adresse()), a.Valeur(1));
         *static_cast<TypeOptionOperationTableau*>(a.Valeur(p.size() - 1)) = LOption;
         TValeur LAvant(Record());
@@ -345,7 +349,8 @@ TEST_P(ServiceParCas, TableauxSelonLaPolitique) {
 // One element no article: the loop raises there; an element after it is left
 // as it was, one before it is done.
 TEST_P(ServiceParCas, TableauxArretesAuPremierEchec) {
-  for (TypeOperationDeclaree g : {TypeOperationDeclaree::Suppression, TypeOperationDeclaree::Modification})
+  for (TypeOperationDeclaree g :
+       {TypeOperationDeclaree::Suppression, TypeOperationDeclaree::Modification})
     for (const TOperationDeclaree* o : Operations(g, true, true)) {
       SCOPED_TRACE(VersUtf8(o->Methode));
       T()->Vider();
@@ -354,9 +359,11 @@ TEST_P(ServiceParCas, TableauxArretesAuPremierEchec) {
       Modele(v.Adresse(), 1);
       TAppel a(Interface, o->Methode);
       const auto& p = a.Methode().Parametres;
-      const TInfoChamp* c = g == TypeOperationDeclaree::Modification ? &ChampDuParametre(Record(), p[1], o) : nullptr;
+      const TInfoChamp* c =
+          g == TypeOperationDeclaree::Modification ? &ChampDuParametre(Record(), p[1], o) : nullptr;
       if (c) c->TypeInfo()->Operations.Copier(c->Adresse(v.Adresse()), a.Valeur(1));
-      *static_cast<TypeOptionOperationTableau*>(a.Valeur(p.size() - 1)) = OOT_ContinuerSiErreurRetourSucces;
+      *static_cast<TypeOptionOperationTableau*>(a.Valeur(p.size() - 1)) =
+          OOT_ContinuerSiErreurRetourSucces;
       TValeur LAvant(Record());
       T()->LireArticle(x, LAvant.Adresse());
       a.Tableau({Absent(), x});

@@ -66,7 +66,8 @@ const TDeclarationService& DeclarationEssai() {
             .Tableau = true,
             .Remplacer =
                 [](TAppelDeclare& a) {
-                  if (a.Base->XiAlternance()->Article(a.Numero).Code == u"R") throw EInvalidOperation(u"R refusé");
+                  if (a.Base->XiAlternance()->Article(a.Numero).Code == u"R")
+                    throw EInvalidOperation(u"R refusé");
                   GJournal->push_back("marque " + std::to_string(a.Numero));
                 }},
            {.Methode = u"Modifier", .Genre = ModificationSurModele},
@@ -90,9 +91,10 @@ const TDeclarationService& DeclarationSansControleParDefaut() {
       .Nom = u"TServiceAlternanceEssaiCadreLibre",
       .Interface = IServiceAlternanceEssaiCadre::IID,
       .Table = &Alternances,
-      .Operations = {{.Methode = u"ModifierCode", .Genre = Modification, .ControlerParDefaut = false},
-                     {.Methode = u"Modifier", .Genre = ModificationSurModele, .ControlerParDefaut = false},
-                     {.Methode = u"Supprimer", .Genre = Suppression, .ControlerParDefaut = false}},
+      .Operations =
+          {{.Methode = u"ModifierCode", .Genre = Modification, .ControlerParDefaut = false},
+           {.Methode = u"Modifier", .Genre = ModificationSurModele, .ControlerParDefaut = false},
+           {.Methode = u"Supprimer", .Genre = Suppression, .ControlerParDefaut = false}},
   };
   return d;
 }
@@ -318,13 +320,15 @@ TEST_F(ServiceDeclare, ModificationEnTableauEtSuppressionTotale) {
 TEST_F(ServiceDeclare, TableauArreteAuPremierEchecSansResultat) {
   const uint32_t a = Creer(u"A"), b = Creer(u"B");
   const uint32_t LAbsent = a + b + 100;
-  for (TypeOptionOperationTableau LOption : {OOT_AnnulerSiErreur, OOT_ContinuerSiErreurRetourSucces}) {
+  for (TypeOptionOperationTableau LOption :
+       {OOT_AnnulerSiErreur, OOT_ContinuerSiErreurRetourSucces}) {
     SCOPED_TRACE(int(LOption));
     TypeAlternance LUn = T()->Article(a);
     LUn.Numerateur = 1;
     T()->Modifier(a, LUn);
-    EXPECT_THROW(S->ModifierNumerateurTableauArret(std::vector<uint32_t>{a, LAbsent, b}, 7, LOption),
-                 EExceptionArticleInexistant);
+    EXPECT_THROW(
+        S->ModifierNumerateurTableauArret(std::vector<uint32_t>{a, LAbsent, b}, 7, LOption),
+        EExceptionArticleInexistant);
     EXPECT_EQ(T()->Article(a).Numerateur, 7u);
     EXPECT_EQ(T()->Article(b).Numerateur, 1u);
   }
@@ -336,8 +340,10 @@ TEST_F(ServiceDeclare, TableauArreteAuPremierEchecSansResultat) {
 // a refusal handled by the policy.
 TEST_F(ServiceDeclare, ModificationRemplaceeSansValeurParElement) {
   const uint32_t a = Creer(u"A"), r = Creer(u"R"), c = Creer(u"C");
-  IPtr<IResultat> LResultat = S->MarquerTableau(std::vector<uint32_t>{a, r, c}, OOT_ContinuerSiErreur);
-  EXPECT_EQ(Journal, (std::vector<std::string>{"marque " + std::to_string(a), "marque " + std::to_string(c)}));
+  IPtr<IResultat> LResultat =
+      S->MarquerTableau(std::vector<uint32_t>{a, r, c}, OOT_ContinuerSiErreur);
+  EXPECT_EQ(Journal, (std::vector<std::string>{"marque " + std::to_string(a),
+                                               "marque " + std::to_string(c)}));
   auto LTableau = Supports<IResultatOperationTableau>(LResultat);
   ASSERT_TRUE(LTableau);
   EXPECT_EQ(LTableau->GetNbSucces(), 2);
@@ -356,9 +362,13 @@ TEST(ServiceDeclareControle, LesNumerosLiesControlesAvantToutChangement) {
       .Table = &Alternances,
       .Operations = {{.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"ModifierNumerateur", .Genre = Modification}},
-      .Liens = {{.Methode = u"Creer", .Parametre = u"ANumerateur", .Table = &Alternances,
+      .Liens = {{.Methode = u"Creer",
+                 .Parametre = u"ANumerateur",
+                 .Table = &Alternances,
                  .Controle = TypeControleLien::ZeroOuExistant},
-                {.Methode = u"ModifierNumerateur", .Parametre = u"ANumerateur", .Table = &Alternances,
+                {.Methode = u"ModifierNumerateur",
+                 .Parametre = u"ANumerateur",
+                 .Table = &Alternances,
                  .Controle = TypeControleLien::Existant}},
   };
   TBaseScoEssai b;
@@ -373,7 +383,8 @@ TEST(ServiceDeclareControle, LesNumerosLiesControlesAvantToutChangement) {
   uint32_t z = 5;
   EXPECT_THROW(s->Creer(u"Z", x + y + 100, z), EExceptionArticleInexistant);
   EXPECT_EQ(b->XiAlternance()->NbArticles(), 2);
-  for (uint32_t LInconnu : {0u, x + y + 100}) EXPECT_THROW(s->ModifierNumerateur(y, LInconnu), EExceptionArticleInexistant);
+  for (uint32_t LInconnu : {0u, x + y + 100})
+    EXPECT_THROW(s->ModifierNumerateur(y, LInconnu), EExceptionArticleInexistant);
   EXPECT_EQ(b->XiAlternance()->Article(y).Numerateur, x);
   s->ModifierNumerateur(x, y);
   EXPECT_EQ(b->XiAlternance()->Article(x).Numerateur, y);
@@ -389,27 +400,40 @@ TEST(ServiceDeclareRefuse, DeclarationsIncoherentesRefuseesALaConstruction) {
     const char* Message;
   };
   const TCas LCas[] = {
-      {"méthode absente", {{.Methode = u"Renommer", .Genre = Modification}}, "méthode absente de l'interface Renommer"},
-      {"champ absent", {{.Methode = u"ModifierCode", .Genre = Modification, .Champ = u"Libelle"}},
+      {"méthode absente",
+       {{.Methode = u"Renommer", .Genre = Modification}},
+       "méthode absente de l'interface Renommer"},
+      {"champ absent",
+       {{.Methode = u"ModifierCode", .Genre = Modification, .Champ = u"Libelle"}},
        "aucun champ Libelle"},
-      {"type du champ", {{.Methode = u"ModifierCode", .Genre = Modification, .Champ = u"Numerateur"}},
+      {"type du champ",
+       {{.Methode = u"ModifierCode", .Genre = Modification, .Champ = u"Numerateur"}},
        "ACode n'est pas du type du champ Numerateur"},
       {"forme", {{.Methode = u"Supprimer", .Genre = Creation}}, "numéro créé attendu"},
       {"tableau", {{.Methode = u"Creer", .Genre = Creation, .Tableau = true}}, "variante tableau"},
-      {"arrêt sans tableau", {{.Methode = u"ModifierCode", .Genre = Modification, .ArretAuPremierEchec = true}},
+      {"arrêt sans tableau",
+       {{.Methode = u"ModifierCode", .Genre = Modification, .ArretAuPremierEchec = true}},
        "arrêt au premier échec sans tableau"},
       {"arrêt avec résultat",
-       {{.Methode = u"ModifierCodeTableau", .Genre = Modification, .Tableau = true, .ArretAuPremierEchec = true}},
+       {{.Methode = u"ModifierCodeTableau",
+         .Genre = Modification,
+         .Tableau = true,
+         .ArretAuPremierEchec = true}},
        "sans résultat attendu"},
       {"résultat sans arrêt",
-       {{.Methode = u"ModifierNumerateurTableauArret", .Genre = Modification, .Champ = u"Numerateur", .Tableau = true}},
+       {{.Methode = u"ModifierNumerateurTableauArret",
+         .Genre = Modification,
+         .Champ = u"Numerateur",
+         .Tableau = true}},
        "IResultat attendu"},
-      {"enregistrement entier", {{.Methode = u"ModifierCode", .Genre = ModificationSurModele}},
+      {"enregistrement entier",
+       {{.Methode = u"ModifierCode", .Genre = ModificationSurModele}},
        "(numéro, enregistrement) attendu"},
       // Refused at its second operation: the first one's description goes
       // with the refused service.
       {"deux fois",
-       {{.Methode = u"Supprimer", .Genre = Suppression}, {.Methode = u"Supprimer", .Genre = Suppression}},
+       {{.Methode = u"Supprimer", .Genre = Suppression},
+        {.Methode = u"Supprimer", .Genre = Suppression}},
        "méthode déclarée deux fois Supprimer"},
   };
   for (const TCas& k : LCas) {

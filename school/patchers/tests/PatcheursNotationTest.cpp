@@ -79,8 +79,8 @@ class TServicesNotationEssai : public TObjetInterfacable,
                 IServiceEnseignementLivretScolaire, IServiceFiliere, IServiceInfosBrevetEleve,
                 IServicePeriodeNotation, IServiceRelationClasseMatiere,
                 IServiceRelationElevePilierDeCompetence, IServiceRelationExamenScolaireMetaMatiere,
-                IServiceRelationPalierPilierDeCompetence,
-                IServiceRelationPeriodeNotationService, IServiceService, IServiceSousItem)
+                IServiceRelationPalierPilierDeCompetence, IServiceRelationPeriodeNotationService,
+                IServiceService, IServiceSousItem)
   TServicesNotationEssai(TBaseXiSco* ABase, TJournal* AJournal)
       : TObjetInterfacable(true), B(ABase), J(AJournal) {}
 
@@ -342,14 +342,15 @@ class PatcheursNotation : public ::testing::Test {
           &IServiceRelationClasseMatiere::IID, &IServiceRelationElevePilierDeCompetence::IID,
           &IServiceRelationExamenScolaireMetaMatiere::IID,
           &IServiceRelationPalierPilierDeCompetence::IID,
-          &IServiceRelationPeriodeNotationService::IID,
-          &IServiceService::IID, &IServiceSousItem::IID})
+          &IServiceRelationPeriodeNotationService::IID, &IServiceService::IID,
+          &IServiceSousItem::IID})
       Inscrire(*g, IPtr<IInterface>(Services));
     Inscrire(IServiceClasse::IID, Structure<IServiceClasse, TServiceClasseNotationEssai>());
     Inscrire(IServiceGroupe::IID, Structure<IServiceGroupe, TServiceGroupeNotationEssai>());
     Inscrire(IServiceMatiere::IID, Structure<IServiceMatiere, TServiceMatiereNotationEssai>());
     Inscrire(IServiceRelationPeriodeNotationClasse::IID,
-             Structure<IServiceRelationPeriodeNotationClasse, TServiceRelationPeriodeNotationClasseNotationEssai>());
+             Structure<IServiceRelationPeriodeNotationClasse,
+                       TServiceRelationPeriodeNotationClasseNotationEssai>());
     TSetupBaseXi::SetListeProxies(&*Base, &Proxies);
     Liste = Nouveau<TListePatcheursNetBaseNebrix>(&*Base, PCV_NEBRIX, TypeVersion{});
   }

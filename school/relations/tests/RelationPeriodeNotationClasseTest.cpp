@@ -43,7 +43,8 @@ class RelationPeriodeNotationClasse : public ::testing::Test {
     k.Nom = ANom;
     return Refs.Creer(Base->XiClasse(), k);
   }
-  uint32_t Periode(TypeOrigineCreationPeriodeNotation AOrigine, const char16_t* ALibelle, double AFin = 0) {
+  uint32_t Periode(TypeOrigineCreationPeriodeNotation AOrigine, const char16_t* ALibelle,
+                   double AFin = 0) {
     TypePeriodeNotation p;
     Base->XiPeriodeNotation()->ValeursParDefaut(p);
     p.OrigineCreation = AOrigine;
@@ -65,7 +66,9 @@ class RelationPeriodeNotationClasse : public ::testing::Test {
     AChanger(r);
     return Base->XiRelationPeriodeNotationClasse()->CreerArticle(r);
   }
-  const TRelation& R(uint32_t n) const { return Base->XiRelationPeriodeNotationClasse()->Article(n); }
+  const TRelation& R(uint32_t n) const {
+    return Base->XiRelationPeriodeNotationClasse()->Article(n);
+  }
   int32_t NbLignes() const { return Base->XiRelationPeriodeNotationClasse()->NbArticles(); }
 
   TBaseScoEssai Base;
@@ -118,7 +121,8 @@ TEST_F(RelationPeriodeNotationClasse, LaCreationRefuseClasseEtPeriodeInconnues) 
     const char* Nom;
     uint32_t Periode, Classe;
   };
-  const TCas LCas[] = {{"classe 0", p, 0}, {"classe absente", p, LAbsente}, {"période absente", LAbsente, c}};
+  const TCas LCas[] = {
+      {"classe 0", p, 0}, {"classe absente", p, LAbsente}, {"période absente", LAbsente, c}};
   for (const TCas& k : LCas) {
     SCOPED_TRACE(k.Nom);
     uint32_t n = 5;
@@ -200,7 +204,8 @@ TEST_F(RelationPeriodeNotationClasse, LaDateDuConseilRefuseUneClasseInconnueOuPa
   // A period without a row for the class: nothing changes.
   S->ModifierDateConseilClasse(c, 45020.0, Periode(OCPN_Utilisateur, u"P"), true);
   EXPECT_EQ(R(n).DateConseilSaisie.Valeur, 45000.0);
-  EXPECT_THROW(S->ModifierDateConseilClasse(c + 100, 45020.0, 0, true), EExceptionArticleInexistant);
+  EXPECT_THROW(S->ModifierDateConseilClasse(c + 100, 45020.0, 0, true),
+               EExceptionArticleInexistant);
   const uint32_t LVide = Classe(u"vide");
   Base->XiClasse()->SetNumeroClasseVide(LVide);
   uint32_t LLigneVide = 0;
@@ -220,8 +225,8 @@ TEST_F(RelationPeriodeNotationClasse, LesDatesDeClotureParLesDatesDeConseil) {
   });
   const uint32_t b = Ligne(u"6B", [](TRelation& r) { r.DateClotureVS = 45001.0; });
   const uint32_t LAbsente = a + b + 100;
-  IPtr<IResultat> r = S->ModifierDateClotureVSDuTableauParLaDateConseil(std::vector<uint32_t>{a, LAbsente, b},
-                                                                        OOT_ContinuerSiErreur);
+  IPtr<IResultat> r = S->ModifierDateClotureVSDuTableauParLaDateConseil(
+      std::vector<uint32_t>{a, LAbsente, b}, OOT_ContinuerSiErreur);
   EXPECT_EQ(R(a).DateClotureVS.Valeur, 45005.5);
   EXPECT_EQ(R(b).DateClotureVS.Valeur, 45001.0);
   auto LTableau = Supports<IResultatOperationTableau>(r);

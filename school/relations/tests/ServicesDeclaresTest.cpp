@@ -7,10 +7,10 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
-#include "school/model/structure/TableSco_Classe.h"
-#include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
 
 namespace tessaron {

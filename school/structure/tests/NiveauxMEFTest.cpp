@@ -42,7 +42,9 @@ namespace niveaux_mef_test {
 using essai::Refus;
 using TJournal = std::vector<std::string>;
 
-std::string N(uint32_t n) { return std::to_string(n); }
+std::string N(uint32_t n) {
+  return std::to_string(n);
+}
 std::string Liste(std::span<const uint32_t> l) {
   std::string s;
   for (uint32_t n : l) s += (s.empty() ? "" : ",") + N(n);
@@ -52,9 +54,11 @@ std::string Liste(std::span<const uint32_t> l) {
 class TProxyEssai : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxyEssai, TProxyServiceInvocable)
-  explicit TProxyEssai(const TGUID& AGuid) : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
+  explicit TProxyEssai(const TGUID& AGuid)
+      : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
 };
 
 // The later services, each noting its calls; the subject relations refuse
@@ -62,7 +66,8 @@ class TProxyEssai : public TProxyServiceInvocable {
 class TDouble : public TObjetInterfacable {
  public:
   TS_CLASSE(TDouble, TObjetInterfacable)
-  TDouble(TJournal* AJournal, TBaseXiSco* ABase) : TObjetInterfacable(true), J(AJournal), B(ABase) {}
+  TDouble(TJournal* AJournal, TBaseXiSco* ABase)
+      : TObjetInterfacable(true), J(AJournal), B(ABase) {}
 
  protected:
   TJournal* J;
@@ -73,10 +78,11 @@ class TClasseEssai : public TDouble, public TNonApplicable_IServiceClasse {
   TS_CLASSE(TClasseEssai, TDouble)
   TS_INTERFACES(IServiceClasse)
   using TDouble::TDouble;
-  IPtr<IResultat> ModifierNiveauTableau(std::span<const uint32_t> l, uint32_t ANiveau, bool ARepercuter,
+  IPtr<IResultat> ModifierNiveauTableau(std::span<const uint32_t> l, uint32_t ANiveau,
+                                        bool ARepercuter,
                                         const TypeOptionOperationTableau& AOption) override {
-    J->push_back("Classe.ModifierNiveauTableau " + Liste(l) + " " + N(ANiveau) + " " + N(ARepercuter) + " " +
-                 N(AOption));
+    J->push_back("Classe.ModifierNiveauTableau " + Liste(l) + " " + N(ANiveau) + " " +
+                 N(ARepercuter) + " " + N(AOption));
     for (uint32_t n : l) {
       TypeClasse k = B->XiClasse()->Article(n);
       k.NumeroNiveau = ANiveau;
@@ -96,7 +102,8 @@ class TGroupeEssai : public TDouble, public TNonApplicable_IServiceGroupe {
     return nullptr;
   }
 };
-class TRelationNiveauMetaMatiereEssai : public TDouble, public virtual IServiceRelationNiveauMetaMatiere {
+class TRelationNiveauMetaMatiereEssai : public TDouble,
+                                        public virtual IServiceRelationNiveauMetaMatiere {
  public:
   TS_CLASSE(TRelationNiveauMetaMatiereEssai, TDouble)
   TS_INTERFACES(IServiceRelationNiveauMetaMatiere)
@@ -113,7 +120,8 @@ class TProgressionEssai : public TDouble, public TNonApplicable_IServiceProgress
   using TDouble::TDouble;
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l, bool AFichiers,
                                    const TypeOptionOperationTableau& AOption) override {
-    J->push_back("Progression.SupprimerTableau " + Liste(l) + " " + N(AFichiers) + " " + N(AOption));
+    J->push_back("Progression.SupprimerTableau " + Liste(l) + " " + N(AFichiers) + " " +
+                 N(AOption));
     for (uint32_t n : l) B->XiProgression()->Supprimer(n);
     return nullptr;
   }
@@ -128,8 +136,10 @@ class TRelationMatiereMEFEssai : public TDouble, public virtual IServiceRelation
     J->push_back("RelationMatiereMEF.ModifierEffectifTableau " + Liste(l) + " " + N(AEffectif));
     return nullptr;
   }
-  void CreerSiNecessaireStructurePRVPourDureesDuGenre(uint32_t, const TypeGenresDureePrev&) override {}
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l, const TypeOptionOperationTableau&) override {
+  void CreerSiNecessaireStructurePRVPourDureesDuGenre(uint32_t,
+                                                      const TypeGenresDureePrev&) override {}
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l,
+                                   const TypeOptionOperationTableau&) override {
     J->push_back("RelationMatiereMEF.SupprimerTableau " + Liste(l));
     for (uint32_t n : l)
       if (n == Refusee) throw Exception(u"relation refusée");
@@ -147,8 +157,10 @@ class NiveauxMEF : public ::testing::Test {
     Matieres = Nouveau<TRelationMatiereMEFEssai>(&Journal, &*Base);
     Inscrire(IServiceClasse::IID, IPtr<IInterface>(Nouveau<TClasseEssai>(&Journal, &*Base)));
     Inscrire(IServiceGroupe::IID, IPtr<IInterface>(Nouveau<TGroupeEssai>(&Journal, &*Base)));
-    Inscrire(IServiceRelationNiveauMetaMatiere::IID, IPtr<IInterface>(Nouveau<TRelationNiveauMetaMatiereEssai>(&Journal, &*Base)));
-    Inscrire(IServiceProgression::IID, IPtr<IInterface>(Nouveau<TProgressionEssai>(&Journal, &*Base)));
+    Inscrire(IServiceRelationNiveauMetaMatiere::IID,
+             IPtr<IInterface>(Nouveau<TRelationNiveauMetaMatiereEssai>(&Journal, &*Base)));
+    Inscrire(IServiceProgression::IID,
+             IPtr<IInterface>(Nouveau<TProgressionEssai>(&Journal, &*Base)));
     Inscrire(IServiceRelationMatiereMEF::IID, IPtr<IInterface>(Matieres));
   }
   ~NiveauxMEF() override {
@@ -192,11 +204,13 @@ class NiveauxMEF : public ::testing::Test {
 
 TEST_F(NiveauxMEF, LEffectifDuMEFSuitLesRelationsQuiLAvaient) {
   const uint32_t m = MEF(u"M1", 30);
-  const uint32_t a = RelationMatiereMEF(m, 30), b = RelationMatiereMEF(m, 15), c = RelationMatiereMEF(m, 30);
+  const uint32_t a = RelationMatiereMEF(m, 30), b = RelationMatiereMEF(m, 15),
+                 c = RelationMatiereMEF(m, 30);
   Journal.clear();
   S<IServiceMEF>()->ModifierEffectifMEF(m, 28);
   EXPECT_EQ(Base->XiMEF()->Article(m).EffectifMEF, 28u);
-  EXPECT_EQ(Journal, TJournal{"RelationMatiereMEF.ModifierEffectifTableau " + N(a) + "," + N(c) + " 28"});
+  EXPECT_EQ(Journal,
+            TJournal{"RelationMatiereMEF.ModifierEffectifTableau " + N(a) + "," + N(c) + " 28"});
   (void)b;
   // The count per class changes the MEF alone.
   Journal.clear();
@@ -272,8 +286,9 @@ TEST_F(NiveauxMEF, TroisMEFLeTroisiemeEchoueSelonLaPolitique) {
     RelationMatiereMEF(a, 1);
     Matieres->Refusee = RelationMatiereMEF(c, 1);
     IPtr<IResultat> r;
-    const std::string LRefus =
-        Refus([&] { r = S<IServiceMEF>()->SupprimerTableau(std::vector<uint32_t>{a, b, c}, k.Option); });
+    const std::string LRefus = Refus([&] {
+      r = S<IServiceMEF>()->SupprimerTableau(std::vector<uint32_t>{a, b, c}, k.Option);
+    });
     EXPECT_EQ(LRefus == "(rien)", k.DeuxPremiersSupprimes) << LRefus;
     EXPECT_NE(Base->XiMEF()->ArticleExiste(a), k.DeuxPremiersSupprimes);
     EXPECT_NE(Base->XiMEF()->ArticleExiste(b), k.DeuxPremiersSupprimes);
@@ -295,11 +310,12 @@ TEST_F(NiveauxMEF, LeMEFStat4DUnMEFNationalEstZeroOuExistant) {
   TypeMEFStat4GEP s4;
   s4.Code = u"2111";
   const uint32_t LStat4 = Base->XiMEFStat4GEP()->CreerArticle(s4);
-  EXPECT_THROW(S<IServiceMEFGEP>()->ModifierMEFStat4(LGep, LStat4 + 50), EExceptionArticleInexistant);
+  EXPECT_THROW(S<IServiceMEFGEP>()->ModifierMEFStat4(LGep, LStat4 + 50),
+               EExceptionArticleInexistant);
   IPtr<IResultat> r;
   EXPECT_NE(Refus([&] {
-              r = S<IServiceMEFGEP>()->ModifierMEFStat4Tableau(std::vector<uint32_t>{LGep}, LStat4 + 50,
-                                                              OOT_AnnulerSiErreur);
+              r = S<IServiceMEFGEP>()->ModifierMEFStat4Tableau(std::vector<uint32_t>{LGep},
+                                                               LStat4 + 50, OOT_AnnulerSiErreur);
             }),
             "(rien)");
   EXPECT_EQ(Base->XiMEFGEP()->Article(LGep).NumeroMEFStat4, 0u);

@@ -7,8 +7,8 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
-#include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/life/TablesScoOrientation.h"
+#include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_MEF.h"
 #include "school/model/structure/TableSco_MEFGEP.h"

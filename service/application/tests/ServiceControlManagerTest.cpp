@@ -484,7 +484,8 @@ TEST_F(InstancesLancees, UnDemarrageQuiEchoueDitSaCauseAussitot) {
   EXPECT_EQ(s.EtatCourant, SERVICE_STOPPED);
   EXPECT_EQ(s.CodeSortieWin32, KErreurSpecifiqueService);
   EXPECT_EQ(s.CodeSortieSpecifique, 3u);
-  EXPECT_EQ(TServiceControlManager::DerniereSortieServiceNT(u"F1"), u"dossier /srv/d non inscriptible");
+  EXPECT_EQ(TServiceControlManager::DerniereSortieServiceNT(u"F1"),
+            u"dossier /srv/d non inscriptible");
   EXPECT_EQ(TServiceControlManager::DerniereSortieServiceNT(u"Inconnu"), u"");
 }
 
