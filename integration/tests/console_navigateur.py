@@ -607,8 +607,13 @@ class PremiersPas(Marche):
         self.fermer_information()
         self.attendre("return document.getElementById('entete_nomBase').textContent.indexOf('Tessaron') === 0")
         self.sans_fenetre("upload")
-        self.commande("MettreEnService")
+        # A second click while the first runs does nothing and says so.
+        self.attendre("var e = document.querySelector(\"[data-commande='MettreEnService']\"); return !!e && !e.disabled")
+        self.js("var e = document.querySelector(\"[data-commande='MettreEnService']\"); e.click(); e.click();")
+        verifier(self.fermer_information() == "Une action est en cours : attendez qu'elle finisse. Ce clic n'a rien fait.",
+                 "the second click")
         self.attendre_etat(True)
+        self.sans_fenetre("in service after a second click")
         self.capture("depot")
 
     def etape_8_journal(self):

@@ -137,6 +137,7 @@ GTraductions.add("zoneBase.annuler", "Annuler");
 GTraductions.add("zoneBase.arreterServeur", "Arrêter le serveur");
 GTraductions.add("zoneBase.mettreEnService", "Mettre en service");
 GTraductions.add("zoneBase.loginSuperviseur", "Identifiant du superviseur, à saisir quand le navigateur demandera le mot de passe :");
+GTraductions.add("zoneBase.actionEnCours", "Une action est en cours : attendez qu'elle finisse. Ce clic n'a rien fait.");
 GTraductions.add("zoneBase.commandeMotDePasseSuperviseur", "Son mot de passe se définit sur le serveur, par le compte qui le lance, avec :");
 GTraductions.add("zoneBase.preparerRentree", "Préparer l'année suivante");
 GTraductions.add("zoneBase.chargerBase", "Charger une base");

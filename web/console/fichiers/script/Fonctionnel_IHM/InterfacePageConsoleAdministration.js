@@ -67,9 +67,21 @@ InterfacePageConsoleAdministration.prototype.appeler = function (aPort, aOperati
   }, aSurErreur);
 };
 
+// A command clicked while an action runs does nothing and says so (true).
+InterfacePageConsoleAdministration.actionEnCours = function () {
+  if (!(typeof GApplication === "object" && GApplication && GApplication.estBloquee())) {
+    return false;
+  }
+  GMessage.information(GTraductions.getTexte("requete.erreur"), GTraductions.getTexte("zoneBase.actionEnCours"));
+  return true;
+};
+
 // Binds the page's commands (elements with data-commande) to surCommande.
 InterfacePageConsoleAdministration.prototype.lierCommandes = function () {
   GNavigateur.surEvenementAttribut(this.getId(), "data-commande", EEvent.click, function (aCommande, aEvent, aElement) {
+    if (InterfacePageConsoleAdministration.actionEnCours()) {
+      return;
+    }
     this.surCommande(aCommande, aElement.getAttribute("data-indice"), aElement);
   }, this);
 };

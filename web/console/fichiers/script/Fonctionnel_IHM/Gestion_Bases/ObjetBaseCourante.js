@@ -68,6 +68,9 @@ ObjetBaseCourante.prototype.apresAffichage = function () {
 };
 
 ObjetBaseCourante.prototype.surCommande = function (aCommande) {
+  if (InterfacePageConsoleAdministration.actionEnCours()) {
+    return;
+  }
   var LInfos = this.getInfos();
   switch (aCommande) {
     case EGenreEvenementGestionBases.MettreEnService:
