@@ -207,6 +207,7 @@ void TAdminServeurJournalEvenement::AjouterEvenementObjet(const UString& ACatego
 
 void TAdminServeurJournalEvenement::Ajouter(const UString& ACategorie, int32_t AStatut,
                                             const UString& AMessage, IInterface* AObjet) {
+  if (AStatut == 2) ++FEchecsAjoutes;
   try {
     if (!FDonnees->Charge) ChargerJournal();
     pugi::xml_node e = FDonnees->Evenements().append_child("EVENT");

@@ -12,6 +12,7 @@
 // Adding and querying never raise. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,8 @@ class TAdminServeurJournalEvenement : public TObjetInterfacable,
 
   const UString& Repertoire() const { return FRepertoire; }
   const UString& Fichier() const { return FFichier; }
+  // The failures (status 2) added since creation, kept or not.
+  uint64_t EchecsAjoutes() const { return FEchecsAjoutes; }
 
  private:
   struct TDonnees;
@@ -63,6 +66,7 @@ class TAdminServeurJournalEvenement : public TObjetInterfacable,
   UString FFichier;
   UString FModeleChaine;
   std::unique_ptr<TDonnees> FDonnees;
+  uint64_t FEchecsAjoutes = 0;
 };
 
 // Routes the server's simple messages into the administration journal:

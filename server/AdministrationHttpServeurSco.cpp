@@ -2,6 +2,7 @@
 #include "server/AdministrationHttpServeurSco.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "foundation/systeme/I_FournisseurLogStatistiques.h"
+#include "journal/AdminJournalServeur.h"
 #include "school/files/AuxSWGestionFichierBase.h"
 #include "school/files/GestionnaireNetBaseAffichee.h"
 #include "school/files/ListeNetBases.h"
@@ -33,6 +35,8 @@
 namespace tessaron {
 
 namespace {
+
+TS_RESOURCESTRING(RS_ModificationRefuseeConsole, u"Console d'administration : modification refusée (%s) : %s");
 
 template <class I, class C, class... A>
 std::function<IPtr<I>()> FabriquePortSco(A... AArguments) {
@@ -70,6 +74,20 @@ TAdministrationHttpServeurSco::TAdministrationHttpServeurSco(
   // administration journal.
   if (IPtr<IAdminJournalEvenement> j = FJournalAdmin)
     FTraitementRequeteSoap->SetAvertissement([j](const UString& AMessage) { j->AjouterEvenement(u"HIST", 0, AMessage); });
+  // A change the console asked and the server refused: one journal line,
+  // unless the service that refused it wrote its own failure.
+  if (IPtr<IAdminJournalEvenement> j = FJournalAdmin) {
+    auto* LServeur = dynamic_cast<TAdminServeurJournalEvenement*>(j.get());
+    auto LAvant = std::make_shared<uint64_t>(0);
+    RegistreSoap().SetObservateurModifications(
+        {[LServeur, LAvant] {
+           if (LServeur) *LAvant = LServeur->EchecsAjoutes();
+         },
+         [j, LServeur, LAvant](const UString& AOperation, const UString& AMessage) {
+           if (!LServeur || LServeur->EchecsAjoutes() == *LAvant)
+             j->AjouterEvenement(u"HIST", 2, Format(RS_ModificationRefuseeConsole, {AOperation, AMessage}));
+         }});
+  }
   Construire();
 }
 

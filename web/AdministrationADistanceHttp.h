@@ -138,6 +138,8 @@ class TAdministrationADistanceHttp {
   // nothing by default.
   virtual void SignalerEcoute(const UString& /*AAdresse*/) {}
 
+  TRegistreSoap& RegistreSoap() { return *FRegistreSoap; }
+
   UString FRacineServeur;
   std::unique_ptr<TDeclarationFichiersHttp> FDeclarationFichiers;
   std::unique_ptr<TGestionnaireTraductionHttp> FGestionnaireTraductions;

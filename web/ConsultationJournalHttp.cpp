@@ -78,7 +78,7 @@ TTraitementRequeteConsultationJournalHttp::TTraitementRequeteConsultationJournal
 
 bool TTraitementRequeteConsultationJournalHttp::Verifier(IConnexionHttp& aClient) {
   if (!TTraitementRequeteHttpFichier::Verifier(aClient)) return false;
-  return FControleAdmin == nullptr || FControleAdmin->VerifierIdentifiants(aClient);
+  return FControleAdmin == nullptr || FControleAdmin->VerifierIdentifiants(aClient, true);
 }
 
 std::vector<UString> TTraitementRequeteConsultationJournalHttp::ClesFichiers(IAdministrationJournal& AJournal) {

@@ -98,6 +98,8 @@ constexpr TTexteAdminServeur KTradAdminZoneBase[] = {
     {"zoneBase.arreterServeur", "zoneBase.arreterServeur", u"Arrêter le serveur", TGenreTexteAdmin::Texte},
     {"zoneBase.mettreEnService", "zoneBase.mettreEnService", u"Mettre en service", TGenreTexteAdmin::Texte},
     {"zoneBase.loginSuperviseur", "zoneBase.loginSuperviseur", u"Identifiant du superviseur, à saisir quand le navigateur demandera le mot de passe :", TGenreTexteAdmin::Texte},
+    {"zoneBase.actionEnCours", "zoneBase.actionEnCours", u"Une action est en cours : attendez qu'elle finisse. Ce clic n'a rien fait.", TGenreTexteAdmin::Texte},
+    {"zoneBase.commandeMotDePasseSuperviseur", "zoneBase.commandeMotDePasseSuperviseur", u"Son mot de passe se définit sur le serveur, par le compte qui le lance, avec :", TGenreTexteAdmin::Texte},
     {"zoneBase.preparerRentree", "zoneBase.preparerRentree", u"Préparer l'année suivante", TGenreTexteAdmin::Texte},
     {"zoneBase.chargerBase", "zoneBase.chargerBase", u"Charger une base", TGenreTexteAdmin::Texte},
     {"zoneBase.titrePreparerRentree", "zoneBase.titrePreparerRentree", u"Préparation des données pour l'année suivante", TGenreTexteAdmin::Texte},

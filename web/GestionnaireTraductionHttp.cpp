@@ -99,6 +99,9 @@ constexpr TChaineRessource KTradConnexion[] = {
     {"connexion.SeConnecter", u"Se connecter"},
     {"requete.validationEchec", u"La validation a échoué."},
     {"requete.erreur", u"Une erreur s'est produite"},
+    {"requete.identifiantsRefuses", u"Identifiant ou mot de passe du superviseur refusé : rien n'a été modifié. Rechargez la page et saisissez l'identifiant %s avec le mot de passe défini sur le serveur par « TessaronConsole mot-de-passe-spr »."},
+    {"requete.tropDEssais", u"Trop de mots de passe faux : rien n'a été modifié. Réessayez dans quelques minutes."},
+    {"requete.serveurMuet", u"Le serveur ne répond pas : rien n'a été modifié. Vérifiez qu'il tourne (TessaronConsole serveurs), puis rechargez la page."},
     {"upload.echecSelection", u"Le fichier sélectionné n'est pas valide. Il doit avoir l'extension %s"},
 };
 

@@ -624,6 +624,12 @@ void TMoteurSoap::DispatchSOAP(UStringView, std::string_view AAction, std::strin
     LAction = LAction.substr(1, LAction.size() - 2);
   UString LEspace;
   UString LEspaceTypes;
+  // The operation of a call that may change something, once known.
+  UString LModification;
+  const TObservateurModificationsSoap& LObservateur = FRegistre.ObservateurModifications();
+  const auto LRefus = [&](const UString& AMessage) {
+    if (!LModification.empty() && LObservateur.Refus) LObservateur.Refus(LModification, AMessage);
+  };
   try {
     const TAppelSoap LAppel = LireAppel(AEntree, LAction, LEspace, LSoap12);
     const TPortSoap* LPort = FRegistre.Port(LEspace);
@@ -631,11 +637,14 @@ void TMoteurSoap::DispatchSOAP(UStringView, std::string_view AAction, std::strin
     LEspaceTypes = LPort->EspaceTypes;
     auto it = LPort->Operations.find(LAppel.Operation);
     if (it == LPort->Operations.end()) FauteMs(u"Opération inconnue", LAppel.Operation);
-    if (AOptions & soConsultationSeule) {
+    {
       auto d = LPort->Droits.find(LAppel.Operation);
-      if (d == LPort->Droits.end() || d->second != KDroitConsultationSoap)
-        throw EFauteSoap(Charger(RS_ConsultationSeuleSoap));
+      if (d == LPort->Droits.end() || d->second != KDroitConsultationSoap) {
+        LModification = LAppel.Operation;
+        if (LObservateur.Debut) LObservateur.Debut();
+      }
     }
+    if ((AOptions & soConsultationSeule) && !LModification.empty()) throw EFauteSoap(Charger(RS_ConsultationSeuleSoap));
     if (FRegistre.Autorisation()) {
       auto d = LPort->Droits.find(LAppel.Operation);
       if (d == LPort->Droits.end() || d->second.empty() || !FRegistre.Autorisation()(d->second))
@@ -644,8 +653,10 @@ void TMoteurSoap::DispatchSOAP(UStringView, std::string_view AAction, std::strin
     const TValeurSoap LResultat = it->second(LAppel);
     ASortie = EcrireReponse(LEspace, LAppel.Operation, LResultat, LSoap12, LEspaceTypes);
   } catch (const EExceptionSoapDistante& e) {
+    LRefus(MessageDe(e));
     ASortie = EcrireFaute(MessageDe(e), LSoap12, &e, LEspace, LEspaceTypes);
   } catch (const std::exception& e) {
+    LRefus(MessageDe(e));
     ASortie = EcrireFaute(MessageDe(e), LSoap12, nullptr);
   }
 }

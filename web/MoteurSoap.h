@@ -131,6 +131,15 @@ TS_RESOURCESTRING(RS_ConsultationSeuleSoap,
 // Asked before an operation runs with the right it declares.
 using TAutorisationSoap = std::function<bool(const UString& ADroit)>;
 
+// Told of the calls that may change something (an operation whose right is
+// not "Consultation"): Debut before the engine checks and runs it, Refus
+// when it ends in a fault, with its operation and the fault's message (the
+// engine's own refusals included: read only, not granted).
+struct TObservateurModificationsSoap {
+  std::function<void()> Debut;
+  std::function<void(const UString& AOperation, const UString& AMessage)> Refus;
+};
+
 class TRegistreSoap {
  public:
   void EnregistrerPort(TPortSoap APort);
@@ -142,10 +151,15 @@ class TRegistreSoap {
   // grants it; otherwise the call is a Server fault.
   void SetAutorisation(TAutorisationSoap AAutorisation) { FAutorisation = std::move(AAutorisation); }
   const TAutorisationSoap& Autorisation() const { return FAutorisation; }
+  void SetObservateurModifications(TObservateurModificationsSoap AObservateur) {
+    FObservateurModifications = std::move(AObservateur);
+  }
+  const TObservateurModificationsSoap& ObservateurModifications() const { return FObservateurModifications; }
 
  private:
   std::map<UString, TPortSoap, std::less<>> FPorts;
   TAutorisationSoap FAutorisation;
+  TObservateurModificationsSoap FObservateurModifications;
 };
 
 // The invoker the SOAP handler calls.

@@ -24,7 +24,7 @@ TS_RESOURCESTRING(RS_UploadNomFichierInvalide, u"Nom de fichier invalide");
 
 bool TTraitementRequeteHttpAdmin::Verifier(IConnexionHttp& aClient) {
   if (!TTraitementRequeteHttp::Verifier(aClient)) return false;
-  return FControleAdmin == nullptr || FControleAdmin->VerifierIdentifiants(aClient);
+  return FControleAdmin == nullptr || FControleAdmin->VerifierIdentifiants(aClient, true);
 }
 
 TTraitementRequeteAdministrationADistance::TTraitementRequeteAdministrationADistance(
@@ -57,10 +57,9 @@ UString TTraitementRequeteAdministrationADistance::ComposerPage(UStringView APro
   // The start parameters write it as a script string fit for the attribute:
   // it reaches the script unchanged and ends nothing.
   if (!AProfil.empty()) LParametres.Add(u"profilConnexion", AProfil, u"aProfilConnexion");
-  if (!AConsultationSeule.empty()) {
-    LParametres.Add(u"consultationSeule", AConsultationSeule, u"aConsultationSeule");
-    LParametres.Add(u"loginSuperviseur", ALoginSuperviseur, u"aLoginSuperviseur");
-  }
+  if (!AConsultationSeule.empty()) LParametres.Add(u"consultationSeule", AConsultationSeule, u"aConsultationSeule");
+  // The login to type, named by the page's messages.
+  if (!ALoginSuperviseur.empty()) LParametres.Add(u"loginSuperviseur", ALoginSuperviseur, u"aLoginSuperviseur");
   if (LDebug) r += LParametres.GetCommentaireParametres();
   r += u" </head>\r\n";
   r += u" <body scroll=\"no\" style=\"overflow:hidden\" onload=\"new Main().start(" + LParametres.GetParametres() +
@@ -75,9 +74,9 @@ UString TTraitementRequeteAdministrationADistance::ComposerPage(UStringView APro
 
 void TTraitementRequeteAdministrationADistance::ComposerReponse(IConnexionHttp& aClient) {
   const bool LConsultation = ControleAdmin() != nullptr && !ControleAdmin()->ModificationsPermises(aClient);
-  const UString LPage = LConsultation ? ComposerPage(aClient.GetParametre(u"profil"), Charger(RS_ConsultationSeuleSoap),
-                                                     LoginSuperUtilisateur())
-                                      : ComposerPage(aClient.GetParametre(u"profil"));
+  const UString LPage = ComposerPage(aClient.GetParametre(u"profil"),
+                                     LConsultation ? Charger(RS_ConsultationSeuleSoap) : UString(),
+                                     ControleAdmin() != nullptr ? LoginSuperUtilisateur() : UString());
   aClient.SetContentType(u"text/html");
   aClient.SetCharset(u"utf-8");
   aClient.SetTexteReponse(LPage);

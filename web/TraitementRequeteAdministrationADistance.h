@@ -45,8 +45,8 @@ class TTraitementRequeteAdministrationADistance : public TTraitementRequeteHttpA
                                             TTraitementRequeteSoapAdmin* AControleAdmin = nullptr);
   // While the SOAP endpoint lets the request only read (no supervisor
   // password), the page's start parameters carry that endpoint's refusal
-  // ("consultationSeule") and the supervisor's login ("loginSuperviseur"),
-  // which the page shows in place of its changes.
+  // ("consultationSeule"), which the page shows in place of its changes;
+  // with an endpoint, always the supervisor's login ("loginSuperviseur").
   void ComposerReponse(IConnexionHttp& aClient) override;
   // The page for a profile (empty: none); a read-only page when
   // AConsultationSeule is not empty.

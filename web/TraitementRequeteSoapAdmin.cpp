@@ -16,6 +16,35 @@ namespace {
 TS_RESOURCESTRING(RS_AdresseRefuseeSoapAdmin,
                   u"Console d'administration : l'adresse %s est refusée un moment après des mots de passe faux");
 TS_RESOURCESTRING(RS_TropDEssaisSoapAdmin, u"Trop de mots de passe faux : réessayez dans quelques minutes");
+TS_RESOURCESTRING(RS_MotDePasseRefuseSoapAdmin,
+                  u"Console d'administration : identifiant ou mot de passe du superviseur refusé (adresse %s)");
+TS_RESOURCESTRING(RS_IdentificationSoapAdmin, u"Identifiez-vous pour ouvrir la console d'administration.");
+TS_RESOURCESTRING(RS_IdentifiantsRefusesSoapAdmin,
+                  u"Identifiant ou mot de passe refusé : rien n'a été modifié. Rechargez la page pour les saisir "
+                  u"de nouveau.");
+TS_RESOURCESTRING(RS_AideIdentificationSoapAdmin,
+                  u"Identifiant : %s. Mot de passe : celui du superviseur, défini sur le serveur par "
+                  u"« TessaronConsole mot-de-passe-spr ».");
+
+// The body of a page's 401: what happened, the login and where the password is set.
+UString PageIdentificationSoapAdmin(bool ARefuses) {
+  const auto h = [](UStringView t) {
+    UString r;
+    for (const char16_t c : t) {
+      if (c == u'&') r += u"&amp;";
+      else if (c == u'<') r += u"&lt;";
+      else if (c == u'>') r += u"&gt;";
+      else if (c == u'"') r += u"&quot;";
+      else r += c;
+    }
+    return r;
+  };
+  return u"<!DOCTYPE html><html lang=\"fr\"><head><meta charset=\"utf-8\"><title>Console d'administration</title>"
+         u"</head><body><p id=\"identification\">" +
+         h(Charger(ARefuses ? RS_IdentifiantsRefusesSoapAdmin : RS_IdentificationSoapAdmin)) +
+         u"</p><p id=\"aide\">" + h(Format(RS_AideIdentificationSoapAdmin, {LoginSuperUtilisateur()})) +
+         u"</p></body></html>";
+}
 
 std::string Base64SoapAdmin(std::string_view AOctets) {
   std::string r(4 * ((AOctets.size() + 2) / 3) + 1, '\0');
@@ -97,7 +126,7 @@ bool TTraitementRequeteSoapAdmin::Verifier(IConnexionHttp& aClient) {
   return TTraitementRequeteSoap::Verifier(aClient) && VerifierIdentifiants(aClient);
 }
 
-bool TTraitementRequeteSoapAdmin::VerifierIdentifiants(IConnexionHttp& aClient) {
+bool TTraitementRequeteSoapAdmin::VerifierIdentifiants(IConnexionHttp& aClient, bool APage) {
   if (!FAuthentificationRequise) return true;
   // The caller's address and scheme, never a trusted proxy's.
   const bool LBouclage = ClientLocalHttp(aClient);
@@ -123,8 +152,15 @@ bool TTraitementRequeteSoapAdmin::VerifierIdentifiants(IConnexionHttp& aClient) 
     FMotsDePasseEnClairVus = true;
     if (FAvertissement) FAvertissement(KAvertissementMotsDePasseEnClair);
   }
-  if (RognerAutorisationSoapAdmin(aClient.GetEnteteConnu(HttpHeaderAuthorization)).empty()) {
+  const auto LDemander = [&](bool ARefuses) {
     aClient.RepondreNonAutorise(u"Basic realm=\"" + UString(KDomaineAdminSoap) + u"\"");
+    if (!APage) return;
+    aClient.SetContentType(u"text/html");
+    aClient.SetCharset(u"utf-8");
+    aClient.SetTexteReponse(PageIdentificationSoapAdmin(ARefuses));
+  };
+  if (RognerAutorisationSoapAdmin(aClient.GetEnteteConnu(HttpHeaderAuthorization)).empty()) {
+    LDemander(false);
     return false;
   }
   // An address that guessed wrong too often is not heard for a while.
@@ -140,8 +176,12 @@ bool TTraitementRequeteSoapAdmin::VerifierIdentifiants(IConnexionHttp& aClient) 
     return false;
   }
   if (!IdentifiantsRecus(aClient, LAttendus)) {
+    if (FAvertissement) FAvertissement(Format(RS_MotDePasseRefuseSoapAdmin, {LAdresse}));
     if (FEssais.Echec(LAdresse) && FAvertissement) FAvertissement(Format(RS_AdresseRefuseeSoapAdmin, {LAdresse}));
-    aClient.RepondreInterdit();
+    if (APage)
+      LDemander(true);
+    else
+      aClient.RepondreInterdit();
     return false;
   }
   FEssais.Succes(LAdresse);

@@ -49,8 +49,11 @@ class TTraitementRequeteSoapAdmin : public TTraitementRequeteSoap {
 
   bool Verifier(IConnexionHttp& aClient) override;
   // The credentials part of Verifier alone, for the console's other
-  // handlers: the same settings, realm and answers.
-  bool VerifierIdentifiants(IConnexionHttp& aClient);
+  // handlers: the same settings and realm. APage: the request is a page the
+  // browser shows, so wrong credentials get the challenge again (401, not
+  // 403: the browser asks anew instead of keeping them) and both 401s carry
+  // a page naming the login to type and where the password is set.
+  bool VerifierIdentifiants(IConnexionHttp& aClient, bool APage = false);
   // The call runs as the super-user; the previous user comes back after.
   void ComposerReponse(IConnexionHttp& aConnexion) override;
   // The request may change something: no credentials are asked, or the
@@ -69,7 +72,8 @@ class TTraitementRequeteSoapAdmin : public TTraitementRequeteSoap {
   // The administration journal's warnings: once in the handler's life (once
   // per start), on the first remote peer over plain http whose credentials
   // are checked, KAvertissementMotsDePasseEnClair; an address refused after
-  // wrong passwords (TEssaisMotDePasseHttp), at most once a minute each.
+  // wrong passwords (TEssaisMotDePasseHttp), at most once a minute each;
+  // each wrong password, with its address.
   void SetAvertissement(std::function<void(const UString&)> AAvertissement) {
     FAvertissement = std::move(AAvertissement);
   }

@@ -9,6 +9,8 @@
 // then goes, as a client told why does), and checks
 // that the page's stop ends the program cleanly. The screenshots of the six
 // tabs stay in the folder "console_navigateur" beside the test program.
+// A second walk takes a fresh data root through its first session (folder
+// "console_premiers_pas").
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
@@ -19,6 +21,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "essais/ProgrammesEssai.h"
@@ -121,6 +124,73 @@ class TScriptEssai {
   std::string FTampon;
 };
 
+// Sets the supervisor's password as the server's own user does, when the
+// script asks "MOTDEPASSE <password>"; answers "FAIT" or "ECHEC <cause>".
+void DefinirMotDePasse(TScriptEssai& AScript, TServeurLanceEssai& AServeur, const std::string& AMotDePasse) {
+  const std::filesystem::path LSortie = AServeur.Racine / "console.txt";
+  const int LStatut =
+      essai::ExecuterConsole({"mot-de-passe-spr"}, LSortie,
+                             {"TESSARON_HOME=" + AServeur.Racine.string(), "TESSARON_NOUVEAU_MOT_DE_PASSE_SPR=" + AMotDePasse});
+  const std::string LTexte = AServeur.Lire(LSortie);
+  if (LStatut != 0) ADD_FAILURE() << LTexte;
+  AScript.Repondre(LStatut == 0 ? "FAIT" : "ECHEC " + LTexte.substr(0, LTexte.find('\n')));
+}
+
+// A fresh data root as the README starts it: the server creates its base and
+// folders, the console is turned on with "true", and the walk opens the
+// address the server printed.
+TEST(ConsoleNavigateur, PremiersPasSurUneRacineNeuve) {
+  TServeurLanceEssai s(essai::ProgrammeServeur());
+  const uint16_t LPort = TServeurLanceEssai::PortTcpLibre();
+  s.AjouterParametres("<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>true</ADMINISTRABLE><PORTTCP>" +
+                      std::to_string(LPort) + "</PORTTCP></PARAMETRESSERVICEWEBADMIN>");
+  ASSERT_TRUE(s.Demarrer()) << s.Sortie();
+  const std::string KAnnonce = "Console d'administration : ";
+  std::string LSortie;
+  for (int i = 0; i < 3000; ++i) {
+    LSortie = s.Sortie();
+    if (LSortie.find(KAnnonce) != std::string::npos && LSortie.find("Base en service") != std::string::npos) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const size_t p = LSortie.find(KAnnonce);
+  ASSERT_NE(p, std::string::npos) << LSortie;
+  const std::string LAdresse = LSortie.substr(p + KAnnonce.size(), LSortie.find('\n', p) - p - KAnnonce.size());
+  EXPECT_EQ(LAdresse, "http://127.0.0.1:" + std::to_string(LPort) + "/kiv/administration/serveur/");
+
+  const std::filesystem::path LArtefacts = essai::CheminDepuisProgramme("console_premiers_pas");
+  std::filesystem::remove_all(LArtefacts);
+  std::filesystem::create_directories(LArtefacts);
+  std::cout << "Captures des premiers pas : " << LArtefacts.string() << std::endl;
+
+  const auto LFin = std::chrono::steady_clock::now() + KDelaiMarche;
+  TScriptEssai LScript({"/usr/bin/python3", essai::CheminDepuisProgramme(TESSARON_SCRIPT_CONSOLE_NAVIGATEUR),
+                        "premiers-pas", LAdresse, LArtefacts.string(), s.Instance.string()});
+  ASSERT_GT(LScript.Pid, 0);
+  std::vector<std::string> LEtapes;
+  for (std::string LLigne; LScript.LireLigne(LLigne, LFin);) {
+    if (LLigne.starts_with("MOTDEPASSE ")) {
+      DefinirMotDePasse(LScript, s, LLigne.substr(11));
+    } else {
+      if (LLigne.starts_with("ETAPE ")) LEtapes.push_back(LLigne.substr(6));
+      std::cout << LLigne << std::endl;
+    }
+  }
+  const int LStatutScript = LScript.Fin(LFin);
+  EXPECT_EQ(LStatutScript, 0) << (LStatutScript < 0 ? "script arrêté après " : "") << KDelaiMarche.count() << " s\n"
+                              << s.Sortie();
+  EXPECT_EQ(LEtapes.size(), 9u);
+  if (LStatutScript == 0) {
+    EXPECT_EQ(s.AttendreFin(), 0) << s.Sortie();
+  }
+  // The wrong password is in the journal, once.
+  const std::string LJournal = TServeurLanceEssai::JournalAdmin(s.Instance);
+  size_t LRefus = 0;
+  for (size_t q = LJournal.find("mot de passe du superviseur refusé"); q != std::string::npos;
+       q = LJournal.find("mot de passe du superviseur refusé", q + 1))
+    ++LRefus;
+  EXPECT_GE(LRefus, 1u) << LJournal;
+}
+
 TEST(ConsoleNavigateur, ParcoursDesOngletsSurLeProgramme) {
   TServeurLanceEssai s(essai::ProgrammeServeur());
   const uint16_t LPort = TServeurLanceEssai::PortTcpLibre();
@@ -159,14 +229,7 @@ TEST(ConsoleNavigateur, ParcoursDesOngletsSurLeProgramme) {
         LScript.Repondre("ECHEC " + VersUtf8(e.Message()));
       }
     } else if (LLigne.starts_with("MOTDEPASSE ")) {
-      // Set as the server's own user sets it.
-      const std::filesystem::path LSortie = s.Racine / "console.txt";
-      const int LStatut = essai::ExecuterConsole(
-          {"mot-de-passe-spr"}, LSortie,
-          {"TESSARON_HOME=" + s.Racine.string(), "TESSARON_NOUVEAU_MOT_DE_PASSE_SPR=" + LLigne.substr(11)});
-      const std::string LTexte = s.Lire(LSortie);
-      if (LStatut != 0) ADD_FAILURE() << LTexte;
-      LScript.Repondre(LStatut == 0 ? "FAIT" : "ECHEC " + LTexte.substr(0, LTexte.find('\n')));
+      DefinirMotDePasse(LScript, s, LLigne.substr(11));
     } else if (LLigne == "DECONNECTE?") {
       std::vector<uint8_t> LAvis;
       const bool LCoupe = LClient && LClient->Attendre(CM_DECONNEXION, LAvis, 10000) && !LAvis.empty() &&

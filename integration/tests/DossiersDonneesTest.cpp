@@ -157,6 +157,43 @@ TEST_F(DossiersDonnees, LaBaseCreeeParLeServeurSAdministre) {
   EXPECT_EQ(LCarteLycee.find("faultstring"), std::string::npos) << LCarteLycee;
 }
 
+// A change the server refuses is one failure line of the journal: written by
+// the service that refused it, else by the console; never two, never none.
+TEST_F(DossiersDonnees, UnRefusSeJournaliseUneFois) {
+  ASSERT_NO_FATAL_FAILURE(Lancer());
+  const auto Echecs = [this] {
+    size_t n = 0;
+    const std::string j = TServeurLanceEssai::JournalAdmin(Serveur.Instance);
+    for (size_t p = j.find("\t2\t"); p != std::string::npos; p = j.find("\t2\t", p + 1)) ++n;
+    return n;
+  };
+  const struct {
+    const char* Nom;
+    const char* Port;
+    const char* Operation;
+    const char* Corps;
+  } KRefus[] = {
+      {"renommage d'une base absente", "GestionFichierBase", "Renommer",
+       "<AInfos><AncienNom>|BASECOURANTE|\\Absente.kiv</AncienNom><NouveauNom>Autre</NouveauNom></AInfos>"},
+      {"suppression d'une base absente", "GestionFichierBase", "SupprimerBase",
+       "<ACheminRelatifBase>|BASECOURANTE|\\Absente.kiv</ACheminRelatifBase>"},
+      {"valeur d'un type incorrect", "GestionFichierBase", "NouvelleBase",
+       "<AContexte><NomFichierChoisi>X</NomFichierChoisi><ForcerEcrasementFichier>non</ForcerEcrasementFichier>"
+       "</AContexte>"},
+  };
+  for (const auto& c : KRefus) {
+    SCOPED_TRACE(c.Nom);
+    const size_t LAvant = Echecs();
+    const std::string r = Soap(c.Port, c.Operation, c.Corps);
+    ASSERT_NE(r.find("faultstring"), std::string::npos) << r;
+    EXPECT_EQ(Echecs(), LAvant + 1) << TServeurLanceEssai::JournalAdmin(Serveur.Instance);
+  }
+  // A read is not journalled.
+  const size_t LAvant = Echecs();
+  Soap("GestionFichierBase", "GetCarteIdentiteBase", "<ANomFichierBase>|BASECOURANTE|\\Absente.kiv</ANomFichierBase>");
+  EXPECT_EQ(Echecs(), LAvant);
+}
+
 // Backups an earlier default made beside the base stay listed; a second
 // start declares nothing more.
 TEST_F(DossiersDonnees, UnDossierExistantGardeSesSauvegardesListees) {

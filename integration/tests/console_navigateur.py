@@ -225,7 +225,7 @@ class Marche:
         reponse = self.demander("MOTDEPASSE " + self.mot_de_passe)
         verifier(reponse == "FAIT", "the password set with TessaronConsole: " + reponse)
         verifier(self.statut("index.html") == 401, "index.html without credentials after the password")
-        verifier(self.statut("index.html", self.login + ":") == 403, "the old, empty password")
+        verifier(self.statut("index.html", self.login + ":") == 401, "the old, empty password, asked again")
         verifier(self.statut("index.html", self.login + ":" + self.mot_de_passe) == 200, "the new password")
         # The new credentials given to a fresh load, as the browser's user types them into its prompt.
         self.d.execute_cdp_cmd("Network.setExtraHTTPHeaders", {"headers": {}})
@@ -428,6 +428,247 @@ class Marche:
             print(c, flush=True)
 
 
+class PremiersPas(Marche):
+    """A fresh data root's first session, as the README gives it: the console opened at the address the
+    server printed, the supervisor's password set with TessaronConsole, a login after one wrong try, the
+    state with the base card, an hourly backup listed, a base created, renamed, the server's own base
+    uploaded back, a day of the log page with its style, and the stop."""
+
+    def __init__(self, adresse, artefacts, instance):
+        self.adresse = adresse
+        self.racine = adresse.rstrip("/")
+        self.artefacts = artefacts
+        self.instance = instance
+        self.login = "SPR"
+        self.mot_de_passe = MOT_DE_PASSE
+        # The server's own base file, kept before the walk creates another (uploaded back at the end).
+        self.base_serveur = os.path.join(artefacts, "Tessaron.sco")
+        with open(os.path.join(instance, "Bases", "Tessaron.kiv"), "rb") as source, \
+                open(self.base_serveur, "wb") as copie:
+            copie.write(source.read())
+        self.n = chrome.Navigateur()
+        self.d = self.n.pilote
+        self.captures = []
+
+    def capture(self, nom):
+        chemin = os.path.join(self.artefacts, "premiers_pas_%s.png" % nom)
+        verifier(self.d.save_screenshot(chemin), "screenshot " + chemin)
+        self.captures.append(chemin)
+
+    def texte(self, identifiant):
+        return self.js("var e = document.getElementById(arguments[0]); return e ? e.textContent : null", identifiant)
+
+    def soap_identifie(self, port, operation, corps=""):
+        espace = "urn:MvSvcAdminServeurSco-Port" + port
+        enveloppe = ('<?xml version="1.0"?><e:Envelope xmlns:e="http://schemas.xmlsoap.org/soap/envelope/" '
+                     'xmlns:p="%s"><e:Body><p:%s>%s</p:%s></e:Body></e:Envelope>'
+                     % (espace, operation, corps, operation))
+        jeton = base64.b64encode((self.login + ":" + self.mot_de_passe).encode("utf-8")).decode("ascii")
+        r = urllib.request.Request(self.racine + "/" + port, data=enveloppe.encode("utf-8"),
+                                   headers={"SOAPAction": '"%s#%s"' % (espace, operation),
+                                            "Content-Type": "text/xml", "Authorization": "Basic " + jeton})
+        with urllib.request.urlopen(r, timeout=60) as reponse:
+            return reponse.read().decode("utf-8")
+
+    def etape_1_adresse(self):
+        """The printed address (the console's folder) and the site's root lead to the start page, which
+        only reads while the supervisor has no password, on every tab."""
+        verifier(self.adresse.startswith("http://127.0.0.1:") and self.adresse.endswith(
+            "/kiv/administration/serveur/"), "the printed address: " + self.adresse)
+        racine_site = self.adresse[:self.adresse.index("/kiv/")] + "/"
+        for depart in (racine_site, self.adresse):
+            with urllib.request.urlopen(depart, timeout=30) as reponse:
+                verifier(reponse.status == 200 and reponse.url.endswith("/kiv/administration/serveur/index.html"),
+                         "%s led to %s (%d)" % (depart, reponse.url, reponse.status))
+        self.n.ouvrir(self.adresse)
+        self.etat()
+        self.attendre_libre()
+        verifier(self.d.current_url.endswith("/kiv/administration/serveur/index.html"), self.d.current_url)
+        self.attendre("return !!document.getElementById('pageDemarrage_base_consultationSeule')")
+        verifier(self.texte("pageDemarrage_base_consultationSeule_message") == CONSULTATION_SEULE,
+                 "the read-only sentence")
+        verifier(self.texte("pageDemarrage_base_consultationSeule_login") == self.login, "the login to type")
+        verifier(self.texte("pageDemarrage_base_consultationSeule_commande") == "TessaronConsole mot-de-passe-spr",
+                 "the command that sets the password")
+        self.capture("lecture_seule")
+        # Every other tab that has changes says why in their place, and offers none.
+        for i, page in ((1, "pageSauvegardes"), (2, "pageSuiviConnexions"), (3, "pageGestionBases"),
+                        (5, "pageSecurite")):
+            self.onglet(i)
+            self.attendre("return !!document.getElementById('%s_consultationSeule')" % page)
+            verifier(self.texte(page + "_consultationSeule_message") == CONSULTATION_SEULE, "%s: the sentence" % page)
+            verifier(self.texte(page + "_consultationSeule_login") == self.login, "%s: the login" % page)
+            changes = self.js("return Array.prototype.map.call(document.querySelectorAll('#%s [data-commande]'),"
+                              " function (c) { return c.getAttribute('data-commande'); })" % page)
+            verifier(all(c in ("Actualiser", "DetailBase", "Deployer") for c in changes),
+                     "%s offers %r" % (page, changes))
+        self.onglet(0)
+        self.sans_fenetre("read only")
+
+    def etape_2_mot_de_passe(self):
+        reponse = self.demander("MOTDEPASSE " + self.mot_de_passe)
+        verifier(reponse == "FAIT", "the password set with TessaronConsole: " + reponse)
+        verifier(self.statut("index.html") == 401, "index.html without credentials after the password")
+
+    def etape_3_connexion(self):
+        """A wrong password is asked again (401 with the challenge, not a 403 the browser would keep), with a
+        page naming the login; the right one, in the same browser, opens the console."""
+        jeton = base64.b64encode((self.login + ":faux-mot").encode("utf-8")).decode("ascii")
+        r = urllib.request.Request(self.racine + "/index.html", headers={"Authorization": "Basic " + jeton})
+        try:
+            urllib.request.urlopen(r, timeout=30)
+            raise AssertionError("a wrong password opened the console")
+        except urllib.error.HTTPError as e:
+            page = e.read().decode("utf-8")
+            verifier(e.code == 401 and e.headers.get("WWW-Authenticate") == 'Basic realm="MvSrvAdmin"',
+                     "a wrong password: %d %r" % (e.code, e.headers.get("WWW-Authenticate")))
+        verifier("Identifiant ou mot de passe refusé : rien n'a été modifié. Rechargez la page" in page, page)
+        verifier("Identifiant : SPR. Mot de passe : celui du superviseur, défini sur le serveur par "
+                 "« TessaronConsole mot-de-passe-spr »." in page, page)
+        # The browser given the wrong password is asked again; the right one then opens the console.
+        self.n.identifiants(self.login, "faux-mot")
+        self.n.ouvrir(self.racine + "/index.html")
+        verifier(not self.js("return typeof GApplication === 'object'"), "the console opened on a wrong password")
+        self.n.identifiants(self.login, self.mot_de_passe)
+        self.ouvrir()
+        verifier(not self.js("return !!document.getElementById('pageDemarrage_base_consultationSeule')"),
+                 "the read-only sentence once logged in")
+        self.sans_fenetre("logged in")
+
+    def etape_4_etat(self):
+        """The state: the base the server created, in service, with its card."""
+        nom, actif = self.etat()
+        verifier(nom == "Tessaron.kiv" and actif == "true", (nom, actif))
+        self.attendre("return document.body.innerText.indexOf('D\u00e9tail de Tessaron.kiv') >= 0")
+        self.attendre("return Array.prototype.some.call(document.querySelectorAll('h3'), function (h) {"
+                      " return h.textContent === 'D\u00e9tail de Tessaron.kiv' &&"
+                      " h.parentNode.querySelectorAll('tr').length > 3; })")
+        self.sans_fenetre("state")
+        self.capture("etat")
+
+    def etape_5_sauvegarde(self):
+        """A backup of the hourly kind, run now, listed on the backups tab."""
+        reponse = self.soap_identifie("ArchivageSauvegarde", "LancerSauvegardeManuelle")
+        verifier("faultstring" not in reponse, reponse[:300])
+        self.onglet(1)
+        fin = time.monotonic() + 30
+        while not [b for b in self.bases_listees("pageSauvegardes")
+                   if b.startswith("|SAUVEGARDE|") and b.endswith(".sauv")]:
+            verifier(time.monotonic() < fin, "no backup listed: %r" % self.bases_listees("pageSauvegardes"))
+            time.sleep(0.5)
+            self.onglet(0)
+            self.onglet(1)
+        self.sans_fenetre("backups")
+        self.capture("sauvegardes")
+
+    def bases_listees(self, page="pageGestionBases"):
+        return self.js("return Array.prototype.map.call(document.querySelectorAll('#%s .NomBase'),"
+                       " function (b) { return b.title; })" % page)
+
+    def saisir_nom(self, nom):
+        self.attendre("return !!document.getElementById('fenetreNouvelleBase_nom_input')")
+        champ = self.d.find_element("id", "fenetreNouvelleBase_nom_input")
+        champ.clear()
+        champ.send_keys(nom)
+        self.bouton("fenetreNouvelleBase", 1)
+
+    def etape_6_creation_renommage(self):
+        self.onglet(0)
+        self.commande("ArreterMiseEnService")
+        self.attendre_etat(False)
+        self.commande("NouvelleBase")
+        self.saisir_nom(NOUVELLE_BASE)
+        self.attendre("return !!document.getElementById('fenetreGrille_nbSequences')")
+        self.bouton("fenetreGrille", 1)
+        self.fermer_information()
+        self.attendre("return document.getElementById('entete_nomBase').textContent === %s"
+                      % chaine_js(NOUVELLE_BASE + ".kiv"))
+        self.sans_fenetre("new base")
+        verifier(os.path.isfile(os.path.join(self.instance, "Bases", NOUVELLE_BASE + ".kiv")), "the new base's file")
+        self.commande("Renommer")
+        self.saisir_nom(BASE_RENOMMEE)
+        self.attendre("return document.getElementById('entete_nomBase').textContent === %s"
+                      % chaine_js(BASE_RENOMMEE + ".kiv"))
+        self.sans_fenetre("rename")
+        verifier(os.path.isfile(os.path.join(self.instance, "Bases", BASE_RENOMMEE + ".kiv"))
+                 and not os.path.exists(os.path.join(self.instance, "Bases", NOUVELLE_BASE + ".kiv")),
+                 "the renamed file: %r" % os.listdir(os.path.join(self.instance, "Bases")))
+        self.capture("renommee")
+
+    def etape_7_depot(self):
+        """The server's own base, uploaded back under the kind the page offers for it, replaces the
+        current base."""
+        self.d.find_element("id", "pageDemarrage_base_upload_fichier").send_keys(self.base_serveur)
+        self.attendre("var e = document.getElementById('pageDemarrage_base_upload_chemin');"
+                      " return !!e && e.textContent !== ''")
+        chemin = self.texte("pageDemarrage_base_upload_chemin")
+        verifier(chemin.startswith("|TELECHARGEMENT|\\") and chemin.endswith("\\Tessaron.sco"), chemin)
+        self.confirmer()
+        self.fermer_information()
+        self.attendre("return document.getElementById('entete_nomBase').textContent.indexOf('Tessaron') === 0")
+        self.sans_fenetre("upload")
+        # A second click while the first runs does nothing and says so.
+        self.attendre("var e = document.querySelector(\"[data-commande='MettreEnService']\"); return !!e && !e.disabled")
+        self.js("var e = document.querySelector(\"[data-commande='MettreEnService']\"); e.click(); e.click();")
+        verifier(self.fermer_information() == "Une action est en cours : attendez qu'elle finisse. Ce clic n'a rien fait.",
+                 "the second click")
+        self.attendre_etat(True)
+        self.sans_fenetre("in service after a second click")
+        self.capture("depot")
+
+    def etape_8_journal(self):
+        """A day of the console's events journal, turned on from the log page, shown through its style
+        sheet as a table."""
+        self.n.ouvrir(self.racine + "/log.html?n=Console_Evenements&a=activer")
+        for _ in range(3):
+            self.statut("index.html", self.login + ":" + self.mot_de_passe)
+        fin = time.monotonic() + 30
+        jour = None
+        while not jour:
+            verifier(time.monotonic() < fin, "no day on the log page")
+            self.n.ouvrir(self.racine + "/log.html?n=Console_Evenements")
+            liens = self.js("return Array.prototype.map.call(document.querySelectorAll('a'), function (a) {"
+                            " return a.href; }).filter(function (h) { return h.indexOf('&d=') >= 0; })")
+            jour = liens[0] if liens else None
+            if not jour:
+                time.sleep(0.3)
+        self.n.ouvrir(jour)
+        self.attendre("return document.querySelectorAll('table tr').length > 1")
+        lignes = self.js("return document.querySelectorAll('table tr').length")
+        verifier(lignes > 3, "%d rows on the day's page" % lignes)
+        verifier("index.html" in self.js("return document.body.innerText"), "the day lists the page's requests")
+        self.capture("journal_du_jour")
+
+    def etape_9_arret(self):
+        self.ouvrir()
+        self.etape_10_arret()
+
+    def erreurs_navigateur(self):
+        # The wrong password's 401 is the step's point.
+        messages = self.n.messages()
+        nouveaux, self.vus = messages[self.vus:], len(messages)
+        # The log pages name no icon: the browser asks the site's own, which it has not.
+        return [m["message"] for m in nouveaux if m.get("level") == "SEVERE" and not (
+            self.etape in ("etape_2_mot_de_passe", "etape_3_connexion") and "status of 401" in m["message"]) and not (
+            self.etape == "etape_8_journal" and "/favicon.ico " in m["message"])]
+
+    def marcher(self):
+        self.vus = 0
+        for etape in (self.etape_1_adresse, self.etape_2_mot_de_passe, self.etape_3_connexion, self.etape_4_etat,
+                      self.etape_5_sauvegarde, self.etape_6_creation_renommage, self.etape_7_depot,
+                      self.etape_8_journal, self.etape_9_arret):
+            self.etape = etape.__name__
+            etape()
+            erreurs = self.erreurs_navigateur()
+            verifier(erreurs == [], "browser log: %r" % erreurs)
+            print("ETAPE " + self.etape, flush=True)
+        for c in self.captures:
+            print(c, flush=True)
+
+
+BASE_RENOMMEE = "Rentrée 2027"
+
+
 def chaine_js(texte):
     return '"' + texte.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
@@ -437,10 +678,13 @@ BASE_HOSTILE = NOM_BASE_HOSTILE + ".kiv"
 
 
 def main():
-    if len(sys.argv) != 6:
-        echec("usage: console_navigateur.py PORT ARTEFACTS INSTANCE LOGIN NUMEROHEBERGEMENT")
+    premiers_pas = len(sys.argv) == 5 and sys.argv[1] == "premiers-pas"
+    if len(sys.argv) != 6 and not premiers_pas:
+        echec("usage: console_navigateur.py PORT ARTEFACTS INSTANCE LOGIN NUMEROHEBERGEMENT\n"
+              "       console_navigateur.py premiers-pas ADRESSE ARTEFACTS INSTANCE")
     try:
-        m = Marche(int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5])
+        m = PremiersPas(*sys.argv[2:5]) if premiers_pas else Marche(int(sys.argv[1]), sys.argv[2], sys.argv[3],
+                                                                     sys.argv[4], sys.argv[5])
     except Exception as e:  # no browser or driver: one line, a failure
         echec(str(e).strip().splitlines()[0] if str(e).strip() else type(e).__name__)
     try:

@@ -137,11 +137,20 @@ TEST_F(PageAdministration, IdentifiantsDuPointSoap) {
   h.VerifierEtComposerReponse(*e);
   EXPECT_EQ(e->GetStatut(), 401);
   EXPECT_EQ(CorpsReponse(*e).find("Main().start"), std::string::npos);
+  // A wrong password is asked again, the login to type on the page.
+  auto faux = EchangeAdmin("GET", "/index.html",
+                           {{"Authorization", VersUtf8(EnteteAutorisationBasic(u"admin", u"faux", false))}});
+  h.VerifierEtComposerReponse(*faux);
+  EXPECT_EQ(faux->GetStatut(), 401);
+  EXPECT_NE(CorpsReponse(*faux).find("Identifiant ou mot de passe refusé"), std::string::npos) << CorpsReponse(*faux);
+  EXPECT_NE(CorpsReponse(*faux).find("Identifiant : SPR."), std::string::npos) << CorpsReponse(*faux);
+  EXPECT_EQ(CorpsReponse(*faux).find("Main().start"), std::string::npos);
   auto ok = EchangeAdmin("GET", "/index.html",
                          {{"Authorization", VersUtf8(EnteteAutorisationBasic(u"admin", u"secret", false))}});
   h.VerifierEtComposerReponse(*ok);
   EXPECT_EQ(ok->GetStatut(), 200);
-  EXPECT_EQ(CorpsReponse(*ok), PageAttendue("{}", ""));
+  // The messages name the supervisor's login (the built-in one without a users base).
+  EXPECT_EQ(CorpsReponse(*ok), PageAttendue("{loginSuperviseur:'SPR'}", ""));
 }
 
 TEST_F(PageAdministration, ProfilResteUneChaine) {

@@ -217,14 +217,63 @@ TEST(SoapAdmin, MotsDePasseFauxRefusentLAdresse) {
     return e->GetStatut();
   };
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Statut("192.168.1.20", KFaux), 403) << i;
-  ASSERT_EQ(LJournal.size(), 1u);
-  EXPECT_NE(LJournal[0].find(u"192.168.1.20"), UString::npos);
+  // Each wrong password, then the address refused.
+  ASSERT_EQ(LJournal.size(), 5u);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(LJournal[i], u"Console d'administration : identifiant ou mot de passe du superviseur refusé "
+                           u"(adresse 192.168.1.20)");
+  }
+  EXPECT_NE(LJournal[4].find(u"192.168.1.20 est refusée un moment"), UString::npos);
   EXPECT_EQ(Statut("192.168.1.20", KJusteCp1252), 429);
   EXPECT_EQ(Statut("192.168.1.21", KJusteCp1252), 0);
   EXPECT_EQ(LInvocateur.Appels, 1);
-  EXPECT_EQ(LJournal.size(), 1u);
+  EXPECT_EQ(LJournal.size(), 5u);
   LHorloge.Avancer(std::chrono::minutes(3));
   EXPECT_EQ(Statut("192.168.1.20", KJusteCp1252), 0);
+}
+
+// A page the browser shows: missing and wrong credentials both get the
+// challenge (a wrong password is asked again, not kept behind a 403), with a
+// page naming the login and where its password is set; the SOAP calls keep
+// their 403.
+TEST(SoapAdmin, UnePageRedemandeLesIdentifiants) {
+  TInvocateurCompteur LInvocateur;
+  TSoapAdminEssai h(&LInvocateur);
+  h.Attendus = {true, u"admin", u"sécret"};
+  std::vector<UString> LJournal;
+  h.SetAvertissement([&](const UString& m) { LJournal.push_back(m); });
+  const std::string KFaux = "Basic " + Base64Essai("admin:faux");
+  const struct {
+    const char* Autorisation;  // nil: no header
+    bool Page;
+    int Statut;  // 0: accepted
+    const char* Texte;
+  } KCas[] = {{nullptr, true, 401, "Identifiez-vous pour ouvrir la console"},
+              {KFaux.c_str(), true, 401, "Identifiant ou mot de passe refusé : rien n'a été modifié"},
+              {KFaux.c_str(), false, 403, nullptr},
+              {KJusteCp1252.c_str(), true, 0, nullptr}};
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(std::string(c.Autorisation ? c.Autorisation : "-") + (c.Page ? " page" : " soap"));
+    TRequeteAdmin r;
+    r.Https = true;
+    if (c.Autorisation) r.Entetes = {{"Authorization", c.Autorisation}};
+    auto e = EchangeAdmin(r);
+    EXPECT_EQ(h.VerifierIdentifiants(*e, c.Page), c.Statut == 0);
+    if (c.Statut == 0) continue;
+    EXPECT_EQ(e->GetStatut(), c.Statut);
+    const std::string LCorps = VersUtf8(e->GetTexteReponse());
+    if (c.Statut == 401) {
+      EXPECT_EQ(e->EnteteReponse(HttpHeaderWwwAuthenticate), u"Basic realm=\"MvSrvAdmin\"");
+      EXPECT_NE(LCorps.find(c.Texte), std::string::npos) << LCorps;
+      // The users base's supervisor (none here: the built-in login).
+      EXPECT_NE(LCorps.find("Identifiant : SPR. Mot de passe : celui du superviseur, défini sur le serveur par "
+                            "« TessaronConsole mot-de-passe-spr »."),
+                std::string::npos)
+          << LCorps;
+    }
+  }
+  // The two wrong passwords, journalled each.
+  EXPECT_EQ(LJournal.size(), 2u);
 }
 
 TEST(SoapAdmin, EnteteBasicEtCaracteresHorsCp1252) {

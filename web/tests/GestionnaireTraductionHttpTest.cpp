@@ -48,7 +48,7 @@ std::string GoldenTraduction(const char* ANom) {
 
 // The checksum of the golden script: a change of any text changes the
 // script's URL, so it is pinned.
-constexpr const char16_t* KCRCEspace0 = u"2686292393";
+constexpr const char16_t* KCRCEspace0 = u"3271471919";
 
 class GestionnaireTraductionHttp : public ::testing::Test {
  protected:

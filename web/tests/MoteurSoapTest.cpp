@@ -180,6 +180,44 @@ TEST(MoteurSoap, EnConsultationSeuleLesAutresOperationsSontRefusees) {
   EXPECT_NE(Appeler(r, "", Env("Echouer")).find("Refusé"), std::string::npos);
 }
 
+// The observer of changes: told before a call of an operation that does not
+// only read, and of its fault (the engine's own refusal included); never of
+// the reads nor of a call that names no operation.
+TEST(MoteurSoap, LesModificationsRefuseesSontSignalees) {
+  TRegistreSoap r = RegistreEssai();
+  TPortSoap p = *r.Port(KPort);
+  p.Droits[u"Vide"] = KDroitConsultationSoap;
+  p.Droits[u"Echouer"] = u"Administrateur";
+  r.EnregistrerPort(std::move(p));
+  std::vector<std::string> LVus;
+  r.SetObservateurModifications({[&] { LVus.push_back("debut"); },
+                                 [&](const UString& AOperation, const UString& AMessage) {
+                                   LVus.push_back(VersUtf8(AOperation) + ": " + VersUtf8(AMessage).substr(0, 30));
+                                 }});
+  auto Env = [](const char* AOperation) {
+    return std::string("<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><p:") + AOperation +
+           " xmlns:p=\"urn:MvSvcEssai-PortEssai\"><Motif>m</Motif></p:" + AOperation + "></e:Body></e:Envelope>";
+  };
+  const TOptionsSoap LConsultation = TTraitementRequeteSoap::KOptionsSoap11 | soConsultationSeule;
+  const struct {
+    const char* Operation;
+    TOptionsSoap Options;
+    std::vector<std::string> Vus;
+  } KCas[] = {
+      {"Vide", TTraitementRequeteSoap::KOptionsSoap11, {}},
+      {"Vide", LConsultation, {}},
+      {"Echouer", TTraitementRequeteSoap::KOptionsSoap11, {"debut", "Echouer: Refusé <m>"}},
+      {"Echouer", LConsultation, {"debut", "Echouer: Le mot de passe du superviseur"}},
+      {"Inconnue", TTraitementRequeteSoap::KOptionsSoap11, {}},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(std::string(c.Operation) + ((c.Options & soConsultationSeule) ? " lecture seule" : ""));
+    LVus.clear();
+    Appeler(r, "", Env(c.Operation), c.Options);
+    EXPECT_EQ(LVus, c.Vus);
+  }
+}
+
 TEST(MoteurSoap, EnveloppesRefusees) {
   const TRegistreSoap r = RegistreEssai();
   auto Env = [](const std::string& ACorps) {

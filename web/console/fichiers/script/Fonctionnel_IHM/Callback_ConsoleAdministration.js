@@ -42,8 +42,14 @@ var Callback_ConsoleAdministration = {
   afficherErreur: function (aException) {
     // A typed fault may come without a message: its type names it.
     var LMessage = aException.message || aException.type || aException.code;
-    if (!LMessage || aException.genre === "Reseau") {
-      LMessage = GTraductions.getTexte("connexion.ErreurConnexionInterrompue");
+    if (aException.genre === "HTTP" && (aException.code === 401 || aException.code === 403)) {
+      // The browser keeps the credentials it was given: a reload asks again.
+      LMessage = GChaine.formatPourcent(GTraductions.getTexte("requete.identifiantsRefuses"),
+        [GApplication && GApplication.loginSuperviseur || "SPR"]);
+    } else if (aException.genre === "HTTP" && aException.code === 429) {
+      LMessage = GTraductions.getTexte("requete.tropDEssais");
+    } else if (!LMessage || aException.genre === "Reseau") {
+      LMessage = GTraductions.getTexte("requete.serveurMuet");
     }
     GMessage.erreur(GTraductions.getTexte("requete.erreur"), LMessage);
   },

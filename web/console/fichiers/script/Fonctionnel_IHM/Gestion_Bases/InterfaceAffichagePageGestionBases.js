@@ -16,6 +16,7 @@ function InterfaceAffichagePageGestionBases(aNom, aPere, aEvenement, aCategories
 }
 InterfaceAffichagePageGestionBases.prototype = Object.create(InterfacePageConsoleAdministration.prototype);
 InterfaceAffichagePageGestionBases.prototype.constructor = InterfaceAffichagePageGestionBases;
+InterfaceAffichagePageGestionBases.prototype.offreModifications = true;
 
 InterfaceAffichagePageGestionBases.prototype.getCodesCategories = function () {
   var r = [];

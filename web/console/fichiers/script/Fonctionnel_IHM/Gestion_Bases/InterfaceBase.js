@@ -18,6 +18,8 @@ var InterfaceBase = {
       LMemo,
       GDate.formaterTexte(aBase.dateModification, true),
       aBase.getTailleTexte(),
+      // Read only: the card stays, the changes would be refused.
+      InterfacePageConsoleAdministration.consultationSeule() ? "" :
       {html: GComposeHtml.texte("button", {type: "button", "class": "ObjetBouton", "data-commande":
         EGenreEvenementGestionBases.RemplacerBaseCourante, "data-indice": LIndice}, GTraductions.getTexte(LCleOuvrir)) +
         GComposeHtml.texte("button", {type: "button", "class": "ObjetBouton", "data-commande":

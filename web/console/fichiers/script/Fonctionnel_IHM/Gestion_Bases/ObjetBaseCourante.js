@@ -17,16 +17,12 @@ ObjetBaseCourante.prototype.getInfos = function () {
 // The server's refusal of changes while the supervisor has no password
 // ("" when changes are allowed).
 ObjetBaseCourante.prototype.consultationSeule = function () {
-  return GApplication && GApplication.consultationSeule || "";
+  return InterfacePageConsoleAdministration.consultationSeule();
 };
 
-// The refusal and the supervisor's login, as text.
+// The refusal, the supervisor's login and the command to run, as text.
 ObjetBaseCourante.prototype.composeConsultationSeule = function () {
-  return GComposeHtml.balise("div", {id: this.getId("consultationSeule"), "class": "ObjetBaseCourante_ConsultationSeule Cadre EspaceBas"},
-    GComposeHtml.texte("p", {id: this.getId("consultationSeule_message"), "class": "Gras EspaceBas"}, this.consultationSeule()) +
-    GComposeHtml.balise("p", null,
-      GComposeHtml.texte("span", null, GTraductions.getTexte("zoneBase.loginSuperviseur")) + " " +
-      GComposeHtml.texte("span", {id: this.getId("consultationSeule_login"), "class": "Gras"}, GApplication.loginSuperviseur)));
+  return InterfacePageConsoleAdministration.composeConsultationSeule(this.getId("consultationSeule"));
 };
 
 ObjetBaseCourante.prototype.composeHtml = function () {
@@ -72,6 +68,9 @@ ObjetBaseCourante.prototype.apresAffichage = function () {
 };
 
 ObjetBaseCourante.prototype.surCommande = function (aCommande) {
+  if (InterfacePageConsoleAdministration.actionEnCours()) {
+    return;
+  }
   var LInfos = this.getInfos();
   switch (aCommande) {
     case EGenreEvenementGestionBases.MettreEnService:

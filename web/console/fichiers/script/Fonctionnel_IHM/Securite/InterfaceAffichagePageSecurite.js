@@ -5,6 +5,7 @@ function InterfaceAffichagePageSecurite(aNom, aPere, aEvenement) {
 }
 InterfaceAffichagePageSecurite.prototype = Object.create(InterfacePageConsoleAdministration.prototype);
 InterfaceAffichagePageSecurite.prototype.constructor = InterfaceAffichagePageSecurite;
+InterfaceAffichagePageSecurite.prototype.offreModifications = true;
 
 // The command has no text of its own among the translations.
 InterfaceAffichagePageSecurite.LibelleDebloquer = "D\u00e9bloquer les adresses suspectes";
@@ -12,7 +13,8 @@ InterfaceAffichagePageSecurite.LibelleDebloquer = "D\u00e9bloquer les adresses s
 InterfaceAffichagePageSecurite.prototype.composeContenu = function () {
   return GComposeHtml.balise("div", {"class": "Securite Cadre"},
     GComposeHtml.texte("p", {"class": "EspaceBas"}, GTraductions.getTexte("pageSecurite.viderBlackList")) +
-    ObjetCelluleBouton.html("EffacerBlackList", "viderBlackList.png", InterfaceAffichagePageSecurite.LibelleDebloquer) +
+    (InterfacePageConsoleAdministration.consultationSeule() ? "" :
+      ObjetCelluleBouton.html("EffacerBlackList", "viderBlackList.png", InterfaceAffichagePageSecurite.LibelleDebloquer)) +
     GComposeHtml.texte("p", {id: this.getId("resultat"), "class": "EspaceHaut Texte_Discret"}, ""));
 };
 

@@ -6,6 +6,7 @@ function InterfaceAffichagePageSuiviConnexions(aNom, aPere, aEvenement) {
   this.clients = null;
 }
 InterfaceAffichagePageSuiviConnexions.prototype = Object.create(InterfacePageConsoleAdministration.prototype);
+InterfaceAffichagePageSuiviConnexions.prototype.offreModifications = true;
 InterfaceAffichagePageSuiviConnexions.prototype.constructor = InterfaceAffichagePageSuiviConnexions;
 
 InterfaceAffichagePageSuiviConnexions.prototype.composeContenu = function () {
@@ -28,6 +29,11 @@ InterfaceAffichagePageSuiviConnexions.prototype.apresAffichage = function () {
 };
 
 InterfaceAffichagePageSuiviConnexions.prototype.actualiser = function () {
+  // The list names people: the administrator's only, refused while read only.
+  if (InterfacePageConsoleAdministration.consultationSeule()) {
+    this.afficher();
+    return;
+  }
   this.appeler("EtatServeur", "GetClientsConnectes", [], function (aClients) {
     this.clients = Array.isArray(aClients) ? aClients : [];
     this.afficher();

@@ -50,7 +50,9 @@ var InterfaceAffichageUtilisateursConnectes = {
         InterfaceAffichageUtilisateursConnectes.libelleEtat(LClient),
         String(LClient.StrBaseDemandee || ""),
         InterfaceAffichageUtilisateursConnectes.duree(LClient),
-        {html: ObjetBouton.html("Deconnecter", GTraductions.getTexte("pageSuiviConnexions.deconnecter"), {indice: i})}
+        // Read only: the disconnection would be refused.
+        InterfacePageConsoleAdministration.consultationSeule() ? "" :
+          {html: ObjetBouton.html("Deconnecter", GTraductions.getTexte("pageSuiviConnexions.deconnecter"), {indice: i})}
       ]);
     }
     return r;
