@@ -36,7 +36,8 @@ namespace tessaron {
 
 namespace {
 
-TS_RESOURCESTRING(RS_ModificationRefuseeConsole, u"Console d'administration : modification refusée (%s) : %s");
+TS_RESOURCESTRING(RS_ModificationRefuseeConsole,
+                  u"Console d'administration : modification refusée (%s) : %s");
 
 template <class I, class C, class... A>
 std::function<IPtr<I>()> FabriquePortSco(A... AArguments) {
@@ -85,7 +86,8 @@ TAdministrationHttpServeurSco::TAdministrationHttpServeurSco(
          },
          [j, LServeur, LAvant](const UString& AOperation, const UString& AMessage) {
            if (!LServeur || LServeur->EchecsAjoutes() == *LAvant)
-             j->AjouterEvenement(u"HIST", 2, Format(RS_ModificationRefuseeConsole, {AOperation, AMessage}));
+             j->AjouterEvenement(u"HIST", 2,
+                                 Format(RS_ModificationRefuseeConsole, {AOperation, AMessage}));
          }});
   }
   Construire();

@@ -99,10 +99,17 @@ constexpr TChaineRessource KTradConnexion[] = {
     {"connexion.SeConnecter", u"Se connecter"},
     {"requete.validationEchec", u"La validation a échoué."},
     {"requete.erreur", u"Une erreur s'est produite"},
-    {"requete.identifiantsRefuses", u"Identifiant ou mot de passe du superviseur refusé : rien n'a été modifié. Rechargez la page et saisissez l'identifiant %s avec le mot de passe défini sur le serveur par « TessaronConsole mot-de-passe-spr »."},
-    {"requete.tropDEssais", u"Trop de mots de passe faux : rien n'a été modifié. Réessayez dans quelques minutes."},
-    {"requete.serveurMuet", u"Le serveur ne répond pas : rien n'a été modifié. Vérifiez qu'il tourne (TessaronConsole serveurs), puis rechargez la page."},
-    {"upload.echecSelection", u"Le fichier sélectionné n'est pas valide. Il doit avoir l'extension %s"},
+    {"requete.identifiantsRefuses",
+     u"Identifiant ou mot de passe du superviseur refusé : rien n'a été modifié. Rechargez la page "
+     u"et saisissez l'identifiant %s avec le mot de passe défini sur le serveur par « "
+     u"TessaronConsole mot-de-passe-spr »."},
+    {"requete.tropDEssais",
+     u"Trop de mots de passe faux : rien n'a été modifié. Réessayez dans quelques minutes."},
+    {"requete.serveurMuet",
+     u"Le serveur ne répond pas : rien n'a été modifié. Vérifiez qu'il tourne (TessaronConsole "
+     u"serveurs), puis rechargez la page."},
+    {"upload.echecSelection",
+     u"Le fichier sélectionné n'est pas valide. Il doit avoir l'extension %s"},
 };
 
 // As a French system names them, from Monday: never the process's locale,

@@ -644,7 +644,8 @@ void TMoteurSoap::DispatchSOAP(UStringView, std::string_view AAction, std::strin
         if (LObservateur.Debut) LObservateur.Debut();
       }
     }
-    if ((AOptions & soConsultationSeule) && !LModification.empty()) throw EFauteSoap(Charger(RS_ConsultationSeuleSoap));
+    if ((AOptions & soConsultationSeule) && !LModification.empty())
+      throw EFauteSoap(Charger(RS_ConsultationSeuleSoap));
     if (FRegistre.Autorisation()) {
       auto d = LPort->Droits.find(LAppel.Operation);
       if (d == LPort->Droits.end() || d->second.empty() || !FRegistre.Autorisation()(d->second))

@@ -154,7 +154,9 @@ class TRegistreSoap {
   void SetObservateurModifications(TObservateurModificationsSoap AObservateur) {
     FObservateurModifications = std::move(AObservateur);
   }
-  const TObservateurModificationsSoap& ObservateurModifications() const { return FObservateurModifications; }
+  const TObservateurModificationsSoap& ObservateurModifications() const {
+    return FObservateurModifications;
+  }
 
  private:
   std::map<UString, TPortSoap, std::less<>> FPorts;

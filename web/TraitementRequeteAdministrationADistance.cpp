@@ -57,9 +57,11 @@ UString TTraitementRequeteAdministrationADistance::ComposerPage(UStringView APro
   // The start parameters write it as a script string fit for the attribute:
   // it reaches the script unchanged and ends nothing.
   if (!AProfil.empty()) LParametres.Add(u"profilConnexion", AProfil, u"aProfilConnexion");
-  if (!AConsultationSeule.empty()) LParametres.Add(u"consultationSeule", AConsultationSeule, u"aConsultationSeule");
+  if (!AConsultationSeule.empty())
+    LParametres.Add(u"consultationSeule", AConsultationSeule, u"aConsultationSeule");
   // The login to type, named by the page's messages.
-  if (!ALoginSuperviseur.empty()) LParametres.Add(u"loginSuperviseur", ALoginSuperviseur, u"aLoginSuperviseur");
+  if (!ALoginSuperviseur.empty())
+    LParametres.Add(u"loginSuperviseur", ALoginSuperviseur, u"aLoginSuperviseur");
   if (LDebug) r += LParametres.GetCommentaireParametres();
   r += u" </head>\r\n";
   r += u" <body scroll=\"no\" style=\"overflow:hidden\" onload=\"new Main().start(" + LParametres.GetParametres() +
@@ -74,9 +76,10 @@ UString TTraitementRequeteAdministrationADistance::ComposerPage(UStringView APro
 
 void TTraitementRequeteAdministrationADistance::ComposerReponse(IConnexionHttp& aClient) {
   const bool LConsultation = ControleAdmin() != nullptr && !ControleAdmin()->ModificationsPermises(aClient);
-  const UString LPage = ComposerPage(aClient.GetParametre(u"profil"),
-                                     LConsultation ? Charger(RS_ConsultationSeuleSoap) : UString(),
-                                     ControleAdmin() != nullptr ? LoginSuperUtilisateur() : UString());
+  const UString LPage =
+      ComposerPage(aClient.GetParametre(u"profil"),
+                   LConsultation ? Charger(RS_ConsultationSeuleSoap) : UString(),
+                   ControleAdmin() != nullptr ? LoginSuperUtilisateur() : UString());
   aClient.SetContentType(u"text/html");
   aClient.SetCharset(u"utf-8");
   aClient.SetTexteReponse(LPage);

@@ -16,33 +16,44 @@ namespace {
 TS_RESOURCESTRING(RS_AdresseRefuseeSoapAdmin,
                   u"Console d'administration : l'adresse %s est refusée un moment après des mots de passe faux");
 TS_RESOURCESTRING(RS_TropDEssaisSoapAdmin, u"Trop de mots de passe faux : réessayez dans quelques minutes");
-TS_RESOURCESTRING(RS_MotDePasseRefuseSoapAdmin,
-                  u"Console d'administration : identifiant ou mot de passe du superviseur refusé (adresse %s)");
-TS_RESOURCESTRING(RS_IdentificationSoapAdmin, u"Identifiez-vous pour ouvrir la console d'administration.");
-TS_RESOURCESTRING(RS_IdentifiantsRefusesSoapAdmin,
-                  u"Identifiant ou mot de passe refusé : rien n'a été modifié. Rechargez la page pour les saisir "
-                  u"de nouveau.");
-TS_RESOURCESTRING(RS_AideIdentificationSoapAdmin,
-                  u"Identifiant : %s. Mot de passe : celui du superviseur, défini sur le serveur par "
-                  u"« TessaronConsole mot-de-passe-spr ».");
+TS_RESOURCESTRING(
+    RS_MotDePasseRefuseSoapAdmin,
+    u"Console d'administration : identifiant ou mot de passe du superviseur refusé (adresse %s)");
+TS_RESOURCESTRING(RS_IdentificationSoapAdmin,
+                  u"Identifiez-vous pour ouvrir la console d'administration.");
+TS_RESOURCESTRING(
+    RS_IdentifiantsRefusesSoapAdmin,
+    u"Identifiant ou mot de passe refusé : rien n'a été modifié. Rechargez la page pour les saisir "
+    u"de nouveau.");
+TS_RESOURCESTRING(
+    RS_AideIdentificationSoapAdmin,
+    u"Identifiant : %s. Mot de passe : celui du superviseur, défini sur le serveur par "
+    u"« TessaronConsole mot-de-passe-spr ».");
 
 // The body of a page's 401: what happened, the login and where the password is set.
 UString PageIdentificationSoapAdmin(bool ARefuses) {
   const auto h = [](UStringView t) {
     UString r;
     for (const char16_t c : t) {
-      if (c == u'&') r += u"&amp;";
-      else if (c == u'<') r += u"&lt;";
-      else if (c == u'>') r += u"&gt;";
-      else if (c == u'"') r += u"&quot;";
-      else r += c;
+      if (c == u'&')
+        r += u"&amp;";
+      else if (c == u'<')
+        r += u"&lt;";
+      else if (c == u'>')
+        r += u"&gt;";
+      else if (c == u'"')
+        r += u"&quot;";
+      else
+        r += c;
     }
     return r;
   };
-  return u"<!DOCTYPE html><html lang=\"fr\"><head><meta charset=\"utf-8\"><title>Console d'administration</title>"
+  return u"<!DOCTYPE html><html lang=\"fr\"><head><meta charset=\"utf-8\"><title>Console "
+         u"d'administration</title>"
          u"</head><body><p id=\"identification\">" +
          h(Charger(ARefuses ? RS_IdentifiantsRefusesSoapAdmin : RS_IdentificationSoapAdmin)) +
-         u"</p><p id=\"aide\">" + h(Format(RS_AideIdentificationSoapAdmin, {LoginSuperUtilisateur()})) +
+         u"</p><p id=\"aide\">" +
+         h(Format(RS_AideIdentificationSoapAdmin, {LoginSuperUtilisateur()})) +
          u"</p></body></html>";
 }
 

@@ -126,11 +126,12 @@ class TScriptEssai {
 
 // Sets the supervisor's password as the server's own user does, when the
 // script asks "MOTDEPASSE <password>"; answers "FAIT" or "ECHEC <cause>".
-void DefinirMotDePasse(TScriptEssai& AScript, TServeurLanceEssai& AServeur, const std::string& AMotDePasse) {
+void DefinirMotDePasse(TScriptEssai& AScript, TServeurLanceEssai& AServeur,
+                       const std::string& AMotDePasse) {
   const std::filesystem::path LSortie = AServeur.Racine / "console.txt";
-  const int LStatut =
-      essai::ExecuterConsole({"mot-de-passe-spr"}, LSortie,
-                             {"TESSARON_HOME=" + AServeur.Racine.string(), "TESSARON_NOUVEAU_MOT_DE_PASSE_SPR=" + AMotDePasse});
+  const int LStatut = essai::ExecuterConsole({"mot-de-passe-spr"}, LSortie,
+                                             {"TESSARON_HOME=" + AServeur.Racine.string(),
+                                              "TESSARON_NOUVEAU_MOT_DE_PASSE_SPR=" + AMotDePasse});
   const std::string LTexte = AServeur.Lire(LSortie);
   if (LStatut != 0) ADD_FAILURE() << LTexte;
   AScript.Repondre(LStatut == 0 ? "FAIT" : "ECHEC " + LTexte.substr(0, LTexte.find('\n')));
@@ -142,19 +143,23 @@ void DefinirMotDePasse(TScriptEssai& AScript, TServeurLanceEssai& AServeur, cons
 TEST(ConsoleNavigateur, PremiersPasSurUneRacineNeuve) {
   TServeurLanceEssai s(essai::ProgrammeServeur());
   const uint16_t LPort = TServeurLanceEssai::PortTcpLibre();
-  s.AjouterParametres("<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>true</ADMINISTRABLE><PORTTCP>" +
-                      std::to_string(LPort) + "</PORTTCP></PARAMETRESSERVICEWEBADMIN>");
+  s.AjouterParametres(
+      "<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>true</ADMINISTRABLE><PORTTCP>" +
+      std::to_string(LPort) + "</PORTTCP></PARAMETRESSERVICEWEBADMIN>");
   ASSERT_TRUE(s.Demarrer()) << s.Sortie();
   const std::string KAnnonce = "Console d'administration : ";
   std::string LSortie;
   for (int i = 0; i < 3000; ++i) {
     LSortie = s.Sortie();
-    if (LSortie.find(KAnnonce) != std::string::npos && LSortie.find("Base en service") != std::string::npos) break;
+    if (LSortie.find(KAnnonce) != std::string::npos &&
+        LSortie.find("Base en service") != std::string::npos)
+      break;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   const size_t p = LSortie.find(KAnnonce);
   ASSERT_NE(p, std::string::npos) << LSortie;
-  const std::string LAdresse = LSortie.substr(p + KAnnonce.size(), LSortie.find('\n', p) - p - KAnnonce.size());
+  const std::string LAdresse =
+      LSortie.substr(p + KAnnonce.size(), LSortie.find('\n', p) - p - KAnnonce.size());
   EXPECT_EQ(LAdresse, "http://127.0.0.1:" + std::to_string(LPort) + "/kiv/administration/serveur/");
 
   const std::filesystem::path LArtefacts = essai::CheminDepuisProgramme("console_premiers_pas");
@@ -163,7 +168,8 @@ TEST(ConsoleNavigateur, PremiersPasSurUneRacineNeuve) {
   std::cout << "Captures des premiers pas : " << LArtefacts.string() << std::endl;
 
   const auto LFin = std::chrono::steady_clock::now() + KDelaiMarche;
-  TScriptEssai LScript({"/usr/bin/python3", essai::CheminDepuisProgramme(TESSARON_SCRIPT_CONSOLE_NAVIGATEUR),
+  TScriptEssai LScript({"/usr/bin/python3",
+                        essai::CheminDepuisProgramme(TESSARON_SCRIPT_CONSOLE_NAVIGATEUR),
                         "premiers-pas", LAdresse, LArtefacts.string(), s.Instance.string()});
   ASSERT_GT(LScript.Pid, 0);
   std::vector<std::string> LEtapes;
@@ -176,7 +182,8 @@ TEST(ConsoleNavigateur, PremiersPasSurUneRacineNeuve) {
     }
   }
   const int LStatutScript = LScript.Fin(LFin);
-  EXPECT_EQ(LStatutScript, 0) << (LStatutScript < 0 ? "script arrêté après " : "") << KDelaiMarche.count() << " s\n"
+  EXPECT_EQ(LStatutScript, 0) << (LStatutScript < 0 ? "script arrêté après " : "")
+                              << KDelaiMarche.count() << " s\n"
                               << s.Sortie();
   EXPECT_EQ(LEtapes.size(), 9u);
   if (LStatutScript == 0) {

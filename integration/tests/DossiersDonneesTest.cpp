@@ -174,11 +174,13 @@ TEST_F(DossiersDonnees, UnRefusSeJournaliseUneFois) {
     const char* Corps;
   } KRefus[] = {
       {"renommage d'une base absente", "GestionFichierBase", "Renommer",
-       "<AInfos><AncienNom>|BASECOURANTE|\\Absente.kiv</AncienNom><NouveauNom>Autre</NouveauNom></AInfos>"},
+       "<AInfos><AncienNom>|BASECOURANTE|\\Absente.kiv</AncienNom><NouveauNom>Autre</NouveauNom></"
+       "AInfos>"},
       {"suppression d'une base absente", "GestionFichierBase", "SupprimerBase",
        "<ACheminRelatifBase>|BASECOURANTE|\\Absente.kiv</ACheminRelatifBase>"},
       {"valeur d'un type incorrect", "GestionFichierBase", "NouvelleBase",
-       "<AContexte><NomFichierChoisi>X</NomFichierChoisi><ForcerEcrasementFichier>non</ForcerEcrasementFichier>"
+       "<AContexte><NomFichierChoisi>X</NomFichierChoisi><ForcerEcrasementFichier>non</"
+       "ForcerEcrasementFichier>"
        "</AContexte>"},
   };
   for (const auto& c : KRefus) {
@@ -190,7 +192,8 @@ TEST_F(DossiersDonnees, UnRefusSeJournaliseUneFois) {
   }
   // A read is not journalled.
   const size_t LAvant = Echecs();
-  Soap("GestionFichierBase", "GetCarteIdentiteBase", "<ANomFichierBase>|BASECOURANTE|\\Absente.kiv</ANomFichierBase>");
+  Soap("GestionFichierBase", "GetCarteIdentiteBase",
+       "<ANomFichierBase>|BASECOURANTE|\\Absente.kiv</ANomFichierBase>");
   EXPECT_EQ(Echecs(), LAvant);
 }
 

@@ -138,12 +138,15 @@ TEST_F(PageAdministration, IdentifiantsDuPointSoap) {
   EXPECT_EQ(e->GetStatut(), 401);
   EXPECT_EQ(CorpsReponse(*e).find("Main().start"), std::string::npos);
   // A wrong password is asked again, the login to type on the page.
-  auto faux = EchangeAdmin("GET", "/index.html",
-                           {{"Authorization", VersUtf8(EnteteAutorisationBasic(u"admin", u"faux", false))}});
+  auto faux = EchangeAdmin(
+      "GET", "/index.html",
+      {{"Authorization", VersUtf8(EnteteAutorisationBasic(u"admin", u"faux", false))}});
   h.VerifierEtComposerReponse(*faux);
   EXPECT_EQ(faux->GetStatut(), 401);
-  EXPECT_NE(CorpsReponse(*faux).find("Identifiant ou mot de passe refusé"), std::string::npos) << CorpsReponse(*faux);
-  EXPECT_NE(CorpsReponse(*faux).find("Identifiant : SPR."), std::string::npos) << CorpsReponse(*faux);
+  EXPECT_NE(CorpsReponse(*faux).find("Identifiant ou mot de passe refusé"), std::string::npos)
+      << CorpsReponse(*faux);
+  EXPECT_NE(CorpsReponse(*faux).find("Identifiant : SPR."), std::string::npos)
+      << CorpsReponse(*faux);
   EXPECT_EQ(CorpsReponse(*faux).find("Main().start"), std::string::npos);
   auto ok = EchangeAdmin("GET", "/index.html",
                          {{"Authorization", VersUtf8(EnteteAutorisationBasic(u"admin", u"secret", false))}});

@@ -220,8 +220,9 @@ TEST(SoapAdmin, MotsDePasseFauxRefusentLAdresse) {
   // Each wrong password, then the address refused.
   ASSERT_EQ(LJournal.size(), 5u);
   for (size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(LJournal[i], u"Console d'administration : identifiant ou mot de passe du superviseur refusé "
-                           u"(adresse 192.168.1.20)");
+    EXPECT_EQ(LJournal[i],
+              u"Console d'administration : identifiant ou mot de passe du superviseur refusé "
+              u"(adresse 192.168.1.20)");
   }
   EXPECT_NE(LJournal[4].find(u"192.168.1.20 est refusée un moment"), UString::npos);
   EXPECT_EQ(Statut("192.168.1.20", KJusteCp1252), 429);
@@ -248,10 +249,11 @@ TEST(SoapAdmin, UnePageRedemandeLesIdentifiants) {
     bool Page;
     int Statut;  // 0: accepted
     const char* Texte;
-  } KCas[] = {{nullptr, true, 401, "Identifiez-vous pour ouvrir la console"},
-              {KFaux.c_str(), true, 401, "Identifiant ou mot de passe refusé : rien n'a été modifié"},
-              {KFaux.c_str(), false, 403, nullptr},
-              {KJusteCp1252.c_str(), true, 0, nullptr}};
+  } KCas[] = {
+      {nullptr, true, 401, "Identifiez-vous pour ouvrir la console"},
+      {KFaux.c_str(), true, 401, "Identifiant ou mot de passe refusé : rien n'a été modifié"},
+      {KFaux.c_str(), false, 403, nullptr},
+      {KJusteCp1252.c_str(), true, 0, nullptr}};
   for (const auto& c : KCas) {
     SCOPED_TRACE(std::string(c.Autorisation ? c.Autorisation : "-") + (c.Page ? " page" : " soap"));
     TRequeteAdmin r;
@@ -266,9 +268,11 @@ TEST(SoapAdmin, UnePageRedemandeLesIdentifiants) {
       EXPECT_EQ(e->EnteteReponse(HttpHeaderWwwAuthenticate), u"Basic realm=\"MvSrvAdmin\"");
       EXPECT_NE(LCorps.find(c.Texte), std::string::npos) << LCorps;
       // The users base's supervisor (none here: the built-in login).
-      EXPECT_NE(LCorps.find("Identifiant : SPR. Mot de passe : celui du superviseur, défini sur le serveur par "
-                            "« TessaronConsole mot-de-passe-spr »."),
-                std::string::npos)
+      EXPECT_NE(
+          LCorps.find(
+              "Identifiant : SPR. Mot de passe : celui du superviseur, défini sur le serveur par "
+              "« TessaronConsole mot-de-passe-spr »."),
+          std::string::npos)
           << LCorps;
     }
   }

@@ -192,11 +192,14 @@ TEST(MoteurSoap, LesModificationsRefuseesSontSignalees) {
   std::vector<std::string> LVus;
   r.SetObservateurModifications({[&] { LVus.push_back("debut"); },
                                  [&](const UString& AOperation, const UString& AMessage) {
-                                   LVus.push_back(VersUtf8(AOperation) + ": " + VersUtf8(AMessage).substr(0, 30));
+                                   LVus.push_back(VersUtf8(AOperation) + ": " +
+                                                  VersUtf8(AMessage).substr(0, 30));
                                  }});
   auto Env = [](const char* AOperation) {
-    return std::string("<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><p:") + AOperation +
-           " xmlns:p=\"urn:MvSvcEssai-PortEssai\"><Motif>m</Motif></p:" + AOperation + "></e:Body></e:Envelope>";
+    return std::string(
+               "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><p:") +
+           AOperation + " xmlns:p=\"urn:MvSvcEssai-PortEssai\"><Motif>m</Motif></p:" + AOperation +
+           "></e:Body></e:Envelope>";
   };
   const TOptionsSoap LConsultation = TTraitementRequeteSoap::KOptionsSoap11 | soConsultationSeule;
   const struct {
@@ -211,7 +214,8 @@ TEST(MoteurSoap, LesModificationsRefuseesSontSignalees) {
       {"Inconnue", TTraitementRequeteSoap::KOptionsSoap11, {}},
   };
   for (const auto& c : KCas) {
-    SCOPED_TRACE(std::string(c.Operation) + ((c.Options & soConsultationSeule) ? " lecture seule" : ""));
+    SCOPED_TRACE(std::string(c.Operation) +
+                 ((c.Options & soConsultationSeule) ? " lecture seule" : ""));
     LVus.clear();
     Appeler(r, "", Env(c.Operation), c.Options);
     EXPECT_EQ(LVus, c.Vus);
