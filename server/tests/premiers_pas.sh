@@ -42,8 +42,9 @@ s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])' "$1"
 }
 tcp=$(libre tcp)
 udp=$(libre udp)
+web=$(libre tcp)
 printf '%s\n' "$commandes" | grep -q '\b49500\b' || echec "les étapes ne nomment pas le port TCP 49500"
-commandes=$(printf '%s\n' "$commandes" | sed "s/\\b49500\\b/$tcp/g; s/\\b55200\\b/$udp/g")
+commandes=$(printf '%s\n' "$commandes" | sed "s/\\b49500\\b/$tcp/g; s/\\b55200\\b/$udp/g; s/\\b8080\\b/$web/g")
 
 clone="$d/clone"
 mkdir -p "$clone/build"
@@ -60,7 +61,8 @@ FIN
 # variable the text names for scripts.
 printf 'set -euo pipefail\ncmake() { echo "(construction sautée : cmake $*)"; }\n%s\n' "$commandes" >"$d/etapes.sh"
 cd "$clone" || echec "dossier $clone"
-env -u TESSARON_HOME -u TESSARON_PROGRAMME -u TESSARON_SANS_CONSTRUCTION \
+env -u TESSARON_HOME -u TESSARON_PROGRAMME -u TESSARON_SANS_CONSTRUCTION -u TESSARON_MOT_DE_PASSE_SPR \
+  -u TESSARON_NOUVEAU_MOT_DE_PASSE_SPR \
   TESSARON_MOT_DE_PASSE_UTILISATEUR='Premier-pas-1' \
   setsid bash "$d/etapes.sh" </dev/null >"$d/sortie" 2>&1 &
 lanceur=$!
@@ -82,8 +84,11 @@ printf '%s\n' "$sortie" | grep -q "^Utilisateur lea créé" || echec "création 
 printf '%s\n' "$sortie" | grep -q "^lea	utilisateur	" || echec "liste des utilisateurs : $sortie"
 printf '%s\n' "$sortie" | grep -q "^Connecté à 127.0.0.1:$tcp en tant que lea ; base servie : Tessaron.kiv" ||
   echec "connexion de lea : $sortie"
-grep -q "Premier-pas-1" "$d/sortie" "$clone/serveur.log" && echec "mot de passe écrit"
-grep -rqs "Premier-pas-1" "$clone/build/donnees/Corvalis" --include='*.log' && echec "mot de passe journalisé"
+printf '%s\n' "$sortie" | grep -qF "Console d'administration : http://127.0.0.1:$web/kiv/administration/serveur/" ||
+  echec "adresse de la console : $sortie"
+printf '%s\n' "$sortie" | grep -x -A1 "401" | grep -qx "200" || echec "console : 401 puis 200 attendus : $sortie"
+grep -q "Premier-pas-1\|Console-2026" "$d/sortie" "$clone/serveur.log" && echec "mot de passe écrit"
+grep -rqs "Premier-pas-1\|Console-2026" "$clone/build/donnees/Corvalis" --include='*.log' && echec "mot de passe journalisé"
 [ -f "$clone/build/donnees/Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Local/Bases/Tessaron.kiv" ] ||
   echec "base absente du dossier de données"
 exit 0
