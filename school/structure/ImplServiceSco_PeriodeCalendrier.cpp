@@ -479,12 +479,13 @@ class TMethodesPeriodeCalendrier : public TObjetInterfacable,
     return n;
   }
 
-  // Relation step: the period tied to the empty alternation in C when it is
-  // not, then given A in every calendar holding it.
+  // Relation step: the period tied to the empty alternation in C when it is in
+  // no relation there (that row goes once the period has an alternation of its
+  // own: a re-cut must not bring it back), then given A in every calendar holding it.
   void Relier(TypeOrigineCreationRAPCC AOrigine, uint32_t A, uint32_t C, uint32_t P) {
     const uint32_t E = AlternanceVide(B);
-    if (!B->XiRelationAlternancePeriodeCalendrierCalendrier()
-             ->ChercherRelationParAlternancePeriodeCalendrier(E, P, C)) {
+    if (!B->XiRelationAlternancePeriodeCalendrierCalendrier()->ExisteRelationPeriodeCalendrier(P,
+                                                                                               C)) {
       uint32_t n = 0;
       Relations(B)->Creer(AOrigine, E, P, C, n);
     }
