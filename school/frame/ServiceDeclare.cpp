@@ -161,6 +161,14 @@ void TServiceDeclare::VerifierDeclaration() {
     m->Info = &*it;
     m->Operation = &o;
     const std::vector<TInfoParametreMethode>& p = it->Parametres;
+    for (const UString& h : o.ParametresHorsChamps)
+      if (std::none_of(p.begin(), p.end(),
+                       [&](const TInfoParametreMethode& x) { return x.Nom == h; }))
+        throw Refus(o.Methode + u" : aucun paramètre " + h);
+    const auto HorsChamp = [&](const TInfoParametreMethode& x) {
+      return std::find(o.ParametresHorsChamps.begin(), o.ParametresHorsChamps.end(), x.Nom) !=
+             o.ParametresHorsChamps.end();
+    };
     auto Champ = [&](size_t AParametre, UStringView ANom) {
       const TInfoChampType* c = ChampDeNom(LRecord, ANom);
       if (!c) throw Refus(o.Methode + u" : aucun champ " + UString(ANom) + u" dans l'enregistrement");
@@ -188,16 +196,19 @@ void TServiceDeclare::VerifierDeclaration() {
         if (p.empty() || !EstSortieNumero(p.back())) throw Refus(o.Methode + u" : numéro créé attendu en dernier");
         m->Sortie = p.size() - 1;
         for (size_t i = 0; i + 1 < p.size(); ++i) {
+          if (HorsChamp(p[i])) continue;
           const auto r = std::find_if(o.ChampsDesParametres.begin(), o.ChampsDesParametres.end(),
                                       [&](const auto& c) { return c.first == p[i].Nom; });
           Champ(i, r != o.ChampsDesParametres.end() ? UStringView(r->second) : SansA(p[i].Nom));
         }
         break;
       case TypeOperationDeclaree::CreationSurModele:
-        if (p.size() != 2 || p[0].Type != LRecord || !EstSortieNumero(p[1]))
-          throw Refus(o.Methode + u" : (enregistrement, numéro créé) attendu");
+        if (p.size() != 2 + o.ParametresHorsChamps.size() || p[0].Type != LRecord ||
+            !EstSortieNumero(p.back()) || !std::all_of(p.begin() + 1, p.end() - 1, HorsChamp))
+          throw Refus(o.Methode +
+                      u" : (enregistrement, paramètres hors champs, numéro créé) attendu");
         m->Modele = 0;
-        m->Sortie = 1;
+        m->Sortie = p.size() - 1;
         break;
       case TypeOperationDeclaree::Modification: {
         // Replaced whole, it may take no value.

@@ -7,6 +7,8 @@
 //                      of the same name without its leading A;
 //   CreationSurModele  CreerSurModele(AModele, out ANumero...): the record as
 //                      given, its Ident cleared;
+//                      (a creation's parameters named ParametresHorsChamps
+//                      fill no field: its hooks read them);
 //   Modification       Modifier<Field>(ANumero..., A<Field>): one field set;
 //   ModificationSurModele  Modifier(ANumero..., AModele): the whole record
 //                      given, the article's Ident kept;
@@ -98,6 +100,10 @@ struct TOperationDeclaree {
   UString Champ{};
   // Creation: the parameters whose field is named otherwise, {parameter, field}.
   std::vector<std::pair<UString, UString>> ChampsDesParametres{};
+  // Creations: the parameters that fill no field (a calendar to tie the new
+  // record to), which the hooks read by name; in CreerSurModele they stand
+  // between the record and the number made.
+  std::vector<UString> ParametresHorsChamps{};
   // The array variant of the operation.
   bool Tableau = false;
   // With Tableau: no result, the first failure stops the loop.

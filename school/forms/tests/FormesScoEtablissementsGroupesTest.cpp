@@ -167,18 +167,23 @@ class TPartieDeClasseEssai : public TServiceEGEssai, public TNonApplicable_IServ
   }
 };
 
-TS_SERVICE_EG_ESSAI(
-    TPeriodeCalendrierEssai, IServicePeriodeCalendrier,
-    void Creer(const TypeOrigineCreationPeriodeCalendrier& o, const UString& l,
-               const TypeDomaine& d, uint32_t, uint32_t& n) override {
-      J->Noter("PeriodeCalendrier.Creer", l);
-      TypePeriodeCalendrier r;
-      J->B->XiPeriodeCalendrier()->ValeursParDefaut(r);
-      r.OrigineCreation = o;
-      r.Libelle = l;
-      r.DomainePeriode = d;
-      n = J->B->XiPeriodeCalendrier()->CreerArticle(r);
-    })
+class TPeriodeCalendrierEssai : public TServiceEGEssai,
+                                public TNonApplicable_IServicePeriodeCalendrier {
+ public:
+  TS_CLASSE(TPeriodeCalendrierEssai, TObjetInterfacable)
+  TS_INTERFACES(IServicePeriodeCalendrier)
+  using TServiceEGEssai::TServiceEGEssai;
+  void Creer(const TypeOrigineCreationPeriodeCalendrier& o, const UString& l, const TypeDomaine& d,
+             uint32_t, uint32_t& n) override {
+    J->Noter("PeriodeCalendrier.Creer", l);
+    TypePeriodeCalendrier r;
+    J->B->XiPeriodeCalendrier()->ValeursParDefaut(r);
+    r.OrigineCreation = o;
+    r.Libelle = l;
+    r.DomainePeriode = d;
+    n = J->B->XiPeriodeCalendrier()->CreerArticle(r);
+  }
+};
 
 TS_SERVICE_EG_ESSAI(
     TPoleDisciplinaireEssai, IServicePoleDisciplinaire,

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,8 +22,8 @@
 #include "database/BaseXi.h"
 #include "database/InfosChamps.h"
 #include "database/XiCS.h"
-#include "foundation/noyau/Exceptions.h"
 #include "essais/InterlocuteurBoucle.h"
+#include "foundation/noyau/Exceptions.h"
 #include "foundation/services/InterfaceInvocable.h"
 #include "invocation/DroitsServices.h"
 #include "invocation/NetInvocateurService.h"
@@ -211,8 +212,8 @@ TEST_P(ServiceParCas, CreationDepuisUnModele) {
     Modele(a.Valeur(0), 0);
     TInfosChamps::De(Record()).GetInfoChamp(u"Ident")->TypeInfo()->EcrireOrdinal(
         TInfosChamps::De(Record()).GetInfoChamp(u"Ident")->Adresse(a.Valeur(0)), 55555);
-    Appeler(a);
-    const uint32_t n = *static_cast<uint32_t*>(a.Valeur(1));
+    Appeler(a);  // the parameters outside the fields at their defaults
+    const uint32_t n = *static_cast<uint32_t*>(a.Valeur(a.Methode().Parametres.size() - 1));
     ASSERT_TRUE(T()->ArticleExiste(n));
     EXPECT_EQ(Differences(Record(), Article(n), a.Valeur(0)), std::vector<UString>{u"Ident"});
     EXPECT_NE(T()->GetIdent(n), 55555u);
@@ -226,7 +227,12 @@ TEST_P(ServiceParCas, CreationDepuisLesChamps) {
     TValeur m(Record());
     Modele(m.Adresse(), 0);
     const auto& p = a.Methode().Parametres;
+    const auto HorsChamp = [&](size_t i) {
+      return std::find(o->ParametresHorsChamps.begin(), o->ParametresHorsChamps.end(), p[i].Nom) !=
+             o->ParametresHorsChamps.end();
+    };
     for (size_t i = 0; i + 1 < p.size(); ++i) {
+      if (HorsChamp(i)) continue;  // left at its default
       const TInfoChamp& c = ChampDuParametre(Record(), p[i], o);
       c.TypeInfo()->Operations.Copier(c.Adresse(m.Adresse()), a.Valeur(i));
     }
@@ -234,6 +240,7 @@ TEST_P(ServiceParCas, CreationDepuisLesChamps) {
     const uint32_t n = *static_cast<uint32_t*>(a.Valeur(p.size() - 1));
     ASSERT_TRUE(T()->ArticleExiste(n));
     for (size_t i = 0; i + 1 < p.size(); ++i) {
+      if (HorsChamp(i)) continue;
       const TInfoChamp& c = ChampDuParametre(Record(), p[i], o);
       EXPECT_EQ(c.Comparateur()(c.Adresse(Article(n)), c.Adresse(m.Adresse())), 0) << VersUtf8(p[i].Nom);
     }

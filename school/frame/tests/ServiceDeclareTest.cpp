@@ -392,6 +392,48 @@ TEST(ServiceDeclareControle, LesNumerosLiesControlesAvantToutChangement) {
   l.Vider();
 }
 
+// A creation's parameter outside the record's fields reaches the hooks and
+// no field; in CreerSurModele it stands between the record and the number.
+TEST(ServiceDeclareHorsChamps, ParametreHorsChampLuParLesHooks) {
+  using enum TypeOperationDeclaree;
+  static std::vector<uint32_t> LVus;
+  const THookDeclare LNoter = [](TAppelDeclare& a) {
+    LVus.push_back(*static_cast<uint32_t*>(a.Parametre(u"ANiveau")));
+    LVus.push_back(a.Numero);
+  };
+  static const TDeclarationService d{
+      .Nom = u"TServiceAlternanceEssaiHorsChamps",
+      .Interface = IServiceAlternanceEssaiCadre::IID,
+      .Table = &Alternances,
+      .Operations = {{.Methode = u"CreerPourNiveau",
+                      .Genre = Creation,
+                      .ParametresHorsChamps = {u"ANiveau"},
+                      .Apres = LNoter},
+                     {.Methode = u"CreerSurModelePourNiveau",
+                      .Genre = CreationSurModele,
+                      .ParametresHorsChamps = {u"ANiveau"},
+                      .Apres = LNoter}},
+  };
+  LVus.clear();
+  TBaseScoEssai b;
+  TListeProxiesServicesInvocables l;
+  Nouveau<TServiceDeclare>(&l, nullptr, &*b, d);
+  auto s = l.GetService<IServiceAlternanceEssaiCadre>();
+  uint32_t x = 0, y = 0;
+  s->CreerPourNiveau(u"X", 7, x);
+  TypeAlternance m;
+  m.Code = u"Y";
+  m.Numerateur = 4;
+  s->CreerSurModelePourNiveau(m, 8, y);
+  ASSERT_NE(x, 0u);
+  ASSERT_NE(y, 0u);
+  EXPECT_EQ(LVus, (std::vector<uint32_t>{7, x, 8, y}));
+  EXPECT_EQ(b->XiAlternance()->Article(x).Code, u"X");
+  EXPECT_EQ(b->XiAlternance()->Article(y).Numerateur, 4u);
+  s = nullptr;
+  l.Vider();
+}
+
 TEST(ServiceDeclareRefuse, DeclarationsIncoherentesRefuseesALaConstruction) {
   using enum TypeOperationDeclaree;
   struct TCas {
@@ -410,6 +452,15 @@ TEST(ServiceDeclareRefuse, DeclarationsIncoherentesRefuseesALaConstruction) {
        {{.Methode = u"ModifierCode", .Genre = Modification, .Champ = u"Numerateur"}},
        "ACode n'est pas du type du champ Numerateur"},
       {"forme", {{.Methode = u"Supprimer", .Genre = Creation}}, "numéro créé attendu"},
+      {"hors champ inconnu",
+       {{.Methode = u"Creer", .Genre = Creation, .ParametresHorsChamps = {u"ANiveau"}}},
+       "aucun paramètre ANiveau"},
+      {"hors champ non déclaré",
+       {{.Methode = u"CreerSurModelePourNiveau", .Genre = CreationSurModele}},
+       "paramètres hors champs"},
+      {"champ absent d'une création",
+       {{.Methode = u"CreerPourNiveau", .Genre = Creation}},
+       "aucun champ Niveau"},
       {"tableau", {{.Methode = u"Creer", .Genre = Creation, .Tableau = true}}, "variante tableau"},
       {"arrêt sans tableau",
        {{.Methode = u"ModifierCode", .Genre = Modification, .ArretAuPremierEchec = true}},

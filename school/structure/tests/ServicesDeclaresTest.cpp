@@ -15,6 +15,7 @@
 #include "school/model/structure/TableSco_MEFStat4GEP.h"
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_Partition.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
 
 namespace tessaron {
 namespace harnais_services_declares {
@@ -61,6 +62,15 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          auto& o = *static_cast<TypeOption*>(ARecord);
          o.Option1 = AVariante ? u"Latin" : u"Grec";
          o.Option2 = u"LV2";
+       }},
+      {u"TServicePeriodeCalendrier",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& p = *static_cast<TypePeriodeCalendrier*>(ARecord);
+         p.Libelle = AVariante ? u"P2" : u"P1";
+         p.Abreviation = p.LibelleRacine = p.Libelle;
+         p.DomainePeriode = TypeDomaine::DepuisValeur(AVariante ? 0xF0 : 0x0F);
+         p.Couleur = AVariante ? 255 : 0xFF;
+         p.EstCloturee = AVariante != 0;
        }},
       {u"TServicePartition",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
