@@ -13,7 +13,7 @@ s="$2"
 c="$3"
 d=$(mktemp -d)
 export TESSARON_HOME="$d"
-ident=Tessaron240BC4822ADService  # the service of the instance "Lycee-1"
+ident=  # the service of the instance "Lycee-1": read once installed
 instance="$d/Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Lycee-1"
 serveur=
 ecoute=
@@ -49,6 +49,9 @@ done
 
 # Installation with its port.
 "$t" INSTALLATION_HB 'CIHB1;GAIH_Installation;Lycee-1;localhost;8082;' || echec installation
+# The name's checksum, then the data root's.
+ident=$("$s" lister | cut -f1)
+case $ident in Tessaron240BC4822AD-[0-9A-F]*Service) ;; *) echec "identifiant : $ident" ;; esac
 "$s" lister | grep -q "^$ident	Arrêté	Automatique	Corva - KIV Serveur240  (BC4822AD)\$" || echec "lister : $("$s" lister)"
 grep -q '<PORTTCP>8082</PORTTCP>' "$instance/config.xcfg" || echec "port"
 grep -q '<ADMINISTRABLE>1</ADMINISTRABLE>' "$instance/config.xcfg" || echec administrable

@@ -48,7 +48,9 @@ class TPersistanceInfosServeursAdministres {
 
   // The entries whose executable exists, in file order.
   std::vector<TypeInfosServeurAdministre> GetInfosServeursAdministres();
-  // Adds or replaces the entry of AInfos' identifier. False, the file
+  // Adds or replaces the entry of AInfos' identifier; the entry of the same
+  // instance and program under that identifier without the data root's
+  // checksum (IdentifiantServiceSansRacine) goes too. False, the file
   // untouched, when the stored entry holds the same data; when the stored
   // version differs, AAncienneVersion is that version (else empty). Otherwise
   // the result of the save.

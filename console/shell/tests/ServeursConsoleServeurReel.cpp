@@ -78,7 +78,13 @@ TEST_F(ServeursConsoleServeurReel, LaListeEtLesCommandesDuGestionnaireSansServeu
   ASSERT_EQ(FConsole->Serveurs().size(), 1u);
   EXPECT_EQ(FConsole->Serveur(TServeurEssai::IdentDisparu()), nullptr);
   EXPECT_EQ(Lire(FServeur->FichierListe()).find(VersUtf8(TServeurEssai::IdentDisparu())), std::string::npos);
-  const TypeServeurConsole* s = FConsole->Serveur(u"TESSARON240bc4822adSERVICE");
+  UString LAutreCasse = TServeurEssai::Ident();
+  for (char16_t& c : LAutreCasse)
+    if (c >= u'a' && c <= u'z')
+      c = static_cast<char16_t>(c - u'a' + u'A');
+    else if (c >= u'A' && c <= u'Z')
+      c = static_cast<char16_t>(c - u'A' + u'a');
+  const TypeServeurConsole* s = FConsole->Serveur(LAutreCasse);
   ASSERT_NE(s, nullptr) << "identifiers compare without case";
   EXPECT_TRUE(s->Installe);
   EXPECT_EQ(s->Etat, SERVICE_STOPPED);

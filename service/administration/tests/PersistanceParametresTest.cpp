@@ -21,6 +21,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "service/administration/ParametresServiceWebAdmin.h"
 #include "service/administration/PersistanceInfosServeursAdministres.h"
+#include "service/application/ParametresServicesNT.h"
 #include "service/application/PersistanceParametresApplicatif.h"
 #include "service/application/VerrouNomme.h"
 
@@ -439,6 +440,35 @@ TEST_F(ServeursAdministres, AjoutsEtRemplacements) {
     ASSERT_EQ(LEntrees.size(), 1u);
     EXPECT_EQ(LEntrees[0], c.Infos);
   }
+}
+
+// A server recorded under its identifier of before the data root's checksum
+// replaces that entry; another instance or program keeps its own.
+TEST_F(ServeursAdministres, LIdentifiantSansRacineEstRemplace) {
+  auto l = Liste();
+  TypeVersion LAncienne;
+  auto LAutreInstance = Infos(u"Tessaron240E9627E44Service");
+  LAutreInstance.GUID = u"A";
+  auto LAutreProgramme = Infos(u"Tessaron240BC4822ADService");
+  LAutreProgramme.CheminCompletExe = CheminU("Bin/TessaronBis");
+  Ecrire("Bin/TessaronBis", "");
+  for (const auto& i : {Infos(u"Tessaron240BC4822ADService"), LAutreInstance})
+    ASSERT_TRUE(l.AjouterInfosServeur(i, LAncienne));
+  auto LNouveau = Infos(u"Tessaron240BC4822AD-1F2E3D4CService");
+  ASSERT_TRUE(l.AjouterInfosServeur(LNouveau, LAncienne));
+  EXPECT_EQ(l.GetInfosServeursAdministres(),
+            (std::vector<TypeInfosServeurAdministre>{LAutreInstance, LNouveau}));
+  // Written again as it is: nothing to do.
+  EXPECT_FALSE(l.AjouterInfosServeur(LNouveau, LAncienne));
+  ASSERT_TRUE(l.AjouterInfosServeur(LAutreProgramme, LAncienne));
+  ASSERT_FALSE(l.AjouterInfosServeur(LNouveau, LAncienne));
+  EXPECT_EQ(l.GetInfosServeursAdministres().size(), 3u);
+
+  for (const char16_t* s :
+       {u"Tessaron240BC4822ADService", u"Tessaron240BC4822AD-Service", u"a-1Fservice",
+        u"-1FService", u"Tessaron240BC4822AD-123456789Service", u"x-1fService"})
+    EXPECT_EQ(IdentifiantServiceSansRacine(s), u"") << VersUtf8(s);
+  EXPECT_EQ(IdentifiantServiceSansRacine(u"T24A-0Service"), u"T24AService");
 }
 
 TEST_F(ServeursAdministres, CheminGardeSaCasseEtSeCompareAvecElle) {
