@@ -117,6 +117,23 @@ struct TListeServeurs {
 
 }  // namespace
 
+UString NomServeurAdministre(const TypeInfosServeurAdministre& AInfos) {
+  return AInfos.GUID.empty() ? AInfos.IdentifiantServiceWindows : AInfos.GUID;
+}
+
+const TypeInfosServeurAdministre* TrouverServeurAdministre(
+    const std::vector<TypeInfosServeurAdministre>& AListe, UStringView AServeur) {
+  for (const TypeInfosServeurAdministre& i : AListe)
+    if (MemeIdentifiantServeur(i.IdentifiantServiceWindows, AServeur)) return &i;
+  const TypeInfosServeurAdministre* r = nullptr;
+  for (const TypeInfosServeurAdministre& i : AListe)
+    if (!i.GUID.empty() && i.GUID == AServeur) {
+      if (r != nullptr) return nullptr;
+      r = &i;
+    }
+  return r;
+}
+
 UString NomVerrouServeursAdministres(UStringView ANommage1, UStringView AIDComposant,
                                      const TypeVersion& AVersion, UStringView ANommage3) {
   const int LMajeure = AVersion.Numeros.size() > 0 ? AVersion.Numeros[0] : 0;

@@ -471,6 +471,34 @@ TEST_F(ServeursAdministres, LIdentifiantSansRacineEstRemplace) {
   EXPECT_EQ(IdentifiantServiceSansRacine(u"T24A-0Service"), u"T24AService");
 }
 
+// A server is named by its instance, and found by it or by its service
+// identifier; an instance name two entries hold finds none.
+TEST(ServeurAdministre, NomEtRecherche) {
+  const auto Entree = [](const char16_t* AIdent, const char16_t* AInstance) {
+    TypeInfosServeurAdministre i;
+    i.IdentifiantServiceWindows = AIdent;
+    i.GUID = AInstance;
+    return i;
+  };
+  const std::vector<TypeInfosServeurAdministre> LListe{Entree(u"S1", u"Local"), Entree(u"S2", u""),
+                                                       Entree(u"S3", u"Double"),
+                                                       Entree(u"S4", u"Double")};
+  EXPECT_EQ(NomServeurAdministre(LListe[0]), u"Local");
+  EXPECT_EQ(NomServeurAdministre(LListe[1]), u"S2");
+  struct TCas {
+    const char16_t* Texte;
+    const TypeInfosServeurAdministre* Attendu;
+  };
+  for (const TCas& c : std::initializer_list<TCas>{{u"Local", &LListe[0]},
+                                                   {u"s1", &LListe[0]},
+                                                   {u"local", nullptr},
+                                                   {u"S2", &LListe[1]},
+                                                   {u"", nullptr},
+                                                   {u"Double", nullptr},
+                                                   {u"S4", &LListe[3]}})
+    EXPECT_EQ(TrouverServeurAdministre(LListe, c.Texte), c.Attendu) << VersUtf8(c.Texte);
+}
+
 TEST_F(ServeursAdministres, CheminGardeSaCasseEtSeCompareAvecElle) {
   auto l = Liste();
   TypeVersion LAncienne;
