@@ -24,6 +24,7 @@
 #include "server/soap/PortsSWServeur.h"
 #include "server/soap/SWAdministrationServeur.h"
 #include "server/soap/SWAntiVirus.h"
+#include "service/application/ContexteExecution.h"
 #include "service/update/NotificationsAdministration.h"
 #include "web/AdministrationSoap.h"
 #include "web/AiguilleurHttp.h"
@@ -95,12 +96,23 @@ TAdministrationHttpServeurSco::TAdministrationHttpServeurSco(
 
 TAdministrationHttpServeurSco::~TAdministrationHttpServeurSco() = default;
 
+namespace {
+
+// The instance the console administers; empty outside a server.
+UString NomInstanceConsole() {
+  const IPtr<IContexteExecution> c = GetContexteExecution();
+  return c ? c->GetNomInstance() : UString();
+}
+
+}  // namespace
+
 void TAdministrationHttpServeurSco::DeclarerRoutes() {
   TAdministrationADistanceHttp::DeclarerRoutes();
-  FAiguilleur->AjouterLien(GRH_Get, u"index.html",
-                           new TTraitementRequeteAdministrationADistance(
-                               KTitreConsoleAdministration, FGestionnaireTraductions.get(),
-                               FDeclarationFichiers.get(), 0, FTraitementRequeteSoap.get()));
+  FAiguilleur->AjouterLien(
+      GRH_Get, u"index.html",
+      new TTraitementRequeteAdministrationADistance(
+          TitreConsoleAdministration(NomInstanceConsole()), FGestionnaireTraductions.get(),
+          FDeclarationFichiers.get(), 0, FTraitementRequeteSoap.get()));
   FAiguilleur->AjouterLien(GRH_Post, u"uploadfichier",
                            new TTraitementRequeteUploadBase(&DeposerBaseConsole, FTraitementRequeteSoap.get()));
 }

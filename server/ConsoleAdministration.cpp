@@ -17,8 +17,10 @@
 //   TessaronConsole mot-de-passe-spr [IDENT]
 //   TessaronConsole connecter HOTE PORT LOGIN
 //
-// IDENT is the service identifier of a server in the list of administrable
-// servers; left out, the only server of the list. A user's password (created,
+// IDENT names a server of the list of administrable servers: its instance's
+// name (the name "serveurs" gives first, as TessaronAdmin and the browser
+// console do) or its service identifier (the last column); left out, the only
+// server of the list. The answers name the server by its instance. A user's password (created,
 // changed, or logging in with "connecter") is read from the environment
 // variable TESSARON_MOT_DE_PASSE_UTILISATEUR, the supervisor's new one
 // (mot-de-passe-spr) from TESSARON_NOUVEAU_MOT_DE_PASSE_SPR, else from the
@@ -104,10 +106,20 @@ std::vector<TypeInfosServeurAdministre> Serveurs() {
   return ListeServeursAdministres(Information().get()).GetInfosServeursAdministres();
 }
 
-UString TubeDe(const UString& AIdent) {
-  for (const auto& s : Serveurs())
-    if (s.IdentifiantServiceWindows == AIdent) return s.NomTubeNomme;
+// The entry IDENT names.
+TypeInfosServeurAdministre ServeurDe(const UString& AIdent) {
+  const std::vector<TypeInfosServeurAdministre> LServeurs = Serveurs();
+  if (const TypeInfosServeurAdministre* s = TrouverServeurAdministre(LServeurs, AIdent)) return *s;
   throw Exception(u"Serveur inconnu : " + AIdent + u" (TessaronConsole serveurs les liste)");
+}
+
+UString TubeDe(const UString& AIdent) {
+  return ServeurDe(AIdent).NomTubeNomme;
+}
+
+// The server's name in the answers.
+UString NomDe(const UString& AIdent) {
+  return NomServeurAdministre(ServeurDe(AIdent));
 }
 
 // The only server of the list, for the commands whose IDENT is left out.
@@ -194,10 +206,10 @@ int Attendre(int ASecondes) {
     for (const auto& s : Serveurs()) {
       try {
         TConnexionConsoleAdministration LConnexion(s.NomTubeNomme, MotDePasse(), std::chrono::seconds(1));
-        Ecrire(u"Serveur " + s.IdentifiantServiceWindows + u" prêt");
+        Ecrire(u"Serveur " + NomServeurAdministre(s) + u" prêt");
         return 0;
       } catch (const Exception& e) {
-        LRaison = s.IdentifiantServiceWindows + u" : " + e.Message();
+        LRaison = NomServeurAdministre(s) + u" : " + e.Message();
       }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -248,7 +260,8 @@ int ExecuterUtilisateurs(const std::vector<UString>& a) {
     const UString LNouveau = MotDePasseUtilisateur(CLoginSuperviseur, KVariableNouveauMotDePasseSPR);
     TConnexionConsoleAdministration LConnexion(TubeDe(LIdent), MotDePasse(), KDelaiConnexion);
     LConnexion.GestionUtilisateurs()->AffecterMotDePasseSPR(MotDePasseChiffre(LNouveau));
-    Ecrire(u"Mot de passe du superviseur changé sur " + LIdent + u" (TESSARON_MOT_DE_PASSE_SPR le donne désormais)");
+    Ecrire(u"Mot de passe du superviseur changé sur " + NomDe(LIdent) +
+           u" (TESSARON_MOT_DE_PASSE_SPR le donne désormais)");
     return 0;
   }
   const UString& LLogin = a.back();
@@ -263,11 +276,11 @@ int ExecuterUtilisateurs(const std::vector<UString>& a) {
     UString LGroupe = u", sans groupe";
     for (const UString& l : LService->ListerUtilisateurs())
       if (l.starts_with(LLogin + u"\t") && !l.ends_with(u"\t")) LGroupe = u", groupe " + l.substr(l.rfind(u'\t') + 1);
-    Ecrire(u"Utilisateur " + LLogin + u" créé sur " + LIdent + u" (numéro " + DepuisUtf8(std::to_string(n)) +
-           LGroupe + u")");
+    Ecrire(u"Utilisateur " + LLogin + u" créé sur " + NomDe(LIdent) + u" (numéro " +
+           DepuisUtf8(std::to_string(n)) + LGroupe + u")");
   } else {
     LService->AffecterMotDePasseUtilisateur(LoginChiffre(LLogin), MotDePasseChiffre(LMotDePasse));
-    Ecrire(u"Mot de passe de " + LLogin + u" changé sur " + LIdent);
+    Ecrire(u"Mot de passe de " + LLogin + u" changé sur " + NomDe(LIdent));
   }
   return 0;
 }
@@ -279,8 +292,10 @@ int Executer(const std::vector<UString>& a) {
     if (LServeurs.empty())
       Ecrire(u"Aucun serveur administrable (dossier de données : " +
              RepertoireComposant(UString(KIdComposantConsole)) + u")");
+    // The name, the version, the labels, the service identifier.
     for (const auto& s : LServeurs)
-      Ecrire(s.IdentifiantServiceWindows + u"\t" + s.Version.EnChaine() + u"\t" + s.Nom + u"\t" + s.Descriptif);
+      Ecrire(NomServeurAdministre(s) + u"\t" + s.Version.EnChaine() + u"\t" + s.Nom + u"\t" +
+             s.Descriptif + u"\t" + s.IdentifiantServiceWindows);
     return 0;
   }
   if (c == u"attendre" && a.size() == 2) {
@@ -307,12 +322,16 @@ int Executer(const std::vector<UString>& a) {
   }
   if ((c == u"demarrer" || c == u"arreter") && a.size() == 2) {
     uint32_t LEtat = c == u"demarrer" ? 4 : 1, LCode = 0;
-    if (TServiceControlManager::ChangerEtatServiceNT(a[1], LEtat, LCode)) {
-      Ecrire(u"Service " + a[1] + (c == u"demarrer" ? u" démarré" : u" arrêté"));
+    // A server of the list by its name; else a service identifier.
+    const std::vector<TypeInfosServeurAdministre> LServeurs = Serveurs();
+    const TypeInfosServeurAdministre* s = TrouverServeurAdministre(LServeurs, a[1]);
+    const UString LService = s ? s->IdentifiantServiceWindows : a[1];
+    if (TServiceControlManager::ChangerEtatServiceNT(LService, LEtat, LCode)) {
+      Ecrire(u"Service " + LService + (c == u"demarrer" ? u" démarré" : u" arrêté"));
       return 0;
     }
-    return Echec(u"Service " + a[1] + (c == u"demarrer" ? u" non démarré" : u" non arrêté") + u" (code " +
-                 DepuisUtf8(std::to_string(LCode)) + u")");
+    return Echec(u"Service " + LService + (c == u"demarrer" ? u" non démarré" : u" non arrêté") +
+                 u" (code " + DepuisUtf8(std::to_string(LCode)) + u")");
   }
   if (c == u"utilisateurs" || c == u"creer-utilisateur" || c == u"mot-de-passe" || c == u"mot-de-passe-spr")
     return ExecuterUtilisateurs(a);
@@ -326,7 +345,7 @@ int Executer(const std::vector<UString>& a) {
     const UString LIdent = a.size() == 2 ? a[1] : ServeurUnique();
     TConnexionConsoleAdministration LConnexion(TubeDe(LIdent), MotDePasse(), KDelaiConnexion);
     LConnexion.Administration()->StopperApplication();
-    Ecrire(u"Arrêt demandé à " + LIdent);
+    Ecrire(u"Arrêt demandé à " + NomDe(LIdent));
     return 0;
   }
   if (a.size() < 2) return Usage(a);

@@ -27,6 +27,18 @@ bool TTraitementRequeteHttpAdmin::Verifier(IConnexionHttp& aClient) {
   return FControleAdmin == nullptr || FControleAdmin->VerifierIdentifiants(aClient, true);
 }
 
+UString TitreConsoleAdministration(UStringView ANomServeur) {
+  UString r = KTitreConsoleAdministration;
+  if (ANomServeur.empty()) return r;
+  r += u' ';
+  for (char16_t c : ANomServeur)
+    r += c == u'<'   ? UString(u"&lt;")
+         : c == u'>' ? UString(u"&gt;")
+         : c == u'&' ? UString(u"&amp;")
+                     : UString(1, c);
+  return r;
+}
+
 TTraitementRequeteAdministrationADistance::TTraitementRequeteAdministrationADistance(
     UString ATitre, TGestionnaireTraductionHttp* AGestionnaireTraductions, TDeclarationFichiersHttp* ADeclarationFichiers,
     uint8_t aGenreEspace, TTraitementRequeteSoapAdmin* AControleAdmin)

@@ -22,6 +22,10 @@ class TStream;
 
 // The console's page title.
 inline constexpr char16_t KTitreConsoleAdministration[] = u"Console d'Administration du serveur";
+// The title naming the server by its instance (as TessaronAdmin and
+// TessaronConsole name it), markup characters escaped; the bare title for an
+// empty name.
+UString TitreConsoleAdministration(UStringView ANomServeur);
 
 // Verifier with the address check, then the SOAP endpoint's credentials
 // check when one is given (not owned).

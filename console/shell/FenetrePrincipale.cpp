@@ -317,10 +317,10 @@ TFenetrePrincipale::TImpl::TPageServeur& TFenetrePrincipale::TImpl::ConstruirePa
   p.Objet->OnMiseAJour = [this, AIdent](void*, TObjetAffichage* AObjet, bool& AVisible) {
     const TypeServeurConsole* s = FServeurs.Serveur(AIdent);
     AVisible = s && s->Connecte;
-    if (s) AObjet->SetLibelle(s->Infos.Nom.empty() ? AIdent : s->Infos.Nom);
+    if (s) AObjet->SetLibelle(NomServeurAdministre(s->Infos));
   };
   const TypeServeurConsole* s = FServeurs.Serveur(AIdent);
-  p.Objet->SetLibelle(s && !s->Infos.Nom.empty() ? s->Infos.Nom : AIdent);
+  p.Objet->SetLibelle(s ? NomServeurAdministre(s->Infos) : AIdent);
 
   p.Feuille = FPages->AjouterPage(p.Objet->Libelle());
   p.Feuille->setObjectName(VersQString(u"PageServeur_" + AIdent));
@@ -479,7 +479,7 @@ struct TCibleServeur {
 bool CibleDe(const TypeServeurConsole* AServeur, TCibleServeur& ACible) {
   if (!AServeur) return false;
   ACible.Ident = AServeur->Infos.IdentifiantServiceWindows;
-  ACible.Nom = AServeur->Infos.Nom.empty() ? ACible.Ident : AServeur->Infos.Nom;
+  ACible.Nom = NomServeurAdministre(AServeur->Infos);
   return true;
 }
 }  // namespace

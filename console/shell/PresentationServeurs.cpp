@@ -20,8 +20,13 @@ UString TitreColonneServeurs(TypeColonneServeurs AColonne) {
 
 UString TexteColonneServeurs(const TypeServeurConsole& AServeur, TypeColonneServeurs AColonne) {
   switch (AColonne) {
-    case csNom: return AServeur.Infos.Nom;
-    case csDescriptif: return AServeur.Infos.Descriptif;
+    case csNom:
+      return NomServeurAdministre(AServeur.Infos);
+    // The labels the server's administration gives it.
+    case csDescriptif:
+      return AServeur.Infos.Nom.empty() || AServeur.Infos.Descriptif.empty()
+                 ? AServeur.Infos.Nom + AServeur.Infos.Descriptif
+                 : AServeur.Infos.Nom + u" - " + AServeur.Infos.Descriptif;
     case csVersion: return AServeur.Infos.Version.EnChaine();
     case csEtat:
       return AServeur.Installe || AServeur.HorsGestionnaire ? AServeur.LibelleEtat : Charger(SFenetreNonInstalle);

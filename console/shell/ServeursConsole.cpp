@@ -50,8 +50,9 @@ TS_RESOURCESTRING(RS_ServeurConsoleAdministrateurRequis,
                   u"Installer ou désinstaller un serveur est réservé aux administrateurs de ce poste");
 TS_RESOURCESTRING(RS_ServeurConsoleInstallationImpossible, u"Installation du serveur %s impossible : %s");
 TS_RESOURCESTRING(RS_ServeurConsoleDesinstallationImpossible, u"Désinstallation du serveur %s impossible : %s");
-TS_RESOURCESTRING(RS_ServeurConsoleEntreeIncoherente,
-                  u"L'entrée du serveur %s ne nomme pas son instance (identifiant attendu : %s)");
+TS_RESOURCESTRING(
+    RS_ServeurConsoleEntreeIncoherente,
+    u"L'entrée du serveur %s ne nomme pas son instance (identifiant attendu : %s, inscrit : %s)");
 TS_RESOURCESTRING(RS_ServeurConsoleEnMarche, u"Le serveur %s est en marche : arrêtez-le d'abord");
 
 UString LibelleRaisonArret(uint32_t ACodeSortieWin32, uint32_t ACodeSortieSpecifique) {
@@ -191,8 +192,11 @@ struct TServeursConsole::TImpl {
 
   TConnexionConsoleAdministration& Connexion(const UString& AIdent) {
     const auto c = Connexions.find(Cle(AIdent));
-    if (c == Connexions.end() || !c->second->Connectee())
-      throw Exception(Format(RS_ServeurConsoleNonConnecte, {AIdent}));
+    if (c == Connexions.end() || !c->second->Connectee()) {
+      const TypeServeurConsole* s = Trouver(AIdent);
+      throw Exception(
+          Format(RS_ServeurConsoleNonConnecte, {s ? NomServeurAdministre(s->Infos) : AIdent}));
+    }
     return *c->second;
   }
 
@@ -345,7 +349,9 @@ bool TServeursConsole::EstAdministrateur() { return EstMembreAdministrateurs(); 
 
 void TServeursConsole::Demarrer(const UString& AIdent) {
   const UString LIdent = FImpl->Exiger(AIdent).Infos.IdentifiantServiceWindows;
-  if (!FImpl->Exiger(AIdent).Installe) throw Exception(Format(RS_ServeurConsoleNonInstalle, {LIdent}));
+  const UString LNom = NomServeurAdministre(FImpl->Exiger(AIdent).Infos);
+  if (!FImpl->Exiger(AIdent).Installe)
+    throw Exception(Format(RS_ServeurConsoleNonInstalle, {LNom}));
   FImpl->Tracer(u"Démarrage de " + LIdent);
   uint32_t LEtat = SERVICE_RUNNING, LCode = 0;
   const bool LOk = FImpl->ChangerEtat(LIdent, LEtat, LCode);
@@ -367,12 +373,14 @@ void TServeursConsole::Demarrer(const UString& AIdent) {
       !LSortie.empty() && LCause.find(LSortie) == UString::npos)
     LCause = LSortie + u" ; " + LCause;
   FImpl->Tracer(u"Échec du démarrage de " + LIdent + u" : " + LCause);
-  throw Exception(Format(RS_ServeurConsoleNonDemarre, {LIdent, LCause}));
+  throw Exception(Format(RS_ServeurConsoleNonDemarre, {LNom, LCause}));
 }
 
 void TServeursConsole::Arreter(const UString& AIdent) {
   const UString LIdent = FImpl->Exiger(AIdent).Infos.IdentifiantServiceWindows;
-  if (!FImpl->Exiger(AIdent).Installe) throw Exception(Format(RS_ServeurConsoleNonInstalle, {LIdent}));
+  const UString LNom = NomServeurAdministre(FImpl->Exiger(AIdent).Infos);
+  if (!FImpl->Exiger(AIdent).Installe)
+    throw Exception(Format(RS_ServeurConsoleNonInstalle, {LNom}));
   FImpl->Tracer(u"Arrêt de " + LIdent);
   FImpl->Connexions.erase(TImpl::Cle(LIdent));
   uint32_t LEtat = SERVICE_STOPPED, LCode = 0;
@@ -381,22 +389,24 @@ void TServeursConsole::Arreter(const UString& AIdent) {
   FImpl->Rafraichir();
   if (LOk || EtatEnAttente(LEtat)) return;
   const TypeServeurConsole* s = FImpl->Trouver(LIdent);
-  throw Exception(Format(RS_ServeurConsoleNonArrete, {LIdent, s ? s->LibelleEtat : UString()}));
+  throw Exception(Format(RS_ServeurConsoleNonArrete, {LNom, s ? s->LibelleEtat : UString()}));
 }
 
 void TServeursConsole::Installer(const UString& AIdent) {
   const TypeInfosServeurAdministre LInfos = FImpl->Exiger(AIdent).Infos;
   const UString& LIdent = LInfos.IdentifiantServiceWindows;
+  const UString LNom = NomServeurAdministre(LInfos);
   if (!EstAdministrateur()) throw Exception(Charger(RS_ServeurConsoleAdministrateurRequis));
   if (TServiceControlManager::ServiceNTEstInstalle(LIdent))
-    throw Exception(Format(RS_ServeurConsoleDejaInstalle, {LIdent}));
+    throw Exception(Format(RS_ServeurConsoleDejaInstalle, {LNom}));
   // The instance as its server installs itself: the service of the instance
   // named in the entry, the entry's program and version.
   IPtr<IParametresServicesNT> LParametres = Nouveau<TParametresServicesNTMultiServeurInfosXFCG>(
       Nouveau<TInformationApplicationKIV>(PCV_KIV, LInfos.Version, KGenreServeur), u"Tessaron", u"KIV Serveur",
       LInfos.GUID, Charger(RS_DescriptionServiceKiV), LInfos.CheminCompletExe, UString(), u"KIV");
   if (LInfos.GUID.empty() || !EgalAsciiSansCasse(LParametres->GetIdentifiant(), LIdent))
-    throw Exception(Format(RS_ServeurConsoleEntreeIncoherente, {LIdent, LParametres->GetIdentifiant()}));
+    throw Exception(
+        Format(RS_ServeurConsoleEntreeIncoherente, {LNom, LParametres->GetIdentifiant(), LIdent}));
   FImpl->Tracer(u"Installation de " + LIdent);
   if (!TServiceControlManager::InstallerServiceNT(
           LIdent, LParametres->GetTitre(), LParametres->GetDescription(), LInfos.CheminCompletExe,
@@ -404,22 +414,23 @@ void TServeursConsole::Installer(const UString& AIdent) {
           LParametres->GetDependances())) {
     const UString LCause = DepuisUtf8(std::strerror(errno));
     FImpl->Rafraichir();
-    throw Exception(Format(RS_ServeurConsoleInstallationImpossible, {LIdent, LCause}));
+    throw Exception(Format(RS_ServeurConsoleInstallationImpossible, {LNom, LCause}));
   }
   FImpl->Rafraichir();
 }
 
 void TServeursConsole::Desinstaller(const UString& AIdent) {
   const UString LIdent = FImpl->Exiger(AIdent).Infos.IdentifiantServiceWindows;
+  const UString LNom = NomServeurAdministre(FImpl->Exiger(AIdent).Infos);
   if (!EstAdministrateur()) throw Exception(Charger(RS_ServeurConsoleAdministrateurRequis));
   const uint32_t LEtat = TServiceControlManager::EtatDuServiceNT(LIdent);
-  if (LEtat == 0) throw Exception(Format(RS_ServeurConsoleNonInstalle, {LIdent}));
-  if (LEtat != SERVICE_STOPPED) throw Exception(Format(RS_ServeurConsoleEnMarche, {LIdent}));
+  if (LEtat == 0) throw Exception(Format(RS_ServeurConsoleNonInstalle, {LNom}));
+  if (LEtat != SERVICE_STOPPED) throw Exception(Format(RS_ServeurConsoleEnMarche, {LNom}));
   FImpl->Tracer(u"Désinstallation de " + LIdent);
   if (!TServiceControlManager::DesinstallerServiceNT(LIdent)) {
     const UString LCause = DepuisUtf8(std::strerror(errno));
     FImpl->Rafraichir();
-    throw Exception(Format(RS_ServeurConsoleDesinstallationImpossible, {LIdent, LCause}));
+    throw Exception(Format(RS_ServeurConsoleDesinstallationImpossible, {LNom, LCause}));
   }
   FImpl->Rafraichir();
 }

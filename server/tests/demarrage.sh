@@ -13,7 +13,7 @@ s="$2"
 c="$3"
 d=$(mktemp -d)
 export TESSARON_HOME="$d"
-ident=Tessaron240BC4822ADService  # the service of the instance "Lycee-1"
+ident=  # the service of the instance "Lycee-1": read once installed
 instance="$d/Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Lycee-1"
 serveur=
 ecoute=
@@ -49,6 +49,9 @@ done
 
 # Installation with its port.
 "$t" INSTALLATION_HB 'CIHB1;GAIH_Installation;Lycee-1;localhost;8082;' || echec installation
+# The name's checksum, then the data root's.
+ident=$("$s" lister | cut -f1)
+case $ident in Tessaron240BC4822AD-[0-9A-F]*Service) ;; *) echec "identifiant : $ident" ;; esac
 "$s" lister | grep -q "^$ident	Arrêté	Automatique	Corva - KIV Serveur240  (BC4822AD)\$" || echec "lister : $("$s" lister)"
 grep -q '<PORTTCP>8082</PORTTCP>' "$instance/config.xcfg" || echec "port"
 grep -q '<ADMINISTRABLE>1</ADMINISTRABLE>' "$instance/config.xcfg" || echec administrable
@@ -85,13 +88,15 @@ attendre 60 grep -q '<NomBase>.*/Bases/Tessaron.kiv</NomBase>' "$instance/config
   echec "base par défaut : $(cat "$d/serveur.err")"
 [ "$(head -c 4 "$instance/Bases/Tessaron.kiv" | od -An -tx1 | tr -d ' \n')" = 53160103 ] ||
   echec "fichier de la base par défaut"
-"$c" serveurs | grep -q "^$ident	24.0.5.17	KIV	\$" || echec "liste des serveurs : $("$c" serveurs)"
+# Named by the instance; the service identifier last.
+"$c" serveurs | grep -q "^Lycee-1	24.0.5.17	KIV		$ident\$" || echec "liste des serveurs : $("$c" serveurs)"
+[ "$("$c" libelles Lycee-1)" = "$(printf 'KIV\t')" ] || echec "serveur désigné par son instance"
 [ "$("$c" libelles "$ident")" = "$(printf 'KIV\t')" ] || echec "libellés par défaut"
 [ "$("$c" libelles "$ident" "Lycée JM" "Salle B")" = "$(printf 'Lycée JM\tSalle B')" ] || echec "libellés"
 grep -q '<NOM>Lycée JM</NOM><DESCRIPTIF>Salle B</DESCRIPTIF>' "$instance/config.xcfg" || echec "réglages"
 grep -qx 'Description=Service du Serveur KiV (Lycée JM - Salle B)' "$d/services/$ident/instance" ||
   echec "description du service"
-"$c" serveurs | grep -q "	Lycée JM	Salle B\$" || echec "liste après les libellés"
+"$c" serveurs | grep -q "	Lycée JM	Salle B	$ident\$" || echec "liste après les libellés"
 # The administration journal read back: the start is in it, the other
 # categories are not.
 "$c" journal "$ident" HIST >"$d/journal" 2>"$d/journal.err" || echec "journal : $(cat "$d/journal.err")"
@@ -116,7 +121,7 @@ if command -v setpriv >/dev/null && [ "$(id -u)" = 0 ]; then
   setpriv --reuid=4242 --regid=4242 --clear-groups "$c" libelles "$ident" 2>/dev/null &&
     echec "console hors des administrateurs acceptée"
 fi
-"$c" stopper "$ident" || echec stopper
+[ "$("$c" stopper "$ident")" = "Arrêt demandé à Lycee-1" ] || echec stopper
 wait "$serveur"
 rc=$?
 serveur=

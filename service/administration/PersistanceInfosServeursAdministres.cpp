@@ -6,6 +6,7 @@
 #include "foundation/noyau/OutilsChaine.h"
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
+#include "service/application/ParametresServicesNT.h"
 #include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
@@ -116,6 +117,23 @@ struct TListeServeurs {
 
 }  // namespace
 
+UString NomServeurAdministre(const TypeInfosServeurAdministre& AInfos) {
+  return AInfos.GUID.empty() ? AInfos.IdentifiantServiceWindows : AInfos.GUID;
+}
+
+const TypeInfosServeurAdministre* TrouverServeurAdministre(
+    const std::vector<TypeInfosServeurAdministre>& AListe, UStringView AServeur) {
+  for (const TypeInfosServeurAdministre& i : AListe)
+    if (MemeIdentifiantServeur(i.IdentifiantServiceWindows, AServeur)) return &i;
+  const TypeInfosServeurAdministre* r = nullptr;
+  for (const TypeInfosServeurAdministre& i : AListe)
+    if (!i.GUID.empty() && i.GUID == AServeur) {
+      if (r != nullptr) return nullptr;
+      r = &i;
+    }
+  return r;
+}
+
 UString NomVerrouServeursAdministres(UStringView ANommage1, UStringView AIDComposant,
                                      const TypeVersion& AVersion, UStringView ANommage3) {
   const int LMajeure = AVersion.Numeros.size() > 0 ? AVersion.Numeros[0] : 0;
@@ -142,11 +160,18 @@ bool TPersistanceInfosServeursAdministres::AjouterInfosServeur(
   AAncienneVersion = TypeVersion();
   TPriseVerrou LPrise(FMutex);
   TListeServeurs LListe(FNomFichier);
-  std::vector<TEntreeServeur*> LMemes;
+  std::vector<TEntreeServeur*> LMemes, LAnciennes;
+  // The entry this server wrote under its identifier without the data root's
+  // checksum (same instance, same program) is the same server's.
+  const UString LSansRacine = IdentifiantServiceSansRacine(AInfos.IdentifiantServiceWindows);
   for (auto& e : LListe.Entrees)
     if (MemeIdentifiantServeur(e.Infos.IdentifiantServiceWindows, AInfos.IdentifiantServiceWindows))
       LMemes.push_back(&e);
-  if (LMemes.size() == 1) {
+    else if (!LSansRacine.empty() &&
+             MemeIdentifiantServeur(e.Infos.IdentifiantServiceWindows, LSansRacine) &&
+             e.Infos.GUID == AInfos.GUID && e.Infos.CheminCompletExe == AInfos.CheminCompletExe)
+      LAnciennes.push_back(&e);
+  if (LMemes.size() == 1 && LAnciennes.empty()) {
     const TypeInfosServeurAdministre& i = LMemes.front()->Infos;
     if (i.Nom == AInfos.Nom && i.Descriptif == AInfos.Descriptif &&
         i.NomTubeNomme == AInfos.NomTubeNomme && i.CheminCompletExe == AInfos.CheminCompletExe &&
@@ -158,6 +183,7 @@ bool TPersistanceInfosServeursAdministres::AjouterInfosServeur(
     if (e->Infos.Version != AInfos.Version) AAncienneVersion = e->Infos.Version;
     e->Noeud.Parent().SupprimerFils(e->Noeud);
   }
+  for (TEntreeServeur* e : LAnciennes) e->Noeud.Parent().SupprimerFils(e->Noeud);
   TNoeudXML LServeur = LListe.Serveurs(true).CreerFils(ELEMENT_NODE, KServeur);
   AjouterElementXml(LServeur, KNomTubeNomme, AInfos.NomTubeNomme);
   AjouterElementXml(LServeur, KNom, AInfos.Nom);

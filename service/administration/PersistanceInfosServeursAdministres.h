@@ -32,6 +32,15 @@ struct TypeInfosServeurAdministre {
                          const TypeInfosServeurAdministre&) = default;
 };
 
+// The name the consoles give the server: its instance's name (the entry's
+// GUID), else, for an entry without one, its service identifier.
+UString NomServeurAdministre(const TypeInfosServeurAdministre& AInfos);
+// The entry AServeur names in AListe: by service identifier (any case), else
+// by instance name (same case); nullptr when none, or when the instance name
+// is the instance of several entries.
+const TypeInfosServeurAdministre* TrouverServeurAdministre(
+    const std::vector<TypeInfosServeurAdministre>& AListe, UStringView AServeur);
+
 // The name of the list's lock: "Global\" followed by the first naming text of
 // the application, the component identifier, the major and minor version
 // numbers in decimal and the third naming text.
@@ -48,7 +57,9 @@ class TPersistanceInfosServeursAdministres {
 
   // The entries whose executable exists, in file order.
   std::vector<TypeInfosServeurAdministre> GetInfosServeursAdministres();
-  // Adds or replaces the entry of AInfos' identifier. False, the file
+  // Adds or replaces the entry of AInfos' identifier; the entry of the same
+  // instance and program under that identifier without the data root's
+  // checksum (IdentifiantServiceSansRacine) goes too. False, the file
   // untouched, when the stored entry holds the same data; when the stored
   // version differs, AAncienneVersion is that version (else empty). Otherwise
   // the result of the save.

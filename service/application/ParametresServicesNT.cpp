@@ -1,14 +1,20 @@
 // The managed service's description of a server instance.
 #include "service/application/ParametresServicesNT.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
 
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/Mathematique.h"
 #include "foundation/systeme/CvPath.h"
+#include "foundation/systeme/DossiersConnus.h"
 #include "service/application/LigneDeCommande.h"
 #include "service/application/RessourcesApplications.h"
+#include "service/application/ServiceControlManager.h"
 
 namespace tessaron {
 
@@ -30,7 +36,57 @@ const UString& ParamSvcNomVerifie(const UString& ANom) {
   return ANom;
 }
 
+// The data root as its checksum reads it: absolute, without "." or "..", its
+// links resolved up to the deepest folder that exists (a root made later
+// keeps its checksum), no trailing "/".
+std::string ParamSvcRacineReelle() {
+  namespace fs = std::filesystem;
+  const fs::path LRacine =
+      fs::absolute(fs::path(VersUtf8(RepertoireRacineDonnees()))).lexically_normal();
+  fs::path LExistant = LRacine, LReste;
+  std::string LReel;
+  while (!SystemeFichiers().CheminReel(LExistant.string(), LReel)) {
+    if (!LExistant.has_relative_path()) return LRacine.string();
+    LReste = LExistant.filename() / LReste;
+    LExistant = LExistant.parent_path();
+  }
+  std::string r = (fs::path(LReel) / LReste).lexically_normal().string();
+  while (r.size() > 1 && r.back() == '/') r.pop_back();
+  return r;
+}
+
+// "<prefix><V1><V2><name's checksum>-<data root's checksum>Service"; the
+// identifier without the data root's checksum when a service is installed
+// under it in this data root (it keeps its unit, pipes and records).
+UString ParamSvcIdentifiant(const UString& APrefixe, const TypeVersion& AVersion,
+                            uint32_t ACrcNom) {
+  const UString LDebut = APrefixe + ParamSvcMajeureMineure(AVersion) + ParamSvcHex(ACrcNom);
+  const UString LAncien = LDebut + u"Service";
+  struct stat e {};
+  if (SystemeFichiers().EtatLien(
+          TServiceControlManager::DossierInstances() + "/" + VersUtf8(LAncien), &e) == 0)
+    return LAncien;
+  return LDebut + u"-" + ParamSvcHex(CrcRacineDonneesService()) + u"Service";
+}
+
 }  // namespace
+
+uint32_t CrcRacineDonneesService() {
+  return TMethodesMathematique::Crc32(UStringView(DepuisUtf8(ParamSvcRacineReelle())));
+}
+
+UString IdentifiantServiceSansRacine(UStringView AIdentifiant) {
+  constexpr UStringView KFin = u"Service";
+  if (!AIdentifiant.ends_with(KFin)) return {};
+  const UStringView LAvant = AIdentifiant.substr(0, AIdentifiant.size() - KFin.size());
+  const size_t LTiret = LAvant.rfind(u'-');
+  if (LTiret == UStringView::npos || LTiret == 0 || LAvant.size() - LTiret - 1 == 0 ||
+      LAvant.size() - LTiret - 1 > 8)
+    return {};
+  for (char16_t c : LAvant.substr(LTiret + 1))
+    if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'))) return {};
+  return UString(LAvant.substr(0, LTiret)) + UString(KFin);
+}
 
 IPtr<IParametresServicesNT> GetParametresServicesNT() {
   return GetExtensionTypee<IParametresServicesNT>();
@@ -73,7 +129,7 @@ TParametresServicesNTMultiServeur::TParametresServicesNTMultiServeur(
       FPrefixeTitre(AProduit),
       FNomServeur(std::move(ANomServeur)),
       FCrc(TMethodesMathematique::Crc32(UStringView(FNomServeur))) {
-  FNomService = AProduit + ParamSvcMajeureMineure(FVersion) + ParamSvcHex(FCrc) + u"Service";
+  FNomService = ParamSvcIdentifiant(AProduit, FVersion, FCrc);
 }
 
 TParametresServicesNTMultiServeur::TParametresServicesNTMultiServeur(
@@ -87,8 +143,7 @@ TParametresServicesNTMultiServeur::TParametresServicesNTMultiServeur(
       FPrefixeTitre(std::move(APrefixeTitre)),
       FNomServeur(std::move(ANomServeur)),
       FCrc(TMethodesMathematique::Crc32(UStringView(FNomServeur))) {
-  FNomService =
-      APrefixeService + ParamSvcMajeureMineure(Version()) + ParamSvcHex(FCrc) + u"Service";
+  FNomService = ParamSvcIdentifiant(APrefixeService, Version(), FCrc);
 }
 
 TypeVersion TParametresServicesNTMultiServeur::Version() {

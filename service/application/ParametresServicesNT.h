@@ -74,12 +74,25 @@ class TParametresServiceNT : public TObjetInterfacable, public virtual IParametr
   UString FRepertoireDonnees;
 };
 
+// The CRC-32 of the data root's absolute path (links resolved), which tells
+// apart the services of two data roots on one machine.
+uint32_t CrcRacineDonneesService();
+
+// The identifier AIdentifiant had before it carried the data root's
+// checksum ("...BC4822AD-1F2E3D4CService" gives "...BC4822ADService"); empty
+// for an identifier without it.
+UString IdentifiantServiceSansRacine(UStringView AIdentifiant);
+
 // One service per server instance: the service name
-// "<prefix><V1><V2><CRC-32 of the server name in upper-case hexadecimal>
-// Service", the display name "<display prefix><V1><V2> <suffix>" computed at
-// each call from the version, the arguments {"-Serveur", <server name>}.
-// EConvertError "Paramètre incorrect" for a name NomServeurServiceValide
-// refuses, before anything is built.
+// "<prefix><V1><V2><CRC-32 of the server name>-<CrcRacineDonneesService>
+// Service" (checksums in upper-case hexadecimal), fixed at construction;
+// "<prefix><V1><V2><CRC-32 of the server name>Service" instead when a service
+// is installed under that name in this data root (the manager's folder
+// holds it): a service installed before keeps its name. The display name
+// "<display prefix><V1><V2> <suffix>" is computed at each call from the
+// version, the arguments are {"-Serveur", <server name>}. EConvertError
+// "Paramètre incorrect" for a name NomServeurServiceValide refuses, before
+// anything is built.
 class TParametresServicesNTMultiServeur : public TParametresServiceNT {
  public:
   TS_CLASSE(TParametresServicesNTMultiServeur, TParametresServiceNT)

@@ -118,6 +118,20 @@ class PageAdministration : public ::testing::Test {
   std::unique_ptr<TTraductionPageEssai> Traductions;
 };
 
+// The page names the server by its instance.
+TEST_F(PageAdministration, LeTitreNommeLInstance) {
+  EXPECT_EQ(TitreConsoleAdministration(u"Local"), u"Console d'Administration du serveur Local");
+  EXPECT_EQ(TitreConsoleAdministration(u""), KTitreConsoleAdministration);
+  EXPECT_EQ(TitreConsoleAdministration(u"a<b&"),
+            u"Console d'Administration du serveur a&lt;b&amp;");
+  TTraitementRequeteAdministrationADistance h(TitreConsoleAdministration(u"Local"),
+                                              Traductions.get(), Catalogue.get(), 0);
+  auto e = EchangeAdmin("GET", "/index.html");
+  h.VerifierEtComposerReponse(*e);
+  EXPECT_NE(CorpsReponse(*e).find("<title>Console d'Administration du serveur Local</title>"),
+            std::string::npos);
+}
+
 TEST_F(PageAdministration, PageSansProfil) { EXPECT_EQ(Page("/index.html"), PageAttendue("{}", "")); }
 
 TEST_F(PageAdministration, PageEnDebug) {

@@ -222,6 +222,9 @@ TEST_F(FenetreServeurXvfb, ListeDemarrageConnexionPageEtArret) {
   EXPECT_EQ(LServeurs.Serveur(TServeurEssai::IdentDisparu()), nullptr);
   EXPECT_EQ(LListe->RowCount(), LListe->FixedRows() + 1);
   EXPECT_NE(Texte().find(LServeurs.Serveur(LIdent)->Infos.Nom), UString::npos) << VersUtf8(Texte());
+  // Named by its instance; its service identifier is no name of the list.
+  EXPECT_NE(Texte().find(u"Lycee-1"), UString::npos) << VersUtf8(Texte());
+  EXPECT_EQ(Texte().find(LIdent), UString::npos) << VersUtf8(Texte());
   EXPECT_NE(Texte().find(u"Arrêté"), UString::npos) << VersUtf8(Texte());
   EXPECT_EQ(Etat(), SERVICE_STOPPED);
   ASSERT_TRUE(LFenetre.SelectionnerServeur(LIdent));
@@ -468,6 +471,8 @@ TEST_F(FenetreXvfb, UnServeurLanceParLeScriptEstDemarreEtSAdministre) {
   std::printf("Démarrage refusé : %s\n", VersUtf8(LMessage).c_str());
   EXPECT_EQ(Etat(), SERVICE_STOPPED);
   EXPECT_EQ(LMessage.find(u"Arrêt normal"), UString::npos) << VersUtf8(LMessage);
+  EXPECT_TRUE(LMessage.starts_with(u"Le serveur Local n'a pas démarré ("))
+      << "named by its instance: " << VersUtf8(LMessage);
   EXPECT_NE(LMessage.find(TServiceControlManager::DerniereSortieServiceNT(LIdent)), UString::npos)
       << VersUtf8(LMessage);
   EXPECT_FALSE(TServiceControlManager::DerniereSortieServiceNT(LIdent).empty());

@@ -17,6 +17,7 @@ TypeServeurConsole ServeurPresentation(bool AInstalle, uint32_t AEtat, bool ACon
   s.Infos.Nom = u"Collège";
   s.Infos.Descriptif = u"Serveur principal";
   s.Infos.IdentifiantServiceWindows = u"TessaronServeur1";
+  s.Infos.GUID = u"Local";
   s.Infos.Version = TypeVersion{1, 4, 2};
   s.Installe = AInstalle;
   s.Etat = AInstalle ? AEtat : 0;
@@ -56,8 +57,14 @@ TEST(PresentationServeurs, CommandesSelonLEtat) {
 
 TEST(PresentationServeurs, TextesDesColonnes) {
   const TypeServeurConsole LArrete = ServeurPresentation(true, SERVICE_STOPPED, false);
-  EXPECT_EQ(TexteColonneServeurs(LArrete, csNom), u"Collège");
-  EXPECT_EQ(TexteColonneServeurs(LArrete, csDescriptif), u"Serveur principal");
+  // The server is named by its instance; its labels describe it.
+  EXPECT_EQ(TexteColonneServeurs(LArrete, csNom), u"Local");
+  EXPECT_EQ(TexteColonneServeurs(LArrete, csDescriptif), u"Collège - Serveur principal");
+  TypeServeurConsole LSansInstance = LArrete;
+  LSansInstance.Infos.GUID.clear();
+  LSansInstance.Infos.Descriptif.clear();
+  EXPECT_EQ(TexteColonneServeurs(LSansInstance, csNom), u"TessaronServeur1");
+  EXPECT_EQ(TexteColonneServeurs(LSansInstance, csDescriptif), u"Collège");
   EXPECT_EQ(TexteColonneServeurs(LArrete, csVersion), u"1.4.2");
   EXPECT_EQ(TexteColonneServeurs(LArrete, csEtat), u"Arrêté");
   EXPECT_EQ(TexteColonneServeurs(LArrete, csModeDemarrage), u"Manuel");

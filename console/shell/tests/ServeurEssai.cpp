@@ -26,6 +26,7 @@
 #include "foundation/systeme/DossiersConnus.h"
 #include "service/administration/ConsoleAdministration.h"
 #include "service/application/InformationApplicationTessaron.h"
+#include "service/application/ParametresServicesNT.h"
 #include "service/application/ServiceControlManager.h"
 #include "service/application/ServiceNTCorva.h"
 
@@ -100,6 +101,13 @@ bool ChangerEtat(uint32_t AEtat) {
 }
 
 }  // namespace
+
+UString TServeurEssai::Ident() {
+  return CreerParametresServiceNTKiV(
+             Nouveau<TInformationApplicationKIV>(PCV_KIV, TypeVersion{}, KGenreServeur),
+             DepuisUtf8(KInstance), u"")
+      ->GetIdentifiant();
+}
 
 std::string TServeurEssai::Programme() {
   const char* p = std::getenv("TESSARON_PROGRAMME_SERVEUR");

@@ -36,9 +36,9 @@ class TServeurEssai {
   static std::string Programme();
 
   const std::string& Racine() const { return FRacine; }
-  // The service identifier of the instance, and of the list's entry whose
-  // program is gone.
-  static UString Ident() { return u"Tessaron240BC4822ADService"; }
+  // The service identifier of the instance (in the data root of
+  // TESSARON_HOME), and of the list's entry whose program is gone.
+  static UString Ident();
   static UString IdentDisparu() { return u"Tessaron240DEADBEEFService"; }
   // The instance's administration pipe.
   static UString Tube();

@@ -78,7 +78,13 @@ TEST_F(ServeursConsoleServeurReel, LaListeEtLesCommandesDuGestionnaireSansServeu
   ASSERT_EQ(FConsole->Serveurs().size(), 1u);
   EXPECT_EQ(FConsole->Serveur(TServeurEssai::IdentDisparu()), nullptr);
   EXPECT_EQ(Lire(FServeur->FichierListe()).find(VersUtf8(TServeurEssai::IdentDisparu())), std::string::npos);
-  const TypeServeurConsole* s = FConsole->Serveur(u"TESSARON240bc4822adSERVICE");
+  UString LAutreCasse = TServeurEssai::Ident();
+  for (char16_t& c : LAutreCasse)
+    if (c >= u'a' && c <= u'z')
+      c = static_cast<char16_t>(c - u'a' + u'A');
+    else if (c >= u'A' && c <= u'Z')
+      c = static_cast<char16_t>(c - u'A' + u'a');
+  const TypeServeurConsole* s = FConsole->Serveur(LAutreCasse);
   ASSERT_NE(s, nullptr) << "identifiers compare without case";
   EXPECT_TRUE(s->Installe);
   EXPECT_EQ(s->Etat, SERVICE_STOPPED);
@@ -97,7 +103,7 @@ TEST_F(ServeursConsoleServeurReel, LaListeEtLesCommandesDuGestionnaireSansServeu
               UString n, d;
               FConsole->GetLibelles(TServeurEssai::Ident(), n, d);
             }),
-            u"La console n'est pas connectée au serveur " + TServeurEssai::Ident());
+            u"La console n'est pas connectée au serveur Lycee-1");
   EXPECT_EQ(MessageDe([&] { FConsole->Demarrer(TServeurEssai::IdentDisparu()); }),
             u"Serveur inconnu : " + TServeurEssai::IdentDisparu());
 
@@ -108,7 +114,8 @@ TEST_F(ServeursConsoleServeurReel, LaListeEtLesCommandesDuGestionnaireSansServeu
   EXPECT_EQ(Instance().LibelleEtat, u"");
   EXPECT_FALSE(TServiceControlManager::ServiceNTEstInstalle(TServeurEssai::Ident()));
   EXPECT_EQ(MessageDe([&] { FConsole->Demarrer(TServeurEssai::Ident()); }),
-            u"Le serveur " + TServeurEssai::Ident() + u" n'est pas installé comme service");
+            u"Le serveur Lycee-1 n'est pas installé comme service")
+      << "named by its instance";
   FConsole->Installer(TServeurEssai::Ident());
   EXPECT_TRUE(Instance().Installe);
   EXPECT_EQ(Instance().Etat, SERVICE_STOPPED);
@@ -117,7 +124,8 @@ TEST_F(ServeursConsoleServeurReel, LaListeEtLesCommandesDuGestionnaireSansServeu
   ASSERT_TRUE(TServiceControlManager::LireEnregistrement(TServeurEssai::Ident(), E, LErreur)) << VersUtf8(LErreur);
   EXPECT_EQ(E.Titre, u"Corva - KIV Serveur240  (BC4822AD)");
   EXPECT_EQ(E.Arguments, (std::vector<UString>{DepuisUtf8(TServeurEssai::Programme()), u"-Serveur", u"Lycee-1", u"-svc"}));
-  EXPECT_NE(MessageDe([&] { FConsole->Installer(TServeurEssai::Ident()); }).find(u"déjà installé"), UString::npos);
+  EXPECT_EQ(MessageDe([&] { FConsole->Installer(TServeurEssai::Ident()); }),
+            u"Le serveur Lycee-1 est déjà installé comme service");
 }
 
 // The road of a session: start, login refused then accepted, labels and

@@ -110,8 +110,11 @@ TEST(BlocInstallation, EcritCeQuiSeRelitALIdentique) {
 TEST(ServiceDInstance, IdentifiantTitreEtLigneDeCommande) {
   auto p = Nouveau<TParametresServicesNTMultiServeur>(u"Tessaron", TypeVersion{5, 2, 0, 3}, u"Lycee-1",
                                                       u"Serveur", u"/d/", u"", std::vector<UString>{});
-  // BC4822AD: CRC-32 (reflected 0xEDB88320, no inversion) of the name's UTF-16 bytes.
-  EXPECT_EQ(p->GetIdentifiant(), u"Tessaron52BC4822ADService");
+  // BC4822AD: CRC-32 (reflected 0xEDB88320, no inversion) of the name's UTF-16 bytes; then the data
+  // root's.
+  EXPECT_TRUE(p->GetIdentifiant().starts_with(u"Tessaron52BC4822AD-"))
+      << VersUtf8(p->GetIdentifiant());
+  EXPECT_TRUE(p->GetIdentifiant().ends_with(u"Service"));
   EXPECT_TRUE(NomInstanceValide(p->GetIdentifiant()));
   EXPECT_EQ(p->GetTitre(), u"Tessaron52 Lycee-1");
   EXPECT_EQ(p->GetParametresLigneDeCommande(), u" -Serveur \"Lycee-1\"");

@@ -21,6 +21,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "service/administration/ParametresServiceWebAdmin.h"
 #include "service/administration/PersistanceInfosServeursAdministres.h"
+#include "service/application/ParametresServicesNT.h"
 #include "service/application/PersistanceParametresApplicatif.h"
 #include "service/application/VerrouNomme.h"
 
@@ -439,6 +440,63 @@ TEST_F(ServeursAdministres, AjoutsEtRemplacements) {
     ASSERT_EQ(LEntrees.size(), 1u);
     EXPECT_EQ(LEntrees[0], c.Infos);
   }
+}
+
+// A server recorded under its identifier of before the data root's checksum
+// replaces that entry; another instance or program keeps its own.
+TEST_F(ServeursAdministres, LIdentifiantSansRacineEstRemplace) {
+  auto l = Liste();
+  TypeVersion LAncienne;
+  auto LAutreInstance = Infos(u"Tessaron240E9627E44Service");
+  LAutreInstance.GUID = u"A";
+  auto LAutreProgramme = Infos(u"Tessaron240BC4822ADService");
+  LAutreProgramme.CheminCompletExe = CheminU("Bin/TessaronBis");
+  Ecrire("Bin/TessaronBis", "");
+  for (const auto& i : {Infos(u"Tessaron240BC4822ADService"), LAutreInstance})
+    ASSERT_TRUE(l.AjouterInfosServeur(i, LAncienne));
+  auto LNouveau = Infos(u"Tessaron240BC4822AD-1F2E3D4CService");
+  ASSERT_TRUE(l.AjouterInfosServeur(LNouveau, LAncienne));
+  EXPECT_EQ(l.GetInfosServeursAdministres(),
+            (std::vector<TypeInfosServeurAdministre>{LAutreInstance, LNouveau}));
+  // Written again as it is: nothing to do.
+  EXPECT_FALSE(l.AjouterInfosServeur(LNouveau, LAncienne));
+  ASSERT_TRUE(l.AjouterInfosServeur(LAutreProgramme, LAncienne));
+  ASSERT_FALSE(l.AjouterInfosServeur(LNouveau, LAncienne));
+  EXPECT_EQ(l.GetInfosServeursAdministres().size(), 3u);
+
+  for (const char16_t* s :
+       {u"Tessaron240BC4822ADService", u"Tessaron240BC4822AD-Service", u"a-1Fservice",
+        u"-1FService", u"Tessaron240BC4822AD-123456789Service", u"x-1fService"})
+    EXPECT_EQ(IdentifiantServiceSansRacine(s), u"") << VersUtf8(s);
+  EXPECT_EQ(IdentifiantServiceSansRacine(u"T24A-0Service"), u"T24AService");
+}
+
+// A server is named by its instance, and found by it or by its service
+// identifier; an instance name two entries hold finds none.
+TEST(ServeurAdministre, NomEtRecherche) {
+  const auto Entree = [](const char16_t* AIdent, const char16_t* AInstance) {
+    TypeInfosServeurAdministre i;
+    i.IdentifiantServiceWindows = AIdent;
+    i.GUID = AInstance;
+    return i;
+  };
+  const std::vector<TypeInfosServeurAdministre> LListe{Entree(u"S1", u"Local"), Entree(u"S2", u""),
+                                                       Entree(u"S3", u"Double"),
+                                                       Entree(u"S4", u"Double")};
+  EXPECT_EQ(NomServeurAdministre(LListe[0]), u"Local");
+  EXPECT_EQ(NomServeurAdministre(LListe[1]), u"S2");
+  struct TCas {
+    const char16_t* Texte;
+    const TypeInfosServeurAdministre* Attendu;
+  };
+  for (const TCas& c : std::initializer_list<TCas>{{u"Local", &LListe[0]},
+                                                   {u"s1", &LListe[0]},
+                                                   {u"local", nullptr},
+                                                   {u"S2", &LListe[1]},
+                                                   {u"", nullptr},
+                                                   {u"Double", nullptr},
+                                                   {u"S4", &LListe[3]}})
+    EXPECT_EQ(TrouverServeurAdministre(LListe, c.Texte), c.Attendu) << VersUtf8(c.Texte);
 }
 
 TEST_F(ServeursAdministres, CheminGardeSaCasseEtSeCompareAvecElle) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "essais/DossierEssai.h"
@@ -12,6 +13,7 @@
 #include "foundation/systeme/MagasinCles.h"
 #include "service/application/ContexteExecution.h"
 #include "service/application/InformationApplicationTessaron.h"
+#include "service/application/InstancesService.h"
 #include "service/application/ParametresServicesNT.h"
 
 namespace tessaron {
@@ -191,22 +193,30 @@ TEST_F(InformationApplicationDossiers, DossierImpossibleACreer) {
   EXPECT_THROW(RepertoireServeurs(*ServeurKIV()), EOSError);
 }
 
+UString Hexa(uint32_t ACrc) {
+  char t[9];
+  std::snprintf(t, sizeof t, "%X", ACrc);
+  return DepuisUtf8(t);
+}
+
 // The managed service of a server instance.
 TEST(ServiceDInstanceKiV, NomsDuServiceSelonLeNomDuServeur) {
   IPtr<IInformationApplication> i = ServeurKIV();
   struct Cas {
     const char16_t* Nom;
-    const char16_t* Service;
+    const char16_t* Debut;
     const char16_t* Titre;
   };
+  const UString LFin = u"-" + Hexa(CrcRacineDonneesService()) + u"Service";
   for (const Cas& c : std::initializer_list<Cas>{
-           {u"", u"Tessaron2400Service", u"KIV Serveur240  (0)"},
-           {u"Lycée", u"Tessaron240A048131Service", u"KIV Serveur240  (A048131)"},
-           {u"A", u"Tessaron240E9627E44Service", u"KIV Serveur240  (E9627E44)"},
+           {u"", u"Tessaron2400", u"KIV Serveur240  (0)"},
+           {u"Lycée", u"Tessaron240A048131", u"KIV Serveur240  (A048131)"},
+           {u"A", u"Tessaron240E9627E44", u"KIV Serveur240  (E9627E44)"},
        }) {
     IPtr<IParametresServicesNT> p = CreerParametresServiceNTKiV(i, c.Nom, u"/d/");
-    EXPECT_EQ(p->GetNomService(), c.Service);
-    EXPECT_EQ(p->GetIdentifiant(), c.Service);
+    EXPECT_EQ(p->GetNomService(), c.Debut + LFin);
+    EXPECT_EQ(p->GetIdentifiant(), c.Debut + LFin);
+    EXPECT_TRUE(NomInstanceValide(p->GetIdentifiant()));
     EXPECT_EQ(p->GetTitre(), c.Titre);
     EXPECT_EQ(p->GetArguments(), (std::vector<UString>{u"-Serveur", c.Nom}));
     EXPECT_EQ(p->GetParametresLigneDeCommande(), UString(u" -Serveur \"") + c.Nom + u"\"");
@@ -215,6 +225,42 @@ TEST(ServiceDInstanceKiV, NomsDuServiceSelonLeNomDuServeur) {
     EXPECT_TRUE(p->GetDependances().empty());
     EXPECT_FALSE(p->GetExecutable().empty());
   }
+}
+
+// Two data roots of one machine give two services of one instance; one data
+// root written otherwise is the same; a service installed under the name
+// without the data root's checksum keeps that name.
+TEST_F(InformationApplicationDossiers, LeServiceDifferePourChaqueRacineDeDonnees) {
+  const auto Ident = [](const char16_t* ANom) {
+    return CreerParametresServiceNTKiV(ServeurKIV(), ANom, u"")->GetIdentifiant();
+  };
+  const UString LIci = Ident(u"Lycée");
+  EXPECT_TRUE(LIci.starts_with(u"Tessaron240A048131-") && LIci.ends_with(u"Service"))
+      << VersUtf8(LIci);
+  EXPECT_TRUE(NomInstanceValide(LIci));
+  {
+    essai::TVariableEnvironnement LAutre("TESSARON_HOME", Chemin("autre"));
+    EXPECT_NE(Ident(u"Lycée"), LIci);
+  }
+  std::filesystem::create_directories(Chemin("donnees"));
+  EXPECT_EQ(Ident(u"Lycée"), LIci) << "the data root made after the first reading";
+  std::filesystem::create_directory_symlink(Chemin("donnees"), Chemin("lien"));
+  for (const std::string& r :
+       {Chemin("donnees") + "/", Chemin("x/../donnees"), Chemin("lien"), Chemin("donnees/./")}) {
+    essai::TVariableEnvironnement LMeme("TESSARON_HOME", r);
+    EXPECT_EQ(Ident(u"Lycée"), LIci) << r;
+  }
+  {
+    essai::TVariableEnvironnement LSous("TESSARON_HOME", Chemin("lien/pas-encore"));
+    const UString LSousLien = Ident(u"Lycée");
+    essai::TVariableEnvironnement LReel("TESSARON_HOME", Chemin("donnees/pas-encore"));
+    EXPECT_EQ(Ident(u"Lycée"), LSousLien);
+  }
+
+  // Installed under the former name: that name, for that instance only.
+  std::filesystem::create_directories(Chemin("donnees/services/Tessaron240A048131Service"));
+  EXPECT_EQ(Ident(u"Lycée"), u"Tessaron240A048131Service");
+  EXPECT_EQ(Ident(u"A"), u"Tessaron240E9627E44" + LIci.substr(LIci.find(u'-')));
 }
 
 TEST(ServiceDInstanceKiV, LeTitreSuitLaVersion) {
