@@ -178,7 +178,7 @@ TS_SERVICE_EG_ESSAI(
       r.Libelle = l;
       r.DomainePeriode = d;
       n = J->B->XiPeriodeCalendrier()->CreerArticle(r);
-    })
+    } void Supprimer(uint32_t) override { J->Noter("PeriodeCalendrier.Supprimer"); })
 
 TS_SERVICE_EG_ESSAI(
     TPoleDisciplinaireEssai, IServicePoleDisciplinaire,
