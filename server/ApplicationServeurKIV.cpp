@@ -2,13 +2,9 @@
 // object.
 #include "server/ApplicationServeurKIV.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "database/OptionsCommunProduits.h"
 #include "database/Ressources.h"
@@ -115,7 +111,6 @@ namespace tessaron {
 
 namespace {
 
-constexpr uint32_t KAppServeurEstimationArret = 5000;
 // The component whose data folder holds the list of administrable servers.
 constexpr UStringView KAppServeurIdComposant = u"Tessaron";
 constexpr UStringView KAppServeurIdAdministration = u"ADMINSERVEUR";
@@ -126,17 +121,11 @@ void AppServeurLigne(std::FILE* AFlux, const UString& ALigne) {
   std::fflush(AFlux);
 }
 
-// The process that holds the instance's slot, which it writes just after
-// taking it: a start that loses the race by a moment reads it a little later.
-int32_t AppServeurPidDetenteur(const UString& ANomInstance) {
-  for (int i = 0; i < 10; ++i) {
-    if (const int32_t LPid = PidDetenteurInstance(ANomInstance)) return LPid;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return 0;
-}
-
 }  // namespace
+
+UString AppServeurIdComposant() {
+  return UString(KAppServeurIdComposant);
+}
 
 // --- TRiruzuzeridErizediRaz.
 
@@ -220,11 +209,11 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &S::OuvrirJournalExceptions},
       {I, 5, u"CreerParametresServiceNT", {IParametresServicesNT::IID},
        &S::CreerParametresServiceNT},
-      {I, 5, u"DemarrerServiceNT", {}, &Membre<&T::EtapeDemarrerServiceNT>},
+      {I, 5, u"DemarrerServiceNT", {}, &S::DemarrerServiceNT},
       {I, 6, u"OuvrirJournauxEvenements", {IJournauxEvenements::IID},
        &S::OuvrirJournauxEvenements},
       {I, 7, u"CreerNotificationChgtKIV", {INotificationChgtKIV::IID},
-       &Membre<&T::EtapeCreerNotificationChgtKIV>},
+       &S::CreerNotificationChgtKIV},
       {I, 8, u"OuvrirJournalAdministration", {IAdminJournalEvenement::IID},
        &S::OuvrirJournalAdministration},
       // The settings file is opened here, ahead of its place (14), because
@@ -236,7 +225,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {I, 10, u"CreerGestionRapportErreur", {IGestionRapportErreur::IID},
        &S::CreerGestionRapportErreur},
       {I, 11, u"CreerNotifieurMessagesServeur", {INotifieurMessagesServeur::IID},
-       &Membre<&T::EtapeCreerNotifieurMessagesServeur>},
+       &S::CreerNotifieurMessagesServeur},
       {I, 12, u"CreerListeNetBases", {IListeNetBases::IID, IListeNetBasesEtendue::IID},
        &TEtapesServeur::CreerListeNetBases},
       {I, 13, u"CreerInstanciateurBaseAffichee", {IInstanciateurGestionNetBaseAffichee::IID},
@@ -270,7 +259,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {I, 25, u"CreerGestionTraitementDiffere", {IGestionTraitementDiffere::IID},
        &Membre<&T::EtapeCreerGestionTraitementDiffere>},
       {I, 26, u"CreerAdministrationADistance", {IGestionAdministrationADistance::IID},
-       &Membre<&T::EtapeCreerAdministrationADistance>},
+       &S::CreerAdministrationADistance},
       {I, 27, u"CreerGestionnaireTransfertFlux", {IGestionnaireTransfertFluxServeur::IID},
        &TEtapesServeur::CreerGestionnaireTransfertFlux},
       {I, 27, u"CreerDroitsConnexion", {IDroitsConnexion::IID, IDroitsRequeteCours::IID},
@@ -287,21 +276,21 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &Membre<&T::EtapeCreerTacheVieuxVerrousME>},
       {I, 30, u"DeclarerInfosFluxFichiers", {}, &Membre<&T::EtapeDeclarerInfosFluxFichiers>},
       {I, 31, u"AjouterGestionsFluxBase", {}, &TEtapesServeur::AjouterGestionsFluxBase},
-      {I, 33, u"EnregistrerOutilDuree", {}, &Membre<&T::EtapeEnregistrerOutilDuree>},
+      {I, 33, u"EnregistrerOutilDuree", {}, &S::EnregistrerOutilDuree},
       {I, 34, u"CreerPilotageServeur", {IPilotageServeur::IID}, &Membre<&T::EtapeCreerPilotageServeur>},
       {I, 35, u"CreerInfosVoviVev", {IInfosVoviVev::IID}, &Membre<&T::EtapeCreerInfosVoviVev>},
       {I, 35, u"CreerGestionSSOVoviVev", {IGestionSSOVoviVev::IID}, &Membre<&T::EtapeCreerGestionSSOVoviVev>},
-      {I, 36, u"AjouterExtensionsProduit", {}, &Membre<&T::EtapeAjouterExtensionsProduit>},
+      {I, 36, u"AjouterExtensionsProduit", {}, &S::AjouterExtensionsProduit},
       {I, 38, u"DeclarerOrdreNotificationChangement", {},
-       &Membre<&T::EtapeDeclarerOrdreNotificationChangement>},
+       &S::DeclarerOrdreNotificationChangement},
       {D, 2, u"InitialiserJournauxEvenements", {}, &S::InitialiserJournauxEvenements},
       {D, 3, u"DeclarerCategoriesJournaux", {}, &S::DeclarerCategoriesJournaux},
       // Once the event journals take events (steps 2 and 3).
       {D, 3, u"SignalerControlesMotDePasse", {}, &S::SignalerControlesMotDePasse},
-      {D, 4, u"VerifierMiseAJour", {}, &Membre<&T::EtapeVerifierMiseAJour>},
+      {D, 4, u"VerifierMiseAJour", {}, &S::VerifierMiseAJour},
       // The instance checks come before anything is opened or recorded, so
       // that a refused instance touches nothing of the running one.
-      {D, 5, u"ReserverInstance", {}, &Membre<&T::EtapeReserverInstance>},
+      {D, 5, u"ReserverInstance", {}, &S::ReserverInstance},
       {D, 9, u"CreerGestionBaseUtilisateurs",
        {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
        &TEtapesServeur::CreerGestionBaseUtilisateurs},
@@ -342,12 +331,12 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {D, 21, u"ChargerBaseUtilisateurs", {}, &TEtapesServeur::ChargerBaseUtilisateurs},
       {D, 23, u"DefinirIdentiteServeur", {}, &TEtapesServeur::DefinirIdentiteServeur},
       {D, 24, u"CreerGestionUtilisateurConnecte", {IGestionUtilisateurConnecte::IID},
-       &Membre<&T::EtapeCreerGestionUtilisateurConnecte>},
-      {D, 24, u"DefinirSuperUtilisateur", {}, &Membre<&T::EtapeDefinirSuperUtilisateur>},
-      {D, 25, u"DemarrerAdministrationHttp", {}, &Membre<&T::EtapeDemarrerAdministrationHttp>},
-      {D, 26, u"ActiverAdministrationADistance", {}, &Membre<&T::EtapeActiverAdministrationADistance>},
+       &S::CreerGestionUtilisateurConnecte},
+      {D, 24, u"DefinirSuperUtilisateur", {}, &S::DefinirSuperUtilisateur},
+      {D, 25, u"DemarrerAdministrationHttp", {}, &S::DemarrerAdministrationHttp},
+      {D, 26, u"ActiverAdministrationADistance", {}, &S::ActiverAdministrationADistance},
       {D, 27, u"OuvrirJournalSaisieHttp", {}, &S::OuvrirJournalSaisieHttp},
-      {D, 28, u"SignalerServiceDemarre", {}, &Membre<&T::EtapeSignalerServiceDemarre>},
+      {D, 28, u"SignalerServiceDemarre", {}, &S::SignalerServiceDemarre},
       {D, 29, u"ChargerBaseAuDemarrage", {}, &TEtapesServeur::ChargerBaseAuDemarrage},
   };
   // clang-format on
@@ -368,137 +357,6 @@ void TRiruzuzeridErizediRaz::PreparerEtapes() {
     (d.Phase == TypePhaseEtape::PE_Initialiser ? FEtapesInitialiser : FEtapesDemarrer)
         .emplace_back(
             d.Numero, d.Interfaces, [this, a = d.Action] { return a(*this); }, UString(d.Nom));
-}
-
-// --- The steps of Initialiser.
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDemarrerServiceNT() {
-  TSingletonServiceNTCorva::Demarrer(FParametresServiceNT, KAppServeurEstimationArret);
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerNotificationChgtKIV() {
-  return Nouveau<TNotificationChgtKIV>();
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerNotifieurMessagesServeur() {
-  return Nouveau<TNotifieurMessagesServeur>();
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAdministrationADistance() {
-  // The console login's secrets: the settings' element, else the defaults.
-  AppliquerSecretsAuthentificationAS(FParametres.get());
-  TypeObjetsAdministrationServeur LObjets;
-  LObjets.Serveur = GetExtensionTypee<IServeur>();
-  LObjets.Publication = GetExtensionTypee<IAdministrationGestionPublication>();
-  LObjets.Journal = GetAdminJournalEvenement();
-  LObjets.ListeNetBases = FListeNetBases;
-  LObjets.ProfilsMessagerie = GetExtensionTypee<IGestionProfilsMessagerie>();
-  LObjets.AdminArchivageSauvegarde = GetExtensionTypee<IAdminGestionArchivageSauvegarde>();
-  LObjets.DernieresBases = GetExtensionTypee<IGestionDernieresBasesOuvertes>();
-  auto LAdministration = Nouveau<TGestionAdministrationADistanceServeurNebrix>(
-      FInformation, UString(KAppServeurIdComposant), FParametresServiceNT, FParametres, FContexte,
-      ClientBasNiveauSvcMaj(), GetNotifieurMessagesServeur(), std::move(LObjets));
-  // The stop line names the console's request.
-  LAdministration->SurArretDemande = [this] {
-    FArretAdministration = true;
-    Boucle().Quitter();
-  };
-  return LAdministration;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeEnregistrerOutilDuree() {
-  EnregistrerOutilDuree();
-  FInventaire.push_back(IOutilDuree::IID);
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeAjouterExtensionsProduit() {
-  AjouterExtensionsProduit();
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDeclarerOrdreNotificationChangement() {
-  TOrdreNotificationChangementKIV::DeclarerClasse();
-  return nullptr;
-}
-
-// --- The steps of Demarrer.
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeVerifierMiseAJour() {
-  if (!VerifierMiseAJourAuDemarrage()) return nullptr;
-  FFinDemandee = true;
-  Boucle().Quitter();
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeReserverInstance() {
-  const UString LNom =
-      Format(u"%s %s", {FInformation->GetNomApplication(),
-                        DepuisUtf8(std::to_string(FInformation->GetVersion().VersionMajeure()))});
-  VerifierNombreInstances(true, LNom, NombreInstancesMax());
-  const UString LInstance = LNom + u" " + FContexte->GetNomInstance();
-  if (!ReserverInstance(LInstance, {}, 1)) {
-    TSingletonServiceNTCorva::SignalerRaisonArret(
-        TypeRaisonArretServiceNT::RA_ServeurMemeContexteExecution);
-    // Said, unlike the original's silent stop: a second start is a failure.
-    const int32_t LPid = AppServeurPidDetenteur(LInstance);
-    const UString LRacine = RepertoireRacineDonnees();
-    throw EServeurDejaLance(
-        LPid > 0 ? Format(RS_ServeurDejaLance, {FContexte->GetNomInstance(), LRacine, LPid})
-                 : Format(RS_ServeurDejaLancePidInconnu, {FContexte->GetNomInstance(), LRacine}));
-  }
-  Annoncer(Format(RS_ServeurDemarrage, {NomApplication(), FInformation->GetVersion().EnChaine(),
-                                        int32_t(::getpid())}));
-  Annoncer(Format(RS_ServeurRacineInstance,
-                  {RepertoireRacineDonnees(), FContexte->GetNomInstance()}));
-  if (IPtr<IGestionAdministrationADistance> a = GetGestionAdministrationADistance())
-    a->Lancer(KLancerEnregistrer);
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionUtilisateurConnecte() {
-  return Nouveau<TGestionUtilisateurConnecteNebrix>(GetGestionBaseUtilisateurs());
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDefinirSuperUtilisateur() {
-  if (IPtr<IGestionUtilisateurConnecte> u = GetGestionUtilisateurConnecte())
-    u->DefinirSuperUtilisateur();
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeActiverAdministrationADistance() {
-  if (IPtr<IGestionAdministrationADistance> a = GetGestionAdministrationADistance())
-    a->Lancer(KLancerActiver | KLancerSignaler);
-  return nullptr;
-}
-
-// The browser console: its web files declared by the main declaration under
-// the program's "../../" (the packed resources "AdministrationServeur_…"
-// when the build holds them), started on port 80 unless the command line's
-// "Port" or the parameters' "PORTTCP" say otherwise.
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDemarrerAdministrationHttp() {
-  if (!FFabriqueAdministrationHttp) return nullptr;
-  const UString LDonnees = FInformation->GetRepertoireDonnees();
-  TypeParametresAdministrationHttp p;
-  p.FichierDeclaration = u"DeclarationAdministration\\main.xml";
-  p.DossierDeclaration = TPath::RepertoireExecutable() + u"../../";
-  p.NomDeclaration = u"AdministrationServeur";
-  p.Information = FInformation;
-  p.FournisseursLog = GetListeFournisseurLogStatistiques();
-  p.NomRessourceWsdl = u"WsdlAdminServeurSco";
-  p.NomWsdl = u"AdminServeurSco.wsdl";
-  p.CheminLogEvenements = LDonnees + u"Journaux/Console/Evenements/.log";
-  p.CheminLogTraces = LDonnees + u"Journaux/Console/Traces/.txt";
-  p.CheminLogTracesICS = LDonnees + u"Journaux/Console/TracesICS/.txt";
-  FAdministrationHttp = FFabriqueAdministrationHttp(p);
-  if (FAdministrationHttp) FAdministrationHttp->Start(false, KPortAdministrationHttpParDefaut);
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeSignalerServiceDemarre() {
-  TSingletonServiceNTCorva::SetStatutDemarre();
-  return nullptr;
 }
 
 void TRiruzuzeridErizediRaz::Initialiser() {

@@ -268,19 +268,7 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   void Retirer(std::initializer_list<TGUID> AGuids);
   void PreparerEtapes();
   // The actions of DefinitionsEtapes, named after their steps.
-  IPtr<IInterface> EtapeDemarrerServiceNT();
-  IPtr<IInterface> EtapeCreerNotificationChgtKIV();
-  IPtr<IInterface> EtapeDemarrerAdministrationHttp();
-  IPtr<IInterface> EtapeCreerAdministrationADistance();
   IPtr<IInterface> EtapeCreerAdminGestionArchivageSauvegarde();
-  IPtr<IInterface> EtapeEnregistrerOutilDuree();
-  IPtr<IInterface> EtapeAjouterExtensionsProduit();
-  IPtr<IInterface> EtapeDeclarerOrdreNotificationChangement();
-  IPtr<IInterface> EtapeVerifierMiseAJour();
-  IPtr<IInterface> EtapeReserverInstance();
-  IPtr<IInterface> EtapeCreerGestionUtilisateurConnecte();
-  IPtr<IInterface> EtapeDefinirSuperUtilisateur();
-  IPtr<IInterface> EtapeActiverAdministrationADistance();
   IPtr<IInterface> EtapeCreerControleurEtatApplication();
   IPtr<IInterface> EtapeCreerGestionnaireRepertoire();
   IPtr<IInterface> EtapeCreerModeleSauvegardeArchivage();
@@ -288,8 +276,6 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   void PosterReinitialisationProfils();
   // The controller's relay leaves the network server's activation question.
   void DesabonnerControleurEtatApplication();
-  IPtr<IInterface> EtapeSignalerServiceDemarre();
-  IPtr<IInterface> EtapeCreerNotifieurMessagesServeur();
   // Users and rights (EtapesUtilisateursDroits.cpp).
   IPtr<IInterface> EtapeCreerInitialisationDroitBUDeSCO();
   IPtr<IInterface> EtapeCreerConvertisseurDroitProfDeKIV();

@@ -16,6 +16,11 @@ namespace tessaron {
 void AppServeurJournalAdmin(const UString& AMessage, int32_t AStatut);
 void AppServeurJournaux(const UString& ACategorie, const UString& ASujet, const UString& ATexte);
 
+// What the server tells the service manager its stop takes, in ms.
+inline constexpr uint32_t KAppServeurEstimationArret = 5000;
+// The component whose data folder holds the list of administrable servers.
+UString AppServeurIdComposant();
+
 struct TEtapesServeur {
   // EtapesJournauxServeur.cpp
   static IPtr<IInterface> OuvrirJournalExceptions(TRiruzuzeridErizediRaz& A);
@@ -71,7 +76,22 @@ struct TEtapesServeur {
   static IPtr<IInterface> RecenserInterlocuteurs(TRiruzuzeridErizediRaz& A);
   static IPtr<IInterface> DefinirIdentiteServeur(TRiruzuzeridErizediRaz& A);
   static void LibererModuleServeurDonnees(TRiruzuzeridErizediRaz& A);
-  // (fin)
+  // EtapesInstanceServeur.cpp
+  static IPtr<IInterface> DemarrerServiceNT(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> VerifierMiseAJour(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> ReserverInstance(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> SignalerServiceDemarre(TRiruzuzeridErizediRaz& A);
+  // EtapesServicesServeur.cpp
+  static IPtr<IInterface> CreerNotificationChgtKIV(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerNotifieurMessagesServeur(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerAdministrationADistance(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> ActiverAdministrationADistance(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> DemarrerAdministrationHttp(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerGestionUtilisateurConnecte(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> DefinirSuperUtilisateur(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> EnregistrerOutilDuree(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> AjouterExtensionsProduit(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> DeclarerOrdreNotificationChangement(TRiruzuzeridErizediRaz& A);
 };
 
 }  // namespace tessaron
