@@ -181,22 +181,11 @@ void TRiruzuzeridErizediRaz::ExecuterEtapes(const std::vector<TEtapeApplicationS
   }
 }
 
-namespace {
-
-// A step that is still a member of the application.
-template <IPtr<IInterface> (TRiruzuzeridErizediRaz::*AMembre)()>
-IPtr<IInterface> Membre(TRiruzuzeridErizediRaz& AApplication) {
-  return (AApplication.*AMembre)();
-}
-
-}  // namespace
-
 // The steps of this version. A step whose object another unit builds is
 // added by that unit (AjouterEtape*); the numbers no step holds are listed by
 // EtapesVides. Steps of the same number run in the order written.
 const std::vector<TRiruzuzeridErizediRaz::TypeDefinitionEtape>&
 TRiruzuzeridErizediRaz::DefinitionsEtapes() {
-  using T = TRiruzuzeridErizediRaz;
   using S = TEtapesServeur;
   constexpr TypePhaseEtape I = TypePhaseEtape::PE_Initialiser;
   constexpr TypePhaseEtape D = TypePhaseEtape::PE_Demarrer;
@@ -227,59 +216,59 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {I, 11, u"CreerNotifieurMessagesServeur", {INotifieurMessagesServeur::IID},
        &S::CreerNotifieurMessagesServeur},
       {I, 12, u"CreerListeNetBases", {IListeNetBases::IID, IListeNetBasesEtendue::IID},
-       &TEtapesServeur::CreerListeNetBases},
+       &S::CreerListeNetBases},
       {I, 13, u"CreerInstanciateurBaseAffichee", {IInstanciateurGestionNetBaseAffichee::IID},
-       &TEtapesServeur::CreerInstanciateurBaseAffichee},
+       &S::CreerInstanciateurBaseAffichee},
       {I, 15, u"CreerDernieresBasesOuvertes", {IGestionDernieresBasesOuvertes::IID},
-       &TEtapesServeur::CreerDernieresBasesOuvertes},
+       &S::CreerDernieresBasesOuvertes},
       {I, 16, u"CreerInitialisationDroitBUDeSCO", {IInitialisationDroitBUDeSCO::IID},
-       &Membre<&T::EtapeCreerInitialisationDroitBUDeSCO>},
+       &S::CreerInitialisationDroitBUDeSCO},
       {I, 16, u"CreerConvertisseurDroitProfDeKIV", {IConversionDroitProfDeKIV::IID},
-       &Membre<&T::EtapeCreerConvertisseurDroitProfDeKIV>},
+       &S::CreerConvertisseurDroitProfDeKIV},
       {I, 17, u"CreerRegistreApplication", {}, &S::CreerRegistreApplication},
       {I, 18, u"CreerParametresConnexionServeur", {IStockageParametresConnexionServeur::IID},
        &S::CreerParametresConnexionServeur},
       {I, 18, u"CreerParametresServiceWebAdmin", {IGestionParametresServiceWebAdmin::IID},
        &S::CreerParametresServiceWebAdmin},
       {I, 18, u"CreerGestionBaseDemarrage", {IGestionBaseDemarrageServeur::IID},
-       &TEtapesServeur::CreerGestionBaseDemarrage},
+       &S::CreerGestionBaseDemarrage},
       {I, 19, u"CreerModuleServeurDonnees", {IServeur::IID, IServeurDonnees::IID},
-       &TEtapesServeur::CreerModuleServeurDonnees},
+       &S::CreerModuleServeurDonnees},
       {I, 19, u"CreerGestionBaseDemandeeConnexion", {IGestionBaseDemandeeConnexion::IID},
-       &Membre<&T::EtapeCreerGestionBaseDemandeeConnexion>},
+       &S::CreerGestionBaseDemandeeConnexion},
       {I, 20, u"CreerGestionMessageJournalAdmin", {IPileGestionMessageSimple::IID},
        &S::CreerGestionMessageJournalAdmin},
       {I, 21, u"CreerAdminServeurPublication", {IAdministrationGestionPublication::IID},
-       &Membre<&T::EtapeCreerAdminServeurPublication>},
+       &S::CreerAdminServeurPublication},
       {I, 22, u"CreerGestionProfilsMessagerie", {IGestionProfilsMessagerie::IID},
-       &Membre<&T::EtapeCreerGestionProfilsMessagerie>},
+       &S::CreerGestionProfilsMessagerie},
       {I, 23, u"CreerAdminGestionArchivageSauvegarde", {IAdminGestionArchivageSauvegarde::IID},
-       &Membre<&T::EtapeCreerAdminGestionArchivageSauvegarde>},
-      {I, 24, u"CreerClientSvcMaj", {IClientSvcMaj::IID}, &Membre<&T::EtapeCreerClientSvcMaj>},
+       &S::CreerAdminGestionArchivageSauvegarde},
+      {I, 24, u"CreerClientSvcMaj", {IClientSvcMaj::IID}, &S::CreerClientSvcMaj},
       {I, 25, u"CreerGestionTraitementDiffere", {IGestionTraitementDiffere::IID},
-       &Membre<&T::EtapeCreerGestionTraitementDiffere>},
+       &S::CreerGestionTraitementDiffere},
       {I, 26, u"CreerAdministrationADistance", {IGestionAdministrationADistance::IID},
        &S::CreerAdministrationADistance},
       {I, 27, u"CreerGestionnaireTransfertFlux", {IGestionnaireTransfertFluxServeur::IID},
-       &TEtapesServeur::CreerGestionnaireTransfertFlux},
+       &S::CreerGestionnaireTransfertFlux},
       {I, 27, u"CreerDroitsConnexion", {IDroitsConnexion::IID, IDroitsRequeteCours::IID},
-       &TEtapesServeur::CreerDroitsConnexion},
-      {I, 28, u"CreerFichierMDPSPR", {IFichierMDPSPRPourServiceNT::IID}, &Membre<&T::EtapeCreerFichierMDPSPR>},
+       &S::CreerDroitsConnexion},
+      {I, 28, u"CreerFichierMDPSPR", {IFichierMDPSPRPourServiceNT::IID}, &S::CreerFichierMDPSPR},
       {I, 29, u"CreerTraceurEvenementsTcp", {ITraceurEvenementsTcp::IID},
-       &Membre<&T::EtapeCreerTraceurEvenementsTcp>},
+       &S::CreerTraceurEvenementsTcp},
       {I, 29, u"CreerEtatModeExclusif",
        {IConsultationEtatModeExclusif::IID, IManipulationEtatModeExclusif::IID},
-       &Membre<&T::EtapeCreerEtatModeExclusif>},
+       &S::CreerEtatModeExclusif},
       {I, 29, u"CreerGestionModeExclusifServeur", {IGestionModeExclusifServeur::IID},
-       &Membre<&T::EtapeCreerGestionModeExclusifServeur>},
+       &S::CreerGestionModeExclusifServeur},
       {I, 29, u"CreerTacheVieuxVerrousME", {ITacheDeconnexionClientsAvecVieuxVerrouME::IID},
-       &Membre<&T::EtapeCreerTacheVieuxVerrousME>},
-      {I, 30, u"DeclarerInfosFluxFichiers", {}, &Membre<&T::EtapeDeclarerInfosFluxFichiers>},
-      {I, 31, u"AjouterGestionsFluxBase", {}, &TEtapesServeur::AjouterGestionsFluxBase},
+       &S::CreerTacheVieuxVerrousME},
+      {I, 30, u"DeclarerInfosFluxFichiers", {}, &S::DeclarerInfosFluxFichiers},
+      {I, 31, u"AjouterGestionsFluxBase", {}, &S::AjouterGestionsFluxBase},
       {I, 33, u"EnregistrerOutilDuree", {}, &S::EnregistrerOutilDuree},
-      {I, 34, u"CreerPilotageServeur", {IPilotageServeur::IID}, &Membre<&T::EtapeCreerPilotageServeur>},
-      {I, 35, u"CreerInfosVoviVev", {IInfosVoviVev::IID}, &Membre<&T::EtapeCreerInfosVoviVev>},
-      {I, 35, u"CreerGestionSSOVoviVev", {IGestionSSOVoviVev::IID}, &Membre<&T::EtapeCreerGestionSSOVoviVev>},
+      {I, 34, u"CreerPilotageServeur", {IPilotageServeur::IID}, &S::CreerPilotageServeur},
+      {I, 35, u"CreerInfosVoviVev", {IInfosVoviVev::IID}, &S::CreerInfosVoviVev},
+      {I, 35, u"CreerGestionSSOVoviVev", {IGestionSSOVoviVev::IID}, &S::CreerGestionSSOVoviVev},
       {I, 36, u"AjouterExtensionsProduit", {}, &S::AjouterExtensionsProduit},
       {I, 38, u"DeclarerOrdreNotificationChangement", {},
        &S::DeclarerOrdreNotificationChangement},
@@ -293,43 +282,43 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {D, 5, u"ReserverInstance", {}, &S::ReserverInstance},
       {D, 9, u"CreerGestionBaseUtilisateurs",
        {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
-       &TEtapesServeur::CreerGestionBaseUtilisateurs},
+       &S::CreerGestionBaseUtilisateurs},
       {D, 10, u"CreerControleurClientsConnectes",
        {IControleurClientsConnectesAvantDesactivation::IID},
-       &Membre<&T::EtapeCreerControleurClientsConnectes>},
+       &S::CreerControleurClientsConnectes},
       {D, 11, u"CreerControleurEtatApplication", {IControleurEtatApplication::IID},
-       &Membre<&T::EtapeCreerControleurEtatApplication>},
+       &S::CreerControleurEtatApplication},
       {D, 12, u"CreerGestionnaireRepertoire", {IGestionnaireRepertoire::IID},
-       &Membre<&T::EtapeCreerGestionnaireRepertoire>},
+       &S::CreerGestionnaireRepertoire},
       {D, 13, u"CreerModeleSauvegardeArchivage", {IModeleSauvegardeArchivage::IID},
-       &Membre<&T::EtapeCreerModeleSauvegardeArchivage>},
+       &S::CreerModeleSauvegardeArchivage},
       {D, 14, u"CreerParametresAntiVirus", {IStockageParametresSse::IID},
        &S::CreerParametresAntiVirus},
       {D, 15, u"CreerListeFournisseursLogStatistiques", {IListeFournisseurLogStatistiques::IID},
-       &Membre<&T::EtapeCreerListeFournisseursLogStatistiques>},
-      {D, 16, u"AjouterJournalTcpAuxFournisseurs", {}, &Membre<&T::EtapeAjouterJournalTcpAuxFournisseurs>},
+       &S::CreerListeFournisseursLogStatistiques},
+      {D, 16, u"AjouterJournalTcpAuxFournisseurs", {}, &S::AjouterJournalTcpAuxFournisseurs},
       {D, 17, u"CreerAuxSWGestionFichierBase", {IAuxSWGestionFichierBase::IID},
-       &Membre<&T::EtapeCreerAuxSWGestionFichierBase>},
+       &S::CreerAuxSWGestionFichierBase},
       {D, 17, u"CreerAuxSWPublicationServeur", {IAuxSWPublicationServeur::IID},
-       &Membre<&T::EtapeCreerAuxSWPublicationServeur>},
-      {D, 17, u"CreerAuxSWEtatServeur", {IAuxSWEtatServeur::IID}, &Membre<&T::EtapeCreerAuxSWEtatServeur>},
+       &S::CreerAuxSWPublicationServeur},
+      {D, 17, u"CreerAuxSWEtatServeur", {IAuxSWEtatServeur::IID}, &S::CreerAuxSWEtatServeur},
       {D, 17, u"CreerInfosSurveillanceServeur", {IInfosSurveillanceServeur::IID},
-       &Membre<&T::EtapeCreerInfosSurveillanceServeur>},
-      {D, 19, u"CreerInfosHebergement", {IInfosHebergement::IID}, &Membre<&T::EtapeCreerInfosHebergement>},
+       &S::CreerInfosSurveillanceServeur},
+      {D, 19, u"CreerInfosHebergement", {IInfosHebergement::IID}, &S::CreerInfosHebergement},
       {D, 19, u"CreerStatistiquesHebergement", {IGestionStatistiquesHebergement::IID},
-       &Membre<&T::EtapeCreerStatistiquesHebergement>},
+       &S::CreerStatistiquesHebergement},
       {D, 19, u"CreerGestionBasePreparationAnneeSuivante",
-       {IGestionBasePreparationAnneeSuivante::IID}, &Membre<&T::EtapeCreerGestionBasePreparationAnneeSuivante>},
+       {IGestionBasePreparationAnneeSuivante::IID}, &S::CreerGestionBasePreparationAnneeSuivante},
       {D, 19, u"CreerGestionBasesAnneesPrecedentes", {IGestionBasesAnneesPrecedentes::IID},
-       &Membre<&T::EtapeCreerGestionBasesAnneesPrecedentes>},
-      {D, 20, u"RecenserInterlocuteurs", {}, &TEtapesServeur::RecenserInterlocuteurs},
-      {D, 20, u"PublierServiceInfosServeur", {}, &Membre<&T::EtapePublierServiceInfosServeur>},
-      {D, 20, u"PublierProfilsMessagerie", {}, &Membre<&T::EtapePublierProfilsMessagerie>},
-      {D, 20, u"PublierServiceHebergement", {}, &Membre<&T::EtapePublierServiceHebergement>},
-      {D, 20, u"PublierServicesApplicatifs", {}, &Membre<&T::EtapePublierServicesApplicatifs>},
-      {D, 20, u"PublierServiceBasesAnneesPrecedentes", {}, &Membre<&T::EtapePublierServiceBasesAnneesPrecedentes>},
-      {D, 21, u"ChargerBaseUtilisateurs", {}, &TEtapesServeur::ChargerBaseUtilisateurs},
-      {D, 23, u"DefinirIdentiteServeur", {}, &TEtapesServeur::DefinirIdentiteServeur},
+       &S::CreerGestionBasesAnneesPrecedentes},
+      {D, 20, u"RecenserInterlocuteurs", {}, &S::RecenserInterlocuteurs},
+      {D, 20, u"PublierServiceInfosServeur", {}, &S::PublierServiceInfosServeur},
+      {D, 20, u"PublierProfilsMessagerie", {}, &S::PublierProfilsMessagerie},
+      {D, 20, u"PublierServiceHebergement", {}, &S::PublierServiceHebergement},
+      {D, 20, u"PublierServicesApplicatifs", {}, &S::PublierServicesApplicatifs},
+      {D, 20, u"PublierServiceBasesAnneesPrecedentes", {}, &S::PublierServiceBasesAnneesPrecedentes},
+      {D, 21, u"ChargerBaseUtilisateurs", {}, &S::ChargerBaseUtilisateurs},
+      {D, 23, u"DefinirIdentiteServeur", {}, &S::DefinirIdentiteServeur},
       {D, 24, u"CreerGestionUtilisateurConnecte", {IGestionUtilisateurConnecte::IID},
        &S::CreerGestionUtilisateurConnecte},
       {D, 24, u"DefinirSuperUtilisateur", {}, &S::DefinirSuperUtilisateur},
@@ -337,7 +326,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {D, 26, u"ActiverAdministrationADistance", {}, &S::ActiverAdministrationADistance},
       {D, 27, u"OuvrirJournalSaisieHttp", {}, &S::OuvrirJournalSaisieHttp},
       {D, 28, u"SignalerServiceDemarre", {}, &S::SignalerServiceDemarre},
-      {D, 29, u"ChargerBaseAuDemarrage", {}, &TEtapesServeur::ChargerBaseAuDemarrage},
+      {D, 29, u"ChargerBaseAuDemarrage", {}, &S::ChargerBaseAuDemarrage},
   };
   // clang-format on
   return LEtapes;
@@ -385,10 +374,11 @@ void TRiruzuzeridErizediRaz::SignalerEchec(const UString& ALigne) {
 
 void TRiruzuzeridErizediRaz::Arreter() {
   if (FAnnonce)
-    Annoncer(Format(RS_ServeurArret, {Charger(ArretPourMiseAJourDemande() ? RS_RaisonArretMiseAJour
-                                               : !FDemarre                  ? RS_RaisonArretEchecDemarrage
-                                               : FArretAdministration       ? RS_RaisonArretAdministration
-                                                                            : RS_RaisonArretSignal)}));
+    Annoncer(Format(RS_ServeurArret,
+                    {Charger(TEtapesServeur::ArretPourMiseAJourDemande() ? RS_RaisonArretMiseAJour
+                             : !FDemarre            ? RS_RaisonArretEchecDemarrage
+                             : FArretAdministration ? RS_RaisonArretAdministration
+                                                    : RS_RaisonArretSignal)}));
   TSingletonServiceNTCorva::SetStatutArretEnCours(KAppServeurEstimationArret);
   // Deactivated without the connected-clients check, which would refuse
   // while clients are connected and leave Finaliser to cut them unwarned:
@@ -449,15 +439,15 @@ void TRiruzuzeridErizediRaz::Finaliser() {
   if (IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs())
     g->ViderInterlocuteurs();
   SupprimerExtensionsProduit();
-  DesabonnerControleurEtatApplication();
+  TEtapesServeur::DesabonnerControleurEtatApplication(*this);
   const auto& LOrdre = OrdreSuppression();
   for (size_t i = 0; i < LOrdre.size(); ++i) {
     // Step 5 before the removals of step 6: every open base closed.
     if (LOrdre[i] == IConsultationEtatModeExclusif::IID) {
       TEtapesServeur::FermerBases(*this);
-      LibererEtatModeExclusif();
+      TEtapesServeur::LibererEtatModeExclusif();
     }
-    if (LOrdre[i] == IClientSvcMaj::IID) LibererClientSvcMaj();
+    if (LOrdre[i] == IClientSvcMaj::IID) TEtapesServeur::LibererClientSvcMaj();
     if (LOrdre[i] == IParametresServicesNT::IID)
       TSingletonServiceNTCorva::ResetParametresServiceNT();
     Retirer(LOrdre[i]);
@@ -509,8 +499,10 @@ IPtr<IInstanciateurBase> TApplicationServeurKiV::CreerInstanciateurBase() {
 
 void TApplicationServeurKiV::AjouterExtensionsProduit() {
   Enregistrer(IModeCommit::IID, Nouveau<TModeCommitApplicationServeur>());
-  Enregistrer(IGestionExploitationArchive::IID, CreerGestionExploitationArchive());
-  Enregistrer(IDroitsRestaurationArchive::IID, CreerDroitsRestaurationArchive());
+  Enregistrer(IGestionExploitationArchive::IID,
+              TEtapesServeur::CreerGestionExploitationArchive(*this));
+  Enregistrer(IDroitsRestaurationArchive::IID,
+              TEtapesServeur::CreerDroitsRestaurationArchive(*this));
   Enregistrer(IContexteArchivesServeur::IID, CreerContexteArchivesKIV());
   Enregistrer(IExtracteursArchivesBase::IID, CreerExtracteursArchivesBase());
   DefinirFabriquesArchivesBase();

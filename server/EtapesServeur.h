@@ -1,14 +1,18 @@
 // The start-up steps of the server application, one unit per subject
-// (journals, settings, bases, network server, services, instance): each
-// step builds the object the application registers (nil: none) from the
-// application's state, which it reaches as the application's friend. The
-// step table (TRiruzuzeridErizediRaz::DefinitionsEtapes) orders them; the
-// life cycle runs them. Used by ApplicationServeurKIV.cpp only.
+// (server/Etapes*.cpp: journals, settings, bases, network server, services,
+// instance, and the objects of the server's features): each step builds
+// the object the application registers (nil: none) from the application's
+// state, which it reaches as the application's friend. The step table
+// (TRiruzuzeridErizediRaz::DefinitionsEtapes) orders them; the life cycle
+// runs them and, at its end, the releases declared here. Used by the
+// application's own units only.
 #pragma once
 
 #include "server/ApplicationServeurKIV.h"
 
 namespace tessaron {
+
+struct IClientBasNiveauSvcMaj;
 
 // The start-up's events: in the administration journal (category "HIST",
 // AStatut its kind), in the event journals under ACategorie (an anomaly).
@@ -92,6 +96,74 @@ struct TEtapesServeur {
   static IPtr<IInterface> EnregistrerOutilDuree(TRiruzuzeridErizediRaz& A);
   static IPtr<IInterface> AjouterExtensionsProduit(TRiruzuzeridErizediRaz& A);
   static IPtr<IInterface> DeclarerOrdreNotificationChangement(TRiruzuzeridErizediRaz& A);
+  // EtapesUtilisateursDroits.cpp
+  static IPtr<IInterface> CreerInitialisationDroitBUDeSCO(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerConvertisseurDroitProfDeKIV(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> PublierServiceInfosServeur(TRiruzuzeridErizediRaz& A);
+  // EtapesTraitementDiffere.cpp: deferred processing, the server pilot, the
+  // check of connected clients before stopping, and the restore of archives
+  // and backups over this server (its activity, the base in service, the
+  // deferred queue and the displayed-base manager), which the product
+  // registers among its extensions.
+  static IPtr<IInterface> CreerGestionTraitementDiffere(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerPilotageServeur(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerControleurClientsConnectes(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerGestionExploitationArchive(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerDroitsRestaurationArchive(TRiruzuzeridErizediRaz& A);
+  // EtapesModeExclusif.cpp
+  static IPtr<IInterface> CreerTraceurEvenementsTcp(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerEtatModeExclusif(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerGestionModeExclusifServeur(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerTacheVieuxVerrousME(TRiruzuzeridErizediRaz& A);
+  // Before the state's removal: its subscribers freed, the network server
+  // no longer followed.
+  static void LibererEtatModeExclusif();
+  // EtapesClientMaj.cpp: the update-service client.
+  static IPtr<IInterface> CreerClientSvcMaj(TRiruzuzeridErizediRaz& A);
+  // The registered client's low-level client; nil when none.
+  static IPtr<IClientBasNiveauSvcMaj> ClientBasNiveauSvcMaj();
+  // Its channel and reconnection let go, before its removal.
+  static void LibererClientSvcMaj();
+  // The update service asked the client for a stop.
+  static bool ArretPourMiseAJourDemande();
+  // EtapesProfilsMessagerie.cpp
+  static IPtr<IInterface> CreerGestionProfilsMessagerie(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> PublierProfilsMessagerie(TRiruzuzeridErizediRaz& A);
+  // EtapesHebergement.cpp
+  static IPtr<IInterface> CreerInfosHebergement(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerStatistiquesHebergement(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> PublierServiceHebergement(TRiruzuzeridErizediRaz& A);
+  // EtapesHebergementSuite.cpp: log providers, Live@edu, application services.
+  static IPtr<IInterface> CreerListeFournisseursLogStatistiques(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> AjouterJournalTcpAuxFournisseurs(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerInfosVoviVev(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerGestionSSOVoviVev(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> PublierServicesApplicatifs(TRiruzuzeridErizediRaz& A);
+  // EtapesAnneesBases.cpp: the next-year preparation manager, the previous
+  // years' bases, the kind of base each connection works on.
+  static IPtr<IInterface> CreerGestionBaseDemandeeConnexion(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerGestionBasePreparationAnneeSuivante(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> DeclarerInfosFluxFichiers(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerGestionBasesAnneesPrecedentes(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> PublierServiceBasesAnneesPrecedentes(TRiruzuzeridErizediRaz& A);
+  // EtapesAdminPublication.cpp
+  static IPtr<IInterface> CreerAdminServeurPublication(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerFichierMDPSPR(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerAuxSWGestionFichierBase(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerAuxSWPublicationServeur(TRiruzuzeridErizediRaz& A);
+  // EtapesMessagesAdministrateur.cpp
+  static IPtr<IInterface> CreerControleurEtatApplication(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerGestionnaireRepertoire(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerModeleSauvegardeArchivage(TRiruzuzeridErizediRaz& A);
+  // The profiles-reset message for the super-user, through the controller.
+  static void PosterReinitialisationProfils();
+  // The controller's relay leaves the network server's activation question.
+  static void DesabonnerControleurEtatApplication(TRiruzuzeridErizediRaz& A);
+  // EtapesArchivageAdmin.cpp
+  static IPtr<IInterface> CreerAdminGestionArchivageSauvegarde(TRiruzuzeridErizediRaz& A);
+  // EtapesEtatServeur.cpp
+  static IPtr<IInterface> CreerAuxSWEtatServeur(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> CreerInfosSurveillanceServeur(TRiruzuzeridErizediRaz& A);
 };
 
 }  // namespace tessaron

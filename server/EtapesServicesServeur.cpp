@@ -51,7 +51,7 @@ IPtr<IInterface> TEtapesServeur::CreerAdministrationADistance(TRiruzuzeridErized
   LObjets.DernieresBases = GetExtensionTypee<IGestionDernieresBasesOuvertes>();
   auto LAdministration = Nouveau<TGestionAdministrationADistanceServeurNebrix>(
       A.FInformation, AppServeurIdComposant(), A.FParametresServiceNT, A.FParametres, A.FContexte,
-      A.ClientBasNiveauSvcMaj(), GetNotifieurMessagesServeur(), std::move(LObjets));
+      ClientBasNiveauSvcMaj(), GetNotifieurMessagesServeur(), std::move(LObjets));
   // The stop line names the console's request.
   LAdministration->SurArretDemande = [&A] {
     A.FArretAdministration = true;
