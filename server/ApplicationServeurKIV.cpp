@@ -395,73 +395,92 @@ void TRiruzuzeridErizediRaz::Arreter() {
 
 const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
   static const std::vector<TGUID> LOrdre = {
-      // Step 4.
-      IClientSvcMaj::IID,
-      IGestionSSOVoviVev::IID, IInfosVoviVev::IID,
-      IPilotageServeur::IID, IInfosHebergement::IID, IGestionStatistiquesHebergement::IID,
+      // The features' objects, the update client first.
+      IClientSvcMaj::IID, IGestionSSOVoviVev::IID, IInfosVoviVev::IID, IPilotageServeur::IID,
+      IInfosHebergement::IID, IGestionStatistiquesHebergement::IID,
       IGestionBasesAnneesPrecedentes::IID, IGestionBasePreparationAnneeSuivante::IID,
       IInfosSurveillanceServeur::IID, IAuxSWGestionFichierBase::IID, IAuxSWPublicationServeur::IID,
-      IAuxSWEtatServeur::IID,
-      IStockageParametresSse::IID, IModeleSauvegardeArchivage::IID, IGestionnaireRepertoire::IID,
-      IFichierMDPSPRPourServiceNT::IID,
+      IAuxSWEtatServeur::IID, IStockageParametresSse::IID, IModeleSauvegardeArchivage::IID,
+      IGestionnaireRepertoire::IID, IFichierMDPSPRPourServiceNT::IID,
       IControleurClientsConnectesAvantDesactivation::IID, IControleurEtatApplication::IID,
       IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
       IGestionNetBaseUtilisateurs::IID,
-      // Step 6.
+      // Once every open base is closed: the rights, the exclusive mode, the
+      // transfers, the administrations and the settings' objects.
       IConversionDroitProfDeKIV::IID, IInitialisationDroitBUDeSCO::IID,
       ITacheDeconnexionClientsAvecVieuxVerrouME::IID, IConsultationEtatModeExclusif::IID,
-      IManipulationEtatModeExclusif::IID, IGestionModeExclusifServeur::IID, ITraceurEvenementsTcp::IID,
-      IListeFournisseurLogStatistiques::IID,
-      IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID,
-      IDroitsRequeteCours::IID, IGestionBaseDemarrageServeur::IID, IGestionParametresServiceWebAdmin::IID,
+      IManipulationEtatModeExclusif::IID, IGestionModeExclusifServeur::IID,
+      ITraceurEvenementsTcp::IID, IListeFournisseurLogStatistiques::IID,
+      IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID, IDroitsRequeteCours::IID,
+      IGestionBaseDemarrageServeur::IID, IGestionParametresServiceWebAdmin::IID,
       IGestionAdministrationADistance::IID, IGestionTraitementDiffere::IID,
       IGestionProfilsMessagerie::IID, IAdminGestionArchivageSauvegarde::IID,
-      IAdministrationGestionPublication::IID,
-      IPileGestionMessageSimple::IID,
+      IAdministrationGestionPublication::IID, IPileGestionMessageSimple::IID,
       IStockageParametresConnexionServeur::IID,
-      // Step 7.
+      // The network server, freed with its module.
       IGestionBaseDemandeeConnexion::IID, IServeur::IID, IServeurDonnees::IID,
-      // Step 8.
+      // The bases' lists, the notifiers, the journals and the settings.
       IInstanciateurGestionNetBaseAffichee::IID, IListeNetBases::IID, IListeNetBasesEtendue::IID,
       INotifieurMessagesServeur::IID, IGestionRapportErreur::IID,
       IStockagePolitiqueRapportErreur::IID, IAdminJournalEvenement::IID, IOutilDuree::IID,
       IGestionDernieresBasesOuvertes::IID, IPersistanceParametresApplicatif::IID,
       IJournauxEvenements::IID,
-      // Step 9.
+      // Last: the service manager's parameters, the exceptions' journal, the
+      // execution context.
       IParametresServicesNT::IID, IJournalException::IID, IContexteExecution::IID};
   return LOrdre;
 }
 
+// What runs on the objects comes down first; then the locator's entries in
+// the removal order, each with what must be let go around it; then what the
+// order does not name; last the application's own state.
 void TRiruzuzeridErizediRaz::Finaliser() {
-  FAdministrationHttp.reset();
-  if (IPtr<IGestionNetBaseUtilisateurs> g = GetExtensionTypee<IGestionNetBaseUtilisateurs>())
-    g->Liberer();
-  if (IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs())
-    g->ViderInterlocuteurs();
-  SupprimerExtensionsProduit();
-  TEtapesServeur::DesabonnerControleurEtatApplication(*this);
-  const auto& LOrdre = OrdreSuppression();
-  for (size_t i = 0; i < LOrdre.size(); ++i) {
-    // Step 5 before the removals of step 6: every open base closed.
-    if (LOrdre[i] == IConsultationEtatModeExclusif::IID) {
-      TEtapesServeur::FermerBases(*this);
-      TEtapesServeur::LibererEtatModeExclusif();
-    }
-    if (LOrdre[i] == IClientSvcMaj::IID) TEtapesServeur::LibererClientSvcMaj();
-    if (LOrdre[i] == IParametresServicesNT::IID)
-      TSingletonServiceNTCorva::ResetParametresServiceNT();
-    Retirer(LOrdre[i]);
-    // Step 7: the network server stopped and freed with its module.
-    if (LOrdre[i] == IServeurDonnees::IID) TEtapesServeur::LibererModuleServeurDonnees(*this);
+  TEtapesServeur::ArreterServicesEnCours(*this);
+  for (const TGUID& g : OrdreSuppression()) {
+    TEtapesServeur::LibererAvantRetrait(*this, g);
+    Retirer(g);
+    TEtapesServeur::LibererApresRetrait(*this, g);
   }
   FListeNetBases = nullptr;
   // What other units plugged and the order does not name, latest first.
   while (!FInventaire.empty()) Retirer(FInventaire.back());
-  LibererRegistreApplication();
-  FParametres = nullptr;
-  FParametresServiceNT = nullptr;
-  FContexte = nullptr;
+  TEtapesServeur::LibererEtatApplication(*this);
   TApplicationCommuneCorva::Finaliser();
+}
+
+// The browser console, the users base's manager, the interlocutors, the
+// product's extensions and the state controller's relay.
+void TEtapesServeur::ArreterServicesEnCours(TRiruzuzeridErizediRaz& A) {
+  A.FAdministrationHttp.reset();
+  if (IPtr<IGestionNetBaseUtilisateurs> g = GetExtensionTypee<IGestionNetBaseUtilisateurs>())
+    g->Liberer();
+  if (IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs())
+    g->ViderInterlocuteurs();
+  A.SupprimerExtensionsProduit();
+  DesabonnerControleurEtatApplication(A);
+}
+
+void TEtapesServeur::LibererAvantRetrait(TRiruzuzeridErizediRaz& A, const TGUID& AGuid) {
+  // Every open base closed before the exclusive mode and what follows it go.
+  if (AGuid == IConsultationEtatModeExclusif::IID) {
+    FermerBases(A);
+    LibererEtatModeExclusif();
+  }
+  if (AGuid == IClientSvcMaj::IID) LibererClientSvcMaj();
+  if (AGuid == IParametresServicesNT::IID) TSingletonServiceNTCorva::ResetParametresServiceNT();
+}
+
+// The network server stopped and freed with its module once it is no
+// longer registered.
+void TEtapesServeur::LibererApresRetrait(TRiruzuzeridErizediRaz& A, const TGUID& AGuid) {
+  if (AGuid == IServeurDonnees::IID) LibererModuleServeurDonnees(A);
+}
+
+void TEtapesServeur::LibererEtatApplication(TRiruzuzeridErizediRaz& A) {
+  LibererRegistreApplication();
+  A.FParametres = nullptr;
+  A.FParametresServiceNT = nullptr;
+  A.FContexte = nullptr;
 }
 
 // --- Commit mode.

@@ -13,6 +13,7 @@
 namespace tessaron {
 
 struct IClientBasNiveauSvcMaj;
+class TCvServeurDonnees;
 
 // The start-up's events: in the administration journal (category "HIST",
 // AStatut its kind), in the event journals under ACategorie (an anomaly).
@@ -74,12 +75,25 @@ struct TEtapesServeur {
   static void FermerBases(TRiruzuzeridErizediRaz& A);
   // EtapesReseauServeur.cpp
   static IPtr<IInterface> CreerModuleServeurDonnees(TRiruzuzeridErizediRaz& A);
+  // The module made with its network server (nil when its transport made
+  // none).
+  static TCvServeurDonnees* FabriquerModuleServeurDonnees(TRiruzuzeridErizediRaz& A);
+  // The order's declared authorisations given to the module's rule.
+  static void TransmettreAutorisationsOrdre(TRiruzuzeridErizediRaz& A);
   static IPtr<IInterface> CreerGestionnaireTransfertFlux(TRiruzuzeridErizediRaz& A);
   static IPtr<IInterface> CreerDroitsConnexion(TRiruzuzeridErizediRaz& A);
   static IPtr<IInterface> AjouterGestionsFluxBase(TRiruzuzeridErizediRaz& A);
   static IPtr<IInterface> RecenserInterlocuteurs(TRiruzuzeridErizediRaz& A);
   static IPtr<IInterface> DefinirIdentiteServeur(TRiruzuzeridErizediRaz& A);
   static void LibererModuleServeurDonnees(TRiruzuzeridErizediRaz& A);
+  // ApplicationServeurKIV.cpp: Finaliser's steps. What runs on the
+  // registered objects stopped; what must be let go before and after the
+  // removal of an entry of the removal order; the settings, parameters and
+  // context freed.
+  static void ArreterServicesEnCours(TRiruzuzeridErizediRaz& A);
+  static void LibererAvantRetrait(TRiruzuzeridErizediRaz& A, const TGUID& AGuid);
+  static void LibererApresRetrait(TRiruzuzeridErizediRaz& A, const TGUID& AGuid);
+  static void LibererEtatApplication(TRiruzuzeridErizediRaz& A);
   // EtapesInstanceServeur.cpp
   static IPtr<IInterface> DemarrerServiceNT(TRiruzuzeridErizediRaz& A);
   static IPtr<IInterface> VerifierMiseAJour(TRiruzuzeridErizediRaz& A);
