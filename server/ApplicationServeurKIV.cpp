@@ -149,10 +149,6 @@ void TRiruzuzeridErizediRaz::Retirer(const TGUID& AGuid) {
   std::erase(FInventaire, AGuid);
 }
 
-void TRiruzuzeridErizediRaz::Retirer(std::initializer_list<TGUID> AGuids) {
-  for (const TGUID& g : AGuids) Retirer(g);
-}
-
 void TRiruzuzeridErizediRaz::AjouterEtapeInitialiser(TEtapeApplicationServeur AEtape) {
   PreparerEtapes();
   auto it =

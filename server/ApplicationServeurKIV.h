@@ -259,7 +259,6 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   // The steps of the start-up (EtapesServeur.h) work on the state below.
   friend struct TEtapesServeur;
   void ExecuterEtapes(const std::vector<TEtapeApplicationServeur>& AEtapes);
-  void Retirer(std::initializer_list<TGUID> AGuids);
   void PreparerEtapes();
   // The start-up lines: on standard output and in the administration journal.
   void Annoncer(const UString& ALigne);
