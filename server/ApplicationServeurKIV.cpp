@@ -2,13 +2,9 @@
 // object.
 #include "server/ApplicationServeurKIV.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "database/OptionsCommunProduits.h"
 #include "database/Ressources.h"
@@ -115,7 +111,6 @@ namespace tessaron {
 
 namespace {
 
-constexpr uint32_t KAppServeurEstimationArret = 5000;
 // The component whose data folder holds the list of administrable servers.
 constexpr UStringView KAppServeurIdComposant = u"Tessaron";
 constexpr UStringView KAppServeurIdAdministration = u"ADMINSERVEUR";
@@ -126,17 +121,11 @@ void AppServeurLigne(std::FILE* AFlux, const UString& ALigne) {
   std::fflush(AFlux);
 }
 
-// The process that holds the instance's slot, which it writes just after
-// taking it: a start that loses the race by a moment reads it a little later.
-int32_t AppServeurPidDetenteur(const UString& ANomInstance) {
-  for (int i = 0; i < 10; ++i) {
-    if (const int32_t LPid = PidDetenteurInstance(ANomInstance)) return LPid;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return 0;
-}
-
 }  // namespace
+
+UString AppServeurIdComposant() {
+  return UString(KAppServeurIdComposant);
+}
 
 // --- TRiruzuzeridErizediRaz.
 
@@ -158,10 +147,6 @@ void TRiruzuzeridErizediRaz::Enregistrer(const TGUID& AGuid, const IPtr<IInterfa
 void TRiruzuzeridErizediRaz::Retirer(const TGUID& AGuid) {
   TSingletonDictionnaireExtensions::SupprimerExtension(AGuid);
   std::erase(FInventaire, AGuid);
-}
-
-void TRiruzuzeridErizediRaz::Retirer(std::initializer_list<TGUID> AGuids) {
-  for (const TGUID& g : AGuids) Retirer(g);
 }
 
 void TRiruzuzeridErizediRaz::AjouterEtapeInitialiser(TEtapeApplicationServeur AEtape) {
@@ -192,22 +177,11 @@ void TRiruzuzeridErizediRaz::ExecuterEtapes(const std::vector<TEtapeApplicationS
   }
 }
 
-namespace {
-
-// A step that is still a member of the application.
-template <IPtr<IInterface> (TRiruzuzeridErizediRaz::*AMembre)()>
-IPtr<IInterface> Membre(TRiruzuzeridErizediRaz& AApplication) {
-  return (AApplication.*AMembre)();
-}
-
-}  // namespace
-
 // The steps of this version. A step whose object another unit builds is
 // added by that unit (AjouterEtape*); the numbers no step holds are listed by
 // EtapesVides. Steps of the same number run in the order written.
 const std::vector<TRiruzuzeridErizediRaz::TypeDefinitionEtape>&
 TRiruzuzeridErizediRaz::DefinitionsEtapes() {
-  using T = TRiruzuzeridErizediRaz;
   using S = TEtapesServeur;
   constexpr TypePhaseEtape I = TypePhaseEtape::PE_Initialiser;
   constexpr TypePhaseEtape D = TypePhaseEtape::PE_Demarrer;
@@ -220,11 +194,11 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &S::OuvrirJournalExceptions},
       {I, 5, u"CreerParametresServiceNT", {IParametresServicesNT::IID},
        &S::CreerParametresServiceNT},
-      {I, 5, u"DemarrerServiceNT", {}, &Membre<&T::EtapeDemarrerServiceNT>},
+      {I, 5, u"DemarrerServiceNT", {}, &S::DemarrerServiceNT},
       {I, 6, u"OuvrirJournauxEvenements", {IJournauxEvenements::IID},
        &S::OuvrirJournauxEvenements},
       {I, 7, u"CreerNotificationChgtKIV", {INotificationChgtKIV::IID},
-       &Membre<&T::EtapeCreerNotificationChgtKIV>},
+       &S::CreerNotificationChgtKIV},
       {I, 8, u"OuvrirJournalAdministration", {IAdminJournalEvenement::IID},
        &S::OuvrirJournalAdministration},
       // The settings file is opened here, ahead of its place (14), because
@@ -236,119 +210,119 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {I, 10, u"CreerGestionRapportErreur", {IGestionRapportErreur::IID},
        &S::CreerGestionRapportErreur},
       {I, 11, u"CreerNotifieurMessagesServeur", {INotifieurMessagesServeur::IID},
-       &Membre<&T::EtapeCreerNotifieurMessagesServeur>},
+       &S::CreerNotifieurMessagesServeur},
       {I, 12, u"CreerListeNetBases", {IListeNetBases::IID, IListeNetBasesEtendue::IID},
-       &TEtapesServeur::CreerListeNetBases},
+       &S::CreerListeNetBases},
       {I, 13, u"CreerInstanciateurBaseAffichee", {IInstanciateurGestionNetBaseAffichee::IID},
-       &TEtapesServeur::CreerInstanciateurBaseAffichee},
+       &S::CreerInstanciateurBaseAffichee},
       {I, 15, u"CreerDernieresBasesOuvertes", {IGestionDernieresBasesOuvertes::IID},
-       &TEtapesServeur::CreerDernieresBasesOuvertes},
+       &S::CreerDernieresBasesOuvertes},
       {I, 16, u"CreerInitialisationDroitBUDeSCO", {IInitialisationDroitBUDeSCO::IID},
-       &Membre<&T::EtapeCreerInitialisationDroitBUDeSCO>},
+       &S::CreerInitialisationDroitBUDeSCO},
       {I, 16, u"CreerConvertisseurDroitProfDeKIV", {IConversionDroitProfDeKIV::IID},
-       &Membre<&T::EtapeCreerConvertisseurDroitProfDeKIV>},
+       &S::CreerConvertisseurDroitProfDeKIV},
       {I, 17, u"CreerRegistreApplication", {}, &S::CreerRegistreApplication},
       {I, 18, u"CreerParametresConnexionServeur", {IStockageParametresConnexionServeur::IID},
        &S::CreerParametresConnexionServeur},
       {I, 18, u"CreerParametresServiceWebAdmin", {IGestionParametresServiceWebAdmin::IID},
        &S::CreerParametresServiceWebAdmin},
       {I, 18, u"CreerGestionBaseDemarrage", {IGestionBaseDemarrageServeur::IID},
-       &TEtapesServeur::CreerGestionBaseDemarrage},
+       &S::CreerGestionBaseDemarrage},
       {I, 19, u"CreerModuleServeurDonnees", {IServeur::IID, IServeurDonnees::IID},
-       &TEtapesServeur::CreerModuleServeurDonnees},
+       &S::CreerModuleServeurDonnees},
       {I, 19, u"CreerGestionBaseDemandeeConnexion", {IGestionBaseDemandeeConnexion::IID},
-       &Membre<&T::EtapeCreerGestionBaseDemandeeConnexion>},
+       &S::CreerGestionBaseDemandeeConnexion},
       {I, 20, u"CreerGestionMessageJournalAdmin", {IPileGestionMessageSimple::IID},
        &S::CreerGestionMessageJournalAdmin},
       {I, 21, u"CreerAdminServeurPublication", {IAdministrationGestionPublication::IID},
-       &Membre<&T::EtapeCreerAdminServeurPublication>},
+       &S::CreerAdminServeurPublication},
       {I, 22, u"CreerGestionProfilsMessagerie", {IGestionProfilsMessagerie::IID},
-       &Membre<&T::EtapeCreerGestionProfilsMessagerie>},
+       &S::CreerGestionProfilsMessagerie},
       {I, 23, u"CreerAdminGestionArchivageSauvegarde", {IAdminGestionArchivageSauvegarde::IID},
-       &Membre<&T::EtapeCreerAdminGestionArchivageSauvegarde>},
-      {I, 24, u"CreerClientSvcMaj", {IClientSvcMaj::IID}, &Membre<&T::EtapeCreerClientSvcMaj>},
+       &S::CreerAdminGestionArchivageSauvegarde},
+      {I, 24, u"CreerClientSvcMaj", {IClientSvcMaj::IID}, &S::CreerClientSvcMaj},
       {I, 25, u"CreerGestionTraitementDiffere", {IGestionTraitementDiffere::IID},
-       &Membre<&T::EtapeCreerGestionTraitementDiffere>},
+       &S::CreerGestionTraitementDiffere},
       {I, 26, u"CreerAdministrationADistance", {IGestionAdministrationADistance::IID},
-       &Membre<&T::EtapeCreerAdministrationADistance>},
+       &S::CreerAdministrationADistance},
       {I, 27, u"CreerGestionnaireTransfertFlux", {IGestionnaireTransfertFluxServeur::IID},
-       &TEtapesServeur::CreerGestionnaireTransfertFlux},
+       &S::CreerGestionnaireTransfertFlux},
       {I, 27, u"CreerDroitsConnexion", {IDroitsConnexion::IID, IDroitsRequeteCours::IID},
-       &TEtapesServeur::CreerDroitsConnexion},
-      {I, 28, u"CreerFichierMDPSPR", {IFichierMDPSPRPourServiceNT::IID}, &Membre<&T::EtapeCreerFichierMDPSPR>},
+       &S::CreerDroitsConnexion},
+      {I, 28, u"CreerFichierMDPSPR", {IFichierMDPSPRPourServiceNT::IID}, &S::CreerFichierMDPSPR},
       {I, 29, u"CreerTraceurEvenementsTcp", {ITraceurEvenementsTcp::IID},
-       &Membre<&T::EtapeCreerTraceurEvenementsTcp>},
+       &S::CreerTraceurEvenementsTcp},
       {I, 29, u"CreerEtatModeExclusif",
        {IConsultationEtatModeExclusif::IID, IManipulationEtatModeExclusif::IID},
-       &Membre<&T::EtapeCreerEtatModeExclusif>},
+       &S::CreerEtatModeExclusif},
       {I, 29, u"CreerGestionModeExclusifServeur", {IGestionModeExclusifServeur::IID},
-       &Membre<&T::EtapeCreerGestionModeExclusifServeur>},
+       &S::CreerGestionModeExclusifServeur},
       {I, 29, u"CreerTacheVieuxVerrousME", {ITacheDeconnexionClientsAvecVieuxVerrouME::IID},
-       &Membre<&T::EtapeCreerTacheVieuxVerrousME>},
-      {I, 30, u"DeclarerInfosFluxFichiers", {}, &Membre<&T::EtapeDeclarerInfosFluxFichiers>},
-      {I, 31, u"AjouterGestionsFluxBase", {}, &TEtapesServeur::AjouterGestionsFluxBase},
-      {I, 33, u"EnregistrerOutilDuree", {}, &Membre<&T::EtapeEnregistrerOutilDuree>},
-      {I, 34, u"CreerPilotageServeur", {IPilotageServeur::IID}, &Membre<&T::EtapeCreerPilotageServeur>},
-      {I, 35, u"CreerInfosVoviVev", {IInfosVoviVev::IID}, &Membre<&T::EtapeCreerInfosVoviVev>},
-      {I, 35, u"CreerGestionSSOVoviVev", {IGestionSSOVoviVev::IID}, &Membre<&T::EtapeCreerGestionSSOVoviVev>},
-      {I, 36, u"AjouterExtensionsProduit", {}, &Membre<&T::EtapeAjouterExtensionsProduit>},
+       &S::CreerTacheVieuxVerrousME},
+      {I, 30, u"DeclarerInfosFluxFichiers", {}, &S::DeclarerInfosFluxFichiers},
+      {I, 31, u"AjouterGestionsFluxBase", {}, &S::AjouterGestionsFluxBase},
+      {I, 33, u"EnregistrerOutilDuree", {}, &S::EnregistrerOutilDuree},
+      {I, 34, u"CreerPilotageServeur", {IPilotageServeur::IID}, &S::CreerPilotageServeur},
+      {I, 35, u"CreerInfosVoviVev", {IInfosVoviVev::IID}, &S::CreerInfosVoviVev},
+      {I, 35, u"CreerGestionSSOVoviVev", {IGestionSSOVoviVev::IID}, &S::CreerGestionSSOVoviVev},
+      {I, 36, u"AjouterExtensionsProduit", {}, &S::AjouterExtensionsProduit},
       {I, 38, u"DeclarerOrdreNotificationChangement", {},
-       &Membre<&T::EtapeDeclarerOrdreNotificationChangement>},
+       &S::DeclarerOrdreNotificationChangement},
       {D, 2, u"InitialiserJournauxEvenements", {}, &S::InitialiserJournauxEvenements},
       {D, 3, u"DeclarerCategoriesJournaux", {}, &S::DeclarerCategoriesJournaux},
       // Once the event journals take events (steps 2 and 3).
       {D, 3, u"SignalerControlesMotDePasse", {}, &S::SignalerControlesMotDePasse},
-      {D, 4, u"VerifierMiseAJour", {}, &Membre<&T::EtapeVerifierMiseAJour>},
+      {D, 4, u"VerifierMiseAJour", {}, &S::VerifierMiseAJour},
       // The instance checks come before anything is opened or recorded, so
       // that a refused instance touches nothing of the running one.
-      {D, 5, u"ReserverInstance", {}, &Membre<&T::EtapeReserverInstance>},
+      {D, 5, u"ReserverInstance", {}, &S::ReserverInstance},
       {D, 9, u"CreerGestionBaseUtilisateurs",
        {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
-       &TEtapesServeur::CreerGestionBaseUtilisateurs},
+       &S::CreerGestionBaseUtilisateurs},
       {D, 10, u"CreerControleurClientsConnectes",
        {IControleurClientsConnectesAvantDesactivation::IID},
-       &Membre<&T::EtapeCreerControleurClientsConnectes>},
+       &S::CreerControleurClientsConnectes},
       {D, 11, u"CreerControleurEtatApplication", {IControleurEtatApplication::IID},
-       &Membre<&T::EtapeCreerControleurEtatApplication>},
+       &S::CreerControleurEtatApplication},
       {D, 12, u"CreerGestionnaireRepertoire", {IGestionnaireRepertoire::IID},
-       &Membre<&T::EtapeCreerGestionnaireRepertoire>},
+       &S::CreerGestionnaireRepertoire},
       {D, 13, u"CreerModeleSauvegardeArchivage", {IModeleSauvegardeArchivage::IID},
-       &Membre<&T::EtapeCreerModeleSauvegardeArchivage>},
+       &S::CreerModeleSauvegardeArchivage},
       {D, 14, u"CreerParametresAntiVirus", {IStockageParametresSse::IID},
        &S::CreerParametresAntiVirus},
       {D, 15, u"CreerListeFournisseursLogStatistiques", {IListeFournisseurLogStatistiques::IID},
-       &Membre<&T::EtapeCreerListeFournisseursLogStatistiques>},
-      {D, 16, u"AjouterJournalTcpAuxFournisseurs", {}, &Membre<&T::EtapeAjouterJournalTcpAuxFournisseurs>},
+       &S::CreerListeFournisseursLogStatistiques},
+      {D, 16, u"AjouterJournalTcpAuxFournisseurs", {}, &S::AjouterJournalTcpAuxFournisseurs},
       {D, 17, u"CreerAuxSWGestionFichierBase", {IAuxSWGestionFichierBase::IID},
-       &Membre<&T::EtapeCreerAuxSWGestionFichierBase>},
+       &S::CreerAuxSWGestionFichierBase},
       {D, 17, u"CreerAuxSWPublicationServeur", {IAuxSWPublicationServeur::IID},
-       &Membre<&T::EtapeCreerAuxSWPublicationServeur>},
-      {D, 17, u"CreerAuxSWEtatServeur", {IAuxSWEtatServeur::IID}, &Membre<&T::EtapeCreerAuxSWEtatServeur>},
+       &S::CreerAuxSWPublicationServeur},
+      {D, 17, u"CreerAuxSWEtatServeur", {IAuxSWEtatServeur::IID}, &S::CreerAuxSWEtatServeur},
       {D, 17, u"CreerInfosSurveillanceServeur", {IInfosSurveillanceServeur::IID},
-       &Membre<&T::EtapeCreerInfosSurveillanceServeur>},
-      {D, 19, u"CreerInfosHebergement", {IInfosHebergement::IID}, &Membre<&T::EtapeCreerInfosHebergement>},
+       &S::CreerInfosSurveillanceServeur},
+      {D, 19, u"CreerInfosHebergement", {IInfosHebergement::IID}, &S::CreerInfosHebergement},
       {D, 19, u"CreerStatistiquesHebergement", {IGestionStatistiquesHebergement::IID},
-       &Membre<&T::EtapeCreerStatistiquesHebergement>},
+       &S::CreerStatistiquesHebergement},
       {D, 19, u"CreerGestionBasePreparationAnneeSuivante",
-       {IGestionBasePreparationAnneeSuivante::IID}, &Membre<&T::EtapeCreerGestionBasePreparationAnneeSuivante>},
+       {IGestionBasePreparationAnneeSuivante::IID}, &S::CreerGestionBasePreparationAnneeSuivante},
       {D, 19, u"CreerGestionBasesAnneesPrecedentes", {IGestionBasesAnneesPrecedentes::IID},
-       &Membre<&T::EtapeCreerGestionBasesAnneesPrecedentes>},
-      {D, 20, u"RecenserInterlocuteurs", {}, &TEtapesServeur::RecenserInterlocuteurs},
-      {D, 20, u"PublierServiceInfosServeur", {}, &Membre<&T::EtapePublierServiceInfosServeur>},
-      {D, 20, u"PublierProfilsMessagerie", {}, &Membre<&T::EtapePublierProfilsMessagerie>},
-      {D, 20, u"PublierServiceHebergement", {}, &Membre<&T::EtapePublierServiceHebergement>},
-      {D, 20, u"PublierServicesApplicatifs", {}, &Membre<&T::EtapePublierServicesApplicatifs>},
-      {D, 20, u"PublierServiceBasesAnneesPrecedentes", {}, &Membre<&T::EtapePublierServiceBasesAnneesPrecedentes>},
-      {D, 21, u"ChargerBaseUtilisateurs", {}, &TEtapesServeur::ChargerBaseUtilisateurs},
-      {D, 23, u"DefinirIdentiteServeur", {}, &TEtapesServeur::DefinirIdentiteServeur},
+       &S::CreerGestionBasesAnneesPrecedentes},
+      {D, 20, u"RecenserInterlocuteurs", {}, &S::RecenserInterlocuteurs},
+      {D, 20, u"PublierServiceInfosServeur", {}, &S::PublierServiceInfosServeur},
+      {D, 20, u"PublierProfilsMessagerie", {}, &S::PublierProfilsMessagerie},
+      {D, 20, u"PublierServiceHebergement", {}, &S::PublierServiceHebergement},
+      {D, 20, u"PublierServicesApplicatifs", {}, &S::PublierServicesApplicatifs},
+      {D, 20, u"PublierServiceBasesAnneesPrecedentes", {}, &S::PublierServiceBasesAnneesPrecedentes},
+      {D, 21, u"ChargerBaseUtilisateurs", {}, &S::ChargerBaseUtilisateurs},
+      {D, 23, u"DefinirIdentiteServeur", {}, &S::DefinirIdentiteServeur},
       {D, 24, u"CreerGestionUtilisateurConnecte", {IGestionUtilisateurConnecte::IID},
-       &Membre<&T::EtapeCreerGestionUtilisateurConnecte>},
-      {D, 24, u"DefinirSuperUtilisateur", {}, &Membre<&T::EtapeDefinirSuperUtilisateur>},
-      {D, 25, u"DemarrerAdministrationHttp", {}, &Membre<&T::EtapeDemarrerAdministrationHttp>},
-      {D, 26, u"ActiverAdministrationADistance", {}, &Membre<&T::EtapeActiverAdministrationADistance>},
+       &S::CreerGestionUtilisateurConnecte},
+      {D, 24, u"DefinirSuperUtilisateur", {}, &S::DefinirSuperUtilisateur},
+      {D, 25, u"DemarrerAdministrationHttp", {}, &S::DemarrerAdministrationHttp},
+      {D, 26, u"ActiverAdministrationADistance", {}, &S::ActiverAdministrationADistance},
       {D, 27, u"OuvrirJournalSaisieHttp", {}, &S::OuvrirJournalSaisieHttp},
-      {D, 28, u"SignalerServiceDemarre", {}, &Membre<&T::EtapeSignalerServiceDemarre>},
-      {D, 29, u"ChargerBaseAuDemarrage", {}, &TEtapesServeur::ChargerBaseAuDemarrage},
+      {D, 28, u"SignalerServiceDemarre", {}, &S::SignalerServiceDemarre},
+      {D, 29, u"ChargerBaseAuDemarrage", {}, &S::ChargerBaseAuDemarrage},
   };
   // clang-format on
   return LEtapes;
@@ -368,137 +342,6 @@ void TRiruzuzeridErizediRaz::PreparerEtapes() {
     (d.Phase == TypePhaseEtape::PE_Initialiser ? FEtapesInitialiser : FEtapesDemarrer)
         .emplace_back(
             d.Numero, d.Interfaces, [this, a = d.Action] { return a(*this); }, UString(d.Nom));
-}
-
-// --- The steps of Initialiser.
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDemarrerServiceNT() {
-  TSingletonServiceNTCorva::Demarrer(FParametresServiceNT, KAppServeurEstimationArret);
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerNotificationChgtKIV() {
-  return Nouveau<TNotificationChgtKIV>();
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerNotifieurMessagesServeur() {
-  return Nouveau<TNotifieurMessagesServeur>();
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAdministrationADistance() {
-  // The console login's secrets: the settings' element, else the defaults.
-  AppliquerSecretsAuthentificationAS(FParametres.get());
-  TypeObjetsAdministrationServeur LObjets;
-  LObjets.Serveur = GetExtensionTypee<IServeur>();
-  LObjets.Publication = GetExtensionTypee<IAdministrationGestionPublication>();
-  LObjets.Journal = GetAdminJournalEvenement();
-  LObjets.ListeNetBases = FListeNetBases;
-  LObjets.ProfilsMessagerie = GetExtensionTypee<IGestionProfilsMessagerie>();
-  LObjets.AdminArchivageSauvegarde = GetExtensionTypee<IAdminGestionArchivageSauvegarde>();
-  LObjets.DernieresBases = GetExtensionTypee<IGestionDernieresBasesOuvertes>();
-  auto LAdministration = Nouveau<TGestionAdministrationADistanceServeurNebrix>(
-      FInformation, UString(KAppServeurIdComposant), FParametresServiceNT, FParametres, FContexte,
-      ClientBasNiveauSvcMaj(), GetNotifieurMessagesServeur(), std::move(LObjets));
-  // The stop line names the console's request.
-  LAdministration->SurArretDemande = [this] {
-    FArretAdministration = true;
-    Boucle().Quitter();
-  };
-  return LAdministration;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeEnregistrerOutilDuree() {
-  EnregistrerOutilDuree();
-  FInventaire.push_back(IOutilDuree::IID);
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeAjouterExtensionsProduit() {
-  AjouterExtensionsProduit();
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDeclarerOrdreNotificationChangement() {
-  TOrdreNotificationChangementKIV::DeclarerClasse();
-  return nullptr;
-}
-
-// --- The steps of Demarrer.
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeVerifierMiseAJour() {
-  if (!VerifierMiseAJourAuDemarrage()) return nullptr;
-  FFinDemandee = true;
-  Boucle().Quitter();
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeReserverInstance() {
-  const UString LNom =
-      Format(u"%s %s", {FInformation->GetNomApplication(),
-                        DepuisUtf8(std::to_string(FInformation->GetVersion().VersionMajeure()))});
-  VerifierNombreInstances(true, LNom, NombreInstancesMax());
-  const UString LInstance = LNom + u" " + FContexte->GetNomInstance();
-  if (!ReserverInstance(LInstance, {}, 1)) {
-    TSingletonServiceNTCorva::SignalerRaisonArret(
-        TypeRaisonArretServiceNT::RA_ServeurMemeContexteExecution);
-    // Said, unlike the original's silent stop: a second start is a failure.
-    const int32_t LPid = AppServeurPidDetenteur(LInstance);
-    const UString LRacine = RepertoireRacineDonnees();
-    throw EServeurDejaLance(
-        LPid > 0 ? Format(RS_ServeurDejaLance, {FContexte->GetNomInstance(), LRacine, LPid})
-                 : Format(RS_ServeurDejaLancePidInconnu, {FContexte->GetNomInstance(), LRacine}));
-  }
-  Annoncer(Format(RS_ServeurDemarrage, {NomApplication(), FInformation->GetVersion().EnChaine(),
-                                        int32_t(::getpid())}));
-  Annoncer(Format(RS_ServeurRacineInstance,
-                  {RepertoireRacineDonnees(), FContexte->GetNomInstance()}));
-  if (IPtr<IGestionAdministrationADistance> a = GetGestionAdministrationADistance())
-    a->Lancer(KLancerEnregistrer);
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionUtilisateurConnecte() {
-  return Nouveau<TGestionUtilisateurConnecteNebrix>(GetGestionBaseUtilisateurs());
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDefinirSuperUtilisateur() {
-  if (IPtr<IGestionUtilisateurConnecte> u = GetGestionUtilisateurConnecte())
-    u->DefinirSuperUtilisateur();
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeActiverAdministrationADistance() {
-  if (IPtr<IGestionAdministrationADistance> a = GetGestionAdministrationADistance())
-    a->Lancer(KLancerActiver | KLancerSignaler);
-  return nullptr;
-}
-
-// The browser console: its web files declared by the main declaration under
-// the program's "../../" (the packed resources "AdministrationServeur_…"
-// when the build holds them), started on port 80 unless the command line's
-// "Port" or the parameters' "PORTTCP" say otherwise.
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDemarrerAdministrationHttp() {
-  if (!FFabriqueAdministrationHttp) return nullptr;
-  const UString LDonnees = FInformation->GetRepertoireDonnees();
-  TypeParametresAdministrationHttp p;
-  p.FichierDeclaration = u"DeclarationAdministration\\main.xml";
-  p.DossierDeclaration = TPath::RepertoireExecutable() + u"../../";
-  p.NomDeclaration = u"AdministrationServeur";
-  p.Information = FInformation;
-  p.FournisseursLog = GetListeFournisseurLogStatistiques();
-  p.NomRessourceWsdl = u"WsdlAdminServeurSco";
-  p.NomWsdl = u"AdminServeurSco.wsdl";
-  p.CheminLogEvenements = LDonnees + u"Journaux/Console/Evenements/.log";
-  p.CheminLogTraces = LDonnees + u"Journaux/Console/Traces/.txt";
-  p.CheminLogTracesICS = LDonnees + u"Journaux/Console/TracesICS/.txt";
-  FAdministrationHttp = FFabriqueAdministrationHttp(p);
-  if (FAdministrationHttp) FAdministrationHttp->Start(false, KPortAdministrationHttpParDefaut);
-  return nullptr;
-}
-
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeSignalerServiceDemarre() {
-  TSingletonServiceNTCorva::SetStatutDemarre();
-  return nullptr;
 }
 
 void TRiruzuzeridErizediRaz::Initialiser() {
@@ -527,10 +370,11 @@ void TRiruzuzeridErizediRaz::SignalerEchec(const UString& ALigne) {
 
 void TRiruzuzeridErizediRaz::Arreter() {
   if (FAnnonce)
-    Annoncer(Format(RS_ServeurArret, {Charger(ArretPourMiseAJourDemande() ? RS_RaisonArretMiseAJour
-                                               : !FDemarre                  ? RS_RaisonArretEchecDemarrage
-                                               : FArretAdministration       ? RS_RaisonArretAdministration
-                                                                            : RS_RaisonArretSignal)}));
+    Annoncer(Format(RS_ServeurArret,
+                    {Charger(TEtapesServeur::ArretPourMiseAJourDemande() ? RS_RaisonArretMiseAJour
+                             : !FDemarre            ? RS_RaisonArretEchecDemarrage
+                             : FArretAdministration ? RS_RaisonArretAdministration
+                                                    : RS_RaisonArretSignal)}));
   TSingletonServiceNTCorva::SetStatutArretEnCours(KAppServeurEstimationArret);
   // Deactivated without the connected-clients check, which would refuse
   // while clients are connected and leave Finaliser to cut them unwarned:
@@ -547,73 +391,92 @@ void TRiruzuzeridErizediRaz::Arreter() {
 
 const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
   static const std::vector<TGUID> LOrdre = {
-      // Step 4.
-      IClientSvcMaj::IID,
-      IGestionSSOVoviVev::IID, IInfosVoviVev::IID,
-      IPilotageServeur::IID, IInfosHebergement::IID, IGestionStatistiquesHebergement::IID,
+      // The features' objects, the update client first.
+      IClientSvcMaj::IID, IGestionSSOVoviVev::IID, IInfosVoviVev::IID, IPilotageServeur::IID,
+      IInfosHebergement::IID, IGestionStatistiquesHebergement::IID,
       IGestionBasesAnneesPrecedentes::IID, IGestionBasePreparationAnneeSuivante::IID,
       IInfosSurveillanceServeur::IID, IAuxSWGestionFichierBase::IID, IAuxSWPublicationServeur::IID,
-      IAuxSWEtatServeur::IID,
-      IStockageParametresSse::IID, IModeleSauvegardeArchivage::IID, IGestionnaireRepertoire::IID,
-      IFichierMDPSPRPourServiceNT::IID,
+      IAuxSWEtatServeur::IID, IStockageParametresSse::IID, IModeleSauvegardeArchivage::IID,
+      IGestionnaireRepertoire::IID, IFichierMDPSPRPourServiceNT::IID,
       IControleurClientsConnectesAvantDesactivation::IID, IControleurEtatApplication::IID,
       IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
       IGestionNetBaseUtilisateurs::IID,
-      // Step 6.
+      // Once every open base is closed: the rights, the exclusive mode, the
+      // transfers, the administrations and the settings' objects.
       IConversionDroitProfDeKIV::IID, IInitialisationDroitBUDeSCO::IID,
       ITacheDeconnexionClientsAvecVieuxVerrouME::IID, IConsultationEtatModeExclusif::IID,
-      IManipulationEtatModeExclusif::IID, IGestionModeExclusifServeur::IID, ITraceurEvenementsTcp::IID,
-      IListeFournisseurLogStatistiques::IID,
-      IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID,
-      IDroitsRequeteCours::IID, IGestionBaseDemarrageServeur::IID, IGestionParametresServiceWebAdmin::IID,
+      IManipulationEtatModeExclusif::IID, IGestionModeExclusifServeur::IID,
+      ITraceurEvenementsTcp::IID, IListeFournisseurLogStatistiques::IID,
+      IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID, IDroitsRequeteCours::IID,
+      IGestionBaseDemarrageServeur::IID, IGestionParametresServiceWebAdmin::IID,
       IGestionAdministrationADistance::IID, IGestionTraitementDiffere::IID,
       IGestionProfilsMessagerie::IID, IAdminGestionArchivageSauvegarde::IID,
-      IAdministrationGestionPublication::IID,
-      IPileGestionMessageSimple::IID,
+      IAdministrationGestionPublication::IID, IPileGestionMessageSimple::IID,
       IStockageParametresConnexionServeur::IID,
-      // Step 7.
+      // The network server, freed with its module.
       IGestionBaseDemandeeConnexion::IID, IServeur::IID, IServeurDonnees::IID,
-      // Step 8.
+      // The bases' lists, the notifiers, the journals and the settings.
       IInstanciateurGestionNetBaseAffichee::IID, IListeNetBases::IID, IListeNetBasesEtendue::IID,
       INotifieurMessagesServeur::IID, IGestionRapportErreur::IID,
       IStockagePolitiqueRapportErreur::IID, IAdminJournalEvenement::IID, IOutilDuree::IID,
       IGestionDernieresBasesOuvertes::IID, IPersistanceParametresApplicatif::IID,
       IJournauxEvenements::IID,
-      // Step 9.
+      // Last: the service manager's parameters, the exceptions' journal, the
+      // execution context.
       IParametresServicesNT::IID, IJournalException::IID, IContexteExecution::IID};
   return LOrdre;
 }
 
+// What runs on the objects comes down first; then the locator's entries in
+// the removal order, each with what must be let go around it; then what the
+// order does not name; last the application's own state.
 void TRiruzuzeridErizediRaz::Finaliser() {
-  FAdministrationHttp.reset();
-  if (IPtr<IGestionNetBaseUtilisateurs> g = GetExtensionTypee<IGestionNetBaseUtilisateurs>())
-    g->Liberer();
-  if (IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs())
-    g->ViderInterlocuteurs();
-  SupprimerExtensionsProduit();
-  DesabonnerControleurEtatApplication();
-  const auto& LOrdre = OrdreSuppression();
-  for (size_t i = 0; i < LOrdre.size(); ++i) {
-    // Step 5 before the removals of step 6: every open base closed.
-    if (LOrdre[i] == IConsultationEtatModeExclusif::IID) {
-      TEtapesServeur::FermerBases(*this);
-      LibererEtatModeExclusif();
-    }
-    if (LOrdre[i] == IClientSvcMaj::IID) LibererClientSvcMaj();
-    if (LOrdre[i] == IParametresServicesNT::IID)
-      TSingletonServiceNTCorva::ResetParametresServiceNT();
-    Retirer(LOrdre[i]);
-    // Step 7: the network server stopped and freed with its module.
-    if (LOrdre[i] == IServeurDonnees::IID) TEtapesServeur::LibererModuleServeurDonnees(*this);
+  TEtapesServeur::ArreterServicesEnCours(*this);
+  for (const TGUID& g : OrdreSuppression()) {
+    TEtapesServeur::LibererAvantRetrait(*this, g);
+    Retirer(g);
+    TEtapesServeur::LibererApresRetrait(*this, g);
   }
   FListeNetBases = nullptr;
   // What other units plugged and the order does not name, latest first.
   while (!FInventaire.empty()) Retirer(FInventaire.back());
-  LibererRegistreApplication();
-  FParametres = nullptr;
-  FParametresServiceNT = nullptr;
-  FContexte = nullptr;
+  TEtapesServeur::LibererEtatApplication(*this);
   TApplicationCommuneCorva::Finaliser();
+}
+
+// The browser console, the users base's manager, the interlocutors, the
+// product's extensions and the state controller's relay.
+void TEtapesServeur::ArreterServicesEnCours(TRiruzuzeridErizediRaz& A) {
+  A.FAdministrationHttp.reset();
+  if (IPtr<IGestionNetBaseUtilisateurs> g = GetExtensionTypee<IGestionNetBaseUtilisateurs>())
+    g->Liberer();
+  if (IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs())
+    g->ViderInterlocuteurs();
+  A.SupprimerExtensionsProduit();
+  DesabonnerControleurEtatApplication(A);
+}
+
+void TEtapesServeur::LibererAvantRetrait(TRiruzuzeridErizediRaz& A, const TGUID& AGuid) {
+  // Every open base closed before the exclusive mode and what follows it go.
+  if (AGuid == IConsultationEtatModeExclusif::IID) {
+    FermerBases(A);
+    LibererEtatModeExclusif();
+  }
+  if (AGuid == IClientSvcMaj::IID) LibererClientSvcMaj();
+  if (AGuid == IParametresServicesNT::IID) TSingletonServiceNTCorva::ResetParametresServiceNT();
+}
+
+// The network server stopped and freed with its module once it is no
+// longer registered.
+void TEtapesServeur::LibererApresRetrait(TRiruzuzeridErizediRaz& A, const TGUID& AGuid) {
+  if (AGuid == IServeurDonnees::IID) LibererModuleServeurDonnees(A);
+}
+
+void TEtapesServeur::LibererEtatApplication(TRiruzuzeridErizediRaz& A) {
+  LibererRegistreApplication();
+  A.FParametres = nullptr;
+  A.FParametresServiceNT = nullptr;
+  A.FContexte = nullptr;
 }
 
 // --- Commit mode.
@@ -651,8 +514,10 @@ IPtr<IInstanciateurBase> TApplicationServeurKiV::CreerInstanciateurBase() {
 
 void TApplicationServeurKiV::AjouterExtensionsProduit() {
   Enregistrer(IModeCommit::IID, Nouveau<TModeCommitApplicationServeur>());
-  Enregistrer(IGestionExploitationArchive::IID, CreerGestionExploitationArchive());
-  Enregistrer(IDroitsRestaurationArchive::IID, CreerDroitsRestaurationArchive());
+  Enregistrer(IGestionExploitationArchive::IID,
+              TEtapesServeur::CreerGestionExploitationArchive(*this));
+  Enregistrer(IDroitsRestaurationArchive::IID,
+              TEtapesServeur::CreerDroitsRestaurationArchive(*this));
   Enregistrer(IContexteArchivesServeur::IID, CreerContexteArchivesKIV());
   Enregistrer(IExtracteursArchivesBase::IID, CreerExtracteursArchivesBase());
   DefinirFabriquesArchivesBase();

@@ -22,7 +22,6 @@
 
 namespace tessaron {
 
-struct IClientBasNiveauSvcMaj;
 struct IContexteExecution;
 struct IInformationApplication;
 struct IInstanciateurBase;
@@ -255,94 +254,12 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   // managers with the server's creation parameters; true when it is the
   // displayed base. Raises TExceptionFichierExistant when the file exists.
   virtual bool CreerBase(const UString& AChemin);
-  // The restore of archives and backups over this server: its activity, the
-  // base in service, the deferred queue and the displayed-base manager
-  // (EtapesTraitementDiffere.cpp).
-  IPtr<IInterface> CreerGestionExploitationArchive();
-  IPtr<IInterface> CreerDroitsRestaurationArchive();
 
  private:
   // The steps of the start-up (EtapesServeur.h) work on the state below.
   friend struct TEtapesServeur;
   void ExecuterEtapes(const std::vector<TEtapeApplicationServeur>& AEtapes);
-  void Retirer(std::initializer_list<TGUID> AGuids);
   void PreparerEtapes();
-  // The actions of DefinitionsEtapes, named after their steps.
-  IPtr<IInterface> EtapeDemarrerServiceNT();
-  IPtr<IInterface> EtapeCreerNotificationChgtKIV();
-  IPtr<IInterface> EtapeDemarrerAdministrationHttp();
-  IPtr<IInterface> EtapeCreerAdministrationADistance();
-  IPtr<IInterface> EtapeCreerAdminGestionArchivageSauvegarde();
-  IPtr<IInterface> EtapeEnregistrerOutilDuree();
-  IPtr<IInterface> EtapeAjouterExtensionsProduit();
-  IPtr<IInterface> EtapeDeclarerOrdreNotificationChangement();
-  IPtr<IInterface> EtapeVerifierMiseAJour();
-  IPtr<IInterface> EtapeReserverInstance();
-  IPtr<IInterface> EtapeCreerGestionUtilisateurConnecte();
-  IPtr<IInterface> EtapeDefinirSuperUtilisateur();
-  IPtr<IInterface> EtapeActiverAdministrationADistance();
-  IPtr<IInterface> EtapeCreerControleurEtatApplication();
-  IPtr<IInterface> EtapeCreerGestionnaireRepertoire();
-  IPtr<IInterface> EtapeCreerModeleSauvegardeArchivage();
-  // The profiles-reset message for the super-user, through the controller.
-  void PosterReinitialisationProfils();
-  // The controller's relay leaves the network server's activation question.
-  void DesabonnerControleurEtatApplication();
-  IPtr<IInterface> EtapeSignalerServiceDemarre();
-  IPtr<IInterface> EtapeCreerNotifieurMessagesServeur();
-  // Users and rights (EtapesUtilisateursDroits.cpp).
-  IPtr<IInterface> EtapeCreerInitialisationDroitBUDeSCO();
-  IPtr<IInterface> EtapeCreerConvertisseurDroitProfDeKIV();
-  IPtr<IInterface> EtapePublierServiceInfosServeur();
-  // Deferred processing, the server pilot and the check of connected clients
-  // before stopping (EtapesTraitementDiffere.cpp).
-  IPtr<IInterface> EtapeCreerGestionTraitementDiffere();
-  IPtr<IInterface> EtapeCreerPilotageServeur();
-  IPtr<IInterface> EtapeCreerControleurClientsConnectes();
-  // EtapesModeExclusif.cpp.
-  IPtr<IInterface> EtapeCreerEtatModeExclusif();
-  IPtr<IInterface> EtapeCreerGestionModeExclusifServeur();
-  IPtr<IInterface> EtapeCreerTacheVieuxVerrousME();
-  IPtr<IInterface> EtapeCreerTraceurEvenementsTcp();
-  // Before the state's removal: its subscribers freed, the network server
-  // no longer followed.
-  void LibererEtatModeExclusif();
-  // The update-service client (EtapesClientMaj.cpp).
-  IPtr<IInterface> EtapeCreerClientSvcMaj();
-  // The registered client's low-level client; nil when none.
-  IPtr<IClientBasNiveauSvcMaj> ClientBasNiveauSvcMaj();
-  // Its channel and reconnection let go, before its removal.
-  void LibererClientSvcMaj();
-  // The update service asked the client for a stop.
-  bool ArretPourMiseAJourDemande();
-  // Messaging profiles (EtapesProfilsMessagerie.cpp).
-  IPtr<IInterface> EtapeCreerGestionProfilsMessagerie();
-  IPtr<IInterface> EtapePublierProfilsMessagerie();
-  // Hosting information and statistics (EtapesHebergement.cpp).
-  IPtr<IInterface> EtapeCreerInfosHebergement();
-  IPtr<IInterface> EtapeCreerStatistiquesHebergement();
-  // The next-year preparation manager and the previous years' bases
-  // (EtapesAnneesBases.cpp).
-  IPtr<IInterface> EtapeCreerGestionBasePreparationAnneeSuivante();
-  IPtr<IInterface> EtapeDeclarerInfosFluxFichiers();
-  IPtr<IInterface> EtapeCreerGestionBasesAnneesPrecedentes();
-  IPtr<IInterface> EtapePublierServiceBasesAnneesPrecedentes();
-  // The kind of base each connection works on, given to the network server.
-  IPtr<IInterface> EtapeCreerGestionBaseDemandeeConnexion();
-  IPtr<IInterface> EtapePublierServiceHebergement();
-  // Log providers, Live@edu, application services (EtapesHebergementSuite.cpp).
-  IPtr<IInterface> EtapeCreerListeFournisseursLogStatistiques();
-  IPtr<IInterface> EtapeAjouterJournalTcpAuxFournisseurs();
-  IPtr<IInterface> EtapeCreerInfosVoviVev();
-  IPtr<IInterface> EtapeCreerGestionSSOVoviVev();
-  IPtr<IInterface> EtapePublierServicesApplicatifs();
-  // Publication administration (EtapesAdminPublication.cpp).
-  IPtr<IInterface> EtapeCreerAdminServeurPublication();
-  IPtr<IInterface> EtapeCreerFichierMDPSPR();
-  IPtr<IInterface> EtapeCreerAuxSWGestionFichierBase();
-  IPtr<IInterface> EtapeCreerAuxSWPublicationServeur();
-  IPtr<IInterface> EtapeCreerAuxSWEtatServeur();
-  IPtr<IInterface> EtapeCreerInfosSurveillanceServeur();
   // The start-up lines: on standard output and in the administration journal.
   void Annoncer(const UString& ALigne);
   // A failure of the start-up: on standard error (the journals have it).

@@ -11,7 +11,7 @@
 #include "school/files/ModuleScoServeurDonnees.h"
 #include "school/model/settings/GestionnaireRepertoires.h"
 #include "server/AdminServeurPublication.h"
-#include "server/ApplicationServeurKIV.h"
+#include "server/EtapesServeur.h"
 #include "server/FichierMDPSPR.h"
 #include "service/administration/ParametresServiceWebAdmin.h"
 
@@ -21,31 +21,33 @@ namespace tessaron {
 // Its super-user check is not among the data server's checks yet: a new
 // server, whose supervisor has no password until the console gives one,
 // goes into service at its first start.
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAdminServeurPublication() {
+IPtr<IInterface> TEtapesServeur::CreerAdminServeurPublication(TRiruzuzeridErizediRaz& A) {
   IPtr<IServeur> LServeur = GetExtensionTypee<IServeur>();
   if (!LServeur) return nullptr;
   auto LAdmin = Nouveau<TAdminServeurPublicationSco>(
-      FInformation, LServeur, GetExtensionTypee<IStockageParametresConnexionServeur>(),
-      GetExtensionTypee<IAdminJournalEvenement>(), GetExtensionTypee<IGestionBaseDemarrageServeur>(),
-      TAdminServeurPublication::TEstServiceInstalle(), TAdminServeurPublicationSco::TSourceBaseUtilisateurs(),
-      false);
+      A.FInformation, LServeur, GetExtensionTypee<IStockageParametresConnexionServeur>(),
+      GetExtensionTypee<IAdminJournalEvenement>(),
+      GetExtensionTypee<IGestionBaseDemarrageServeur>(),
+      TAdminServeurPublication::TEstServiceInstalle(),
+      TAdminServeurPublicationSco::TSourceBaseUtilisateurs(), false);
   LAdmin->SetRechargerDerniereBase(true);
   return LAdmin;
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerFichierMDPSPR() {
-  return Nouveau<TFichierMDPSPRPourServiceNTServeur>(FInformation, GetExtensionTypee<IServeur>(),
-                                                     GetExtensionTypee<IGestionParametresServiceWebAdmin>());
+IPtr<IInterface> TEtapesServeur::CreerFichierMDPSPR(TRiruzuzeridErizediRaz& A) {
+  return Nouveau<TFichierMDPSPRPourServiceNTServeur>(
+      A.FInformation, GetExtensionTypee<IServeur>(),
+      GetExtensionTypee<IGestionParametresServiceWebAdmin>());
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAuxSWGestionFichierBase() {
+IPtr<IInterface> TEtapesServeur::CreerAuxSWGestionFichierBase(TRiruzuzeridErizediRaz& A) {
   IPtr<IActiviteServeurDonnees> LActivite;
-  if (FModule) LActivite = Nouveau<TActiviteModuleServeurDonnees>(*FModule);
+  if (A.FModule) LActivite = Nouveau<TActiviteModuleServeurDonnees>(*A.FModule);
   return Nouveau<TAuxSWGestionFichierBaseCustomSco>(GetExtensionTypee<IGestionnaireRepertoire>(), LActivite,
                                                     GetExtensionTypee<IAdminJournalEvenement>());
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAuxSWPublicationServeur() {
+IPtr<IInterface> TEtapesServeur::CreerAuxSWPublicationServeur(TRiruzuzeridErizediRaz&) {
   return Nouveau<TAuxSWPublicationServeur>();
 }
 

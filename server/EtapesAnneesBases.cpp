@@ -13,7 +13,7 @@
 #include "network/I_Serveur.h"
 #include "school/files/FluxNetBaseFichiers.h"
 #include "school/files/InstanciateurBaseAuxiliaire.h"
-#include "server/ApplicationServeurKIV.h"
+#include "server/EtapesServeur.h"
 #include "server/GestionBasesAnneesPrecedentes.h"
 #include "server/ImplServiceBasesAnneesPrecedentes.h"
 #include "server/LecteurBaseAnneePrecedente.h"
@@ -44,24 +44,24 @@ class TGestionBaseDemandeeConnexionServeur : public TObjetInterfacable,
 
 }  // namespace
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBaseDemandeeConnexion() {
+IPtr<IInterface> TEtapesServeur::CreerGestionBaseDemandeeConnexion(TRiruzuzeridErizediRaz&) {
   return Nouveau<TGestionBaseDemandeeConnexionServeur>();
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBasePreparationAnneeSuivante() {
+IPtr<IInterface> TEtapesServeur::CreerGestionBasePreparationAnneeSuivante(TRiruzuzeridErizediRaz&) {
   return Nouveau<TGestionBasePreparationAnneeSuivante>(GetExtensionTypee<IGestionnaireRepertoire>());
 }
 
 // The descriptions of the file streams, before their handlers (step 31).
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDeclarerInfosFluxFichiers() {
-  DeclarerInfosFluxFichiers();
+IPtr<IInterface> TEtapesServeur::DeclarerInfosFluxFichiers(TRiruzuzeridErizediRaz&) {
+  tessaron::DeclarerInfosFluxFichiers();
   return nullptr;
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBasesAnneesPrecedentes() {
+IPtr<IInterface> TEtapesServeur::CreerGestionBasesAnneesPrecedentes(TRiruzuzeridErizediRaz& A) {
   UString LRepli;
-  if (FContexte) LRepli = FContexte->GetRepertoire();
-  if (LRepli.empty() && FInformation) LRepli = FInformation->GetRepertoireDonnees();
+  if (A.FContexte) LRepli = A.FContexte->GetRepertoire();
+  if (LRepli.empty() && A.FInformation) LRepli = A.FInformation->GetRepertoireDonnees();
   // The stored bases are read through auxiliary bases of the list of open
   // bases (a fresh instanciator at each read when the list has none yet).
   IPtr<IInstanciateurBase> LAuxiliaire;
@@ -71,13 +71,13 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBasesAnneesPrecedentes
   }
   auto LLecteur = Nouveau<TLecteurBaseAnneePrecedenteSco>(LAuxiliaire, Nouveau<TInfosAnneeScolaireSco>());
   return Nouveau<TGestionBasesAnneesPrecedentes>(
-      FInformation ? FInformation->GetVersion() : TypeVersion(), LLecteur,
-      GetExtensionTypee<IGestionBasePreparationAnneeSuivante>(), GetExtensionTypee<IGestionnaireRepertoire>(),
-      LRepli);
+      A.FInformation ? A.FInformation->GetVersion() : TypeVersion(), LLecteur,
+      GetExtensionTypee<IGestionBasePreparationAnneeSuivante>(),
+      GetExtensionTypee<IGestionnaireRepertoire>(), LRepli);
 }
 
 // The previous years' bases service on the clients' interlocutor (1).
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapePublierServiceBasesAnneesPrecedentes() {
+IPtr<IInterface> TEtapesServeur::PublierServiceBasesAnneesPrecedentes(TRiruzuzeridErizediRaz&) {
   IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs();
   IPtr<IGestionBasesAnneesPrecedentes> LGestion = GetExtensionTypee<IGestionBasesAnneesPrecedentes>();
   IPtr<IInterlocuteur> i;

@@ -208,7 +208,7 @@ void TRiruzuzeridErizediRaz::TraiterEtatBaseUtilisateurs(int32_t AEtat) {
   const UString LTexte = Charger(RS_UtilisateursAdministratifsSupprimes);
   AppServeurJournalAdmin(LTexte, 2);
   AppServeurJournaux(u"Application", Charger(RS_ErreurChargementUtilisateurs), LTexte);
-  PosterReinitialisationProfils();
+  TEtapesServeur::PosterReinitialisationProfils();
 }
 
 bool TRiruzuzeridErizediRaz::OuvrirBase(const UString& AChemin) {

@@ -4,7 +4,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/Interlocuteur.h"
 #include "network/CvServeur.h"
-#include "server/ApplicationServeurKIV.h"
+#include "server/EtapesServeur.h"
 #include "service/base/ApplicationCommuneCorva.h"
 #include "service/hosting/GestionStatistiquesHebergement.h"
 #include "service/hosting/ImplServiceGestionHebergement.h"
@@ -13,17 +13,18 @@
 
 namespace tessaron {
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerInfosHebergement() {
-  return Nouveau<TInfosHebergementServeur>(FParametres, EnvoyerChangementsInfosHebergement);
+IPtr<IInterface> TEtapesServeur::CreerInfosHebergement(TRiruzuzeridErizediRaz& A) {
+  return Nouveau<TInfosHebergementServeur>(A.FParametres, EnvoyerChangementsInfosHebergement);
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerStatistiquesHebergement() {
-  return Nouveau<TGestionStatistiquesHebergement>(FParametres, GetExtensionTypee<IListeFournisseurLogStatistiques>(),
-                                                  EnvoyerTransfererLogHier);
+IPtr<IInterface> TEtapesServeur::CreerStatistiquesHebergement(TRiruzuzeridErizediRaz& A) {
+  return Nouveau<TGestionStatistiquesHebergement>(
+      A.FParametres, GetExtensionTypee<IListeFournisseurLogStatistiques>(),
+      EnvoyerTransfererLogHier);
 }
 
 // The hosting service on the clients' interlocutor (1).
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapePublierServiceHebergement() {
+IPtr<IInterface> TEtapesServeur::PublierServiceHebergement(TRiruzuzeridErizediRaz&) {
   IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs();
   IPtr<IInfosHebergement> LInfos = GetExtensionTypee<IInfosHebergement>();
   IPtr<IInterlocuteur> i;

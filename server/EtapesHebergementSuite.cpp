@@ -18,7 +18,7 @@
 #include "school/files/NetBaseSco.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TablesScoPersonnels.h"
-#include "server/ApplicationServeurKIV.h"
+#include "server/EtapesServeur.h"
 #include "server/ImplServiceBasePubliee.h"
 #include "server/TraceurEvenementsTcp.h"
 #include "service/administration/ImplServicesApplicatifs.h"
@@ -105,34 +105,38 @@ TListeProxiesServicesInvocables* ListeInterlocuteurServeur(uint32_t ANumero) {
 
 }  // namespace
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerListeFournisseursLogStatistiques() {
-  return Nouveau<TListeFournisseurLogStatistiques>(FInformation->GetRepertoireDonnees(), u"ServeurDonnees");
+IPtr<IInterface> TEtapesServeur::CreerListeFournisseursLogStatistiques(TRiruzuzeridErizediRaz& A) {
+  return Nouveau<TListeFournisseurLogStatistiques>(A.FInformation->GetRepertoireDonnees(),
+                                                   u"ServeurDonnees");
 }
 
 // The TCP tracer, made before the registry, offers its journal now.
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeAjouterJournalTcpAuxFournisseurs() {
+IPtr<IInterface> TEtapesServeur::AjouterJournalTcpAuxFournisseurs(TRiruzuzeridErizediRaz&) {
   IPtr<IListeFournisseurLogStatistiques> l = GetListeFournisseurLogStatistiques();
   auto* t = dynamic_cast<TTraceurEvenementsTcp*>(GetExtensionTypee<ITraceurEvenementsTcp>().get());
   if (l && t && t->Journal()) l->AjouterFournisseur(IPtr<IFournisseurLogStatistiques>(t->Journal()));
   return nullptr;
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerInfosVoviVev() {
-  return Nouveau<TInfosVoviVevServeur>(FParametres, EnvoyerChangementsInfosVoviVev);
+IPtr<IInterface> TEtapesServeur::CreerInfosVoviVev(TRiruzuzeridErizediRaz& A) {
+  return Nouveau<TInfosVoviVevServeur>(A.FParametres, EnvoyerChangementsInfosVoviVev);
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionSSOVoviVev() {
-  auto LReponse = [this](const TDataDemandeUrlConnexionClientLourd& d, const UString& AUrl,
-                         const UString& AErreur) { EnvoyerReponseConnexionVoviVev(FServeurReseau, d, AUrl, AErreur); };
+IPtr<IInterface> TEtapesServeur::CreerGestionSSOVoviVev(TRiruzuzeridErizediRaz& A) {
+  auto LReponse = [&A](const TDataDemandeUrlConnexionClientLourd& d, const UString& AUrl,
+                       const UString& AErreur) {
+    EnvoyerReponseConnexionVoviVev(A.FServeurReseau, d, AUrl, AErreur);
+  };
   return Nouveau<TGestionSSOVoviVevServeur>(ExtensionInfosVoviVev(), ConfigurationVoviVevServeur(), LReponse);
 }
 
 // Messages to read and Live@edu on the clients' interlocutor (1); the users
 // base's identity on interlocutor 8.
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapePublierServicesApplicatifs() {
+IPtr<IInterface> TEtapesServeur::PublierServicesApplicatifs(TRiruzuzeridErizediRaz& A) {
   if (TListeProxiesServicesInvocables* l = ListeInterlocuteurServeur(KIdentInterlocuteurCommandesModification)) {
-    CreerServiceGestionVoviVev(l, ExtensionInfosVoviVev(), ExtensionGestionSSOVoviVev(),
-                               [this](uint8_t g, uint32_t n) { return AdresseVoviVevServeur(FServeurReseau, g, n); });
+    CreerServiceGestionVoviVev(
+        l, ExtensionInfosVoviVev(), ExtensionGestionSSOVoviVev(),
+        [&A](uint8_t g, uint32_t n) { return AdresseVoviVevServeur(A.FServeurReseau, g, n); });
     CreerServiceMessagesALire(l, GetExtensionTypee<IControleurEtatApplication>());
   }
   if (TListeProxiesServicesInvocables* l = ListeInterlocuteurServeur(KInterlocuteurServicesBaseUtilisateurs)) {

@@ -1,7 +1,6 @@
 // The start-up steps of the application-state controller, of the folders
 // manager and of the backup and archive model, the profiles-reset message
-// and the controller's removal (members of TRiruzuzeridErizediRaz,
-// server/ApplicationServeurKIV.h).
+// and the controller's removal.
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/AdminJournal.h"
@@ -12,7 +11,7 @@
 #include "school/base/ModeleSauvegardeArchivage.h"
 #include "school/files/GestionnaireRepertoire.h"
 #include "school/model/settings/GestionnaireRepertoires.h"
-#include "server/ApplicationServeurKIV.h"
+#include "server/EtapesServeur.h"
 #include "server/RepertoiresInstance.h"
 #include "service/application/ControleEtatApplication.h"
 #include "service/application/MessagesAEnvoyer.h"
@@ -43,26 +42,27 @@ bool InstallationHebergee() {
 
 // The controller keeps its messages in the settings and relays the network
 // server's activation question to the checks.
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerControleurEtatApplication() {
+IPtr<IInterface> TEtapesServeur::CreerControleurEtatApplication(TRiruzuzeridErizediRaz& A) {
   auto c = Nouveau<TControleurEtatApplication>(InstallationHebergee());
-  c->SetParametres(FParametres);
-  if (FServeurReseau) {
-    FServeurReseau->Evenement<TEvenementQueryActivation>()->Abonner(
+  c->SetParametres(A.FParametres);
+  if (A.FServeurReseau) {
+    A.FServeurReseau->Evenement<TEvenementQueryActivation>()->Abonner(
         PtrMethode<&TControleurEtatApplication::ControlerAvantActivation>(c.get()));
-    FControleurEtatApplication = c;
+    A.FControleurEtatApplication = c;
   }
   return c;
 }
 
 // The named folders of the settings (the model's backup and archive folders
 // among them), loaded before the model that reads them.
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionnaireRepertoire() {
-  auto g = Nouveau<TGestionnaireRepertoire>(u".kiv", std::vector<UString>{u".HQRV", u".zip"},
-                                            std::vector<UString>{u".sauv", u".arch"}, FParametres);
+IPtr<IInterface> TEtapesServeur::CreerGestionnaireRepertoire(TRiruzuzeridErizediRaz& A) {
+  auto g =
+      Nouveau<TGestionnaireRepertoire>(u".kiv", std::vector<UString>{u".HQRV", u".zip"},
+                                       std::vector<UString>{u".sauv", u".arch"}, A.FParametres);
   g->ChargerRepertoires();
   // The folders the administration needs, declared once on a data root
   // that lacks them.
-  const UString LInstance = FInformation ? FInformation->GetRepertoireDonnees() : UString();
+  const UString LInstance = A.FInformation ? A.FInformation->GetRepertoireDonnees() : UString();
   if (LInstance.empty()) return g;
   const std::vector<UString> LCodes = DeclarerRepertoiresInstance(*g, LInstance);
   if (LCodes.empty()) return g;
@@ -73,12 +73,12 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionnaireRepertoire() {
   return g;
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerModeleSauvegardeArchivage() {
-  return Nouveau<TModeleSauvegardeArchivage>(FParametres,
+IPtr<IInterface> TEtapesServeur::CreerModeleSauvegardeArchivage(TRiruzuzeridErizediRaz& A) {
+  return Nouveau<TModeleSauvegardeArchivage>(A.FParametres,
                                              GetExtensionTypee<IGestionnaireRepertoire>());
 }
 
-void TRiruzuzeridErizediRaz::PosterReinitialisationProfils() {
+void TEtapesServeur::PosterReinitialisationProfils() {
   IPtr<IControleurEtatApplication> c = GetExtensionTypee<IControleurEtatApplication>();
   if (!c) return;
   try {
@@ -88,13 +88,13 @@ void TRiruzuzeridErizediRaz::PosterReinitialisationProfils() {
   }
 }
 
-void TRiruzuzeridErizediRaz::DesabonnerControleurEtatApplication() {
-  if (!FControleurEtatApplication) return;
-  if (FServeurReseau)
-    FServeurReseau->Evenement<TEvenementQueryActivation>()->Desabonner(
+void TEtapesServeur::DesabonnerControleurEtatApplication(TRiruzuzeridErizediRaz& A) {
+  if (!A.FControleurEtatApplication) return;
+  if (A.FServeurReseau)
+    A.FServeurReseau->Evenement<TEvenementQueryActivation>()->Desabonner(
         PtrMethode<&TControleurEtatApplication::ControlerAvantActivation>(
-            FControleurEtatApplication.get()));
-  FControleurEtatApplication = nullptr;
+            A.FControleurEtatApplication.get()));
+  A.FControleurEtatApplication = nullptr;
 }
 
 }  // namespace tessaron

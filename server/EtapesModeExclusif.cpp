@@ -10,25 +10,26 @@
 #include "network/ModeExclusif.h"
 #include "network/TacheVieuxVerrousME.h"
 #include "network/TraceurModeExclusif.h"
-#include "server/ApplicationServeurKIV.h"
+#include "server/EtapesServeur.h"
 #include "server/TraceurEvenementsTcp.h"
 #include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerTraceurEvenementsTcp() {
+IPtr<IInterface> TEtapesServeur::CreerTraceurEvenementsTcp(TRiruzuzeridErizediRaz& A) {
   return Nouveau<TTraceurEvenementsTcp>(
-      FServeurReseau, GetExtensionTypee<IPersistanceParametresApplicatif>(),
-      FInformation->GetRepertoireDonnees() + u"Journaux/Communication/.log",
+      A.FServeurReseau, GetExtensionTypee<IPersistanceParametresApplicatif>(),
+      A.FInformation->GetRepertoireDonnees() + u"Journaux/Communication/.log",
       GetListeFournisseurLogStatistiques());
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerEtatModeExclusif() {
+IPtr<IInterface> TEtapesServeur::CreerEtatModeExclusif(TRiruzuzeridErizediRaz& A) {
   TAbonnesModeExclusif LAbonnes;
   LAbonnes.push_back(std::make_unique<TTraceurModeExclusifServeur>(
-      FServeurReseau, &GestionnaireEvenements(), FInformation->GetRepertoireDonnees() + u"Debug/"));
-  auto LEtat = Nouveau<TGestionEtatModeExclusifServeur>(&GestionnaireEvenements(),
-                                                        std::move(LAbonnes), FServeurReseau);
+      A.FServeurReseau, &A.GestionnaireEvenements(),
+      A.FInformation->GetRepertoireDonnees() + u"Debug/"));
+  auto LEtat = Nouveau<TGestionEtatModeExclusifServeur>(&A.GestionnaireEvenements(),
+                                                        std::move(LAbonnes), A.FServeurReseau);
   LEtat->OnExceptionAbonne = [](const UString& AContexte, const Exception& e) {
     if (IPtr<IJournalException> j = GetExtensionTypee<IJournalException>())
       j->EcrireException(UString(e.NomClasse()), e.Message(), AContexte);
@@ -36,16 +37,16 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerEtatModeExclusif() {
   return IPtr<IInterface>(static_cast<IConsultationEtatModeExclusif*>(LEtat.get()));
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionModeExclusifServeur() {
+IPtr<IInterface> TEtapesServeur::CreerGestionModeExclusifServeur(TRiruzuzeridErizediRaz&) {
   return Nouveau<TGestionModeExclusifServeur>();
 }
 
 // A hosted installation captures the windows of a client with an old lock
 // before it is disconnected.
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerTacheVieuxVerrousME() {
+IPtr<IInterface> TEtapesServeur::CreerTacheVieuxVerrousME(TRiruzuzeridErizediRaz& A) {
   auto LTache = Nouveau<TTacheDeconnexionClientsAvecVieuxVerrouME>(
       GetExtensionTypee<IConsultationEtatModeExclusif>(), InstallationHebergee(),
-      IPtr<IServeur>(FServeurReseau));
+      IPtr<IServeur>(A.FServeurReseau));
   LTache->OnJournal = [](const UString& AContexte, const UString& AMessage) {
     if (IPtr<IJournalException> j = GetExtensionTypee<IJournalException>())
       j->EcrireMessage(AContexte, AMessage);
@@ -53,7 +54,7 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerTacheVieuxVerrousME() {
   return IPtr<IInterface>(static_cast<ITacheDeconnexionClientsAvecVieuxVerrouME*>(LTache.get()));
 }
 
-void TRiruzuzeridErizediRaz::LibererEtatModeExclusif() {
+void TEtapesServeur::LibererEtatModeExclusif() {
   IPtr<IConsultationEtatModeExclusif> c = GetExtensionTypee<IConsultationEtatModeExclusif>();
   if (c) c->LibererAbonnes();
   if (auto* e = dynamic_cast<TGestionEtatModeExclusifServeur*>(c.get()); e) e->LibererServeur();

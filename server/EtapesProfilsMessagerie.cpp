@@ -3,18 +3,18 @@
 // the users base, where the console reaches it.
 #include "invocation/Interlocuteur.h"
 #include "network/CvServeur.h"
-#include "server/ApplicationServeurKIV.h"
+#include "server/EtapesServeur.h"
 #include "service/base/ApplicationCommuneCorva.h"
 #include "service/messaging/GestionProfilsMessagerie.h"
 #include "service/messaging/ImplServiceProfilsMessagerie.h"
 
 namespace tessaron {
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionProfilsMessagerie() {
-  return Nouveau<TGestionProfilsMessagerie>(FParametres);
+IPtr<IInterface> TEtapesServeur::CreerGestionProfilsMessagerie(TRiruzuzeridErizediRaz& A) {
+  return Nouveau<TGestionProfilsMessagerie>(A.FParametres);
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapePublierProfilsMessagerie() {
+IPtr<IInterface> TEtapesServeur::PublierProfilsMessagerie(TRiruzuzeridErizediRaz&) {
   IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs();
   IPtr<IGestionProfilsMessagerie> LProfils = GetGestionProfilsMessagerie();
   IPtr<IInterlocuteur> i;

@@ -92,11 +92,48 @@ class TDroitsConnexionServeur : public TObjetInterfacable,
   std::function<TCvServeur*()> FServeur;
 };
 
+// The module's blacklist refuses the clients of this server.
+void LierListeNoire(TModuleScoServeurDonnees& AModule, TCvServeur& AServeur) {
+  if (auto* l = dynamic_cast<TLiaisonModuleServeurDonnees*>(AModule.Serveur().Transport().get()))
+    l->BlackListage()->SetServeur(IPtr<IServeur>(&AServeur));
+}
+
+// The host record names the published base (none once the module is gone).
+void NommerBasePubliee(TRiruzuzeridErizediRaz& AApplication, TCvServeur& AServeur) {
+  AServeur.OnRemplirInfosHostServeur = [&AApplication](int32_t c, TEnvoiHostServeur& h) {
+    if (TModuleScoServeurDonnees* m = AApplication.Module())
+      m->RemplirInfosHostServeur(c, h.FNomFichier, h.FIdentifiantBase);
+  };
+}
+
+// A server listening on loopback only answers presence requests there too.
+void LimiterPresenceBoucleLocale(TCvServeur& AServeur) {
+  const UString LAdresse = AServeur.GetAdresseLocaleTcp();
+  if (AServeur.CommunicationUdp() && LAdresse.starts_with(u"127."))
+    AServeur.CommunicationUdp()->SetAdresseLocal(LAdresse);
+}
+
 }  // namespace
 
+// The module and its network server, then what ties the server to the
+// module and to the application; without a network server (the transport
+// was not called) the module stands alone.
 IPtr<IInterface> TEtapesServeur::CreerModuleServeurDonnees(TRiruzuzeridErizediRaz& A) {
+  TCvServeurDonnees* LServeur = FabriquerModuleServeurDonnees(A);
+  A.FServeurReseau = LServeur;
+  if (!LServeur) return nullptr;
+  LierListeNoire(*A.FModule, *LServeur);
+  NommerBasePubliee(A, *LServeur);
+  LimiterPresenceBoucleLocale(*LServeur);
+  TransmettreAutorisationsOrdre(A);
+  if (!A.FPilote) A.FPilote = std::make_unique<TAppServeurPiloteReseau>(A);
+  return IPtr<IInterface>(static_cast<IServeurDonnees*>(LServeur));
+}
+
+// The bond is installed for this module only: removed once the module is
+// made, or failed.
+TCvServeurDonnees* TEtapesServeur::FabriquerModuleServeurDonnees(TRiruzuzeridErizediRaz& A) {
   TCvServeurDonnees* LServeur = nullptr;
-  // The bond is installed for this module only.
   SetLiaisonTransportServeurDonnees(
       LiaisonTransportServeurDonnees([&LServeur](TClassBlackListageClientServeur* ABlackListage,
                                                  TClassLimitationDemandeDePresence* ALimitation) {
@@ -115,21 +152,13 @@ IPtr<IInterface> TEtapesServeur::CreerModuleServeurDonnees(TRiruzuzeridErizediRa
     throw;
   }
   SetLiaisonTransportServeurDonnees(nullptr);
-  A.FServeurReseau = LServeur;
-  if (!A.FServeurReseau) return nullptr;
-  if (auto* l = dynamic_cast<TLiaisonModuleServeurDonnees*>(A.FModule->Serveur().Transport().get()))
-    l->BlackListage()->SetServeur(IPtr<IServeur>(A.FServeurReseau));
-  // The host record names the published base.
-  A.FServeurReseau->OnRemplirInfosHostServeur = [&A](int32_t c, TEnvoiHostServeur& h) {
-    if (A.FModule) A.FModule->RemplirInfosHostServeur(c, h.FNomFichier, h.FIdentifiantBase);
-  };
-  // A server listening on loopback only answers presence requests there too.
-  const UString LAdresse = A.FServeurReseau->GetAdresseLocaleTcp();
-  if (A.FServeurReseau->CommunicationUdp() && LAdresse.starts_with(u"127."))
-    A.FServeurReseau->CommunicationUdp()->SetAdresseLocal(LAdresse);
-  // The module's exclusive-mode rule gets the authorisations the server
-  // itself declares for the order (its declarations, or the called method's
-  // information), which the server hands the gate; never the sender's.
+  return LServeur;
+}
+
+// The module's exclusive-mode rule gets the authorisations the server
+// itself declares for the order (its declarations, or the called method's
+// information), which the server hands the gate; never the sender's.
+void TEtapesServeur::TransmettreAutorisationsOrdre(TRiruzuzeridErizediRaz& A) {
   TVueServeurDonnees& v = A.FModule->Serveur();
   v.OnTraitementOrdreReseauAutorise = [&A, LRegle = v.OnTraitementOrdreReseauAutorise](
                                           int32_t c, const UString& o, int32_t a, int32_t i) {
@@ -138,8 +167,6 @@ IPtr<IInterface> TEtapesServeur::CreerModuleServeurDonnees(TRiruzuzeridErizediRa
   };
   A.FModule->SetSourceAutorisations(
       [&A](int32_t, const UString&, int32_t) { return A.FAutorisationsOrdreEnCours; });
-  if (!A.FPilote) A.FPilote = std::make_unique<TAppServeurPiloteReseau>(A);
-  return IPtr<IInterface>(static_cast<IServeurDonnees*>(LServeur));
 }
 
 IPtr<IInterface> TEtapesServeur::CreerGestionnaireTransfertFlux(TRiruzuzeridErizediRaz& A) {

@@ -13,8 +13,8 @@
 #include "school/files/GestionnaireNetBaseAffichee.h"
 #include "school/files/ListeNetBases.h"
 #include "school/tasks/ExploitationArchiveServeur.h"
-#include "server/ApplicationServeurKIV.h"
 #include "server/ControleurClientsConnectesAvantDesactivation.h"
+#include "server/EtapesServeur.h"
 #include "server/PilotageServeur.h"
 #include "service/application/TraitementDiffere.h"
 
@@ -85,31 +85,32 @@ class TDroitsRestaurationServeur : public TObjetInterfacable, public virtual IDr
 
 }  // namespace
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::CreerDroitsRestaurationArchive() {
+IPtr<IInterface> TEtapesServeur::CreerDroitsRestaurationArchive(TRiruzuzeridErizediRaz& A) {
   return Nouveau<TDroitsRestaurationServeur>(
-      [this] { return FServeurReseau ? FServeurReseau->GetServeurDonneesCourant() : 0u; });
+      [&A] { return A.FServeurReseau ? A.FServeurReseau->GetServeurDonneesCourant() : 0u; });
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionTraitementDiffere() {
+IPtr<IInterface> TEtapesServeur::CreerGestionTraitementDiffere(TRiruzuzeridErizediRaz&) {
   return Nouveau<TGestionTraitementDiffere>();
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerPilotageServeur() {
-  return Nouveau<TPilotageServeur>(CreerBaseEnServicePiloteeServeur(),
-                                   CreerControleServiceServeurDonnees([this] { return FServeurReseau; }),
-                                   GetGestionTraitementDiffere());
+IPtr<IInterface> TEtapesServeur::CreerPilotageServeur(TRiruzuzeridErizediRaz& A) {
+  return Nouveau<TPilotageServeur>(
+      CreerBaseEnServicePiloteeServeur(),
+      CreerControleServiceServeurDonnees([&A] { return A.FServeurReseau; }),
+      GetGestionTraitementDiffere());
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerControleurClientsConnectes() {
-  if (!FServeurReseau) return nullptr;
+IPtr<IInterface> TEtapesServeur::CreerControleurClientsConnectes(TRiruzuzeridErizediRaz& A) {
+  if (!A.FServeurReseau) return nullptr;
   return Nouveau<TControleurClientsConnectesAvantDesactivationScoServeur>(
-      IPtr<IServeur>(FServeurReseau),
+      IPtr<IServeur>(A.FServeurReseau),
       TSingletonDictionnaireExtensions::GetExtension(IGestionBaseUtilisateurs::IID));
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::CreerGestionExploitationArchive() {
+IPtr<IInterface> TEtapesServeur::CreerGestionExploitationArchive(TRiruzuzeridErizediRaz& A) {
   TypeContexteExploitationArchive c;
-  c.ServeurActif = [this] { return FServeurReseau && FServeurReseau->EstActif(); };
+  c.ServeurActif = [&A] { return A.FServeurReseau && A.FServeurReseau->EstActif(); };
   c.BaseOuverte = &ETDBaseEnService;
   c.BaseVieScolaire = [] {
     return MinusculesAscii(TPath::ExtractFileExt(ETDBaseEnService())) == u".qrv";

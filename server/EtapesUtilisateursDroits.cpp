@@ -8,29 +8,30 @@
 #include "school/files/InstanciateurBaseAuxiliaire.h"
 #include "school/model/people/ConvertisseurDroitProfDeKIV.h"
 #include "school/model/people/ImplInitialisationDroitBUDeSCO.h"
-#include "server/ApplicationServeurKIV.h"
+#include "server/EtapesServeur.h"
 #include "server/ImplServiceInfosFichiersServeur.h"
 #include "server/ImplServiceInfosServeur.h"
 #include "server/ServicesAdministrationServeur.h"
 
 namespace tessaron {
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerInitialisationDroitBUDeSCO() {
+IPtr<IInterface> TEtapesServeur::CreerInitialisationDroitBUDeSCO(TRiruzuzeridErizediRaz&) {
   return Nouveau<TInitialisationDroitBUDeSCO>();
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerConvertisseurDroitProfDeKIV() {
+IPtr<IInterface> TEtapesServeur::CreerConvertisseurDroitProfDeKIV(TRiruzuzeridErizediRaz&) {
   return Nouveau<TConvertisseurDroitProfDeKIV>();
 }
 
 // On the own list of interlocutor 1, which RecenserInterlocuteurs gave it.
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapePublierServiceInfosServeur() {
+IPtr<IInterface> TEtapesServeur::PublierServiceInfosServeur(TRiruzuzeridErizediRaz& A) {
   IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs();
   IPtr<IInterlocuteur> i;
-  if (!g || !FServeurReseau || !g->ChercherInterlocuteur(KIdentInterlocuteurCommandesModification, i) || !i)
+  if (!g || !A.FServeurReseau ||
+      !g->ChercherInterlocuteur(KIdentInterlocuteurCommandesModification, i) || !i)
     return nullptr;
   if (TListeProxiesServicesInvocables* l = i->GetListeProxies()) {
-    CreerServiceInfosServeur(l, IPtr<IServeur>(static_cast<IServeur*>(FServeurReseau)));
+    CreerServiceInfosServeur(l, IPtr<IServeur>(static_cast<IServeur*>(A.FServeurReseau)));
     // The files information service reads base cards through its own
     // auxiliary bases' instanciator.
     IPtr<IInstanciateurBase> LAuxiliaire;
