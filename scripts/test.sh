@@ -2,7 +2,8 @@
 # Installs the dependencies, builds and runs every test:
 #   - the layering of the folders (includes and CMake dependencies between
 #     libraries only as scripts/couches.txt allows) and the seams (files and
-#     clocks reached only through theirs, scripts/coutures.py);
+#     clocks reached only through theirs, scripts/coutures.py), and no bare
+#     step-number comment in library code (scripts/etapes.py);
 #   - one clang build under AddressSanitizer and UndefinedBehaviorSanitizer
 #     (build-ci/), whose tests run once, whose fuzz targets link the same
 #     objects, and where every header is also compiled alone;
@@ -18,6 +19,7 @@ source scripts/commun.sh
 phase "dependencies" bash scripts/install-deps.sh
 phase "layering" python3 scripts/couches.py
 phase "seams" python3 scripts/coutures.py
+phase "steps" python3 scripts/etapes.py
 
 # Allocation and free stacks kept 12 frames deep (30 by default): the
 # sanitizer's store of distinct stacks grows past 3 GB in the school tests
