@@ -267,6 +267,70 @@ std::vector<uint32_t> TServiceSubstitutDirect::DeplacerSolidairement(
 
 // --- ReporterDesCours
 
+// One report being made: the courses of ARessources at the selected places
+// of the date of cancellation move by one shift to the date of report, each
+// by a substitute; with AAnnulerTousLesCours what stood where they arrive is
+// cancelled. Faire runs the steps in order; the first that refuses answers
+// its code with nothing written.
+class TServiceSubstitutDirect::TReportCours {
+ public:
+  TReportCours(TServiceSubstitutDirect& AService, std::span<const uint32_t> ARessources,
+               TypeGenreRessource AGenreRessource, std::span<const uint32_t> APlacesSelections,
+               TypeReportGAEV ATypeReportGAEV, TDateTime ADateAnnulation, TDateTime ADateReport,
+               int32_t ADeltaReport, TypeForcageSubstitut AForcer, bool ADupliquerCours)
+      : FService(AService),
+        FBase(AService.FBase),
+        FTable(AService.FBase->XiCours()),
+        FRessources(ARessources),
+        FGenreRessource(AGenreRessource),
+        FPlacesSelections(APlacesSelections),
+        FTypeReportGAEV(ATypeReportGAEV),
+        FDateAnnulation(ADateAnnulation),
+        FDateReport(ADateReport),
+        FDeltaReport(ADeltaReport),
+        FForcer(AForcer),
+        FDupliquerCours(ADupliquerCours) {}
+  TypeRefus Faire(bool AAnnulerTousLesCours);
+
+ private:
+  bool LireDates();
+  void ChoisirCoursReportes();
+  bool ArriventLeMemeJour() const;
+  bool ReleverCoursGAEV();
+  void ChoisirCoursAAnnulerALaCible();
+  bool DejaReporteDuJour(uint32_t ACours, const TypeCours& ARecord) const;
+  bool ArriveALaPlaceDe(uint32_t ACours, const TypeCours& ARecord) const;
+  TypeRefus Appliquer();
+  void Etiqueter(const std::vector<uint32_t>& APoses) const;
+
+  TServiceSubstitutDirect& FService;
+  TBaseXiSco* const FBase;
+  TXiCours* const FTable;
+  const std::span<const uint32_t> FRessources;
+  const TypeGenreRessource FGenreRessource;
+  const std::span<const uint32_t> FPlacesSelections;
+  const TypeReportGAEV FTypeReportGAEV;
+  const TDateTime FDateAnnulation;
+  const TDateTime FDateReport;
+  const int32_t FDeltaReport;
+  const TypeForcageSubstitut FForcer;
+  const bool FDupliquerCours;
+  int64_t FPlacesParJour = 0;
+  int32_t FSemaineAnnulation = 0;
+  int32_t FSemaineReport = 0;
+  int64_t FJourAnnulation = 0;
+  int64_t FJourReport = 0;
+  TypeDomaine FDomaineAnnulation;
+  TypeDomaine FDomaineReport;
+  // The shift in places from the cancellation's place to the report's.
+  int64_t FDecalage = 0;
+  std::vector<uint32_t> FReportes;
+  // The GAEV courses cancelled instead of reported.
+  std::vector<uint32_t> FGAEVAnnules;
+  // What stands where the reported courses arrive, cancelled.
+  std::vector<uint32_t> FCiblesAnnulees;
+};
+
 TypeRefus TServiceSubstitutDirect::ReporterDesCours(
     std::span<const uint32_t> ARessources, const TypeGenreRessource& AGenreRessource,
     std::span<const uint32_t> APlacesSelections, const TypeReportGAEV& ATypeReportGAEV,
@@ -279,161 +343,219 @@ TypeRefus TServiceSubstitutDirect::ReporterDesCours(
     throw EArgumentInvalide(Format(RS_HorsLimites, {UString(u"AGenreRessource")}));
   if (uint32_t(ATypeReportGAEV) > uint32_t(cReporterAussiGAEV))
     throw EArgumentInvalide(Format(RS_HorsLimites, {UString(u"ATypeReportGAEV")}));
-  TXiCours* t = FBase->XiCours();
-  TRequetesSubstituts* qs = FBase->RequetesSubstituts();
-  const int64_t PPJ = FBase->ParametresGrille()->GetPlacesParJour();
-  const int64_t PPS = PlacesParSemaine();
-  // 3 (the weeks and days of the dates first: a date off the grid moves
-  // nothing).
-  int32_t wA = 0, wR = 0;
-  int64_t jA = 0, jR = 0;
-  if (PPJ <= 0 || !DeplSemaineEtJour(FBase, ADateAnnulation, wA, jA) ||
-      !DeplSemaineEtJour(FBase, ADateReport, wR, jR))
-    return TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE};
-  TypeDomaine WA, WR;
-  WA.AjouterSemaine(wA);
-  WR.AjouterSemaine(wR);
-  // 2.
+  TReportCours LReport(*this, ARessources, AGenreRessource, APlacesSelections, ATypeReportGAEV,
+                       ADateAnnulation, ADateReport, ADeltaReport, AForcer, ADupliquerCours);
+  return LReport.Faire(AAnnulerTousLesCours);
+}
+
+TypeRefus TServiceSubstitutDirect::TReportCours::Faire(bool AAnnulerTousLesCours) {
+  if (!LireDates()) return TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE};
+  ChoisirCoursReportes();
+  FDecalage = FPlacesParJour * (FJourReport - FJourAnnulation) + int64_t(FDeltaReport);
+  if (!ArriventLeMemeJour()) return TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE};
+  if (!ReleverCoursGAEV()) return TypeRefus{CODE_REFUS_CONDITIONS_SPECIFIQUES};
+  if (AAnnulerTousLesCours) ChoisirCoursAAnnulerALaCible();
+  return Appliquer();
+}
+
+// The weeks and days of the two dates; false for a date off the grid, which
+// moves nothing.
+bool TServiceSubstitutDirect::TReportCours::LireDates() {
+  using namespace substitut_deplacement;
+  FPlacesParJour = FBase->ParametresGrille()->GetPlacesParJour();
+  if (FPlacesParJour <= 0 ||
+      !DeplSemaineEtJour(FBase, FDateAnnulation, FSemaineAnnulation, FJourAnnulation) ||
+      !DeplSemaineEtJour(FBase, FDateReport, FSemaineReport, FJourReport))
+    return false;
+  FDomaineAnnulation.AjouterSemaine(FSemaineAnnulation);
+  FDomaineReport.AjouterSemaine(FSemaineReport);
+  return true;
+}
+
+// The courses of the resources at the selected places of the date of
+// cancellation, less those already cancelled there (but for a bank holiday).
+void TServiceSubstitutDirect::TReportCours::ChoisirCoursReportes() {
+  using namespace substitut_deplacement;
   TypeEnsembleCardinal LPlaces;
-  for (uint32_t p : APlacesSelections) LPlaces.Add(p);
-  std::vector<uint32_t> M = DeplCoursDesRessources(
-      FBase, ARessources, AGenreRessource,
+  for (uint32_t p : FPlacesSelections) LPlaces.Add(p);
+  FReportes = DeplCoursDesRessources(
+      FBase, FRessources, FGenreRessource,
       TypeStatutsCours{TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementRemplacement,
                        TypeStatutCours::EnseignementPermanence,
                        TypeStatutCours::EnseignementHistorique},
-      ADateAnnulation, &LPlaces);
+      FDateAnnulation, &LPlaces);
   TypeCausesAnnulationCours LSaufFerie = KDeplToutesCauses;
   LSaufFerie.Exclure(cacJourFerie);
-  std::erase_if(M, [&](uint32_t c) { return qs->AAnnulationSurDomaine(c, WA, LSaufFerie); });
-  // 4.
-  const int64_t S = PPJ * (jR - jA) + int64_t(ADeltaReport);
-  // 5.
+  TRequetesSubstituts* LRequetes = FBase->RequetesSubstituts();
+  std::erase_if(FReportes, [&](uint32_t c) {
+    return LRequetes->AAnnulationSurDomaine(c, FDomaineAnnulation, LSaufFerie);
+  });
+}
+
+// Every reported course lands whole within one day, the same for all. Past
+// the week's last place the move itself refuses (CODE_REFUS_ANORMAL).
+bool TServiceSubstitutDirect::TReportCours::ArriventLeMemeJour() const {
   bool LPremier = true;
   int64_t LJour = 0;
-  for (uint32_t c : M) {
-    const TypeCours* x = t->TrouverArticle(c);
-    if (!x) continue;
-    const int64_t p = int64_t(t->PlaceReelle(*x)) + S;
-    // Past the week's last place the move itself refuses (CODE_REFUS_ANORMAL).
-    if (p < 0 || x->Duree == 0 || (p + int64_t(x->Duree) - 1) / PPJ != p / PPJ)
-      return TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE};
-    if (LPremier) {
-      LJour = p / PPJ;
-      LPremier = false;
-    } else if (p / PPJ != LJour) {
-      return TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE};
-    }
-  }
-  // 6.
-  std::vector<uint32_t> K;
-  if (wA != wR) {
-    TRequetesGAEV* g = FBase->RequetesGAEV();
-    for (uint32_t c : M)
-      if (g->EstCoursGAEV(c, false)) K.push_back(c);
-  }
-  if (!K.empty()) {
-    switch (ATypeReportGAEV) {
-      case cReportGAEVinconnu:
-        return TypeRefus{CODE_REFUS_CONDITIONS_SPECIFIQUES};
-      case cAnnulerGAEVaReporter:
-        std::erase_if(M, [&](uint32_t c) { return std::binary_search(K.begin(), K.end(), c); });
-        break;
-      case cReporterAussiGAEV:
-        K.clear();
-        break;
-    }
-  }
-  // 7.
-  std::vector<uint32_t> X;
-  if (AAnnulerTousLesCours) {
-    TypeEnsembleCardinal LCibles;
-    for (uint32_t p : APlacesSelections) {
-      const int64_t q = int64_t(p) + S;
-      if (q >= 0 && q < PPS) LCibles.Add(uint32_t(q));
-    }
-    X = DeplCoursDesRessources(
-        FBase, ARessources, AGenreRessource,
-        TypeStatutsCours{TypeStatutCours::EnseignementNormal,
-                         TypeStatutCours::EnseignementRemplacement,
-                         TypeStatutCours::EnseignementAnnule,
-                         TypeStatutCours::EnseignementPermanence,
-                         TypeStatutCours::EnseignementHistorique},
-        ADateReport, &LCibles);
-    TRequetesPlaces* qp = FBase->RequetesPlaces();
-    TXiRelationCoursSubstitut* rs = FBase->XiRelationCoursSubstitut();
-    const double LJourAnnulation = std::floor(ADateAnnulation.Valeur);
-    std::erase_if(X, [&](uint32_t w) {
-      const TypeCours& y = t->Article(w);
-      // 7.3: a report already made from ADateAnnulation stays.
-      if (y.StatutCours == TypeStatutCours::EnseignementRemplacement && DeplSubstitutDeplace(FBase, w)) {
-        std::vector<uint32_t> LChaine;
-        TypeDomaine LSemaines;
-        qs->CoursNominalEtSubstituts(w, WA, LChaine, LSemaines);
-        if (LChaine.size() == 2) {
-          const uint32_t N = LChaine[0];
-          const uint32_t T = LChaine[1];
-          const int32_t LPremiere = int32_t(rs->DomaineDuSubstitut(T).PremiereSemaine());
-          if (t->ArticleExiste(N) && LPremiere >= KPremiereSemaineDomaine &&
-              std::floor(qp->DateDePlaceEtSemaine(t->PlaceReelleDuCours(N), LPremiere).Valeur) ==
-                  LJourAnnulation)
-            return true;
-        }
-      }
-      // 7.4: one of the courses that arrive there.
-      const int64_t LPlaceW = int64_t(t->PlaceReelle(y));
-      for (uint32_t D : M) {
-        const TypeCours* z = t->TrouverArticle(D);
-        if (!z) continue;
-        const bool LLui = D == w || (z->StatutCours == TypeStatutCours::EnseignementHistorique &&
-                                     rs->ChercherRelationSubstitut(w, D) != 0);
-        if (LLui && int64_t(t->PlaceReelle(*z)) + S == LPlaceW) return true;
-      }
+  for (uint32_t c : FReportes) {
+    const TypeCours* LCours = FTable->TrouverArticle(c);
+    if (!LCours) continue;
+    const int64_t LPlace = int64_t(FTable->PlaceReelle(*LCours)) + FDecalage;
+    if (LPlace < 0 || LCours->Duree == 0 ||
+        (LPlace + int64_t(LCours->Duree) - 1) / FPlacesParJour != LPlace / FPlacesParJour)
       return false;
-    });
-  }
-  // 8.
-  TypeRefus LResultat;
-  TTransactionService LTransaction(*this);
-  try {
-    IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
-    // 9.
-    if (!K.empty())
-      AnnulerOuSupprimer(K, WA, cacManuelle, 0, OOT_AnnulerSiErreur);
-    // 10.
-    const std::vector<uint32_t> L =
-        f->DeplacerCoursSolidairementSurJourAHeure(M, X, WA, WR, int32_t(jR), ADeltaReport, true,
-                                                   AForcer, ADupliquerCours);
-    // 11.
-    if (!L.empty() && !ADupliquerCours) {
-      IPtr<IServiceRelationCoursEtiquette> e = ServiceRequis<IServiceRelationCoursEtiquette>(FBase);
-      std::vector<uint32_t> Y;
-      for (uint32_t c : M) {
-        const TypeCours* z = t->TrouverArticle(c);
-        if (z && z->DomaineCours.Contient(wA)) Y.push_back(c);
-      }
-      if (!Y.empty()) e->ChangerEtiquetteDesCours(Y, DeplEtiquetteRequise(FBase, OCEC_Pre_Reporte), uint32_t(wA));
-      if (!K.empty()) e->ChangerEtiquetteDesCours(K, DeplEtiquetteRequise(FBase, OCEC_Pre_Annule), uint32_t(wA));
-      std::vector<uint32_t> LPlaces2;
-      for (uint32_t r : L)
-        if (r) LPlaces2.push_back(r);
-      if (!LPlaces2.empty())
-        e->ChangerEtiquetteDesCours(LPlaces2, DeplEtiquetteRequise(FBase, OCEC_Pre_Report), uint32_t(wR));
+    if (LPremier) {
+      LJour = LPlace / FPlacesParJour;
+      LPremier = false;
+    } else if (LPlace / FPlacesParJour != LJour) {
+      return false;
     }
-    LResultat = TypeRefus{CODE_REFUS_OK};
+  }
+  return true;
+}
+
+// Reported to another week, the GAEV courses follow ATypeReportGAEV: false
+// when it is unknown; cancelled instead of reported, or reported too.
+bool TServiceSubstitutDirect::TReportCours::ReleverCoursGAEV() {
+  if (FSemaineAnnulation != FSemaineReport) {
+    TRequetesGAEV* LGAEV = FBase->RequetesGAEV();
+    for (uint32_t c : FReportes)
+      if (LGAEV->EstCoursGAEV(c, false)) FGAEVAnnules.push_back(c);
+  }
+  if (FGAEVAnnules.empty()) return true;
+  switch (FTypeReportGAEV) {
+    case cReportGAEVinconnu:
+      return false;
+    case cAnnulerGAEVaReporter:
+      std::erase_if(FReportes, [&](uint32_t c) {
+        return std::binary_search(FGAEVAnnules.begin(), FGAEVAnnules.end(), c);
+      });
+      break;
+    case cReporterAussiGAEV:
+      FGAEVAnnules.clear();
+      break;
+  }
+  return true;
+}
+
+// The courses of the resources at the places where the reported ones
+// arrive, less the reports already made from the date of cancellation and
+// the reported courses themselves.
+void TServiceSubstitutDirect::TReportCours::ChoisirCoursAAnnulerALaCible() {
+  using namespace substitut_deplacement;
+  const int64_t LPlacesParSemaine = FService.PlacesParSemaine();
+  TypeEnsembleCardinal LCibles;
+  for (uint32_t p : FPlacesSelections) {
+    const int64_t LCible = int64_t(p) + FDecalage;
+    if (LCible >= 0 && LCible < LPlacesParSemaine) LCibles.Add(uint32_t(LCible));
+  }
+  FCiblesAnnulees = DeplCoursDesRessources(
+      FBase, FRessources, FGenreRessource,
+      TypeStatutsCours{TypeStatutCours::EnseignementNormal,
+                       TypeStatutCours::EnseignementRemplacement,
+                       TypeStatutCours::EnseignementAnnule,
+                       TypeStatutCours::EnseignementPermanence,
+                       TypeStatutCours::EnseignementHistorique},
+      FDateReport, &LCibles);
+  std::erase_if(FCiblesAnnulees, [&](uint32_t c) {
+    const TypeCours& LRecord = FTable->Article(c);
+    return DejaReporteDuJour(c, LRecord) || ArriveALaPlaceDe(c, LRecord);
+  });
+}
+
+// ACours is a moved substitute whose normal course stood on the date of
+// cancellation: a report already made from there, which stays.
+bool TServiceSubstitutDirect::TReportCours::DejaReporteDuJour(uint32_t ACours,
+                                                              const TypeCours& ARecord) const {
+  using namespace substitut_deplacement;
+  if (ARecord.StatutCours != TypeStatutCours::EnseignementRemplacement ||
+      !DeplSubstitutDeplace(FBase, ACours))
+    return false;
+  std::vector<uint32_t> LChaine;
+  TypeDomaine LSemaines;
+  FBase->RequetesSubstituts()->CoursNominalEtSubstituts(ACours, FDomaineAnnulation, LChaine,
+                                                        LSemaines);
+  if (LChaine.size() != 2) return false;
+  const uint32_t LNormal = LChaine[0];
+  const uint32_t LSubstitut = LChaine[1];
+  const int32_t LPremiere =
+      int32_t(FBase->XiRelationCoursSubstitut()->DomaineDuSubstitut(LSubstitut).PremiereSemaine());
+  return FTable->ArticleExiste(LNormal) && LPremiere >= KPremiereSemaineDomaine &&
+         std::floor(FBase->RequetesPlaces()
+                        ->DateDePlaceEtSemaine(FTable->PlaceReelleDuCours(LNormal), LPremiere)
+                        .Valeur) == std::floor(FDateAnnulation.Valeur);
+}
+
+// ACours is one of the reported courses (or a historical substitute of one)
+// arriving at its own place.
+bool TServiceSubstitutDirect::TReportCours::ArriveALaPlaceDe(uint32_t ACours,
+                                                             const TypeCours& ARecord) const {
+  TXiRelationCoursSubstitut* LRelations = FBase->XiRelationCoursSubstitut();
+  const int64_t LPlace = int64_t(FTable->PlaceReelle(ARecord));
+  for (uint32_t LReporte : FReportes) {
+    const TypeCours* LCours = FTable->TrouverArticle(LReporte);
+    if (!LCours) continue;
+    const bool LLui = LReporte == ACours ||
+                      (LCours->StatutCours == TypeStatutCours::EnseignementHistorique &&
+                       LRelations->ChercherRelationSubstitut(ACours, LReporte) != 0);
+    if (LLui && int64_t(FTable->PlaceReelle(*LCours)) + FDecalage == LPlace) return true;
+  }
+  return false;
+}
+
+// In one transaction: the GAEV courses cancelled, the courses moved
+// together to the report's day and, unless duplicated, tagged. A failure
+// to place them goes to the caller; any other, a missing predefined tag
+// included, answers CODE_REFUS_ANORMAL with nothing written.
+TypeRefus TServiceSubstitutDirect::TReportCours::Appliquer() {
+  using namespace substitut_deplacement;
+  TTransactionService LTransaction(FService);
+  try {
+    IPtr<IServiceSubstitut> LFacade = ServiceRequis<IServiceSubstitut>(FBase);
+    if (!FGAEVAnnules.empty())
+      FService.AnnulerOuSupprimer(FGAEVAnnules, FDomaineAnnulation, cacManuelle, 0,
+                                  OOT_AnnulerSiErreur);
+    const std::vector<uint32_t> LPoses = LFacade->DeplacerCoursSolidairementSurJourAHeure(
+        FReportes, FCiblesAnnulees, FDomaineAnnulation, FDomaineReport, int32_t(FJourReport),
+        FDeltaReport, true, FForcer, FDupliquerCours);
+    if (!LPoses.empty() && !FDupliquerCours) Etiqueter(LPoses);
     LTransaction.Terminer();
+    return TypeRefus{CODE_REFUS_OK};
   } catch (const EErreurDeplacerSolidairementPoseSubstituts&) {
-    // 12: rolled back by the guard, to the caller.
     throw;
   } catch (const std::exception& e) {
-    // 12: any other failure, a missing predefined tag included, answers
-    // CODE_REFUS_ANORMAL with nothing written.
-    const auto* x = dynamic_cast<const Exception*>(&e);
-    TTraceSimple::Tracer(u"Substituts", Format(RS_ReportRefuse, {x ? x->Message() : U(e.what())}), 1);
-    LResultat = TypeRefus{CODE_REFUS_ANORMAL};
+    const auto* LErreur = dynamic_cast<const Exception*>(&e);
+    TTraceSimple::Tracer(u"Substituts",
+                         Format(RS_ReportRefuse, {LErreur ? LErreur->Message() : U(e.what())}), 1);
   } catch (...) {
-    LResultat = TypeRefus{CODE_REFUS_ANORMAL};
   }
-  return LResultat;
+  return TypeRefus{CODE_REFUS_ANORMAL};
+}
+
+// The reported courses still over the week of cancellation tagged
+// "reported", the GAEV courses cancelled "cancelled", the substitutes
+// placed "report" over the week of report.
+void TServiceSubstitutDirect::TReportCours::Etiqueter(const std::vector<uint32_t>& APoses) const {
+  using namespace substitut_deplacement;
+  IPtr<IServiceRelationCoursEtiquette> LEtiquettes =
+      ServiceRequis<IServiceRelationCoursEtiquette>(FBase);
+  std::vector<uint32_t> LReportes;
+  for (uint32_t c : FReportes) {
+    const TypeCours* LCours = FTable->TrouverArticle(c);
+    if (LCours && LCours->DomaineCours.Contient(FSemaineAnnulation)) LReportes.push_back(c);
+  }
+  if (!LReportes.empty())
+    LEtiquettes->ChangerEtiquetteDesCours(LReportes, DeplEtiquetteRequise(FBase, OCEC_Pre_Reporte),
+                                          uint32_t(FSemaineAnnulation));
+  if (!FGAEVAnnules.empty())
+    LEtiquettes->ChangerEtiquetteDesCours(FGAEVAnnules, DeplEtiquetteRequise(FBase, OCEC_Pre_Annule),
+                                          uint32_t(FSemaineAnnulation));
+  std::vector<uint32_t> LPoses;
+  for (uint32_t c : APoses)
+    if (c) LPoses.push_back(c);
+  if (!LPoses.empty())
+    LEtiquettes->ChangerEtiquetteDesCours(LPoses, DeplEtiquetteRequise(FBase, OCEC_Pre_Report),
+                                          uint32_t(FSemaineReport));
 }
 
 // --- AnnulerReportEntreDeuxDates

@@ -496,6 +496,9 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   virtual void RetirerAnnulationsPourFairePlace(const TypeDomaine& ADomaine);
 
  private:
+  // The long operations, each a class of named steps in its unit.
+  class TReportCours;
+
   void CompacterAvecIndex(uint32_t ANoSubstitut, TIndexSubstitutsSansNormal* AIndex);
   // The relations' weeks of ASubstitut all set to ADomaine.
   void PoserDomaineRelations(uint32_t ASubstitut, const TypeDomaine& ADomaine);
