@@ -173,96 +173,163 @@ std::vector<uint32_t> TServiceSubstitutDirect::DeplacerCoursSolidairement(
                                ADupliquerCours);
 }
 
+// One move of courses together: each course by a substitute placed at its
+// place plus the shift, in order of place (earliest first for a shift above
+// 0); the courses in the way cancelled preventively meanwhile. The
+// failures to make room are gathered and raised together at the end.
+class TServiceSubstitutDirect::TDeplacementSolidaire {
+ public:
+  TDeplacementSolidaire(TServiceSubstitutDirect& AService, const TypeDomaine& ADomaineRemplace,
+                        const TypeDomaine& ADomaineRemplacant, int64_t ADeltaPlace,
+                        TypeForcageSubstitut AForcer, bool ADupliquerCours)
+      : FService(AService),
+        FBase(AService.FBase),
+        FTable(AService.FBase->XiCours()),
+        FFacade(ServiceRequis<IServiceSubstitut>(AService.FBase)),
+        FDomaineRemplace(ADomaineRemplace),
+        FDomaineRemplacant(ADomaineRemplacant),
+        FDeltaPlace(ADeltaPlace),
+        FForcer(AForcer),
+        FDupliquerCours(ADupliquerCours) {}
+  // The courses in their processing order, by effective place.
+  std::vector<uint32_t> Ordonner(std::span<const uint32_t> AListeCours) const;
+  // The substitute placed for ACours (0 for an unplaced course); a failure
+  // to make room is kept for Conclure. Raises EEtapeRefusee for a shift
+  // that takes the course off the grid or over its day's end.
+  void Deplacer(uint32_t ACours);
+  // The potentially cancelled courses neither moved nor cancelled already,
+  // cancelled over the new weeks.
+  void AnnulerPotentiels(std::span<const uint32_t> ACoursPotentiellementAnnules) const;
+  // Raises the failures gathered, every blocking condition and course in
+  // the way together.
+  void Conclure() const;
+  const std::vector<uint32_t>& Resultat() const { return FResultat; }
+
+ private:
+  uint32_t PlacerDuplique(uint32_t ACours, const TypeCours& ARecord, uint32_t APlace) const;
+
+  TServiceSubstitutDirect& FService;
+  TBaseXiSco* const FBase;
+  TXiCours* const FTable;
+  const IPtr<IServiceSubstitut> FFacade;
+  const TypeDomaine& FDomaineRemplace;
+  const TypeDomaine& FDomaineRemplacant;
+  const int64_t FDeltaPlace;
+  const TypeForcageSubstitut FForcer;
+  const bool FDupliquerCours;
+  std::vector<uint32_t> FResultat;
+  TypeObstaclesSuperposition FObstacles;
+  std::set<uint32_t> FGenants;
+};
+
 std::vector<uint32_t> TServiceSubstitutDirect::DeplacerSolidairement(
     std::span<const uint32_t> AListeCours, std::span<const uint32_t> ACoursPotentiellementAnnules,
     const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant, int64_t ADeltaPlace,
     bool AGarderPotentielsAnnules, TypeForcageSubstitut AForcer, bool ADupliquerCours) {
-  using namespace substitut_deplacement;
-  // 1.
-  std::vector<uint32_t> LResultat;
-  TypeObstaclesSuperposition B;
-  std::set<uint32_t> G;
-  TXiCours* t = FBase->XiCours();
-  // 2: lowered last, whatever happens.
+  // Lowered last, whatever happens.
   TVerrouMajAnnulations LVerrou(this);
+  std::vector<uint32_t> LResultat;
   {
-    // 3.
     TTransactionService LTransaction(*this);
-    // 4.
-    IPtr<IServiceAnnulationCours> a = ServiceRequis<IServiceAnnulationCours>(FBase);
-    for (uint32_t c : ACoursPotentiellementAnnules) a->DeclarerPreventive(c, ADomaineRemplacant);
-    // 5.
-    std::vector<std::pair<uint32_t, uint32_t>> LOrdre;
-    LOrdre.reserve(AListeCours.size());
-    for (uint32_t c : AListeCours) {
-      TCustomXi::VerifierArticleExiste(t, c, false);
-      LOrdre.emplace_back(t->PlaceReelle(t->Article(c)), c);
-    }
-    if (ADeltaPlace > 0)
-      std::stable_sort(LOrdre.begin(), LOrdre.end(),
-                       [](const auto& x, const auto& y) { return x.first < y.first; });
-    else
-      std::stable_sort(LOrdre.begin(), LOrdre.end(),
-                       [](const auto& x, const auto& y) { return x.first > y.first; });
-    // 6.
-    IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
-    const int64_t PPJ = FBase->ParametresGrille()->GetPlacesParJour();
-    const int64_t PPS = PlacesParSemaine();
-    for (const auto& [LPlace, C] : LOrdre) {
-      const TypeCours x = t->Article(C);
-      if (DeplNonPlace(x.Etat)) {
-        LResultat.push_back(0);
-        continue;
-      }
-      const int64_t F = int64_t(t->PlaceReelle(x)) + ADeltaPlace;
-      if (F < 0 || F >= PPS || PPJ <= 0 || x.Duree == 0 ||
-          F / PPJ != (F + int64_t(x.Duree) - 1) / PPJ)
-        throw EEtapeRefusee(Charger(RS_DeltaNonApplicable));
-      try {
-        uint32_t R = 0;
-        if (ADupliquerCours && !DeplNormalOuHistorique(x.StatutCours)) {
-          const uint32_t T = f->CreerSubstitutTmp(C, ADomaineRemplace, ADomaineRemplace, x.Duree);
-          TLocalDeplacement LLocal(f.get(), T);
-          R = f->PlacerSubstitut(T, ADomaineRemplace, ADomaineRemplacant, uint32_t(F), 0, AForcer);
-        } else {
-          R = f->PlacerSubstitut(C, ADomaineRemplace, ADomaineRemplacant, uint32_t(F), 0, AForcer);
-          if (ADupliquerCours) {
-            if (const uint32_t q = FBase->XiRelationCoursSubstitut()->ChercherRelationSubstitut(C, R))
-              ServiceRequis<IServiceRelationCoursSubstitut>(FBase)->Supprimer(q);
-          }
-        }
-        LResultat.push_back(R);
-      } catch (const EErreurPoseSubstitutFairePlace& e) {
-        B = B + e.ConditionsBloquantes();
-        G.insert(e.CoursGenants().begin(), e.CoursGenants().end());
-      }
-    }
-    // 7.
-    a->SupprimerPreventives();
-    // 8.
-    if (AGarderPotentielsAnnules) {
-      TRequetesSubstituts* q = FBase->RequetesSubstituts();
-      std::vector<uint32_t> LCollectes;
-      for (uint32_t c : ACoursPotentiellementAnnules) {
-        if (std::find(LResultat.begin(), LResultat.end(), c) != LResultat.end()) continue;
-        if (!t->ArticleExiste(c)) continue;
-        if (q->AAnnulationSurDomaine(c, ADomaineRemplacant, KDeplToutesCauses)) continue;
-        LCollectes.push_back(c);
-      }
-      // Nothing to hand over when nothing was collected.
-      if (!LCollectes.empty())
-        f->AnnulerOuSupprimer(LCollectes, ADomaineRemplacant, cacManuelle, 0, OOT_AnnulerSiErreur);
-    }
-    // 9: the guard rolls the transaction back.
-    if (!B.EstVide() || !G.empty()) {
-      const std::vector<uint32_t> LGenants(G.begin(), G.end());
-      throw EErreurDeplacerSolidairementPoseSubstituts(t, B, LGenants);
-    }
-    // 10.
+    IPtr<IServiceAnnulationCours> LAnnulations = ServiceRequis<IServiceAnnulationCours>(FBase);
+    for (uint32_t c : ACoursPotentiellementAnnules)
+      LAnnulations->DeclarerPreventive(c, ADomaineRemplacant);
+    TDeplacementSolidaire LDeplacement(*this, ADomaineRemplace, ADomaineRemplacant, ADeltaPlace,
+                                       AForcer, ADupliquerCours);
+    for (uint32_t c : LDeplacement.Ordonner(AListeCours)) LDeplacement.Deplacer(c);
+    LAnnulations->SupprimerPreventives();
+    if (AGarderPotentielsAnnules) LDeplacement.AnnulerPotentiels(ACoursPotentiellementAnnules);
+    // The guard rolls the transaction back.
+    LDeplacement.Conclure();
     LTransaction.Terminer();
+    LResultat = LDeplacement.Resultat();
   }
   LVerrou.Liberer();
   return LResultat;
+}
+
+std::vector<uint32_t> TServiceSubstitutDirect::TDeplacementSolidaire::Ordonner(
+    std::span<const uint32_t> AListeCours) const {
+  std::vector<std::pair<uint32_t, uint32_t>> LOrdre;
+  LOrdre.reserve(AListeCours.size());
+  for (uint32_t c : AListeCours) {
+    TCustomXi::VerifierArticleExiste(FTable, c, false);
+    LOrdre.emplace_back(FTable->PlaceReelle(FTable->Article(c)), c);
+  }
+  if (FDeltaPlace > 0)
+    std::stable_sort(LOrdre.begin(), LOrdre.end(),
+                     [](const auto& AGauche, const auto& ADroite) { return AGauche.first < ADroite.first; });
+  else
+    std::stable_sort(LOrdre.begin(), LOrdre.end(),
+                     [](const auto& AGauche, const auto& ADroite) { return AGauche.first > ADroite.first; });
+  std::vector<uint32_t> LCours;
+  LCours.reserve(LOrdre.size());
+  for (const auto& [LPlace, LNumero] : LOrdre) LCours.push_back(LNumero);
+  return LCours;
+}
+
+void TServiceSubstitutDirect::TDeplacementSolidaire::Deplacer(uint32_t ACours) {
+  using namespace substitut_deplacement;
+  const TypeCours LRecord = FTable->Article(ACours);
+  if (DeplNonPlace(LRecord.Etat)) {
+    FResultat.push_back(0);
+    return;
+  }
+  const int64_t LPlacesParJour = FBase->ParametresGrille()->GetPlacesParJour();
+  const int64_t LPlace = int64_t(FTable->PlaceReelle(LRecord)) + FDeltaPlace;
+  if (LPlace < 0 || LPlace >= int64_t(FService.PlacesParSemaine()) || LPlacesParJour <= 0 ||
+      LRecord.Duree == 0 || LPlace / LPlacesParJour != (LPlace + int64_t(LRecord.Duree) - 1) / LPlacesParJour)
+    throw EEtapeRefusee(Charger(RS_DeltaNonApplicable));
+  try {
+    FResultat.push_back(PlacerDuplique(ACours, LRecord, uint32_t(LPlace)));
+  } catch (const EErreurPoseSubstitutFairePlace& e) {
+    FObstacles = FObstacles + e.ConditionsBloquantes();
+    FGenants.insert(e.CoursGenants().begin(), e.CoursGenants().end());
+  }
+}
+
+// Duplicated, a substitute is copied through a local course and a normal
+// course keeps no relation to its copy.
+uint32_t TServiceSubstitutDirect::TDeplacementSolidaire::PlacerDuplique(uint32_t ACours,
+                                                                        const TypeCours& ARecord,
+                                                                        uint32_t APlace) const {
+  using namespace substitut_deplacement;
+  if (FDupliquerCours && !DeplNormalOuHistorique(ARecord.StatutCours)) {
+    const uint32_t LLocal =
+        FFacade->CreerSubstitutTmp(ACours, FDomaineRemplace, FDomaineRemplace, ARecord.Duree);
+    TLocalDeplacement LLibere(FFacade.get(), LLocal);
+    return FFacade->PlacerSubstitut(LLocal, FDomaineRemplace, FDomaineRemplacant, APlace, 0, FForcer);
+  }
+  const uint32_t LPose =
+      FFacade->PlacerSubstitut(ACours, FDomaineRemplace, FDomaineRemplacant, APlace, 0, FForcer);
+  if (FDupliquerCours) {
+    if (const uint32_t LRelation =
+            FBase->XiRelationCoursSubstitut()->ChercherRelationSubstitut(ACours, LPose))
+      ServiceRequis<IServiceRelationCoursSubstitut>(FBase)->Supprimer(LRelation);
+  }
+  return LPose;
+}
+
+void TServiceSubstitutDirect::TDeplacementSolidaire::AnnulerPotentiels(
+    std::span<const uint32_t> ACoursPotentiellementAnnules) const {
+  using namespace substitut_deplacement;
+  TRequetesSubstituts* LRequetes = FBase->RequetesSubstituts();
+  std::vector<uint32_t> LCollectes;
+  for (uint32_t c : ACoursPotentiellementAnnules) {
+    if (std::find(FResultat.begin(), FResultat.end(), c) != FResultat.end()) continue;
+    if (!FTable->ArticleExiste(c)) continue;
+    if (LRequetes->AAnnulationSurDomaine(c, FDomaineRemplacant, KDeplToutesCauses)) continue;
+    LCollectes.push_back(c);
+  }
+  // Nothing to hand over when nothing was collected.
+  if (!LCollectes.empty())
+    FFacade->AnnulerOuSupprimer(LCollectes, FDomaineRemplacant, cacManuelle, 0, OOT_AnnulerSiErreur);
+}
+
+void TServiceSubstitutDirect::TDeplacementSolidaire::Conclure() const {
+  if (FObstacles.EstVide() && FGenants.empty()) return;
+  const std::vector<uint32_t> LGenants(FGenants.begin(), FGenants.end());
+  throw EErreurDeplacerSolidairementPoseSubstituts(FTable, FObstacles, LGenants);
 }
 
 // --- ReporterDesCours
@@ -560,100 +627,79 @@ void TServiceSubstitutDirect::TReportCours::Etiqueter(const std::vector<uint32_t
 
 // --- AnnulerReportEntreDeuxDates
 
+// One report undone: for each normal course of the resources on the source
+// date, a GAEV course cancelled by hand gets its weeks back, and a
+// substitute tagged "report" on the target date loses the source's weeks.
+// AjouterRefusMultiple records each course's outcome by its position.
+class TServiceSubstitutDirect::TAnnulationReport {
+ public:
+  TAnnulationReport(TServiceSubstitutDirect& AService, TDateTime ADateSourceReporte,
+                    TDateTime ADateCibleReport)
+      : FService(AService),
+        FBase(AService.FBase),
+        FTable(AService.FBase->XiCours()),
+        FAnnulations(AService.FBase->XiAnnulationCours()),
+        FSemainesSource(AService.FBase->ParametresAnnee()->DomaineDepuisDates(ADateSourceReporte,
+                                                                              ADateSourceReporte)),
+        FSemainesCible(AService.FBase->ParametresAnnee()->DomaineDepuisDates(ADateCibleReport,
+                                                                             ADateCibleReport)),
+        FJourCible(std::floor(ADateCibleReport.Valeur)) {}
+  // The report of ACours, at APosition among the courses, undone.
+  void AnnulerPourCours(uint32_t ACours, int32_t APosition);
+  // Every cacManuelle cancellation of ACours loses the target's weeks.
+  void EnleverManuellesCible(uint32_t ACours) { EnleverManuelles(ACours, FSemainesCible); }
+  // Whether a report was found.
+  bool Trouve() const { return FTrouve; }
+  TypeRefusMultiple& Resultat() { return FResultat; }
+
+ private:
+  void EnleverManuelles(uint32_t ACours, const TypeDomaine& ASemaines);
+  // The substitute of the relation is the report to the target date.
+  bool EstReportALaCible(const TypeRelationCoursSubstitut& ARelation) const;
+  void DefaireReport(uint32_t ACours, const TypeRelationCoursSubstitut& ARelation);
+
+  TServiceSubstitutDirect& FService;
+  TBaseXiSco* const FBase;
+  TXiCours* const FTable;
+  TXiAnnulationCours* const FAnnulations;
+  const TypeDomaine FSemainesSource;
+  const TypeDomaine FSemainesCible;
+  const double FJourCible;
+  IPtr<IServiceAnnulationCoursDirect> FServiceAnnulations;
+  bool FTrouve = false;
+  TypeRefusMultiple FResultat;
+};
+
 TypeRefusMultiple TServiceSubstitutDirect::AnnulerReportEntreDeuxDates(
     std::span<const uint32_t> ARessources, const TypeGenreRessource& AGenreRessource,
     TDateTime ADateSourceReporte, TDateTime ADateCibleReport, bool AConserverLesAnnulations) {
   using namespace substitut_deplacement;
   if (uint32_t(AGenreRessource) >= KNombreGenresRessource)
     throw EArgumentInvalide(Format(RS_HorsLimites, {UString(u"AGenreRessource")}));
-  TypeRefusMultiple LResultat;
-  // 1.
-  TParametresAnnee* LAnnee = FBase->ParametresAnnee();
-  const TypeDomaine Ws = LAnnee->DomaineDepuisDates(ADateSourceReporte, ADateSourceReporte);
-  const TypeDomaine Wc = LAnnee->DomaineDepuisDates(ADateCibleReport, ADateCibleReport);
-  bool LTrouve = false;
-  TXiCours* t = FBase->XiCours();
+  TAnnulationReport LAnnulation(*this, ADateSourceReporte, ADateCibleReport);
   const TypeStatutsCours LNormaux{TypeStatutCours::EnseignementNormal,
                                   TypeStatutCours::EnseignementHistorique};
-  // 3.
+  TypeRefusMultiple& LResultat = LAnnulation.Resultat();
+  // A failure is rolled back by the guard; nothing leaves.
   TTransactionService LTransaction(*this);
   try {
-    // 2.
-    const std::vector<uint32_t> C =
-        DeplCoursDesRessources(FBase, ARessources, AGenreRessource, LNormaux, ADateSourceReporte, nullptr);
-    TXiAnnulationCours* ta = FBase->XiAnnulationCours();
-    IPtr<IServiceAnnulationCoursDirect> ad;
-    auto Annulations = [&]() -> IServiceAnnulationCoursDirect* {
-      if (!ad) ad = ServiceRequis<IServiceAnnulationCoursDirect>(FBase);
-      return ad.get();
-    };
-    // Every cacManuelle cancellation of ACours loses AW.
-    auto EnleverManuelles = [&](uint32_t ACours, const TypeDomaine& AW) {
-      for (uint32_t n : ta->ListerAnnulationsDuCours(ACours))
-        if (ta->EstDeCause(n, cacManuelle) && !ta->GetDomaineAnnulation(n).EstDisjoint(AW))
-          Annulations()->ModifierDomaine(n, AW, TypeDomaine());
-    };
-    TRequetesGAEV* g = FBase->RequetesGAEV();
-    TRequetesEtiquetteCours* qe = FBase->RequetesEtiquetteCours();
-    TRequetesPlaces* qp = FBase->RequetesPlaces();
-    TXiRelationCoursSubstitut* rs = FBase->XiRelationCoursSubstitut();
-    const int32_t LPremiereWc = int32_t(Wc.PremiereSemaine());
-    const double LJourCible = std::floor(ADateCibleReport.Valeur);
-    // 4.
-    for (size_t i = 0; i < C.size(); ++i) {
-      const uint32_t c = C[i];
-      const int32_t LPosition = int32_t(i);
-      // 4.1.
-      if (g->EstCoursGAEV(c, false) && ta->EstAnnuleParCause(c, cacManuelle, Ws)) {
-        EnleverManuelles(c, Ws);
-        AjouterRefusMultiple(LResultat, CODE_REFUS_OK, LPosition);
-        LTrouve = true;
-        continue;
-      }
-      // 4.2.
-      bool LTraite = false;
-      for (uint32_t q : rs->ListerRelationsDuCoursNormal(c)) {
-        const TypeRelationCoursSubstitut Q = rs->Article(q);
-        if (Q.Domaine.EstDisjoint(Ws)) continue;
-        const uint32_t Sb = Q.NumeroCoursSubstitut;
-        const TypeCours* s = t->TrouverArticle(Sb);
-        if (!s || LPremiereWc < KPremiereSemaineDomaine) continue;
-        if (qe->OrigineEtiquetteDeCoursEnSemaine(Sb, LPremiereWc) != OCEC_Pre_Report) continue;
-        if (std::floor(qp->DateDePlaceEtSemaine(t->PlaceReelle(*s), LPremiereWc).Valeur) == LJourCible) {
-          LTrouve = true;
-          if (s->StatutCours != TypeStatutCours::EnseignementHistorique) {
-            if ((Q.Domaine - Ws).EstVide())
-              SupprimerSubstitut(Sb, 0, false);
-            else
-              ModifierDomaineSubstitut(Sb, Q.Domaine - Ws);
-            if (IPtr<IServiceMemoCours> m = ServiceRecense<IServiceMemoCours>(FBase))
-              m->CorrigerDomainesPourCours(c);
-            EnleverManuelles(c, Wc);
-            AjouterRefusMultiple(LResultat, CODE_REFUS_OK, LPosition);
-            LTraite = true;
-          }
-        } else if (!LTraite) {
-          AjouterRefusMultiple(LResultat, CODE_REFUS_COURS_INEXISTANT, LPosition);
-        }
-      }
-    }
-    // 5.
-    if (!LTrouve) {
+    const std::vector<uint32_t> LCours = DeplCoursDesRessources(
+        FBase, ARessources, AGenreRessource, LNormaux, ADateSourceReporte, nullptr);
+    for (size_t i = 0; i < LCours.size(); ++i) LAnnulation.AnnulerPourCours(LCours[i], int32_t(i));
+    if (!LAnnulation.Trouve()) {
       AjouterRefusMultiple(LResultat, CODE_REFUS_COURS_INEXISTANT, 0);
       return LResultat;
     }
-    // 6.
     if (!AConserverLesAnnulations) {
       for (uint32_t c : DeplCoursDesRessources(FBase, ARessources, AGenreRessource, LNormaux,
-                                                  ADateCibleReport, nullptr))
-        EnleverManuelles(c, Wc);
+                                               ADateCibleReport, nullptr))
+        LAnnulation.EnleverManuellesCible(c);
     }
-    // 7.
     LTransaction.Terminer();
   } catch (const std::exception& e) {
-    // 8: rolled back by the guard; nothing leaves.
-    const auto* x = dynamic_cast<const Exception*>(&e);
-    TTraceSimple::Tracer(u"Substituts", Format(RS_ReportRefuse, {x ? x->Message() : U(e.what())}), 1);
+    const auto* LErreur = dynamic_cast<const Exception*>(&e);
+    TTraceSimple::Tracer(u"Substituts",
+                         Format(RS_ReportRefuse, {LErreur ? LErreur->Message() : U(e.what())}), 1);
     LResultat.clear();
     AjouterRefusMultiple(LResultat, CODE_REFUS_ANORMAL, 0);
   } catch (...) {
@@ -661,6 +707,75 @@ TypeRefusMultiple TServiceSubstitutDirect::AnnulerReportEntreDeuxDates(
     AjouterRefusMultiple(LResultat, CODE_REFUS_ANORMAL, 0);
   }
   return LResultat;
+}
+
+void TServiceSubstitutDirect::TAnnulationReport::AnnulerPourCours(uint32_t ACours,
+                                                                  int32_t APosition) {
+  if (FBase->RequetesGAEV()->EstCoursGAEV(ACours, false) &&
+      FAnnulations->EstAnnuleParCause(ACours, cacManuelle, FSemainesSource)) {
+    EnleverManuelles(ACours, FSemainesSource);
+    AjouterRefusMultiple(FResultat, CODE_REFUS_OK, APosition);
+    FTrouve = true;
+    return;
+  }
+  TXiRelationCoursSubstitut* LRelations = FBase->XiRelationCoursSubstitut();
+  bool LTraite = false;
+  for (uint32_t LNumero : LRelations->ListerRelationsDuCoursNormal(ACours)) {
+    const TypeRelationCoursSubstitut LRelation = LRelations->Article(LNumero);
+    if (LRelation.Domaine.EstDisjoint(FSemainesSource)) continue;
+    const TypeCours* LSubstitut = FTable->TrouverArticle(LRelation.NumeroCoursSubstitut);
+    if (!LSubstitut || int32_t(FSemainesCible.PremiereSemaine()) < KPremiereSemaineDomaine)
+      continue;
+    if (FBase->RequetesEtiquetteCours()->OrigineEtiquetteDeCoursEnSemaine(
+            LRelation.NumeroCoursSubstitut, int32_t(FSemainesCible.PremiereSemaine())) !=
+        OCEC_Pre_Report)
+      continue;
+    if (EstReportALaCible(LRelation)) {
+      FTrouve = true;
+      if (LSubstitut->StatutCours != TypeStatutCours::EnseignementHistorique) {
+        DefaireReport(ACours, LRelation);
+        AjouterRefusMultiple(FResultat, CODE_REFUS_OK, APosition);
+        LTraite = true;
+      }
+    } else if (!LTraite) {
+      AjouterRefusMultiple(FResultat, CODE_REFUS_COURS_INEXISTANT, APosition);
+    }
+  }
+}
+
+bool TServiceSubstitutDirect::TAnnulationReport::EstReportALaCible(
+    const TypeRelationCoursSubstitut& ARelation) const {
+  const TypeCours& LSubstitut = FTable->Article(ARelation.NumeroCoursSubstitut);
+  return std::floor(FBase->RequetesPlaces()
+                        ->DateDePlaceEtSemaine(FTable->PlaceReelle(LSubstitut),
+                                               int32_t(FSemainesCible.PremiereSemaine()))
+                        .Valeur) == FJourCible;
+}
+
+// The substitute loses the source's weeks (deleted when it has no other),
+// the memos follow and the manual cancellations at the target are lifted.
+void TServiceSubstitutDirect::TAnnulationReport::DefaireReport(
+    uint32_t ACours, const TypeRelationCoursSubstitut& ARelation) {
+  const uint32_t LSubstitut = ARelation.NumeroCoursSubstitut;
+  if ((ARelation.Domaine - FSemainesSource).EstVide())
+    FService.SupprimerSubstitut(LSubstitut, 0, false);
+  else
+    FService.ModifierDomaineSubstitut(LSubstitut, ARelation.Domaine - FSemainesSource);
+  if (IPtr<IServiceMemoCours> LMemos = ServiceRecense<IServiceMemoCours>(FBase))
+    LMemos->CorrigerDomainesPourCours(ACours);
+  EnleverManuelles(ACours, FSemainesCible);
+}
+
+void TServiceSubstitutDirect::TAnnulationReport::EnleverManuelles(uint32_t ACours,
+                                                                  const TypeDomaine& ASemaines) {
+  for (uint32_t LNumero : FAnnulations->ListerAnnulationsDuCours(ACours)) {
+    if (!FAnnulations->EstDeCause(LNumero, cacManuelle) ||
+        FAnnulations->GetDomaineAnnulation(LNumero).EstDisjoint(ASemaines))
+      continue;
+    if (!FServiceAnnulations)
+      FServiceAnnulations = ServiceRequis<IServiceAnnulationCoursDirect>(FBase);
+    FServiceAnnulations->ModifierDomaine(LNumero, ASemaines, TypeDomaine());
+  }
 }
 
 }  // namespace tessaron

@@ -497,6 +497,9 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
 
  private:
   // The long operations, each a class of named steps in its unit.
+  class TAnnulationReport;
+  class TDeplacementSolidaire;
+  class TModificationRessource;
   class TReportCours;
 
   void CompacterAvecIndex(uint32_t ANoSubstitut, TIndexSubstitutsSansNormal* AIndex);
