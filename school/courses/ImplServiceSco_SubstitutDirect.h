@@ -500,6 +500,7 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   class TAnnulationReport;
   class TDeplacementSolidaire;
   class TModificationRessource;
+  class TRemplacementRessource;
   class TReportCours;
 
   void CompacterAvecIndex(uint32_t ANoSubstitut, TIndexSubstitutsSansNormal* AIndex);
