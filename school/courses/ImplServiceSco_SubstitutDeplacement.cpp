@@ -257,11 +257,13 @@ std::vector<uint32_t> TServiceSubstitutDirect::TDeplacementSolidaire::Ordonner(
     LOrdre.emplace_back(FTable->PlaceReelle(FTable->Article(c)), c);
   }
   if (FDeltaPlace > 0)
-    std::stable_sort(LOrdre.begin(), LOrdre.end(),
-                     [](const auto& AGauche, const auto& ADroite) { return AGauche.first < ADroite.first; });
+    std::stable_sort(LOrdre.begin(), LOrdre.end(), [](const auto& AGauche, const auto& ADroite) {
+      return AGauche.first < ADroite.first;
+    });
   else
-    std::stable_sort(LOrdre.begin(), LOrdre.end(),
-                     [](const auto& AGauche, const auto& ADroite) { return AGauche.first > ADroite.first; });
+    std::stable_sort(LOrdre.begin(), LOrdre.end(), [](const auto& AGauche, const auto& ADroite) {
+      return AGauche.first > ADroite.first;
+    });
   std::vector<uint32_t> LCours;
   LCours.reserve(LOrdre.size());
   for (const auto& [LPlace, LNumero] : LOrdre) LCours.push_back(LNumero);
@@ -278,7 +280,8 @@ void TServiceSubstitutDirect::TDeplacementSolidaire::Deplacer(uint32_t ACours) {
   const int64_t LPlacesParJour = FBase->ParametresGrille()->GetPlacesParJour();
   const int64_t LPlace = int64_t(FTable->PlaceReelle(LRecord)) + FDeltaPlace;
   if (LPlace < 0 || LPlace >= int64_t(FService.PlacesParSemaine()) || LPlacesParJour <= 0 ||
-      LRecord.Duree == 0 || LPlace / LPlacesParJour != (LPlace + int64_t(LRecord.Duree) - 1) / LPlacesParJour)
+      LRecord.Duree == 0 ||
+      LPlace / LPlacesParJour != (LPlace + int64_t(LRecord.Duree) - 1) / LPlacesParJour)
     throw EEtapeRefusee(Charger(RS_DeltaNonApplicable));
   try {
     FResultat.push_back(PlacerDuplique(ACours, LRecord, uint32_t(LPlace)));
@@ -298,7 +301,8 @@ uint32_t TServiceSubstitutDirect::TDeplacementSolidaire::PlacerDuplique(uint32_t
     const uint32_t LLocal =
         FFacade->CreerSubstitutTmp(ACours, FDomaineRemplace, FDomaineRemplace, ARecord.Duree);
     TLocalDeplacement LLibere(FFacade.get(), LLocal);
-    return FFacade->PlacerSubstitut(LLocal, FDomaineRemplace, FDomaineRemplacant, APlace, 0, FForcer);
+    return FFacade->PlacerSubstitut(LLocal, FDomaineRemplace, FDomaineRemplacant, APlace, 0,
+                                    FForcer);
   }
   const uint32_t LPose =
       FFacade->PlacerSubstitut(ACours, FDomaineRemplace, FDomaineRemplacant, APlace, 0, FForcer);
@@ -323,7 +327,8 @@ void TServiceSubstitutDirect::TDeplacementSolidaire::AnnulerPotentiels(
   }
   // Nothing to hand over when nothing was collected.
   if (!LCollectes.empty())
-    FFacade->AnnulerOuSupprimer(LCollectes, FDomaineRemplacant, cacManuelle, 0, OOT_AnnulerSiErreur);
+    FFacade->AnnulerOuSupprimer(LCollectes, FDomaineRemplacant, cacManuelle, 0,
+                                OOT_AnnulerSiErreur);
 }
 
 void TServiceSubstitutDirect::TDeplacementSolidaire::Conclure() const {
@@ -445,12 +450,12 @@ void TServiceSubstitutDirect::TReportCours::ChoisirCoursReportes() {
   using namespace substitut_deplacement;
   TypeEnsembleCardinal LPlaces;
   for (uint32_t p : FPlacesSelections) LPlaces.Add(p);
-  FReportes = DeplCoursDesRessources(
-      FBase, FRessources, FGenreRessource,
-      TypeStatutsCours{TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementRemplacement,
-                       TypeStatutCours::EnseignementPermanence,
-                       TypeStatutCours::EnseignementHistorique},
-      FDateAnnulation, &LPlaces);
+  FReportes = DeplCoursDesRessources(FBase, FRessources, FGenreRessource,
+                                     TypeStatutsCours{TypeStatutCours::EnseignementNormal,
+                                                      TypeStatutCours::EnseignementRemplacement,
+                                                      TypeStatutCours::EnseignementPermanence,
+                                                      TypeStatutCours::EnseignementHistorique},
+                                     FDateAnnulation, &LPlaces);
   TypeCausesAnnulationCours LSaufFerie = KDeplToutesCauses;
   LSaufFerie.Exclure(cacJourFerie);
   TRequetesSubstituts* LRequetes = FBase->RequetesSubstituts();
@@ -520,8 +525,7 @@ void TServiceSubstitutDirect::TReportCours::ChoisirCoursAAnnulerALaCible() {
       FBase, FRessources, FGenreRessource,
       TypeStatutsCours{TypeStatutCours::EnseignementNormal,
                        TypeStatutCours::EnseignementRemplacement,
-                       TypeStatutCours::EnseignementAnnule,
-                       TypeStatutCours::EnseignementPermanence,
+                       TypeStatutCours::EnseignementAnnule, TypeStatutCours::EnseignementPermanence,
                        TypeStatutCours::EnseignementHistorique},
       FDateReport, &LCibles);
   std::erase_if(FCiblesAnnulees, [&](uint32_t c) {
@@ -562,9 +566,9 @@ bool TServiceSubstitutDirect::TReportCours::ArriveALaPlaceDe(uint32_t ACours,
   for (uint32_t LReporte : FReportes) {
     const TypeCours* LCours = FTable->TrouverArticle(LReporte);
     if (!LCours) continue;
-    const bool LLui = LReporte == ACours ||
-                      (LCours->StatutCours == TypeStatutCours::EnseignementHistorique &&
-                       LRelations->ChercherRelationSubstitut(ACours, LReporte) != 0);
+    const bool LLui =
+        LReporte == ACours || (LCours->StatutCours == TypeStatutCours::EnseignementHistorique &&
+                               LRelations->ChercherRelationSubstitut(ACours, LReporte) != 0);
     if (LLui && int64_t(FTable->PlaceReelle(*LCours)) + FDecalage == LPlace) return true;
   }
   return false;
@@ -615,8 +619,8 @@ void TServiceSubstitutDirect::TReportCours::Etiqueter(const std::vector<uint32_t
     LEtiquettes->ChangerEtiquetteDesCours(LReportes, DeplEtiquetteRequise(FBase, OCEC_Pre_Reporte),
                                           uint32_t(FSemaineAnnulation));
   if (!FGAEVAnnules.empty())
-    LEtiquettes->ChangerEtiquetteDesCours(FGAEVAnnules, DeplEtiquetteRequise(FBase, OCEC_Pre_Annule),
-                                          uint32_t(FSemaineAnnulation));
+    LEtiquettes->ChangerEtiquetteDesCours(
+        FGAEVAnnules, DeplEtiquetteRequise(FBase, OCEC_Pre_Annule), uint32_t(FSemaineAnnulation));
   std::vector<uint32_t> LPoses;
   for (uint32_t c : APoses)
     if (c) LPoses.push_back(c);

@@ -424,14 +424,15 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                   uint32_t ADuree, TypeForcageSubstitut AForcer, uint32_t ACousinGenantNormal,
                   const TypeDomaine& ADomaineGenantNormal, bool APourCoursBidon,
                   bool APourHistorique);
-  // The common core of the making of room: S at APlace over D, the cousins
-  // C (course, weeks) not counted in the way on their weeks; B a dummy
-  // course (every normal course in the way refuses), H a historical course
-  // being created. Virtual so that a test may watch the course room is
-  // made for.
-  virtual void FairePlaceAvecCousins(uint32_t S, const TypeDomaine& D, uint32_t P, uint32_t L,
-                                     TypeForcageSubstitut F,
-                                     const std::vector<TypeCardinalDomaine>& C, bool B, bool H);
+  // The common core of the making of room: AVenant at APlace over
+  // ADomaine, the cousins ACousins (course, weeks) not counted in the way
+  // on their weeks; APourCoursBidon a dummy course (every normal course in
+  // the way refuses), APourHistorique a historical course being created.
+  // Virtual so that a test may watch the course room is made for.
+  virtual void FairePlaceAvecCousins(uint32_t AVenant, const TypeDomaine& ADomaine, uint32_t APlace,
+                                     uint32_t ADuree, TypeForcageSubstitut AForcer,
+                                     const std::vector<TypeCardinalDomaine>& ACousins,
+                                     bool APourCoursBidon, bool APourHistorique);
   uint32_t PoserModele(const TypeModeleSubstitutTmp& AModeleSubstitut,
                        const TypeRecModelesRCRTmp& AModeleRCRs,
                        const TypeRecModelePrecisionsDroitsTmp& APrecisionsDroitPour,
@@ -442,8 +443,8 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   // nothing left, for an unknown number.
   uint32_t CreerTmpDepuisModele(const TypeModeleSubstitutTmp& AModele,
                                 const TypeRecModelesRCRTmp& AModeleRCRs);
-  // Places the local course T: a new record, T itself unchanged.
-  uint32_t PoserSubstitutLocal(uint32_t T, uint32_t& ANoCoursRef,
+  // Places the local course ALocal: a new record, ALocal itself unchanged.
+  uint32_t PoserSubstitutLocal(uint32_t ALocal, uint32_t& ANoCoursRef,
                                const TypeDomaine& ADomaineRemplace, uint32_t APlace,
                                bool AAutoriserEnleverDerniereRessource,
                                TypeForcageSubstitut AForcer,
@@ -498,7 +499,9 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
  private:
   // The long operations, each a class of named steps in its unit.
   class TAnnulationReport;
+  class TCreationSubstitut;
   class TDeplacementSolidaire;
+  class TFairePlace;
   class TModificationRessource;
   class TRemplacementRessource;
   class TReportCours;

@@ -175,10 +175,9 @@ void ControlerParentesTransfert(TypeTransfertAmenagements AModeTransfert, const 
 
 // The (source, target) pairs handed over: a father's sons paired by their
 // first teacher, unless the father goes to its first son; else the two.
-std::vector<std::pair<uint32_t, uint32_t>> PairesTransfert(TBaseXiSco* ABase, uint32_t ADepuisCours,
-                                                           uint32_t AVersCours,
-                                                           const TypeCours& ASource,
-                                                           TypeTransfertAmenagements AModeTransfert) {
+std::vector<std::pair<uint32_t, uint32_t>> PairesTransfert(
+    TBaseXiSco* ABase, uint32_t ADepuisCours, uint32_t AVersCours, const TypeCours& ASource,
+    TypeTransfertAmenagements AModeTransfert) {
   using P = TypeParenteCours;
   TXiCours* LTable = ABase->XiCours();
   std::vector<std::pair<uint32_t, uint32_t>> LPaires;
@@ -287,12 +286,12 @@ uint32_t TServiceSubstitutDirect::ModifierRessource(
   LireCours(ANoCoursModele, LModele);
   TTransactionService LTransaction(*this);
   IPtr<IServiceSubstitut> LFacade = ServiceRequis<IServiceSubstitut>(FBase);
-  const uint32_t LLocal = LFacade->CreerSubstitutTmp(ANoCoursModele, ADomaineRemplace,
-                                                     ADomaineRemplacant,
-                                                     ADuree ? ADuree : LModele.Duree);
+  const uint32_t LLocal = LFacade->CreerSubstitutTmp(
+      ANoCoursModele, ADomaineRemplace, ADomaineRemplacant, ADuree ? ADuree : LModele.Duree);
   TSubstitutTmpLibere LLiberation(LFacade, LLocal);
   // The local copy's precisions go with it when it is released.
-  if (AOptions.Contient(cConserverPrecisionDroit)) CopierPrecisionsDroit(ANoCoursModele, LLocal, true);
+  if (AOptions.Contient(cConserverPrecisionDroit))
+    CopierPrecisionsDroit(ANoCoursModele, LLocal, true);
   TVerrouMajAnnulations LVerrou(this);
   TSuspensionCompactageModif LSuspension(FBase);
   TModificationRessource LCopie(*this, ANoCoursModele, LLocal, AGenreRessource, ADomaineRemplace,
@@ -306,8 +305,8 @@ uint32_t TServiceSubstitutDirect::ModifierRessource(
   TypeForcageSubstitut LForcer = AForcer;
   LCopie.FusionnerVoisins(LPlace, LForcer);
   uint32_t LRef = ANoCoursModele;
-  const uint32_t LPose = LCopie.Poser(
-      LRef, LPlace, AOptions.Contient(cAutoriserEnleverDerniereRessource), LForcer);
+  const uint32_t LPose =
+      LCopie.Poser(LRef, LPlace, AOptions.Contient(cAutoriserEnleverDerniereRessource), LForcer);
   LLiberation.Liberer();
   std::vector<uint32_t> LACompacter;
   if (LPose && FBase->XiCours()->ArticleExiste(LPose)) LACompacter.push_back(LPose);
@@ -328,9 +327,9 @@ uint32_t TServiceSubstitutDirect::TModificationRessource::Poser(
   using namespace substitut_modification;
   TInfosTransfertCours LInfos(FBase);
   LInfos.AjouterInfos(ARef, FDomaineRemplace, false, 0);
-  const uint32_t LPose = FService.PoserSubstitutLocal(
-      FLocal, ARef, FDomaineRemplace, APlace, AAutoriserEnleverDerniereRessource, AForcer,
-      TypeDomaine());
+  const uint32_t LPose =
+      FService.PoserSubstitutLocal(FLocal, ARef, FDomaineRemplace, APlace,
+                                   AAutoriserEnleverDerniereRessource, AForcer, TypeDomaine());
   if (!LPose) return 0;
   LInfos.EffectuerTransfert(LPose, FDomaineRemplacant);
   if (ARef && FTable->ArticleExiste(ARef) && ARef != LPose) {
@@ -373,8 +372,8 @@ void TServiceSubstitutDirect::TModificationRessource::EnleverRemplacee(uint32_t 
   if (FGenre != TypeGenreRessource::Groupe || !AAvecComposantes) return;
   for (const TypeGenreRessourceEtNumero& LComposante :
        FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(ARessource))
-    for (uint32_t r :
-         FRelations->ListerRelationsDuCoursEtRessource(FLocal, LComposante.Genre, LComposante.Numero))
+    for (uint32_t r : FRelations->ListerRelationsDuCoursEtRessource(FLocal, LComposante.Genre,
+                                                                    LComposante.Numero))
       FRelations->SupprimerLocal(r);
 }
 
@@ -401,7 +400,8 @@ void TServiceSubstitutDirect::TModificationRessource::AjouterRemplacante(uint32_
   if (FGenre == TypeGenreRessource::Groupe)
     for (const TypeGenreRessourceEtNumero& LComposante :
          FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(ARessource)) {
-      if (!FRelations->ListerRelationsDuCoursEtRessource(FLocal, LComposante.Genre, LComposante.Numero)
+      if (!FRelations
+               ->ListerRelationsDuCoursEtRessource(FLocal, LComposante.Genre, LComposante.Numero)
                .empty())
         continue;
       TypeRelationCoursRessource LDeComposante = LRelation;
@@ -698,9 +698,9 @@ uint32_t TServiceSubstitutDirect::RemplacerRessource(
     }
   }
   if (LReprendre)
-    LPose = RemplacerRessource(ANoCours, AGenreRessource, ANoRemplace, ATypeAnnulation,
-                               ANoRemplacant, ANoAbsence, ADomaineInitial, AZonePossible,
-                               cRemplacerForcerEtTrouer);
+    LPose =
+        RemplacerRessource(ANoCours, AGenreRessource, ANoRemplace, ATypeAnnulation, ANoRemplacant,
+                           ANoAbsence, ADomaineInitial, AZonePossible, cRemplacerForcerEtTrouer);
   LTransaction.Terminer();
   return LPose;
 }
@@ -725,7 +725,8 @@ void TServiceSubstitutDirect::TRemplacementRessource::DegagerZone() {
     try {
       FService.DegagerSubstitutDeZone(s, FZone);
     } catch (const EExceptionSerialisable& e) {
-      TTraceSimple::Tracer(u"Substituts", Format(RS_DegagementRefuse, {int64_t(s), e.Message()}), 1);
+      TTraceSimple::Tracer(u"Substituts", Format(RS_DegagementRefuse, {int64_t(s), e.Message()}),
+                           1);
     }
   }
 }
