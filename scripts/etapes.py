@@ -38,8 +38,6 @@ EN_ATTENTE = {
     "school/courses/ImplServiceSco_CoursComplexe.cpp": "steps of long operations still numbered in their bodies",
     "school/courses/ImplServiceSco_PlacementCours_Direct.cpp": "steps of long operations still numbered in their bodies",
     "school/courses/ImplServiceSco_RessourceCoursDirect.cpp": "steps of long operations still numbered in their bodies",
-    "school/courses/ImplServiceSco_SubstitutAnnulation.cpp": "steps of long operations still numbered in their bodies",
-    "school/courses/ImplServiceSco_SubstitutPermanence.cpp": "steps of long operations still numbered in their bodies",
     "school/courses/PoseCours.cpp": "steps of long operations still numbered in their bodies",
     "school/engine/AnalyseurSuperposition.cpp": "steps of long operations still numbered in their bodies",
     "school/engine/ContrainteDemiPension.cpp": "steps of long operations still numbered in their bodies",

@@ -84,6 +84,38 @@ TypeDomaine SemaineSeule(int32_t w) {
   return d;
 }
 
+// The item added to the array when there is one.
+void AjouterSi(TypeCardinalDomaineDynArray* ATableau, const TypeCardinalDomaine& AItem) {
+  if (ATableau) ATableau->push_back(AItem);
+}
+
+// What the operation of the item came to, counted in the result and the
+// arrays: a done item counts a success (with its number, 0 being a
+// creation that failed), an absent one among the cancelled.
+void CompterIssue(IEditionResultatOperationTableau* AEdition,
+                  TypeCardinalDomaineDynArray* AResultats, TypeCardinalDomaineDynArray* AEchecs,
+                  const TypeCardinalDomaine& AItem, TServiceSubstitutDirect::TIssueItem AIssue,
+                  uint32_t ANumero) {
+  using TIssueItem = TServiceSubstitutDirect::TIssueItem;
+  switch (AIssue) {
+    case TIssueItem::Fait:
+      AEdition->IncrementerSucces();
+      if (ANumero != TServiceSubstitutDirect::KSans) {
+        AjouterSi(AResultats, {ANumero ? ANumero : AItem.Numero, AItem.Domaine});
+        // A creating operation that created nothing.
+        if (ANumero == 0) AjouterSi(AEchecs, AItem);
+      }
+      break;
+    case TIssueItem::Ignore:
+      break;
+    case TIssueItem::Absent:
+    case TIssueItem::AbsentEchec:
+      AEdition->AjouterNumeroAnnule(AItem.Numero);
+      if (AIssue == TIssueItem::AbsentEchec) AjouterSi(AEchecs, AItem);
+      break;
+  }
+}
+
 }  // namespace
 }  // namespace substitut_annulation
 
@@ -107,6 +139,46 @@ TPieceCours PartiePendantAbsence(uint32_t APlace, uint32_t ADuree, uint32_t ADeb
 
 // --- AnnulerCours
 
+// One course being cancelled over some weeks: a normal or historical
+// course gets a cancellation, a substitute loses the weeks; with automatic
+// substitutes for an absence, the pieces around the absence are placed.
+class TServiceSubstitutDirect::TAnnulationCours {
+ public:
+  TAnnulationCours(TServiceSubstitutDirect& AService, uint32_t ACours,
+                   TypeCauseAnnulationCours ACause, uint32_t ANumeroCause, bool ASubstitutsAuto)
+      : FService(AService),
+        FBase(AService.FBase),
+        FCours(ACours),
+        FCause(ACause),
+        FNumeroCause(ANumeroCause),
+        FSubstitutsAuto(ASubstitutsAuto && ACause == cacAbsence) {}
+  // ADomaine less the locked weeks unless forced, and under
+  // cInterdireAnnulationSousJoursFeries less the weeks off and those whose
+  // day of the course's place is not worked.
+  TypeDomaine SemainesAAnnuler(const TypeDomaine& ADomaine,
+                               const TypeOptionsAnnulationCours& AOptions) const;
+  // The cancellation over the weeks not yet cancelled by that cause and
+  // number: the weeks cancelled; the substitutes made for the weeks that
+  // had no cancellation of any cause go to ASubstitutsCrees.
+  TypeDomaine AnnulerNormal(const TypeDomaine& ASemaines, std::vector<uint32_t>& ASubstitutsCrees);
+  // The substitute ARecord loses the weeks; the automatic substitutes are
+  // made while it is off the grid. The substitutes made.
+  std::vector<uint32_t> AnnulerSubstitut(const TypeCours& ARecord, const TypeDomaine& ASemaines);
+
+ private:
+  // The automatic substitutes of the course over ASemaines: the pieces
+  // outside the absence, and the course without the absent resources
+  // during it when it stays viable.
+  std::vector<uint32_t> CreerSubstitutsAbsence(const TypeDomaine& ASemaines);
+
+  TServiceSubstitutDirect& FService;
+  TBaseXiSco* const FBase;
+  const uint32_t FCours;
+  const TypeCauseAnnulationCours FCause;
+  const uint32_t FNumeroCause;
+  const bool FSubstitutsAuto;
+};
+
 void TServiceSubstitutDirect::AnnulerCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine,
                                            const TypeCauseAnnulationCours& AGenreCauseAnnulation,
                                            uint32_t ANumeroCauseAnnulation,
@@ -114,101 +186,108 @@ void TServiceSubstitutDirect::AnnulerCours(uint32_t ANoCoursInitial, const TypeD
                                            TypeDomaine& ADomaineAnnule,
                                            std::vector<uint32_t>& ASubstitutsCrees) {
   using namespace substitut_annulation;
-  // 1.
   ADomaineAnnule = TypeDomaine();
   ASubstitutsCrees.clear();
   ControlerArgumentsReserves(AOptions);
   ControlerReference(FBase->XiCours(), ANoCoursInitial, false);
-  // 2.
-  TypeDomaine C = AOptions.Contient(cForcerSemainesVerrouillees) ? ADomaine
-                                                                  : DomaineNonVerrouille(ADomaine);
-  // 3.
-  if (AOptions.Contient(cInterdireAnnulationSousJoursFeries) && !C.EstVide()) {
-    C = C - FBase->RequetesDomaines()->DomaineSemainesChomees();
-    const uint32_t p = FBase->XiCours()->PlaceReelle(FBase->XiCours()->Article(ANoCoursInitial));
-    TRequetesPlaces* rp = FBase->RequetesPlaces();
-    for (int32_t w : C.ToDynArray())
-      if (!rp->EstPlaceTravaillee(rp->PlaceAbsolueDeSemaine(p, w), true)) C.EnleverSemaine(w);
-  }
-  // 4.
-  if (C.EstVide()) return;
+  TAnnulationCours LAnnulation(*this, ANoCoursInitial, AGenreCauseAnnulation,
+                               ANumeroCauseAnnulation,
+                               AOptions.Contient(cCreerSubstitutsAutomatiquesSiAbsence));
+  const TypeDomaine LSemaines = LAnnulation.SemainesAAnnuler(ADomaine, AOptions);
+  if (LSemaines.EstVide()) return;
   TTransactionService LTransaction(*this);
-  TypeCours c;
-  LireCours(ANoCoursInitial, c);
-  TXiCours* tc = FBase->XiCours();
-  // 5.
-  TypeDomaine L;
-  const bool LSubstitut = c.StatutCours == TypeStatutCours::EnseignementRemplacement ||
-                          c.StatutCours == TypeStatutCours::EnseignementAnnule ||
-                          c.StatutCours == TypeStatutCours::EnseignementPermanence;
-  if (AnnulationNormalOuHistorique(c.StatutCours)) {
-    FBase->RequetesSubstituts()->DomaineAnnulationsCours(ANoCoursInitial, AnnulationAnnee(), L,
-                                                        ToutesCausesAnnulation());
-    C = C - DomaineDeLaCause(FBase->XiAnnulationCours(), ANoCoursInitial, AGenreCauseAnnulation,
-                                 ANumeroCauseAnnulation);
-    ServiceRequis<IServiceAnnulationCours>(FBase)->AjouterPourLeCours(
-        ANoCoursInitial, AGenreCauseAnnulation, ANumeroCauseAnnulation, C);
-    ADomaineAnnule = C;
-  } else if (LSubstitut) {
-    const TypeEtatCours LEtat = c.Etat;
-    TypeCours x = c;
-    x.Etat = TypeEtatCours::APoser;
-    tc->ModifierLocal(ANoCoursInitial, &x);
-    bool LReussi = false;
-    // The remembered state back, whatever the exit.
-    struct TEtatRendu {
-      TXiCours* T;
-      uint32_t N;
-      TypeEtatCours E;
-      bool& R;
-      ~TEtatRendu() {
-        if (R || !T->ArticleExiste(N)) return;
-        try {
-          TypeCours y = T->Article(N);
-          y.Etat = E;
-          T->ModifierLocal(N, &y);
-        } catch (...) {
-          // The failure in flight goes on.
-        }
-      }
-    } LRendu{tc, ANoCoursInitial, LEtat, LReussi};
-    // 6, L being empty.
-    std::vector<uint32_t> LCrees;
-    if (AOptions.Contient(cCreerSubstitutsAutomatiquesSiAbsence) &&
-        AGenreCauseAnnulation == cacAbsence) {
-      LCrees = CreerSubstitutsHorsAbsence(true, ANoCoursInitial, C, ANumeroCauseAnnulation);
-      if (AbsenceRemplacable(ANoCoursInitial, ANumeroCauseAnnulation, C)) {
-        const std::vector<uint32_t> p =
-            CreerSubstitutsPendantAbsence(true, ANoCoursInitial, C, ANumeroCauseAnnulation);
-        LCrees.insert(LCrees.end(), p.begin(), p.end());
-      }
-    }
-    if (tc->ArticleExiste(ANoCoursInitial)) {
-      TypeCours y = tc->Article(ANoCoursInitial);
-      y.Etat = LEtat;
-      tc->ModifierLocal(ANoCoursInitial, &y);
-    }
-    LReussi = true;
-    EnleverDomaine(ANoCoursInitial, C, 0, cForcerSemainesSaufVerrouillees);
-    ASubstitutsCrees = std::move(LCrees);
-    LTransaction.Terminer();
-    return;
-  } else {
+  TypeCours LCours;
+  LireCours(ANoCoursInitial, LCours);
+  if (AnnulationNormalOuHistorique(LCours.StatutCours))
+    ADomaineAnnule = LAnnulation.AnnulerNormal(LSemaines, ASubstitutsCrees);
+  else if (LCours.StatutCours == TypeStatutCours::EnseignementRemplacement ||
+           LCours.StatutCours == TypeStatutCours::EnseignementAnnule ||
+           LCours.StatutCours == TypeStatutCours::EnseignementPermanence)
+    ASubstitutsCrees = LAnnulation.AnnulerSubstitut(LCours, LSemaines);
+  else
     throw EArgumentInvalide(Charger(RS_StatutNonSupporte));
-  }
-  // 6.
-  const TypeDomaine W = C - L;
-  if (AOptions.Contient(cCreerSubstitutsAutomatiquesSiAbsence) &&
-      AGenreCauseAnnulation == cacAbsence && !W.EstVide()) {
-    ASubstitutsCrees = CreerSubstitutsHorsAbsence(true, ANoCoursInitial, W, ANumeroCauseAnnulation);
-    if (AbsenceRemplacable(ANoCoursInitial, ANumeroCauseAnnulation, W)) {
-      const std::vector<uint32_t> p =
-          CreerSubstitutsPendantAbsence(true, ANoCoursInitial, W, ANumeroCauseAnnulation);
-      ASubstitutsCrees.insert(ASubstitutsCrees.end(), p.begin(), p.end());
-    }
-  }
-  // 7.
   LTransaction.Terminer();
+}
+
+TypeDomaine TServiceSubstitutDirect::TAnnulationCours::SemainesAAnnuler(
+    const TypeDomaine& ADomaine, const TypeOptionsAnnulationCours& AOptions) const {
+  TypeDomaine LSemaines = AOptions.Contient(cForcerSemainesVerrouillees)
+                              ? ADomaine
+                              : FService.DomaineNonVerrouille(ADomaine);
+  if (!AOptions.Contient(cInterdireAnnulationSousJoursFeries) || LSemaines.EstVide())
+    return LSemaines;
+  LSemaines = LSemaines - FBase->RequetesDomaines()->DomaineSemainesChomees();
+  const uint32_t LPlace = FBase->XiCours()->PlaceReelle(FBase->XiCours()->Article(FCours));
+  TRequetesPlaces* LPlaces = FBase->RequetesPlaces();
+  for (int32_t w : LSemaines.ToDynArray())
+    if (!LPlaces->EstPlaceTravaillee(LPlaces->PlaceAbsolueDeSemaine(LPlace, w), true))
+      LSemaines.EnleverSemaine(w);
+  return LSemaines;
+}
+
+TypeDomaine TServiceSubstitutDirect::TAnnulationCours::AnnulerNormal(
+    const TypeDomaine& ASemaines, std::vector<uint32_t>& ASubstitutsCrees) {
+  using namespace substitut_annulation;
+  TypeDomaine LDejaAnnulees;
+  FBase->RequetesSubstituts()->DomaineAnnulationsCours(FCours, AnnulationAnnee(), LDejaAnnulees,
+                                                       ToutesCausesAnnulation());
+  const TypeDomaine LAnnulees =
+      ASemaines - DomaineDeLaCause(FBase->XiAnnulationCours(), FCours, FCause, FNumeroCause);
+  ServiceRequis<IServiceAnnulationCours>(FBase)->AjouterPourLeCours(FCours, FCause, FNumeroCause,
+                                                                    LAnnulees);
+  const TypeDomaine LNouvelles = LAnnulees - LDejaAnnulees;
+  if (FSubstitutsAuto && !LNouvelles.EstVide())
+    ASubstitutsCrees = CreerSubstitutsAbsence(LNouvelles);
+  return LAnnulees;
+}
+
+std::vector<uint32_t> TServiceSubstitutDirect::TAnnulationCours::AnnulerSubstitut(
+    const TypeCours& ARecord, const TypeDomaine& ASemaines) {
+  TXiCours* LTable = FBase->XiCours();
+  TypeCours LHorsGrille = ARecord;
+  LHorsGrille.Etat = TypeEtatCours::APoser;
+  LTable->ModifierLocal(FCours, &LHorsGrille);
+  bool LRendu = false;
+  // The remembered state back, whatever the exit.
+  struct TEtatRendu {
+    TXiCours* Table;
+    uint32_t Cours;
+    TypeEtatCours Etat;
+    bool& Rendu;
+    ~TEtatRendu() {
+      if (Rendu || !Table->ArticleExiste(Cours)) return;
+      try {
+        TypeCours LRecord = Table->Article(Cours);
+        LRecord.Etat = Etat;
+        Table->ModifierLocal(Cours, &LRecord);
+      } catch (...) {
+        // The failure in flight goes on.
+      }
+    }
+  } LGarde{LTable, FCours, ARecord.Etat, LRendu};
+  // A substitute has no cancellation of its own: every week is new.
+  std::vector<uint32_t> LCrees;
+  if (FSubstitutsAuto) LCrees = CreerSubstitutsAbsence(ASemaines);
+  if (LTable->ArticleExiste(FCours)) {
+    TypeCours LRecord = LTable->Article(FCours);
+    LRecord.Etat = ARecord.Etat;
+    LTable->ModifierLocal(FCours, &LRecord);
+  }
+  LRendu = true;
+  FService.EnleverDomaine(FCours, ASemaines, 0, cForcerSemainesSaufVerrouillees);
+  return LCrees;
+}
+
+std::vector<uint32_t> TServiceSubstitutDirect::TAnnulationCours::CreerSubstitutsAbsence(
+    const TypeDomaine& ASemaines) {
+  std::vector<uint32_t> LCrees =
+      FService.CreerSubstitutsHorsAbsence(true, FCours, ASemaines, FNumeroCause);
+  if (FService.AbsenceRemplacable(FCours, FNumeroCause, ASemaines)) {
+    const std::vector<uint32_t> LPendant =
+        FService.CreerSubstitutsPendantAbsence(true, FCours, ASemaines, FNumeroCause);
+    LCrees.insert(LCrees.end(), LPendant.begin(), LPendant.end());
+  }
+  return LCrees;
 }
 
 bool TServiceSubstitutDirect::AbsenceRemplacable(uint32_t ACours, uint32_t AAbsence,
@@ -343,33 +422,27 @@ bool TServiceSubstitutDirect::DesannulerCours(uint32_t ANoCoursInitial, const Ty
                                               uint32_t ANumeroCauseAnnulation,
                                               bool ASupprimerSubstitutsStandardSiAbsence) {
   using namespace substitut_annulation;
-  // 1.
   if (AGenreCauseAnnulation == cacPourFairePlace)
     throw EArgumentInvalide(Charger(RS_FairePlaceNonDesannulable));
-  // 2.
   ControlerReference(FBase->XiCours(), ANoCoursInitial, false);
   TypeCours c;
   LireCours(ANoCoursInitial, c);
   if (!AnnulationNormalOuHistorique(c.StatutCours))
     throw EArgumentInvalide(Charger(RS_SeulsNormauxDesannulables));
-  // 3.
   TXiAnnulationCours* ta = FBase->XiAnnulationCours();
   TypeDomaine D =
       DomaineDeLaCause(ta, ANoCoursInitial, AGenreCauseAnnulation, ANumeroCauseAnnulation);
   if (D.EstVide()) return true;
-  // 4.
   TTransactionService LTransaction(*this);
   TVerrouMajAnnulations LVerrou(this);
   bool r = true;
-  // 5.
   ServiceRequis<IServiceAnnulationCours>(FBase)->EnleverPourLeCours(
       ANoCoursInitial, AGenreCauseAnnulation, ANumeroCauseAnnulation, ADomaine);
   D = D * ADomaine -
-      ta->DomaineAnnuleDuCours(ANoCoursInitial,
-                               TypeCausesAnnulationCours{cacAbsence, cacManuelle, cacPourFairePlace,
-                                                         cacTemporaire, cacHistorique,
-                                                         cacMalveroSuperposition});
-  // 6.
+      ta->DomaineAnnuleDuCours(
+          ANoCoursInitial,
+          TypeCausesAnnulationCours{cacAbsence, cacManuelle, cacPourFairePlace, cacTemporaire,
+                                    cacHistorique, cacMalveroSuperposition});
   if (ASupprimerSubstitutsStandardSiAbsence && AGenreCauseAnnulation == cacAbsence &&
       ANumeroCauseAnnulation != 0 && !D.EstVide()) {
     CreerSubstitutsHorsAbsence(false, ANoCoursInitial, D, ANumeroCauseAnnulation);
@@ -389,7 +462,6 @@ bool TServiceSubstitutDirect::DesannulerCours(uint32_t ANoCoursInitial, const Ty
     MettreAJourAnnulationsPourFairePlace(D);
   }
   LVerrou.Liberer();
-  // 7.
   LTransaction.Terminer();
   return r;
 }
@@ -412,11 +484,9 @@ IPtr<IResultat> TServiceSubstitutDirect::CadreTableau(const TypeCardinalDomaineD
                                                       TypeCardinalDomaineDynArray* AEchecs,
                                                       TypeOptionOperationTableau AOption,
                                                       const TOperationItem& AOperation) {
+  using namespace substitut_annulation;
   if (AResultats) AResultats->clear();
   if (AEchecs) AEchecs->clear();
-  auto Ajouter = [](TypeCardinalDomaineDynArray* t, const TypeCardinalDomaine& x) {
-    if (t) t->push_back(x);
-  };
   TXiCours* tc = FBase->XiCours();
   TTransactionService LTransaction(*this);
   // The count of successes starts at 0.
@@ -440,36 +510,20 @@ IPtr<IResultat> TServiceSubstitutDirect::CadreTableau(const TypeCardinalDomaineD
       if (!LContinuer) {
         for (size_t j = 0; j < AItems.size(); ++j)
           if (j != k || LReporter) {
-            Ajouter(AResultats, AItems[j]);
-            Ajouter(AEchecs, AItems[j]);
+            AjouterSi(AResultats, AItems[j]);
+            AjouterSi(AEchecs, AItems[j]);
           }
       }
       // Under OOT_AnnulerSiErreur this raises the whole result.
       e->AjouterException(LErreur, x.Numero, LContinuer);
       if (!LContinuer) throw;
       if (LReporter) {
-        Ajouter(AResultats, x);
-        Ajouter(AEchecs, x);
+        AjouterSi(AResultats, x);
+        AjouterSi(AEchecs, x);
       }
       continue;
     }
-    switch (LIssue) {
-      case TIssueItem::Fait:
-        e->IncrementerSucces();
-        if (LNumero != KSans) {
-          Ajouter(AResultats, {LNumero ? LNumero : x.Numero, x.Domaine});
-          // A creating operation that created nothing.
-          if (LNumero == 0) Ajouter(AEchecs, x);
-        }
-        break;
-      case TIssueItem::Ignore:
-        break;
-      case TIssueItem::Absent:
-      case TIssueItem::AbsentEchec:
-        e->AjouterNumeroAnnule(x.Numero);
-        if (LIssue == TIssueItem::AbsentEchec) Ajouter(AEchecs, x);
-        break;
-    }
+    CompterIssue(e.get(), AResultats, AEchecs, x, LIssue, LNumero);
   }
   IPtr<IResultat> LResultat;
   e->GetResultatSelonOption(LResultat, AOption);

@@ -498,10 +498,12 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
 
  private:
   // The long operations, each a class of named steps in its unit.
+  class TAnnulationCours;
   class TAnnulationReport;
   class TCreationSubstitut;
   class TDeplacementSolidaire;
   class TFairePlace;
+  class TMaintienConseil;
   class TModificationRessource;
   class TRemplacementRessource;
   class TReportCours;
