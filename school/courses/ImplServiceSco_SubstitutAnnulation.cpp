@@ -139,6 +139,45 @@ TPieceCours PartiePendantAbsence(uint32_t APlace, uint32_t ADuree, uint32_t ADeb
 
 // --- AnnulerCours
 
+// The automatic substitutes of a course for an absence: the pieces of the
+// course outside the absence in its first and last weeks, and the piece
+// during it without the absent resources.
+class TServiceSubstitutDirect::TSubstitutsAbsence {
+ public:
+  explicit TSubstitutsAbsence(TServiceSubstitutDirect& AService)
+      : FService(AService), FBase(AService.FBase) {}
+  // With ACreer the pieces of ACours outside the absence in its first and
+  // last weeks are created; without, the substitutes equal to them lose
+  // those weeks. The numbers created.
+  std::vector<uint32_t> HorsAbsence(bool ACreer, uint32_t ACours, const TypeDomaine& ASemaines,
+                                    uint32_t AAbsence);
+  // The same for the piece during the absence, without the absent
+  // resources.
+  std::vector<uint32_t> PendantAbsence(bool ACreer, uint32_t ACours, const TypeDomaine& ASemaines,
+                                       uint32_t AAbsence);
+  // The course stays viable without the absent resources: a teacher's
+  // absence only from a co-taught course, and one that does not cancel it.
+  bool Remplacable(uint32_t ACours, uint32_t AAbsence, const TypeDomaine& ADomaine);
+
+ private:
+  // An absence's weeks within ASemaines with its range of week places [Debut, Fin].
+  struct TPlage {
+    TypeDomaine Semaines;
+    uint32_t Debut = 0;
+    uint32_t Fin = 0;
+  };
+  // The first and last weeks (each alone), and with AVEntre the weeks
+  // between them together, within ASemaines. Raises for an absent absence.
+  std::vector<TPlage> Plages(uint32_t AAbsence, const TypeDomaine& ASemaines, bool AVEntre);
+  // Each substitute of ANormal that AModele at APlace for ADuree would
+  // compact with loses ASemaines.
+  void EnleverStandard(uint32_t ANormal, uint32_t AModele, uint32_t ADuree, uint32_t APlace,
+                       const TypeDomaine& ASemaines);
+
+  TServiceSubstitutDirect& FService;
+  TBaseXiSco* const FBase;
+};
+
 // One course being cancelled over some weeks: a normal or historical
 // course gets a cancellation, a substitute loses the weeks; with automatic
 // substitutes for an absence, the pieces around the absence are placed.
@@ -280,138 +319,144 @@ std::vector<uint32_t> TServiceSubstitutDirect::TAnnulationCours::AnnulerSubstitu
 
 std::vector<uint32_t> TServiceSubstitutDirect::TAnnulationCours::CreerSubstitutsAbsence(
     const TypeDomaine& ASemaines) {
-  std::vector<uint32_t> LCrees =
-      FService.CreerSubstitutsHorsAbsence(true, FCours, ASemaines, FNumeroCause);
-  if (FService.AbsenceRemplacable(FCours, FNumeroCause, ASemaines)) {
+  TSubstitutsAbsence LAbsence(FService);
+  std::vector<uint32_t> LCrees = LAbsence.HorsAbsence(true, FCours, ASemaines, FNumeroCause);
+  if (LAbsence.Remplacable(FCours, FNumeroCause, ASemaines)) {
     const std::vector<uint32_t> LPendant =
-        FService.CreerSubstitutsPendantAbsence(true, FCours, ASemaines, FNumeroCause);
+        LAbsence.PendantAbsence(true, FCours, ASemaines, FNumeroCause);
     LCrees.insert(LCrees.end(), LPendant.begin(), LPendant.end());
   }
   return LCrees;
 }
 
-bool TServiceSubstitutDirect::AbsenceRemplacable(uint32_t ACours, uint32_t AAbsence,
-                                                 const TypeDomaine& ADomaine) {
-  TXiAbsenceRessource* ta = FBase->XiAbsenceRessource();
-  if (!ta->ArticleExiste(AAbsence)) return false;
+bool TServiceSubstitutDirect::TSubstitutsAbsence::Remplacable(uint32_t ACours, uint32_t AAbsence,
+                                                              const TypeDomaine& ADomaine) {
+  TXiAbsenceRessource* LAbsences = FBase->XiAbsenceRessource();
+  if (!LAbsences->ArticleExiste(AAbsence)) return false;
   uint32_t LCours = ACours;
-  TXiCours* tc = FBase->XiCours();
-  const TypeStatutCours s = tc->GetStatutCours(ACours);
-  if (s >= TypeStatutCours::EnseignementRemplacement && s <= TypeStatutCours::EnseignementPermanence) {
+  TXiCours* LTable = FBase->XiCours();
+  const TypeStatutCours LStatut = LTable->GetStatutCours(ACours);
+  if (LStatut >= TypeStatutCours::EnseignementRemplacement &&
+      LStatut <= TypeStatutCours::EnseignementPermanence) {
     LCours = FBase->XiRelationCoursSubstitut()->CoursNormalDuSubstitut(ACours);
   }
-  if (ta->Article(AAbsence).GenreRessource == TypeGenreRessource::Professeur &&
-      !tc->EstCoursSimpleEnCoEnseignement(LCours))
+  if (LAbsences->Article(AAbsence).GenreRessource == TypeGenreRessource::Professeur &&
+      !LTable->EstCoursSimpleEnCoEnseignement(LCours))
     return false;
   return !FBase->RequetesAnnulationsCours()->AbsenceAnnuleCours(ACours, AAbsence, ADomaine);
 }
 
-// The weeks and ranges of an absence that fall in W: one (weeks, [a, b])
-// per range; AVEntre adds the weeks strictly between the first and last.
-std::vector<TServiceSubstitutDirect::TPlageAbsence> TServiceSubstitutDirect::PlagesAbsence(
-    uint32_t AAbsence, const TypeDomaine& W, bool AVEntre) {
-  ControlerReference(FBase->XiAbsenceRessource(), AAbsence, false);
-  std::vector<TPlageAbsence> r;
+std::vector<TServiceSubstitutDirect::TSubstitutsAbsence::TPlage>
+TServiceSubstitutDirect::TSubstitutsAbsence::Plages(uint32_t AAbsence, const TypeDomaine& ASemaines,
+                                                    bool AVEntre) {
+  FService.ControlerReference(FBase->XiAbsenceRessource(), AAbsence, false);
+  std::vector<TPlage> LPlages;
   uint32_t LDebut = 0, LFin = 0;
   int32_t LPremiere = 0, LDerniere = 0;
   if (!FBase->RequetesAbsenceRessource()->BornesAbsenceEnSemaines(AAbsence, LDebut, LPremiere, LFin,
                                                                   LDerniere))
-    return r;
-  const uint32_t LDernierePlace = PlacesParSemaine() - 1;
+    return LPlages;
+  const uint32_t LDernierePlace = FService.PlacesParSemaine() - 1;
   if (LPremiere == LDerniere) {
-    if (W.Contient(LPremiere)) r.push_back({substitut_annulation::SemaineSeule(LPremiere), LDebut, LFin});
-    return r;
+    if (ASemaines.Contient(LPremiere))
+      LPlages.push_back({substitut_annulation::SemaineSeule(LPremiere), LDebut, LFin});
+    return LPlages;
   }
-  if (W.Contient(LPremiere))
-    r.push_back({substitut_annulation::SemaineSeule(LPremiere), LDebut, LDernierePlace});
-  if (W.Contient(LDerniere)) r.push_back({substitut_annulation::SemaineSeule(LDerniere), 0, LFin});
+  if (ASemaines.Contient(LPremiere))
+    LPlages.push_back({substitut_annulation::SemaineSeule(LPremiere), LDebut, LDernierePlace});
+  if (ASemaines.Contient(LDerniere))
+    LPlages.push_back({substitut_annulation::SemaineSeule(LDerniere), 0, LFin});
   if (AVEntre) {
     TypeDomaine LEntre;
     if (LDerniere - LPremiere > 1) LEntre.AjouterIntervalle(LPremiere + 1, LDerniere - 1);
-    LEntre = LEntre * W;
-    if (!LEntre.EstVide()) r.push_back({LEntre, 0, LDernierePlace});
+    LEntre = LEntre * ASemaines;
+    if (!LEntre.EstVide()) LPlages.push_back({LEntre, 0, LDernierePlace});
   }
-  return r;
+  return LPlages;
 }
 
-std::vector<uint32_t> TServiceSubstitutDirect::CreerSubstitutsHorsAbsence(bool ACreer,
-                                                                        uint32_t ACours,
-                                                                        const TypeDomaine& W,
-                                                                        uint32_t AAbsence) {
+std::vector<uint32_t> TServiceSubstitutDirect::TSubstitutsAbsence::HorsAbsence(
+    bool ACreer, uint32_t ACours, const TypeDomaine& ASemaines, uint32_t AAbsence) {
   using namespace substitut_annulation;
-  std::vector<uint32_t> r;
-  const TypeCours c = FBase->XiCours()->Article(ACours);
-  const uint32_t p = FBase->XiCours()->PlaceReelle(c);
-  for (const TPlageAbsence& g : PlagesAbsence(AAbsence, W, false)) {
-    for (const TPieceCours& x : PartiesHorsAbsence(p, c.Duree, g.Debut, g.Fin)) {
-      const uint32_t n = PieceAutomatique(ACours, [&]() -> uint32_t {
+  std::vector<uint32_t> LCrees;
+  const TypeCours LCours = FBase->XiCours()->Article(ACours);
+  const uint32_t LPlace = FBase->XiCours()->PlaceReelle(LCours);
+  for (const TPlage& LPlage : Plages(AAbsence, ASemaines, false)) {
+    for (const TPieceCours& LPiece :
+         PartiesHorsAbsence(LPlace, LCours.Duree, LPlage.Debut, LPlage.Fin)) {
+      const uint32_t LCree = PieceAutomatique(ACours, [&]() -> uint32_t {
         if (!ACreer) {
-          EnleverSubstitutsStandard(ACours, ACours, x.Duree, x.Place, g.Semaines);
+          EnleverStandard(ACours, ACours, LPiece.Duree, LPiece.Place, LPlage.Semaines);
           return 0;
         }
-        return CreerSubstitutPlace(ACours, g.Semaines, g.Semaines, x.Place, x.Duree, cForcerNon,
-                                   TypeDomaine(), cRolePourSubstitut, false);
+        return FService.CreerSubstitutPlace(ACours, LPlage.Semaines, LPlage.Semaines, LPiece.Place,
+                                            LPiece.Duree, cForcerNon, TypeDomaine(),
+                                            cRolePourSubstitut, false);
       });
-      if (n) r.push_back(n);
+      if (LCree) LCrees.push_back(LCree);
     }
   }
-  return r;
+  return LCrees;
 }
 
-std::vector<uint32_t> TServiceSubstitutDirect::CreerSubstitutsPendantAbsence(bool ACreer,
-                                                                           uint32_t ACours,
-                                                                           const TypeDomaine& W,
-                                                                           uint32_t AAbsence) {
+std::vector<uint32_t> TServiceSubstitutDirect::TSubstitutsAbsence::PendantAbsence(
+    bool ACreer, uint32_t ACours, const TypeDomaine& ASemaines, uint32_t AAbsence) {
   using namespace substitut_annulation;
-  std::vector<uint32_t> r;
-  const TypeCours c = FBase->XiCours()->Article(ACours);
-  const uint32_t p = FBase->XiCours()->PlaceReelle(c);
+  std::vector<uint32_t> LCrees;
+  const TypeCours LCours = FBase->XiCours()->Article(ACours);
+  const uint32_t LPlace = FBase->XiCours()->PlaceReelle(LCours);
   TypeEnsemblesRessources LAbsents;
   FBase->RequetesAbsenceRessource()->RessourcesConcerneesParAbsence(AAbsence, LAbsents);
-  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
-  for (const TPlageAbsence& g : PlagesAbsence(AAbsence, W, true)) {
-    const TPieceCours x = PartiePendantAbsence(p, c.Duree, g.Debut, g.Fin);
-    if (x.Duree == 0) continue;
-    const uint32_t n = PieceAutomatique(ACours, [&]() -> uint32_t {
-      IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
-      const uint32_t LCopie = f->CreerSubstitutTmp(ACours, g.Semaines, g.Semaines, x.Duree);
-      TSubstitutTmpLibere LLiberation(f, LCopie);
+  TXiRelationCoursRessource* LRelations = FBase->XiRelationCoursRessource();
+  for (const TPlage& LPlage : Plages(AAbsence, ASemaines, true)) {
+    const TPieceCours LPiece = PartiePendantAbsence(LPlace, LCours.Duree, LPlage.Debut, LPlage.Fin);
+    if (LPiece.Duree == 0) continue;
+    const uint32_t LCree = PieceAutomatique(ACours, [&]() -> uint32_t {
+      IPtr<IServiceSubstitut> LFacade = ServiceRequis<IServiceSubstitut>(FBase);
+      const uint32_t LCopie =
+          LFacade->CreerSubstitutTmp(ACours, LPlage.Semaines, LPlage.Semaines, LPiece.Duree);
+      TSubstitutTmpLibere LLiberation(LFacade, LCopie);
       std::vector<uint32_t> LAEnlever;
-      for (uint32_t n : tr->ListerRelationsDuCoursSurDomaine(LCopie, g.Semaines)) {
-        const TypeRelationCoursRessource& y = tr->Article(n);
-        if (LAbsents[y.GenreRessource].Contains(y.NumeroRessource)) LAEnlever.push_back(n);
+      for (uint32_t n : LRelations->ListerRelationsDuCoursSurDomaine(LCopie, LPlage.Semaines)) {
+        const TypeRelationCoursRessource& LRelation = LRelations->Article(n);
+        if (LAbsents[LRelation.GenreRessource].Contains(LRelation.NumeroRessource))
+          LAEnlever.push_back(n);
       }
-      for (uint32_t n : LAEnlever) tr->SupprimerLocal(n);
+      for (uint32_t n : LAEnlever) LRelations->SupprimerLocal(n);
       if (!ACreer) {
-        EnleverSubstitutsStandard(ACours, LCopie, x.Duree, x.Place, g.Semaines);
+        EnleverStandard(ACours, LCopie, LPiece.Duree, LPiece.Place, LPlage.Semaines);
         return 0;
       }
       uint32_t LRef = ACours;
-      return PoserSubstitutLocal(LCopie, LRef, g.Semaines, x.Place, false, cForcerNon, TypeDomaine());
+      return FService.PoserSubstitutLocal(LCopie, LRef, LPlage.Semaines, LPiece.Place, false,
+                                          cForcerNon, TypeDomaine());
     });
-    if (n) r.push_back(n);
+    if (LCree) LCrees.push_back(LCree);
   }
-  return r;
+  return LCrees;
 }
 
-void TServiceSubstitutDirect::EnleverSubstitutsStandard(uint32_t ANormal, uint32_t AModele,
-                                                        uint32_t ADuree, uint32_t APlace,
-                                                        const TypeDomaine& V) {
-  TXiCours* tc = FBase->XiCours();
+void TServiceSubstitutDirect::TSubstitutsAbsence::EnleverStandard(uint32_t ANormal,
+                                                                  uint32_t AModele, uint32_t ADuree,
+                                                                  uint32_t APlace,
+                                                                  const TypeDomaine& ASemaines) {
+  TXiCours* LTable = FBase->XiCours();
   // The piece as the creation makes it: a substitute at APlace for ADuree.
-  TypeCours M = tc->Article(AModele);
-  const TRessourcesCompactage LRessources = TRessourcesCompactage::DuCours(FBase, AModele, M);
-  if (!StatutSubstitut(M.StatutCours)) M.StatutCours = TypeStatutCours::EnseignementRemplacement;
-  M.Place = APlace;
-  M.Duree = ADuree;
-  TXiRelationCoursSubstitut* trs = FBase->XiRelationCoursSubstitut();
+  TypeCours LModele = LTable->Article(AModele);
+  const TRessourcesCompactage LRessources = TRessourcesCompactage::DuCours(FBase, AModele, LModele);
+  if (!StatutSubstitut(LModele.StatutCours))
+    LModele.StatutCours = TypeStatutCours::EnseignementRemplacement;
+  LModele.Place = APlace;
+  LModele.Duree = ADuree;
+  TXiRelationCoursSubstitut* LSubstitutions = FBase->XiRelationCoursSubstitut();
   std::vector<uint32_t> LSubstituts;
-  for (uint32_t r : trs->ListerRelationsDuCoursNormal(ANormal))
-    LSubstituts.push_back(trs->Article(r).NumeroCoursSubstitut);
+  for (uint32_t r : LSubstitutions->ListerRelationsDuCoursNormal(ANormal))
+    LSubstituts.push_back(LSubstitutions->Article(r).NumeroCoursSubstitut);
   for (uint32_t s : LSubstituts) {
-    if (!tc->ArticleExiste(s)) continue;
-    if (SubstitutsCompactables(M, LRessources, s, tc->Article(s), APlace, ADuree))
-      EnleverDomaine(s, V, 0, cForcerSemainesSaufVerrouillees);
+    if (!LTable->ArticleExiste(s)) continue;
+    if (FService.SubstitutsCompactables(LModele, LRessources, s, LTable->Article(s), APlace,
+                                        ADuree))
+      FService.EnleverDomaine(s, ASemaines, 0, cForcerSemainesSaufVerrouillees);
   }
 }
 
@@ -445,9 +490,10 @@ bool TServiceSubstitutDirect::DesannulerCours(uint32_t ANoCoursInitial, const Ty
                                     cacHistorique, cacMalveroSuperposition});
   if (ASupprimerSubstitutsStandardSiAbsence && AGenreCauseAnnulation == cacAbsence &&
       ANumeroCauseAnnulation != 0 && !D.EstVide()) {
-    CreerSubstitutsHorsAbsence(false, ANoCoursInitial, D, ANumeroCauseAnnulation);
+    TSubstitutsAbsence LAbsence(*this);
+    LAbsence.HorsAbsence(false, ANoCoursInitial, D, ANumeroCauseAnnulation);
     if (FBase->XiCours()->EstCoursSimpleEnCoEnseignement(ANoCoursInitial))
-      CreerSubstitutsPendantAbsence(false, ANoCoursInitial, D, ANumeroCauseAnnulation);
+      LAbsence.PendantAbsence(false, ANoCoursInitial, D, ANumeroCauseAnnulation);
     IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
     for (uint32_t s : f->RemplacantsSurPlacePourCours(ANoCoursInitial, D))
       if (FBase->XiCours()->ArticleExiste(s)) EnleverDomaine(s, D, 0, cForcerSemainesSaufVerrouillees);

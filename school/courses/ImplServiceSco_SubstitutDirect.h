@@ -276,28 +276,6 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                             uint32_t ANumeroCauseAnnulation,
                                             TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                                             const TypeOptionOperationTableau& AOption) override;
-  // An absence's weeks within W with its range of week places [Debut, Fin].
-  struct TPlageAbsence {
-    TypeDomaine Semaines;
-    uint32_t Debut = 0;
-    uint32_t Fin = 0;
-  };
-  // The first and last weeks (each alone), and with AVEntre the weeks
-  // between them together. Raises for an absent absence.
-  std::vector<TPlageAbsence> PlagesAbsence(uint32_t AAbsence, const TypeDomaine& W, bool AVEntre);
-  // With ACreer the pieces of ACours outside the absence in its first and
-  // last weeks are created; without, the substitutes equal to them lose
-  // those weeks. The numbers created.
-  std::vector<uint32_t> CreerSubstitutsHorsAbsence(bool ACreer, uint32_t ACours,
-                                                   const TypeDomaine& W, uint32_t AAbsence);
-  // The same for the piece during the absence, without the absent resources.
-  std::vector<uint32_t> CreerSubstitutsPendantAbsence(bool ACreer, uint32_t ACours,
-                                                      const TypeDomaine& W, uint32_t AAbsence);
-  // Each substitute of ANormal that AModele at APlace for ADuree would
-  // compact with loses V.
-  void EnleverSubstitutsStandard(uint32_t ANormal, uint32_t AModele, uint32_t ADuree,
-                                 uint32_t APlace, const TypeDomaine& V);
-  bool AbsenceRemplacable(uint32_t ACours, uint32_t AAbsence, const TypeDomaine& ADomaine);
 
   // --- Changing substitutes (ImplServiceSco_SubstitutModification.cpp).
   // A copy of the course with one resource replaced (or rooms changed, or
@@ -507,6 +485,7 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   class TModificationRessource;
   class TRemplacementRessource;
   class TReportCours;
+  class TSubstitutsAbsence;
 
   void CompacterAvecIndex(uint32_t ANoSubstitut, TIndexSubstitutsSansNormal* AIndex);
   // The relations' weeks of ASubstitut all set to ADomaine.
