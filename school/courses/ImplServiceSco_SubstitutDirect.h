@@ -356,10 +356,6 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   // become new substitutes over the zone's weeks, which S loses. Virtual
   // so that a test may make it fail.
   virtual void DegagerSubstitutDeZone(uint32_t S, const TypePlaceEtDuree& AZone);
-  void TransfererAnnulations(uint32_t ASource, uint32_t ACible, TypeTransfertAmenagements AMode,
-                             const TypeDomaine& ADomaine);
-  void TransfererSubstituts(uint32_t ASource, uint32_t ACible, TypeTransfertAmenagements AMode,
-                            const TypeDomaine& ADomaine);
   // --- Moving courses together and reports (ImplServiceSco_SubstitutDeplacement.cpp).
   // All or nothing: a shift that takes a placed course off the grid or over
   // its day's end raises EEtapeRefusee; the courses that cannot be placed
@@ -486,6 +482,7 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   class TRemplacementRessource;
   class TReportCours;
   class TSubstitutsAbsence;
+  class TTransfertAmenagements;
 
   void CompacterAvecIndex(uint32_t ANoSubstitut, TIndexSubstitutsSansNormal* AIndex);
   // The relations' weeks of ASubstitut all set to ADomaine.

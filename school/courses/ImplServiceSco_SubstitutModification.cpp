@@ -938,102 +938,158 @@ void TServiceSubstitutDirect::PermuterSubstituts(uint32_t ANumeroSource, uint32_
 
 // --- TransfererAmenagementsCours
 
+// A course's cancellations and substitutes handed to another, pair by pair
+// (source, target), in one mode over some weeks: the cancellations first,
+// the targets then cancelled where their resources are absent, and last the
+// substitutes (with the annexes of a split or a historisation). A copying
+// mode leaves the source's own.
+class TServiceSubstitutDirect::TTransfertAmenagements {
+ public:
+  TTransfertAmenagements(TServiceSubstitutDirect& AService, TypeTransfertAmenagements AMode,
+                         const TypeDomaine& ADomaine)
+      : FService(AService),
+        FBase(AService.FBase),
+        FTable(AService.FBase->XiCours()),
+        FMode(AMode),
+        FDomaine(ADomaine),
+        FCopie(AMode == cTransfertCopie1erFilsVersFreres || AMode == cTransfertsFilsVersPere) {}
+  void Transferer(const std::vector<std::pair<uint32_t, uint32_t>>& APaires);
+
+ private:
+  void TransfererAnnulations(uint32_t ASource, uint32_t ACible);
+  void AnnulerPourAbsences(uint32_t ACible) const;
+  void TransfererSubstituts(uint32_t ASource, uint32_t ACible);
+  // The relation ANumero of the substitute handed to ACible over
+  // ASemaines: the whole relation moved, or the substitute split. The
+  // substitute concerned.
+  uint32_t TransfererRelation(uint32_t ANumero, const TypeRelationCoursSubstitut& ARelation,
+                              uint32_t ACible, const TypeDomaine& ASemaines);
+  IServiceRelationCoursSubstitut* Relations();
+
+  TServiceSubstitutDirect& FService;
+  TBaseXiSco* const FBase;
+  TXiCours* const FTable;
+  const TypeTransfertAmenagements FMode;
+  const TypeDomaine& FDomaine;
+  const bool FCopie;
+  IPtr<IServiceRelationCoursSubstitut> FRelations;
+};
+
 void TServiceSubstitutDirect::TransfererAmenagementsCours(
     uint32_t ADepuisCours, uint32_t AVersCours, const TypeDomaine& ADomaine,
     const TypeTransfertAmenagements& AModeTransfert) {
   using namespace substitut_modification;
   if (uint32_t(AModeTransfert) > uint32_t(cTransfertsFilsVersPere))
     throw EArgumentInvalide(Format(RS_ArgumentModifHorsLimites, {UString(u"AModeTransfert")}));
-  TXiCours* tc = FBase->XiCours();
-  ControlerReference(tc, ADepuisCours, false);
-  ControlerReference(tc, AVersCours, false);
-  const TypeCours LSource = tc->Article(ADepuisCours);
-  const TypeCours LCible = tc->Article(AVersCours);
+  TXiCours* LTable = FBase->XiCours();
+  ControlerReference(LTable, ADepuisCours, false);
+  ControlerReference(LTable, AVersCours, false);
+  const TypeCours LSource = LTable->Article(ADepuisCours);
+  const TypeCours LCible = LTable->Article(AVersCours);
   ControlerParentesTransfert(AModeTransfert, LSource, LCible);
   const std::vector<std::pair<uint32_t, uint32_t>> LPaires =
       PairesTransfert(FBase, ADepuisCours, AVersCours, LSource, AModeTransfert);
   TTransactionService LTransaction(*this);
-  for (const auto& [s, c] : LPaires) TransfererAnnulations(s, c, AModeTransfert, ADomaine);
-  for (const auto& [s, c] : LPaires) {
-    if (!tc->ArticleExiste(c)) continue;
-    const TypeCours x = tc->Article(c);
-    TypePlaceEtDuree e;
-    e.Place = tc->PlaceReelle(x);
-    e.Duree = x.Duree;
-    e.Periode = x.Periode;
-    e.Domaine = x.DomaineCours * ADomaine;
-    if (!e.Domaine.EstVide() && e.Place < PlacesParSemaine()) AnnulerPourAbsences(FBase, c, e);
-  }
-  for (const auto& [s, c] : LPaires) {
-    TransfererSubstituts(s, c, AModeTransfert, ADomaine);
-    if (AModeTransfert == cTransfertFractionnementCompactage ||
-        AModeTransfert == cTransfertHistorisation)
-      TransfererAnnexesCours(s, c, AModeTransfert == cTransfertHistorisation, ADomaine);
-  }
+  TTransfertAmenagements(*this, AModeTransfert, ADomaine).Transferer(LPaires);
   LTransaction.Terminer();
 }
 
-void TServiceSubstitutDirect::TransfererAnnulations(uint32_t ASource, uint32_t ACible,
-                                                    TypeTransfertAmenagements AMode,
-                                                    const TypeDomaine& ADomaine) {
-  const bool LCopie = AMode == cTransfertCopie1erFilsVersFreres || AMode == cTransfertsFilsVersPere;
-  TXiAnnulationCours* ta = FBase->XiAnnulationCours();
+void TServiceSubstitutDirect::TTransfertAmenagements::Transferer(
+    const std::vector<std::pair<uint32_t, uint32_t>>& APaires) {
+  using namespace substitut_modification;
+  for (const auto& [LSource, LCible] : APaires) TransfererAnnulations(LSource, LCible);
+  for (const auto& [LSource, LCible] : APaires) AnnulerPourAbsences(LCible);
+  for (const auto& [LSource, LCible] : APaires) {
+    TransfererSubstituts(LSource, LCible);
+    if (FMode == cTransfertFractionnementCompactage || FMode == cTransfertHistorisation)
+      FService.TransfererAnnexesCours(LSource, LCible, FMode == cTransfertHistorisation, FDomaine);
+  }
+}
+
+// Moved (or copied) over the weeks; a cancellation for an absence is not
+// given to the target, whose own absences decide.
+void TServiceSubstitutDirect::TTransfertAmenagements::TransfererAnnulations(uint32_t ASource,
+                                                                            uint32_t ACible) {
+  TXiAnnulationCours* LAnnulations = FBase->XiAnnulationCours();
   IPtr<IServiceAnnulationCoursDirect> LDirect;
   IPtr<IServiceAnnulationCours> LParCours;
-  for (uint32_t n : ta->ListerAnnulationsDuCours(ASource)) {
-    const TypeAnnulationCours* a = ta->TrouverArticle(n);
-    if (!a) continue;
-    const TypeAnnulationCours A = *a;
-    const TypeDomaine C = ADomaine * A.DomaineAnnulation;
-    if (C.EstVide()) continue;
-    if (!LCopie) {
+  for (uint32_t n : LAnnulations->ListerAnnulationsDuCours(ASource)) {
+    const TypeAnnulationCours* LTrouvee = LAnnulations->TrouverArticle(n);
+    if (!LTrouvee) continue;
+    const TypeAnnulationCours LAnnulation = *LTrouvee;
+    const TypeDomaine LSemaines = FDomaine * LAnnulation.DomaineAnnulation;
+    if (LSemaines.EstVide()) continue;
+    if (!FCopie) {
       if (!LDirect) LDirect = ServiceRequis<IServiceAnnulationCoursDirect>(FBase);
-      LDirect->ModifierDomaine(n, ADomaine, TypeDomaine());
+      LDirect->ModifierDomaine(n, FDomaine, TypeDomaine());
     }
-    if (A.GenreCauseAnnulation != cacAbsence) {
+    if (LAnnulation.GenreCauseAnnulation != cacAbsence) {
       if (!LParCours) LParCours = ServiceRequis<IServiceAnnulationCours>(FBase);
-      LParCours->AjouterPourLeCours(ACible, A.GenreCauseAnnulation, A.NumeroCauseAnnulation, C);
+      LParCours->AjouterPourLeCours(ACible, LAnnulation.GenreCauseAnnulation,
+                                    LAnnulation.NumeroCauseAnnulation, LSemaines);
     }
   }
 }
 
-void TServiceSubstitutDirect::TransfererSubstituts(uint32_t ASource, uint32_t ACible,
-                                                   TypeTransfertAmenagements AMode,
-                                                   const TypeDomaine& ADomaine) {
-  const bool LCopie = AMode == cTransfertCopie1erFilsVersFreres || AMode == cTransfertsFilsVersPere;
-  TXiCours* tc = FBase->XiCours();
-  TXiRelationCoursSubstitut* ts = FBase->XiRelationCoursSubstitut();
-  const bool LCibleHistorique = tc->GetStatutCours(ACible) == TypeStatutCours::EnseignementHistorique;
-  IPtr<IServiceRelationCoursSubstitut> LRelations;
-  auto Relations = [&]() -> IServiceRelationCoursSubstitut* {
-    if (!LRelations) LRelations = ServiceRequis<IServiceRelationCoursSubstitut>(FBase);
-    return LRelations.get();
-  };
-  for (uint32_t n : ts->ListerRelationsDuCoursNormal(ASource)) {
-    const TypeRelationCoursSubstitut* r = ts->TrouverArticle(n);
-    if (!r) continue;
-    const TypeRelationCoursSubstitut X = *r;
-    const uint32_t S = X.NumeroCoursSubstitut;
-    if (!tc->ArticleExiste(S)) continue;
-    if (LCibleHistorique && tc->GetStatutCours(S) == TypeStatutCours::EnseignementHistorique)
+void TServiceSubstitutDirect::TTransfertAmenagements::AnnulerPourAbsences(uint32_t ACible) const {
+  if (!FTable->ArticleExiste(ACible)) return;
+  const TypeCours LCible = FTable->Article(ACible);
+  TypePlaceEtDuree LZone;
+  LZone.Place = FTable->PlaceReelle(LCible);
+  LZone.Duree = LCible.Duree;
+  LZone.Periode = LCible.Periode;
+  LZone.Domaine = LCible.DomaineCours * FDomaine;
+  if (!LZone.Domaine.EstVide() && LZone.Place < FService.PlacesParSemaine())
+    tessaron::AnnulerPourAbsences(FBase, ACible, LZone);
+}
+
+IServiceRelationCoursSubstitut* TServiceSubstitutDirect::TTransfertAmenagements::Relations() {
+  if (!FRelations) FRelations = ServiceRequis<IServiceRelationCoursSubstitut>(FBase);
+  return FRelations.get();
+}
+
+// A historical target takes no historical substitute.
+void TServiceSubstitutDirect::TTransfertAmenagements::TransfererSubstituts(uint32_t ASource,
+                                                                           uint32_t ACible) {
+  TXiRelationCoursSubstitut* LSubstitutions = FBase->XiRelationCoursSubstitut();
+  const bool LCibleHistorique =
+      FTable->GetStatutCours(ACible) == TypeStatutCours::EnseignementHistorique;
+  for (uint32_t n : LSubstitutions->ListerRelationsDuCoursNormal(ASource)) {
+    const TypeRelationCoursSubstitut* LTrouvee = LSubstitutions->TrouverArticle(n);
+    if (!LTrouvee) continue;
+    const TypeRelationCoursSubstitut LRelation = *LTrouvee;
+    const uint32_t LSubstitut = LRelation.NumeroCoursSubstitut;
+    if (!FTable->ArticleExiste(LSubstitut)) continue;
+    if (LCibleHistorique &&
+        FTable->GetStatutCours(LSubstitut) == TypeStatutCours::EnseignementHistorique)
       continue;
-    const TypeDomaine C = ADomaine * X.Domaine;
-    if (C.EstVide()) continue;
-    uint32_t LConcerne = S;
-    if ((X.Domaine - ADomaine).EstVide()) {
-      if (!LCopie) Relations()->Supprimer(n);
-      if (const uint32_t e = ts->ChercherRelationSubstitut(ACible, S)) {
-        Relations()->ModifierDomaine(e, TypeDomaine(), C);
-      } else {
-        uint32_t LCree = 0;
-        Relations()->Creer(ACible, S, C, LCree);
-      }
-    } else {
-      LConcerne = FractionnerSubstitutNumero(S, C * tc->Article(S).DomaineCours, ACible);
-      if (!LCopie && ts->ArticleExiste(n)) Relations()->ModifierDomaine(n, ADomaine, TypeDomaine());
-    }
-    if (LConcerne && tc->ArticleExiste(LConcerne)) CompacterSubstitut(LConcerne);
+    const TypeDomaine LSemaines = FDomaine * LRelation.Domaine;
+    if (LSemaines.EstVide()) continue;
+    const uint32_t LConcerne = TransfererRelation(n, LRelation, ACible, LSemaines);
+    if (LConcerne && FTable->ArticleExiste(LConcerne)) FService.CompacterSubstitut(LConcerne);
   }
+}
+
+uint32_t TServiceSubstitutDirect::TTransfertAmenagements::TransfererRelation(
+    uint32_t ANumero, const TypeRelationCoursSubstitut& ARelation, uint32_t ACible,
+    const TypeDomaine& ASemaines) {
+  const uint32_t LSubstitut = ARelation.NumeroCoursSubstitut;
+  TXiRelationCoursSubstitut* LSubstitutions = FBase->XiRelationCoursSubstitut();
+  if (!(ARelation.Domaine - FDomaine).EstVide()) {
+    const uint32_t LPartie = FService.FractionnerSubstitutNumero(
+        LSubstitut, ASemaines * FTable->Article(LSubstitut).DomaineCours, ACible);
+    if (!FCopie && LSubstitutions->ArticleExiste(ANumero))
+      Relations()->ModifierDomaine(ANumero, FDomaine, TypeDomaine());
+    return LPartie;
+  }
+  if (!FCopie) Relations()->Supprimer(ANumero);
+  if (const uint32_t LExistante = LSubstitutions->ChercherRelationSubstitut(ACible, LSubstitut)) {
+    Relations()->ModifierDomaine(LExistante, TypeDomaine(), ASemaines);
+  } else {
+    uint32_t LCree = 0;
+    Relations()->Creer(ACible, LSubstitut, ASemaines, LCree);
+  }
+  return LSubstitut;
 }
 
 // --- TransformerCoursDeSubstitutionEnExceptionnels
