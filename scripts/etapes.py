@@ -8,7 +8,9 @@ words. A bare step number is a line comment that opens with a number, an
 optional letter and a dot: '// 2.', '// 3a.', '// 3.1.', '// 2. Reserve the
 rooms' (the same in a '/* ... */' block: ' * 2. ...'). A number that goes on
 ('// 0.5 of a place', '// 2.1 is') is no step, nor one of three digits or
-more (a status code ending a sentence that wrapped: '// 503. With ...').
+more (a status code ending a sentence that wrapped: '// 503. With ...'), nor
+one that opens a line continuing the sentence of the comment line before
+('... before week' then '// 1. Week places ...').
 
 Every C++ source and header of the tree is checked, except test code (tests/
 folders, essais/, bench/, fuzz/, integration/) and the build tools (tools/).
@@ -26,6 +28,8 @@ import sys
 
 DOSSIERS_HORS = ("essais", "bench", "fuzz", "integration", "tools")
 EXTENSIONS = (".h", ".cpp")
+# A comment line whose sentence goes on to the next line.
+COMMENTAIRE_OUVERT = re.compile(r"^(?://|/?\*+)\s*\S.*[^.:;)\]}!?\s]\s*$")
 ETAPE = re.compile(r"^\s*(?://|/?\*+)\s*\d{1,2}[a-z]?(?:\.\d{1,2})*\.(?:\s|$)")
 
 # Units whose step numbers are still to become named steps: path -> reason.
@@ -47,7 +51,6 @@ EN_ATTENTE = {
     "school/engine/GestionViolations.h": "steps of long operations still numbered in their bodies",
     "school/forms/timetable/FormesScoCours.cpp": "steps of long operations still numbered in their bodies",
     "school/queries/core/RequetesDomaines.cpp": "steps of long operations still numbered in their bodies",
-    "school/queries/core/RequetesPlaces.h": "steps of long operations still numbered in their bodies",
 }
 
 
@@ -67,8 +70,20 @@ def fichiers(racine):
 
 
 def sites(texte):
-    """(line, text) of each bare step number of a unit."""
-    return [(n, ligne.strip()) for n, ligne in enumerate(texte.splitlines(), 1) if ETAPE.match(ligne)]
+    """(line, text) of each bare step number of a unit. A number that opens
+    a comment line right after a comment line left open (ending in neither
+    '.', ':', ';' nor a bracket) continues its sentence: 'before week' then
+    '// 1. Week places'."""
+    lignes = texte.splitlines()
+    trouves = []
+    for n, ligne in enumerate(lignes, 1):
+        if not ETAPE.match(ligne):
+            continue
+        avant = lignes[n - 2].strip() if n > 1 else ""
+        if COMMENTAIRE_OUVERT.match(avant):
+            continue
+        trouves.append((n, ligne.strip()))
+    return trouves
 
 
 def verifier(racine, en_attente=None):

@@ -44,13 +44,19 @@ class Etapes(unittest.TestCase):
             ("  // the 2. step of the caller", False),
             ("  const double d = 2.;  // 2. as a double", False),
             ("  // 2, then 3", False),
+            # The sentence of the line before goes on: no step.
+            ("  // the last place of the day before week\n  // 1. Week places are unsigned.", False),
+            ("  // the weeks of the absence and the\n  // 2. weeks after it", False),
+            ("  // Invariants kept after every write path:\n  //  1. at most one per identity;", True),
+            ("  // The rooms first.\n  // 2. The teachers", True),
         ]
         for commentaire, refuse in cas:
             with self.subTest(commentaire=commentaire):
                 fautes = self.verifier({UNITE: unite(commentaire)})
                 self.assertEqual(bool(fautes), refuse, fautes)
                 if refuse:
-                    self.assertTrue(fautes[0].startswith(f"{UNITE}:5: "), fautes)
+                    ligne = 5 + commentaire.count("\n")
+                    self.assertTrue(fautes[0].startswith(f"{UNITE}:{ligne}: "), fautes)
 
     def test_hors_du_controle(self):
         etape = unite("  // 2. Reserve the rooms")
