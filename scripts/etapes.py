@@ -34,23 +34,12 @@ ETAPE = re.compile(r"^\s*(?://|/?\*+)\s*\d{1,2}[a-z]?(?:\.\d{1,2})*\.(?:\s|$)")
 
 # Units whose step numbers are still to become named steps: path -> reason.
 EN_ATTENTE = {
-    "console/controls/formes/CvPanelTitre.cpp": "steps of long operations still numbered in their bodies",
-    "console/controls/skin/I_GestionSkin.h": "steps of long operations still numbered in their bodies",
     "school/courses/APISubstitut.cpp": "steps of long operations still numbered in their bodies",
     "school/courses/AuxServiceRessourceCoursDirect.cpp": "steps of long operations still numbered in their bodies",
-    "school/courses/CoursVolatils.cpp": "steps of long operations still numbered in their bodies",
     "school/courses/ImplServiceSco_CoursComplexe.cpp": "steps of long operations still numbered in their bodies",
     "school/courses/ImplServiceSco_PlacementCours_Direct.cpp": "steps of long operations still numbered in their bodies",
     "school/courses/ImplServiceSco_RessourceCoursDirect.cpp": "steps of long operations still numbered in their bodies",
     "school/courses/PoseCours.cpp": "steps of long operations still numbered in their bodies",
-    "school/engine/AnalyseurSuperposition.cpp": "steps of long operations still numbered in their bodies",
-    "school/engine/ContrainteDemiPension.cpp": "steps of long operations still numbered in their bodies",
-    "school/engine/ContraintesCumulDemiJournee.cpp": "steps of long operations still numbered in their bodies",
-    "school/engine/ContraintesInitialisationCours.cpp": "steps of long operations still numbered in their bodies",
-    "school/engine/ContraintesMatieresSemaine.cpp": "steps of long operations still numbered in their bodies",
-    "school/engine/GestionViolations.h": "steps of long operations still numbered in their bodies",
-    "school/forms/timetable/FormesScoCours.cpp": "steps of long operations still numbered in their bodies",
-    "school/queries/core/RequetesDomaines.cpp": "steps of long operations still numbered in their bodies",
 }
 
 
