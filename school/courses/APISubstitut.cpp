@@ -998,20 +998,7 @@ uint32_t TAPISubstitut::GetMatierePourSubstitut(uint32_t AProf, uint32_t ASubsti
 }
 
 bool TAPISubstitut::EstSubstitutDeplace(uint32_t ASubstitut) const {
-  TXiCours* t = FBase->XiCours();
-  const TypeCours& x = t->Article(ASubstitut);
-  const std::vector<uint32_t> LNormaux =
-      FBase->XiRelationCoursSubstitut()->CoursNormauxDuSubstitut(ASubstitut);
-  if (LNormaux.empty()) return false;
-  const uint32_t p = t->PlaceReelle(x);
-  for (uint32_t n : LNormaux) {
-    const TypeCours* m = t->TrouverArticle(n);
-    if (!m) continue;
-    const uint32_t q = t->PlaceReelle(*m);
-    if ((x.DomaineCours - m->DomaineCours).EstVide() && p >= q && p + x.Duree <= q + m->Duree)
-      return false;
-  }
-  return true;
+  return SubstitutDeplace(FBase, ASubstitut);
 }
 
 void TAPISubstitut::AjouterRemplacantsPourCours(

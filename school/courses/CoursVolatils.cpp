@@ -345,7 +345,8 @@ struct TypeLigne {
   TypeDomaine Semaines;
 };
 
-std::vector<TypeLigne> LignesDuPere(TBaseXiSco* ABase, const TypeCours& APere, const TypeDomaine& ASemaines) {
+std::vector<TypeLigne> LignesDuPere(TBaseXiSco* ABase, const TypeCours& APere,
+                                    const TypeDomaine& ASemaines) {
   if (APere.Periode == TypeGenrePeriode::SemaineAB) return {{0, ASemaines}};
   TParametresAnnee* LAnnee = ABase->ParametresAnnee();
   return {{0, ASemaines * LAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ1)},
@@ -357,13 +358,15 @@ std::vector<TypeLigne> LignesDuPere(TBaseXiSco* ABase, const TypeCours& APere, c
 // lower mean value) becomes the arrangement's.
 void RetenirMeilleuresPlaces(const TypeLigne& ALigne, const TypeAgencementPere& AAgencement,
                              const TValeursPlaces& AValeurs, TValeursPlaces& AMeilleures,
-                             TypeMeilleureDispositionsFilsVolatiles& ADispositions, uint32_t APlaces, bool ATrace) {
+                             TypeMeilleureDispositionsFilsVolatiles& ADispositions,
+                             uint32_t APlaces, bool ATrace) {
   if (ALigne.Semaines.EstVide()) return;
   for (uint32_t x = 0; x < APlaces; ++x) {
     const bool LPossible = AValeurs.Possible(ALigne.Semaines, x);
     const bool LPossibleMeilleur = AMeilleures.Possible(ALigne.Semaines, x);
     const bool LStrict = LPossible && AValeurs.PossibleSansAssouplissement(ALigne.Semaines, x);
-    const bool LStrictMeilleur = LPossibleMeilleur && AMeilleures.PossibleSansAssouplissement(ALigne.Semaines, x);
+    const bool LStrictMeilleur =
+        LPossibleMeilleur && AMeilleures.PossibleSansAssouplissement(ALigne.Semaines, x);
     bool LMeilleur = LStrict && !LStrictMeilleur;
     if (!LMeilleur && LPossible && LPossibleMeilleur && LStrict == LStrictMeilleur)
       LMeilleur = AMeilleures.GetValeurMoyenneSurDomaine(ALigne.Semaines, x) <
@@ -399,7 +402,8 @@ bool CalculerMeilleuresDispositionsFils(TBaseXiSco* ABase, const TypeDateEffet& 
   cours_volatils::TVerrouMajAnnulations LVerrou(ABase);
   if (cours_volatils::EstPlace(LPere.Etat)) {
     const uint32_t LPereSeul[] = {ANumeroPere};
-    ServiceRequis<IServiceCours>(ABase)->Deposer(ADateEffet, LPereSeul, ASemaines, {cAutoriserDeposeVerrouilles});
+    ServiceRequis<IServiceCours>(ABase)->Deposer(ADateEffet, LPereSeul, ASemaines,
+                                                 {cAutoriserDeposeVerrouilles});
   }
   const std::vector<TypeLigne> LLignes = LignesDuPere(ABase, LPere, ASemaines);
   const bool LTrace = TraceCalculActive(KTraceAgencements, true);
@@ -410,7 +414,8 @@ bool CalculerMeilleuresDispositionsFils(TBaseXiSco* ABase, const TypeDateEffet& 
     AJeu.AppliquerContraintesCoursNumero(ADateEffet, ANumeroPere, ASemaines, AMode, nullptr, nullptr, {}, LValeurs,
                                          cModeManuel);
     for (const TypeLigne& LLigne : LLignes)
-      RetenirMeilleuresPlaces(LLigne, LAgencement, LValeurs, AValeurs, ADispositions, LPlaces, LTrace);
+      RetenirMeilleuresPlaces(LLigne, LAgencement, LValeurs, AValeurs, ADispositions, LPlaces,
+                              LTrace);
   }
   return true;
 }

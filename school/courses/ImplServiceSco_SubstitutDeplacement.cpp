@@ -117,24 +117,6 @@ std::vector<uint32_t> DeplCoursDesRessources(TBaseXiSco* ABase, std::span<const 
   return {r.begin(), r.end()};
 }
 
-// It has a normal course and lies, by weeks and by hours, within none.
-bool DeplSubstitutDeplace(TBaseXiSco* ABase, uint32_t ASubstitut) {
-  TXiCours* t = ABase->XiCours();
-  const TypeCours& x = t->Article(ASubstitut);
-  const std::vector<uint32_t> LNormaux =
-      ABase->XiRelationCoursSubstitut()->CoursNormauxDuSubstitut(ASubstitut);
-  if (LNormaux.empty()) return false;
-  const uint32_t p = t->PlaceReelle(x);
-  for (uint32_t n : LNormaux) {
-    const TypeCours* m = t->TrouverArticle(n);
-    if (!m) continue;
-    const uint32_t q = t->PlaceReelle(*m);
-    if ((x.DomaineCours - m->DomaineCours).EstVide() && p >= q && p + x.Duree <= q + m->Duree)
-      return false;
-  }
-  return true;
-}
-
 // A local course released on every exit.
 class TLocalDeplacement {
  public:
@@ -540,7 +522,7 @@ bool TServiceSubstitutDirect::TReportCours::DejaReporteDuJour(uint32_t ACours,
                                                               const TypeCours& ARecord) const {
   using namespace substitut_deplacement;
   if (ARecord.StatutCours != TypeStatutCours::EnseignementRemplacement ||
-      !DeplSubstitutDeplace(FBase, ACours))
+      !SubstitutDeplace(FBase, ACours))
     return false;
   std::vector<uint32_t> LChaine;
   TypeDomaine LSemaines;

@@ -128,6 +128,24 @@ bool StatutSubstitut(TypeStatutCours AStatut) {
          AStatut <= TypeStatutCours::EnseignementHistorique;
 }
 
+bool SubstitutDeplace(TBaseXiSco* ABase, uint32_t ASubstitut) {
+  TXiCours* LTable = ABase->XiCours();
+  const TypeCours& LSubstitut = LTable->Article(ASubstitut);
+  const std::vector<uint32_t> LNormaux =
+      ABase->XiRelationCoursSubstitut()->CoursNormauxDuSubstitut(ASubstitut);
+  if (LNormaux.empty()) return false;
+  const uint32_t LPlace = LTable->PlaceReelle(LSubstitut);
+  for (uint32_t n : LNormaux) {
+    const TypeCours* LNormal = LTable->TrouverArticle(n);
+    if (!LNormal) continue;
+    const uint32_t LPlaceNormal = LTable->PlaceReelle(*LNormal);
+    if ((LSubstitut.DomaineCours - LNormal->DomaineCours).EstVide() && LPlace >= LPlaceNormal &&
+        LPlace + LSubstitut.Duree <= LPlaceNormal + LNormal->Duree)
+      return false;
+  }
+  return true;
+}
+
 // --- TRessourcesCompactage
 
 TRessourcesCompactage TRessourcesCompactage::DuCours(TBaseXiSco* ABase, uint32_t ACours,

@@ -55,6 +55,9 @@ class TIndexSubstitutsSansNormal;
 
 // EnseignementRemplacement .. EnseignementHistorique.
 bool StatutSubstitut(TypeStatutCours AStatut);
+// The substitute has a normal course and lies, by weeks and by hours,
+// within none of its normal courses.
+bool SubstitutDeplace(TBaseXiSco* ABase, uint32_t ASubstitut);
 
 // The resources of a course as the compaction compares them: the sorted
 // numbers of each kind, and the (teacher, subject) pairs in the order of

@@ -196,6 +196,29 @@ std::vector<std::pair<uint32_t, uint32_t>> PairesTransfert(
   return LPaires;
 }
 
+// Each course of the array changed by AChanger (item, record), which
+// answers the number for the result, in CadreSeances's frame: a number that
+// is no course is refused, and the result array is left empty on failure.
+template <class F>
+IPtr<IResultat> SeancesChangees(TServiceSubstitutDirect& AService, TXiCours* ATable,
+                                const TypeCardinalDomaineDynArray& AItems,
+                                TypeCardinalDomaineDynArray& AResultat,
+                                TypeCardinalDomaineDynArray& AEchecs,
+                                TypeOptionOperationTableau AOption, F&& AChanger) {
+  AResultat.clear();
+  try {
+    return AService.CadreSeances(AItems, AEchecs, AOption, [&](const TypeCardinalDomaine& AItem) {
+      if (!ATable->ArticleExiste(AItem.Numero))
+        throw EArgumentInvalide(Charger(RS_CoursInexistantModif));
+      const TypeCours LCours = ATable->Article(AItem.Numero);
+      AResultat.push_back(TypeCardinalDomaine{AChanger(AItem, LCours), AItem.Domaine});
+    });
+  } catch (...) {
+    AResultat.clear();
+    throw;
+  }
+}
+
 }  // namespace
 }  // namespace substitut_modification
 
@@ -494,25 +517,15 @@ IPtr<IResultat> TServiceSubstitutDirect::ModifierDureeSeances(
     TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
     TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, const TypeOptionOperationTableau& AOption) {
   using namespace substitut_modification;
-  ACoursEtDomainesResultat.clear();
-  TXiCours* tc = FBase->XiCours();
-  try {
-    return CadreSeances(ACoursEtDomaines, ACoursEtDomainesEnEchec, AOption,
-                        [&](const TypeCardinalDomaine& x) {
-                          if (!tc->ArticleExiste(x.Numero))
-                            throw EArgumentInvalide(Charger(RS_CoursInexistantModif));
-                          const TypeCours c = tc->Article(x.Numero);
-                          uint32_t r = x.Numero;
-                          if (c.Duree != ADuree)
-                            r = ModifierRessource(x.Numero, TypeGenreRessource::Groupe, 0, 0, false,
-                                                  0, x.Domaine, x.Domaine, tc->PlaceReelle(c),
-                                                  ADuree, cForcerNon, {});
-                          ACoursEtDomainesResultat.push_back(TypeCardinalDomaine{r, x.Domaine});
-                        });
-  } catch (...) {
-    ACoursEtDomainesResultat.clear();
-    throw;
-  }
+  TXiCours* LTable = FBase->XiCours();
+  return SeancesChangees(
+      *this, LTable, ACoursEtDomaines, ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, AOption,
+      [&](const TypeCardinalDomaine& AItem, const TypeCours& ACours) {
+        if (ACours.Duree == ADuree) return AItem.Numero;
+        return ModifierRessource(AItem.Numero, TypeGenreRessource::Groupe, 0, 0, false, 0,
+                                 AItem.Domaine, AItem.Domaine, LTable->PlaceReelle(ACours), ADuree,
+                                 cForcerNon, {});
+      });
 }
 
 IPtr<IResultat> TServiceSubstitutDirect::SupprimerRessourceSubstitutSeances(
@@ -524,23 +537,14 @@ IPtr<IResultat> TServiceSubstitutDirect::SupprimerRessourceSubstitutSeances(
   ControlerForcageModif(AForcer);
   ControlerArgumentsReserves(AForcer);
   ControlerGenreModif(AGenreRessource);
-  ACoursEtDomainesResultat.clear();
-  TXiCours* tc = FBase->XiCours();
-  try {
-    return CadreSeances(ACoursEtDomaines, ACoursEtDomainesEnEchec, AOption,
-                        [&](const TypeCardinalDomaine& x) {
-                          if (!tc->ArticleExiste(x.Numero))
-                            throw EArgumentInvalide(Charger(RS_CoursInexistantModif));
-                          const TypeCours c = tc->Article(x.Numero);
-                          const uint32_t r = ModifierRessource(
-                              x.Numero, AGenreRessource, ANumeroRessource, 0, false, 0, x.Domaine,
-                              x.Domaine, tc->PlaceReelle(c), c.Duree, AForcer, {});
-                          ACoursEtDomainesResultat.push_back(TypeCardinalDomaine{r, x.Domaine});
-                        });
-  } catch (...) {
-    ACoursEtDomainesResultat.clear();
-    throw;
-  }
+  TXiCours* LTable = FBase->XiCours();
+  return SeancesChangees(
+      *this, LTable, ACoursEtDomaines, ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, AOption,
+      [&](const TypeCardinalDomaine& AItem, const TypeCours& ACours) {
+        return ModifierRessource(AItem.Numero, AGenreRessource, ANumeroRessource, 0, false, 0,
+                                 AItem.Domaine, AItem.Domaine, LTable->PlaceReelle(ACours),
+                                 ACours.Duree, AForcer, {});
+      });
 }
 
 // --- Subject and weighting
