@@ -28,6 +28,7 @@
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/ParametresConfiguration.h"
 #include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_Matiere.h"
@@ -126,6 +127,20 @@ void TSubstitutTmpLibere::Liberer() {
 bool StatutSubstitut(TypeStatutCours AStatut) {
   return AStatut >= TypeStatutCours::EnseignementRemplacement &&
          AStatut <= TypeStatutCours::EnseignementHistorique;
+}
+
+TypeRelationCoursRessource NouvelleRelationCours(TBaseXiSco* ABase, uint32_t ACours,
+                                                 TypeGenreRessource AGenre, uint32_t ARessource,
+                                                 const TypeDomaine& ADomaine) {
+  TypeRelationCoursRessource LRelation;
+  ABase->XiRelationCoursRessource()->ValeursParDefaut(LRelation);
+  LRelation.NumeroCours = ACours;
+  LRelation.GenreRessource = AGenre;
+  LRelation.NumeroRessource = ARessource;
+  LRelation.DomaineRelation = ADomaine;
+  if (const uint32_t LVide = ABase->XiAlternance()->GetNumeroStd(OCA_Vide))
+    LRelation.NumeroAlternance = LVide;
+  return LRelation;
 }
 
 bool SubstitutDeplace(TBaseXiSco* ABase, uint32_t ASubstitut) {

@@ -88,6 +88,13 @@ std::vector<TPieceCours> PartiesHorsAbsence(uint32_t APlace, uint32_t ADuree, ui
 // none.
 TPieceCours PartiePendantAbsence(uint32_t APlace, uint32_t ADuree, uint32_t ADebut, uint32_t AFin);
 
+// A relation of ACours to the resource over ADomaine, with the table's
+// defaults and the empty alternation: what a substitute's local copy is
+// given.
+TypeRelationCoursRessource NouvelleRelationCours(TBaseXiSco* ABase, uint32_t ACours,
+                                                 TypeGenreRessource AGenre, uint32_t ARessource,
+                                                 const TypeDomaine& ADomaine);
+
 // A local course of the facade (PoserSubstitutTmp's) released on every
 // exit; Liberer releases it at once, a failure reaching the caller.
 class TSubstitutTmpLibere {

@@ -276,7 +276,6 @@ class TServiceSubstitutDirect::TModificationRessource {
                  TypeForcageSubstitut AForcer);
 
  private:
-  TypeRelationCoursRessource NouvelleRelation(TypeGenreRessource AGenre, uint32_t ARessource) const;
   bool VoisinIdentique(uint32_t ASubstitut, const TypeCours& AVoisin, uint32_t APlace,
                        uint32_t ADuree, const TypeEnsemblesRessources& ARessources) const;
 
@@ -364,23 +363,12 @@ uint32_t TServiceSubstitutDirect::TModificationRessource::Poser(
   return LPose;
 }
 
-TypeRelationCoursRessource TServiceSubstitutDirect::TModificationRessource::NouvelleRelation(
-    TypeGenreRessource AGenre, uint32_t ARessource) const {
-  TypeRelationCoursRessource LRelation;
-  FRelations->ValeursParDefaut(LRelation);
-  LRelation.NumeroCours = FLocal;
-  LRelation.GenreRessource = AGenre;
-  LRelation.NumeroRessource = ARessource;
-  LRelation.DomaineRelation = FDomaineRemplacant;
-  if (FAlternanceVide) LRelation.NumeroAlternance = FAlternanceVide;
-  return LRelation;
-}
-
 void TServiceSubstitutDirect::TModificationRessource::RemplacerSalles(uint32_t ASalle) {
   for (uint32_t r : FRelations->ListerRelationsDuCoursDeGenre(FLocal, TypeGenreRessource::Salle))
     FRelations->SupprimerLocal(r);
   if (!ASalle) return;
-  TypeRelationCoursRessource LSalle = NouvelleRelation(TypeGenreRessource::Salle, ASalle);
+  TypeRelationCoursRessource LSalle =
+      NouvelleRelationCours(FBase, FLocal, TypeGenreRessource::Salle, ASalle, FDomaineRemplacant);
   FRelations->CreerArticleLocal(&LSalle);
 }
 
@@ -826,18 +814,12 @@ uint32_t TServiceSubstitutDirect::TransfererElevesVersCours(
   IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
   const uint32_t T = f->CreerSubstitutTmp(ANoCible, ADomaineCible, ADomaineCible, LCible.Duree);
   TSubstitutTmpLibere LLiberation(f, T);
-  const uint32_t LAlternanceVide = FBase->XiAlternance()->GetNumeroStd(OCA_Vide);
   auto Ajouter = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
     if (!tr->ListerRelationsDuCoursEtRessourceSurDomaine(T, AGenre, ARessource, ADomaineCible).empty())
       return;
-    TypeRelationCoursRessource r;
-    tr->ValeursParDefaut(r);
-    r.NumeroCours = T;
-    r.GenreRessource = AGenre;
-    r.NumeroRessource = ARessource;
-    r.DomaineRelation = ADomaineCible;
-    if (LAlternanceVide) r.NumeroAlternance = LAlternanceVide;
-    tr->CreerArticleLocal(&r);
+    TypeRelationCoursRessource LRelation =
+        NouvelleRelationCours(FBase, T, AGenre, ARessource, ADomaineCible);
+    tr->CreerArticleLocal(&LRelation);
   };
   if (ARemplacerSalles) {
     for (uint32_t r : tr->ListerRelationsDuCoursDeGenre(T, TypeGenreRessource::Salle))

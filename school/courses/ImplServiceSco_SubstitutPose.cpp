@@ -694,13 +694,8 @@ void TServiceSubstitutDirect::FairePlaceRessource(const TypeGenreRessource& AGen
   const uint32_t LBidon = f->CreerSubstitutTmp(0, TypeDomaine(), ADomaine, ADuree);
   TSubstitutTmpLibere LLiberation(f, LBidon);
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
-  TypeRelationCoursRessource r;
-  tr->ValeursParDefaut(r);
-  r.NumeroCours = LBidon;
-  r.GenreRessource = AGenre;
-  r.NumeroRessource = ANoRessource;
-  r.DomaineRelation = ADomaine;
-  if (const uint32_t a = FBase->XiAlternance()->GetNumeroStd(OCA_Vide)) r.NumeroAlternance = a;
+  TypeRelationCoursRessource r =
+      NouvelleRelationCours(FBase, LBidon, AGenre, ANoRessource, ADomaine);
   tr->CreerArticleLocal(&r);
   if (AGenre == TypeGenreRessource::Salle && ANoCoursGenantNormal) {
     // The course in the way may hold the room several times (the room and
