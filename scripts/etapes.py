@@ -38,7 +38,6 @@ EN_ATTENTE = {
     "school/courses/AuxServiceRessourceCoursDirect.cpp": "steps of long operations still numbered in their bodies",
     "school/courses/ImplServiceSco_CoursComplexe.cpp": "steps of long operations still numbered in their bodies",
     "school/courses/ImplServiceSco_PlacementCours_Direct.cpp": "steps of long operations still numbered in their bodies",
-    "school/courses/ImplServiceSco_RessourceCoursDirect.cpp": "steps of long operations still numbered in their bodies",
     "school/courses/PoseCours.cpp": "steps of long operations still numbered in their bodies",
 }
 
