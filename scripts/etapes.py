@@ -5,8 +5,9 @@ A step of a long operation is a named function (network/CvServeurLogin.cpp:
 a decision written as a sequence of calls to named steps), not a numbered
 comment inside a body; an order documented above a function is said in
 words. A bare step number is a line comment that opens with a number, an
-optional letter and a dot: '// 2.', '// 3a.', '// 3.1.', '// 2. Reserve the
-rooms' (the same in a '/* ... */' block: ' * 2. ...'). A number that goes on
+optional letter and a dot, or several of them: '// 2.', '// 3a.', '// 3.1.',
+'// 2, 3.', '// 3-4.', '// 2. Reserve the rooms' (the same in a '/* ... */'
+block: ' * 2. ...'). A number that goes on
 ('// 0.5 of a place', '// 2.1 is') is no step, nor one of three digits or
 more (a status code ending a sentence that wrapped: '// 503. With ...'), nor
 one that opens a line continuing the sentence of the comment line before
@@ -30,11 +31,10 @@ DOSSIERS_HORS = ("essais", "bench", "fuzz", "integration", "tools")
 EXTENSIONS = (".h", ".cpp")
 # A comment line whose sentence goes on to the next line.
 COMMENTAIRE_OUVERT = re.compile(r"^(?://|/?\*+)\s*\S.*[^.:;)\]}!?\s]\s*$")
-ETAPE = re.compile(r"^\s*(?://|/?\*+)\s*\d{1,2}[a-z]?(?:\.\d{1,2})*\.(?:\s|$)")
+ETAPE = re.compile(r"^\s*(?://|/?\*+)\s*\d{1,2}[a-z]?(?:(?:\.|, ?|-)\d{1,2}[a-z]?)*\.(?:\s|$)")
 
 # Units whose step numbers are still to become named steps: path -> reason.
 EN_ATTENTE = {
-    "school/courses/APISubstitut.cpp": "steps of long operations still numbered in their bodies",
     "school/courses/AuxServiceRessourceCoursDirect.cpp": "steps of long operations still numbered in their bodies",
     "school/courses/ImplServiceSco_CoursComplexe.cpp": "steps of long operations still numbered in their bodies",
     "school/courses/ImplServiceSco_PlacementCours_Direct.cpp": "steps of long operations still numbered in their bodies",

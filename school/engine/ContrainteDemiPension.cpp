@@ -304,7 +304,7 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
     }
   }
 
-  // 2, 3. A class or part gains at the starts that leave its priority
+  // A class or part gains at the starts that leave its priority
   // services free.
   const TypeGenreRessource genre = ctx.RessourceAEvaluer.Genre;
   if (genre == TypeGenreRessource::Classe || genre == TypeGenreRessource::PartieDivision) {

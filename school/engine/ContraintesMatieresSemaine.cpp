@@ -226,7 +226,7 @@ void TContrainteDeuxJoursMatiere::Finaliser(TValeursPlaces& AValeursPlaces, cons
   const int64_t fin2 = e;
   while (e >= plancher && !interdit(e)) --e;
   const int64_t n2 = fin2 - e;
-  // 3, 4. The runs' values, symmetric from both ends.
+  // The runs' values, symmetric from both ends.
   const int32_t v = n1 < n2 ? 0 : n1 > n2 ? -400 : -200;
   static constexpr int32_t T[4] = {0, -10000, -4000, -6000};
   FValeursJours.fill(0);

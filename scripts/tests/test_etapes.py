@@ -35,6 +35,8 @@ class Etapes(unittest.TestCase):
             ("    // 3.1. The first piece", True),
             ("// 1. Week places are unsigned.", True),
             (" * 2. The weeks second", True),
+            ("  // 2, 3. A class or part gains", True),
+            ("  // 3-4. Wrap only when nothing else stands", True),
             ("/* 1. The places first */", True),
             # Numbers that go on, prose, and code are no steps.
             ("  // 0.5 of a place is rounded up", False),
