@@ -769,14 +769,12 @@ uint32_t TAPISubstitut::CreerSubstitutComplementaire(uint32_t ACoursInitial, int
                              cRolePourSubstitut, true);
 }
 
-void TAPISubstitut::EvaluerSubstitut(uint32_t ANumeroCours,
-                                     const TypeModeEvaluationCours& AModeEvaluation,
-                                     const TObjetInterfacable*& AValPlaces,
-                                     const TObjetInterfacable*& AAvecDiagnostic,
-                                     const TObjetInterfacable*& AAvecDiagAssoupli,
-                                     const TypeDiagnosticsInactifs& ADiagnosticsInactifs,
-                                     uint32_t ADureeEvaluee, const TypeDomaine& ADomaineSubstitution,
-                                     const TypeDomaine& ADomaineEvaluation) {
+void TAPISubstitut::EvaluerSubstitut(
+    uint32_t ANumeroCours, const TypeModeEvaluationCours& AModeEvaluation,
+    const TObjetInterfacable*& AValPlaces, const TObjetInterfacable*& AAvecDiagnostic,
+    const TObjetInterfacable*& AAvecDiagAssoupli,
+    const TypeDiagnosticsInactifs& ADiagnosticsInactifs, uint32_t ADureeEvaluee,
+    const TypeDomaine& ADomaineSubstitution, const TypeDomaine& ADomaineEvaluation) {
   if (ADomaineEvaluation.EstVide()) return;
   TXiCours* t = FBase->XiCours();
   const TypeCours* c = t->TrouverArticle(ANumeroCours);
