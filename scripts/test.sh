@@ -2,7 +2,8 @@
 # Installs the dependencies, builds and runs every test:
 #   - the layering of the folders (includes and CMake dependencies between
 #     libraries only as scripts/couches.txt allows) and the seams (files and
-#     clocks reached only through theirs, scripts/coutures.py);
+#     clocks reached only through theirs, scripts/coutures.py), and no bare
+#     step-number comment in library code (scripts/etapes.py);
 #   - the format of the changed C++ lines (scripts/mise_en_forme.py: git
 #     clang-format against the base of scripts/format-base, or of
 #     TESSARON_BASE_FORMAT; skipped without the git history);
@@ -23,6 +24,7 @@ source scripts/commun.sh
 phase "dependencies" bash scripts/install-deps.sh
 phase "layering" python3 scripts/couches.py
 phase "seams" python3 scripts/coutures.py
+phase "steps" python3 scripts/etapes.py
 phase "format" python3 scripts/mise_en_forme.py
 
 # Allocation and free stacks kept 12 frames deep (30 by default): the

@@ -405,7 +405,6 @@ std::vector<uint32_t> TAPISubstitut::DeplacerCoursSolidairementSurJourAHeure(
     bool ADupliquerCours) {
   TXiCours* t = FBase->XiCours();
   const int64_t PPJ = FBase->ParametresGrille()->GetPlacesParJour();
-  // 1.
   int64_t r = -1;
   for (uint32_t c : AListeCours) {
     TCustomXi::VerifierArticleExiste(t, c, false);
@@ -417,7 +416,7 @@ std::vector<uint32_t> TAPISubstitut::DeplacerCoursSolidairementSurJourAHeure(
     else if (d != r)
       throw EOperationNonApplicable(Charger(api_substitut::RS_PasMemeJour));
   }
-  // 2: on 64 bits; a shift that does not fit 32 bits fits no grid either.
+  // On 64 bits; a shift that does not fit 32 bits fits no grid either.
   const int64_t LDelta = int64_t(APartirDePlace) + (int64_t(AJourCible) - r) * PPJ;
   const int32_t LDelta32 = LDelta > INT32_MAX ? INT32_MAX : LDelta < INT32_MIN ? INT32_MIN : int32_t(LDelta);
   return DeplacerCoursSolidairement(AListeCours, ACoursPotentiellementAnnules, ADomaineRemplace,
@@ -731,7 +730,7 @@ uint32_t TAPISubstitut::CreerSubstitutComplementaire(uint32_t ACoursInitial, int
   const TypeCours c = t->Article(ACoursInitial);
   TypeDomaine W;
   W.AjouterSemaine(ASemaine);
-  // 1, 2: the places [P, P + D) its substitutes cover, the first 256 only.
+  // The places [P, P + D) its substitutes cover, the first 256 only.
   const uint64_t P = t->PlaceReelle(c);
   const uint64_t D = c.Duree;
   constexpr uint64_t KSuivies = 256;
@@ -744,7 +743,7 @@ uint32_t TAPISubstitut::CreerSubstitutComplementaire(uint32_t ACoursInitial, int
     const uint64_t LFin = std::min({p + x->Duree, P + D, P + KSuivies});
     for (uint64_t q = LDebut; q < LFin; ++q) LMarques.set(size_t(q - P));
   }
-  // 3: the first longest free run.
+  // The first longest free run.
   const uint64_t LSuivies = std::min(D, KSuivies);
   uint64_t LDebutRun = 0, LLongueur = 0;
   for (uint64_t i = 0; i < LSuivies;) {
@@ -766,31 +765,25 @@ uint32_t TAPISubstitut::CreerSubstitutComplementaire(uint32_t ACoursInitial, int
     LPlace = P;
     LLongueur = D;
   }
-  // 4.
   return CreerSubstitutPlace(ACoursInitial, W, W, uint32_t(LPlace), uint32_t(LLongueur), AForcer,
                              cRolePourSubstitut, true);
 }
 
-void TAPISubstitut::EvaluerSubstitut(uint32_t ANumeroCours,
-                                     const TypeModeEvaluationCours& AModeEvaluation,
-                                     const TObjetInterfacable*& AValPlaces,
-                                     const TObjetInterfacable*& AAvecDiagnostic,
-                                     const TObjetInterfacable*& AAvecDiagAssoupli,
-                                     const TypeDiagnosticsInactifs& ADiagnosticsInactifs,
-                                     uint32_t ADureeEvaluee, const TypeDomaine& ADomaineSubstitution,
-                                     const TypeDomaine& ADomaineEvaluation) {
-  // 1.
+void TAPISubstitut::EvaluerSubstitut(
+    uint32_t ANumeroCours, const TypeModeEvaluationCours& AModeEvaluation,
+    const TObjetInterfacable*& AValPlaces, const TObjetInterfacable*& AAvecDiagnostic,
+    const TObjetInterfacable*& AAvecDiagAssoupli,
+    const TypeDiagnosticsInactifs& ADiagnosticsInactifs, uint32_t ADureeEvaluee,
+    const TypeDomaine& ADomaineSubstitution, const TypeDomaine& ADomaineEvaluation) {
   if (ADomaineEvaluation.EstVide()) return;
   TXiCours* t = FBase->XiCours();
   const TypeCours* c = t->TrouverArticle(ANumeroCours);
   if (!c) return;
-  // 2.
   const uint32_t LReference =
       (c->StatutCours == TypeStatutCours::EnseignementNormal ||
        c->StatutCours == TypeStatutCours::EnseignementHistorique || ADureeEvaluee != 0)
           ? ANumeroCours
           : 0;
-  // 3.
   uint32_t LEvalue = ANumeroCours;
   uint32_t LLocal = 0;
   if (ADureeEvaluee != 0) {
@@ -809,7 +802,6 @@ void TAPISubstitut::EvaluerSubstitut(uint32_t ANumeroCours,
       }
     }
   } LLiberation{this, LLocal};
-  // 4.
   TypeDiagnostics LInactifs{DiagRemplacementHorsTrou,
                             DiagRemplacementHorsJourneePresence,
                             DiagRemplacementHorsDemiJourneePresence,
@@ -818,7 +810,6 @@ void TAPISubstitut::EvaluerSubstitut(uint32_t ANumeroCours,
                             DiagRemplacementHorsMemeSitePresence};
   for (int d = 0; d < KNombreDiagnostics; ++d)
     if (ADiagnosticsInactifs.Contient(uint8_t(d))) LInactifs.Inclure(TypeDiagnostic(d));
-  // 5.
   TJeuDeContraintesCours* LJeu = JeuDeContraintesDeLaBase(*FBase, true);
   if (!LJeu) throw EErreurAnormale(Charger(api_substitut::RS_SansJeuSubstitut));
   TValeursPlaces* LValeurs = ValeursPlacesDe(AValPlaces);
@@ -883,10 +874,10 @@ struct TCoursRemplissage {
 }  // namespace
 }  // namespace api_substitut
 
+// Long: one pass over the relations in course order, sharing the course read.
 TypeTableauRemplissage TAPISubstitut::GetRemplissageServices(const TypeDomaine& ADomaine,
                                                              uint32_t AIgnorantCours) {
   using api_substitut::TCoursRemplissage;
-  // 1.
   TypeTableauRemplissage LResultat{};
   TParametresGrille* g = FBase->ParametresGrille();
   if (!g->GetActivationDemiPension() ||
@@ -905,7 +896,6 @@ TypeTableauRemplissage TAPISubstitut::GetRemplissageServices(const TypeDomaine& 
     LDebut[size_t(i)] = g->GetDebutServiceDemiPension(i);
     LFin[size_t(i)] = g->GetFinServiceDemiPension(i);
   }
-  // 2.
   api_substitut::TCourantsRemplissage LCourants(FBase);
   TXiCours* t = FBase->XiCours();
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
@@ -917,7 +907,7 @@ TypeTableauRemplissage TAPISubstitut::GetRemplissageServices(const TypeDomaine& 
                                           cacMalveroSuperposition};
   // One association class -> services per week and day, made when needed.
   std::array<std::array<IPtr<TAssociationCardinalSet>, 7>, KDerniereSemaineDomaine> LParSemaine;
-  // 3: the relations of one course come together in the course index.
+  // The relations of one course come together in the course index.
   uint32_t LCoursPrecedent = 0;
   TCoursRemplissage LInfo;
   for (uint32_t r : tr->IndexCours()->ListeNumeros()) {
@@ -927,7 +917,6 @@ TypeTableauRemplissage TAPISubstitut::GetRemplissageServices(const TypeDomaine& 
       continue;
     TypeDomaine W = x.DomaineRelation * ADomaine;
     if (W.EstVide()) continue;
-    // 3.1.
     if (x.NumeroCours != LCoursPrecedent || LCoursPrecedent == 0) {
       LCoursPrecedent = x.NumeroCours;
       LInfo = TCoursRemplissage{};
@@ -941,7 +930,7 @@ TypeTableauRemplissage TAPISubstitut::GetRemplissageServices(const TypeDomaine& 
         const uint32_t p = P % PPJ;
         if (p < LFinDP && LDebutDP < p + c->Duree) {
           LInfo.Compte = true;
-          // 3.2, once for the course's relations.
+          // The lost weeks, once for the course's relations.
           if (c->StatutCours == TypeStatutCours::EnseignementNormal ||
               c->StatutCours == TypeStatutCours::EnseignementHistorique)
             qs->DomaineAnnulationsCours(x.NumeroCours, ADomaine, LInfo.Perdues, LToutes);
@@ -952,10 +941,8 @@ TypeTableauRemplissage TAPISubstitut::GetRemplissageServices(const TypeDomaine& 
       }
     }
     if (!LInfo.Compte || LInfo.Jour >= 7) continue;
-    // 3.2.
     W = W - LInfo.Perdues;
     if (W.EstVide()) continue;
-    // 3.3.
     const uint32_t LClasse = x.GenreRessource == TypeGenreRessource::Classe
                                  ? x.NumeroRessource
                                  : tp->GetNumeroClasse(x.NumeroRessource);
@@ -967,7 +954,7 @@ TypeTableauRemplissage TAPISubstitut::GetRemplissageServices(const TypeDomaine& 
       a->AjouterElements(LClasse, LInfo.Services, LValeur);
     }
   }
-  // 4, 5.
+  // A class with one service left free counts for that service.
   for (uint32_t j = 0; j < LJours; ++j)
     for (int32_t w = KPremiereSemaineDomaine; w <= KDerniereSemaineDomaine; ++w) {
       if (!ADomaine.Contient(w)) continue;
@@ -998,20 +985,7 @@ uint32_t TAPISubstitut::GetMatierePourSubstitut(uint32_t AProf, uint32_t ASubsti
 }
 
 bool TAPISubstitut::EstSubstitutDeplace(uint32_t ASubstitut) const {
-  TXiCours* t = FBase->XiCours();
-  const TypeCours& x = t->Article(ASubstitut);
-  const std::vector<uint32_t> LNormaux =
-      FBase->XiRelationCoursSubstitut()->CoursNormauxDuSubstitut(ASubstitut);
-  if (LNormaux.empty()) return false;
-  const uint32_t p = t->PlaceReelle(x);
-  for (uint32_t n : LNormaux) {
-    const TypeCours* m = t->TrouverArticle(n);
-    if (!m) continue;
-    const uint32_t q = t->PlaceReelle(*m);
-    if ((x.DomaineCours - m->DomaineCours).EstVide() && p >= q && p + x.Duree <= q + m->Duree)
-      return false;
-  }
-  return true;
+  return SubstitutDeplace(FBase, ASubstitut);
 }
 
 void TAPISubstitut::AjouterRemplacantsPourCours(

@@ -339,71 +339,84 @@ bool MemesDispositions(const TypeAgencementPere& A, const TypeAgencementPere& B)
   return true;
 }
 
+// The weeks of each row of a father's arrangements: A then B, or AB alone.
+struct TypeLigne {
+  int32_t Ligne;
+  TypeDomaine Semaines;
+};
+
+std::vector<TypeLigne> LignesDuPere(TBaseXiSco* ABase, const TypeCours& APere,
+                                    const TypeDomaine& ASemaines) {
+  if (APere.Periode == TypeGenrePeriode::SemaineAB) return {{0, ASemaines}};
+  TParametresAnnee* LAnnee = ABase->ParametresAnnee();
+  return {{0, ASemaines * LAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ1)},
+          {1, ASemaines * LAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ2)}};
+}
+
+// Each place of the row where the arrangement's values AValeurs beat the
+// best so far (possible without relaxing where the best is not, else a
+// lower mean value) becomes the arrangement's.
+void RetenirMeilleuresPlaces(const TypeLigne& ALigne, const TypeAgencementPere& AAgencement,
+                             const TValeursPlaces& AValeurs, TValeursPlaces& AMeilleures,
+                             TypeMeilleureDispositionsFilsVolatiles& ADispositions,
+                             uint32_t APlaces, bool ATrace) {
+  if (ALigne.Semaines.EstVide()) return;
+  for (uint32_t x = 0; x < APlaces; ++x) {
+    const bool LPossible = AValeurs.Possible(ALigne.Semaines, x);
+    const bool LPossibleMeilleur = AMeilleures.Possible(ALigne.Semaines, x);
+    const bool LStrict = LPossible && AValeurs.PossibleSansAssouplissement(ALigne.Semaines, x);
+    const bool LStrictMeilleur =
+        LPossibleMeilleur && AMeilleures.PossibleSansAssouplissement(ALigne.Semaines, x);
+    bool LMeilleur = LStrict && !LStrictMeilleur;
+    if (!LMeilleur && LPossible && LPossibleMeilleur && LStrict == LStrictMeilleur)
+      LMeilleur = AMeilleures.GetValeurMoyenneSurDomaine(ALigne.Semaines, x) <
+                  AValeurs.GetValeurMoyenneSurDomaine(ALigne.Semaines, x);
+    if (!LMeilleur) continue;
+    AMeilleures.CopierValeursDe(AValeurs, ALigne.Semaines, x);
+    ADispositions.SetAgencement(int32_t(x), ALigne.Ligne, AAgencement);
+    if (ATrace) EcrireTraceCalcul(Format(u"- Agencement pour %u meilleur que précédents", {x}));
+  }
+}
+
 }  // namespace cours_volatils
 
 bool CalculerMeilleuresDispositionsFils(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet, uint32_t ANumeroPere,
                                         TypeMeilleureDispositionsFilsVolatiles& ADispositions,
                                         TJeuDeContraintesCours& AJeu, TypeModeEvaluationCours AMode,
                                         TValeursPlaces& AValeurs, const TypeDomaine& ASemaines) {
-  const TypeCours* p = ABase->XiCours()->TrouverArticle(ANumeroPere);
-  if (!p || p->Parente != TypeParenteCours::CoursPere) return false;
-  const TypeCours LPere = *p;
+  using namespace cours_volatils;
+  const TypeCours* LTrouve = ABase->XiCours()->TrouverArticle(ANumeroPere);
+  if (!LTrouve || LTrouve->Parente != TypeParenteCours::CoursPere) return false;
+  const TypeCours LPere = *LTrouve;
   const uint32_t LPlaces = ABase->ParametresGrille()->GetPlacesParSemaine();
-  // 1.
   const TypeAgencementPere LActuel = DispositionsActuellesFils(ABase, ANumeroPere);
   TypeMeilleureDispositionsFilsVolatiles::Initialiser(ADispositions, ANumeroPere, LActuel, int32_t(LPlaces));
-  // 2. The values of the current arrangement, the father where it stands.
+  // The values of the current arrangement, the father where it stands.
   TParentheseCoursPeres LOptimisations(AJeu.OptimPere(), ANumeroPere, ASemaines);
   AJeu.AppliquerContraintesCoursNumero(ADateEffet, ANumeroPere, ASemaines, AMode, nullptr, nullptr, {}, AValeurs,
                                        cModeManuel);
   AValeurs.InvaliderSaufCours(ANumeroPere);
-  // 3.
+  // Abandoned, with the optimisations released, on the way out: the base
+  // is left as it was.
   TPorteeTransaction LTransaction(ABase, 0);
   cours_volatils::TVerrouMajAnnulations LVerrou(ABase);
   if (cours_volatils::EstPlace(LPere.Etat)) {
-    const uint32_t l[] = {ANumeroPere};
-    ServiceRequis<IServiceCours>(ABase)->Deposer(ADateEffet, l, ASemaines, {cAutoriserDeposeVerrouilles});
+    const uint32_t LPereSeul[] = {ANumeroPere};
+    ServiceRequis<IServiceCours>(ABase)->Deposer(ADateEffet, LPereSeul, ASemaines,
+                                                 {cAutoriserDeposeVerrouilles});
   }
-  // The weeks of each row: A then B, or AB alone.
-  struct TypeLigne {
-    int32_t Ligne;
-    TypeDomaine Semaines;
-  };
-  std::vector<TypeLigne> LLignes;
-  if (LPere.Periode == TypeGenrePeriode::SemaineAB) {
-    LLignes.push_back({0, ASemaines});
-  } else {
-    TParametresAnnee* a = ABase->ParametresAnnee();
-    LLignes.push_back({0, ASemaines * a->GetDomaineFrequence(TypeFrequencePlace::QZ1)});
-    LLignes.push_back({1, ASemaines * a->GetDomaineFrequence(TypeFrequencePlace::QZ2)});
-  }
-  const bool LTrace = TraceCalculActive(cours_volatils::KTraceAgencements, true);
-  // 4.
+  const std::vector<TypeLigne> LLignes = LignesDuPere(ABase, LPere, ASemaines);
+  const bool LTrace = TraceCalculActive(KTraceAgencements, true);
   for (const TypeAgencementPere& LAgencement : AgencementsFils(ABase, ADateEffet, ANumeroPere)) {
-    if (cours_volatils::MemesDispositions(LAgencement, LActuel)) continue;
+    if (MemesDispositions(LAgencement, LActuel)) continue;
     if (!AppliquerAgencementFils(ABase, ADateEffet, ANumeroPere, LAgencement)) continue;
     TValeursPlaces LValeurs(AValeurs.InfoBase());
     AJeu.AppliquerContraintesCoursNumero(ADateEffet, ANumeroPere, ASemaines, AMode, nullptr, nullptr, {}, LValeurs,
                                          cModeManuel);
-    for (const TypeLigne& l : LLignes) {
-      if (l.Semaines.EstVide()) continue;
-      for (uint32_t x = 0; x < LPlaces; ++x) {
-        const bool LPossible = LValeurs.Possible(l.Semaines, x), LPossibleMeilleur = AValeurs.Possible(l.Semaines, x);
-        const bool LStrict = LPossible && LValeurs.PossibleSansAssouplissement(l.Semaines, x);
-        const bool LStrictMeilleur = LPossibleMeilleur && AValeurs.PossibleSansAssouplissement(l.Semaines, x);
-        bool LMeilleur = LStrict && !LStrictMeilleur;
-        if (!LMeilleur && LPossible && LPossibleMeilleur && LStrict == LStrictMeilleur)
-          LMeilleur = AValeurs.GetValeurMoyenneSurDomaine(l.Semaines, x) <
-                      LValeurs.GetValeurMoyenneSurDomaine(l.Semaines, x);
-        if (!LMeilleur) continue;
-        AValeurs.CopierValeursDe(LValeurs, l.Semaines, x);
-        ADispositions.SetAgencement(int32_t(x), l.Ligne, LAgencement);
-        if (LTrace) EcrireTraceCalcul(Format(u"- Agencement pour %u meilleur que précédents", {x}));
-      }
-    }
+    for (const TypeLigne& LLigne : LLignes)
+      RetenirMeilleuresPlaces(LLigne, LAgencement, LValeurs, AValeurs, ADispositions, LPlaces,
+                              LTrace);
   }
-  // 5. The transaction is abandoned and the optimisations released on the
-  // way out.
   return true;
 }
 

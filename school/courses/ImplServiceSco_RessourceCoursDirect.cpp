@@ -84,16 +84,16 @@ bool VerifierMultipliciteRelation(TBaseXiSco* ABase, const TypeRelationCoursRess
                                   const TypeContexteMultiplicite& AContexte) {
   const TypeOptionsModifRessource& o = AContexte.Options;
   const TypeDomaine& T = AContexte.Enlevees;
-  // 1. A son's teacher changes with its father only.
+  // A son's teacher changes with its father only.
   if (ARelation.GenreRessource == G::Professeur && ACours.Parente == TypeParenteCours::CoursFils &&
       !o.Contient(cModificationCollective)) {
     if (!AContexte.Ajoutees.EstVide()) return false;
     if (!T.EstVide() && T <= ACours.DomainePotentiel && AContexte.NombreRemplacants != 1) return false;
   }
-  // 3. Nothing lost, or something in its place.
+  // Nothing lost, or something in its place.
   if (AContexte.NombreRemplacants > 0 || o.Contient(cRemplacantGaranti) || T.EstDisjoint(ACours.DomainePotentiel))
     return true;
-  // 2. The resources the course holds over T, per kind.
+  // The resources the course holds over T, per kind.
   std::array<std::set<uint32_t>, KNombreGenres> LParGenre;
   int32_t LMemeRessource = 0;
   TXiRelationCoursRessource* t = ABase->XiRelationCoursRessource();
@@ -106,7 +106,7 @@ bool VerifierMultipliciteRelation(TBaseXiSco* ABase, const TypeRelationCoursRess
   }
   (void)ANumeroRelation;
   if (LMemeRessource < 2) LParGenre[size_t(ARelation.GenreRessource)].erase(ARelation.NumeroRessource);
-  // 4. What goes with the relation's resource.
+  // What goes with the relation's resource.
   if (ARelation.GenreRessource == G::Groupe && !o.Contient(cSansGererComposantes)) {
     for (const TypeGenreRessourceEtNumero& c :
          ABase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(ARelation.NumeroRessource))
@@ -181,153 +181,262 @@ TypeRefusMultiple TServiceRessourceCoursDirect::ModifierRessourcesListe(
 
 // --- ModifierDomaineRelation
 
-TypeCodeRefus TServiceRessourceCoursDirect::ModifierDomaineRelation(const TypeDateEffet& ADateEffet,
-                                                                    uint32_t ARelation, const TypeDomaine& ADomaine,
-                                                                    TypeGenreRessource AGenreRemplacants,
-                                                                    std::span<const uint32_t> ARemplacants,
-                                                                    TypeOptionsModifRessource AOptions,
-                                                                    std::vector<uint32_t>& ACreees,
-                                                                    std::vector<TypeSaisiePrecision>* ASaisiesRendues) {
-  // 1.
+// One relation's weeks being set: the new weeks chosen, the refusals
+// checked in order (closed weeks, co-teaching, multiplicity, overlap, a
+// course that is not simple), then the relation deleted or changed, with
+// its father's sons and its group's components following.
+class TServiceRessourceCoursDirect::TModificationDomaineRelation {
+ public:
+  TModificationDomaineRelation(TServiceRessourceCoursDirect& AService,
+                               const TypeDateEffet& ADateEffet, uint32_t ARelation,
+                               TypeGenreRessource AGenreRemplacants,
+                               std::span<const uint32_t> ARemplacants,
+                               TypeOptionsModifRessource AOptions, std::vector<uint32_t>& ACreees,
+                               std::vector<TypeSaisiePrecision>* ASaisiesRendues)
+      : FService(AService),
+        FBase(AService.FBase),
+        FRelations(AService.FBase->XiRelationCoursRessource()),
+        FDateEffet(ADateEffet),
+        FNumero(ARelation),
+        FGenreRemplacants(AGenreRemplacants),
+        FRemplacants(ARemplacants),
+        FOptions(AOptions),
+        FCreees(ACreees),
+        FSaisiesRendues(ASaisiesRendues) {}
+  TypeCodeRefus Appliquer(const TypeDomaine& ADomaine);
+
+ private:
+  // The new weeks: every week when forced, the periods' weeks for a
+  // normal course; those added and removed.
+  void ChoisirSemaines(const TypeDomaine& ADomaine);
+  // A change on a closed week, unless the options allow it.
+  bool SurSemaineCloturee() const;
+  // A simple co-taught course left with one teacher loses the co-teaching
+  // when historical, else refuses.
+  TypeCodeRefus ControlerCoEnseignement();
+  // Weeks added to a placed course where something is in the way.
+  bool Superposee() const;
+  // The relation deleted: a father's sons corrected first, the rights
+  // entries handed back, a father left with one teacher made simple, a
+  // resource no son uses any more taken off the father.
+  TypeCodeRefus Supprimer();
+  TypeCodeRefus Modifier();
+  void EnleverDuPereSiInutilisee();
+  TypeCodeRefus SuivreComposantes();
+  void Suivre(uint32_t ARelation, bool AGarder);
+
+  TServiceRessourceCoursDirect& FService;
+  TBaseXiSco* const FBase;
+  TXiRelationCoursRessource* const FRelations;
+  const TypeDateEffet& FDateEffet;
+  const uint32_t FNumero;
+  const TypeGenreRessource FGenreRemplacants;
+  const std::span<const uint32_t> FRemplacants;
+  const TypeOptionsModifRessource FOptions;
+  std::vector<uint32_t>& FCreees;
+  std::vector<TypeSaisiePrecision>* const FSaisiesRendues;
+  TypeRelationCoursRessource FRelation;
+  uint32_t FNumeroCours = 0;
+  TypeCours FCours;
+  TypeDomaine FSemaines;
+  TypeDomaine FAjoutees;
+  TypeDomaine FEnlevees;
+};
+
+TypeCodeRefus TServiceRessourceCoursDirect::ModifierDomaineRelation(
+    const TypeDateEffet& ADateEffet, uint32_t ARelation, const TypeDomaine& ADomaine,
+    TypeGenreRessource AGenreRemplacants, std::span<const uint32_t> ARemplacants,
+    TypeOptionsModifRessource AOptions, std::vector<uint32_t>& ACreees,
+    std::vector<TypeSaisiePrecision>* ASaisiesRendues) {
   TSuspensionCompactage LCompactage(FBase);
-  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
-  TypeRelationCoursRessource R;
-  if (!tr->Lire(ARelation, R)) throw EReferenceInvalide(tr, ARelation, Charger(RS_AccesRelation));
-  const uint32_t c = R.NumeroCours;
-  TypeCours C;
-  LireCours(c, C);
-  // 2.
-  TypeDomaine N;
-  if (AOptions.Contient(cForcerDomainePlein))
-    N = ToutesSemaines();
-  else if (C.StatutCours != TypeStatutCours::EnseignementNormal)
-    N = ADomaine;
-  else
-    N = DomaineAuxPeriodes(FBase, ADomaine, C.NumeroCalendrier);
-  TypeDomaine LCloturees;
-  if (!AOptions.Contient(cAussiDomaineCloture) && !AOptions.Contient(cModificationCollective))
-    SemainesClotureesCours(c, LCloturees);
-  // 3.
-  const TypeDomaine LAjoutees = N - R.DomaineRelation;
-  const TypeDomaine LEnlevees = R.DomaineRelation - N;
-  if (!(LAjoutees + LEnlevees).EstDisjoint(LCloturees)) return CODE_REFUS_COURS_CLOTURE;
-  const int32_t LNbRemplacants = int32_t(ARemplacants.size());
-  // 4.
-  if (!AOptions.Contient(cModificationCollective) && R.GenreRessource == G::Professeur && !LEnlevees.EstVide() &&
-      FBase->XiCours()->EstCoursSimpleEnCoEnseignement(c)) {
-    const int32_t LReste = int32_t(ProfesseursSur(FBase, c, LEnlevees, ARelation).size()) +
-                           (AGenreRemplacants == G::Professeur ? LNbRemplacants : 0);
-    if (LReste <= 1) {
-      if (C.StatutCours != TypeStatutCours::EnseignementHistorique) return CODE_REFUS_COENSEIGNEMENT;
-      C.CoEnseignement = false;
-      DoModifierCours(c, C);
-    }
-  }
-  // 5.
-  if (!VerifierMultipliciteRelation(FBase, R, ARelation, C,
-                                    TypeContexteMultiplicite{AOptions, LNbRemplacants, LAjoutees, LEnlevees}))
+  TModificationDomaineRelation LModification(*this, ADateEffet, ARelation, AGenreRemplacants,
+                                             ARemplacants, AOptions, ACreees, ASaisiesRendues);
+  return LModification.Appliquer(ADomaine);
+}
+
+TypeCodeRefus TServiceRessourceCoursDirect::TModificationDomaineRelation::Appliquer(
+    const TypeDomaine& ADomaine) {
+  if (!FRelations->Lire(FNumero, FRelation))
+    throw EReferenceInvalide(FRelations, FNumero, Charger(RS_AccesRelation));
+  FNumeroCours = FRelation.NumeroCours;
+  FService.LireCours(FNumeroCours, FCours);
+  ChoisirSemaines(ADomaine);
+  if (SurSemaineCloturee()) return CODE_REFUS_COURS_CLOTURE;
+  if (const TypeCodeRefus LRefus = ControlerCoEnseignement(); LRefus != CODE_REFUS_OK)
+    return LRefus;
+  if (!VerifierMultipliciteRelation(
+          FBase, FRelation, FNumero, FCours,
+          TypeContexteMultiplicite{FOptions, int32_t(FRemplacants.size()), FAjoutees, FEnlevees}))
     return CODE_REFUS_MULTIPLICITE;
-  // 6.
-  if (!LAjoutees.EstVide() && RacinePlacee(FBase, c) &&
-      !(R.GenreRessource == G::Groupe && AOptions.Contient(cSansGererComposantes))) {
-    TypePlaceEtDuree LEmplacement;
-    FBase->XiCours()->GetPlaceEtDuree(c, LEmplacement);
-    LEmplacement.Domaine = LAjoutees * C.DomaineCours;
-    if (!LEmplacement.Domaine.EstVide()) {
-      TAnalyseurSuperposition a(FBase, ADateEffet, cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);
-      if (a.GenantsExistent(c, LEmplacement,
-                            {O::rasGenantsCollectifs, O::rasGenantsSimples, O::rasGenantsFreres,
-                             O::rasGenantsSimplesDontHistoriques, O::rasJourFerie}))
-        return CODE_REFUS_SUPERPOSITION;
-    }
-  }
-  // 7.
-  if (C.Parente != TypeParenteCours::CoursSimple && !N.EstVide() && !(N == C.DomainePotentiel))
+  if (Superposee()) return CODE_REFUS_SUPERPOSITION;
+  if (FCours.Parente != TypeParenteCours::CoursSimple && !FSemaines.EstVide() &&
+      !(FSemaines == FCours.DomainePotentiel))
     return CODE_REFUS_COURS_NON_SIMPLE;
-  // 8.
-  if (N.EstVide()) {
-    bool LPereAConvertir = false;
-    if (C.Parente == TypeParenteCours::CoursPere && R.GenreRessource == G::Professeur && ARemplacants.empty() &&
-        !R.DomaineRelation.EstDisjoint(C.DomainePotentiel)) {
-      std::vector<uint32_t> LFils;
-      for (uint32_t f : FBase->XiCours()->ListerCoursFils(c))
-        if (!tr->ListerRelationsDuCoursEtRessourceSurDomaine(f, G::Professeur, R.NumeroRessource, R.DomaineRelation)
-                 .empty())
-          LFils.push_back(f);
-      if (!LFils.empty()) {
-        IPtr<IServiceCours> LFacade = ServiceRequis<IServiceCours>(FBase);
-        if (!LFacade->Supprimer(ADateEffet, LFils, TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles})
-                 .empty())
-          return CODE_REFUS_CORRECTION_FILS;
-      }
-      LPereAConvertir = ProfesseursSur(FBase, c, LEnlevees, 0).size() == 1;
-    } else if (C.Parente == TypeParenteCours::CoursPere) {
-      if (CorrigerRelationsDesFils(ADateEffet, R, N, AGenreRemplacants, ARemplacants, AOptions, ACreees) !=
-          CODE_REFUS_OK)
+  const TypeCodeRefus LRefus = FSemaines.EstVide() ? Supprimer() : Modifier();
+  if (LRefus != CODE_REFUS_OK) return LRefus;
+  return SuivreComposantes();
+}
+
+void TServiceRessourceCoursDirect::TModificationDomaineRelation::ChoisirSemaines(
+    const TypeDomaine& ADomaine) {
+  if (FOptions.Contient(cForcerDomainePlein))
+    FSemaines = ToutesSemaines();
+  else if (FCours.StatutCours != TypeStatutCours::EnseignementNormal)
+    FSemaines = ADomaine;
+  else
+    FSemaines = DomaineAuxPeriodes(FBase, ADomaine, FCours.NumeroCalendrier);
+  FAjoutees = FSemaines - FRelation.DomaineRelation;
+  FEnlevees = FRelation.DomaineRelation - FSemaines;
+}
+
+bool TServiceRessourceCoursDirect::TModificationDomaineRelation::SurSemaineCloturee() const {
+  TypeDomaine LCloturees;
+  if (!FOptions.Contient(cAussiDomaineCloture) && !FOptions.Contient(cModificationCollective))
+    FService.SemainesClotureesCours(FNumeroCours, LCloturees);
+  return !(FAjoutees + FEnlevees).EstDisjoint(LCloturees);
+}
+
+TypeCodeRefus
+TServiceRessourceCoursDirect::TModificationDomaineRelation::ControlerCoEnseignement() {
+  if (FOptions.Contient(cModificationCollective) || FRelation.GenreRessource != G::Professeur ||
+      FEnlevees.EstVide() || !FBase->XiCours()->EstCoursSimpleEnCoEnseignement(FNumeroCours))
+    return CODE_REFUS_OK;
+  const int32_t LReste = int32_t(ProfesseursSur(FBase, FNumeroCours, FEnlevees, FNumero).size()) +
+                         (FGenreRemplacants == G::Professeur ? int32_t(FRemplacants.size()) : 0);
+  if (LReste > 1) return CODE_REFUS_OK;
+  if (FCours.StatutCours != TypeStatutCours::EnseignementHistorique)
+    return CODE_REFUS_COENSEIGNEMENT;
+  FCours.CoEnseignement = false;
+  FService.DoModifierCours(FNumeroCours, FCours);
+  return CODE_REFUS_OK;
+}
+
+bool TServiceRessourceCoursDirect::TModificationDomaineRelation::Superposee() const {
+  if (FAjoutees.EstVide() || !RacinePlacee(FBase, FNumeroCours) ||
+      (FRelation.GenreRessource == G::Groupe && FOptions.Contient(cSansGererComposantes)))
+    return false;
+  TypePlaceEtDuree LEmplacement;
+  FBase->XiCours()->GetPlaceEtDuree(FNumeroCours, LEmplacement);
+  LEmplacement.Domaine = FAjoutees * FCours.DomaineCours;
+  if (LEmplacement.Domaine.EstVide()) return false;
+  TAnalyseurSuperposition LAnalyseur(FBase, FDateEffet, cAnalyseNormauxKivAnnuel,
+                                     cAnnulationsModeNormal);
+  return LAnalyseur.GenantsExistent(
+      FNumeroCours, LEmplacement,
+      {O::rasGenantsCollectifs, O::rasGenantsSimples, O::rasGenantsFreres,
+       O::rasGenantsSimplesDontHistoriques, O::rasJourFerie});
+}
+
+TypeCodeRefus TServiceRessourceCoursDirect::TModificationDomaineRelation::Supprimer() {
+  bool LPereAConvertir = false;
+  if (FCours.Parente == TypeParenteCours::CoursPere && FRelation.GenreRessource == G::Professeur &&
+      FRemplacants.empty() && !FRelation.DomaineRelation.EstDisjoint(FCours.DomainePotentiel)) {
+    std::vector<uint32_t> LFils;
+    for (uint32_t f : FBase->XiCours()->ListerCoursFils(FNumeroCours))
+      if (!FRelations
+               ->ListerRelationsDuCoursEtRessourceSurDomaine(
+                   f, G::Professeur, FRelation.NumeroRessource, FRelation.DomaineRelation)
+               .empty())
+        LFils.push_back(f);
+    if (!LFils.empty()) {
+      IPtr<IServiceCours> LFacade = ServiceRequis<IServiceCours>(FBase);
+      if (!LFacade
+               ->Supprimer(FDateEffet, LFils,
+                           TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles})
+               .empty())
         return CODE_REFUS_CORRECTION_FILS;
     }
-    if (ASaisiesRendues && R.GenreRessource == G::Professeur && !ARemplacants.empty()) {
-      TXiSaisiePrecision* ts = FBase->XiSaisiePrecision();
-      for (uint32_t n : ts->ListerParRelationCoursRessource(ARelation)) ASaisiesRendues->push_back(ts->Article(n));
-    }
-    DoSupprimerRelationCoursRessource(ARelation);
-    if (LPereAConvertir && !AOptions.Contient(cConserverPereSansProf)) {
-      const TypeRefus LRefus =
-          ServiceRequis<IServiceCours>(FBase)->CoursPereEnSimples(ADateEffet, c, true, ToutesSemaines());
-      if (!LRefus.EstVide() && !(LRefus == TypeRefus{CODE_REFUS_OK})) return CODE_REFUS_CORRECTION_FILS;
-    }
-    if (C.Parente == TypeParenteCours::CoursFils && AOptions.Contient(cSupprimerDePereSiInutilisee) &&
-        !AOptions.Contient(cSansAjouterAuPere) &&
-        (R.GenreRessource == G::Professeur || R.GenreRessource == G::PartieDivision ||
-         R.GenreRessource == G::Salle)) {
-      const uint32_t LPere = C.NumeroCoursPere;
-      bool LUtilisee = false;
-      for (uint32_t f : FBase->XiCours()->ListerCoursFils(LPere))
-        if (!tr->ListerRelationsDuCoursEtRessource(f, R.GenreRessource, R.NumeroRessource).empty()) LUtilisee = true;
-      if (!LUtilisee)
-        for (uint32_t r : tr->ListerRelationsDuCoursEtRessource(LPere, R.GenreRessource, R.NumeroRessource))
-          DoSupprimerRelationCoursRessource(r);
-    }
-  } else {
-    if (C.Parente == TypeParenteCours::CoursPere &&
-        CorrigerRelationsDesFils(ADateEffet, R, N, AGenreRemplacants, ARemplacants, AOptions, ACreees) !=
-            CODE_REFUS_OK)
+    LPereAConvertir = ProfesseursSur(FBase, FNumeroCours, FEnlevees, 0).size() == 1;
+  } else if (FCours.Parente == TypeParenteCours::CoursPere) {
+    if (FService.CorrigerRelationsDesFils(FDateEffet, FRelation, FSemaines, FGenreRemplacants,
+                                          FRemplacants, FOptions, FCreees) != CODE_REFUS_OK)
       return CODE_REFUS_CORRECTION_FILS;
-    R.DomaineRelation = N;
-    DoModifierRelationCoursRessource(ARelation, R);
   }
-  // 9.
-  if (!AOptions.Contient(cSansGererComposantes)) {
-    try {
-      auto Suivre = [&](uint32_t r, bool AGarder) {
-        if (!AGarder) {
-          DoSupprimerRelationCoursRessource(r);
-          return;
-        }
-        TypeRelationCoursRessource x;
-        tr->LireExistant(r, x);
-        x.DomaineRelation = N;
-        DoModifierRelationCoursRessource(r, x);
-      };
-      if (R.GenreRessource == G::Groupe) {
-        for (const TypeGenreRessourceEtNumero& k :
-             FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(R.NumeroRessource))
-          for (uint32_t r : tr->ListerRelationsDuCoursEtRessourceSurDomaine(c, k.Genre, k.Numero, R.DomaineRelation))
-            Suivre(r, !N.EstVide());
-      } else if (R.GenreRessource == G::Classe || R.GenreRessource == G::PartieDivision) {
-        TXiRelationGroupeComposante* tc = FBase->XiRelationGroupeComposante();
-        for (uint32_t k : tc->ListerRelationsDeComposante(R.NumeroRessource, R.GenreRessource)) {
-          const uint32_t LGroupe = tc->Article(k).NumeroGroupe;
-          for (uint32_t r :
-               tr->ListerRelationsDuCoursEtRessourceSurDomaine(c, G::Groupe, LGroupe, R.DomaineRelation))
-            Suivre(r, !N.EstVide() && tc->NombreComposantes(LGroupe) < 2);
-        }
+  if (FSaisiesRendues && FRelation.GenreRessource == G::Professeur && !FRemplacants.empty()) {
+    TXiSaisiePrecision* LSaisies = FBase->XiSaisiePrecision();
+    for (uint32_t n : LSaisies->ListerParRelationCoursRessource(FNumero))
+      FSaisiesRendues->push_back(LSaisies->Article(n));
+  }
+  FService.DoSupprimerRelationCoursRessource(FNumero);
+  if (LPereAConvertir && !FOptions.Contient(cConserverPereSansProf)) {
+    const TypeRefus LRefus = ServiceRequis<IServiceCours>(FBase)->CoursPereEnSimples(
+        FDateEffet, FNumeroCours, true, ToutesSemaines());
+    if (!LRefus.EstVide() && !(LRefus == TypeRefus{CODE_REFUS_OK}))
+      return CODE_REFUS_CORRECTION_FILS;
+  }
+  EnleverDuPereSiInutilisee();
+  return CODE_REFUS_OK;
+}
+
+// A son's teacher, part or room that no son of its father uses any more
+// leaves the father, when asked.
+void TServiceRessourceCoursDirect::TModificationDomaineRelation::EnleverDuPereSiInutilisee() {
+  if (FCours.Parente != TypeParenteCours::CoursFils ||
+      !FOptions.Contient(cSupprimerDePereSiInutilisee) || FOptions.Contient(cSansAjouterAuPere) ||
+      !(FRelation.GenreRessource == G::Professeur ||
+        FRelation.GenreRessource == G::PartieDivision || FRelation.GenreRessource == G::Salle))
+    return;
+  const uint32_t LPere = FCours.NumeroCoursPere;
+  for (uint32_t f : FBase->XiCours()->ListerCoursFils(LPere))
+    if (!FRelations
+             ->ListerRelationsDuCoursEtRessource(f, FRelation.GenreRessource,
+                                                 FRelation.NumeroRessource)
+             .empty())
+      return;
+  for (uint32_t r : FRelations->ListerRelationsDuCoursEtRessource(LPere, FRelation.GenreRessource,
+                                                                  FRelation.NumeroRessource))
+    FService.DoSupprimerRelationCoursRessource(r);
+}
+
+TypeCodeRefus TServiceRessourceCoursDirect::TModificationDomaineRelation::Modifier() {
+  if (FCours.Parente == TypeParenteCours::CoursPere &&
+      FService.CorrigerRelationsDesFils(FDateEffet, FRelation, FSemaines, FGenreRemplacants,
+                                        FRemplacants, FOptions, FCreees) != CODE_REFUS_OK)
+    return CODE_REFUS_CORRECTION_FILS;
+  FRelation.DomaineRelation = FSemaines;
+  FService.DoModifierRelationCoursRessource(FNumero, FRelation);
+  return CODE_REFUS_OK;
+}
+
+void TServiceRessourceCoursDirect::TModificationDomaineRelation::Suivre(uint32_t ARelation,
+                                                                        bool AGarder) {
+  if (!AGarder) {
+    FService.DoSupprimerRelationCoursRessource(ARelation);
+    return;
+  }
+  TypeRelationCoursRessource LRelation;
+  FRelations->LireExistant(ARelation, LRelation);
+  LRelation.DomaineRelation = FSemaines;
+  FService.DoModifierRelationCoursRessource(ARelation, LRelation);
+}
+
+// A group's components, or the groups of a class or part, follow the
+// relation over its former weeks (a group of several components keeps
+// its own).
+TypeCodeRefus TServiceRessourceCoursDirect::TModificationDomaineRelation::SuivreComposantes() {
+  if (FOptions.Contient(cSansGererComposantes)) return CODE_REFUS_OK;
+  try {
+    if (FRelation.GenreRessource == G::Groupe) {
+      for (const TypeGenreRessourceEtNumero& LComposante :
+           FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(FRelation.NumeroRessource))
+        for (uint32_t r : FRelations->ListerRelationsDuCoursEtRessourceSurDomaine(
+                 FNumeroCours, LComposante.Genre, LComposante.Numero, FRelation.DomaineRelation))
+          Suivre(r, !FSemaines.EstVide());
+    } else if (FRelation.GenreRessource == G::Classe ||
+               FRelation.GenreRessource == G::PartieDivision) {
+      TXiRelationGroupeComposante* LComposantes = FBase->XiRelationGroupeComposante();
+      for (uint32_t k : LComposantes->ListerRelationsDeComposante(FRelation.NumeroRessource,
+                                                                  FRelation.GenreRessource)) {
+        const uint32_t LGroupe = LComposantes->Article(k).NumeroGroupe;
+        for (uint32_t r : FRelations->ListerRelationsDuCoursEtRessourceSurDomaine(
+                 FNumeroCours, G::Groupe, LGroupe, FRelation.DomaineRelation))
+          Suivre(r, !FSemaines.EstVide() && LComposantes->NombreComposantes(LGroupe) < 2);
       }
-    } catch (const EAbort&) {
-      throw;
-    } catch (const Exception&) {
-      return CODE_REFUS_OPERATION_COMPOSANTE;
     }
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception&) {
+    return CODE_REFUS_OPERATION_COMPOSANTE;
   }
   return CODE_REFUS_OK;
 }

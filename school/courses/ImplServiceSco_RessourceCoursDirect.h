@@ -121,6 +121,8 @@ class TServiceRessourceCoursDirect : public TServiceAccesCoursDirect, public vir
 
  private:
   friend class TAuxServiceRessourceCoursDirect;
+  // ModifierDomaineRelation's steps.
+  class TModificationDomaineRelation;
   // Refusals of one course of AjouterProfsPrincipaux; raises
   // EOperationNonApplicable when an addition fails otherwise.
   TypeRefus AjouterProfsPrincipauxCours(const TypeDateEffet& ADateEffet, uint32_t ACours);

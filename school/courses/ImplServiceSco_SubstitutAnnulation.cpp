@@ -84,6 +84,38 @@ TypeDomaine SemaineSeule(int32_t w) {
   return d;
 }
 
+// The item added to the array when there is one.
+void AjouterSi(TypeCardinalDomaineDynArray* ATableau, const TypeCardinalDomaine& AItem) {
+  if (ATableau) ATableau->push_back(AItem);
+}
+
+// What the operation of the item came to, counted in the result and the
+// arrays: a done item counts a success (with its number, 0 being a
+// creation that failed), an absent one among the cancelled.
+void CompterIssue(IEditionResultatOperationTableau* AEdition,
+                  TypeCardinalDomaineDynArray* AResultats, TypeCardinalDomaineDynArray* AEchecs,
+                  const TypeCardinalDomaine& AItem, TServiceSubstitutDirect::TIssueItem AIssue,
+                  uint32_t ANumero) {
+  using TIssueItem = TServiceSubstitutDirect::TIssueItem;
+  switch (AIssue) {
+    case TIssueItem::Fait:
+      AEdition->IncrementerSucces();
+      if (ANumero != TServiceSubstitutDirect::KSans) {
+        AjouterSi(AResultats, {ANumero ? ANumero : AItem.Numero, AItem.Domaine});
+        // A creating operation that created nothing.
+        if (ANumero == 0) AjouterSi(AEchecs, AItem);
+      }
+      break;
+    case TIssueItem::Ignore:
+      break;
+    case TIssueItem::Absent:
+    case TIssueItem::AbsentEchec:
+      AEdition->AjouterNumeroAnnule(AItem.Numero);
+      if (AIssue == TIssueItem::AbsentEchec) AjouterSi(AEchecs, AItem);
+      break;
+  }
+}
+
 }  // namespace
 }  // namespace substitut_annulation
 
@@ -107,6 +139,85 @@ TPieceCours PartiePendantAbsence(uint32_t APlace, uint32_t ADuree, uint32_t ADeb
 
 // --- AnnulerCours
 
+// The automatic substitutes of a course for an absence: the pieces of the
+// course outside the absence in its first and last weeks, and the piece
+// during it without the absent resources.
+class TServiceSubstitutDirect::TSubstitutsAbsence {
+ public:
+  explicit TSubstitutsAbsence(TServiceSubstitutDirect& AService)
+      : FService(AService), FBase(AService.FBase) {}
+  // With ACreer the pieces of ACours outside the absence in its first and
+  // last weeks are created; without, the substitutes equal to them lose
+  // those weeks. The numbers created.
+  std::vector<uint32_t> HorsAbsence(bool ACreer, uint32_t ACours, const TypeDomaine& ASemaines,
+                                    uint32_t AAbsence);
+  // The same for the piece during the absence, without the absent
+  // resources.
+  std::vector<uint32_t> PendantAbsence(bool ACreer, uint32_t ACours, const TypeDomaine& ASemaines,
+                                       uint32_t AAbsence);
+  // The course stays viable without the absent resources: a teacher's
+  // absence only from a co-taught course, and one that does not cancel it.
+  bool Remplacable(uint32_t ACours, uint32_t AAbsence, const TypeDomaine& ADomaine);
+
+ private:
+  // An absence's weeks within ASemaines with its range of week places [Debut, Fin].
+  struct TPlage {
+    TypeDomaine Semaines;
+    uint32_t Debut = 0;
+    uint32_t Fin = 0;
+  };
+  // The first and last weeks (each alone), and with AVEntre the weeks
+  // between them together, within ASemaines. Raises for an absent absence.
+  std::vector<TPlage> Plages(uint32_t AAbsence, const TypeDomaine& ASemaines, bool AVEntre);
+  // Each substitute of ANormal that AModele at APlace for ADuree would
+  // compact with loses ASemaines.
+  void EnleverStandard(uint32_t ANormal, uint32_t AModele, uint32_t ADuree, uint32_t APlace,
+                       const TypeDomaine& ASemaines);
+
+  TServiceSubstitutDirect& FService;
+  TBaseXiSco* const FBase;
+};
+
+// One course being cancelled over some weeks: a normal or historical
+// course gets a cancellation, a substitute loses the weeks; with automatic
+// substitutes for an absence, the pieces around the absence are placed.
+class TServiceSubstitutDirect::TAnnulationCours {
+ public:
+  TAnnulationCours(TServiceSubstitutDirect& AService, uint32_t ACours,
+                   TypeCauseAnnulationCours ACause, uint32_t ANumeroCause, bool ASubstitutsAuto)
+      : FService(AService),
+        FBase(AService.FBase),
+        FCours(ACours),
+        FCause(ACause),
+        FNumeroCause(ANumeroCause),
+        FSubstitutsAuto(ASubstitutsAuto && ACause == cacAbsence) {}
+  // ADomaine less the locked weeks unless forced, and under
+  // cInterdireAnnulationSousJoursFeries less the weeks off and those whose
+  // day of the course's place is not worked.
+  TypeDomaine SemainesAAnnuler(const TypeDomaine& ADomaine,
+                               const TypeOptionsAnnulationCours& AOptions) const;
+  // The cancellation over the weeks not yet cancelled by that cause and
+  // number: the weeks cancelled; the substitutes made for the weeks that
+  // had no cancellation of any cause go to ASubstitutsCrees.
+  TypeDomaine AnnulerNormal(const TypeDomaine& ASemaines, std::vector<uint32_t>& ASubstitutsCrees);
+  // The substitute ARecord loses the weeks; the automatic substitutes are
+  // made while it is off the grid. The substitutes made.
+  std::vector<uint32_t> AnnulerSubstitut(const TypeCours& ARecord, const TypeDomaine& ASemaines);
+
+ private:
+  // The automatic substitutes of the course over ASemaines: the pieces
+  // outside the absence, and the course without the absent resources
+  // during it when it stays viable.
+  std::vector<uint32_t> CreerSubstitutsAbsence(const TypeDomaine& ASemaines);
+
+  TServiceSubstitutDirect& FService;
+  TBaseXiSco* const FBase;
+  const uint32_t FCours;
+  const TypeCauseAnnulationCours FCause;
+  const uint32_t FNumeroCause;
+  const bool FSubstitutsAuto;
+};
+
 void TServiceSubstitutDirect::AnnulerCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine,
                                            const TypeCauseAnnulationCours& AGenreCauseAnnulation,
                                            uint32_t ANumeroCauseAnnulation,
@@ -114,225 +225,238 @@ void TServiceSubstitutDirect::AnnulerCours(uint32_t ANoCoursInitial, const TypeD
                                            TypeDomaine& ADomaineAnnule,
                                            std::vector<uint32_t>& ASubstitutsCrees) {
   using namespace substitut_annulation;
-  // 1.
   ADomaineAnnule = TypeDomaine();
   ASubstitutsCrees.clear();
   ControlerArgumentsReserves(AOptions);
   ControlerReference(FBase->XiCours(), ANoCoursInitial, false);
-  // 2.
-  TypeDomaine C = AOptions.Contient(cForcerSemainesVerrouillees) ? ADomaine
-                                                                  : DomaineNonVerrouille(ADomaine);
-  // 3.
-  if (AOptions.Contient(cInterdireAnnulationSousJoursFeries) && !C.EstVide()) {
-    C = C - FBase->RequetesDomaines()->DomaineSemainesChomees();
-    const uint32_t p = FBase->XiCours()->PlaceReelle(FBase->XiCours()->Article(ANoCoursInitial));
-    TRequetesPlaces* rp = FBase->RequetesPlaces();
-    for (int32_t w : C.ToDynArray())
-      if (!rp->EstPlaceTravaillee(rp->PlaceAbsolueDeSemaine(p, w), true)) C.EnleverSemaine(w);
-  }
-  // 4.
-  if (C.EstVide()) return;
+  TAnnulationCours LAnnulation(*this, ANoCoursInitial, AGenreCauseAnnulation,
+                               ANumeroCauseAnnulation,
+                               AOptions.Contient(cCreerSubstitutsAutomatiquesSiAbsence));
+  const TypeDomaine LSemaines = LAnnulation.SemainesAAnnuler(ADomaine, AOptions);
+  if (LSemaines.EstVide()) return;
   TTransactionService LTransaction(*this);
-  TypeCours c;
-  LireCours(ANoCoursInitial, c);
-  TXiCours* tc = FBase->XiCours();
-  // 5.
-  TypeDomaine L;
-  const bool LSubstitut = c.StatutCours == TypeStatutCours::EnseignementRemplacement ||
-                          c.StatutCours == TypeStatutCours::EnseignementAnnule ||
-                          c.StatutCours == TypeStatutCours::EnseignementPermanence;
-  if (AnnulationNormalOuHistorique(c.StatutCours)) {
-    FBase->RequetesSubstituts()->DomaineAnnulationsCours(ANoCoursInitial, AnnulationAnnee(), L,
-                                                        ToutesCausesAnnulation());
-    C = C - DomaineDeLaCause(FBase->XiAnnulationCours(), ANoCoursInitial, AGenreCauseAnnulation,
-                                 ANumeroCauseAnnulation);
-    ServiceRequis<IServiceAnnulationCours>(FBase)->AjouterPourLeCours(
-        ANoCoursInitial, AGenreCauseAnnulation, ANumeroCauseAnnulation, C);
-    ADomaineAnnule = C;
-  } else if (LSubstitut) {
-    const TypeEtatCours LEtat = c.Etat;
-    TypeCours x = c;
-    x.Etat = TypeEtatCours::APoser;
-    tc->ModifierLocal(ANoCoursInitial, &x);
-    bool LReussi = false;
-    // The remembered state back, whatever the exit.
-    struct TEtatRendu {
-      TXiCours* T;
-      uint32_t N;
-      TypeEtatCours E;
-      bool& R;
-      ~TEtatRendu() {
-        if (R || !T->ArticleExiste(N)) return;
-        try {
-          TypeCours y = T->Article(N);
-          y.Etat = E;
-          T->ModifierLocal(N, &y);
-        } catch (...) {
-          // The failure in flight goes on.
-        }
-      }
-    } LRendu{tc, ANoCoursInitial, LEtat, LReussi};
-    // 6, L being empty.
-    std::vector<uint32_t> LCrees;
-    if (AOptions.Contient(cCreerSubstitutsAutomatiquesSiAbsence) &&
-        AGenreCauseAnnulation == cacAbsence) {
-      LCrees = CreerSubstitutsHorsAbsence(true, ANoCoursInitial, C, ANumeroCauseAnnulation);
-      if (AbsenceRemplacable(ANoCoursInitial, ANumeroCauseAnnulation, C)) {
-        const std::vector<uint32_t> p =
-            CreerSubstitutsPendantAbsence(true, ANoCoursInitial, C, ANumeroCauseAnnulation);
-        LCrees.insert(LCrees.end(), p.begin(), p.end());
-      }
-    }
-    if (tc->ArticleExiste(ANoCoursInitial)) {
-      TypeCours y = tc->Article(ANoCoursInitial);
-      y.Etat = LEtat;
-      tc->ModifierLocal(ANoCoursInitial, &y);
-    }
-    LReussi = true;
-    EnleverDomaine(ANoCoursInitial, C, 0, cForcerSemainesSaufVerrouillees);
-    ASubstitutsCrees = std::move(LCrees);
-    LTransaction.Terminer();
-    return;
-  } else {
+  TypeCours LCours;
+  LireCours(ANoCoursInitial, LCours);
+  if (AnnulationNormalOuHistorique(LCours.StatutCours))
+    ADomaineAnnule = LAnnulation.AnnulerNormal(LSemaines, ASubstitutsCrees);
+  else if (LCours.StatutCours == TypeStatutCours::EnseignementRemplacement ||
+           LCours.StatutCours == TypeStatutCours::EnseignementAnnule ||
+           LCours.StatutCours == TypeStatutCours::EnseignementPermanence)
+    ASubstitutsCrees = LAnnulation.AnnulerSubstitut(LCours, LSemaines);
+  else
     throw EArgumentInvalide(Charger(RS_StatutNonSupporte));
-  }
-  // 6.
-  const TypeDomaine W = C - L;
-  if (AOptions.Contient(cCreerSubstitutsAutomatiquesSiAbsence) &&
-      AGenreCauseAnnulation == cacAbsence && !W.EstVide()) {
-    ASubstitutsCrees = CreerSubstitutsHorsAbsence(true, ANoCoursInitial, W, ANumeroCauseAnnulation);
-    if (AbsenceRemplacable(ANoCoursInitial, ANumeroCauseAnnulation, W)) {
-      const std::vector<uint32_t> p =
-          CreerSubstitutsPendantAbsence(true, ANoCoursInitial, W, ANumeroCauseAnnulation);
-      ASubstitutsCrees.insert(ASubstitutsCrees.end(), p.begin(), p.end());
-    }
-  }
-  // 7.
   LTransaction.Terminer();
 }
 
-bool TServiceSubstitutDirect::AbsenceRemplacable(uint32_t ACours, uint32_t AAbsence,
-                                                 const TypeDomaine& ADomaine) {
-  TXiAbsenceRessource* ta = FBase->XiAbsenceRessource();
-  if (!ta->ArticleExiste(AAbsence)) return false;
+TypeDomaine TServiceSubstitutDirect::TAnnulationCours::SemainesAAnnuler(
+    const TypeDomaine& ADomaine, const TypeOptionsAnnulationCours& AOptions) const {
+  TypeDomaine LSemaines = AOptions.Contient(cForcerSemainesVerrouillees)
+                              ? ADomaine
+                              : FService.DomaineNonVerrouille(ADomaine);
+  if (!AOptions.Contient(cInterdireAnnulationSousJoursFeries) || LSemaines.EstVide())
+    return LSemaines;
+  LSemaines = LSemaines - FBase->RequetesDomaines()->DomaineSemainesChomees();
+  const uint32_t LPlace = FBase->XiCours()->PlaceReelle(FBase->XiCours()->Article(FCours));
+  TRequetesPlaces* LPlaces = FBase->RequetesPlaces();
+  for (int32_t w : LSemaines.ToDynArray())
+    if (!LPlaces->EstPlaceTravaillee(LPlaces->PlaceAbsolueDeSemaine(LPlace, w), true))
+      LSemaines.EnleverSemaine(w);
+  return LSemaines;
+}
+
+TypeDomaine TServiceSubstitutDirect::TAnnulationCours::AnnulerNormal(
+    const TypeDomaine& ASemaines, std::vector<uint32_t>& ASubstitutsCrees) {
+  using namespace substitut_annulation;
+  TypeDomaine LDejaAnnulees;
+  FBase->RequetesSubstituts()->DomaineAnnulationsCours(FCours, AnnulationAnnee(), LDejaAnnulees,
+                                                       ToutesCausesAnnulation());
+  const TypeDomaine LAnnulees =
+      ASemaines - DomaineDeLaCause(FBase->XiAnnulationCours(), FCours, FCause, FNumeroCause);
+  ServiceRequis<IServiceAnnulationCours>(FBase)->AjouterPourLeCours(FCours, FCause, FNumeroCause,
+                                                                    LAnnulees);
+  const TypeDomaine LNouvelles = LAnnulees - LDejaAnnulees;
+  if (FSubstitutsAuto && !LNouvelles.EstVide())
+    ASubstitutsCrees = CreerSubstitutsAbsence(LNouvelles);
+  return LAnnulees;
+}
+
+std::vector<uint32_t> TServiceSubstitutDirect::TAnnulationCours::AnnulerSubstitut(
+    const TypeCours& ARecord, const TypeDomaine& ASemaines) {
+  TXiCours* LTable = FBase->XiCours();
+  TypeCours LHorsGrille = ARecord;
+  LHorsGrille.Etat = TypeEtatCours::APoser;
+  LTable->ModifierLocal(FCours, &LHorsGrille);
+  bool LRendu = false;
+  // The remembered state back, whatever the exit.
+  struct TEtatRendu {
+    TXiCours* Table;
+    uint32_t Cours;
+    TypeEtatCours Etat;
+    bool& Rendu;
+    ~TEtatRendu() {
+      if (Rendu || !Table->ArticleExiste(Cours)) return;
+      try {
+        TypeCours LRecord = Table->Article(Cours);
+        LRecord.Etat = Etat;
+        Table->ModifierLocal(Cours, &LRecord);
+      } catch (...) {
+        // The failure in flight goes on.
+      }
+    }
+  } LGarde{LTable, FCours, ARecord.Etat, LRendu};
+  // A substitute has no cancellation of its own: every week is new.
+  std::vector<uint32_t> LCrees;
+  if (FSubstitutsAuto) LCrees = CreerSubstitutsAbsence(ASemaines);
+  if (LTable->ArticleExiste(FCours)) {
+    TypeCours LRecord = LTable->Article(FCours);
+    LRecord.Etat = ARecord.Etat;
+    LTable->ModifierLocal(FCours, &LRecord);
+  }
+  LRendu = true;
+  FService.EnleverDomaine(FCours, ASemaines, 0, cForcerSemainesSaufVerrouillees);
+  return LCrees;
+}
+
+std::vector<uint32_t> TServiceSubstitutDirect::TAnnulationCours::CreerSubstitutsAbsence(
+    const TypeDomaine& ASemaines) {
+  TSubstitutsAbsence LAbsence(FService);
+  std::vector<uint32_t> LCrees = LAbsence.HorsAbsence(true, FCours, ASemaines, FNumeroCause);
+  if (LAbsence.Remplacable(FCours, FNumeroCause, ASemaines)) {
+    const std::vector<uint32_t> LPendant =
+        LAbsence.PendantAbsence(true, FCours, ASemaines, FNumeroCause);
+    LCrees.insert(LCrees.end(), LPendant.begin(), LPendant.end());
+  }
+  return LCrees;
+}
+
+bool TServiceSubstitutDirect::TSubstitutsAbsence::Remplacable(uint32_t ACours, uint32_t AAbsence,
+                                                              const TypeDomaine& ADomaine) {
+  TXiAbsenceRessource* LAbsences = FBase->XiAbsenceRessource();
+  if (!LAbsences->ArticleExiste(AAbsence)) return false;
   uint32_t LCours = ACours;
-  TXiCours* tc = FBase->XiCours();
-  const TypeStatutCours s = tc->GetStatutCours(ACours);
-  if (s >= TypeStatutCours::EnseignementRemplacement && s <= TypeStatutCours::EnseignementPermanence) {
+  TXiCours* LTable = FBase->XiCours();
+  const TypeStatutCours LStatut = LTable->GetStatutCours(ACours);
+  if (LStatut >= TypeStatutCours::EnseignementRemplacement &&
+      LStatut <= TypeStatutCours::EnseignementPermanence) {
     LCours = FBase->XiRelationCoursSubstitut()->CoursNormalDuSubstitut(ACours);
   }
-  if (ta->Article(AAbsence).GenreRessource == TypeGenreRessource::Professeur &&
-      !tc->EstCoursSimpleEnCoEnseignement(LCours))
+  if (LAbsences->Article(AAbsence).GenreRessource == TypeGenreRessource::Professeur &&
+      !LTable->EstCoursSimpleEnCoEnseignement(LCours))
     return false;
   return !FBase->RequetesAnnulationsCours()->AbsenceAnnuleCours(ACours, AAbsence, ADomaine);
 }
 
-// The weeks and ranges of an absence that fall in W: one (weeks, [a, b])
-// per range; AVEntre adds the weeks strictly between the first and last.
-std::vector<TServiceSubstitutDirect::TPlageAbsence> TServiceSubstitutDirect::PlagesAbsence(
-    uint32_t AAbsence, const TypeDomaine& W, bool AVEntre) {
-  ControlerReference(FBase->XiAbsenceRessource(), AAbsence, false);
-  std::vector<TPlageAbsence> r;
+std::vector<TServiceSubstitutDirect::TSubstitutsAbsence::TPlage>
+TServiceSubstitutDirect::TSubstitutsAbsence::Plages(uint32_t AAbsence, const TypeDomaine& ASemaines,
+                                                    bool AVEntre) {
+  FService.ControlerReference(FBase->XiAbsenceRessource(), AAbsence, false);
+  std::vector<TPlage> LPlages;
   uint32_t LDebut = 0, LFin = 0;
   int32_t LPremiere = 0, LDerniere = 0;
   if (!FBase->RequetesAbsenceRessource()->BornesAbsenceEnSemaines(AAbsence, LDebut, LPremiere, LFin,
                                                                   LDerniere))
-    return r;
-  const uint32_t LDernierePlace = PlacesParSemaine() - 1;
+    return LPlages;
+  const uint32_t LDernierePlace = FService.PlacesParSemaine() - 1;
   if (LPremiere == LDerniere) {
-    if (W.Contient(LPremiere)) r.push_back({substitut_annulation::SemaineSeule(LPremiere), LDebut, LFin});
-    return r;
+    if (ASemaines.Contient(LPremiere))
+      LPlages.push_back({substitut_annulation::SemaineSeule(LPremiere), LDebut, LFin});
+    return LPlages;
   }
-  if (W.Contient(LPremiere))
-    r.push_back({substitut_annulation::SemaineSeule(LPremiere), LDebut, LDernierePlace});
-  if (W.Contient(LDerniere)) r.push_back({substitut_annulation::SemaineSeule(LDerniere), 0, LFin});
+  if (ASemaines.Contient(LPremiere))
+    LPlages.push_back({substitut_annulation::SemaineSeule(LPremiere), LDebut, LDernierePlace});
+  if (ASemaines.Contient(LDerniere))
+    LPlages.push_back({substitut_annulation::SemaineSeule(LDerniere), 0, LFin});
   if (AVEntre) {
     TypeDomaine LEntre;
     if (LDerniere - LPremiere > 1) LEntre.AjouterIntervalle(LPremiere + 1, LDerniere - 1);
-    LEntre = LEntre * W;
-    if (!LEntre.EstVide()) r.push_back({LEntre, 0, LDernierePlace});
+    LEntre = LEntre * ASemaines;
+    if (!LEntre.EstVide()) LPlages.push_back({LEntre, 0, LDernierePlace});
   }
-  return r;
+  return LPlages;
 }
 
-std::vector<uint32_t> TServiceSubstitutDirect::CreerSubstitutsHorsAbsence(bool ACreer,
-                                                                        uint32_t ACours,
-                                                                        const TypeDomaine& W,
-                                                                        uint32_t AAbsence) {
+std::vector<uint32_t> TServiceSubstitutDirect::TSubstitutsAbsence::HorsAbsence(
+    bool ACreer, uint32_t ACours, const TypeDomaine& ASemaines, uint32_t AAbsence) {
   using namespace substitut_annulation;
-  std::vector<uint32_t> r;
-  const TypeCours c = FBase->XiCours()->Article(ACours);
-  const uint32_t p = FBase->XiCours()->PlaceReelle(c);
-  for (const TPlageAbsence& g : PlagesAbsence(AAbsence, W, false)) {
-    for (const TPieceCours& x : PartiesHorsAbsence(p, c.Duree, g.Debut, g.Fin)) {
-      const uint32_t n = PieceAutomatique(ACours, [&]() -> uint32_t {
+  std::vector<uint32_t> LCrees;
+  const TypeCours LCours = FBase->XiCours()->Article(ACours);
+  const uint32_t LPlace = FBase->XiCours()->PlaceReelle(LCours);
+  for (const TPlage& LPlage : Plages(AAbsence, ASemaines, false)) {
+    for (const TPieceCours& LPiece :
+         PartiesHorsAbsence(LPlace, LCours.Duree, LPlage.Debut, LPlage.Fin)) {
+      const uint32_t LCree = PieceAutomatique(ACours, [&]() -> uint32_t {
         if (!ACreer) {
-          EnleverSubstitutsStandard(ACours, ACours, x.Duree, x.Place, g.Semaines);
+          EnleverStandard(ACours, ACours, LPiece.Duree, LPiece.Place, LPlage.Semaines);
           return 0;
         }
-        return CreerSubstitutPlace(ACours, g.Semaines, g.Semaines, x.Place, x.Duree, cForcerNon,
-                                   TypeDomaine(), cRolePourSubstitut, false);
+        return FService.CreerSubstitutPlace(ACours, LPlage.Semaines, LPlage.Semaines, LPiece.Place,
+                                            LPiece.Duree, cForcerNon, TypeDomaine(),
+                                            cRolePourSubstitut, false);
       });
-      if (n) r.push_back(n);
+      if (LCree) LCrees.push_back(LCree);
     }
   }
-  return r;
+  return LCrees;
 }
 
-std::vector<uint32_t> TServiceSubstitutDirect::CreerSubstitutsPendantAbsence(bool ACreer,
-                                                                           uint32_t ACours,
-                                                                           const TypeDomaine& W,
-                                                                           uint32_t AAbsence) {
+std::vector<uint32_t> TServiceSubstitutDirect::TSubstitutsAbsence::PendantAbsence(
+    bool ACreer, uint32_t ACours, const TypeDomaine& ASemaines, uint32_t AAbsence) {
   using namespace substitut_annulation;
-  std::vector<uint32_t> r;
-  const TypeCours c = FBase->XiCours()->Article(ACours);
-  const uint32_t p = FBase->XiCours()->PlaceReelle(c);
+  std::vector<uint32_t> LCrees;
+  const TypeCours LCours = FBase->XiCours()->Article(ACours);
+  const uint32_t LPlace = FBase->XiCours()->PlaceReelle(LCours);
   TypeEnsemblesRessources LAbsents;
   FBase->RequetesAbsenceRessource()->RessourcesConcerneesParAbsence(AAbsence, LAbsents);
-  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
-  for (const TPlageAbsence& g : PlagesAbsence(AAbsence, W, true)) {
-    const TPieceCours x = PartiePendantAbsence(p, c.Duree, g.Debut, g.Fin);
-    if (x.Duree == 0) continue;
-    const uint32_t n = PieceAutomatique(ACours, [&]() -> uint32_t {
-      IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
-      const uint32_t LCopie = f->CreerSubstitutTmp(ACours, g.Semaines, g.Semaines, x.Duree);
-      TSubstitutTmpLibere LLiberation(f, LCopie);
+  TXiRelationCoursRessource* LRelations = FBase->XiRelationCoursRessource();
+  for (const TPlage& LPlage : Plages(AAbsence, ASemaines, true)) {
+    const TPieceCours LPiece = PartiePendantAbsence(LPlace, LCours.Duree, LPlage.Debut, LPlage.Fin);
+    if (LPiece.Duree == 0) continue;
+    const uint32_t LCree = PieceAutomatique(ACours, [&]() -> uint32_t {
+      IPtr<IServiceSubstitut> LFacade = ServiceRequis<IServiceSubstitut>(FBase);
+      const uint32_t LCopie =
+          LFacade->CreerSubstitutTmp(ACours, LPlage.Semaines, LPlage.Semaines, LPiece.Duree);
+      TSubstitutTmpLibere LLiberation(LFacade, LCopie);
       std::vector<uint32_t> LAEnlever;
-      for (uint32_t n : tr->ListerRelationsDuCoursSurDomaine(LCopie, g.Semaines)) {
-        const TypeRelationCoursRessource& y = tr->Article(n);
-        if (LAbsents[y.GenreRessource].Contains(y.NumeroRessource)) LAEnlever.push_back(n);
+      for (uint32_t n : LRelations->ListerRelationsDuCoursSurDomaine(LCopie, LPlage.Semaines)) {
+        const TypeRelationCoursRessource& LRelation = LRelations->Article(n);
+        if (LAbsents[LRelation.GenreRessource].Contains(LRelation.NumeroRessource))
+          LAEnlever.push_back(n);
       }
-      for (uint32_t n : LAEnlever) tr->SupprimerLocal(n);
+      for (uint32_t n : LAEnlever) LRelations->SupprimerLocal(n);
       if (!ACreer) {
-        EnleverSubstitutsStandard(ACours, LCopie, x.Duree, x.Place, g.Semaines);
+        EnleverStandard(ACours, LCopie, LPiece.Duree, LPiece.Place, LPlage.Semaines);
         return 0;
       }
       uint32_t LRef = ACours;
-      return PoserSubstitutLocal(LCopie, LRef, g.Semaines, x.Place, false, cForcerNon, TypeDomaine());
+      return FService.PoserSubstitutLocal(LCopie, LRef, LPlage.Semaines, LPiece.Place, false,
+                                          cForcerNon, TypeDomaine());
     });
-    if (n) r.push_back(n);
+    if (LCree) LCrees.push_back(LCree);
   }
-  return r;
+  return LCrees;
 }
 
-void TServiceSubstitutDirect::EnleverSubstitutsStandard(uint32_t ANormal, uint32_t AModele,
-                                                        uint32_t ADuree, uint32_t APlace,
-                                                        const TypeDomaine& V) {
-  TXiCours* tc = FBase->XiCours();
+void TServiceSubstitutDirect::TSubstitutsAbsence::EnleverStandard(uint32_t ANormal,
+                                                                  uint32_t AModele, uint32_t ADuree,
+                                                                  uint32_t APlace,
+                                                                  const TypeDomaine& ASemaines) {
+  TXiCours* LTable = FBase->XiCours();
   // The piece as the creation makes it: a substitute at APlace for ADuree.
-  TypeCours M = tc->Article(AModele);
-  const TRessourcesCompactage LRessources = TRessourcesCompactage::DuCours(FBase, AModele, M);
-  if (!StatutSubstitut(M.StatutCours)) M.StatutCours = TypeStatutCours::EnseignementRemplacement;
-  M.Place = APlace;
-  M.Duree = ADuree;
-  TXiRelationCoursSubstitut* trs = FBase->XiRelationCoursSubstitut();
+  TypeCours LModele = LTable->Article(AModele);
+  const TRessourcesCompactage LRessources = TRessourcesCompactage::DuCours(FBase, AModele, LModele);
+  if (!StatutSubstitut(LModele.StatutCours))
+    LModele.StatutCours = TypeStatutCours::EnseignementRemplacement;
+  LModele.Place = APlace;
+  LModele.Duree = ADuree;
+  TXiRelationCoursSubstitut* LSubstitutions = FBase->XiRelationCoursSubstitut();
   std::vector<uint32_t> LSubstituts;
-  for (uint32_t r : trs->ListerRelationsDuCoursNormal(ANormal))
-    LSubstituts.push_back(trs->Article(r).NumeroCoursSubstitut);
+  for (uint32_t r : LSubstitutions->ListerRelationsDuCoursNormal(ANormal))
+    LSubstituts.push_back(LSubstitutions->Article(r).NumeroCoursSubstitut);
   for (uint32_t s : LSubstituts) {
-    if (!tc->ArticleExiste(s)) continue;
-    if (SubstitutsCompactables(M, LRessources, s, tc->Article(s), APlace, ADuree))
-      EnleverDomaine(s, V, 0, cForcerSemainesSaufVerrouillees);
+    if (!LTable->ArticleExiste(s)) continue;
+    if (FService.SubstitutsCompactables(LModele, LRessources, s, LTable->Article(s), APlace,
+                                        ADuree))
+      FService.EnleverDomaine(s, ASemaines, 0, cForcerSemainesSaufVerrouillees);
   }
 }
 
@@ -343,38 +467,33 @@ bool TServiceSubstitutDirect::DesannulerCours(uint32_t ANoCoursInitial, const Ty
                                               uint32_t ANumeroCauseAnnulation,
                                               bool ASupprimerSubstitutsStandardSiAbsence) {
   using namespace substitut_annulation;
-  // 1.
   if (AGenreCauseAnnulation == cacPourFairePlace)
     throw EArgumentInvalide(Charger(RS_FairePlaceNonDesannulable));
-  // 2.
   ControlerReference(FBase->XiCours(), ANoCoursInitial, false);
   TypeCours c;
   LireCours(ANoCoursInitial, c);
   if (!AnnulationNormalOuHistorique(c.StatutCours))
     throw EArgumentInvalide(Charger(RS_SeulsNormauxDesannulables));
-  // 3.
   TXiAnnulationCours* ta = FBase->XiAnnulationCours();
   TypeDomaine D =
       DomaineDeLaCause(ta, ANoCoursInitial, AGenreCauseAnnulation, ANumeroCauseAnnulation);
   if (D.EstVide()) return true;
-  // 4.
   TTransactionService LTransaction(*this);
   TVerrouMajAnnulations LVerrou(this);
   bool r = true;
-  // 5.
   ServiceRequis<IServiceAnnulationCours>(FBase)->EnleverPourLeCours(
       ANoCoursInitial, AGenreCauseAnnulation, ANumeroCauseAnnulation, ADomaine);
   D = D * ADomaine -
-      ta->DomaineAnnuleDuCours(ANoCoursInitial,
-                               TypeCausesAnnulationCours{cacAbsence, cacManuelle, cacPourFairePlace,
-                                                         cacTemporaire, cacHistorique,
-                                                         cacMalveroSuperposition});
-  // 6.
+      ta->DomaineAnnuleDuCours(
+          ANoCoursInitial,
+          TypeCausesAnnulationCours{cacAbsence, cacManuelle, cacPourFairePlace, cacTemporaire,
+                                    cacHistorique, cacMalveroSuperposition});
   if (ASupprimerSubstitutsStandardSiAbsence && AGenreCauseAnnulation == cacAbsence &&
       ANumeroCauseAnnulation != 0 && !D.EstVide()) {
-    CreerSubstitutsHorsAbsence(false, ANoCoursInitial, D, ANumeroCauseAnnulation);
+    TSubstitutsAbsence LAbsence(*this);
+    LAbsence.HorsAbsence(false, ANoCoursInitial, D, ANumeroCauseAnnulation);
     if (FBase->XiCours()->EstCoursSimpleEnCoEnseignement(ANoCoursInitial))
-      CreerSubstitutsPendantAbsence(false, ANoCoursInitial, D, ANumeroCauseAnnulation);
+      LAbsence.PendantAbsence(false, ANoCoursInitial, D, ANumeroCauseAnnulation);
     IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
     for (uint32_t s : f->RemplacantsSurPlacePourCours(ANoCoursInitial, D))
       if (FBase->XiCours()->ArticleExiste(s)) EnleverDomaine(s, D, 0, cForcerSemainesSaufVerrouillees);
@@ -389,7 +508,6 @@ bool TServiceSubstitutDirect::DesannulerCours(uint32_t ANoCoursInitial, const Ty
     MettreAJourAnnulationsPourFairePlace(D);
   }
   LVerrou.Liberer();
-  // 7.
   LTransaction.Terminer();
   return r;
 }
@@ -412,11 +530,9 @@ IPtr<IResultat> TServiceSubstitutDirect::CadreTableau(const TypeCardinalDomaineD
                                                       TypeCardinalDomaineDynArray* AEchecs,
                                                       TypeOptionOperationTableau AOption,
                                                       const TOperationItem& AOperation) {
+  using namespace substitut_annulation;
   if (AResultats) AResultats->clear();
   if (AEchecs) AEchecs->clear();
-  auto Ajouter = [](TypeCardinalDomaineDynArray* t, const TypeCardinalDomaine& x) {
-    if (t) t->push_back(x);
-  };
   TXiCours* tc = FBase->XiCours();
   TTransactionService LTransaction(*this);
   // The count of successes starts at 0.
@@ -440,36 +556,20 @@ IPtr<IResultat> TServiceSubstitutDirect::CadreTableau(const TypeCardinalDomaineD
       if (!LContinuer) {
         for (size_t j = 0; j < AItems.size(); ++j)
           if (j != k || LReporter) {
-            Ajouter(AResultats, AItems[j]);
-            Ajouter(AEchecs, AItems[j]);
+            AjouterSi(AResultats, AItems[j]);
+            AjouterSi(AEchecs, AItems[j]);
           }
       }
       // Under OOT_AnnulerSiErreur this raises the whole result.
       e->AjouterException(LErreur, x.Numero, LContinuer);
       if (!LContinuer) throw;
       if (LReporter) {
-        Ajouter(AResultats, x);
-        Ajouter(AEchecs, x);
+        AjouterSi(AResultats, x);
+        AjouterSi(AEchecs, x);
       }
       continue;
     }
-    switch (LIssue) {
-      case TIssueItem::Fait:
-        e->IncrementerSucces();
-        if (LNumero != KSans) {
-          Ajouter(AResultats, {LNumero ? LNumero : x.Numero, x.Domaine});
-          // A creating operation that created nothing.
-          if (LNumero == 0) Ajouter(AEchecs, x);
-        }
-        break;
-      case TIssueItem::Ignore:
-        break;
-      case TIssueItem::Absent:
-      case TIssueItem::AbsentEchec:
-        e->AjouterNumeroAnnule(x.Numero);
-        if (LIssue == TIssueItem::AbsentEchec) Ajouter(AEchecs, x);
-        break;
-    }
+    CompterIssue(e.get(), AResultats, AEchecs, x, LIssue, LNumero);
   }
   IPtr<IResultat> LResultat;
   e->GetResultatSelonOption(LResultat, AOption);

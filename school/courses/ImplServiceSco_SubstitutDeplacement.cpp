@@ -117,24 +117,6 @@ std::vector<uint32_t> DeplCoursDesRessources(TBaseXiSco* ABase, std::span<const 
   return {r.begin(), r.end()};
 }
 
-// It has a normal course and lies, by weeks and by hours, within none.
-bool DeplSubstitutDeplace(TBaseXiSco* ABase, uint32_t ASubstitut) {
-  TXiCours* t = ABase->XiCours();
-  const TypeCours& x = t->Article(ASubstitut);
-  const std::vector<uint32_t> LNormaux =
-      ABase->XiRelationCoursSubstitut()->CoursNormauxDuSubstitut(ASubstitut);
-  if (LNormaux.empty()) return false;
-  const uint32_t p = t->PlaceReelle(x);
-  for (uint32_t n : LNormaux) {
-    const TypeCours* m = t->TrouverArticle(n);
-    if (!m) continue;
-    const uint32_t q = t->PlaceReelle(*m);
-    if ((x.DomaineCours - m->DomaineCours).EstVide() && p >= q && p + x.Duree <= q + m->Duree)
-      return false;
-  }
-  return true;
-}
-
 // A local course released on every exit.
 class TLocalDeplacement {
  public:
@@ -173,99 +155,235 @@ std::vector<uint32_t> TServiceSubstitutDirect::DeplacerCoursSolidairement(
                                ADupliquerCours);
 }
 
+// One move of courses together: each course by a substitute placed at its
+// place plus the shift, in order of place (earliest first for a shift above
+// 0); the courses in the way cancelled preventively meanwhile. The
+// failures to make room are gathered and raised together at the end.
+class TServiceSubstitutDirect::TDeplacementSolidaire {
+ public:
+  TDeplacementSolidaire(TServiceSubstitutDirect& AService, const TypeDomaine& ADomaineRemplace,
+                        const TypeDomaine& ADomaineRemplacant, int64_t ADeltaPlace,
+                        TypeForcageSubstitut AForcer, bool ADupliquerCours)
+      : FService(AService),
+        FBase(AService.FBase),
+        FTable(AService.FBase->XiCours()),
+        FFacade(ServiceRequis<IServiceSubstitut>(AService.FBase)),
+        FDomaineRemplace(ADomaineRemplace),
+        FDomaineRemplacant(ADomaineRemplacant),
+        FDeltaPlace(ADeltaPlace),
+        FForcer(AForcer),
+        FDupliquerCours(ADupliquerCours) {}
+  // The courses in their processing order, by effective place.
+  std::vector<uint32_t> Ordonner(std::span<const uint32_t> AListeCours) const;
+  // The substitute placed for ACours (0 for an unplaced course); a failure
+  // to make room is kept for Conclure. Raises EEtapeRefusee for a shift
+  // that takes the course off the grid or over its day's end.
+  void Deplacer(uint32_t ACours);
+  // The potentially cancelled courses neither moved nor cancelled already,
+  // cancelled over the new weeks.
+  void AnnulerPotentiels(std::span<const uint32_t> ACoursPotentiellementAnnules) const;
+  // Raises the failures gathered, every blocking condition and course in
+  // the way together.
+  void Conclure() const;
+  const std::vector<uint32_t>& Resultat() const { return FResultat; }
+
+ private:
+  uint32_t PlacerDuplique(uint32_t ACours, const TypeCours& ARecord, uint32_t APlace) const;
+
+  TServiceSubstitutDirect& FService;
+  TBaseXiSco* const FBase;
+  TXiCours* const FTable;
+  const IPtr<IServiceSubstitut> FFacade;
+  const TypeDomaine& FDomaineRemplace;
+  const TypeDomaine& FDomaineRemplacant;
+  const int64_t FDeltaPlace;
+  const TypeForcageSubstitut FForcer;
+  const bool FDupliquerCours;
+  std::vector<uint32_t> FResultat;
+  TypeObstaclesSuperposition FObstacles;
+  std::set<uint32_t> FGenants;
+};
+
 std::vector<uint32_t> TServiceSubstitutDirect::DeplacerSolidairement(
     std::span<const uint32_t> AListeCours, std::span<const uint32_t> ACoursPotentiellementAnnules,
     const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant, int64_t ADeltaPlace,
     bool AGarderPotentielsAnnules, TypeForcageSubstitut AForcer, bool ADupliquerCours) {
-  using namespace substitut_deplacement;
-  // 1.
-  std::vector<uint32_t> LResultat;
-  TypeObstaclesSuperposition B;
-  std::set<uint32_t> G;
-  TXiCours* t = FBase->XiCours();
-  // 2: lowered last, whatever happens.
+  // Lowered last, whatever happens.
   TVerrouMajAnnulations LVerrou(this);
+  std::vector<uint32_t> LResultat;
   {
-    // 3.
     TTransactionService LTransaction(*this);
-    // 4.
-    IPtr<IServiceAnnulationCours> a = ServiceRequis<IServiceAnnulationCours>(FBase);
-    for (uint32_t c : ACoursPotentiellementAnnules) a->DeclarerPreventive(c, ADomaineRemplacant);
-    // 5.
-    std::vector<std::pair<uint32_t, uint32_t>> LOrdre;
-    LOrdre.reserve(AListeCours.size());
-    for (uint32_t c : AListeCours) {
-      TCustomXi::VerifierArticleExiste(t, c, false);
-      LOrdre.emplace_back(t->PlaceReelle(t->Article(c)), c);
-    }
-    if (ADeltaPlace > 0)
-      std::stable_sort(LOrdre.begin(), LOrdre.end(),
-                       [](const auto& x, const auto& y) { return x.first < y.first; });
-    else
-      std::stable_sort(LOrdre.begin(), LOrdre.end(),
-                       [](const auto& x, const auto& y) { return x.first > y.first; });
-    // 6.
-    IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
-    const int64_t PPJ = FBase->ParametresGrille()->GetPlacesParJour();
-    const int64_t PPS = PlacesParSemaine();
-    for (const auto& [LPlace, C] : LOrdre) {
-      const TypeCours x = t->Article(C);
-      if (DeplNonPlace(x.Etat)) {
-        LResultat.push_back(0);
-        continue;
-      }
-      const int64_t F = int64_t(t->PlaceReelle(x)) + ADeltaPlace;
-      if (F < 0 || F >= PPS || PPJ <= 0 || x.Duree == 0 ||
-          F / PPJ != (F + int64_t(x.Duree) - 1) / PPJ)
-        throw EEtapeRefusee(Charger(RS_DeltaNonApplicable));
-      try {
-        uint32_t R = 0;
-        if (ADupliquerCours && !DeplNormalOuHistorique(x.StatutCours)) {
-          const uint32_t T = f->CreerSubstitutTmp(C, ADomaineRemplace, ADomaineRemplace, x.Duree);
-          TLocalDeplacement LLocal(f.get(), T);
-          R = f->PlacerSubstitut(T, ADomaineRemplace, ADomaineRemplacant, uint32_t(F), 0, AForcer);
-        } else {
-          R = f->PlacerSubstitut(C, ADomaineRemplace, ADomaineRemplacant, uint32_t(F), 0, AForcer);
-          if (ADupliquerCours) {
-            if (const uint32_t q = FBase->XiRelationCoursSubstitut()->ChercherRelationSubstitut(C, R))
-              ServiceRequis<IServiceRelationCoursSubstitut>(FBase)->Supprimer(q);
-          }
-        }
-        LResultat.push_back(R);
-      } catch (const EErreurPoseSubstitutFairePlace& e) {
-        B = B + e.ConditionsBloquantes();
-        G.insert(e.CoursGenants().begin(), e.CoursGenants().end());
-      }
-    }
-    // 7.
-    a->SupprimerPreventives();
-    // 8.
-    if (AGarderPotentielsAnnules) {
-      TRequetesSubstituts* q = FBase->RequetesSubstituts();
-      std::vector<uint32_t> LCollectes;
-      for (uint32_t c : ACoursPotentiellementAnnules) {
-        if (std::find(LResultat.begin(), LResultat.end(), c) != LResultat.end()) continue;
-        if (!t->ArticleExiste(c)) continue;
-        if (q->AAnnulationSurDomaine(c, ADomaineRemplacant, KDeplToutesCauses)) continue;
-        LCollectes.push_back(c);
-      }
-      // Nothing to hand over when nothing was collected.
-      if (!LCollectes.empty())
-        f->AnnulerOuSupprimer(LCollectes, ADomaineRemplacant, cacManuelle, 0, OOT_AnnulerSiErreur);
-    }
-    // 9: the guard rolls the transaction back.
-    if (!B.EstVide() || !G.empty()) {
-      const std::vector<uint32_t> LGenants(G.begin(), G.end());
-      throw EErreurDeplacerSolidairementPoseSubstituts(t, B, LGenants);
-    }
-    // 10.
+    IPtr<IServiceAnnulationCours> LAnnulations = ServiceRequis<IServiceAnnulationCours>(FBase);
+    for (uint32_t c : ACoursPotentiellementAnnules)
+      LAnnulations->DeclarerPreventive(c, ADomaineRemplacant);
+    TDeplacementSolidaire LDeplacement(*this, ADomaineRemplace, ADomaineRemplacant, ADeltaPlace,
+                                       AForcer, ADupliquerCours);
+    for (uint32_t c : LDeplacement.Ordonner(AListeCours)) LDeplacement.Deplacer(c);
+    LAnnulations->SupprimerPreventives();
+    if (AGarderPotentielsAnnules) LDeplacement.AnnulerPotentiels(ACoursPotentiellementAnnules);
+    // The guard rolls the transaction back.
+    LDeplacement.Conclure();
     LTransaction.Terminer();
+    LResultat = LDeplacement.Resultat();
   }
   LVerrou.Liberer();
   return LResultat;
 }
 
+std::vector<uint32_t> TServiceSubstitutDirect::TDeplacementSolidaire::Ordonner(
+    std::span<const uint32_t> AListeCours) const {
+  std::vector<std::pair<uint32_t, uint32_t>> LOrdre;
+  LOrdre.reserve(AListeCours.size());
+  for (uint32_t c : AListeCours) {
+    TCustomXi::VerifierArticleExiste(FTable, c, false);
+    LOrdre.emplace_back(FTable->PlaceReelle(FTable->Article(c)), c);
+  }
+  if (FDeltaPlace > 0)
+    std::stable_sort(LOrdre.begin(), LOrdre.end(), [](const auto& AGauche, const auto& ADroite) {
+      return AGauche.first < ADroite.first;
+    });
+  else
+    std::stable_sort(LOrdre.begin(), LOrdre.end(), [](const auto& AGauche, const auto& ADroite) {
+      return AGauche.first > ADroite.first;
+    });
+  std::vector<uint32_t> LCours;
+  LCours.reserve(LOrdre.size());
+  for (const auto& [LPlace, LNumero] : LOrdre) LCours.push_back(LNumero);
+  return LCours;
+}
+
+void TServiceSubstitutDirect::TDeplacementSolidaire::Deplacer(uint32_t ACours) {
+  using namespace substitut_deplacement;
+  const TypeCours LRecord = FTable->Article(ACours);
+  if (DeplNonPlace(LRecord.Etat)) {
+    FResultat.push_back(0);
+    return;
+  }
+  const int64_t LPlacesParJour = FBase->ParametresGrille()->GetPlacesParJour();
+  const int64_t LPlace = int64_t(FTable->PlaceReelle(LRecord)) + FDeltaPlace;
+  if (LPlace < 0 || LPlace >= int64_t(FService.PlacesParSemaine()) || LPlacesParJour <= 0 ||
+      LRecord.Duree == 0 ||
+      LPlace / LPlacesParJour != (LPlace + int64_t(LRecord.Duree) - 1) / LPlacesParJour)
+    throw EEtapeRefusee(Charger(RS_DeltaNonApplicable));
+  try {
+    FResultat.push_back(PlacerDuplique(ACours, LRecord, uint32_t(LPlace)));
+  } catch (const EErreurPoseSubstitutFairePlace& e) {
+    FObstacles = FObstacles + e.ConditionsBloquantes();
+    FGenants.insert(e.CoursGenants().begin(), e.CoursGenants().end());
+  }
+}
+
+// Duplicated, a substitute is copied through a local course and a normal
+// course keeps no relation to its copy.
+uint32_t TServiceSubstitutDirect::TDeplacementSolidaire::PlacerDuplique(uint32_t ACours,
+                                                                        const TypeCours& ARecord,
+                                                                        uint32_t APlace) const {
+  using namespace substitut_deplacement;
+  if (FDupliquerCours && !DeplNormalOuHistorique(ARecord.StatutCours)) {
+    const uint32_t LLocal =
+        FFacade->CreerSubstitutTmp(ACours, FDomaineRemplace, FDomaineRemplace, ARecord.Duree);
+    TLocalDeplacement LLibere(FFacade.get(), LLocal);
+    return FFacade->PlacerSubstitut(LLocal, FDomaineRemplace, FDomaineRemplacant, APlace, 0,
+                                    FForcer);
+  }
+  const uint32_t LPose =
+      FFacade->PlacerSubstitut(ACours, FDomaineRemplace, FDomaineRemplacant, APlace, 0, FForcer);
+  if (FDupliquerCours) {
+    if (const uint32_t LRelation =
+            FBase->XiRelationCoursSubstitut()->ChercherRelationSubstitut(ACours, LPose))
+      ServiceRequis<IServiceRelationCoursSubstitut>(FBase)->Supprimer(LRelation);
+  }
+  return LPose;
+}
+
+void TServiceSubstitutDirect::TDeplacementSolidaire::AnnulerPotentiels(
+    std::span<const uint32_t> ACoursPotentiellementAnnules) const {
+  using namespace substitut_deplacement;
+  TRequetesSubstituts* LRequetes = FBase->RequetesSubstituts();
+  std::vector<uint32_t> LCollectes;
+  for (uint32_t c : ACoursPotentiellementAnnules) {
+    if (std::find(FResultat.begin(), FResultat.end(), c) != FResultat.end()) continue;
+    if (!FTable->ArticleExiste(c)) continue;
+    if (LRequetes->AAnnulationSurDomaine(c, FDomaineRemplacant, KDeplToutesCauses)) continue;
+    LCollectes.push_back(c);
+  }
+  // Nothing to hand over when nothing was collected.
+  if (!LCollectes.empty())
+    FFacade->AnnulerOuSupprimer(LCollectes, FDomaineRemplacant, cacManuelle, 0,
+                                OOT_AnnulerSiErreur);
+}
+
+void TServiceSubstitutDirect::TDeplacementSolidaire::Conclure() const {
+  if (FObstacles.EstVide() && FGenants.empty()) return;
+  const std::vector<uint32_t> LGenants(FGenants.begin(), FGenants.end());
+  throw EErreurDeplacerSolidairementPoseSubstituts(FTable, FObstacles, LGenants);
+}
+
 // --- ReporterDesCours
+
+// One report being made: the courses of ARessources at the selected places
+// of the date of cancellation move by one shift to the date of report, each
+// by a substitute; with AAnnulerTousLesCours what stood where they arrive is
+// cancelled. Faire runs the steps in order; the first that refuses answers
+// its code with nothing written.
+class TServiceSubstitutDirect::TReportCours {
+ public:
+  TReportCours(TServiceSubstitutDirect& AService, std::span<const uint32_t> ARessources,
+               TypeGenreRessource AGenreRessource, std::span<const uint32_t> APlacesSelections,
+               TypeReportGAEV ATypeReportGAEV, TDateTime ADateAnnulation, TDateTime ADateReport,
+               int32_t ADeltaReport, TypeForcageSubstitut AForcer, bool ADupliquerCours)
+      : FService(AService),
+        FBase(AService.FBase),
+        FTable(AService.FBase->XiCours()),
+        FRessources(ARessources),
+        FGenreRessource(AGenreRessource),
+        FPlacesSelections(APlacesSelections),
+        FTypeReportGAEV(ATypeReportGAEV),
+        FDateAnnulation(ADateAnnulation),
+        FDateReport(ADateReport),
+        FDeltaReport(ADeltaReport),
+        FForcer(AForcer),
+        FDupliquerCours(ADupliquerCours) {}
+  TypeRefus Faire(bool AAnnulerTousLesCours);
+
+ private:
+  bool LireDates();
+  void ChoisirCoursReportes();
+  bool ArriventLeMemeJour() const;
+  bool ReleverCoursGAEV();
+  void ChoisirCoursAAnnulerALaCible();
+  bool DejaReporteDuJour(uint32_t ACours, const TypeCours& ARecord) const;
+  bool ArriveALaPlaceDe(uint32_t ACours, const TypeCours& ARecord) const;
+  TypeRefus Appliquer();
+  void Etiqueter(const std::vector<uint32_t>& APoses) const;
+
+  TServiceSubstitutDirect& FService;
+  TBaseXiSco* const FBase;
+  TXiCours* const FTable;
+  const std::span<const uint32_t> FRessources;
+  const TypeGenreRessource FGenreRessource;
+  const std::span<const uint32_t> FPlacesSelections;
+  const TypeReportGAEV FTypeReportGAEV;
+  const TDateTime FDateAnnulation;
+  const TDateTime FDateReport;
+  const int32_t FDeltaReport;
+  const TypeForcageSubstitut FForcer;
+  const bool FDupliquerCours;
+  int64_t FPlacesParJour = 0;
+  int32_t FSemaineAnnulation = 0;
+  int32_t FSemaineReport = 0;
+  int64_t FJourAnnulation = 0;
+  int64_t FJourReport = 0;
+  TypeDomaine FDomaineAnnulation;
+  TypeDomaine FDomaineReport;
+  // The shift in places from the cancellation's place to the report's.
+  int64_t FDecalage = 0;
+  std::vector<uint32_t> FReportes;
+  // The GAEV courses cancelled instead of reported.
+  std::vector<uint32_t> FGAEVAnnules;
+  // What stands where the reported courses arrive, cancelled.
+  std::vector<uint32_t> FCiblesAnnulees;
+};
 
 TypeRefus TServiceSubstitutDirect::ReporterDesCours(
     std::span<const uint32_t> ARessources, const TypeGenreRessource& AGenreRessource,
@@ -279,164 +397,264 @@ TypeRefus TServiceSubstitutDirect::ReporterDesCours(
     throw EArgumentInvalide(Format(RS_HorsLimites, {UString(u"AGenreRessource")}));
   if (uint32_t(ATypeReportGAEV) > uint32_t(cReporterAussiGAEV))
     throw EArgumentInvalide(Format(RS_HorsLimites, {UString(u"ATypeReportGAEV")}));
-  TXiCours* t = FBase->XiCours();
-  TRequetesSubstituts* qs = FBase->RequetesSubstituts();
-  const int64_t PPJ = FBase->ParametresGrille()->GetPlacesParJour();
-  const int64_t PPS = PlacesParSemaine();
-  // 3 (the weeks and days of the dates first: a date off the grid moves
-  // nothing).
-  int32_t wA = 0, wR = 0;
-  int64_t jA = 0, jR = 0;
-  if (PPJ <= 0 || !DeplSemaineEtJour(FBase, ADateAnnulation, wA, jA) ||
-      !DeplSemaineEtJour(FBase, ADateReport, wR, jR))
-    return TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE};
-  TypeDomaine WA, WR;
-  WA.AjouterSemaine(wA);
-  WR.AjouterSemaine(wR);
-  // 2.
+  TReportCours LReport(*this, ARessources, AGenreRessource, APlacesSelections, ATypeReportGAEV,
+                       ADateAnnulation, ADateReport, ADeltaReport, AForcer, ADupliquerCours);
+  return LReport.Faire(AAnnulerTousLesCours);
+}
+
+TypeRefus TServiceSubstitutDirect::TReportCours::Faire(bool AAnnulerTousLesCours) {
+  if (!LireDates()) return TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE};
+  ChoisirCoursReportes();
+  FDecalage = FPlacesParJour * (FJourReport - FJourAnnulation) + int64_t(FDeltaReport);
+  if (!ArriventLeMemeJour()) return TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE};
+  if (!ReleverCoursGAEV()) return TypeRefus{CODE_REFUS_CONDITIONS_SPECIFIQUES};
+  if (AAnnulerTousLesCours) ChoisirCoursAAnnulerALaCible();
+  return Appliquer();
+}
+
+// The weeks and days of the two dates; false for a date off the grid, which
+// moves nothing.
+bool TServiceSubstitutDirect::TReportCours::LireDates() {
+  using namespace substitut_deplacement;
+  FPlacesParJour = FBase->ParametresGrille()->GetPlacesParJour();
+  if (FPlacesParJour <= 0 ||
+      !DeplSemaineEtJour(FBase, FDateAnnulation, FSemaineAnnulation, FJourAnnulation) ||
+      !DeplSemaineEtJour(FBase, FDateReport, FSemaineReport, FJourReport))
+    return false;
+  FDomaineAnnulation.AjouterSemaine(FSemaineAnnulation);
+  FDomaineReport.AjouterSemaine(FSemaineReport);
+  return true;
+}
+
+// The courses of the resources at the selected places of the date of
+// cancellation, less those already cancelled there (but for a bank holiday).
+void TServiceSubstitutDirect::TReportCours::ChoisirCoursReportes() {
+  using namespace substitut_deplacement;
   TypeEnsembleCardinal LPlaces;
-  for (uint32_t p : APlacesSelections) LPlaces.Add(p);
-  std::vector<uint32_t> M = DeplCoursDesRessources(
-      FBase, ARessources, AGenreRessource,
-      TypeStatutsCours{TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementRemplacement,
-                       TypeStatutCours::EnseignementPermanence,
-                       TypeStatutCours::EnseignementHistorique},
-      ADateAnnulation, &LPlaces);
+  for (uint32_t p : FPlacesSelections) LPlaces.Add(p);
+  FReportes = DeplCoursDesRessources(FBase, FRessources, FGenreRessource,
+                                     TypeStatutsCours{TypeStatutCours::EnseignementNormal,
+                                                      TypeStatutCours::EnseignementRemplacement,
+                                                      TypeStatutCours::EnseignementPermanence,
+                                                      TypeStatutCours::EnseignementHistorique},
+                                     FDateAnnulation, &LPlaces);
   TypeCausesAnnulationCours LSaufFerie = KDeplToutesCauses;
   LSaufFerie.Exclure(cacJourFerie);
-  std::erase_if(M, [&](uint32_t c) { return qs->AAnnulationSurDomaine(c, WA, LSaufFerie); });
-  // 4.
-  const int64_t S = PPJ * (jR - jA) + int64_t(ADeltaReport);
-  // 5.
+  TRequetesSubstituts* LRequetes = FBase->RequetesSubstituts();
+  std::erase_if(FReportes, [&](uint32_t c) {
+    return LRequetes->AAnnulationSurDomaine(c, FDomaineAnnulation, LSaufFerie);
+  });
+}
+
+// Every reported course lands whole within one day, the same for all. Past
+// the week's last place the move itself refuses (CODE_REFUS_ANORMAL).
+bool TServiceSubstitutDirect::TReportCours::ArriventLeMemeJour() const {
   bool LPremier = true;
   int64_t LJour = 0;
-  for (uint32_t c : M) {
-    const TypeCours* x = t->TrouverArticle(c);
-    if (!x) continue;
-    const int64_t p = int64_t(t->PlaceReelle(*x)) + S;
-    // Past the week's last place the move itself refuses (CODE_REFUS_ANORMAL).
-    if (p < 0 || x->Duree == 0 || (p + int64_t(x->Duree) - 1) / PPJ != p / PPJ)
-      return TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE};
-    if (LPremier) {
-      LJour = p / PPJ;
-      LPremier = false;
-    } else if (p / PPJ != LJour) {
-      return TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE};
-    }
-  }
-  // 6.
-  std::vector<uint32_t> K;
-  if (wA != wR) {
-    TRequetesGAEV* g = FBase->RequetesGAEV();
-    for (uint32_t c : M)
-      if (g->EstCoursGAEV(c, false)) K.push_back(c);
-  }
-  if (!K.empty()) {
-    switch (ATypeReportGAEV) {
-      case cReportGAEVinconnu:
-        return TypeRefus{CODE_REFUS_CONDITIONS_SPECIFIQUES};
-      case cAnnulerGAEVaReporter:
-        std::erase_if(M, [&](uint32_t c) { return std::binary_search(K.begin(), K.end(), c); });
-        break;
-      case cReporterAussiGAEV:
-        K.clear();
-        break;
-    }
-  }
-  // 7.
-  std::vector<uint32_t> X;
-  if (AAnnulerTousLesCours) {
-    TypeEnsembleCardinal LCibles;
-    for (uint32_t p : APlacesSelections) {
-      const int64_t q = int64_t(p) + S;
-      if (q >= 0 && q < PPS) LCibles.Add(uint32_t(q));
-    }
-    X = DeplCoursDesRessources(
-        FBase, ARessources, AGenreRessource,
-        TypeStatutsCours{TypeStatutCours::EnseignementNormal,
-                         TypeStatutCours::EnseignementRemplacement,
-                         TypeStatutCours::EnseignementAnnule,
-                         TypeStatutCours::EnseignementPermanence,
-                         TypeStatutCours::EnseignementHistorique},
-        ADateReport, &LCibles);
-    TRequetesPlaces* qp = FBase->RequetesPlaces();
-    TXiRelationCoursSubstitut* rs = FBase->XiRelationCoursSubstitut();
-    const double LJourAnnulation = std::floor(ADateAnnulation.Valeur);
-    std::erase_if(X, [&](uint32_t w) {
-      const TypeCours& y = t->Article(w);
-      // 7.3: a report already made from ADateAnnulation stays.
-      if (y.StatutCours == TypeStatutCours::EnseignementRemplacement && DeplSubstitutDeplace(FBase, w)) {
-        std::vector<uint32_t> LChaine;
-        TypeDomaine LSemaines;
-        qs->CoursNominalEtSubstituts(w, WA, LChaine, LSemaines);
-        if (LChaine.size() == 2) {
-          const uint32_t N = LChaine[0];
-          const uint32_t T = LChaine[1];
-          const int32_t LPremiere = int32_t(rs->DomaineDuSubstitut(T).PremiereSemaine());
-          if (t->ArticleExiste(N) && LPremiere >= KPremiereSemaineDomaine &&
-              std::floor(qp->DateDePlaceEtSemaine(t->PlaceReelleDuCours(N), LPremiere).Valeur) ==
-                  LJourAnnulation)
-            return true;
-        }
-      }
-      // 7.4: one of the courses that arrive there.
-      const int64_t LPlaceW = int64_t(t->PlaceReelle(y));
-      for (uint32_t D : M) {
-        const TypeCours* z = t->TrouverArticle(D);
-        if (!z) continue;
-        const bool LLui = D == w || (z->StatutCours == TypeStatutCours::EnseignementHistorique &&
-                                     rs->ChercherRelationSubstitut(w, D) != 0);
-        if (LLui && int64_t(t->PlaceReelle(*z)) + S == LPlaceW) return true;
-      }
+  for (uint32_t c : FReportes) {
+    const TypeCours* LCours = FTable->TrouverArticle(c);
+    if (!LCours) continue;
+    const int64_t LPlace = int64_t(FTable->PlaceReelle(*LCours)) + FDecalage;
+    if (LPlace < 0 || LCours->Duree == 0 ||
+        (LPlace + int64_t(LCours->Duree) - 1) / FPlacesParJour != LPlace / FPlacesParJour)
       return false;
-    });
-  }
-  // 8.
-  TypeRefus LResultat;
-  TTransactionService LTransaction(*this);
-  try {
-    IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
-    // 9.
-    if (!K.empty())
-      AnnulerOuSupprimer(K, WA, cacManuelle, 0, OOT_AnnulerSiErreur);
-    // 10.
-    const std::vector<uint32_t> L =
-        f->DeplacerCoursSolidairementSurJourAHeure(M, X, WA, WR, int32_t(jR), ADeltaReport, true,
-                                                   AForcer, ADupliquerCours);
-    // 11.
-    if (!L.empty() && !ADupliquerCours) {
-      IPtr<IServiceRelationCoursEtiquette> e = ServiceRequis<IServiceRelationCoursEtiquette>(FBase);
-      std::vector<uint32_t> Y;
-      for (uint32_t c : M) {
-        const TypeCours* z = t->TrouverArticle(c);
-        if (z && z->DomaineCours.Contient(wA)) Y.push_back(c);
-      }
-      if (!Y.empty()) e->ChangerEtiquetteDesCours(Y, DeplEtiquetteRequise(FBase, OCEC_Pre_Reporte), uint32_t(wA));
-      if (!K.empty()) e->ChangerEtiquetteDesCours(K, DeplEtiquetteRequise(FBase, OCEC_Pre_Annule), uint32_t(wA));
-      std::vector<uint32_t> LPlaces2;
-      for (uint32_t r : L)
-        if (r) LPlaces2.push_back(r);
-      if (!LPlaces2.empty())
-        e->ChangerEtiquetteDesCours(LPlaces2, DeplEtiquetteRequise(FBase, OCEC_Pre_Report), uint32_t(wR));
+    if (LPremier) {
+      LJour = LPlace / FPlacesParJour;
+      LPremier = false;
+    } else if (LPlace / FPlacesParJour != LJour) {
+      return false;
     }
-    LResultat = TypeRefus{CODE_REFUS_OK};
+  }
+  return true;
+}
+
+// Reported to another week, the GAEV courses follow ATypeReportGAEV: false
+// when it is unknown; cancelled instead of reported, or reported too.
+bool TServiceSubstitutDirect::TReportCours::ReleverCoursGAEV() {
+  if (FSemaineAnnulation != FSemaineReport) {
+    TRequetesGAEV* LGAEV = FBase->RequetesGAEV();
+    for (uint32_t c : FReportes)
+      if (LGAEV->EstCoursGAEV(c, false)) FGAEVAnnules.push_back(c);
+  }
+  if (FGAEVAnnules.empty()) return true;
+  switch (FTypeReportGAEV) {
+    case cReportGAEVinconnu:
+      return false;
+    case cAnnulerGAEVaReporter:
+      std::erase_if(FReportes, [&](uint32_t c) {
+        return std::binary_search(FGAEVAnnules.begin(), FGAEVAnnules.end(), c);
+      });
+      break;
+    case cReporterAussiGAEV:
+      FGAEVAnnules.clear();
+      break;
+  }
+  return true;
+}
+
+// The courses of the resources at the places where the reported ones
+// arrive, less the reports already made from the date of cancellation and
+// the reported courses themselves.
+void TServiceSubstitutDirect::TReportCours::ChoisirCoursAAnnulerALaCible() {
+  using namespace substitut_deplacement;
+  const int64_t LPlacesParSemaine = FService.PlacesParSemaine();
+  TypeEnsembleCardinal LCibles;
+  for (uint32_t p : FPlacesSelections) {
+    const int64_t LCible = int64_t(p) + FDecalage;
+    if (LCible >= 0 && LCible < LPlacesParSemaine) LCibles.Add(uint32_t(LCible));
+  }
+  FCiblesAnnulees = DeplCoursDesRessources(
+      FBase, FRessources, FGenreRessource,
+      TypeStatutsCours{TypeStatutCours::EnseignementNormal,
+                       TypeStatutCours::EnseignementRemplacement,
+                       TypeStatutCours::EnseignementAnnule, TypeStatutCours::EnseignementPermanence,
+                       TypeStatutCours::EnseignementHistorique},
+      FDateReport, &LCibles);
+  std::erase_if(FCiblesAnnulees, [&](uint32_t c) {
+    const TypeCours& LRecord = FTable->Article(c);
+    return DejaReporteDuJour(c, LRecord) || ArriveALaPlaceDe(c, LRecord);
+  });
+}
+
+// ACours is a moved substitute whose normal course stood on the date of
+// cancellation: a report already made from there, which stays.
+bool TServiceSubstitutDirect::TReportCours::DejaReporteDuJour(uint32_t ACours,
+                                                              const TypeCours& ARecord) const {
+  using namespace substitut_deplacement;
+  if (ARecord.StatutCours != TypeStatutCours::EnseignementRemplacement ||
+      !SubstitutDeplace(FBase, ACours))
+    return false;
+  std::vector<uint32_t> LChaine;
+  TypeDomaine LSemaines;
+  FBase->RequetesSubstituts()->CoursNominalEtSubstituts(ACours, FDomaineAnnulation, LChaine,
+                                                        LSemaines);
+  if (LChaine.size() != 2) return false;
+  const uint32_t LNormal = LChaine[0];
+  const uint32_t LSubstitut = LChaine[1];
+  const int32_t LPremiere =
+      int32_t(FBase->XiRelationCoursSubstitut()->DomaineDuSubstitut(LSubstitut).PremiereSemaine());
+  return FTable->ArticleExiste(LNormal) && LPremiere >= KPremiereSemaineDomaine &&
+         std::floor(FBase->RequetesPlaces()
+                        ->DateDePlaceEtSemaine(FTable->PlaceReelleDuCours(LNormal), LPremiere)
+                        .Valeur) == std::floor(FDateAnnulation.Valeur);
+}
+
+// ACours is one of the reported courses (or a historical substitute of one)
+// arriving at its own place.
+bool TServiceSubstitutDirect::TReportCours::ArriveALaPlaceDe(uint32_t ACours,
+                                                             const TypeCours& ARecord) const {
+  TXiRelationCoursSubstitut* LRelations = FBase->XiRelationCoursSubstitut();
+  const int64_t LPlace = int64_t(FTable->PlaceReelle(ARecord));
+  for (uint32_t LReporte : FReportes) {
+    const TypeCours* LCours = FTable->TrouverArticle(LReporte);
+    if (!LCours) continue;
+    const bool LLui =
+        LReporte == ACours || (LCours->StatutCours == TypeStatutCours::EnseignementHistorique &&
+                               LRelations->ChercherRelationSubstitut(ACours, LReporte) != 0);
+    if (LLui && int64_t(FTable->PlaceReelle(*LCours)) + FDecalage == LPlace) return true;
+  }
+  return false;
+}
+
+// In one transaction: the GAEV courses cancelled, the courses moved
+// together to the report's day and, unless duplicated, tagged. A failure
+// to place them goes to the caller; any other, a missing predefined tag
+// included, answers CODE_REFUS_ANORMAL with nothing written.
+TypeRefus TServiceSubstitutDirect::TReportCours::Appliquer() {
+  using namespace substitut_deplacement;
+  TTransactionService LTransaction(FService);
+  try {
+    IPtr<IServiceSubstitut> LFacade = ServiceRequis<IServiceSubstitut>(FBase);
+    if (!FGAEVAnnules.empty())
+      FService.AnnulerOuSupprimer(FGAEVAnnules, FDomaineAnnulation, cacManuelle, 0,
+                                  OOT_AnnulerSiErreur);
+    const std::vector<uint32_t> LPoses = LFacade->DeplacerCoursSolidairementSurJourAHeure(
+        FReportes, FCiblesAnnulees, FDomaineAnnulation, FDomaineReport, int32_t(FJourReport),
+        FDeltaReport, true, FForcer, FDupliquerCours);
+    if (!LPoses.empty() && !FDupliquerCours) Etiqueter(LPoses);
     LTransaction.Terminer();
+    return TypeRefus{CODE_REFUS_OK};
   } catch (const EErreurDeplacerSolidairementPoseSubstituts&) {
-    // 12: rolled back by the guard, to the caller.
     throw;
   } catch (const std::exception& e) {
-    // 12: any other failure, a missing predefined tag included, answers
-    // CODE_REFUS_ANORMAL with nothing written.
-    const auto* x = dynamic_cast<const Exception*>(&e);
-    TTraceSimple::Tracer(u"Substituts", Format(RS_ReportRefuse, {x ? x->Message() : U(e.what())}), 1);
-    LResultat = TypeRefus{CODE_REFUS_ANORMAL};
+    const auto* LErreur = dynamic_cast<const Exception*>(&e);
+    TTraceSimple::Tracer(u"Substituts",
+                         Format(RS_ReportRefuse, {LErreur ? LErreur->Message() : U(e.what())}), 1);
   } catch (...) {
-    LResultat = TypeRefus{CODE_REFUS_ANORMAL};
   }
-  return LResultat;
+  return TypeRefus{CODE_REFUS_ANORMAL};
+}
+
+// The reported courses still over the week of cancellation tagged
+// "reported", the GAEV courses cancelled "cancelled", the substitutes
+// placed "report" over the week of report.
+void TServiceSubstitutDirect::TReportCours::Etiqueter(const std::vector<uint32_t>& APoses) const {
+  using namespace substitut_deplacement;
+  IPtr<IServiceRelationCoursEtiquette> LEtiquettes =
+      ServiceRequis<IServiceRelationCoursEtiquette>(FBase);
+  std::vector<uint32_t> LReportes;
+  for (uint32_t c : FReportes) {
+    const TypeCours* LCours = FTable->TrouverArticle(c);
+    if (LCours && LCours->DomaineCours.Contient(FSemaineAnnulation)) LReportes.push_back(c);
+  }
+  if (!LReportes.empty())
+    LEtiquettes->ChangerEtiquetteDesCours(LReportes, DeplEtiquetteRequise(FBase, OCEC_Pre_Reporte),
+                                          uint32_t(FSemaineAnnulation));
+  if (!FGAEVAnnules.empty())
+    LEtiquettes->ChangerEtiquetteDesCours(
+        FGAEVAnnules, DeplEtiquetteRequise(FBase, OCEC_Pre_Annule), uint32_t(FSemaineAnnulation));
+  std::vector<uint32_t> LPoses;
+  for (uint32_t c : APoses)
+    if (c) LPoses.push_back(c);
+  if (!LPoses.empty())
+    LEtiquettes->ChangerEtiquetteDesCours(LPoses, DeplEtiquetteRequise(FBase, OCEC_Pre_Report),
+                                          uint32_t(FSemaineReport));
 }
 
 // --- AnnulerReportEntreDeuxDates
+
+// One report undone: for each normal course of the resources on the source
+// date, a GAEV course cancelled by hand gets its weeks back, and a
+// substitute tagged "report" on the target date loses the source's weeks.
+// AjouterRefusMultiple records each course's outcome by its position.
+class TServiceSubstitutDirect::TAnnulationReport {
+ public:
+  TAnnulationReport(TServiceSubstitutDirect& AService, TDateTime ADateSourceReporte,
+                    TDateTime ADateCibleReport)
+      : FService(AService),
+        FBase(AService.FBase),
+        FTable(AService.FBase->XiCours()),
+        FAnnulations(AService.FBase->XiAnnulationCours()),
+        FSemainesSource(AService.FBase->ParametresAnnee()->DomaineDepuisDates(ADateSourceReporte,
+                                                                              ADateSourceReporte)),
+        FSemainesCible(AService.FBase->ParametresAnnee()->DomaineDepuisDates(ADateCibleReport,
+                                                                             ADateCibleReport)),
+        FJourCible(std::floor(ADateCibleReport.Valeur)) {}
+  // The report of ACours, at APosition among the courses, undone.
+  void AnnulerPourCours(uint32_t ACours, int32_t APosition);
+  // Every cacManuelle cancellation of ACours loses the target's weeks.
+  void EnleverManuellesCible(uint32_t ACours) { EnleverManuelles(ACours, FSemainesCible); }
+  // Whether a report was found.
+  bool Trouve() const { return FTrouve; }
+  TypeRefusMultiple& Resultat() { return FResultat; }
+
+ private:
+  void EnleverManuelles(uint32_t ACours, const TypeDomaine& ASemaines);
+  // The substitute of the relation is the report to the target date.
+  bool EstReportALaCible(const TypeRelationCoursSubstitut& ARelation) const;
+  void DefaireReport(uint32_t ACours, const TypeRelationCoursSubstitut& ARelation);
+
+  TServiceSubstitutDirect& FService;
+  TBaseXiSco* const FBase;
+  TXiCours* const FTable;
+  TXiAnnulationCours* const FAnnulations;
+  const TypeDomaine FSemainesSource;
+  const TypeDomaine FSemainesCible;
+  const double FJourCible;
+  IPtr<IServiceAnnulationCoursDirect> FServiceAnnulations;
+  bool FTrouve = false;
+  TypeRefusMultiple FResultat;
+};
 
 TypeRefusMultiple TServiceSubstitutDirect::AnnulerReportEntreDeuxDates(
     std::span<const uint32_t> ARessources, const TypeGenreRessource& AGenreRessource,
@@ -444,94 +662,30 @@ TypeRefusMultiple TServiceSubstitutDirect::AnnulerReportEntreDeuxDates(
   using namespace substitut_deplacement;
   if (uint32_t(AGenreRessource) >= KNombreGenresRessource)
     throw EArgumentInvalide(Format(RS_HorsLimites, {UString(u"AGenreRessource")}));
-  TypeRefusMultiple LResultat;
-  // 1.
-  TParametresAnnee* LAnnee = FBase->ParametresAnnee();
-  const TypeDomaine Ws = LAnnee->DomaineDepuisDates(ADateSourceReporte, ADateSourceReporte);
-  const TypeDomaine Wc = LAnnee->DomaineDepuisDates(ADateCibleReport, ADateCibleReport);
-  bool LTrouve = false;
-  TXiCours* t = FBase->XiCours();
+  TAnnulationReport LAnnulation(*this, ADateSourceReporte, ADateCibleReport);
   const TypeStatutsCours LNormaux{TypeStatutCours::EnseignementNormal,
                                   TypeStatutCours::EnseignementHistorique};
-  // 3.
+  TypeRefusMultiple& LResultat = LAnnulation.Resultat();
+  // A failure is rolled back by the guard; nothing leaves.
   TTransactionService LTransaction(*this);
   try {
-    // 2.
-    const std::vector<uint32_t> C =
-        DeplCoursDesRessources(FBase, ARessources, AGenreRessource, LNormaux, ADateSourceReporte, nullptr);
-    TXiAnnulationCours* ta = FBase->XiAnnulationCours();
-    IPtr<IServiceAnnulationCoursDirect> ad;
-    auto Annulations = [&]() -> IServiceAnnulationCoursDirect* {
-      if (!ad) ad = ServiceRequis<IServiceAnnulationCoursDirect>(FBase);
-      return ad.get();
-    };
-    // Every cacManuelle cancellation of ACours loses AW.
-    auto EnleverManuelles = [&](uint32_t ACours, const TypeDomaine& AW) {
-      for (uint32_t n : ta->ListerAnnulationsDuCours(ACours))
-        if (ta->EstDeCause(n, cacManuelle) && !ta->GetDomaineAnnulation(n).EstDisjoint(AW))
-          Annulations()->ModifierDomaine(n, AW, TypeDomaine());
-    };
-    TRequetesGAEV* g = FBase->RequetesGAEV();
-    TRequetesEtiquetteCours* qe = FBase->RequetesEtiquetteCours();
-    TRequetesPlaces* qp = FBase->RequetesPlaces();
-    TXiRelationCoursSubstitut* rs = FBase->XiRelationCoursSubstitut();
-    const int32_t LPremiereWc = int32_t(Wc.PremiereSemaine());
-    const double LJourCible = std::floor(ADateCibleReport.Valeur);
-    // 4.
-    for (size_t i = 0; i < C.size(); ++i) {
-      const uint32_t c = C[i];
-      const int32_t LPosition = int32_t(i);
-      // 4.1.
-      if (g->EstCoursGAEV(c, false) && ta->EstAnnuleParCause(c, cacManuelle, Ws)) {
-        EnleverManuelles(c, Ws);
-        AjouterRefusMultiple(LResultat, CODE_REFUS_OK, LPosition);
-        LTrouve = true;
-        continue;
-      }
-      // 4.2.
-      bool LTraite = false;
-      for (uint32_t q : rs->ListerRelationsDuCoursNormal(c)) {
-        const TypeRelationCoursSubstitut Q = rs->Article(q);
-        if (Q.Domaine.EstDisjoint(Ws)) continue;
-        const uint32_t Sb = Q.NumeroCoursSubstitut;
-        const TypeCours* s = t->TrouverArticle(Sb);
-        if (!s || LPremiereWc < KPremiereSemaineDomaine) continue;
-        if (qe->OrigineEtiquetteDeCoursEnSemaine(Sb, LPremiereWc) != OCEC_Pre_Report) continue;
-        if (std::floor(qp->DateDePlaceEtSemaine(t->PlaceReelle(*s), LPremiereWc).Valeur) == LJourCible) {
-          LTrouve = true;
-          if (s->StatutCours != TypeStatutCours::EnseignementHistorique) {
-            if ((Q.Domaine - Ws).EstVide())
-              SupprimerSubstitut(Sb, 0, false);
-            else
-              ModifierDomaineSubstitut(Sb, Q.Domaine - Ws);
-            if (IPtr<IServiceMemoCours> m = ServiceRecense<IServiceMemoCours>(FBase))
-              m->CorrigerDomainesPourCours(c);
-            EnleverManuelles(c, Wc);
-            AjouterRefusMultiple(LResultat, CODE_REFUS_OK, LPosition);
-            LTraite = true;
-          }
-        } else if (!LTraite) {
-          AjouterRefusMultiple(LResultat, CODE_REFUS_COURS_INEXISTANT, LPosition);
-        }
-      }
-    }
-    // 5.
-    if (!LTrouve) {
+    const std::vector<uint32_t> LCours = DeplCoursDesRessources(
+        FBase, ARessources, AGenreRessource, LNormaux, ADateSourceReporte, nullptr);
+    for (size_t i = 0; i < LCours.size(); ++i) LAnnulation.AnnulerPourCours(LCours[i], int32_t(i));
+    if (!LAnnulation.Trouve()) {
       AjouterRefusMultiple(LResultat, CODE_REFUS_COURS_INEXISTANT, 0);
       return LResultat;
     }
-    // 6.
     if (!AConserverLesAnnulations) {
       for (uint32_t c : DeplCoursDesRessources(FBase, ARessources, AGenreRessource, LNormaux,
-                                                  ADateCibleReport, nullptr))
-        EnleverManuelles(c, Wc);
+                                               ADateCibleReport, nullptr))
+        LAnnulation.EnleverManuellesCible(c);
     }
-    // 7.
     LTransaction.Terminer();
   } catch (const std::exception& e) {
-    // 8: rolled back by the guard; nothing leaves.
-    const auto* x = dynamic_cast<const Exception*>(&e);
-    TTraceSimple::Tracer(u"Substituts", Format(RS_ReportRefuse, {x ? x->Message() : U(e.what())}), 1);
+    const auto* LErreur = dynamic_cast<const Exception*>(&e);
+    TTraceSimple::Tracer(u"Substituts",
+                         Format(RS_ReportRefuse, {LErreur ? LErreur->Message() : U(e.what())}), 1);
     LResultat.clear();
     AjouterRefusMultiple(LResultat, CODE_REFUS_ANORMAL, 0);
   } catch (...) {
@@ -539,6 +693,75 @@ TypeRefusMultiple TServiceSubstitutDirect::AnnulerReportEntreDeuxDates(
     AjouterRefusMultiple(LResultat, CODE_REFUS_ANORMAL, 0);
   }
   return LResultat;
+}
+
+void TServiceSubstitutDirect::TAnnulationReport::AnnulerPourCours(uint32_t ACours,
+                                                                  int32_t APosition) {
+  if (FBase->RequetesGAEV()->EstCoursGAEV(ACours, false) &&
+      FAnnulations->EstAnnuleParCause(ACours, cacManuelle, FSemainesSource)) {
+    EnleverManuelles(ACours, FSemainesSource);
+    AjouterRefusMultiple(FResultat, CODE_REFUS_OK, APosition);
+    FTrouve = true;
+    return;
+  }
+  TXiRelationCoursSubstitut* LRelations = FBase->XiRelationCoursSubstitut();
+  bool LTraite = false;
+  for (uint32_t LNumero : LRelations->ListerRelationsDuCoursNormal(ACours)) {
+    const TypeRelationCoursSubstitut LRelation = LRelations->Article(LNumero);
+    if (LRelation.Domaine.EstDisjoint(FSemainesSource)) continue;
+    const TypeCours* LSubstitut = FTable->TrouverArticle(LRelation.NumeroCoursSubstitut);
+    if (!LSubstitut || int32_t(FSemainesCible.PremiereSemaine()) < KPremiereSemaineDomaine)
+      continue;
+    if (FBase->RequetesEtiquetteCours()->OrigineEtiquetteDeCoursEnSemaine(
+            LRelation.NumeroCoursSubstitut, int32_t(FSemainesCible.PremiereSemaine())) !=
+        OCEC_Pre_Report)
+      continue;
+    if (EstReportALaCible(LRelation)) {
+      FTrouve = true;
+      if (LSubstitut->StatutCours != TypeStatutCours::EnseignementHistorique) {
+        DefaireReport(ACours, LRelation);
+        AjouterRefusMultiple(FResultat, CODE_REFUS_OK, APosition);
+        LTraite = true;
+      }
+    } else if (!LTraite) {
+      AjouterRefusMultiple(FResultat, CODE_REFUS_COURS_INEXISTANT, APosition);
+    }
+  }
+}
+
+bool TServiceSubstitutDirect::TAnnulationReport::EstReportALaCible(
+    const TypeRelationCoursSubstitut& ARelation) const {
+  const TypeCours& LSubstitut = FTable->Article(ARelation.NumeroCoursSubstitut);
+  return std::floor(FBase->RequetesPlaces()
+                        ->DateDePlaceEtSemaine(FTable->PlaceReelle(LSubstitut),
+                                               int32_t(FSemainesCible.PremiereSemaine()))
+                        .Valeur) == FJourCible;
+}
+
+// The substitute loses the source's weeks (deleted when it has no other),
+// the memos follow and the manual cancellations at the target are lifted.
+void TServiceSubstitutDirect::TAnnulationReport::DefaireReport(
+    uint32_t ACours, const TypeRelationCoursSubstitut& ARelation) {
+  const uint32_t LSubstitut = ARelation.NumeroCoursSubstitut;
+  if ((ARelation.Domaine - FSemainesSource).EstVide())
+    FService.SupprimerSubstitut(LSubstitut, 0, false);
+  else
+    FService.ModifierDomaineSubstitut(LSubstitut, ARelation.Domaine - FSemainesSource);
+  if (IPtr<IServiceMemoCours> LMemos = ServiceRecense<IServiceMemoCours>(FBase))
+    LMemos->CorrigerDomainesPourCours(ACours);
+  EnleverManuelles(ACours, FSemainesCible);
+}
+
+void TServiceSubstitutDirect::TAnnulationReport::EnleverManuelles(uint32_t ACours,
+                                                                  const TypeDomaine& ASemaines) {
+  for (uint32_t LNumero : FAnnulations->ListerAnnulationsDuCours(ACours)) {
+    if (!FAnnulations->EstDeCause(LNumero, cacManuelle) ||
+        FAnnulations->GetDomaineAnnulation(LNumero).EstDisjoint(ASemaines))
+      continue;
+    if (!FServiceAnnulations)
+      FServiceAnnulations = ServiceRequis<IServiceAnnulationCoursDirect>(FBase);
+    FServiceAnnulations->ModifierDomaine(LNumero, ASemaines, TypeDomaine());
+  }
 }
 
 }  // namespace tessaron

@@ -28,6 +28,7 @@
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/ParametresConfiguration.h"
 #include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_Matiere.h"
@@ -128,6 +129,38 @@ bool StatutSubstitut(TypeStatutCours AStatut) {
          AStatut <= TypeStatutCours::EnseignementHistorique;
 }
 
+TypeRelationCoursRessource NouvelleRelationCours(TBaseXiSco* ABase, uint32_t ACours,
+                                                 TypeGenreRessource AGenre, uint32_t ARessource,
+                                                 const TypeDomaine& ADomaine) {
+  TypeRelationCoursRessource LRelation;
+  ABase->XiRelationCoursRessource()->ValeursParDefaut(LRelation);
+  LRelation.NumeroCours = ACours;
+  LRelation.GenreRessource = AGenre;
+  LRelation.NumeroRessource = ARessource;
+  LRelation.DomaineRelation = ADomaine;
+  if (const uint32_t LVide = ABase->XiAlternance()->GetNumeroStd(OCA_Vide))
+    LRelation.NumeroAlternance = LVide;
+  return LRelation;
+}
+
+bool SubstitutDeplace(TBaseXiSco* ABase, uint32_t ASubstitut) {
+  TXiCours* LTable = ABase->XiCours();
+  const TypeCours& LSubstitut = LTable->Article(ASubstitut);
+  const std::vector<uint32_t> LNormaux =
+      ABase->XiRelationCoursSubstitut()->CoursNormauxDuSubstitut(ASubstitut);
+  if (LNormaux.empty()) return false;
+  const uint32_t LPlace = LTable->PlaceReelle(LSubstitut);
+  for (uint32_t n : LNormaux) {
+    const TypeCours* LNormal = LTable->TrouverArticle(n);
+    if (!LNormal) continue;
+    const uint32_t LPlaceNormal = LTable->PlaceReelle(*LNormal);
+    if ((LSubstitut.DomaineCours - LNormal->DomaineCours).EstVide() && LPlace >= LPlaceNormal &&
+        LPlace + LSubstitut.Duree <= LPlaceNormal + LNormal->Duree)
+      return false;
+  }
+  return true;
+}
+
 // --- TRessourcesCompactage
 
 TRessourcesCompactage TRessourcesCompactage::DuCours(TBaseXiSco* ABase, uint32_t ACours,
@@ -202,6 +235,7 @@ TServiceSubstitutDirect::TServiceSubstitutDirect(TListeProxiesServicesInvocables
                                                  TNetBase* ANetBase, TBaseXiSco* ABase)
     : TServiceAccesCoursDirect(AListe, ANetBase, ABase) {}
 
+// Long: one declaration a method, the serialisers of its record numbers.
 void TServiceSubstitutDirect::DeclarerProxies() {
   TBaseXiSco* B = FBase;
   const std::vector<TXiClientServeur_*> LRessources =
@@ -629,71 +663,91 @@ void TServiceSubstitutDirect::CompacterSubstitut(uint32_t ANoSubstitut) {
   CompacterAvecIndex(ANoSubstitut, nullptr);
 }
 
+namespace substitut_direct {
+namespace {
+
+// The substitutes that ASubstitut (ARecord) may merge with: its normal
+// course's substitutes, or without one the substitutes without a normal
+// course (through the index when there is one).
+std::vector<uint32_t> CandidatsCompactage(TBaseXiSco* ABase, uint32_t ASubstitut,
+                                          const TypeCours& ARecord, uint32_t ANormal,
+                                          const TRessourcesCompactage& ARessources,
+                                          TIndexSubstitutsSansNormal* AIndex) {
+  TXiRelationCoursSubstitut* LSubstitutions = ABase->XiRelationCoursSubstitut();
+  std::vector<uint32_t> LCandidats;
+  if (ANormal) {
+    LCandidats = LSubstitutions->SubstitutsDuCours(ANormal);
+  } else if (AIndex) {
+    if (const std::vector<uint32_t>* LIndexes = AIndex->Candidats(
+            TIndexSubstitutsSansNormal::Cle(ABase, ASubstitut, ARecord, ARessources)))
+      LCandidats = *LIndexes;
+  } else {
+    std::vector<uint32_t> LStatuts;
+    ABase->XiCours()->ListerCoursDeStatuts(
+        TypeStatutsCours{
+            TypeStatutCours::EnseignementRemplacement, TypeStatutCours::EnseignementAnnule,
+            TypeStatutCours::EnseignementPermanence, TypeStatutCours::EnseignementHistorique},
+        LStatuts);
+    for (uint32_t s : LStatuts)
+      if (LSubstitutions->ListerRelationsDuCoursSubstitut(s).empty()) LCandidats.push_back(s);
+  }
+  return LCandidats;
+}
+
+}  // namespace
+}  // namespace substitut_direct
+
 void TServiceSubstitutDirect::CompacterAvecIndex(uint32_t ANoSubstitut,
                                                  TIndexSubstitutsSansNormal* AIndex) {
   using namespace substitut_direct;
   TCompteursVerrouillagesNebrix* LCompteurs = FBase->GetCompteursVerrouillages();
   if (LCompteurs && LCompteurs->PourCompactageCours()->EstVerrouille()) return;
-  TXiCours* t = FBase->XiCours();
-  TCustomXi::VerifierArticleExiste(t, ANoSubstitut, false);
-  TypeCours c;
-  LireCours(ANoSubstitut, c);
-  if (!StatutSubstitut(c.StatutCours)) throw EArgumentInvalide(UString());
-  if (EstNumeroLocal(ANoSubstitut) || !SubstitutComplet(ANoSubstitut, c)) return;
-  TXiRelationCoursSubstitut* ts = FBase->XiRelationCoursSubstitut();
-  const std::vector<uint32_t> LNormaux = ts->CoursNormauxDuSubstitut(ANoSubstitut);
+  TXiCours* LTable = FBase->XiCours();
+  TCustomXi::VerifierArticleExiste(LTable, ANoSubstitut, false);
+  TypeCours LRecord;
+  LireCours(ANoSubstitut, LRecord);
+  if (!StatutSubstitut(LRecord.StatutCours)) throw EArgumentInvalide(UString());
+  if (EstNumeroLocal(ANoSubstitut) || !SubstitutComplet(ANoSubstitut, LRecord)) return;
+  TXiRelationCoursSubstitut* LSubstitutions = FBase->XiRelationCoursSubstitut();
+  const std::vector<uint32_t> LNormaux = LSubstitutions->CoursNormauxDuSubstitut(ANoSubstitut);
   if (LNormaux.size() >= 2) return;
-  const uint32_t N = LNormaux.empty() ? 0 : LNormaux[0];
-  const TRessourcesCompactage LRessources = TRessourcesCompactage::DuCours(FBase, ANoSubstitut, c);
-  std::vector<uint32_t> LCandidats;
-  if (N) {
-    LCandidats = ts->SubstitutsDuCours(N);
-  } else if (AIndex) {
-    if (const std::vector<uint32_t>* l =
-            AIndex->Candidats(TIndexSubstitutsSansNormal::Cle(FBase, ANoSubstitut, c, LRessources)))
-      LCandidats = *l;
-  } else {
-    std::vector<uint32_t> LStatuts;
-    t->ListerCoursDeStatuts(TypeStatutsCours{TypeStatutCours::EnseignementRemplacement,
-                                             TypeStatutCours::EnseignementAnnule,
-                                             TypeStatutCours::EnseignementPermanence,
-                                             TypeStatutCours::EnseignementHistorique},
-                            LStatuts);
-    for (uint32_t s : LStatuts)
-      if (ts->ListerRelationsDuCoursSubstitut(s).empty()) LCandidats.push_back(s);
-  }
+  const uint32_t LNormal = LNormaux.empty() ? 0 : LNormaux[0];
+  const TRessourcesCompactage LRessources =
+      TRessourcesCompactage::DuCours(FBase, ANoSubstitut, LRecord);
+  const std::vector<uint32_t> LCandidats =
+      CandidatsCompactage(FBase, ANoSubstitut, LRecord, LNormal, LRessources, AIndex);
   if (LCandidats.empty()) return;
 
   TTransactionService LTransaction(*this);
   {
     TSuspensionCompactageSubstitut LSuspension(FBase);
     TVerrouMajAnnulations LVerrou(this);
-    TypeDomaine W = c.DomaineCours;
+    TypeDomaine LSemaines = LRecord.DomaineCours;
     TInfosTransfertCours LInfos(FBase);
     TInfosTransfertCours LInfosNormal(FBase);
     TRequetesPrecisionDroit* LPrecisions = FBase->RequetesPrecisionDroit();
     bool LFusion = false;
     for (uint32_t s : LCandidats) {
       if (s == ANoSubstitut) continue;
-      const TypeCours* b = t->TrouverArticle(s);
-      if (!b || EstNumeroLocal(s)) continue;
-      const TypeCours LB = *b;
-      if (!StatutSubstitut(LB.StatutCours)) continue;
-      if (!N && !ts->ListerRelationsDuCoursSubstitut(s).empty()) continue;
-      if (!SubstitutsCompactables(c, LRessources, s, LB)) continue;
-      if (!LB.DomaineCours.EstDisjoint(W)) continue;
+      const TypeCours* LTrouve = LTable->TrouverArticle(s);
+      if (!LTrouve || EstNumeroLocal(s)) continue;
+      const TypeCours LCandidat = *LTrouve;
+      if (!StatutSubstitut(LCandidat.StatutCours)) continue;
+      if (!LNormal && !LSubstitutions->ListerRelationsDuCoursSubstitut(s).empty()) continue;
+      if (!SubstitutsCompactables(LRecord, LRessources, s, LCandidat)) continue;
+      if (!LCandidat.DomaineCours.EstDisjoint(LSemaines)) continue;
       if (LPrecisions && !LPrecisions->MemesPrecisionsCours(ANoSubstitut, s)) continue;
-      W = W + LB.DomaineCours;
-      LInfos.AjouterInfos(s, LB.DomaineCours, true, 0);
-      if (N) LInfosNormal.AjouterInfos(N, LB.DomaineCours, false, s);
+      LSemaines = LSemaines + LCandidat.DomaineCours;
+      LInfos.AjouterInfos(s, LCandidat.DomaineCours, true, 0);
+      if (LNormal) LInfosNormal.AjouterInfos(LNormal, LCandidat.DomaineCours, false, s);
       SupprimerSubstitut(s, ANoSubstitut, true);
       LFusion = true;
     }
-    if (LFusion && W != c.DomaineCours) {
-      ModifierDomaineSubstitut(ANoSubstitut, W);
-      PoserDomaineRelations(ANoSubstitut, W);
-      LInfos.EffectuerTransfert(ANoSubstitut, W);
-      if (N) LInfosNormal.EffectuerTransfert(ANoSubstitut, W);
+    if (LFusion && LSemaines != LRecord.DomaineCours) {
+      ModifierDomaineSubstitut(ANoSubstitut, LSemaines);
+      PoserDomaineRelations(ANoSubstitut, LSemaines);
+      LInfos.EffectuerTransfert(ANoSubstitut, LSemaines);
+      if (LNormal) LInfosNormal.EffectuerTransfert(ANoSubstitut, LSemaines);
       Requis<IServiceMemoCours>(FBase)->CorrigerDomainesPourCours(ANoSubstitut);
     }
     LVerrou.Liberer();

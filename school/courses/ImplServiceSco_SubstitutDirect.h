@@ -55,6 +55,9 @@ class TIndexSubstitutsSansNormal;
 
 // EnseignementRemplacement .. EnseignementHistorique.
 bool StatutSubstitut(TypeStatutCours AStatut);
+// The substitute has a normal course and lies, by weeks and by hours,
+// within none of its normal courses.
+bool SubstitutDeplace(TBaseXiSco* ABase, uint32_t ASubstitut);
 
 // The resources of a course as the compaction compares them: the sorted
 // numbers of each kind, and the (teacher, subject) pairs in the order of
@@ -84,6 +87,13 @@ std::vector<TPieceCours> PartiesHorsAbsence(uint32_t APlace, uint32_t ADuree, ui
 // The part of [APlace, APlace + ADuree) within [ADebut, AFin]; Duree 0 when
 // none.
 TPieceCours PartiePendantAbsence(uint32_t APlace, uint32_t ADuree, uint32_t ADebut, uint32_t AFin);
+
+// A relation of ACours to the resource over ADomaine, with the table's
+// defaults and the empty alternation: what a substitute's local copy is
+// given.
+TypeRelationCoursRessource NouvelleRelationCours(TBaseXiSco* ABase, uint32_t ACours,
+                                                 TypeGenreRessource AGenre, uint32_t ARessource,
+                                                 const TypeDomaine& ADomaine);
 
 // A local course of the facade (PoserSubstitutTmp's) released on every
 // exit; Liberer releases it at once, a failure reaching the caller.
@@ -276,28 +286,6 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                             uint32_t ANumeroCauseAnnulation,
                                             TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                                             const TypeOptionOperationTableau& AOption) override;
-  // An absence's weeks within W with its range of week places [Debut, Fin].
-  struct TPlageAbsence {
-    TypeDomaine Semaines;
-    uint32_t Debut = 0;
-    uint32_t Fin = 0;
-  };
-  // The first and last weeks (each alone), and with AVEntre the weeks
-  // between them together. Raises for an absent absence.
-  std::vector<TPlageAbsence> PlagesAbsence(uint32_t AAbsence, const TypeDomaine& W, bool AVEntre);
-  // With ACreer the pieces of ACours outside the absence in its first and
-  // last weeks are created; without, the substitutes equal to them lose
-  // those weeks. The numbers created.
-  std::vector<uint32_t> CreerSubstitutsHorsAbsence(bool ACreer, uint32_t ACours,
-                                                   const TypeDomaine& W, uint32_t AAbsence);
-  // The same for the piece during the absence, without the absent resources.
-  std::vector<uint32_t> CreerSubstitutsPendantAbsence(bool ACreer, uint32_t ACours,
-                                                      const TypeDomaine& W, uint32_t AAbsence);
-  // Each substitute of ANormal that AModele at APlace for ADuree would
-  // compact with loses V.
-  void EnleverSubstitutsStandard(uint32_t ANormal, uint32_t AModele, uint32_t ADuree,
-                                 uint32_t APlace, const TypeDomaine& V);
-  bool AbsenceRemplacable(uint32_t ACours, uint32_t AAbsence, const TypeDomaine& ADomaine);
 
   // --- Changing substitutes (ImplServiceSco_SubstitutModification.cpp).
   // A copy of the course with one resource replaced (or rooms changed, or
@@ -378,10 +366,6 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   // become new substitutes over the zone's weeks, which S loses. Virtual
   // so that a test may make it fail.
   virtual void DegagerSubstitutDeZone(uint32_t S, const TypePlaceEtDuree& AZone);
-  void TransfererAnnulations(uint32_t ASource, uint32_t ACible, TypeTransfertAmenagements AMode,
-                             const TypeDomaine& ADomaine);
-  void TransfererSubstituts(uint32_t ASource, uint32_t ACible, TypeTransfertAmenagements AMode,
-                            const TypeDomaine& ADomaine);
   // --- Moving courses together and reports (ImplServiceSco_SubstitutDeplacement.cpp).
   // All or nothing: a shift that takes a placed course off the grid or over
   // its day's end raises EEtapeRefusee; the courses that cannot be placed
@@ -424,14 +408,15 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                   uint32_t ADuree, TypeForcageSubstitut AForcer, uint32_t ACousinGenantNormal,
                   const TypeDomaine& ADomaineGenantNormal, bool APourCoursBidon,
                   bool APourHistorique);
-  // The common core of the making of room: S at APlace over D, the cousins
-  // C (course, weeks) not counted in the way on their weeks; B a dummy
-  // course (every normal course in the way refuses), H a historical course
-  // being created. Virtual so that a test may watch the course room is
-  // made for.
-  virtual void FairePlaceAvecCousins(uint32_t S, const TypeDomaine& D, uint32_t P, uint32_t L,
-                                     TypeForcageSubstitut F,
-                                     const std::vector<TypeCardinalDomaine>& C, bool B, bool H);
+  // The common core of the making of room: AVenant at APlace over
+  // ADomaine, the cousins ACousins (course, weeks) not counted in the way
+  // on their weeks; APourCoursBidon a dummy course (every normal course in
+  // the way refuses), APourHistorique a historical course being created.
+  // Virtual so that a test may watch the course room is made for.
+  virtual void FairePlaceAvecCousins(uint32_t AVenant, const TypeDomaine& ADomaine, uint32_t APlace,
+                                     uint32_t ADuree, TypeForcageSubstitut AForcer,
+                                     const std::vector<TypeCardinalDomaine>& ACousins,
+                                     bool APourCoursBidon, bool APourHistorique);
   uint32_t PoserModele(const TypeModeleSubstitutTmp& AModeleSubstitut,
                        const TypeRecModelesRCRTmp& AModeleRCRs,
                        const TypeRecModelePrecisionsDroitsTmp& APrecisionsDroitPour,
@@ -442,8 +427,8 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   // nothing left, for an unknown number.
   uint32_t CreerTmpDepuisModele(const TypeModeleSubstitutTmp& AModele,
                                 const TypeRecModelesRCRTmp& AModeleRCRs);
-  // Places the local course T: a new record, T itself unchanged.
-  uint32_t PoserSubstitutLocal(uint32_t T, uint32_t& ANoCoursRef,
+  // Places the local course ALocal: a new record, ALocal itself unchanged.
+  uint32_t PoserSubstitutLocal(uint32_t ALocal, uint32_t& ANoCoursRef,
                                const TypeDomaine& ADomaineRemplace, uint32_t APlace,
                                bool AAutoriserEnleverDerniereRessource,
                                TypeForcageSubstitut AForcer,
@@ -496,6 +481,19 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   virtual void RetirerAnnulationsPourFairePlace(const TypeDomaine& ADomaine);
 
  private:
+  // The long operations, each a class of named steps in its unit.
+  class TAnnulationCours;
+  class TAnnulationReport;
+  class TCreationSubstitut;
+  class TDeplacementSolidaire;
+  class TFairePlace;
+  class TMaintienConseil;
+  class TModificationRessource;
+  class TRemplacementRessource;
+  class TReportCours;
+  class TSubstitutsAbsence;
+  class TTransfertAmenagements;
+
   void CompacterAvecIndex(uint32_t ANoSubstitut, TIndexSubstitutsSansNormal* AIndex);
   // The relations' weeks of ASubstitut all set to ADomaine.
   void PoserDomaineRelations(uint32_t ASubstitut, const TypeDomaine& ADomaine);

@@ -146,6 +146,79 @@ uint32_t PremierProfesseur(TXiRelationCoursRessource* t, uint32_t ACours) {
   return l.empty() ? 0 : t->Article(l.front()).NumeroRessource;
 }
 
+// The kinships the mode asks of the two courses; raises EArgumentInvalide.
+void ControlerParentesTransfert(TypeTransfertAmenagements AModeTransfert, const TypeCours& ASource,
+                                const TypeCours& ACible) {
+  using P = TypeParenteCours;
+  switch (AModeTransfert) {
+    case cTransfertFractionnementCompactage:
+      if (ASource.Parente != ACible.Parente) throw EArgumentInvalide(Charger(RS_ModeStd));
+      break;
+    case cTransfertPereVers1erFils:
+      if (ASource.Parente != P::CoursPere || ACible.Parente != P::CoursFils)
+        throw EArgumentInvalide(Charger(RS_ModeParentes));
+      break;
+    case cTransfertCopie1erFilsVersFreres:
+      if (ASource.Parente != P::CoursFils || ACible.Parente != P::CoursFils)
+        throw EArgumentInvalide(Charger(RS_ModeFils));
+      break;
+    case cTransfertHistorisation:
+      if (ACible.StatutCours != TypeStatutCours::EnseignementHistorique)
+        throw EArgumentInvalide(Charger(RS_ModeHistorisation));
+      break;
+    case cTransfertsFilsVersPere:
+      if (ASource.Parente != P::CoursFils || ACible.Parente != P::CoursPere)
+        throw EArgumentInvalide(Charger(RS_ModeParentes));
+      break;
+  }
+}
+
+// The (source, target) pairs handed over: a father's sons paired by their
+// first teacher, unless the father goes to its first son; else the two.
+std::vector<std::pair<uint32_t, uint32_t>> PairesTransfert(
+    TBaseXiSco* ABase, uint32_t ADepuisCours, uint32_t AVersCours, const TypeCours& ASource,
+    TypeTransfertAmenagements AModeTransfert) {
+  using P = TypeParenteCours;
+  TXiCours* LTable = ABase->XiCours();
+  std::vector<std::pair<uint32_t, uint32_t>> LPaires;
+  if (ASource.Parente == P::CoursPere && AModeTransfert != cTransfertPereVers1erFils) {
+    TXiRelationCoursRessource* LRelations = ABase->XiRelationCoursRessource();
+    const std::vector<uint32_t> LFilsCible = LTable->ListerCoursFils(AVersCours);
+    for (uint32_t s : LTable->ListerCoursFils(ADepuisCours)) {
+      const uint32_t LProf = PremierProfesseur(LRelations, s);
+      if (!LProf) continue;
+      for (uint32_t c : LFilsCible)
+        if (PremierProfesseur(LRelations, c) == LProf) LPaires.emplace_back(s, c);
+    }
+  } else {
+    LPaires.emplace_back(ADepuisCours, AVersCours);
+  }
+  return LPaires;
+}
+
+// Each course of the array changed by AChanger (item, record), which
+// answers the number for the result, in CadreSeances's frame: a number that
+// is no course is refused, and the result array is left empty on failure.
+template <class F>
+IPtr<IResultat> SeancesChangees(TServiceSubstitutDirect& AService, TXiCours* ATable,
+                                const TypeCardinalDomaineDynArray& AItems,
+                                TypeCardinalDomaineDynArray& AResultat,
+                                TypeCardinalDomaineDynArray& AEchecs,
+                                TypeOptionOperationTableau AOption, F&& AChanger) {
+  AResultat.clear();
+  try {
+    return AService.CadreSeances(AItems, AEchecs, AOption, [&](const TypeCardinalDomaine& AItem) {
+      if (!ATable->ArticleExiste(AItem.Numero))
+        throw EArgumentInvalide(Charger(RS_CoursInexistantModif));
+      const TypeCours LCours = ATable->Article(AItem.Numero);
+      AResultat.push_back(TypeCardinalDomaine{AChanger(AItem, LCours), AItem.Domaine});
+    });
+  } catch (...) {
+    AResultat.clear();
+    throw;
+  }
+}
+
 }  // namespace
 }  // namespace substitut_modification
 
@@ -164,6 +237,62 @@ uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(
                            ADomaineRemplace, ADomaineRemplacant, APlace, ADuree, AForcer, AOptions);
 }
 
+// The local copy of one course being changed by ModifierRessource: its
+// rooms replaced, one resource taken off and another put on (with a
+// group's components), and the identical neighbours merged into it.
+class TServiceSubstitutDirect::TModificationRessource {
+ public:
+  TModificationRessource(TServiceSubstitutDirect& AService, uint32_t AModele, uint32_t ALocal,
+                         TypeGenreRessource AGenre, const TypeDomaine& ADomaineRemplace,
+                         const TypeDomaine& ADomaineRemplacant)
+      : FService(AService),
+        FBase(AService.FBase),
+        FTable(AService.FBase->XiCours()),
+        FRelations(AService.FBase->XiRelationCoursRessource()),
+        FModele(AModele),
+        FLocal(ALocal),
+        FGenre(AGenre),
+        FDomaineRemplace(ADomaineRemplace),
+        FDomaineRemplacant(ADomaineRemplacant),
+        FAlternanceVide(AService.FBase->XiAlternance()->GetNumeroStd(OCA_Vide)) {}
+  // Every room of the copy off, ASalle (when any) on over the new weeks.
+  void RemplacerSalles(uint32_t ASalle);
+  // The relation of ARessource off (with its components for a group unless
+  // AAvecComposantes is false); kept as the model of the new one.
+  void EnleverRemplacee(uint32_t ARessource, bool AAvecComposantes);
+  // ARessource on, from the model of the one taken off, with a group's
+  // components; refuses a resource already there or not available, and
+  // one absent at APlace (EErreurPoseSubstitutFairePlace).
+  void AjouterRemplacante(uint32_t ARessource, uint32_t APlace);
+  // The substitutes of the model over the replaced weeks, next to the copy
+  // at APlace with the same resources, merged into it: APlace becomes the
+  // first place, and the forcing through locked weeks once one merged.
+  void FusionnerVoisins(uint32_t& APlace, TypeForcageSubstitut& AForcer);
+  // The copy placed at APlace over the replaced weeks: what the model
+  // carried there goes to the new substitute, and a model ARef that is a
+  // changeable substitute loses those weeks. The substitute placed, 0 when
+  // the placing failed.
+  uint32_t Poser(uint32_t& ARef, uint32_t APlace, bool AAutoriserEnleverDerniereRessource,
+                 TypeForcageSubstitut AForcer);
+
+ private:
+  bool VoisinIdentique(uint32_t ASubstitut, const TypeCours& AVoisin, uint32_t APlace,
+                       uint32_t ADuree, const TypeEnsemblesRessources& ARessources) const;
+
+  TServiceSubstitutDirect& FService;
+  TBaseXiSco* const FBase;
+  TXiCours* const FTable;
+  TXiRelationCoursRessource* const FRelations;
+  const uint32_t FModele;
+  const uint32_t FLocal;
+  const TypeGenreRessource FGenre;
+  const TypeDomaine& FDomaineRemplace;
+  const TypeDomaine& FDomaineRemplacant;
+  const uint32_t FAlternanceVide;
+  TypeRelationCoursRessource FModeleRelation;
+  bool FModeleLu = false;
+};
+
 uint32_t TServiceSubstitutDirect::ModifierRessource(
     uint32_t ANoCoursModele, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessourceRemplacee,
     uint32_t ANumeroRessourceRemplacante, bool ARemplacerSalles, uint32_t ANoSalleRemplacante,
@@ -173,159 +302,170 @@ uint32_t TServiceSubstitutDirect::ModifierRessource(
   using namespace substitut_modification;
   ControlerForcageModif(AForcer);
   ControlerGenreModif(AGenreRessource);
-  TXiCours* tc = FBase->XiCours();
-  ControlerReference(tc, ANoCoursModele, false);
+  ControlerReference(FBase->XiCours(), ANoCoursModele, false);
   if (ANoSalleRemplacante) ControlerReference(FBase->XiSalle(), ANoSalleRemplacante, false);
-  // 1.
-  TypeCours c;
-  LireCours(ANoCoursModele, c);
-  const uint32_t LDuree = ADuree ? ADuree : c.Duree;
+  TypeCours LModele;
+  LireCours(ANoCoursModele, LModele);
   TTransactionService LTransaction(*this);
-  // 2.
-  IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
-  const uint32_t T = f->CreerSubstitutTmp(ANoCoursModele, ADomaineRemplace, ADomaineRemplacant, LDuree);
-  TSubstitutTmpLibere LLiberation(f, T);
-  // 3. The local copy's precisions go with it when it is released.
-  if (AOptions.Contient(cConserverPrecisionDroit)) CopierPrecisionsDroit(ANoCoursModele, T, true);
-  // 4.
+  IPtr<IServiceSubstitut> LFacade = ServiceRequis<IServiceSubstitut>(FBase);
+  const uint32_t LLocal = LFacade->CreerSubstitutTmp(
+      ANoCoursModele, ADomaineRemplace, ADomaineRemplacant, ADuree ? ADuree : LModele.Duree);
+  TSubstitutTmpLibere LLiberation(LFacade, LLocal);
+  // The local copy's precisions go with it when it is released.
+  if (AOptions.Contient(cConserverPrecisionDroit))
+    CopierPrecisionsDroit(ANoCoursModele, LLocal, true);
   TVerrouMajAnnulations LVerrou(this);
   TSuspensionCompactageModif LSuspension(FBase);
-  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
-  const uint32_t LAlternanceVide = FBase->XiAlternance()->GetNumeroStd(OCA_Vide);
-  // 5.
-  if (ARemplacerSalles) {
-    for (uint32_t r : tr->ListerRelationsDuCoursDeGenre(T, TypeGenreRessource::Salle))
-      tr->SupprimerLocal(r);
-    if (ANoSalleRemplacante) {
-      TypeRelationCoursRessource s;
-      tr->ValeursParDefaut(s);
-      s.NumeroCours = T;
-      s.GenreRessource = TypeGenreRessource::Salle;
-      s.NumeroRessource = ANoSalleRemplacante;
-      s.DomaineRelation = ADomaineRemplacant;
-      if (LAlternanceVide) s.NumeroAlternance = LAlternanceVide;
-      tr->CreerArticleLocal(&s);
-    }
-  }
-  // 6.
-  TypeRelationCoursRessource LModele;
-  tr->ValeursParDefaut(LModele);
-  if (ANumeroRessourceRemplacee) {
-    const std::vector<uint32_t> l =
-        tr->ListerRelationsDuCoursEtRessource(T, AGenreRessource, ANumeroRessourceRemplacee);
-    if (!l.empty()) {
-      LModele = tr->Article(l.front());
-      tr->SupprimerLocal(l.front());
-      if (AGenreRessource == TypeGenreRessource::Groupe &&
-          !AOptions.Contient(cSansGererComposantesSubstitut))
-        for (const TypeGenreRessourceEtNumero& x :
-             FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(ANumeroRessourceRemplacee))
-          for (uint32_t r : tr->ListerRelationsDuCoursEtRessource(T, x.Genre, x.Numero))
-            tr->SupprimerLocal(r);
-    }
-  }
-  // 7.
-  if (ANumeroRessourceRemplacante) {
-    TRequetesCoursDeRessource* q = FBase->RequetesCoursDeRessource();
-    uint32_t LDeja = 0;
-    if (q->ChercherRelationNonExclue(AGenreRessource, ANumeroRessourceRemplacante, T,
-                                     ADomaineRemplacant, {}, LDeja) ||
-        !q->EstRessourceDisponibleSurDomaine(DateEffetModif(), AGenreRessource,
-                                             ANumeroRessourceRemplacante, T, ADomaineRemplacant,
-                                             false))
-      throw EOperationNonApplicable(Charger(RS_RessourceDejaDansCours));
-    TypeRelationCoursRessource r = LModele;
-    r.Ident = 0;
-    r.NumeroCours = T;
-    r.GenreRessource = AGenreRessource;
-    r.NumeroRessource = ANumeroRessourceRemplacante;
-    r.DomaineRelation = ADomaineRemplacant;
-    if (LAlternanceVide) r.NumeroAlternance = LAlternanceVide;
-    ControlerReferencesRelation(r);
-    tr->CreerArticleLocal(&r);
-    if (AGenreRessource == TypeGenreRessource::Groupe)
-      for (const TypeGenreRessourceEtNumero& x :
-           FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(ANumeroRessourceRemplacante)) {
-        if (!tr->ListerRelationsDuCoursEtRessource(T, x.Genre, x.Numero).empty()) continue;
-        TypeRelationCoursRessource y = r;
-        y.Ident = 0;
-        y.GenreRessource = x.Genre;
-        y.NumeroRessource = x.Numero;
-        tr->CreerArticleLocal(&y);
-      }
-    // 8.
-    if (RemplacantAbsent(T, APlace, ANumeroRessourceRemplacante, AGenreRessource)) {
-      const TypeCours t = tc->Article(T);
-      TypePlaceEtDuree e;
-      e.Place = APlace;
-      e.Duree = t.Duree;
-      e.Periode = TypeGenrePeriode::SemaineAB;
-      e.Domaine = t.DomainePotentiel;
-      throw EErreurPoseSubstitutFairePlace(tc, TypeObstaclesSuperposition{rasRessourceAbsente}, e,
-                                           std::span<const uint32_t>());
-    }
-  }
-  // 9. Identical neighbours of the course over those weeks merge with it.
-  uint32_t P = APlace;
+  TModificationRessource LCopie(*this, ANoCoursModele, LLocal, AGenreRessource, ADomaineRemplace,
+                                ADomaineRemplacant);
+  if (ARemplacerSalles) LCopie.RemplacerSalles(ANoSalleRemplacante);
+  if (ANumeroRessourceRemplacee)
+    LCopie.EnleverRemplacee(ANumeroRessourceRemplacee,
+                            !AOptions.Contient(cSansGererComposantesSubstitut));
+  if (ANumeroRessourceRemplacante) LCopie.AjouterRemplacante(ANumeroRessourceRemplacante, APlace);
+  uint32_t LPlace = APlace;
   TypeForcageSubstitut LForcer = AForcer;
-  {
-    TypeCours t = tc->Article(T);
-    const uint32_t LDureeInitiale = t.Duree;
-    TypeEnsemblesRessources LDeT;
-    tr->EnsemblesRessourcesDuCoursSurDomaine(T, ADomaineRemplacant, LDeT);
-    TXiRelationCoursSubstitut* ts = FBase->XiRelationCoursSubstitut();
-    for (uint32_t s : ts->SubstitutsDuCours(ANoCoursModele)) {
-      const TypeCours* x = tc->TrouverArticle(s);
-      if (!x || EstNumeroLocal(s) || !StatutSubstitut(x->StatutCours)) continue;
-      if (ts->DomaineSubstitution(ANoCoursModele, s).EstDisjoint(ADomaineRemplace)) continue;
-      const TypeCours S = *x;
-      const uint32_t LPlaceS = tc->PlaceReelle(S);
-      if (LPlaceS + S.Duree != P && P + t.Duree != LPlaceS) continue;
-      TypeEnsemblesRessources LDeS;
-      tr->EnsemblesRessourcesDuCoursSurDomaine(s, ADomaineRemplacant, LDeS);
-      bool LMemes = true;
-      for (size_t g = 0; g < KNombreGenresRessource && LMemes; ++g)
-        LMemes = LDeS[TypeGenreRessource(g)] == LDeT[TypeGenreRessource(g)];
-      if (!LMemes) continue;
-      P = std::min(P, LPlaceS);
-      t.Duree += S.Duree;
-    }
-    if (t.Duree != LDureeInitiale) {
-      tc->ModifierLocal(T, &t);
-      LForcer = cForcerSemainesMemeVerrouillees;
-    }
-  }
-  // 10.
-  TInfosTransfertCours LInfos(FBase);
-  LInfos.AjouterInfos(ANoCoursModele, ADomaineRemplace, false, 0);
-  // 11.
+  LCopie.FusionnerVoisins(LPlace, LForcer);
   uint32_t LRef = ANoCoursModele;
-  const uint32_t R =
-      PoserSubstitutLocal(T, LRef, ADomaineRemplace, P,
-                          AOptions.Contient(cAutoriserEnleverDerniereRessource), LForcer, TypeDomaine());
-  // 12.
-  if (R) {
-    LInfos.EffectuerTransfert(R, ADomaineRemplacant);
-    if (LRef && tc->ArticleExiste(LRef) && LRef != R) {
-      const TypeCours x = tc->Article(LRef);
-      if (SubstitutModifiable(x.StatutCours) && !x.DomaineCours.EstDisjoint(ADomaineRemplace))
-        EnleverDomaine(LRef, ADomaineRemplace, R,
-                       LForcer == cForcerNon ? cForcerSemainesSaufVerrouillees : LForcer);
-    }
-  }
-  // 13.
+  const uint32_t LPose =
+      LCopie.Poser(LRef, LPlace, AOptions.Contient(cAutoriserEnleverDerniereRessource), LForcer);
   LLiberation.Liberer();
   std::vector<uint32_t> LACompacter;
-  if (R && tc->ArticleExiste(R)) LACompacter.push_back(R);
-  if (LRef && tc->ArticleExiste(LRef)) LACompacter.push_back(LRef);
+  if (LPose && FBase->XiCours()->ArticleExiste(LPose)) LACompacter.push_back(LPose);
+  if (LRef && FBase->XiCours()->ArticleExiste(LRef)) LACompacter.push_back(LRef);
   LSuspension.Reprendre(LACompacter);
   LVerrou.Liberer();
-  if (R == 0) return 0;
+  if (LPose == 0) return 0;
   // The substitute's own compaction, held back while the courses' was
   // suspended.
-  if (tc->ArticleExiste(R)) CompacterSubstitut(R);
+  if (FBase->XiCours()->ArticleExiste(LPose)) CompacterSubstitut(LPose);
   LTransaction.Terminer();
-  return R;
+  return LPose;
+}
+
+uint32_t TServiceSubstitutDirect::TModificationRessource::Poser(
+    uint32_t& ARef, uint32_t APlace, bool AAutoriserEnleverDerniereRessource,
+    TypeForcageSubstitut AForcer) {
+  using namespace substitut_modification;
+  TInfosTransfertCours LInfos(FBase);
+  LInfos.AjouterInfos(ARef, FDomaineRemplace, false, 0);
+  const uint32_t LPose =
+      FService.PoserSubstitutLocal(FLocal, ARef, FDomaineRemplace, APlace,
+                                   AAutoriserEnleverDerniereRessource, AForcer, TypeDomaine());
+  if (!LPose) return 0;
+  LInfos.EffectuerTransfert(LPose, FDomaineRemplacant);
+  if (ARef && FTable->ArticleExiste(ARef) && ARef != LPose) {
+    const TypeCours LRef = FTable->Article(ARef);
+    if (SubstitutModifiable(LRef.StatutCours) && !LRef.DomaineCours.EstDisjoint(FDomaineRemplace))
+      FService.EnleverDomaine(ARef, FDomaineRemplace, LPose,
+                              AForcer == cForcerNon ? cForcerSemainesSaufVerrouillees : AForcer);
+  }
+  return LPose;
+}
+
+void TServiceSubstitutDirect::TModificationRessource::RemplacerSalles(uint32_t ASalle) {
+  for (uint32_t r : FRelations->ListerRelationsDuCoursDeGenre(FLocal, TypeGenreRessource::Salle))
+    FRelations->SupprimerLocal(r);
+  if (!ASalle) return;
+  TypeRelationCoursRessource LSalle =
+      NouvelleRelationCours(FBase, FLocal, TypeGenreRessource::Salle, ASalle, FDomaineRemplacant);
+  FRelations->CreerArticleLocal(&LSalle);
+}
+
+void TServiceSubstitutDirect::TModificationRessource::EnleverRemplacee(uint32_t ARessource,
+                                                                       bool AAvecComposantes) {
+  const std::vector<uint32_t> LListe =
+      FRelations->ListerRelationsDuCoursEtRessource(FLocal, FGenre, ARessource);
+  if (LListe.empty()) return;
+  FModeleRelation = FRelations->Article(LListe.front());
+  FModeleLu = true;
+  FRelations->SupprimerLocal(LListe.front());
+  if (FGenre != TypeGenreRessource::Groupe || !AAvecComposantes) return;
+  for (const TypeGenreRessourceEtNumero& LComposante :
+       FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(ARessource))
+    for (uint32_t r : FRelations->ListerRelationsDuCoursEtRessource(FLocal, LComposante.Genre,
+                                                                    LComposante.Numero))
+      FRelations->SupprimerLocal(r);
+}
+
+void TServiceSubstitutDirect::TModificationRessource::AjouterRemplacante(uint32_t ARessource,
+                                                                         uint32_t APlace) {
+  using namespace substitut_modification;
+  TRequetesCoursDeRessource* LRequetes = FBase->RequetesCoursDeRessource();
+  uint32_t LDeja = 0;
+  if (LRequetes->ChercherRelationNonExclue(FGenre, ARessource, FLocal, FDomaineRemplacant, {},
+                                           LDeja) ||
+      !LRequetes->EstRessourceDisponibleSurDomaine(DateEffetModif(), FGenre, ARessource, FLocal,
+                                                   FDomaineRemplacant, false))
+    throw EOperationNonApplicable(Charger(RS_RessourceDejaDansCours));
+  TypeRelationCoursRessource LRelation = FModeleRelation;
+  if (!FModeleLu) FRelations->ValeursParDefaut(LRelation);
+  LRelation.Ident = 0;
+  LRelation.NumeroCours = FLocal;
+  LRelation.GenreRessource = FGenre;
+  LRelation.NumeroRessource = ARessource;
+  LRelation.DomaineRelation = FDomaineRemplacant;
+  if (FAlternanceVide) LRelation.NumeroAlternance = FAlternanceVide;
+  FService.ControlerReferencesRelation(LRelation);
+  FRelations->CreerArticleLocal(&LRelation);
+  if (FGenre == TypeGenreRessource::Groupe)
+    for (const TypeGenreRessourceEtNumero& LComposante :
+         FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(ARessource)) {
+      if (!FRelations
+               ->ListerRelationsDuCoursEtRessource(FLocal, LComposante.Genre, LComposante.Numero)
+               .empty())
+        continue;
+      TypeRelationCoursRessource LDeComposante = LRelation;
+      LDeComposante.Ident = 0;
+      LDeComposante.GenreRessource = LComposante.Genre;
+      LDeComposante.NumeroRessource = LComposante.Numero;
+      FRelations->CreerArticleLocal(&LDeComposante);
+    }
+  if (!FService.RemplacantAbsent(FLocal, APlace, ARessource, FGenre)) return;
+  const TypeCours LCopie = FTable->Article(FLocal);
+  TypePlaceEtDuree LZone;
+  LZone.Place = APlace;
+  LZone.Duree = LCopie.Duree;
+  LZone.Periode = TypeGenrePeriode::SemaineAB;
+  LZone.Domaine = LCopie.DomainePotentiel;
+  throw EErreurPoseSubstitutFairePlace(FTable, TypeObstaclesSuperposition{rasRessourceAbsente},
+                                       LZone, std::span<const uint32_t>());
+}
+
+void TServiceSubstitutDirect::TModificationRessource::FusionnerVoisins(
+    uint32_t& APlace, TypeForcageSubstitut& AForcer) {
+  TypeCours LCopie = FTable->Article(FLocal);
+  const uint32_t LDureeInitiale = LCopie.Duree;
+  TypeEnsemblesRessources LRessources;
+  FRelations->EnsemblesRessourcesDuCoursSurDomaine(FLocal, FDomaineRemplacant, LRessources);
+  TXiRelationCoursSubstitut* LSubstitutions = FBase->XiRelationCoursSubstitut();
+  for (uint32_t LSubstitut : LSubstitutions->SubstitutsDuCours(FModele)) {
+    const TypeCours* LTrouve = FTable->TrouverArticle(LSubstitut);
+    if (!LTrouve || EstNumeroLocal(LSubstitut) || !StatutSubstitut(LTrouve->StatutCours)) continue;
+    if (LSubstitutions->DomaineSubstitution(FModele, LSubstitut).EstDisjoint(FDomaineRemplace))
+      continue;
+    const TypeCours LVoisin = *LTrouve;
+    if (!VoisinIdentique(LSubstitut, LVoisin, APlace, LCopie.Duree, LRessources)) continue;
+    APlace = std::min(APlace, FTable->PlaceReelle(LVoisin));
+    LCopie.Duree += LVoisin.Duree;
+  }
+  if (LCopie.Duree == LDureeInitiale) return;
+  FTable->ModifierLocal(FLocal, &LCopie);
+  AForcer = cForcerSemainesMemeVerrouillees;
+}
+
+// ASubstitut (AVoisin) ends where the copy at APlace for ADuree begins or
+// begins where it ends, with the same resources over the new weeks.
+bool TServiceSubstitutDirect::TModificationRessource::VoisinIdentique(
+    uint32_t ASubstitut, const TypeCours& AVoisin, uint32_t APlace, uint32_t ADuree,
+    const TypeEnsemblesRessources& ARessources) const {
+  const uint32_t LPlace = FTable->PlaceReelle(AVoisin);
+  if (LPlace + AVoisin.Duree != APlace && APlace + ADuree != LPlace) return false;
+  TypeEnsemblesRessources LDuVoisin;
+  FRelations->EnsemblesRessourcesDuCoursSurDomaine(ASubstitut, FDomaineRemplacant, LDuVoisin);
+  for (size_t g = 0; g < KNombreGenresRessource; ++g)
+    if (LDuVoisin[TypeGenreRessource(g)] != ARessources[TypeGenreRessource(g)]) return false;
+  return true;
 }
 
 bool TServiceSubstitutDirect::RemplacantAbsent(uint32_t T, uint32_t APlace, uint32_t ARessource,
@@ -365,25 +505,15 @@ IPtr<IResultat> TServiceSubstitutDirect::ModifierDureeSeances(
     TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
     TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, const TypeOptionOperationTableau& AOption) {
   using namespace substitut_modification;
-  ACoursEtDomainesResultat.clear();
-  TXiCours* tc = FBase->XiCours();
-  try {
-    return CadreSeances(ACoursEtDomaines, ACoursEtDomainesEnEchec, AOption,
-                        [&](const TypeCardinalDomaine& x) {
-                          if (!tc->ArticleExiste(x.Numero))
-                            throw EArgumentInvalide(Charger(RS_CoursInexistantModif));
-                          const TypeCours c = tc->Article(x.Numero);
-                          uint32_t r = x.Numero;
-                          if (c.Duree != ADuree)
-                            r = ModifierRessource(x.Numero, TypeGenreRessource::Groupe, 0, 0, false,
-                                                  0, x.Domaine, x.Domaine, tc->PlaceReelle(c),
-                                                  ADuree, cForcerNon, {});
-                          ACoursEtDomainesResultat.push_back(TypeCardinalDomaine{r, x.Domaine});
-                        });
-  } catch (...) {
-    ACoursEtDomainesResultat.clear();
-    throw;
-  }
+  TXiCours* LTable = FBase->XiCours();
+  return SeancesChangees(
+      *this, LTable, ACoursEtDomaines, ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, AOption,
+      [&](const TypeCardinalDomaine& AItem, const TypeCours& ACours) {
+        if (ACours.Duree == ADuree) return AItem.Numero;
+        return ModifierRessource(AItem.Numero, TypeGenreRessource::Groupe, 0, 0, false, 0,
+                                 AItem.Domaine, AItem.Domaine, LTable->PlaceReelle(ACours), ADuree,
+                                 cForcerNon, {});
+      });
 }
 
 IPtr<IResultat> TServiceSubstitutDirect::SupprimerRessourceSubstitutSeances(
@@ -395,23 +525,14 @@ IPtr<IResultat> TServiceSubstitutDirect::SupprimerRessourceSubstitutSeances(
   ControlerForcageModif(AForcer);
   ControlerArgumentsReserves(AForcer);
   ControlerGenreModif(AGenreRessource);
-  ACoursEtDomainesResultat.clear();
-  TXiCours* tc = FBase->XiCours();
-  try {
-    return CadreSeances(ACoursEtDomaines, ACoursEtDomainesEnEchec, AOption,
-                        [&](const TypeCardinalDomaine& x) {
-                          if (!tc->ArticleExiste(x.Numero))
-                            throw EArgumentInvalide(Charger(RS_CoursInexistantModif));
-                          const TypeCours c = tc->Article(x.Numero);
-                          const uint32_t r = ModifierRessource(
-                              x.Numero, AGenreRessource, ANumeroRessource, 0, false, 0, x.Domaine,
-                              x.Domaine, tc->PlaceReelle(c), c.Duree, AForcer, {});
-                          ACoursEtDomainesResultat.push_back(TypeCardinalDomaine{r, x.Domaine});
-                        });
-  } catch (...) {
-    ACoursEtDomainesResultat.clear();
-    throw;
-  }
+  TXiCours* LTable = FBase->XiCours();
+  return SeancesChangees(
+      *this, LTable, ACoursEtDomaines, ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, AOption,
+      [&](const TypeCardinalDomaine& AItem, const TypeCours& ACours) {
+        return ModifierRessource(AItem.Numero, AGenreRessource, ANumeroRessource, 0, false, 0,
+                                 AItem.Domaine, AItem.Domaine, LTable->PlaceReelle(ACours),
+                                 ACours.Duree, AForcer, {});
+      });
 }
 
 // --- Subject and weighting
@@ -421,7 +542,6 @@ void TServiceSubstitutDirect::ModifierMatiereSubstitut(uint32_t ANoCoursModele, 
                                                        const TypeDomaine& ADomaine,
                                                        uint32_t& ACoursResultat) {
   using namespace substitut_modification;
-  // 1.
   ACoursResultat = 0;
   TXiCours* tc = FBase->XiCours();
   ControlerReference(tc, ANoCoursModele, false);
@@ -430,7 +550,6 @@ void TServiceSubstitutDirect::ModifierMatiereSubstitut(uint32_t ANoCoursModele, 
   TTransactionService LTransaction(*this);
   TypeCours c;
   LireCours(ANoCoursModele, c);
-  // 2.
   uint32_t R = 0;
   if (SubstitutModifiable(c.StatutCours)) {
     R = ANoCoursModele;
@@ -440,7 +559,6 @@ void TServiceSubstitutDirect::ModifierMatiereSubstitut(uint32_t ANoCoursModele, 
     R = CreerSubstitutPlace(ANoCoursModele, ADomaine, ADomaine, tc->PlaceReelle(c), c.Duree,
                             cForcerNon, TypeDomaine(), cRolePourSubstitut, true);
   }
-  // 3.
   TypeCours s;
   LireCours(R, s);
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
@@ -461,7 +579,6 @@ void TServiceSubstitutDirect::ModifierMatiereSubstitut(uint32_t ANoCoursModele, 
     DoModifierCours(R, s);
     if (APourProf) MatiereDuProf(FBase->XiMatiere()->NumeroMatiereVide());
   }
-  // 4.
   CompacterSubstitut(R);
   LTransaction.Terminer();
   ACoursResultat = R;
@@ -506,6 +623,41 @@ void TServiceSubstitutDirect::ModifierPonderationSubstitut(uint32_t ANoSubstitut
 
 // --- RemplacerRessource
 
+// One attempt at replacing an absent resource: the zone freed of the simple
+// substitutes in the way when asked, the copy with the replacing resource
+// placed there, then the course cancelled, left or the copy made a
+// permanence as ATypeAnnulation says.
+class TServiceSubstitutDirect::TRemplacementRessource {
+ public:
+  TRemplacementRessource(TServiceSubstitutDirect& AService, uint32_t ACours,
+                         const TypeDomaine& ADomaineInitial, const TypePlaceEtDuree& AZone)
+      : FService(AService),
+        FTable(AService.FBase->XiCours()),
+        FFacade(ServiceRequis<IServiceSubstitut>(AService.FBase)),
+        FCours(ACours),
+        FDomaineInitial(ADomaineInitial),
+        FZone(AZone) {}
+  // Each simple substitute replacing the course cut around the zone; a
+  // refusal to cut one leaves it whole, a fault goes on.
+  void DegagerZone();
+  uint32_t Placer(TypeGenreRessource AGenre, uint32_t ARemplace, uint32_t ARemplacant,
+                  TypeOptionForcageRemplacement AOptionForcage);
+  // The substitute placed, 0 when none is left.
+  uint32_t Annuler(uint32_t APose, TypeGenreAnnulationRemplacementProfesseur ATypeAnnulation,
+                   uint32_t AAbsence);
+  // The refusal was caused by exactly one ordinary substitute of the same
+  // course: worth one more attempt that frees the zone.
+  bool Reessayable(const EErreurPoseSubstitutFairePlace& ARefus) const;
+
+ private:
+  TServiceSubstitutDirect& FService;
+  TXiCours* const FTable;
+  const IPtr<IServiceSubstitut> FFacade;
+  const uint32_t FCours;
+  const TypeDomaine& FDomaineInitial;
+  const TypePlaceEtDuree& FZone;
+};
+
 uint32_t TServiceSubstitutDirect::RemplacerRessource(
     uint32_t ANoCours, const TypeGenreRessource& AGenreRessource, uint32_t ANoRemplace,
     const TypeGenreAnnulationRemplacementProfesseur& ATypeAnnulation, uint32_t ANoRemplacant,
@@ -517,93 +669,107 @@ uint32_t TServiceSubstitutDirect::RemplacerRessource(
     throw EArgumentInvalide(Format(RS_ArgumentModifHorsLimites, {UString(u"ATypeAnnulation")}));
   if (uint32_t(AOptionForcage) > uint32_t(cRemplacerForcerEtTrouer))
     throw EArgumentInvalide(Format(RS_ArgumentModifHorsLimites, {UString(u"AOptionForcage")}));
-  TXiCours* tc = FBase->XiCours();
-  ControlerReference(tc, ANoCours, false);
-  // 1.
+  ControlerReference(FBase->XiCours(), ANoCours, false);
   TTransactionService LTransaction(*this);
-  IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
-  uint32_t R = 0;
+  TRemplacementRessource LRemplacement(*this, ANoCours, ADomaineInitial, AZonePossible);
+  uint32_t LPose = 0;
   bool LReprendre = false;
   {
     // Everything of this attempt is given back before a retry.
     TTransactionService LEssai(*this);
     try {
-      // 2. A refusal to cut one substitute leaves it whole; a fault goes on.
-      if (AOptionForcage == cRemplacerForcerEtTrouer) {
-        IPtr<TMultiAssociationCardinalCardinal> LParRemplacant =
-            Nouveau<TMultiAssociationCardinalCardinal>(0xFFFFFFFFu, false);
-        const TMultiAssociationCardinalCardinal* a = LParRemplacant.get();
-        const TObjetInterfacable* LAucune = nullptr;
-        f->AjouterRemplacantsPourCours(ANoCours, ADomaineInitial, drRemplacantsSimplesSeulement, a,
-                                       LAucune, LAucune);
-        std::vector<uint32_t> LSubstituts;
-        uint32_t k = 0, x = 0;
-        for (bool b = LParRemplacant->PremiereAssociation(k, x); b;
-             b = LParRemplacant->AssociationSuivante(k, x))
-          LSubstituts.push_back(x);
-        std::sort(LSubstituts.begin(), LSubstituts.end());
-        LSubstituts.erase(std::unique(LSubstituts.begin(), LSubstituts.end()), LSubstituts.end());
-        for (uint32_t s : LSubstituts) {
-          if (!tc->ArticleExiste(s)) continue;
-          try {
-            DegagerSubstitutDeZone(s, AZonePossible);
-          } catch (const EExceptionSerialisable& e) {
-            TTraceSimple::Tracer(u"Substituts",
-                                 Format(RS_DegagementRefuse, {int64_t(s), e.Message()}), 1);
-          }
-        }
-      }
-      // 3.
-      const TypeForcageSubstitut LForcer = AOptionForcage == cRemplacerForcerSansTrouer ||
-                                                   AOptionForcage == cRemplacerForcerEtTrouer
-                                               ? cForcerSemainesSaufVerrouillees
-                                               : cForcerNon;
-      R = f->ModifierRessourceSubstitut(ANoCours, AGenreRessource, ANoRemplace, ANoRemplacant, 0,
-                                        ADomaineInitial, AZonePossible.Domaine, AZonePossible.Place,
-                                        AZonePossible.Duree, LForcer, {});
-      // 4.
-      switch (ATypeAnnulation) {
-        case GARPAnnulerCours:
-          if (R && tc->ArticleExiste(R))
-            EnleverDomaine(R, AZonePossible.Domaine, 0, cForcerSemainesSaufVerrouillees);
-          if (R && !tc->ArticleExiste(R)) R = 0;
-          break;
-        case GARPSubstitutAutomatique:
-          f->AnnulerCours(ANoCours, AZonePossible.Domaine, cacAbsence, ANoAbsence,
-                          TypeOptionsAnnulationCours{cCreerSubstitutsAutomatiquesSiAbsence});
-          break;
-        case GARPPermanence:
-          if (R) f->MettreSubstitutEnPermanence(R, AZonePossible.Domaine);
-          break;
-        case GARPAucune:
-          break;
-      }
+      if (AOptionForcage == cRemplacerForcerEtTrouer) LRemplacement.DegagerZone();
+      LPose = LRemplacement.Placer(AGenreRessource, ANoRemplace, ANoRemplacant, AOptionForcage);
+      LPose = LRemplacement.Annuler(LPose, ATypeAnnulation, ANoAbsence);
       LEssai.Terminer();
     } catch (const EErreurPoseSubstitutFairePlace& e) {
-      // 5. Only one ordinary substitute of the same course in the way.
       if (AOptionForcage != cRemplacerJusteForcerRemplacantsDeRemplacants ||
-          e.CoursGenants().size() != 1 ||
-          !e.ConditionsBloquantes().Contient(rasGenantsSimplesDontSubstituts))
-        throw;
-      const uint32_t g = e.CoursGenants().front();
-      const TypeCours* x = tc->TrouverArticle(g);
-      if (!x || x->StatutCours == TypeStatutCours::EnseignementHistorique ||
-          FBase->XiRelationCoursSubstitut()->CoursNormalDuSubstitut(g) != ANoCours)
+          !LRemplacement.Reessayable(e))
         throw;
       LReprendre = true;
     }
   }
   if (LReprendre)
-    R = RemplacerRessource(ANoCours, AGenreRessource, ANoRemplace, ATypeAnnulation, ANoRemplacant,
+    LPose =
+        RemplacerRessource(ANoCours, AGenreRessource, ANoRemplace, ATypeAnnulation, ANoRemplacant,
                            ANoAbsence, ADomaineInitial, AZonePossible, cRemplacerForcerEtTrouer);
-  // 6.
   LTransaction.Terminer();
-  return R;
+  return LPose;
+}
+
+void TServiceSubstitutDirect::TRemplacementRessource::DegagerZone() {
+  using namespace substitut_modification;
+  IPtr<TMultiAssociationCardinalCardinal> LParRemplacant =
+      Nouveau<TMultiAssociationCardinalCardinal>(0xFFFFFFFFu, false);
+  const TMultiAssociationCardinalCardinal* LAssociation = LParRemplacant.get();
+  const TObjetInterfacable* LAucune = nullptr;
+  FFacade->AjouterRemplacantsPourCours(FCours, FDomaineInitial, drRemplacantsSimplesSeulement,
+                                       LAssociation, LAucune, LAucune);
+  std::vector<uint32_t> LSubstituts;
+  uint32_t LCle = 0, LSubstitut = 0;
+  for (bool LEncore = LParRemplacant->PremiereAssociation(LCle, LSubstitut); LEncore;
+       LEncore = LParRemplacant->AssociationSuivante(LCle, LSubstitut))
+    LSubstituts.push_back(LSubstitut);
+  std::sort(LSubstituts.begin(), LSubstituts.end());
+  LSubstituts.erase(std::unique(LSubstituts.begin(), LSubstituts.end()), LSubstituts.end());
+  for (uint32_t s : LSubstituts) {
+    if (!FTable->ArticleExiste(s)) continue;
+    try {
+      FService.DegagerSubstitutDeZone(s, FZone);
+    } catch (const EExceptionSerialisable& e) {
+      TTraceSimple::Tracer(u"Substituts", Format(RS_DegagementRefuse, {int64_t(s), e.Message()}),
+                           1);
+    }
+  }
+}
+
+// Forced through unlocked weeks under either forcing option.
+uint32_t TServiceSubstitutDirect::TRemplacementRessource::Placer(
+    TypeGenreRessource AGenre, uint32_t ARemplace, uint32_t ARemplacant,
+    TypeOptionForcageRemplacement AOptionForcage) {
+  const TypeForcageSubstitut LForcer =
+      AOptionForcage == cRemplacerForcerSansTrouer || AOptionForcage == cRemplacerForcerEtTrouer
+          ? cForcerSemainesSaufVerrouillees
+          : cForcerNon;
+  return FFacade->ModifierRessourceSubstitut(FCours, AGenre, ARemplace, ARemplacant, 0,
+                                             FDomaineInitial, FZone.Domaine, FZone.Place,
+                                             FZone.Duree, LForcer, {});
+}
+
+uint32_t TServiceSubstitutDirect::TRemplacementRessource::Annuler(
+    uint32_t APose, TypeGenreAnnulationRemplacementProfesseur ATypeAnnulation, uint32_t AAbsence) {
+  switch (ATypeAnnulation) {
+    case GARPAnnulerCours:
+      if (APose && FTable->ArticleExiste(APose))
+        FService.EnleverDomaine(APose, FZone.Domaine, 0, cForcerSemainesSaufVerrouillees);
+      if (APose && !FTable->ArticleExiste(APose)) return 0;
+      break;
+    case GARPSubstitutAutomatique:
+      FFacade->AnnulerCours(FCours, FZone.Domaine, cacAbsence, AAbsence,
+                            TypeOptionsAnnulationCours{cCreerSubstitutsAutomatiquesSiAbsence});
+      break;
+    case GARPPermanence:
+      if (APose) FFacade->MettreSubstitutEnPermanence(APose, FZone.Domaine);
+      break;
+    case GARPAucune:
+      break;
+  }
+  return APose;
+}
+
+bool TServiceSubstitutDirect::TRemplacementRessource::Reessayable(
+    const EErreurPoseSubstitutFairePlace& ARefus) const {
+  if (ARefus.CoursGenants().size() != 1 ||
+      !ARefus.ConditionsBloquantes().Contient(rasGenantsSimplesDontSubstituts))
+    return false;
+  const uint32_t LGenant = ARefus.CoursGenants().front();
+  const TypeCours* LCours = FTable->TrouverArticle(LGenant);
+  return LCours && LCours->StatutCours != TypeStatutCours::EnseignementHistorique &&
+         FService.FBase->XiRelationCoursSubstitut()->CoursNormalDuSubstitut(LGenant) == FCours;
 }
 
 void TServiceSubstitutDirect::DegagerSubstitutDeZone(uint32_t S, const TypePlaceEtDuree& AZone) {
   using namespace substitut_modification;
-  // 1.
   TXiCours* tc = FBase->XiCours();
   ControlerReference(tc, S, false);
   const TypeCours s = tc->Article(S);
@@ -616,15 +782,12 @@ void TServiceSubstitutDirect::DegagerSubstitutDeZone(uint32_t S, const TypePlace
   TTransactionService LTransaction(*this);
   uint32_t LPlusGrand = 0;
   {
-    // 2.
     THorsGrilleModif LHors(tc, S, PlacesParSemaine());
-    // 3.
     for (const TPieceCours& x : PartiesHorsAbsence(p, s.Duree, AZone.Place, LFinZone))
       LPlusGrand = std::max(LPlusGrand, CreerSubstitutPlace(S, D, D, x.Place, x.Duree, cForcerNon,
                                                             TypeDomaine(), cRolePourSubstitut, false));
     LHors.Rendre();
   }
-  // 4.
   if (tc->ArticleExiste(S))
     EnleverDomaine(S, D, LPlusGrand && tc->ArticleExiste(LPlusGrand) ? LPlusGrand : 0,
                    cForcerSemainesSaufVerrouillees);
@@ -645,42 +808,31 @@ uint32_t TServiceSubstitutDirect::TransfererElevesVersCours(
   ControlerReference(tc, ANoCible, false);
   if (ANoSalleRemplacante) ControlerReference(FBase->XiSalle(), ANoSalleRemplacante, false);
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
-  // 1.
   TypeEnsemblesRessources LSource;
   tr->EnsemblesRessourcesDuCoursSurDomaine(ANoSource, ADomaineSource, LSource);
-  // 2.
   const TypeCours LCible = tc->Article(ANoCible);
   IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
   const uint32_t T = f->CreerSubstitutTmp(ANoCible, ADomaineCible, ADomaineCible, LCible.Duree);
   TSubstitutTmpLibere LLiberation(f, T);
-  const uint32_t LAlternanceVide = FBase->XiAlternance()->GetNumeroStd(OCA_Vide);
   auto Ajouter = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
     if (!tr->ListerRelationsDuCoursEtRessourceSurDomaine(T, AGenre, ARessource, ADomaineCible).empty())
       return;
-    TypeRelationCoursRessource r;
-    tr->ValeursParDefaut(r);
-    r.NumeroCours = T;
-    r.GenreRessource = AGenre;
-    r.NumeroRessource = ARessource;
-    r.DomaineRelation = ADomaineCible;
-    if (LAlternanceVide) r.NumeroAlternance = LAlternanceVide;
-    tr->CreerArticleLocal(&r);
+    TypeRelationCoursRessource LRelation =
+        NouvelleRelationCours(FBase, T, AGenre, ARessource, ADomaineCible);
+    tr->CreerArticleLocal(&LRelation);
   };
   if (ARemplacerSalles) {
     for (uint32_t r : tr->ListerRelationsDuCoursDeGenre(T, TypeGenreRessource::Salle))
       tr->SupprimerLocal(r);
     if (ANoSalleRemplacante) Ajouter(TypeGenreRessource::Salle, ANoSalleRemplacante);
   }
-  // 3.
   for (TypeGenreRessource g :
        {TypeGenreRessource::Groupe, TypeGenreRessource::Classe, TypeGenreRessource::PartieDivision})
     for (uint32_t n : LSource[g].GetItems()) Ajouter(g, n);
-  // 4.
   TTransactionService LTransaction(*this);
   uint32_t LRef = ANoSource;
   const uint32_t R = PoserSubstitutLocal(T, LRef, ADomaineSource, tc->PlaceReelle(LCible), false,
                                          AForcer, TypeDomaine());
-  // 5.
   if (R == 0) return 0;
   if (LRef && tc->ArticleExiste(LRef) && LRef != R) {
     const TypeCours x = tc->Article(LRef);
@@ -694,6 +846,7 @@ uint32_t TServiceSubstitutDirect::TransfererElevesVersCours(
 
 // --- PermuterSubstituts
 
+// Long: both sides share the copies, the forcing and the places already taken.
 void TServiceSubstitutDirect::PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible,
                                                  bool ASourceSansSalles, bool ACibleSansSalles,
                                                  const TypeDomaine& ADomainePermutation,
@@ -702,7 +855,6 @@ void TServiceSubstitutDirect::PermuterSubstituts(uint32_t ANumeroSource, uint32_
   using namespace substitut_modification;
   ARemplacantSource = 0;
   ARemplacantCible = 0;
-  // 1.
   TXiCours* tc = FBase->XiCours();
   ControlerReference(tc, ANumeroSource, false);
   ControlerReference(tc, ANumeroCible, false);
@@ -711,7 +863,6 @@ void TServiceSubstitutDirect::PermuterSubstituts(uint32_t ANumeroSource, uint32_
   const TypeCours LCible = tc->Article(ANumeroCible);
   const uint32_t LPlaceSource = tc->PlaceReelle(LSource);
   const uint32_t LPlaceCible = tc->PlaceReelle(LCible);
-  // 2.
   IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
   TXiRelationCoursSubstitut* ts = FBase->XiRelationCoursSubstitut();
@@ -740,7 +891,6 @@ void TServiceSubstitutDirect::PermuterSubstituts(uint32_t ANumeroSource, uint32_
       c.Domaine = x.Domaine;
     }
   }
-  // 3.
   const TypeForcageSubstitut LForcerSubstitut =
       ADomainePermutation.EstDisjoint(FBase->ParametresConfiguration()->GetDomaineVerrouSemaines())
           ? cForcerSemainesMemeVerrouillees
@@ -767,7 +917,6 @@ void TServiceSubstitutDirect::PermuterSubstituts(uint32_t ANumeroSource, uint32_
   const uint32_t LRemplacantSource = Placer(LCotes[0], LPlaceCible);
   LPlaces.push_back(LRemplacantSource);
   const uint32_t LRemplacantCible = Placer(LCotes[1], LPlaceSource);
-  // 4.
   LTransaction.Terminer();
   ARemplacantSource = LRemplacantSource;
   ARemplacantCible = LRemplacantCible;
@@ -775,137 +924,158 @@ void TServiceSubstitutDirect::PermuterSubstituts(uint32_t ANumeroSource, uint32_
 
 // --- TransfererAmenagementsCours
 
+// A course's cancellations and substitutes handed to another, pair by pair
+// (source, target), in one mode over some weeks: the cancellations first,
+// the targets then cancelled where their resources are absent, and last the
+// substitutes (with the annexes of a split or a historisation). A copying
+// mode leaves the source's own.
+class TServiceSubstitutDirect::TTransfertAmenagements {
+ public:
+  TTransfertAmenagements(TServiceSubstitutDirect& AService, TypeTransfertAmenagements AMode,
+                         const TypeDomaine& ADomaine)
+      : FService(AService),
+        FBase(AService.FBase),
+        FTable(AService.FBase->XiCours()),
+        FMode(AMode),
+        FDomaine(ADomaine),
+        FCopie(AMode == cTransfertCopie1erFilsVersFreres || AMode == cTransfertsFilsVersPere) {}
+  void Transferer(const std::vector<std::pair<uint32_t, uint32_t>>& APaires);
+
+ private:
+  void TransfererAnnulations(uint32_t ASource, uint32_t ACible);
+  void AnnulerPourAbsences(uint32_t ACible) const;
+  void TransfererSubstituts(uint32_t ASource, uint32_t ACible);
+  // The relation ANumero of the substitute handed to ACible over
+  // ASemaines: the whole relation moved, or the substitute split. The
+  // substitute concerned.
+  uint32_t TransfererRelation(uint32_t ANumero, const TypeRelationCoursSubstitut& ARelation,
+                              uint32_t ACible, const TypeDomaine& ASemaines);
+  IServiceRelationCoursSubstitut* Relations();
+
+  TServiceSubstitutDirect& FService;
+  TBaseXiSco* const FBase;
+  TXiCours* const FTable;
+  const TypeTransfertAmenagements FMode;
+  const TypeDomaine& FDomaine;
+  const bool FCopie;
+  IPtr<IServiceRelationCoursSubstitut> FRelations;
+};
+
 void TServiceSubstitutDirect::TransfererAmenagementsCours(
     uint32_t ADepuisCours, uint32_t AVersCours, const TypeDomaine& ADomaine,
     const TypeTransfertAmenagements& AModeTransfert) {
   using namespace substitut_modification;
   if (uint32_t(AModeTransfert) > uint32_t(cTransfertsFilsVersPere))
     throw EArgumentInvalide(Format(RS_ArgumentModifHorsLimites, {UString(u"AModeTransfert")}));
-  TXiCours* tc = FBase->XiCours();
-  ControlerReference(tc, ADepuisCours, false);
-  ControlerReference(tc, AVersCours, false);
-  const TypeCours LSource = tc->Article(ADepuisCours);
-  const TypeCours LCible = tc->Article(AVersCours);
-  // 1.
-  using P = TypeParenteCours;
-  switch (AModeTransfert) {
-    case cTransfertFractionnementCompactage:
-      if (LSource.Parente != LCible.Parente) throw EArgumentInvalide(Charger(RS_ModeStd));
-      break;
-    case cTransfertPereVers1erFils:
-      if (LSource.Parente != P::CoursPere || LCible.Parente != P::CoursFils)
-        throw EArgumentInvalide(Charger(RS_ModeParentes));
-      break;
-    case cTransfertCopie1erFilsVersFreres:
-      if (LSource.Parente != P::CoursFils || LCible.Parente != P::CoursFils)
-        throw EArgumentInvalide(Charger(RS_ModeFils));
-      break;
-    case cTransfertHistorisation:
-      if (LCible.StatutCours != TypeStatutCours::EnseignementHistorique)
-        throw EArgumentInvalide(Charger(RS_ModeHistorisation));
-      break;
-    case cTransfertsFilsVersPere:
-      if (LSource.Parente != P::CoursFils || LCible.Parente != P::CoursPere)
-        throw EArgumentInvalide(Charger(RS_ModeParentes));
-      break;
-  }
-  // 2.
-  std::vector<std::pair<uint32_t, uint32_t>> LPaires;
-  if (LSource.Parente == P::CoursPere && AModeTransfert != cTransfertPereVers1erFils) {
-    TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
-    const std::vector<uint32_t> LFilsCible = tc->ListerCoursFils(AVersCours);
-    for (uint32_t s : tc->ListerCoursFils(ADepuisCours)) {
-      const uint32_t LProf = PremierProfesseur(tr, s);
-      if (!LProf) continue;
-      for (uint32_t c : LFilsCible)
-        if (PremierProfesseur(tr, c) == LProf) LPaires.emplace_back(s, c);
-    }
-  } else {
-    LPaires.emplace_back(ADepuisCours, AVersCours);
-  }
-  // 3.
+  TXiCours* LTable = FBase->XiCours();
+  ControlerReference(LTable, ADepuisCours, false);
+  ControlerReference(LTable, AVersCours, false);
+  const TypeCours LSource = LTable->Article(ADepuisCours);
+  const TypeCours LCible = LTable->Article(AVersCours);
+  ControlerParentesTransfert(AModeTransfert, LSource, LCible);
+  const std::vector<std::pair<uint32_t, uint32_t>> LPaires =
+      PairesTransfert(FBase, ADepuisCours, AVersCours, LSource, AModeTransfert);
   TTransactionService LTransaction(*this);
-  for (const auto& [s, c] : LPaires) TransfererAnnulations(s, c, AModeTransfert, ADomaine);
-  for (const auto& [s, c] : LPaires) {
-    if (!tc->ArticleExiste(c)) continue;
-    const TypeCours x = tc->Article(c);
-    TypePlaceEtDuree e;
-    e.Place = tc->PlaceReelle(x);
-    e.Duree = x.Duree;
-    e.Periode = x.Periode;
-    e.Domaine = x.DomaineCours * ADomaine;
-    if (!e.Domaine.EstVide() && e.Place < PlacesParSemaine()) AnnulerPourAbsences(FBase, c, e);
-  }
-  for (const auto& [s, c] : LPaires) {
-    TransfererSubstituts(s, c, AModeTransfert, ADomaine);
-    if (AModeTransfert == cTransfertFractionnementCompactage ||
-        AModeTransfert == cTransfertHistorisation)
-      TransfererAnnexesCours(s, c, AModeTransfert == cTransfertHistorisation, ADomaine);
-  }
+  TTransfertAmenagements(*this, AModeTransfert, ADomaine).Transferer(LPaires);
   LTransaction.Terminer();
 }
 
-void TServiceSubstitutDirect::TransfererAnnulations(uint32_t ASource, uint32_t ACible,
-                                                    TypeTransfertAmenagements AMode,
-                                                    const TypeDomaine& ADomaine) {
-  const bool LCopie = AMode == cTransfertCopie1erFilsVersFreres || AMode == cTransfertsFilsVersPere;
-  TXiAnnulationCours* ta = FBase->XiAnnulationCours();
+void TServiceSubstitutDirect::TTransfertAmenagements::Transferer(
+    const std::vector<std::pair<uint32_t, uint32_t>>& APaires) {
+  using namespace substitut_modification;
+  for (const auto& [LSource, LCible] : APaires) TransfererAnnulations(LSource, LCible);
+  for (const auto& [LSource, LCible] : APaires) AnnulerPourAbsences(LCible);
+  for (const auto& [LSource, LCible] : APaires) {
+    TransfererSubstituts(LSource, LCible);
+    if (FMode == cTransfertFractionnementCompactage || FMode == cTransfertHistorisation)
+      FService.TransfererAnnexesCours(LSource, LCible, FMode == cTransfertHistorisation, FDomaine);
+  }
+}
+
+// Moved (or copied) over the weeks; a cancellation for an absence is not
+// given to the target, whose own absences decide.
+void TServiceSubstitutDirect::TTransfertAmenagements::TransfererAnnulations(uint32_t ASource,
+                                                                            uint32_t ACible) {
+  TXiAnnulationCours* LAnnulations = FBase->XiAnnulationCours();
   IPtr<IServiceAnnulationCoursDirect> LDirect;
   IPtr<IServiceAnnulationCours> LParCours;
-  for (uint32_t n : ta->ListerAnnulationsDuCours(ASource)) {
-    const TypeAnnulationCours* a = ta->TrouverArticle(n);
-    if (!a) continue;
-    const TypeAnnulationCours A = *a;
-    const TypeDomaine C = ADomaine * A.DomaineAnnulation;
-    if (C.EstVide()) continue;
-    if (!LCopie) {
+  for (uint32_t n : LAnnulations->ListerAnnulationsDuCours(ASource)) {
+    const TypeAnnulationCours* LTrouvee = LAnnulations->TrouverArticle(n);
+    if (!LTrouvee) continue;
+    const TypeAnnulationCours LAnnulation = *LTrouvee;
+    const TypeDomaine LSemaines = FDomaine * LAnnulation.DomaineAnnulation;
+    if (LSemaines.EstVide()) continue;
+    if (!FCopie) {
       if (!LDirect) LDirect = ServiceRequis<IServiceAnnulationCoursDirect>(FBase);
-      LDirect->ModifierDomaine(n, ADomaine, TypeDomaine());
+      LDirect->ModifierDomaine(n, FDomaine, TypeDomaine());
     }
-    if (A.GenreCauseAnnulation != cacAbsence) {
+    if (LAnnulation.GenreCauseAnnulation != cacAbsence) {
       if (!LParCours) LParCours = ServiceRequis<IServiceAnnulationCours>(FBase);
-      LParCours->AjouterPourLeCours(ACible, A.GenreCauseAnnulation, A.NumeroCauseAnnulation, C);
+      LParCours->AjouterPourLeCours(ACible, LAnnulation.GenreCauseAnnulation,
+                                    LAnnulation.NumeroCauseAnnulation, LSemaines);
     }
   }
 }
 
-void TServiceSubstitutDirect::TransfererSubstituts(uint32_t ASource, uint32_t ACible,
-                                                   TypeTransfertAmenagements AMode,
-                                                   const TypeDomaine& ADomaine) {
-  const bool LCopie = AMode == cTransfertCopie1erFilsVersFreres || AMode == cTransfertsFilsVersPere;
-  TXiCours* tc = FBase->XiCours();
-  TXiRelationCoursSubstitut* ts = FBase->XiRelationCoursSubstitut();
-  const bool LCibleHistorique = tc->GetStatutCours(ACible) == TypeStatutCours::EnseignementHistorique;
-  IPtr<IServiceRelationCoursSubstitut> LRelations;
-  auto Relations = [&]() -> IServiceRelationCoursSubstitut* {
-    if (!LRelations) LRelations = ServiceRequis<IServiceRelationCoursSubstitut>(FBase);
-    return LRelations.get();
-  };
-  for (uint32_t n : ts->ListerRelationsDuCoursNormal(ASource)) {
-    const TypeRelationCoursSubstitut* r = ts->TrouverArticle(n);
-    if (!r) continue;
-    const TypeRelationCoursSubstitut X = *r;
-    const uint32_t S = X.NumeroCoursSubstitut;
-    if (!tc->ArticleExiste(S)) continue;
-    if (LCibleHistorique && tc->GetStatutCours(S) == TypeStatutCours::EnseignementHistorique)
+void TServiceSubstitutDirect::TTransfertAmenagements::AnnulerPourAbsences(uint32_t ACible) const {
+  if (!FTable->ArticleExiste(ACible)) return;
+  const TypeCours LCible = FTable->Article(ACible);
+  TypePlaceEtDuree LZone;
+  LZone.Place = FTable->PlaceReelle(LCible);
+  LZone.Duree = LCible.Duree;
+  LZone.Periode = LCible.Periode;
+  LZone.Domaine = LCible.DomaineCours * FDomaine;
+  if (!LZone.Domaine.EstVide() && LZone.Place < FService.PlacesParSemaine())
+    tessaron::AnnulerPourAbsences(FBase, ACible, LZone);
+}
+
+IServiceRelationCoursSubstitut* TServiceSubstitutDirect::TTransfertAmenagements::Relations() {
+  if (!FRelations) FRelations = ServiceRequis<IServiceRelationCoursSubstitut>(FBase);
+  return FRelations.get();
+}
+
+// A historical target takes no historical substitute.
+void TServiceSubstitutDirect::TTransfertAmenagements::TransfererSubstituts(uint32_t ASource,
+                                                                           uint32_t ACible) {
+  TXiRelationCoursSubstitut* LSubstitutions = FBase->XiRelationCoursSubstitut();
+  const bool LCibleHistorique =
+      FTable->GetStatutCours(ACible) == TypeStatutCours::EnseignementHistorique;
+  for (uint32_t n : LSubstitutions->ListerRelationsDuCoursNormal(ASource)) {
+    const TypeRelationCoursSubstitut* LTrouvee = LSubstitutions->TrouverArticle(n);
+    if (!LTrouvee) continue;
+    const TypeRelationCoursSubstitut LRelation = *LTrouvee;
+    const uint32_t LSubstitut = LRelation.NumeroCoursSubstitut;
+    if (!FTable->ArticleExiste(LSubstitut)) continue;
+    if (LCibleHistorique &&
+        FTable->GetStatutCours(LSubstitut) == TypeStatutCours::EnseignementHistorique)
       continue;
-    const TypeDomaine C = ADomaine * X.Domaine;
-    if (C.EstVide()) continue;
-    uint32_t LConcerne = S;
-    if ((X.Domaine - ADomaine).EstVide()) {
-      if (!LCopie) Relations()->Supprimer(n);
-      if (const uint32_t e = ts->ChercherRelationSubstitut(ACible, S)) {
-        Relations()->ModifierDomaine(e, TypeDomaine(), C);
-      } else {
-        uint32_t LCree = 0;
-        Relations()->Creer(ACible, S, C, LCree);
-      }
-    } else {
-      LConcerne = FractionnerSubstitutNumero(S, C * tc->Article(S).DomaineCours, ACible);
-      if (!LCopie && ts->ArticleExiste(n)) Relations()->ModifierDomaine(n, ADomaine, TypeDomaine());
-    }
-    if (LConcerne && tc->ArticleExiste(LConcerne)) CompacterSubstitut(LConcerne);
+    const TypeDomaine LSemaines = FDomaine * LRelation.Domaine;
+    if (LSemaines.EstVide()) continue;
+    const uint32_t LConcerne = TransfererRelation(n, LRelation, ACible, LSemaines);
+    if (LConcerne && FTable->ArticleExiste(LConcerne)) FService.CompacterSubstitut(LConcerne);
   }
+}
+
+uint32_t TServiceSubstitutDirect::TTransfertAmenagements::TransfererRelation(
+    uint32_t ANumero, const TypeRelationCoursSubstitut& ARelation, uint32_t ACible,
+    const TypeDomaine& ASemaines) {
+  const uint32_t LSubstitut = ARelation.NumeroCoursSubstitut;
+  TXiRelationCoursSubstitut* LSubstitutions = FBase->XiRelationCoursSubstitut();
+  if (!(ARelation.Domaine - FDomaine).EstVide()) {
+    const uint32_t LPartie = FService.FractionnerSubstitutNumero(
+        LSubstitut, ASemaines * FTable->Article(LSubstitut).DomaineCours, ACible);
+    if (!FCopie && LSubstitutions->ArticleExiste(ANumero))
+      Relations()->ModifierDomaine(ANumero, FDomaine, TypeDomaine());
+    return LPartie;
+  }
+  if (!FCopie) Relations()->Supprimer(ANumero);
+  if (const uint32_t LExistante = LSubstitutions->ChercherRelationSubstitut(ACible, LSubstitut)) {
+    Relations()->ModifierDomaine(LExistante, TypeDomaine(), ASemaines);
+  } else {
+    uint32_t LCree = 0;
+    Relations()->Creer(ACible, LSubstitut, ASemaines, LCree);
+  }
+  return LSubstitut;
 }
 
 // --- TransformerCoursDeSubstitutionEnExceptionnels

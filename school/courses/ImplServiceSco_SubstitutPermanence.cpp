@@ -150,7 +150,6 @@ void TServiceSubstitutDirect::SupprimerAmenagementsALaSemaine(
   TXiCours* tc = FBase->XiCours();
   ControlerReference(tc, ANumeroCours, false);
   TTransactionService LTransaction(*this);
-  // 1.
   if (!AConserverSubstituts) {
     TXiRelationCoursSubstitut* trs = FBase->XiRelationCoursSubstitut();
     std::vector<TypeRelationCoursSubstitut> LRelations;
@@ -169,9 +168,8 @@ void TServiceSubstitutDirect::SupprimerAmenagementsALaSemaine(
         ModifierDomaineSubstitut(s, LReste);
     }
   }
-  // 2.
-  if (!AConserverLesMemos) ServiceRequis<IServiceMemoCours>(FBase)->CorrigerDomainesPourCours(ANumeroCours);
-  // 3.
+  if (!AConserverLesMemos)
+    ServiceRequis<IServiceMemoCours>(FBase)->CorrigerDomainesPourCours(ANumeroCours);
   if (!AConserverLesAnnulations) {
     TXiAnnulationCours* ta = FBase->XiAnnulationCours();
     std::vector<uint32_t> LCours{ANumeroCours};
@@ -193,84 +191,115 @@ void TServiceSubstitutDirect::SupprimerAmenagementsALaSemaine(
     }
     if (AConserverAnnulationsPourFairePlace) MettreAJourAnnulationsPourFairePlace(ADomaineConcerne);
   }
-  // 4.
   LTransaction.Terminer();
 }
 
 // --- Courses kept during class councils
 
+// The course ACours kept during the councils of some sessions, one week at
+// a time: on each run of its places that those councils leave free, of at
+// least the minimum length, a piece is placed and linked to the councils.
+class TServiceSubstitutDirect::TMaintienConseil {
+ public:
+  TMaintienConseil(TServiceSubstitutDirect& AService, uint32_t ACours, const TypeCours& ARecord,
+                   std::span<const uint32_t> ASessions, uint32_t ADureeMin)
+      : FService(AService),
+        FBase(AService.FBase),
+        FConseils(AService.FBase->RequetesConseils()),
+        FCours(ACours),
+        FPlace(AService.FBase->XiCours()->PlaceReelle(ARecord)),
+        FDuree(ARecord.Duree),
+        FSubstitut(substitut_permanence::PermanenceStatutRemplacant(ARecord.StatutCours)),
+        FSessions(ASessions),
+        FDureeMin(ADureeMin) {}
+  // The pieces of the week w, when only councils cancel the course there.
+  void MaintenirSemaine(int32_t w);
+  const std::vector<uint32_t>& Pieces() const { return FPieces; }
+
+ private:
+  // A council of the week's sits on the place.
+  bool Occupee(uint32_t APlace) const;
+  void Maintenir(uint32_t ADebut, uint32_t ALongueur);
+
+  TServiceSubstitutDirect& FService;
+  TBaseXiSco* const FBase;
+  TRequetesConseils* const FConseils;
+  const uint32_t FCours;
+  const uint32_t FPlace;
+  const uint32_t FDuree;
+  const bool FSubstitut;
+  const std::span<const uint32_t> FSessions;
+  const uint32_t FDureeMin;
+  // The week being kept, and the councils that cancel the course there.
+  TypeDomaine FSemaine;
+  std::map<uint32_t, TypeDomaine> FConseilsSemaine;
+  std::vector<uint32_t> FPieces;
+};
+
 std::vector<uint32_t> TServiceSubstitutDirect::CreerMaintienDeCoursAnnuleParConseil(
     uint32_t ANumeroCours, const TypeDomaine& ADomaine, std::span<const uint32_t> ASessions,
     uint32_t ADureeMin) {
-  using namespace substitut_permanence;
-  TXiCours* tc = FBase->XiCours();
-  ControlerReference(tc, ANumeroCours, false);
-  std::vector<uint32_t> r;
+  ControlerReference(FBase->XiCours(), ANumeroCours, false);
   TTransactionService LTransaction(*this);
-  // 1.
-  TypeCours c;
-  LireCours(ANumeroCours, c);
-  const uint32_t LPlace = tc->PlaceReelle(c);
-  const uint32_t LDuree = c.Duree;
-  const bool LSubstitut = PermanenceStatutRemplacant(c.StatutCours);
-  TRequetesConseils* qc = FBase->RequetesConseils();
-  TRequetesSubstituts* qs = FBase->RequetesSubstituts();
-  TypeCausesAnnulationCours LAutresCauses{cacAbsence,       cacManuelle,  cacPourFairePlace,
-                                          cacTemporaire,    cacSubstitut, cacSessionConseil,
-                                          cacJourFerie,     cacHistorique, cacMalveroSuperposition};
-  // 2.
-  for (int32_t w = KPremiereSemaineDomaine; w <= KDerniereSemaineDomaine; ++w) {
-    if (!ADomaine.Contient(w)) continue;
-    TypeDomaine W;
-    W.AjouterSemaine(w);
-    // 2.1.
-    TypeDomaine LPerdue;
-    qs->DomaineAnnulationsCours(ANumeroCours, W, LPerdue, LAutresCauses);
-    if (!LPerdue.EstVide()) continue;
-    // 2.2.
-    TypeDomaine LGenee;
-    std::map<uint32_t, TypeDomaine> LConseils;
-    qc->DomaineGeneParConseils(ANumeroCours, W, LGenee, LConseils, ASessions);
-    if (LConseils.empty()) continue;
-    // 2.3. A place is busy when a council of the map sits on it that week.
-    auto Occupee = [&](uint32_t p) {
-      for (const auto& [LConseil, LSemaines] : LConseils) {
-        const uint32_t LSession = FBase->XiConseilDeClasse()->Article(LConseil).NumeroSession;
-        for (const TRequetesConseils::TPlacementSession& x :
-             qc->PlacementsDansSession(LSession, p, 1, W))
-          if (qc->ConseilOccupePlaces(x.Place, x.Duree, LConseil)) return true;
-      }
-      return false;
-    };
-    auto Maintenir = [&](uint32_t ADebut, uint32_t ALongueur) {
-      if (ALongueur == 0 || ALongueur < ADureeMin) return;
-      const uint32_t n =
-          LSubstitut
-              ? ServiceRequis<IServiceSubstitut>(FBase)->PlacerSubstitut(ANumeroCours, W, W, ADebut,
-                                                                        ALongueur, cForcerNon)
-              : CreerSubstitutPlace(ANumeroCours, W, W, ADebut, ALongueur, cForcerNon,
-                                    TypeDomaine(), cRolePourSubstitut, true);
-      MettreAJourAnnulationsPourFairePlace(W);
-      if (n == 0) return;
-      r.push_back(n);
-      IPtr<IServiceRelationConseilCoursMaintenu> LRelations =
-          ServiceRequis<IServiceRelationConseilCoursMaintenu>(FBase);
-      for (const auto& [LConseil, LSemaines] : LConseils) {
-        uint32_t LCree = 0;
-        LRelations->Creer(LConseil, n, LCree);
-      }
-    };
-    uint32_t LDebut = LPlace;
-    for (uint32_t p = LPlace; p < LPlace + LDuree; ++p) {
-      if (!Occupee(p)) continue;
-      Maintenir(LDebut, p - LDebut);
-      LDebut = p + 1;
-    }
-    Maintenir(LDebut, LPlace + LDuree - LDebut);
-  }
-  // 3.
+  TypeCours LCours;
+  LireCours(ANumeroCours, LCours);
+  TMaintienConseil LMaintien(*this, ANumeroCours, LCours, ASessions, ADureeMin);
+  for (int32_t w = KPremiereSemaineDomaine; w <= KDerniereSemaineDomaine; ++w)
+    if (ADomaine.Contient(w)) LMaintien.MaintenirSemaine(w);
   LTransaction.Terminer();
-  return r;
+  return LMaintien.Pieces();
+}
+
+void TServiceSubstitutDirect::TMaintienConseil::MaintenirSemaine(int32_t w) {
+  const TypeCausesAnnulationCours LAutresCauses{
+      cacAbsence,        cacManuelle,  cacPourFairePlace, cacTemporaire,          cacSubstitut,
+      cacSessionConseil, cacJourFerie, cacHistorique,     cacMalveroSuperposition};
+  FSemaine = TypeDomaine();
+  FSemaine.AjouterSemaine(w);
+  TypeDomaine LPerdue;
+  FBase->RequetesSubstituts()->DomaineAnnulationsCours(FCours, FSemaine, LPerdue, LAutresCauses);
+  if (!LPerdue.EstVide()) return;
+  TypeDomaine LGenee;
+  FConseilsSemaine.clear();
+  FConseils->DomaineGeneParConseils(FCours, FSemaine, LGenee, FConseilsSemaine, FSessions);
+  if (FConseilsSemaine.empty()) return;
+  uint32_t LDebut = FPlace;
+  for (uint32_t p = FPlace; p < FPlace + FDuree; ++p) {
+    if (!Occupee(p)) continue;
+    Maintenir(LDebut, p - LDebut);
+    LDebut = p + 1;
+  }
+  Maintenir(LDebut, FPlace + FDuree - LDebut);
+}
+
+bool TServiceSubstitutDirect::TMaintienConseil::Occupee(uint32_t APlace) const {
+  for (const auto& [LConseil, LSemaines] : FConseilsSemaine) {
+    const uint32_t LSession = FBase->XiConseilDeClasse()->Article(LConseil).NumeroSession;
+    for (const TRequetesConseils::TPlacementSession& LPlacement :
+         FConseils->PlacementsDansSession(LSession, APlace, 1, FSemaine))
+      if (FConseils->ConseilOccupePlaces(LPlacement.Place, LPlacement.Duree, LConseil)) return true;
+  }
+  return false;
+}
+
+// A substitute is placed again, another course gets a new substitute.
+void TServiceSubstitutDirect::TMaintienConseil::Maintenir(uint32_t ADebut, uint32_t ALongueur) {
+  if (ALongueur == 0 || ALongueur < FDureeMin) return;
+  const uint32_t LPiece =
+      FSubstitut
+          ? ServiceRequis<IServiceSubstitut>(FBase)->PlacerSubstitut(FCours, FSemaine, FSemaine,
+                                                                     ADebut, ALongueur, cForcerNon)
+          : FService.CreerSubstitutPlace(FCours, FSemaine, FSemaine, ADebut, ALongueur, cForcerNon,
+                                         TypeDomaine(), cRolePourSubstitut, true);
+  FService.MettreAJourAnnulationsPourFairePlace(FSemaine);
+  if (LPiece == 0) return;
+  FPieces.push_back(LPiece);
+  IPtr<IServiceRelationConseilCoursMaintenu> LRelations =
+      ServiceRequis<IServiceRelationConseilCoursMaintenu>(FBase);
+  for (const auto& [LConseil, LSemaines] : FConseilsSemaine) {
+    uint32_t LCree = 0;
+    LRelations->Creer(LConseil, LPiece, LCree);
+  }
 }
 
 }  // namespace tessaron

@@ -100,10 +100,163 @@ void ControlerForcagePose(TypeForcageSubstitut AForcer) {
     throw EArgumentInvalide(Format(u"Argument hors limites : %s", {UString(u"AForcer")}));
 }
 
+// The arguments of a creation: a duration, a place on the grid, weeks to
+// substitute, no father course, replaced weeks within the course's, a known
+// role, and an immediate re-cancellation only for a historical course (of a
+// normal course).
+void ControlerCreationSubstitut(const TypeCours& ANormal, const TypeDomaine& ADomaineAnnule,
+                                const TypeDomaine& ADomaineSubstitue, uint32_t APlace,
+                                uint32_t ADuree, uint32_t APlacesParSemaine,
+                                TypeRoleSubstitut ARole,
+                                const TypeDomaine& AReannulationImmediate) {
+  if (ADuree == 0 || APlace >= APlacesParSemaine || ADomaineSubstitue.EstVide() ||
+      ANormal.Parente == TypeParenteCours::CoursPere)
+    throw EArgumentInvalide(Charger(RS_SubstitutImpossible));
+  if (!EstDans(ADomaineAnnule, ANormal.DomaineCours))
+    throw EArgumentInvalide(Charger(RS_DepasseDomaineNormal));
+  if (ARole > cRolePourHistorique) throw EArgumentInvalide(Charger(RS_SubstitutImpossible));
+  if (ARole == cRolePourHistorique) {
+    if (ANormal.StatutCours != TypeStatutCours::EnseignementNormal)
+      throw EArgumentInvalide(Charger(RS_HistoriserNormaux));
+  } else if (!AReannulationImmediate.EstVide()) {
+    throw EArgumentInvalide(Charger(RS_ReannulationCreation));
+  }
+}
+
+// The replaced weeks a local course (ALocal) may be placed for: less the
+// locked weeks unless forced through
+// them; a course that is not historical refused on a locked week.
+TypeDomaine DomaineRemplacePlacable(TBaseXiSco* ABase, const TypeCours& ALocal,
+                                    const TypeDomaine& ADomaineRemplace, bool AAvecReference,
+                                    TypeForcageSubstitut AForcer) {
+  const bool LForce = AForcer == cForcerSemainesMemeVerrouillees;
+  const TypeDomaine LVerrou = ABase->ParametresConfiguration()->GetDomaineVerrouSemaines();
+  TypeDomaine LRemplace = ADomaineRemplace;
+  if (!LForce) {
+    LRemplace = LRemplace - LVerrou;
+    if (LRemplace.EstVide() && AAvecReference)
+      throw EDomaineRefusePourCours(Charger(RS_DomaineRemplacementVerrouille));
+  }
+  const bool LHistorique = ALocal.StatutCours == TypeStatutCours::EnseignementHistorique;
+  if (!LForce && !LHistorique && !ALocal.DomainePotentiel.EstDisjoint(LVerrou))
+    throw EDomaineVerrouilleSubstitut(Charger(RS_SubstitutSurSemaineVerrouillee));
+  return LRemplace;
+}
+
+// A place on the grid, a substitute's or historical status, and (unless
+// allowed) a resource over every week of the local course ANumero.
+void ControlerLocalPlacable(TBaseXiSco* ABase, uint32_t ANumero, const TypeCours& ALocal,
+                            uint32_t APlace, uint32_t APlacesParSemaine,
+                            bool AAutoriserEnleverDerniereRessource) {
+  if (APlace >= APlacesParSemaine) throw EArgumentInvalide(Charger(RS_PlaceInvalide));
+  if (!StatutTmpPlacable(ALocal.StatutCours)) throw EArgumentInvalide(Charger(RS_SeulSubstitutTmp));
+  if (AAutoriserEnleverDerniereRessource) return;
+  TXiRelationCoursRessource* LRelations = ABase->XiRelationCoursRessource();
+  TypeDomaine LCouvert;
+  for (uint32_t r : LRelations->ListerRelationsDuCours(ANumero))
+    LCouvert = LCouvert + LRelations->Article(r).DomaineRelation;
+  if (!EstDans(ALocal.DomainePotentiel, LCouvert))
+    throw EDomaineRefusePourCours(Charger(RS_SemainesSansRessource));
+}
+
+// The model of a substitute made from the local course ALocal (ARecord):
+// its record's values, its resources by kind and its rights precisions.
+TypeModeleSubstitutTmp ModeleDuLocal(const TypeCours& ARecord) {
+  TypeModeleSubstitutTmp LModele;
+  LModele.StatutCours = ARecord.StatutCours;
+  LModele.Duree = ARecord.Duree;
+  LModele.Domaine = ARecord.DomainePotentiel;
+  LModele.NumeroMatiere = ARecord.NumeroMatiere;
+  LModele.NumeroSite = ARecord.NumeroSite;
+  LModele.NumeroPonderation = ARecord.NumeroPonderation;
+  LModele.NumeroModalite = ARecord.NumeroModalite;
+  LModele.CoEnseignement = ARecord.CoEnseignement;
+  LModele.DomaineAppel = ARecord.DomaineAppel;
+  LModele.DomaineAppelSaisieProf = ARecord.DomaineAppelSaisieProf;
+  LModele.IdentifiantCours = ARecord.IdentifiantCours;
+  return LModele;
+}
+
+TypeRecModelesRCRTmp RelationsDuLocal(TBaseXiSco* ABase, uint32_t ALocal) {
+  TypeRecModelesRCRTmp::TypeParGenre LParGenre;
+  TXiRelationCoursRessource* LRelations = ABase->XiRelationCoursRessource();
+  for (uint32_t r : LRelations->ListerRelationsDuCours(ALocal)) {
+    const TypeRelationCoursRessource& LRelation = LRelations->Article(r);
+    if (size_t(LRelation.GenreRessource) >= KNombreGenresRessource) continue;
+    LParGenre[size_t(LRelation.GenreRessource)].push_back(
+        TypeModeleRCRTmp{LRelation.NumeroRessource, LRelation.DomaineRelation});
+  }
+  return TypeRecModelesRCRTmp::DeTableau(LParGenre);
+}
+
+TypeRecModelePrecisionsDroitsTmp PrecisionsDuLocal(TBaseXiSco* ABase, uint32_t ALocal) {
+  TypeModelePrecisionsDroitsTmp LPrecisions;
+  TXiPrecisionDroit* LTable = ABase->XiPrecisionDroit();
+  for (uint32_t p : LTable->ListerParCours(ALocal)) {
+    const TypePrecisionDroit& LPrecision = LTable->Article(p);
+    LPrecisions.push_back(TypeModelePrecisionDroitTmp{LPrecision.Genre, LPrecision.Pour.Genre,
+                                                      LPrecision.Pour.NumeroPour});
+  }
+  return TypeRecModelePrecisionsDroitsTmp::DeListe(LPrecisions);
+}
+
 }  // namespace
 }  // namespace substitut_pose
 
 // --- CreerSubstitutPlace
+
+// One substitute being made from the course ANormal (ARecord) at APlace
+// over ADomaineSubstitue, replacing it over ADomaineAnnule; AForcer == cForcerNon
+// makes room before the creation, any other forcing after.
+class TServiceSubstitutDirect::TCreationSubstitut {
+ public:
+  TCreationSubstitut(TServiceSubstitutDirect& AService, uint32_t ANormal, const TypeCours& ARecord,
+                     const TypeDomaine& ADomaineAnnule, const TypeDomaine& ADomaineSubstitue,
+                     uint32_t APlace, uint32_t ADuree, TypeRoleSubstitut ARole,
+                     bool AEnleverRessourcesGenantes)
+      : FService(AService),
+        FBase(AService.FBase),
+        FRelations(AService.FBase->XiRelationCoursRessource()),
+        FNormal(ANormal),
+        FRecord(ARecord),
+        FDomaineAnnule(ADomaineAnnule),
+        FDomaineSubstitue(ADomaineSubstitue),
+        FPlace(APlace),
+        FDuree(ADuree),
+        FRole(ARole),
+        FEnleverRessourcesGenantes(AEnleverRessourcesGenantes) {}
+  // The resources the substitute goes without: those in the way when
+  // asked, and a permanence's teachers. A permanence needs a class or a
+  // class part, else the course becomes an ordinary substitute.
+  void ChoisirRessourcesEnlevees();
+  // Room made for a local copy of the course without those resources;
+  // raises EErreurPoseSubstitutSansRessource when nothing would be left.
+  void FairePlaceAvant();
+  uint32_t Creer() const;
+  // The normal course's resources over the replaced weeks handed to the
+  // substitute ANouveau, less those gone without, and the two linked.
+  void LierAuNormal(uint32_t ANouveau) const;
+  bool PourHistorique() const { return FRole == cRolePourHistorique; }
+
+ private:
+  bool SansCertainesRessources() const {
+    return FEnleverRessourcesGenantes || FRole == cRolePourPermanence;
+  }
+  TypeStatutCours Statut() const;
+
+  TServiceSubstitutDirect& FService;
+  TBaseXiSco* const FBase;
+  TXiRelationCoursRessource* const FRelations;
+  const uint32_t FNormal;
+  const TypeCours& FRecord;
+  const TypeDomaine& FDomaineAnnule;
+  const TypeDomaine& FDomaineSubstitue;
+  const uint32_t FPlace;
+  const uint32_t FDuree;
+  TypeRoleSubstitut FRole;
+  const bool FEnleverRessourcesGenantes;
+  TypeEnsemblesRessources FSauf;
+};
 
 uint32_t TServiceSubstitutDirect::CreerSubstitutPlace(
     uint32_t ANoCoursNormal, const TypeDomaine& ADomaineAnnule, const TypeDomaine& ADomaineSubstitue,
@@ -113,129 +266,124 @@ uint32_t TServiceSubstitutDirect::CreerSubstitutPlace(
   using namespace substitut_pose;
   ControlerForcagePose(AForcer);
   ControlerArgumentsReserves(AForcer);
-  // 1.
   ControlerReference(FBase->XiCours(), ANoCoursNormal, false);
-  TypeCours c;
-  LireCours(ANoCoursNormal, c);
-  // 2.
-  if (ADuree == 0 || APlace >= PlacesParSemaine() || ADomaineSubstitue.EstVide() ||
-      c.Parente == TypeParenteCours::CoursPere)
-    throw EArgumentInvalide(Charger(RS_SubstitutImpossible));
-  // 3.
-  if (!EstDans(ADomaineAnnule, c.DomaineCours))
-    throw EArgumentInvalide(Charger(RS_DepasseDomaineNormal));
-  // 4.
-  TypeRoleSubstitut LRole = ARole;
-  if (LRole > cRolePourHistorique) throw EArgumentInvalide(Charger(RS_SubstitutImpossible));
-  if (LRole == cRolePourHistorique) {
-    if (c.StatutCours != TypeStatutCours::EnseignementNormal)
-      throw EArgumentInvalide(Charger(RS_HistoriserNormaux));
-  } else if (!AReannulationImmediate.EstVide()) {
-    throw EArgumentInvalide(Charger(RS_ReannulationCreation));
-  }
-  // 5.
+  TypeCours LNormal;
+  LireCours(ANoCoursNormal, LNormal);
+  ControlerCreationSubstitut(LNormal, ADomaineAnnule, ADomaineSubstitue, APlace, ADuree,
+                             PlacesParSemaine(), ARole, AReannulationImmediate);
   TTransactionService LTransaction(*this);
   TVerrouMajAnnulations LVerrou(this);
-  // 6.
-  TypeEnsemblesRessources LSauf;
-  if (AEnleverRessourcesGenantes)
-    LSauf = RessourcesGenantes(ADomaineAnnule, ADomaineSubstitue, ANoCoursNormal, ADuree, APlace);
-  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
-  // 7.1: a permanence needs a class or a class part.
-  if (LRole == cRolePourPermanence &&
-      tr->NombreRessourcesDuCours(ANoCoursNormal, TypeGenreRessource::Classe, false,
-                                  ADomaineSubstitue) == 0 &&
-      tr->NombreRessourcesDuCours(ANoCoursNormal, TypeGenreRessource::PartieDivision, false,
-                                  ADomaineSubstitue) == 0)
-    LRole = cRolePourSubstitut;
-  const bool LPermanence = LRole == cRolePourPermanence;
-  if (LPermanence) {
-    TypeEnsembleCardinal LProfs;
-    tr->EnsembleRessourcesDuCours(ANoCoursNormal, TypeGenreRessource::Professeur,
-                                  ADomaineSubstitue, LProfs);
-    LSauf[TypeGenreRessource::Professeur].Add(LProfs);
-  }
-  // 7.
-  if (AForcer == cForcerNon) {
-    IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
-    const uint32_t LCopie =
-        f->CreerSubstitutTmp(ANoCoursNormal, ADomaineAnnule, ADomaineSubstitue, ADuree);
-    TSubstitutTmpLibere LLiberation(f, LCopie);
-    if (AEnleverRessourcesGenantes || LPermanence) {
-      std::vector<uint32_t> LAEnlever;
-      for (uint32_t r : tr->ListerRelationsDuCoursSurDomaine(LCopie, ADomaineSubstitue)) {
-        const TypeRelationCoursRessource& x = tr->Article(r);
-        if (LSauf[x.GenreRessource].Contains(x.NumeroRessource)) LAEnlever.push_back(r);
-      }
-      for (uint32_t r : LAEnlever) tr->SupprimerLocal(r);
-    }
-    FairePlace(LCopie, ADomaineSubstitue, APlace, ADuree, cForcerNon, ANoCoursNormal,
-               ADomaineAnnule, false, LRole == cRolePourHistorique);
-    if (AEnleverRessourcesGenantes &&
-        tr->ListerRelationsDuCoursSurDomaine(LCopie, ADomaineSubstitue).empty())
-      throw EErreurPoseSubstitutSansRessource(Charger(RS_SansRessource));
-    LLiberation.Liberer();
-  }
-  // 8.
-  TypeStatutCours LStatut = c.StatutCours;
-  if (LPermanence)
-    LStatut = TypeStatutCours::EnseignementPermanence;
-  else if (LRole == cRolePourHistorique)
-    LStatut = TypeStatutCours::EnseignementHistorique;
-  else if (LStatut == TypeStatutCours::EnseignementNormal ||
-           LStatut == TypeStatutCours::EnseignementHistorique)
-    LStatut = TypeStatutCours::EnseignementRemplacement;
-  // 9.
-  TypeCours n;
-  FBase->XiCours()->ValeursParDefaut(n);
-  n.StatutCours = LStatut;
-  n.Duree = ADuree;
-  n.Place = APlace;
-  n.DomaineCours = ADomaineSubstitue;
-  n.DomainePotentiel = ADomaineSubstitue;
-  n.Periode = TypeGenrePeriode::SemaineAB;
-  n.ChoixSemaine = TypeChoixSemaine{TypeSemaineFrequence::S1, TypeSemaineFrequence::S2};
-  n.Etat = TypeEtatCours::Pose;
-  n.NumeroMatiere = c.NumeroMatiere;
-  n.NumeroPonderation = c.NumeroPonderation;
-  if (const uint32_t a = FBase->XiAlternance()->GetNumeroStd(OCA_Vide)) n.NumeroAlternance = a;
-  if (LRole == cRolePourHistorique) {
-    n.DomaineAppel = c.DomaineAppel * ADomaineSubstitue;
-    n.DomaineAppelSaisieProf = c.DomaineAppelSaisieProf * ADomaineSubstitue;
-    n.CoEnseignement = c.CoEnseignement;
-    n.NumeroSite = c.NumeroSite;
-  }
-  const uint32_t LNouveau = DoCreerCours(n);
-  // 10, 11.
-  if (!ADomaineAnnule.EstVide()) {
-    TypeTableauNumerosRessourcesParGenre LSaufTableau;
-    if (AEnleverRessourcesGenantes || LPermanence)
-      for (size_t g = 0; g < KNombreGenresRessource; ++g)
-        LSaufTableau[TypeGenreRessource(g)] = LSauf[TypeGenreRessource(g)].GetItems();
-    ServiceRequis<IServiceSubstitut>(FBase)->TransfererRelationsCoursRessourceSauf(
-        ANoCoursNormal, LNouveau, ADomaineAnnule, ADomaineSubstitue, LSaufTableau, false);
-    uint32_t LNormal = ANoCoursNormal;
-    if (c.StatutCours != TypeStatutCours::EnseignementNormal &&
-        c.StatutCours != TypeStatutCours::EnseignementHistorique) {
-      const std::vector<uint32_t> l =
-          FBase->XiRelationCoursSubstitut()->CoursNormauxDuSubstitut(ANoCoursNormal);
-      LNormal = l.empty() ? 0 : l.front();
-    }
-    if (LNormal) {
-      uint32_t LCree = 0;
-      ServiceRequis<IServiceRelationCoursSubstitut>(FBase)->Creer(LNormal, LNouveau, ADomaineAnnule,
-                                                                  LCree);
-    }
-  }
-  // 12.
+  TCreationSubstitut LCreation(*this, ANoCoursNormal, LNormal, ADomaineAnnule, ADomaineSubstitue,
+                               APlace, ADuree, ARole, AEnleverRessourcesGenantes);
+  LCreation.ChoisirRessourcesEnlevees();
+  if (AForcer == cForcerNon) LCreation.FairePlaceAvant();
+  const uint32_t LNouveau = LCreation.Creer();
+  if (!ADomaineAnnule.EstVide()) LCreation.LierAuNormal(LNouveau);
   if (AForcer != cForcerNon)
     FairePlace(LNouveau, ADomaineSubstitue - AReannulationImmediate, APlace, ADuree, AForcer, 0,
-               TypeDomaine(), false, LRole == cRolePourHistorique);
-  // 13.
+               TypeDomaine(), false, LCreation.PourHistorique());
   CompacterSubstitut(LNouveau);
   LVerrou.Liberer();
   LTransaction.Terminer();
   return LNouveau;
+}
+
+void TServiceSubstitutDirect::TCreationSubstitut::ChoisirRessourcesEnlevees() {
+  if (FEnleverRessourcesGenantes)
+    FSauf = FService.RessourcesGenantes(FDomaineAnnule, FDomaineSubstitue, FNormal, FDuree, FPlace);
+  if (FRole == cRolePourPermanence &&
+      FRelations->NombreRessourcesDuCours(FNormal, TypeGenreRessource::Classe, false,
+                                          FDomaineSubstitue) == 0 &&
+      FRelations->NombreRessourcesDuCours(FNormal, TypeGenreRessource::PartieDivision, false,
+                                          FDomaineSubstitue) == 0)
+    FRole = cRolePourSubstitut;
+  if (FRole != cRolePourPermanence) return;
+  TypeEnsembleCardinal LProfs;
+  FRelations->EnsembleRessourcesDuCours(FNormal, TypeGenreRessource::Professeur, FDomaineSubstitue,
+                                        LProfs);
+  FSauf[TypeGenreRessource::Professeur].Add(LProfs);
+}
+
+void TServiceSubstitutDirect::TCreationSubstitut::FairePlaceAvant() {
+  using namespace substitut_pose;
+  IPtr<IServiceSubstitut> LFacade = ServiceRequis<IServiceSubstitut>(FBase);
+  const uint32_t LCopie =
+      LFacade->CreerSubstitutTmp(FNormal, FDomaineAnnule, FDomaineSubstitue, FDuree);
+  TSubstitutTmpLibere LLiberation(LFacade, LCopie);
+  if (SansCertainesRessources()) {
+    std::vector<uint32_t> LAEnlever;
+    for (uint32_t r : FRelations->ListerRelationsDuCoursSurDomaine(LCopie, FDomaineSubstitue)) {
+      const TypeRelationCoursRessource& LRelation = FRelations->Article(r);
+      if (FSauf[LRelation.GenreRessource].Contains(LRelation.NumeroRessource))
+        LAEnlever.push_back(r);
+    }
+    for (uint32_t r : LAEnlever) FRelations->SupprimerLocal(r);
+  }
+  FService.FairePlace(LCopie, FDomaineSubstitue, FPlace, FDuree, cForcerNon, FNormal,
+                      FDomaineAnnule, false, PourHistorique());
+  if (FEnleverRessourcesGenantes &&
+      FRelations->ListerRelationsDuCoursSurDomaine(LCopie, FDomaineSubstitue).empty())
+    throw EErreurPoseSubstitutSansRessource(Charger(RS_SansRessource));
+  LLiberation.Liberer();
+}
+
+// A permanence, a historical course, or a replacement of a normal or
+// historical course; a substitute's copy keeps its status.
+TypeStatutCours TServiceSubstitutDirect::TCreationSubstitut::Statut() const {
+  if (FRole == cRolePourPermanence) return TypeStatutCours::EnseignementPermanence;
+  if (FRole == cRolePourHistorique) return TypeStatutCours::EnseignementHistorique;
+  if (FRecord.StatutCours == TypeStatutCours::EnseignementNormal ||
+      FRecord.StatutCours == TypeStatutCours::EnseignementHistorique)
+    return TypeStatutCours::EnseignementRemplacement;
+  return FRecord.StatutCours;
+}
+
+// The record placed at APlace over the weeks substituted, with the normal
+// course's subject and weighting (and, for a historical course, its calls,
+// co-teaching and site).
+uint32_t TServiceSubstitutDirect::TCreationSubstitut::Creer() const {
+  TypeCours LNouveau;
+  FBase->XiCours()->ValeursParDefaut(LNouveau);
+  LNouveau.StatutCours = Statut();
+  LNouveau.Duree = FDuree;
+  LNouveau.Place = FPlace;
+  LNouveau.DomaineCours = FDomaineSubstitue;
+  LNouveau.DomainePotentiel = FDomaineSubstitue;
+  LNouveau.Periode = TypeGenrePeriode::SemaineAB;
+  LNouveau.ChoixSemaine = TypeChoixSemaine{TypeSemaineFrequence::S1, TypeSemaineFrequence::S2};
+  LNouveau.Etat = TypeEtatCours::Pose;
+  LNouveau.NumeroMatiere = FRecord.NumeroMatiere;
+  LNouveau.NumeroPonderation = FRecord.NumeroPonderation;
+  if (const uint32_t LVide = FBase->XiAlternance()->GetNumeroStd(OCA_Vide))
+    LNouveau.NumeroAlternance = LVide;
+  if (PourHistorique()) {
+    LNouveau.DomaineAppel = FRecord.DomaineAppel * FDomaineSubstitue;
+    LNouveau.DomaineAppelSaisieProf = FRecord.DomaineAppelSaisieProf * FDomaineSubstitue;
+    LNouveau.CoEnseignement = FRecord.CoEnseignement;
+    LNouveau.NumeroSite = FRecord.NumeroSite;
+  }
+  return FService.DoCreerCours(LNouveau);
+}
+
+// A substitute's copy is linked to that substitute's normal course.
+void TServiceSubstitutDirect::TCreationSubstitut::LierAuNormal(uint32_t ANouveau) const {
+  TypeTableauNumerosRessourcesParGenre LSaufTableau;
+  if (SansCertainesRessources())
+    for (size_t g = 0; g < KNombreGenresRessource; ++g)
+      LSaufTableau[TypeGenreRessource(g)] = FSauf[TypeGenreRessource(g)].GetItems();
+  ServiceRequis<IServiceSubstitut>(FBase)->TransfererRelationsCoursRessourceSauf(
+      FNormal, ANouveau, FDomaineAnnule, FDomaineSubstitue, LSaufTableau, false);
+  uint32_t LNormal = FNormal;
+  if (FRecord.StatutCours != TypeStatutCours::EnseignementNormal &&
+      FRecord.StatutCours != TypeStatutCours::EnseignementHistorique) {
+    const std::vector<uint32_t> LNormaux =
+        FBase->XiRelationCoursSubstitut()->CoursNormauxDuSubstitut(FNormal);
+    LNormal = LNormaux.empty() ? 0 : LNormaux.front();
+  }
+  if (!LNormal) return;
+  uint32_t LCree = 0;
+  ServiceRequis<IServiceRelationCoursSubstitut>(FBase)->Creer(LNormal, ANouveau, FDomaineAnnule,
+                                                              LCree);
 }
 
 // --- RessourcesGenantes
@@ -316,121 +464,218 @@ void TServiceSubstitutDirect::FairePlace(uint32_t ANumeroSubstitut, const TypeDo
                         APourHistorique);
 }
 
-void TServiceSubstitutDirect::FairePlaceAvecCousins(uint32_t S, const TypeDomaine& D, uint32_t P,
-                                                    uint32_t L, TypeForcageSubstitut F,
-                                                    const std::vector<TypeCardinalDomaine>& C,
-                                                    bool B, bool H) {
+// Room being made for one course AVenant over a zone: the courses in the
+// way found with the analyser, refused when blocking, then the substitutes
+// in the way losing the zone's weeks and the normal courses cancelled with
+// the cause cacPourFairePlace. The cousins (course, weeks) are not counted
+// in the way over their weeks.
+class TServiceSubstitutDirect::TFairePlace {
+ public:
+  TFairePlace(TServiceSubstitutDirect& AService, uint32_t AVenant, const TypePlaceEtDuree& AZone,
+              TypeForcageSubstitut AForcer, const std::vector<TypeCardinalDomaine>& ACousins,
+              bool APourCoursBidon, bool APourHistorique)
+      : FService(AService),
+        FBase(AService.FBase),
+        FTable(AService.FBase->XiCours()),
+        FVenant(AVenant),
+        FZone(AZone),
+        FForcer(AForcer),
+        FCousins(ACousins),
+        FPourCoursBidon(APourCoursBidon),
+        FPourHistorique(APourHistorique),
+        FAnalyseur(AService.FBase, substitut_pose::DateEffetPose(), cAnalyseKivSemaine,
+                   cAnnulationsModeNormal) {}
+  // A resource of the course absent over the zone (a dummy course is never
+  // held up by an absence).
+  void ReleverAbsence();
+  // The obstacles of the course at the zone and the simple courses there.
+  void ChercherGenants();
+  // Raises EErreurPoseSubstitutFairePlace when an obstacle blocks under
+  // the forcing; a historical course being created is never refused here.
+  void RefuserSiBloque() const;
+  // Each simple course in the way made to leave the zone's weeks.
+  void Degager();
+  // The cousins already cancelled by the analyser cancelled to make room
+  // over their other weeks.
+  void AnnulerCousinsDejaAnnules();
+
+ private:
+  // The cousins are all normal or historical courses (none: false).
+  bool CousinsTousNormaux() const;
+  void DegagerSubstitut(uint32_t AGenant, const TypeDomaine& ASemaines);
+  IServiceAnnulationCours* Annulations();
+
+  TServiceSubstitutDirect& FService;
+  TBaseXiSco* const FBase;
+  TXiCours* const FTable;
+  const uint32_t FVenant;
+  const TypePlaceEtDuree& FZone;
+  const TypeForcageSubstitut FForcer;
+  const std::vector<TypeCardinalDomaine>& FCousins;
+  const bool FPourCoursBidon;
+  const bool FPourHistorique;
+  bool FCousinsNormaux = false;
+  TAnalyseurSuperposition FAnalyseur;
+  TypeObstaclesSuperposition FObstacles;
+  std::vector<uint32_t> FGenants;
+  IPtr<IServiceAnnulationCours> FAnnulations;
+};
+
+void TServiceSubstitutDirect::FairePlaceAvecCousins(
+    uint32_t AVenant, const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
+    TypeForcageSubstitut AForcer, const std::vector<TypeCardinalDomaine>& ACousins,
+    bool APourCoursBidon, bool APourHistorique) {
   using namespace substitut_pose;
-  TXiCours* tc = FBase->XiCours();
-  TCustomXi::VerifierArticleExiste(tc, S, false);
-  for (const TypeCardinalDomaine& p : C) TCustomXi::VerifierArticleExiste(tc, p.Numero, false);
-  // 1. One place past the end of the day is let through.
+  TXiCours* LTable = FBase->XiCours();
+  TCustomXi::VerifierArticleExiste(LTable, AVenant, false);
+  for (const TypeCardinalDomaine& p : ACousins)
+    TCustomXi::VerifierArticleExiste(LTable, p.Numero, false);
+  // One place past the end of the day is let through.
   const uint32_t LParJour = FBase->ParametresGrille()->GetPlacesParJour();
-  if (L == 0 || P >= PlacesParSemaine() || LParJour == 0 || (P % LParJour) + L > LParJour + 1)
+  if (ADuree == 0 || APlace >= PlacesParSemaine() || LParJour == 0 ||
+      (APlace % LParJour) + ADuree > LParJour + 1)
     throw EArgumentInvalide(Charger(RS_DepasseGrille));
-  // 2. Only the creation of a historical course is restricted.
-  if (H && (B || tc->GetStatutCours(S) != TypeStatutCours::EnseignementHistorique || !C.empty()))
+  // Only the creation of a historical course is restricted.
+  if (APourHistorique &&
+      (APourCoursBidon ||
+       LTable->GetStatutCours(AVenant) != TypeStatutCours::EnseignementHistorique ||
+       !ACousins.empty()))
     throw EArgumentInvalide(Charger(RS_ArgumentsHistorique));
-  // 3.
-  TypePlaceEtDuree E;
-  E.Place = P;
-  E.Duree = L;
-  E.Periode = TypeGenrePeriode::SemaineAB;
-  E.Domaine = D;
-  TypeObstaclesSuperposition G;
-  if (!B && FBase->RequetesAbsenceRessource()->CoursConcernesParAbsence(S, E, nullptr))
-    G.Inclure(rasRessourceAbsente);
-  // 4.
-  TAnalyseurSuperposition LAnalyseur(FBase, DateEffetPose(), cAnalyseKivSemaine,
-                                     cAnnulationsModeNormal);
+  TypePlaceEtDuree LZone;
+  LZone.Place = APlace;
+  LZone.Duree = ADuree;
+  LZone.Periode = TypeGenrePeriode::SemaineAB;
+  LZone.Domaine = ADomaine;
+  TFairePlace LFairePlace(*this, AVenant, LZone, AForcer, ACousins, APourCoursBidon,
+                          APourHistorique);
+  LFairePlace.ReleverAbsence();
   TTransactionService LTransaction(*this);
   {
-    // 5, 6: the cousins hidden until the end of the block, also on failure.
+    // The cousins hidden until the end of the block, also on failure.
     TModifCoursLocal LModif(FBase);
-    for (const TypeCardinalDomaine& p : C) LModif.IgnorerCours(p.Numero, p.Domaine);
-    const uint32_t LDeposePar = C.empty() ? S : C.back().Numero;
-    // 7.
-    const TypeObstaclesSuperposition Z{rasGenantsCollectifs};
-    G = G + LAnalyseur.ChercherGenants(S, E, Z);
-    TypeEnsembleCardinal LGenantsEns;
-    LAnalyseur.GetGenantsSimples(LGenantsEns);
-    const std::vector<uint32_t> LGenants = LGenantsEns.GetItems();
-    // 8.
-    bool K = !C.empty();
-    for (const TypeCardinalDomaine& p : C) {
-      const TypeStatutCours s = tc->GetStatutCours(p.Numero);
-      K = K && (s == TypeStatutCours::EnseignementNormal ||
-                s == TypeStatutCours::EnseignementHistorique);
-    }
-    // 9.
-    if (!H) {
-      TypeObstaclesSuperposition M{rasGenantsSimples, rasGenantsSimplesDontNormaux,
-                                   rasGenantsSimplesDontHistoriquesNonVerrouilles,
-                                   rasGenantsSimplesDontSubstitutsNonVerrouilles,
-                                   rasRessourceAbsente};
-      if (K) {
-        M.Inclure(rasGenantsSimplesDontHistoriquesVerrouilles);
-        M.Inclure(rasGenantsSimplesDontSubstitutsVerrouilles);
-      }
-      // The analyser flags every simple course rasGenantsSimples; that flag
-      // blocks here only for a course no flag by status describes (a class
-      // council), so that a locked substitute in the way without cousins
-      // goes on to the removal of its weeks below.
-      TypeObstaclesSuperposition LG = G;
-      if (!LGenants.empty() &&
-          std::none_of(LGenants.begin(), LGenants.end(), [tc](uint32_t X) {
-            return tc->GetStatutCours(X) == TypeStatutCours::ConseilDeClasse;
-          }))
-        LG.Exclure(rasGenantsSimples);
-      const TypeObstaclesSuperposition LBloquants = F == cForcerNon ? Z + M : Z;
-      if (!(LG * LBloquants).EstVide())
-        throw EErreurPoseSubstitutFairePlace(tc, G, E, LGenants);
-    }
-    IPtr<IServiceAnnulationCours> LAnnulations;
-    auto Annulations = [&]() -> IServiceAnnulationCours* {
-      if (!LAnnulations) LAnnulations = ServiceRequis<IServiceAnnulationCours>(FBase);
-      return LAnnulations.get();
-    };
-    // 10.
-    for (uint32_t X : LGenants) {
-      const TypeDomaine W = D - DomaineDesCousins(C, X);
-      if (W.EstVide() || !tc->ArticleExiste(X)) continue;
-      const TypeStatutCours LStatut = tc->GetStatutCours(X);
-      if (LStatut >= TypeStatutCours::ConseilDeClasse &&
-          LStatut <= TypeStatutCours::EnseignementPermanence) {
-        if (LStatut == TypeStatutCours::ConseilDeClasse || H) continue;
-        EnleverDomaine(X, W, LDeposePar, F);
-        if (!tc->ArticleExiste(X)) continue;
-        const TypeDomaine R = tc->Article(X).DomaineCours * W;
-        if (R.EstVide()) continue;
-        TypePlaceEtDuree ER = E;
-        ER.Domaine = R;
-        const uint32_t LUn[] = {X};
-        if (!K) throw EErreurPoseSubstitutFairePlace(tc, G, ER, LUn);
-        for (const TypeCardinalDomaine& p : C) {
-          if (!EstDans(R, p.Domaine)) throw EErreurPoseSubstitutFairePlace(tc, G, ER, LUn);
-          Annulations()->AjouterPourLeCours(p.Numero, cacPourFairePlace, 0, R);
-        }
-        continue;
-      }
-      if (B) throw EErreurPoseSubstitutFairePlace(tc, G, E, LGenants);
-      TypeOptionsAnnulationCours o;
-      if (F == cForcerSemainesMemeVerrouillees) o.Inclure(cForcerSemainesVerrouillees);
-      const TypeDomaine LAnnuler = W * tc->Article(X).DomaineCours;
-      if (!LAnnuler.EstVide())
-        ServiceRequis<IServiceSubstitut>(FBase)->AnnulerCours(X, LAnnuler, cacPourFairePlace, 0, o);
-    }
-    // 11.
-    for (const auto& [LCousin, V] : LAnalyseur.CousinsDejaAnnules().Elements()) {
-      if (!tc->ArticleExiste(LCousin)) continue;
-      const TypeDomaine LReste =
-          (V - DomaineDesCousins(C, LCousin)) * tc->Article(LCousin).DomaineCours;
-      if (!LReste.EstVide()) Annulations()->AjouterPourLeCours(LCousin, cacPourFairePlace, 0, LReste);
-    }
+    for (const TypeCardinalDomaine& p : ACousins) LModif.IgnorerCours(p.Numero, p.Domaine);
+    LFairePlace.ChercherGenants();
+    LFairePlace.RefuserSiBloque();
+    LFairePlace.Degager();
+    LFairePlace.AnnulerCousinsDejaAnnules();
   }
-  // 6: the argument must outlive the making of room.
-  if (!tc->ArticleExiste(S)) throw EErreurAnormale(Charger(RS_FairePlaceSubstitutArgumentDetruit));
+  // The argument must outlive the making of room.
+  if (!LTable->ArticleExiste(AVenant))
+    throw EErreurAnormale(Charger(RS_FairePlaceSubstitutArgumentDetruit));
   LTransaction.Terminer();
+}
+
+bool TServiceSubstitutDirect::TFairePlace::CousinsTousNormaux() const {
+  bool LNormaux = !FCousins.empty();
+  for (const TypeCardinalDomaine& p : FCousins) {
+    const TypeStatutCours LStatut = FTable->GetStatutCours(p.Numero);
+    LNormaux = LNormaux && (LStatut == TypeStatutCours::EnseignementNormal ||
+                            LStatut == TypeStatutCours::EnseignementHistorique);
+  }
+  return LNormaux;
+}
+
+IServiceAnnulationCours* TServiceSubstitutDirect::TFairePlace::Annulations() {
+  if (!FAnnulations) FAnnulations = ServiceRequis<IServiceAnnulationCours>(FBase);
+  return FAnnulations.get();
+}
+
+void TServiceSubstitutDirect::TFairePlace::ReleverAbsence() {
+  if (!FPourCoursBidon &&
+      FBase->RequetesAbsenceRessource()->CoursConcernesParAbsence(FVenant, FZone, nullptr))
+    FObstacles.Inclure(rasRessourceAbsente);
+}
+
+// The cousins' statuses are read while they are hidden.
+void TServiceSubstitutDirect::TFairePlace::ChercherGenants() {
+  const TypeObstaclesSuperposition LCollectifs{rasGenantsCollectifs};
+  FObstacles = FObstacles + FAnalyseur.ChercherGenants(FVenant, FZone, LCollectifs);
+  TypeEnsembleCardinal LGenants;
+  FAnalyseur.GetGenantsSimples(LGenants);
+  FGenants = LGenants.GetItems();
+  FCousinsNormaux = CousinsTousNormaux();
+}
+
+void TServiceSubstitutDirect::TFairePlace::RefuserSiBloque() const {
+  if (FPourHistorique) return;
+  TypeObstaclesSuperposition LSimples{rasGenantsSimples, rasGenantsSimplesDontNormaux,
+                                      rasGenantsSimplesDontHistoriquesNonVerrouilles,
+                                      rasGenantsSimplesDontSubstitutsNonVerrouilles,
+                                      rasRessourceAbsente};
+  if (FCousinsNormaux) {
+    LSimples.Inclure(rasGenantsSimplesDontHistoriquesVerrouilles);
+    LSimples.Inclure(rasGenantsSimplesDontSubstitutsVerrouilles);
+  }
+  // The analyser flags every simple course rasGenantsSimples; that flag
+  // blocks here only for a course no flag by status describes (a class
+  // council), so that a locked substitute in the way without cousins
+  // goes on to the removal of its weeks below.
+  TypeObstaclesSuperposition LVus = FObstacles;
+  if (!FGenants.empty() && std::none_of(FGenants.begin(), FGenants.end(), [this](uint32_t c) {
+        return FTable->GetStatutCours(c) == TypeStatutCours::ConseilDeClasse;
+      }))
+    LVus.Exclure(rasGenantsSimples);
+  const TypeObstaclesSuperposition LCollectifs{rasGenantsCollectifs};
+  const TypeObstaclesSuperposition LBloquants =
+      FForcer == cForcerNon ? LCollectifs + LSimples : LCollectifs;
+  if (!(LVus * LBloquants).EstVide())
+    throw EErreurPoseSubstitutFairePlace(FTable, FObstacles, FZone, FGenants);
+}
+
+// A council stays; a substitute (not for a historical course) loses the
+// weeks; any other course is refused for a dummy course and cancelled else.
+void TServiceSubstitutDirect::TFairePlace::Degager() {
+  using namespace substitut_pose;
+  for (uint32_t LGenant : FGenants) {
+    const TypeDomaine LSemaines = FZone.Domaine - DomaineDesCousins(FCousins, LGenant);
+    if (LSemaines.EstVide() || !FTable->ArticleExiste(LGenant)) continue;
+    const TypeStatutCours LStatut = FTable->GetStatutCours(LGenant);
+    if (LStatut >= TypeStatutCours::ConseilDeClasse &&
+        LStatut <= TypeStatutCours::EnseignementPermanence) {
+      if (LStatut == TypeStatutCours::ConseilDeClasse || FPourHistorique) continue;
+      DegagerSubstitut(LGenant, LSemaines);
+      continue;
+    }
+    if (FPourCoursBidon) throw EErreurPoseSubstitutFairePlace(FTable, FObstacles, FZone, FGenants);
+    TypeOptionsAnnulationCours LOptions;
+    if (FForcer == cForcerSemainesMemeVerrouillees) LOptions.Inclure(cForcerSemainesVerrouillees);
+    const TypeDomaine LAnnuler = LSemaines * FTable->Article(LGenant).DomaineCours;
+    if (!LAnnuler.EstVide())
+      ServiceRequis<IServiceSubstitut>(FBase)->AnnulerCours(LGenant, LAnnuler, cacPourFairePlace, 0,
+                                                            LOptions);
+  }
+}
+
+// The substitute loses the weeks; what it keeps of them (locked weeks) is
+// refused, unless every cousin is a normal course covering them, which is
+// then cancelled there to make room.
+void TServiceSubstitutDirect::TFairePlace::DegagerSubstitut(uint32_t AGenant,
+                                                            const TypeDomaine& ASemaines) {
+  using namespace substitut_pose;
+  const uint32_t LDeposePar = FCousins.empty() ? FVenant : FCousins.back().Numero;
+  FService.EnleverDomaine(AGenant, ASemaines, LDeposePar, FForcer);
+  if (!FTable->ArticleExiste(AGenant)) return;
+  const TypeDomaine LReste = FTable->Article(AGenant).DomaineCours * ASemaines;
+  if (LReste.EstVide()) return;
+  TypePlaceEtDuree LZoneReste = FZone;
+  LZoneReste.Domaine = LReste;
+  const uint32_t LUn[] = {AGenant};
+  if (!FCousinsNormaux) throw EErreurPoseSubstitutFairePlace(FTable, FObstacles, LZoneReste, LUn);
+  for (const TypeCardinalDomaine& p : FCousins) {
+    if (!EstDans(LReste, p.Domaine))
+      throw EErreurPoseSubstitutFairePlace(FTable, FObstacles, LZoneReste, LUn);
+    Annulations()->AjouterPourLeCours(p.Numero, cacPourFairePlace, 0, LReste);
+  }
+}
+
+void TServiceSubstitutDirect::TFairePlace::AnnulerCousinsDejaAnnules() {
+  using namespace substitut_pose;
+  for (const auto& [LCousin, LSemaines] : FAnalyseur.CousinsDejaAnnules().Elements()) {
+    if (!FTable->ArticleExiste(LCousin)) continue;
+    const TypeDomaine LReste =
+        (LSemaines - DomaineDesCousins(FCousins, LCousin)) * FTable->Article(LCousin).DomaineCours;
+    if (!LReste.EstVide()) Annulations()->AjouterPourLeCours(LCousin, cacPourFairePlace, 0, LReste);
+  }
 }
 
 void TServiceSubstitutDirect::FairePlaceRessource(const TypeGenreRessource& AGenre,
@@ -441,24 +686,16 @@ void TServiceSubstitutDirect::FairePlaceRessource(const TypeGenreRessource& AGen
   using namespace substitut_pose;
   ControlerForcagePose(AForcer);
   ControlerArgumentsReserves(AForcer);
-  // 1.
   if (ADomaine.EstVide()) return;
   if (size_t(AGenre) >= KNombreGenresRessource)
     throw EArgumentInvalide(Format(u"Argument hors limites : %s", {UString(u"AGenre")}));
   if (ANoCoursGenantNormal) ControlerReference(FBase->XiCours(), ANoCoursGenantNormal, false);
-  // 2.
   IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
   const uint32_t LBidon = f->CreerSubstitutTmp(0, TypeDomaine(), ADomaine, ADuree);
   TSubstitutTmpLibere LLiberation(f, LBidon);
-  // 3.
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
-  TypeRelationCoursRessource r;
-  tr->ValeursParDefaut(r);
-  r.NumeroCours = LBidon;
-  r.GenreRessource = AGenre;
-  r.NumeroRessource = ANoRessource;
-  r.DomaineRelation = ADomaine;
-  if (const uint32_t a = FBase->XiAlternance()->GetNumeroStd(OCA_Vide)) r.NumeroAlternance = a;
+  TypeRelationCoursRessource r =
+      NouvelleRelationCours(FBase, LBidon, AGenre, ANoRessource, ADomaine);
   tr->CreerArticleLocal(&r);
   if (AGenre == TypeGenreRessource::Salle && ANoCoursGenantNormal) {
     // The course in the way may hold the room several times (the room and
@@ -488,7 +725,6 @@ void TServiceSubstitutDirect::FairePlaceRessource(const TypeGenreRessource& AGen
       tr->CreerArticleLocal(&d);
     }
   }
-  // 4.
   FairePlace(LBidon, ADomaine, APlace, ADuree, AForcer, ANoCoursGenantNormal, ADomaine, true,
              false);
 }
@@ -669,16 +905,13 @@ uint32_t TServiceSubstitutDirect::PoserModele(
     TypeForcageSubstitut AForcer, const TypeDomaine& AReannulationImmediate) {
   using namespace substitut_pose;
   ControlerForcagePose(AForcer);
-  // 1.
   if (!StatutTmpPlacable(AModeleSubstitut.StatutCours))
     throw EArgumentInvalide(Charger(RS_SeulSubstitutTmp));
   if (AModeleSubstitut.StatutCours != TypeStatutCours::EnseignementHistorique &&
       !AReannulationImmediate.EstVide())
     throw EArgumentInvalide(Charger(RS_ReannulationHistoriques));
-  // 2.
   const uint32_t LLocal = CreerTmpDepuisModele(AModeleSubstitut, AModeleRCRs);
   TSubstitutTmpLibere LLiberation(ServiceRequis<IServiceSubstitut>(FBase), LLocal);
-  // 3.
   TTransactionService LTransaction(*this);
   TXiPrecisionDroit* tp = FBase->XiPrecisionDroit();
   for (const TypeModelePrecisionDroitTmp& m : APrecisionsDroitPour.EnListe()) {
@@ -691,97 +924,74 @@ uint32_t TServiceSubstitutDirect::PoserModele(
     p.Sur.NumeroSur = LLocal;
     tp->CreerArticleLocal(&p);
   }
-  // 4.
   const uint32_t LNouveau =
       PoserSubstitutLocal(LLocal, ANoCoursRef, ADomaineRemplace, APlace,
                           AAutoriserEnleverDerniereRessource, AForcer, AReannulationImmediate);
-  // 5.
   LTransaction.Terminer();
   LLiberation.Liberer();
   return LNouveau;
 }
 
-uint32_t TServiceSubstitutDirect::PoserSubstitutLocal(uint32_t T, uint32_t& ANoCoursRef,
+uint32_t TServiceSubstitutDirect::PoserSubstitutLocal(uint32_t ALocal, uint32_t& ANoCoursRef,
                                                       const TypeDomaine& ADomaineRemplace,
                                                       uint32_t APlace,
                                                       bool AAutoriserEnleverDerniereRessource,
                                                       TypeForcageSubstitut AForcer,
                                                       const TypeDomaine& AReannulationImmediate) {
   using namespace substitut_pose;
-  TXiCours* tc = FBase->XiCours();
-  // 1.
+  TXiCours* LTable = FBase->XiCours();
+  // None only without a reference course.
   if (ADomaineRemplace.EstVide() && ANoCoursRef != 0)
     throw EArgumentInvalide(Charger(RS_DomaineRemplacementVide));
-  // 2.
-  TypeCours t;
-  LireCours(T, t);
-  const bool LForce = AForcer == cForcerSemainesMemeVerrouillees;
-  const TypeDomaine LVerrou = FBase->ParametresConfiguration()->GetDomaineVerrouSemaines();
-  TypeDomaine R = ADomaineRemplace;
-  if (!LForce) {
-    R = R - LVerrou;
-    if (R.EstVide() && ANoCoursRef != 0)
-      throw EDomaineRefusePourCours(Charger(RS_DomaineRemplacementVerrouille));
-  }
-  // 3.
-  const bool LHistorique = t.StatutCours == TypeStatutCours::EnseignementHistorique;
-  if (!LForce && !LHistorique && !t.DomainePotentiel.EstDisjoint(LVerrou))
-    throw EDomaineVerrouilleSubstitut(Charger(RS_SubstitutSurSemaineVerrouillee));
-  // 4.
-  if (APlace >= PlacesParSemaine()) throw EArgumentInvalide(Charger(RS_PlaceInvalide));
-  if (!StatutTmpPlacable(t.StatutCours)) throw EArgumentInvalide(Charger(RS_SeulSubstitutTmp));
-  // 5.
-  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
-  if (!AAutoriserEnleverDerniereRessource) {
-    TypeDomaine LCouvert;
-    for (uint32_t r : tr->ListerRelationsDuCours(T)) LCouvert = LCouvert + tr->Article(r).DomaineRelation;
-    if (!EstDans(t.DomainePotentiel, LCouvert))
-      throw EDomaineRefusePourCours(Charger(RS_SemainesSansRessource));
-  }
-  // 6.
-  IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
-  uint32_t N = 0;
-  TypeDomaine X;
-  f->RemplacementCoursRefEnAnnulationCoursNormal(ANoCoursRef, ADomaineRemplace, N, X);
-  if (N && !LHistorique && !EstDans(X, tc->Article(N).DomaineCours))
+  TypeCours LLocal;
+  LireCours(ALocal, LLocal);
+  const TypeDomaine LRemplace =
+      DomaineRemplacePlacable(FBase, LLocal, ADomaineRemplace, ANoCoursRef != 0, AForcer);
+  const bool LHistorique = LLocal.StatutCours == TypeStatutCours::EnseignementHistorique;
+  ControlerLocalPlacable(FBase, ALocal, LLocal, APlace, PlacesParSemaine(),
+                         AAutoriserEnleverDerniereRessource);
+  IPtr<IServiceSubstitut> LFacade = ServiceRequis<IServiceSubstitut>(FBase);
+  uint32_t LNormal = 0;
+  TypeDomaine LAnnule;
+  LFacade->RemplacementCoursRefEnAnnulationCoursNormal(ANoCoursRef, ADomaineRemplace, LNormal,
+                                                       LAnnule);
+  if (LNormal && !LHistorique && !EstDans(LAnnule, LTable->Article(LNormal).DomaineCours))
     throw EErreurPoseSubstitutHorsDomaineCours(Charger(RS_HorsDomaineCours));
-  // 7. A savepoint before the making of room: a failed creation gives it
+  // A savepoint before the making of room: a failed creation gives it
   // all back, so that no course stays cancelled for a substitute that does
   // not exist.
   TVerrouMajAnnulations LVerrouMaj(this);
   uint32_t LNouveau = 0;
   {
     TTransactionService LSauvegarde(*this);
-    FairePlace(T, t.DomainePotentiel - AReannulationImmediate, APlace, t.Duree, AForcer,
-               ANoCoursRef, R, false, false);
-    if (ANoCoursRef && !tc->ArticleExiste(ANoCoursRef)) ANoCoursRef = 0;
-    // 8.
-    TypeCours n = tc->Article(T);
-    n.Place = APlace;
-    n.Etat = TypeEtatCours::Pose;
-    n.DomaineCours = n.DomainePotentiel;
-    n.IdentifiantCours = 0;
-    n.Ident = 0;
+    FairePlace(ALocal, LLocal.DomainePotentiel - AReannulationImmediate, APlace, LLocal.Duree,
+               AForcer, ANoCoursRef, LRemplace, false, false);
+    if (ANoCoursRef && !LTable->ArticleExiste(ANoCoursRef)) ANoCoursRef = 0;
+    TypeCours LNouveauRecord = LTable->Article(ALocal);
+    LNouveauRecord.Place = APlace;
+    LNouveauRecord.Etat = TypeEtatCours::Pose;
+    LNouveauRecord.DomaineCours = LNouveauRecord.DomainePotentiel;
+    LNouveauRecord.IdentifiantCours = 0;
+    LNouveauRecord.Ident = 0;
     try {
-      LNouveau = ServiceRequis<IServiceCoursBasNiveau>(FBase)->DoCreerCours(n);
+      LNouveau = ServiceRequis<IServiceCoursBasNiveau>(FBase)->DoCreerCours(LNouveauRecord);
     } catch (const std::exception&) {
       // The savepoint rolls the making of room back as the block ends.
       return 0;
     }
     if (LNouveau == 0) throw EErreurAnormale(Charger(RS_CreationSansException));
-    // 9.
-    f->TransfererRelationsCoursRessource(T, LNouveau, TypeDomaine::DepuisValeur(TypeDomaine::Masque),
-                                         tc->Article(LNouveau).DomainePotentiel, false);
-    CopierPrecisionsDroit(T, LNouveau, false);
-    // 10.
-    if (N) {
+    LFacade->TransfererRelationsCoursRessource(ALocal, LNouveau,
+                                               TypeDomaine::DepuisValeur(TypeDomaine::Masque),
+                                               LTable->Article(LNouveau).DomainePotentiel, false);
+    CopierPrecisionsDroit(ALocal, LNouveau, false);
+    if (LNormal) {
       uint32_t LCree = 0;
-      ServiceRequis<IServiceRelationCoursSubstitut>(FBase)->Creer(N, LNouveau, X, LCree);
+      ServiceRequis<IServiceRelationCoursSubstitut>(FBase)->Creer(LNormal, LNouveau, LAnnule,
+                                                                  LCree);
     }
-    // 11.
     CompacterSubstitut(LNouveau);
-    if (ANoCoursRef && !tc->ArticleExiste(ANoCoursRef)) ANoCoursRef = 0;
-    MettreAJourAnnulationsPourFairePlace(R);
+    if (ANoCoursRef && !LTable->ArticleExiste(ANoCoursRef)) ANoCoursRef = 0;
+    MettreAJourAnnulationsPourFairePlace(LRemplace);
     LSauvegarde.Terminer();
   }
   LVerrouMaj.Liberer();
@@ -795,67 +1005,40 @@ uint32_t TServiceSubstitutDirect::PoserSubstitutTmpDepuisLocal(
     bool AAutoriserEnleverDerniereRessource, TypeForcageSubstitut AForcer,
     const TypeDomaine& AReannulationImmediate) {
   using namespace substitut_pose;
-  TXiCours* tc = FBase->XiCours();
-  TypeCours t;
-  LireCours(ALocal, t);
-  // 2.
-  uint32_t N = 0;
-  TypeDomaine X;
-  IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
-  f->RemplacementCoursRefEnAnnulationCoursNormal(ANoCoursRef, ADomaineRemplace, N, X);
-  TypeDomaine LNouvelles = X;
-  if (N) {
+  TXiCours* LTable = FBase->XiCours();
+  TypeCours LRecord;
+  LireCours(ALocal, LRecord);
+  uint32_t LNormal = 0;
+  TypeDomaine LAnnule;
+  IPtr<IServiceSubstitut> LFacade = ServiceRequis<IServiceSubstitut>(FBase);
+  LFacade->RemplacementCoursRefEnAnnulationCoursNormal(ANoCoursRef, ADomaineRemplace, LNormal,
+                                                       LAnnule);
+  TypeDomaine LNouvelles = LAnnule;
+  if (LNormal) {
     TypeDomaine LPerdues;
     FBase->RequetesSubstituts()->DomaineAnnulationsCours(
-        N, TypeDomaine::DepuisValeur(TypeDomaine::Masque), LPerdues,
+        LNormal, TypeDomaine::DepuisValeur(TypeDomaine::Masque), LPerdues,
         TypeCausesAnnulationCours{cacAbsence, cacManuelle, cacPourFairePlace, cacTemporaire,
-                                  cacSubstitut, cacSessionConseil, cacConseilDeClasse,
-                                  cacJourFerie, cacHistorique, cacMalveroSuperposition});
-    LNouvelles = X - LPerdues;
+                                  cacSubstitut, cacSessionConseil, cacConseilDeClasse, cacJourFerie,
+                                  cacHistorique, cacMalveroSuperposition});
+    LNouvelles = LAnnule - LPerdues;
   }
-  // 3.
   const bool LTrace = TraceCalculActive(tcPoserCoursCourant, true);
   if (LTrace)
     EcrireTraceCalcul(Format(Charger(RS_TracePose),
-                             {int64_t(ALocal), int64_t(t.Place), int64_t(t.Duree),
-                              t.DomainePotentiel.ToString(), int64_t(N), X.ToString(),
-                              LNouvelles.ToString()}));
-  // 4.
-  TypeModeleSubstitutTmp m;
-  m.StatutCours = t.StatutCours;
-  m.Duree = t.Duree;
-  m.Domaine = t.DomainePotentiel;
-  m.NumeroMatiere = t.NumeroMatiere;
-  m.NumeroSite = t.NumeroSite;
-  m.NumeroPonderation = t.NumeroPonderation;
-  m.NumeroModalite = t.NumeroModalite;
-  m.CoEnseignement = t.CoEnseignement;
-  m.DomaineAppel = t.DomaineAppel;
-  m.DomaineAppelSaisieProf = t.DomaineAppelSaisieProf;
-  m.IdentifiantCours = t.IdentifiantCours;
-  TypeRecModelesRCRTmp::TypeParGenre LRelations;
-  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
-  for (uint32_t r : tr->ListerRelationsDuCours(ALocal)) {
-    const TypeRelationCoursRessource& x = tr->Article(r);
-    if (size_t(x.GenreRessource) >= KNombreGenresRessource) continue;
-    LRelations[size_t(x.GenreRessource)].push_back(TypeModeleRCRTmp{x.NumeroRessource, x.DomaineRelation});
-  }
-  TypeModelePrecisionsDroitsTmp LPrecisions;
-  TXiPrecisionDroit* tp = FBase->XiPrecisionDroit();
-  for (uint32_t p : tp->ListerParCours(ALocal)) {
-    const TypePrecisionDroit& x = tp->Article(p);
-    LPrecisions.push_back(TypeModelePrecisionDroitTmp{x.Genre, x.Pour.Genre, x.Pour.NumeroPour});
-  }
-  const uint32_t LNouveau = PoserModele(
-      m, TypeRecModelesRCRTmp::DeTableau(LRelations),
-      TypeRecModelePrecisionsDroitsTmp::DeListe(LPrecisions), ANoCoursRef, APlace,
-      ADomaineRemplace, AAutoriserEnleverDerniereRessource, AForcer, AReannulationImmediate);
-  // 5.
+                             {int64_t(ALocal), int64_t(LRecord.Place), int64_t(LRecord.Duree),
+                              LRecord.DomainePotentiel.ToString(), int64_t(LNormal),
+                              LAnnule.ToString(), LNouvelles.ToString()}));
+  const uint32_t LNouveau =
+      PoserModele(ModeleDuLocal(LRecord), RelationsDuLocal(FBase, ALocal),
+                  PrecisionsDuLocal(FBase, ALocal), ANoCoursRef, APlace, ADomaineRemplace,
+                  AAutoriserEnleverDerniereRessource, AForcer, AReannulationImmediate);
   if (LTrace)
-    EcrireTraceCalcul(Format(Charger(RS_TraceDevenu),
-                             {int64_t(LNouveau), LNouveau && tc->ArticleExiste(LNouveau)
-                                                     ? tc->Article(LNouveau).DomaineCours.ToString()
-                                                     : TypeDomaine().ToString()}));
+    EcrireTraceCalcul(
+        Format(Charger(RS_TraceDevenu),
+               {int64_t(LNouveau), LNouveau && LTable->ArticleExiste(LNouveau)
+                                       ? LTable->Article(LNouveau).DomaineCours.ToString()
+                                       : TypeDomaine().ToString()}));
   return LNouveau;
 }
 

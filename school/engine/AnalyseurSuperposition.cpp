@@ -444,9 +444,9 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::RegleCandidat(uint32_t C, Ty
   const TypeCours& c = CoursExistant(FBaseXi, C);
   const uint32_t LS = FCoursEtudie;
   const TypePlaceEtDuree& E = FEmplacementEtudie;
-  // 1. Fathers and the course to ignore.
+  // Fathers and the course to ignore.
   if (c.Parente == TypeParenteCours::CoursPere || (FCousinAIgnorer != 0 && C == FCousinAIgnorer)) return {};
-  // 2. Substitution links.
+  // Substitution links.
   TXiRelationCoursSubstitut* LSubst = FBaseXi->XiRelationCoursSubstitut();
   const auto LRemplaceSur = [&](uint32_t ANormal, uint32_t ASubstitut) {
     const uint32_t r = LSubst->ChercherRelationSubstitut(ANormal, ASubstitut);
@@ -457,7 +457,7 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::RegleCandidat(uint32_t C, Ty
   if (LRemplC && LRegS && LRemplaceSur(LS, C)) return {};
   if (LRegC && LRemplS && LRemplaceSur(C, LS)) return {};
   if (LRemplC && FStatutEtudie == S::EnseignementNormal && (D * FDomaineEffet).EstVide()) return {};
-  // 3. Place and family.
+  // Place and family.
   uint32_t P;
   bool LFamille = true;
   if (FCoursPereEtudie != 0 && c.Parente == TypeParenteCours::CoursFils && c.NumeroCoursPere == FCoursPereEtudie) {
@@ -472,9 +472,9 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::RegleCandidat(uint32_t C, Ty
     P = FBaseXi->XiCours()->PlaceReelle(c);
     LFamille = false;
   }
-  // 4. Overlap.
+  // Overlap.
   if (!(uint64_t(P) < uint64_t(E.Place) + E.Duree && uint64_t(E.Place) < uint64_t(P) + c.Duree)) return {};
-  // 5. Cancellations of the studied course.
+  // Cancellations of the studied course.
   if (LRegS && LRemplC && c.StatutCours != FStatutEtudie) {
     if (!FDomaineAnnuleEnCache) {
       FDomaineAnnuleEnCache = true;
@@ -483,7 +483,7 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::RegleCandidat(uint32_t C, Ty
     const TypeDomaine X = FDomaineAnnule * D;
     if (D <= X && (FModeAnalyse != cAnalyseKivSemaine || !(E.Domaine <= X))) return {};
   }
-  // 6. The candidate's own cancellations.
+  // The candidate's own cancellations.
   TypeDomaine W = D;
   bool LSansAnnulations = false;
   if (LRegC) {
@@ -508,11 +508,11 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::RegleCandidat(uint32_t C, Ty
     W = D - A;
     if (W.EstVide()) return {};
   }
-  // 7. The candidate's weeks.
+  // The candidate's weeks.
   W = W * (LFamille ? c.DomainePotentiel : c.DomaineCours);
   RestreindreDomaineAnalyse(C, c, c.Periode, W);
   if (W.EstVide()) return {};
-  // 8. Whether the resource counts.
+  // Whether the resource counts.
   bool LCompte = false;
   switch (G) {
     case TypeGenreRessource::Professeur:
@@ -536,7 +536,7 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::RegleCandidat(uint32_t C, Ty
       LCompte = true;
       break;
   }
-  // 9. A simple course in the way, or an occurrence in a group of rooms.
+  // A simple course in the way, or an occurrence in a group of rooms.
   if (LCompte && C != LS &&
       (!LFamille || (FPereEnPersonnalisation != 0 && c.NumeroCoursPere == FPereEnPersonnalisation)))
     return AjouterGenantSimple(C, c, W);

@@ -272,7 +272,7 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
   const bool heterogene = EstCoursPereHeterogene();
   const TMasqueCours* masque = ctx.Masque();
 
-  // 1. The half-day limits. Weeks that share their free services and the
+  // The half-day limits. Weeks that share their free services and the
   // course's first and last places share their limits; a heterogeneous
   // father's places may differ in between, so its weeks go one by one.
   for (uint32_t d = 0; d < nbJours; ++d) {
@@ -304,7 +304,7 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
     }
   }
 
-  // 2, 3. A class or part gains at the starts that leave its priority
+  // A class or part gains at the starts that leave its priority
   // services free.
   const TypeGenreRessource genre = ctx.RessourceAEvaluer.Genre;
   if (genre == TypeGenreRessource::Classe || genre == TypeGenreRessource::PartieDivision) {

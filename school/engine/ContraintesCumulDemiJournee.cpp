@@ -170,7 +170,7 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(int32_t ASeuilMatin, int32_t
                                                     const TypeDomaine& ADomaine, int32_t ASeuilJournee) {
   TContexteContraintesCours& contexte = *ContexteCours();
   const TypeInfoGrilleCalcul& g = contexte.InfoBase;
-  // 1. The weeks and their twins; the active zones.
+  // The weeks and their twins; the active zones.
   FDomaineRechercheJumelles = ADomaine;
   PourChaqueSemaine(ADomaine, [&](int32_t s) {
     if (const int32_t j = FJumelles[size_t(s - 1)]) FDomaineRechercheJumelles.AjouterSemaine(j);
@@ -178,7 +178,7 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(int32_t ASeuilMatin, int32_t
   FMatinActif = ASeuilMatin != 0;
   FSoirActif = ASeuilSoir != 0;
   FJourneeActive = ASeuilJournee != 0;
-  // 2. Doubled for the twins, or the half-sequence tolerance.
+  // Doubled for the twins, or the half-sequence tolerance.
   if (FCumulerSemainesJumelles) {
     ASeuilMatin *= 2;
     ASeuilSoir *= 2;
@@ -192,7 +192,7 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(int32_t ASeuilMatin, int32_t
   FSeuilMatin = ASeuilMatin;
   FSeuilSoir = ASeuilSoir;
   FSeuilJournee = ASeuilJournee;
-  // 3. The margins of the active zones.
+  // The margins of the active zones.
   const bool actives[KNombreMarges] = {FMatinActif, FSoirActif, FMatinActif && FSoirActif, FJourneeActive};
   for (int32_t m = 0; m < KNombreMarges; ++m) {
     TValeursIntermediaires* vi = ValeursIntermediairesNumero(m);
@@ -217,7 +217,7 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(int32_t ASeuilMatin, int32_t
   TValeursIntermediaires* soir = ValeursIntermediairesNumero(maSoir);
   TValeursIntermediaires* matinOuSoir = ValeursIntermediairesNumero(maMatinOuSoir);
   TValeursIntermediaires* journee = ValeursIntermediairesNumero(maJournee);
-  // 4. The course's places in each week. Weeks whose inputs are all equal
+  // The course's places in each week. Weeks whose inputs are all equal
   // (those places, the half-day records of the evaluated days, the
   // subclass's own week data) get equal margins: computed once per group.
   struct TypePlacesSemaine {
@@ -260,7 +260,7 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(int32_t ASeuilMatin, int32_t
     const uint32_t a = places[size_t(s)].A, c = places[size_t(s)].C;
     const TypeEnsemblePlaces& occupees = places[size_t(s)].Occupees;
     if (FMatinActif || FSoirActif) {
-      // 5. Per start slot, from the counts of the course there.
+      // Per start slot, from the counts of the course there.
       for (uint32_t d = 0; d < jours; ++d) {
         if (!contexte.JourEstAEvaluer(d)) continue;
         for (uint32_t j = 0; j + duree <= ppj; ++j) {
@@ -278,7 +278,7 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(int32_t ASeuilMatin, int32_t
       }
       continue;
     }
-    // 6. The day alone: the course's counts once per week.
+    // The day alone: the course's counts once per week.
     const uint32_t f = c - a + 1;
     TypeDJEmpietees k;
     k.NbPlacesMatin = k.NbPlacesMatinPlusTrous = f / 2;
@@ -311,7 +311,7 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
   const TypeInfoGrilleCalcul& g = contexte.InfoBase;
   const TypeCours& cousin = CoursCourant();
   const uint32_t numero = FBaseXiSco->XiCours()->Courant()->NumeroArticleCourant();
-  // 1. The cousin's day; a day not evaluated is left alone.
+  // The cousin's day; a day not evaluated is left alone.
   const uint32_t place = contexte.PlaceVraieCousin(cousin);
   const uint32_t ppj = g.PlacesParJour;
   if (ppj == 0) return;
@@ -326,8 +326,8 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
   const TParametresGrille& grille = *FBaseXiSco->ParametresGrille();
   const uint32_t debutDP = grille.GetDebutDemiPension(), finDP = grille.GetFinDemiPension();
   const bool tracer = TraceCalculActive(tcEvaluationDecrementVI, true);
-  // 2. The counts of each week against the day's limits, 3. through the
-  // subclass; 5. a twin instance adds them to the twin week too.
+  // The counts of each week against the day's limits, through the
+  // subclass; a twin instance adds them to the twin week too.
   std::array<size_t, KNombreCumuls> n{};
   std::array<TypeDomaine, KNombreCumuls> cibles{};
   PourChaqueSemaine(ADomaine, [&](int32_t s) {
@@ -351,7 +351,7 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
       if (jumelle != 0) cibles[k].AjouterSemaine(jumelle);
     }
   });
-  // 4. Into the cumuls: one pass over the day's places each.
+  // Into the cumuls: one pass over the day's places each.
   for (size_t k = 0; k < KNombreCumuls; ++k)
     FCumuls[k]->AjouterSurJourSaufGenants(d, std::span(FApports[k].data(), n[k]), cibles[k], exclus, numero);
 }
@@ -396,7 +396,7 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(TValeursPlaces& AValeursPlaces
       const TypeLimitesDemiJournees& avant = contexte.InfosDJ.DJAvant(d, s);
       const std::span<const TypeLimitesDemiJournees> apres = contexte.InfosDJ.DJApres(d, s);
       if (demi && !apres.empty()) {
-        // 1. The limits after placing at each start slot.
+        // The limits after placing at each start slot.
         uint32_t a = 0, c = 0;
         const bool places = PlacesDuCours(s, a, c, &occupees);
         const bool trouAvant = avant.FinMatin < avant.DebutSoir;
@@ -437,7 +437,7 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(TValeursPlaces& AValeursPlaces
           AValeursPlaces.NotifierPlageBleue(TypeDomaine::DepuisValeur(uint64_t(1) << s), P, Q, duree, ADiagJournee,
                                             AGenre);
       } else if (demi) {
-        // 2. The limits before the course: one range per half-day.
+        // The limits before the course: one range per half-day.
         if (FMatinActif && avant.FinMatin != 0) {
           const uint32_t fin = std::min(P + avant.FinMatin - 1, Q);
           PlagerViolation(P, fin, pvMatin, avant.FinMatin, avant.DebutSoir);
@@ -450,7 +450,7 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(TValeursPlaces& AValeursPlaces
                                                               ADiagSoir, AGenre, true, FMatiere2, FMatiere1);
         }
       }
-      // 3. The day: a day range has no lunch window.
+      // The day: a day range has no lunch window.
       if (FJourneeActive) {
         PlagerViolation(P, Q, pvJournee, 0xFFFFFFFF, 0xFFFFFFFF);
         ValeursIntermediairesNumero(maJournee)->DecrementerVal(s, P, Q, duree, masque, cJournee, nullptr,

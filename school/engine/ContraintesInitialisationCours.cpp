@@ -196,7 +196,7 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& AValeurs
   TXiCours& tableCours = *Base()->XiCours();
   const TypeCours pere = tableCours.Article(numeroPere);
 
-  // 1. The father's week choice.
+  // The father's week choice.
   const auto* annee = Base()->ParametresAnnee();
   TypeDomaine choix;
   if (!pere.ChoixSemaine.Contient(TypeSemaineFrequence::S1))
@@ -208,7 +208,7 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& AValeurs
       if (ctx.PlaceEstAEvaluer(q))
         AValeursPlaces.InterdireSurPlace(choix, q, duree, nullptr, DiagChoixSemaineCours, genre);
 
-  // 2. The weeks left.
+  // The weeks left.
   const TypeDomaine reste = ADomaine - choix;
   if (reste.EstVide()) return;
   FDomaine = reste;
@@ -218,7 +218,7 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& AValeurs
     ~TFin() { V = nullptr; }
   } fin{FValeursPlaces};
 
-  // 3. The course's wishes and unavailabilities.
+  // The course's wishes and unavailabilities.
   const TypeDiagnostics& inactifs = ctx.DiagnosticsInactifs();
   const bool placeUnique = ctx.AvecOption(oeAvecPlaceUnique);
   const bool soupleActif = !inactifs.Contient(DiagIndisponibiliteSoupleCours);
@@ -253,7 +253,7 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& AValeurs
     }
   });
 
-  // 4. The other occurrences of the same course pull it towards their places.
+  // The other occurrences of the same course pull it towards their places.
   const int32_t regroupement = Base()->ParametresCalculateur()->GetOptionsCalcul(TypeGenreOption::Regroupement) / 2;
   if (regroupement == 0) return;
   // The identifier and calendar index read in place: nothing allocated.

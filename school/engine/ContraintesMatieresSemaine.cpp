@@ -202,7 +202,7 @@ void TContrainteDeuxJoursMatiere::Finaliser(TValeursPlaces& AValeursPlaces, cons
   const uint32_t ppj = contexte.InfoBase.PlacesParJour;
   const uint32_t jours = std::min<uint32_t>(contexte.InfoBase.JoursParSemaine, 7);
   const uint32_t duree = contexte.CoursAEvaluer.Duree;
-  // 1. Days whose every start place is already unavailable.
+  // Days whose every start place is already unavailable.
   for (uint32_t d = 0; d < jours; ++d) {
     const int64_t p = int64_t(d) * ppj;
     const int64_t dernier = std::min<int64_t>(p + int64_t(ppj) - int64_t(duree), p + int64_t(ppj) - 1);
@@ -213,7 +213,7 @@ void TContrainteDeuxJoursMatiere::Finaliser(TValeursPlaces& AValeursPlaces, cons
     }
     if (toutes) FJoursInterdits.Add(d);
   }
-  // 2. The first run of allowed days and the last one, above the floor.
+  // The first run of allowed days and the last one, above the floor.
   auto interdit = [&](int64_t d) { return FJoursInterdits.Contains(uint32_t(d)); };
   int64_t d = 0;
   while (d < jours && interdit(d)) ++d;
@@ -226,7 +226,7 @@ void TContrainteDeuxJoursMatiere::Finaliser(TValeursPlaces& AValeursPlaces, cons
   const int64_t fin2 = e;
   while (e >= plancher && !interdit(e)) --e;
   const int64_t n2 = fin2 - e;
-  // 3, 4. The runs' values, symmetric from both ends.
+  // The runs' values, symmetric from both ends.
   const int32_t v = n1 < n2 ? 0 : n1 > n2 ? -400 : -200;
   static constexpr int32_t T[4] = {0, -10000, -4000, -6000};
   FValeursJours.fill(0);
@@ -238,12 +238,12 @@ void TContrainteDeuxJoursMatiere::Finaliser(TValeursPlaces& AValeursPlaces, cons
   };
   valoriser(debut1, n1, v);
   valoriser(e + 1, n2, -v);
-  // 5. The ends of the week.
+  // The ends of the week.
   if (jours > 0) {
     if (!interdit(0)) FValeursJours[0] += 1000;
     if (!interdit(jours - 1)) FValeursJours[jours - 1] += 1000;
   }
-  // 6.
+  // Each day's value onto the course's start places that day.
   for (uint32_t j = 0; j < jours; ++j)
     if (FValeursJours[j] != 0)
       AValeursPlaces.Incrementer(ADomaine, j * ppj, j * ppj + ppj - 1, duree, nullptr, FValeursJours[j], nullptr,
@@ -527,7 +527,7 @@ void TContrainteOrdreHebdo::Finaliser(TValeursPlaces& AValeursPlaces, const Type
   PourChaqueSemaine(ADomaine * couple.DomaineAvecMatiere(), [&](int32_t s) {
     const std::span<const TypePresenceMatiere> places = couple.PresencesPlaces(s);
     const uint32_t bloqueur = FPlaceAvecBloqueur[s], bloquable = FPlaceAvecBloquable[s];
-    // 1. The second subject before the first cousin of the first.
+    // The second subject before the first cousin of the first.
     if (FNbBloqueurs[s] > 0)
       for (uint32_t i = 0; i < places.size(); ++i) {
         if (!places[i].Mat2) continue;
@@ -540,7 +540,7 @@ void TContrainteOrdreHebdo::Finaliser(TValeursPlaces& AValeursPlaces, const Type
           AValeursPlaces.InterdirePlace(s, uint32_t(p), DiagOrdreHebdo, cms::KPourRessource, true, genants, m2, m1);
         break;
       }
-    // 2. The first subject after the first cousin of the second.
+    // The first subject after the first cousin of the second.
     if (bloquable != KAucunePlace)
       for (uint32_t i = 0; i < places.size(); ++i) {
         if (!places[i].Mat1) continue;

@@ -14,12 +14,11 @@
 // placed courses. It also answers the relaxed evaluation's queries
 // (TRequetesViolations).
 //
-// Invariants kept after every write path:
-//  1. at most one violation per identity;
-//  2. every violation has at least one relation;
-//  3. a violation's weekly quantity and accomplice count are the sums over
-//     the relations contributing that week;
-//  4. only carrier courses hold relations (EstCoursPorteur).
+// Invariants kept after every write path: at most one violation per
+// identity; every violation has at least one relation; a violation's weekly
+// quantity and accomplice count are the sums over the relations
+// contributing that week; only carrier courses hold relations
+// (EstCoursPorteur).
 //
 // A failing service write answers false, is journalled (operation and
 // article number) and counted (NombreEchecsEcriture); the recording goes on

@@ -418,7 +418,7 @@ void TCvCustomPanelTitre::Loaded() {
 void TCvCustomPanelTitre::ArrangerTitre() {
   if (Destroying() || parentWidget() == nullptr || FLabel == nullptr) return;
   const int32_t W = width();
-  // 1. Buttons from the right, 8 pixels apart.
+  // Buttons from the right, 8 pixels apart.
   int32_t x = W;
   auto Placer = [&](QWidget* b) {
     b->setGeometry(x - 26, b->y(), 18, 18);
@@ -436,13 +436,13 @@ void TCvCustomPanelTitre::ArrangerTitre() {
   }
   for (const auto& [LNom, b] : FBoutonsPerso)
     if (!b->isHidden()) Placer(b);
-  // 2. Icon.
+  // Icon.
   int32_t LBase = 0;
   if (FIcone) {
     FIcone->setGeometry(8, FIcone->y(), 18, 18);
     LBase = 8 + 18;
   }
-  // 3-4. Wrap only when nothing else stands left of the buttons.
+  // Wrap only when nothing else stands left of the buttons.
   FLabel->Font() = Font();
   FLabel->SetAutoSize(false);
   FLabel->SetWordWrap(false);
@@ -457,13 +457,13 @@ void TCvCustomPanelTitre::ArrangerTitre() {
   FLabel->SetWordWrap(m == x);
   const bool LDebordement = FLabel->x() + FLabel->LargeurTexte() > W;
   if (!LDebordement) x = m;
-  // 5. The label's width.
+  // The label's width.
   FLabel->resize(std::max(0, x - 8 - LBase), FLabel->height());
-  // 6. Other controls below the label when it overflows, else centred.
+  // Other controls below the label when it overflows, else centred.
   for (QObject* o : children())
     if (QWidget* w = Autre(o))
       w->move(w->x(), LDebordement ? FLabel->height() + 8 : (height() - w->height()) / 2);
-  // 7. Height.
+  // Height.
   if (FVertAutoSize || LDebordement) {
     FLabel->SetAutoSize(true);
     const int32_t LVoulue = LDebordement && !FLabel->WordWrap()
@@ -481,7 +481,7 @@ void TCvCustomPanelTitre::ArrangerTitre() {
       return;
     }
   }
-  // 8. Vertical positions.
+  // Vertical positions.
   const int32_t H = height();
   int32_t LHautBoutons = 0, LHautLabel = 0;
   switch (FVerticalAlignment) {

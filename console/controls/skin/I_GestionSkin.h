@@ -47,60 +47,60 @@ struct TCouleursMenuSkin {
 
 struct IGestionSkin : public virtual IInterface {
   TS_INTERFACE(IGestionSkin, "{963E875E-9014-4F46-8E76-BC030FBE1F9A}");
-  // 1. A new skin data read from the resource "SKIN_COMMUN", skin effects
+  // A new skin data read from the resource "SKIN_COMMUN", skin effects
   // off; the caller owns it. EResNotFound or EReadError (nothing kept) when
   // the resource is missing or damaged.
   virtual std::unique_ptr<TCvbsSkinData> CreerSkinData() = 0;
-  // 2. Every skin, in number order, loads its named images again.
+  // Every skin, in number order, loads its named images again.
   virtual void RechargerImages() = 0;
-  // 3. The skin of that number, nil for an empty slot (the manager keeps it);
+  // The skin of that number, nil for an empty slot (the manager keeps it);
   // EArgumentOutOfRangeException beyond the list.
   virtual TCvbsSkinData* GetSkinData(int32_t ANumero) = 0;
-  // 4. A component of class AClasse owned by AProprietaire, given skin
+  // A component of class AClasse owned by AProprietaire, given skin
   // ANumeroSkin (as AppliquerSkin; a component left without owner is freed
   // when that fails).
   virtual QWidget* CreerFicheSkinnee(const TClasseComposant& AClasse, QWidget* AProprietaire,
                                      int32_t ANumeroSkin) = 0;
-  // 5. A form of class AClasse without owner, the application's main form
+  // A form of class AClasse without owner, the application's main form
   // when it is the first (FichePrincipale), given skin 1; freed (AFiche nil)
   // when that fails.
   virtual void CreerFicheApplication(const TClasseComposant& AClasse, QWidget*& AFiche) = 0;
-  // 6. Skin ANumeroSkin on AObjet, which must be skinnable (EInvalidCast).
+  // Skin ANumeroSkin on AObjet, which must be skinnable (EInvalidCast).
   virtual void AppliquerSkin(QObject* AObjet, int32_t ANumeroSkin) = 0;
-  // 7. The menu's colours from skin ANumeroSkin's set; nothing for an empty
+  // The menu's colours from skin ANumeroSkin's set; nothing for an empty
   // slot.
   virtual void AppliquerCouleursMenu(TCouleursMenuSkin& AMenu, int32_t ANumeroSkin) = 0;
-  // 8. The same as 7.
+  // The same as AppliquerCouleursMenu.
   virtual void AppliquerCouleursMenuVariante(TCouleursMenuSkin& AMenu, int32_t ANumeroSkin) = 0;
-  // 9. The named image of skin ANumeroSkin (the skin keeps it); nil for an
+  // The named image of skin ANumeroSkin (the skin keeps it); nil for an
   // empty slot or an unknown name.
   virtual TBitmap* GetImage(UStringView ANom, int32_t ANumeroSkin) = 0;
-  // 10. The set in force of skin ANumeroSkin.
+  // The set in force of skin ANumeroSkin.
   virtual void GetJeuCouleursSkin(int32_t ANumeroSkin, TJeuxCouleurs& AJeu) = 0;
-  // 11. Skin 1.
+  // Skin 1.
   virtual TCvbsSkinData* GetSkinDataDefaut() = 0;
-  // 12. The set last given to that skin number by SetJeuCouleursSkin;
+  // The set last given to that skin number by SetJeuCouleursSkin;
   // EListError for a number never given.
   virtual void GetJeuCouleursDemande(int32_t ANumeroSkin, TJeuxCouleurs& AJeu) = 0;
-  // 13. Records AJeu for the number and recolours the skin's pictures and
+  // Records AJeu for the number and recolours the skin's pictures and
   // named images to it (controls take the new colours when skin data is
   // applied to them again). The skin must exist.
   virtual void SetJeuCouleursSkin(int32_t ANumeroSkin, const TJeuxCouleurs& AJeu) = 0;
-  // 14. The picture ANom recoloured from "Olive" to skin ANumeroSkin's set;
+  // The picture ANom recoloured from "Olive" to skin ANumeroSkin's set;
   // the caller owns it.
   virtual std::unique_ptr<TBitmap> CreerBitmapRecolore(UStringView ANom, int32_t ANumeroSkin,
                                                        bool AChangeSeulementCouleursDuJeu) = 0;
-  // 15. Adds the ten title-bar images to ASkinData, as drawn.
+  // Adds the ten title-bar images to ASkinData, as drawn.
   virtual void AjouterImagesBandeauTitre(TCvbsSkinData& ASkinData) = 0;
-  // 16. 22.
+  // Always 22.
   virtual int32_t GetNombreJeuxCouleurs() = 0;
-  // 17. The name of the set at that position of the list sorted by name;
+  // The name of the set at that position of the list sorted by name;
   // empty at or beyond the count.
   virtual void GetNomJeuCouleurs(int32_t APosition, UString& ANom) = 0;
-  // 18. The first set whose name equals ANom ignoring case; false (AJeu an
+  // The first set whose name equals ANom ignoring case; false (AJeu an
   // empty set) when none.
   virtual bool ChercherJeuCouleurs(UStringView ANom, TJeuxCouleurs& AJeu) = 0;
-  // 19. The set at that position of the sorted list; "Souris" at or beyond
+  // The set at that position of the sorted list; "Souris" at or beyond
   // the count.
   virtual void GetJeuCouleurs(int32_t APosition, TJeuxCouleurs& AJeu) = 0;
 };

@@ -259,7 +259,7 @@ void TConvertisseurStatutEtDomaineCoursAvantQRV24::Executer(IPtr<IErreur>& AErre
   const auto LCoursDe = [&](uint32_t n) {
     return static_cast<const TypeCours*>(LCours->Enregistrement(n));
   };
-  // 1. The weeks of a historical cancellation come off a normal course,
+  // The weeks of a historical cancellation come off a normal course,
   // which becomes historical; the cancellation goes only then.
   for (uint32_t a : LAnnulations->ListerAnnulationsDeCause(cacHistorique)) {
     const auto* an = static_cast<const TypeAnnulationCours*>(LAnnulations->Enregistrement(a));
@@ -280,7 +280,7 @@ void TConvertisseurStatutEtDomaineCoursAvantQRV24::Executer(IPtr<IErreur>& AErre
       Echec(Charger(RS_ConversionAnnulationRefusee), a);
     }
   }
-  // 2. Every normal course becomes historical; the others keep their weeks
+  // Every normal course becomes historical; the others keep their weeks
   // as their potential weeks.
   if (FTousLesCours) {
     for (uint32_t n : NumerosCroissants(LCours)) {
@@ -306,7 +306,7 @@ void TConvertisseurStatutEtDomaineCoursAvantQRV24::Executer(IPtr<IErreur>& AErre
       }
     }
   }
-  // 3. Relations narrowed to their course's potential weeks.
+  // Relations narrowed to their course's potential weeks.
   for (int32_t i = 1; i <= LRelations->NbArticles(); ++i) {
     const uint32_t n = LRelations->NumeroDeRang(i);
     const auto* r = static_cast<const TypeRelationCoursRessource*>(LRelations->Enregistrement(n));
@@ -320,7 +320,7 @@ void TConvertisseurStatutEtDomaineCoursAvantQRV24::Executer(IPtr<IErreur>& AErre
       Echec(Charger(RS_ConversionRelationCoursRessourceRefusee), n);
     }
   }
-  // 4. Cancellations narrowed to their course's weeks; one without course
+  // Cancellations narrowed to their course's weeks; one without course
   // is left.
   for (uint32_t a : NumerosCroissants(LAnnulations)) {
     const auto* an = static_cast<const TypeAnnulationCours*>(LAnnulations->Enregistrement(a));

@@ -249,7 +249,7 @@ void TRequetesDomaines::RecalculerQuinzaines(int32_t ADecalage, const TypeDomain
     }
   };
 
-  // 1. New weeks at the start.
+  // New weeks at the start.
   if (s <= 0) {
     const int32_t fa = int32_t(AA.PremiereSemaine());
     const int32_t fb = int32_t(AB.PremiereSemaine());
@@ -268,7 +268,7 @@ void TRequetesDomaines::RecalculerQuinzaines(int32_t ADecalage, const TypeDomain
     }
   }
 
-  // 2. New weeks at the end.
+  // New weeks at the end.
   if (LDerniereW >= L) {
     const int32_t la = int32_t(AA.DerniereSemaine());
     const int32_t lb = int32_t(AB.DerniereSemaine());
@@ -280,7 +280,7 @@ void TRequetesDomaines::RecalculerQuinzaines(int32_t ADecalage, const TypeDomain
                la == 0 || AModeleA.Contient(la), lb == 0 || AModeleB.Contient(lb));
   }
 
-  // 3. The existing weeks move.
+  // The existing weeks move.
   for (int64_t b = 1; b <= L; ++b) {
     const int64_t n = b - s;
     if (n < KPremiereSemaineDomaine || n > KDerniereSemaineDomaine || n > L - s || !W.Contient(int32_t(n))) continue;
