@@ -169,6 +169,10 @@ void TServiceDeclare::VerifierDeclaration() {
     if (o.Tableau) {
       if (o.Genre != TypeOperationDeclaree::Modification && o.Genre != TypeOperationDeclaree::Suppression)
         throw Refus(o.Methode + u" : seules modifications et suppressions ont une variante tableau");
+    } else if (o.SansSucces) {
+      throw Refus(o.Methode + u" : sans succès compté, une variante tableau attendue");
+    }
+    if (o.Tableau) {
       if (p.size() < 2 || (p[0].Drapeaux & pfArray) == 0 || p[0].Type != InfoType<uint32_t>() ||
           p.back().Type != InfoType<TypeOptionOperationTableau>() || it->TypeResultat != InfoType<IPtr<IResultat>>())
         throw Refus(o.Methode + u" : (tableau de numéros, ..., AOption): IResultat attendu");
@@ -180,6 +184,9 @@ void TServiceDeclare::VerifierDeclaration() {
         if (p.empty() || !EstSortieNumero(p.back())) throw Refus(o.Methode + u" : numéro créé attendu en dernier");
         m->Sortie = p.size() - 1;
         for (size_t i = 0; i + 1 < p.size(); ++i) {
+          if (std::find(o.ParametresSansChamp.begin(), o.ParametresSansChamp.end(), p[i].Nom) !=
+              o.ParametresSansChamp.end())
+            continue;
           const auto r = std::find_if(o.ChampsDesParametres.begin(), o.ChampsDesParametres.end(),
                                       [&](const auto& c) { return c.first == p[i].Nom; });
           Champ(i, r != o.ChampsDesParametres.end() ? UStringView(r->second) : SansA(p[i].Nom));
@@ -192,6 +199,14 @@ void TServiceDeclare::VerifierDeclaration() {
         m->Sortie = 1;
         break;
       case TypeOperationDeclaree::Modification: {
+        if (o.Remplacer) {
+          // The hook's own operation on one article: only the number is the frame's.
+          if (!o.Tableau) {
+            if (p.empty() || !EstNumero(p[0])) throw Refus(o.Methode + u" : numéro attendu en premier");
+            m->Numero = 0;
+          }
+          break;
+        }
         if (!o.Tableau) {
           if (p.size() != 2 || !EstNumero(p[0])) throw Refus(o.Methode + u" : (numéro, valeur) attendu");
           m->Numero = 0;
@@ -205,6 +220,7 @@ void TServiceDeclare::VerifierDeclaration() {
           if (o.Tableau && LChamp.ends_with(u"Tableau")) LChamp.erase(LChamp.size() - 7);
         }
         Champ(1, LChamp);  // the value follows the number, or the array
+        if (o.Reference && !EstNumero(p[1])) throw Refus(o.Methode + u" : référence d'un autre type qu'un numéro");
         break;
       }
       case TypeOperationDeclaree::Suppression:
@@ -275,8 +291,12 @@ void TServiceDeclare::DeclarerProxies() {
           if (m->Sortie != KAucun) DeclarerSerialisateurNumeroArticle(i, LNom, p[m->Sortie].Nom, t);
           if (m->Modele != KAucun) DeclarerSerialisateurArticle(i, LNom, p[m->Modele].Nom, t);
         }
-        for (const TLienDeclare& l : FDeclaration.Liens)
-          DeclarerSerialisateurNumeroArticle(i, l.Methode, l.Parametre, l.Table(FBaseXiSco));
+        for (const TLienDeclare& l : FDeclaration.Liens) {
+          if (l.Enregistrement)
+            DeclarerSerialisateurArticle(i, l.Methode, l.Parametre, l.Table(FBaseXiSco));
+          else
+            DeclarerSerialisateurNumeroArticle(i, l.Methode, l.Parametre, l.Table(FBaseXiSco));
+        }
         for (const TLienGenreDeclare& l : FDeclaration.LiensGenre) {
           const std::vector<TXiClientServeur_*> LTables = FBaseXiSco->GenresAssoc()->Tables(l.TypeGenre());
           if (!LTables.empty())
@@ -371,9 +391,12 @@ void TServiceDeclare::CreerSurModele(const TMethode& AMethode, TArguments& AArgu
 void TServiceDeclare::Modifier(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero) {
   TXiClientServeur_* t = Table();
   ControlerArticleModifiable(t, ANumero);
+  const auto& [LParametre, LChamp] = AMethode.Champs.front();
+  if (AMethode.Operation->Reference)
+    TCustomXi::VerifierArticleExiste(AMethode.Operation->Reference(FBaseXiSco),
+                                     *static_cast<const uint32_t*>(AArguments.Valeur(LParametre)), true);
   TTamponEnregistrement r(t->Description());
   t->LireArticle(ANumero, r.Adresse());
-  const auto& [LParametre, LChamp] = AMethode.Champs.front();
   LChamp->Type->Operations.Copier(AArguments.Valeur(LParametre), r.Champ(*LChamp));
   const TOperationDeclaree& o = *AMethode.Operation;
   if (!o.Avant && !o.Apres) {
@@ -426,7 +449,7 @@ void TServiceDeclare::ExecuterTableau(const TMethode& AMethode, TArguments& AArg
     TPorteeTransaction LElement(FBaseXiSco, 0, TypeRepliTransaction::Tables);
     Executer(AMethode, AArguments, n);
     LElement.Valider();
-  });
+  }, !AMethode.Operation->SansSucces);
   LPortee.Valider();
   *static_cast<IPtr<IResultat>*>(AArguments.Resultat()) = r;
 }

@@ -8,6 +8,9 @@
 //   CreationSurModele  CreerSurModele(AModele, out ANumero...): the record as
 //                      given, its Ident cleared;
 //   Modification       Modifier<Field>(ANumero..., A<Field>): one field set;
+//                      with Remplacer, any operation on one article
+//                      (ANumero..., then any parameters), the hook doing
+//                      its own checks;
 //   Suppression        Supprimer(ANumero...);
 //   SuppressionTotale  SupprimerToutes: every article, each as Supprimer;
 //
@@ -88,8 +91,16 @@ struct TOperationDeclaree {
   UString Champ{};
   // Creation: the parameters whose field is named otherwise, {parameter, field}.
   std::vector<std::pair<UString, UString>> ChampsDesParametres{};
+  // Creation: the parameters that fill no field, read by the hooks.
+  std::vector<UString> ParametresSansChamp{};
+  // Modification: the table the value designates; the value must be 0 or one
+  // of its articles, else "Article inexistant" before anything is read.
+  TXiClientServeur_* (*Reference)(TBaseXiSco* ABase) = nullptr;
   // The array variant of the operation.
   bool Tableau = false;
+  // An array variant whose result counts no success (the loop's second
+  // form): only the failed elements are reported.
+  bool SansSucces = false;
   THookDeclare Avant{};
   THookDeclare Apres{};
   THookDeclare Remplacer{};
@@ -100,6 +111,9 @@ struct TLienDeclare {
   UString Methode{};
   UString Parametre{};  // dotted to reach into a record ("AModele.NumeroMatiere")
   TXiClientServeur_* (*Table)(TBaseXiSco* ABase) = nullptr;
+  // A whole record of that table (in its stored form on the wire), not a
+  // number.
+  bool Enregistrement = false;
 };
 
 // A number parameter whose table is chosen by a genre parameter of the same

@@ -25,11 +25,12 @@ class TServiceBase : public TServiceInvocable {
   // Raises EExceptionArticleInexistant when ANumero is not an article of
   // ATable, and the exception of a TResultatBaseArticleParDefaut naming the
   // table when the table refuses the deletion (PeutSupprimer).
-  void ControlerArticleSupprimable(TCustomXi* ATable, uint32_t ANumero);
+  // Static: the hooks of the declared services check as their frame does.
+  static void ControlerArticleSupprimable(TCustomXi* ATable, uint32_t ANumero);
   // The same with PeutModifier.
-  void ControlerArticleModifiable(TCustomXi* ATable, uint32_t ANumero);
+  static void ControlerArticleModifiable(TCustomXi* ATable, uint32_t ANumero);
   // Raises the exception of a TResultatBaseArticleParDefaut naming the table.
-  void LeverArticleParDefaut(TCustomXi* ATable);
+  static void LeverArticleParDefaut(TCustomXi* ATable);
 
  protected:
   TBaseXi* FBase;

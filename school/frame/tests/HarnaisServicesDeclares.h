@@ -2,13 +2,15 @@
 // against its table by its declaration alone (creation from a model and from
 // fields, each setter and its unknown numbers, deletion, whole-table
 // deletion, the array variants under the three policies with element 2
-// failing, every method refused to a consulting caller). The folder's test
+// failing, and counting the success of element 1 unless declared without,
+// every method refused to a consulting caller). The folder's test
 // program defines CasServicesDeclares, one case per service, and
 // instantiates ServiceParCas with TS_HARNAIS_SERVICES_DECLARES("its/folder/").
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -205,11 +207,18 @@ TEST_P(ServiceParCas, CreationDepuisUnModele) {
 TEST_P(ServiceParCas, CreationDepuisLesChamps) {
   for (const TOperationDeclaree* o : Operations(TypeOperationDeclaree::Creation, false)) {
     SCOPED_TRACE(VersUtf8(o->Methode));
+    T()->Vider();  // two creations of the same variant may not stand together
     TAppel a(Interface, o->Methode);
     TValeur m(Record());
     Modele(m.Adresse(), 0);
     const auto& p = a.Methode().Parametres;
+    // The parameters that fill no field keep their zero.
+    auto SansChamp = [&](size_t i) {
+      return std::find(o->ParametresSansChamp.begin(), o->ParametresSansChamp.end(), p[i].Nom) !=
+             o->ParametresSansChamp.end();
+    };
     for (size_t i = 0; i + 1 < p.size(); ++i) {
+      if (SansChamp(i)) continue;
       const TInfoChamp& c = ChampDuParametre(Record(), p[i], o);
       c.TypeInfo()->Operations.Copier(c.Adresse(m.Adresse()), a.Valeur(i));
     }
@@ -217,6 +226,7 @@ TEST_P(ServiceParCas, CreationDepuisLesChamps) {
     const uint32_t n = *static_cast<uint32_t*>(a.Valeur(p.size() - 1));
     ASSERT_TRUE(T()->ArticleExiste(n));
     for (size_t i = 0; i + 1 < p.size(); ++i) {
+      if (SansChamp(i)) continue;
       const TInfoChamp& c = ChampDuParametre(Record(), p[i], o);
       EXPECT_EQ(c.Comparateur()(c.Adresse(Article(n)), c.Adresse(m.Adresse())), 0) << VersUtf8(p[i].Nom);
     }
@@ -300,7 +310,7 @@ TEST_P(ServiceParCas, TableauxSelonLaPolitique) {
           EXPECT_FALSE(T()->ArticleExiste(x));
         auto r = Supports<IResultatOperationTableau>(a.Resultat());
         ASSERT_TRUE(r);
-        EXPECT_EQ(r->GetNbSucces(), 1);
+        EXPECT_EQ(r->GetNbSucces(), o->SansSucces ? 0 : 1);
         std::vector<uint32_t> LEnErreur;
         r->GetNumerosEnErreur(LEnErreur);
         EXPECT_EQ(LEnErreur, std::vector<uint32_t>{Absent()});

@@ -54,6 +54,7 @@ const TDeclarationService& DeclarationEssai() {
                   GJournal->push_back("après " + std::to_string(a.Numero));
                 }},
            {.Methode = u"ModifierCodeTableau", .Genre = Modification, .Tableau = true},
+           {.Methode = u"ModifierNumerateurTableau", .Genre = Modification, .Tableau = true, .SansSucces = true},
            {.Methode = u"Supprimer", .Genre = Suppression},
            {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true},
            {.Methode = u"SupprimerToutes", .Genre = SuppressionTotale}},
@@ -215,6 +216,17 @@ TEST_F(ServiceDeclare, ModificationEnTableauEtSuppressionTotale) {
   EXPECT_EQ(LTableau->GetNbSucces(), 1);
   EXPECT_EQ(LTableau->GetNbErreurs(), 1);
 
+  // The second form: the same loop, no success counted.
+  r = S->ModifierNumerateurTableau(std::vector<uint32_t>{a, b + 100}, 7, OOT_ContinuerSiErreurRetourSucces);
+  EXPECT_EQ(T()->Article(a).Numerateur, 7u);
+  LTableau = Supports<IResultatOperationTableau>(r);
+  ASSERT_TRUE(LTableau);
+  EXPECT_EQ(LTableau->GetNbSucces(), 0);
+  std::vector<uint32_t> LEnErreur;
+  LTableau->GetNumerosEnErreur(LEnErreur);
+  EXPECT_EQ(LEnErreur, std::vector<uint32_t>{b + 100});
+  EXPECT_EQ(S->ModifierNumerateurTableau(std::vector<uint32_t>{a}, 8, OOT_ContinuerSiErreur), nullptr);
+
   S->SupprimerToutes();
   EXPECT_EQ(T()->NbArticles(), 0);
   // One refusal undoes the whole deletion.
@@ -240,6 +252,9 @@ TEST(ServiceDeclareRefuse, DeclarationsIncoherentesRefuseesALaConstruction) {
        "ACode n'est pas du type du champ Numerateur"},
       {"forme", {{.Methode = u"Supprimer", .Genre = Creation}}, "numéro créé attendu"},
       {"tableau", {{.Methode = u"Creer", .Genre = Creation, .Tableau = true}}, "variante tableau"},
+      {"sans succès hors tableau",
+       {{.Methode = u"ModifierCode", .Genre = Modification, .SansSucces = true}},
+       "variante tableau attendue"},
       // Refused at its second operation: the first one's description goes
       // with the refused service.
       {"deux fois",
