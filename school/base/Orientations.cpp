@@ -27,7 +27,7 @@
 #include "school/interfaces/life/ServiceSco_RelationOrientationNiveau.h"
 #include "school/interfaces/life/ServiceSco_RelationSpecialiteOption.h"
 #include "school/interfaces/life/ServiceSco_Specialite.h"
-#include "school/interfaces/structure/ServiceSco_CreationNiveau.h"
+#include "school/interfaces/structure/ServiceSco_Niveau.h"
 #include "school/model/grading/TablesScoExamens.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/structure/TableSco_Niveau.h"
@@ -305,7 +305,7 @@ void ImporterOrientations(TBaseXiSco* ABase, IXMLORIENTATIONS& d, const UString&
       const UString LLibelleNiveau = xN->GetLibelle();
       uint32_t LNiveau = Chercher(ABase->XiNiveau(),
                                   [&](const TypeNiveau& r) { return r.Libelle == LLibelleNiveau; });
-      if (LNiveau == 0) Service<IServiceCreationNiveau>(ABase)->Creer(LLibelleNiveau, LNiveau);
+      if (LNiveau == 0) Service<IServiceNiveau>(ABase)->Creer(LLibelleNiveau, LNiveau);
       const std::string LEtapeNiveau = LEtape;
       for (int32_t iO = 0; iO < xN->GetCount(); ++iO) {
         LEtape = LEtapeNiveau + "/" + Position("ORIENTATION", iO);

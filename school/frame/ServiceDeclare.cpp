@@ -95,6 +95,8 @@ struct TServiceDeclare::TMethode {
   size_t Option = KAucun;  // arrays: the error policy
   // Creation: each parameter and its field; Modification: the one set.
   std::vector<std::pair<size_t, const TInfoChampType*>> Champs;
+  // Numbers of other tables checked at each call: 0 or an article.
+  std::vector<std::pair<size_t, TXiClientServeur_*>> Controles;
 };
 
 // The arguments of one call, by parameter index or name.
@@ -220,9 +222,14 @@ void TServiceDeclare::VerifierDeclaration() {
           if (o.Tableau && LChamp.ends_with(u"Tableau")) LChamp.erase(LChamp.size() - 7);
         }
         Champ(1, LChamp);  // the value follows the number, or the array
-        if (o.Reference && !EstNumero(p[1])) throw Refus(o.Methode + u" : référence d'un autre type qu'un numéro");
         break;
       }
+      case TypeOperationDeclaree::ModificationSurModele:
+        if (o.Tableau || p.size() != 2 || !EstNumero(p[0]) || p[1].Type != LRecord)
+          throw Refus(o.Methode + u" : (numéro, enregistrement) attendu");
+        m->Numero = 0;
+        m->Modele = 1;
+        break;
       case TypeOperationDeclaree::Suppression:
         if (!o.Tableau) {
           if (p.size() != 1 || !EstNumero(p[0])) throw Refus(o.Methode + u" : (numéro) attendu");
@@ -234,6 +241,14 @@ void TServiceDeclare::VerifierDeclaration() {
       case TypeOperationDeclaree::SuppressionTotale:
         if (!p.empty()) throw Refus(o.Methode + u" : aucun paramètre attendu");
         break;
+    }
+    for (const TLienDeclare& l : FDeclaration.Liens) {
+      if (!l.ZeroOuExistant || l.Methode != o.Methode) continue;
+      const auto q = std::find_if(p.begin(), p.end(), [&](const TInfoParametreMethode& x) { return x.Nom == l.Parametre; });
+      if (q == p.end() || !EstNumero(*q)) throw Refus(o.Methode + u" : aucun numéro " + l.Parametre + u" à contrôler");
+      TXiClientServeur_* LCible = l.Table ? l.Table(FBaseXiSco) : nullptr;
+      if (!LCible) throw Refus(o.Methode + u" : table absente pour " + l.Parametre);
+      m->Controles.emplace_back(static_cast<size_t>(q - p.begin()), LCible);
     }
     std::unique_ptr<TMethode>& LPlace = FMethodes[static_cast<size_t>(m->Indice)];
     if (LPlace) throw Refus(u"méthode déclarée deux fois " + o.Methode);
@@ -326,6 +341,7 @@ void TServiceDeclare::Executer(const TMethode& AMethode, TArguments& AArguments,
 
 void TServiceDeclare::ExecuterOperation(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero) {
   const TOperationDeclaree& o = *AMethode.Operation;
+  ControlerLiens(AMethode, AArguments);
   if (o.Remplacer) {
     TAppelDeclare LAppel{FBaseXiSco, Table(), AMethode.Info, ANumero, nullptr,
                          [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
@@ -342,12 +358,35 @@ void TServiceDeclare::ExecuterOperation(const TMethode& AMethode, TArguments& AA
     case TypeOperationDeclaree::Modification:
       Modifier(AMethode, AArguments, ANumero);
       return;
+    case TypeOperationDeclaree::ModificationSurModele:
+      ModifierSurModele(AMethode, AArguments, ANumero);
+      return;
     case TypeOperationDeclaree::Suppression:
       Supprimer(AMethode, AArguments, ANumero);
       return;
     case TypeOperationDeclaree::SuppressionTotale:
       SupprimerToutes(AMethode, AArguments);
       return;
+  }
+}
+
+// An existing article; one the table refuses as a default article, unless
+// the operation checks existence alone.
+void TServiceDeclare::ControlerArticle(const TMethode& AMethode, uint32_t ANumero, bool ASuppression) {
+  TXiClientServeur_* t = Table();
+  if (!AMethode.Operation->ControlerParDefaut)
+    TCustomXi::VerifierArticleExiste(t, ANumero, false);
+  else if (ASuppression)
+    ControlerArticleSupprimable(t, ANumero);
+  else
+    ControlerArticleModifiable(t, ANumero);
+}
+
+// The numbers of other tables the declaration checks: 0 or an article.
+void TServiceDeclare::ControlerLiens(const TMethode& AMethode, TArguments& AArguments) {
+  for (const auto& [LParametre, LTable] : AMethode.Controles) {
+    const uint32_t n = AArguments.Numero(LParametre);
+    if (n != 0) TCustomXi::VerifierArticleExiste(LTable, n, false);
   }
 }
 
@@ -390,11 +429,8 @@ void TServiceDeclare::CreerSurModele(const TMethode& AMethode, TArguments& AArgu
 // An existing, modifiable article, one field set.
 void TServiceDeclare::Modifier(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero) {
   TXiClientServeur_* t = Table();
-  ControlerArticleModifiable(t, ANumero);
+  ControlerArticle(AMethode, ANumero, false);
   const auto& [LParametre, LChamp] = AMethode.Champs.front();
-  if (AMethode.Operation->Reference)
-    TCustomXi::VerifierArticleExiste(AMethode.Operation->Reference(FBaseXiSco),
-                                     *static_cast<const uint32_t*>(AArguments.Valeur(LParametre)), true);
   TTamponEnregistrement r(t->Description());
   t->LireArticle(ANumero, r.Adresse());
   LChamp->Type->Operations.Copier(AArguments.Valeur(LParametre), r.Champ(*LChamp));
@@ -411,10 +447,28 @@ void TServiceDeclare::Modifier(const TMethode& AMethode, TArguments& AArguments,
   if (o.Apres) o.Apres(LAppel);
 }
 
+// An existing, modifiable article, the whole record given written over it;
+// the article keeps its Ident.
+void TServiceDeclare::ModifierSurModele(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero) {
+  TXiClientServeur_* t = Table();
+  ControlerArticle(AMethode, ANumero, false);
+  const TDescriptionEnregistrement& d = t->Description();
+  TTamponEnregistrement r(d);
+  d.Copier(AArguments.Valeur(AMethode.Modele), r.Adresse());
+  if (const TInfoChampType* c = ChampDeNom(d.TypeInfo, u"Ident")) c->Type->EcrireOrdinal(r.Champ(*c), t->GetIdent(ANumero));
+  const TOperationDeclaree& o = *AMethode.Operation;
+  TAppelDeclare LAppel{FBaseXiSco, t, AMethode.Info, ANumero, r.Adresse(),
+                       [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
+  if (o.Avant) o.Avant(LAppel);
+  if (LAppel.Ignorer) return;
+  t->Modifier(ANumero, r.Adresse());
+  if (o.Apres) o.Apres(LAppel);
+}
+
 // An existing, deletable article; the hooks see the record as it was.
 void TServiceDeclare::Supprimer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero) {
   TXiClientServeur_* t = Table();
-  ControlerArticleSupprimable(t, ANumero);
+  ControlerArticle(AMethode, ANumero, true);
   const TOperationDeclaree& o = *AMethode.Operation;
   if (!o.Avant && !o.Apres) {
     t->Supprimer(ANumero);
@@ -452,6 +506,30 @@ void TServiceDeclare::ExecuterTableau(const TMethode& AMethode, TArguments& AArg
   }, !AMethode.Operation->SansSucces);
   LPortee.Valider();
   *static_cast<IPtr<IResultat>*>(AArguments.Resultat()) = r;
+}
+
+std::vector<uint32_t> ArticlesDontChampVaut(TXiClientServeur_* ATable, UStringView AChamp, uint32_t AValeur) {
+  // A dotted path reaches into the record's sub-records.
+  const TInfoType* LType = ATable->Description().TypeInfo;
+  const TInfoChampType* c = nullptr;
+  size_t LDecalage = 0;
+  for (UStringView LReste = AChamp; LType;) {
+    const size_t LPoint = LReste.find(u'.');
+    c = ChampDeNom(LType, LReste.substr(0, LPoint));
+    if (!c) break;
+    LDecalage += c->OffsetCpp;
+    if (LPoint == UStringView::npos) break;
+    LReste = LReste.substr(LPoint + 1);
+    LType = c->Type;
+    c = nullptr;
+  }
+  if (!c || c->Type != InfoType<uint32_t>()) throw EInvalidOperation(u"aucun champ numéro " + UString(AChamp));
+  std::vector<uint32_t> r;
+  for (uint32_t n : ATable->GetNumerosArticles()) {
+    const auto* e = static_cast<const char*>(ATable->Enregistrement(n));
+    if (e && *reinterpret_cast<const uint32_t*>(e + LDecalage) == AValeur) r.push_back(n);
+  }
+  return r;
 }
 
 // --- Registration.

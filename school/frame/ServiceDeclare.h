@@ -11,6 +11,8 @@
 //                      with Remplacer, any operation on one article
 //                      (ANumero..., then any parameters), the hook doing
 //                      its own checks;
+//   ModificationSurModele  Modifier(ANumero..., AModele): the whole record
+//                      given, the article's Ident kept;
 //   Suppression        Supprimer(ANumero...);
 //   SuppressionTotale  SupprimerToutes: every article, each as Supprimer;
 //
@@ -22,7 +24,9 @@
 //
 // Before anything runs, a number that is no article (0 included) raises
 // "Article inexistant", and the table's refusal of a default article its
-// message. A method of the interface the declaration does not name goes to
+// message (unless the operation skips that check: ControlerParDefaut); a
+// number of another table declared ZeroOuExistant that is neither 0 nor an
+// article of it raises "Article inexistant", in a direct call too. A method of the interface the declaration does not name goes to
 // the declaration's hand-written methods, or raises EOperationNonApplicable
 // when called, as an interface's placeholder does.
 // Hooks stand where a service departs from the pattern: Avant before the
@@ -60,6 +64,7 @@ enum class TypeOperationDeclaree : uint8_t {
   Creation,
   CreationSurModele,
   Modification,
+  ModificationSurModele,
   Suppression,
   SuppressionTotale,
 };
@@ -93,14 +98,15 @@ struct TOperationDeclaree {
   std::vector<std::pair<UString, UString>> ChampsDesParametres{};
   // Creation: the parameters that fill no field, read by the hooks.
   std::vector<UString> ParametresSansChamp{};
-  // Modification: the table the value designates; the value must be 0 or one
-  // of its articles, else "Article inexistant" before anything is read.
-  TXiClientServeur_* (*Reference)(TBaseXiSco* ABase) = nullptr;
   // The array variant of the operation.
   bool Tableau = false;
   // An array variant whose result counts no success (the loop's second
   // form): only the failed elements are reported.
   bool SansSucces = false;
+  // Modifications and deletions: the table's refusal of its default
+  // articles (PeutModifier, PeutSupprimer) checked; false: the article's
+  // existence alone.
+  bool ControlerParDefaut = true;
   THookDeclare Avant{};
   THookDeclare Apres{};
   THookDeclare Remplacer{};
@@ -111,6 +117,10 @@ struct TLienDeclare {
   UString Methode{};
   UString Parametre{};  // dotted to reach into a record ("AModele.NumeroMatiere")
   TXiClientServeur_* (*Table)(TBaseXiSco* ABase) = nullptr;
+  // Checked at each call, direct ones too (the binding checks only what
+  // crosses the wire): 0 or an article of the table, else "Article
+  // inexistant". A parameter of the method itself, not dotted.
+  bool ZeroOuExistant = false;
   // A whole record of that table (in its stored form on the wire), not a
   // number.
   bool Enregistrement = false;
@@ -173,6 +183,9 @@ class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
   void Creer(const TMethode& AMethode, TArguments& AArguments);
   void CreerSurModele(const TMethode& AMethode, TArguments& AArguments);
   void Modifier(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
+  void ModifierSurModele(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
+  void ControlerArticle(const TMethode& AMethode, uint32_t ANumero, bool ASuppression);
+  void ControlerLiens(const TMethode& AMethode, TArguments& AArguments);
   void Supprimer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
   void SupprimerToutes(const TMethode& AMethode, TArguments& AArguments);
   void ExecuterTableau(const TMethode& AMethode, TArguments& AArguments);
@@ -186,6 +199,12 @@ class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
   void* FInterfacePropres = nullptr;    // FPropres as Deleguer takes it
   std::vector<std::unique_ptr<TMethode>> FMethodes;  // by method index (nil: not declared)
 };
+
+// The articles of ATable whose number field AChamp (Cardinal) holds AValeur,
+// in the table's order: what a cascade hands to the service of ATable.
+// AChamp may be dotted into a sub-record ("ScolariteActive.NumeroMEF").
+// Raises EInvalidOperation when the record has no such field.
+std::vector<uint32_t> ArticlesDontChampVaut(TXiClientServeur_* ATable, UStringView AChamp, uint32_t AValeur);
 
 // --- Registration: each service unit declares its service once.
 

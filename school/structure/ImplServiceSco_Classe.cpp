@@ -355,7 +355,6 @@ void InitialiserNiveau(TAppelDeclare& a) {
 void ModifierNiveau(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   const uint32_t LNiveau = Parametre<uint32_t>(a, u"ANumeroNiveau");
-  TCustomXi::VerifierArticleExiste(B->XiNiveau(), LNiveau, true);
   TXiClasse* tc = B->XiClasse();
   TypeClasse k;
   tc->LireExistant(a.Numero, k);
@@ -443,7 +442,6 @@ void ModifierDivisionGEP(TAppelDeclare& a) {
   const uint32_t LDivision = Parametre<uint32_t>(a, u"ANumeroDivisionGEP");
   const bool LNom = Parametre<bool>(a, u"AUpdateNomDivisionGEP");
   TXiDivisionGEP* td = B->XiDivisionGEP();
-  TCustomXi::VerifierArticleExiste(td, LDivision, true);
   k.NumeroDivisionGEP = LDivision;
   if (LDivision != 0) {
     const TypeDivisionGEP& d = td->Article(LDivision);
@@ -554,14 +552,9 @@ const TDeclarationService& DeclarationServiceClasse() {
                               .SansSucces = !ACompter,
                               .Remplacer = std::move(AHook)};
   };
-  auto Reference = [](const char16_t* AMethode, const char16_t* AChamp, TXiClientServeur_* (*ATable)(TBaseXiSco*),
-                      bool ATableau, bool ACompter) {
-    return TOperationDeclaree{.Methode = AMethode,
-                              .Genre = Modification,
-                              .Champ = AChamp,
-                              .Reference = ATable,
-                              .Tableau = ATableau,
-                              .SansSucces = ATableau && !ACompter};
+  auto ChampTableau = [](const char16_t* AMethode, const char16_t* AChamp, bool ACompter) {
+    return TOperationDeclaree{
+        .Methode = AMethode, .Genre = Modification, .Champ = AChamp, .Tableau = true, .SansSucces = !ACompter};
   };
   static const THookDeclare LMaxMatins = Setter<&C::MaxMatinsTravailles>(u"AMaxMatinsTravailles");
   static const THookDeclare LMaxApresMidis = Setter<&C::MaxApresMidisTravailles>(u"AMaxApresMidisTravailles");
@@ -608,12 +601,11 @@ const TDeclarationService& DeclarationServiceClasse() {
            Tableau(u"ModifierDatePublierBrevetTableau", true),
            Champ(u"ModifierPublierCompetence"),
            Champ(u"ModifierSuffixePourGroupe"),
-           Reference(u"ModifierMaquetteReleve", u"NumeroMaquetteReleve", &MaquettesReleve, false, false),
-           Reference(u"ModifierCalendrierPreferentiel", u"NumeroCalendrierPreferentiel", &Calendriers, false, false),
-           Reference(u"ModifierCalendrierPreferentielTableau", u"NumeroCalendrierPreferentiel", &Calendriers, true,
-                     false),
-           Reference(u"ModifierExamenScolaire", u"NumeroExamenScolaire", &ExamensScolaires, false, true),
-           Reference(u"ModifierExamenScolaireTableau", u"NumeroExamenScolaire", &ExamensScolaires, true, true),
+           {.Methode = u"ModifierMaquetteReleve", .Genre = Modification, .Champ = u"NumeroMaquetteReleve"},
+           {.Methode = u"ModifierCalendrierPreferentiel", .Genre = Modification, .Champ = u"NumeroCalendrierPreferentiel"},
+           ChampTableau(u"ModifierCalendrierPreferentielTableau", u"NumeroCalendrierPreferentiel", false),
+           {.Methode = u"ModifierExamenScolaire", .Genre = Modification, .Champ = u"NumeroExamenScolaire"},
+           ChampTableau(u"ModifierExamenScolaireTableau", u"NumeroExamenScolaire", true),
            Propre(u"ModifierEtablissement", &ModifierEtablissement),
            PropreTableau(u"ModifierEtablissementTableau", &ModifierEtablissement, false),
            Propre(u"ModifierDivisionGEP", &ModifierDivisionGEP),
@@ -654,23 +646,28 @@ const TDeclarationService& DeclarationServiceClasse() {
            PropreTableau(u"ModifierDatesSaisieOrientationsTableau", &ModifierDatesSaisieOrientations, true),
            Propre(u"ModifierPublierSaisieOrientations", &ModifierPublierSaisieOrientations),
            PropreTableau(u"ModifierPublierSaisieOrientationsTableau", &ModifierPublierSaisieOrientations, true)},
-      .Liens = {{u"CreerInfosCompletAvecContraintes", u"ANumeroCalendrierPreferentiel", &Calendriers},
-                {u"CreerInfosCompletAvecContraintes", u"ANumeroNiveau", &Niveaux},
-                {u"CreerInfosCompletAvecContraintes", u"ANumeroDivisionGEP", &DivisionsGEP},
+      // References of other tables: 0 or an article, checked in direct calls
+      // too (ZeroOuExistant) where 0 is allowed.
+      .Liens = {{u"CreerInfosCompletAvecContraintes", u"ANumeroCalendrierPreferentiel", &Calendriers, true},
+                {u"CreerInfosCompletAvecContraintes", u"ANumeroNiveau", &Niveaux, true},
+                {u"CreerInfosCompletAvecContraintes", u"ANumeroDivisionGEP", &DivisionsGEP, true},
                 {u"CreerInfosCompletAvecContraintes", u"ANumeroEtablissementBase", &EtablissementsBase},
-                {u"CreerInfosCompletAvecContraintes", u"AContraintesClasse", &Contraintes, true},
-                {u"ModifierMaquetteReleve", u"ANumeroMaquetteReleve", &MaquettesReleve},
-                {u"ModifierCalendrierPreferentiel", u"ANumeroCalendrierPreferentiel", &Calendriers},
-                {u"ModifierCalendrierPreferentielTableau", u"ANumeroCalendrierPreferentiel", &Calendriers},
-                {u"ModifierExamenScolaire", u"ANumeroExamenScolaire", &ExamensScolaires},
-                {u"ModifierExamenScolaireTableau", u"ANumeroExamenScolaire", &ExamensScolaires},
+                {.Methode = u"CreerInfosCompletAvecContraintes",
+                 .Parametre = u"AContraintesClasse",
+                 .Table = &Contraintes,
+                 .Enregistrement = true},
+                {u"ModifierMaquetteReleve", u"ANumeroMaquetteReleve", &MaquettesReleve, true},
+                {u"ModifierCalendrierPreferentiel", u"ANumeroCalendrierPreferentiel", &Calendriers, true},
+                {u"ModifierCalendrierPreferentielTableau", u"ANumeroCalendrierPreferentiel", &Calendriers, true},
+                {u"ModifierExamenScolaire", u"ANumeroExamenScolaire", &ExamensScolaires, true},
+                {u"ModifierExamenScolaireTableau", u"ANumeroExamenScolaire", &ExamensScolaires, true},
                 {u"ModifierFiliere", u"ANumeroFiliere", &Filieres},
                 {u"ModifierFiliereTableau", u"ANumeroFiliere", &Filieres},
                 {u"ModifierEtablissement", u"ANumeroEtablissementBase", &EtablissementsBase},
                 {u"ModifierEtablissementTableau", u"ANumeroEtablissementBase", &EtablissementsBase},
-                {u"ModifierDivisionGEP", u"ANumeroDivisionGEP", &DivisionsGEP},
-                {u"ModifierNiveau", u"ANumeroNiveau", &Niveaux},
-                {u"ModifierNiveauTableau", u"ANumeroNiveau", &Niveaux},
+                {u"ModifierDivisionGEP", u"ANumeroDivisionGEP", &DivisionsGEP, true},
+                {u"ModifierNiveau", u"ANumeroNiveau", &Niveaux, true},
+                {u"ModifierNiveauTableau", u"ANumeroNiveau", &Niveaux, true},
                 {u"ReInitialiserContraintesTableau", u"ATableauClasses.Elements", &Classes},
                 {u"TransfererDEtablissementsVersEtablissement", u"ANumeroEtablissementDest", &EtablissementsBase},
                 {u"TransfererDEtablissementsVersEtablissement", u"ATableauEtablissements.Elements",

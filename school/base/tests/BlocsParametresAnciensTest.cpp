@@ -691,7 +691,7 @@ namespace test_blocs_parametres_anciens {
 // ---------------------------------------------------------------------------
 // The converter of the older configuration against a pupil service of ours.
 
-class TServiceEleveAncien : public TObjetInterfacable, public virtual IServiceEleve {
+class TServiceEleveAncien : public TObjetInterfacable, public TNonApplicable_IServiceEleve {
  public:
   TS_CLASSE(TServiceEleveAncien, TObjetInterfacable)
   TS_INTERFACES(IServiceEleve)

@@ -99,7 +99,7 @@ class TServiceSousItemEssai : public TServiceEssai, public virtual IServiceSousI
   void CreerSurModele(TypeSousItem&, uint32_t&) override {}
   void Supprimer(uint32_t) override {}
 };
-class TServiceEleveEssai : public TServiceEssai, public virtual IServiceEleve {
+class TServiceEleveEssai : public TServiceEssai, public TNonApplicable_IServiceEleve {
  public:
   TS_CLASSE(TServiceEleveEssai, TServiceEssai)
   TS_INTERFACES(IServiceEleve)

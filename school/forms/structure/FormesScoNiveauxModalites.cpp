@@ -17,7 +17,7 @@
 #include "school/forms/structure/FormesScoMatieres.h"
 #include "school/forms/structure/FormesScoNiveauxAlternancesOutils.h"
 #include "school/interfaces/structure/ServiceSco_CreationMetaMatiere.h"
-#include "school/interfaces/structure/ServiceSco_CreationNiveau.h"
+#include "school/interfaces/structure/ServiceSco_Niveau.h"
 #include "school/interfaces/structure/ServiceSco_Modalite.h"
 #include "school/interfaces/structure/ServiceSco_ModaliteAffectation.h"
 #include "school/interfaces/structure/ServiceSco_ModaliteService.h"
@@ -241,7 +241,7 @@ void TGestionnaireArticlesInitiauxNiveau::CreerArticlesInitiaux(bool ARechercheS
       n = ChercherOuCreerParOrigine(t, LOrigine, LLibelle, ARechercheSeule, false,
                                     [&]() -> uint32_t {
                                       uint32_t c = 0;
-                                      if (auto s = Service<IServiceCreationNiveau>(FBaseXiSco))
+                                      if (auto s = Service<IServiceNiveau>(FBaseXiSco))
                                         s->Creer(LLibelle, c);
                                       return c;
                                     });

@@ -22,7 +22,7 @@ struct IServiceModaliteAffectation;
 struct IServiceModaliteService;
 struct IServiceNatureSupport;
 struct IServiceCreationMetaMatiere;
-struct IServiceCreationNiveau;
+struct IServiceNiveau;
 
 // The base's service of that interface (nil without a list of proxies);
 // raise "Service non recensé" when the list lacks it.

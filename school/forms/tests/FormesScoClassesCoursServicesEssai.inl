@@ -61,6 +61,9 @@ class TServiceClassePrevCC : public TServiceCCEssai, public virtual IServiceClas
   TS_CLASSE(TServiceClassePrevCC, TServiceCCEssai)
   TS_INTERFACES(IServiceClassePrev)
   using TServiceCCEssai::TServiceCCEssai;
+  IPtr<IResultat> ModifierNiveauTableau(std::span<const uint32_t>, uint32_t, const TypeOptionOperationTableau&) override {
+    return nullptr;
+  }
   void Creer(const UString& ANom, bool AOption, uint32_t& ANumeroCree) override {
     J->Noter("ClassePrev.Creer '" + VersUtf8(ANom) + "' " + NCC(AOption));
     TypeClassePrev r;
@@ -106,6 +109,9 @@ class TServiceCoursPrevisionnelCC : public TServiceCCEssai,
   TS_CLASSE(TServiceCoursPrevisionnelCC, TServiceCCEssai)
   TS_INTERFACES(IServiceCoursPrevisionnel)
   using TServiceCCEssai::TServiceCCEssai;
+  IPtr<IResultat> ModifierNiveauTableau(std::span<const uint32_t>, uint32_t, const TypeOptionOperationTableau&) override {
+    return nullptr;
+  }
   void Supprimer(uint32_t) override {}
   void CreerPourService(uint32_t, uint32_t, uint32_t& ANumero) override { ANumero = 0; }
   void ModifierNiveau(uint32_t ACours, int64_t ANiveau) override {

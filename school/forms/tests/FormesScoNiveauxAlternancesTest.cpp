@@ -23,7 +23,7 @@
 #include "school/interfaces/people/ServiceSco_CreationAutorisationProfesseur.h"
 #include "school/interfaces/structure/ServiceSco_Alternance.h"
 #include "school/interfaces/structure/ServiceSco_CreationMetaMatiere.h"
-#include "school/interfaces/structure/ServiceSco_CreationNiveau.h"
+#include "school/interfaces/structure/ServiceSco_Niveau.h"
 #include "school/interfaces/structure/ServiceSco_Modalite.h"
 #include "school/interfaces/structure/ServiceSco_ModaliteAffectation.h"
 #include "school/interfaces/structure/ServiceSco_ModaliteService.h"
@@ -135,6 +135,17 @@ class TServiceLibelleEssai : public TServiceNAEssai, public virtual I {
   std::string FNom;
 };
 
+// The levels' service, whose other methods are not called here.
+class TServiceNiveauNAEssai : public TServiceNAEssai, public TNonApplicable_IServiceNiveau {
+ public:
+  TS_CLASSE(TServiceNiveauNAEssai, TServiceNAEssai)
+  TS_INTERFACES(IServiceNiveau)
+  using TServiceNAEssai::TServiceNAEssai;
+  void Creer(const UString& ALibelle, uint32_t& ANumeroCree) override {
+    ANumeroCree = CreerDans(B->XiNiveau(), "Niveau", ALibelle);
+  }
+};
+
 class TServiceMotifAbsenceRessourceEssai : public TServiceNAEssai,
                                            public virtual IServiceMotifAbsenceRessource {
  public:
@@ -219,9 +230,8 @@ class TBaseFormesNAEssai : public TBaseFormesScoEssai {
         Nouveau<TServiceLibelleEssai<IServiceNatureSupport, TXiNatureSupport,
                                      &TBaseXiSco::XiNatureSupport>>(b, &Journal, "NatureSupport"));
     Inscrire(
-        IServiceCreationNiveau::IID,
-        Nouveau<TServiceLibelleEssai<IServiceCreationNiveau, TXiNiveau, &TBaseXiSco::XiNiveau>>(
-            b, &Journal, "Niveau"));
+        IServiceNiveau::IID,
+        Nouveau<TServiceNiveauNAEssai>(b, &Journal));
     Inscrire(IServiceMotifAbsenceRessource::IID,
              Nouveau<TServiceMotifAbsenceRessourceEssai>(b, &Journal));
     Inscrire(IServiceCreationMetaMatiere::IID, Nouveau<TServiceMetaMatiereEssai>(b, &Journal));

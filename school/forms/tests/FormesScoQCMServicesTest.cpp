@@ -47,10 +47,10 @@ using namespace essai;
 // The services of the tests: each call noted; creations and deletions go to
 // the tables.
 class TServicesEssai : public TObjetInterfacable,
-                       public virtual IServiceQCM,
+                       public TNonApplicable_IServiceQCM,
                        public virtual IServiceQCMEditeur,
                        public virtual IServiceRelationClassePilierDeCompetence,
-                       public virtual IServiceRelationNiveauPeriodeNotation,
+                       public TNonApplicable_IServiceRelationNiveauPeriodeNotation,
                        public virtual IServiceCreationRelationExamenScolaireMetaMatiere {
  public:
   TS_CLASSE(TServicesEssai, TObjetInterfacable)

@@ -22,7 +22,7 @@
 #include "school/interfaces/life/ServiceSco_RelationOrientationNiveau.h"
 #include "school/interfaces/life/ServiceSco_RelationSpecialiteOption.h"
 #include "school/interfaces/life/ServiceSco_Specialite.h"
-#include "school/interfaces/structure/ServiceSco_CreationNiveau.h"
+#include "school/interfaces/structure/ServiceSco_Niveau.h"
 #include "school/model/grading/TablesScoExamens.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/structure/TableSco_Niveau.h"
@@ -209,10 +209,10 @@ class TServiceEssai : public TObjetInterfacable {
   TJournalEssai* J;
 };
 
-class TServiceNiveauEssai : public TServiceEssai, public virtual IServiceCreationNiveau {
+class TServiceNiveauEssai : public TServiceEssai, public TNonApplicable_IServiceNiveau {
  public:
   TS_CLASSE(TServiceNiveauEssai, TServiceEssai)
-  TS_INTERFACES(IServiceCreationNiveau)
+  TS_INTERFACES(IServiceNiveau)
   using TServiceEssai::TServiceEssai;
   void Creer(const UString& l, uint32_t& n) override {
     J->Noter("Niveau " + VersUtf8(l));
@@ -267,7 +267,7 @@ class TServiceSpecialiteEssai : public TServiceEssai, public virtual IServiceSpe
   }
 };
 
-class TServiceOptionEssai : public TServiceEssai, public virtual IServiceOption {
+class TServiceOptionEssai : public TServiceEssai, public TNonApplicable_IServiceOption {
  public:
   TS_CLASSE(TServiceOptionEssai, TServiceEssai)
   TS_INTERFACES(IServiceOption)
@@ -301,7 +301,7 @@ class TServiceSpecialiteOptionEssai : public TServiceEssai,
 };
 
 class TServiceOrientationNiveauEssai : public TServiceEssai,
-                                       public virtual IServiceRelationOrientationNiveau {
+                                       public TNonApplicable_IServiceRelationOrientationNiveau {
  public:
   TS_CLASSE(TServiceOrientationNiveauEssai, TServiceEssai)
   TS_INTERFACES(IServiceRelationOrientationNiveau)
@@ -360,7 +360,7 @@ class ImportOrientations : public FichiersOrientations {
   void InscrireServices(bool ANature) {
     TBaseXiSco* x = b.Xi();
     Proxies.Vider();
-    Inscrire<IServiceCreationNiveau>(Nouveau<TServiceNiveauEssai>(x, &J));
+    Inscrire<IServiceNiveau>(Nouveau<TServiceNiveauEssai>(x, &J));
     if (ANature) Inscrire<IServiceNature>(Nouveau<TServiceNatureEssai>(x, &J));
     Inscrire<IServiceOrientation>(Nouveau<TServiceOrientationEssai>(x, &J));
     Inscrire<IServiceSpecialite>(Nouveau<TServiceSpecialiteEssai>(x, &J));

@@ -1,6 +1,7 @@
 // The harness of the declared services: every service a folder declares run
 // against its table by its declaration alone (creation from a model and from
-// fields, each setter and its unknown numbers, deletion, whole-table
+// fields, each setter and its unknown numbers, the whole-record
+// modification, deletion, whole-table
 // deletion, the array variants under the three policies with element 2
 // failing, and counting the success of element 1 unless declared without,
 // every method refused to a consulting caller). The folder's test
@@ -250,6 +251,25 @@ TEST_P(ServiceParCas, ChaqueModificationEtSesNumerosInconnus) {
     *static_cast<uint32_t*>(a.Valeur(0)) = n;
     Appeler(a);
     EXPECT_EQ(c.Comparateur()(c.Adresse(Article(n)), c.Adresse(v.Adresse())), 0);
+  }
+}
+
+TEST_P(ServiceParCas, ModificationsDeLEnregistrementEntier) {
+  for (const TOperationDeclaree* o : Operations(TypeOperationDeclaree::ModificationSurModele, false)) {
+    SCOPED_TRACE(VersUtf8(o->Methode));
+    T()->Vider();
+    const uint32_t n = CreerDirect(0);
+    const uint32_t LIdent = T()->GetIdent(n);
+    TAppel a(Interface, o->Methode);
+    Modele(a.Valeur(1), 1);
+    for (uint32_t LInconnu : {0u, Absent()}) {
+      *static_cast<uint32_t*>(a.Valeur(0)) = LInconnu;
+      EXPECT_THROW(Appeler(a), EExceptionArticleInexistant);
+    }
+    *static_cast<uint32_t*>(a.Valeur(0)) = n;
+    Appeler(a);
+    EXPECT_EQ(T()->GetIdent(n), LIdent);
+    EXPECT_EQ(Differences(Record(), Article(n), a.Valeur(1)), std::vector<UString>{u"Ident"});
   }
 }
 

@@ -15,6 +15,7 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/frame/tests/ServicesEssaiCadre.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/model/structure/TableSco_Niveau.h"
 #include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
@@ -55,9 +56,30 @@ const TDeclarationService& DeclarationEssai() {
                 }},
            {.Methode = u"ModifierCodeTableau", .Genre = Modification, .Tableau = true},
            {.Methode = u"ModifierNumerateurTableau", .Genre = Modification, .Tableau = true, .SansSucces = true},
+           {.Methode = u"Modifier", .Genre = ModificationSurModele},
+           {.Methode = u"ModifierNumerateurNiveau", .Genre = Modification, .Champ = u"Numerateur"},
            {.Methode = u"Supprimer", .Genre = Suppression},
            {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true},
            {.Methode = u"SupprimerToutes", .Genre = SuppressionTotale}},
+      .Liens = {{.Methode = u"ModifierNumerateurNiveau",
+                 .Parametre = u"ANumerateur",
+                 .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiNiveau(); },
+                 .ZeroOuExistant = true}},
+  };
+  return d;
+}
+
+// The same operations checking existence alone: a default article is
+// changed and deleted as any other.
+const TDeclarationService& DeclarationSansControleParDefaut() {
+  using enum TypeOperationDeclaree;
+  static const TDeclarationService d{
+      .Nom = u"TServiceAlternanceEssaiCadreLibre",
+      .Interface = IServiceAlternanceEssaiCadre::IID,
+      .Table = &Alternances,
+      .Operations = {{.Methode = u"ModifierCode", .Genre = Modification, .ControlerParDefaut = false},
+                     {.Methode = u"Modifier", .Genre = ModificationSurModele, .ControlerParDefaut = false},
+                     {.Methode = u"Supprimer", .Genre = Suppression, .ControlerParDefaut = false}},
   };
   return d;
 }
@@ -143,6 +165,59 @@ TEST_F(ServiceDeclare, ModificationsEtSuppressionsRefuseesAvantToutChangement) {
   EXPECT_EQ(Code(a), u"B");
   S->Supprimer(a);
   EXPECT_FALSE(T()->ArticleExiste(a));
+}
+
+TEST_F(ServiceDeclare, ModificationDeLEnregistrementEntierGardeLIdent) {
+  const uint32_t a = Creer(u"A"), p = Creer(u"P");
+  const uint32_t LIdent = T()->GetIdent(a);
+  TypeAlternance m = T()->Article(a);
+  m.Ident = 99999;
+  m.Code = u"W";
+  m.Numerateur = 7;
+  S->Modifier(a, m);
+  EXPECT_EQ(Code(a), u"W");
+  EXPECT_EQ(T()->Article(a).Numerateur, 7u);
+  EXPECT_EQ(T()->GetIdent(a), LIdent);
+  // Refused before any change: no article, the default article.
+  T()->SetNumeroStd(OCA_Pre_H, p);
+  m.Code = u"V";
+  EXPECT_THROW(S->Modifier(0, m), EExceptionArticleInexistant);
+  EXPECT_NE(Refus([&] { S->Modifier(p, m); }), "(rien)");
+  EXPECT_EQ(Code(p), u"P");
+}
+
+TEST_F(ServiceDeclare, UnNumeroDUneAutreTableControleAChaqueAppel) {
+  const uint32_t a = Creer(u"A");
+  TypeNiveau n;
+  Base->XiNiveau()->ValeursParDefaut(n);
+  n.Libelle = u"Niveau";
+  const uint32_t LNiveau = Base->XiNiveau()->CreerArticle(n);
+  // A direct call, no wire binding: the frame itself refuses.
+  EXPECT_THROW(S->ModifierNumerateurNiveau(a, LNiveau + 100), EExceptionArticleInexistant);
+  EXPECT_EQ(T()->Article(a).Numerateur, 1u);
+  S->ModifierNumerateurNiveau(a, LNiveau);
+  EXPECT_EQ(T()->Article(a).Numerateur, LNiveau);
+  S->ModifierNumerateurNiveau(a, 0);
+  EXPECT_EQ(T()->Article(a).Numerateur, 0u);
+}
+
+TEST_F(ServiceDeclare, SansControleParDefautLArticleParDefautEstTraite) {
+  TListeProxiesServicesInvocables l;
+  Nouveau<TServiceDeclare>(&l, nullptr, &*Base, DeclarationSansControleParDefaut());
+  auto s = l.GetService<IServiceAlternanceEssaiCadre>();
+  const uint32_t p = Creer(u"P");
+  T()->SetNumeroStd(OCA_Pre_H, p);
+  s->ModifierCode(p, u"Q");
+  EXPECT_EQ(Code(p), u"Q");
+  TypeAlternance m = T()->Article(p);
+  m.Numerateur = 5;
+  s->Modifier(p, m);
+  EXPECT_EQ(T()->Article(p).Numerateur, 5u);
+  // Existence is still checked.
+  EXPECT_THROW(s->ModifierCode(0, u"X"), EExceptionArticleInexistant);
+  EXPECT_THROW(s->ModifierCode(p + 100, u"X"), EExceptionArticleInexistant);
+  s = nullptr;
+  l.Vider();
 }
 
 TEST_F(ServiceDeclare, LesCrochetsEntourentLEcritureEtPeuventRefuser) {
@@ -255,6 +330,8 @@ TEST(ServiceDeclareRefuse, DeclarationsIncoherentesRefuseesALaConstruction) {
       {"sans succès hors tableau",
        {{.Methode = u"ModifierCode", .Genre = Modification, .SansSucces = true}},
        "variante tableau attendue"},
+      {"enregistrement entier", {{.Methode = u"ModifierCode", .Genre = ModificationSurModele}},
+       "(numéro, enregistrement) attendu"},
       // Refused at its second operation: the first one's description goes
       // with the refused service.
       {"deux fois",

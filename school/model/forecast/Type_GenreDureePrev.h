@@ -10,5 +10,7 @@ namespace tessaron {
 
 enum TypeGenreDureePrev : uint8_t { gdpClasse, gdpDedoublee, gdpReduite };
 TS_DECRIRE_ENUM(TypeGenreDureePrev, gdpClasse, gdpDedoublee, gdpReduite)
+// A set of those kinds.
+using TypeGenresDureePrev = TEnsemble<TypeGenreDureePrev, 0, 2>;
 
 }  // namespace tessaron

@@ -116,6 +116,9 @@ class TServicesEDTEssai : public TObjetInterfacable,
     B->XiCoursPrevisionnel()->DoSupprimer(n);
   }
   void ModifierNiveau(uint32_t, int64_t) override {}
+  IPtr<IResultat> ModifierNiveauTableau(std::span<const uint32_t>, uint32_t, const TypeOptionOperationTableau&) override {
+    return nullptr;
+  }
   void CreerPourService(uint32_t s, uint32_t a, uint32_t& n) override {
     Noter("CreerPourService", " " + N(s) + " " + N(a));
     TypeCoursPrevisionnel r;

@@ -69,7 +69,7 @@ class TServiceEssaiVS : public TObjetInterfacable {
 class TServicesVieScolaireEssai : public TServiceEssaiVS,
                                   public virtual IServiceAuthentifiant,
                                   public virtual IServiceAutorisationProfesseur,
-                                  public virtual IServiceEleve,
+                                  public TNonApplicable_IServiceEleve,
                                   public virtual IServiceEtablissement,
                                   public TNonApplicable_IServiceGestionRessourcesDeleve,
                                   public virtual IServiceInternetEvenement,

@@ -109,6 +109,10 @@ class THistoriqueEssai : public TDouble, public virtual IServiceHistorique {
     r.NumeroClasse = k;
     B->XiHistorique()->Modifier(n, r);
   }
+  void Supprimer(uint32_t n) override {
+    J->Noter("Historique.Supprimer " + N(n));
+    B->XiHistorique()->Supprimer(n);
+  }
   void ModifierNumeroNiveau(uint32_t n, uint32_t v) override {
     J->Noter("Historique.ModifierNumeroNiveau " + N(n) + " " + N(v));
     TypeHistorique r;

@@ -9,7 +9,12 @@
 #include "school/frame/tests/HarnaisServicesDeclares.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/structure/TableSco_Alternance.h"
+#include "school/model/life/TablesScoOrientation.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_MEF.h"
+#include "school/model/structure/TableSco_MEFGEP.h"
+#include "school/model/structure/TableSco_MEFStat4GEP.h"
+#include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/structure/tests/EcoleEssai.h"
 
@@ -55,6 +60,38 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& h = *static_cast<TypeClasseHistorique*>(ARecord);
          h.Nom = AVariante ? u"3B" : u"3A";
+       }},
+      {u"TServiceMEF",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& m = *static_cast<TypeMEF*>(ARecord);
+         m.Code = AVariante ? u"M2" : u"M1";
+         m.Libelle = m.Code;
+         m.EffectifMEF = AVariante ? 28 : 30;
+       }},
+      {u"TServiceMEFGEP",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& m = *static_cast<TypeMEFGEP*>(ARecord);
+         m.Code = AVariante ? u"G2" : u"G1";
+         m.Effectif = AVariante ? 12 : 10;
+       }},
+      {u"TServiceMEFStat4GEP",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& m = *static_cast<TypeMEFStat4GEP*>(ARecord);
+         m.Code = AVariante ? u"2112" : u"2111";
+         m.IndemnitePP = AVariante != 0;
+       }},
+      {u"TServiceNiveau",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& n = *static_cast<TypeNiveau*>(ARecord);
+         n.Libelle = AVariante ? u"Niveau 2" : u"Niveau 1";
+         n.TexteInformatif = AVariante ? u"b" : u"a";
+         n.PublierTexteInformatif = AVariante != 0;
+       }},
+      {u"TServiceOption",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& o = *static_cast<TypeOption*>(ARecord);
+         o.Option1 = AVariante ? u"Latin" : u"Grec";
+         o.Option2 = u"LV2";
        }},
       {u"TServicePartition",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
