@@ -61,7 +61,7 @@ class TBlocFuzz : public TNetParametresBaseNebrix {
 // The services that the blocks and the converters call: each accepts and
 // changes nothing, so that the base stays as it was between inputs.
 class TServicesFuzz : public TObjetInterfacable,
-                      public virtual IServiceEleve,
+                      public TNonApplicable_IServiceEleve,
                       public virtual IServiceAutorisationProfesseur,
                       public virtual IServiceAutorisationPersonnel,
                       public virtual IServiceMotifAbsenceEleve,

@@ -6,9 +6,9 @@
 // a request may be refused with the system's exceptions, never crash, leak,
 // overrun or change the base. A request that starts with "COUR" goes, after
 // those four bytes, to a second interlocutor that serves the remote course
-// services (none carrying anything out) behind a channel that grants the
-// right to modify only: the course services' and the course relation
-// services' parameters are decoded and their declared rights checked.
+// services and the classes and class-history services (none carrying
+// anything out) behind a channel that grants the right to modify only: their
+// parameters are decoded and their declared rights checked.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -20,7 +20,9 @@
 #include "invocation/InterlocuteurDistant.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/interfaces/grading/ServiceSco_RelationConseilCoursMaintenu.h"
+#include "school/interfaces/grading/ServiceSco_ClasseHistorique.h"
 #include "school/interfaces/structure/ServiceSco_Alternance.h"
+#include "school/interfaces/structure/ServiceSco_Classe.h"
 #include "school/interfaces/timetable/ProxiesServicesCours.h"
 #include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
@@ -165,7 +167,9 @@ class TServicesCoursFuzz : public TServiceInvocable,
                            public TNonApplicable_IServiceModificationRessource,
                            public TNonApplicable_IServiceRelationCoursEtiquette,
                            public TNonApplicable_IServiceRelationCoursSubstitut,
-                           public TNonApplicable_IServiceRelationConseilCoursMaintenu {
+                           public TNonApplicable_IServiceRelationConseilCoursMaintenu,
+                           public TNonApplicable_IServiceClasse,
+                           public TNonApplicable_IServiceClasseHistorique {
  public:
   TS_CLASSE(TServicesCoursFuzz, TServiceInvocable)
   TS_INTERFACES(IServiceCoursBasNiveau, IServiceCoursLocal, IServiceCoursDirect, IServiceCorrectionCoursDirect,
@@ -173,7 +177,8 @@ class TServicesCoursFuzz : public TServiceInvocable,
                 IServiceParenteCoursDirect, IServiceRessourceCoursDirect, IServiceAlternance,
                 IServiceAnnulationCoursDirect, IServiceContrainteMatiereClasse, IServiceSubstitutDirect,
                 IServiceInfosDemandeRemplacement, IServiceModificationRessource, IServiceRelationCoursEtiquette,
-                IServiceRelationCoursSubstitut, IServiceRelationConseilCoursMaintenu)
+                IServiceRelationCoursSubstitut, IServiceRelationConseilCoursMaintenu, IServiceClasse,
+                IServiceClasseHistorique)
   using TServiceInvocable::TServiceInvocable;
 
  protected:
@@ -186,7 +191,8 @@ class TServicesCoursFuzz : public TServiceInvocable,
                            IServiceContrainteMatiereClasse::IID, IServiceSubstitutDirect::IID,
                            IServiceInfosDemandeRemplacement::IID, IServiceModificationRessource::IID,
                            IServiceRelationCoursEtiquette::IID, IServiceRelationCoursSubstitut::IID,
-                           IServiceRelationConseilCoursMaintenu::IID})
+                           IServiceRelationConseilCoursMaintenu::IID, IServiceClasse::IID,
+                           IServiceClasseHistorique::IID})
       RecenserProxy(CreerProxyServiceCours(g));
   }
 };
