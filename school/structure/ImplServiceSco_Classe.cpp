@@ -51,6 +51,7 @@
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
+#include "school/queries/structure/RequetesGroupe.h"
 #include "school/queries/timetable/RequetesPetites.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ServiceBase.h"
@@ -297,6 +298,13 @@ void AffecterContraintesInitiales(TAppelDeclare& a) {
   tc->Modifier(a.Numero, k);
 }
 
+// The groups that have the class, or one of its parts, as a component.
+std::vector<uint32_t> GroupesDeLaClasse(TBaseXiSco* B, uint32_t AClasse) {
+  TypeTableauNumeros r;
+  B->RequetesGroupe()->GroupesDeClasse(AClasse, r);
+  return r;
+}
+
 // --- Levels.
 
 // The predefined level a class's name gives, OCN_Utilisateur for none.
@@ -374,14 +382,34 @@ void ModifierNiveau(TAppelDeclare& a) {
     IPtr<IServiceHistorique> s = ServiceRequis<IServiceHistorique>(B);
     for (uint32_t n : LEntrees) s->ModifierNumeroNiveau(n, LNiveau);
   }
+  // The class's groups of the old level follow, when asked.
+  if (!Parametre<bool>(a, u"AAvecRepercutionSurGroupe")) return;
+  std::vector<uint32_t> LGroupes;
+  for (uint32_t g : GroupesDeLaClasse(B, a.Numero))
+    if (B->XiGroupe()->Article(g).NumeroNiveau == LAncien) LGroupes.push_back(g);
+  if (LGroupes.empty()) return;
+  IPtr<IServiceGroupe> s = ServiceRequis<IServiceGroupe>(B);
+  for (uint32_t g : LGroupes) s->ModifierNiveau(g, LNiveau);
 }
 
 // --- Grading kind.
 
 void ModifierGenreNotation(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
-  TypeClasse& k = Classe(a);
+  TXiClasse* tc = B->XiClasse();
+  TServiceBase::ControlerArticleModifiable(tc, a.Numero);
+  TypeClasse k;
+  tc->LireExistant(a.Numero, k);
+  const TypeGenreNotation LAncien = k.GenreNotation;
+  k.GenreNotation = Parametre<TypeGenreNotation>(a, u"AGenreNotation");
   if (EstTroisieme(B, k)) k.DatePublierBrevet = DateBrevetSelonNotation(B, k);
+  tc->Modifier(a.Numero, k);
+  if (k.GenreNotation == LAncien) return;
+  // The groups take the class's kind again.
+  const std::vector<uint32_t> LGroupes = GroupesDeLaClasse(B, a.Numero);
+  if (LGroupes.empty()) return;
+  IPtr<IServiceGroupe> s = ServiceRequis<IServiceGroupe>(B);
+  for (uint32_t g : LGroupes) s->ActualiserGenreNotation(g);
 }
 
 // --- Orientation input.
@@ -637,11 +665,8 @@ const TDeclarationService& DeclarationServiceClasse() {
            Propre(u"InitialiserNiveau", &InitialiserNiveau),
            Propre(u"ModifierNiveau", &ModifierNiveau),
            PropreTableau(u"ModifierNiveauTableau", &ModifierNiveau, true),
-           {.Methode = u"ModifierGenreNotation", .Genre = Modification, .Avant = &ModifierGenreNotation},
-           {.Methode = u"ModifierGenreNotationTableau",
-            .Genre = Modification,
-            .Tableau = true,
-            .Avant = &ModifierGenreNotation},
+           Propre(u"ModifierGenreNotation", &ModifierGenreNotation),
+           PropreTableau(u"ModifierGenreNotationTableau", &ModifierGenreNotation, true),
            Propre(u"ModifierDatesSaisieOrientations", &ModifierDatesSaisieOrientations),
            PropreTableau(u"ModifierDatesSaisieOrientationsTableau", &ModifierDatesSaisieOrientations, true),
            Propre(u"ModifierPublierSaisieOrientations", &ModifierPublierSaisieOrientations),

@@ -16,6 +16,8 @@
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_ContraintesClasse.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
@@ -267,6 +269,34 @@ TEST_F(Classes, LeNiveauEtLeGenreDeNotationSuiventLaClasse) {
     EXPECT_EQ(K(k).GenreNotation, g);
     EXPECT_EQ(double(K(k).DatePublierBrevet), double(Tc()->DateDebutDernierePeriodeNotation(K(k))));
   }
+  // The groups of the class: those of the old level take the new one when
+  // asked; all take the kind again when it changes.
+  TypeGroupe g;
+  E.Base->XiGroupe()->ValeursParDefaut(g);
+  g.NomKIV = g.NomMALVERO = u"G1";
+  g.NumeroNiveau = LTroisieme;
+  const uint32_t g1 = E.Refs.Creer(E.Base->XiGroupe(), g);
+  g.NomKIV = g.NomMALVERO = u"G2";
+  g.NumeroNiveau = 0;
+  const uint32_t g2 = E.Refs.Creer(E.Base->XiGroupe(), g);
+  for (uint32_t x : {g1, g2}) {
+    TypeRelationGroupeComposante c;
+    c.NumeroGroupe = x;
+    c.GenreComposante = TypeGenreRessource::Classe;
+    c.NumeroComposante = k;
+    E.Refs.Creer(E.Base->XiRelationGroupeComposante(), c);
+  }
+  E.Journal.Appels.clear();
+  const uint32_t LSeconde = E.Niveau(OCN_Pre_2ND);
+  S->ModifierNiveau(k, LSeconde, true);
+  EXPECT_EQ(E.Journal.De("Groupe."),
+            std::vector<std::string>{"Groupe.ModifierNiveau " + std::to_string(g1) + " " + std::to_string(LSeconde)});
+  E.Journal.Appels.clear();
+  S->ModifierGenreNotation(k, TypeGenreNotation::Annuelle);  // unchanged: nothing to carry
+  EXPECT_TRUE(E.Journal.De("Groupe.").empty());
+  S->ModifierGenreNotation(k, TypeGenreNotation::Trimestrielle);
+  EXPECT_EQ(E.Journal.De("Groupe."), (std::vector<std::string>{"Groupe.ActualiserGenreNotation " + std::to_string(g1),
+                                                                "Groupe.ActualiserGenreNotation " + std::to_string(g2)}));
   // Another level keeps its date.
   const uint32_t LAutre = Creer(u"6C");
   S->ModifierDatePublierBrevet(LAutre, 12345);

@@ -128,6 +128,8 @@ class TGroupesEssai : public TDouble, public TNonApplicable_IServiceGroupe {
   TS_INTERFACES(IServiceGroupe)
   using TDouble::TDouble;
   void MettreAJourContratDeClasse(uint32_t k) override { J->Noter("Groupe.MettreAJourContratDeClasse " + N(k)); }
+  void ModifierNiveau(uint32_t g, uint32_t n) override { J->Noter("Groupe.ModifierNiveau " + N(g) + " " + N(n)); }
+  void ActualiserGenreNotation(uint32_t g) override { J->Noter("Groupe.ActualiserGenreNotation " + N(g)); }
 };
 
 class TPersonnelRessourceEssai : public TDouble, public virtual IServiceRelationPersonnelRessource {
