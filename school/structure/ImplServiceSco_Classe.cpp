@@ -31,6 +31,7 @@
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
+#include "school/interfaces/life/ServiceSco_OrientationEleve.h"
 #include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
 #include "school/interfaces/grading/ServiceSco_ClasseHistorique.h"
@@ -41,6 +42,7 @@
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TablesScoExamens.h"
 #include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/life/TablesScoOrientation.h"
 #include "school/model/people/TablesScoPersonnels.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_ContraintesClasse.h"
@@ -51,6 +53,7 @@
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
+#include "school/queries/life/RequetesEleve.h"
 #include "school/queries/structure/RequetesGroupe.h"
 #include "school/queries/timetable/RequetesPetites.h"
 #include "service/base/ResultatBase.h"
@@ -305,6 +308,22 @@ std::vector<uint32_t> GroupesDeLaClasse(TBaseXiSco* B, uint32_t AClasse) {
   return r;
 }
 
+// The orientation records of the pupils of the class during the year.
+void SupprimerOrientationsDesEleves(TBaseXiSco* B, uint32_t AClasse) {
+  TypeTableauNumeros LEleves;
+  const IParametresAnnee* an = B->ParametresAnnee();
+  B->RequetesEleve()->ElevesDeClasse(AClasse, false, an->GetPremiereDate(), an->GetDerniereDate(), LEleves);
+  if (LEleves.empty()) return;
+  const std::set<uint32_t> LDeLaClasse(LEleves.begin(), LEleves.end());
+  TXiOrientationEleve* t = B->XiOrientationEleve();
+  std::vector<uint32_t> LOrientations;
+  for (uint32_t n : t->GetNumerosArticles())
+    if (LDeLaClasse.contains(t->Article(n).NumeroEleve)) LOrientations.push_back(n);
+  if (LOrientations.empty()) return;
+  IPtr<IServiceOrientationEleve> s = ServiceRequis<IServiceOrientationEleve>(B);
+  for (uint32_t n : LOrientations) s->Supprimer(n);
+}
+
 // --- Levels.
 
 // The predefined level a class's name gives, OCN_Utilisateur for none.
@@ -382,6 +401,7 @@ void ModifierNiveau(TAppelDeclare& a) {
     IPtr<IServiceHistorique> s = ServiceRequis<IServiceHistorique>(B);
     for (uint32_t n : LEntrees) s->ModifierNumeroNiveau(n, LNiveau);
   }
+  SupprimerOrientationsDesEleves(B, a.Numero);
   // The class's groups of the old level follow, when asked.
   if (!Parametre<bool>(a, u"AAvecRepercutionSurGroupe")) return;
   std::vector<uint32_t> LGroupes;

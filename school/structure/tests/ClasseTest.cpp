@@ -12,6 +12,9 @@
 #include "school/interfaces/structure/ServiceSco_Classe.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/life/TablesScoOrientation.h"
+#include "school/model/life/TableSco_Eleve.h"
 #include "school/model/people/TablesScoPersonnels.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -256,9 +259,28 @@ TEST_F(Classes, LeNiveauEtLeGenreDeNotationSuiventLaClasse) {
   EXPECT_EQ(E.Base->XiHistorique()->Article(h).NumeroNiveau, LTroisieme);
   EXPECT_EQ(E.Journal.Appels, std::vector<std::string>{"Historique.ModifierNumeroNiveau " + std::to_string(h) + " " +
                                                        std::to_string(LTroisieme)});
+  // Moving again: the orientation records of the class's pupils go.
+  TypeRelationRessourceEleve LDans;
+  LDans.GenreRessource = TypeGenreRessource::Classe;
+  LDans.NumeroRessource = k;
+  LDans.NumeroEleve = E.Refs.Creer(E.Base->XiEleve(), TypeEleve());
+  LDans.DateDebut = E.Base->ParametresAnnee()->GetPremiereDate();
+  LDans.DateFin = E.Base->ParametresAnnee()->GetDerniereDate();
+  E.Refs.Creer(E.Base->XiRelationRessourceEleve(), LDans);
+  TypeOrientationEleve o;
+  E.Base->XiOrientationEleve()->ValeursParDefaut(o);
+  o.NumeroEleve = LDans.NumeroEleve;
+  const uint32_t LOrientation = E.Refs.Creer(E.Base->XiOrientationEleve(), o);
+  o.NumeroEleve = 0;
+  const uint32_t LAutreOrientation = E.Refs.Creer(E.Base->XiOrientationEleve(), o);
+  S->ModifierNiveau(k, 0, false);
+  EXPECT_FALSE(E.Base->XiOrientationEleve()->ArticleExiste(LOrientation));
+  EXPECT_TRUE(E.Base->XiOrientationEleve()->ArticleExiste(LAutreOrientation));
+  S->ModifierNiveau(k, LTroisieme, false);
+  E.Journal.Appels.clear();
   // The same level: nothing to carry.
   S->ModifierNiveau(k, LTroisieme, false);
-  EXPECT_EQ(E.Journal.Appels.size(), 1u);
+  EXPECT_TRUE(E.Journal.Appels.empty());
   EXPECT_EQ(Refus([&] { S->ModifierNiveau(k, LTroisieme + 500, false); }), "Article inexistant");
   // A class of 3EME publishes its exam results from the start of its last
   // grading period, which its kind gives.

@@ -20,10 +20,12 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
+#include "school/interfaces/life/ServiceSco_OrientationEleve.h"
 #include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/interfaces/structure/ServiceSco_Niveau.h"
 #include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/life/TablesScoOrientation.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
@@ -144,6 +146,21 @@ class TPersonnelRessourceEssai : public TDouble, public virtual IServiceRelation
   }
 };
 
+class TOrientationsEleveEssai : public TDouble, public virtual IServiceOrientationEleve {
+ public:
+  TS_CLASSE(TOrientationsEleveEssai, TDouble)
+  TS_INTERFACES(IServiceOrientationEleve)
+  using TDouble::TDouble;
+  void Modifier(uint32_t n, TypeOrientationEleve& r) override {
+    J->Noter("OrientationEleve.Modifier " + N(n));
+    B->XiOrientationEleve()->Modifier(n, r);
+  }
+  void Supprimer(uint32_t n) override {
+    J->Noter("OrientationEleve.Supprimer " + N(n));
+    B->XiOrientationEleve()->Supprimer(n);
+  }
+};
+
 // A local proxy of a double: only in-process calls reach it.
 class TProxyDouble : public TProxyServiceInvocable {
  public:
@@ -169,6 +186,7 @@ inline void InscrireDoublesClasses(TListeProxiesServicesInvocables* AListe, TBas
   InscrireDouble<IServiceHistorique, THistoriqueEssai>(AListe, ABase, AJournal);
   InscrireDouble<IServiceGroupe, TGroupesEssai>(AListe, ABase, AJournal);
   InscrireDouble<IServiceRelationPersonnelRessource, TPersonnelRessourceEssai>(AListe, ABase, AJournal);
+  InscrireDouble<IServiceOrientationEleve, TOrientationsEleveEssai>(AListe, ABase, AJournal);
 }
 
 // What a class needs before it is created: a principal establishment and
