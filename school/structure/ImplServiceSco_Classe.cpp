@@ -31,6 +31,7 @@
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
+#include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_OrientationEleve.h"
 #include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
@@ -308,11 +309,25 @@ std::vector<uint32_t> GroupesDeLaClasse(TBaseXiSco* B, uint32_t AClasse) {
   return r;
 }
 
+// The pupils of the class during the year.
+TypeTableauNumeros ElevesDeLaClasse(TBaseXiSco* B, uint32_t AClasse) {
+  TypeTableauNumeros r;
+  const IParametresAnnee* an = B->ParametresAnnee();
+  B->RequetesEleve()->ElevesDeClasse(AClasse, false, an->GetPremiereDate(), an->GetDerniereDate(), r);
+  return r;
+}
+
+// After a class's stream changed: its pupils take it.
+void FiliereAuxEleves(TAppelDeclare& a) {
+  const TypeTableauNumeros LEleves = ElevesDeLaClasse(a.Base, a.Numero);
+  if (LEleves.empty()) return;
+  ServiceRequis<IServiceEleve>(a.Base)->ModifierNumeroFiliereTableau(LEleves, Classe(a).NumeroFiliere,
+                                                                     OOT_AnnulerSiErreur);
+}
+
 // The orientation records of the pupils of the class during the year.
 void SupprimerOrientationsDesEleves(TBaseXiSco* B, uint32_t AClasse) {
-  TypeTableauNumeros LEleves;
-  const IParametresAnnee* an = B->ParametresAnnee();
-  B->RequetesEleve()->ElevesDeClasse(AClasse, false, an->GetPremiereDate(), an->GetDerniereDate(), LEleves);
+  const TypeTableauNumeros LEleves = ElevesDeLaClasse(B, AClasse);
   if (LEleves.empty()) return;
   const std::set<uint32_t> LDeLaClasse(LEleves.begin(), LEleves.end());
   TXiOrientationEleve* t = B->XiOrientationEleve();
@@ -654,6 +669,12 @@ const TDeclarationService& DeclarationServiceClasse() {
            ChampTableau(u"ModifierCalendrierPreferentielTableau", u"NumeroCalendrierPreferentiel", false),
            {.Methode = u"ModifierExamenScolaire", .Genre = Modification, .Champ = u"NumeroExamenScolaire"},
            ChampTableau(u"ModifierExamenScolaireTableau", u"NumeroExamenScolaire", true),
+           {.Methode = u"ModifierFiliere", .Genre = Modification, .Champ = u"NumeroFiliere", .Apres = &FiliereAuxEleves},
+           {.Methode = u"ModifierFiliereTableau",
+            .Genre = Modification,
+            .Champ = u"NumeroFiliere",
+            .Tableau = true,
+            .Apres = &FiliereAuxEleves},
            Propre(u"ModifierEtablissement", &ModifierEtablissement),
            PropreTableau(u"ModifierEtablissementTableau", &ModifierEtablissement, false),
            Propre(u"ModifierDivisionGEP", &ModifierDivisionGEP),
@@ -706,8 +727,8 @@ const TDeclarationService& DeclarationServiceClasse() {
                 {u"ModifierCalendrierPreferentielTableau", u"ANumeroCalendrierPreferentiel", &Calendriers, true},
                 {u"ModifierExamenScolaire", u"ANumeroExamenScolaire", &ExamensScolaires, true},
                 {u"ModifierExamenScolaireTableau", u"ANumeroExamenScolaire", &ExamensScolaires, true},
-                {u"ModifierFiliere", u"ANumeroFiliere", &Filieres},
-                {u"ModifierFiliereTableau", u"ANumeroFiliere", &Filieres},
+                {u"ModifierFiliere", u"ANumeroFiliere", &Filieres, true},
+                {u"ModifierFiliereTableau", u"ANumeroFiliere", &Filieres, true},
                 {u"ModifierEtablissement", u"ANumeroEtablissementBase", &EtablissementsBase},
                 {u"ModifierEtablissementTableau", u"ANumeroEtablissementBase", &EtablissementsBase},
                 {u"ModifierDivisionGEP", u"ANumeroDivisionGEP", &DivisionsGEP, true},

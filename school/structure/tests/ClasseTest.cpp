@@ -19,6 +19,7 @@
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_ContraintesClasse.h"
+#include "school/model/structure/TableSco_Filiere.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/structure/tests/EcoleEssai.h"
@@ -343,6 +344,28 @@ TEST_F(Classes, UnTransfertRefuseNeDeplaceAucuneClasse) {
   EXPECT_EQ(K(a).NumeroEtablissementBase, LDest);
   EXPECT_EQ(K(b).NumeroEtablissementBase, LDest);
   EXPECT_EQ(K(Vide).NumeroEtablissementBase, LDest);
+}
+
+TEST_F(Classes, LaFiliereVaAuxElevesDeLaClasse) {
+  const uint32_t k = Creer(u"2A"), LVide2 = Creer(u"2B");
+  TypeRelationRessourceEleve LDans;
+  LDans.GenreRessource = TypeGenreRessource::Classe;
+  LDans.NumeroRessource = k;
+  LDans.NumeroEleve = E.Refs.Creer(E.Base->XiEleve(), TypeEleve());
+  LDans.DateDebut = E.Base->ParametresAnnee()->GetPremiereDate();
+  LDans.DateFin = E.Base->ParametresAnnee()->GetDerniereDate();
+  E.Refs.Creer(E.Base->XiRelationRessourceEleve(), LDans);
+  TypeFiliere f;
+  E.Base->XiFiliere()->ValeursParDefaut(f);
+  const uint32_t LFiliere = E.Refs.Creer(E.Base->XiFiliere(), f);
+  E.Journal.Appels.clear();
+  S->ModifierFiliereTableau(std::vector<uint32_t>{k, LVide2}, LFiliere, OOT_AnnulerSiErreur);
+  EXPECT_EQ(K(k).NumeroFiliere, LFiliere);
+  EXPECT_EQ(K(LVide2).NumeroFiliere, LFiliere);
+  // Only the class with pupils asks the pupils' service.
+  EXPECT_EQ(E.Journal.Appels, std::vector<std::string>{"Eleve.ModifierNumeroFiliereTableau " + std::to_string(LFiliere) +
+                                                       " " + std::to_string(LDans.NumeroEleve)});
+  EXPECT_EQ(Refus([&] { S->ModifierFiliere(k, LFiliere + 100); }), "Article inexistant");
 }
 
 TEST_F(Classes, UnNumeroReferenceDoitExister) {

@@ -20,6 +20,7 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
+#include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_OrientationEleve.h"
 #include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
@@ -161,6 +162,20 @@ class TOrientationsEleveEssai : public TDouble, public virtual IServiceOrientati
   }
 };
 
+class TElevesEssai : public TDouble, public TNonApplicable_IServiceEleve {
+ public:
+  TS_CLASSE(TElevesEssai, TDouble)
+  TS_INTERFACES(IServiceEleve)
+  using TDouble::TDouble;
+  IPtr<IResultat> ModifierNumeroFiliereTableau(std::span<const uint32_t> AEleves, uint32_t AFiliere,
+                                               const TypeOptionOperationTableau&) override {
+    std::string s = "Eleve.ModifierNumeroFiliereTableau " + N(AFiliere);
+    for (uint32_t e : AEleves) s += " " + N(e);
+    J->Noter(s);
+    return nullptr;
+  }
+};
+
 // A local proxy of a double: only in-process calls reach it.
 class TProxyDouble : public TProxyServiceInvocable {
  public:
@@ -187,6 +202,7 @@ inline void InscrireDoublesClasses(TListeProxiesServicesInvocables* AListe, TBas
   InscrireDouble<IServiceGroupe, TGroupesEssai>(AListe, ABase, AJournal);
   InscrireDouble<IServiceRelationPersonnelRessource, TPersonnelRessourceEssai>(AListe, ABase, AJournal);
   InscrireDouble<IServiceOrientationEleve, TOrientationsEleveEssai>(AListe, ABase, AJournal);
+  InscrireDouble<IServiceEleve, TElevesEssai>(AListe, ABase, AJournal);
 }
 
 // What a class needs before it is created: a principal establishment and
