@@ -395,6 +395,10 @@ TEST_F(Classes, DroitsEtIdentsALaDistance) {
     EXPECT_EQ(K(k).Effectif, 30u);
     // An Ident no class has: refused while decoding.
     EXPECT_EQ(Refus([&] { c->ModifierEffectif(LIdent + 999, 31); }), "Article inexistant");
+    // A grading kind outside its enumeration: refused, nothing changes.
+    const TypeGenreNotation LGenre = K(k).GenreNotation;
+    EXPECT_NE(Refus([&] { c->ModifierGenreNotation(LIdent, static_cast<TypeGenreNotation>(99)); }), "(rien)");
+    EXPECT_EQ(K(k).GenreNotation, LGenre);
     uint32_t LCree = 0;
     c->Creer(u"5B", false, LCree);
     EXPECT_EQ(LCree, Tc()->GetIdent(Tc()->ChercherClasseParNom(u"5B")));
