@@ -29,6 +29,7 @@
 #include "school/base/ServicesAssociation.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/grading/ServiceSco_AppreciationAnnuelle.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
@@ -41,6 +42,7 @@
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
+#include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoExamens.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TablesScoOrientation.h"
@@ -325,6 +327,27 @@ void FiliereAuxEleves(TAppelDeclare& a) {
                                                                      OOT_AnnulerSiErreur);
 }
 
+// The annual appreciations of the old level of the class's pupils of the
+// year take the new level.
+void DeplacerAppreciationsAnnuelles(TBaseXiSco* B, uint32_t AClasse, uint32_t AAncien, uint32_t ANouveau) {
+  const TypeTableauNumeros LEleves = ElevesDeLaClasse(B, AClasse);
+  if (LEleves.empty()) return;
+  const std::set<uint32_t> LDeLaClasse(LEleves.begin(), LEleves.end());
+  TXiAppreciationAnnuelle* t = B->XiAppreciationAnnuelle();
+  std::vector<uint32_t> LAppreciations;
+  for (uint32_t n : t->GetNumerosArticles()) {
+    const TypeAppreciationAnnuelle& r = t->Article(n);
+    if (r.NumeroNiveau == AAncien && LDeLaClasse.contains(r.NumeroEleve)) LAppreciations.push_back(n);
+  }
+  if (LAppreciations.empty()) return;
+  IPtr<IServiceAppreciationAnnuelle> s = ServiceRequis<IServiceAppreciationAnnuelle>(B);
+  for (uint32_t n : LAppreciations) {
+    TypeAppreciationAnnuelle r = t->Article(n);
+    r.NumeroNiveau = ANouveau;
+    s->Modifier(n, r);
+  }
+}
+
 // The orientation records of the pupils of the class during the year.
 void SupprimerOrientationsDesEleves(TBaseXiSco* B, uint32_t AClasse) {
   const TypeTableauNumeros LEleves = ElevesDeLaClasse(B, AClasse);
@@ -416,6 +439,7 @@ void ModifierNiveau(TAppelDeclare& a) {
     IPtr<IServiceHistorique> s = ServiceRequis<IServiceHistorique>(B);
     for (uint32_t n : LEntrees) s->ModifierNumeroNiveau(n, LNiveau);
   }
+  DeplacerAppreciationsAnnuelles(B, a.Numero, LAncien, LNiveau);
   SupprimerOrientationsDesEleves(B, a.Numero);
   // The class's groups of the old level follow, when asked.
   if (!Parametre<bool>(a, u"AAvecRepercutionSurGroupe")) return;

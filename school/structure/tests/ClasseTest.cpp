@@ -11,6 +11,7 @@
 #include "essais/RefusEssai.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
+#include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/life/TablesScoOrientation.h"
@@ -274,9 +275,19 @@ TEST_F(Classes, LeNiveauEtLeGenreDeNotationSuiventLaClasse) {
   const uint32_t LOrientation = E.Refs.Creer(E.Base->XiOrientationEleve(), o);
   o.NumeroEleve = 0;
   const uint32_t LAutreOrientation = E.Refs.Creer(E.Base->XiOrientationEleve(), o);
-  S->ModifierNiveau(k, 0, false);
+  // and their annual appreciations of the old level take the new one.
+  TypeAppreciationAnnuelle ap;
+  ap.NumeroEleve = LDans.NumeroEleve;
+  ap.NumeroNiveau = LTroisieme;
+  const uint32_t LAppreciation = E.Refs.Creer(E.Base->XiAppreciationAnnuelle(), ap);
+  ap.NumeroNiveau = E.Niveau(OCN_Pre_4EME);
+  const uint32_t LAutreNiveau = E.Refs.Creer(E.Base->XiAppreciationAnnuelle(), ap);
+  const uint32_t LSixieme = E.Niveau(OCN_Pre_6EME);
+  S->ModifierNiveau(k, LSixieme, false);
   EXPECT_FALSE(E.Base->XiOrientationEleve()->ArticleExiste(LOrientation));
   EXPECT_TRUE(E.Base->XiOrientationEleve()->ArticleExiste(LAutreOrientation));
+  EXPECT_EQ(E.Base->XiAppreciationAnnuelle()->Article(LAppreciation).NumeroNiveau, LSixieme);
+  EXPECT_EQ(E.Base->XiAppreciationAnnuelle()->Article(LAutreNiveau).NumeroNiveau, E.Niveau(OCN_Pre_4EME));
   S->ModifierNiveau(k, LTroisieme, false);
   E.Journal.Appels.clear();
   // The same level: nothing to carry.

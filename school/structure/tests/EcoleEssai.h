@@ -18,6 +18,7 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/grading/ServiceSco_AppreciationAnnuelle.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
@@ -25,6 +26,7 @@
 #include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/interfaces/structure/ServiceSco_Niveau.h"
+#include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -176,6 +178,21 @@ class TElevesEssai : public TDouble, public TNonApplicable_IServiceEleve {
   }
 };
 
+class TAppreciationsAnnuellesEssai : public TDouble, public virtual IServiceAppreciationAnnuelle {
+ public:
+  TS_CLASSE(TAppreciationsAnnuellesEssai, TDouble)
+  TS_INTERFACES(IServiceAppreciationAnnuelle)
+  using TDouble::TDouble;
+  void Modifier(uint32_t n, TypeAppreciationAnnuelle& r) override {
+    J->Noter("AppreciationAnnuelle.Modifier " + N(n));
+    B->XiAppreciationAnnuelle()->Modifier(n, r);
+  }
+  void Supprimer(uint32_t n) override {
+    J->Noter("AppreciationAnnuelle.Supprimer " + N(n));
+    B->XiAppreciationAnnuelle()->Supprimer(n);
+  }
+};
+
 // A local proxy of a double: only in-process calls reach it.
 class TProxyDouble : public TProxyServiceInvocable {
  public:
@@ -203,6 +220,7 @@ inline void InscrireDoublesClasses(TListeProxiesServicesInvocables* AListe, TBas
   InscrireDouble<IServiceRelationPersonnelRessource, TPersonnelRessourceEssai>(AListe, ABase, AJournal);
   InscrireDouble<IServiceOrientationEleve, TOrientationsEleveEssai>(AListe, ABase, AJournal);
   InscrireDouble<IServiceEleve, TElevesEssai>(AListe, ABase, AJournal);
+  InscrireDouble<IServiceAppreciationAnnuelle, TAppreciationsAnnuellesEssai>(AListe, ABase, AJournal);
 }
 
 // What a class needs before it is created: a principal establishment and
