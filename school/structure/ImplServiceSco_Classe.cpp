@@ -539,7 +539,8 @@ void ModifierDivisionGEP(TAppelDeclare& a) {
     k.NomDivisionGEP.clear();
   }
   tc->Modifier(a.Numero, k);
-  ServiceRequis<IServiceGroupe>(B)->MettreAJourContratDeClasse(a.Numero);
+  // The contract of the class's groups follows; nothing to ask without groups.
+  if (!GroupesDeLaClasse(B, a.Numero).empty()) ServiceRequis<IServiceGroupe>(B)->MettreAJourContratDeClasse(a.Numero);
 }
 
 // --- The methods outside the pattern.

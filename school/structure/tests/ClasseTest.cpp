@@ -20,6 +20,7 @@
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_ContraintesClasse.h"
+#include "school/model/structure/TableSco_DivisionGEP.h"
 #include "school/model/structure/TableSco_Filiere.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
@@ -377,6 +378,29 @@ TEST_F(Classes, LaFiliereVaAuxElevesDeLaClasse) {
   EXPECT_EQ(E.Journal.Appels, std::vector<std::string>{"Eleve.ModifierNumeroFiliereTableau " + std::to_string(LFiliere) +
                                                        " " + std::to_string(LDans.NumeroEleve)});
   EXPECT_EQ(Refus([&] { S->ModifierFiliere(k, LFiliere + 100); }), "Article inexistant");
+}
+
+TEST_F(Classes, LaDivisionNationaleDonneSonNomEtSonEffectif) {
+  const uint32_t k = Creer(u"3A");
+  TypeDivisionGEP d;
+  E.Base->XiDivisionGEP()->ValeursParDefaut(d);
+  d.Nom = u"3EME A";
+  d.Effectif = 27;
+  const uint32_t LDivision = E.Refs.Creer(E.Base->XiDivisionGEP(), d);
+  S->ModifierDivisionGEP(k, LDivision, false);
+  EXPECT_EQ(K(k).NumeroDivisionGEP, LDivision);
+  EXPECT_EQ(K(k).NomDivisionGEP, u"");
+  EXPECT_EQ(K(k).Effectif, 27u);
+  S->ModifierEffectif(k, 25);
+  S->ModifierDivisionGEP(k, LDivision, true);
+  EXPECT_EQ(K(k).NomDivisionGEP, u"3EME A");
+  EXPECT_EQ(K(k).Effectif, 25u);  // its own head count kept
+  S->ModifierDivisionGEP(k, 0, true);
+  EXPECT_EQ(K(k).NumeroDivisionGEP, 0u);
+  EXPECT_EQ(K(k).NomDivisionGEP, u"");
+  // Without groups, the groups service is not asked.
+  EXPECT_TRUE(E.Journal.De("Groupe.").empty());
+  EXPECT_EQ(Refus([&] { S->ModifierDivisionGEP(k, LDivision + 100, true); }), "Article inexistant");
 }
 
 TEST_F(Classes, UnNumeroReferenceDoitExister) {
