@@ -249,13 +249,13 @@ TEST_F(TransactionsService, ArticlesSupprimablesEtModifiables) {
   const uint32_t LDefaut = t->CreerArticle(c);
   c.Nom = u"5A";
   const uint32_t LOrdinaire = t->CreerArticle(c);
-  using TControle = void (TServiceBase::*)(TCustomXi*, uint32_t);
+  using TControle = void (*)(TCustomXi*, uint32_t);
   for (TControle LControle : {&TServiceBase::ControlerArticleSupprimable, &TServiceBase::ControlerArticleModifiable}) {
-    (Service.get()->*LControle)(t, LOrdinaire);
-    EXPECT_THROW((Service.get()->*LControle)(t, 99), EExceptionArticleInexistant);
-    EXPECT_THROW((Service.get()->*LControle)(t, 0), EExceptionArticleInexistant);
+    LControle(t, LOrdinaire);
+    EXPECT_THROW(LControle(t, 99), EExceptionArticleInexistant);
+    EXPECT_THROW(LControle(t, 0), EExceptionArticleInexistant);
     try {
-      (Service.get()->*LControle)(t, LDefaut);
+      LControle(t, LDefaut);
       FAIL();
     } catch (const EResultat& e) {
       EXPECT_EQ(e.Message(), u"Le traitement n'est pas autorisé sur un article par défaut");
