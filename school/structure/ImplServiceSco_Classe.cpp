@@ -5,10 +5,11 @@
 // and subject constraints, and a link with each member of staff; every new
 // class gets its grading-period rows, and takes in the class history of its
 // name (so does a renamed class). The constraint setters clamp against each
-// other and against the grid. The level and the grading kind carry to the
-// history entries and the groups. The transfer between establishments is
-// all or nothing. The deletions are not carried out yet
-// (EOperationNonApplicable).
+// other and against the grid. A new level carries to the history entries,
+// the pupils' annual appreciations and orientation records and, when asked,
+// the groups; a new grading kind to the groups; a new stream to the pupils.
+// The transfer between establishments is all or nothing. The deletions are
+// not carried out yet (EOperationNonApplicable).
 // The services of later subsystems are asked for only when there is
 // something to hand them ("Service non recensé" otherwise, the operation
 // undone). Rights are checked at dispatch; an operation with a hook runs in
