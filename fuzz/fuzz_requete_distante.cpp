@@ -6,9 +6,9 @@
 // a request may be refused with the system's exceptions, never crash, leak,
 // overrun or change the base. A request that starts with "COUR" goes, after
 // those four bytes, to a second interlocutor that serves the remote course
-// services (none carrying anything out) behind a channel that grants the
-// right to modify only: the course services' and the course relation
-// services' parameters are decoded and their declared rights checked.
+// services and the classes and class-history services (none carrying
+// anything out) behind a channel that grants the right to modify only: their
+// parameters are decoded and their declared rights checked.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -19,9 +19,11 @@
 #include "invocation/ImplServiceGestionProxies.h"
 #include "invocation/InterlocuteurDistant.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
+#include "school/interfaces/grading/ServiceSco_ClasseHistorique.h"
 #include "school/interfaces/grading/ServiceSco_RelationConseilCoursMaintenu.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/structure/ServiceSco_Alternance.h"
+#include "school/interfaces/structure/ServiceSco_Classe.h"
 #include "school/interfaces/structure/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/interfaces/timetable/ProxiesServicesCours.h"
 #include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
@@ -170,7 +172,9 @@ class TServicesCoursFuzz
       public TNonApplicable_IServiceRelationCoursSubstitut,
       public TNonApplicable_IServiceRelationConseilCoursMaintenu,
       public TNonApplicable_IServiceRelationPeriodeNotationClasse,
-      public TNonApplicable_IServiceRelationAlternancePeriodeCalendrierCalendrier {
+      public TNonApplicable_IServiceRelationAlternancePeriodeCalendrierCalendrier,
+      public TNonApplicable_IServiceClasse,
+      public TNonApplicable_IServiceClasseHistorique {
  public:
   TS_CLASSE(TServicesCoursFuzz, TServiceInvocable)
   TS_INTERFACES(IServiceCoursBasNiveau, IServiceCoursLocal, IServiceCoursDirect,
@@ -180,7 +184,9 @@ class TServicesCoursFuzz
                 IServiceContrainteMatiereClasse, IServiceSubstitutDirect,
                 IServiceInfosDemandeRemplacement, IServiceModificationRessource,
                 IServiceRelationCoursEtiquette, IServiceRelationCoursSubstitut,
-                IServiceRelationConseilCoursMaintenu, IServiceRelationPeriodeNotationClasse)
+                IServiceRelationConseilCoursMaintenu, IServiceRelationPeriodeNotationClasse,
+                IServiceRelationAlternancePeriodeCalendrierCalendrier, IServiceClasse,
+                IServiceClasseHistorique)
   using TServiceInvocable::TServiceInvocable;
 
  protected:
@@ -204,7 +210,9 @@ class TServicesCoursFuzz
                            IServiceRelationCoursSubstitut::IID,
                            IServiceRelationConseilCoursMaintenu::IID,
                            IServiceRelationPeriodeNotationClasse::IID,
-                           IServiceRelationAlternancePeriodeCalendrierCalendrier::IID})
+                           IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,
+                           IServiceClasse::IID,
+                           IServiceClasseHistorique::IID})
       RecenserProxy(CreerProxyServiceCours(g));
   }
 };

@@ -181,6 +181,10 @@ void TServiceDeclare::VerifierDeclaration() {
     if (o.Tableau) {
       if (o.Genre != TypeOperationDeclaree::Modification && o.Genre != TypeOperationDeclaree::Suppression)
         throw Refus(o.Methode + u" : seules modifications et suppressions ont une variante tableau");
+    } else if (o.SansSucces) {
+      throw Refus(o.Methode + u" : sans succès compté, une variante tableau attendue");
+    }
+    if (o.Tableau) {
       const TInfoType* LResultat = o.ArretAuPremierEchec ? nullptr : InfoType<IPtr<IResultat>>();
       if (p.size() < 2 || (p[0].Drapeaux & pfArray) == 0 || p[0].Type != InfoType<uint32_t>() ||
           p.back().Type != InfoType<TypeOptionOperationTableau>() || it->TypeResultat != LResultat)
@@ -211,16 +215,22 @@ void TServiceDeclare::VerifierDeclaration() {
         m->Sortie = p.size() - 1;
         break;
       case TypeOperationDeclaree::Modification: {
-        // Replaced whole, it may take no value.
-        const bool LSansValeur = o.Remplacer && p.size() == (o.Tableau ? 2u : 1u);
+        if (o.Remplacer) {
+          // The hook's own operation, with any parameters: only the number
+          // (or the array, checked above) is the frame's.
+          if (!o.Tableau) {
+            if (p.empty() || !EstNumero(p[0]))
+              throw Refus(o.Methode + u" : numéro attendu en premier");
+            m->Numero = 0;
+          }
+          break;
+        }
         if (!o.Tableau) {
-          if ((p.size() != 2 && !LSansValeur) || !EstNumero(p[0]))
-            throw Refus(o.Methode + u" : (numéro, valeur) attendu");
+          if (p.size() != 2 || !EstNumero(p[0])) throw Refus(o.Methode + u" : (numéro, valeur) attendu");
           m->Numero = 0;
-        } else if (p.size() != 3 && !LSansValeur) {
+        } else if (p.size() != 3) {
           throw Refus(o.Methode + u" : (tableau de numéros, valeur, AOption) attendu");
         }
-        if (LSansValeur) break;
         UString LChamp = o.Champ;
         if (LChamp.empty()) {
           LChamp = o.Methode;
@@ -317,8 +327,12 @@ void TServiceDeclare::DeclarerProxies() {
           if (m->Sortie != KAucun) DeclarerSerialisateurNumeroArticle(i, LNom, p[m->Sortie].Nom, t);
           if (m->Modele != KAucun) DeclarerSerialisateurArticle(i, LNom, p[m->Modele].Nom, t);
         }
-        for (const TLienDeclare& l : FDeclaration.Liens)
-          DeclarerSerialisateurNumeroArticle(i, l.Methode, l.Parametre, l.Table(FBaseXiSco));
+        for (const TLienDeclare& l : FDeclaration.Liens) {
+          if (l.Enregistrement)
+            DeclarerSerialisateurArticle(i, l.Methode, l.Parametre, l.Table(FBaseXiSco));
+          else
+            DeclarerSerialisateurNumeroArticle(i, l.Methode, l.Parametre, l.Table(FBaseXiSco));
+        }
         for (const TLienGenreDeclare& l : FDeclaration.LiensGenre) {
           const std::vector<TXiClientServeur_*> LTables = FBaseXiSco->GenresAssoc()->Tables(l.TypeGenre());
           if (!LTables.empty())
@@ -432,9 +446,9 @@ void TServiceDeclare::CreerSurModele(const TMethode& AMethode, TArguments& AArgu
 void TServiceDeclare::Modifier(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero) {
   TXiClientServeur_* t = Table();
   ControlerArticle(AMethode, ANumero, false);
+  const auto& [LParametre, LChamp] = AMethode.Champs.front();
   TTamponEnregistrement r(t->Description());
   t->LireArticle(ANumero, r.Adresse());
-  const auto& [LParametre, LChamp] = AMethode.Champs.front();
   LChamp->Type->Operations.Copier(AArguments.Valeur(LParametre), r.Champ(*LChamp));
   const TOperationDeclaree& o = *AMethode.Operation;
   if (!o.Avant && !o.Apres) {
@@ -508,11 +522,14 @@ void TServiceDeclare::ExecuterTableau(const TMethode& AMethode, TArguments& AArg
                                   ? CreerResultatSuppressionTableauPartielle(0)
                                   : CreerResultatModificationTableauPartielle(0);
   TPorteeTransaction LPortee(FBaseXiSco, 0, TypeRepliTransaction::Tables);
-  IPtr<IResultat> r = ExecuterSurTableau(LResultat, Table(), LElements, LOption, [&](uint32_t n) {
-    TPorteeTransaction LElement(FBaseXiSco, 0, TypeRepliTransaction::Tables);
-    Executer(AMethode, AArguments, n);
-    LElement.Valider();
-  });
+  IPtr<IResultat> r = ExecuterSurTableau(
+      LResultat, Table(), LElements, LOption,
+      [&](uint32_t n) {
+        TPorteeTransaction LElement(FBaseXiSco, 0, TypeRepliTransaction::Tables);
+        Executer(AMethode, AArguments, n);
+        LElement.Valider();
+      },
+      !AMethode.Operation->SansSucces);
   LPortee.Valider();
   *static_cast<IPtr<IResultat>*>(AArguments.Resultat()) = r;
 }

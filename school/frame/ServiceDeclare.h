@@ -10,6 +10,9 @@
 //                      (a creation's parameters named ParametresHorsChamps
 //                      fill no field: its hooks read them);
 //   Modification       Modifier<Field>(ANumero..., A<Field>): one field set;
+//                      with Remplacer, any operation on one article
+//                      (ANumero..., then any parameters), the hook doing
+//                      its own checks;
 //   ModificationSurModele  Modifier(ANumero..., AModele): the whole record
 //                      given, the article's Ident kept;
 //   Suppression        Supprimer(ANumero...);
@@ -23,8 +26,8 @@
 // With ArretAuPremierEchec as well, a procedure: the elements in order in
 // the caller's level, AOption not read, the first failure stopping the loop
 // and going up (the elements before it stay written).
-// A modification replaced whole (Remplacer) may take no value: (ANumero...)
-// or (array, AOption); its hook runs once per element.
+// A modification replaced whole (Remplacer) takes any parameters after the
+// number, or between the array and AOption; its hook runs once per element.
 //
 // Before anything runs, a number that is no article (0 included) raises
 // "Article inexistant", and the table's refusal of a default article its
@@ -108,6 +111,9 @@ struct TOperationDeclaree {
   bool Tableau = false;
   // With Tableau: no result, the first failure stops the loop.
   bool ArretAuPremierEchec = false;
+  // An array variant whose result counts no success (the loop's second
+  // form): only the failed elements are reported.
+  bool SansSucces = false;
   // Modifications and deletions: the table's refusal of its default
   // articles (PeutModifier, PeutSupprimer) checked; false: the article's
   // existence alone.
@@ -130,6 +136,9 @@ struct TLienDeclare {
   TXiClientServeur_* (*Table)(TBaseXiSco* ABase) = nullptr;
   // Only on a plain number parameter of a declared operation.
   TypeControleLien Controle = TypeControleLien::Aucun;
+  // A whole record of that table (in its stored form on the wire), not a
+  // number.
+  bool Enregistrement = false;
 };
 
 // A number parameter whose table is chosen by a genre parameter of the same

@@ -25,6 +25,7 @@ class TServiceBase : public TServiceInvocable {
   // Raises EExceptionArticleInexistant when ANumero is not an article of
   // ATable, and the exception of a TResultatBaseArticleParDefaut naming the
   // table when the table refuses the deletion (PeutSupprimer).
+  // Static: the hooks of the declared services check as their frame does.
   static void ControlerArticleSupprimable(TCustomXi* ATable, uint32_t ANumero);
   // The same with PeutModifier.
   static void ControlerArticleModifiable(TCustomXi* ATable, uint32_t ANumero);

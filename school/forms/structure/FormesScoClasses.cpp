@@ -197,8 +197,13 @@ class TGestionnaireArticlesInitiauxClasse : public TGestionnaireArticlesInitiaux
     }
     if (LVide == 0) {
       LVide = t->ChercherClasseParNom(u"");
+      // A class belongs to the principal establishment: without one (its own
+      // initial article says why), the empty class waits for the next pass.
+      TXiEtablissementBase* LEtablissements = FBaseXiSco->XiEtablissementBase();
+      const bool LSansEtablissement =
+          LEtablissements && LEtablissements->GetNumeroEtablissementPrincipal() == 0;
       try {
-        if (LVide == 0 && !ARechercheSeule)
+        if (LVide == 0 && !ARechercheSeule && !LSansEtablissement)
           ServiceRequis<IServiceClasse>(FBaseXiSco)->Creer(u"", true, LVide);
         if (LVide != 0 && !ARechercheSeule && t->Lire(LVide, r)) {
           r.OrigineCreation = OCCL_Vide;

@@ -70,6 +70,10 @@ const TDeclarationService& DeclarationEssai() {
                     throw EInvalidOperation(u"R refusé");
                   GJournal->push_back("marque " + std::to_string(a.Numero));
                 }},
+           {.Methode = u"ModifierNumerateurTableau",
+            .Genre = Modification,
+            .Tableau = true,
+            .SansSucces = true},
            {.Methode = u"Modifier", .Genre = ModificationSurModele},
            {.Methode = u"ModifierNumerateurNiveau", .Genre = Modification, .Champ = u"Numerateur"},
            {.Methode = u"Supprimer", .Genre = Suppression},
@@ -306,6 +310,19 @@ TEST_F(ServiceDeclare, ModificationEnTableauEtSuppressionTotale) {
   EXPECT_EQ(LTableau->GetNbSucces(), 1);
   EXPECT_EQ(LTableau->GetNbErreurs(), 1);
 
+  // The second form: the same loop, no success counted.
+  r = S->ModifierNumerateurTableau(std::vector<uint32_t>{a, b + 100}, 7,
+                                   OOT_ContinuerSiErreurRetourSucces);
+  EXPECT_EQ(T()->Article(a).Numerateur, 7u);
+  LTableau = Supports<IResultatOperationTableau>(r);
+  ASSERT_TRUE(LTableau);
+  EXPECT_EQ(LTableau->GetNbSucces(), 0);
+  std::vector<uint32_t> LEnErreur;
+  LTableau->GetNumerosEnErreur(LEnErreur);
+  EXPECT_EQ(LEnErreur, std::vector<uint32_t>{b + 100});
+  EXPECT_EQ(S->ModifierNumerateurTableau(std::vector<uint32_t>{a}, 8, OOT_ContinuerSiErreur),
+            nullptr);
+
   S->SupprimerToutes();
   EXPECT_EQ(T()->NbArticles(), 0);
   // One refusal undoes the whole deletion.
@@ -477,6 +494,9 @@ TEST(ServiceDeclareRefuse, DeclarationsIncoherentesRefuseesALaConstruction) {
          .Champ = u"Numerateur",
          .Tableau = true}},
        "IResultat attendu"},
+      {"sans succès hors tableau",
+       {{.Methode = u"ModifierCode", .Genre = Modification, .SansSucces = true}},
+       "variante tableau attendue"},
       {"enregistrement entier",
        {{.Methode = u"ModifierCode", .Genre = ModificationSurModele}},
        "(numéro, enregistrement) attendu"},

@@ -120,6 +120,7 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
   void Supprimer(uint32_t n) override {  // establishments and staff assignments share the name
     J->Noter("Supprimer " + std::to_string(n));
   }
+  void Creer(uint32_t, const TypeGenreRessource&, uint32_t, uint32_t& ACree) override { ACree = 0; }
   void EnleverLEleveDeLaPartieEntreLesDates(uint32_t e, uint32_t p, TDateTime d, TDateTime f, bool a,
                                             bool b) override {
     J->Noter("Enlever partie " + std::to_string(e) + " " + std::to_string(p) + " " + N(d) + " " + N(f) + " " +

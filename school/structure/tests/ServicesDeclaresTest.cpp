@@ -7,6 +7,7 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
+#include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -16,6 +17,7 @@
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
 namespace harnais_services_declares {
@@ -30,6 +32,36 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          a.Numerateur = AVariante ? 2 : 1;
          a.ChoixFrequence = AVariante ? CChoixFrequenceQZ : CChoixFrequenceH;
          a.DomaineAlternance = TypeDomaine::DepuisValeur(AVariante ? 0xF0 : 0x0F);
+       }},
+      {u"TServiceClasse",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // The creations reach the services of later subsystems: their doubles.
+         static essai_structure::TJournal LJournal;
+         essai_structure::InscrireDoublesClasses(b->ListeProxies(), b, &LJournal);
+         essai_structure::PreparerClasses(b, LRefs);
+         TypeNiveau n;
+         b->XiNiveau()->ValeursParDefaut(n);
+         n.Libelle = AVariante ? u"Niveau B" : u"Niveau A";
+         uint32_t LNiveau = b->XiNiveau()->ChercherParLibelle(n.Libelle);
+         if (LNiveau == 0) LNiveau = LRefs.Creer(b->XiNiveau(), n);
+         auto& k = *static_cast<TypeClasse*>(ARecord);
+         k.Nom = AVariante ? u"4B" : u"4A";
+         k.Infos = AVariante ? u"deux" : u"une";
+         k.Effectif = AVariante ? 28 : 24;
+         k.NumeroNiveau = LNiveau;
+         k.PublierBrevet = AVariante != 0;
+         k.DatePublierBrevet = AVariante ? 45000 : 44000;
+         k.Couleur = AVariante ? 0x123456 : 0x654321;
+         k.NomDivisionGEP = AVariante ? u"D4B" : u"D4A";
+         k.SuffixePourGroupe = AVariante ? u"b" : u"a";
+         k.GenreNotation =
+             AVariante ? TypeGenreNotation::Semestrielle : TypeGenreNotation::Trimestrielle;
+         LRefs.Completer(b->XiClasse(), ARecord);
+       }},
+      {u"TServiceClasseHistorique",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& h = *static_cast<TypeClasseHistorique*>(ARecord);
+         h.Nom = AVariante ? u"3B" : u"3A";
        }},
       {u"TServiceMEF",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
