@@ -35,11 +35,13 @@ IPtr<TProxyServiceInvocable> CreerProxyServiceAssociation(
 // AResultat: a new partial-array result (CreerResultat*TableauPartielle),
 // listing articles of ATable. Answers the result when the policy returns it
 // (OOT_ContinuerSiErreurRetourSucces, or some element left a result), nil
-// otherwise.
+// otherwise. Without ACompterSucces the result counts no success (only the
+// failures are reported).
 template <class F>
 IPtr<IResultat> ExecuterSurTableau(const IPtr<IResultat>& AResultat, TXiClientServeur_* ATable,
-                                   std::span<const uint32_t> AElements, TypeOptionOperationTableau AOption,
-                                   F&& AOperation) {
+                                   std::span<const uint32_t> AElements,
+                                   TypeOptionOperationTableau AOption, F&& AOperation,
+                                   bool ACompterSucces = true) {
   IPtr<IEditionResultatOperationTableau> e = As<IEditionResultatOperationTableau>(AResultat);
   e->SetTable(ATable);
   const bool LContinuer = AOption != OOT_AnnulerSiErreur;
@@ -50,7 +52,7 @@ IPtr<IResultat> ExecuterSurTableau(const IPtr<IResultat>& AResultat, TXiClientSe
       e->AjouterException(x, n, LContinuer);
       continue;
     }
-    e->IncrementerSucces();
+    if (ACompterSucces) e->IncrementerSucces();
   }
   IPtr<IResultat> r;
   e->GetResultatSelonOption(r, AOption);
