@@ -37,7 +37,8 @@ class TGardeSemainesVerrouillees {
 
  private:
   void Ecrire(const TypeDomaine& ADomaine) {
-    if (IPtr<IServiceParametresConfiguration> s = ServiceRecense<IServiceParametresConfiguration>(FBase)) {
+    if (IPtr<IServiceParametresConfiguration> s =
+            ServiceRecense<IServiceParametresConfiguration>(FBase)) {
       s->ModifierDomaineVerrouillageSemaines(ADomaine);
       return;
     }
@@ -51,7 +52,8 @@ class TGardeSemainesVerrouillees {
 // suspend without a substitutes service.
 class TGardeFairePlace {
  public:
-  explicit TGardeFairePlace(TBaseXiSco* ABase) : FSubstitut(ServiceRecense<IServiceSubstitut>(ABase)) {
+  explicit TGardeFairePlace(TBaseXiSco* ABase)
+      : FSubstitut(ServiceRecense<IServiceSubstitut>(ABase)) {
     if (FSubstitut) FSubstitut->VerrouillerMajAnnulationsPourFairePlace();
   }
   ~TGardeFairePlace() {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "school/base/ServicesAssociation.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/frame/GardesLot.h"
 #include "school/interfaces/settings/ServiceSco_ParametresConfiguration.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
-#include "school/base/ServicesAssociation.h"
 
 namespace tessaron {
 namespace gardes_lot_essai {
@@ -20,11 +20,13 @@ struct TJournal {
   std::vector<std::string> Appels;
 };
 
-class TConfigurationEssai : public TObjetInterfacable, public virtual IServiceParametresConfiguration {
+class TConfigurationEssai : public TObjetInterfacable,
+                            public virtual IServiceParametresConfiguration {
  public:
   TS_CLASSE(TConfigurationEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceParametresConfiguration)
-  TConfigurationEssai(TBaseXiSco* ABase, TJournal* AJournal) : TObjetInterfacable(true), B(ABase), J(AJournal) {}
+  TConfigurationEssai(TBaseXiSco* ABase, TJournal* AJournal)
+      : TObjetInterfacable(true), B(ABase), J(AJournal) {}
   void ModifierMiseAJourBrevet(bool) override {}
   void ModifierDomaineVerrouillageSemaines(const TypeDomaine& d) override {
     J->Appels.push_back("semaines " + std::to_string(d.Valeur()));
@@ -42,8 +44,12 @@ class TSubstitutEssai : public TObjetInterfacable, public TNonApplicable_IServic
   TS_CLASSE(TSubstitutEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceSubstitut)
   explicit TSubstitutEssai(TJournal* AJournal) : TObjetInterfacable(true), J(AJournal) {}
-  void VerrouillerMajAnnulationsPourFairePlace() override { J->Appels.push_back("faire place verrouillé"); }
-  void DeverrouillerMajAnnulationsPourFairePlace() override { J->Appels.push_back("faire place déverrouillé"); }
+  void VerrouillerMajAnnulationsPourFairePlace() override {
+    J->Appels.push_back("faire place verrouillé");
+  }
+  void DeverrouillerMajAnnulationsPourFairePlace() override {
+    J->Appels.push_back("faire place déverrouillé");
+  }
 
  private:
   TJournal* J;
@@ -52,9 +58,11 @@ class TSubstitutEssai : public TObjetInterfacable, public TNonApplicable_IServic
 class TProxyLocalEssai : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxyLocalEssai, TProxyServiceInvocable)
-  explicit TProxyLocalEssai(const TGUID& AGuid) : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
+  explicit TProxyLocalEssai(const TGUID& AGuid)
+      : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
 };
 
 class GardesLot : public ::testing::Test {
@@ -72,7 +80,9 @@ class GardesLot : public ::testing::Test {
     p->SetService(AService);
     Proxies.AjouterProxy(p);
   }
-  TypeDomaine Semaines() const { return Base->ParametresConfiguration()->GetDomaineVerrouSemaines(); }
+  TypeDomaine Semaines() const {
+    return Base->ParametresConfiguration()->GetDomaineVerrouSemaines();
+  }
 
   TBaseScoEssai Base;
   TListeProxiesServicesInvocables Proxies;
@@ -81,7 +91,8 @@ class GardesLot : public ::testing::Test {
 };
 
 TEST_F(GardesLot, RendusDansLOrdreInverseMemeSurException) {
-  Inscrire(IServiceParametresConfiguration::IID, IPtr<IInterface>(Nouveau<TConfigurationEssai>(&*Base, &Journal)));
+  Inscrire(IServiceParametresConfiguration::IID,
+           IPtr<IInterface>(Nouveau<TConfigurationEssai>(&*Base, &Journal)));
   Inscrire(IServiceSubstitut::IID, IPtr<IInterface>(Nouveau<TSubstitutEssai>(&Journal)));
   for (bool LEchec : {false, true}) {
     SCOPED_TRACE(LEchec);
@@ -93,8 +104,9 @@ TEST_F(GardesLot, RendusDansLOrdreInverseMemeSurException) {
       if (LEchec) throw Exception(u"lot refusé");
     } catch (const Exception&) {
     }
-    EXPECT_EQ(Journal.Appels, (std::vector<std::string>{"semaines 0", "faire place verrouillé", "lot",
-                                                        "faire place déverrouillé", "semaines 12"}));
+    EXPECT_EQ(Journal.Appels,
+              (std::vector<std::string>{"semaines 0", "faire place verrouillé", "lot",
+                                        "faire place déverrouillé", "semaines 12"}));
     EXPECT_EQ(Semaines(), Verrous);
   }
 }

@@ -3,7 +3,8 @@
 // fields, each setter and its unknown numbers, the whole-record
 // modification, deletion, whole-table
 // deletion, the array variants under the three policies with element 2
-// failing, every method refused to a consulting caller). The folder's test
+// failing, and counting the success of element 1 unless declared without,
+// every method refused to a consulting caller). The folder's test
 // program defines CasServicesDeclares, one case per service, and
 // instantiates ServiceParCas with TS_HARNAIS_SERVICES_DECLARES("its/folder/").
 #pragma once
@@ -339,7 +340,7 @@ TEST_P(ServiceParCas, TableauxSelonLaPolitique) {
           EXPECT_FALSE(T()->ArticleExiste(x));
         auto r = Supports<IResultatOperationTableau>(a.Resultat());
         ASSERT_TRUE(r);
-        EXPECT_EQ(r->GetNbSucces(), 1);
+        EXPECT_EQ(r->GetNbSucces(), o->SansSucces ? 0 : 1);
         std::vector<uint32_t> LEnErreur;
         r->GetNumerosEnErreur(LEnErreur);
         EXPECT_EQ(LEnErreur, std::vector<uint32_t>{Absent()});
