@@ -7,8 +7,9 @@
 // overrun or change the base. A request that starts with "COUR" goes, after
 // those four bytes, to a second interlocutor that serves the remote course
 // services (none carrying anything out) behind a channel that grants the
-// right to modify only: the course services' and the course relation
-// services' parameters are decoded and their declared rights checked.
+// right to modify only: the course services', the course relation
+// services' and the partitions' and class parts' parameters are decoded
+// and their declared rights checked.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -22,6 +23,8 @@
 #include "school/interfaces/grading/ServiceSco_RelationConseilCoursMaintenu.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/structure/ServiceSco_Alternance.h"
+#include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
+#include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "school/interfaces/timetable/ProxiesServicesCours.h"
 #include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
@@ -167,7 +170,9 @@ class TServicesCoursFuzz : public TServiceInvocable,
                            public TNonApplicable_IServiceRelationCoursEtiquette,
                            public TNonApplicable_IServiceRelationCoursSubstitut,
                            public TNonApplicable_IServiceRelationConseilCoursMaintenu,
-                           public TNonApplicable_IServiceRelationPeriodeNotationClasse {
+                           public TNonApplicable_IServiceRelationPeriodeNotationClasse,
+                           public TNonApplicable_IServicePartition,
+                           public TNonApplicable_IServicePartieDeClasse {
  public:
   TS_CLASSE(TServicesCoursFuzz, TServiceInvocable)
   TS_INTERFACES(IServiceCoursBasNiveau, IServiceCoursLocal, IServiceCoursDirect,
@@ -177,21 +182,33 @@ class TServicesCoursFuzz : public TServiceInvocable,
                 IServiceContrainteMatiereClasse, IServiceSubstitutDirect,
                 IServiceInfosDemandeRemplacement, IServiceModificationRessource,
                 IServiceRelationCoursEtiquette, IServiceRelationCoursSubstitut,
-                IServiceRelationConseilCoursMaintenu, IServiceRelationPeriodeNotationClasse)
+                IServiceRelationConseilCoursMaintenu, IServiceRelationPeriodeNotationClasse,
+                IServicePartition, IServicePartieDeClasse)
   using TServiceInvocable::TServiceInvocable;
 
  protected:
   void DeclarerProxies() override {
-    for (const TGUID& g :
-         {IServiceCoursBasNiveau::IID, IServiceCoursLocal::IID, IServiceCoursDirect::IID,
-          IServiceCorrectionCoursDirect::IID, IServiceCoursComplexe::IID,
-          IServiceGestionImportation::IID, IServicePlacementCoursDirect::IID,
-          IServiceParenteCoursDirect::IID, IServiceRessourceCoursDirect::IID,
-          IServiceAlternance::IID, IServiceAnnulationCoursDirect::IID,
-          IServiceContrainteMatiereClasse::IID, IServiceSubstitutDirect::IID,
-          IServiceInfosDemandeRemplacement::IID, IServiceModificationRessource::IID,
-          IServiceRelationCoursEtiquette::IID, IServiceRelationCoursSubstitut::IID,
-          IServiceRelationConseilCoursMaintenu::IID, IServiceRelationPeriodeNotationClasse::IID})
+    for (const TGUID& g : {IServiceCoursBasNiveau::IID,
+                           IServiceCoursLocal::IID,
+                           IServiceCoursDirect::IID,
+                           IServiceCorrectionCoursDirect::IID,
+                           IServiceCoursComplexe::IID,
+                           IServiceGestionImportation::IID,
+                           IServicePlacementCoursDirect::IID,
+                           IServiceParenteCoursDirect::IID,
+                           IServiceRessourceCoursDirect::IID,
+                           IServiceAlternance::IID,
+                           IServiceAnnulationCoursDirect::IID,
+                           IServiceContrainteMatiereClasse::IID,
+                           IServiceSubstitutDirect::IID,
+                           IServiceInfosDemandeRemplacement::IID,
+                           IServiceModificationRessource::IID,
+                           IServiceRelationCoursEtiquette::IID,
+                           IServiceRelationCoursSubstitut::IID,
+                           IServiceRelationConseilCoursMaintenu::IID,
+                           IServiceRelationPeriodeNotationClasse::IID,
+                           IServicePartition::IID,
+                           IServicePartieDeClasse::IID})
       RecenserProxy(CreerProxyServiceCours(g));
   }
 };
