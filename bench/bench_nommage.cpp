@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/EcoleGenereeSco.h"
-#include "school/courses/NommageParties.h"
+#include "school/base/NommageParties.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

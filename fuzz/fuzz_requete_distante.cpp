@@ -6,9 +6,10 @@
 // a request may be refused with the system's exceptions, never crash, leak,
 // overrun or change the base. A request that starts with "COUR" goes, after
 // those four bytes, to a second interlocutor that serves the remote course
-// services and the classes and class-history services (none carrying
-// anything out) behind a channel that grants the right to modify only: their
-// parameters are decoded and their declared rights checked.
+// services and the classes, class-history, partitions and class parts'
+// services (none carrying anything out) behind a channel that grants the
+// right to modify only: their parameters are decoded and their declared
+// rights checked.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -24,6 +25,8 @@
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/structure/ServiceSco_Alternance.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
+#include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
+#include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "school/interfaces/structure/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/interfaces/timetable/ProxiesServicesCours.h"
 #include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
@@ -174,7 +177,9 @@ class TServicesCoursFuzz
       public TNonApplicable_IServiceRelationPeriodeNotationClasse,
       public TNonApplicable_IServiceRelationAlternancePeriodeCalendrierCalendrier,
       public TNonApplicable_IServiceClasse,
-      public TNonApplicable_IServiceClasseHistorique {
+      public TNonApplicable_IServiceClasseHistorique,
+      public TNonApplicable_IServicePartition,
+      public TNonApplicable_IServicePartieDeClasse {
  public:
   TS_CLASSE(TServicesCoursFuzz, TServiceInvocable)
   TS_INTERFACES(IServiceCoursBasNiveau, IServiceCoursLocal, IServiceCoursDirect,
@@ -186,7 +191,7 @@ class TServicesCoursFuzz
                 IServiceRelationCoursEtiquette, IServiceRelationCoursSubstitut,
                 IServiceRelationConseilCoursMaintenu, IServiceRelationPeriodeNotationClasse,
                 IServiceRelationAlternancePeriodeCalendrierCalendrier, IServiceClasse,
-                IServiceClasseHistorique)
+                IServiceClasseHistorique, IServicePartition, IServicePartieDeClasse)
   using TServiceInvocable::TServiceInvocable;
 
  protected:
@@ -212,7 +217,9 @@ class TServicesCoursFuzz
                            IServiceRelationPeriodeNotationClasse::IID,
                            IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,
                            IServiceClasse::IID,
-                           IServiceClasseHistorique::IID})
+                           IServiceClasseHistorique::IID,
+                           IServicePartition::IID,
+                           IServicePartieDeClasse::IID})
       RecenserProxy(CreerProxyServiceCours(g));
   }
 };

@@ -7,7 +7,7 @@
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/courses/NommageParties.h"
+#include "school/base/NommageParties.h"
 #include "school/courses/PrecisionsCoursComplexe.h"
 #include "school/model/settings/ParametresRessources.h"
 

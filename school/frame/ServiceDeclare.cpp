@@ -176,15 +176,11 @@ void TServiceDeclare::VerifierDeclaration() {
         throw Refus(o.Methode + u" : " + p[AParametre].Nom + u" n'est pas du type du champ " + c->Nom);
       m->Champs.emplace_back(AParametre, c);
     };
-    if (o.ArretAuPremierEchec && !o.Tableau)
-      throw Refus(o.Methode + u" : arrêt au premier échec sans tableau");
+    if ((o.ArretAuPremierEchec || o.SansSucces || o.GardeTableau) && !o.Tableau)
+      throw Refus(o.Methode + u" : forme de tableau sans tableau");
     if (o.Tableau) {
       if (o.Genre != TypeOperationDeclaree::Modification && o.Genre != TypeOperationDeclaree::Suppression)
         throw Refus(o.Methode + u" : seules modifications et suppressions ont une variante tableau");
-    } else if (o.SansSucces) {
-      throw Refus(o.Methode + u" : sans succès compté, une variante tableau attendue");
-    }
-    if (o.Tableau) {
       const TInfoType* LResultat = o.ArretAuPremierEchec ? nullptr : InfoType<IPtr<IResultat>>();
       if (p.size() < 2 || (p[0].Drapeaux & pfArray) == 0 || p[0].Type != InfoType<uint32_t>() ||
           p.back().Type != InfoType<TypeOptionOperationTableau>() || it->TypeResultat != LResultat)
@@ -247,11 +243,11 @@ void TServiceDeclare::VerifierDeclaration() {
         m->Modele = 1;
         break;
       case TypeOperationDeclaree::Suppression:
+        // The parameters after the number (the array) are the hooks'.
         if (!o.Tableau) {
-          if (p.size() != 1 || !EstNumero(p[0])) throw Refus(o.Methode + u" : (numéro) attendu");
+          if (p.empty() || !EstNumero(p[0]))
+            throw Refus(o.Methode + u" : numéro attendu en premier");
           m->Numero = 0;
-        } else if (p.size() != 2) {
-          throw Refus(o.Methode + u" : (tableau de numéros, AOption) attendu");
         }
         break;
       case TypeOperationDeclaree::SuppressionTotale:
@@ -513,6 +509,9 @@ void TServiceDeclare::SupprimerToutes(const TMethode& AMethode, TArguments& AArg
 // The scalar operation on each element, under the caller's policy.
 void TServiceDeclare::ExecuterTableau(const TMethode& AMethode, TArguments& AArguments) {
   const std::span<const uint32_t> LElements = SpanDeTableauOuvert<const uint32_t>(AArguments.Valeur(AMethode.Numero));
+  // Made before the first element, dropped after the last or the failure.
+  const std::shared_ptr<void> LGarde =
+      AMethode.Operation->GardeTableau ? AMethode.Operation->GardeTableau(FBaseXiSco) : nullptr;
   if (AMethode.Operation->ArretAuPremierEchec) {
     for (uint32_t n : LElements) Executer(AMethode, AArguments, n);
     return;

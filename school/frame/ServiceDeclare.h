@@ -15,13 +15,15 @@
 //                      its own checks;
 //   ModificationSurModele  Modifier(ANumero..., AModele): the whole record
 //                      given, the article's Ident kept;
-//   Suppression        Supprimer(ANumero...);
+//   Suppression        Supprimer(ANumero..., then any parameters the hooks
+//                      read: forcing flags and the like);
 //   SuppressionTotale  SupprimerToutes: every article, each as Supprimer;
 //
 // and, with Tableau, the array variant of a modification or deletion: its
 // first parameter the array of numbers, then the scalar operation's other
 // parameters, then AOption (TypeOptionOperationTableau); its result the
-// partial-array result. Each element runs in a level of its own (a failed
+// partial-array result (successes counted, unless SansSucces: the loop's
+// second form, only the failures reported). Each element runs in a level of its own (a failed
 // element is undone alone when the policy goes on); the whole array in one.
 // With ArretAuPremierEchec as well, a procedure: the elements in order in
 // the caller's level, AOption not read, the first failure stopping the loop
@@ -114,6 +116,9 @@ struct TOperationDeclaree {
   // An array variant whose result counts no success (the loop's second
   // form): only the failed elements are reported.
   bool SansSucces = false;
+  // With Tableau: what the whole loop holds (a lock, a switch), made before
+  // the first element and dropped on every exit, after the last.
+  std::function<std::shared_ptr<void>(TBaseXiSco* ABase)> GardeTableau{};
   // Modifications and deletions: the table's refusal of its default
   // articles (PeutModifier, PeutSupprimer) checked; false: the article's
   // existence alone.

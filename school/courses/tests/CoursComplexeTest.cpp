@@ -13,7 +13,7 @@
 #include "invocation/NetInvocateurService.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/base/InfosCorvalis.h"
-#include "school/courses/NommageParties.h"
+#include "school/base/NommageParties.h"
 #include "school/courses/tests/BaseCoursComplexeEssai.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
 

@@ -1,9 +1,8 @@
-#include "school/courses/NommageParties.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "school/base/NommageParties.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 

@@ -257,6 +257,12 @@ class TServicesFairePlaceRES : public TServiceRES,
     ANumeroCree = CreerRES(B->XiPartieDeClasse(), p);
   }
   // IServiceRelationPartiesDeClasse
+  using TNonApplicable_IServicePartieDeClasse::SupprimerTableau;
+  using TNonApplicable_IServicePartition::SupprimerTableau;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>, const TypeOptionOperationTableau&) override {
+    J->Noter("Lien.SupprimerTableau");
+    return nullptr;
+  }
   void Creer(uint32_t APartie1, uint32_t APartie2, bool, bool, uint32_t& ANumeroCree) override {
     J->Noter("Lien.Creer");
     TypeRelationPartiesDeClasse r;

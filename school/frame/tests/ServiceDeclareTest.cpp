@@ -369,6 +369,70 @@ TEST_F(ServiceDeclare, ModificationRemplaceeSansValeurParElement) {
   EXPECT_EQ(LEnErreur, std::vector<uint32_t>{r});
 }
 
+// A deletion's own parameters reach its hooks; its array in the second form
+// counts no success, and the guard of the loop is made once, before the
+// first element, and dropped after the last or the failure that ends it.
+TEST(ServiceDeclareSuppressionMotivee, ParametresDesCrochetsSansSuccesEtGardeDuTableau) {
+  using enum TypeOperationDeclaree;
+  static std::vector<std::string> LJournal;
+  auto Noter = [](TAppelDeclare& a) {
+    LJournal.push_back(VersUtf8(*static_cast<UString*>(a.Parametre(u"AMotif"))) + " " +
+                       VersUtf8(a.Base->XiAlternance()->Article(a.Numero).Code));
+    if (a.Base->XiAlternance()->Article(a.Numero).Code == u"R")
+      throw EInvalidOperation(u"R refusé");
+  };
+  static const TDeclarationService d{
+      .Nom = u"TServiceAlternanceEssaiMotif",
+      .Interface = IServiceAlternanceEssaiCadre::IID,
+      .Table = &Alternances,
+      .Operations = {{.Methode = u"Creer", .Genre = Creation},
+                     {.Methode = u"SupprimerMotive", .Genre = Suppression, .Avant = Noter},
+                     {.Methode = u"SupprimerMotiveTableau",
+                      .Genre = Suppression,
+                      .Tableau = true,
+                      .SansSucces = true,
+                      .GardeTableau = [](TBaseXiSco*) -> std::shared_ptr<void> {
+                        LJournal.push_back("garde prise");
+                        return std::shared_ptr<void>(
+                            nullptr, [](void*) { LJournal.push_back("garde rendue"); });
+                      },
+                      .Avant = Noter}},
+  };
+  TBaseScoEssai b;
+  TListeProxiesServicesInvocables l;
+  Nouveau<TServiceDeclare>(&l, nullptr, &*b, d);
+  auto s = l.GetService<IServiceAlternanceEssaiCadre>();
+  uint32_t x = 0, r = 0, z = 0;
+  s->Creer(u"X", 1, x);
+  s->Creer(u"R", 1, r);
+  s->Creer(u"Z", 1, z);
+  s->SupprimerMotive(x, u"seul");
+  EXPECT_FALSE(b->XiAlternance()->ArticleExiste(x));
+  s->Creer(u"X", 1, x);
+
+  IPtr<IResultat> LResultat = s->SupprimerMotiveTableau(std::vector<uint32_t>{x, r, z}, u"lot",
+                                                        OOT_ContinuerSiErreurRetourSucces);
+  auto LTableau = Supports<IResultatOperationTableau>(LResultat);
+  ASSERT_TRUE(LTableau);
+  EXPECT_EQ(LTableau->GetNbSucces(), 0);
+  std::vector<uint32_t> LEnErreur;
+  LTableau->GetNumerosEnErreur(LEnErreur);
+  EXPECT_EQ(LEnErreur, std::vector<uint32_t>{r});
+  EXPECT_TRUE(b->XiAlternance()->ArticleExiste(r));
+  // Under OOT_AnnulerSiErreur the failure raises: the guard goes all the same.
+  s->Creer(u"Y", 1, z);
+  EXPECT_NE(Refus([&] {
+              s->SupprimerMotiveTableau(std::vector<uint32_t>{z, r}, u"tout", OOT_AnnulerSiErreur);
+            }),
+            "(rien)");
+  EXPECT_TRUE(b->XiAlternance()->ArticleExiste(z));
+  EXPECT_EQ(LJournal, (std::vector<std::string>{"seul X", "garde prise", "lot X", "lot R", "lot Z",
+                                                "garde rendue", "garde prise", "tout Y", "tout R",
+                                                "garde rendue"}));
+  s = nullptr;
+  l.Vider();
+}
+
 // A linked number checked in process before anything runs: 0 admitted or
 // not, by the declaration.
 TEST(ServiceDeclareControle, LesNumerosLiesControlesAvantToutChangement) {
@@ -481,7 +545,7 @@ TEST(ServiceDeclareRefuse, DeclarationsIncoherentesRefuseesALaConstruction) {
       {"tableau", {{.Methode = u"Creer", .Genre = Creation, .Tableau = true}}, "variante tableau"},
       {"arrêt sans tableau",
        {{.Methode = u"ModifierCode", .Genre = Modification, .ArretAuPremierEchec = true}},
-       "arrêt au premier échec sans tableau"},
+       "forme de tableau sans tableau"},
       {"arrêt avec résultat",
        {{.Methode = u"ModifierCodeTableau",
          .Genre = Modification,
@@ -496,7 +560,7 @@ TEST(ServiceDeclareRefuse, DeclarationsIncoherentesRefuseesALaConstruction) {
        "IResultat attendu"},
       {"sans succès hors tableau",
        {{.Methode = u"ModifierCode", .Genre = Modification, .SansSucces = true}},
-       "variante tableau attendue"},
+       "forme de tableau sans tableau"},
       {"enregistrement entier",
        {{.Methode = u"ModifierCode", .Genre = ModificationSurModele}},
        "(numéro, enregistrement) attendu"},

@@ -20,6 +20,7 @@ TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurSuppressionGroupeNonAncien, EException
 TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurSuppressionMatiereAvecNotes, EExceptionSerialisable);
 TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurSuppressionPartiesAvecNotes, EExceptionSerialisable);
 TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurSuppressionPartiesSystem, EExceptionSerialisable);
+TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurSuppressionPartitionAvecNotes, EExceptionSerialisable);
 
 // --- A pupil's resources (classes, groups and parts over dates).
 TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurDatesIncoherentes, EExceptionSerialisable);

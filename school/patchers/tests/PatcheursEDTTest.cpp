@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,10 @@ class TServicesEDTEssai : public TObjetInterfacable,
   void CreerLesAnnulationsCoursManquantesDues() override {
     VerrousVus.push_back(D(B->ParametresConfiguration()->GetDomaineVerrouSemaines()));
     Noter("CreerLesAnnulationsCoursManquantesDues", "");
+  }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
+                                   const TypeOptionOperationTableau&) override {
+    return nullptr;
   }
   // --- IServiceRelationCoursSubstitut
   void ModifierDomaine(uint32_t r, const TypeDomaine& a, const TypeDomaine& b) override {

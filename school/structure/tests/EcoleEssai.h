@@ -161,6 +161,11 @@ class TPersonnelRessourceEssai : public TDouble, public virtual IServiceRelation
   TS_INTERFACES(IServiceRelationPersonnelRessource)
   using TDouble::TDouble;
   void Supprimer(uint32_t n) override { J->Noter("PersonnelRessource.Supprimer " + N(n)); }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
+    J->Noter("PersonnelRessource.SupprimerTableau " + N(static_cast<uint32_t>(t.size())));
+    return nullptr;
+  }
   void Creer(uint32_t p, const TypeGenreRessource&, uint32_t k, uint32_t& ANumeroCree) override {
     J->Noter("PersonnelRessource.Creer " + N(p) + " " + N(k));
     ANumeroCree = 0;

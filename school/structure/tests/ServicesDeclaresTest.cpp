@@ -15,6 +15,7 @@
 #include "school/model/structure/TableSco_MEFGEP.h"
 #include "school/model/structure/TableSco_MEFStat4GEP.h"
 #include "school/model/structure/TableSco_Niveau.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/structure/tests/EcoleEssai.h"
@@ -114,6 +115,23 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          auto& p = *static_cast<TypePartition*>(ARecord);
          p.Nom = AVariante ? u"Latin" : u"Grec";
          p.NumeroClasse = LRefs.Creer(b->XiClasse(), k);
+       }},
+      {u"TServicePartieDeClasse",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A class and a partition of its own for each record.
+         static int LRang = 0;
+         TypeClasse k;
+         b->XiClasse()->ValeursParDefaut(k);
+         k.Nom = u"P" + U(std::to_string(++LRang));
+         TypePartition x;
+         b->XiPartition()->ValeursParDefaut(x);
+         x.Nom = u"Demi";
+         x.NumeroClasse = LRefs.Creer(b->XiClasse(), k);
+         auto& p = *static_cast<TypePartieDeClasse*>(ARecord);
+         p.Nom = AVariante ? u"G2" : u"G1";
+         p.NumeroClasse = x.NumeroClasse;
+         p.NumeroPartition = LRefs.Creer(b->XiPartition(), x);
+         p.Effectif = AVariante ? 12 : 11;
        }},
   };
   return LCas;

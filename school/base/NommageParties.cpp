@@ -1,4 +1,4 @@
-#include "school/courses/NommageParties.h"
+#include "school/base/NommageParties.h"
 
 #include <algorithm>
 #include <string>
@@ -20,7 +20,9 @@ constexpr char16_t CMessageParties[] = u"Impossibilite répétée de créer des 
 constexpr char16_t CMessageGroupes[] = u"Impossibilite répétée de créer des groupes";
 constexpr size_t CLongueurLibelleCourt = 6;
 
-int32_t Longueur(const UString& A) { return static_cast<int32_t>(A.size()); }
+int32_t Longueur(const UString& A) {
+  return static_cast<int32_t>(A.size());
+}
 
 bool FinitPar(UStringView ATexte, UStringView AFin) {
   return ATexte.size() >= AFin.size() && ATexte.substr(ATexte.size() - AFin.size()) == AFin;
@@ -70,13 +72,15 @@ UString AssemblerFragments(int32_t AMaximum, std::span<const TypeFragment> AFrag
     }
   }
   UString r;
-  for (size_t i = 0; i < AFragments.size(); ++i) r.append(AFragments[i].Str, 0, static_cast<size_t>(l[i]));
+  for (size_t i = 0; i < AFragments.size(); ++i)
+    r.append(AFragments[i].Str, 0, static_cast<size_t>(l[i]));
   return r;
 }
 
 std::pair<TypeFragment, TypeFragment> DecouperMarqueur(UStringView APatron) {
   const UStringView m = MarqueurFinal(APatron);
-  return {CreerFragment(UString(APatron.substr(0, APatron.size() - m.size())), 1, 3), CreerFragment(UString(m), -1, -1)};
+  return {CreerFragment(UString(APatron.substr(0, APatron.size() - m.size())), 1, 3),
+          CreerFragment(UString(m), -1, -1)};
 }
 
 UString CodeMatierePourNom(TBaseXiSco& ABase, uint32_t ANumeroMatiere) {
@@ -91,13 +95,17 @@ UString LibelleCourtMatiere(TBaseXiSco& ABase, uint32_t ANumeroMatiere) {
   return m ? m->Libelle.substr(0, CLongueurLibelleCourt) : UString();
 }
 
-UString NomAutomatiquePartie(TBaseXiSco& ABase, uint32_t ANumeroClasse, TypeGenreGenerationAutomatiquePartie AGenre,
-                             UStringView ATexteLibre, bool ALibelleMatiere, uint32_t ANumeroMatiere) {
+UString NomAutomatiquePartie(TBaseXiSco& ABase, uint32_t ANumeroClasse,
+                             TypeGenreGenerationAutomatiquePartie AGenre, UStringView ATexteLibre,
+                             bool ALibelleMatiere, uint32_t ANumeroMatiere) {
   const IParametresRessources& p = *ABase.ParametresRessources();
-  const bool dedoublement = AGenre == GAPDedoublement || AGenre == GAPFillesGarcons || AGenre == GAPDedoublementManuel;
-  const bool avecClasse = dedoublement ? p.GetPrefixerPartiesDblAvecClasse() : p.GetPrefixerPartieAvecClasse();
+  const bool dedoublement =
+      AGenre == GAPDedoublement || AGenre == GAPFillesGarcons || AGenre == GAPDedoublementManuel;
+  const bool avecClasse =
+      dedoublement ? p.GetPrefixerPartiesDblAvecClasse() : p.GetPrefixerPartieAvecClasse();
   const TypeClasse* c = ABase.XiClasse()->TrouverArticle(ANumeroClasse);
-  const TypeFragment classe = avecClasse && c && !c->Nom.empty() ? CreerFragment(c->Nom, 2, 1) : CreerFragment({}, 0, -1);
+  const TypeFragment classe =
+      avecClasse && c && !c->Nom.empty() ? CreerFragment(c->Nom, 2, 1) : CreerFragment({}, 0, -1);
   std::vector<TypeFragment> f{classe};
   const auto ajouterPrefixe = [&f](UStringView APatron) {
     auto [corps, marqueur] = DecouperMarqueur(APatron);
@@ -165,7 +173,8 @@ UString NomUniqueSelon(UStringView APatron, int32_t AMaximum, bool AMarqueurs, b
     base = UString(APatron);
     candidat = base;
   }
-  if (ACouperPremier) candidat.resize(std::min(candidat.size(), static_cast<size_t>(std::max(AMaximum, 0))));
+  if (ACouperPremier)
+    candidat.resize(std::min(candidat.size(), static_cast<size_t>(std::max(AMaximum, 0))));
   while (AExiste(candidat)) {
     ++rang;
     if (rang > CRangMaxDesambiguisation) {
@@ -181,7 +190,9 @@ UString NomPartieUnique(TBaseXiSco& ABase, UStringView APatron, uint32_t ANumero
   TXiPartieDeClasse* t = ABase.XiPartieDeClasse();
   return NomUniqueSelon(
       APatron, CLongueurMaxNomPartie, true, false,
-      [t, ANumeroPartition](const UString& N) { return t->ChercherPartieParNom(ANumeroPartition, N) != 0; },
+      [t, ANumeroPartition](const UString& N) {
+        return t->ChercherPartieParNom(ANumeroPartition, N) != 0;
+      },
       [] { throw ENommagePartie(CMessageParties); });
 }
 
@@ -189,7 +200,9 @@ UString NomPartitionUnique(TBaseXiSco& ABase, UStringView APatron, uint32_t ANum
   TXiPartition* t = ABase.XiPartition();
   return NomUniqueSelon(
       APatron, CLongueurMaxNomPartition, false, true,
-      [t, ANumeroClasse](const UString& N) { return t->ChercherPartitionParNom(ANumeroClasse, N) != 0; },
+      [t, ANumeroClasse](const UString& N) {
+        return t->ChercherPartitionParNom(ANumeroClasse, N) != 0;
+      },
       [] { throw ENommageRessource(CMessageGroupes); });
 }
 
@@ -197,7 +210,9 @@ UString NomGroupeUnique(TBaseXiSco& ABase, UStringView APatron) {
   TXiGroupe* t = ABase.XiGroupe();
   return NomUniqueSelon(
       APatron, CLongueurMaxNomGroupe, true, true,
-      [t](const UString& N) { return t->ChercherParNomKIV(N) != 0 || t->ChercherParNomMALVERO(N) != 0; },
+      [t](const UString& N) {
+        return t->ChercherParNomKIV(N) != 0 || t->ChercherParNomMALVERO(N) != 0;
+      },
       [] { throw ENommageRessource(CMessageGroupes); });
 }
 
@@ -218,12 +233,14 @@ UString TFactNomGroupes::InitialeCommune(const std::vector<UString>& ATextes) co
   return trouvee ? UString(1, initiale) : FChaineCommuneParDefaut;
 }
 
-TypeFragment TFactNomGroupes::FragmentDuPatron(TEnumOptionsNomGroupe AElement, const std::vector<uint32_t>& AClasses) {
+TypeFragment TFactNomGroupes::FragmentDuPatron(TEnumOptionsNomGroupe AElement,
+                                               const std::vector<uint32_t>& AClasses) {
   TBaseXiSco& b = *FBase;
   switch (AElement) {
     case eongNiveau: {
       std::vector<UString> t;
-      for (uint32_t c : AClasses) t.push_back(b.XiNiveau()->Article(b.XiClasse()->Article(c).NumeroNiveau).Libelle);
+      for (uint32_t c : AClasses)
+        t.push_back(b.XiNiveau()->Article(b.XiClasse()->Article(c).NumeroNiveau).Libelle);
       return CreerFragment(InitialeCommune(t), 1, -1);
     }
     case eongClasse: {
@@ -253,7 +270,8 @@ TypeFragment TFactNomGroupes::FragmentDuPatron(TEnumOptionsNomGroupe AElement, c
   }
 }
 
-UString TFactNomGroupes::ProposerNomGroupe(TBaseXiSco& ABase, const TypeEnsemblesRessources& ARessources,
+UString TFactNomGroupes::ProposerNomGroupe(TBaseXiSco& ABase,
+                                           const TypeEnsemblesRessources& ARessources,
                                            UStringView AStrMatiere) {
   FBase = &ABase;
   FRessources = ARessources;
@@ -269,8 +287,9 @@ UString TFactNomGroupes::ProposerNomGroupe(TBaseXiSco& ABase, const TypeEnsemble
     const TypePartieDeClasse& p = xp->Article(parties[0]);
     const UString& nomClasse = xc->Article(p.NumeroClasse).Nom;
     int cmp = 0;
-    const bool prefixee = p.Nom.size() >= nomClasse.size() &&
-                          !ComparerTextesSansCasse(UStringView(p.Nom).substr(0, nomClasse.size()), nomClasse, cmp);
+    const bool prefixee =
+        p.Nom.size() >= nomClasse.size() &&
+        !ComparerTextesSansCasse(UStringView(p.Nom).substr(0, nomClasse.size()), nomClasse, cmp);
     r = p.Nom;
     if (!prefixee) {
       const TypeFragment f[] = {CreerFragment(nomClasse, 2, 1), CreerFragment(u"_", -1, -1),
@@ -291,7 +310,8 @@ UString TFactNomGroupes::ProposerNomGroupe(TBaseXiSco& ABase, const TypeEnsemble
     std::vector<TypeFragment> f;
     const IParametresRessources* prm = ABase.ParametresRessources();
     for (int32_t i = 0; i < CNombreRangsNommageGroupe; ++i)
-      f.push_back(FragmentDuPatron(prm->GetPaternNomGroupe(static_cast<TypeRangNommageGroupe>(i)), toutes));
+      f.push_back(
+          FragmentDuPatron(prm->GetPaternNomGroupe(static_cast<TypeRangNommageGroupe>(i)), toutes));
     r = AssemblerFragments(CLongueurMaxNomGroupe, f);
   }
   if (r.empty()) r = u"_";

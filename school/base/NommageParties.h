@@ -64,8 +64,9 @@ UString LibelleCourtMatiere(TBaseXiSco& ABase, uint32_t ANumeroMatiere);
 // The name pattern of a new class part of the class, from the resource
 // parameters; it may end with a marker; empty for the kinds named by their
 // partition (none, thirds, imported).
-UString NomAutomatiquePartie(TBaseXiSco& ABase, uint32_t ANumeroClasse, TypeGenreGenerationAutomatiquePartie AGenre,
-                             UStringView ATexteLibre, bool ALibelleMatiere, uint32_t ANumeroMatiere);
+UString NomAutomatiquePartie(TBaseXiSco& ABase, uint32_t ANumeroClasse,
+                             TypeGenreGenerationAutomatiquePartie AGenre, UStringView ATexteLibre,
+                             bool ALibelleMatiere, uint32_t ANumeroMatiere);
 
 // The candidate of rank ARang (-1: none): ABase cut to make room for the
 // counter (decimal when ANombres, else the code point 64 + ARang). Rank 1
@@ -98,10 +99,12 @@ struct TFactNomGroupes {
 
   // The proposed name of a group of these resources (classes and class
   // parts), upper case, at most 20 units unless the minima forbid it.
-  UString ProposerNomGroupe(TBaseXiSco& ABase, const TypeEnsemblesRessources& ARessources, UStringView AStrMatiere);
+  UString ProposerNomGroupe(TBaseXiSco& ABase, const TypeEnsemblesRessources& ARessources,
+                            UStringView AStrMatiere);
 
  private:
-  TypeFragment FragmentDuPatron(TEnumOptionsNomGroupe AElement, const std::vector<uint32_t>& AClasses);
+  TypeFragment FragmentDuPatron(TEnumOptionsNomGroupe AElement,
+                                const std::vector<uint32_t>& AClasses);
   UString InitialeCommune(const std::vector<UString>& ATextes) const;
 };
 
