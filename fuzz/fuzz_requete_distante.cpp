@@ -22,6 +22,7 @@
 #include "school/interfaces/grading/ServiceSco_RelationConseilCoursMaintenu.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/structure/ServiceSco_Alternance.h"
+#include "school/interfaces/structure/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/interfaces/timetable/ProxiesServicesCours.h"
 #include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
@@ -148,26 +149,28 @@ class TInterlocuteurFuzz : public TInterlocuteurDistant {
   }
 };
 
-class TServicesCoursFuzz : public TServiceInvocable,
-                           public TNonApplicable_IServiceCoursBasNiveau,
-                           public TNonApplicable_IServiceCoursLocal,
-                           public TNonApplicable_IServiceCoursDirect,
-                           public TNonApplicable_IServiceCorrectionCoursDirect,
-                           public TNonApplicable_IServiceCoursComplexe,
-                           public TNonApplicable_IServiceGestionImportation,
-                           public TNonApplicable_IServicePlacementCoursDirect,
-                           public TNonApplicable_IServiceParenteCoursDirect,
-                           public TNonApplicable_IServiceRessourceCoursDirect,
-                           public TNonApplicable_IServiceAlternance,
-                           public TNonApplicable_IServiceAnnulationCoursDirect,
-                           public TNonApplicable_IServiceContrainteMatiereClasse,
-                           public TNonApplicable_IServiceSubstitutDirect,
-                           public TNonApplicable_IServiceInfosDemandeRemplacement,
-                           public TNonApplicable_IServiceModificationRessource,
-                           public TNonApplicable_IServiceRelationCoursEtiquette,
-                           public TNonApplicable_IServiceRelationCoursSubstitut,
-                           public TNonApplicable_IServiceRelationConseilCoursMaintenu,
-                           public TNonApplicable_IServiceRelationPeriodeNotationClasse {
+class TServicesCoursFuzz
+    : public TServiceInvocable,
+      public TNonApplicable_IServiceCoursBasNiveau,
+      public TNonApplicable_IServiceCoursLocal,
+      public TNonApplicable_IServiceCoursDirect,
+      public TNonApplicable_IServiceCorrectionCoursDirect,
+      public TNonApplicable_IServiceCoursComplexe,
+      public TNonApplicable_IServiceGestionImportation,
+      public TNonApplicable_IServicePlacementCoursDirect,
+      public TNonApplicable_IServiceParenteCoursDirect,
+      public TNonApplicable_IServiceRessourceCoursDirect,
+      public TNonApplicable_IServiceAlternance,
+      public TNonApplicable_IServiceAnnulationCoursDirect,
+      public TNonApplicable_IServiceContrainteMatiereClasse,
+      public TNonApplicable_IServiceSubstitutDirect,
+      public TNonApplicable_IServiceInfosDemandeRemplacement,
+      public TNonApplicable_IServiceModificationRessource,
+      public TNonApplicable_IServiceRelationCoursEtiquette,
+      public TNonApplicable_IServiceRelationCoursSubstitut,
+      public TNonApplicable_IServiceRelationConseilCoursMaintenu,
+      public TNonApplicable_IServiceRelationPeriodeNotationClasse,
+      public TNonApplicable_IServiceRelationAlternancePeriodeCalendrierCalendrier {
  public:
   TS_CLASSE(TServicesCoursFuzz, TServiceInvocable)
   TS_INTERFACES(IServiceCoursBasNiveau, IServiceCoursLocal, IServiceCoursDirect,
@@ -182,16 +185,26 @@ class TServicesCoursFuzz : public TServiceInvocable,
 
  protected:
   void DeclarerProxies() override {
-    for (const TGUID& g :
-         {IServiceCoursBasNiveau::IID, IServiceCoursLocal::IID, IServiceCoursDirect::IID,
-          IServiceCorrectionCoursDirect::IID, IServiceCoursComplexe::IID,
-          IServiceGestionImportation::IID, IServicePlacementCoursDirect::IID,
-          IServiceParenteCoursDirect::IID, IServiceRessourceCoursDirect::IID,
-          IServiceAlternance::IID, IServiceAnnulationCoursDirect::IID,
-          IServiceContrainteMatiereClasse::IID, IServiceSubstitutDirect::IID,
-          IServiceInfosDemandeRemplacement::IID, IServiceModificationRessource::IID,
-          IServiceRelationCoursEtiquette::IID, IServiceRelationCoursSubstitut::IID,
-          IServiceRelationConseilCoursMaintenu::IID, IServiceRelationPeriodeNotationClasse::IID})
+    for (const TGUID& g : {IServiceCoursBasNiveau::IID,
+                           IServiceCoursLocal::IID,
+                           IServiceCoursDirect::IID,
+                           IServiceCorrectionCoursDirect::IID,
+                           IServiceCoursComplexe::IID,
+                           IServiceGestionImportation::IID,
+                           IServicePlacementCoursDirect::IID,
+                           IServiceParenteCoursDirect::IID,
+                           IServiceRessourceCoursDirect::IID,
+                           IServiceAlternance::IID,
+                           IServiceAnnulationCoursDirect::IID,
+                           IServiceContrainteMatiereClasse::IID,
+                           IServiceSubstitutDirect::IID,
+                           IServiceInfosDemandeRemplacement::IID,
+                           IServiceModificationRessource::IID,
+                           IServiceRelationCoursEtiquette::IID,
+                           IServiceRelationCoursSubstitut::IID,
+                           IServiceRelationConseilCoursMaintenu::IID,
+                           IServiceRelationPeriodeNotationClasse::IID,
+                           IServiceRelationAlternancePeriodeCalendrierCalendrier::IID})
       RecenserProxy(CreerProxyServiceCours(g));
   }
 };

@@ -2,7 +2,9 @@
 // call remotely and the initial-record creator of the alternations table in
 // process. A client creates only user (OCA_Utilisateur) and weekly-calendar
 // (OCA_Expl_Hebdo) alternations: the predefined ones are made in process. The
-// modifications refuse an absent article and the predefined ones. A deletion
+// modifications refuse an absent article; the code of a predefined one is
+// refused to everyone, its other fields to a client only (the server's own
+// services keep their weeks in step with their periods). A deletion
 // moves what refers to the alternation (courses, through the course facade,
 // their resource relations, precision entries) to the empty alternation and
 // deletes its calendar-period relations; those services are found at each
@@ -26,6 +28,7 @@
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_SaisiePrecision.h"
+#include "service/base/ServiceBase.h"
 
 namespace tessaron {
 
@@ -57,6 +60,12 @@ void ControlerOrigineDuModele(TAppelDeclare& AAppel) {
 
 void ControlerOrigineDemandee(TAppelDeclare& AAppel) {
   ControlerOrigine(*static_cast<const TypeOrigineCreationAlternance*>(AAppel.Parametre(u"AOrigineCreation")));
+}
+
+// A predefined alternation's numerator, frequencies and weeks are the
+// server's to change.
+void RefuserPredefinieAUnClient(TAppelDeclare& AAppel) {
+  if (AppelDUnClient()) TServiceBase::ControlerArticleModifiable(AAppel.Table, AAppel.Numero);
 }
 
 TypeDomaine ToutesSemaines() { return TypeDomaine::DepuisValeur(TypeDomaine::Masque); }
@@ -121,17 +130,31 @@ const TDeclarationService& DeclarationServiceAlternance() {
       .Nom = u"TServiceAlternance",
       .Interface = IServiceAlternance::IID,
       .Table = &Alternances,
-      .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele, .Avant = &ControlerOrigineDuModele},
+      .Operations = {{.Methode = u"CreerSurModele",
+                      .Genre = CreationSurModele,
+                      .Avant = &ControlerOrigineDuModele},
                      {.Methode = u"Creer", .Genre = Creation, .Avant = &ControlerOrigineDemandee},
                      {.Methode = u"ModifierCode", .Genre = Modification},
-                     {.Methode = u"ModifierNumerateur", .Genre = Modification},
-                     {.Methode = u"ModifierChoixFrequence", .Genre = Modification},
-                     {.Methode = u"ModifierDomaineAlternance", .Genre = Modification},
+                     {.Methode = u"ModifierNumerateur",
+                      .Genre = Modification,
+                      .ControlerParDefaut = false,
+                      .Avant = &RefuserPredefinieAUnClient},
+                     {.Methode = u"ModifierChoixFrequence",
+                      .Genre = Modification,
+                      .ControlerParDefaut = false,
+                      .Avant = &RefuserPredefinieAUnClient},
+                     {.Methode = u"ModifierDomaineAlternance",
+                      .Genre = Modification,
+                      .ControlerParDefaut = false,
+                      .Avant = &RefuserPredefinieAUnClient},
                      {.Methode = u"SupprimerpourCalendrierhebdoInutilisees",
                       .Genre = SuppressionTotale,
                       .Remplacer = &SupprimerHebdomadairesInutilisees},
                      {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &LibererAlternance},
-                     {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true, .Avant = &LibererAlternance}},
+                     {.Methode = u"SupprimerTableau",
+                      .Genre = Suppression,
+                      .Tableau = true,
+                      .Avant = &LibererAlternance}},
   };
   return d;
 }

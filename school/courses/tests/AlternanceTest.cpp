@@ -1,5 +1,5 @@
 // The alternations service: the origins a client may create, the four
-// modifiers refusing the predefined alternations, and the deletion that
+// modifiers on the predefined alternations by caller, and the deletion that
 // moves courses, resource relations and precision entries to the empty
 // alternation and deletes the calendar-period relations, through recording
 // services; the weekly-calendar clean-up; the array deletion by option.
@@ -260,37 +260,52 @@ TEST_F(Alternance, OriginesAdmisesSelonLAppelant) {
   }
 }
 
-TEST_F(Alternance, ModificateursRefusentLesPredefinies) {
+// The code of a predefined alternation is refused to everyone; its other
+// fields to a client alone: the server's services keep its weeks.
+TEST_F(Alternance, ModificateursDesPredefiniesSelonLAppelant) {
   const uint32_t a = Nouvelle(u"A");
   struct TCas {
     const char* Nom;
+    bool PourLeServeur;  // the server may change it on a predefined one
     std::function<void(uint32_t)> Modifier;
     std::function<bool(const TypeAlternance&)> Fait;
   } const LCas[] = {
-      {"code", [&](uint32_t n) { Service->ModifierCode(n, u"B"); },
+      {"code", false, [&](uint32_t n) { Service->ModifierCode(n, u"B"); },
        [](const TypeAlternance& r) { return r.Code == u"B"; }},
-      {"numérateur", [&](uint32_t n) { Service->ModifierNumerateur(n, 12); },
+      {"numérateur", true, [&](uint32_t n) { Service->ModifierNumerateur(n, 12); },
        [](const TypeAlternance& r) { return r.Numerateur == 12; }},
-      {"fréquence", [&](uint32_t n) { Service->ModifierChoixFrequence(n, CChoixFrequenceQZ); },
+      {"fréquence", true,
+       [&](uint32_t n) { Service->ModifierChoixFrequence(n, CChoixFrequenceQZ); },
        [](const TypeAlternance& r) { return r.ChoixFrequence == CChoixFrequenceQZ; }},
-      {"domaine", [&](uint32_t n) { Service->ModifierDomaineAlternance(n, SemainesDe(5, 9)); },
+      {"domaine", true,
+       [&](uint32_t n) { Service->ModifierDomaineAlternance(n, SemainesDe(5, 9)); },
        [](const TypeAlternance& r) { return r.DomaineAlternance == SemainesDe(5, 9); }},
   };
-  for (const TCas& c : LCas) {
-    SCOPED_TRACE(c.Nom);
-    c.Modifier(a);
-    EXPECT_TRUE(c.Fait(Base->XiAlternance()->Article(a)));
-    const TypeAlternance LAvant = Base->XiAlternance()->Article(Vide);
-    try {
-      c.Modifier(Vide);
-      ADD_FAILURE() << "alternance vide modifiée";
-    } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), u"Le traitement n'est pas autorisé sur un article par défaut");
+  for (const TCas& c : LCas)
+    for (int32_t LConnexion : {7, 0}) {
+      SCOPED_TRACE(std::string(c.Nom) + " connexion " + std::to_string(LConnexion));
+      TInscriptionExtensions LUtilisateur(IGestionUtilisateurConnecte::IID,
+                                          Nouveau<TUtilisateurEssai>(LConnexion));
+      const TypeAlternance LAvant = Base->XiAlternance()->Article(Vide);
+      c.Modifier(a);
+      EXPECT_TRUE(c.Fait(Base->XiAlternance()->Article(a)));
+      EXPECT_THROW(c.Modifier(999), EExceptionArticleInexistant);
+      if (LConnexion == 0 && c.PourLeServeur) {
+        c.Modifier(Vide);
+        EXPECT_TRUE(c.Fait(Base->XiAlternance()->Article(Vide)));
+        TypeAlternance LRemise = LAvant;
+        Base->XiAlternance()->Modifier(Vide, LRemise);
+        continue;
+      }
+      try {
+        c.Modifier(Vide);
+        ADD_FAILURE() << "alternance vide modifiée";
+      } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Le traitement n'est pas autorisé sur un article par défaut");
+      }
+      EXPECT_FALSE(c.Fait(Base->XiAlternance()->Article(Vide)));
+      EXPECT_EQ(Base->XiAlternance()->Article(Vide).Code, LAvant.Code);
     }
-    EXPECT_FALSE(c.Fait(Base->XiAlternance()->Article(Vide)));
-    EXPECT_EQ(Base->XiAlternance()->Article(Vide).Code, LAvant.Code);
-    EXPECT_THROW(c.Modifier(999), EExceptionArticleInexistant);
-  }
 }
 
 TEST_F(AlternanceSuppression, SupprimerPasseCeQuiLaReferenceALAlternanceVide) {

@@ -56,7 +56,7 @@ struct TAffectationEssai {
 class TServicesRelationsEssai
     : public TObjetInterfacable,
       public virtual IServiceRecreation,
-      public virtual IServiceRelationAlternancePeriodeCalendrierCalendrier,
+      public TNonApplicable_IServiceRelationAlternancePeriodeCalendrierCalendrier,
       public virtual IServiceRelationAssouplissementMatiereRessource,
       public virtual IServiceRelationPersonnelRessourceAffectation {
  public:
@@ -94,6 +94,7 @@ class TServicesRelationsEssai
     Appels.push_back("RAPCC.SupprimerTableau");
     return nullptr;
   }
+  using TNonApplicable_IServiceRelationAlternancePeriodeCalendrierCalendrier::CreerSurModele;
   void CreerSurModele(const TypeRelationAssouplissementMatiereRessource& AModele,
                       uint32_t& ANumero) override {
     Appels.push_back("Assouplissement.CreerSurModele");

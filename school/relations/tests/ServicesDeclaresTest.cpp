@@ -11,6 +11,7 @@
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
 
 namespace tessaron {
@@ -39,6 +40,33 @@ const std::map<UString, TRemplir>& Cas() {
          r.GenreRessource = TypeGenreRessource::Classe;
          r.NumeroRessource = LRefs.Creer(b->XiClasse(), k);
          r.NumeroMatiere = LRefs.Creer(b->XiMatiere(), m);
+       }},
+      {u"TServiceRelationAlternancePeriodeCalendrierCalendrier",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // An alternation and a period of their own, without weeks (so that
+         // a deletion leaves the alternation's weeks as they were); variant
+         // 1 in a calendar of its own, variant 0 in none.
+         static uint32_t LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeAlternance a;
+         b->XiAlternance()->ValeursParDefaut(a);
+         a.Code = u"A" + LSuffixe;
+         TypePeriodeCalendrier p;
+         b->XiPeriodeCalendrier()->ValeursParDefaut(p);
+         p.Libelle = u"P" + LSuffixe;
+         auto& r = *static_cast<TypeRelationAlternancePeriodeCalendrierCalendrier*>(ARecord);
+         r.OrigineCreation = AVariante ? OCRAPCC_Expl_Hebdo : OCRAPCC_Utilisateur;
+         r.NumeroAlternance = LRefs.Creer(b->XiAlternance(), a);
+         r.NumeroPeriodeCalendrier = LRefs.Creer(b->XiPeriodeCalendrier(), p);
+         r.NumeroCalendrier = 0;
+         if (AVariante) {
+           TypeCalendrier c;
+           b->XiCalendrier()->ValeursParDefaut(c);
+           c.Libelle = u"C" + LSuffixe;
+           c.ModeleCalendrier = TypeModeleCalendrier::Personnalise;
+           c.Rang = 100 + LRang;
+           r.NumeroCalendrier = LRefs.Creer(b->XiCalendrier(), c);
+         }
        }},
       {u"TServiceRelationPeriodeNotationClasse",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
