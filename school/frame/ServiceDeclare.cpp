@@ -211,16 +211,18 @@ void TServiceDeclare::VerifierDeclaration() {
         m->Sortie = p.size() - 1;
         break;
       case TypeOperationDeclaree::Modification: {
-        // Replaced whole, it may take no value.
-        const bool LSansValeur = o.Remplacer && p.size() == (o.Tableau ? 2u : 1u);
+        // Replaced whole, it may take no value or several, which its hook
+        // reads by name: no field is then named.
+        const size_t LFixes = o.Tableau ? 2u : 1u;
+        const bool LSansChamp = o.Remplacer && p.size() >= LFixes && p.size() != LFixes + 1;
         if (!o.Tableau) {
-          if ((p.size() != 2 && !LSansValeur) || !EstNumero(p[0]))
+          if ((p.size() != 2 && !LSansChamp) || !EstNumero(p[0]))
             throw Refus(o.Methode + u" : (numéro, valeur) attendu");
           m->Numero = 0;
-        } else if (p.size() != 3 && !LSansValeur) {
+        } else if (p.size() != 3 && !LSansChamp) {
           throw Refus(o.Methode + u" : (tableau de numéros, valeur, AOption) attendu");
         }
-        if (LSansValeur) break;
+        if (LSansChamp) break;
         UString LChamp = o.Champ;
         if (LChamp.empty()) {
           LChamp = o.Methode;

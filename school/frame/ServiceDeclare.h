@@ -23,8 +23,9 @@
 // With ArretAuPremierEchec as well, a procedure: the elements in order in
 // the caller's level, AOption not read, the first failure stopping the loop
 // and going up (the elements before it stay written).
-// A modification replaced whole (Remplacer) may take no value: (ANumero...)
-// or (array, AOption); its hook runs once per element.
+// A modification replaced whole (Remplacer) may take no value or several:
+// (ANumero..., values...) or (array, values..., AOption); its hook reads them
+// by name and runs once per element.
 //
 // Before anything runs, a number that is no article (0 included) raises
 // "Article inexistant", and the table's refusal of a default article its
