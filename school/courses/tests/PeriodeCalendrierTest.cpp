@@ -1,0 +1,254 @@
+// The calendar periods service over a small base: a weekly cut written and
+// cut again (nothing created the second time), the forced creation's
+// underscores and its fifth failure; the weekly upkeep of one week, the
+// change of a period's weeks carried to its alternations, the colour update
+// by array. The alternation and relation services are the real ones.
+#include <gtest/gtest.h>
+
+#include "database/ServiceBaseXi.h"
+#include "essais/RefusEssai.h"
+#include "foundation/noyau/FormatDate.h"
+#include "invocation/ProxyGeneriqueServiceInvocable.h"
+#include "school/base/tests/BaseScoEssai.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
+#include "school/interfaces/structure/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/structure/TableSco_Alternance.h"
+#include "school/model/structure/TableSco_Calendrier.h"
+#include "school/model/structure/TableSco_JourFerie.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/queries/core/RequetesDomaines.h"
+
+namespace tessaron {
+namespace periode_calendrier_test {
+
+class PeriodesCalendrier : public ::testing::Test {
+ protected:
+  PeriodesCalendrier() {
+    TSetupBaseXi::SetListeProxies(&*Base, &Proxies);
+    CreerServicesDeclares(&Proxies, nullptr, &*Base);
+    TXiAlternance* a = Base->XiAlternance();
+    if (!a->ArticleExiste(a->GetNumeroStd(OCA_Vide))) {
+      TypeAlternance v;
+      a->ValeursParDefaut(v);
+      v.OrigineCreation = OCA_Vide;
+      v.Code = u"Vide";
+      a->SetNumeroStd(OCA_Vide, a->CreerArticle(v));
+    }
+    TypeCalendrier c;
+    c.Libelle = u"Hebdo";
+    c.ModeleCalendrier = TypeModeleCalendrier::Hebdomadaire;
+    c.Rang = 1;
+    Calendrier = Base->XiCalendrier()->CreerArticle(c);
+    S = Proxies.GetService<IServicePeriodeCalendrier>();
+  }
+  ~PeriodesCalendrier() override {
+    S = nullptr;
+    TSetupBaseXi::SetListeProxies(&*Base, nullptr);
+    Proxies.Vider();
+  }
+  struct TComptes {
+    int32_t Alternances, Periodes, Relations;
+    bool operator==(const TComptes&) const = default;
+  };
+  TComptes Comptes() const {
+    return {Base->XiAlternance()->NbArticles(), Base->XiPeriodeCalendrier()->NbArticles(),
+            Base->XiRelationAlternancePeriodeCalendrierCalendrier()->NbArticles()};
+  }
+
+  static TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
+    TypeDomaine d;
+    d.AjouterIntervalle(APremiere, ADerniere);
+    return d;
+  }
+  TXiPeriodeCalendrier* Periodes() const { return Base->XiPeriodeCalendrier(); }
+  TXiRelationAlternancePeriodeCalendrierCalendrier* Relations() const {
+    return Base->XiRelationAlternancePeriodeCalendrierCalendrier();
+  }
+  // Week q of the year made a complete holiday week.
+  void RendreFeriee(int32_t q) {
+    TypeJourFerie j;
+    j.DateDebut = Base->ParametresAnnee()->GetDateDebutPremiereSemaine() + 7.0 * (q - 1);
+    j.DateFin = j.DateDebut + 6;
+    Base->XiJourFerie()->CreerArticle(j);
+    Base->RequetesDomaines()->InvaliderDomaineSemainesChomees();
+  }
+  uint32_t Calendrier2(int32_t ARang) {
+    TypeCalendrier c;
+    c.Libelle = u"Autre" + U(std::to_string(ARang));
+    c.ModeleCalendrier = TypeModeleCalendrier::Personnalise;
+    c.Rang = ARang;
+    return Base->XiCalendrier()->CreerArticle(c);
+  }
+  uint32_t Periode(const char16_t* ALibelle, const TypeDomaine& d, uint32_t ACalendrier) {
+    uint32_t n = 0;
+    S->Creer(OCPC_Utilisateur, ALibelle, d, ACalendrier, n);
+    return n;
+  }
+  void Relier(uint32_t A, uint32_t P, uint32_t C) {
+    TypeRelationAlternancePeriodeCalendrierCalendrier r{0, OCRAPCC_Utilisateur, A, P, C};
+    Relations()->CreerArticle(r);
+  }
+  uint32_t Alternance(const char16_t* ACode, const TypeDomaine& d) {
+    TypeAlternance a;
+    Base->XiAlternance()->ValeursParDefaut(a);
+    a.Code = ACode;
+    a.DomaineAlternance = d;
+    return Base->XiAlternance()->CreerArticle(a);
+  }
+
+  TBaseScoEssai Base;
+  TListeProxiesServicesInvocables Proxies;
+  IPtr<IServicePeriodeCalendrier> S;
+  uint32_t Calendrier = 0;
+};
+
+TEST_F(PeriodesCalendrier, UnDecoupageHebdomadaireRefaitNeCreeRien) {
+  TypeDomaine H;
+  H.AjouterIntervalle(1, 3);  // week 4 a holiday week
+  const std::vector<TypeDomaine> f{H, TypeDomaine(), TypeDomaine()};
+  // Wednesday 4 September to Wednesday 25 September 2024: weeks 1 to 4 from Monday the 2nd.
+  const TDateTime LDebut(EncoderDate(2024, 9, 4)), LFin(EncoderDate(2024, 9, 25));
+  const TComptes LAvant = Comptes();
+  S->CreerPourCalendrier(TypeModeleCalendrier::Hebdomadaire, Calendrier, LDebut, LFin, f);
+  const TComptes LApres = Comptes();
+  EXPECT_EQ(LApres.Periodes - LAvant.Periodes, 4);
+  EXPECT_EQ(LApres.Alternances - LAvant.Alternances, 4);
+  TXiPeriodeCalendrier* t = Base->XiPeriodeCalendrier();
+  TypeDomaine s4;
+  s4.AjouterSemaine(4);
+  const uint32_t p4 = t->ChercherParDomaineEtLibelle(s4, u"Semaine fériée 4");
+  ASSERT_NE(p4, 0u);
+  EXPECT_EQ(t->Article(p4).Abreviation, u"F");
+  EXPECT_EQ(t->Article(p4).Couleur, 255);
+  const uint32_t f4 = Base->XiAlternance()->ChercherParCode(u"F4");
+  ASSERT_NE(f4, 0u);
+  EXPECT_EQ(Base->XiAlternance()->Article(f4).Numerateur, 0u);
+  EXPECT_EQ(
+      Base->XiRelationAlternancePeriodeCalendrierCalendrier()->AlternanceDePeriodeDansCalendrier(
+          p4, Calendrier),
+      f4);
+  S->CreerPourCalendrier(TypeModeleCalendrier::Hebdomadaire, Calendrier, LDebut, LFin, f);
+  EXPECT_EQ(Comptes(), LApres);
+}
+
+TEST_F(PeriodesCalendrier, LaCreationForceePrefixeJusquAQuatreSoulignes) {
+  TypePeriodeCalendrier m;
+  Base->XiPeriodeCalendrier()->ValeursParDefaut(m);
+  m.Libelle = u"L";
+  m.DomainePeriode.AjouterIntervalle(1, 5);
+  uint32_t n = 0;
+  const char16_t* LAttendus[] = {u"L", u"_L", u"__L", u"___L", u"____L"};
+  for (const char16_t* l : LAttendus) {
+    S->ForcerCreerSurModele(m, 0, n);
+    ASSERT_NE(n, 0u);
+    EXPECT_EQ(Base->XiPeriodeCalendrier()->Article(n).Libelle, l);
+  }
+  const TComptes LAvant = Comptes();
+  EXPECT_ANY_THROW(S->ForcerCreerSurModele(m, 0, n));
+  EXPECT_EQ(Comptes(), LAvant);
+}
+
+// A weekly period whose week became a complete holiday week: what was still
+// automatic follows (abbreviation, root label, colour, its alternation "2"
+// now "F2" with numerator 0); the label a user typed stays.
+TEST_F(PeriodesCalendrier, LaSemaineDevenueFerieeNeChangeQueLAutomatique) {
+  TParametresAnnee* y = Base->ParametresAnnee();
+  TypeDomaine s2;
+  s2.AjouterSemaine(2);
+  const std::vector<TypeDomaine> f{Semaines(1, 4), s2, TypeDomaine()};
+  const TDateTime LDebut = y->GetDateDebutPremiereSemaine();
+  S->CreerPourCalendrier(TypeModeleCalendrier::Hebdomadaire, Calendrier, LDebut, LDebut + 27, f);
+  const uint32_t p2 = Periodes()->ChercherParDomaineEtLibelle(s2, u"Semaine 2");
+  ASSERT_NE(p2, 0u);
+  EXPECT_EQ(Periodes()->Article(p2).Couleur, y->GetCouleurFrequence(TypeFrequencePlace::QZ1));
+  const uint32_t a2 = Base->XiAlternance()->ChercherParCode(u"2");
+  ASSERT_NE(a2, 0u);
+  S->ModifierLibelle(p2, u"Ma semaine");
+  RendreFeriee(2);
+  ASSERT_TRUE(Base->RequetesDomaines()->DomaineSemainesChomees().Contient(2));
+  S->MettreAJourHebdoSelonFrequence(p2);
+  const TypePeriodeCalendrier p = Periodes()->Article(p2);
+  EXPECT_EQ(p.Libelle, u"Ma semaine");
+  EXPECT_EQ(p.Abreviation, u"F");
+  EXPECT_EQ(p.LibelleRacine, u"F");
+  EXPECT_EQ(p.Couleur, 255);
+  EXPECT_EQ(Base->XiAlternance()->Article(a2).Code, u"F2");
+  EXPECT_EQ(Base->XiAlternance()->Article(a2).Numerateur, 0u);
+  EXPECT_EQ(Relations()->AlternanceDePeriodeDansCalendrier(p2, Calendrier), a2);
+
+  // Without a weekly calendar the upkeep is refused.
+  TypeCalendrier c = Base->XiCalendrier()->Article(Calendrier);
+  c.ModeleCalendrier = TypeModeleCalendrier::Personnalise;
+  Base->XiCalendrier()->Modifier(Calendrier, c);
+  EXPECT_NE(essai::MessageLeve([&] { S->MettreAJourHebdoSelonFrequence(p2); }), "");
+}
+
+// The period's weeks go from 1-10 to other weeks: an alternation that still
+// fits keeps its weeks and its relation; one that does not takes the new
+// weeks in place of the old, or, when the paired calendar (position 2 for a
+// calendar of odd rank) has it, leaves the period.
+TEST_F(PeriodesCalendrier, ChangerLesSemainesPorteLeChangementAuxAlternances) {
+  struct TCas {
+    const char* Nom;
+    int32_t Premiere, Derniere;  // the period's new weeks
+    bool Voisine;                // A has weeks 11-20 through a second period
+    bool DansCalendrierPaire;    // A related to a period of the calendar at position 2
+    TypeDomaine AlternanceApres;
+    bool RelationGardee;
+  };
+  const TCas LCas[] = {
+      {"compatible", 1, 9, true, false, Semaines(1, 20), true},
+      {"étendue", 1, 12, false, false, Semaines(1, 12), true},
+      {"étendue, calendrier pair", 1, 12, false, true, Semaines(1, 10), false},
+  };
+  int32_t i = 0;
+  for (const TCas& k : LCas) {
+    SCOPED_TRACE(k.Nom);
+    // Each case its own calendar at position 2, periods and alternation.
+    const UString x = U(std::to_string(++i));
+    const uint32_t C2 = Calendrier2(2);
+    const uint32_t P = Periode((u"P" + x).c_str(), Semaines(1, 10), Calendrier);
+    const uint32_t A = Alternance((u"A" + x).c_str(), Semaines(1, 10));
+    Relier(A, P, Calendrier);
+    if (k.Voisine) {
+      const uint32_t Q = Periode((u"Q" + x).c_str(), Semaines(11, 20), Calendrier);
+      Relier(A, Q, Calendrier);
+      TypeAlternance a = Base->XiAlternance()->Article(A);
+      a.DomaineAlternance = Semaines(1, 20);
+      Base->XiAlternance()->Modifier(A, a);
+    }
+    if (k.DansCalendrierPaire) {
+      const uint32_t R = Periode((u"R" + x).c_str(), Semaines(1, 10), C2);
+      Relier(A, R, C2);
+    }
+    S->ModifierDomaineAvecModificationAlternances(P, Semaines(k.Premiere, k.Derniere));
+    EXPECT_EQ(Periodes()->Article(P).DomainePeriode, Semaines(k.Premiere, k.Derniere));
+    EXPECT_EQ(Base->XiAlternance()->Article(A).DomaineAlternance, k.AlternanceApres);
+    EXPECT_EQ(Relations()->ChercherRelationParAlternancePeriodeCalendrier(A, P, Calendrier) != 0,
+              k.RelationGardee);
+    // Out of position 2 for the next case.
+    TypeCalendrier c = Base->XiCalendrier()->Article(C2);
+    c.Rang = 100 + uint32_t(i);
+    Base->XiCalendrier()->Modifier(C2, c);
+  }
+}
+
+// The colour update by array: each period whose weeks lie in the frequency's
+// and whose colour is the old one takes the new; the others stay.
+TEST_F(PeriodesCalendrier, LaCouleurDeFrequenceParTableau) {
+  const uint32_t a = Periode(u"A", Semaines(1, 2), 0), b = Periode(u"B", Semaines(1, 5), 0),
+                 c = Periode(u"C", Semaines(2, 3), 0);
+  for (uint32_t n : {a, b}) S->ModifierCouleur(n, 10);
+  S->ModifierCouleur(c, 11);
+  IPtr<IResultat> r = S->ActualiserCouleurSurModificationCouleurFrequenceTableau(
+      std::vector<uint32_t>{a, b, c}, Semaines(1, 4), 10, 20, OOT_ContinuerSiErreurRetourSucces);
+  EXPECT_EQ(Periodes()->Article(a).Couleur, 20);
+  EXPECT_EQ(Periodes()->Article(b).Couleur, 10);  // week 5 outside
+  EXPECT_EQ(Periodes()->Article(c).Couleur, 11);  // another colour
+}
+
+}  // namespace periode_calendrier_test
+}  // namespace tessaron
