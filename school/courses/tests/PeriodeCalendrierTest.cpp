@@ -11,8 +11,11 @@
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/life/ServiceSco_SessionRencontre.h"
+#include "school/interfaces/structure/ServiceSco_Calendrier.h"
 #include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
 #include "school/interfaces/structure/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/model/life/TablesScoRencontres.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Calendrier.h"
@@ -23,6 +26,60 @@
 
 namespace tessaron {
 namespace periode_calendrier_test {
+
+// A proxy that only hands its object to in-process callers.
+class TProxyEssai : public TProxyServiceInvocable {
+ public:
+  TS_CLASSE(TProxyEssai, TProxyServiceInvocable)
+  explicit TProxyEssai(const TGUID& AGuid)
+      : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
+  bool AucunParametreEnSortie() override { return true; }
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
+};
+
+// The later services the operations call, noting each call (the sessions'
+// one writes the move).
+class TSessionsEssai : public TObjetInterfacable, public IServiceSessionRencontre {
+ public:
+  TS_CLASSE(TSessionsEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceSessionRencontre)
+  TSessionsEssai(TBaseXiSco* ABase, std::vector<std::string>* AJournal)
+      : TObjetInterfacable(true), B(ABase), J(AJournal) {}
+  IPtr<IResultat> ModifierPeriodeCalendrierTableau(std::span<const uint32_t> ASessions,
+                                                   uint32_t APeriode,
+                                                   const TypeOptionOperationTableau&) override {
+    std::string l = "Sessions";
+    for (uint32_t n : ASessions) {
+      l += " " + std::to_string(n);
+      TypeSessionRencontre r = B->XiSessionRencontre()->Article(n);
+      r.NumeroPeriodeCalendrier = APeriode;
+      B->XiSessionRencontre()->Modifier(n, r);
+    }
+    J->push_back(l + " -> " + std::to_string(APeriode));
+    return nullptr;
+  }
+  TBaseXiSco* B;
+  std::vector<std::string>* J;
+};
+
+class TCalendriersEssai : public TObjetInterfacable, public IServiceCalendrier {
+ public:
+  TS_CLASSE(TCalendriersEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceCalendrier)
+  explicit TCalendriersEssai(std::vector<std::string>* AJournal)
+      : TObjetInterfacable(true), J(AJournal) {}
+  void ReinitialiserDeModele(const TypeModeleCalendrier& AModele, TDateTime APremiere,
+                             TDateTime ADerniere, std::span<const TypeDomaine> f) override {
+    J->push_back("Reinitialiser " + std::to_string(int(AModele)) + " " +
+                 std::to_string(int(APremiere.Valeur)) + " " +
+                 std::to_string(int(ADerniere.Valeur)) + " " + std::to_string(f.size()));
+  }
+  void Supprimer(uint32_t ACalendrier) override {
+    J->push_back("Calendrier.Supprimer " + std::to_string(ACalendrier));
+  }
+  std::vector<std::string>* J;
+};
 
 class PeriodesCalendrier : public ::testing::Test {
  protected:
@@ -91,6 +148,7 @@ class PeriodesCalendrier : public ::testing::Test {
     TypeRelationAlternancePeriodeCalendrierCalendrier r{0, OCRAPCC_Utilisateur, A, P, C};
     Relations()->CreerArticle(r);
   }
+  uint32_t AlternanceVide() const { return Base->XiAlternance()->GetNumeroStd(OCA_Vide); }
   uint32_t Alternance(const char16_t* ACode, const TypeDomaine& d) {
     TypeAlternance a;
     Base->XiAlternance()->ValeursParDefaut(a);
@@ -99,8 +157,16 @@ class PeriodesCalendrier : public ::testing::Test {
     return Base->XiAlternance()->CreerArticle(a);
   }
 
+  template <class I>
+  void Recenser(IPtr<IInterface> AService) {
+    IPtr<IProxyServiceInvocable> p = Nouveau<TProxyEssai>(I::IID);
+    p->SetService(AService);
+    Proxies.AjouterProxy(p);
+  }
+
   TBaseScoEssai Base;
   TListeProxiesServicesInvocables Proxies;
+  std::vector<std::string> Journal;
   IPtr<IServicePeriodeCalendrier> S;
   uint32_t Calendrier = 0;
 };
@@ -248,6 +314,101 @@ TEST_F(PeriodesCalendrier, LaCouleurDeFrequenceParTableau) {
   EXPECT_EQ(Periodes()->Article(a).Couleur, 20);
   EXPECT_EQ(Periodes()->Article(b).Couleur, 10);  // week 5 outside
   EXPECT_EQ(Periodes()->Article(c).Couleur, 11);  // another colour
+}
+
+// A deleted period's meeting sessions go to the whole-year period through
+// the meeting-sessions service; without that service the deletion fails and
+// leaves the period.
+TEST_F(PeriodesCalendrier, LaSuppressionDeplaceLesSessionsDeRencontre) {
+  const uint32_t P = Periode(u"P", Semaines(1, 5), Calendrier);
+  TypeSessionRencontre r;
+  Base->XiSessionRencontre()->ValeursParDefaut(r);
+  r.NumeroPeriodeCalendrier = P;
+  const uint32_t n = Base->XiSessionRencontre()->CreerArticle(r);
+  EXPECT_NE(essai::MessageLeve([&] { S->Supprimer(P); }).find("Service non recensé"),
+            std::string::npos);
+  EXPECT_TRUE(Periodes()->ArticleExiste(P));
+  Recenser<IServiceSessionRencontre>(Nouveau<TSessionsEssai>(&*Base, &Journal));
+  S->Supprimer(P);
+  EXPECT_FALSE(Periodes()->ArticleExiste(P));
+  EXPECT_EQ(Journal, std::vector<std::string>{"Sessions " + std::to_string(n) + " -> " +
+                                              std::to_string(Periodes()->NumeroAnneeComplete())});
+  // A period no session uses asks nothing of that service.
+  Journal.clear();
+  S->Supprimer(Periode(u"Q", Semaines(1, 5), Calendrier));
+  EXPECT_TRUE(Journal.empty());
+}
+
+// A period shared by two calendars stays in the reference one; a copy under
+// a free label takes its rows in the other: L_1, then L_1_2 while L_1 (same
+// weeks) exists.
+TEST_F(PeriodesCalendrier, DetacherNommeLaCopieL1PuisL12) {
+  const uint32_t C2 = Calendrier2(2);
+  const uint32_t P = Periode(u"L", Semaines(1, 5), Calendrier);
+  for (const char16_t* LAttendu : {u"L_1", u"L_1_2"}) {
+    SCOPED_TRACE(VersUtf8(LAttendu));
+    Relier(AlternanceVide(), P, C2);
+    S->DetacherDesAutresCalendriers(P, Calendrier);
+    EXPECT_EQ(Relations()->CalendriersDeLaPeriode(P), std::vector<uint32_t>{Calendrier});
+    const uint32_t LCopie = Periodes()->ChercherParDomaineEtLibelle(Semaines(1, 5), LAttendu);
+    ASSERT_NE(LCopie, 0u);
+    EXPECT_EQ(Relations()->CalendriersDeLaPeriode(LCopie), std::vector<uint32_t>{C2});
+  }
+  // Held by the reference calendar alone: nothing to do.
+  const TComptes LAvant = Comptes();
+  S->DetacherDesAutresCalendriers(P, Calendrier);
+  EXPECT_EQ(Comptes(), LAvant);
+}
+
+// The copy takes the source's place in the calendar; with the same weeks its
+// label gets its "_".
+TEST_F(PeriodesCalendrier, DupliquerRemplaceLaSourceDansLeCalendrier) {
+  const uint32_t C2 = Calendrier2(2);
+  const uint32_t P = Periode(u"L", Semaines(1, 5), Calendrier);
+  Relier(AlternanceVide(), P, C2);
+  uint32_t LCopie = 0;
+  S->Dupliquer(P, C2, false, LCopie);
+  ASSERT_NE(LCopie, 0u);
+  EXPECT_EQ(Periodes()->Article(LCopie).Libelle, u"_L");
+  EXPECT_EQ(Periodes()->Article(LCopie).OrigineCreation, OCPC_Utilisateur);
+  EXPECT_EQ(Relations()->CalendriersDeLaPeriode(P), std::vector<uint32_t>{Calendrier});
+  EXPECT_EQ(Relations()->CalendriersDeLaPeriode(LCopie), std::vector<uint32_t>{C2});
+}
+
+// A new school year, periods kept: the weekly calendar is cut again through
+// the calendars service; in another calendar a period ending on the old last
+// week follows the new one (extended or cut), one starting after it goes.
+TEST_F(PeriodesCalendrier, LeChangementDAnneeEtendCoupeOuSupprimeLesPeriodes) {
+  struct TCas {
+    const char* Nom;
+    int32_t NouveauNombre;
+    TypeDomaine B;  // weeks 21-36 before
+    bool CGarde;    // weeks 33-36 before
+  };
+  const TCas LCas[] = {
+      {"deux semaines de plus", 38, Semaines(21, 38), true},
+      {"plus courte", 30, Semaines(21, 30), false},
+  };
+  Recenser<IServiceCalendrier>(Nouveau<TCalendriersEssai>(&Journal));
+  int32_t i = 0;
+  for (const TCas& k : LCas) {
+    SCOPED_TRACE(k.Nom);
+    const UString x = U(std::to_string(++i));
+    const uint32_t C2 = Calendrier2(1 + i);
+    const uint32_t A = Periode((u"A" + x).c_str(), Semaines(1, 20), C2);
+    const uint32_t B = Periode((u"B" + x).c_str(), Semaines(21, 36), C2);
+    const uint32_t C = Periode((u"C" + x).c_str(), Semaines(33, 36), C2);
+    Periode((u"D" + x).c_str(), Semaines(1, 10), C2);
+    Journal.clear();
+    const TDateTime LDebut(EncoderDate(2025, 9, 3)), LFin(EncoderDate(2026, 6, 30));
+    S->MettreAJourSurChangementAnneeScolaire(true, k.NouveauNombre, 36, LDebut, LFin,
+                                             std::vector<TypeDomaine>(3));
+    ASSERT_EQ(Journal.size(), 1u);
+    EXPECT_EQ(Journal[0].rfind("Reinitialiser 2 ", 0), 0u) << Journal[0];
+    EXPECT_EQ(Periodes()->Article(A).DomainePeriode, Semaines(1, 20));
+    EXPECT_EQ(Periodes()->Article(B).DomainePeriode, k.B);
+    EXPECT_EQ(Periodes()->ArticleExiste(C), k.CGarde);
+  }
 }
 
 }  // namespace periode_calendrier_test
