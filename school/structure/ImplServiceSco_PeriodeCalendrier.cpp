@@ -27,6 +27,7 @@
 #include "school/interfaces/structure/ServiceSco_Alternance.h"
 #include "school/interfaces/structure/ServiceSco_Calendrier.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
+#include "school/interfaces/structure/ServiceSco_JourFerie.h"
 #include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
 #include "school/interfaces/structure/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
@@ -57,6 +58,8 @@ TS_RESOURCESTRING(RS_PeriodeNonDuplicable,
 TS_RESOURCESTRING(
     RS_CodesDeRenommageEpuises,
     u"Aucun code libre pour renommer l'alternance %s : les 22 lettres de renommage sont prises");
+TS_RESOURCESTRING(RS_RefusCreationPeriode, u"Refus de création de période");
+TS_RESOURCESTRING(RS_RefusCreationAlternance, u"Refus de création d'alternance");
 TS_RESOURCESTRING(RS_CoursRefuseAlternance, u"Alternance de période refusée au cours %d");
 TS_RESOURCESTRING(
     RS_ForcerModifierDomaineUnCalendrier,
@@ -339,8 +342,8 @@ class TMethodesPeriodeCalendrier : public TObjetInterfacable,
       case TypeModeleCalendrier::Personnalise:
         break;
       case TypeModeleCalendrier::PourTestAuto:
-        // The holidays it sets up need the public holidays service.
-        LeverOperationNonApplicable(u"IServicePeriodeCalendrier.CreerPourCalendrier(PourTestAuto)");
+        CreerCalendrierTest(ANumeroCalendrier, APremiereDate, ADerniereDate);
+        break;
     }
     LPortee.Valider();
   }
@@ -719,6 +722,44 @@ class TMethodesPeriodeCalendrier : public TObjetInterfacable,
     if (NS < l) d = d * SemainesJusqua(NS);
     if (l == AS && NS > l) d = d + (SemainesJusqua(NS) - SemainesJusqua(l));
     if (!(d == O)) Moi()->ModifierDomaineAvecModificationAlternances(P, d);
+  }
+
+  // The automatic test calendar: the year's holidays become weeks 14 to 23,
+  // then its six periods, two of them with an alternation of their own.
+  void CreerCalendrierTest(uint32_t C, TDateTime APremiereDate, TDateTime ADerniereDate) {
+    const int32_t j = int32_t(B->ParametresGrille()->GetPremierJourSemaine());
+    const std::vector<TypeIntervalDateTime> LRetrait{{APremiereDate, ADerniereDate}};
+    const std::vector<TypeIntervalDateTime> LAjout{
+        {TMethodesCalendrier::Date(14, j, APremiereDate),
+         TMethodesCalendrier::Date(23, j, APremiereDate)}};
+    bool LDeposes = false;
+    ServiceRequis<IServiceJourFerie>(B)->ModifierLesDatesFeriees(LRetrait, LAjout, true, true,
+                                                                 false, false, {}, LDeposes);
+    const std::vector<TypeSpecPeriode> LSpecs = SpecsCalendrierTest();
+    const std::vector<TypeDomaine> LDomaines =
+        DomainesDesSpecs(LSpecs, int32_t(B->ParametresAnnee()->GetNumeroDerniereSemaine()));
+    for (size_t i = 0; i < LSpecs.size(); ++i) {
+      const TypeSpecPeriode& e = LSpecs[i];
+      TypePeriodeCalendrier p;
+      B->XiPeriodeCalendrier()->ValeursParDefaut(p);
+      p.OrigineCreation = OCPC_Utilisateur;
+      p.Libelle = p.LibelleRacine = e.LibellePeriode;
+      p.DomainePeriode = LDomaines[i];
+      p.Abreviation = e.AbreviationPeriode;
+      p.Couleur = e.CouleurPeriode;
+      p.EstCloturee = false;
+      uint32_t P = 0;
+      Moi()->CreerSurModele(p, C, P);
+      if (!P) throw EEtapeRefusee(Charger(RS_RefusCreationPeriode));
+      if (e.CodeAlternance.empty()) continue;
+      uint32_t A = 0;
+      ServiceRequis<IServiceAlternance>(B)->Creer(
+          OCA_Utilisateur, e.CodeAlternance,
+          uint32_t(B->RequetesDomaines()->NombreSemainesNonChomees(LDomaines[i])), CChoixFrequenceH,
+          LDomaines[i], A);
+      if (!A) throw EEtapeRefusee(Charger(RS_RefusCreationAlternance));
+      Relier(OCRAPCC_Utilisateur, A, C, P);
+    }
   }
 
   // Step 4 of ModifierAlternance: A leaves the calendars where it covers

@@ -13,6 +13,7 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_SessionRencontre.h"
 #include "school/interfaces/structure/ServiceSco_Calendrier.h"
+#include "school/interfaces/structure/ServiceSco_JourFerie.h"
 #include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
 #include "school/interfaces/structure/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/model/life/TablesScoRencontres.h"
@@ -77,6 +78,32 @@ class TCalendriersEssai : public TObjetInterfacable, public IServiceCalendrier {
   }
   void Supprimer(uint32_t ACalendrier) override {
     J->push_back("Calendrier.Supprimer " + std::to_string(ACalendrier));
+  }
+  std::vector<std::string>* J;
+};
+
+class TJoursFeriesEssai : public TObjetInterfacable, public IServiceJourFerie {
+ public:
+  TS_CLASSE(TJoursFeriesEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceJourFerie)
+  explicit TJoursFeriesEssai(std::vector<std::string>* AJournal)
+      : TObjetInterfacable(true), J(AJournal) {}
+  void ModifierLesDatesFeriees(const std::vector<TypeIntervalDateTime>& ASupprimer,
+                               const std::vector<TypeIntervalDateTime>& AAjouter, bool AAccepter,
+                               bool ARepercuter, bool ASupprimerCours, bool AConserver,
+                               const std::vector<TypeVacanceScolaire>& ALibelles,
+                               bool& ADeposes) override {
+    const auto Texte = [](const std::vector<TypeIntervalDateTime>& l) {
+      std::string r;
+      for (const TypeIntervalDateTime& i : l)
+        r += std::to_string(int(i.DateDebut.Valeur)) + "-" + std::to_string(int(i.DateFin.Valeur));
+      return r;
+    };
+    J->push_back("Feries " + Texte(ASupprimer) + " " + Texte(AAjouter) + " " +
+                 std::to_string(AAccepter) + std::to_string(ARepercuter) +
+                 std::to_string(ASupprimerCours) + std::to_string(AConserver) + " " +
+                 std::to_string(ALibelles.size()));
+    ADeposes = false;
   }
   std::vector<std::string>* J;
 };
@@ -409,6 +436,75 @@ TEST_F(PeriodesCalendrier, LeChangementDAnneeEtendCoupeOuSupprimeLesPeriodes) {
     EXPECT_EQ(Periodes()->Article(B).DomainePeriode, k.B);
     EXPECT_EQ(Periodes()->ArticleExiste(C), k.CGarde);
   }
+}
+
+// The test calendar: the holidays asked of the holidays service (the year's
+// dates removed, weeks 14 to 23 added), then its six periods, the two
+// "normal" ones with an alternation of their own; a year ending before week
+// 11 leaves a specification without weeks: refused, nothing written.
+TEST_F(PeriodesCalendrier, LeCalendrierDeTestEtSesSixPeriodes) {
+  Recenser<IServiceJourFerie>(Nouveau<TJoursFeriesEssai>(&Journal));
+  TParametresAnnee* y = Base->ParametresAnnee();
+  const TDateTime d = y->GetDateDebutPremiereSemaine();
+  TDateTime LPremiere = d, LDerniere = y->GetDateFinDerniereSemaine();
+  const TComptes LAvant = Comptes();
+  S->CreerPourCalendrier(TypeModeleCalendrier::PourTestAuto, Calendrier, LPremiere, LDerniere, {});
+  ASSERT_EQ(Journal.size(), 1u);
+  EXPECT_EQ(Journal[0], "Feries " + std::to_string(int(d.Valeur)) + "-" +
+                            std::to_string(int(LDerniere.Valeur)) + " " +
+                            std::to_string(int(d.Valeur) + 7 * 13) + "-" +
+                            std::to_string(int(d.Valeur) + 7 * 22) + " 1100 0");
+  EXPECT_EQ(Comptes().Periodes - LAvant.Periodes, 6);
+  const uint32_t LDerniereSemaine = y->GetNumeroDerniereSemaine();
+  struct TAttendue {
+    const char16_t* Libelle;
+    int32_t Premiere, Derniere;
+    const char16_t* Code;
+  };
+  const TAttendue LAttendues[] = {
+      {u"TestNormal1", 1, 10, u"N1"},
+      {u"TestMono1", 11, 11, nullptr},
+      {u"TestMono2", 12, 12, nullptr},
+      {u"TestPatho1", 13, 14, nullptr},
+      {u"TestPatho2", 15, 20, nullptr},
+      {u"TestNormal2", 21, std::min(52, int32_t(LDerniereSemaine)), u"N2"}};
+  for (const TAttendue& a : LAttendues) {
+    SCOPED_TRACE(VersUtf8(a.Libelle));
+    const uint32_t P =
+        Periodes()->ChercherParDomaineEtLibelle(Semaines(a.Premiere, a.Derniere), a.Libelle);
+    ASSERT_NE(P, 0u);
+    if (a.Code) {
+      EXPECT_EQ(Relations()->AlternanceDePeriodeDansCalendrier(P, Calendrier),
+                Base->XiAlternance()->ChercherParCode(a.Code));
+    } else {
+      EXPECT_NE(Relations()->ChercherRelationParAlternancePeriodeCalendrier(AlternanceVide(), P,
+                                                                            Calendrier),
+                0u);
+    }
+  }
+
+  // A year of 10 weeks: "TestMono1" (week 11) has none left.
+  TBaseScoEssai b;
+  TListeProxiesServicesInvocables l;
+  TSetupBaseXi::SetListeProxies(&*b, &l);
+  CreerServicesDeclares(&l, nullptr, &*b);
+  std::vector<std::string> LJournal;
+  IPtr<IProxyServiceInvocable> p = Nouveau<TProxyEssai>(IServiceJourFerie::IID);
+  p->SetService(Nouveau<TJoursFeriesEssai>(&LJournal));
+  l.AjouterProxy(p);
+  TParametresAnnee* z = b->ParametresAnnee();
+  z->SetDerniereDate(z->GetDateDebutPremiereSemaine() + 7 * 9 + 4);
+  ASSERT_EQ(z->GetNumeroDerniereSemaine(), 10u);
+  const int32_t LPeriodes = b->XiPeriodeCalendrier()->NbArticles();
+  EXPECT_EQ(essai::MessageLeve([&] {
+              l.GetService<IServicePeriodeCalendrier>()->CreerPourCalendrier(
+                  TypeModeleCalendrier::PourTestAuto, 0, z->GetDateDebutPremiereSemaine(),
+                  z->GetDateFinDerniereSemaine(), {});
+            }),
+            "Un des domaines de périodes dépasse la fin d'année");
+  EXPECT_EQ(b->XiPeriodeCalendrier()->NbArticles(), LPeriodes);
+  TSetupBaseXi::SetListeProxies(&*b, nullptr);
+  l.Vider();
 }
 
 }  // namespace periode_calendrier_test
