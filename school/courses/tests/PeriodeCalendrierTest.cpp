@@ -507,5 +507,27 @@ TEST_F(PeriodesCalendrier, LeCalendrierDeTestEtSesSixPeriodes) {
   l.Vider();
 }
 
+// Giving a period the alternation it already has changes no relation nor
+// alternation.
+TEST_F(PeriodesCalendrier, LaMemeAlternanceNeChangeRien) {
+  const uint32_t P = Periode(u"P", Semaines(1, 10), Calendrier);
+  const uint32_t A = Alternance(u"A", Semaines(1, 10));
+  S->ModifierAlternance(P, A);
+  ASSERT_EQ(Relations()->AlternanceDePeriodeDansCalendrier(P, Calendrier), A);
+  std::vector<TypeRelationAlternancePeriodeCalendrierCalendrier> LAvant;
+  for (uint32_t n : Relations()->GetNumerosArticles()) LAvant.push_back(Relations()->Article(n));
+  const TypeAlternance a = Base->XiAlternance()->Article(A);
+  S->ModifierAlternance(P, A);
+  std::vector<TypeRelationAlternancePeriodeCalendrierCalendrier> LApres;
+  for (uint32_t n : Relations()->GetNumerosArticles()) LApres.push_back(Relations()->Article(n));
+  ASSERT_EQ(LApres.size(), LAvant.size());
+  for (size_t i = 0; i < LAvant.size(); ++i) {
+    EXPECT_EQ(LApres[i].Ident, LAvant[i].Ident);
+    EXPECT_EQ(LApres[i].NumeroAlternance, LAvant[i].NumeroAlternance);
+  }
+  EXPECT_EQ(Base->XiAlternance()->Article(A).DomaineAlternance, a.DomaineAlternance);
+  EXPECT_EQ(Base->XiAlternance()->Article(A).ChoixFrequence, a.ChoixFrequence);
+}
+
 }  // namespace periode_calendrier_test
 }  // namespace tessaron
