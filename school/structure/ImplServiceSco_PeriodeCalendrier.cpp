@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "database/NetResultat.h"
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "database/XiCS.h"
@@ -22,20 +23,27 @@
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/life/ServiceSco_SessionRencontre.h"
 #include "school/interfaces/structure/ServiceSco_Alternance.h"
+#include "school/interfaces/structure/ServiceSco_Calendrier.h"
+#include "school/interfaces/structure/ServiceSco_Classe.h"
+#include "school/interfaces/structure/ServiceSco_JourFerie.h"
 #include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
 #include "school/interfaces/structure/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
+#include "school/model/life/TablesScoRencontres.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/settings/ParametresSelonPays.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Calendrier.h"
+#include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/queries/core/RequetesDomaines.h"
 #include "school/structure/PeriodeCalendrierDecoupage.h"
+#include "school/structure/UtilitaireAnneeScolaire.h"
 #include "service/base/ServiceBase.h"
 #include "valeurs/Calendrier.h"
 
@@ -50,13 +58,17 @@ TS_RESOURCESTRING(RS_PeriodeNonDuplicable,
 TS_RESOURCESTRING(
     RS_CodesDeRenommageEpuises,
     u"Aucun code libre pour renommer l'alternance %s : les 22 lettres de renommage sont prises");
+TS_RESOURCESTRING(RS_RefusCreationPeriode, u"Refus de création de période");
+TS_RESOURCESTRING(RS_RefusCreationAlternance, u"Refus de création d'alternance");
 TS_RESOURCESTRING(RS_CoursRefuseAlternance, u"Alternance de période refusée au cours %d");
 TS_RESOURCESTRING(
     RS_ForcerModifierDomaineUnCalendrier,
     u"On ne peut forcer une modif de domaine que sur une période ayant exactement 1 calendrier");
 
 constexpr const char16_t* KTracePeriodes = u"PeriodesCalendrier";
-constexpr int KEssaisForces = 5;  // the label, then one to four "_" before it
+constexpr int KEssaisForces = 5;
+// RemplacerCalendrier's initial calendar standing for every course's.
+constexpr uint32_t KTousLesCalendriers = 0xFFFFFFFF;  // the label, then one to four "_" before it
 
 TypeDomaine ToutesSemaines() {
   return TypeDomaine::DepuisValeur(TypeDomaine::Masque);
@@ -173,11 +185,16 @@ void RattacherCoursDeFrequence(TBaseXiSco* B, uint32_t A) {
     ServiceRequis<IServiceCours>(B)->ModifierAlternance(LCours, ToutesSemaines(), A);
 }
 
-// Before a deletion: the period's relations go, and the annual alternations
-// they leave without weeks are restored. Meeting sessions do not refer to
-// periods in this base yet.
+// Before a deletion: the meeting sessions of the period move to the
+// whole-year period, the period's relations go, and the annual alternations
+// they leave without weeks are restored.
 void LibererPeriode(TAppelDeclare& AAppel) {
   TBaseXiSco* B = AAppel.Base;
+  const std::vector<uint32_t> LSessions =
+      ArticlesDontChampVaut(B->XiSessionRencontre(), u"NumeroPeriodeCalendrier", AAppel.Numero);
+  if (!LSessions.empty())
+    ServiceRequis<IServiceSessionRencontre>(B)->ModifierPeriodeCalendrierTableau(
+        LSessions, B->XiPeriodeCalendrier()->NumeroAnneeComplete(), OOT_AnnulerSiErreur);
   TXiRelationAlternancePeriodeCalendrierCalendrier* r =
       B->XiRelationAlternancePeriodeCalendrierCalendrier();
   const std::vector<uint32_t> LRelations = r->ListerRelationsDePeriode(AAppel.Numero);
@@ -186,6 +203,18 @@ void LibererPeriode(TAppelDeclare& AAppel) {
   for (uint32_t n : LRelations) LAlternances.insert(r->Article(n).NumeroAlternance);
   Relations(B)->SupprimerTableau(LRelations, OOT_AnnulerSiErreur);
   for (uint32_t a : LAlternances) RestaurerAlternanceAnnuelle(B, a);
+}
+
+// One element of the colour update's array: the scalar operation with the
+// call's values.
+void ActualiserCouleurElement(TAppelDeclare& AAppel) {
+  const auto Entier = [&](UStringView ANom) {
+    return *static_cast<const int32_t*>(AAppel.Parametre(ANom));
+  };
+  ServiceRequis<IServicePeriodeCalendrier>(AAppel.Base)
+      ->ActualiserCouleurSurModificationCouleurFrequence(
+          AAppel.Numero, *static_cast<const TypeDomaine*>(AAppel.Parametre(u"ADomaineFrequence")),
+          Entier(u"AAncienneCouleur"), Entier(u"ANouvelleCouleur"));
 }
 
 // The label prefixed by ACompte underscores.
@@ -313,8 +342,256 @@ class TMethodesPeriodeCalendrier : public TObjetInterfacable,
       case TypeModeleCalendrier::Personnalise:
         break;
       case TypeModeleCalendrier::PourTestAuto:
-        // The holidays it sets up need the public holidays service.
-        LeverOperationNonApplicable(u"IServicePeriodeCalendrier.CreerPourCalendrier(PourTestAuto)");
+        CreerCalendrierTest(ANumeroCalendrier, APremiereDate, ADerniereDate);
+        break;
+    }
+    LPortee.Valider();
+  }
+
+  // One week of the weekly calendar refreshed after the frequencies or the
+  // holidays changed: what is still automatic in its label, abbreviation and
+  // colour follows the week, and so does its automatic alternation.
+  void MettreAJourHebdoSelonFrequence(uint32_t P) override {
+    TXiPeriodeCalendrier* tp = B->XiPeriodeCalendrier();
+    TServiceBase::ControlerArticleModifiable(tp, P);
+    const uint32_t W = B->XiCalendrier()->GetCalendrierDuModele(TypeModeleCalendrier::Hebdomadaire);
+    if (!W) {
+      IPtr<IResultat> LRefus = Nouveau<TResultatBaseModificationImpossible>();
+      LRefus->CreerException()->Relancer();
+    }
+    TXiRelationAlternancePeriodeCalendrierCalendrier* r =
+        B->XiRelationAlternancePeriodeCalendrierCalendrier();
+    const TypePeriodeCalendrier p = tp->Article(P);
+    if (!r->ExisteRelationPeriodeCalendrier(P, W) || p.DomainePeriode.NombreSemaines() != 1) return;
+    const int32_t q = int32_t(p.DomainePeriode.PremiereSemaine());
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    TParametresAnnee* y = B->ParametresAnnee();
+    const TColor LQZ1 = y->GetCouleurFrequence(TypeFrequencePlace::QZ1);
+    const TColor LQZ2 = y->GetCouleurFrequence(TypeFrequencePlace::QZ2);
+    const UString LNombre = U(std::to_string(q));
+    const UString LFeriee = Charger(RS_LibelleSemaineFeriee) + u" " + LNombre;
+    const UString LOuvree = Charger(RS_LibelleSemaine) + u" " + LNombre;
+    const UString LF = Charger(RS_PrefixeSemaineFeriee);
+    const bool LLibelleAuto = p.Libelle == LFeriee || p.Libelle == LOuvree;
+    const bool LAbreviationAuto = p.Abreviation == LF || p.Abreviation == LNombre;
+    const bool LCouleurAuto =
+        p.Couleur == CCouleurSemaineSansFrequence || p.Couleur == LQZ1 || p.Couleur == LQZ2;
+    const bool LFerie = B->RequetesDomaines()->DomaineSemainesChomees().Contient(q);
+    UString LLibelle, LAbreviation, LCode;
+    TColor LCouleur = CCouleurSemaineSansFrequence;
+    uint32_t LNumerateur = 0;
+    if (LFerie) {
+      LLibelle = LFeriee;
+      LAbreviation = LF;
+      LCode = LF + LNombre;
+    } else {
+      if (y->GetDomaineFrequence(TypeFrequencePlace::QZ1).Contient(q))
+        LCouleur = LQZ1;
+      else if (y->GetDomaineFrequence(TypeFrequencePlace::QZ2).Contient(q))
+        LCouleur = LQZ2;
+      LLibelle = LOuvree;
+      LAbreviation = LCode = LNombre;
+      LNumerateur = 1;
+    }
+    IPtr<IServicePeriodeCalendrier> s = Moi();
+    if (LLibelleAuto && p.Libelle != LLibelle) s->ModifierLibelle(P, LLibelle);
+    if (LAbreviationAuto && (p.Abreviation != LAbreviation || p.LibelleRacine != LAbreviation)) {
+      s->ModifierAbreviation(P, LAbreviation);
+      s->ModifierLibelleRacine(P, LAbreviation);
+    }
+    if (LCouleurAuto && p.Couleur != LCouleur) s->ModifierCouleur(P, LCouleur);
+    const uint32_t Q = r->AlternanceDePeriodeDansCalendrier(P, W);
+    TXiAlternance* ta = B->XiAlternance();
+    if (Q == KAucuneAlternanceUnique || !ta->ArticleExiste(Q)) {
+      LPortee.Valider();
+      return;
+    }
+    const TypeAlternance a = ta->Article(Q);
+    if (!((a.Numerateur == 1 && a.Code == LNombre) ||
+          (a.Numerateur == 0 && a.Code == LF + LNombre))) {
+      LPortee.Valider();
+      return;
+    }
+    IPtr<IServiceAlternance> sa = ServiceRequis<IServiceAlternance>(B);
+    if (const uint32_t X = ta->ChercherParCode(LCode)) {
+      const bool LLibre = r->ListerRelationsDAlternance(X).empty() ||
+                          (r->NbRelationsDAlternanceEtCalendrier(X, W) == 0 &&
+                           ta->Article(X).DomaineAlternance == p.DomainePeriode);
+      if (LLibre) {
+        sa->ModifierChoixFrequence(X, CChoixFrequenceH);
+        s->ModifierAlternance(P, X);
+      } else if (Q != X) {
+        s->ModifierAlternance(P, AlternanceVide(B));
+      }
+    } else if (LNumerateur != a.Numerateur) {
+      if (r->ListerRelationsDAlternance(Q).size() == 1) {
+        sa->ModifierCode(Q, LCode);
+        sa->ModifierNumerateur(Q, LNumerateur);
+        sa->ModifierDomaineAlternance(Q, p.DomainePeriode);
+      } else {
+        s->ModifierAlternance(P, AlternanceVide(B));
+      }
+    }
+    LPortee.Valider();
+  }
+
+  // The period's weeks go from O to D; each of its alternations that no
+  // longer fits leaves the period (when the paired calendar has it) or takes
+  // the new weeks in place of the old.
+  void ModifierDomaineAvecModificationAlternances(uint32_t P, const TypeDomaine& D) override {
+    TXiPeriodeCalendrier* tp = B->XiPeriodeCalendrier();
+    TServiceBase::ControlerArticleModifiable(tp, P);
+    TXiRelationAlternancePeriodeCalendrierCalendrier* r =
+        B->XiRelationAlternancePeriodeCalendrierCalendrier();
+    TXiAlternance* ta = B->XiAlternance();
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    const uint32_t E = AlternanceVide(B);
+    const TypeDomaine O = tp->Article(P).DomainePeriode;
+    Moi()->ModifierDomaine(P, D);
+    for (uint32_t R : r->ListerRelationsDePeriode(P)) {
+      if (!r->ArticleExiste(R)) continue;
+      const TypeRelationAlternancePeriodeCalendrierCalendrier x = r->Article(R);
+      const uint32_t A = x.NumeroAlternance, C = x.NumeroCalendrier;
+      if (A == E || !ta->ArticleExiste(A)) continue;
+      const TypeDomaine DA = ta->Article(A).DomaineAlternance;
+      // A's coverage in C before the change: P counted with its old weeks.
+      TypeDomaine U;
+      for (uint32_t n : r->ListerRelationsDAlternanceEtCalendrier(A, C)) {
+        const uint32_t LPeriode = r->Article(n).NumeroPeriodeCalendrier;
+        if (LPeriode == P)
+          U = U + O;
+        else if (tp->ArticleExiste(LPeriode))
+          U = U + tp->Article(LPeriode).DomainePeriode;
+      }
+      if (AlternanceCompatible(O, D, U)) continue;
+      if (C && B->XiCalendrier()->ArticleExiste(C)) {
+        // Taken as written: the calendar at position (Rang and 1) + 1.
+        const uint32_t K =
+            B->XiCalendrier()->GetNumeroALaPosition((B->XiCalendrier()->GetRang(C) & 1u) + 1);
+        if (K && r->NbRelationsDAlternanceEtCalendrier(A, K) > 0) {
+          Relations(B)->Supprimer(R);
+          ReaffecterCours(B, C, DA, E, A);
+          continue;
+        }
+      }
+      ServiceRequis<IServiceAlternance>(B)->ModifierDomaineAlternance(A, (DA - O) + D);
+    }
+    LPortee.Valider();
+  }
+
+  // The period stays in the reference calendar alone: a copy under a free
+  // label (L_1, L_1_2, ...) takes its rows of every other calendar.
+  void DetacherDesAutresCalendriers(uint32_t P, uint32_t ARef) override {
+    TXiPeriodeCalendrier* tp = B->XiPeriodeCalendrier();
+    TServiceBase::ControlerArticleModifiable(tp, P);
+    TCustomXi::VerifierArticleExiste(B->XiCalendrier(), ARef, false);
+    TXiRelationAlternancePeriodeCalendrierCalendrier* r =
+        B->XiRelationAlternancePeriodeCalendrierCalendrier();
+    std::vector<uint32_t> LAutres = r->CalendriersDeLaPeriode(P);
+    if (std::find(LAutres.begin(), LAutres.end(), ARef) == LAutres.end()) return;
+    std::erase_if(LAutres, [&](uint32_t c) { return c == 0 || c == ARef; });
+    if (LAutres.empty()) return;
+    TypePeriodeCalendrier p = tp->Article(P);
+    UString LLibelle = p.Libelle;
+    // Each try appends to the previous one; each taken one is another
+    // period's, so the loop ends.
+    for (int32_t k = 1; tp->ChercherParDomaineEtLibelle(p.DomainePeriode, LLibelle); ++k)
+      LLibelle += u"_" + U(std::to_string(k));
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    p.Libelle = LLibelle;
+    uint32_t LCopie = 0;
+    Moi()->CreerSurModele(p, 0, LCopie);
+    for (uint32_t C : LAutres)
+      Relations(B)->ModifierPeriodeCalendrierTableau(r->ListerRelationsDePeriodeEtCalendrier(P, C),
+                                                     LCopie, OOT_AnnulerSiErreur);
+    LPortee.Valider();
+  }
+
+  // A user copy of the period takes its place in the calendar.
+  void Dupliquer(uint32_t ASource, uint32_t ACalendrier, bool AGarderDansCalendrier,
+                 uint32_t& ACree) override {
+    ACree = 0;
+    TCustomXi::VerifierArticleExiste(B->XiPeriodeCalendrier(), ASource, false);
+    TCustomXi::VerifierArticleExiste(B->XiCalendrier(), ACalendrier, false);
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    TypePeriodeCalendrier p = B->XiPeriodeCalendrier()->Article(ASource);
+    p.OrigineCreation = OCPC_Utilisateur;
+    uint32_t LCopie = 0;
+    Moi()->ForcerCreerSurModele(p, ACalendrier, LCopie);
+    if (!LCopie) throw EOperationNonApplicable(Charger(RS_PeriodeNonDuplicable));
+    Relations(B)->RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier(
+        ASource, ACalendrier, LCopie, AGarderDansCalendrier);
+    LPortee.Valider();
+    ACree = LCopie;
+  }
+
+  // The dates of the current year moved (the year's parameters hold the new
+  // ones): the weekly calendar is cut again, the other periods and the
+  // alternations shifted, and a calendar left with fewer than 3 periods
+  // keeps the whole-year period alone.
+  void MettreAJourSurModificationAnneeScolaireEnCours(TDateTime S0,
+                                                      TDateTime AAncienneDerniereDate) override {
+    TParametresAnnee* y = B->ParametresAnnee();
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    const int32_t LDecalage = TMethodesCalendrier::NumeroSemaine(y->GetPremiereDate(), S0) - 1;
+    const int32_t LDerniere = TMethodesCalendrier::NumeroSemaine(y->GetDerniereDate(), S0);
+    const int32_t LAncienNombre = TMethodesCalendrier::NumeroSemaine(AAncienneDerniereDate, S0);
+    const TUtilitaireAnneeScolaire u(true, LAncienNombre, LDecalage, LDerniere);
+    const uint32_t W = CalendrierHebdomadaire();
+    if (W) {
+      const std::vector<TypeDomaine> f{y->GetDomaineFrequence(TypeFrequencePlace::H),
+                                       y->GetDomaineFrequence(TypeFrequencePlace::QZ1),
+                                       y->GetDomaineFrequence(TypeFrequencePlace::QZ2)};
+      ServiceRequis<IServiceCalendrier>(B)->ReinitialiserDeModele(
+          TypeModeleCalendrier::Hebdomadaire, y->GetDateDebutPremiereSemaine(),
+          y->GetDateFinDerniereSemaine(), f);
+    }
+    if (B->XiPeriodeCalendrier()->NbArticles() > 1) {
+      for (uint32_t P : B->XiPeriodeCalendrier()->GetNumerosArticles()) DecalerPeriode(P, u, W);
+      for (uint32_t A : B->XiAlternance()->GetNumerosArticles()) DecalerAlternance(A, u, W);
+    }
+    for (uint32_t C : CalendriersParRang()) DetacherSiMoinsDeTroisPeriodes(C);
+    LPortee.Valider();
+  }
+
+  // A new school year: with the periods kept, the weekly calendar is cut
+  // again between the new dates and the other periods cut or extended to the
+  // new week count; without, every calendar goes and the classes and courses
+  // lose theirs.
+  void MettreAJourSurChangementAnneeScolaire(
+      bool AConserverLesPeriodes, int32_t ANombreSemaines, int32_t AAncienNombreSemaines,
+      TDateTime ANouvellePremiereDate, TDateTime ANouvelleDerniereDate,
+      const std::vector<TypeDomaine>& ADomainesFrequences) override {
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    const uint32_t W = CalendrierHebdomadaire();
+    if (AConserverLesPeriodes) {
+      if (W) {
+        CalerDatesSurSemaines(ANouvellePremiereDate, ANouvelleDerniereDate,
+                              int32_t(B->ParametresGrille()->GetPremierJourSemaine()));
+        ServiceRequis<IServiceCalendrier>(B)->ReinitialiserDeModele(
+            TypeModeleCalendrier::Hebdomadaire, ANouvellePremiereDate, ANouvelleDerniereDate,
+            ADomainesFrequences);
+      }
+      if (B->XiPeriodeCalendrier()->NbArticles() > 1)
+        for (uint32_t P : B->XiPeriodeCalendrier()->GetNumerosArticles())
+          CouperPourAnnee(P, ANombreSemaines, AAncienNombreSemaines, W);
+      for (uint32_t C : CalendriersParRang())
+        if (C != W) DetacherSiMoinsDeTroisPeriodes(C);
+    } else {
+      // The classes lose the calendar before it goes, so that nothing refers to it.
+      for (uint32_t C : CalendriersParRang()) {
+        const std::vector<uint32_t> LClasses =
+            ArticlesDontChampVaut(B->XiClasse(), u"NumeroCalendrierPreferentiel", C);
+        if (!LClasses.empty())
+          ServiceRequis<IServiceClasse>(B)->ModifierCalendrierPreferentielTableau(
+              LClasses, 0, OOT_AnnulerSiErreur);
+        ServiceRequis<IServiceCalendrier>(B)->Supprimer(C);
+      }
+      TXiCours* t = B->XiCours();
+      const std::vector<uint32_t> LCours = t->ListerCoursNormaux();
+      if (std::any_of(LCours.begin(), LCours.end(),
+                      [&](uint32_t n) { return t->Article(n).NumeroCalendrier != 0; }))
+        ServiceRequis<IServiceCours>(B)->RemplacerCalendrier(KTousLesCalendriers, 0);
     }
     LPortee.Valider();
   }
@@ -345,6 +622,144 @@ class TMethodesPeriodeCalendrier : public TObjetInterfacable,
     p.NbSemainesT2 = LPays.NbSemainesT2;
     p.NbSemainesS1 = LPays.NbSemainesS1;
     return p;
+  }
+
+  uint32_t CalendrierHebdomadaire() const {
+    return B->XiCalendrier()->GetCalendrierDuModele(TypeModeleCalendrier::Hebdomadaire);
+  }
+
+  std::vector<uint32_t> CalendriersParRang() const {
+    std::vector<uint32_t> r;
+    for (uint32_t k = 1; uint32_t c = B->XiCalendrier()->GetNumeroALaPosition(k); ++k)
+      r.push_back(c);
+    return r;
+  }
+
+  // The calendars of the period, "no calendar" left out.
+  std::vector<uint32_t> CalendriersDe(uint32_t P) const {
+    std::vector<uint32_t> r =
+        B->XiRelationAlternancePeriodeCalendrierCalendrier()->CalendriersDeLaPeriode(P);
+    std::erase(r, 0u);
+    return r;
+  }
+
+  // Whether the period's weeks follow the year: not the whole-year period,
+  // nor one outside any calendar or in the weekly calendar alone; one shared
+  // with the weekly calendar leaves the others and stays as it is.
+  bool SuitLAnnee(uint32_t P, uint32_t W) {
+    if (P == B->XiPeriodeCalendrier()->NumeroAnneeComplete()) return false;
+    const std::vector<uint32_t> LCalendriers = CalendriersDe(P);
+    if (LCalendriers.empty()) return false;
+    if (LCalendriers.size() == 1) return LCalendriers[0] != W;
+    if (W && std::find(LCalendriers.begin(), LCalendriers.end(), W) != LCalendriers.end()) {
+      Moi()->DetacherDesAutresCalendriers(P, W);
+      return false;
+    }
+    return true;
+  }
+
+  void DecalerPeriode(uint32_t P, const TUtilitaireAnneeScolaire& u, uint32_t W) {
+    if (!B->XiPeriodeCalendrier()->ArticleExiste(P) || !SuitLAnnee(P, W)) return;
+    TypeDomaine d = B->XiPeriodeCalendrier()->Article(P).DomainePeriode;
+    if (u.DecalerDomaineSiPossible(d, false, false))
+      Moi()->ModifierDomaine(P, d);
+    else
+      Moi()->Supprimer(P);
+  }
+
+  // An alternation of the weekly calendar leaves the others and keeps its
+  // weeks; any other one that covers part of the year is shifted.
+  void DecalerAlternance(uint32_t A, const TUtilitaireAnneeScolaire& u, uint32_t W) {
+    TXiAlternance* ta = B->XiAlternance();
+    if (!ta->ArticleExiste(A)) return;
+    TypeDomaine d = ta->Article(A).DomaineAlternance;
+    if (d.EstVide() || d == ToutesSemaines()) return;
+    TXiRelationAlternancePeriodeCalendrierCalendrier* r =
+        B->XiRelationAlternancePeriodeCalendrierCalendrier();
+    if (W && r->NbRelationsDAlternanceEtCalendrier(A, W) > 0) {
+      std::vector<uint32_t> LAutres;
+      for (uint32_t n : r->ListerRelationsDAlternance(A)) {
+        const uint32_t c = r->Article(n).NumeroCalendrier;
+        if (c && c != W) LAutres.push_back(n);
+      }
+      if (!LAutres.empty()) Relations(B)->SupprimerTableau(LAutres, OOT_AnnulerSiErreur);
+      return;
+    }
+    if (u.DecalerDomaineSiPossible(d, false, false))
+      ServiceRequis<IServiceAlternance>(B)->ModifierDomaineAlternance(A, d);
+  }
+
+  // A calendar of fewer than 3 periods (the whole-year one counted) keeps
+  // the whole-year period alone.
+  void DetacherSiMoinsDeTroisPeriodes(uint32_t C) {
+    TXiRelationAlternancePeriodeCalendrierCalendrier* r =
+        B->XiRelationAlternancePeriodeCalendrierCalendrier();
+    if (r->NbPeriodesDuCalendrier(C, 2) >= 3) return;
+    for (uint32_t P : r->PeriodesDuCalendrier(C, 1))
+      Relations(B)->DetacherPeriodeCalendrierDuCalendrier(P, C);
+  }
+
+  // The year cut of a period for a new week count NS (AS before): deleted
+  // when it starts after NS, else reopened, cut at NS, and extended to NS
+  // when it ended on the old last week.
+  void CouperPourAnnee(uint32_t P, int32_t NS, int32_t AS, uint32_t W) {
+    TXiPeriodeCalendrier* tp = B->XiPeriodeCalendrier();
+    if (!tp->ArticleExiste(P) || P == tp->NumeroAnneeComplete()) return;
+    const std::vector<uint32_t> LCalendriers = CalendriersDe(P);
+    if (LCalendriers.size() == 1 && B->XiCalendrier()->Article(LCalendriers[0]).ModeleCalendrier ==
+                                        TypeModeleCalendrier::Hebdomadaire)
+      return;
+    if (!SuitLAnnee(P, W)) return;
+    const TypeDomaine O = tp->Article(P).DomainePeriode;
+    if (O.EstVide()) return;
+    const int32_t f = int32_t(O.PremiereSemaine()), l = int32_t(O.DerniereSemaine());
+    if (NS < f) {
+      Moi()->Supprimer(P);
+      return;
+    }
+    Moi()->ModifierEstCloturee(P, false);
+    TypeDomaine d = O;
+    if (NS < l) d = d * SemainesJusqua(NS);
+    if (l == AS && NS > l) d = d + (SemainesJusqua(NS) - SemainesJusqua(l));
+    if (!(d == O)) Moi()->ModifierDomaineAvecModificationAlternances(P, d);
+  }
+
+  // The automatic test calendar: the year's holidays become weeks 14 to 23,
+  // then its six periods, two of them with an alternation of their own.
+  void CreerCalendrierTest(uint32_t C, TDateTime APremiereDate, TDateTime ADerniereDate) {
+    const int32_t j = int32_t(B->ParametresGrille()->GetPremierJourSemaine());
+    const std::vector<TypeIntervalDateTime> LRetrait{{APremiereDate, ADerniereDate}};
+    const std::vector<TypeIntervalDateTime> LAjout{
+        {TMethodesCalendrier::Date(14, j, APremiereDate),
+         TMethodesCalendrier::Date(23, j, APremiereDate)}};
+    bool LDeposes = false;
+    ServiceRequis<IServiceJourFerie>(B)->ModifierLesDatesFeriees(LRetrait, LAjout, true, true,
+                                                                 false, false, {}, LDeposes);
+    const std::vector<TypeSpecPeriode> LSpecs = SpecsCalendrierTest();
+    const std::vector<TypeDomaine> LDomaines =
+        DomainesDesSpecs(LSpecs, int32_t(B->ParametresAnnee()->GetNumeroDerniereSemaine()));
+    for (size_t i = 0; i < LSpecs.size(); ++i) {
+      const TypeSpecPeriode& e = LSpecs[i];
+      TypePeriodeCalendrier p;
+      B->XiPeriodeCalendrier()->ValeursParDefaut(p);
+      p.OrigineCreation = OCPC_Utilisateur;
+      p.Libelle = p.LibelleRacine = e.LibellePeriode;
+      p.DomainePeriode = LDomaines[i];
+      p.Abreviation = e.AbreviationPeriode;
+      p.Couleur = e.CouleurPeriode;
+      p.EstCloturee = false;
+      uint32_t P = 0;
+      Moi()->CreerSurModele(p, C, P);
+      if (!P) throw EEtapeRefusee(Charger(RS_RefusCreationPeriode));
+      if (e.CodeAlternance.empty()) continue;
+      uint32_t A = 0;
+      ServiceRequis<IServiceAlternance>(B)->Creer(
+          OCA_Utilisateur, e.CodeAlternance,
+          uint32_t(B->RequetesDomaines()->NombreSemainesNonChomees(LDomaines[i])), CChoixFrequenceH,
+          LDomaines[i], A);
+      if (!A) throw EEtapeRefusee(Charger(RS_RefusCreationAlternance));
+      Relier(OCRAPCC_Utilisateur, A, C, P);
+    }
   }
 
   // Step 4 of ModifierAlternance: A leaves the calendars where it covers
@@ -523,6 +938,10 @@ const TDeclarationService& DeclarationServicePeriodeCalendrier() {
            {.Methode = u"ModifierCouleur", .Genre = Modification},
            {.Methode = u"ModifierEstCloturee", .Genre = Modification},
            {.Methode = u"ModifierEstClotureeTableau", .Genre = Modification, .Tableau = true},
+           {.Methode = u"ActualiserCouleurSurModificationCouleurFrequenceTableau",
+            .Genre = Modification,
+            .Tableau = true,
+            .Remplacer = &ActualiserCouleurElement},
            {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &LibererPeriode},
            {.Methode = u"SupprimerTableau",
             .Genre = Suppression,
@@ -571,9 +990,6 @@ const TDeclarationService& DeclarationServicePeriodeCalendrier() {
             .Table = &Periodes},
            {.Methode = u"ModifierDomaineAvecModificationAlternances",
             .Parametre = u"ANumeroPeriodeCalendrier",
-            .Table = &Periodes},
-           {.Methode = u"ActualiserCouleurSurModificationCouleurFrequenceTableau",
-            .Parametre = u"ATableauPeriodesCalendrier.Elements",
             .Table = &Periodes},
            {.Methode = u"Dupliquer", .Parametre = u"ANumeroPeriodeSource", .Table = &Periodes},
            {.Methode = u"Dupliquer", .Parametre = u"ANumeroPourCalendrier", .Table = &Calendriers},

@@ -183,6 +183,7 @@ class TPeriodeCalendrierEssai : public TServiceEGEssai,
     r.DomainePeriode = d;
     n = J->B->XiPeriodeCalendrier()->CreerArticle(r);
   }
+  void Supprimer(uint32_t) override { J->Noter("PeriodeCalendrier.Supprimer"); }
 };
 
 TS_SERVICE_EG_ESSAI(

@@ -74,6 +74,19 @@ const TDeclarationService& DeclarationEssai() {
             .Genre = Modification,
             .Tableau = true,
             .SansSucces = true},
+           // Per element with its values: the code "R" refused, others noted.
+           {.Methode = u"MarquerAvecTableau",
+            .Genre = Modification,
+            .Tableau = true,
+            .Remplacer =
+                [](TAppelDeclare& a) {
+                  if (a.Base->XiAlternance()->Article(a.Numero).Code == u"R")
+                    throw EInvalidOperation(u"R refusé");
+                  GJournal->push_back(
+                      VersUtf8(*static_cast<const UString*>(a.Parametre(u"APrefixe"))) +
+                      std::to_string(a.Numero) + "/" +
+                      std::to_string(*static_cast<const uint32_t*>(a.Parametre(u"ARang"))));
+                }},
            {.Methode = u"Modifier", .Genre = ModificationSurModele},
            {.Methode = u"ModifierNumerateurNiveau", .Genre = Modification, .Champ = u"Numerateur"},
            {.Methode = u"Supprimer", .Genre = Suppression},
@@ -433,6 +446,22 @@ TEST(ServiceDeclareSuppressionMotivee, ParametresDesCrochetsSansSuccesEtGardeDuT
   l.Vider();
 }
 
+// Replaced whole with several values: each element's hook reads them, a
+// refusal handled by the policy (undone alone, or the whole array).
+TEST_F(ServiceDeclare, ModificationRemplaceeAvecValeursParElement) {
+  const uint32_t a = Creer(u"A"), r = Creer(u"R"), c = Creer(u"C");
+  IPtr<IResultat> LResultat =
+      S->MarquerAvecTableau(std::vector<uint32_t>{a, r, c}, u"m", 7, OOT_ContinuerSiErreur);
+  EXPECT_EQ(Journal, (std::vector<std::string>{"m" + std::to_string(a) + "/7",
+                                               "m" + std::to_string(c) + "/7"}));
+  auto LTableau = Supports<IResultatOperationTableau>(LResultat);
+  ASSERT_TRUE(LTableau);
+  EXPECT_EQ(LTableau->GetNbSucces(), 2);
+  std::vector<uint32_t> LEnErreur;
+  LTableau->GetNumerosEnErreur(LEnErreur);
+  EXPECT_EQ(LEnErreur, std::vector<uint32_t>{r});
+}
+
 // A linked number checked in process before anything runs: 0 admitted or
 // not, by the declaration.
 TEST(ServiceDeclareControle, LesNumerosLiesControlesAvantToutChangement) {
@@ -561,6 +590,9 @@ TEST(ServiceDeclareRefuse, DeclarationsIncoherentesRefuseesALaConstruction) {
       {"sans succès hors tableau",
        {{.Methode = u"ModifierCode", .Genre = Modification, .SansSucces = true}},
        "forme de tableau sans tableau"},
+      {"valeurs sans remplacement",
+       {{.Methode = u"MarquerAvecTableau", .Genre = Modification, .Tableau = true}},
+       "(tableau de numéros, valeur, AOption) attendu"},
       {"enregistrement entier",
        {{.Methode = u"ModifierCode", .Genre = ModificationSurModele}},
        "(numéro, enregistrement) attendu"},

@@ -23,6 +23,7 @@ struct TypeVacanceScolaire {
   TypeIntervalDateTime Periode;  // last school day before, day school resumes
   UString Libelle;
 };
+TS_DECRIRE_RECORD(TypeVacanceScolaire, (Periode, Libelle))
 using TypeTableauVacancesScolaires = std::vector<TypeVacanceScolaire>;
 
 class TUtilitaireTableauVacancesScolaires {
