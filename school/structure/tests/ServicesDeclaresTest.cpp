@@ -9,6 +9,7 @@
 #include "school/frame/tests/HarnaisServicesDeclares.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/structure/TableSco_Alternance.h"
+#include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_MEF.h"
 #include "school/model/structure/TableSco_MEFGEP.h"
@@ -30,6 +31,13 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          a.Numerateur = AVariante ? 2 : 1;
          a.ChoixFrequence = AVariante ? CChoixFrequenceQZ : CChoixFrequenceH;
          a.DomaineAlternance = TypeDomaine::DepuisValeur(AVariante ? 0xF0 : 0x0F);
+       }},
+      {u"TServiceCalendrier",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& c = *static_cast<TypeCalendrier*>(ARecord);
+         c.Libelle = AVariante ? u"Personnalisé2" : u"Personnalisé1";
+         c.ModeleCalendrier = TypeModeleCalendrier::Personnalise;
+         c.Rang = AVariante ? 8 : 7;
        }},
       {u"TServiceMEF",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
