@@ -64,14 +64,14 @@ class TSessionsEssai : public TObjetInterfacable, public IServiceSessionRencontr
   std::vector<std::string>* J;
 };
 
-class TCalendriersEssai : public TObjetInterfacable, public IServiceCalendrier {
+class TCalendriersEssai : public TObjetInterfacable, public TNonApplicable_IServiceCalendrier {
  public:
   TS_CLASSE(TCalendriersEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceCalendrier)
   explicit TCalendriersEssai(std::vector<std::string>* AJournal)
       : TObjetInterfacable(true), J(AJournal) {}
   void ReinitialiserDeModele(const TypeModeleCalendrier& AModele, TDateTime APremiere,
-                             TDateTime ADerniere, std::span<const TypeDomaine> f) override {
+                             TDateTime ADerniere, const std::vector<TypeDomaine>& f) override {
     J->push_back("Reinitialiser " + std::to_string(int(AModele)) + " " +
                  std::to_string(int(APremiere.Valeur)) + " " +
                  std::to_string(int(ADerniere.Valeur)) + " " + std::to_string(f.size()));

@@ -10,6 +10,7 @@
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/structure/TableSco_Alternance.h"
+#include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_MEF.h"
 #include "school/model/structure/TableSco_MEFGEP.h"
@@ -33,6 +34,13 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          a.Numerateur = AVariante ? 2 : 1;
          a.ChoixFrequence = AVariante ? CChoixFrequenceQZ : CChoixFrequenceH;
          a.DomaineAlternance = TypeDomaine::DepuisValeur(AVariante ? 0xF0 : 0x0F);
+       }},
+      {u"TServiceCalendrier",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& c = *static_cast<TypeCalendrier*>(ARecord);
+         c.Libelle = AVariante ? u"Personnalisé2" : u"Personnalisé1";
+         c.ModeleCalendrier = TypeModeleCalendrier::Personnalise;
+         c.Rang = AVariante ? 8 : 7;
        }},
       {u"TServiceClasse",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
