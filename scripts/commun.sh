@@ -101,6 +101,7 @@ secondes_cpu_enfants() {
 # phase NAME COMMAND...: runs the command, records its wall time and the CPU
 # time of the processes it ran.
 PHASES=()
+CENTIEMES_PHASES=0
 phase() {
   local nom=$1
   shift
@@ -113,9 +114,19 @@ phase() {
   fin=$(date +%s)
   secondes_cpu_enfants
   PHASES+=("$(printf '%-28s %5d s  %6d CPU s' "$nom" $((fin - debut)) $(((CENTIEMES_CPU - cpu_debut + 50) / 100)))")
+  CENTIEMES_PHASES=$((CENTIEMES_PHASES + CENTIEMES_CPU - cpu_debut))
 }
 
+# The table, then the phases' CPU per thousand lines of the clone (those
+# scripts/cout_construction.py counts), the figure CI's budget is set in.
 afficher_phases() {
   echo "Wall and CPU time by phase:"
   printf '  %s\n' "${PHASES[@]}"
+  local lignes
+  lignes=$(python3 scripts/cout_construction.py --lignes 2>/dev/null) || lignes=0
+  if (( lignes > 0 )); then
+    awk -v c="$CENTIEMES_PHASES" -v l="$lignes" 'BEGIN {
+      printf "All phases: %.0f CPU s for %.0f thousand lines, %.1f CPU s per thousand lines\n",
+             c / 100, l / 1000, c / 10 / l }'
+  fi
 }
