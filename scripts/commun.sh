@@ -58,10 +58,16 @@ configurer_ci() {
 }
 
 # The warnings check of gcc, the compiler of the programs users build, with
-# warnings as errors, in batches of twelve like the test build: the libraries
-# that handle raw memory compiled at -O1 (the flow-based warnings need code
-# generation; TESSARON_VERIFICATION_CODE), every other unit checked only
-# (-fsyntax-only, less than half the cost), no program linked.
+# warnings as errors: the libraries that handle raw memory compiled at -O1
+# (the flow-based warnings need code generation; TESSARON_VERIFICATION_CODE),
+# every other unit checked only (-fsyntax-only, less than half the cost), no
+# program linked. The libraries and programs in the very batches of four
+# that users build (scripts/run.sh), so that a source that compiles only
+# after a neighbour's includes fails here, not in their build (the
+# compiled ones cost the same as in twelves: the database 78 CPU s against
+# 80; the checked ones about 2.5 times as much: the school model's structure
+# 34.7 against 13.7 in 48s); the tests, benchmarks and fuzz targets, which
+# users do not build, in batches of 48.
 # The ThreadSanitizer build of the libraries that run threads of their own
 # (the bounded pool, the base's write by slices, the socket writer, the HTTP
 # listener): their tests only, no fuzz target, no program.
@@ -81,7 +87,7 @@ configurer_gcc() {
   CC=gcc CXX=g++ cmake -S . -B "$DOSSIER_GCC" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG" \
     -DTESSARON_VERIFICATION=ON -DTESSARON_BENCH=ON -DTESSARON_WERROR=ON \
-    -DTESSARON_UNITE=12 -DTESSARON_UNITE_ESSAIS=48 -DTESSARON_UNITE_VERIFIEES=48 >/dev/null
+    -DTESSARON_UNITE=4 -DTESSARON_UNITE_ESSAIS=48 -DTESSARON_UNITE_VERIFIEES=0 >/dev/null
 }
 
 # CPU time (user + system, in hundredths of a second) of the shell's finished
@@ -101,6 +107,7 @@ secondes_cpu_enfants() {
 # phase NAME COMMAND...: runs the command, records its wall time and the CPU
 # time of the processes it ran.
 PHASES=()
+CENTIEMES_PHASES=0
 phase() {
   local nom=$1
   shift
@@ -113,9 +120,19 @@ phase() {
   fin=$(date +%s)
   secondes_cpu_enfants
   PHASES+=("$(printf '%-28s %5d s  %6d CPU s' "$nom" $((fin - debut)) $(((CENTIEMES_CPU - cpu_debut + 50) / 100)))")
+  CENTIEMES_PHASES=$((CENTIEMES_PHASES + CENTIEMES_CPU - cpu_debut))
 }
 
+# The table, then the phases' CPU per thousand lines of the clone (those
+# scripts/cout_construction.py counts), the figure CI's budget is set in.
 afficher_phases() {
   echo "Wall and CPU time by phase:"
   printf '  %s\n' "${PHASES[@]}"
+  local lignes
+  lignes=$(python3 scripts/cout_construction.py --lignes 2>/dev/null) || lignes=0
+  if (( lignes > 0 )); then
+    awk -v c="$CENTIEMES_PHASES" -v l="$lignes" 'BEGIN {
+      printf "All phases: %.0f CPU s for %.0f thousand lines, %.1f CPU s per thousand lines\n",
+             c / 100, l / 1000, c / 10 / l }'
+  fi
 }

@@ -11,13 +11,16 @@ by its size).
 
     python3 scripts/cout_construction.py [--journal LOG] [build-ci build-gcc ...]
                                          [--premiers N] [--racine CLONE]
+    python3 scripts/cout_construction.py --lignes [--racine CLONE]
 
 The lines counted are those of the files git tracks in the clone whose names
 end in one of LIGNES_EXTENSIONS. A unit's time is that of its last compile
 (ninja's wall time: the CPU time of a job when the machine was not
 oversubscribed): after a cold build (CCACHE_DISABLE=1, or an empty cache) it
 is its compile time; after a warm one, the cache's. Exit status 2 when a
-folder holds no ninja records or the log no phase table.
+folder holds no ninja records or the log no phase table. `--lignes` prints
+the number of lines alone (the test command's phase table divides its CPU
+seconds by it).
 """
 import argparse
 import collections
@@ -236,7 +239,11 @@ def main():
     p.add_argument("--journal", help="a log of the test command")
     p.add_argument("--racine", default=".", help="the clone whose lines are counted (.)")
     p.add_argument("--premiers", type=int, default=10)
+    p.add_argument("--lignes", action="store_true", help="print the clone's lines counted, only")
     a = p.parse_args()
+    if a.lignes:
+        print(compter_lignes(a.racine))
+        return 0
     if not a.dossiers and not a.journal:
         p.error("give a log of the test command or build folders")
     ok = True

@@ -22,6 +22,7 @@
 #include "server/GestionsFluxFichiers.h"
 #include "server/ImplServiceBasePubliee.h"
 #include "service/administration/ListeProxiesServicesApplicatifServeur.h"
+#include "service/administration/ServiceASUtilisateurs.h"
 #include "service/base/GestionUtilisateurConnecte.h"
 
 namespace tessaron {

@@ -28,6 +28,7 @@ Wall and CPU time by phase:
   tests                          220 s    1500 CPU s
   warnings (gcc)                 397 s    2400 CPU s
   fuzzing                        226 s     700 CPU s
+All phases: 8817 CPU s for 646 thousand lines, 13.6 CPU s per thousand lines
 \tCommand being timed: "bash .ci/run"
 \tUser time (seconds): 8305.50
 \tSystem time (seconds): 507.25
@@ -72,6 +73,10 @@ class Journal(unittest.TestCase):
             subprocess.run(["git", "-C", d, "add", "a.cpp", "b/c.h", "CMakeLists.txt", "notes.md",
                             "donnees.kiv"], check=True)
             self.assertEqual(cc.compter_lignes(d), 6)
+            # As the test command's phase table asks for it.
+            sortie = subprocess.run([sys.executable, cc.__file__, "--lignes", "--racine", d],
+                                    check=True, capture_output=True, text=True).stdout
+            self.assertEqual(sortie, "6\n")
 
     def test_journal_sans_table(self):
         with tempfile.NamedTemporaryFile("w", suffix=".log") as f:

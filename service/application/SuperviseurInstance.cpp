@@ -3,6 +3,7 @@
 #include "service/application/SuperviseurInstance.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/capability.h>
 #include <pwd.h>
 #include <signal.h>
