@@ -5,6 +5,7 @@
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/serialisation/InformationApplication.h"
 #include "foundation/systeme/MagasinCles.h"
 #include "network/CvServeur.h"
 #include "network/EvenementsClientServeur.h"

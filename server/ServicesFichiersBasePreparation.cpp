@@ -14,6 +14,7 @@
 #include "school/archives/EmplacementPhotos.h"
 #include "school/base/BaseXiSco.h"
 #include "school/files/GestionBaseDemarrageServeur.h"
+#include "school/model/settings/ParametresAnnee.h"
 #include "server/ServicesFichiersBase.h"
 
 namespace tessaron {

@@ -8,6 +8,7 @@
 #include "database/IndexXi.h"
 #include "database/XiObj.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/queries/timetable/RequetesCours.h"
