@@ -283,11 +283,28 @@ bool TServiceDeclare::ChercherInterface(const TGUID& AGuid, void** ASortie) {
   return true;
 }
 
+namespace service_declare {
+// Methods of declared services running on this thread, outermost first.
+thread_local int GProfondeurAppels = 0;
+
+struct TProfondeurAppel {
+  TProfondeurAppel() { ++GProfondeurAppels; }
+  ~TProfondeurAppel() { --GProfondeurAppels; }
+  TProfondeurAppel(const TProfondeurAppel&) = delete;
+  TProfondeurAppel& operator=(const TProfondeurAppel&) = delete;
+};
+}  // namespace service_declare
+
+bool AppelDeclareImbrique() {
+  return service_declare::GProfondeurAppels > 1;
+}
+
 void TServiceDeclare::Invoquer(int32_t AIndice, TCadreAppel& ACadre) {
   if (AIndice >= 0 && AIndice <= 2) {
     DeleguerAppelIInterface(static_cast<IInterface*>(this), AIndice, ACadre);
     return;
   }
+  const service_declare::TProfondeurAppel LProfondeur;
   const TMethode* m = static_cast<size_t>(AIndice) < FMethodes.size() ? FMethodes[static_cast<size_t>(AIndice)].get()
                                                                        : nullptr;
   if (!m && FInterfacePropres) {

@@ -226,6 +226,12 @@ class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
 std::vector<uint32_t> ArticlesDontChampVaut(TXiClientServeur_* ATable, UStringView AChamp,
                                             uint32_t AValeur);
 
+// True while the declared service that runs was called by another declared
+// service's method (a cascade, a hand-written method), false for a call from
+// outside the frame (a remote call, the server's own work). A hook that
+// refuses a client what the server may do asks it, with the connection.
+bool AppelDeclareImbrique();
+
 // --- Registration: each service unit declares its service once.
 
 // Adds ADeclaration to the declared services and to the base's services

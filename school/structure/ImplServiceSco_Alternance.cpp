@@ -39,8 +39,11 @@ TS_RESOURCESTRING(RS_OrigineAlternanceReservee, u"Origine de création d'alterna
 TS_RESOURCESTRING(RS_AlternanceVideAbsente, u"Alternance vide absente : l'alternance reste utilisée");
 TS_RESOURCESTRING(RS_CoursNonDeplaces, u"Des cours de l'alternance n'ont pas pu passer à l'alternance vide");
 
-// A request from a connection, not the server's own work.
+// A request of a connection to this service itself: neither the server's
+// own work nor a cascade of another service (the calendar periods set the
+// weeks of the predefined alternations within a client's request).
 bool AppelDUnClient() {
+  if (AppelDeclareImbrique()) return false;
   IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
   return g && g->GetIdentConnexion() != 0;
 }

@@ -199,6 +199,50 @@ TEST_F(ServiceDeclare, ModificationsEtSuppressionsRefuseesAvantToutChangement) {
   EXPECT_FALSE(T()->ArticleExiste(a));
 }
 
+// A method called from outside runs at the top; one that a declared
+// service's hook calls knows it runs inside another's operation.
+TEST(ServiceDeclareImbrique, UnAppelDUnCrochetSaitQuIlEstImbrique) {
+  using enum TypeOperationDeclaree;
+  static std::vector<std::string> LJournal;
+  static IPtr<IServiceAlternanceEssaiCadre> LService;
+  static const TDeclarationService d{
+      .Nom = u"TServiceAlternanceEssaiImbrique",
+      .Interface = IServiceAlternanceEssaiCadre::IID,
+      .Table = &Alternances,
+      .Operations = {{.Methode = u"Creer", .Genre = Creation},
+                     {.Methode = u"ModifierCode",
+                      .Genre = Modification,
+                      .Apres =
+                          [](TAppelDeclare& a) {
+                            LJournal.push_back(std::string("code ") +
+                                               (AppelDeclareImbrique() ? "imbriqué" : "extérieur"));
+                            if (*static_cast<UString*>(a.Parametre(u"ACode")) == u"cascade")
+                              LService->ModifierNumerateur(a.Numero, 3);
+                          }},
+                     {.Methode = u"ModifierNumerateur",
+                      .Genre = Modification,
+                      .Avant =
+                          [](TAppelDeclare&) {
+                            LJournal.push_back(std::string("numérateur ") +
+                                               (AppelDeclareImbrique() ? "imbriqué" : "extérieur"));
+                          }}},
+  };
+  TBaseScoEssai b;
+  TListeProxiesServicesInvocables l;
+  Nouveau<TServiceDeclare>(&l, nullptr, &*b, d);
+  LService = l.GetService<IServiceAlternanceEssaiCadre>();
+  uint32_t n = 0;
+  LService->Creer(u"X", 1, n);
+  LService->ModifierNumerateur(n, 2);
+  LService->ModifierCode(n, u"cascade");
+  EXPECT_FALSE(AppelDeclareImbrique());
+  EXPECT_EQ(LJournal, (std::vector<std::string>{"numérateur extérieur", "code extérieur",
+                                                "numérateur imbriqué"}));
+  EXPECT_EQ(b->XiAlternance()->Article(n).Numerateur, 3u);
+  LService = nullptr;
+  l.Vider();
+}
+
 TEST_F(ServiceDeclare, ModificationDeLEnregistrementEntierGardeLIdent) {
   const uint32_t a = Creer(u"A"), p = Creer(u"P");
   const uint32_t LIdent = T()->GetIdent(a);
