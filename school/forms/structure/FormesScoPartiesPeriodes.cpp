@@ -103,12 +103,14 @@ class TGestionnaireArticlesInitiauxPartieDeClasse : public TGestionnaireArticles
     TXiPartieDeClasse* t = FBaseXiSco->XiPartieDeClasse();
     if (!t) return;
     uint32_t n = t->ChercherPartieParNom(0, u"");
-    if (n == 0 && !ARechercheSeule)
+    // The part belongs to the empty class: without it (its own initial
+    // article says why), the part waits for the next pass.
+    const uint32_t LClasseVide =
+        FBaseXiSco->XiClasse() ? FBaseXiSco->XiClasse()->NumeroClasseVide() : 0;
+    if (n == 0 && !ARechercheSeule && LClasseVide != 0)
       AppelSansEchec(t, 0, [&] {
-        auto s = GetServicePartieDeClasse(FBaseXiSco);
-        const uint32_t LClasseVide =
-            FBaseXiSco->XiClasse() ? FBaseXiSco->XiClasse()->NumeroClasseVide() : 0;
-        if (s) s->Creer(UString(), LClasseVide, 0, true, n);
+        if (auto s = GetServicePartieDeClasse(FBaseXiSco))
+          s->Creer(UString(), LClasseVide, 0, true, n);
       });
     if (!t->ArticleExiste(n)) n = 0;
     t->SetNumeroPartieVide(n);
