@@ -133,6 +133,6 @@ afficher_phases() {
   if (( lignes > 0 )); then
     awk -v c="$CENTIEMES_PHASES" -v l="$lignes" 'BEGIN {
       printf "All phases: %.0f CPU s for %.0f thousand lines, %.1f CPU s per thousand lines\n",
-             c / 100, l / 1000, c / 10 / l }'
+             c / 100, l / 1000, c * 10 / l }'
   fi
 }
