@@ -138,5 +138,12 @@ rm -f "$d/HKEY_LOCAL_MACHINE.xml"
 "$t" INSTALLATION_SERVICEWINDOWS -Serveur Lycee-1 || echec "installation et démarrage"
 [ -s "$d/services/$ident/execution/statut" ] || echec "démarrage demandé"
 "$s" arreter "$ident" >/dev/null 2>&1
-"$s" supprimer "$ident" || echec supprimer
+# The stop is asked, not awaited: the instance stays busy until its
+# supervisor has ended, which "supprimer" refuses (EBUSY) meanwhile.
+for _ in $(seq 100); do
+  "$s" supprimer "$ident" 2>"$d/supprimer.err" && break
+  grep -q "Device or resource busy" "$d/supprimer.err" || echec "supprimer : $(cat "$d/supprimer.err")"
+  sleep 0.1
+done
+[ -d "$d/services/$ident" ] && [ -f "$d/services/$ident/instance" ] && echec "supprimer : $(cat "$d/supprimer.err")"
 exit 0
