@@ -44,6 +44,8 @@ IPtr<IResultat> ExecuterSurTableau(const IPtr<IResultat>& AResultat, TXiClientSe
                                    bool ACompterSucces = true) {
   IPtr<IEditionResultatOperationTableau> e = As<IEditionResultatOperationTableau>(AResultat);
   e->SetTable(ATable);
+  // An element an earlier one deleted is still named by its Ident.
+  e->RetenirIdents(AElements);
   const bool LContinuer = AOption != OOT_AnnulerSiErreur;
   for (uint32_t n : AElements) {
     try {

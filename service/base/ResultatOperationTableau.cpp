@@ -97,15 +97,25 @@ void TResultatOperationTableau::SetTable(TXiClientServeur_* ATable) {
   if (ATable != FTable) {
     FIdentsEnErreur.clear();
     FIdentsAnnules.clear();
+    FIdentsConnus.clear();
   }
   FTable = ATable;
   Retenir(FNumerosEnErreur, FIdentsEnErreur);
   Retenir(FNumerosAnnules, FIdentsAnnules);
 }
 
+void TResultatOperationTableau::RetenirIdents(std::span<const uint32_t> ANumeros) {
+  if (!FTable) return;
+  for (uint32_t n : ANumeros)
+    if (n && FTable->ArticleExiste(n)) FIdentsConnus.emplace(n, FTable->GetIdent(n));
+}
+
 std::optional<uint32_t> TResultatOperationTableau::IdentRetenu(uint32_t ANumero) const {
-  if (!FTable || !ANumero || !FTable->ArticleExiste(ANumero)) return std::nullopt;
-  return FTable->GetIdent(ANumero);
+  if (!FTable || !ANumero) return std::nullopt;
+  if (FTable->ArticleExiste(ANumero)) return FTable->GetIdent(ANumero);
+  const auto i = FIdentsConnus.find(ANumero);
+  if (i != FIdentsConnus.end()) return i->second;
+  return std::nullopt;
 }
 
 void TResultatOperationTableau::Retenir(const std::vector<uint32_t>& ANumeros,

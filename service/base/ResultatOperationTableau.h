@@ -9,7 +9,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "foundation/serialisation/Resultat.h"
@@ -52,6 +54,10 @@ struct IEditionResultatOperationTableau : public virtual IInterface {
   virtual void AjouterResultat(const IPtr<IResultat>& AResultat) = 0;
   virtual void SetTolererArticlesInexistants(bool AValeur) = 0;
   virtual void SetTable(TXiClientServeur_* ATable) = 0;
+  // Keeps the Idents the records of ANumeros bear now: one of them added
+  // later, after an earlier element of the same call deleted its record,
+  // is still named by it.
+  virtual void RetenirIdents(std::span<const uint32_t> ANumeros) = 0;
 };
 
 class TResultatOperationTableau : public TResultat,
@@ -84,6 +90,7 @@ class TResultatOperationTableau : public TResultat,
   void AjouterNumeroAnnule(uint32_t ANumero) override;
   void SetTolererArticlesInexistants(bool AValeur) override { FTolererArticlesInexistants = AValeur; }
   void SetTable(TXiClientServeur_* ATable) override;
+  void RetenirIdents(std::span<const uint32_t> ANumeros) override;
 
   // The content of TResultat, the stored name of the table (empty without
   // one), the count of successes, then each list (failed, cancelled): its
@@ -113,6 +120,8 @@ class TResultatOperationTableau : public TResultat,
   // Beside each list, the Ident each element bore when added.
   std::vector<std::optional<uint32_t>> FIdentsEnErreur;
   std::vector<std::optional<uint32_t>> FIdentsAnnules;
+  // Idents kept ahead (RetenirIdents), by number.
+  std::map<uint32_t, uint32_t> FIdentsConnus;
 };
 
 // The numbers in error of a TResultatOperationTableau; empty for any other

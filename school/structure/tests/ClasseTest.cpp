@@ -10,6 +10,7 @@
 
 #include "essais/RefusEssai.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
+#include "school/interfaces/structure/ServiceSco_Niveau.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoHistoriques.h"
@@ -23,12 +24,15 @@
 #include "school/model/structure/TableSco_DivisionGEP.h"
 #include "school/model/structure/TableSco_Filiere.h"
 #include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/structure/tests/EcoleEssai.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 
 const TDeclarationService& DeclarationServiceClasse();
+const TDeclarationService& DeclarationServiceNiveau();
 
 namespace essai_classe {
 
@@ -463,6 +467,25 @@ TEST_F(Classes, DroitsEtIdentsALaDistance) {
   essai_structure::TAppelantDistant<IServiceClasse> c(E, DeclarationServiceClasse(),
                                                       TConnexion::Administrateur);
   c->TransfererDEtablissementsVersEtablissement(LEtab, std::vector<uint32_t>{LEtab});
+}
+
+// A level named twice in a remote deletion array: the first goes, the
+// second fails and reaches the client by the Ident it bore.
+TEST_F(Classes, UnNiveauNommeDeuxFoisRevientParSonIdent) {
+  uint32_t n = 0;
+  E.Service<IServiceNiveau>()->Creer(u"Passerelle", n);
+  const uint32_t LIdent = E.Base->XiNiveau()->GetIdent(n);
+  essai_structure::TAppelantDistant<IServiceNiveau> c(E, DeclarationServiceNiveau(),
+                                                      TConnexion::Modification);
+  IPtr<IResultat> LResultat =
+      c->SupprimerTableau(std::vector<uint32_t>{LIdent, LIdent}, OOT_ContinuerSiErreurRetourSucces);
+  auto LTableau = Supports<IResultatOperationTableau>(LResultat);
+  ASSERT_TRUE(LTableau);
+  EXPECT_EQ(LTableau->GetNbSucces(), 1);
+  std::vector<uint32_t> LEnErreur;
+  LTableau->GetNumerosEnErreur(LEnErreur);
+  EXPECT_EQ(LEnErreur, std::vector<uint32_t>{LIdent});
+  EXPECT_FALSE(E.Base->XiNiveau()->ArticleExiste(n));
 }
 
 }  // namespace essai_classe
