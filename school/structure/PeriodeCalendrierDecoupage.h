@@ -110,7 +110,7 @@ std::vector<TypePeriodeDecoupee> DecouperEnSemaines(int32_t G, const TypeDomaine
                                                     TColor ACouleurQZ2);
 // The six periods of the automatic test calendar.
 std::vector<TypeSpecPeriode> SpecsCalendrierTest();
-// The weeks each specification gets, within weeks 1..ADerniereSemaine.
+// The weeks each period description gets, within weeks 1..ADerniereSemaine.
 // EArgumentInvalide for a domain left empty, domains that meet, or weeks
 // 1..ADerniereSemaine not all covered.
 std::vector<TypeDomaine> DomainesDesSpecs(std::span<const TypeSpecPeriode> ASpecs,

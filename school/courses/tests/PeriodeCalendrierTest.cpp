@@ -441,7 +441,7 @@ TEST_F(PeriodesCalendrier, LeChangementDAnneeEtendCoupeOuSupprimeLesPeriodes) {
 // The test calendar: the holidays asked of the holidays service (the year's
 // dates removed, weeks 14 to 23 added), then its six periods, the two
 // "normal" ones with an alternation of their own; a year ending before week
-// 11 leaves a specification without weeks: refused, nothing written.
+// 11 leaves a period description without weeks: refused, nothing written.
 TEST_F(PeriodesCalendrier, LeCalendrierDeTestEtSesSixPeriodes) {
   Recenser<IServiceJourFerie>(Nouveau<TJoursFeriesEssai>(&Journal));
   TParametresAnnee* y = Base->ParametresAnnee();

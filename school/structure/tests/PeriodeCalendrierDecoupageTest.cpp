@@ -1,6 +1,6 @@
 // The cutting of a calendar as tables: trimesters and semesters over the
 // working weeks and the country's counts, the weekly cut's holiday weeks,
-// the test calendar's specifications, the renaming candidates, the dates
+// the test calendar's period descriptions, the renaming candidates, the dates
 // snapped to grid weeks and the compatibility of an alternation with a
 // period whose weeks move.
 #include <gtest/gtest.h>
