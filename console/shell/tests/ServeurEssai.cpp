@@ -100,6 +100,24 @@ bool ChangerEtat(uint32_t AEtat) {
   return LResultat;
 }
 
+// A fresh data root under TMPDIR named after AModele ("prefix-XXXXXX"), made
+// TESSARON_HOME; the value it replaces, if any, goes to AAncienne. Raises
+// when the server's program is not named or the folder cannot be made.
+std::string NouvelleRacine(const std::string& AModele, bool& AAvaitRacine, std::string& AAncienne) {
+  if (TServeurEssai::Programme().empty())
+    throw std::runtime_error("TESSARON_PROGRAMME_SERVEUR ne nomme pas le programme du serveur");
+  const char* t = std::getenv("TMPDIR");
+  std::string LModele = std::string(t && *t ? t : "/tmp") + "/" + AModele;
+  if (::mkdtemp(LModele.data()) == nullptr)
+    throw std::runtime_error("mkdtemp : " + std::string(std::strerror(errno)));
+  if (const char* r = std::getenv("TESSARON_HOME")) {
+    AAvaitRacine = true;
+    AAncienne = r;
+  }
+  ::setenv("TESSARON_HOME", LModele.c_str(), 1);
+  return LModele;
+}
+
 }  // namespace
 
 UString TServeurEssai::Ident() {
@@ -121,18 +139,7 @@ UString TServeurEssai::Tube() {
 }
 
 TServeurEssai::TServeurEssai() {
-  if (Programme().empty())
-    throw std::runtime_error("TESSARON_PROGRAMME_SERVEUR ne nomme pas le programme du serveur");
-  const char* t = std::getenv("TMPDIR");
-  std::string LModele = std::string(t && *t ? t : "/tmp") + "/tessaron-serveur-XXXXXX";
-  if (::mkdtemp(LModele.data()) == nullptr)
-    throw std::runtime_error("mkdtemp : " + std::string(std::strerror(errno)));
-  FRacine = LModele;
-  if (const char* r = std::getenv("TESSARON_HOME")) {
-    FAvaitRacine = true;
-    FAncienneRacine = r;
-  }
-  ::setenv("TESSARON_HOME", FRacine.c_str(), 1);
+  FRacine = NouvelleRacine("tessaron-serveur-XXXXXX", FAvaitRacine, FAncienneRacine);
   try {
     Installer();
   } catch (...) {
@@ -301,18 +308,7 @@ bool ListeNommeServeurEcoutant() {
 
 TServeurScriptEssai::TServeurScriptEssai(const std::string& ASources) {
   namespace fs = std::filesystem;
-  if (TServeurEssai::Programme().empty())
-    throw std::runtime_error("TESSARON_PROGRAMME_SERVEUR ne nomme pas le programme du serveur");
-  const char* t = std::getenv("TMPDIR");
-  std::string LModele = std::string(t && *t ? t : "/tmp") + "/tessaron-script-XXXXXX";
-  if (::mkdtemp(LModele.data()) == nullptr)
-    throw std::runtime_error("mkdtemp : " + std::string(std::strerror(errno)));
-  FRacine = LModele;
-  if (const char* r = std::getenv("TESSARON_HOME")) {
-    FAvaitRacine = true;
-    FAncienneRacine = r;
-  }
-  ::setenv("TESSARON_HOME", FRacine.c_str(), 1);
+  FRacine = NouvelleRacine("tessaron-script-XXXXXX", FAvaitRacine, FAncienneRacine);
   FUtilisateur = ::geteuid() == 0 ? KUtilisateurScript : ::geteuid();
   // The instance's settings before the script adds what it needs: loopback,
   // ports of the system's choosing, no browser console.

@@ -410,20 +410,37 @@ TEST_F(ServiceDeclare, TableauArreteAuPremierEchecSansResultat) {
   EXPECT_EQ(T()->Article(b).Numerateur, 8u);
 }
 
-// A modification replaced whole takes no value; its hook sees each element,
-// a refusal handled by the policy.
-TEST_F(ServiceDeclare, ModificationRemplaceeSansValeurParElement) {
+// A modification replaced whole, with no value or several: each element's
+// hook sees it and reads its values, a refusal handled by the policy (the
+// element undone alone).
+TEST_F(ServiceDeclare, ModificationRemplaceeParElement) {
   const uint32_t a = Creer(u"A"), r = Creer(u"R"), c = Creer(u"C");
-  IPtr<IResultat> LResultat =
-      S->MarquerTableau(std::vector<uint32_t>{a, r, c}, OOT_ContinuerSiErreur);
-  EXPECT_EQ(Journal, (std::vector<std::string>{"marque " + std::to_string(a),
-                                               "marque " + std::to_string(c)}));
-  auto LTableau = Supports<IResultatOperationTableau>(LResultat);
-  ASSERT_TRUE(LTableau);
-  EXPECT_EQ(LTableau->GetNbSucces(), 2);
-  std::vector<uint32_t> LEnErreur;
-  LTableau->GetNumerosEnErreur(LEnErreur);
-  EXPECT_EQ(LEnErreur, std::vector<uint32_t>{r});
+  struct TCas {
+    const char* Nom;
+    std::function<IPtr<IResultat>(const std::vector<uint32_t>&)> Appeler;
+    std::function<std::string(uint32_t)> Note;
+  } const LCas[] = {
+      {"sans valeur",
+       [&](const std::vector<uint32_t>& t) { return S->MarquerTableau(t, OOT_ContinuerSiErreur); },
+       [](uint32_t n) { return "marque " + std::to_string(n); }},
+      {"deux valeurs",
+       [&](const std::vector<uint32_t>& t) {
+         return S->MarquerAvecTableau(t, u"m", 7, OOT_ContinuerSiErreur);
+       },
+       [](uint32_t n) { return "m" + std::to_string(n) + "/7"; }},
+  };
+  for (const TCas& k : LCas) {
+    SCOPED_TRACE(k.Nom);
+    Journal.clear();
+    IPtr<IResultat> LResultat = k.Appeler({a, r, c});
+    EXPECT_EQ(Journal, (std::vector<std::string>{k.Note(a), k.Note(c)}));
+    auto LTableau = Supports<IResultatOperationTableau>(LResultat);
+    ASSERT_TRUE(LTableau);
+    EXPECT_EQ(LTableau->GetNbSucces(), 2);
+    std::vector<uint32_t> LEnErreur;
+    LTableau->GetNumerosEnErreur(LEnErreur);
+    EXPECT_EQ(LEnErreur, std::vector<uint32_t>{r});
+  }
 }
 
 // A deletion's own parameters reach its hooks; its array in the second form
@@ -488,22 +505,6 @@ TEST(ServiceDeclareSuppressionMotivee, ParametresDesCrochetsSansSuccesEtGardeDuT
                                                 "garde rendue"}));
   s = nullptr;
   l.Vider();
-}
-
-// Replaced whole with several values: each element's hook reads them, a
-// refusal handled by the policy (undone alone, or the whole array).
-TEST_F(ServiceDeclare, ModificationRemplaceeAvecValeursParElement) {
-  const uint32_t a = Creer(u"A"), r = Creer(u"R"), c = Creer(u"C");
-  IPtr<IResultat> LResultat =
-      S->MarquerAvecTableau(std::vector<uint32_t>{a, r, c}, u"m", 7, OOT_ContinuerSiErreur);
-  EXPECT_EQ(Journal, (std::vector<std::string>{"m" + std::to_string(a) + "/7",
-                                               "m" + std::to_string(c) + "/7"}));
-  auto LTableau = Supports<IResultatOperationTableau>(LResultat);
-  ASSERT_TRUE(LTableau);
-  EXPECT_EQ(LTableau->GetNbSucces(), 2);
-  std::vector<uint32_t> LEnErreur;
-  LTableau->GetNumerosEnErreur(LEnErreur);
-  EXPECT_EQ(LEnErreur, std::vector<uint32_t>{r});
 }
 
 // A linked number checked in process before anything runs: 0 admitted or
