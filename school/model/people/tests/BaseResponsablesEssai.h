@@ -89,7 +89,10 @@ struct TAdresseEssai {
 // The base, freed at the end of the test, and its rows.
 class TResponsablesEssai {
  public:
-  TResponsablesEssai() : B(CreerNonCompte<TBaseResponsablesEssai>()) {}
+  // Owns ABase.
+  explicit TResponsablesEssai(
+      TBaseResponsablesEssai* ABase = CreerNonCompte<TBaseResponsablesEssai>())
+      : B(ABase) {}
   ~TResponsablesEssai() { B->Detruire(); }
   TResponsablesEssai(const TResponsablesEssai&) = delete;
   TResponsablesEssai& operator=(const TResponsablesEssai&) = delete;

@@ -87,7 +87,7 @@ TEST_F(ResponsableTest, LIdentifiantPriveNonAttribueEstPartageLesAutresUniques) 
   EXPECT_EQ(T()->TrouverParIdPrv(7), 0u);
   EXPECT_EQ(T()->TrouverParIdPrv(CIdPrvAucun), 0u);
 
-  // An identifier given, then taken back: it leaves the unique part.
+  // An identifier given, then taken back: the row is unique no more.
   TypeResponsable x = T()->Article(a);
   x.IdPrv = 42;
   EXPECT_THROW(T()->Modifier(a, x), EExceptionModificationImpossible);
