@@ -1,6 +1,8 @@
 // The responsibles table.
 #include "school/model/people/TableSco_Responsable.h"
 
+#include <algorithm>
+
 #include "database/InfosChamps.h"
 #include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/OutilsChaine.h"
@@ -10,6 +12,31 @@
 namespace tessaron {
 
 TS_CHAMPS_MASQUES(TypeResponsable, u"IdPrv", u"IdentSconet");
+
+namespace {
+
+// Where a tolerant walk of the identity index starts: at the key reduced to
+// US-ASCII (ACleReduite) or at the given texts (ACle), the earlier, then back
+// over the entries just before it whose name AMemeNom accepts. A reduced
+// name may sort past the rows of its own name ("Cœur" collates as "coeur"
+// but reduces to "Cour"); the rows of one name, case and accents aside,
+// follow each other in the index.
+template <class TMemeNom>
+int32_t DebutParcoursTolerant(const TXiResponsable& ATable, TIndexComparaison_* AIndex,
+                              const TypeResponsable& ACleReduite, const TypeResponsable& ACle,
+                              int ANiveau, TMemeNom AMemeNom) {
+  bool LTrouve = false;
+  int32_t LRang = std::min(AIndex->ChercherPosition(&ACleReduite, ANiveau, LTrouve),
+                           AIndex->ChercherPosition(&ACle, ANiveau, LTrouve));
+  while (LRang > 1) {
+    const TypeResponsable* p = ATable.TrouverArticle(AIndex->NumeroDeRang(LRang - 1));
+    if (!p || !AMemeNom(*p)) break;
+    --LRang;
+  }
+  return LRang;
+}
+
+}  // namespace
 
 // --- TXiResponsable_Base
 
@@ -135,14 +162,18 @@ std::vector<uint32_t> TXiResponsable::ListerParNomEtPrenoms(UStringView ANom, US
   LCle.Nom = UString(ANom);
   LCle.Prenoms = UString(APrenoms);
   if (!ATolerant) return FIndexIdentite->ChercherNumeros(&LCle, 2);
-  LCle.Nom = CleLibelleApproche(ANom);
-  LCle.Prenoms = CleLibelleApproche(APrenoms);
+  TypeResponsable LCleReduite = LCle;
+  LCleReduite.Nom = CleLibelleApproche(ANom);
+  LCleReduite.Prenoms = CleLibelleApproche(APrenoms);
+  auto LMemeNom = [ANom](const TypeResponsable& p) {
+    return ComparerSansAccentsNiCasse(p.Nom, ANom) == 0;
+  };
   std::vector<uint32_t> r;
-  bool LTrouve = false;
-  for (int32_t k = FIndexIdentite->ChercherPosition(&LCle, 2, LTrouve);; ++k) {
+  for (int32_t k = DebutParcoursTolerant(*this, FIndexIdentite, LCleReduite, LCle, 2, LMemeNom);;
+       ++k) {
     const uint32_t n = FIndexIdentite->NumeroDeRang(k);
     const TypeResponsable* p = n ? TrouverArticle(n) : nullptr;
-    if (!p || ComparerSansAccentsNiCasse(p->Nom, ANom) != 0) break;
+    if (!p || !LMemeNom(*p)) break;
     if (ComparerSansAccentsNiCasse(p->Prenoms, APrenoms) == 0) r.push_back(n);
   }
   return r;
@@ -161,14 +192,18 @@ uint32_t TXiResponsable::TrouverParIdentite(UStringView ANom, UStringView APreno
         return n;
     return 0;
   }
-  LCle.Nom = CleLibelleApproche(ANom);
-  LCle.Prenoms = CleLibelleApproche(APrenoms);
+  LCle.Nom = UString(ANom);
+  LCle.Prenoms = UString(APrenoms);
+  TypeResponsable LCleReduite = LCle;
+  LCleReduite.Nom = CleLibelleApproche(ANom);
+  LCleReduite.Prenoms = CleLibelleApproche(APrenoms);
   const UString LLigne1 = CleLibelleApproche(ALigne1);
-  bool LTrouve = false;
-  for (int32_t k = FIndexIdentite->ChercherPosition(&LCle, 3, LTrouve);; ++k) {
+  auto LMemeNom = [ANom](const TypeResponsable& p) { return !TextesDifferents(p.Nom, ANom); };
+  for (int32_t k = DebutParcoursTolerant(*this, FIndexIdentite, LCleReduite, LCle, 3, LMemeNom);;
+       ++k) {
     const uint32_t n = FIndexIdentite->NumeroDeRang(k);
     const TypeResponsable* p = n ? TrouverArticle(n) : nullptr;
-    if (!p || TextesDifferents(p->Nom, ANom)) return 0;
+    if (!p || !LMemeNom(*p)) return 0;
     if (TextesDifferents(p->Prenoms, APrenoms) || p->NumeroCivilite != ANumeroCivilite) continue;
     if (!TextesDifferents(CleLibelleApproche(GetAdresse1(n)), LLigne1)) return n;
   }

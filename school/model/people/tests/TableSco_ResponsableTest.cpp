@@ -225,6 +225,19 @@ TEST_F(ResponsableTest, LaRechercheParNomsExacteOuTolerante) {
   EXPECT_TRUE(T()->ListerParNomEtPrenoms(u"Martin", u"Helene", true).empty());
 }
 
+// "Œ" reduces to "O" but collates as "oe": a reduced name sorts after the
+// rows of its own name, which a tolerant search still finds.
+TEST_F(ResponsableTest, LaRechercheToleranteTrouveLesNomsALigature) {
+  const uint32_t LMme = Civilite(u"Mme");
+  const uint32_t LCoeur = Responsable(u"CŒUR", u"Lætitia", LMme, Adresse({u"1 rue Haute"}));
+  const uint32_t LCour = Responsable(u"COUR", u"Anne");
+  EXPECT_EQ(T()->ListerParNomEtPrenoms(u"Cœur", u"Lætitia", true), (V{LCoeur}));
+  EXPECT_EQ(T()->ListerParNomEtPrenoms(u"coeur", u"laetitia", true), (V{LCoeur}));
+  EXPECT_EQ(T()->ListerParNomEtPrenoms(u"Cour", u"Anne", true), (V{LCour}));
+  EXPECT_EQ(T()->TrouverParIdentite(u"Cœur", u"Lætitia", true, LMme, u"1 RUE HAUTE"), LCoeur);
+  EXPECT_EQ(T()->TrouverParIdentite(u"Cour", u"Anne", true, 0, u""), LCour);
+}
+
 TEST_F(ResponsableTest, TrouverParIdentiteToleranteAuxAccentsDesNomsEtDeLAdresse) {
   const uint32_t LMme = Civilite(u"Mme"), LM = Civilite(u"M.");
   const uint32_t LZoe = Responsable(u"LEFÈVRE", u"Zoé", LMme, Adresse({u"12 rue de l'Église"}));
