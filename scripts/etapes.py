@@ -36,7 +36,6 @@ ETAPE = re.compile(r"^\s*(?://|/?\*+)\s*\d{1,2}[a-z]?(?:(?:\.|, ?|-)\d{1,2}[a-z]
 # Units whose step numbers are still to become named steps: path -> reason.
 EN_ATTENTE = {
     "school/courses/ImplServiceSco_CoursComplexe.cpp": "steps of long operations still numbered in their bodies",
-    "school/courses/ImplServiceSco_PlacementCours_Direct.cpp": "steps of long operations still numbered in their bodies",
 }
 
 
