@@ -257,8 +257,14 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
   // refused (its refusals added to ARefus). ASalles: the shared rooms met.
   bool SupprimerUnCours(const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeOptionsSuppressionCours& AOptions,
                         int32_t AIndice, TypeRefusMultiple& ARefus, std::vector<uint32_t>& ASalles);
-  // Step 10 of the period change: cancellations, substitutes and absences
-  // over the weeks that move.
+  // The steps of the period change: placed courses left without a week of
+  // their period deposed, each course's weeks and relations remapped, then
+  // the cancellations, substitutes and absences over the weeks that move.
+  struct TypeRemappagePeriodes;
+  void DeposerCoursHorsPeriodes(const std::vector<uint32_t>& ACours,
+                                const TypeRemappagePeriodes& ARemapper);
+  void RemapperCoursDePeriode(uint32_t ACours, const TypeDomaine& AAnciennes,
+                              const TypeRemappagePeriodes& ARemapper);
   void MajAmenagementsSurModificationPeriode(const std::vector<uint32_t>& ACours, const TypeDomaine& ADeplacees,
                                              bool AForcerSuppressionSubstituts);
 };
