@@ -5,6 +5,7 @@
 #include "database/CommandesModificationBase.h"
 #include "database/NetBaseTrans.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Format.h"
 
 namespace tessaron {
 
