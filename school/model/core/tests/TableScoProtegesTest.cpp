@@ -97,7 +97,9 @@ TEST_F(TableScoProtegesTest, UnRollbackRendLeJeuDuNiveau) {
   for (int k = 0; k < 3; ++k) {
     Table->DebutTransaction();
     if (k == 0) Table->ViderArticlesProteges();
-    if (k == 1) EXPECT_TRUE(Table->Supprimer(A));
+    if (k == 1) {
+      EXPECT_TRUE(Table->Supprimer(A));
+    }
     if (k == 2) Table->Vider();
     EXPECT_FALSE(Table->EstProtege(A)) << k;
     Table->Rollback();
