@@ -5,6 +5,7 @@
 // tables are created by four units.
 #pragma once
 
+// clang-format off
 #define TS_TABLES_BASE_SCO_1(X) \
   X(LibelleHoraire, TParametresGrille) \
   X(SequenceHoraire) \
@@ -149,7 +150,7 @@
   X(Salle, TXiSite) \
   X(RelationSalles, TXiSalle) \
   X(Situation) \
-  X(RelationProfessionSituation) \
+  X(RelationProfessionSituation, TXiProfession, TXiSituation) \
   X(SourceImportAuto) \
   X(SousFamille) \
   X(SousItem) \
@@ -174,9 +175,9 @@
   X(DatesSession) \
   X(SessionDeStageHistorique) \
   X(TypeInterventionInfirmerie) \
-  X(Ville) \
+  X(Ville, TXiDepartement) \
   X(Coordonnees, TParametresContact, TXiDepartement, TXiPays, TXiVille) \
-  X(CoordonneesMemoire) \
+  X(CoordonneesMemoire, TXiDepartement, TXiPays, TXiVille) \
   X(InspecteurPedagogique, TXiAuthentifiant, TXiCivilite, TXiCoordonnees) \
   X(Personnel, TXiAuthentifiant, TXiCoordonnees) \
   X(Professeur, TParametresRessources, TXiAuthentifiant, TXiAutorisationProfesseur, TXiCivilite, TXiContraintesProfesseur, TXiCoordonnees, TXiDiscipline, TXiFichierExterne, TXiFonctionProf, TXiGrade, TXiInspecteurPedagogique, TXiVoviVev, TXiMatiere, TXiModaliteAffectation, TXiModaliteService, TXiNatureSupport, TXiSalle, TXiStatut, TXiVille) \
@@ -387,3 +388,4 @@
   X(VisaCahierDeTexte)
 
 #define TS_TABLES_BASE_SCO(X) TS_TABLES_BASE_SCO_1(X) TS_TABLES_BASE_SCO_2(X) TS_TABLES_BASE_SCO_3(X) TS_TABLES_BASE_SCO_4(X)
+// clang-format on
