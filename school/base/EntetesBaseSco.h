@@ -197,9 +197,20 @@ TS_TABLES_BASE_SCO(TS_DESCRIPTION_TABLE_SCO_EXTERNE)
 #undef TS_DESCRIPTION_TABLE_SCO_EXTERNE
 
 // In the unit creating the tables of LISTE (TS_TABLES_BASE_SCO_<n>): their
-// records' descriptions.
+// records' descriptions, each once. A table whose record an earlier table
+// of its part already has is named by TS_RECORD_DEJA_DECRIT_<Nom>, defined
+// as a comma, and instantiates nothing.
 #define TS_INSTANCIER_DESCRIPTIONS_TABLES_SCO(LISTE) LISTE(TS_DESCRIPTION_TABLE_SCO_INSTANCE)
-#define TS_DESCRIPTION_TABLE_SCO_INSTANCE(Nom, ...)                                                 \
-  template const ::tessaron::TInfoType* ::tessaron::InfoType<::tessaron::TXi##Nom::TypeEnregistrement>(); \
-  template const ::tessaron::TDescriptionEnregistrement&                                          \
-  ::tessaron::DescriptionEnregistrement<::tessaron::TXi##Nom::TypeEnregistrement>();
+#define TS_RECORD_DEJA_DECRIT_CoordonneesMemoire ,
+#define TS_DESCRIPTION_TABLE_SCO_INSTANCE(Nom, ...)                                  \
+  TS_DEUXIEME_DESCRIPTION_SCO(TS_RECORD_DEJA_DECRIT_##Nom TS_DESCRIPTION_SCO_AUCUNE, \
+                              TS_DESCRIPTION_SCO_UNE)                                \
+  (Nom)
+#define TS_DEUXIEME_DESCRIPTION_SCO(...) TS_DEUXIEME_DESCRIPTION_SCO_(__VA_ARGS__)
+#define TS_DEUXIEME_DESCRIPTION_SCO_(A, B, ...) B
+#define TS_DESCRIPTION_SCO_AUCUNE(Nom)
+#define TS_DESCRIPTION_SCO_UNE(Nom)                                                             \
+  template const ::tessaron::TInfoType* ::tessaron::InfoType<                                   \
+      ::tessaron::TXi##Nom::TypeEnregistrement>();                                              \
+  template const ::tessaron::TDescriptionEnregistrement& ::tessaron::DescriptionEnregistrement< \
+      ::tessaron::TXi##Nom::TypeEnregistrement>();

@@ -151,7 +151,7 @@
   X(Salle, TXiSite) \
   X(RelationSalles, TXiSalle) \
   X(Situation) \
-  X(RelationProfessionSituation) \
+  X(RelationProfessionSituation, TXiProfession, TXiSituation) \
   X(SourceImportAuto) \
   X(SousFamille) \
   X(SousItem) \
@@ -176,9 +176,9 @@
   X(DatesSession) \
   X(SessionDeStageHistorique) \
   X(TypeInterventionInfirmerie) \
-  X(Ville) \
+  X(Ville, TXiDepartement) \
   X(Coordonnees, TParametresContact, TXiDepartement, TXiPays, TXiVille) \
-  X(CoordonneesMemoire) \
+  X(CoordonneesMemoire, TXiDepartement, TXiPays, TXiVille) \
   X(InspecteurPedagogique, TXiAuthentifiant, TXiCivilite, TXiCoordonnees) \
   X(Personnel, TXiAuthentifiant, TXiCoordonnees) \
   X(Professeur, TParametresRessources, TXiAuthentifiant, TXiAutorisationProfesseur, TXiCivilite, TXiContraintesProfesseur, TXiCoordonnees, TXiDiscipline, TXiFichierExterne, TXiFonctionProf, TXiGrade, TXiInspecteurPedagogique, TXiVoviVev, TXiMatiere, TXiModaliteAffectation, TXiModaliteService, TXiNatureSupport, TXiSalle, TXiStatut, TXiVille) \

@@ -69,7 +69,7 @@ class TNetCivilite : public TNetXiScoType<TypeCivilite, TypeNetCivilite> {
 };
 
 // The four predefined civilities: by origin, else a user's civility of the
-// same name takes the origin, else created.
+// same name takes the origin, else created; each found or made is protected.
 class TGestionnaireArticlesInitiauxCivilite : public TGestionnaireArticlesInitiauxNebrix {
  public:
   using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
@@ -101,6 +101,7 @@ class TGestionnaireArticlesInitiauxCivilite : public TGestionnaireArticlesInitia
           TracerEchecArticleInitial(t, LOrigine, MessageDe(std::current_exception(), u"?"));
         }
       }
+      t->AjouterArticleProtege(n);
       ApresRechercheArticleInitial(ARechercheSeule, n);
     }
   }

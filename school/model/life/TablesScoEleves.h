@@ -11,6 +11,7 @@
 #include "school/model/core/TablesScoCommun.h"
 #include "school/model/core/Type_Cours.h"
 #include "school/model/core/Type_GenreIndividuAuteur.h"
+#include "school/model/life/TableSco_CoordonneesMemoire.h"
 
 namespace tessaron {
 
@@ -78,8 +79,6 @@ struct TypeStatutEleve {
 };
 TS_DECRIRE_RECORD(TypeStatutEleve, (Ident, LibelleLong, LibelleCourt, CodeSconet))
 TS_TABLE_SCO_CHAMPS(StatutEleve)
-
-TS_TABLE_SCO_IDENT(CoordonneesMemoire)
 
 // A note on a pupil by an author of some kind.
 struct TypeMemoEleve {

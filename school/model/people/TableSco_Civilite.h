@@ -1,6 +1,8 @@
 // The table of civilities: the forms of address written before a person's
 // name. Index 1 (Nom) is unique; index 2 (OrigineCreation) holds the
-// predefined civilities only, one per predefined origin.
+// predefined civilities only, one per predefined origin. The initial rows
+// protect the four predefined civilities (AjouterArticleProtege): they can
+// be neither modified nor deleted until the table is emptied.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +34,7 @@ class TXiCivilite_Base : public TXiSco<TypeCivilite> {
   TXiCivilite_Base() {
     FIndexNom = CreerIndex(true, {u"Nom"});
     FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiCivilite_Base::FiltreIndexOrigineCreation);
+    DeclarerIndexOrigine(FIndexOrigineCreation);
   }
   // The mode of a row in the index of origins.
   virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeCivilite& AEnregistrement) const = 0;
@@ -66,10 +69,7 @@ class TXiCivilite : public TXiCivilite_Base {
   // The predefined civility of that origin; 0 when none, and for
   // OCC_Utilisateur.
   uint32_t TrouverParOrigine(TypeOrigineCreationCivilite AOrigine) {
-    if (AOrigine == OCC_Utilisateur) return 0;
-    TypeCivilite LCle;
-    LCle.OrigineCreation = AOrigine;
-    return IndexOrigineCreation()->Chercher(&LCle, 1);
+    return GetNumeroStd(AOrigine);
   }
 
  protected:

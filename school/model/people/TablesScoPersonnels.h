@@ -12,8 +12,11 @@
 #include "school/model/core/TableSco.h"
 #include "school/model/core/TablesScoCommun.h"
 #include "school/model/people/TableSco_LienParente.h"
+#include "school/model/people/TableSco_Profession.h"
 #include "school/model/people/TableSco_RelationEleveResponsable.h"
+#include "school/model/people/TableSco_RelationProfessionSituation.h"
 #include "school/model/people/TableSco_Responsable.h"
+#include "school/model/people/TableSco_Situation.h"
 #include "valeurs/EnumeresModele.h"
 
 namespace tessaron {
@@ -44,30 +47,6 @@ struct TypePersonnelHistorique {
 };
 TS_DECRIRE_RECORD(TypePersonnelHistorique, (Ident, Nom, Prenom, NumeroCivilite, NumeroFonction))
 TS_TABLE_SCO_CHAMPS(PersonnelHistorique)
-struct TypeProfession {
-  uint32_t Ident = 0;
-  UString LibelleLong;
-  UString LibelleCourt;
-  UString CodeSconet;
-};
-TS_DECRIRE_RECORD(TypeProfession, (Ident, LibelleLong, LibelleCourt, CodeSconet))
-TS_TABLE_SCO_CHAMPS(Profession)
-
-struct TypeSituation {
-  uint32_t Ident = 0;
-  UString LibelleLong;
-  UString LibelleCourt;
-  UString CodeSconet;
-};
-TS_DECRIRE_RECORD(TypeSituation, (Ident, LibelleLong, LibelleCourt, CodeSconet))
-TS_TABLE_SCO_CHAMPS(Situation)
-struct TypeRelationProfessionSituation {
-  uint32_t Ident = 0;
-  uint32_t NumeroProfession = 0;
-  uint32_t NumeroSituation = 0;
-};
-TS_DECRIRE_RECORD(TypeRelationProfessionSituation, (Ident, NumeroProfession, NumeroSituation))
-TS_TABLE_SCO_CHAMPS(RelationProfessionSituation)
 
 enum TypeOrigineCreationPersonnel : uint8_t {
   OCPe_Utilisateur,

@@ -1,4 +1,6 @@
-// The table of departments: a code, unique, and a name.
+// The table of departments: a code, unique, and a name. A code typed by a
+// user or read from an import is found through its normal form: trimmed,
+// upper-cased and, when decimal digits only, padded to three with "0".
 #pragma once
 
 #include <cstdint>
@@ -26,6 +28,14 @@ class TXiDepartement : public TXiSco<TypeDepartement> {
     TypeDepartement LCle;
     LCle.Code = UString(ACode);
     return FIndexCode->Chercher(&LCle, 1);
+  }
+  // An empty text stays empty; otherwise the text without its characters up
+  // to the space at both ends, upper-cased, and, when made of decimal digits
+  // only (no sign, no "$" form), prefixed with "0" to three characters:
+  // "75" gives "075", " 7 " "007", "2a" "2A", "+5" "+5".
+  static UString NormaliserCode(UStringView ACode);
+  uint32_t TrouverParCodeNormalise(UStringView ACode) {
+    return TrouverParCode(NormaliserCode(ACode));
   }
   // Empty when absent.
   UString GetCode(uint32_t ANumero) const {

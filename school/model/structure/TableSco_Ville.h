@@ -1,5 +1,7 @@
 // The table of towns: a name, the department it lies in and its national
-// statistical code. Two towns of one name lie in different departments.
+// statistical code. Two towns of one name lie in different departments. A
+// name typed or imported is also found tolerantly, ignoring case and
+// accents, when no other town bears it.
 #pragma once
 
 #include <cstdint>
@@ -18,11 +20,11 @@ struct TypeVille {
 };
 TS_DECRIRE_RECORD(TypeVille, (Ident, Libelle, NumeroDepartement, CodeCommuneInsee))
 
-class TXiVille : public TXiSco<TypeVille> {
+class TXiVille_Base : public TXiSco<TypeVille> {
  public:
-  TS_CLASSE(TXiVille, TXiSco<TypeVille>)
+  TS_CLASSE(TXiVille_Base, TXiSco<TypeVille>)
   // The departments, target of NumeroDepartement (none: not checked).
-  explicit TXiVille(TXiDepartement* ADepartements = nullptr) : FDepartements(ADepartements) {
+  explicit TXiVille_Base(TXiDepartement* ADepartements) : FDepartements(ADepartements) {
     FIndexLibelleDepartement = CreerIndex(true, {u"Libelle", u"NumeroDepartement"});
     FIndexDepartement = CreerIndex(false, {u"NumeroDepartement"});
   }
@@ -32,19 +34,29 @@ class TXiVille : public TXiSco<TypeVille> {
   }
 
   TIndexComparaison_* IndexLibelleDepartement() const { return FIndexLibelleDepartement; }
+  TIndexComparaison_* IndexDepartement() const { return FIndexDepartement; }
+
+ protected:
+  ~TXiVille_Base() override = default;
+
+ private:
+  TXiDepartement* FDepartements;
+  TIndexComparaison_* FIndexLibelleDepartement;
+  TIndexComparaison_* FIndexDepartement;
+};
+
+class TXiVille : public TXiVille_Base {
+ public:
+  TS_CLASSE(TXiVille, TXiVille_Base)
+  explicit TXiVille(TXiDepartement* ADepartements = nullptr) : TXiVille_Base(ADepartements) {}
 
   // The town of exactly that name and department; 0 when none.
-  uint32_t TrouverParLibelleEtDepartement(UStringView ALibelle, uint32_t ADepartement) {
-    TypeVille LCle;
-    LCle.Libelle = UString(ALibelle);
-    LCle.NumeroDepartement = ADepartement;
-    return FIndexLibelleDepartement->Chercher(&LCle, 2);
-  }
-  std::vector<uint32_t> ListerParDepartement(uint32_t ADepartement) {
-    TypeVille LCle;
-    LCle.NumeroDepartement = ADepartement;
-    return FIndexDepartement->ChercherNumeros(&LCle, 1);
-  }
+  uint32_t TrouverParLibelleEtDepartement(UStringView ALibelle, uint32_t ADepartement);
+  // The one town whose name is ALibelle ignoring case and accents; 0 when
+  // none, when two towns bear it, and (ASansDepartement) when the town has a
+  // department. Searched from the name reduced to US-ASCII.
+  uint32_t TrouverParLibelle(UStringView ALibelle, bool ASansDepartement);
+  std::vector<uint32_t> ListerParDepartement(uint32_t ADepartement);
   // Empty when absent.
   UString GetLibelle(uint32_t ANumero) const {
     const TypeVille* r = TrouverArticle(ANumero);
@@ -53,11 +65,6 @@ class TXiVille : public TXiSco<TypeVille> {
 
  protected:
   ~TXiVille() override = default;
-
- private:
-  TXiDepartement* FDepartements;
-  TIndexComparaison_* FIndexLibelleDepartement;
-  TIndexComparaison_* FIndexDepartement;
 };
 
 }  // namespace tessaron

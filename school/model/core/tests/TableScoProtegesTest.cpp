@@ -219,8 +219,14 @@ TEST(DeclarerReferenceIndividuAuteur, LeNumeroDesigneUneLigneDeLaTableDuGenre) {
     bool Accepte;
   };
   const TCas LCas[] = {
-      {GIA_Professeur, p, true}, {GIA_Personnel, q, true},  {GIA_Professeur, q, false},
-      {GIA_Personnel, 3, false}, {GIA_Professeur, 0, true}, {GIA_Administratif, 0, true},
+      {GIA_Professeur, p, true},
+      {GIA_Personnel, q, true},
+      {GIA_Professeur, q, false},
+      {GIA_Personnel, 3, false},
+      {GIA_Professeur, 0, true},
+      {GIA_Administratif, 0, true},
+      // A kind without table: any number.
+      {GIA_Administratif, 7, true},
   };
   for (const TCas& c : LCas) {
     TypeNoteEssai r;
