@@ -12,9 +12,9 @@ TS_CHAMPS_MASQUES(TypeAuthentifiant, u"Login", u"MotDePasse", u"MD5MotDePasse");
 
 namespace {
 
-std::string Octets(const TypeLoginChiffre& ALogin) {
-  return std::string(reinterpret_cast<const char*>(ALogin.FValeurChiffree.data()),
-                     ALogin.FValeurChiffree.size());
+std::string_view OctetsLogin(const TypeLoginChiffre& ALogin) {
+  return std::string_view(reinterpret_cast<const char*>(ALogin.FValeurChiffree.data()),
+                          ALogin.FValeurChiffree.size());
 }
 
 std::string CleTexte(UStringView ATexte) {
@@ -57,16 +57,17 @@ TXiAuthentifiant_Base::TXiAuthentifiant_Base() {
 const std::string& TXiAuthentifiant_Base::CleLogin(const TypeLoginChiffre& ALogin) const {
   // A cleared record's login (no container) reads as the empty login.
   if (ALogin.FValeurChiffree.empty()) return CleVide();
-  std::string LOctets = Octets(ALogin);
+  const std::string_view LOctets = OctetsLogin(ALogin);
   auto i = FClesLogins.find(LOctets);
   if (i != FClesLogins.end()) return i->second;
   // Raises "Erreur de déchiffrement.", which names no login.
   std::string LCle = CleTexte(ALogin.GetEnClair());
-  return FClesLogins.emplace(std::move(LOctets), std::move(LCle)).first->second;
+  return FClesLogins.emplace(std::string(LOctets), std::move(LCle)).first->second;
 }
 
 void TXiAuthentifiant_Base::OublierCle(const TypeLoginChiffre& ALogin) {
-  if (!ALogin.FValeurChiffree.empty()) FClesLogins.erase(Octets(ALogin));
+  if (ALogin.FValeurChiffree.empty()) return;
+  if (auto i = FClesLogins.find(OctetsLogin(ALogin)); i != FClesLogins.end()) FClesLogins.erase(i);
 }
 
 int TXiAuthentifiant_Base::ComparerLogins(const TypeLoginChiffre& A,

@@ -11,7 +11,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -118,8 +120,15 @@ class TXiAuthentifiant_Base : public TXiSco<TypeAuthentifiant> {
   void OublierCle(const TypeLoginChiffre& ALogin);
   std::vector<uint32_t> ChercherSonde(const TypeAuthentifiant& ACle, int ANiveau);
 
+  // Looked up by the bytes in place, without a copy.
+  struct THachageOctets {
+    using is_transparent = void;
+    size_t operator()(std::string_view AOctets) const {
+      return std::hash<std::string_view>()(AOctets);
+    }
+  };
   // Collation keys by enciphered bytes.
-  mutable std::unordered_map<std::string, std::string> FClesLogins;
+  mutable std::unordered_map<std::string, std::string, THachageOctets, std::equal_to<>> FClesLogins;
   // The login searched and its key: compared without entering the map.
   const TypeLoginChiffre* FSonde = nullptr;
   std::string FCleSonde;
