@@ -27,13 +27,13 @@
       XiRelationAlternancePeriodeCalendrierCalendrier) \
   X(Appreciation, 2, Xi, XiAppreciation, XiService, XiAppreciationAnnuelle, XiBulletin, \
       XiRelationPeriodeNotationClasse) \
-  X(AuthentifiantEleve, 3, Authentifiant, XiAuthentifiant, XiEleve, ParametresConfiguration) \
-  X(AuthentifiantInspecteur, 4, Authentifiant, XiAuthentifiant, XiInspecteurPedagogique, \
+  X(AuthentifiantEleve, 3, Reelle, XiAuthentifiant, XiEleve, ParametresConfiguration) \
+  X(AuthentifiantInspecteur, 4, Reelle, XiAuthentifiant, XiInspecteurPedagogique, \
       ParametresConfiguration) \
-  X(AuthentifiantMaitreDeStage, 5, Authentifiant, XiAuthentifiant, XiMaitreDeStage, ParametresConfiguration) \
-  X(AuthentifiantPersonnel, 6, Authentifiant, XiAuthentifiant, XiPersonnel, ParametresConfiguration) \
-  X(AuthentifiantProfesseur, 7, Authentifiant, XiAuthentifiant, XiProfesseur, ParametresConfiguration) \
-  X(AuthentifiantResponsable, 8, Authentifiant, XiAuthentifiant, XiResponsable, ParametresConfiguration) \
+  X(AuthentifiantMaitreDeStage, 5, Reelle, XiAuthentifiant, XiMaitreDeStage, ParametresConfiguration) \
+  X(AuthentifiantPersonnel, 6, Reelle, XiAuthentifiant, XiPersonnel, ParametresConfiguration) \
+  X(AuthentifiantProfesseur, 7, Reelle, XiAuthentifiant, XiProfesseur, ParametresConfiguration) \
+  X(AuthentifiantResponsable, 8, Reelle, XiAuthentifiant, XiResponsable, ParametresConfiguration) \
   X(CalculMoyenne, 9, CPCalculMoyenne, ParametresNotation) \
   X(Coefficient, 10, Xi, XiService, XiPeriodeNotation, XiCoefficientGeneral) \
   X(Contraintes, 11, Reelle, XiProfesseur, XiContraintesProfesseur, XiClasse, XiContraintesClasse, \

@@ -1,9 +1,8 @@
 // The query objects of the school base whose answers are not built yet: each
 // keeps what its constructor receives (the list of RequetesBaseSco.h gives
-// it) and answers nothing. Their bases: TRequetesAuthentifiant (the logins
-// of one kind of person), TRequetesCPCalculMoyenne (averages) and
-// TRequetesVisuAuthentifiant (display of logins). The logins' queries answer
-// the login record and the password of one person's login of one kind.
+// it) and answers nothing. Their bases: TRequetesCPCalculMoyenne (averages)
+// and TRequetesVisuAuthentifiant (display of logins, over the logins' queries
+// of school/queries/people/RequetesAuthentifiant.h).
 #pragma once
 
 #include <cstddef>
@@ -12,6 +11,7 @@
 
 #include "database/MotDePasseChiffre.h"
 #include "school/base/BaseXiSco.h"
+#include "school/queries/people/RequetesAuthentifiant.h"
 
 namespace tessaron {
 
@@ -31,28 +31,6 @@ class TRequetesLiees : public TBase {
 
  private:
   std::tuple<TLiens*...> FLiens;
-};
-
-enum TypeGenreAuthentifiant : uint8_t;
-
-class TRequetesAuthentifiant : public TRequetesXi {
- public:
-  TS_CLASSE(TRequetesAuthentifiant, TRequetesXi)
-
-  // The person's login record number for that kind; 0 when the person does
-  // not exist or his kind of person has no login of that kind.
-  virtual uint32_t GetNumeroAuthentifiant(uint32_t /*AIndividu*/, TypeGenreAuthentifiant /*AGenre*/) {
-    return 0;
-  }
-  // The password of the person's login of that kind; the empty password
-  // when he has none.
-  TypeMotDePasseChiffre GetMotDePasse(uint32_t AIndividu, TypeGenreAuthentifiant AGenre);
-  TypeMotDePasseChiffre GetMotDePasseTulvanex(uint32_t AIndividu);
-
- protected:
-  ~TRequetesAuthentifiant() override = default;
-  // The logins' table; none in the base class.
-  virtual TXiAuthentifiant* TableAuthentifiants() const { return nullptr; }
 };
 
 class TRequetesCPCalculMoyenne : public TRequetesXi {
@@ -78,22 +56,6 @@ class TRequetesCPCalculMoyenne : public TRequetesXi {
 #define TS_REQUETES_MINIMALE_SCO_Reelle(Nom, ...)
 #define TS_REQUETES_MINIMALE_SCO_Xi(Nom, ...) TS_REQUETES_MINIMALE_SCO(Nom, TRequetesXi __VA_OPT__(, ) __VA_ARGS__)
 #define TS_REQUETES_MINIMALE_SCO_Visu(Nom, ...) TS_REQUETES_MINIMALE_SCO(Nom, TRequetesVisu __VA_OPT__(, ) __VA_ARGS__)
-// The logins' queries: the logins' table first, then the people's table
-// (RequetesAuthentifiant.cpp reads the person's login fields).
-#define TS_REQUETES_MINIMALE_SCO_Authentifiant(Nom, ...)                                              \
-  class TRequetes##Nom                                                                              \
-      : public TRequetesLiees<TRequetesAuthentifiant, TS_POUR_CHAQUE(TS_TYPE_LIEN_SCO, __VA_ARGS__)> { \
-    using TLiees = TRequetesLiees<TRequetesAuthentifiant, TS_POUR_CHAQUE(TS_TYPE_LIEN_SCO, __VA_ARGS__)>; \
-                                                                                                    \
-   public:                                                                                          \
-    TS_CLASSE(TRequetes##Nom, TRequetesAuthentifiant)                                               \
-    using TLiees::TLiees;                                                                           \
-    uint32_t GetNumeroAuthentifiant(uint32_t AIndividu, TypeGenreAuthentifiant AGenre) override;    \
-                                                                                                    \
-   protected:                                                                                       \
-    ~TRequetes##Nom() override = default;                                                           \
-    TXiAuthentifiant* TableAuthentifiants() const override { return this->template Lien<0>(); }    \
-  };
 #define TS_REQUETES_MINIMALE_SCO_CPCalculMoyenne(Nom, ...) \
   TS_REQUETES_MINIMALE_SCO(Nom, TRequetesCPCalculMoyenne __VA_OPT__(, ) __VA_ARGS__)
 #define TS_REQUETES_MINIMALE_SCO_VisuAuthentifiant(Nom, ...) \
@@ -104,7 +66,6 @@ TS_TOUTES_REQUETES_BASE_SCO(TS_DEFINIR_REQUETES_SCO)
 #undef TS_DEFINIR_REQUETES_SCO
 #undef TS_REQUETES_MINIMALE_SCO_VisuAuthentifiant
 #undef TS_REQUETES_MINIMALE_SCO_CPCalculMoyenne
-#undef TS_REQUETES_MINIMALE_SCO_Authentifiant
 #undef TS_REQUETES_MINIMALE_SCO_Visu
 #undef TS_REQUETES_MINIMALE_SCO_Xi
 #undef TS_REQUETES_MINIMALE_SCO_Reelle

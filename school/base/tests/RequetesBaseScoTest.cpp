@@ -123,12 +123,22 @@ TEST_F(RequetesBaseScoBase, LaHierarchieDesRequetes) {
 TEST_F(RequetesBaseScoBase, LesRequetesMinimalesGardentCeQuEllesRecoivent) {
   EXPECT_EQ(Base->RequetesAppreciation()->Lien<0>(), Base->XiAppreciation());
   EXPECT_EQ(Base->RequetesAppreciation()->Lien<4>(), Base->XiRelationPeriodeNotationClasse());
-  EXPECT_EQ(Base->RequetesAuthentifiantProfesseur()->Lien<2>(), Base->ParametresConfiguration());
   EXPECT_EQ(Base->RequetesActualite()->Lien<3>(), Base->RequetesEleve());
   EXPECT_EQ(Base->RequetesSuppressionArticleTulvanex()->Lien<0>(), Base->ParametresTulvanex());
   EXPECT_EQ(Base->RequetesSuppressionArticleTulvanex()->Lien<1>(), &Base->Tables());
   EXPECT_EQ(Base->RequetesVisuElementDossier()->Lien<0>(), Base->RequetesVisuAbsenceEleve());
   EXPECT_EQ(Base->RequetesVisuRessourceEx()->Lien<13>(), Base->RequetesVisuResponsable());
+}
+
+TEST_F(RequetesBaseScoBase, LesRequetesDAuthentifiantsTiennentLeursTables) {
+  TRequetesAuthentifiant* r = Base->RequetesAuthentifiantProfesseur();
+  EXPECT_EQ(r->Authentifiants(), Base->XiAuthentifiant());
+  EXPECT_EQ(r->Personnes(), static_cast<TXiClientServeur_*>(Base->XiProfesseur()));
+  EXPECT_EQ(r->Parametres(),
+            static_cast<IParametresConfiguration*>(Base->ParametresConfiguration()));
+  EXPECT_EQ(Base->RequetesAuthentifiantEleve()->Personnes(),
+            static_cast<TXiClientServeur_*>(Base->XiEleve()));
+  EXPECT_EQ(Base->RequetesAuthentifiantResponsable()->Connexion(), GConnex_Resp);
 }
 
 TEST_F(RequetesBaseScoBase, LesDeuxCachesDOccupationSontUniques) {

@@ -283,8 +283,14 @@ TEST_F(ModuleScoServeurDonnees, LoginChiffreDUnSeulProfesseur) {
 }
 
 TEST_F(ModuleScoServeurDonnees, LoginChiffreRefuse) {
-  // Another teacher with dupont's login: the block decrypts for both.
-  Professeur(u"DUPONT", u"Bis", u"Dupont", u"Autre", FProfilKiv);
+  // Another teacher with dupont's login record (the login index keeps one
+  // "Dupont" per kind and population): the block decrypts for both.
+  const uint32_t LBis = Professeur(u"DUPONT", u"Bis", u"Dupont bis", u"Autre", FProfilKiv);
+  TypeProfesseur LProfesseurBis = *b->XiProfesseur()->TrouverArticle(LBis);
+  LProfesseurBis.NumeroAuthentifiant =
+      b->XiAuthentifiant()->TrouverParLoginEnClair(u"Dupont", GAut_Nebrix, GConnex_PersonnelProfs);
+  ASSERT_NE(LProfesseurBis.NumeroAuthentifiant, 0u);
+  ASSERT_TRUE(b->XiProfesseur()->Modifier(LBis, LProfesseurBis));
   std::vector<uint8_t> LAutreGuest = TChiffreurClientServeur(Login(u"autre"), Login(u"martin")).Chiffrer(Masque);
   const std::vector<uint8_t> LMartin = Bloc(u"martin");
   std::vector<uint8_t> LTrenteDeux =
