@@ -5,6 +5,8 @@
 // tables are created by four units.
 #pragma once
 
+// One table a line: clang-format would fold the lists.
+// clang-format off
 #define TS_TABLES_BASE_SCO_1(X) \
   X(LibelleHoraire, TParametresGrille) \
   X(SequenceHoraire) \
@@ -126,7 +128,7 @@
   X(RegimeSortie) \
   X(RelationAlternancePeriodeCalendrierCalendrier, TXiAlternance, TXiCalendrier, TXiPeriodeCalendrier) \
   X(RelationClassePrevMEF, TXiClassePrev, TXiMEF) \
-  X(RelationDossierInfoMedical, TXiDossierMedical) \
+  X(RelationDossierInfoMedical, TXiDossierMedical, TXiInfoMedicale) \
   X(RelationExamenScolaireMetaMatiere) \
   X(RelationItemNiveau) \
   X(RelationMatiereMEF, TParametresPrevisionnel, TXiDiscipline, TXiMatiere, TXiMEF, TXiPonderation) \
@@ -259,7 +261,7 @@
   X(RelationAbsenceRessourceProf, TXiAbsenceRessource, TXiProfesseur) \
   X(RelationActeMedicalPassageInfirmerie) \
   X(RelationAssouplissementMatiereRessource, TXiClasse, TXiMatiere) \
-  X(RelationBourseEleve) \
+  X(RelationBourseEleve, TXiBourse, TXiEleve) \
   X(RelationBourseEleveGEP) \
   X(RelationClasseMatiere, TXiClasse, TXiMatiere) \
   X(RelationClasseMEF, TXiClasse, TXiMEF) \
@@ -385,5 +387,6 @@
   X(Violation, TXiClasse, TXiContrainteMatiereClasse, TXiPartieDeClasse, TXiProfesseur, TXiSalle) \
   X(RelationViolationCours, TXiCours, TXiViolation) \
   X(VisaCahierDeTexte)
+// clang-format on
 
 #define TS_TABLES_BASE_SCO(X) TS_TABLES_BASE_SCO_1(X) TS_TABLES_BASE_SCO_2(X) TS_TABLES_BASE_SCO_3(X) TS_TABLES_BASE_SCO_4(X)
