@@ -181,7 +181,7 @@ class TEcoleGenereeSco {
     m.Libelle = u"RELEVE";
     m.NumeroEntete = Refs.Creer(Base->XiEntete(), e);
     MaquetteReleve = Refs.Creer(Base->XiMaquetteReleve(), m);
-    RegimeSortie = Base->XiRegimeSortie()->RegimeVide();
+    RegimeSortie = Base->XiRegimeSortie()->NumeroRegimeStandard();
     if (RegimeSortie == 0) RegimeSortie = Refs.Creer(Base->XiRegimeSortie(), TypeRegimeSortie{});
   }
 
