@@ -2,9 +2,9 @@
 // allergies and dietary restrictions. Index 1 (TypeInfo, Libelle) is unique:
 // a label is unique within its kind, so an allergy and a restriction may
 // share one. Index 2 (OrigineCreation) holds the predefined items only, one
-// per origin. The table keeps a set of protected items (ProtegerArticle),
-// which the initial-rows step fills with the twenty-three predefined items
-// and Vider empties: the services neither modify nor delete them.
+// per origin (GetNumeroStd). The initial-rows step protects the twenty-three
+// predefined items (ProtegerArticle, the school table's protected set): the
+// services neither modify nor delete them until Vider.
 #pragma once
 
 #include <cstdint>
@@ -92,19 +92,8 @@ class TXiInfoMedicale : public TXiInfoMedicale_Base {
   TypeModeIndexation FiltreIndexOrigineCreation(
       const TypeInfoMedicale& AEnregistrement) const override;
 
-  // Protects the item from modification and deletion by the services.
-  void ProtegerArticle(uint32_t ANumero);
-  // False for a protected item.
-  bool PeutModifier(uint32_t ANumero) override;
-  bool PeutSupprimer(uint32_t ANumero) override;
-  // No item is protected any more.
-  void Vider() override;
-
  protected:
   ~TXiInfoMedicale() override = default;
-
- private:
-  bool EstProtege(uint32_t ANumero) const;
 };
 
 }  // namespace tessaron

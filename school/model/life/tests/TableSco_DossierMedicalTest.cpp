@@ -85,17 +85,32 @@ TEST_F(DossierMedicalTest, UneOriginePredefinieSurUnSeulItem) {
 }
 
 TEST_F(DossierMedicalTest, UnItemProtegeNiModifieNiSupprimeJusquAVider) {
-  const uint32_t LBcg = Info(u"BCG", IFM_Vaccination, OCIFM_Pre_Vaccin_BCG);
+  // A users' "BCG" adopted by the initial-rows step: its origin stamped,
+  // then protected.
+  const uint32_t LBcg = Info(u"BCG", IFM_Vaccination);
   const uint32_t LUtilisateur = Info(u"Varicelle", IFM_Vaccination);
+  EXPECT_EQ(Infos->GetNumeroStd(OCIFM_Pre_Vaccin_BCG), 0u);
+  TypeInfoMedicale r = Infos->Article(LBcg);
+  r.OrigineCreation = OCIFM_Pre_Vaccin_BCG;
+  Infos->Modifier(LBcg, r);
+  EXPECT_EQ(Infos->GetNumeroStd(OCIFM_Pre_Vaccin_BCG), LBcg);
   EXPECT_TRUE(Libre(LBcg)) << "not protected before the step";
+  // A step rolled back protects nothing; the one kept does.
+  Infos->DebutTransaction();
   Infos->ProtegerArticle(LBcg);
-  Infos->ProtegerArticle(0);
+  EXPECT_TRUE(Protege(LBcg));
+  Infos->Rollback();
+  EXPECT_TRUE(Libre(LBcg));
+  Infos->ProtegerArticle(LBcg);
   EXPECT_TRUE(Protege(LBcg));
   EXPECT_TRUE(Libre(LUtilisateur));
-  EXPECT_TRUE(Libre(0));
+  r = Infos->Article(LUtilisateur);
+  r.Libelle = u"Varicelle (rappel)";
+  EXPECT_NO_THROW(Infos->Modifier(LUtilisateur, r));
+  // Emptied: the same number, made again, is free until the step runs again.
   Infos->Vider();
   EXPECT_EQ(Info(u"BCG", IFM_Vaccination, OCIFM_Pre_Vaccin_BCG), LBcg);
-  EXPECT_TRUE(Libre(LBcg)) << "until the step runs again";
+  EXPECT_TRUE(Libre(LBcg));
 }
 
 TEST_F(DossierMedicalTest, LesItemsDUnDossierEtLesDossiersDUnItem) {
