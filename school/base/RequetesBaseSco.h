@@ -248,6 +248,8 @@
       XiRetard, RequetesEleve) \
   X(SuppressionArticleTulvanex, 102, Xi, ParametresTulvanex, TablesBase)
 
+// One entry a line, as written (clang-format would join and realign them).
+// clang-format off
 #define TS_REQUETES_VISU_BASE_SCO(X) \
   X(VisuAbsenceInternat, 1, Visu, XiAbsenceInternat, RequetesPlaces) \
   X(VisuAbsenceRepas, 2, Visu, XiAbsenceRepas, RequetesAbsenceRepas, RequetesPlaces) \
@@ -317,7 +319,7 @@
   X(VisuQCM, 48, Visu, XiQCM, XiQCMEditeur, RequetesVisuPersonnel, RequetesVisuProfesseur) \
   X(VisuRegimes, 49, Visu, XiRegimeEleve, XiRegimeSortie, XiEleve) \
   X(VisuRencontre, 50, Visu, XiRencontre, XiSessionRencontre) \
-  X(VisuResponsable, 51, Visu, XiResponsable, RequetesVisuCivilite, RequetesVisuCoordonnees) \
+  X(VisuResponsable, 51, Reelle, XiResponsable, RequetesVisuCivilite, RequetesVisuCoordonnees) \
   X(VisuRelationEleveResponsable, 52, Visu, XiRelationEleveResponsable, RequetesVisuResponsable) \
   X(VisuResponsableEntreprise, 53, Xi, XiEntreprise, XiMaitreDeStage, XiFonctionEntreprise, \
       RequetesVisuCivilite, RequetesVisuCoordonnees) \
@@ -386,6 +388,7 @@
   X(VisuRessourceEx, 77, Xi, XiProfesseur, XiClasse, XiGroupe, XiPartieDeClasse, XiSalle, XiRelationSalles, \
       XiEleve, XiPersonnel, XiResponsable, XiMatiere, RequetesVisuRessource, RequetesVisuEleve, \
       RequetesVisuPersonnel, RequetesVisuResponsable)
+// clang-format on
 
 #define TS_REQUETES_BASE_SCO(X) TS_REQUETES_BASE_SCO_1(X) TS_REQUETES_BASE_SCO_2(X)
 #define TS_TOUTES_REQUETES_BASE_SCO(X) TS_REQUETES_BASE_SCO(X) TS_REQUETES_VISU_BASE_SCO(X)

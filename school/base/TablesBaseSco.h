@@ -5,7 +5,7 @@
 // tables are created by four units.
 #pragma once
 
-// One table a line: clang-format would fold the lists.
+// One table a line, as written (clang-format would join and realign them).
 // clang-format off
 #define TS_TABLES_BASE_SCO_1(X) \
   X(LibelleHoraire, TParametresGrille) \
@@ -211,7 +211,7 @@
   X(RelationProgressionProfesseur) \
   X(RelationRemplacantMatiere, TXiMatiere, TXiProfesseur) \
   X(ReportPunition) \
-  X(Responsable, TXiAuthentifiant, TXiCoordonnees) \
+  X(Responsable, TXiAuthentifiant, TXiCivilite, TXiCoordonnees, TXiVoviVev, TXiProfession, TXiSituation) \
   X(ResponsableGEP) \
   X(SiegeSocial, TXiCoordonnees) \
   X(Entreprise, TXiCoordonnees) \
@@ -271,7 +271,7 @@
   X(RelationDivisionMEFGEP, TXiDivisionGEP, TXiMEFGEP) \
   X(RelationEleveGEPResponsableGEP) \
   X(RelationEleveJeuCoefficient) \
-  X(RelationEleveResponsable) \
+  X(RelationEleveResponsable, TXiEleve, TXiLienParente, TXiResponsable) \
   X(RelationEtablissementLV1) \
   X(RelationGroupeComposante, TXiClasse, TXiGroupe, TXiPartieDeClasse) \
   X(RelationDetachementCDTRessource) \
@@ -387,6 +387,7 @@
   X(Violation, TXiClasse, TXiContrainteMatiereClasse, TXiPartieDeClasse, TXiProfesseur, TXiSalle) \
   X(RelationViolationCours, TXiCours, TXiViolation) \
   X(VisaCahierDeTexte)
+
 // clang-format on
 
 #define TS_TABLES_BASE_SCO(X) TS_TABLES_BASE_SCO_1(X) TS_TABLES_BASE_SCO_2(X) TS_TABLES_BASE_SCO_3(X) TS_TABLES_BASE_SCO_4(X)
