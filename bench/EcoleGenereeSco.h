@@ -13,7 +13,9 @@
 // alternation, subject and weighting; the required references of a row
 // point at shared rows (ReferencesRequisesEssai.h); as the school's base
 // file requires, each class has a level (one of four in turn) and the
-// report template, each pupil the exit regime without code. A pupil is of a class
+// report template, each pupil the exit regime without code; the pupils take
+// in turn boarding regimes, statuses, origins, insurers and mutual insurers
+// (no draw), some with a medical file or grants. A pupil is of a class
 // over the year and, one in two, of a part of that class over the first
 // half. Each substitute course cancels its normal course in its week (a
 // cancellation of cause substitute, without cause row: one per normal
@@ -41,6 +43,9 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/model/life/TablesScoAbsences.h"
+#include "school/model/life/TablesScoDossiersEleves.h"
+#include "school/model/life/TablesScoEleves.h"
+#include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
 #include "school/model/structure/TableSco_Niveau.h"
@@ -87,6 +92,8 @@ class TEcoleGenereeSco {
     ComposerGroupes();
     CreerAnnulations();
     CreerAccompagnements();
+    // No draw: the generic school's draws stay as they were.
+    CreerListesEtDossiersMedicaux();
   }
 
   TypeDomaine PremierSemestre() const { return MoitieSemaines(true); }
@@ -114,6 +121,13 @@ class TEcoleGenereeSco {
   std::vector<uint32_t> Niveaux;
   uint32_t MaquetteReleve = 0;
   uint32_t RegimeSortie = 0;
+  // The pupils' boarding regimes, statuses and grants; the medical items
+  // and files.
+  std::vector<uint32_t> RegimesEleve;
+  std::vector<uint32_t> StatutsEleve;
+  std::vector<uint32_t> Bourses;
+  std::vector<uint32_t> InfosMedicales;
+  std::vector<uint32_t> DossiersMedicaux;
 
  private:
   static UString Nom(const char16_t* APrefixe, uint32_t AIndice) {
@@ -181,8 +195,109 @@ class TEcoleGenereeSco {
     m.Libelle = u"RELEVE";
     m.NumeroEntete = Refs.Creer(Base->XiEntete(), e);
     MaquetteReleve = Refs.Creer(Base->XiMaquetteReleve(), m);
-    RegimeSortie = Base->XiRegimeSortie()->RegimeVide();
+    RegimeSortie = Base->XiRegimeSortie()->NumeroRegimeStandard();
     if (RegimeSortie == 0) RegimeSortie = Refs.Creer(Base->XiRegimeSortie(), TypeRegimeSortie{});
+  }
+
+  // The pupils' reference lists, taken in turn by pupil k: three boarding
+  // regimes, three statuses (two sharing a national code), two origins,
+  // insurers and mutual insurers. One pupil in four has a medical file (one
+  // in eight confidential) holding one or two items, one in five holds one
+  // or two of the three grants.
+  void CreerListesEtDossiersMedicaux() {
+    const struct {
+      const char16_t* Libelle;
+      TypeRepasEleve Repas;
+    } LRegimes[] = {{u"DEMI-PENSIONNAIRE", {RepasMidi}},
+                    {u"EXTERNE", {}},
+                    {u"INTERNE", {RepasMidi, RepasSoir}}};
+    for (const auto& g : LRegimes) {
+      TypeRegimeEleve r;
+      Base->XiRegimeEleve()->ValeursParDefaut(r);
+      r.LibelleLong = g.Libelle;
+      r.GenreRegime = g.Repas;
+      r.Internat = g.Repas.Contient(RepasSoir);
+      // The initial-rows step may have made it.
+      const uint32_t n = Base->XiRegimeEleve()->IndexLibelleLong()->Chercher(&r, 0);
+      RegimesEleve.push_back(n != 0 ? n : Refs.Creer(Base->XiRegimeEleve(), r));
+    }
+    const char16_t* LStatuts[][2] = {
+        {u"SCOLAIRE", u"ST"}, {u"APPRENTI", u"AP"}, {u"SCOLAIRE EN ALTERNANCE", u"ST"}};
+    for (const auto& t : LStatuts) {
+      TypeStatutEleve r;
+      r.LibelleLong = t[0];
+      r.CodeSconet = t[1];
+      StatutsEleve.push_back(Refs.Creer(Base->XiStatutEleve(), r));
+    }
+    std::vector<uint32_t> LProvenances, LAssurances, LMutuelles;
+    for (uint32_t k = 0; k < 2; ++k) {
+      TypeProvenance p;
+      p.LibelleLong = Nom(u"PROVENANCE", k);
+      LProvenances.push_back(Refs.Creer(Base->XiProvenance(), p));
+      TypeCompagnieAssurance a;
+      a.Nom = Nom(u"ASSURANCE", k);
+      LAssurances.push_back(Refs.Creer(Base->XiCompagnieAssurance(), a));
+      TypeMutuelle m;
+      m.Nom = Nom(u"MUTUELLE", k);
+      LMutuelles.push_back(Refs.Creer(Base->XiMutuelle(), m));
+    }
+    for (const char16_t* c : {u"BN", u"BM", u"BL"}) {
+      TypeBourse b;
+      b.Code = c;
+      b.BourseNationale = Bourses.empty();
+      Bourses.push_back(Refs.Creer(Base->XiBourse(), b));
+    }
+    const struct {
+      const char16_t* Libelle;
+      TypeGenreInfoMedicale Genre;
+    } LInfos[] = {{u"Lait", IFM_Allergie},
+                  {u"Lait", IFM_Restriction},
+                  {u"BCG", IFM_Vaccination},
+                  {u"Arachide", IFM_Allergie}};
+    for (const auto& i : LInfos) {
+      TypeInfoMedicale r;
+      Base->XiInfoMedicale()->ValeursParDefaut(r);
+      r.Libelle = i.Libelle;
+      r.TypeInfo = i.Genre;
+      r.Alimentaire = i.Genre == IFM_Allergie;
+      const uint32_t n = Base->XiInfoMedicale()->IndexTypeInfoLibelle()->Chercher(&r, 0);
+      InfosMedicales.push_back(n != 0 ? n : Refs.Creer(Base->XiInfoMedicale(), r));
+    }
+    for (uint32_t k = 0; k < Eleves.size(); ++k) {
+      TypeEleve e = Base->XiEleve()->Article(Eleves[k]);
+      e.ScolariteActive.NumeroRegimeEleve = RegimesEleve[k % 3];
+      e.ScolariteActive.NumeroStatutEleve = StatutsEleve[k % 3];
+      e.NumeroProvenance = LProvenances[k % 2];
+      e.NumeroCompagnieAssurance = LAssurances[k % 2];
+      e.NumeroMutuelle = LMutuelles[(k / 2) % 2];
+      if (k % 4 == 0) e.NumeroDossierMedical = CreerDossierMedical(k);
+      Base->XiEleve()->Modifier(Eleves[k], e);
+      if (k % 5 != 0) continue;
+      for (uint32_t b = 0; b <= (k / 5) % 2; ++b) {
+        TypeRelationBourseEleve r;
+        r.NumeroBourse = Bourses[(k / 5 + b) % 3];
+        r.NumeroEleve = Eleves[k];
+        Refs.Creer(Base->XiRelationBourseEleve(), r);
+      }
+    }
+  }
+
+  // The file of pupil k: the doctor, and one or two items.
+  uint32_t CreerDossierMedical(uint32_t k) {
+    TypeDossierMedical d;
+    d.NomMedecin = Nom(u"DOCTEUR ", k);
+    d.HospitatlisationAutorise = true;
+    d.Confidentiel = k % 8 == 0;
+    const uint32_t n = Refs.Creer(Base->XiDossierMedical(), d);
+    DossiersMedicaux.push_back(n);
+    for (uint32_t i = 0; i <= (k / 4) % 2; ++i) {
+      TypeRelationDossierInfoMedical r;
+      r.NumeroDossierMedical = n;
+      r.NumeroInfoMedicale = InfosMedicales[(k / 4 + i) % InfosMedicales.size()];
+      r.DateRappel = PremierJour() + double(k % 200);
+      Refs.Creer(Base->XiRelationDossierInfoMedical(), r);
+    }
+    return n;
   }
 
   // Each class with partitions of two parts, ANombreParties parts in all.

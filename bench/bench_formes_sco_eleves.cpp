@@ -30,11 +30,10 @@ struct TEleves {
     Net->SetProduit(PCV_NEBRIX);
     Net->SetVersion(TypeVersion(), false);
     Net->SetVersion(TNetBaseFormesSco::VersionProgrammeSco(), false);
-    // The references the stored form requires: an exit regime and two
-    // logins per pupil.
+    // The references the stored form requires: the school's exit regime
+    // (its one empty code) and two logins per pupil.
     TBaseXiSco* b = &*Ecole.Base;
-    TypeRegimeSortie LRegime;
-    const uint32_t LNumeroRegime = b->XiRegimeSortie()->CreerArticle(LRegime);
+    const uint32_t LNumeroRegime = Ecole.RegimeSortie;
     TypeAuthentifiant a;
     b->XiAuthentifiant()->ValeursParDefaut(a);
     for (uint32_t n : Ecole.Eleves) {

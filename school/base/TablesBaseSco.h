@@ -128,7 +128,7 @@
   X(RegimeSortie) \
   X(RelationAlternancePeriodeCalendrierCalendrier, TXiAlternance, TXiCalendrier, TXiPeriodeCalendrier) \
   X(RelationClassePrevMEF, TXiClassePrev, TXiMEF) \
-  X(RelationDossierInfoMedical, TXiDossierMedical) \
+  X(RelationDossierInfoMedical, TXiDossierMedical, TXiInfoMedicale) \
   X(RelationExamenScolaireMetaMatiere) \
   X(RelationItemNiveau) \
   X(RelationMatiereMEF, TParametresPrevisionnel, TXiDiscipline, TXiMatiere, TXiMEF, TXiPonderation) \
@@ -261,7 +261,7 @@
   X(RelationAbsenceRessourceProf, TXiAbsenceRessource, TXiProfesseur) \
   X(RelationActeMedicalPassageInfirmerie) \
   X(RelationAssouplissementMatiereRessource, TXiClasse, TXiMatiere) \
-  X(RelationBourseEleve) \
+  X(RelationBourseEleve, TXiBourse, TXiEleve) \
   X(RelationBourseEleveGEP) \
   X(RelationClasseMatiere, TXiClasse, TXiMatiere) \
   X(RelationClasseMEF, TXiClasse, TXiMEF) \

@@ -204,9 +204,13 @@ TEST(BaseXiScoOperations, LaPurgeSupprimeLesDossiersMedicauxSansEleveAvecLeursLi
   const uint32_t LGarde = d->CreerArticle(LDossier);
   const uint32_t LOrphelin = d->CreerArticle(LDossier);
   const uint32_t LOrphelinSansLien = d->CreerArticle(LDossier);
-  const auto Lier = [&](uint32_t ADossier) {
+  // Each link holds an item of its own: a file holds an item once.
+  auto Lier = [&, LRang = 0](uint32_t ADossier) mutable {
+    TypeInfoMedicale i;
+    i.Libelle = u"Info " + U(std::to_string(++LRang));
     TypeRelationDossierInfoMedical r;
     r.NumeroDossierMedical = ADossier;
+    r.NumeroInfoMedicale = b->XiInfoMedicale()->CreerArticle(i);
     return l->CreerArticle(r);
   };
   const std::vector<uint32_t> LLiensGardes = {Lier(LGarde), Lier(LGarde)};

@@ -665,8 +665,8 @@ TEST_F(FormesPunitionsRegimes, BoursesAbsentesDUnFichier23) {
     TFichiersScoEssai LVersion({23, 0, 0, 0}, PCV_NEBRIX);
     TBaseFormesScoEssai LEcrite(LTables);
     LEcrite.Nouvelle();
-    TypeRelationBourseEleve r;
-    LEcrite.Xi()->XiRelationBourseEleve()->CreerArticle(r);
+    // A grant given to a pupil: both are required.
+    TArticlesRequisEssai(LEcrite).Creer(LEcrite.Xi()->XiRelationBourseEleve());
     TypeRelationBourseEleveGEP g;
     LEcrite.Xi()->XiRelationBourseEleveGEP()->CreerArticle(g);
     ASSERT_FALSE(LEcrite.Ecrire(LFichier));

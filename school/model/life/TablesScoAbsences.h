@@ -10,6 +10,9 @@
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/model/core/TableSco.h"
 #include "school/model/core/TablesScoCommun.h"
+#include "school/model/life/TableSco_MotifDeSortie.h"
+#include "school/model/life/TableSco_RegimeEleve.h"
+#include "school/model/life/TableSco_RegimeSortie.h"
 #include "school/model/life/Type_EleveScolarite.h"
 #include "school/model/life/Type_GenreAbsenceRetard.h"
 #include "valeurs/IntervalDateTime.h"
@@ -44,49 +47,6 @@ struct TypeDemiJourneeFermeeDEP {
 };
 TS_DECRIRE_RECORD(TypeDemiJourneeFermeeDEP, (Ident, Date, DemiJournee))
 TS_TABLE_SCO_CHAMPS(DemiJourneeFermeeDEP)
-
-struct TypeMotifDeSortie {
-  uint32_t Ident = 0;
-  UString LibelleLong;
-  UString LibelleCourt;
-  UString CodeSconet;
-};
-TS_DECRIRE_RECORD(TypeMotifDeSortie, (Ident, LibelleLong, LibelleCourt, CodeSconet))
-TS_TABLE_SCO_CHAMPS(MotifDeSortie)
-
-struct TypeRegimeEleve {
-  uint32_t Ident = 0;
-  UString LibelleCourt;
-  UString LibelleLong;
-  TypeRepasEleve GenreRegime{};
-  bool Internat = false;
-  UString CodeSconet;
-};
-TS_DECRIRE_RECORD(TypeRegimeEleve, (Ident, LibelleCourt, LibelleLong, GenreRegime, Internat, CodeSconet))
-TS_TABLE_SCO_CHAMPS(RegimeEleve)
-struct TypeRegimeSortie {
-  uint32_t Ident = 0;
-  UString Code;
-  UString Description;
-};
-TS_DECRIRE_RECORD(TypeRegimeSortie, (Ident, Code, Description))
-// Keeps its empty exit regime, which it refuses to modify or delete.
-class TXiRegimeSortie : public TXiSco<TypeRegimeSortie> {
- public:
-  TS_CLASSE(TXiRegimeSortie, TXiSco<TypeRegimeSortie>)
-  TXiRegimeSortie() : TXiSco<TypeRegimeSortie>(1) {}
-  uint32_t RegimeVide() const { return NumeroDesigne(0); }
-  void SetRegimeVide(uint32_t ANumero) { DesignerNumero(0, ANumero); }
-  bool PeutModifier(uint32_t ANumero) override {
-    return !EstNumeroDesigne(ANumero) && TXiSco<TypeRegimeSortie>::PeutModifier(ANumero);
-  }
-  bool PeutSupprimer(uint32_t ANumero) override {
-    return !EstNumeroDesigne(ANumero) && TXiSco<TypeRegimeSortie>::PeutSupprimer(ANumero);
-  }
-
- protected:
-  ~TXiRegimeSortie() override = default;
-};
 
 enum TypeOrigineCreationMotifAbsenceEleve : uint8_t {
   OCMAE_Utilisateur,

@@ -5,14 +5,11 @@
 namespace tessaron {
 
 // Personal data: never printed in clear by the dumps of the rows.
-TS_CHAMPS_MASQUES(TypeDossierMedical, u"NomMedecin", u"TelephoneMedecin",
-                  u"HospitatlisationAutorise", u"Commentaire", u"CommentaireParent");
 TS_CHAMPS_MASQUES(TypeLienExterne, u"AdressePhysique");
 TS_CHAMPS_MASQUES(TypeEleveGEP, u"NumeroNational", u"InfoNaissance");
 
 // Out of line so that the masks above are linked with the tables.
 TXiDocJointEleve::TXiDocJointEleve() = default;
-TXiDossierMedical::TXiDossierMedical() = default;
 TXiEleveGEP::TXiEleveGEP() = default;
 
 }  // namespace tessaron

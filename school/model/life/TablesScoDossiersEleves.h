@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "school/model/core/TableSco.h"
+#include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/Type_GenreElementDossier.h"
 #include "school/model/life/Type_GenreProprietaireDocJointEleve.h"
 #include "school/model/life/Type_GenreRencontre.h"
@@ -158,28 +159,6 @@ class TXiDossier : public TXiSco<TypeDossier> {
 
  protected:
   ~TXiDossier() override = default;
-};
-
-struct TypeDossierMedical {
-  uint32_t Ident = 0;
-  UString NomMedecin;
-  UString TelephoneMedecin;
-  bool HospitatlisationAutorise = false;
-  UString Commentaire;
-  UString CommentaireParent;
-  bool Confidentiel = false;
-};
-TS_DECRIRE_RECORD(TypeDossierMedical,
-                  (Ident, NomMedecin, TelephoneMedecin, HospitatlisationAutorise, Commentaire,
-                   CommentaireParent, Confidentiel))
-
-class TXiDossierMedical : public TXiSco<TypeDossierMedical> {
- public:
-  TS_CLASSE(TXiDossierMedical, TXiSco<TypeDossierMedical>)
-  TXiDossierMedical();
-
- protected:
-  ~TXiDossierMedical() override = default;
 };
 
 struct TypeElementDossier {

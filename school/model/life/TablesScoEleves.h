@@ -1,6 +1,7 @@
-// The school-life reference lists of pupils: previous years, bursaries,
-// insurers and mutual funds, origins, statuses, first languages, notes on
-// pupils, and the pupils' groups and subjects of the national staging data.
+// The school-life reference lists of pupils: previous years, grants and the
+// grants of pupils, insurers and mutual insurers, origins and statuses (each
+// in its own unit, included here), first languages, notes on pupils, and the
+// pupils' grants, groups and subjects of the national staging data.
 #pragma once
 
 #include <cstdint>
@@ -11,35 +12,17 @@
 #include "school/model/core/TablesScoCommun.h"
 #include "school/model/core/Type_Cours.h"
 #include "school/model/core/Type_GenreIndividuAuteur.h"
+#include "school/model/life/TableSco_AnneePrecedente.h"
+#include "school/model/life/TableSco_Bourse.h"
+#include "school/model/life/TableSco_CompagnieAssurance.h"
 #include "school/model/life/TableSco_CoordonneesMemoire.h"
+#include "school/model/life/TableSco_Mutuelle.h"
+#include "school/model/life/TableSco_Provenance.h"
+#include "school/model/life/TableSco_RaisonNonCotisationMutuelle.h"
+#include "school/model/life/TableSco_RelationBourseEleve.h"
+#include "school/model/life/TableSco_StatutEleve.h"
 
 namespace tessaron {
-
-struct TypeAnneePrecedente {
-  uint32_t Ident = 0;
-  UString Libelle;
-  TDateTime PremiereDate;
-  TDateTime DerniereDate;
-};
-TS_DECRIRE_RECORD(TypeAnneePrecedente, (Ident, Libelle, PremiereDate, DerniereDate))
-TS_TABLE_SCO_CHAMPS(AnneePrecedente)
-
-struct TypeBourse {
-  uint32_t Ident = 0;
-  UString Code;
-  UString LibelleCourt;
-  UString LibelleLong;
-  bool BourseNationale = false;
-};
-TS_DECRIRE_RECORD(TypeBourse, (Ident, Code, LibelleCourt, LibelleLong, BourseNationale))
-TS_TABLE_SCO_CHAMPS(Bourse)
-
-struct TypeCompagnieAssurance {
-  uint32_t Ident = 0;
-  UString Nom;
-};
-TS_DECRIRE_RECORD(TypeCompagnieAssurance, (Ident, Nom))
-TS_TABLE_SCO_CHAMPS(CompagnieAssurance)
 
 struct TypeLV1 {
   uint32_t Ident = 0;
@@ -47,38 +30,6 @@ struct TypeLV1 {
 };
 TS_DECRIRE_RECORD(TypeLV1, (Ident, Libelle))
 TS_TABLE_SCO_CHAMPS(LV1)
-
-struct TypeMutuelle {
-  uint32_t Ident = 0;
-  UString Nom;
-};
-TS_DECRIRE_RECORD(TypeMutuelle, (Ident, Nom))
-TS_TABLE_SCO_CHAMPS(Mutuelle)
-
-struct TypeProvenance {
-  uint32_t Ident = 0;
-  UString LibelleLong;
-  UString LibelleCourt;
-  UString CodeSconet;
-};
-TS_DECRIRE_RECORD(TypeProvenance, (Ident, LibelleLong, LibelleCourt, CodeSconet))
-TS_TABLE_SCO_CHAMPS(Provenance)
-
-struct TypeRaisonNonCotisationMutuelle {
-  uint32_t Ident = 0;
-  UString Libelle;
-};
-TS_DECRIRE_RECORD(TypeRaisonNonCotisationMutuelle, (Ident, Libelle))
-TS_TABLE_SCO_CHAMPS(RaisonNonCotisationMutuelle)
-
-struct TypeStatutEleve {
-  uint32_t Ident = 0;
-  UString LibelleLong;
-  UString LibelleCourt;
-  UString CodeSconet;
-};
-TS_DECRIRE_RECORD(TypeStatutEleve, (Ident, LibelleLong, LibelleCourt, CodeSconet))
-TS_TABLE_SCO_CHAMPS(StatutEleve)
 
 // A note on a pupil by an author of some kind.
 struct TypeMemoEleve {
@@ -94,13 +45,6 @@ TS_DECRIRE_RECORD(TypeMemoEleve,
                   (Ident, Date, NumeroEleve, Texte, GenreIndividu, NumeroIndividu, PublicationEnseignant))
 TS_TABLE_SCO_CHAMPS(MemoEleve)
 
-struct TypeRelationBourseEleve {
-  uint32_t Ident = 0;
-  uint32_t NumeroBourse = 0;
-  uint32_t NumeroEleve = 0;
-};
-TS_DECRIRE_RECORD(TypeRelationBourseEleve, (Ident, NumeroBourse, NumeroEleve))
-TS_TABLE_SCO_CHAMPS(RelationBourseEleve)
 struct TypeRelationBourseEleveGEP {
   uint32_t Ident = 0;
   uint32_t NumeroBourse = 0;

@@ -1,7 +1,6 @@
 // The school-life tables: the addresses and logins that their rows
-// refer to survive the base's purge, the required logins are checked, the
-// links of a medical file are found by its number, and a new login holds
-// the empty texts.
+// refer to survive the base's purge, the required logins are checked, and a
+// new login holds the empty texts.
 #include <gtest/gtest.h>
 
 #include <boost/describe.hpp>
@@ -11,7 +10,6 @@
 #include <string>
 
 #include "database/BaseXi.h"
-#include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/life/TablesScoStages.h"
 #include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
@@ -37,7 +35,6 @@ class TBaseReferencesVSEssai : public TBaseXi {
     Ajouter(Entreprises = CreerNonCompte<TXiEntreprise>(Coordonnees));
     Ajouter(MaitresDeStage = CreerNonCompte<TXiMaitreDeStage>(Authentifiants, Coordonnees));
     Ajouter(StructuresAccueil = CreerNonCompte<TXiStructureAccueil>(Coordonnees));
-    Ajouter(RelationsDossierInfoMedical = CreerNonCompte<TXiRelationDossierInfoMedical>());
   }
   std::vector<const TClasse*> TablesAPurger() override {
     return {&TXiCoordonnees::ClasseStatique(), &TXiAuthentifiant::ClasseStatique()};
@@ -51,7 +48,6 @@ class TBaseReferencesVSEssai : public TBaseXi {
   TXiEntreprise* Entreprises = nullptr;
   TXiMaitreDeStage* MaitresDeStage = nullptr;
   TXiStructureAccueil* StructuresAccueil = nullptr;
-  TXiRelationDossierInfoMedical* RelationsDossierInfoMedical = nullptr;
 
  protected:
   ~TBaseReferencesVSEssai() override = default;
@@ -226,27 +222,6 @@ TEST(TablesScoVieScolaire, TableWithoutTargetsDeclaresNoReference) {
   t->DeclarerReferencements();
   EXPECT_TRUE(t->Referencements().empty());
   t->Detruire();
-}
-
-TEST_F(TablesScoVieScolaireTest, LinksOfAMedicalFileListedByItsNumber) {
-  auto* t = Base->RelationsDossierInfoMedical;
-  const auto Lien = [&](uint32_t ADossier) {
-    return CreerAvec(t, {{u"NumeroDossierMedical", ADossier}});
-  };
-  const uint32_t a = Lien(7);
-  const uint32_t b = Lien(3);
-  const uint32_t c = Lien(7);
-  EXPECT_EQ(t->Article(b).NumeroDossierMedical, 3u);
-  EXPECT_EQ(t->ListerParDossier(7), (std::vector<uint32_t>{a, c}));
-  EXPECT_EQ(t->ListerParDossier(3), (std::vector<uint32_t>{b}));
-  EXPECT_TRUE(t->ListerParDossier(5).empty());
-
-  TypeRelationDossierInfoMedical r = t->Article(a);
-  r.NumeroDossierMedical = 3;
-  t->Modifier(a, r);
-  t->Supprimer(c);
-  EXPECT_TRUE(t->ListerParDossier(7).empty());
-  EXPECT_EQ(t->ListerParDossier(3), (std::vector<uint32_t>{a, b}));
 }
 
 TEST_F(TablesScoVieScolaireTest, NewLoginHoldsEmptyLoginAndPasswordWithTheirModes) {
