@@ -8,11 +8,9 @@ namespace tessaron {
 TS_CHAMPS_MASQUES(TypeDossierMedical, u"NomMedecin", u"TelephoneMedecin",
                   u"HospitatlisationAutorise", u"Commentaire", u"CommentaireParent");
 TS_CHAMPS_MASQUES(TypeLienExterne, u"AdressePhysique");
-TS_CHAMPS_MASQUES(TypeEleveGEP, u"NumeroNational", u"InfoNaissance");
 
 // Out of line so that the masks above are linked with the tables.
 TXiDocJointEleve::TXiDocJointEleve() = default;
 TXiDossierMedical::TXiDossierMedical() = default;
-TXiEleveGEP::TXiEleveGEP() = default;
 
 }  // namespace tessaron

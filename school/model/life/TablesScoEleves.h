@@ -1,6 +1,7 @@
 // The school-life reference lists of pupils: previous years, bursaries,
 // insurers and mutual funds, origins, statuses, first languages, notes on
-// pupils, and the pupils' groups and subjects of the national staging data.
+// pupils, and (their own units) the grants, groups and subjects of the pupils
+// of the national staging data.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,9 @@
 #include "school/model/core/TablesScoCommun.h"
 #include "school/model/core/Type_Cours.h"
 #include "school/model/core/Type_GenreIndividuAuteur.h"
+#include "school/model/life/TableSco_RelationBourseEleveGEP.h"
+#include "school/model/life/TableSco_RelationGroupeEleveGEP.h"
+#include "school/model/life/TableSco_RelationMatiereEleveGEP.h"
 
 namespace tessaron {
 
@@ -102,13 +106,6 @@ struct TypeRelationBourseEleve {
 };
 TS_DECRIRE_RECORD(TypeRelationBourseEleve, (Ident, NumeroBourse, NumeroEleve))
 TS_TABLE_SCO_CHAMPS(RelationBourseEleve)
-struct TypeRelationBourseEleveGEP {
-  uint32_t Ident = 0;
-  uint32_t NumeroBourse = 0;
-  uint32_t NumeroEleveGEP = 0;
-};
-TS_DECRIRE_RECORD(TypeRelationBourseEleveGEP, (Ident, NumeroBourse, NumeroEleveGEP))
-TS_TABLE_SCO_CHAMPS(RelationBourseEleveGEP)
 
 struct TypeRelationEtablissementLV1 {
   uint32_t Ident = 0;
@@ -117,21 +114,5 @@ struct TypeRelationEtablissementLV1 {
 };
 TS_DECRIRE_RECORD(TypeRelationEtablissementLV1, (Ident, NumeroEtablissement, NumeroLV1))
 TS_TABLE_SCO_CHAMPS(RelationEtablissementLV1)
-struct TypeRelationGroupeEleveGEP {
-  uint32_t Ident = 0;
-  uint32_t NumeroEleveGEP = 0;
-  uint32_t NumeroGroupeGEP = 0;
-};
-TS_DECRIRE_RECORD(TypeRelationGroupeEleveGEP, (Ident, NumeroEleveGEP, NumeroGroupeGEP))
-TS_TABLE_SCO_CHAMPS(RelationGroupeEleveGEP)
-struct TypeRelationMatiereEleveGEP {
-  uint32_t Ident = 0;
-  uint32_t Rang = 0;
-  uint32_t NumeroEleveGEP = 0;
-  uint32_t NumeroMatiereGEP = 0;
-  TypeModaliteDElection ModaliteDElection = TypeModaliteDElection::SansModalite;
-};
-TS_DECRIRE_RECORD(TypeRelationMatiereEleveGEP, (Ident, Rang, NumeroEleveGEP, NumeroMatiereGEP, ModaliteDElection))
-TS_TABLE_SCO_CHAMPS(RelationMatiereEleveGEP)
 
 }  // namespace tessaron

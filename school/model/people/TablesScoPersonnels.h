@@ -9,6 +9,8 @@
 #include "foundation/noyau/Chaine.h"
 #include "school/model/core/TableSco.h"
 #include "school/model/core/TablesScoCommun.h"
+#include "school/model/people/TableSco_RelationEleveGEPResponsableGEP.h"
+#include "school/model/people/TableSco_ResponsableGEP.h"
 #include "valeurs/EnumeresModele.h"
 
 namespace tessaron {
@@ -185,9 +187,6 @@ class TXiResponsable : public TXiSco<TypeResponsable> {
   TXiClientServeur_* FCoordonnees;
 };
 
-TS_TABLE_SCO_IDENT(ResponsableGEP)
-
-TS_TABLE_SCO_IDENT(RelationEleveGEPResponsableGEP)
 struct TypeRelationEleveResponsable {
   uint32_t Ident = 0;
   uint32_t NumeroEleve = 0;
