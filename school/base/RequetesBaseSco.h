@@ -22,6 +22,8 @@
 #define TS_POUR_CHAQUE_2(...) TS_POUR_CHAQUE_1(TS_POUR_CHAQUE_1(TS_POUR_CHAQUE_1(TS_POUR_CHAQUE_1(__VA_ARGS__))))
 #define TS_POUR_CHAQUE_1(...) __VA_ARGS__
 
+// The lists are laid out by hand, one entry per line.
+// clang-format off
 #define TS_REQUETES_BASE_SCO_1(X) \
   X(Alternance, 1, Reelle, XiAlternance, XiCalendrier, XiCours, XiPeriodeCalendrier, \
       XiRelationAlternancePeriodeCalendrierCalendrier) \
@@ -136,7 +138,7 @@
       RequetesAbsenceRessource) \
   X(SaisiePrecision, 62, Reelle, XiSaisiePrecision, XiRelationCoursRessource) \
   X(Salle, 63, Reelle, XiSalle, XiRelationSalles) \
-  X(Sconet, 64, Xi, XiResponsable, XiEleve) \
+  X(Sconet, 64, Reelle, XiResponsable, XiEleve) \
   X(ServiceGEP, 65, Reelle, XiRelationCoursServiceGEP, XiServiceGEP, XiGroupeGEP, XiRelationCoursRessource, \
       XiRelationGroupeDivisionGEP) \
   X(SessionDeStage, 66, Xi, XiSessionDeStage, XiDatesSession, ParametresAnnee) \
@@ -389,3 +391,4 @@
 
 #define TS_REQUETES_BASE_SCO(X) TS_REQUETES_BASE_SCO_1(X) TS_REQUETES_BASE_SCO_2(X)
 #define TS_TOUTES_REQUETES_BASE_SCO(X) TS_REQUETES_BASE_SCO(X) TS_REQUETES_VISU_BASE_SCO(X)
+// clang-format on
