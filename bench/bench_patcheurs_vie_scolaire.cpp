@@ -53,6 +53,8 @@ struct TEcoleAuthentifiants {
       e.NumeroAuthentifiant = Login(u"eleve", i);
       Base->XiEleve()->DoCreer(&e);
       TypeResponsable r;
+      Base->XiResponsable()->ValeursParDefaut(r);
+      r.Nom = u"R" + U(std::to_string(i));
       r.NumeroAuthentifiant = Login(u"parent", i);
       r.NumeroAuthentifiantENT = Login(u"parent.ent", i);
       Base->XiResponsable()->DoCreer(&r);

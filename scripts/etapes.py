@@ -34,12 +34,7 @@ COMMENTAIRE_OUVERT = re.compile(r"^(?://|/?\*+)\s*\S.*[^.:;)\]}!?\s]\s*$")
 ETAPE = re.compile(r"^\s*(?://|/?\*+)\s*\d{1,2}[a-z]?(?:(?:\.|, ?|-)\d{1,2}[a-z]?)*\.(?:\s|$)")
 
 # Units whose step numbers are still to become named steps: path -> reason.
-EN_ATTENTE = {
-    "school/courses/AuxServiceRessourceCoursDirect.cpp": "steps of long operations still numbered in their bodies",
-    "school/courses/ImplServiceSco_CoursComplexe.cpp": "steps of long operations still numbered in their bodies",
-    "school/courses/ImplServiceSco_PlacementCours_Direct.cpp": "steps of long operations still numbered in their bodies",
-    "school/courses/PoseCours.cpp": "steps of long operations still numbered in their bodies",
-}
+EN_ATTENTE = {}
 
 
 def verifiee(relatif):

@@ -24,6 +24,7 @@
 #include "school/queries/people/RequetesVisuCoordonnees.h"
 #include "school/queries/people/RequetesVisuPersonnel.h"
 #include "school/queries/people/RequetesVisuProfesseur.h"
+#include "school/queries/people/RequetesVisuResponsable.h"
 #include "school/queries/structure/RequetesAlternance.h"
 #include "school/queries/structure/RequetesEtablissement.h"
 #include "school/queries/structure/RequetesGroupe.h"

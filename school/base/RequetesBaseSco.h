@@ -22,7 +22,7 @@
 #define TS_POUR_CHAQUE_2(...) TS_POUR_CHAQUE_1(TS_POUR_CHAQUE_1(TS_POUR_CHAQUE_1(TS_POUR_CHAQUE_1(__VA_ARGS__))))
 #define TS_POUR_CHAQUE_1(...) __VA_ARGS__
 
-// The lists are laid out by hand, one entry per line.
+// One entry a line, as written (clang-format would join and realign them).
 // clang-format off
 #define TS_REQUETES_BASE_SCO_1(X) \
   X(Alternance, 1, Reelle, XiAlternance, XiCalendrier, XiCours, XiPeriodeCalendrier, \
@@ -249,7 +249,10 @@
   X(SuiviAbsenceRetard, 101, Xi, XiSuiviAbsenceRetard, XiAbsenceEleve, XiAbsenceRepas, XiAbsenceInternat, \
       XiRetard, RequetesEleve) \
   X(SuppressionArticleTulvanex, 102, Xi, ParametresTulvanex, TablesBase)
+// clang-format on
 
+// One entry a line, as written (clang-format would join and realign them).
+// clang-format off
 #define TS_REQUETES_VISU_BASE_SCO(X) \
   X(VisuAbsenceInternat, 1, Visu, XiAbsenceInternat, RequetesPlaces) \
   X(VisuAbsenceRepas, 2, Visu, XiAbsenceRepas, RequetesAbsenceRepas, RequetesPlaces) \
@@ -319,7 +322,7 @@
   X(VisuQCM, 48, Visu, XiQCM, XiQCMEditeur, RequetesVisuPersonnel, RequetesVisuProfesseur) \
   X(VisuRegimes, 49, Visu, XiRegimeEleve, XiRegimeSortie, XiEleve) \
   X(VisuRencontre, 50, Visu, XiRencontre, XiSessionRencontre) \
-  X(VisuResponsable, 51, Visu, XiResponsable, RequetesVisuCivilite, RequetesVisuCoordonnees) \
+  X(VisuResponsable, 51, Reelle, XiResponsable, RequetesVisuCivilite, RequetesVisuCoordonnees) \
   X(VisuRelationEleveResponsable, 52, Visu, XiRelationEleveResponsable, RequetesVisuResponsable) \
   X(VisuResponsableEntreprise, 53, Xi, XiEntreprise, XiMaitreDeStage, XiFonctionEntreprise, \
       RequetesVisuCivilite, RequetesVisuCoordonnees) \
@@ -388,7 +391,7 @@
   X(VisuRessourceEx, 77, Xi, XiProfesseur, XiClasse, XiGroupe, XiPartieDeClasse, XiSalle, XiRelationSalles, \
       XiEleve, XiPersonnel, XiResponsable, XiMatiere, RequetesVisuRessource, RequetesVisuEleve, \
       RequetesVisuPersonnel, RequetesVisuResponsable)
+// clang-format on
 
 #define TS_REQUETES_BASE_SCO(X) TS_REQUETES_BASE_SCO_1(X) TS_REQUETES_BASE_SCO_2(X)
 #define TS_TOUTES_REQUETES_BASE_SCO(X) TS_REQUETES_BASE_SCO(X) TS_REQUETES_VISU_BASE_SCO(X)
-// clang-format on

@@ -5,7 +5,7 @@
 // tables are created by four units.
 #pragma once
 
-// The lists are laid out by hand, one entry per line.
+// One table a line, as written (clang-format would join and realign them).
 // clang-format off
 #define TS_TABLES_BASE_SCO_1(X) \
   X(LibelleHoraire, TParametresGrille) \
@@ -211,7 +211,7 @@
   X(RelationProgressionProfesseur) \
   X(RelationRemplacantMatiere, TXiMatiere, TXiProfesseur) \
   X(ReportPunition) \
-  X(Responsable, TXiAuthentifiant, TXiCoordonnees) \
+  X(Responsable, TXiAuthentifiant, TXiCivilite, TXiCoordonnees, TXiVoviVev, TXiProfession, TXiSituation) \
   X(ResponsableGEP, TXiCivilite, TXiPays, TXiProfession, TXiSituation, TXiVille) \
   X(SiegeSocial, TXiCoordonnees) \
   X(Entreprise, TXiCoordonnees) \
@@ -271,7 +271,7 @@
   X(RelationDivisionMEFGEP, TXiDivisionGEP, TXiMEFGEP) \
   X(RelationEleveGEPResponsableGEP, TXiEleveGEP, TXiLienParente, TXiResponsableGEP) \
   X(RelationEleveJeuCoefficient) \
-  X(RelationEleveResponsable) \
+  X(RelationEleveResponsable, TXiEleve, TXiLienParente, TXiResponsable) \
   X(RelationEtablissementLV1) \
   X(RelationGroupeComposante, TXiClasse, TXiGroupe, TXiPartieDeClasse) \
   X(RelationDetachementCDTRessource) \
@@ -388,5 +388,6 @@
   X(RelationViolationCours, TXiCours, TXiViolation) \
   X(VisaCahierDeTexte)
 
-#define TS_TABLES_BASE_SCO(X) TS_TABLES_BASE_SCO_1(X) TS_TABLES_BASE_SCO_2(X) TS_TABLES_BASE_SCO_3(X) TS_TABLES_BASE_SCO_4(X)
 // clang-format on
+
+#define TS_TABLES_BASE_SCO(X) TS_TABLES_BASE_SCO_1(X) TS_TABLES_BASE_SCO_2(X) TS_TABLES_BASE_SCO_3(X) TS_TABLES_BASE_SCO_4(X)

@@ -88,19 +88,9 @@ TAuxServiceRessourceCoursDirect::TAuxServiceRessourceCoursDirect(
       FOptions(AOptions) {}
 
 TypeRefusMultiple TAuxServiceRessourceCoursDirect::Executer() {
-  // 1. Every resource first: nothing changes for a bad one.
-  TXiClientServeur_* LTable = FBase->GetTableDeGenreRessource(FGenre);
-  if (!LTable) throw EArgumentInvalide(Charger(RS_RessourceInvalide));
-  for (const std::vector<uint32_t>* l : {&FRemplacees, &FRemplacantes})
-    for (uint32_t n : *l) TServiceAccesCoursDirect::ControlerReference(LTable, n, false);
-  // Each resource once, never both replaced and replacing.
-  std::vector<uint32_t> LToutes = FRemplacees;
-  LToutes.insert(LToutes.end(), FRemplacantes.begin(), FRemplacantes.end());
-  std::sort(LToutes.begin(), LToutes.end());
-  if (std::adjacent_find(LToutes.begin(), LToutes.end()) != LToutes.end())
-    throw EArgumentInvalide(Charger(RS_RessourcesIncoherentes));
+  ControlerRessources();
   TVerrousRun LVerrous(FBase);
-  // 2.
+  // Each course in a transaction of its own.
   TypeRefusMultiple LResultat;
   for (size_t i = 0; i < FListeCours.size(); ++i) {
     const uint32_t c = FListeCours[i];
@@ -121,9 +111,21 @@ TypeRefusMultiple TAuxServiceRessourceCoursDirect::Executer() {
   return LResultat;
 }
 
+// Every resource first: nothing changes for a bad one.
+void TAuxServiceRessourceCoursDirect::ControlerRessources() const {
+  TXiClientServeur_* LTable = FBase->GetTableDeGenreRessource(FGenre);
+  if (!LTable) throw EArgumentInvalide(Charger(RS_RessourceInvalide));
+  for (const std::vector<uint32_t>* l : {&FRemplacees, &FRemplacantes})
+    for (uint32_t n : *l) TServiceAccesCoursDirect::ControlerReference(LTable, n, false);
+  // Each resource once, never both replaced and replacing.
+  std::vector<uint32_t> LToutes = FRemplacees;
+  LToutes.insert(LToutes.end(), FRemplacantes.begin(), FRemplacantes.end());
+  std::sort(LToutes.begin(), LToutes.end());
+  if (std::adjacent_find(LToutes.begin(), LToutes.end()) != LToutes.end())
+    throw EArgumentInvalide(Charger(RS_RessourcesIncoherentes));
+}
+
 TypeCodeRefus TAuxServiceRessourceCoursDirect::ModifierRessourcesCours(uint32_t ACours) {
-  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
-  // 1.
   TypeCours C;
   FService->LireCours(ACours, C);
   if (C.StatutCours != TypeStatutCours::EnseignementNormal)
@@ -132,7 +134,39 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::ModifierRessourcesCours(uint32_t 
   FSaisiesRendues.clear();
   FRelationAjoutee = 0;
   FFilsARemplacer.clear();
-  // 2.
+  // Relations stand on whole periods, beyond the potential weeks: they are
+  // cut by the operation's weeks.
+  const TypeDomaine LCoupe = DomaineOperation(ACours, C);
+  if (TypeCodeRefus r = FractionnerHorsOperation(ACours, C); r != CODE_REFUS_OK) return r;
+  FService->HistoriserStd(ACours, FDateEffet, FDomaine);
+  const std::vector<TypeGenreRessourceEtNumero> LARetirer = RessourcesARetirer(ACours);
+  if (FrereTientRessource(ACours, C)) return CODE_REFUS_GROUPE_INDIVISIBLE;
+  const std::vector<uint32_t> LChoisies = RelationsARetirer(ACours, LARetirer, LCoupe);
+  const std::vector<uint32_t> LProfsDomaine =
+      FBase->XiRelationCoursRessource()->ListerRelationsDuCoursDeGenreSurDomaine(
+          ACours, G::Professeur, FDomaineEffectif);
+  DetacherCahiersDeTextes(ACours, LProfsDomaine);
+  if (LChoisies.size() >= 2) FOptionsCours.Inclure(cModificationCollective);
+  ChoisirFilsARemplacer(ACours, C, LCoupe);
+  if (TypeCodeRefus r = RemplacerDansLesFils(); r != CODE_REFUS_OK) return r;
+  if (TypeCodeRefus r = RetirerRelations(LChoisies, LCoupe); r != CODE_REFUS_OK) return r;
+  // A son changes its teacher, never adds one: its first teacher's relation
+  // over the weeks is among those taken away.
+  if (C.Parente == TypeParenteCours::CoursFils && FGenre == G::Professeur &&
+      (LProfsDomaine.empty() ||
+       std::find(LChoisies.begin(), LChoisies.end(), LProfsDomaine.front()) == LChoisies.end()))
+    return CODE_REFUS_MULTIPLICITE;
+  if (TypeCodeRefus r = AjouterRemplacantes(ACours, C); r != CODE_REFUS_OK) return r;
+  if (FOptions.Contient(cAffecteCalendrierPreferentiel) &&
+      (FGenre == G::Groupe || FGenre == G::Classe || FGenre == G::PartieDivision))
+    return CalendrierPreferentiel(ACours);
+  return CODE_REFUS_OK;
+}
+
+// The operation's weeks: the weeks asked, to whole periods of the course's
+// calendar, less its closed weeks unless they are asked too. The course's
+// potential weeks among them are the effective ones.
+TypeDomaine TAuxServiceRessourceCoursDirect::DomaineOperation(uint32_t ACours, const TypeCours& C) {
   TypeDomaine LOperation = DomaineAuxPeriodes(FBase, FDomaine, C.NumeroCalendrier);
   if (!FOptions.Contient(cAussiDomaineCloture)) {
     TypeDomaine LCloturees;
@@ -140,86 +174,129 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::ModifierRessourcesCours(uint32_t 
     LOperation.EnleverDomaine(LCloturees);
   }
   FDomaineEffectif = C.DomainePotentiel * LOperation;
-  // Relations stand on whole periods, beyond the potential weeks: they are
-  // cut by the operation's weeks.
-  const TypeDomaine LCoupe = LOperation;
-  // 3.
-  if (!(C.DomainePotentiel <= FDomaineEffectif) &&
-      (C.Parente != TypeParenteCours::CoursSimple || C.CoEnseignement) && !FeriePurAutorise(C, FDomaineEffectif)) {
-    uint32_t LCree = 0;
-    const TypeRefus LRefus =
-        ServiceRequis<IServiceCours>(FBase)->Fractionner(ACours, FDomaineEffectif, cModeManuel, LCree);
-    if (!LRefus.EstVide() && !(LRefus == TypeRefus{CODE_REFUS_OK})) return CODE_REFUS_FRACTIONNEMENT;
-    FService->LireCours(ACours, C);
-  }
-  FService->HistoriserStd(ACours, FDateEffet, FDomaine);
-  // 4.
+  return LOperation;
+}
+
+// A family or co-taught course changed over part of its weeks is split off
+// the others first (C read again).
+TypeCodeRefus TAuxServiceRessourceCoursDirect::FractionnerHorsOperation(uint32_t ACours,
+                                                                        TypeCours& C) {
+  if (C.DomainePotentiel <= FDomaineEffectif ||
+      (C.Parente == TypeParenteCours::CoursSimple && !C.CoEnseignement) ||
+      FeriePurAutorise(C, FDomaineEffectif))
+    return CODE_REFUS_OK;
+  uint32_t LCree = 0;
+  const TypeRefus LRefus = ServiceRequis<IServiceCours>(FBase)->Fractionner(
+      ACours, FDomaineEffectif, cModeManuel, LCree);
+  if (!LRefus.EstVide() && !(LRefus == TypeRefus{CODE_REFUS_OK})) return CODE_REFUS_FRACTIONNEMENT;
+  FService->LireCours(ACours, C);
+  return CODE_REFUS_OK;
+}
+
+// The replaced resources; a group added in place of none takes the place of
+// its components the course holds.
+std::vector<TypeGenreRessourceEtNumero> TAuxServiceRessourceCoursDirect::RessourcesARetirer(
+    uint32_t ACours) const {
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
   std::vector<TypeGenreRessourceEtNumero> LARetirer;
   for (uint32_t n : FRemplacees) LARetirer.push_back({FGenre, n});
   if (FGenre == G::Groupe && FRemplacees.empty() && !FOptions.Contient(cSansGererComposantes))
     for (uint32_t g : FRemplacantes)
       for (const TypeGenreRessourceEtNumero& k : FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(g))
         if (!tr->ListerRelationsDuCoursEtRessource(ACours, k.Genre, k.Numero).empty()) LARetirer.push_back(k);
-  // 5.
-  if ((FGenre == G::Classe || FGenre == G::PartieDivision) && !FOptions.Contient(cSansGererComposantes) &&
-      C.Parente == TypeParenteCours::CoursFils) {
-    std::vector<uint32_t> LFreres;
-    FBase->XiCours()->ListerCoursFreres(ACours, LFreres);
-    for (uint32_t f : LFreres)
-      for (const std::vector<uint32_t>* l : {&FRemplacees, &FRemplacantes})
-        for (uint32_t n : *l)
-          if (!tr->ListerRelationsDuCoursEtRessource(f, FGenre, n).empty()) return CODE_REFUS_GROUPE_INDIVISIBLE;
-  }
-  // 6.
+  return LARetirer;
+}
+
+// A son's class or part changes with its brothers only: true when a
+// brother holds one of the resources.
+bool TAuxServiceRessourceCoursDirect::FrereTientRessource(uint32_t ACours,
+                                                          const TypeCours& C) const {
+  if ((FGenre != G::Classe && FGenre != G::PartieDivision) ||
+      FOptions.Contient(cSansGererComposantes) || C.Parente != TypeParenteCours::CoursFils)
+    return false;
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  std::vector<uint32_t> LFreres;
+  FBase->XiCours()->ListerCoursFreres(ACours, LFreres);
+  for (uint32_t f : LFreres)
+    for (const std::vector<uint32_t>* l : {&FRemplacees, &FRemplacantes})
+      for (uint32_t n : *l)
+        if (!tr->ListerRelationsDuCoursEtRessource(f, FGenre, n).empty()) return true;
+  return false;
+}
+
+// The course's relations to the resources taken away, over the operation's
+// weeks, each once.
+std::vector<uint32_t> TAuxServiceRessourceCoursDirect::RelationsARetirer(
+    uint32_t ACours, const std::vector<TypeGenreRessourceEtNumero>& ARessources,
+    const TypeDomaine& ACoupe) const {
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
   std::vector<uint32_t> LChoisies;
-  for (const TypeGenreRessourceEtNumero& x : LARetirer)
-    for (uint32_t r : tr->ListerRelationsDuCoursEtRessourceSurDomaine(ACours, x.Genre, x.Numero, LCoupe))
+  for (const TypeGenreRessourceEtNumero& x : ARessources)
+    for (uint32_t r :
+         tr->ListerRelationsDuCoursEtRessourceSurDomaine(ACours, x.Genre, x.Numero, ACoupe))
       if (std::find(LChoisies.begin(), LChoisies.end(), r) == LChoisies.end()) LChoisies.push_back(r);
-  const std::vector<uint32_t> LProfsDomaine =
-      tr->ListerRelationsDuCoursDeGenreSurDomaine(ACours, G::Professeur, FDomaineEffectif);
-  if (FGenre == G::Professeur && !FRemplacees.empty()) {
-    std::vector<uint32_t> LProfs;
-    for (uint32_t r : LProfsDomaine) {
-      const uint32_t p = tr->Article(r).NumeroRessource;
-      if (std::find(LProfs.begin(), LProfs.end(), p) == LProfs.end()) LProfs.push_back(p);
-    }
-    if (LProfs.size() == 1)
-      if (IPtr<IServiceCahierDeTexte> s = ServiceRecense<IServiceCahierDeTexte>(FBase)) {
-        std::vector<uint32_t> LDetaches;
-        s->DetacherCDTsDuCours(ACours, FDomaineEffectif, LDetaches);
+  return LChoisies;
+}
+
+// The only teacher of the course replaced: its text books leave the course.
+void TAuxServiceRessourceCoursDirect::DetacherCahiersDeTextes(
+    uint32_t ACours, const std::vector<uint32_t>& AProfsDomaine) {
+  if (FGenre != G::Professeur || FRemplacees.empty()) return;
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  std::vector<uint32_t> LProfs;
+  for (uint32_t r : AProfsDomaine) {
+    const uint32_t p = tr->Article(r).NumeroRessource;
+    if (std::find(LProfs.begin(), LProfs.end(), p) == LProfs.end()) LProfs.push_back(p);
+  }
+  if (LProfs.size() != 1) return;
+  if (IPtr<IServiceCahierDeTexte> s = ServiceRecense<IServiceCahierDeTexte>(FBase)) {
+    std::vector<uint32_t> LDetaches;
+    s->DetacherCDTsDuCours(ACours, FDomaineEffectif, LDetaches);
+  }
+}
+
+// A father's teacher or room replaced: the sons that hold a replaced one.
+// Pupils' kinds stay with CorrigerRelationsDesFils: a son may not change
+// them apart from its brothers (FrereTientRessource).
+void TAuxServiceRessourceCoursDirect::ChoisirFilsARemplacer(uint32_t ACours, const TypeCours& C,
+                                                            const TypeDomaine& ACoupe) {
+  if (C.Parente != TypeParenteCours::CoursPere || FRemplacees.empty() || FRemplacantes.empty() ||
+      (FGenre != G::Professeur && FGenre != G::Salle))
+    return;
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  for (uint32_t f : FBase->XiCours()->ListerCoursFils(ACours)) {
+    if (f == ACours) continue;
+    for (uint32_t n : FRemplacees)
+      if (!tr->ListerRelationsDuCoursEtRessourceSurDomaine(f, FGenre, n, ACoupe).empty()) {
+        FFilsARemplacer.push_back(f);
+        break;
       }
   }
-  if (LChoisies.size() >= 2) FOptionsCours.Inclure(cModificationCollective);
-  // Pupils' kinds stay with CorrigerRelationsDesFils: a son may not change
-  // them apart from its brothers (step 5).
-  if (C.Parente == TypeParenteCours::CoursPere && !FRemplacees.empty() && !FRemplacantes.empty() &&
-      (FGenre == G::Professeur || FGenre == G::Salle))
-    for (uint32_t f : FBase->XiCours()->ListerCoursFils(ACours)) {
-      if (f == ACours) continue;
-      for (uint32_t n : FRemplacees)
-        if (!tr->ListerRelationsDuCoursEtRessourceSurDomaine(f, FGenre, n, LCoupe).empty()) {
-          FFilsARemplacer.push_back(f);
-          break;
-        }
-    }
-  if (TypeCodeRefus r = RemplacerDansLesFils(); r != CODE_REFUS_OK) return r;
-  // 7.
-  for (uint32_t r : LChoisies) {
+}
+
+// The relations chosen lose the operation's weeks, the replacing resources
+// taking them over.
+TypeCodeRefus TAuxServiceRessourceCoursDirect::RetirerRelations(
+    const std::vector<uint32_t>& ARelations, const TypeDomaine& ACoupe) {
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  for (uint32_t r : ARelations) {
     TypeRelationCoursRessource x;
     if (!tr->Lire(r, x)) continue;
     std::vector<uint32_t> LCreees;
-    const TypeCodeRefus LCode =
-        FService->ModifierDomaineRelation(FDateEffet, r, x.DomaineRelation - LCoupe, FGenre, FRemplacantes,
-                                          FOptionsCours, LCreees, FGenre == G::Professeur ? &FSaisiesRendues : nullptr);
+    const TypeCodeRefus LCode = FService->ModifierDomaineRelation(
+        FDateEffet, r, x.DomaineRelation - ACoupe, FGenre, FRemplacantes, FOptionsCours, LCreees,
+        FGenre == G::Professeur ? &FSaisiesRendues : nullptr);
     if (LCode != CODE_REFUS_OK) return LCode;
     FCreees.insert(FCreees.end(), LCreees.begin(), LCreees.end());
     if (x.GenreRessource == FGenre) MarquerRessource(x.NumeroRessource);
   }
-  // 8.
-  if (C.Parente == TypeParenteCours::CoursFils && FGenre == G::Professeur &&
-      (LProfsDomaine.empty() || std::find(LChoisies.begin(), LChoisies.end(), LProfsDomaine.front()) == LChoisies.end()))
-    return CODE_REFUS_MULTIPLICITE;
-  // 9.
+  return CODE_REFUS_OK;
+}
+
+// Each replacing resource added, given the precision entries handed back,
+// and room made for it at the course's place.
+TypeCodeRefus TAuxServiceRessourceCoursDirect::AjouterRemplacantes(uint32_t ACours,
+                                                                   const TypeCours& C) {
   for (uint32_t n : FRemplacantes) {
     TypeCodeRefus LCode = CODE_REFUS_OK;
     try {
@@ -240,10 +317,6 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::ModifierRessourcesCours(uint32_t 
       }
     }
   }
-  // 10.
-  if (FOptions.Contient(cAffecteCalendrierPreferentiel) &&
-      (FGenre == G::Groupe || FGenre == G::Classe || FGenre == G::PartieDivision))
-    return CalendrierPreferentiel(ACours);
   return CODE_REFUS_OK;
 }
 
@@ -480,68 +553,88 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::CreerOuEtendreRelation(uint32_t A
   return CODE_REFUS_OK;
 }
 
-TypeCodeRefus TAuxServiceRessourceCoursDirect::CompleterRelation(uint32_t ACours, const TypeCours& C,
-                                                                 uint32_t ARelation, uint32_t ARessource) {
-  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+TypeCodeRefus TAuxServiceRessourceCoursDirect::CompleterRelation(uint32_t ACours,
+                                                                 const TypeCours& C,
+                                                                 uint32_t ARelation,
+                                                                 uint32_t ARessource) {
   TypeRelationCoursRessource R;
-  tr->LireExistant(ARelation, R);
-  // A father's resources are those of its sons: a resource that joins the
-  // father in place of none comes with a son of its own, the father's
-  // length, that carries it.
-  if (C.Parente == TypeParenteCours::CoursPere && FRemplacees.empty() && FRelationNouvelle) {
-    uint32_t LFils = 0;
+  FBase->XiRelationCoursRessource()->LireExistant(ARelation, R);
+  if (C.Parente == TypeParenteCours::CoursPere && FRemplacees.empty() && FRelationNouvelle)
+    if (TypeCodeRefus r = CreerFilsPorteur(ACours, C, R); r != CODE_REFUS_OK) return r;
+  if (C.Parente == TypeParenteCours::CoursSimple) NommerGroupeNational(ACours, ARelation, R);
+  if (FGenre == G::Groupe && !FOptions.Contient(cSansGererComposantes))
+    if (TypeCodeRefus r = AjouterComposantes(ACours, R, ARessource); r != CODE_REFUS_OK) return r;
+  if (C.Parente == TypeParenteCours::CoursFils && FGenre != G::Groupe &&
+      !FOptions.Contient(cSansAjouterAuPere))
+    return AjouterAuPere(ARelation);
+  return CODE_REFUS_OK;
+}
+
+// A father's resources are those of its sons: a resource that joins the
+// father in place of none comes with a son of its own, the father's
+// length, that carries it.
+TypeCodeRefus TAuxServiceRessourceCoursDirect::CreerFilsPorteur(
+    uint32_t ACours, const TypeCours& C, const TypeRelationCoursRessource& R) {
+  uint32_t LFils = 0;
+  try {
+    LFils = ServiceRequis<IServiceCours>(FBase)->CreerFils(FDateEffet, ACours, C.Periode, 0,
+                                                           C.Duree, R.NumeroMatiere,
+                                                           R.NumeroAlternance, C.NumeroPonderation);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception&) {
+    return CODE_REFUS_ANORMAL;
+  }
+  if (LFils == 0) return CODE_REFUS_ANORMAL;
+  TypeRelationCoursRessource x = R;
+  x.Ident = 0;
+  x.NumeroCours = LFils;
+  FCreees.push_back(FService->DoCreerRelationCoursRessource(x));
+  return CODE_REFUS_OK;
+}
+
+// A simple course with a single teacher over the relation's weeks: the
+// relation (R written back) takes the group name of the course's national
+// service.
+void TAuxServiceRessourceCoursDirect::NommerGroupeNational(uint32_t ACours, uint32_t ARelation,
+                                                           TypeRelationCoursRessource& R) {
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  std::vector<uint32_t> LProfs;
+  for (uint32_t r :
+       tr->ListerRelationsDuCoursDeGenreSurDomaine(ACours, G::Professeur, R.DomaineRelation))
+    if (const uint32_t p = tr->Article(r).NumeroRessource;
+        std::find(LProfs.begin(), LProfs.end(), p) == LProfs.end())
+      LProfs.push_back(p);
+  if (LProfs.size() != 1) return;
+  if (const UString LNom = FBase->RequetesServiceGEP()->NomGroupeGEPDeCours(ACours);
+      !LNom.empty() && LNom != R.NomGroupe) {
+    R.NomGroupe = LNom;
+    FService->DoModifierRelationCoursRessource(ARelation, R);
+  }
+}
+
+// The group's components follow it over the weeks the course lacks them.
+TypeCodeRefus TAuxServiceRessourceCoursDirect::AjouterComposantes(
+    uint32_t ACours, const TypeRelationCoursRessource& R, uint32_t AGroupe) {
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  for (const TypeGenreRessourceEtNumero& k :
+       FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(AGroupe)) {
+    TypeDomaine LDejaLa;
+    tr->DomaineRessourceDansCours(k.Genre, k.Numero, LDejaLa, R.DomaineRelation, ACours);
+    if (R.DomaineRelation <= LDejaLa) continue;
     try {
-      LFils = ServiceRequis<IServiceCours>(FBase)->CreerFils(FDateEffet, ACours, C.Periode, 0, C.Duree, R.NumeroMatiere,
-                                                             R.NumeroAlternance, C.NumeroPonderation);
+      TypeRelationCoursRessource x = R;
+      x.Ident = 0;
+      x.GenreRessource = k.Genre;
+      x.NumeroRessource = k.Numero;
+      x.DomaineRelation = R.DomaineRelation - LDejaLa;
+      FService->DoCreerRelationCoursRessource(x);
     } catch (const EAbort&) {
       throw;
     } catch (const Exception&) {
-      return CODE_REFUS_ANORMAL;
-    }
-    if (LFils == 0) return CODE_REFUS_ANORMAL;
-    TypeRelationCoursRessource x = R;
-    x.Ident = 0;
-    x.NumeroCours = LFils;
-    FCreees.push_back(FService->DoCreerRelationCoursRessource(x));
-  }
-  // A simple course with a single teacher over the relation's weeks: the
-  // relation takes the group name of the course's national service.
-  if (C.Parente == TypeParenteCours::CoursSimple) {
-    std::vector<uint32_t> LProfs;
-    for (uint32_t r : tr->ListerRelationsDuCoursDeGenreSurDomaine(ACours, G::Professeur, R.DomaineRelation))
-      if (const uint32_t p = tr->Article(r).NumeroRessource;
-          std::find(LProfs.begin(), LProfs.end(), p) == LProfs.end())
-        LProfs.push_back(p);
-    if (LProfs.size() == 1)
-      if (const UString LNom = FBase->RequetesServiceGEP()->NomGroupeGEPDeCours(ACours);
-          !LNom.empty() && LNom != R.NomGroupe) {
-        R.NomGroupe = LNom;
-        FService->DoModifierRelationCoursRessource(ARelation, R);
-      }
-  }
-  // The group's components follow it.
-  if (FGenre == G::Groupe && !FOptions.Contient(cSansGererComposantes)) {
-    for (const TypeGenreRessourceEtNumero& k :
-         FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(ARessource)) {
-      TypeDomaine LDejaLa;
-      tr->DomaineRessourceDansCours(k.Genre, k.Numero, LDejaLa, R.DomaineRelation, ACours);
-      if (R.DomaineRelation <= LDejaLa) continue;
-      try {
-        TypeRelationCoursRessource x = R;
-        x.Ident = 0;
-        x.GenreRessource = k.Genre;
-        x.NumeroRessource = k.Numero;
-        x.DomaineRelation = R.DomaineRelation - LDejaLa;
-        FService->DoCreerRelationCoursRessource(x);
-      } catch (const EAbort&) {
-        throw;
-      } catch (const Exception&) {
-        return CODE_REFUS_OPERATION_COMPOSANTE;
-      }
+      return CODE_REFUS_OPERATION_COMPOSANTE;
     }
   }
-  if (C.Parente == TypeParenteCours::CoursFils && FGenre != G::Groupe && !FOptions.Contient(cSansAjouterAuPere))
-    return AjouterAuPere(ARelation);
   return CODE_REFUS_OK;
 }
 
@@ -551,113 +644,175 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::AjouterAuPere(uint32_t ARelation)
   tr->LireExistant(ARelation, R);
   const uint32_t LPere = FBase->XiCours()->GetNumeroCoursPere(R.NumeroCours);
   if (LPere == 0 || LPere == R.NumeroCours) return CODE_REFUS_OK;
-  // 1.
-  TypeDomaine D;
-  tr->DomaineRessourceDansCours(R.GenreRessource, R.NumeroRessource, D, R.DomaineRelation, LPere);
-  uint32_t LClasse = 0;
-  TypeDomaine LDomaineClasse;
-  if (R.GenreRessource == G::PartieDivision) {
-    LClasse = FBase->XiPartieDeClasse()->GetNumeroClasse(R.NumeroRessource);
-    if (LClasse) tr->DomaineRessourceDansCours(G::Classe, LClasse, LDomaineClasse, R.DomaineRelation, LPere);
-    if (D.EstVide() && !LDomaineClasse.EstVide()) D = LDomaineClasse;
+  const TypePresenceAuPere LPresence = PresenceAuPere(R, LPere);
+  if (LPresence.Domaine.EstVide()) {
+    if ((R.GenreRessource == G::Classe || R.GenreRessource == G::PartieDivision) &&
+        RessourceOccupeeHorsPere(R, LPere))
+      return CODE_REFUS_SUPERPOSITION_MEME_COURS;
+  } else if (!PlusieursOccurrences(R)) {
+    return EtendreRelationDuPere(R, LPere, LPresence.Domaine);
+  } else if (OccurrencesSuffisentAuPere(R, LPere)) {
+    return CODE_REFUS_OK;
   }
-  // 2.
-  if (D.EstVide() && (R.GenreRessource == G::Classe || R.GenreRessource == G::PartieDivision)) {
-    for (uint32_t r : tr->ListerRelationsDeRessourceSurDomaine(R.GenreRessource, R.NumeroRessource, R.DomaineRelation)) {
-      const uint32_t LAutre = tr->Article(r).NumeroCours;
-      if (LAutre == LPere || FBase->XiCours()->GetNumeroCoursPere(LAutre) == LPere) continue;
-      if (CoursSeChevauchent(FBase, LPere, LAutre, R.DomaineRelation * tr->Article(r).DomaineRelation))
-        return CODE_REFUS_SUPERPOSITION_MEME_COURS;
-    }
-  }
-  // 3.
-  if (!D.EstVide()) {
-    const bool LPlusieurs =
-        (R.GenreRessource == G::Professeur || R.GenreRessource == G::Salle) && NombreOccurrences(R.NumeroRessource) > 1;
-    if (LPlusieurs) {
-      int32_t n = int32_t(
-          tr->ListerRelationsDuCoursEtRessourceSurDomaine(LPere, R.GenreRessource, R.NumeroRessource, R.DomaineRelation)
-              .size());
-      std::vector<uint32_t> LFreres;
-      FBase->XiCours()->ListerFreresChevauchants(R.NumeroCours, LFreres);
-      for (uint32_t f : LFreres)
-        n -= int32_t(
-            tr->ListerRelationsDuCoursEtRessourceSurDomaine(f, R.GenreRessource, R.NumeroRessource, R.DomaineRelation)
-                .size());
-      if (n >= 0) return CODE_REFUS_OK;
-    } else {
-      if (R.DomaineRelation <= D) return CODE_REFUS_OK;
-      // Missing only on public holidays of the father: its relation
-      // stretches over them.
-      TypeCours LCoursPere;
-      FService->LireCours(LPere, LCoursPere);
-      if (!FeriePurAutorise(LCoursPere, R.DomaineRelation - D)) return CODE_REFUS_SUPERPOSITION_MEME_COURS;
-      const std::vector<uint32_t> LRelationsPere =
-          tr->ListerRelationsDuCoursEtRessourceSurDomaine(LPere, R.GenreRessource, R.NumeroRessource, R.DomaineRelation);
-      if (LRelationsPere.empty()) return CODE_REFUS_SUPERPOSITION_MEME_COURS;
-      TypeRelationCoursRessource x;
-      tr->LireExistant(LRelationsPere.front(), x);
-      x.DomaineRelation = x.DomaineRelation + R.DomaineRelation;
-      FService->DoModifierRelationCoursRessource(LRelationsPere.front(), x);
-      return CODE_REFUS_OK;
-    }
-  }
-  // 4.
-  TypeRelationCoursRessource LCopie = R;
-  LCopie.Ident = 0;
-  LCopie.NumeroCours = LPere;
-  if (FOptions.Contient(cPartieFilsAjouteClassePere) && R.GenreRessource == G::PartieDivision && LClasse &&
-      LDomaineClasse.EstVide()) {
-    bool LLibre = true;
-    for (uint32_t r : tr->ListerRelationsDeRessourceSurDomaine(G::Classe, LClasse, R.DomaineRelation)) {
-      const uint32_t LAutre = tr->Article(r).NumeroCours;
-      if (LAutre != LPere && FBase->XiCours()->GetNumeroCoursPere(LAutre) != LPere &&
-          CoursSeChevauchent(FBase, LPere, LAutre, R.DomaineRelation))
-        LLibre = false;
-    }
-    if (LLibre) {
-      LCopie.GenreRessource = G::Classe;
-      LCopie.NumeroRessource = LClasse;
-    }
-  }
+  TypeRelationCoursRessource LCopie = CopieAuPere(R, LPere, LPresence);
   FCreees.push_back(FService->DoCreerRelationCoursRessource(LCopie));
   return CODE_REFUS_OK;
 }
 
+// The weeks the father holds the relation's resource, or for a part with
+// none, its class's.
+TAuxServiceRessourceCoursDirect::TypePresenceAuPere TAuxServiceRessourceCoursDirect::PresenceAuPere(
+    const TypeRelationCoursRessource& R, uint32_t APere) const {
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  TypePresenceAuPere p;
+  tr->DomaineRessourceDansCours(R.GenreRessource, R.NumeroRessource, p.Domaine, R.DomaineRelation,
+                                APere);
+  if (R.GenreRessource == G::PartieDivision) {
+    p.Classe = FBase->XiPartieDeClasse()->GetNumeroClasse(R.NumeroRessource);
+    if (p.Classe)
+      tr->DomaineRessourceDansCours(G::Classe, p.Classe, p.DomaineClasse, R.DomaineRelation, APere);
+    if (p.Domaine.EstVide() && !p.DomaineClasse.EstVide()) p.Domaine = p.DomaineClasse;
+  }
+  return p;
+}
+
+// The resource is in a course outside the father's family that overlaps
+// the father over the relation's weeks.
+bool TAuxServiceRessourceCoursDirect::RessourceOccupeeHorsPere(const TypeRelationCoursRessource& R,
+                                                               uint32_t APere) const {
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  for (uint32_t r : tr->ListerRelationsDeRessourceSurDomaine(R.GenreRessource, R.NumeroRessource,
+                                                             R.DomaineRelation)) {
+    const uint32_t LAutre = tr->Article(r).NumeroCours;
+    if (LAutre == APere || FBase->XiCours()->GetNumeroCoursPere(LAutre) == APere) continue;
+    if (CoursSeChevauchent(FBase, APere, LAutre,
+                           R.DomaineRelation * tr->Article(r).DomaineRelation))
+      return true;
+  }
+  return false;
+}
+
+// A teacher or room that may be in several courses at once.
+bool TAuxServiceRessourceCoursDirect::PlusieursOccurrences(
+    const TypeRelationCoursRessource& R) const {
+  return (R.GenreRessource == G::Professeur || R.GenreRessource == G::Salle) &&
+         NombreOccurrences(R.NumeroRessource) > 1;
+}
+
+// The father holds the resource at least as many times as the son's
+// overlapping brothers do.
+bool TAuxServiceRessourceCoursDirect::OccurrencesSuffisentAuPere(
+    const TypeRelationCoursRessource& R, uint32_t APere) const {
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  int32_t n = int32_t(tr->ListerRelationsDuCoursEtRessourceSurDomaine(
+                            APere, R.GenreRessource, R.NumeroRessource, R.DomaineRelation)
+                          .size());
+  std::vector<uint32_t> LFreres;
+  FBase->XiCours()->ListerFreresChevauchants(R.NumeroCours, LFreres);
+  for (uint32_t f : LFreres)
+    n -= int32_t(tr->ListerRelationsDuCoursEtRessourceSurDomaine(
+                       f, R.GenreRessource, R.NumeroRessource, R.DomaineRelation)
+                     .size());
+  return n >= 0;
+}
+
+// The father holds the resource over ADomaine: enough when it covers the
+// relation; missing only on public holidays of the father, its relation
+// stretches over them.
+TypeCodeRefus TAuxServiceRessourceCoursDirect::EtendreRelationDuPere(
+    const TypeRelationCoursRessource& R, uint32_t APere, const TypeDomaine& ADomaine) {
+  if (R.DomaineRelation <= ADomaine) return CODE_REFUS_OK;
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  TypeCours LCoursPere;
+  FService->LireCours(APere, LCoursPere);
+  if (!FeriePurAutorise(LCoursPere, R.DomaineRelation - ADomaine))
+    return CODE_REFUS_SUPERPOSITION_MEME_COURS;
+  const std::vector<uint32_t> LRelationsPere = tr->ListerRelationsDuCoursEtRessourceSurDomaine(
+      APere, R.GenreRessource, R.NumeroRessource, R.DomaineRelation);
+  if (LRelationsPere.empty()) return CODE_REFUS_SUPERPOSITION_MEME_COURS;
+  TypeRelationCoursRessource x;
+  tr->LireExistant(LRelationsPere.front(), x);
+  x.DomaineRelation = x.DomaineRelation + R.DomaineRelation;
+  FService->DoModifierRelationCoursRessource(LRelationsPere.front(), x);
+  return CODE_REFUS_OK;
+}
+
+// The son's relation copied on the father; a part the father's class is
+// absent from gives the class itself under cPartieFilsAjouteClassePere,
+// when the class is free.
+TypeRelationCoursRessource TAuxServiceRessourceCoursDirect::CopieAuPere(
+    const TypeRelationCoursRessource& R, uint32_t APere,
+    const TypePresenceAuPere& APresence) const {
+  TypeRelationCoursRessource LCopie = R;
+  LCopie.Ident = 0;
+  LCopie.NumeroCours = APere;
+  if (!FOptions.Contient(cPartieFilsAjouteClassePere) || R.GenreRessource != G::PartieDivision ||
+      !APresence.Classe || !APresence.DomaineClasse.EstVide())
+    return LCopie;
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  bool LLibre = true;
+  for (uint32_t r :
+       tr->ListerRelationsDeRessourceSurDomaine(G::Classe, APresence.Classe, R.DomaineRelation)) {
+    const uint32_t LAutre = tr->Article(r).NumeroCours;
+    if (LAutre != APere && FBase->XiCours()->GetNumeroCoursPere(LAutre) != APere &&
+        CoursSeChevauchent(FBase, APere, LAutre, R.DomaineRelation))
+      LLibre = false;
+  }
+  if (LLibre) {
+    LCopie.GenreRessource = G::Classe;
+    LCopie.NumeroRessource = APresence.Classe;
+  }
+  return LCopie;
+}
+
 // --- Detaching a resource before its deletion
 
-void DetacherRessourceDesCours(TBaseXiSco* ABase, TypeGenreRessource AGenre, uint32_t ARessource,
-                               TypeForcageSubstitut AForcer, TypeOptionsModifRessource AOptions,
-                               std::span<const uint32_t> ACoursASupprimer, std::span<const uint32_t> ACoursHistoriques,
-                               std::span<const uint32_t> ACoursSubstituts) {
-  TypeDateEffet LDate;
-  LDate.PermetAction = true;
-  IPtr<IServiceCours> LFacade = ServiceRequis<IServiceCours>(ABase);
+namespace {
+
+// The courses to delete deleted, historical ones emptied, substitutes
+// given no week.
+void SupprimerCoursLiesARessource(TBaseXiSco* ABase, IServiceCours& AFacade,
+                                  const TypeDateEffet& ADate,
+                                  std::span<const uint32_t> ACoursASupprimer,
+                                  std::span<const uint32_t> ACoursHistoriques,
+                                  std::span<const uint32_t> ACoursSubstituts) {
   TXiCours* tc = ABase->XiCours();
-  TXiRelationCoursRessource* tr = ABase->XiRelationCoursRessource();
-  // 1.
   if (!ACoursASupprimer.empty())
-    LFacade->Supprimer(LDate, ACoursASupprimer,
-                       TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
-  // 2.
+    AFacade.Supprimer(ADate, ACoursASupprimer,
+                      TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles,
+                                                  cSupprimerAussiSurDomaineCloture});
   for (uint32_t h : ACoursHistoriques)
     if (tc->ArticleExiste(h))
       ServiceRequis<IServiceCoursHistorique>(ABase)->Supprimer(h, ToutesSemaines(), 0, false);
   for (uint32_t s : ACoursSubstituts)
-    if (tc->ArticleExiste(s)) ServiceRequis<IServiceSubstitut>(ABase)->EnleverDomaineSubstitutMemeVerrouille(s, ToutesSemaines(), 0);
-  // 3. Nothing forced: a group whose marks, evaluations or internships
-  // need the component refuses, and the resource stays.
-  if (AGenre == G::Classe || AGenre == G::PartieDivision) {
-    TXiRelationGroupeComposante* tg = ABase->XiRelationGroupeComposante();
-    std::vector<uint32_t> LGroupes;
-    for (uint32_t k : tg->ListerRelationsDeComposante(ARessource, AGenre))
-      LGroupes.push_back(tg->Article(k).NumeroGroupe);
-    for (uint32_t g : LGroupes)
-      if (ServiceRequis<IServiceGestionGroupe>(ABase)->SupprimerUneComposanteDuGroupe(LDate, g, ARessource, AGenre,
-                                                                                  false, false, false, false, true) == 0)
-        throw EResultat(Nouveau<TResultatBaseModificationElementImpossible>());
-  }
-  // 4. Normal courses, then (not for a teacher) their sons.
+    if (tc->ArticleExiste(s))
+      ServiceRequis<IServiceSubstitut>(ABase)->EnleverDomaineSubstitutMemeVerrouille(
+          s, ToutesSemaines(), 0);
+}
+
+// A class or part taken out of its groups. Nothing forced: a group whose
+// marks, evaluations or internships need the component refuses, and the
+// resource stays.
+void RetirerComposanteDesGroupes(TBaseXiSco* ABase, const TypeDateEffet& ADate,
+                                 TypeGenreRessource AGenre, uint32_t ARessource) {
+  if (AGenre != G::Classe && AGenre != G::PartieDivision) return;
+  TXiRelationGroupeComposante* tg = ABase->XiRelationGroupeComposante();
+  std::vector<uint32_t> LGroupes;
+  for (uint32_t k : tg->ListerRelationsDeComposante(ARessource, AGenre))
+    LGroupes.push_back(tg->Article(k).NumeroGroupe);
+  for (uint32_t g : LGroupes)
+    if (ServiceRequis<IServiceGestionGroupe>(ABase)->SupprimerUneComposanteDuGroupe(
+            ADate, g, ARessource, AGenre, false, false, false, false, true) == 0)
+      throw EResultat(Nouveau<TResultatBaseModificationElementImpossible>());
+}
+
+// The resource taken from its normal courses, then (not for a teacher)
+// from their sons.
+void RetirerDesCoursNormaux(TBaseXiSco* ABase, IServiceCours& AFacade, const TypeDateEffet& ADate,
+                            TypeGenreRessource AGenre, uint32_t ARessource,
+                            TypeOptionsModifRessource AOptions) {
+  TXiCours* tc = ABase->XiCours();
+  TXiRelationCoursRessource* tr = ABase->XiRelationCoursRessource();
   const uint32_t LRessource[1] = {ARessource};
   for (bool LFils : {false, true}) {
     if (LFils && AGenre == G::Professeur) break;
@@ -670,10 +825,18 @@ void DetacherRessourceDesCours(TBaseXiSco* ABase, TypeGenreRessource AGenre, uin
       if (std::find(LCours.begin(), LCours.end(), c) == LCours.end()) LCours.push_back(c);
     }
     if (!LCours.empty())
-      LFacade->ModifierRessources(LDate, LCours, AGenre, std::vector<uint32_t>(LRessource, LRessource + 1), {},
-                                  TypeDomaineHebdomadaire(ToutesSemaines()), AOptions);
+      AFacade.ModifierRessources(ADate, LCours, AGenre,
+                                 std::vector<uint32_t>(LRessource, LRessource + 1), {},
+                                 TypeDomaineHebdomadaire(ToutesSemaines()), AOptions);
   }
-  // 5. A substitute that cannot do without the resource loses its weeks.
+}
+
+// The resource taken from its substitutes; a substitute that cannot do
+// without it loses its weeks.
+void RetirerDesSubstituts(TBaseXiSco* ABase, TypeGenreRessource AGenre, uint32_t ARessource,
+                          TypeForcageSubstitut AForcer) {
+  TXiCours* tc = ABase->XiCours();
+  TXiRelationCoursRessource* tr = ABase->XiRelationCoursRessource();
   std::vector<uint32_t> LSubstituts;
   for (uint32_t r : tr->ListerRelationsParRessource(ARessource, AGenre)) {
     const uint32_t c = tr->Article(r).NumeroCours;
@@ -694,12 +857,39 @@ void DetacherRessourceDesCours(TBaseXiSco* ABase, TypeGenreRessource AGenre, uin
       s->EnleverDomaineSubstitutMemeVerrouille(c, ToutesSemaines(), 0);
     }
   }
-  // 6.
+}
+
+// Any relation left set to no week; one that stays refuses the deletion.
+void ViderRelationsRestantes(TBaseXiSco* ABase, IServiceCours& AFacade, const TypeDateEffet& ADate,
+                             TypeGenreRessource AGenre, uint32_t ARessource,
+                             TypeOptionsModifRessource AOptions) {
+  TXiRelationCoursRessource* tr = ABase->XiRelationCoursRessource();
   for (uint32_t r : tr->ListerRelationsParRessource(ARessource, AGenre)) {
     if (!tr->ArticleExiste(r)) continue;
-    if (!LFacade->SetDomaineRelationCoursRessource(LDate, r, TypeDomaineHebdomadaire(), AGenre, {}, AOptions).EstVide())
+    if (!AFacade
+             .SetDomaineRelationCoursRessource(ADate, r, TypeDomaineHebdomadaire(), AGenre, {},
+                                               AOptions)
+             .EstVide())
       throw EResultat(Nouveau<TResultatBaseModificationElementImpossible>());
   }
+}
+
+}  // namespace
+
+void DetacherRessourceDesCours(TBaseXiSco* ABase, TypeGenreRessource AGenre, uint32_t ARessource,
+                               TypeForcageSubstitut AForcer, TypeOptionsModifRessource AOptions,
+                               std::span<const uint32_t> ACoursASupprimer,
+                               std::span<const uint32_t> ACoursHistoriques,
+                               std::span<const uint32_t> ACoursSubstituts) {
+  TypeDateEffet LDate;
+  LDate.PermetAction = true;
+  IPtr<IServiceCours> LFacade = ServiceRequis<IServiceCours>(ABase);
+  SupprimerCoursLiesARessource(ABase, *LFacade, LDate, ACoursASupprimer, ACoursHistoriques,
+                               ACoursSubstituts);
+  RetirerComposanteDesGroupes(ABase, LDate, AGenre, ARessource);
+  RetirerDesCoursNormaux(ABase, *LFacade, LDate, AGenre, ARessource, AOptions);
+  RetirerDesSubstituts(ABase, AGenre, ARessource, AForcer);
+  ViderRelationsRestantes(ABase, *LFacade, LDate, AGenre, ARessource, AOptions);
 }
 
 }  // namespace tessaron

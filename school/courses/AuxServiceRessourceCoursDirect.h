@@ -53,6 +53,40 @@ class TAuxServiceRessourceCoursDirect {
   TypeCodeRefus CreerOuEtendreRelation(uint32_t ACours, const TypeCours& C, uint32_t ARessource,
                                        const TypeDomaine& ASemaines, uint32_t& ARelation);
   TypeCodeRefus CompleterRelation(uint32_t ACours, const TypeCours& C, uint32_t ARelation, uint32_t ARessource);
+  TypeCodeRefus CreerFilsPorteur(uint32_t ACours, const TypeCours& C,
+                                 const TypeRelationCoursRessource& R);
+  void NommerGroupeNational(uint32_t ACours, uint32_t ARelation, TypeRelationCoursRessource& R);
+  TypeCodeRefus AjouterComposantes(uint32_t ACours, const TypeRelationCoursRessource& R,
+                                   uint32_t AGroupe);
+  // The steps of ModifierRessourcesCours.
+  void ControlerRessources() const;
+  TypeDomaine DomaineOperation(uint32_t ACours, const TypeCours& C);
+  TypeCodeRefus FractionnerHorsOperation(uint32_t ACours, TypeCours& C);
+  std::vector<TypeGenreRessourceEtNumero> RessourcesARetirer(uint32_t ACours) const;
+  bool FrereTientRessource(uint32_t ACours, const TypeCours& C) const;
+  std::vector<uint32_t> RelationsARetirer(
+      uint32_t ACours, const std::vector<TypeGenreRessourceEtNumero>& ARessources,
+      const TypeDomaine& ACoupe) const;
+  void DetacherCahiersDeTextes(uint32_t ACours, const std::vector<uint32_t>& AProfsDomaine);
+  void ChoisirFilsARemplacer(uint32_t ACours, const TypeCours& C, const TypeDomaine& ACoupe);
+  TypeCodeRefus RetirerRelations(const std::vector<uint32_t>& ARelations,
+                                 const TypeDomaine& ACoupe);
+  TypeCodeRefus AjouterRemplacantes(uint32_t ACours, const TypeCours& C);
+  // The steps of AjouterAuPere: where the father holds the resource (for a
+  // part, its class too).
+  struct TypePresenceAuPere {
+    TypeDomaine Domaine;
+    uint32_t Classe = 0;
+    TypeDomaine DomaineClasse;
+  };
+  TypePresenceAuPere PresenceAuPere(const TypeRelationCoursRessource& R, uint32_t APere) const;
+  bool RessourceOccupeeHorsPere(const TypeRelationCoursRessource& R, uint32_t APere) const;
+  bool PlusieursOccurrences(const TypeRelationCoursRessource& R) const;
+  bool OccurrencesSuffisentAuPere(const TypeRelationCoursRessource& R, uint32_t APere) const;
+  TypeCodeRefus EtendreRelationDuPere(const TypeRelationCoursRessource& R, uint32_t APere,
+                                      const TypeDomaine& ADomaine);
+  TypeRelationCoursRessource CopieAuPere(const TypeRelationCoursRessource& R, uint32_t APere,
+                                         const TypePresenceAuPere& APresence) const;
   void MarquerRessource(uint32_t ARessource);
   void FairePlace(uint32_t ACours, uint32_t ARessource);
   TypeCodeRefus CalendrierPreferentiel(uint32_t ACours);

@@ -201,77 +201,128 @@ TypeAgencementPere DispositionsActuellesFils(TBaseXiSco* ABase, uint32_t ANumero
   return r;
 }
 
+namespace cours_volatils {
+
+// The search of a father's arrangements, son after son in the list's
+// order: each son in each week its period allows, at each place within the
+// father where it meets no earlier cousin of the same week; stopped past
+// the limit.
+class TRechercheAgencements {
+ public:
+  TRechercheAgencements(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet, uint32_t ANumeroPere,
+                        const TypeCours& APere, std::vector<TypeAgencementPere>& AResultat)
+      : FPere(APere),
+        FFils(ABase->XiCours()->ListerCoursFils(ANumeroPere)),
+        FDurees(FFils.size()),
+        FPeriodes(FFils.size()),
+        FCousinsAvant(FFils.size()),
+        FLimite(LimiteAgencementsFils()),
+        FTrace(TraceCalculActive(KTraceAgencements, true)),
+        FCourant(FFils.size()),
+        FResultat(AResultat) {
+    TCousinage LCousinage(ABase);
+    LCousinage.InitialiserCousinageFilsDuPereNumero(ADateEffet, ANumeroPere);
+    for (size_t k = 0; k < FFils.size(); ++k) {
+      const TypeCours& s = ABase->XiCours()->Article(FFils[k]);
+      FDurees[k] = s.Duree;
+      FPeriodes[k] = s.Periode;
+      for (size_t j = 0; j < k; ++j)
+        if (LCousinage.CousinageEntreFils(FFils[k], FFils[j])) FCousinsAvant[k].push_back(j);
+    }
+  }
+  int64_t Nombre() const { return FNombre; }
+  bool Trace() const { return FTrace; }
+
+  void Chercher(size_t k) {
+    if (FNombre > FLimite) return;
+    if (k == FFils.size()) {
+      Retenir();
+      return;
+    }
+    for (TypeGenrePeriode w : SemainesDuFils(k)) {
+      if (FDurees[k] > FPere.Duree) continue;
+      if (!EssayerPlaces(k, w)) return;
+    }
+  }
+
+ private:
+  void Retenir() {
+    if (FResultat.size() == FResultat.capacity()) FResultat.reserve(FResultat.size() + 30);
+    FResultat.push_back(FCourant);
+    ++FNombre;
+    if (FTrace)
+      EcrireTraceCalcul(u"   - Agencement retenu : " +
+                        TypeMeilleureDispositionsFilsVolatiles::TexteAgencement(FCourant) + u" ");
+  }
+
+  // Both weeks for a son of a father left to choose, or of an every-week
+  // father when the son is not every week; the father's period otherwise.
+  std::vector<TypeGenrePeriode> SemainesDuFils(size_t k) const {
+    if (FPere.Periode == TypeGenrePeriode::SemaineQ ||
+        (FPere.Periode == TypeGenrePeriode::SemaineAB &&
+         FPeriodes[k] != TypeGenrePeriode::SemaineAB))
+      return {TypeGenrePeriode::SemaineA, TypeGenrePeriode::SemaineB};
+    return {FPere.Periode};
+  }
+
+  // The stretches of the earlier cousins that share a week with w.
+  std::vector<std::pair<uint32_t, uint32_t>> Occupees(size_t k, TypeGenrePeriode w) const {
+    std::vector<std::pair<uint32_t, uint32_t>> r;
+    for (size_t j : FCousinsAvant[k])
+      if ((Semaines(FCourant[j].Periode) & Semaines(w)) != 0)
+        r.emplace_back(FCourant[j].PlaceRelative, FCourant[j].PlaceRelative + FDurees[j]);
+    return r;
+  }
+
+  // Son k at each free place in week w, the next sons searched from
+  // there; false once past the limit.
+  bool EssayerPlaces(size_t k, TypeGenrePeriode w) {
+    const std::vector<std::pair<uint32_t, uint32_t>> LOccupees = Occupees(k, w);
+    uint32_t x = 0;
+    while (x + FDurees[k] <= FPere.Duree) {
+      bool LSaut = false;
+      for (const auto& [a, b] : LOccupees)
+        if (x < b && a < x + FDurees[k]) {
+          x = b;
+          LSaut = true;
+          break;
+        }
+      if (LSaut) continue;
+      FCourant[k] = {FFils[k], x, w};
+      if (FTrace)
+        EcrireTraceCalcul(Format(u"   - Fils volatil %u mis en %u semaine %s",
+                                 {FFils[k], x, LibelleTracePeriode(w)}));
+      Chercher(k + 1);
+      if (FNombre > FLimite) return false;
+      ++x;
+    }
+    return true;
+  }
+
+  const TypeCours& FPere;
+  const std::vector<uint32_t> FFils;
+  std::vector<uint32_t> FDurees;
+  std::vector<TypeGenrePeriode> FPeriodes;
+  // Cousins among the earlier sons, by depth.
+  std::vector<std::vector<size_t>> FCousinsAvant;
+  const int64_t FLimite;
+  const bool FTrace;
+  TypeAgencementPere FCourant;
+  int64_t FNombre = 0;
+  std::vector<TypeAgencementPere>& FResultat;
+};
+
+}  // namespace cours_volatils
+
 std::vector<TypeAgencementPere> AgencementsFils(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet,
                                                 uint32_t ANumeroPere) {
   std::vector<TypeAgencementPere> r;
   const TypeCours* p = ABase->XiCours()->TrouverArticle(ANumeroPere);
   if (!p || p->Parente != TypeParenteCours::CoursPere) return r;
-  TCousinage LCousinage(ABase);
-  LCousinage.InitialiserCousinageFilsDuPereNumero(ADateEffet, ANumeroPere);
-  const std::vector<uint32_t> LFils = ABase->XiCours()->ListerCoursFils(ANumeroPere);
-  const size_t N = LFils.size();
-  std::vector<uint32_t> LDurees(N);
-  std::vector<TypeGenrePeriode> LPeriodes(N);
-  // Cousins among the earlier sons, by depth.
-  std::vector<std::vector<size_t>> LCousinsAvant(N);
-  for (size_t k = 0; k < N; ++k) {
-    const TypeCours& s = ABase->XiCours()->Article(LFils[k]);
-    LDurees[k] = s.Duree;
-    LPeriodes[k] = s.Periode;
-    for (size_t j = 0; j < k; ++j)
-      if (LCousinage.CousinageEntreFils(LFils[k], LFils[j])) LCousinsAvant[k].push_back(j);
-  }
-  const int64_t LLimite = LimiteAgencementsFils();
-  const uint32_t LDureePere = p->Duree;
-  const bool LTrace = TraceCalculActive(cours_volatils::KTraceAgencements, true);
-  TypeAgencementPere LCourant(N);
-  int64_t LNombre = 0;
-  auto Chercher = [&](auto& AChercher, size_t k) -> void {
-    if (LNombre > LLimite) return;
-    if (k == N) {
-      if (r.size() == r.capacity()) r.reserve(r.size() + 30);
-      r.push_back(LCourant);
-      ++LNombre;
-      if (LTrace)
-        EcrireTraceCalcul(u"   - Agencement retenu : " +
-                          TypeMeilleureDispositionsFilsVolatiles::TexteAgencement(LCourant) + u" ");
-      return;
-    }
-    std::vector<TypeGenrePeriode> LSemaines;
-    if (p->Periode == TypeGenrePeriode::SemaineQ ||
-        (p->Periode == TypeGenrePeriode::SemaineAB && LPeriodes[k] != TypeGenrePeriode::SemaineAB))
-      LSemaines = {TypeGenrePeriode::SemaineA, TypeGenrePeriode::SemaineB};
-    else
-      LSemaines = {p->Periode};
-    for (TypeGenrePeriode w : LSemaines) {
-      // The stretches of the earlier cousins that share a week with w.
-      std::vector<std::pair<uint32_t, uint32_t>> LOccupees;
-      for (size_t j : LCousinsAvant[k])
-        if ((cours_volatils::Semaines(LCourant[j].Periode) & cours_volatils::Semaines(w)) != 0)
-          LOccupees.emplace_back(LCourant[j].PlaceRelative, LCourant[j].PlaceRelative + LDurees[j]);
-      if (LDurees[k] > LDureePere) continue;
-      uint32_t x = 0;
-      while (x + LDurees[k] <= LDureePere) {
-        bool LSaut = false;
-        for (const auto& [a, b] : LOccupees)
-          if (x < b && a < x + LDurees[k]) {
-            x = b;
-            LSaut = true;
-            break;
-          }
-        if (LSaut) continue;
-        LCourant[k] = {LFils[k], x, w};
-        if (LTrace)
-          EcrireTraceCalcul(Format(u"   - Fils volatil %u mis en %u semaine %s",
-                                   {LFils[k], x, LibelleTracePeriode(w)}));
-        AChercher(AChercher, k + 1);
-        if (LNombre > LLimite) return;
-        ++x;
-      }
-    }
-  };
-  Chercher(Chercher, 0);
-  if (LTrace) EcrireTraceCalcul(Format(u"   - Nb agencements valides : %d ", {LNombre}));
+  cours_volatils::TRechercheAgencements LRecherche(ABase, ADateEffet, ANumeroPere, *p, r);
+  LRecherche.Chercher(0);
+  if (LRecherche.Trace())
+    EcrireTraceCalcul(Format(u"   - Nb agencements valides : %d ", {LRecherche.Nombre()}));
   return r;
 }
 
@@ -459,6 +510,118 @@ void RecenserDispositionsFilsVolatiles(TBaseXiSco* ABase) {
 
 // --- Free stretch of a son
 
+namespace cours_volatils {
+
+// A son's copy, one place long and without father, carrying the son's
+// relations: what the search of a free stretch tries. Removed with its
+// relations whatever happens.
+class TCopieTemporaireFils {
+ public:
+  explicit TCopieTemporaireFils(TBaseXiSco* ABase) : FBase(ABase) {}
+  ~TCopieTemporaireFils() {
+    try {
+      for (uint32_t n : FRelations) SupprimerRelation(FBase, n);
+      if (FCours) SupprimerCoursTemporaire(FBase, FCours);
+    } catch (...) {
+    }
+  }
+  TCopieTemporaireFils(const TCopieTemporaireFils&) = delete;
+  TCopieTemporaireFils& operator=(const TCopieTemporaireFils&) = delete;
+
+  // The copy's number; 0 when it could not be made.
+  uint32_t Creer(uint32_t ANumeroFils, const TypeCours& AFils) {
+    TXiRelationCoursRessource* LRelations = FBase->XiRelationCoursRessource();
+    TypeCours LCopie = AFils;
+    LCopie.Parente = TypeParenteCours::CoursSimple;
+    LCopie.NumeroCoursPere = 0;
+    LCopie.Duree = 1;
+    const std::vector<uint32_t> LRelationsFils = LRelations->ListerRelationsDuCours(ANumeroFils);
+    FCours = CreerCoursTemporaire(FBase, LCopie);
+    if (!FCours) return 0;
+    for (uint32_t n : LRelationsFils) {
+      TypeRelationCoursRessource x = LRelations->Article(n);
+      x.NumeroCours = FCours;
+      FRelations.push_back(CreerRelationTemporaire(FBase, x));
+    }
+    return FCours;
+  }
+
+ private:
+  TBaseXiSco* FBase;
+  uint32_t FCours = 0;
+  std::vector<uint32_t> FRelations;
+};
+
+// What the stretch tells of the son beside its place: a brother with its
+// first teacher, a subject or resources of its own.
+void DecrireFilsDeTranche(TBaseXiSco* ABase, uint32_t ANumeroFils, const TypeCours& AFils,
+                          const TypeCours& APere, uint32_t APremierProf,
+                          TypeTrancheLibreFils& ATranche) {
+  TXiRelationCoursRessource* LRelations = ABase->XiRelationCoursRessource();
+  for (uint32_t f : ABase->XiCours()->ListerCoursFils(AFils.NumeroCoursPere))
+    if (f != ANumeroFils &&
+        !LRelations
+             ->ListerRelationsDuCoursEtRessourceSurDomaine(f, TypeGenreRessource::Professeur,
+                                                           APremierProf, APere.DomainePotentiel)
+             .empty())
+      ATranche.FrereAvecPremierProfesseur = true;
+  ATranche.MatiereOuRessourcesPropres = AFils.NumeroMatiere != APere.NumeroMatiere;
+  for (TypeGenreRessource g :
+       {TypeGenreRessource::Classe, TypeGenreRessource::PartieDivision, TypeGenreRessource::Salle})
+    if (!LRelations->ListerRelationsDuCoursDeGenre(ANumeroFils, g).empty())
+      ATranche.MatiereOuRessourcesPropres = true;
+}
+
+// The first place of the father where the copy is free in one of the weeks
+// tried, then as many places after it, in that week, as the son's duration
+// allows.
+void MesurerTrancheLibre(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet, uint32_t ACopie,
+                         const TypeCours& AFils, const TypeCours& APere,
+                         TypeTrancheLibreFils& ATranche) {
+  std::vector<TypeGenrePeriode> LSemaines;
+  if (APere.Periode == TypeGenrePeriode::SemaineAB)
+    LSemaines = {TypeGenrePeriode::SemaineAB, TypeGenrePeriode::SemaineA,
+                 TypeGenrePeriode::SemaineB};
+  else
+    LSemaines = {AFils.Periode};
+  TAnalyseurSuperposition LAnalyseur(ABase, ADateEffet, cAnalyseNormauxKivAnnuel,
+                                     cAnnulationsModeNormal);
+  LAnalyseur.FPereEnPersonnalisation = AFils.NumeroCoursPere;
+  const TypeObstaclesSuperposition LArret{
+      rasGenantsCollectifs,         rasGenantsFreres,
+      rasGenantsSimplesDontNormaux, rasGenantsSimplesDontHistoriques,
+      rasGenantsAvecResiduIllicite, rasHorsGrille};
+  auto Libre = [&](uint32_t APlace, TypeGenrePeriode ASemaine) {
+    TypePlaceEtDuree e;
+    e.Place = APlace;
+    e.Duree = 1;
+    e.Periode = ASemaine;
+    e.Domaine = AFils.DomainePotentiel;
+    return !LAnalyseur.GenantsExistent(ACopie, e, LArret);
+  };
+  const uint32_t LDebut = EstPlace(APere.Etat) ? APere.Place : 0;
+  bool LTrouve = false;
+  TypeGenrePeriode LSemaineTrouvee = TypeGenrePeriode::SemaineAB;
+  for (uint32_t k = 0; k < APere.Duree; ++k) {
+    if (!LTrouve) {
+      for (TypeGenrePeriode w : LSemaines)
+        if (Libre(LDebut + k, w)) {
+          LTrouve = true;
+          LSemaineTrouvee = w;
+          ATranche.PlaceRelative = k;
+          ATranche.Longueur = 1;
+          ATranche.Semaine = w == TypeGenrePeriode::SemaineAB ? AFils.Periode : w;
+          break;
+        }
+      continue;
+    }
+    if (ATranche.Longueur >= AFils.Duree || !Libre(LDebut + k, LSemaineTrouvee)) break;
+    ++ATranche.Longueur;
+  }
+}
+
+}  // namespace cours_volatils
+
 TypeTrancheLibreFils ChercherTrancheLibreFils(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet,
                                               uint32_t AFils) {
   TypeTrancheLibreFils r;
@@ -482,87 +645,12 @@ TypeTrancheLibreFils ChercherTrancheLibreFils(TBaseXiSco* ABase, const TypeDateE
   const TypeCours LFils = *s;
   const TypeCours LPere = *p;
   r.Etat = LFils.Etat;
-  const uint32_t LPremierProf = LRelations->Article(LProfs.front()).NumeroRessource;
-  for (uint32_t f : LTable->ListerCoursFils(LFils.NumeroCoursPere))
-    if (f != AFils &&
-        !LRelations
-             ->ListerRelationsDuCoursEtRessourceSurDomaine(f, TypeGenreRessource::Professeur,
-                                                           LPremierProf, LPere.DomainePotentiel)
-             .empty())
-      r.FrereAvecPremierProfesseur = true;
-  r.MatiereOuRessourcesPropres = LFils.NumeroMatiere != LPere.NumeroMatiere;
-  for (TypeGenreRessource g :
-       {TypeGenreRessource::Classe, TypeGenreRessource::PartieDivision, TypeGenreRessource::Salle})
-    if (!LRelations->ListerRelationsDuCoursDeGenre(AFils, g).empty())
-      r.MatiereOuRessourcesPropres = true;
-
-  std::vector<TypeGenrePeriode> LSemaines;
-  if (LPere.Periode == TypeGenrePeriode::SemaineAB)
-    LSemaines = {TypeGenrePeriode::SemaineAB, TypeGenrePeriode::SemaineA,
-                 TypeGenrePeriode::SemaineB};
-  else
-    LSemaines = {LFils.Periode};
-
-  // The temporary copy and its relations, removed whatever happens.
-  TypeCours LCopie = LFils;
-  LCopie.Parente = TypeParenteCours::CoursSimple;
-  LCopie.NumeroCoursPere = 0;
-  LCopie.Duree = 1;
-  const std::vector<uint32_t> LRelationsFils = LRelations->ListerRelationsDuCours(AFils);
-  const uint32_t LTemporaire = CreerCoursTemporaire(ABase, LCopie);
-  std::vector<uint32_t> LTemporaires;
-  struct TNettoyage {
-    TBaseXiSco* B;
-    uint32_t Cours;
-    std::vector<uint32_t>* Relations;
-    ~TNettoyage() {
-      try {
-        for (uint32_t n : *Relations) SupprimerRelation(B, n);
-        if (Cours) SupprimerCoursTemporaire(B, Cours);
-      } catch (...) {
-      }
-    }
-  } LNettoyage{ABase, LTemporaire, &LTemporaires};
+  cours_volatils::DecrireFilsDeTranche(ABase, AFils, LFils, LPere,
+                                       LRelations->Article(LProfs.front()).NumeroRessource, r);
+  cours_volatils::TCopieTemporaireFils LCopie(ABase);
+  const uint32_t LTemporaire = LCopie.Creer(AFils, LFils);
   if (!LTemporaire) return r;
-  for (uint32_t n : LRelationsFils) {
-    TypeRelationCoursRessource x = LRelations->Article(n);
-    x.NumeroCours = LTemporaire;
-    LTemporaires.push_back(CreerRelationTemporaire(ABase, x));
-  }
-  TAnalyseurSuperposition LAnalyseur(ABase, ADateEffet, cAnalyseNormauxKivAnnuel,
-                                     cAnnulationsModeNormal);
-  LAnalyseur.FPereEnPersonnalisation = LFils.NumeroCoursPere;
-  const TypeObstaclesSuperposition LArret{
-      rasGenantsCollectifs,         rasGenantsFreres,
-      rasGenantsSimplesDontNormaux, rasGenantsSimplesDontHistoriques,
-      rasGenantsAvecResiduIllicite, rasHorsGrille};
-  auto Libre = [&](uint32_t APlace, TypeGenrePeriode ASemaine) {
-    TypePlaceEtDuree e;
-    e.Place = APlace;
-    e.Duree = 1;
-    e.Periode = ASemaine;
-    e.Domaine = LFils.DomainePotentiel;
-    return !LAnalyseur.GenantsExistent(LTemporaire, e, LArret);
-  };
-  const uint32_t LDebut = cours_volatils::EstPlace(LPere.Etat) ? LPere.Place : 0;
-  bool LTrouve = false;
-  TypeGenrePeriode LSemaineTrouvee = TypeGenrePeriode::SemaineAB;
-  for (uint32_t k = 0; k < LPere.Duree; ++k) {
-    if (!LTrouve) {
-      for (TypeGenrePeriode w : LSemaines)
-        if (Libre(LDebut + k, w)) {
-          LTrouve = true;
-          LSemaineTrouvee = w;
-          r.PlaceRelative = k;
-          r.Longueur = 1;
-          r.Semaine = w == TypeGenrePeriode::SemaineAB ? LFils.Periode : w;
-          break;
-        }
-      continue;
-    }
-    if (r.Longueur >= LFils.Duree || !Libre(LDebut + k, LSemaineTrouvee)) break;
-    ++r.Longueur;
-  }
+  cours_volatils::MesurerTrancheLibre(ABase, ADateEffet, LTemporaire, LFils, LPere, r);
   return r;
 }
 

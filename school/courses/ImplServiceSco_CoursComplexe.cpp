@@ -126,6 +126,43 @@ bool Existe(const TXiClientServeur_* ATable, uint32_t ANumero) {
   return ANumero != 0 && ATable && ATable->ArticleExiste(ANumero);
 }
 
+// The parameters of CreerSeancesCours, taken over whole before anything is
+// read.
+TInfos_GenerateurSeances InfosDeGeneration(uint32_t ANoCoursRacine, const TypeDomaine& ADomaine,
+                                           TypeModeRepartitionCours AMode,
+                                           std::span<const TypeInfoPartition> APartitionsACreer,
+                                           std::span<const TypeInfoPartie> APartiesACreerMat,
+                                           std::span<const TypeInfoPartie> APartiesACreerSaufMat,
+                                           const TypeRecNumerosRessourcesParGenre& ARessEleves,
+                                           std::span<const TypePrecisionProf> APrecisionsProf,
+                                           std::span<const TypePrecisionGroupe> APrecisionsGroupe) {
+  TInfoGenerationSeances::TInfoPartitionDynArray LPartitions;
+  for (const TypeInfoPartition& p : APartitionsACreer)
+    LPartitions.push_back({p.NoClasse, p.Genre, p.NomTmp, p.GAEV});
+  TInfoGenerationSeances::TInfoPartieDynArray LParties;
+  for (auto LTableau : {APartiesACreerMat, APartiesACreerSaufMat})
+    for (const TypeInfoPartie& p : LTableau)
+      LParties.push_back(
+          {p.PrefixePartie, p.NoClasseMere, p.NoPartition, p.GenreAuto, p.ValeurAuto});
+  TInfoGenerationSeances::TRessElevesDynArray LRess;
+  for (TypeGenreRessource g :
+       {TypeGenreRessource::Professeur, TypeGenreRessource::Groupe, TypeGenreRessource::Classe,
+        TypeGenreRessource::PartieDivision, TypeGenreRessource::Salle})
+    for (uint32_t n : ARessEleves.Numeros(g)) LRess.push_back(CreerGenreRessourceEtNumero(g, n));
+  TInfoGenerationSeances::TPrecisionProfDynArray LProfs;
+  for (const TypePrecisionProf& p : APrecisionsProf)
+    LProfs.push_back({p.NoProf, p.NoMatiere, p.NoAlternance, p.NoPonderation, p.Salles});
+  TInfoGenerationSeances::TPrecisionGroupeDynArray LGroupes;
+  for (const TypePrecisionGroupe& g : APrecisionsGroupe) {
+    TInfoGenerationSeances::TypePrecisionGroupe q{g.NomGroupePrecise, g.GroupeReutilise, {}};
+    for (const TypeEntiteEleves& e : g.LstEleves) q.LstEleves.push_back({e.Existe, e.Ref});
+    LGroupes.push_back(std::move(q));
+  }
+  return TInfos_GenerateurSeances(ANoCoursRacine, ADomaine, AMode, std::move(LPartitions),
+                                  std::move(LParties), std::move(LRess), std::move(LProfs),
+                                  std::move(LGroupes));
+}
+
 }  // namespace
 }  // namespace cours_complexe
 
@@ -296,61 +333,30 @@ void TServiceCoursComplexe::DeclarerProxies() {
 bool TServiceCoursComplexe::CreerSeancesCours(
     const TypeDateEffet& ADateEffet, uint32_t ANoCoursRacine, const TypeDomaine& ADomaine,
     const TypeModeRepartitionCours& AMode, std::span<const TypeInfoPartition> ATabPartitionsACreer,
-    std::span<const TypeInfoPartie> ATabPartiesACreerMat, std::span<const TypeInfoPartie> ATabPartiesACreerSaufMat,
-    const TypeRecNumerosRessourcesParGenre& ATabRessEleves, std::span<const TypePrecisionProf> APrecisionsProf,
-    std::span<const TypePrecisionGroupe> APrecisionsGroupe, std::vector<uint32_t>& ANumerosGroupesSeances,
-    std::vector<uint32_t>& ANumerosCoursFils, uint32_t& ACoursFrac) {
-  // 1.
+    std::span<const TypeInfoPartie> ATabPartiesACreerMat,
+    std::span<const TypeInfoPartie> ATabPartiesACreerSaufMat,
+    const TypeRecNumerosRessourcesParGenre& ATabRessEleves,
+    std::span<const TypePrecisionProf> APrecisionsProf,
+    std::span<const TypePrecisionGroupe> APrecisionsGroupe,
+    std::vector<uint32_t>& ANumerosGroupesSeances, std::vector<uint32_t>& ANumerosCoursFils,
+    uint32_t& ACoursFrac) {
   ANumerosGroupesSeances.clear();
   ANumerosCoursFils.clear();
   ACoursFrac = 0;
   TTransactionService LTransaction(*this);
-
-  // 4. The parameters, taken over whole before anything is read.
-  TInfoGenerationSeances::TInfoPartitionDynArray LPartitions;
-  for (const TypeInfoPartition& p : ATabPartitionsACreer) LPartitions.push_back({p.NoClasse, p.Genre, p.NomTmp, p.GAEV});
-  TInfoGenerationSeances::TInfoPartieDynArray LParties;
-  for (auto LTableau : {ATabPartiesACreerMat, ATabPartiesACreerSaufMat})
-    for (const TypeInfoPartie& p : LTableau)
-      LParties.push_back({p.PrefixePartie, p.NoClasseMere, p.NoPartition, p.GenreAuto, p.ValeurAuto});
-  TInfoGenerationSeances::TRessElevesDynArray LRess;
-  for (TypeGenreRessource g : {TypeGenreRessource::Professeur, TypeGenreRessource::Groupe, TypeGenreRessource::Classe,
-                               TypeGenreRessource::PartieDivision, TypeGenreRessource::Salle})
-    for (uint32_t n : ATabRessEleves.Numeros(g)) LRess.push_back(CreerGenreRessourceEtNumero(g, n));
-  TInfoGenerationSeances::TPrecisionProfDynArray LProfs;
-  for (const TypePrecisionProf& p : APrecisionsProf)
-    LProfs.push_back({p.NoProf, p.NoMatiere, p.NoAlternance, p.NoPonderation, p.Salles});
-  TInfoGenerationSeances::TPrecisionGroupeDynArray LGroupes;
-  for (const TypePrecisionGroupe& g : APrecisionsGroupe) {
-    TInfoGenerationSeances::TypePrecisionGroupe q{g.NomGroupePrecise, g.GroupeReutilise, {}};
-    for (const TypeEntiteEleves& e : g.LstEleves) q.LstEleves.push_back({e.Existe, e.Ref});
-    LGroupes.push_back(std::move(q));
-  }
-  TInfos_GenerateurSeances LInfos(ANoCoursRacine, ADomaine, AMode, std::move(LPartitions), std::move(LParties),
-                                  std::move(LRess), std::move(LProfs), std::move(LGroupes));
-
-  // Every check before the first write (the split of 1.3 included).
+  TInfos_GenerateurSeances LInfos = cours_complexe::InfosDeGeneration(
+      ANoCoursRacine, ADomaine, AMode, ATabPartitionsACreer, ATabPartiesACreerMat,
+      ATabPartiesACreerSaufMat, ATabRessEleves, APrecisionsProf, APrecisionsGroupe);
+  // Every check before the first write (the root's split included).
   if (!VerifierGeneration(LInfos)) return false;
-
-  // 2.
-  TXiCours* tc = FBase->XiCours();
-  TypeCours LRacine;
-  tc->LireExistant(ANoCoursRacine, LRacine);
   TypeDomaine LSemaines;
-  FBase->RequetesCours()->DomaineOuvertCours(LRacine, ADomaine, true, false, LSemaines);
-  LInfos.SetDomaine(LSemaines);
-  LInfos.Seances = CalculerSeances(AMode, LRacine.Duree, LRacine.Periode, LInfos.NbGroupesDePrecisions(),
-                                   LInfos.NbPrecisionsProf(), LInfos.NbRessEleves());
-  LInfos.Valider(0);
-
-  // 3.
+  const TypeCours LRacine = PreparerSeances(LInfos, ADomaine, LSemaines);
   if (!(LRacine.DomainePotentiel * LSemaines == LRacine.DomainePotentiel)) {
     uint32_t LFrac = 0;
     const TypeRefus r = ServiceRequis<IServiceCours>(FBase)->Fractionner(ANoCoursRacine, LSemaines, cModeManuel, LFrac);
     if (cours_complexe::EstRefuse(r)) return false;  // rolled back by the guard
     ACoursFrac = LFrac;
   }
-
   try {
     if (!CreerSeances(ADateEffet, LInfos)) {
       ACoursFrac = 0;
@@ -360,24 +366,36 @@ bool TServiceCoursComplexe::CreerSeancesCours(
     ACoursFrac = 0;
     throw;
   }
-  // 5.
   ANumerosGroupesSeances = LInfos.LstGroupesUtilises;
   ANumerosCoursFils = LInfos.LstCoursFils;
   LTransaction.Terminer();
   return true;
 }
 
+// The weeks open to the root among those asked (ASemaines), and the lessons
+// its mode gives; the root's record.
+TypeCours TServiceCoursComplexe::PreparerSeances(TInfos_GenerateurSeances& AInfos,
+                                                 const TypeDomaine& ADomaine,
+                                                 TypeDomaine& ASemaines) {
+  TypeCours LRacine;
+  FBase->XiCours()->LireExistant(AInfos.NoCoursRacine(), LRacine);
+  FBase->RequetesCours()->DomaineOuvertCours(LRacine, ADomaine, true, false, ASemaines);
+  AInfos.SetDomaine(ASemaines);
+  AInfos.Seances =
+      CalculerSeances(AInfos.Mode(), LRacine.Duree, LRacine.Periode, AInfos.NbGroupesDePrecisions(),
+                      AInfos.NbPrecisionsProf(), AInfos.NbRessEleves());
+  AInfos.Valider(0);
+  return LRacine;
+}
+
 bool TServiceCoursComplexe::VerifierGeneration(const TInfos_GenerateurSeances& AInfos) {
   using namespace cours_complexe;
-  // 1.
   if (AInfos.NbPrecisionsProf() == 0 || AInfos.NbGroupesDePrecisions() == 0)
     throw ERepartitionCoursComplexe(Charger(RS_PrecisionsIncoherentes));
-  // 2.
   TXiCours* tc = FBase->XiCours();
-  if (!tc->ArticleExiste(AInfos.NoCoursRacine())) throw ERepartitionCoursComplexe(Charger(RS_CoursARepartirInexistant));
-  // 3.
+  if (!tc->ArticleExiste(AInfos.NoCoursRacine()))
+    throw ERepartitionCoursComplexe(Charger(RS_CoursARepartirInexistant));
   if (!EnumereValide(AInfos.Mode())) throw ERepartitionCoursComplexe(Charger(RS_ModeIncoherent));
-  // 4.
   TypeCours c;
   tc->LireExistant(AInfos.NoCoursRacine(), c);
   if (!VerifierModeRepartition(AInfos.Mode(), c.Duree, c.Periode, AInfos.NbGroupesDePrecisions(),
@@ -427,55 +445,73 @@ bool TServiceCoursComplexe::CreerSeances(const TypeDateEffet& ADateEffet, TInfos
   using namespace cours_complexe;
   IPtr<IServiceCours> LCours = ServiceRequis<IServiceCours>(FBase);
   const uint32_t LNoRacine = AInfos.NoCoursRacine();
-  const TypeDomaine& LSemaines = AInfos.Domaine();
-
-  // 1. The locked weeks emptied for the step, put back on every exit.
+  // The locked weeks emptied for the step, put back on every exit.
   IPtr<IServiceParametresConfiguration> LConfiguration = ServiceRequis<IServiceParametresConfiguration>(FBase);
   const TypeDomaine LVerrouSemaines = FBase->ParametresConfiguration()->GetDomaineVerrouSemaines();
   LConfiguration->ModifierDomaineVerrouillageSemaines(TypeDomaine());
-  TALaFin LRemettreVerrou([&] { LConfiguration->ModifierDomaineVerrouillageSemaines(LVerrouSemaines); });
-
-  // 2.
+  TALaFin LRemettreVerrou(
+      [&] { LConfiguration->ModifierDomaineVerrouillageSemaines(LVerrouSemaines); });
   AInfos.LstGroupesUtilises.assign(size_t(AInfos.NbGroupesDePrecisions()), 0);
   AInfos.LstCoursFils.clear();
   AInfos.LstPartiesCreees.clear();
+  CreerPartitionsDeLaGeneration(AInfos);
+  TypeCours LRacine;
+  FBase->XiCours()->LireExistant(LNoRacine, LRacine);
+  if (!LibererRacine(ADateEffet, LNoRacine, LRacine, AInfos.Domaine())) return false;
+  LCours->SuspendreCompactage();
+  TALaFin LReprendre([&] { LCours->ReprendreCompactage(); });
+  // The root made a simple course again before its sons are created.
+  const TypeRefus LSimples =
+      LCours->CoursPereEnSimples(ADateEffet, LNoRacine, false, ressources_cours::ToutesSemaines());
+  if (LSimples.Contient(CODE_REFUS_SUPERPOSITION))
+    throw ERepartitionCoursComplexe(Charger(RS_DepersonnalisationSuperposition));
+  CreerFilsDesSeances(ADateEffet, AInfos);
+  const bool LResultat = !ressources_cours::EstPlace(LRacine.Etat) ||
+                         ReplacerRacine(ADateEffet, LNoRacine, LRacine, AInfos.Domaine());
+  if (EstPere(LNoRacine)) {
+    AnnulerFilsAbsents(LNoRacine);
+    LCours->ModifierModeRepartitionReelCours(LNoRacine, ModeRepartitionDeModeCours(AInfos.Mode()));
+    MettreAJourImpressions(AInfos, LNoRacine);
+  }
+  return LResultat;
+}
 
-  // 3.
+// The partitions and parts to create; their failures are the generation's.
+void TServiceCoursComplexe::CreerPartitionsDeLaGeneration(TInfos_GenerateurSeances& AInfos) {
   try {
     CreerPartitionsEtParties(AInfos);
   } catch (const EErreurLienParties&) {
-    throw ERepartitionCoursComplexe(TexteAnomaliesCoursComplexe());
+    throw ERepartitionCoursComplexe(cours_complexe::TexteAnomaliesCoursComplexe());
   } catch (const EResultat&) {
-    throw ERepartitionCoursComplexe(TexteAnomaliesCoursComplexe());
+    throw ERepartitionCoursComplexe(cours_complexe::TexteAnomaliesCoursComplexe());
   }
+}
 
-  // 4.
-  TXiCours* tc = FBase->XiCours();
-  TypeCours LRacine;
-  tc->LireExistant(LNoRacine, LRacine);
-  const bool LPlace = ressources_cours::EstPlace(LRacine.Etat);
-  const bool LImpose = LRacine.Etat == TypeEtatCours::Impose;
-  if (LPlace) {
+// The root off the grid over the weeks (placed), or split off the other
+// weeks (not placed); false when the split is refused.
+bool TServiceCoursComplexe::LibererRacine(const TypeDateEffet& ADateEffet, uint32_t ANoRacine,
+                                          const TypeCours& ARacine, const TypeDomaine& ASemaines) {
+  using cours_complexe::EstRefuse;
+  IPtr<IServiceCours> LCours = ServiceRequis<IServiceCours>(FBase);
+  if (ressources_cours::EstPlace(ARacine.Etat)) {
     TypeOptionsDeposeCours o;
     o.Inclure(cAutoriserDeposeVerrouilles);
     o.Inclure(cConserverAnnulationsDepose);
-    if (EstRefuse(LCours->DeposerCours(ADateEffet, LNoRacine, LSemaines, o)))
-      throw ERepartitionCoursComplexe(Charger(RS_ModeImpossible));
-  } else if (!(LRacine.DomainePotentiel * LSemaines == LRacine.DomainePotentiel)) {
+    if (EstRefuse(LCours->DeposerCours(ADateEffet, ANoRacine, ASemaines, o)))
+      throw ERepartitionCoursComplexe(Charger(cours_complexe::RS_ModeImpossible));
+  } else if (!(ARacine.DomainePotentiel * ASemaines == ARacine.DomainePotentiel)) {
     uint32_t LFrac = 0;
-    if (EstRefuse(LCours->Fractionner(LNoRacine, LSemaines, cModeManuel, LFrac))) return false;
+    if (EstRefuse(LCours->Fractionner(ANoRacine, ASemaines, cModeManuel, LFrac))) return false;
   }
+  return true;
+}
 
-  // 5.
-  LCours->SuspendreCompactage();
-  TALaFin LReprendre([&] { LCours->ReprendreCompactage(); });
-
-  // 6.
-  const TypeRefus LSimples = LCours->CoursPereEnSimples(ADateEffet, LNoRacine, false, ressources_cours::ToutesSemaines());
-  if (LSimples.Contient(CODE_REFUS_SUPERPOSITION))
-    throw ERepartitionCoursComplexe(Charger(RS_DepersonnalisationSuperposition));
-
-  // 7.
+// A son for each lesson, the first son's arrangements copied to the
+// others, each given its lesson's resources.
+void TServiceCoursComplexe::CreerFilsDesSeances(const TypeDateEffet& ADateEffet,
+                                                TInfos_GenerateurSeances& AInfos) {
+  IPtr<IServiceCours> LCours = ServiceRequis<IServiceCours>(FBase);
+  const uint32_t LNoRacine = AInfos.NoCoursRacine();
   IPtr<IServiceSubstitutDirect> LSubstituts;
   for (size_t i = 0; i < AInfos.Seances.size(); ++i) {
     const TypeSeance& s = AInfos.Seances[i];
@@ -491,26 +527,22 @@ bool TServiceCoursComplexe::CreerSeances(const TypeDateEffet& ADateEffet, TInfos
     }
     AffecterRessourcesSeance(ADateEffet, AInfos, s, LFils);
   }
+}
 
-  // 8.
-  bool LResultat = true;
-  if (LPlace) {
-    TypeOptionsPlacementCours o;
-    o.Inclure(cReorganiserSiFilsVolatiles);
-    o.Inclure(cConserverAnnulationsPlace);
-    const TypeResultatPlacement r =
-        LCours->Placer(ADateEffet, LNoRacine, LRacine.Place, LRacine.Periode, LRacine.Duree, LSemaines, o);
-    LResultat = !r.EstUnRefus() &&
-                !EstRefuse(LCours->ModifierVerrouCours(LNoRacine, LImpose ? VerrouilleMemePlace : NonVerrouille));
-  }
-
-  // 9.
-  if (EstPere(LNoRacine)) {
-    AnnulerFilsAbsents(LNoRacine);
-    LCours->ModifierModeRepartitionReelCours(LNoRacine, ModeRepartitionDeModeCours(AInfos.Mode()));
-    MettreAJourImpressions(AInfos, LNoRacine);
-  }
-  return LResultat;
+// The root placed back where it was, locked again when it was; false when
+// refused.
+bool TServiceCoursComplexe::ReplacerRacine(const TypeDateEffet& ADateEffet, uint32_t ANoRacine,
+                                           const TypeCours& ARacine, const TypeDomaine& ASemaines) {
+  using cours_complexe::EstRefuse;
+  IPtr<IServiceCours> LCours = ServiceRequis<IServiceCours>(FBase);
+  TypeOptionsPlacementCours o;
+  o.Inclure(cReorganiserSiFilsVolatiles);
+  o.Inclure(cConserverAnnulationsPlace);
+  const TypeResultatPlacement r = LCours->Placer(ADateEffet, ANoRacine, ARacine.Place,
+                                                 ARacine.Periode, ARacine.Duree, ASemaines, o);
+  const bool LImpose = ARacine.Etat == TypeEtatCours::Impose;
+  return !r.EstUnRefus() && !EstRefuse(LCours->ModifierVerrouCours(
+                                ANoRacine, LImpose ? VerrouilleMemePlace : NonVerrouille));
 }
 
 void TServiceCoursComplexe::AnnulerFilsAbsents(uint32_t ARacine) {
@@ -590,7 +622,7 @@ void TServiceCoursComplexe::MettreAJourImpressions(const TInfos_GenerateurSeance
 // --- Partitions and parts
 
 void TServiceCoursComplexe::CreerPartitionsEtParties(TInfos_GenerateurSeances& AInfos) {
-  // 1. The partition created for each class, the last one winning.
+  // The partition created for each class, the last one winning.
   std::vector<std::pair<uint32_t, uint32_t>> LParClasse;  // (class, partition)
   auto LPartitionDe = [&](uint32_t AClasse) -> uint32_t {
     for (const auto& [c, p] : LParClasse)
@@ -605,13 +637,13 @@ void TServiceCoursComplexe::CreerPartitionsEtParties(TInfos_GenerateurSeances& A
     else
       LParClasse.emplace_back(p.NoClasse, n);
   }
-  // 2.
+  // Each part in its partition, or in the one created for its class.
   for (const auto& p : AInfos.PartieACreer()) {
     const uint32_t LPartition = p.NoPartition ? p.NoPartition : LPartitionDe(p.NoClasseMere);
     AInfos.LstPartiesCreees.push_back(
         CreerPartieNommee(p.PrefixePartie, p.NoClasseMere, LPartition, p.GenreAuto, p.ValeurAuto));
   }
-  // 3. A halving or girls-and-boys partition left with one part gets its
+  // A halving or girls-and-boys partition left with one part gets its
   // second.
   TXiPartieDeClasse* tp = FBase->XiPartieDeClasse();
   for (const auto& [c, n] : LParClasse) {
@@ -723,10 +755,10 @@ void TServiceCoursComplexe::AffecterRessourcesSeance(const TypeDateEffet& ADateE
     LGAEV.Inclure(CODE_REFUS_GAEV_INCOMPATIBLE);
     throw ERepartitionCoursComplexe(Charger(r == LGAEV ? RS_IncompatibleGAEV : RS_ModeImpossible));
   };
-  // 1.
+  // The teacher and rooms of the lesson's teacher precision.
   LAjouter(TypeGenreRessource::Professeur, {T.NoProf});
   LAjouter(TypeGenreRessource::Salle, T.Salles);
-  // 2.
+  // The pupils of its group precision: existing resources, or parts created.
   std::vector<uint32_t> LGroupes, LClasses, LParties;
   for (const auto& e : Q.LstEleves) {
     if (e.Existe) {
@@ -741,7 +773,7 @@ void TServiceCoursComplexe::AffecterRessourcesSeance(const TypeDateEffet& ADateE
   LAjouter(TypeGenreRessource::Groupe, LGroupes);
   LAjouter(TypeGenreRessource::Classe, LClasses);
   LAjouter(TypeGenreRessource::PartieDivision, LParties);
-  // 3.
+  // The final group (reused, found or created) in place of the groups.
   uint32_t LFinal = Q.GroupeReutilise;
   if (!LFinal) LFinal = ChercherGroupeFinal(ADateEffet, AFils, Q.NomGroupePrecise, MatiereCaracteristique(AInfos, ASeance));
   if (LFinal) {
@@ -764,57 +796,80 @@ uint32_t TServiceCoursComplexe::ChercherGroupeFinalCours(const TypeDateEffet& AD
   return r;
 }
 
-uint32_t TServiceCoursComplexe::ChercherGroupeFinal(const TypeDateEffet& ADateEffet, uint32_t ANoSeance,
-                                                    const UString& APrefixeRequis, uint32_t AMatiere) {
-  // 1.
+uint32_t TServiceCoursComplexe::ChercherGroupeFinal(const TypeDateEffet& ADateEffet,
+                                                    uint32_t ANoSeance,
+                                                    const UString& APrefixeRequis,
+                                                    uint32_t AMatiere) {
   TypeEnsemblesRessources R;
   FBase->XiRelationCoursRessource()->EnsemblesRessourcesDuCoursSurDomaine(ANoSeance, ressources_cours::ToutesSemaines(),
                                                                          R);
   const std::vector<uint32_t> LClasses = R[TypeGenreRessource::Classe].Items();
   const std::vector<uint32_t> LParties = R[TypeGenreRessource::PartieDivision].Items();
   if (LClasses.empty() && LParties.empty()) return 0;
-  // 2.
+  const std::vector<uint32_t> LCandidats = GroupesDesComposantes(LClasses, LParties);
+  if (LCandidats.size() == 1) return LCandidats[0];
+  // A lesson that holds one of the candidates already needs no final group.
+  const std::vector<uint32_t> LGroupesDuCours = R[TypeGenreRessource::Groupe].Items();
+  if (LGroupesDuCours.size() == 1 &&
+      std::find(LCandidats.begin(), LCandidats.end(), LGroupesDuCours[0]) != LCandidats.end())
+    return 0;
+  if (LCandidats.size() > 1) return ChoisirGroupeFinal(LCandidats, APrefixeRequis);
+  // One class, no part: the class itself serves.
+  if (LParties.empty() && LClasses.size() <= 1) return 0;
+  return CreerGroupeFinal(ADateEffet, ANoSeance, R, LClasses, LParties, APrefixeRequis, AMatiere);
+}
+
+// The groups whose classes and parts are exactly these.
+std::vector<uint32_t> TServiceCoursComplexe::GroupesDesComposantes(
+    const std::vector<uint32_t>& AClasses, const std::vector<uint32_t>& AParties) const {
   TXiRelationGroupeComposante* tc = FBase->XiRelationGroupeComposante();
-  const TypeGenreRessource LGenre0 = LClasses.empty() ? TypeGenreRessource::PartieDivision : TypeGenreRessource::Classe;
-  const uint32_t LComposante0 = LClasses.empty() ? LParties[0] : LClasses[0];
+  const TypeGenreRessource LGenre0 =
+      AClasses.empty() ? TypeGenreRessource::PartieDivision : TypeGenreRessource::Classe;
+  const uint32_t LComposante0 = AClasses.empty() ? AParties[0] : AClasses[0];
   std::vector<uint32_t> LCandidats;
   for (uint32_t rel : tc->ListerRelationsDeComposante(LComposante0, LGenre0)) {
     TypeRelationGroupeComposante x;
     tc->LireExistant(rel, x);
     const uint32_t g = x.NumeroGroupe;
     if (std::find(LCandidats.begin(), LCandidats.end(), g) != LCandidats.end()) continue;
-    if (tc->ListerComposantesDeGenre(TypeGenreRessource::Classe, g) == LClasses &&
-        tc->ListerComposantesDeGenre(TypeGenreRessource::PartieDivision, g) == LParties)
+    if (tc->ListerComposantesDeGenre(TypeGenreRessource::Classe, g) == AClasses &&
+        tc->ListerComposantesDeGenre(TypeGenreRessource::PartieDivision, g) == AParties)
       LCandidats.push_back(g);
   }
-  // 3.
-  if (LCandidats.size() == 1) return LCandidats[0];
-  const std::vector<uint32_t> LGroupesDuCours = R[TypeGenreRessource::Groupe].Items();
-  if (LGroupesDuCours.size() == 1 &&
-      std::find(LCandidats.begin(), LCandidats.end(), LGroupesDuCours[0]) != LCandidats.end())
-    return 0;
-  // 4.
+  return LCandidats;
+}
+
+// Among several candidates, those named with the prefix when there are:
+// the first not created by a distribution, the first otherwise.
+uint32_t TServiceCoursComplexe::ChoisirGroupeFinal(std::vector<uint32_t> ACandidats,
+                                                   const UString& APrefixe) const {
   TXiGroupe* tg = FBase->XiGroupe();
-  if (LCandidats.size() > 1) {
-    const UString LPrefixe = MajusculesLocale(APrefixeRequis);
-    std::vector<uint32_t> LPrefixes;
-    for (uint32_t g : LCandidats) {
-      TypeGroupe x;
-      tg->LireExistant(g, x);
-      if (MajusculesLocale(x.NomKIV).starts_with(LPrefixe)) LPrefixes.push_back(g);
-    }
-    if (!LPrefixes.empty()) LCandidats = LPrefixes;
-    for (uint32_t g : LCandidats) {
-      TypeGroupe x;
-      tg->LireExistant(g, x);
-      if (!x.CreeParRepartition) return g;
-    }
-    return LCandidats[0];
+  const UString LPrefixe = MajusculesLocale(APrefixe);
+  std::vector<uint32_t> LPrefixes;
+  for (uint32_t g : ACandidats) {
+    TypeGroupe x;
+    tg->LireExistant(g, x);
+    if (MajusculesLocale(x.NomKIV).starts_with(LPrefixe)) LPrefixes.push_back(g);
   }
-  // 6. One class, no part: the class itself serves.
-  if (LParties.empty() && LClasses.size() <= 1) return 0;
-  // 5.
-  UString LPatron = APrefixeRequis;
+  if (!LPrefixes.empty()) ACandidats = LPrefixes;
+  for (uint32_t g : ACandidats) {
+    TypeGroupe x;
+    tg->LireExistant(g, x);
+    if (!x.CreeParRepartition) return g;
+  }
+  return ACandidats[0];
+}
+
+// A new group of the lesson's classes and parts, named from the prefix or
+// from the subject (the father's, or the lesson's); made the current group,
+// as a new class part is.
+uint32_t TServiceCoursComplexe::CreerGroupeFinal(const TypeDateEffet& ADateEffet,
+                                                 uint32_t ANoSeance,
+                                                 const TypeEnsemblesRessources& ARessources,
+                                                 const std::vector<uint32_t>& AClasses,
+                                                 const std::vector<uint32_t>& AParties,
+                                                 const UString& APrefixe, uint32_t AMatiere) {
+  UString LPatron = APrefixe;
   if (LPatron.empty()) {
     uint32_t m = AMatiere;
     if (!m) {
@@ -824,20 +879,19 @@ uint32_t TServiceCoursComplexe::ChercherGroupeFinal(const TypeDateEffet& ADateEf
       m = FBase->XiCours()->ArticleExiste(LPere) ? FBase->XiCours()->GetNumeroMatiere(LPere) : c.NumeroMatiere;
     }
     TFactNomGroupes f;
-    LPatron = f.ProposerNomGroupe(*FBase, R, CodeMatierePourNom(*FBase, m));
+    LPatron = f.ProposerNomGroupe(*FBase, ARessources, CodeMatierePourNom(*FBase, m));
   }
   const UString LNom = NomGroupeUnique(*FBase, LPatron);
   uint32_t LGroupe = 0;
   ServiceRequis<IServiceGroupe>(FBase)->CreerParRepartition(LNom, LGroupe);
   IPtr<IServiceGestionGroupe> LGestion = ServiceRequis<IServiceGestionGroupe>(FBase);
-  for (uint32_t c : LClasses)
+  for (uint32_t c : AClasses)
     LGroupe = LGestion->AjouterUneComposanteAuGroupe(ADateEffet, ADateEffet, LGroupe, c, TypeGenreRessource::Classe,
                                                      false, true);
-  for (uint32_t p : LParties)
+  for (uint32_t p : AParties)
     LGroupe = LGestion->AjouterUneComposanteAuGroupe(ADateEffet, ADateEffet, LGroupe, p,
                                                      TypeGenreRessource::PartieDivision, false, true);
-  // The new group is current, as a new class part is.
-  if (LGroupe) tg->GestionCourant()->Acceder(LGroupe);
+  if (LGroupe) FBase->XiGroupe()->GestionCourant()->Acceder(LGroupe);
   return LGroupe;
 }
 

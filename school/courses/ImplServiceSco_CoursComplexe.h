@@ -131,6 +131,24 @@ class TServiceCoursComplexe : public TServiceNebrix, public virtual IServiceCour
                                uint32_t AMatiere);
   bool EstPere(uint32_t ACours) const;
   bool CreerSeances(const TypeDateEffet& ADateEffet, TInfos_GenerateurSeances& AInfos);
+  // The steps of CreerSeancesCours and CreerSeances.
+  TypeCours PreparerSeances(TInfos_GenerateurSeances& AInfos, const TypeDomaine& ADomaine,
+                            TypeDomaine& ASemaines);
+  void CreerPartitionsDeLaGeneration(TInfos_GenerateurSeances& AInfos);
+  bool LibererRacine(const TypeDateEffet& ADateEffet, uint32_t ANoRacine, const TypeCours& ARacine,
+                     const TypeDomaine& ASemaines);
+  void CreerFilsDesSeances(const TypeDateEffet& ADateEffet, TInfos_GenerateurSeances& AInfos);
+  bool ReplacerRacine(const TypeDateEffet& ADateEffet, uint32_t ANoRacine, const TypeCours& ARacine,
+                      const TypeDomaine& ASemaines);
+  // The steps of ChercherGroupeFinal.
+  std::vector<uint32_t> GroupesDesComposantes(const std::vector<uint32_t>& AClasses,
+                                              const std::vector<uint32_t>& AParties) const;
+  uint32_t ChoisirGroupeFinal(std::vector<uint32_t> ACandidats, const UString& APrefixe) const;
+  uint32_t CreerGroupeFinal(const TypeDateEffet& ADateEffet, uint32_t ANoSeance,
+                            const TypeEnsemblesRessources& ARessources,
+                            const std::vector<uint32_t>& AClasses,
+                            const std::vector<uint32_t>& AParties, const UString& APrefixe,
+                            uint32_t AMatiere);
   void CreerPartitionsEtParties(TInfos_GenerateurSeances& AInfos);
   void AffecterRessourcesSeance(const TypeDateEffet& ADateEffet, TInfos_GenerateurSeances& AInfos,
                                 const TypeSeance& ASeance, uint32_t AFils);

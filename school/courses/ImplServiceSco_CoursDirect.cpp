@@ -199,6 +199,7 @@ std::vector<TXiClientServeur_*> TServiceCoursDirect::TablesDuGenreRessource() co
   return FBase->GenresAssoc()->Tables(InfoType<TypeGenreRessource>());
 }
 
+// Long: a table, the record numbers each method's parameters name.
 void TServiceCoursDirect::DeclarerProxies() {
   TBaseXiSco* B = FBase;
   RecenserProxy(CreerProxyServiceCoursTransactionnel(IServiceCorrectionCoursDirect::IID, B, [B](IInfoServiceInvocable* i) {

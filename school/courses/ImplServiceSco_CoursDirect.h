@@ -171,6 +171,29 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
   mutable uint32_t FCoursParAppelMax = 0;
   uint32_t DupliquerModele(uint32_t AModele, uint32_t& ACoursPere, const TypeDomaine& ADomaine, int32_t ADuree,
                            TypeModeDuplicationCours AMode);
+  // The steps of DupliquerModele.
+  TypeDomaine SemainesDuplicata(uint32_t AModele, const TypeCours& M, const TypeDomaine& D,
+                                TypeModeDuplicationCours AMode);
+  TypeCours RecordDuplicata(const TypeCours& M, const TypeDomaine& W, int32_t ADuree,
+                            TypeModeDuplicationCours AMode, uint32_t ACoursPere,
+                            bool& AAlternance) const;
+  void CopierRelationsDuplicata(uint32_t AModele, uint32_t ADuplicata, const TypeDomaine& W,
+                                TypeModeDuplicationCours AMode);
+  void CopierServicesGEPDuplicata(uint32_t AModele, uint32_t ADuplicata);
+  // The steps of CreerCoursSimples.
+  void ControlerCreationSimple(int32_t ANombreCours, TypeGenrePeriode AQuinzaines,
+                               const TypeDomaine& ADomainePotentiel, int32_t ADuree,
+                               std::span<const uint32_t> ANumerosRessources,
+                               bool AAutoriserCreationVide) const;
+  uint32_t CalendrierDeCreation(uint32_t ACalendrier, TypeGenreRessource AGenre,
+                                std::span<const uint32_t> ANumerosRessources) const;
+  TypeCours ModeleCoursSimple(TypeGenrePeriode AQuinzaines, const TypeDomaine& ADomainePotentiel,
+                              int32_t ADuree, uint32_t AMatiere, uint32_t ACalendrier) const;
+  void CalculerAlternancesCreees(const std::vector<uint32_t>& ACours);
+  void CreerRelationsCreees(const std::vector<uint32_t>& ACours, TypeGenreRessource AGenre,
+                            std::span<const uint32_t> ARessources, const TypeDomaine& ADomaine);
+  void AjouterRessourcesCreees(const std::vector<uint32_t>& ACours, TypeGenreRessource AGenre,
+                               std::span<const uint32_t> ARessources, const TypeDomaine& ADomaine);
   // What a duplicate takes of its model beside the record and relations:
   // the precision entries of a copied relation, the availabilities and
   // family relations, the memos over the duplicate's weeks.
@@ -234,8 +257,14 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
   // refused (its refusals added to ARefus). ASalles: the shared rooms met.
   bool SupprimerUnCours(const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeOptionsSuppressionCours& AOptions,
                         int32_t AIndice, TypeRefusMultiple& ARefus, std::vector<uint32_t>& ASalles);
-  // Step 10 of the period change: cancellations, substitutes and absences
-  // over the weeks that move.
+  // The steps of the period change: placed courses left without a week of
+  // their period deposed, each course's weeks and relations remapped, then
+  // the cancellations, substitutes and absences over the weeks that move.
+  struct TypeRemappagePeriodes;
+  void DeposerCoursHorsPeriodes(const std::vector<uint32_t>& ACours,
+                                const TypeRemappagePeriodes& ARemapper);
+  void RemapperCoursDePeriode(uint32_t ACours, const TypeDomaine& AAnciennes,
+                              const TypeRemappagePeriodes& ARemapper);
   void MajAmenagementsSurModificationPeriode(const std::vector<uint32_t>& ACours, const TypeDomaine& ADeplacees,
                                              bool AForcerSuppressionSubstituts);
 };

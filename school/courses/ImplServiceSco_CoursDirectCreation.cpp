@@ -182,6 +182,48 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimples(
     uint32_t AIdentifiantCours, std::span<const uint32_t> ASousFamilles) {
   std::vector<uint32_t> r;
   if (ANombreCours == 0) return r;
+  ControlerCreationSimple(ANombreCours, AQuinzainesPotentielles, ADomainePotentiel, ADuree,
+                          ANumerosRessources, AAutoriserCreationVide);
+  const uint32_t LCalendrier =
+      CalendrierDeCreation(ACalendrier, AGenreRessources, ANumerosRessources);
+  TCustomXi::VerifierArticleExiste(FBase->XiCalendrier(), LCalendrier, true);
+  TCustomXi::VerifierArticleExiste(FBase->XiMatiere(), AMatiere, false);
+  for (uint32_t f : ASousFamilles)
+    TCustomXi::VerifierArticleExiste(FBase->XiSousFamille(), f, false);
+  const TypeCours c =
+      ModeleCoursSimple(AQuinzainesPotentielles, ADomainePotentiel, ADuree, AMatiere, LCalendrier);
+  // Asked before this call opens its own: only a caller's transaction
+  // sends the resources straight to the writer.
+  const bool LTransactionAppelant = TransactionAppelantCreation(FBase);
+  return EnTransactionCreation(FBase, [&] {
+    for (int32_t i = 0; i < ANombreCours; ++i) {
+      TypeCours n = c;
+      n.IdentifiantCours = AIdentifiantCours;
+      r.push_back(DoCreerCours(n));
+    }
+    CalculerAlternancesCreees(r);
+    if (!ANumerosRessources.empty()) {
+      if (LTransactionAppelant)
+        CreerRelationsCreees(r, AGenreRessources, ANumerosRessources, ADomainePotentiel);
+      else
+        AjouterRessourcesCreees(r, AGenreRessources, ANumerosRessources, ADomainePotentiel);
+    }
+    if (!ASousFamilles.empty()) {
+      const std::vector<uint32_t> LSousFamilles(ASousFamilles.begin(), ASousFamilles.end());
+      ServiceRequis<IServiceRelationFamille>(FBase)->MettreAJourSousFamillesElements(
+          FAM_Cours, r, LSousFamilles, {}, OOT_ContinuerSiErreur);
+    }
+    return r;
+  });
+}
+
+// Every argument of CreerCoursSimples checked before anything is written.
+void TServiceCoursDirect::ControlerCreationSimple(int32_t ANombreCours,
+                                                  TypeGenrePeriode AQuinzaines,
+                                                  const TypeDomaine& ADomainePotentiel,
+                                                  int32_t ADuree,
+                                                  std::span<const uint32_t> ANumerosRessources,
+                                                  bool AAutoriserCreationVide) const {
   if (ANombreCours < 0) throw EArgumentInvalide(Format(RS_CreationNombreNegatif, {int64_t(ANombreCours)}));
   if (uint32_t(ANombreCours) > CoursParAppelMax())
     throw EArgumentInvalide(Format(RS_CreationTropDeCours, {int64_t(ANombreCours), int64_t(CoursParAppelMax())}));
@@ -189,31 +231,38 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimples(
   if (ADuree == 0) throw EArgumentInvalide(Charger(RS_CreationDureeNulle));
   if (ADuree < 0) throw EArgumentInvalide(Format(RS_CreationDureeNegative, {int64_t(ADuree)}));
   const TypeDomaine LFrequence =
-      FBase->ParametresAnnee()->GetDomaineFrequence(FrequencePlaceDeGenrePeriode(AQuinzainesPotentielles));
+      FBase->ParametresAnnee()->GetDomaineFrequence(FrequencePlaceDeGenrePeriode(AQuinzaines));
   if ((ADomainePotentiel * LFrequence).EstVide()) throw EDomaineRefusePourCours(Charger(RS_CreationFrequence));
   if (ANumerosRessources.empty() && !AAutoriserCreationVide)
     throw EArgumentInvalide(Charger(RS_CreationSansRessource));
+}
 
-  uint32_t LCalendrier = ACalendrier;
-  if (LCalendrier == 0 && FBase->XiCalendrier()->NbArticles() > 0) {
-    const bool LRessourceEleves = AGenreRessources == TypeGenreRessource::Groupe ||
-                                  AGenreRessources == TypeGenreRessource::Classe ||
-                                  AGenreRessources == TypeGenreRessource::PartieDivision;
-    if (ANumerosRessources.empty() || !LRessourceEleves)
-      LCalendrier = FBase->XiCalendrier()->GetPremierCalendrier();
-    else
-      LCalendrier = FBase->RequetesRessource()->CalendrierDeRessource(AGenreRessources, ANumerosRessources[0]);
-  }
-  TCustomXi::VerifierArticleExiste(FBase->XiCalendrier(), LCalendrier, true);
-  TCustomXi::VerifierArticleExiste(FBase->XiMatiere(), AMatiere, false);
-  for (uint32_t f : ASousFamilles) TCustomXi::VerifierArticleExiste(FBase->XiSousFamille(), f, false);
+// The calendar asked; without one, the first pupils' resource's, or the
+// first calendar.
+uint32_t TServiceCoursDirect::CalendrierDeCreation(
+    uint32_t ACalendrier, TypeGenreRessource AGenre,
+    std::span<const uint32_t> ANumerosRessources) const {
+  if (ACalendrier != 0 || FBase->XiCalendrier()->NbArticles() == 0) return ACalendrier;
+  const bool LRessourceEleves = AGenre == TypeGenreRessource::Groupe ||
+                                AGenre == TypeGenreRessource::Classe ||
+                                AGenre == TypeGenreRessource::PartieDivision;
+  if (ANumerosRessources.empty() || !LRessourceEleves)
+    return FBase->XiCalendrier()->GetPremierCalendrier();
+  return FBase->RequetesRessource()->CalendrierDeRessource(AGenre, ANumerosRessources[0]);
+}
 
+// The record every simple course of the call starts from: off the grid, a
+// fortnight asked left to choose.
+TypeCours TServiceCoursDirect::ModeleCoursSimple(TypeGenrePeriode AQuinzaines,
+                                                 const TypeDomaine& ADomainePotentiel,
+                                                 int32_t ADuree, uint32_t AMatiere,
+                                                 uint32_t ACalendrier) const {
   TypeCours c;
   FBase->XiCours()->ValeursParDefaut(c);
   c.StatutCours = TypeStatutCours::EnseignementNormal;
   c.Parente = TypeParenteCours::CoursSimple;
   c.ChoixSemaine = TypeChoixSemaine();
-  switch (AQuinzainesPotentielles) {
+  switch (AQuinzaines) {
     case TypeGenrePeriode::SemaineA:
       c.ChoixSemaine.Inclure(TypeSemaineFrequence::S1);
       c.Periode = TypeGenrePeriode::SemaineQ;
@@ -225,7 +274,7 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimples(
     default:
       c.ChoixSemaine.Inclure(TypeSemaineFrequence::S1);
       c.ChoixSemaine.Inclure(TypeSemaineFrequence::S2);
-      c.Periode = AQuinzainesPotentielles;
+      c.Periode = AQuinzaines;
       break;
   }
   c.DomainePotentiel = ADomainePotentiel;
@@ -234,71 +283,69 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimples(
   c.Duree = uint32_t(ADuree);
   c.Etat = TypeEtatCours::APoser;
   c.NumeroMatiere = AMatiere;
-  c.NumeroCalendrier = LCalendrier;
+  c.NumeroCalendrier = ACalendrier;
   c.StatusExportationMalVero = TypeStatusExportationMalVero{};
   c.StatutExportationSTSWEB = TypeStatutExportationSTSWEB{};
   c.CoEnseignement = false;
   c.PersonnaliseForce = false;
   c.ImpressionMonoBloc = TypeImpsMonoBloc();
   c.ImpressionSeancesProfs = TypeImpSeancesProfs{};
+  return c;
+}
 
-  // Asked before this call opens its own: only a caller's transaction
-  // sends the resources straight to the writer.
-  const bool LTransactionAppelant = TransactionAppelantCreation(FBase);
-  return EnTransactionCreation(FBase, [&] {
-    for (int32_t i = 0; i < ANombreCours; ++i) {
-      TypeCours n = c;
-      n.IdentifiantCours = AIdentifiantCours;
-      r.push_back(DoCreerCours(n));
+// The alternation computed for each new course.
+void TServiceCoursDirect::CalculerAlternancesCreees(const std::vector<uint32_t>& ACours) {
+  for (uint32_t n : ACours) {
+    TypeCours x;
+    LireCours(n, x);
+    const uint32_t a = FBase->RequetesAlternance()->AlternanceDuCours(x);
+    if (a != x.NumeroAlternance) {
+      x.NumeroAlternance = a;
+      DoModifierCours(n, x);
     }
-    // The alternation computed for each new course.
-    for (uint32_t n : r) {
-      TypeCours x;
-      LireCours(n, x);
-      const uint32_t a = FBase->RequetesAlternance()->AlternanceDuCours(x);
-      if (a != x.NumeroAlternance) {
-        x.NumeroAlternance = a;
-        DoModifierCours(n, x);
-      }
-    }
-    if (!ANumerosRessources.empty()) {
-      if (LTransactionAppelant) {
-        try {
-          for (uint32_t n : r)
-            for (uint32_t res : ANumerosRessources) {
-              TypeRelationCoursRessource x;
-              FBase->XiRelationCoursRessource()->ValeursParDefaut(x);
-              x.NumeroCours = n;
-              x.GenreRessource = AGenreRessources;
-              x.NumeroRessource = res;
-              x.DomaineRelation = ADomainePotentiel;
-              DoCreerRelationCoursRessource(x);
-              if (AGenreRessources != TypeGenreRessource::Groupe) continue;
-              for (const TypeGenreRessourceEtNumero& g :
-                   FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(res)) {
-                TypeRelationCoursRessource y = x;
-                y.GenreRessource = g.Genre;
-                y.NumeroRessource = g.Numero;
-                DoCreerRelationCoursRessource(y);
-              }
-            }
-        } catch (const EExceptionSerialisable&) {
-          throw ERessourceRefuseeDansCours(Charger(RS_CreationSimulationRefusee));
+  }
+}
+
+// In a caller's transaction: the relations written straight, a group's
+// components with it.
+void TServiceCoursDirect::CreerRelationsCreees(const std::vector<uint32_t>& ACours,
+                                               TypeGenreRessource AGenre,
+                                               std::span<const uint32_t> ARessources,
+                                               const TypeDomaine& ADomaine) {
+  try {
+    for (uint32_t n : ACours)
+      for (uint32_t res : ARessources) {
+        TypeRelationCoursRessource x;
+        FBase->XiRelationCoursRessource()->ValeursParDefaut(x);
+        x.NumeroCours = n;
+        x.GenreRessource = AGenre;
+        x.NumeroRessource = res;
+        x.DomaineRelation = ADomaine;
+        DoCreerRelationCoursRessource(x);
+        if (AGenre != TypeGenreRessource::Groupe) continue;
+        for (const TypeGenreRessourceEtNumero& g :
+             FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(res)) {
+          TypeRelationCoursRessource y = x;
+          y.GenreRessource = g.Genre;
+          y.NumeroRessource = g.Numero;
+          DoCreerRelationCoursRessource(y);
         }
-      } else {
-        const std::vector<uint32_t> LRessources(ANumerosRessources.begin(), ANumerosRessources.end());
-        const TypeRefusMultiple LRefus = ServiceRequis<IServiceCours>(FBase)->ModifierRessources(
-            DateEffetVideCreation(), r, AGenreRessources, {}, LRessources, ADomainePotentiel, {});
-        if (!LRefus.empty()) throw ERessourceRefuseeDansCours(Charger(RS_CreationRessourceRefusee));
       }
-    }
-    if (!ASousFamilles.empty()) {
-      const std::vector<uint32_t> LSousFamilles(ASousFamilles.begin(), ASousFamilles.end());
-      ServiceRequis<IServiceRelationFamille>(FBase)->MettreAJourSousFamillesElements(FAM_Cours, r, LSousFamilles, {},
-                                                                                     OOT_ContinuerSiErreur);
-    }
-    return r;
-  });
+  } catch (const EExceptionSerialisable&) {
+    throw ERessourceRefuseeDansCours(Charger(RS_CreationSimulationRefusee));
+  }
+}
+
+// Without a caller's transaction: the resources added through the facade,
+// with its checks.
+void TServiceCoursDirect::AjouterRessourcesCreees(const std::vector<uint32_t>& ACours,
+                                                  TypeGenreRessource AGenre,
+                                                  std::span<const uint32_t> ARessources,
+                                                  const TypeDomaine& ADomaine) {
+  const std::vector<uint32_t> LRessources(ARessources.begin(), ARessources.end());
+  const TypeRefusMultiple LRefus = ServiceRequis<IServiceCours>(FBase)->ModifierRessources(
+      DateEffetVideCreation(), ACours, AGenre, {}, LRessources, ADomaine, {});
+  if (!LRefus.empty()) throw ERessourceRefuseeDansCours(Charger(RS_CreationRessourceRefusee));
 }
 
 std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimplesAvecPPs(uint32_t AMatiere, int32_t ADuree,
@@ -491,80 +538,22 @@ uint32_t TServiceCoursDirect::DupliquerModele(uint32_t AModele, uint32_t& ACours
   const TypeStatutCours LStatutAttendu = AMode == dupFractionnementHistorique ? TypeStatutCours::EnseignementHistorique
                                                                               : TypeStatutCours::EnseignementNormal;
   if (M.StatutCours != LStatutAttendu) return 0;
-  const bool LFils = M.Parente == TypeParenteCours::CoursFils;
-  if (LFils && ACoursPere == 0) {
+  if (M.Parente == TypeParenteCours::CoursFils && ACoursPere == 0) {
     if (AMode != dupCreerSurModeleAccepterFils) return 0;
     ACoursPere = M.NumeroCoursPere;
   }
-  const bool LFractionnement = AMode == dupFractionnement || AMode == dupFractionnementAvecDepose;
-  const bool LHistorique = AMode == dupFractionnementHistorique;
-  TypeDomaine W;
-  if (LFractionnement) {
-    if (!(D <= M.DomainePotentiel)) return 0;
-    FBase->RequetesDomaines()->DomainePeriodesRecouvrantes(D, M.NumeroCalendrier, W);
-    if (W.EstVide()) W = D;
-  } else if (LHistorique) {
-    if (!(D <= M.DomainePotentiel)) return 0;
-    W = D;
-  } else {
-    // The requested weeks less the closed weeks of the model's calendar.
-    TypeDomaine LClotures;
-    SemainesClotureesCours(AModele, LClotures);
-    W = D - LClotures;
-  }
+  const TypeDomaine W = SemainesDuplicata(AModele, M, D, AMode);
   if (W.EstVide()) return 0;
-
   IPtr<ITransactionBase> t = FBase->DebuterTransaction(0);
   try {
-    bool LAlternance = !(W == M.DomainePotentiel) && M.StatutCours == TypeStatutCours::EnseignementNormal;
-    TypeCours d = M;
-    d.DomainePotentiel = W;
-    if (LFractionnement || LHistorique) {
-      d.DomaineCours = M.DomaineCours * W;
-    } else {
-      d.EstExtrait = true;
-      if (!LFils) d.Place = FBase->ParametresGrille()->GetPlacesParSemaine();
-      d.Etat = TypeEtatCours::APoser;
-      d.VerrouJaune = false;
-      d.DomaineCours = TypeDomaine();
-      if (M.Periode != TypeGenrePeriode::SemaineAB && !LFils) {
-        d.Periode = TypeGenrePeriode::SemaineQ;
-        if (M.Periode != TypeGenrePeriode::SemaineQ && M.AlternanceAutomatique) LAlternance = true;
-      }
-    }
-    if (ADuree != 0) d.Duree = uint32_t(ADuree);
-    d.RaisonEchec = TypeRaisonEchec{};
-    if (AMode != dupCreerSurModeleAccepterFils) d.IdentifiantCours = 0;
-    if (AMode != dupFractionnementAvecDepose && d.DomaineCours.EstVide() && EstPlaceCreation(d.Etat))
-      throw EEtapeRefusee(Charger(RS_DuplicataPlaceVide));
-    if (AMode == dupDupliquerEnSimple) d.Parente = TypeParenteCours::CoursSimple;
-    // A son hangs under the duplicates' father; any other course is its
-    // own root (the writer sets it).
-    d.NumeroCoursPere = d.Parente == TypeParenteCours::CoursFils ? ACoursPere : 0;
+    bool LAlternance = false;
+    TypeCours d = RecordDuplicata(M, W, ADuree, AMode, ACoursPere, LAlternance);
     const uint32_t LDuplicata = DoCreerCours(d);
-
-    TXiRelationCoursRessource* LRelations = FBase->XiRelationCoursRessource();
-    for (uint32_t n : LRelations->ListerRelationsDuCours(AModele)) {
-      TypeRelationCoursRessource x;
-      LRelations->LireExistant(n, x);
-      if (AMode == dupCreerSurModeleSansLesSalles && x.GenreRessource == TypeGenreRessource::Salle) continue;
-      x.DomaineRelation = x.DomaineRelation * W;
-      if (x.DomaineRelation.EstVide()) continue;
-      x.NumeroCours = LDuplicata;
-      CopierSaisiesPrecision(n, DoCreerRelationCoursRessource(x));
-    }
-    if (AMode == dupFractionnement) {
-      const std::vector<uint32_t> LGEP = FBase->XiRelationCoursServiceGEP()->ListerParCours(AModele);
-      if (!LGEP.empty()) {
-        IPtr<IServiceRelationCoursServiceGEP> s = ServiceRequis<IServiceRelationCoursServiceGEP>(FBase);
-        for (uint32_t g : LGEP) {
-          uint32_t LCree = 0;
-          s->Creer(LDuplicata, FBase->XiRelationCoursServiceGEP()->Article(g).NumeroServiceGEP, LCree);
-        }
-      }
-    } else if (d.Parente != TypeParenteCours::CoursFils) {
+    CopierRelationsDuplicata(AModele, LDuplicata, W, AMode);
+    if (AMode == dupFractionnement)
+      CopierServicesGEPDuplicata(AModele, LDuplicata);
+    else if (d.Parente != TypeParenteCours::CoursFils)
       AccorderNomGroupeGEP(LDuplicata);
-    }
     CopierAnnexesDuplicata(AModele, LDuplicata);
     if (LAlternance) {
       TypeCours x;
@@ -589,6 +578,91 @@ uint32_t TServiceCoursDirect::DupliquerModele(uint32_t AModele, uint32_t& ACours
   } catch (...) {
     t->Rollback();
     throw;
+  }
+}
+
+// The duplicate's potential weeks: for a split, the weeks asked to whole
+// periods (within the model's); for a historical split, the weeks asked
+// (within the model's); otherwise the weeks asked less the closed weeks of
+// the model's calendar. None: no duplicate.
+TypeDomaine TServiceCoursDirect::SemainesDuplicata(uint32_t AModele, const TypeCours& M,
+                                                   const TypeDomaine& D,
+                                                   TypeModeDuplicationCours AMode) {
+  if (AMode == dupFractionnement || AMode == dupFractionnementAvecDepose) {
+    if (!(D <= M.DomainePotentiel)) return {};
+    TypeDomaine W;
+    FBase->RequetesDomaines()->DomainePeriodesRecouvrantes(D, M.NumeroCalendrier, W);
+    return W.EstVide() ? D : W;
+  }
+  if (AMode == dupFractionnementHistorique) return D <= M.DomainePotentiel ? D : TypeDomaine();
+  TypeDomaine LClotures;
+  SemainesClotureesCours(AModele, LClotures);
+  return D - LClotures;
+}
+
+// The duplicate's record: a split keeps the model's place over the weeks,
+// any other duplicate is extracted and off the grid (a course in a
+// fortnight left to choose). AAlternance: the duplicate's alternation is
+// to be computed again.
+TypeCours TServiceCoursDirect::RecordDuplicata(const TypeCours& M, const TypeDomaine& W,
+                                               int32_t ADuree, TypeModeDuplicationCours AMode,
+                                               uint32_t ACoursPere, bool& AAlternance) const {
+  const bool LFils = M.Parente == TypeParenteCours::CoursFils;
+  AAlternance = !(W == M.DomainePotentiel) && M.StatutCours == TypeStatutCours::EnseignementNormal;
+  TypeCours d = M;
+  d.DomainePotentiel = W;
+  if (AMode == dupFractionnement || AMode == dupFractionnementAvecDepose ||
+      AMode == dupFractionnementHistorique) {
+    d.DomaineCours = M.DomaineCours * W;
+  } else {
+    d.EstExtrait = true;
+    if (!LFils) d.Place = FBase->ParametresGrille()->GetPlacesParSemaine();
+    d.Etat = TypeEtatCours::APoser;
+    d.VerrouJaune = false;
+    d.DomaineCours = TypeDomaine();
+    if (M.Periode != TypeGenrePeriode::SemaineAB && !LFils) {
+      d.Periode = TypeGenrePeriode::SemaineQ;
+      if (M.Periode != TypeGenrePeriode::SemaineQ && M.AlternanceAutomatique) AAlternance = true;
+    }
+  }
+  if (ADuree != 0) d.Duree = uint32_t(ADuree);
+  d.RaisonEchec = TypeRaisonEchec{};
+  if (AMode != dupCreerSurModeleAccepterFils) d.IdentifiantCours = 0;
+  if (AMode != dupFractionnementAvecDepose && d.DomaineCours.EstVide() && EstPlaceCreation(d.Etat))
+    throw EEtapeRefusee(Charger(RS_DuplicataPlaceVide));
+  if (AMode == dupDupliquerEnSimple) d.Parente = TypeParenteCours::CoursSimple;
+  // A son hangs under the duplicates' father; any other course is its
+  // own root (the writer sets it).
+  d.NumeroCoursPere = d.Parente == TypeParenteCours::CoursFils ? ACoursPere : 0;
+  return d;
+}
+
+// The model's relations over the duplicate's weeks (rooms left out on
+// request), each with its precision entries.
+void TServiceCoursDirect::CopierRelationsDuplicata(uint32_t AModele, uint32_t ADuplicata,
+                                                   const TypeDomaine& W,
+                                                   TypeModeDuplicationCours AMode) {
+  TXiRelationCoursRessource* LRelations = FBase->XiRelationCoursRessource();
+  for (uint32_t n : LRelations->ListerRelationsDuCours(AModele)) {
+    TypeRelationCoursRessource x;
+    LRelations->LireExistant(n, x);
+    if (AMode == dupCreerSurModeleSansLesSalles && x.GenreRessource == TypeGenreRessource::Salle)
+      continue;
+    x.DomaineRelation = x.DomaineRelation * W;
+    if (x.DomaineRelation.EstVide()) continue;
+    x.NumeroCours = ADuplicata;
+    CopierSaisiesPrecision(n, DoCreerRelationCoursRessource(x));
+  }
+}
+
+// A split piece keeps the model's national services.
+void TServiceCoursDirect::CopierServicesGEPDuplicata(uint32_t AModele, uint32_t ADuplicata) {
+  const std::vector<uint32_t> LGEP = FBase->XiRelationCoursServiceGEP()->ListerParCours(AModele);
+  if (LGEP.empty()) return;
+  IPtr<IServiceRelationCoursServiceGEP> s = ServiceRequis<IServiceRelationCoursServiceGEP>(FBase);
+  for (uint32_t g : LGEP) {
+    uint32_t LCree = 0;
+    s->Creer(ADuplicata, FBase->XiRelationCoursServiceGEP()->Article(g).NumeroServiceGEP, LCree);
   }
 }
 

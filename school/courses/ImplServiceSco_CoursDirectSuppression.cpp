@@ -428,6 +428,65 @@ TypeDomaine TServiceCoursDirect::RemapperDomaine(
   return r;
 }
 
+// The change of a calendar's two periods: weeks remapped from the old
+// periods to the new ones.
+struct TServiceCoursDirect::TypeRemappagePeriodes {
+  const TypeDomaine& Ancien1;
+  const TypeDomaine& Nouveau1;
+  const TypeDomaine& Ancien2;
+  const TypeDomaine& Nouveau2;
+  TypeDomaine AnneeScolaire;
+  TypeDomaine operator()(const TypeDomaine& ADomaine) const {
+    return RemapperDomaine(ADomaine, Ancien1, Nouveau1, Ancien2, Nouveau2, AnneeScolaire);
+  }
+};
+
+namespace suppression_cours {
+
+// The weeks of the course's period.
+TypeDomaine DomaineFrequenceCours(TBaseXiSco* ABase, const TypeCours& ACours) {
+  return ABase->ParametresAnnee()->GetDomaineFrequence(
+      static_cast<int32_t>(FrequencePlaceDeGenrePeriode(ACours.Periode)));
+}
+
+// The normal courses of the calendar the change concerns: those (not sons)
+// whose potential weeks are the first old period that leaves to delete,
+// those that hold an old period whole to change.
+void TrierCoursDePeriode(TBaseXiSco* ABase, uint32_t ACalendrier, const TypeDomaine& AAncien1,
+                         const TypeDomaine& ANouveau1, const TypeDomaine& AAncien2,
+                         std::vector<uint32_t>& ASupprimer, std::vector<uint32_t>& AMettreAJour) {
+  TXiCours* LTable = ABase->XiCours();
+  for (uint32_t n : LTable->ListerCoursDeCalendrier(ACalendrier)) {
+    const TypeCours* c = LTable->TrouverArticle(n);
+    if (!c || c->StatutCours != TypeStatutCours::EnseignementNormal) continue;
+    if (ANouveau1.EstVide() && c->DomainePotentiel == AAncien1) {
+      if (c->Parente != TypeParenteCours::CoursFils) ASupprimer.push_back(n);
+    } else if ((!AAncien1.EstVide() && AAncien1 <= c->DomainePotentiel) ||
+               (!AAncien2.EstVide() && AAncien2 <= c->DomainePotentiel)) {
+      AMettreAJour.push_back(n);
+    }
+  }
+}
+
+// A course with memos gets their weeks corrected.
+void CorrigerMemosDePeriode(TBaseXiSco* ABase, uint32_t ACours) {
+  bool LMemos = false;
+  for (uint32_t m : *ABase->XiMemoCours())
+    if (const TypeMemoCours* e = ABase->XiMemoCours()->TrouverArticle(m);
+        e && e->NumeroCours == ACours) {
+      LMemos = true;
+      break;
+    }
+  if (!LMemos) return;
+  try {
+    Requis<IServiceMemoCours>(ABase)->CorrigerDomainesPourCours(ACours);
+  } catch (...) {
+    throw EEtapeRefusee(Charger(RS_MemosRefuses));
+  }
+}
+
+}  // namespace suppression_cours
+
 void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(
     uint32_t ANumeroCalendrier, const TypeDomaine& AAncienDomaine1,
     const TypeDomaine& ANouveauDomaine1, const TypeDomaine& AAncienDomaine2,
@@ -442,20 +501,10 @@ void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(
   if (AAncienDomaine1 == ANouveauDomaine1) return;
   if (!FBase->RequetesDomaines()->DomaineCloturesDeCalendrier(ANumeroCalendrier).EstDisjoint(O))
     throw EArgumentInvalide(Charger(suppression_cours::RS_PeriodesCloturees));
-
-  TXiCours* LTable = FBase->XiCours();
   std::vector<uint32_t> LASupprimer, LAMettreAJour;
-  for (uint32_t n : LTable->ListerCoursDeCalendrier(ANumeroCalendrier)) {
-    const TypeCours* c = LTable->TrouverArticle(n);
-    if (!c || c->StatutCours != TypeStatutCours::EnseignementNormal) continue;
-    if (ANouveauDomaine1.EstVide() && c->DomainePotentiel == AAncienDomaine1) {
-      if (c->Parente != TypeParenteCours::CoursFils) LASupprimer.push_back(n);
-    } else if ((!AAncienDomaine1.EstVide() && AAncienDomaine1 <= c->DomainePotentiel) ||
-               (!AAncienDomaine2.EstVide() && AAncienDomaine2 <= c->DomainePotentiel)) {
-      LAMettreAJour.push_back(n);
-    }
-  }
-
+  suppression_cours::TrierCoursDePeriode(FBase, ANumeroCalendrier, AAncienDomaine1,
+                                         ANouveauDomaine1, AAncienDomaine2, LASupprimer,
+                                         LAMettreAJour);
   TPorteeTransaction t(FBase);
   suppression_cours::TSuspensionCompactage LSuspension(this);
   if (!SupprimerListe(suppression_cours::DateVide(), LASupprimer,
@@ -463,58 +512,13 @@ void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(
                                                   cSupprimerAussiSurDomaineCloture})
            .empty())
     throw EEtapeRefusee(Charger(suppression_cours::RS_SuppressionsPeriodeRefusees));
-
-  TParametresAnnee* LAnnee = FBase->ParametresAnnee();
-  const TypeDomaine LAnneeScolaire = LAnnee->GetDomaineAnneeScolaire();
-  auto Remapper = [&](const TypeDomaine& d) {
-    return RemapperDomaine(d, AAncienDomaine1, ANouveauDomaine1, AAncienDomaine2, ANouveauDomaine2,
-                           LAnneeScolaire);
-  };
-  auto DomaineFrequence = [&](const TypeCours& c) {
-    return LAnnee->GetDomaineFrequence(
-        static_cast<int32_t>(FrequencePlaceDeGenrePeriode(c.Periode)));
-  };
+  const TypeRemappagePeriodes LRemapper{AAncienDomaine1, ANouveauDomaine1, AAncienDomaine2,
+                                        ANouveauDomaine2,
+                                        FBase->ParametresAnnee()->GetDomaineAnneeScolaire()};
+  DeposerCoursHorsPeriodes(LAMettreAJour, LRemapper);
   for (uint32_t n : LAMettreAJour) {
-    TypeCours c;
-    LireCours(n, c);
-    if (!suppression_cours::EstPlace(c.Etat) ||
-        !Remapper(c.DomainePotentiel).EstDisjoint(DomaineFrequence(c)))
-      continue;
-    if (!suppression_cours::Requis<IServiceCours>(FBase)
-             ->DeposerCours(suppression_cours::DateVide(), n, suppression_cours::Annee(),
-                            TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles})
-             .EstVide())
-      throw EEtapeRefusee(Charger(suppression_cours::RS_DeposesPeriodeRefusees));
-  }
-  TXiRelationCoursRessource* LRelations = FBase->XiRelationCoursRessource();
-  for (uint32_t n : LAMettreAJour) {
-    TypeCours c;
-    LireCours(n, c);
-    c.DomainePotentiel = Remapper(c.DomainePotentiel);
-    if (!c.DomaineCours.EstVide()) c.DomaineCours = c.DomainePotentiel * DomaineFrequence(c);
-    DoModifierCours(n, c);
-    for (uint32_t x : LRelations->ListerRelationsDuCoursSurDomaine(n, O)) {
-      TypeRelationCoursRessource rel = LRelations->Article(x);
-      rel.DomaineRelation = Remapper(rel.DomaineRelation);
-      if (rel.DomaineRelation.EstVide())
-        DoSupprimerRelationCoursRessource(x);
-      else
-        DoModifierRelationCoursRessource(x, rel);
-    }
-    bool LMemos = false;
-    for (uint32_t m : *FBase->XiMemoCours())
-      if (const TypeMemoCours* e = FBase->XiMemoCours()->TrouverArticle(m);
-          e && e->NumeroCours == n) {
-        LMemos = true;
-        break;
-      }
-    if (LMemos) {
-      try {
-        suppression_cours::Requis<IServiceMemoCours>(FBase)->CorrigerDomainesPourCours(n);
-      } catch (...) {
-        throw EEtapeRefusee(Charger(suppression_cours::RS_MemosRefuses));
-      }
-    }
+    RemapperCoursDePeriode(n, O, LRemapper);
+    suppression_cours::CorrigerMemosDePeriode(FBase, n);
   }
   const TypeDomaine M =
       O - (AAncienDomaine1 * ANouveauDomaine1) - (AAncienDomaine2 * ANouveauDomaine2);
@@ -527,6 +531,46 @@ void TServiceCoursDirect::MajDomainesTousCoursSurModificationPeriode(
   }
   FBase->RequetesCacheRessourceOccupation()->InvaliderToutes(KToutesInfosROC);
   t.Valider();
+}
+
+// A placed course whose new potential weeks hold no week of its period is
+// deposed first.
+void TServiceCoursDirect::DeposerCoursHorsPeriodes(const std::vector<uint32_t>& ACours,
+                                                   const TypeRemappagePeriodes& ARemapper) {
+  for (uint32_t n : ACours) {
+    TypeCours c;
+    LireCours(n, c);
+    if (!suppression_cours::EstPlace(c.Etat) ||
+        !ARemapper(c.DomainePotentiel)
+             .EstDisjoint(suppression_cours::DomaineFrequenceCours(FBase, c)))
+      continue;
+    if (!suppression_cours::Requis<IServiceCours>(FBase)
+             ->DeposerCours(suppression_cours::DateVide(), n, suppression_cours::Annee(),
+                            TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles})
+             .EstVide())
+      throw EEtapeRefusee(Charger(suppression_cours::RS_DeposesPeriodeRefusees));
+  }
+}
+
+// The course's weeks and its relations' over the old periods remapped; a
+// relation left with no week is deleted.
+void TServiceCoursDirect::RemapperCoursDePeriode(uint32_t ACours, const TypeDomaine& AAnciennes,
+                                                 const TypeRemappagePeriodes& ARemapper) {
+  TXiRelationCoursRessource* LRelations = FBase->XiRelationCoursRessource();
+  TypeCours c;
+  LireCours(ACours, c);
+  c.DomainePotentiel = ARemapper(c.DomainePotentiel);
+  if (!c.DomaineCours.EstVide())
+    c.DomaineCours = c.DomainePotentiel * suppression_cours::DomaineFrequenceCours(FBase, c);
+  DoModifierCours(ACours, c);
+  for (uint32_t x : LRelations->ListerRelationsDuCoursSurDomaine(ACours, AAnciennes)) {
+    TypeRelationCoursRessource rel = LRelations->Article(x);
+    rel.DomaineRelation = ARemapper(rel.DomaineRelation);
+    if (rel.DomaineRelation.EstVide())
+      DoSupprimerRelationCoursRessource(x);
+    else
+      DoModifierRelationCoursRessource(x, rel);
+  }
 }
 
 void TServiceCoursDirect::MajAmenagementsSurModificationPeriode(const std::vector<uint32_t>& ACours,

@@ -55,7 +55,8 @@ class TServiceParenteCoursDirect : public TServiceAccesCoursDirect, public virtu
   // One father of the batch; CODE_REFUS_OK when turned.
   TypeRefus CoursPereEnSimple(const TypeDateEffet& ADateEffet, uint32_t APere, bool AAutoriserDepose,
                               const TypeDomaine& ADomaine);
-  // The trial of step 5: the simple course fits at the father's place.
+  // The trial before a placed father turns simple: the simple course fits
+  // at the father's place.
   bool SimpleTientALaPlace(const TypeDateEffet& ADateEffet, uint32_t APere, const TypeCours& AP);
   void AjouterSallesMultiples(const TypeDateEffet& ADateEffet, uint32_t APere, const TypeDomaine& ADomaine);
   TypeSallesParProf SallesDesFilsParProf(uint32_t APere);

@@ -144,11 +144,11 @@ void TServicePlacementCoursDirect::EcrireCours(uint32_t ACours, TypeCours& AReco
 // --- Placer
 
 TypeObstaclesSuperposition TServicePlacementCoursDirect::Placer(
-    const TypeDateEffet& ADateEffet, uint32_t ACours, uint32_t APlace, const TypeGenrePeriode& AQuinzaine,
-    uint32_t ADuree, const TypeDomaine& ADomaine, const TypeDomaine& ADomaineSubstitutsProteges,
+    const TypeDateEffet& ADateEffet, uint32_t ACours, uint32_t APlace,
+    const TypeGenrePeriode& AQuinzaine, uint32_t ADuree, const TypeDomaine& ADomaine,
+    const TypeDomaine& ADomaineSubstitutsProteges,
     const TypeOptionsPlacementCours& AOptionsPlacement, std::vector<uint32_t>& ACousinsGenants,
     uint32_t& AFractionne, TypeRefus& ARefus) {
-  // 1.
   ACousinsGenants.clear();
   AFractionne = 0;
   ARefus = {};
@@ -157,61 +157,24 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::Placer(
   if (!tc->ArticleExiste(ACours)) throw EReferenceInvalide(u"accès cours");
   TypeCours c;
   tc->LireExistant(ACours, c);
-  // Every argument checked before any write.
-  const uint32_t LPasDePlace = FBase->ParametresGrille()->GetPlacesParSemaine();
-  if (!EnumereValide(AQuinzaine)) LeverHorsLimites(u"AQuinzaine");
-  if (!EnsembleValide(AOptionsPlacement)) LeverHorsLimites(u"AOptionsPlacement");
-  ControlerSemaines(ADomaine, u"ADomaine");
-  ControlerSemaines(ADomaineSubstitutsProteges, u"ADomaineSubstitutsProteges");
-  if (ADuree > LPasDePlace) LeverHorsLimites(u"ADuree");
-  if (APlace < LPasDePlace && uint64_t(APlace) + (ADuree ? ADuree : c.Duree) > LPasDePlace)
-    LeverHorsLimites(u"APlace");
-  // 2.
+  ControlerArgumentsPlacer(c, APlace, AQuinzaine, ADuree, ADomaine, ADomaineSubstitutsProteges,
+                           AOptionsPlacement);
   if (c.Parente == TypeParenteCours::CoursFils) throw EArgumentInvalide(Charger(RS_PlacerFils));
-  // 3.
   const TypeDomaine LTravail = ADomaine * c.DomainePotentiel;
   if (LTravail.EstVide()) return LObstacles;
-  // 4.
   const bool LPlace = EtatPlace(tc->GetEtat(ACours));
-  if (APlace >= LPasDePlace && LPlace) throw EArgumentInvalide(Charger(RS_PlacerPourDeposer));
-  if (APlace < LPasDePlace && AQuinzaine == TypeGenrePeriode::SemaineQ)
-    throw EArgumentInvalide(Charger(RS_PlacementSemaineQ));
-  // 5.
+  ControlerSensPlacement(LPlace, APlace, AQuinzaine);
   TypeDateEffet LDate = ADateEffet;
-  if (LPlace) {
-    TypeDomaine LActuel, LNouveau;
-    FBase->RequetesCours()->DomaineDeDateEffetCours(ACours, ADateEffet, LActuel);
-    FBase->RequetesCours()->DomaineDeDateEffetCoursAPlace(ACours, APlace, ADateEffet, LNouveau);
-    if (!(LActuel == LNouveau)) {
-      if (!ADateEffet.AdapterAmbiguites) {
-        ARefus = TypeRefus{CODE_REFUS_DATE_EFFET_AMBIGUE};
-        return LObstacles;
-      }
-      AjusterDateEffetAuxSemaines(*FBase, ADateEffet, LDate);
-    }
+  if (LPlace && !DateEffetDuDeplacement(ACours, APlace, ADateEffet, LDate)) {
+    ARefus = TypeRefus{CODE_REFUS_DATE_EFFET_AMBIGUE};
+    return LObstacles;
   }
-  // 6.
-  if (ADuree != 0 && ADuree < c.Duree) {
-    uint64_t LEtendue = 1;
-    for (uint32_t f : tc->ListerCoursFils(ACours)) {
-      const TypeCours& x = tc->Article(f);
-      LEtendue = std::max<uint64_t>(LEtendue, uint64_t(x.Place) + x.Duree);
-    }
-    if (ADuree < LEtendue) LObstacles.Inclure(rasGenantsFreres);
-  }
-  TypeDomaine LFrequence = SemainesAnnee();
-  if (AQuinzaine == TypeGenrePeriode::SemaineA)
-    LFrequence = FBase->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ1);
-  else if (AQuinzaine == TypeGenrePeriode::SemaineB)
-    LFrequence = FBase->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ2);
-  if ((LTravail * LFrequence).EstVide()) LObstacles.Inclure(rasDomaineCoursVide);
+  LObstacles = ObstaclesAvantPlacement(ACours, c, ADuree, AQuinzaine, LTravail);
   if (!LObstacles.EstVide()) {
     ARefus = TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE};
     return LObstacles;
   }
-  // 7.
   const bool LAlternanceSuit = AQuinzaine != c.Periode && c.AlternanceAutomatique;
-  // 8.
   TPorteeTransaction LTransaction(FBase);
   TCoursCourantSauve LCourant(tc);
   TypeResultatPlacement r;
@@ -221,26 +184,102 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::Placer(
   ACousinsGenants = r.CousinsGenants;
   AFractionne = r.NumeroFractionne;
   ARefus = r.Refus;
-  // 9.
-  tc->LireExistant(ACours, c);
+  LimiterFilsVolatiles(ACours);
+  if (LAlternanceSuit) SuivreAlternance(ACours);
+  CorrigerRegroupement(ACours);
+  LTransaction.Valider();
+  return LObstacles;
+}
+
+// Every argument of Placer checked before any write.
+void TServicePlacementCoursDirect::ControlerArgumentsPlacer(
+    const TypeCours& ACours, uint32_t APlace, TypeGenrePeriode AQuinzaine, uint32_t ADuree,
+    const TypeDomaine& ADomaine, const TypeDomaine& ADomaineSubstitutsProteges,
+    const TypeOptionsPlacementCours& AOptions) const {
+  const uint32_t LPasDePlace = FBase->ParametresGrille()->GetPlacesParSemaine();
+  if (!EnumereValide(AQuinzaine)) LeverHorsLimites(u"AQuinzaine");
+  if (!EnsembleValide(AOptions)) LeverHorsLimites(u"AOptionsPlacement");
+  ControlerSemaines(ADomaine, u"ADomaine");
+  ControlerSemaines(ADomaineSubstitutsProteges, u"ADomaineSubstitutsProteges");
+  if (ADuree > LPasDePlace) LeverHorsLimites(u"ADuree");
+  if (APlace < LPasDePlace && uint64_t(APlace) + (ADuree ? ADuree : ACours.Duree) > LPasDePlace)
+    LeverHorsLimites(u"APlace");
+}
+
+// A placed course is deposed by Deposer, and nothing is placed in no
+// fortnight.
+void TServicePlacementCoursDirect::ControlerSensPlacement(bool AEtaitPlace, uint32_t APlace,
+                                                          TypeGenrePeriode AQuinzaine) const {
+  const uint32_t LPasDePlace = FBase->ParametresGrille()->GetPlacesParSemaine();
+  if (APlace >= LPasDePlace && AEtaitPlace) throw EArgumentInvalide(Charger(RS_PlacerPourDeposer));
+  if (APlace < LPasDePlace && AQuinzaine == TypeGenrePeriode::SemaineQ)
+    throw EArgumentInvalide(Charger(RS_PlacementSemaineQ));
+}
+
+// A placed course moved to a place whose weeks from the effective date
+// differ: the date adjusted to them when ambiguities may be, false
+// otherwise.
+bool TServicePlacementCoursDirect::DateEffetDuDeplacement(uint32_t ACours, uint32_t APlace,
+                                                          const TypeDateEffet& ADateEffet,
+                                                          TypeDateEffet& ADate) {
+  TypeDomaine LActuel, LNouveau;
+  FBase->RequetesCours()->DomaineDeDateEffetCours(ACours, ADateEffet, LActuel);
+  FBase->RequetesCours()->DomaineDeDateEffetCoursAPlace(ACours, APlace, ADateEffet, LNouveau);
+  if (LActuel == LNouveau) return true;
+  if (!ADateEffet.AdapterAmbiguites) return false;
+  AjusterDateEffetAuxSemaines(*FBase, ADateEffet, ADate);
+  return true;
+}
+
+// What forbids the placement: a duration shorter than the sons' reach, or
+// no week of the fortnight among the weeks to place.
+TypeObstaclesSuperposition TServicePlacementCoursDirect::ObstaclesAvantPlacement(
+    uint32_t ACours, const TypeCours& ARecord, uint32_t ADuree, TypeGenrePeriode AQuinzaine,
+    const TypeDomaine& ATravail) const {
+  TXiCours* tc = FBase->XiCours();
+  TypeObstaclesSuperposition LObstacles;
+  if (ADuree != 0 && ADuree < ARecord.Duree) {
+    uint64_t LEtendue = 1;
+    for (uint32_t f : tc->ListerCoursFils(ACours)) {
+      const TypeCours& x = tc->Article(f);
+      LEtendue = std::max<uint64_t>(LEtendue, uint64_t(x.Place) + x.Duree);
+    }
+    if (ADuree < LEtendue) LObstacles.Inclure(rasGenantsFreres);
+  }
+  if ((ATravail * DomaineFrequence(AQuinzaine)).EstVide()) LObstacles.Inclure(rasDomaineCoursVide);
+  return LObstacles;
+}
+
+// A father whose volatile sons have more arrangements than the calculator
+// allows keeps them fixed.
+void TServicePlacementCoursDirect::LimiterFilsVolatiles(uint32_t ACours) {
+  TypeCours c;
+  FBase->XiCours()->LireExistant(ACours, c);
   if (c.Parente == TypeParenteCours::CoursPere && c.CoursFilsVolatiles &&
       GetDispositionsFilsVolatiles(FBase)->TropDAgencements(ACours)) {
     c.CoursFilsVolatiles = false;
     EcrireCours(ACours, c);
   }
-  // 10.
-  if (LAlternanceSuit) {
-    tc->LireExistant(ACours, c);
-    const uint32_t LCours[] = {ACours};
-    TypeRefusMultiple m = ServiceRequis<IServiceCours>(FBase)->ModifierAlternance(
-        LCours, SemainesAnnee(), FBase->RequetesAlternance()->AlternanceDuCours(c));
-    if (!m.empty()) throw EEtapeRefusee(Charger(RS_MajAlternances));
-  }
-  // 11.
-  CorrigerRegroupement(ACours);
-  // 12.
-  LTransaction.Valider();
-  return LObstacles;
+}
+
+// A course of automatic alternation placed in another fortnight takes the
+// alternation of its new period.
+void TServicePlacementCoursDirect::SuivreAlternance(uint32_t ACours) {
+  TypeCours c;
+  FBase->XiCours()->LireExistant(ACours, c);
+  const uint32_t LCours[] = {ACours};
+  TypeRefusMultiple m = ServiceRequis<IServiceCours>(FBase)->ModifierAlternance(
+      LCours, SemainesAnnee(), FBase->RequetesAlternance()->AlternanceDuCours(c));
+  if (!m.empty()) throw EEtapeRefusee(Charger(RS_MajAlternances));
+}
+
+// The weeks of a fortnight, every week for any other period.
+TypeDomaine TServicePlacementCoursDirect::DomaineFrequence(TypeGenrePeriode APeriode) const {
+  if (APeriode == TypeGenrePeriode::SemaineA)
+    return FBase->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ1);
+  if (APeriode == TypeGenrePeriode::SemaineB)
+    return FBase->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ2);
+  return SemainesAnnee();
 }
 
 void TServicePlacementCoursDirect::CorrigerRegroupement(uint32_t APere) {
@@ -265,7 +304,6 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::PoserFils(
     const TypeDateEffet& ADateEffet, uint32_t ACoursFils, uint32_t APlaceRelative,
     const TypeGenrePeriode& AQuinzaine, uint32_t ADuree, const TypeDomaine& ADomaine,
     const TypeOptionsPlacementCours& AOptions, std::vector<uint32_t>& ACousinsGenants) {
-  // 1.
   ACousinsGenants.clear();
   TXiCours* tc = FBase->XiCours();
   if (!tc->ArticleExiste(ACoursFils)) throw EReferenceInvalide(u"accès cours");
@@ -275,7 +313,7 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::PoserFils(
   if (!EnsembleValide(AOptions)) LeverHorsLimites(u"AOptions");
   ControlerSemaines(ADomaine, u"ADomaine");
   if (f.Parente != TypeParenteCours::CoursFils) throw EArgumentInvalide(Charger(RS_PoserFilsNonFils));
-  // 2.
+  // The son within its father's length and weeks.
   TypeCours p;
   tc->LireCoursPere(ACoursFils, p);
   if (uint64_t(APlaceRelative) + (ADuree ? ADuree : f.Duree) > p.Duree)
@@ -284,7 +322,7 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::PoserFils(
   // A nested level of the caller's transaction: a failure leaves nothing
   // half-written whoever calls.
   TPorteeTransaction LTransaction(FBase);
-  // 3.
+  // A father posed over part of its weeks is split off the others first.
   if (!(ADomaine == p.DomainePotentiel)) {
     TypeDomaine LFraction;
     FBase->RequetesDomaines()->DomainePeriodesRecouvrantes(ADomaine, p.NumeroCalendrier, LFraction);
@@ -297,12 +335,10 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::PoserFils(
       return {};
     }
   }
-  // 4.
   ServiceRequis<IServiceCoursBasNiveau>(FBase)->HistoriserStd(ACoursFils, ADateEffet, ADomaine);
   TypeResultatPlacement r;
   FPose.PoserCoursFils(ADateEffet, ACoursFils, r, AOptions, ADomaine, ADuree, AQuinzaine, APlaceRelative);
   ACousinsGenants = r.CousinsGenants;
-  // 5.
   CorrigerRegroupement(f.NumeroCoursPere);
   LTransaction.Valider();
   return r.ConditionsBloquantes;
@@ -325,69 +361,75 @@ TypeRefusMultiple TServicePlacementCoursDirect::Deposer(const TypeDateEffet& ADa
                                                         const TypeDomaine& ADomaineSubstitutsProteges,
                                                         const TypeOptionsDeposeCours& AOptionsDepose) {
   ControlerArgumentsReserves(AOptionsDepose);
-  // 1.
   TypeRefusMultiple LResultat;
   if (!EnsembleValide(AOptionsDepose)) LeverHorsLimites(u"AOptionsDepose");
   ControlerSemaines(ADomaine, u"ADomaine");
   ControlerSemaines(ADomaineSubstitutsProteges, u"ADomaineSubstitutsProteges");
   if (AListeCours.empty() || ADomaine.EstVide()) return LResultat;
-  // 2.
   TPorteeTransaction LTransaction(FBase);
   TGestionViolationsBase* g = TGestionViolationsBase::DeLaBase(*FBase);
   TParentheseCoursPeres LOptimisations(AListeCours.size() > 1 && g ? g->OptimPere() : nullptr, 0, ADomaine);
-  TXiCours* tc = FBase->XiCours();
-  const TypeDomaine LQZ1 = FBase->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ1);
-  const TypeDomaine LQZ2 = FBase->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ2);
-  // 3.
-  for (size_t i = 0; i < AListeCours.size(); ++i) {
-    const uint32_t n = AListeCours[i];
-    const int32_t LIndice = int32_t(i);
-    if (!tc->ArticleExiste(n)) {
-      AjouterRefusMultiple(LResultat, CODE_REFUS_COURS_INEXISTANT, LIndice);
-      continue;
-    }
-    TypeCours c;
-    tc->LireExistant(n, c);
-    if (c.Parente == TypeParenteCours::CoursFils && !AOptionsDepose.Contient(cAutoriserDeposeFils)) {
-      AjouterRefusMultiple(LResultat, CODE_REFUS_COURS_FILS, LIndice);
-      continue;
-    }
-    const TypeDomaine LConcernees = ADomaine * c.DomaineCours;
-    if (LConcernees.EstVide()) continue;
-    TypeDomaine LCloturees;
-    if (!AOptionsDepose.Contient(cAutoriserDeposeCloture))
-      LCloturees = FBase->RequetesDomaines()->DomaineCloturesDeCalendrier(c.NumeroCalendrier);
-    if (LConcernees <= LCloturees) {
-      AjouterRefusMultiple(LResultat, CODE_REFUS_COURS_CLOTURE, LIndice);
-      continue;
-    }
-    if (!AOptionsDepose.Contient(cAutoriserDeposeVerrouilles)) {
-      if (tc->GetEtat(n) == TypeEtatCours::Impose) {
-        AjouterRefusMultiple(LResultat, CODE_REFUS_COURS_VERROUILLE, LIndice);
-        continue;
-      }
-      if (!c.Fractionnable && !(LConcernees * LCloturees).EstVide()) {
-        AjouterRefusMultiple(LResultat, CODE_REFUS_COURS_FIXE_PARTIELLEMENT_CLOTURE, LIndice);
-        continue;
-      }
-    }
-    const TypeRefus r = DeposerUnCours(ADateEffet, n, ADomaine, ADomaineSubstitutsProteges, AOptionsDepose);
-    const bool LEtendre = r == TypeRefus{CODE_REFUS_FRACTIONNEMENT} &&
-                          AOptionsDepose.Contient(cEtendreDeposeQuinzaineNonPlacee) &&
-                          c.Parente == TypeParenteCours::CoursPere && (ADomaine <= LQZ1 || ADomaine <= LQZ2);
-    if (!LEtendre) {
-      AjouterRefus(LResultat, r, LIndice);
-      continue;
-    }
-    tc->LireExistant(n, c);
+  // Each refusal at the course's own position in the input list.
+  for (size_t i = 0; i < AListeCours.size(); ++i)
     AjouterRefus(LResultat,
-                 DeposerUnCours(ADateEffet, n, c.DomainePotentiel, ADomaineSubstitutsProteges,
-                                TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles}),
-                 LIndice);
-  }
-  // 4.
+                 DeposerCoursDeLaListe(ADateEffet, AListeCours[i], ADomaine,
+                                       ADomaineSubstitutsProteges, AOptionsDepose),
+                 int32_t(i));
   LTransaction.Valider();
   return LResultat;
+}
+
+// One course of Deposer's list: its refusals, none when it is deposed or
+// has no week to depose. A father refused for its split under
+// cEtendreDeposeQuinzaineNonPlacee, over one fortnight, is deposed over all
+// its potential weeks.
+TypeRefus TServicePlacementCoursDirect::DeposerCoursDeLaListe(
+    const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaine& ADomaine,
+    const TypeDomaine& AProteges, const TypeOptionsDeposeCours& AOptions) {
+  TXiCours* tc = FBase->XiCours();
+  if (!tc->ArticleExiste(ACours)) return TypeRefus{CODE_REFUS_COURS_INEXISTANT};
+  TypeCours c;
+  tc->LireExistant(ACours, c);
+  bool LRien = false;
+  if (const TypeCodeRefus LCode = RefusAvantDepose(ACours, c, ADomaine, AOptions, LRien);
+      LCode != CODE_REFUS_OK)
+    return TypeRefus{LCode};
+  if (LRien) return {};
+  const TypeRefus r = DeposerUnCours(ADateEffet, ACours, ADomaine, AProteges, AOptions);
+  const TypeDomaine LQZ1 = FBase->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ1);
+  const TypeDomaine LQZ2 = FBase->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ2);
+  const bool LEtendre = r == TypeRefus{CODE_REFUS_FRACTIONNEMENT} &&
+                        AOptions.Contient(cEtendreDeposeQuinzaineNonPlacee) &&
+                        c.Parente == TypeParenteCours::CoursPere &&
+                        (ADomaine <= LQZ1 || ADomaine <= LQZ2);
+  if (!LEtendre) return r;
+  tc->LireExistant(ACours, c);
+  return DeposerUnCours(ADateEffet, ACours, c.DomainePotentiel, AProteges,
+                        TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
+}
+
+// Why the course may not be deposed over ADomaine (CODE_REFUS_OK: it may);
+// ARien when none of its weeks is among them.
+TypeCodeRefus TServicePlacementCoursDirect::RefusAvantDepose(uint32_t ACours,
+                                                             const TypeCours& ARecord,
+                                                             const TypeDomaine& ADomaine,
+                                                             const TypeOptionsDeposeCours& AOptions,
+                                                             bool& ARien) {
+  if (ARecord.Parente == TypeParenteCours::CoursFils && !AOptions.Contient(cAutoriserDeposeFils))
+    return CODE_REFUS_COURS_FILS;
+  const TypeDomaine LConcernees = ADomaine * ARecord.DomaineCours;
+  ARien = LConcernees.EstVide();
+  if (ARien) return CODE_REFUS_OK;
+  TypeDomaine LCloturees;
+  if (!AOptions.Contient(cAutoriserDeposeCloture))
+    LCloturees = FBase->RequetesDomaines()->DomaineCloturesDeCalendrier(ARecord.NumeroCalendrier);
+  if (LConcernees <= LCloturees) return CODE_REFUS_COURS_CLOTURE;
+  if (AOptions.Contient(cAutoriserDeposeVerrouilles)) return CODE_REFUS_OK;
+  if (FBase->XiCours()->GetEtat(ACours) == TypeEtatCours::Impose)
+    return CODE_REFUS_COURS_VERROUILLE;
+  if (!ARecord.Fractionnable && !(LConcernees * LCloturees).EstVide())
+    return CODE_REFUS_COURS_FIXE_PARTIELLEMENT_CLOTURE;
+  return CODE_REFUS_OK;
 }
 
 // --- ModifierDomaine
@@ -399,18 +441,17 @@ TypeRefusMultiple TServicePlacementCoursDirect::ModifierDomaine(const TypeDateEf
                                                                 uint32_t ACalendrier,
                                                                 const TypeModeModifDomaine& AMode) {
   ControlerArgumentsReserves(AMode);
-  // 1.
   TypeRefusMultiple LResultat;
   if (!EnumereValide(AMode)) LeverHorsLimites(u"AMode");
   ControlerSemaines(ADomainePotentielAjoute, u"ADomainePotentielAjoute");
   ControlerSemaines(ADomainePotentielEnleve, u"ADomainePotentielEnleve");
   if (AListeCours.empty()) return LResultat;
-  if (ADomainePotentielAjoute.EstVide() && ADomainePotentielEnleve.EstVide() && ACalendrier == 0) return LResultat;
-  // 2.
+  if (ADomainePotentielAjoute.EstVide() && ADomainePotentielEnleve.EstVide() && ACalendrier == 0)
+    return LResultat;
   if (!ADomainePotentielAjoute.EstDisjoint(ADomainePotentielEnleve))
     throw EArgumentInvalide(Charger(RS_DomainesNonDisjoints));
-  if (ACalendrier != 0) TServiceAccesCoursDirect::ControlerReference(FBase->XiCalendrier(), ACalendrier, false);
-  // 3.
+  if (ACalendrier != 0)
+    TServiceAccesCoursDirect::ControlerReference(FBase->XiCalendrier(), ACalendrier, false);
   TPorteeTransaction LExterne(FBase);
   std::vector<uint32_t> LACompacter;
   for (uint32_t n : AListeCours)
@@ -418,63 +459,84 @@ TypeRefusMultiple TServicePlacementCoursDirect::ModifierDomaine(const TypeDateEf
   TVerrouCompactagePose LCompactage(FBase, std::move(LACompacter));
   LCompactage.Prendre();
   TVerrouFairePlacePose LFairePlace(FBase);
-  // 4. Each refusal at the course's own position in the input list.
-  TXiCours* tc = FBase->XiCours();
+  // Each refusal at the course's own position in the input list; a course
+  // left with no potential week is deleted with the others after the loop.
   std::vector<uint32_t> ASupprimer;
   std::vector<int32_t> LPositionsSupprimes;
   for (size_t i = 0; i < AListeCours.size(); ++i) {
-    const uint32_t n = AListeCours[i];
-    const int32_t LIndice = int32_t(i);
-    if (!tc->ArticleExiste(n)) {
-      AjouterRefusMultiple(LResultat, CODE_REFUS_COURS_INEXISTANT, LIndice);
-      continue;
-    }
-    TypeCours c;
-    tc->LireExistant(n, c);
-    TypeDomaine A = ADomainePotentielAjoute, E = ADomainePotentielEnleve;
-    if (EtatPlace(tc->GetEtat(n)) && c.StatutCours >= TypeStatutCours::EnseignementRemplacement &&
-        c.StatutCours <= TypeStatutCours::EnseignementHistorique) {
-      TypeDomaine LDates;
-      FBase->RequetesCours()->DomaineDeDateEffetCours(n, ADateEffet, LDates);
-      A = A * LDates;
-      E = E * LDates;
-      if (ADomainePotentielAjoute.EstVide() && ADomainePotentielEnleve.EstVide()) continue;
-    }
-    TypeDomaine LPotentiel, LAPoser;
-    const TypeCodeRefus LCode = VerifierModifDomaine(n, A, E, AMode, ACalendrier, LPotentiel, LAPoser);
+    bool LASupprimer = false;
+    const TypeCodeRefus LCode =
+        ModifierDomaineCours(ADateEffet, AListeCours[i], ADomainePotentielAjoute,
+                             ADomainePotentielEnleve, AMode, ACalendrier, LASupprimer);
     if (LCode != CODE_REFUS_OK) {
-      AjouterRefusMultiple(LResultat, LCode, LIndice);
-      continue;
-    }
-    if (LPotentiel.EstVide()) {
-      ASupprimer.push_back(n);
-      LPositionsSupprimes.push_back(LIndice);
-      continue;
-    }
-    TPorteeTransaction LInterne(FBase);
-    const TypeCodeRefus r = AppliquerModifDomaine(ADateEffet, n, LAPoser, LPotentiel, AMode, ACalendrier, A, E);
-    if (r == CODE_REFUS_OK) {
-      LInterne.Valider();
-    } else {
-      LInterne.Annuler();
-      AjouterRefusMultiple(LResultat, r, LIndice);
+      AjouterRefusMultiple(LResultat, LCode, int32_t(i));
+    } else if (LASupprimer) {
+      ASupprimer.push_back(AListeCours[i]);
+      LPositionsSupprimes.push_back(int32_t(i));
     }
   }
-  // 5. The deletion's refusals are given back at the positions of the input.
-  if (!ASupprimer.empty()) {
-    TypeOptionsSuppressionCours o{cAutoriserSuppressionVerrouilles};
-    if (AMode == cModifDomainePourRemplacementImport) o.Inclure(cConserverSubstituts);
-    const TypeRefusMultiple s = ServiceRequis<IServiceCours>(FBase)->Supprimer(ADateEffet, ASupprimer, o);
-    for (const TypeRefusUnCode& x : s)
-      for (int32_t k : x.IndicesRefuses)
-        if (k >= 0 && size_t(k) < LPositionsSupprimes.size())
-          AjouterRefusMultiple(LResultat, x.CodeRefus, LPositionsSupprimes[size_t(k)]);
-  }
-  // 6.
+  SupprimerCoursSansSemaine(ADateEffet, ASupprimer, LPositionsSupprimes, AMode, LResultat);
   LExterne.Valider();
   LCompactage.Liberer();
   LFairePlace.Terminer({});
   return LResultat;
+}
+
+// One course of ModifierDomaine, checked then changed in a transaction of
+// its own; ASupprimer instead when no potential week would be left. A
+// placed substitute or historical course changes from the effective date
+// only.
+TypeCodeRefus TServicePlacementCoursDirect::ModifierDomaineCours(
+    const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaine& AAjoute,
+    const TypeDomaine& AEnleve, TypeModeModifDomaine AMode, uint32_t ACalendrier,
+    bool& ASupprimer) {
+  TXiCours* tc = FBase->XiCours();
+  if (!tc->ArticleExiste(ACours)) return CODE_REFUS_COURS_INEXISTANT;
+  TypeCours c;
+  tc->LireExistant(ACours, c);
+  TypeDomaine A = AAjoute, E = AEnleve;
+  if (EtatPlace(tc->GetEtat(ACours)) &&
+      c.StatutCours >= TypeStatutCours::EnseignementRemplacement &&
+      c.StatutCours <= TypeStatutCours::EnseignementHistorique) {
+    TypeDomaine LDates;
+    FBase->RequetesCours()->DomaineDeDateEffetCours(ACours, ADateEffet, LDates);
+    A = A * LDates;
+    E = E * LDates;
+    if (AAjoute.EstVide() && AEnleve.EstVide()) return CODE_REFUS_OK;
+  }
+  TypeDomaine LPotentiel, LAPoser;
+  const TypeCodeRefus LCode =
+      VerifierModifDomaine(ACours, A, E, AMode, ACalendrier, LPotentiel, LAPoser);
+  if (LCode != CODE_REFUS_OK) return LCode;
+  if (LPotentiel.EstVide()) {
+    ASupprimer = true;
+    return CODE_REFUS_OK;
+  }
+  TPorteeTransaction LInterne(FBase);
+  const TypeCodeRefus r =
+      AppliquerModifDomaine(ADateEffet, ACours, LAPoser, LPotentiel, AMode, ACalendrier, A, E);
+  if (r == CODE_REFUS_OK)
+    LInterne.Valider();
+  else
+    LInterne.Annuler();
+  return r;
+}
+
+// The courses left with no potential week deleted; the deletion's refusals
+// are given back at the positions of the input.
+void TServicePlacementCoursDirect::SupprimerCoursSansSemaine(const TypeDateEffet& ADateEffet,
+                                                             const std::vector<uint32_t>& ACours,
+                                                             const std::vector<int32_t>& APositions,
+                                                             TypeModeModifDomaine AMode,
+                                                             TypeRefusMultiple& AResultat) {
+  if (ACours.empty()) return;
+  TypeOptionsSuppressionCours o{cAutoriserSuppressionVerrouilles};
+  if (AMode == cModifDomainePourRemplacementImport) o.Inclure(cConserverSubstituts);
+  const TypeRefusMultiple s = ServiceRequis<IServiceCours>(FBase)->Supprimer(ADateEffet, ACours, o);
+  for (const TypeRefusUnCode& x : s)
+    for (int32_t k : x.IndicesRefuses)
+      if (k >= 0 && size_t(k) < APositions.size())
+        AjouterRefusMultiple(AResultat, x.CodeRefus, APositions[size_t(k)]);
 }
 
 TypeCodeRefus TServicePlacementCoursDirect::VerifierModifDomaine(uint32_t ACours, const TypeDomaine& AAjoute,
@@ -485,7 +547,6 @@ TypeCodeRefus TServicePlacementCoursDirect::VerifierModifDomaine(uint32_t ACours
   ANouveauPotentiel.Vider();
   ADomaineAPoser.Vider();
   TXiCours* tc = FBase->XiCours();
-  // 1.
   if (!tc->ArticleExiste(ACours)) return CODE_REFUS_COURS_INEXISTANT;
   TypeCours c;
   tc->LireExistant(ACours, c);
@@ -496,33 +557,19 @@ TypeCodeRefus TServicePlacementCoursDirect::VerifierModifDomaine(uint32_t ACours
       throw EArgumentInvalide(Charger(RS_MelangeSubstituts));
     return CODE_REFUS_STATUS_COURS;
   }
-  // 2.
+  // A locked course loses no week with every constraint kept.
   TypeDomaine LEnleve = AEnleve;
   const TypeEtatCours LEtat = tc->GetEtat(ACours);
   if (AMode == cModifDomaineToutesContraintes && LEtat == TypeEtatCours::Impose) {
     LEnleve.Vider();
     if (AAjoute.EstVide()) return CODE_REFUS_COURS_VERROUILLE;
   }
-  // 3.
   ANouveauPotentiel = (c.DomainePotentiel + AAjoute) - LEnleve;
-  const uint32_t LCalendrier = ACalendrier ? ACalendrier : c.NumeroCalendrier;
-  // 4.
-  if (c.Parente == TypeParenteCours::CoursFils) {
-    bool LFrereCommun = false;
-    if (ANouveauPotentiel.EstVide()) {
-      TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
-      std::vector<uint32_t> LFreres;
-      tc->ListerCoursFreres(ACours, LFreres);
-      for (uint32_t r : tr->ListerRelationsDuCours(ACours)) {
-        const TypeRelationCoursRessource& x = tr->Article(r);
-        for (uint32_t fr : LFreres)
-          if (!tr->ListerRelationsDuCoursEtRessource(fr, x.GenreRessource, x.NumeroRessource).empty())
-            LFrereCommun = true;
-      }
-    }
-    if (!LFrereCommun) return CODE_REFUS_COURS_FILS;
-  }
-  // 5.
+  // A son changes its weeks only to leave with none, when it shares a
+  // resource with a brother.
+  if (c.Parente == TypeParenteCours::CoursFils &&
+      !(ANouveauPotentiel.EstVide() && FrerePartageRessource(ACours)))
+    return CODE_REFUS_COURS_FILS;
   switch (c.StatutCours) {
     case TypeStatutCours::EnseignementRemplacement:
     case TypeStatutCours::EnseignementAnnule:
@@ -537,28 +584,49 @@ TypeCodeRefus TServicePlacementCoursDirect::VerifierModifDomaine(uint32_t ACours
     default:
       break;
   }
-  // 6.
   TypeDomaine LPeriodes;
-  FBase->RequetesDomaines()->DomainePeriodesRecouvrantes(ANouveauPotentiel, LCalendrier, LPeriodes);
+  FBase->RequetesDomaines()->DomainePeriodesRecouvrantes(
+      ANouveauPotentiel, ACalendrier ? ACalendrier : c.NumeroCalendrier, LPeriodes);
   ANouveauPotentiel = LPeriodes;
   if (ANouveauPotentiel.EstVide() || !EtatPlace(LEtat)) return CODE_REFUS_OK;
-  auto Frequence = [this](TypeGenrePeriode p) {
-    if (p == TypeGenrePeriode::SemaineA) return FBase->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ1);
-    if (p == TypeGenrePeriode::SemaineB) return FBase->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ2);
-    return SemainesAnnee();
-  };
-  ADomaineAPoser = ANouveauPotentiel * Frequence(c.Periode);
+  ADomaineAPoser = ANouveauPotentiel * DomaineFrequence(c.Periode);
   if (ADomaineAPoser.EstVide()) return CODE_REFUS_OK;
-  if (c.Parente == TypeParenteCours::CoursPere)
+  return VerifierPlaceModifDomaine(ACours, c, ADomaineAPoser);
+}
+
+// A relation of the son names a resource one of its brothers holds.
+bool TServicePlacementCoursDirect::FrerePartageRessource(uint32_t AFils) const {
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  std::vector<uint32_t> LFreres;
+  FBase->XiCours()->ListerCoursFreres(AFils, LFreres);
+  bool LFrereCommun = false;
+  for (uint32_t r : tr->ListerRelationsDuCours(AFils)) {
+    const TypeRelationCoursRessource& x = tr->Article(r);
+    for (uint32_t fr : LFreres)
+      if (!tr->ListerRelationsDuCoursEtRessource(fr, x.GenreRessource, x.NumeroRessource).empty())
+        LFrereCommun = true;
+  }
+  return LFrereCommun;
+}
+
+// A placed course re-posed over ADomaineAPoser: each son of a father keeps
+// a week of its fortnight, and nothing is in the way at the course's place.
+TypeCodeRefus TServicePlacementCoursDirect::VerifierPlaceModifDomaine(
+    uint32_t ACours, const TypeCours& ARecord, const TypeDomaine& ADomaineAPoser) const {
+  TXiCours* tc = FBase->XiCours();
+  if (ARecord.Parente == TypeParenteCours::CoursPere)
     for (uint32_t f : tc->ListerCoursFils(ACours)) {
       const TypeCours& x = tc->Article(f);
-      if ((ADomaineAPoser * Frequence(x.Periode)).EstVide()) return CODE_REFUS_PLACEMENT_INVALIDE;
+      if ((ADomaineAPoser * DomaineFrequence(x.Periode)).EstVide())
+        return CODE_REFUS_PLACEMENT_INVALIDE;
     }
   const TypeObstaclesSuperposition LBloquants{rasGenantsCollectifs, rasGenantsSimplesDontNormaux,
                                               rasGenantsSimplesDontHistoriques, rasJourFerie};
   TAnalyseurSuperposition LAnalyseur(FBase, {}, cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);
   const TypeObstaclesSuperposition o = LAnalyseur.ChercherGenants(
-      ACours, PlaceEtDuree(tc->PlaceReelle(c), c.Duree, c.Periode, ADomaineAPoser), LBloquants);
+      ACours,
+      PlaceEtDuree(tc->PlaceReelle(ARecord), ARecord.Duree, ARecord.Periode, ADomaineAPoser),
+      LBloquants);
   if (!(o * LBloquants).EstVide()) return CODE_REFUS_SUPERPOSITION;
   return CODE_REFUS_OK;
 }
@@ -572,112 +640,157 @@ TypeCodeRefus TServicePlacementCoursDirect::AppliquerModifDomaine(const TypeDate
   TXiCours* tc = FBase->XiCours();
   TypeCours c;
   tc->LireExistant(ACours, c);
-  // 1.
-  const uint32_t LPlace = tc->PlaceReelle(c);
-  const TypeEtatCours LEtat = tc->GetEtat(ACours);
-  const TypeGenrePeriode LPeriode = c.Periode;
-  const bool LModeSpecial =
-      AMode == cModifDomainePourRemplacementImport || AMode == cModifDomainePourFractionnementSansDepose;
-  TypeOptionsDeposeCours LOptions{cAutoriserDeposeVerrouilles, cConserverMemosDepose};
-  TypeDomaine LProteges;
-  if (LModeSpecial) {
-    LOptions.Inclure(cSubstitutsGarantisViables);
-    LOptions.Inclure(cAutoriserDeposeCloture);
-  } else {
-    LProteges = SemainesAnnee() - AAjoute - AEnleve;
-  }
+  TypeModifDomaineCours m;
+  m.Place = tc->PlaceReelle(c);
+  m.Etat = tc->GetEtat(ACours);
+  m.Periode = c.Periode;
+  m.Statut = c.StatutCours;
+  m.ModeSpecial = AMode == cModifDomainePourRemplacementImport ||
+                  AMode == cModifDomainePourFractionnementSansDepose;
+  if (!m.ModeSpecial) m.Proteges = SemainesAnnee() - AAjoute - AEnleve;
   const TypeDomaine LSortantes = c.DomainePotentiel - ANouveauPotentiel;
-  // 2.
   if (IPtr<IServiceCahierDeTexte> cdt = ServiceRecense<IServiceCahierDeTexte>(FBase)) {
     std::vector<uint32_t> LDetaches;
     if (!(LSortantes * AEnleve).EstVide()) cdt->DetacherCDTsDuCours(ACours, LSortantes * AEnleve, LDetaches);
   }
-  // 3.
   if (c.StatutCours == TypeStatutCours::EnseignementNormal) {
+    TypeOptionsDeposeCours LOptions{cAutoriserDeposeVerrouilles, cConserverMemosDepose};
+    if (m.ModeSpecial) {
+      LOptions.Inclure(cSubstitutsGarantisViables);
+      LOptions.Inclure(cAutoriserDeposeCloture);
+    }
     const uint32_t LListe[] = {ACours};
-    if (!Deposer(ADateEffet, LListe, SemainesAnnee(), LProteges, LOptions).empty())
+    if (!Deposer(ADateEffet, LListe, SemainesAnnee(), m.Proteges, LOptions).empty())
       return CODE_REFUS_PLACEMENT_INVALIDE;
   }
-  // 4.
+  // The course and its sons.
   std::vector<uint32_t> LCours{ACours};
   for (uint32_t f : tc->ListerCoursFils(ACours)) LCours.push_back(f);
+  EcrirePotentiels(LCours, ANouveauPotentiel, ACalendrier);
+  if (TypeCodeRefus r = AjusterRelations(ADateEffet, LCours, AAjoute, LSortantes, AMode);
+      r != CODE_REFUS_OK)
+    return r;
   for (uint32_t n : LCours) {
+    if (ACalendrier && !FBase->RequetesCours()->DomainesConformesAuCalendrier(n, ACalendrier))
+      return CODE_REFUS_CONDITIONS_SPECIFIQUES;
+    CorrigerAlternance(n);
+    if (!AEnleve.EstVide()) EnleverAmenagements(n, AEnleve, m.ModeSpecial);
+  }
+  if (!ADomaineAPoser.EstVide())
+    if (TypeCodeRefus r = ReposerModifDomaine(ADateEffet, ACours, ADomaineAPoser, m);
+        r != CODE_REFUS_OK)
+      return r;
+  // The memos brought within their course's new weeks (a course without
+  // memos has nothing to correct).
+  for (uint32_t n : LCours)
+    if (!FBase->XiMemoCours()->ListerMemosDuCours(n).empty())
+      ServiceRequis<IServiceMemoCours>(FBase)->CorrigerDomainesPourCours(n);
+  return CODE_REFUS_OK;
+}
+
+void TServicePlacementCoursDirect::EcrirePotentiels(const std::vector<uint32_t>& ACours,
+                                                    const TypeDomaine& ANouveauPotentiel,
+                                                    uint32_t ACalendrier) {
+  TXiCours* tc = FBase->XiCours();
+  for (uint32_t n : ACours) {
     TypeCours x;
     tc->LireExistant(n, x);
     x.DomainePotentiel = ANouveauPotentiel;
     if (ACalendrier) x.NumeroCalendrier = ACalendrier;
     EcrireCours(n, x);
   }
-  // 5.
+}
+
+// The relations of the courses gain the weeks added and lose the weeks
+// leaving.
+TypeCodeRefus TServicePlacementCoursDirect::AjusterRelations(const TypeDateEffet& ADateEffet,
+                                                             const std::vector<uint32_t>& ACours,
+                                                             const TypeDomaine& AAjoute,
+                                                             const TypeDomaine& ASortantes,
+                                                             TypeModeModifDomaine AMode) {
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
   TypeOptionsModifRessource LOptionsRelations{cAussiDomaineCloture, cModificationCollective};
   if (AMode == cModifDomainePourFractionnementSansDepose) LOptionsRelations.Inclure(cConserverPereSansProf);
-  for (uint32_t n : LCours)
+  for (uint32_t n : ACours)
     for (uint32_t r : tr->ListerRelationsDuCours(n)) {
       const TypeRelationCoursRessource& x = tr->Article(r);
-      const TypeDomaine d = (x.DomaineRelation + AAjoute) - LSortantes;
+      const TypeDomaine d = (x.DomaineRelation + AAjoute) - ASortantes;
       if (d == x.DomaineRelation) continue;
       TypeRefus LRefus = ServiceRequis<IServiceCours>(FBase)->SetDomaineRelationCoursRessource(
           ADateEffet, r, d, x.GenreRessource, {}, LOptionsRelations);
       LRefus.Exclure(CODE_REFUS_OK);
       if (!LRefus.EstVide()) return CODE_REFUS_PLACEMENT_INVALIDE;
     }
-  // 6.
-  for (uint32_t n : LCours) {
-    if (ACalendrier && !FBase->RequetesCours()->DomainesConformesAuCalendrier(n, ACalendrier))
-      return CODE_REFUS_CONDITIONS_SPECIFIQUES;
-    TypeCours x;
-    tc->LireExistant(n, x);
-    uint32_t LAlternance = 0;
-    if (x.Parente == TypeParenteCours::CoursFils && x.Periode == tc->Article(x.NumeroCoursPere).Periode)
-      LAlternance = tc->Article(x.NumeroCoursPere).NumeroAlternance;
-    else
-      LAlternance = FBase->RequetesAlternance()->AlternanceDuCours(x);
-    if (x.NumeroAlternance != LAlternance) {
-      x.NumeroAlternance = LAlternance;
-      EcrireCours(n, x);
-    }
-    if (!AEnleve.EstVide()) {
-      const std::vector<uint32_t> LAnnulations = FBase->XiAnnulationCours()->ListerAnnulationsDuCours(n);
-      if (!LAnnulations.empty())
-        if (IPtr<IServiceAnnulationCoursDirect> s = ServiceRecense<IServiceAnnulationCoursDirect>(FBase))
-          s->ModifierDomaineTableau(LAnnulations, AEnleve, {}, OOT_AnnulerSiErreur);
-      if (IPtr<IServiceRelationCoursSubstitut> s = ServiceRecense<IServiceRelationCoursSubstitut>(FBase)) {
-        const bool LAvecSubstituts = x.StatutCours == TypeStatutCours::EnseignementNormal ||
-                                     x.StatutCours == TypeStatutCours::ConseilDeClasse ||
-                                     x.StatutCours == TypeStatutCours::EnseignementHistorique;
-        if (LAvecSubstituts && !LModeSpecial) s->EnleverSubstituts(n, AEnleve, 0);
-      }
-    }
+  return CODE_REFUS_OK;
+}
+
+// A son of its father's period takes its father's alternation, any other
+// course the one of its period.
+void TServicePlacementCoursDirect::CorrigerAlternance(uint32_t ACours) {
+  TXiCours* tc = FBase->XiCours();
+  TypeCours x;
+  tc->LireExistant(ACours, x);
+  uint32_t LAlternance = 0;
+  if (x.Parente == TypeParenteCours::CoursFils &&
+      x.Periode == tc->Article(x.NumeroCoursPere).Periode)
+    LAlternance = tc->Article(x.NumeroCoursPere).NumeroAlternance;
+  else
+    LAlternance = FBase->RequetesAlternance()->AlternanceDuCours(x);
+  if (x.NumeroAlternance != LAlternance) {
+    x.NumeroAlternance = LAlternance;
+    EcrireCours(ACours, x);
   }
-  // 7.
-  if (!ADomaineAPoser.EstVide()) {
-    if (c.StatutCours != TypeStatutCours::EnseignementNormal) {
-      tc->LireExistant(ACours, c);
-      c.DomaineCours = ADomaineAPoser;
-      EcrireCours(ACours, c);
-    } else if (EtatPlace(LEtat)) {
-      TypeOptionsPlacementCours o{cConserverVerrou};
-      if (LModeSpecial) o.Inclure(cConserverTousAmenagements);
-      std::vector<uint32_t> LCousins;
-      uint32_t LFractionne = 0;
-      TypeRefus LRefus;
-      const TypeObstaclesSuperposition LObstacles =
-          Placer(ADateEffet, ACours, LPlace, LPeriode, 0, ADomaineAPoser, LProteges, o, LCousins, LFractionne, LRefus);
-      LRefus.Exclure(CODE_REFUS_OK);
-      if (!LRefus.EstVide()) return PlusPetitCode(LRefus);
-      if (!LObstacles.EstVide() && !LCousins.empty()) return CODE_REFUS_PLACEMENT_INVALIDE;
-      if (LEtat == TypeEtatCours::Impose) {
-        const uint32_t LListe[] = {ACours};
-        ServiceRequis<IServiceCours>(FBase)->ModifierVerrou(LListe, VerrouilleMemePlace);
-      }
-    }
+}
+
+// The weeks removed leave the course's cancellations, and its substitutes
+// (but in the import and split modes).
+void TServicePlacementCoursDirect::EnleverAmenagements(uint32_t ACours, const TypeDomaine& AEnleve,
+                                                       bool AModeSpecial) {
+  const std::vector<uint32_t> LAnnulations =
+      FBase->XiAnnulationCours()->ListerAnnulationsDuCours(ACours);
+  if (!LAnnulations.empty())
+    if (IPtr<IServiceAnnulationCoursDirect> s =
+            ServiceRecense<IServiceAnnulationCoursDirect>(FBase))
+      s->ModifierDomaineTableau(LAnnulations, AEnleve, {}, OOT_AnnulerSiErreur);
+  if (IPtr<IServiceRelationCoursSubstitut> s =
+          ServiceRecense<IServiceRelationCoursSubstitut>(FBase)) {
+    const TypeStatutCours LStatut = FBase->XiCours()->Article(ACours).StatutCours;
+    const bool LAvecSubstituts = LStatut == TypeStatutCours::EnseignementNormal ||
+                                 LStatut == TypeStatutCours::ConseilDeClasse ||
+                                 LStatut == TypeStatutCours::EnseignementHistorique;
+    if (LAvecSubstituts && !AModeSpecial) s->EnleverSubstituts(ACours, AEnleve, 0);
   }
-  // 8. The memos brought within their course's new weeks (a course without
-  // memos has nothing to correct).
-  for (uint32_t n : LCours)
-    if (!FBase->XiMemoCours()->ListerMemosDuCours(n).empty())
-      ServiceRequis<IServiceMemoCours>(FBase)->CorrigerDomainesPourCours(n);
+}
+
+// The course given its weeks to pose: a substitute or historical course
+// written, a placed normal course placed again where it was (locked
+// again when it was).
+TypeCodeRefus TServicePlacementCoursDirect::ReposerModifDomaine(
+    const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaine& ADomaineAPoser,
+    const TypeModifDomaineCours& AModif) {
+  if (AModif.Statut != TypeStatutCours::EnseignementNormal) {
+    TypeCours c;
+    FBase->XiCours()->LireExistant(ACours, c);
+    c.DomaineCours = ADomaineAPoser;
+    EcrireCours(ACours, c);
+    return CODE_REFUS_OK;
+  }
+  if (!EtatPlace(AModif.Etat)) return CODE_REFUS_OK;
+  TypeOptionsPlacementCours o{cConserverVerrou};
+  if (AModif.ModeSpecial) o.Inclure(cConserverTousAmenagements);
+  std::vector<uint32_t> LCousins;
+  uint32_t LFractionne = 0;
+  TypeRefus LRefus;
+  const TypeObstaclesSuperposition LObstacles =
+      Placer(ADateEffet, ACours, AModif.Place, AModif.Periode, 0, ADomaineAPoser, AModif.Proteges,
+             o, LCousins, LFractionne, LRefus);
+  LRefus.Exclure(CODE_REFUS_OK);
+  if (!LRefus.EstVide()) return PlusPetitCode(LRefus);
+  if (!LObstacles.EstVide() && !LCousins.empty()) return CODE_REFUS_PLACEMENT_INVALIDE;
+  if (AModif.Etat == TypeEtatCours::Impose) {
+    const uint32_t LListe[] = {ACours};
+    ServiceRequis<IServiceCours>(FBase)->ModifierVerrou(LListe, VerrouilleMemePlace);
+  }
   return CODE_REFUS_OK;
 }
 

@@ -81,9 +81,64 @@ class TServicePlacementCoursDirect : public TServiceNebrix, public virtual IServ
   void DeclarerProxies() override;
 
  private:
-  // Step 11 of Placer: a father printed as one block whose sons no longer
-  // all have its duration and period loses the grouping.
+  // After a pose: a father printed as one block whose sons no longer all
+  // have its duration and period loses the grouping.
   void CorrigerRegroupement(uint32_t APere);
+  // The steps of Placer.
+  void ControlerArgumentsPlacer(const TypeCours& ACours, uint32_t APlace,
+                                TypeGenrePeriode AQuinzaine, uint32_t ADuree,
+                                const TypeDomaine& ADomaine,
+                                const TypeDomaine& ADomaineSubstitutsProteges,
+                                const TypeOptionsPlacementCours& AOptions) const;
+  void ControlerSensPlacement(bool AEtaitPlace, uint32_t APlace, TypeGenrePeriode AQuinzaine) const;
+  bool DateEffetDuDeplacement(uint32_t ACours, uint32_t APlace, const TypeDateEffet& ADateEffet,
+                              TypeDateEffet& ADate);
+  TypeObstaclesSuperposition ObstaclesAvantPlacement(uint32_t ACours, const TypeCours& ARecord,
+                                                     uint32_t ADuree, TypeGenrePeriode AQuinzaine,
+                                                     const TypeDomaine& ATravail) const;
+  void LimiterFilsVolatiles(uint32_t ACours);
+  void SuivreAlternance(uint32_t ACours);
+  TypeDomaine DomaineFrequence(TypeGenrePeriode APeriode) const;
+  // The steps of Deposer.
+  TypeRefus DeposerCoursDeLaListe(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                  const TypeDomaine& ADomaine, const TypeDomaine& AProteges,
+                                  const TypeOptionsDeposeCours& AOptions);
+  TypeCodeRefus RefusAvantDepose(uint32_t ACours, const TypeCours& ARecord,
+                                 const TypeDomaine& ADomaine,
+                                 const TypeOptionsDeposeCours& AOptions, bool& ARien);
+  // The steps of ModifierDomaine and of its check.
+  TypeCodeRefus ModifierDomaineCours(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                     const TypeDomaine& AAjoute, const TypeDomaine& AEnleve,
+                                     TypeModeModifDomaine AMode, uint32_t ACalendrier,
+                                     bool& ASupprimer);
+  void SupprimerCoursSansSemaine(const TypeDateEffet& ADateEffet,
+                                 const std::vector<uint32_t>& ACours,
+                                 const std::vector<int32_t>& APositions, TypeModeModifDomaine AMode,
+                                 TypeRefusMultiple& AResultat);
+  bool FrerePartageRessource(uint32_t AFils) const;
+  TypeCodeRefus VerifierPlaceModifDomaine(uint32_t ACours, const TypeCours& ARecord,
+                                          const TypeDomaine& ADomaineAPoser) const;
+  // The steps of AppliquerModifDomaine: the course as it was before the
+  // change, and the weeks whose arrangements stay.
+  struct TypeModifDomaineCours {
+    uint32_t Place = 0;
+    TypeEtatCours Etat = TypeEtatCours::APoser;
+    TypeGenrePeriode Periode = TypeGenrePeriode::SemaineAB;
+    TypeStatutCours Statut = TypeStatutCours::EnseignementNormal;
+    // The import and split modes, which keep every arrangement.
+    bool ModeSpecial = false;
+    TypeDomaine Proteges;
+  };
+  void EcrirePotentiels(const std::vector<uint32_t>& ACours, const TypeDomaine& ANouveauPotentiel,
+                        uint32_t ACalendrier);
+  TypeCodeRefus AjusterRelations(const TypeDateEffet& ADateEffet,
+                                 const std::vector<uint32_t>& ACours, const TypeDomaine& AAjoute,
+                                 const TypeDomaine& ASortantes, TypeModeModifDomaine AMode);
+  void CorrigerAlternance(uint32_t ACours);
+  void EnleverAmenagements(uint32_t ACours, const TypeDomaine& AEnleve, bool AModeSpecial);
+  TypeCodeRefus ReposerModifDomaine(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                    const TypeDomaine& ADomaineAPoser,
+                                    const TypeModifDomaineCours& AModif);
   void EcrireCours(uint32_t ACours, TypeCours& ARecord);
   TypeRefus DeposerUnCours(const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaine& ADomaine,
                            const TypeDomaine& AProteges, const TypeOptionsDeposeCours& AOptions);

@@ -113,6 +113,39 @@ class TPlaceProvisoireFils {
   TypeCours FAncien;
 };
 
+// The course pushed on the trace of the pose, popped on leaving the level.
+struct TPopTracePose {
+  bool Actif;
+  ~TPopTracePose() {
+    if (Actif) TracesCalculateur().PopCoursEnTest(TypeTracesCalculateur{tcPoserCoursCourant});
+  }
+};
+
+// What stops the search for the courses in the way: what never gives way,
+// and locked or historical courses unless the flags let them.
+TypeObstaclesSuperposition ArretsFairePlace(TypeDrapeauxPoseCours ADrapeaux) {
+  TypeObstaclesSuperposition LArret{rasGenantsClotures, rasGenantsCollectifs, rasGenantsFreres,
+                                    rasHorsGrille, rasRessourceAbsente};
+  if (!ADrapeaux.Contient(dpFairePlaceVerrouilles)) LArret.Inclure(rasGenantsVerrouillesRouges);
+  if (!ADrapeaux.Contient(dpFairePlaceHistoriques))
+    LArret.Inclure(rasGenantsSimplesDontHistoriques);
+  return LArret;
+}
+
+void TracerFairePlace(const TypeObstaclesSuperposition& AObstacles, bool APossible,
+                      const std::vector<uint32_t>& AGenants, const TypeDomaine& ADomaine) {
+  if (!TraceCalculActive(KTraceFairePlace, true)) return;
+  EcrireTraceCalcul(u"Analyse superposition : " +
+                    TAnalyseurSuperposition::StrObstaclesSuperposition(AObstacles) +
+                    (APossible ? u"" : u" (partiel car condition arrêt rencontrée)"));
+  if (!APossible) {
+    EcrireTraceCalcul(u"===> FairePlaceCoursCourant refusé");
+    return;
+  }
+  for (uint32_t g : AGenants)
+    EcrireTraceCalcul(Format(u"===> déposer %u", {g}) + u" sur " + ADomaine.ToString());
+}
+
 }  // namespace
 }  // namespace pose_cours
 
@@ -305,156 +338,253 @@ void TPoseCours::RedeposerCours(const TypeDateEffet& ADateEffet, uint32_t ACours
   ServiceRequis<IServiceCours>(FBase)->DeposerCours(ADateEffet, ACours, ADomaine, o);
 }
 
-void TPoseCours::PoserCoursCourant(const TypeArgumentsPose& AArguments, TypeResultatPlacement& AResultat,
-                                   TypeMeilleureDispositionsFilsVolatiles& ADispositions) {
-  TNiveau LNiveau(*this, AArguments.Cours);
-  TXiCours* tc = FBase->XiCours();
-  TypeArgumentsPose a = AArguments;
-  // 1.
-  const TypeCours c = Lire(a.Cours);
-  if (a.Duree == 0) a.Duree = c.Duree;
-  const bool LFils = c.Parente == TypeParenteCours::CoursFils;
-  const bool LPere = c.Parente == TypeParenteCours::CoursPere;
-  const TypeEtatCours LEtatActuel = tc->GetEtat(a.Cours);
-  const bool LEtaitPlace = EstPlace(LEtatActuel);
-  // 2.
-  const bool LTrace = TraceCalculActive(tcPoserCoursCourant, true);
-  if (LTrace) {
-    TracesCalculateur().PushCoursEnTest(TypeTracesCalculateur{tcPoserCoursCourant}, a.Cours);
-    UString LPereTexte;
-    if (LFils)
-      LPereTexte = Format(u" (père %u %s)", {c.NumeroCoursPere, TexteEtat(tc->GetEtat(c.NumeroCoursPere))});
-    EcrireTraceCalcul(Format(u"<pose cours %u%s état %s place %u semaine %s durée %u dom %s>",
-                             {a.Cours, LPereTexte, TexteEtat(a.Etat), a.Place, LibelleTracePeriode(a.Periode),
-                              a.Duree, a.Domaine.ToString()}));
+// One pose being made, in PoserCoursCourant's order: the arguments as the
+// steps settle them, the course's record before the pose and what the pose
+// does to it. A step that returns false ends the pose.
+class TPoseCours::TPoseEnCours {
+ public:
+  TPoseEnCours(TPoseCours& APose, const TypeArgumentsPose& AArguments,
+               TypeResultatPlacement& AResultat,
+               TypeMeilleureDispositionsFilsVolatiles& ADispositions)
+      : FPose(APose),
+        FArguments(AArguments),
+        FResultat(AResultat),
+        FDispositions(ADispositions),
+        FCours(APose.Lire(AArguments.Cours)),
+        FFils(FCours.Parente == TypeParenteCours::CoursFils),
+        FPere(FCours.Parente == TypeParenteCours::CoursPere),
+        FEtaitPlace(EstPlace(APose.FBase->XiCours()->GetEtat(AArguments.Cours))) {
+    if (FArguments.Duree == 0) FArguments.Duree = FCours.Duree;
   }
-  struct TPopTrace {
-    bool Actif;
-    ~TPopTrace() {
-      if (Actif) TracesCalculateur().PopCoursEnTest(TypeTracesCalculateur{tcPoserCoursCourant});
-    }
-  } LPopTrace{LTrace};
-  // 3.
-  TVerrouFairePlacePose LVerrouFairePlace(FBase);
-  // 4.
-  if (a.Drapeaux.Contient(dpConserverPlace)) {
-    a.Extrait = c.EstExtrait;
-    a.Place = c.Place;
-    if (a.Periode != c.Periode) {
-      if (a.Periode == TypeGenrePeriode::SemaineQ && c.Periode == TypeGenrePeriode::SemaineAB)
-        a.Periode = TypeGenrePeriode::SemaineA;
-      else if (a.Periode == TypeGenrePeriode::SemaineAB || a.Periode == TypeGenrePeriode::SemaineQ)
-        a.Periode = c.Periode;
-    }
-  }
-  // 5.
+  const TypeArgumentsPose& Arguments() const { return FArguments; }
+  bool Placement() const { return FPlacement; }
+
+  // True when the pose is traced (the course pushed on the trace).
+  bool TracerEntree() const;
+  // A son kept at its place takes its father's period.
+  void GarderPlace();
+  // The weeks asked, widened for a fortnight to the other fortnight's weeks
+  // the course is not in, then to whole calendar periods.
+  void EtendreDomaine();
+  // Whether the pose takes the course off the grid or places it.
+  void QualifierPose();
+  // The weeks the pose acts on: the course's own for a depose, its
+  // potential ones otherwise; room is made first when locked or historical
+  // courses may give way.
+  bool RestreindreDomaine();
+  // A course (not a son) split off the weeks the pose does not act on.
+  bool Fractionner();
+  void Historiser();
+  // Room at the new place, the weeks where the course was placed deposed
+  // first, and a father's volatile sons arranged.
+  bool PreparerPlacement();
+  // Cancelled where its resources are absent at the new place.
+  void AnnulerSiRessourcesAbsentes();
+
+ private:
+  bool FairePlace();
+  void InvaliderValeurs();
+  bool DeposerAnciennesSemaines();
+
+  TPoseCours& FPose;
+  TypeArgumentsPose FArguments;
+  TypeResultatPlacement& FResultat;
+  TypeMeilleureDispositionsFilsVolatiles& FDispositions;
+  const TypeCours FCours;
+  const bool FFils;
+  const bool FPere;
+  const bool FEtaitPlace;
+  bool FDepose = false;
+  bool FPlacement = false;
+  TypeDomaine FDomaineFractionnement;
+  // The course after the split has volatile sons.
+  bool FFilsVolatiles = false;
+};
+
+bool TPoseCours::TPoseEnCours::TracerEntree() const {
+  if (!TraceCalculActive(tcPoserCoursCourant, true)) return false;
+  const TypeArgumentsPose& a = FArguments;
+  TXiCours* tc = FPose.FBase->XiCours();
+  TracesCalculateur().PushCoursEnTest(TypeTracesCalculateur{tcPoserCoursCourant}, a.Cours);
+  UString LPereTexte;
+  if (FFils)
+    LPereTexte = Format(u" (père %u %s)",
+                        {FCours.NumeroCoursPere, TexteEtat(tc->GetEtat(FCours.NumeroCoursPere))});
+  EcrireTraceCalcul(Format(u"<pose cours %u%s état %s place %u semaine %s durée %u dom %s>",
+                           {a.Cours, LPereTexte, TexteEtat(a.Etat), a.Place,
+                            LibelleTracePeriode(a.Periode), a.Duree, a.Domaine.ToString()}));
+  return true;
+}
+
+void TPoseCours::TPoseEnCours::GarderPlace() {
+  TypeArgumentsPose& a = FArguments;
+  if (!a.Drapeaux.Contient(dpConserverPlace)) return;
+  a.Extrait = FCours.EstExtrait;
+  a.Place = FCours.Place;
+  if (a.Periode == FCours.Periode) return;
+  if (a.Periode == TypeGenrePeriode::SemaineQ && FCours.Periode == TypeGenrePeriode::SemaineAB)
+    a.Periode = TypeGenrePeriode::SemaineA;
+  else if (a.Periode == TypeGenrePeriode::SemaineAB || a.Periode == TypeGenrePeriode::SemaineQ)
+    a.Periode = FCours.Periode;
+}
+
+void TPoseCours::TPoseEnCours::EtendreDomaine() {
+  TypeArgumentsPose& a = FArguments;
   if (a.Periode == TypeGenrePeriode::SemaineA || a.Periode == TypeGenrePeriode::SemaineB) {
-    const TypeDomaine LAutre = FBase->ParametresAnnee()->GetDomaineFrequence(
-        a.Periode == TypeGenrePeriode::SemaineA ? TypeFrequencePlace::QZ2 : TypeFrequencePlace::QZ1);
-    a.Domaine = a.Domaine + ((PeriodesRecouvrantes(ToutesSemaines(), c.NumeroCalendrier) * LAutre) - c.DomaineCours);
+    const TypeDomaine LAutre = FPose.FBase->ParametresAnnee()->GetDomaineFrequence(
+        a.Periode == TypeGenrePeriode::SemaineA ? TypeFrequencePlace::QZ2
+                                                : TypeFrequencePlace::QZ1);
+    a.Domaine = a.Domaine +
+                ((FPose.PeriodesRecouvrantes(ToutesSemaines(), FCours.NumeroCalendrier) * LAutre) -
+                 FCours.DomaineCours);
   }
-  a.Domaine = PeriodesRecouvrantes(a.Domaine, c.NumeroCalendrier);
-  // 6.
-  const bool LDepose = EstDepose(a.Etat) && (LEtaitPlace || (LFils && a.Place >= PasDePlace()));
-  const bool LPlacement = EstPlace(a.Etat);
-  // 7.
-  TypeDomaine LDomaineFractionnement;
-  if (LPlacement || LEtaitPlace || LPere || LFils) {
-    LDomaineFractionnement = a.Domaine * c.DomainePotentiel;
-    a.Domaine = LDepose ? a.Domaine * c.DomaineCours : a.Domaine * c.DomainePotentiel;
-    if (a.Domaine.EstVide()) {
-      const bool LPoursuivre =
-          LDepose && c.DomaineCours.EstVide() && (c.DomainePotentiel * DomaineFrequence(c.Periode)).EstVide();
-      if (!LPoursuivre) return;
-    } else {
-      if (FValeursPropres)
-        FValeursPropres->Valeurs().InvaliderSaufCours(a.Drapeaux.Contient(dpConserverPlace) ? c.NumeroCoursPere
-                                                                                           : a.Cours);
-      if (FValeursExternes)
-        FValeursExternes->Valeurs().InvaliderSaufCours(a.Drapeaux.Contient(dpConserverPlace) ? c.NumeroCoursPere
-                                                                                            : a.Cours);
-      if (LPlacement &&
-          (a.Drapeaux.Contient(dpFairePlaceVerrouilles) || a.Drapeaux.Contient(dpFairePlaceHistoriques)) &&
-          !a.Drapeaux.Contient(dpConserverPlace)) {
-        if (!FairePlaceCoursCourant(a.DateEffet, a.Cours, a.Drapeaux, a.Domaine, a.Periode, a.Duree, a.Place,
-                                    AResultat, ADispositions))
-          return;
-      }
-    }
-  } else {
-    if (a.Etat == c.Etat && a.Duree == c.Duree && a.Periode == c.Periode) return;
-    LDomaineFractionnement = a.Domaine;
+  a.Domaine = FPose.PeriodesRecouvrantes(a.Domaine, FCours.NumeroCalendrier);
+}
+
+void TPoseCours::TPoseEnCours::QualifierPose() {
+  FDepose = EstDepose(FArguments.Etat) &&
+            (FEtaitPlace || (FFils && FArguments.Place >= FPose.PasDePlace()));
+  FPlacement = EstPlace(FArguments.Etat);
+}
+
+bool TPoseCours::TPoseEnCours::RestreindreDomaine() {
+  TypeArgumentsPose& a = FArguments;
+  if (!(FPlacement || FEtaitPlace || FPere || FFils)) {
+    if (a.Etat == FCours.Etat && a.Duree == FCours.Duree && a.Periode == FCours.Periode)
+      return false;
+    FDomaineFractionnement = a.Domaine;
+    return true;
   }
-  // 8.
-  if (!LFils) {
-    const TypeDomaine LFraction = PeriodesRecouvrantes(LDomaineFractionnement, c.NumeroCalendrier);
-    if (!(c.DomainePotentiel - LFraction).EstVide()) {
+  FDomaineFractionnement = a.Domaine * FCours.DomainePotentiel;
+  a.Domaine = FDepose ? a.Domaine * FCours.DomaineCours : a.Domaine * FCours.DomainePotentiel;
+  if (a.Domaine.EstVide())
+    return FDepose && FCours.DomaineCours.EstVide() &&
+           (FCours.DomainePotentiel * FPose.DomaineFrequence(FCours.Periode)).EstVide();
+  InvaliderValeurs();
+  if (FPlacement &&
+      (a.Drapeaux.Contient(dpFairePlaceVerrouilles) ||
+       a.Drapeaux.Contient(dpFairePlaceHistoriques)) &&
+      !a.Drapeaux.Contient(dpConserverPlace))
+    return FairePlace();
+  return true;
+}
+
+// The relaxed values forgotten but for the course (its father's for a son
+// kept at its place).
+void TPoseCours::TPoseEnCours::InvaliderValeurs() {
+  const uint32_t LGarde =
+      FArguments.Drapeaux.Contient(dpConserverPlace) ? FCours.NumeroCoursPere : FArguments.Cours;
+  if (FPose.FValeursPropres) FPose.FValeursPropres->Valeurs().InvaliderSaufCours(LGarde);
+  if (FPose.FValeursExternes) FPose.FValeursExternes->Valeurs().InvaliderSaufCours(LGarde);
+}
+
+bool TPoseCours::TPoseEnCours::FairePlace() {
+  const TypeArgumentsPose& a = FArguments;
+  return FPose.FairePlaceCoursCourant(a.DateEffet, a.Cours, a.Drapeaux, a.Domaine, a.Periode,
+                                      a.Duree, a.Place, FResultat, FDispositions);
+}
+
+bool TPoseCours::TPoseEnCours::Fractionner() {
+  const TypeArgumentsPose& a = FArguments;
+  if (!FFils) {
+    const TypeDomaine LFraction =
+        FPose.PeriodesRecouvrantes(FDomaineFractionnement, FCours.NumeroCalendrier);
+    if (!(FCours.DomainePotentiel - LFraction).EstVide()) {
       uint32_t LNouveau = 0;
       const TypeModeAuto LMode =
           a.Drapeaux.Contient(dpRespecterPropFixe) ? TypeModeAuto::cModeAutomatique : TypeModeAuto::cModeManuel;
-      AResultat.Refus = ServiceRequis<IServiceCours>(FBase)->Fractionner(a.Cours, LFraction, LMode, LNouveau);
-      AResultat.Refus.Exclure(CODE_REFUS_OK);
-      AResultat.NumeroFractionne = LNouveau;
-      if (!AResultat.Refus.EstVide()) return;
+      FResultat.Refus = ServiceRequis<IServiceCours>(FPose.FBase)
+                            ->Fractionner(a.Cours, LFraction, LMode, LNouveau);
+      FResultat.Refus.Exclure(CODE_REFUS_OK);
+      FResultat.NumeroFractionne = LNouveau;
+      if (!FResultat.Refus.EstVide()) return false;
     }
   }
-  const TypeCours LApresFraction = Lire(a.Cours);
-  // 9.
-  IPtr<IServiceCoursBasNiveau> LEcrivain = ServiceRequis<IServiceCoursBasNiveau>(FBase);
-  if (LDepose) {
+  FFilsVolatiles = FPose.Lire(a.Cours).CoursFilsVolatiles;
+  return true;
+}
+
+// The history of the course's weeks, at its new place (a son's relative to
+// its father's) when it stays on the grid.
+void TPoseCours::TPoseEnCours::Historiser() {
+  const TypeArgumentsPose& a = FArguments;
+  IPtr<IServiceCoursBasNiveau> LEcrivain = ServiceRequis<IServiceCoursBasNiveau>(FPose.FBase);
+  if (FDepose) {
     LEcrivain->HistoriserStd(a.Cours, a.DateEffet, a.Domaine);
-  } else {
-    uint32_t LPlace = a.Place;
-    if (LFils && LPlace < PasDePlace()) LPlace += tc->PlaceReelleDuCours(c.NumeroCoursPere);
-    LEcrivain->HistoriserStd(a.Cours, LPlace, a.DateEffet, a.Domaine);
+    return;
   }
-  // 10. This level's own compaction lock, released by this level only.
-  TVerrouCompactagePose LCompactage(FBase, {a.Cours});
+  uint32_t LPlace = a.Place;
+  if (FFils && LPlace < FPose.PasDePlace())
+    LPlace += FPose.FBase->XiCours()->PlaceReelleDuCours(FCours.NumeroCoursPere);
+  LEcrivain->HistoriserStd(a.Cours, LPlace, a.DateEffet, a.Domaine);
+}
+
+bool TPoseCours::TPoseEnCours::PreparerPlacement() {
+  const TypeArgumentsPose& a = FArguments;
+  if (!FPlacement) return true;
+  if (!a.Drapeaux.Contient(dpFairePlaceVerrouilles) &&
+      !a.Drapeaux.Contient(dpFairePlaceHistoriques) && !a.Drapeaux.Contient(dpConserverPlace) &&
+      !FairePlace())
+    return false;
+  if (FEtaitPlace && !DeposerAnciennesSemaines()) return false;
+  if (FPere && FFilsVolatiles && a.Drapeaux.Contient(dpReorganiserFilsVolatiles))
+    FPose.ReorganiserFils(a.Cours, a.Place, a.Periode, FDispositions);
+  return true;
+}
+
+// The weeks asked where the course is placed now, deposed before the
+// re-pose.
+bool TPoseCours::TPoseEnCours::DeposerAnciennesSemaines() {
+  const TypeCours LAvant = FPose.Lire(FArguments.Cours);
+  const TypeDomaine LAnciennes = FArguments.Domaine * LAvant.DomaineCours;
+  if (LAnciennes.EstVide()) return true;
+  TypeArgumentsPose d = FArguments;
+  d.Domaine = LAnciennes;
+  d.Place = FPose.PasDePlace();
+  d.Etat = TypeEtatCours::APoser;
+  d.Periode = LAvant.Periode;
+  d.Drapeaux.Inclure(dpDeposeAvantRepose);
+  d.Drapeaux.Exclure(dpConserverPlace);
+  FPose.PoserCoursCourant(d, FResultat, FDispositions);
+  return FResultat.Refus.EstVide();
+}
+
+void TPoseCours::TPoseEnCours::AnnulerSiRessourcesAbsentes() {
+  if (!FPlacement || FPere || FArguments.Drapeaux.Contient(dpRespecterPropFixe)) return;
+  TypePlaceEtDuree LPose;
+  FPose.FBase->XiCours()->GetPlaceEtDuree(FArguments.Cours, LPose);
+  AnnulerPourAbsences(FPose.FBase, FArguments.Cours, LPose);
+}
+
+void TPoseCours::PoserCoursCourant(const TypeArgumentsPose& AArguments,
+                                   TypeResultatPlacement& AResultat,
+                                   TypeMeilleureDispositionsFilsVolatiles& ADispositions) {
+  TNiveau LNiveau(*this, AArguments.Cours);
+  TPoseEnCours LPose(*this, AArguments, AResultat, ADispositions);
+  const TPopTracePose LPopTrace{LPose.TracerEntree()};
+  TVerrouFairePlacePose LVerrouFairePlace(FBase);
+  LPose.GarderPlace();
+  LPose.EtendreDomaine();
+  LPose.QualifierPose();
+  if (!LPose.RestreindreDomaine() || !LPose.Fractionner()) return;
+  LPose.Historiser();
+  // This level's own compaction lock, released by this level only.
+  TVerrouCompactagePose LCompactage(FBase, {AArguments.Cours});
   LCompactage.Prendre();
-  // 11.
-  if (LPlacement) {
-    if (!a.Drapeaux.Contient(dpFairePlaceVerrouilles) && !a.Drapeaux.Contient(dpFairePlaceHistoriques) &&
-        !a.Drapeaux.Contient(dpConserverPlace)) {
-      if (!FairePlaceCoursCourant(a.DateEffet, a.Cours, a.Drapeaux, a.Domaine, a.Periode, a.Duree, a.Place, AResultat,
-                                  ADispositions))
-        return;
-    }
-    if (LEtaitPlace) {
-      const TypeCours LAvant = Lire(a.Cours);
-      const TypeDomaine LAnciennes = a.Domaine * LAvant.DomaineCours;
-      if (!LAnciennes.EstVide()) {
-        TypeArgumentsPose d = a;
-        d.Domaine = LAnciennes;
-        d.Place = PasDePlace();
-        d.Etat = TypeEtatCours::APoser;
-        d.Periode = LAvant.Periode;
-        d.Drapeaux.Inclure(dpDeposeAvantRepose);
-        d.Drapeaux.Exclure(dpConserverPlace);
-        PoserCoursCourant(d, AResultat, ADispositions);
-        if (!AResultat.Refus.EstVide()) return;
-      }
-    }
-    if (LPere && LApresFraction.CoursFilsVolatiles && a.Drapeaux.Contient(dpReorganiserFilsVolatiles))
-      ReorganiserFils(a.Cours, a.Place, a.Periode, ADispositions);
-  }
-  // 12.
-  AppliquerPoseCours(a, a.Drapeaux, LPlacement, AResultat, ADispositions);
-  // 13. Cancelled where its resources are absent at the new place.
-  if (LPlacement && !LPere && !a.Drapeaux.Contient(dpRespecterPropFixe)) {
-    TypePlaceEtDuree LPose;
-    tc->GetPlaceEtDuree(a.Cours, LPose);
-    AnnulerPourAbsences(FBase, a.Cours, LPose);
-  }
-  // 14.
+  if (!LPose.PreparerPlacement()) return;
+  AppliquerPoseCours(LPose.Arguments(), LPose.Arguments().Drapeaux, LPose.Placement(), AResultat,
+                     ADispositions);
+  LPose.AnnulerSiRessourcesAbsentes();
   LCompactage.Liberer();
-  LVerrouFairePlace.Terminer(a.Domaine);
+  LVerrouFairePlace.Terminer(LPose.Arguments().Domaine);
 }
 
 void TPoseCours::AppliquerPoseCours(const TypeArgumentsPose& AArguments, TypeDrapeauxPoseCours ADrapeaux,
                                     bool APlacement, TypeResultatPlacement& AResultat,
                                     TypeMeilleureDispositionsFilsVolatiles& ADispositions) {
   TXiCours* tc = FBase->XiCours();
-  // 1.
+  // A deposed son keeps its place; a deposed course (not a son) that is not
+  // every week is left in no fortnight.
   TypeCours c = Lire(AArguments.Cours);
   const bool LFils = c.Parente == TypeParenteCours::CoursFils;
   uint32_t LPlace = AArguments.Place;
@@ -464,14 +594,15 @@ void TPoseCours::AppliquerPoseCours(const TypeArgumentsPose& AArguments, TypeDra
     if (EstDepose(AArguments.Etat) && LPeriode != TypeGenrePeriode::SemaineAB) LPeriode = TypeGenrePeriode::SemaineQ;
     if (LPeriode != TypeGenrePeriode::SemaineAB && c.AlternanceAutomatique) ADrapeaux.Inclure(dpAlternance);
   }
-  // 2.
+  // The weeks placed, and the place the violations are brought up to date at.
   const TypeDomaine LDomaineCours =
       APlacement ? AArguments.Domaine * c.DomainePotentiel * DomaineFrequence(LPeriode) : TypeDomaine();
   uint32_t LPlaceGardee = APlacement ? LPlace : c.Place;
-  // 3.
+  // A course taken off the grid leaves the lunch occupation cache.
   TRequetesCacheOccupation* LCache = FBase->RequetesCacheOccupation();
   if (!APlacement && LCache) LCache->EnleverCours(AArguments.Cours, c.DomaineCours);
-  // 4.
+  // A father placed is written before its sons, deposed after them; a son's
+  // place for the violations is its real one.
   if (c.Parente == TypeParenteCours::CoursPere) {
     auto PoserFils = [&] {
       for (uint32_t f : tc->ListerCoursFils(AArguments.Cours)) {
@@ -503,7 +634,6 @@ void TPoseCours::AppliquerPoseCours(const TypeArgumentsPose& AArguments, TypeDra
     }
     if (APlacement && LCache) LCache->AjouterCours(AArguments.Cours, LDomaineCours);
   }
-  // 5.
   MajViolations(AArguments.Cours, AArguments.Domaine, ADrapeaux, LPlaceGardee);
 }
 
@@ -590,98 +720,128 @@ void TPoseCours::DisposerLesFilsDeLaMeilleureFacon(uint32_t APere, uint32_t APla
 }
 
 bool TPoseCours::FairePlaceCoursCourant(const TypeDateEffet& ADateEffet, uint32_t ACours,
-                                        TypeDrapeauxPoseCours ADrapeaux, const TypeDomaine& ADomaine,
-                                        TypeGenrePeriode APeriode, uint32_t ADuree, uint32_t APlace,
+                                        TypeDrapeauxPoseCours ADrapeaux,
+                                        const TypeDomaine& ADomaine, TypeGenrePeriode APeriode,
+                                        uint32_t ADuree, uint32_t APlace,
                                         TypeResultatPlacement& AResultat,
                                         TypeMeilleureDispositionsFilsVolatiles& ADispositions) {
-  // 1.
   if (APeriode == TypeGenrePeriode::SemaineQ) return true;
-  TXiCours* tc = FBase->XiCours();
   const TypeCours c = Lire(ACours);
   TypeDomaine LDomaine = ADomaine;
   if (!ADrapeaux.Contient(dpRespecterPropFixe)) LDomaine = PeriodesRecouvrantes(LDomaine, c.NumeroCalendrier);
-  TypePlaceEtDuree LCherche = PlaceEtDuree(APlace, ADuree, APeriode, LDomaine * DomaineFrequence(APeriode));
-  // 2.
+  TypePlaceEtDuree LCherche =
+      PlaceEtDuree(APlace, ADuree, APeriode, LDomaine * DomaineFrequence(APeriode));
   if (c.Parente == TypeParenteCours::CoursPere && EstPlace(c.Etat) && c.CoursFilsVolatiles &&
-      ADrapeaux.Contient(dpReorganiserFilsVolatiles)) {
-    TypeArgumentsPose d;
-    d.DateEffet = ADateEffet;
-    d.Cours = ACours;
-    d.PlaceReference = PasDePlace();
-    d.Domaine = LDomaine;
-    d.Periode = c.Periode;
-    d.Place = PasDePlace();
-    d.Drapeaux.Inclure(dpDeposeAvantRepose);
-    d.Etat = TypeEtatCours::APoser;
-    PoserCoursCourant(d, AResultat, ADispositions);
-    ReorganiserFils(ACours, APlace, APeriode, ADispositions);
-  }
-  // 3.
-  TAnalyseurSuperposition LAnalyseur(
-      FBase, ADateEffet,
-      ADrapeaux.Contient(dpEtudeAnnulationsGrossiere) ? cAnalyseContraignante : cAnalyseNormauxKivAnnuel,
-      cAnnulationsModeNormal);
-  TypeObstaclesSuperposition LArret{rasGenantsClotures, rasGenantsCollectifs, rasGenantsFreres, rasHorsGrille,
-                                    rasRessourceAbsente};
-  if (!ADrapeaux.Contient(dpFairePlaceVerrouilles)) LArret.Inclure(rasGenantsVerrouillesRouges);
-  if (!ADrapeaux.Contient(dpFairePlaceHistoriques)) LArret.Inclure(rasGenantsSimplesDontHistoriques);
-  std::unique_ptr<TPlaceProvisoireFils> LProvisoire;
-  if (c.Parente == TypeParenteCours::CoursFils) {
-    LProvisoire = std::make_unique<TPlaceProvisoireFils>(tc, ACours, APlace, ADuree);
-    LAnalyseur.FPereEnPersonnalisation = c.NumeroCoursPere;
-    const TypeCours p = Lire(c.NumeroCoursPere);
-    if (EstPlace(p.Etat)) LCherche.Place += p.Place;
-  }
-  // 4.
-  const TypeObstaclesSuperposition LObstacles = LAnalyseur.ChercherGenants(ACours, LCherche, LArret);
-  LProvisoire.reset();
+      ADrapeaux.Contient(dpReorganiserFilsVolatiles))
+    RedisposerFilsVolatiles(ADateEffet, ACours, c, LDomaine, APlace, APeriode, AResultat,
+                            ADispositions);
+  const TypeObstaclesSuperposition LArret = ArretsFairePlace(ADrapeaux);
+  std::vector<uint32_t> LGenants;
+  const TypeObstaclesSuperposition LObstacles =
+      ChercherGenantsFairePlace(ADateEffet, ACours, c, ADrapeaux, LArret, LCherche, LGenants);
   const bool LPossible = (LObstacles * LArret).EstVide();
-  const std::vector<uint32_t> LGenants = LAnalyseur.GetListeGenantsSimples();
   if (AResultat.Refus.EstVide()) AResultat.CousinsGenants = LGenants;
-  // 5.
-  if (TraceCalculActive(KTraceFairePlace, true)) {
-    EcrireTraceCalcul(u"Analyse superposition : " + TAnalyseurSuperposition::StrObstaclesSuperposition(LObstacles) +
-                      (LPossible ? u"" : u" (partiel car condition arrêt rencontrée)"));
-    if (LPossible) {
-      for (uint32_t g : LGenants)
-        EcrireTraceCalcul(Format(u"===> déposer %u", {g}) + u" sur " + LCherche.Domaine.ToString());
-    } else {
-      EcrireTraceCalcul(u"===> FairePlaceCoursCourant refusé");
-    }
+  TracerFairePlace(LObstacles, LPossible, LGenants, LCherche.Domaine);
+  if (LPossible)
+    for (uint32_t g : LGenants)
+      LibererPlaceDuGenant(ADateEffet, ACours, c, APlace, g, LCherche.Domaine, ADrapeaux);
+  const bool LLibre = RetenirGenantsRestants(LGenants, LCherche.Domaine, AResultat);
+  if (!LPossible || LGenants.empty() || !LLibre)
+    AResultat.ConditionsBloquantes = AResultat.ConditionsBloquantes + LObstacles;
+  return LPossible && LLibre;
+}
+
+// A placed father whose volatile sons are to be arranged is deposed over
+// the weeks, its sons arranged for the new place.
+void TPoseCours::RedisposerFilsVolatiles(const TypeDateEffet& ADateEffet, uint32_t APere,
+                                         const TypeCours& ARecord, const TypeDomaine& ADomaine,
+                                         uint32_t APlace, TypeGenrePeriode APeriode,
+                                         TypeResultatPlacement& AResultat,
+                                         TypeMeilleureDispositionsFilsVolatiles& ADispositions) {
+  TypeArgumentsPose d;
+  d.DateEffet = ADateEffet;
+  d.Cours = APere;
+  d.PlaceReference = PasDePlace();
+  d.Domaine = ADomaine;
+  d.Periode = ARecord.Periode;
+  d.Place = PasDePlace();
+  d.Drapeaux.Inclure(dpDeposeAvantRepose);
+  d.Etat = TypeEtatCours::APoser;
+  PoserCoursCourant(d, AResultat, ADispositions);
+  ReorganiserFils(APere, APlace, APeriode, ADispositions);
+}
+
+// The courses in the way of ACours at ACherche (a son searched at its
+// father's place, its record given the place for the search), the search
+// stopped by AArret.
+TypeObstaclesSuperposition TPoseCours::ChercherGenantsFairePlace(
+    const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeCours& ARecord,
+    TypeDrapeauxPoseCours ADrapeaux, const TypeObstaclesSuperposition& AArret,
+    TypePlaceEtDuree& ACherche, std::vector<uint32_t>& AGenants) {
+  TAnalyseurSuperposition LAnalyseur(FBase, ADateEffet,
+                                     ADrapeaux.Contient(dpEtudeAnnulationsGrossiere)
+                                         ? cAnalyseContraignante
+                                         : cAnalyseNormauxKivAnnuel,
+                                     cAnnulationsModeNormal);
+  std::unique_ptr<TPlaceProvisoireFils> LProvisoire;
+  if (ARecord.Parente == TypeParenteCours::CoursFils) {
+    LProvisoire = std::make_unique<TPlaceProvisoireFils>(FBase->XiCours(), ACours, ACherche.Place,
+                                                         ACherche.Duree);
+    LAnalyseur.FPereEnPersonnalisation = ARecord.NumeroCoursPere;
+    const TypeCours p = Lire(ARecord.NumeroCoursPere);
+    if (EstPlace(p.Etat)) ACherche.Place += p.Place;
   }
-  // 6.
-  if (LPossible) {
-    for (uint32_t g : LGenants) {
-      if (!tc->ArticleExiste(g)) continue;
-      const TypeCours x = Lire(g);
-      if (x.StatutCours == TypeStatutCours::EnseignementNormal) {
-        DeposerCoursGenant(ADateEffet, g, ACours, LCherche.Domaine, ADrapeaux);
-      } else if (ADrapeaux.Contient(dpConserverTousAmenagements)) {
-        IPtr<IServiceSubstitut> s = ServiceRequis<IServiceSubstitut>(FBase);
-        std::vector<uint32_t> LAnnules{ACours};
-        if (c.Parente == TypeParenteCours::CoursPere) LAnnules = tc->ListerCoursFils(ACours);
-        for (uint32_t n : LAnnules)
-          s->AnnulerCours(n, LCherche.Domaine * x.DomaineCours, cacPourFairePlace, 0, {});
-      } else {
-        TypeDomaine LDates;
-        FBase->RequetesCours()->DomaineDeDateEffetCoursAPlace(ACours, APlace, ADateEffet, LDates);
-        const TypeDomaine LSemaines = LCherche.Domaine * LDates;
-        if (x.StatutCours == TypeStatutCours::EnseignementHistorique)
-          ServiceRequis<IServiceCoursHistorique>(FBase)->Supprimer(g, LSemaines, ACours, true);
-        else if (StatutDeSubstitut(x.StatutCours))
-          ServiceRequis<IServiceSubstitut>(FBase)->EnleverDomaineSubstitutMemeVerrouille(g, LSemaines, ACours);
-      }
-    }
+  const TypeObstaclesSuperposition LObstacles =
+      LAnalyseur.ChercherGenants(ACours, ACherche, AArret);
+  LProvisoire.reset();
+  AGenants = LAnalyseur.GetListeGenantsSimples();
+  return LObstacles;
+}
+
+// What a course in the way becomes: a normal course deposed; with every
+// arrangement kept, the course (or the father's sons) cancelled over its
+// weeks; otherwise a historical course or a substitute taken off the weeks
+// from the effective date.
+void TPoseCours::LibererPlaceDuGenant(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                      const TypeCours& ARecord, uint32_t APlace, uint32_t AGenant,
+                                      const TypeDomaine& ADomaine,
+                                      TypeDrapeauxPoseCours ADrapeaux) {
+  TXiCours* tc = FBase->XiCours();
+  if (!tc->ArticleExiste(AGenant)) return;
+  const TypeCours LGenant = Lire(AGenant);
+  if (LGenant.StatutCours == TypeStatutCours::EnseignementNormal) {
+    DeposerCoursGenant(ADateEffet, AGenant, ACours, ADomaine, ADrapeaux);
+  } else if (ADrapeaux.Contient(dpConserverTousAmenagements)) {
+    IPtr<IServiceSubstitut> s = ServiceRequis<IServiceSubstitut>(FBase);
+    std::vector<uint32_t> LAnnules{ACours};
+    if (ARecord.Parente == TypeParenteCours::CoursPere) LAnnules = tc->ListerCoursFils(ACours);
+    for (uint32_t n : LAnnules)
+      s->AnnulerCours(n, ADomaine * LGenant.DomaineCours, cacPourFairePlace, 0, {});
+  } else {
+    TypeDomaine LDates;
+    FBase->RequetesCours()->DomaineDeDateEffetCoursAPlace(ACours, APlace, ADateEffet, LDates);
+    const TypeDomaine LSemaines = ADomaine * LDates;
+    if (LGenant.StatutCours == TypeStatutCours::EnseignementHistorique)
+      ServiceRequis<IServiceCoursHistorique>(FBase)->Supprimer(AGenant, LSemaines, ACours, true);
+    else if (StatutDeSubstitut(LGenant.StatutCours))
+      ServiceRequis<IServiceSubstitut>(FBase)->EnleverDomaineSubstitutMemeVerrouille(
+          AGenant, LSemaines, ACours);
   }
-  // 7.
+}
+
+// The courses still placed over ADomaine, kept as the cousins in the way;
+// true when none is.
+bool TPoseCours::RetenirGenantsRestants(const std::vector<uint32_t>& AGenants,
+                                        const TypeDomaine& ADomaine,
+                                        TypeResultatPlacement& AResultat) {
+  TXiCours* tc = FBase->XiCours();
   std::vector<uint32_t> LRestants;
-  for (uint32_t g : LGenants)
-    if (tc->ArticleExiste(g) && EstPlace(tc->GetEtat(g)) && !(Lire(g).DomaineCours * LCherche.Domaine).EstVide())
+  for (uint32_t g : AGenants)
+    if (tc->ArticleExiste(g) && EstPlace(tc->GetEtat(g)) &&
+        !(Lire(g).DomaineCours * ADomaine).EstVide())
       LRestants.push_back(g);
   AResultat.CousinsGenants = LRestants;
-  if (!LPossible || LGenants.empty() || !LRestants.empty())
-    AResultat.ConditionsBloquantes = AResultat.ConditionsBloquantes + LObstacles;
-  return LPossible && LRestants.empty();
+  return LRestants.empty();
 }
 
 void TPoseCours::DeposerCoursGenant(const TypeDateEffet& ADateEffet, uint32_t AGenant, uint32_t ACoursPose,

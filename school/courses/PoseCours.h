@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/serialisation/InfoType.h"
@@ -152,7 +153,7 @@ class TPoseCours {
 
  private:
   class TNiveau;
-  struct TypeEtatPose;
+  class TPoseEnCours;
   void AppliquerPoseCours(const TypeArgumentsPose& AArguments, TypeDrapeauxPoseCours ADrapeaux, bool APlacement,
                           TypeResultatPlacement& AResultat, TypeMeilleureDispositionsFilsVolatiles& ADispositions);
   void EcrirePoseCours(uint32_t ACours, TypeCours& ARecord, const TypeArgumentsPose& AArguments,
@@ -160,6 +161,22 @@ class TPoseCours {
                        uint32_t ADuree, const TypeDomaine& ADomaineCours);
   void MajViolations(uint32_t ACours, const TypeDomaine& ADomaine, TypeDrapeauxPoseCours ADrapeaux,
                      uint32_t APlaceGardee);
+  void RedisposerFilsVolatiles(const TypeDateEffet& ADateEffet, uint32_t APere,
+                               const TypeCours& ARecord, const TypeDomaine& ADomaine,
+                               uint32_t APlace, TypeGenrePeriode APeriode,
+                               TypeResultatPlacement& AResultat,
+                               TypeMeilleureDispositionsFilsVolatiles& ADispositions);
+  TypeObstaclesSuperposition ChercherGenantsFairePlace(const TypeDateEffet& ADateEffet,
+                                                       uint32_t ACours, const TypeCours& ARecord,
+                                                       TypeDrapeauxPoseCours ADrapeaux,
+                                                       const TypeObstaclesSuperposition& AArret,
+                                                       TypePlaceEtDuree& ACherche,
+                                                       std::vector<uint32_t>& AGenants);
+  void LibererPlaceDuGenant(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                            const TypeCours& ARecord, uint32_t APlace, uint32_t AGenant,
+                            const TypeDomaine& ADomaine, TypeDrapeauxPoseCours ADrapeaux);
+  bool RetenirGenantsRestants(const std::vector<uint32_t>& AGenants, const TypeDomaine& ADomaine,
+                              TypeResultatPlacement& AResultat);
   void ReorganiserFils(uint32_t APere, uint32_t APlace, TypeGenrePeriode APeriode,
                        TypeMeilleureDispositionsFilsVolatiles& ADispositions);
   // The weeks of the calendar periods of ACalendrier that meet ADomaine.

@@ -265,6 +265,9 @@ class TPrecisionsCoursComplexe {
   bool EstSansMatiere(uint32_t AMatiere) const;
 
  private:
+  // The step of SauvegarderPrecisions that writes the primary teacher
+  // relations.
+  void SauvegarderRelationsPrimaires();
   bool Appartient(uint32_t ARelation) const;
   // Belongs; raises for a component present only through a group.
   bool VerifierPreciser(uint32_t ARelation) const;

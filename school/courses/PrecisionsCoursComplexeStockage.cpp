@@ -117,15 +117,92 @@ void TPrecisionsCoursComplexe::ChargerStockees(const std::vector<uint32_t>& APre
 
 // --- Saving
 
+namespace precisions_stockage {
+
+// The precision entries of the course written one by one: an entry equal to
+// the stored one of its relation and group is left alone, another stored
+// one is changed, a missing one created. The entries written are kept.
+class TEcritureSaisies {
+ public:
+  explicit TEcritureSaisies(TBaseXiSco* ABase)
+      : FBase(ABase),
+        FTable(ABase->XiSaisiePrecision()),
+        FSansMatiere(ABase->XiMatiere()->NumeroMatiereVide()) {}
+
+  void Ecrire(uint32_t ARelation, int32_t AIndice, TypeFormePrecision AForme, uint32_t APartition,
+              int32_t APredefinie, uint32_t AMatiere, const UString& ANom) {
+    TypeSaisiePrecision p;
+    FTable->ValeursParDefaut(p);
+    p.NumeroRelationCoursRessource = ARelation;
+    p.IndiceGroupePrecision = AIndice;
+    p.DomainePrecise = StockageToutesSemaines();
+    p.FormePrecision = AForme;
+    p.NumeroPartitionImposee = APartition;
+    p.PartitionPredefinie = APredefinie;
+    p.NumeroMatierePrecisee = AMatiere ? AMatiere : FSansMatiere;
+    p.NomGroupePrecise = ANom;
+    const uint32_t LExistante = FTable->ChercherParRelationEtGroupe(ARelation, AIndice);
+    if (LExistante) {
+      FEcrites.insert(LExistante);
+      if (StockageMemePrecision(FTable->Article(LExistante), p)) return;
+      ServiceRequis<IServiceSaisiePrecision>(FBase)->ModifierSurModele(LExistante, p);
+      return;
+    }
+    uint32_t LCree = 0;
+    ServiceRequis<IServiceSaisiePrecision>(FBase)->CreerSurModele(p, LCree);
+    FEcrites.insert(LCree);
+  }
+  const std::set<uint32_t>& Ecrites() const { return FEcrites; }
+
+ private:
+  TBaseXiSco* FBase;
+  TXiSaisiePrecision* FTable;
+  const uint32_t FSansMatiere;
+  std::set<uint32_t> FEcrites;
+};
+
+}  // namespace precisions_stockage
+
 void TPrecisionsCoursComplexe::SauvegarderPrecisions(bool APrecisionsParDefaut, bool& AGAEV) {
   using namespace precisions_stockage;
   AGAEV = FBAseXi->RequetesGAEV()->EstCoursGAEV(FCoursARepartir, true);
+  SauvegarderRelationsPrimaires();
+  const std::vector<uint32_t> LStockees =
+      FBAseXi->RequetesSaisiePrecision()->ListerPrecisionsDuCours(FCoursARepartir,
+                                                                  StockageToutesSemaines());
+  if (APrecisionsParDefaut) {
+    for (uint32_t n : LStockees) ServiceRequis<IServiceSaisiePrecision>(FBAseXi)->Supprimer(n);
+    return;
+  }
+  AGAEV = FAvecGroupesVariables;
+  TEcritureSaisies LEcriture(FBAseXi);
+  for (size_t i = 0; i < FGroupesDePrecisions.size(); ++i) {
+    const TGroupeDePrecision& g = *FGroupesDePrecisions[i];
+    const int32_t k = int32_t(i);
+    LEcriture.Ecrire(g.FRProfPrimaire, k, fpRessourcePrimaire, 0, 0, MatiereDuGroupe(k),
+                     g.FNomGroupePrecise);
+    for (uint32_t r : g.FRRessourcesExclusives)
+      LEcriture.Ecrire(r, k, fpRessourceExclusive, 0, 0, 0, {});
+    for (uint32_t r : g.FRClassesAPartager)
+      LEcriture.Ecrire(r, k, fpClasseAPartager, GetPartitionImposeePartage(r), 0, 0, {});
+    for (uint32_t r : g.FRClassesADedoubler)
+      LEcriture.Ecrire(r, k, fpClassePartiePredefinie, 0,
+                       GetPartitionImposeeDedoublement(r, false) == -2 ? 2 : 1, 0, {});
+    for (const auto& [s, p] : FRProfParRSalle)
+      if (p == g.FRProfPrimaire) LEcriture.Ecrire(s, k, fpRessourcePrimaire, 0, 0, 0, {});
+  }
+  for (uint32_t n : LStockees)
+    if (!LEcriture.Ecrites().count(n))
+      ServiceRequis<IServiceSaisiePrecision>(FBAseXi)->Supprimer(n);
+}
+
+// The subject and group name of each primary teacher relation, from the
+// first group it leads: a relation holds one name, and a teacher leading
+// two groups keeps the first group's.
+void TPrecisionsCoursComplexe::SauvegarderRelationsPrimaires() {
   TXiRelationCoursRessource* tr = FBAseXi->XiRelationCoursRessource();
   const TypeCours* LCours = FBAseXi->XiCours()->TrouverArticle(FCoursARepartir);
   const uint32_t LSansMatiere = FBAseXi->XiMatiere()->NumeroMatiereVide();
-  // The subject and group name of each primary teacher relation, from the
-  // first group it leads: a relation holds one name, and a teacher leading
-  // two groups keeps the first group's.
   std::set<uint32_t> LProfsEcrits;
   // A subject as the relation means it: no subject is the course's.
   auto Effective = [&](uint32_t AMatiere) { return EstSansMatiere(AMatiere) && LCours ? LCours->NumeroMatiere : AMatiere; };
@@ -151,52 +228,6 @@ void TPrecisionsCoursComplexe::SauvegarderPrecisions(bool APrecisionsParDefaut, 
     ServiceRequis<IServiceRessourceCoursDirect>(FBAseXi)->ModifierPrecisionDeRelation(
         r, LPrecisions, LMatiere, x->NumeroAlternance, 0, g->FNomGroupePrecise);
   }
-
-  const std::vector<uint32_t> LStockees =
-      FBAseXi->RequetesSaisiePrecision()->ListerPrecisionsDuCours(FCoursARepartir, StockageToutesSemaines());
-  if (APrecisionsParDefaut) {
-    for (uint32_t n : LStockees) ServiceRequis<IServiceSaisiePrecision>(FBAseXi)->Supprimer(n);
-    return;
-  }
-  AGAEV = FAvecGroupesVariables;
-  TXiSaisiePrecision* ts = FBAseXi->XiSaisiePrecision();
-  std::set<uint32_t> LEcrites;
-  auto Ecrire = [&](uint32_t ARelation, int32_t AIndice, TypeFormePrecision AForme, uint32_t APartition,
-                    int32_t APredefinie, uint32_t AMatiere, const UString& ANom) {
-    TypeSaisiePrecision p;
-    ts->ValeursParDefaut(p);
-    p.NumeroRelationCoursRessource = ARelation;
-    p.IndiceGroupePrecision = AIndice;
-    p.DomainePrecise = StockageToutesSemaines();
-    p.FormePrecision = AForme;
-    p.NumeroPartitionImposee = APartition;
-    p.PartitionPredefinie = APredefinie;
-    p.NumeroMatierePrecisee = AMatiere ? AMatiere : LSansMatiere;
-    p.NomGroupePrecise = ANom;
-    const uint32_t LExistante = ts->ChercherParRelationEtGroupe(ARelation, AIndice);
-    if (LExistante) {
-      LEcrites.insert(LExistante);
-      if (StockageMemePrecision(ts->Article(LExistante), p)) return;
-      ServiceRequis<IServiceSaisiePrecision>(FBAseXi)->ModifierSurModele(LExistante, p);
-      return;
-    }
-    uint32_t LCree = 0;
-    ServiceRequis<IServiceSaisiePrecision>(FBAseXi)->CreerSurModele(p, LCree);
-    LEcrites.insert(LCree);
-  };
-  for (size_t i = 0; i < FGroupesDePrecisions.size(); ++i) {
-    const TGroupeDePrecision& g = *FGroupesDePrecisions[i];
-    const int32_t k = int32_t(i);
-    Ecrire(g.FRProfPrimaire, k, fpRessourcePrimaire, 0, 0, MatiereDuGroupe(k), g.FNomGroupePrecise);
-    for (uint32_t r : g.FRRessourcesExclusives) Ecrire(r, k, fpRessourceExclusive, 0, 0, 0, {});
-    for (uint32_t r : g.FRClassesAPartager) Ecrire(r, k, fpClasseAPartager, GetPartitionImposeePartage(r), 0, 0, {});
-    for (uint32_t r : g.FRClassesADedoubler)
-      Ecrire(r, k, fpClassePartiePredefinie, 0, GetPartitionImposeeDedoublement(r, false) == -2 ? 2 : 1, 0, {});
-    for (const auto& [s, p] : FRProfParRSalle)
-      if (p == g.FRProfPrimaire) Ecrire(s, k, fpRessourcePrimaire, 0, 0, 0, {});
-  }
-  for (uint32_t n : LStockees)
-    if (!LEcrites.count(n)) ServiceRequis<IServiceSaisiePrecision>(FBAseXi)->Supprimer(n);
 }
 
 }  // namespace tessaron

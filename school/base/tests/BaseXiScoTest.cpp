@@ -226,6 +226,7 @@ TEST(BaseXiSco, LesRequetesExistantesSontCreeesDansLOrdreDeLaBase) {
       "TRequetesVisuProfesseur",
       "TRequetesVisuClasse",
       "TRequetesVisuPrecisionDroit",
+      "TRequetesVisuResponsable",
       "TRequetesVisuRessource",
       "TRequetesVisuCours",
   };

@@ -43,6 +43,8 @@ class RencontresEssai : public ::testing::Test {
     TypeResponsable r;
     B()->XiResponsable()->ValeursParDefaut(r);
     r.Nom = ANom;
+    // Two responsibles of one name and address need their own first names.
+    r.Prenoms = U(std::to_string(B()->XiResponsable()->NbArticles() + 1));
     return Refs.Creer(B()->XiResponsable(), r);
   }
   uint32_t Rencontre(uint32_t ASession, uint32_t AProf, uint32_t ADuree, E AEtat = E::APoser, uint32_t APlace = 0,

@@ -17,13 +17,12 @@ uint32_t TRequetesSconet::IdPrvComplementaire(uint32_t AIdPrv) {
   return EstTailleAcceptable(AIdPrv) ? AIdPrv + CLimiteIdPrv : AIdPrv % CLimiteIdPrv;
 }
 
-// A walk of the table: a responsible's value is unique, a pupil's need not
-// be, so every holder counts.
+// A responsible's value is unique (TrouverParIdPrv); a pupil's need not be,
+// so the pupils are walked and every holder counts.
 bool TRequetesSconet::DetenuParAutreResponsable(uint32_t AIdPrv, uint32_t AResponsable) const {
   if (!FResponsables) return false;
-  for (uint32_t n : *FResponsables)
-    if (n != AResponsable && FResponsables->Article(n).IdPrv == AIdPrv) return true;
-  return false;
+  const uint32_t n = FResponsables->TrouverParIdPrv(AIdPrv);
+  return n != 0 && n != AResponsable;
 }
 
 bool TRequetesSconet::DetenuParAutreEleve(uint32_t AIdPrv, uint32_t AEleve) const {

@@ -12,7 +12,7 @@
 
 #include "database/BaseXi.h"
 #include "school/model/life/TableSco_Eleve.h"
-#include "school/model/people/TablesScoPersonnels.h"
+#include "school/model/people/TableSco_Responsable.h"
 
 namespace tessaron {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "foundation/objets/ObjetInterfacable.h"
-#include "school/queries/people/RequetesVisuProfesseur.h"
+#include "school/queries/people/ModesNomEtPrenom.h"
 
 namespace tessaron {
 

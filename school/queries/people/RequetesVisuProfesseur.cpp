@@ -11,47 +11,6 @@ namespace tessaron {
 
 namespace {
 
-bool EstSurrogatHautVisu(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool EstSurrogatBasVisu(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-// The first code point in upper case; empty for an empty text.
-UString InitialeVisu(UStringView ATexte) {
-  if (ATexte.empty()) return {};
-  const size_t n = ATexte.size() > 1 && EstSurrogatHautVisu(ATexte[0]) && EstSurrogatBasVisu(ATexte[1]) ? 2 : 1;
-  return MajusculesLocale(ATexte.substr(0, n));
-}
-
-size_t NombrePointsCodeVisu(UStringView ATexte) {
-  size_t n = 0;
-  for (size_t k = 0; k < ATexte.size(); ++k)
-    if (!(EstSurrogatBasVisu(ATexte[k]) && k > 0 && EstSurrogatHautVisu(ATexte[k - 1]))) ++n;
-  return n;
-}
-
-// A and B joined by one space, the space left out when either is empty.
-UString JoindreVisu(UStringView A, UStringView B) {
-  UString r(A);
-  if (!A.empty() && !B.empty()) r += u' ';
-  r += B;
-  return r;
-}
-
-UString NomIPrenomVisu(UStringView ANom, UStringView APrenom) {
-  UString r(ANom);
-  if (!APrenom.empty()) r += u" " + InitialeVisu(APrenom) + u".";
-  return r;
-}
-
-UString IPrenomNomVisu(UStringView ANom, UStringView APrenom) {
-  UString r;
-  if (!APrenom.empty()) r = InitialeVisu(APrenom) + u".";
-  if (!ANom.empty()) {
-    r += u' ';
-    r += ANom;
-  }
-  return r;
-}
-
 // The start label of a slot of the day; empty when none.
 UString LibelleDebutPlaceVisu(TXiLibelleHoraire* ALibelles, int64_t APlace) {
   if (!ALibelles || APlace < 0 || APlace > UINT32_MAX) return {};
@@ -61,39 +20,6 @@ UString LibelleDebutPlaceVisu(TXiLibelleHoraire* ALibelles, int64_t APlace) {
 }
 
 }  // namespace
-
-UString NomEtPrenomSelonMode(UStringView ANom, UStringView APrenom, UStringView ACivilite,
-                             TypeModeNomEtPrenom AMode) {
-  UString r;
-  switch (AMode) {
-    case MNP_Nom: r = UString(ANom); break;
-    case MNP_Civ_Nom: r = JoindreVisu(ACivilite, ANom); break;
-    case MNP_Nom_Prenom:
-    case MNP_Nom_Prenoms:
-    case MNP_Nom_PremierPrenomFormatte: r = JoindreVisu(ANom, APrenom); break;
-    case MNP_Civ_Nom_Prenom:
-    case MNP_Civ_Nom_Prenoms: r = JoindreVisu(ACivilite, JoindreVisu(ANom, APrenom)); break;
-    case MNP_Nom_IPrenom: r = NomIPrenomVisu(ANom, APrenom); break;
-    case MNP_Civ_Nom_IPrenom: r = JoindreVisu(ACivilite, NomIPrenomVisu(ANom, APrenom)); break;
-    case MNP_INom_IPrenom:
-      r = UString(Rogner(InitialeVisu(ANom) + InitialeVisu(APrenom)));
-      if (NombrePointsCodeVisu(r) == 1) r += u'.';
-      break;
-    case MNP_IPrenom_Nom: r = IPrenomNomVisu(ANom, APrenom); break;
-    case MNP_Civ_IPrenom_Nom: r = JoindreVisu(ACivilite, IPrenomNomVisu(ANom, APrenom)); break;
-    case MNP_Prenom_Nom:
-    case MNP_PremierPrenomFormatte_Nom: r = JoindreVisu(APrenom, ANom); break;
-    case MNP_Civ_Prenom_Nom: r = JoindreVisu(ACivilite, JoindreVisu(APrenom, ANom)); break;
-    case MNP_2eme_Prenom:
-    case MNP_3eme_Prenom: break;
-    case MNP_Prenom:
-    case MNP_1er_Prenom:
-    case MNP_Prenoms:
-    case MNP_1er_PrenomFormatte: r = UString(APrenom); break;
-    default: break;  // above the last form: empty
-  }
-  return UString(Rogner(r));
-}
 
 UString LibelleCiviliteVisu(TXiCivilite* ACivilites, uint32_t ACivilite) {
   if (!ACivilites) return {};

@@ -1,9 +1,8 @@
-// The display queries of persons: the forms of a person's name
-// (TypeModeNomEtPrenom), a teacher's name, civility, abbreviation, address
-// lines, town, department and country, status label and shortened days, and
-// a pedagogical inspector's
-// civility and name. Every operation empties its out text first; a record
-// that cannot be read gives an empty text.
+// The display queries of persons: a teacher's name (in a form of
+// ModesNomEtPrenom.h), civility, abbreviation, address lines, town,
+// department and country, status label and shortened days, and a
+// pedagogical inspector's civility and name. Every operation empties its out
+// text first; a record that cannot be read gives an empty text.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +15,7 @@
 #include "school/model/people/TableSco_Statut.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_LibelleHoraire.h"
+#include "school/queries/people/ModesNomEtPrenom.h"
 #include "school/queries/people/RequetesContraintes.h"
 
 namespace tessaron {
@@ -26,43 +26,6 @@ TS_RESOURCESTRING(RS_JoursEcourtesAuPlusTotClasse, u"%s>=%s");
 TS_RESOURCESTRING(RS_JoursEcourtesAuPlusTardClasse, u"%s<=%s");
 TS_RESOURCESTRING(RS_JoursEcourtesSansGarantie, u"*");
 TS_RESOURCESTRING(RS_JoursEcourtesSeparateur, u"-");
-
-// The forms of a person's name (one byte; a value above the last gives an
-// empty text).
-enum TypeModeNomEtPrenom : uint8_t {
-  MNP_Nom,
-  MNP_Civ_Nom,
-  MNP_Prenom,
-  MNP_Nom_Prenom,
-  MNP_Civ_Nom_Prenom,
-  MNP_Nom_IPrenom,
-  MNP_Civ_Nom_IPrenom,
-  MNP_INom_IPrenom,
-  MNP_IPrenom_Nom,
-  MNP_Civ_IPrenom_Nom,
-  MNP_Prenom_Nom,
-  MNP_Civ_Prenom_Nom,
-  MNP_1er_Prenom,
-  MNP_2eme_Prenom,
-  MNP_3eme_Prenom,
-  MNP_Prenoms,
-  MNP_Nom_Prenoms,
-  MNP_Civ_Nom_Prenoms,
-  MNP_Nom_PremierPrenomFormatte,
-  MNP_PremierPrenomFormatte_Nom,
-  MNP_1er_PrenomFormatte
-};
-TS_DECRIRE_ENUM(TypeModeNomEtPrenom, MNP_Nom, MNP_Civ_Nom, MNP_Prenom, MNP_Nom_Prenom, MNP_Civ_Nom_Prenom,
-                MNP_Nom_IPrenom, MNP_Civ_Nom_IPrenom, MNP_INom_IPrenom, MNP_IPrenom_Nom, MNP_Civ_IPrenom_Nom,
-                MNP_Prenom_Nom, MNP_Civ_Prenom_Nom, MNP_1er_Prenom, MNP_2eme_Prenom, MNP_3eme_Prenom, MNP_Prenoms,
-                MNP_Nom_Prenoms, MNP_Civ_Nom_Prenoms, MNP_Nom_PremierPrenomFormatte, MNP_PremierPrenomFormatte_Nom,
-                MNP_1er_PrenomFormatte)
-
-// The name of a person in a form, from the family name, the first name and
-// the civility label (empty when none); the text trimmed. Initials are the
-// first code point in upper case.
-UString NomEtPrenomSelonMode(UStringView ANom, UStringView APrenom, UStringView ACivilite,
-                             TypeModeNomEtPrenom AMode);
 
 // The label of a civility: its name, trimmed; empty when it cannot be read.
 UString LibelleCiviliteVisu(TXiCivilite* ACivilites, uint32_t ACivilite);

@@ -32,7 +32,7 @@ class TBaseReferencesVSEssai : public TBaseXi {
     Ajouter(Authentifiants = CreerNonCompte<TXiAuthentifiant>());
     Ajouter(Coordonnees = CreerNonCompte<TXiCoordonnees>());
     Ajouter(Personnels = CreerNonCompte<TXiPersonnel>(Authentifiants, Coordonnees));
-    Ajouter(Responsables = CreerNonCompte<TXiResponsable>(Authentifiants, Coordonnees));
+    Ajouter(Responsables = CreerNonCompte<TXiResponsable>(Authentifiants, nullptr, Coordonnees));
     Ajouter(SiegesSociaux = CreerNonCompte<TXiSiegeSocial>(Coordonnees));
     Ajouter(Entreprises = CreerNonCompte<TXiEntreprise>(Coordonnees));
     Ajouter(MaitresDeStage = CreerNonCompte<TXiMaitreDeStage>(Authentifiants, Coordonnees));
@@ -142,7 +142,13 @@ std::vector<TCasReferencesVS> CasReferencesVS() {
       {"Responsable",
        LQuatre,
        {u"NumeroCoordonnees"},
-       CreateurVS(&TBaseReferencesVSEssai::Responsables)},
+       // A responsible is unique by name and address: each row has its own name.
+       [n = 0](TBaseReferencesVSEssai* ABase, const std::map<std::u16string, uint32_t>& AValeurs,
+               std::vector<std::u16string>* ATrouves) mutable {
+         TypeResponsable r = RecordAvec(ABase->Responsables, AValeurs, ATrouves);
+         r.Nom = u"R" + U(std::to_string(++n));
+         return ABase->Responsables->CreerArticle(r);
+       }},
       {"MaitreDeStage",
        {u"NumeroAuthentifiant", u"NumeroAuthentifiantENT", u"NumeroAuthentifiantCAS"},
        {u"NumeroCoordonnees"},

@@ -101,6 +101,7 @@ class RequetesSconetTest : public ::testing::TestWithParam<bool> {
     }
     TypeResponsable r;
     Base->Responsables->InitialiserArticle(&r);
+    r.Nom = u"RESPONSABLE" + UString(1, char16_t(u'A' + FNombre++));
     r.IdPrv = AIdPrv;
     return Base->Responsables->CreerArticle(r);
   }
