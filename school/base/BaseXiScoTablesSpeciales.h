@@ -102,6 +102,30 @@ struct TFabriqueTableSco<TXiEleve, A...> {
 };
 
 template <class... A>
+struct TFabriqueTableSco<TXiEleveGEP, A...> {
+  static TXiEleveGEP* Creer(const TBaseXiSco& B) {
+    TCiblesEleveGEP c;
+    c.CoordonneesMemoire = B.Lien<TXiCoordonneesMemoire>();
+    c.DivisionsGEP = B.Lien<TXiDivisionGEP>();
+    c.Etablissements = B.Lien<TXiEtablissement>();
+    c.EtablissementsBase = B.Lien<TXiEtablissementBase>();
+    c.MEFGEP = B.Lien<TXiMEFGEP>();
+    c.MotifsDeSortie = B.Lien<TXiMotifDeSortie>();
+    c.Pays = B.Lien<TXiPays>();
+    c.Provenances = B.Lien<TXiProvenance>();
+    c.RegimesEleve = B.Lien<TXiRegimeEleve>();
+    c.RegimesSortie = B.Lien<TXiRegimeSortie>();
+    c.StatutsEleve = B.Lien<TXiStatutEleve>();
+    c.Villes = B.Lien<TXiVille>();
+    TXiRegimeSortie* r = B.Lien<TXiRegimeSortie>();
+    c.NumeroRegimeStandard = [r] { return r->RegimeVide(); };
+    c.NumeroEtablissementPrincipal =
+        fabrique_sco::EtablissementPrincipal(B.Lien<TXiEtablissementBase>());
+    return CreerNonCompte<TXiEleveGEP>(std::move(c));
+  }
+};
+
+template <class... A>
 struct TFabriqueTableSco<TXiGroupe, A...> {
   static TXiGroupe* Creer(const TBaseXiSco& B) {
     return CreerNonCompte<TXiGroupe>(B.Lien<TParametresNotation>(), B.Lien<TXiContrat>(), B.Lien<TXiGroupeGEP>(),

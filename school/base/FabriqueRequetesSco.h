@@ -18,6 +18,7 @@
 #include "school/queries/grading/RequetesSousItem.h"
 #include "school/queries/life/RequetesEffectif.h"
 #include "school/queries/life/RequetesEleve.h"
+#include "school/queries/life/RequetesSconet.h"
 #include "school/queries/people/RequetesContraintes.h"
 #include "school/queries/people/RequetesCoordonnees.h"
 #include "school/queries/people/RequetesVisuCoordonnees.h"

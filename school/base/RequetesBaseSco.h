@@ -22,6 +22,8 @@
 #define TS_POUR_CHAQUE_2(...) TS_POUR_CHAQUE_1(TS_POUR_CHAQUE_1(TS_POUR_CHAQUE_1(TS_POUR_CHAQUE_1(__VA_ARGS__))))
 #define TS_POUR_CHAQUE_1(...) __VA_ARGS__
 
+// One entry a line, as written (clang-format would join and realign them).
+// clang-format off
 #define TS_REQUETES_BASE_SCO_1(X) \
   X(Alternance, 1, Reelle, XiAlternance, XiCalendrier, XiCours, XiPeriodeCalendrier, \
       XiRelationAlternancePeriodeCalendrierCalendrier) \
@@ -136,7 +138,7 @@
       RequetesAbsenceRessource) \
   X(SaisiePrecision, 62, Reelle, XiSaisiePrecision, XiRelationCoursRessource) \
   X(Salle, 63, Reelle, XiSalle, XiRelationSalles) \
-  X(Sconet, 64, Xi, XiResponsable, XiEleve) \
+  X(Sconet, 64, Reelle, XiResponsable, XiEleve) \
   X(ServiceGEP, 65, Reelle, XiRelationCoursServiceGEP, XiServiceGEP, XiGroupeGEP, XiRelationCoursRessource, \
       XiRelationGroupeDivisionGEP) \
   X(SessionDeStage, 66, Xi, XiSessionDeStage, XiDatesSession, ParametresAnnee) \
@@ -247,6 +249,7 @@
   X(SuiviAbsenceRetard, 101, Xi, XiSuiviAbsenceRetard, XiAbsenceEleve, XiAbsenceRepas, XiAbsenceInternat, \
       XiRetard, RequetesEleve) \
   X(SuppressionArticleTulvanex, 102, Xi, ParametresTulvanex, TablesBase)
+// clang-format on
 
 // One entry a line, as written (clang-format would join and realign them).
 // clang-format off

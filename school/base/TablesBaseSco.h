@@ -212,7 +212,7 @@
   X(RelationRemplacantMatiere, TXiMatiere, TXiProfesseur) \
   X(ReportPunition) \
   X(Responsable, TXiAuthentifiant, TXiCivilite, TXiCoordonnees, TXiVoviVev, TXiProfession, TXiSituation) \
-  X(ResponsableGEP) \
+  X(ResponsableGEP, TXiCivilite, TXiPays, TXiProfession, TXiSituation, TXiVille) \
   X(SiegeSocial, TXiCoordonnees) \
   X(Entreprise, TXiCoordonnees) \
   X(MaitreDeStage, TXiAuthentifiant, TXiCoordonnees) \
@@ -229,7 +229,7 @@
   X(DivisionGEP, TXiContrat, TXiEtablissementBase, TXiProfesseurGEP) \
   X(Classe, TParametresAnnee, TParametresGrille, TParametresNotation, TXiCalendrier, TXiContraintesClasse, TXiDivisionGEP, TXiEtablissementBase, TXiExamenScolaire, TXiFiliere, TXiMaquetteReleve, TXiNiveau) \
   X(ContrainteMatiereClasse, TXiClasse, TXiMatiere) \
-  X(EleveGEP) \
+  X(EleveGEP, TXiCoordonneesMemoire, TXiDivisionGEP, TXiEtablissement, TXiEtablissementBase, TXiMEFGEP, TXiMotifDeSortie, TXiPays, TXiProvenance, TXiRegimeEleve, TXiRegimeSortie, TXiStatutEleve, TXiVille) \
   X(Eleve, TXiAuthentifiant, TXiCivilite, TXiCompagnieAssurance, TXiCoordonnees, TXiDivisionGEP, TXiDossierMedical, TXiEleveGEP, TXiEtablissement, TXiEtablissementBase, TXiExamenScolaire, TXiFichierExterne, TXiFiliere, TXiVoviVev, TXiMEF, TXiMotifDeSortie, TXiMutuelle, TXiPays, TXiProvenance, TXiRaisonNonCotisationMutuelle, TXiRegimeEleve, TXiRegimeSortie, TXiStatutEleve, TXiVille) \
   X(ConvocationVieScolaire) \
   X(Dispense) \
@@ -262,27 +262,27 @@
   X(RelationActeMedicalPassageInfirmerie) \
   X(RelationAssouplissementMatiereRessource, TXiClasse, TXiMatiere) \
   X(RelationBourseEleve, TXiBourse, TXiEleve) \
-  X(RelationBourseEleveGEP) \
+  X(RelationBourseEleveGEP, TXiBourse, TXiEleveGEP) \
   X(RelationClasseMatiere, TXiClasse, TXiMatiere) \
   X(RelationClasseMEF, TXiClasse, TXiMEF) \
   X(RelationClassePilierDeCompetence) \
   X(RelationClassePP, TXiClasse, TXiProfesseur) \
   X(RelationClasseSimulation) \
   X(RelationDivisionMEFGEP, TXiDivisionGEP, TXiMEFGEP) \
-  X(RelationEleveGEPResponsableGEP) \
+  X(RelationEleveGEPResponsableGEP, TXiEleveGEP, TXiLienParente, TXiResponsableGEP) \
   X(RelationEleveJeuCoefficient) \
   X(RelationEleveResponsable, TXiEleve, TXiLienParente, TXiResponsable) \
   X(RelationEtablissementLV1) \
   X(RelationGroupeComposante, TXiClasse, TXiGroupe, TXiPartieDeClasse) \
   X(RelationDetachementCDTRessource) \
   X(RelationGroupeDivisionGEP, TXiDivisionGEP, TXiGroupeGEP) \
-  X(RelationGroupeEleveGEP) \
+  X(RelationGroupeEleveGEP, TXiEleveGEP, TXiGroupeGEP) \
   X(RelationIManuelProprietaire) \
   X(RelationIManuelRessource) \
   X(RelationItemNiveauPersonnel) \
   X(RelationItemNiveauProfesseur) \
   X(RelationMatiereEleve) \
-  X(RelationMatiereEleveGEP) \
+  X(RelationMatiereEleveGEP, TXiEleveGEP, TXiMatiereGEP) \
   X(RelationMatiereMatiereGEP, TXiMatiere, TXiMatiereGEP) \
   X(RelationMatiereMEFGEP, TXiMatiereGEP, TXiMEFGEP) \
   X(RelationOptionEtablissement) \

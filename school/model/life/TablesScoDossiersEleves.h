@@ -1,14 +1,15 @@
 // The school-life tables of the pupils' files: exemptions, unavailabilities
 // at meetings, attached documents, professional fields, dossiers and their
-// elements, medical files, and the pupils of the national staging data.
-// Medical files, attached-document addresses and the staging pupils' birth
-// and national number are personal: the dumps of the rows mask them.
+// elements, medical files, and (TableSco_EleveGEP.h) the pupils of the
+// national staging data. Medical files and attached-document addresses are
+// personal: the dumps of the rows mask them.
 #pragma once
 
 #include <cstdint>
 
 #include "school/model/core/TableSco.h"
 #include "school/model/life/TableSco_DossierMedical.h"
+#include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/life/Type_GenreElementDossier.h"
 #include "school/model/life/Type_GenreProprietaireDocJointEleve.h"
 #include "school/model/life/Type_GenreRencontre.h"
@@ -178,63 +179,6 @@ class TXiElementDossier : public TXiSco<TypeElementDossier> {
 
  protected:
   ~TXiElementDossier() override = default;
-};
-
-struct TypeInfoAnneeEnCoursGEP {
-  uint32_t NumeroMEFGEP = 0;
-  bool Redoublant = false;
-  uint32_t NumeroRegimeEleve = 0;
-  uint32_t NumeroRegimeSortie = 0;
-  uint32_t NumeroStatutEleve = 0;
-  TDateTime DateDebutScolarite = 0;
-  TDateTime DateFinScolarite = 0;
-};
-TS_DECRIRE_RECORD(TypeInfoAnneeEnCoursGEP,
-                  (NumeroMEFGEP, Redoublant, NumeroRegimeEleve, NumeroRegimeSortie,
-                   NumeroStatutEleve, DateDebutScolarite, DateFinScolarite))
-
-struct TypeInfoAnneePrecedenteGEP {
-  uint32_t NumeroMEFGEP = 0;
-  UString NomClasse;
-  uint32_t NumeroEtablissement = 0;
-};
-TS_DECRIRE_RECORD(TypeInfoAnneePrecedenteGEP, (NumeroMEFGEP, NomClasse, NumeroEtablissement))
-
-struct TypeEleveGEP {
-  uint32_t Ident = 0;
-  UString Nom;
-  UString Prenom;
-  UString Prenom2;
-  UString Prenom3;
-  UString NumeroDansEtablissement;
-  UString NumeroNational;
-  TypeInfoNaissance InfoNaissance;
-  TypeInfoAnneeEnCoursGEP InfoAnneeEnCours;
-  TypeInfoAnneePrecedenteGEP InfoAnneePrecedente;
-  uint32_t NumeroDivision = 0;
-  uint32_t NumeroProvenance = 0;
-  uint32_t NumeroMotifDeSortie = 0;
-  TDateTime DateEntreeEtablissement = 0;
-  TDateTime DateSortieEtablissement = 0;
-  bool AdhesionTransport = false;
-  uint32_t IdPrv = 0;
-  uint32_t NumeroEtablissementBase = 0;
-  TDateTime DateModifSconet = 0;
-};
-TS_DECRIRE_RECORD(TypeEleveGEP,
-                  (Ident, Nom, Prenom, Prenom2, Prenom3, NumeroDansEtablissement, NumeroNational,
-                   InfoNaissance, InfoAnneeEnCours, InfoAnneePrecedente, NumeroDivision,
-                   NumeroProvenance, NumeroMotifDeSortie, DateEntreeEtablissement,
-                   DateSortieEtablissement, AdhesionTransport, IdPrv, NumeroEtablissementBase,
-                   DateModifSconet))
-
-class TXiEleveGEP : public TXiSco<TypeEleveGEP> {
- public:
-  TS_CLASSE(TXiEleveGEP, TXiSco<TypeEleveGEP>)
-  TXiEleveGEP();
-
- protected:
-  ~TXiEleveGEP() override = default;
 };
 
 }  // namespace tessaron

@@ -1,7 +1,7 @@
 // The school-life reference lists of pupils: previous years, grants and the
-// grants of pupils, insurers and mutual insurers, origins and statuses (each
-// in its own unit, included here), first languages, notes on pupils, and the
-// pupils' grants, groups and subjects of the national staging data.
+// grants of pupils, insurers and mutual insurers, origins and statuses, first
+// languages, notes on pupils, and the pupils' grants, groups and subjects of
+// the national staging data (most in their own units, included here).
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,9 @@
 #include "school/model/life/TableSco_Provenance.h"
 #include "school/model/life/TableSco_RaisonNonCotisationMutuelle.h"
 #include "school/model/life/TableSco_RelationBourseEleve.h"
+#include "school/model/life/TableSco_RelationBourseEleveGEP.h"
+#include "school/model/life/TableSco_RelationGroupeEleveGEP.h"
+#include "school/model/life/TableSco_RelationMatiereEleveGEP.h"
 #include "school/model/life/TableSco_StatutEleve.h"
 
 namespace tessaron {
@@ -45,13 +48,6 @@ TS_DECRIRE_RECORD(TypeMemoEleve,
                   (Ident, Date, NumeroEleve, Texte, GenreIndividu, NumeroIndividu, PublicationEnseignant))
 TS_TABLE_SCO_CHAMPS(MemoEleve)
 
-struct TypeRelationBourseEleveGEP {
-  uint32_t Ident = 0;
-  uint32_t NumeroBourse = 0;
-  uint32_t NumeroEleveGEP = 0;
-};
-TS_DECRIRE_RECORD(TypeRelationBourseEleveGEP, (Ident, NumeroBourse, NumeroEleveGEP))
-TS_TABLE_SCO_CHAMPS(RelationBourseEleveGEP)
 
 struct TypeRelationEtablissementLV1 {
   uint32_t Ident = 0;
@@ -60,21 +56,5 @@ struct TypeRelationEtablissementLV1 {
 };
 TS_DECRIRE_RECORD(TypeRelationEtablissementLV1, (Ident, NumeroEtablissement, NumeroLV1))
 TS_TABLE_SCO_CHAMPS(RelationEtablissementLV1)
-struct TypeRelationGroupeEleveGEP {
-  uint32_t Ident = 0;
-  uint32_t NumeroEleveGEP = 0;
-  uint32_t NumeroGroupeGEP = 0;
-};
-TS_DECRIRE_RECORD(TypeRelationGroupeEleveGEP, (Ident, NumeroEleveGEP, NumeroGroupeGEP))
-TS_TABLE_SCO_CHAMPS(RelationGroupeEleveGEP)
-struct TypeRelationMatiereEleveGEP {
-  uint32_t Ident = 0;
-  uint32_t Rang = 0;
-  uint32_t NumeroEleveGEP = 0;
-  uint32_t NumeroMatiereGEP = 0;
-  TypeModaliteDElection ModaliteDElection = TypeModaliteDElection::SansModalite;
-};
-TS_DECRIRE_RECORD(TypeRelationMatiereEleveGEP, (Ident, Rang, NumeroEleveGEP, NumeroMatiereGEP, ModaliteDElection))
-TS_TABLE_SCO_CHAMPS(RelationMatiereEleveGEP)
 
 }  // namespace tessaron

@@ -13,9 +13,11 @@
 #include "school/model/core/TablesScoCommun.h"
 #include "school/model/people/TableSco_LienParente.h"
 #include "school/model/people/TableSco_Profession.h"
+#include "school/model/people/TableSco_RelationEleveGEPResponsableGEP.h"
 #include "school/model/people/TableSco_RelationEleveResponsable.h"
 #include "school/model/people/TableSco_RelationProfessionSituation.h"
 #include "school/model/people/TableSco_Responsable.h"
+#include "school/model/people/TableSco_ResponsableGEP.h"
 #include "school/model/people/TableSco_Situation.h"
 #include "valeurs/EnumeresModele.h"
 
@@ -110,10 +112,6 @@ class TXiPersonnel : public TXiSco<TypePersonnel> {
   TXiClientServeur_* FAuthentifiants;
   TXiClientServeur_* FCoordonnees;
 };
-
-TS_TABLE_SCO_IDENT(ResponsableGEP)
-
-TS_TABLE_SCO_IDENT(RelationEleveGEPResponsableGEP)
 
 struct TypeRelationProfesseurEtablissementVS {
   uint32_t Ident = 0;
