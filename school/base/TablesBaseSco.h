@@ -5,196 +5,203 @@
 // tables are created by four units.
 #pragma once
 
-#define TS_TABLES_BASE_SCO_1(X) \
-  X(LibelleHoraire, TParametresGrille) \
-  X(SequenceHoraire) \
-  X(ActeMedical) \
-  X(ActeurDossier) \
-  X(AHE) \
-  X(Alternance) \
-  X(AnneePrecedente) \
-  X(Authentifiant) \
-  X(AutorisationPersonnel) \
-  X(AutorisationProfesseur) \
-  X(AvisChefDEtablissement) \
-  X(AvisOrientation) \
-  X(Bourse) \
-  X(Calendrier) \
-  X(CategorieCahierDeTexte) \
-  X(Civilite) \
-  X(CommentaireOrientation) \
-  X(CompagnieAssurance) \
-  X(ContenuDeCours) \
-  X(ContraintesClasse, TParametresGrille) \
-  X(ContraintesProfesseur, TParametresGrille) \
-  X(Contrat) \
-  X(ControleDemiPension) \
-  X(CopieGroupeUtilisateur) \
-  X(CopieUtilisateur) \
-  X(DemiJourneeFermeeDEP) \
-  X(Departement) \
-  X(DisciplineGEP) \
-  X(Discipline, TXiDisciplineGEP) \
-  X(DomaineProfessionnel) \
-  X(DossierMedical) \
-  X(EleveHistorique) \
-  X(Entete) \
-  X(Bulletin) \
-  X(EtiquetteCours) \
-  X(ExamenScolaire) \
-  X(Famille) \
-  X(FichierExterne) \
-  X(DocJointEtablissement) \
-  X(Filiere) \
-  X(FonctionEntreprise) \
-  X(FonctionPersonnel) \
-  X(FonctionProf) \
-  X(GenreEtablissement) \
-  X(Grade) \
-  X(InfoMedicale) \
-  X(InformationBase) \
-  X(InternetAliment) \
-  X(InternetCategorie) \
-  X(InternetEnumere) \
-  X(InternetListeReponse) \
-  X(InternetRepas) \
-  X(InternetRelationRepasAliment) \
-  X(IssueInterventionInfirmerie) \
-  X(JourFerie) \
-  X(LibelleCours) \
-  X(LienParente) \
-  X(LieuDossier) \
-  X(VoviVev) \
-  X(LV1) \
-  X(MailType) \
-  X(MaquetteReleve) \
-  X(Media) \
-  X(MEFStat4GEP) \
-  X(MEFGEP, TXiMEFStat4GEP) \
-  X(Mention) \
-  X(Metier) \
-  X(ModaliteAffectation) \
-  X(ModaliteGEP) \
-  X(Modalite, TXiModaliteGEP) \
-  X(ModaliteService) \
-  X(ModeleOrientation) \
-  X(MotifAbsenceRessource) \
-  X(MotifDeSortie) \
-  X(Mutuelle) \
-  X(Nature) \
-  X(NatureSupport) \
-  X(Niveau) \
-  X(ClasseHistorique) \
-  X(ClassePrev, TXiNiveau) \
+#define TS_TABLES_BASE_SCO_1(X)                         \
+  X(LibelleHoraire, TParametresGrille)                  \
+  X(SequenceHoraire)                                    \
+  X(ActeMedical)                                        \
+  X(ActeurDossier)                                      \
+  X(AHE)                                                \
+  X(Alternance)                                         \
+  X(AnneePrecedente)                                    \
+  X(Authentifiant)                                      \
+  X(AutorisationPersonnel)                              \
+  X(AutorisationProfesseur)                             \
+  X(AvisChefDEtablissement)                             \
+  X(AvisOrientation)                                    \
+  X(Bourse)                                             \
+  X(Calendrier)                                         \
+  X(CategorieCahierDeTexte)                             \
+  X(Civilite)                                           \
+  X(CommentaireOrientation)                             \
+  X(CompagnieAssurance)                                 \
+  X(ContenuDeCours)                                     \
+  X(ContraintesClasse, TParametresGrille)               \
+  X(ContraintesProfesseur, TParametresGrille)           \
+  X(Contrat)                                            \
+  X(ControleDemiPension)                                \
+  X(CopieGroupeUtilisateur)                             \
+  X(CopieUtilisateur, TXiCopieGroupeUtilisateur)        \
+  X(DemiJourneeFermeeDEP)                               \
+  X(Departement)                                        \
+  X(DisciplineGEP)                                      \
+  X(Discipline, TXiDisciplineGEP)                       \
+  X(DomaineProfessionnel)                               \
+  X(DossierMedical)                                     \
+  X(EleveHistorique)                                    \
+  X(Entete)                                             \
+  X(Bulletin)                                           \
+  X(EtiquetteCours)                                     \
+  X(ExamenScolaire)                                     \
+  X(Famille)                                            \
+  X(FichierExterne)                                     \
+  X(DocJointEtablissement)                              \
+  X(Filiere)                                            \
+  X(FonctionEntreprise)                                 \
+  X(FonctionPersonnel)                                  \
+  X(FonctionProf)                                       \
+  X(GenreEtablissement)                                 \
+  X(Grade)                                              \
+  X(InfoMedicale)                                       \
+  X(InformationBase)                                    \
+  X(InternetAliment)                                    \
+  X(InternetCategorie)                                  \
+  X(InternetEnumere)                                    \
+  X(InternetListeReponse)                               \
+  X(InternetRepas)                                      \
+  X(InternetRelationRepasAliment)                       \
+  X(IssueInterventionInfirmerie)                        \
+  X(JourFerie)                                          \
+  X(LibelleCours)                                       \
+  X(LienParente)                                        \
+  X(LieuDossier)                                        \
+  X(VoviVev)                                            \
+  X(LV1)                                                \
+  X(MailType)                                           \
+  X(MaquetteReleve)                                     \
+  X(Media)                                              \
+  X(MEFStat4GEP)                                        \
+  X(MEFGEP, TXiMEFStat4GEP)                             \
+  X(Mention)                                            \
+  X(Metier)                                             \
+  X(ModaliteAffectation)                                \
+  X(ModaliteGEP)                                        \
+  X(Modalite, TXiModaliteGEP)                           \
+  X(ModaliteService)                                    \
+  X(ModeleOrientation)                                  \
+  X(MotifAbsenceRessource)                              \
+  X(MotifDeSortie)                                      \
+  X(Mutuelle)                                           \
+  X(Nature)                                             \
+  X(NatureSupport)                                      \
+  X(Niveau)                                             \
+  X(ClasseHistorique)                                   \
+  X(ClassePrev, TXiNiveau)                              \
   X(MEF, TParametresPrevisionnel, TXiMEFGEP, TXiNiveau) \
-  X(NiveauDAcquisition) \
-  X(ObjetDossier) \
-  X(Observation) \
-  X(Option) \
-  X(Orientation) \
-  X(Palier) \
-  X(Pays) \
-  X(PeriodeCalendrier) \
-  X(PeriodeNotation, TParametresAnnee) \
-  X(PersonnelHistorique) \
-  X(PilierDeCompetence) \
-  X(ElementPilierDeCompetence) \
+  X(NiveauDAcquisition)                                 \
+  X(ObjetDossier)                                       \
+  X(Observation)                                        \
+  X(Option)                                             \
+  X(Orientation)                                        \
+  X(Palier)                                             \
+  X(Pays)                                               \
+  X(PeriodeCalendrier)                                  \
+  X(PeriodeNotation, TParametresAnnee)                  \
+  X(PersonnelHistorique)                                \
+  X(PilierDeCompetence)                                 \
+  X(ElementPilierDeCompetence)                          \
   X(Competence)
 
-#define TS_TABLES_BASE_SCO_2(X) \
-  X(MetaMatiere, TXiPilierDeCompetence) \
-  X(EnseignementLivretScolaire) \
-  X(ItemLivretScolaire) \
-  X(Matiere, TParametresPrevisionnel, TXiDiscipline, TXiMetaMatiere) \
-  X(AlignementPrevisionnel, TXiMatiere) \
-  X(AlignementMatierePrevisionnel, TXiAlignementPrevisionnel, TXiMatiere) \
-  X(DetachementCDT) \
-  X(Ponderation) \
-  X(PreselectionSemaine) \
-  X(ProfesseurHistorique) \
-  X(Profession) \
-  X(Progression) \
-  X(DossierProgression) \
-  X(RelationDossierProgression) \
-  X(Provenance) \
-  X(PublicationSurInternet) \
-  X(QCMEditeur) \
-  X(RaisonNonCotisationMutuelle) \
-  X(RapportDImport) \
-  X(Recreation) \
-  X(RegimeEleve) \
-  X(RegimeSortie) \
-  X(RelationAlternancePeriodeCalendrierCalendrier, TXiAlternance, TXiCalendrier, TXiPeriodeCalendrier) \
-  X(RelationClassePrevMEF, TXiClassePrev, TXiMEF) \
-  X(RelationDossierInfoMedical, TXiDossierMedical) \
-  X(RelationExamenScolaireMetaMatiere) \
-  X(RelationItemNiveau) \
-  X(RelationMatiereMEF, TParametresPrevisionnel, TXiDiscipline, TXiMatiere, TXiMEF, TXiPonderation) \
-  X(RelationRelationsMatiereMEF, TXiRelationMatiereMEF) \
-  X(RelationNiveauMetaMatiere) \
-  X(RelationNiveauPeriodeNotation) \
-  X(RelationOrientationNiveau) \
-  X(RelationPalierPilierDeCompetence) \
-  X(RelationSousItemNiveau) \
-  X(SecteurDActivite) \
-  X(Sequence) \
-  X(ServicePrevisionnel, TXiAlignementMatierePrevisionnel, TXiClassePrev, TXiDiscipline, TXiMatiere, TXiPonderation) \
-  X(RelationServicesPrevisionnels, TXiServicePrevisionnel) \
-  X(CoursPrevisionnel, TXiAlignementPrevisionnel, TXiNiveau, TXiServicePrevisionnel) \
-  X(RelationServicePrevisionnelMatiereMEF, TXiRelationMatiereMEF, TXiServicePrevisionnel) \
-  X(SessionConseil, TParametresAnnee, TParametresGrille, TXiPeriodeNotation) \
-  X(HoraireSession) \
-  X(Signature) \
-  X(Site) \
-  X(Salle, TXiSite) \
-  X(RelationSalles, TXiSalle) \
-  X(Situation) \
-  X(RelationProfessionSituation) \
-  X(SourceImportAuto) \
-  X(SousFamille) \
-  X(SousItem) \
-  X(SousMatiere, TXiMatiere) \
-  X(Specialite) \
-  X(RelationSpecialiteOption) \
-  X(StatsPageInternet) \
-  X(Statut) \
-  X(StatutEleve) \
-  X(StructureClassePrev, TXiDiscipline) \
-  X(RelationStructureServiceClassePrev, TXiServicePrevisionnel, TXiStructureClassePrev) \
-  X(StructurePRV, TXiDiscipline, TXiMatiere, TXiNiveau, TXiPonderation) \
-  X(RelationDisciplineStructurePRV, TXiDiscipline, TXiStructurePRV) \
-  X(RelationStructureMatiereMEF, TXiRelationMatiereMEF, TXiStructurePRV) \
-  X(SujetDeStage) \
-  X(SurMatiere) \
-  X(SymptomeMedical) \
-  X(TrajetSite, TXiSite) \
-  X(TravailAFaire) \
-  X(TypeDeStage) \
-  X(SessionDeStage) \
-  X(DatesSession) \
-  X(SessionDeStageHistorique) \
-  X(TypeInterventionInfirmerie) \
-  X(Ville) \
-  X(Coordonnees, TParametresContact, TXiDepartement, TXiPays, TXiVille) \
-  X(CoordonneesMemoire) \
-  X(InspecteurPedagogique, TXiAuthentifiant, TXiCivilite, TXiCoordonnees) \
-  X(Personnel, TXiAuthentifiant, TXiCoordonnees) \
-  X(Professeur, TParametresRessources, TXiAuthentifiant, TXiAutorisationProfesseur, TXiCivilite, TXiContraintesProfesseur, TXiCoordonnees, TXiDiscipline, TXiFichierExterne, TXiFonctionProf, TXiGrade, TXiInspecteurPedagogique, TXiVoviVev, TXiMatiere, TXiModaliteAffectation, TXiModaliteService, TXiNatureSupport, TXiSalle, TXiStatut, TXiVille) \
-  X(BasesProfesseurs) \
-  X(DocumentJoint) \
-  X(EvaluationHistorique) \
-  X(FamilleGenerique) \
-  X(AppreciationGenerique) \
-  X(IManuel) \
-  X(InternetInfosDiverses) \
-  X(InternetRelationActualiteDocJointEtablissement) \
-  X(ModeleTravailAFaire) \
-  X(PoleDisciplinaire, TXiProfesseur) \
-  X(ProfesseurPrevisionnel, TXiAlignementMatierePrevisionnel, TXiDiscipline, TXiProfesseur) \
-  X(RelationProfesseurPrevisionnel, TXiProfesseurPrevisionnel) \
-  X(QCM) \
-  X(RelationDocumentJointTAF, TXiContenuDeCours, TXiTravailAFaire) \
-  X(RelationDossierProgressionElement, TXiContenuDeCours, TXiTravailAFaire) \
+#define TS_TABLES_BASE_SCO_2(X)                                                                  \
+  X(MetaMatiere, TXiPilierDeCompetence)                                                          \
+  X(EnseignementLivretScolaire)                                                                  \
+  X(ItemLivretScolaire)                                                                          \
+  X(Matiere, TParametresPrevisionnel, TXiDiscipline, TXiMetaMatiere)                             \
+  X(AlignementPrevisionnel, TXiMatiere)                                                          \
+  X(AlignementMatierePrevisionnel, TXiAlignementPrevisionnel, TXiMatiere)                        \
+  X(DetachementCDT)                                                                              \
+  X(Ponderation)                                                                                 \
+  X(PreselectionSemaine)                                                                         \
+  X(ProfesseurHistorique)                                                                        \
+  X(Profession)                                                                                  \
+  X(Progression)                                                                                 \
+  X(DossierProgression)                                                                          \
+  X(RelationDossierProgression)                                                                  \
+  X(Provenance)                                                                                  \
+  X(PublicationSurInternet)                                                                      \
+  X(QCMEditeur)                                                                                  \
+  X(RaisonNonCotisationMutuelle)                                                                 \
+  X(RapportDImport)                                                                              \
+  X(Recreation)                                                                                  \
+  X(RegimeEleve)                                                                                 \
+  X(RegimeSortie)                                                                                \
+  X(RelationAlternancePeriodeCalendrierCalendrier, TXiAlternance, TXiCalendrier,                 \
+    TXiPeriodeCalendrier)                                                                        \
+  X(RelationClassePrevMEF, TXiClassePrev, TXiMEF)                                                \
+  X(RelationDossierInfoMedical, TXiDossierMedical)                                               \
+  X(RelationExamenScolaireMetaMatiere)                                                           \
+  X(RelationItemNiveau)                                                                          \
+  X(RelationMatiereMEF, TParametresPrevisionnel, TXiDiscipline, TXiMatiere, TXiMEF,              \
+    TXiPonderation)                                                                              \
+  X(RelationRelationsMatiereMEF, TXiRelationMatiereMEF)                                          \
+  X(RelationNiveauMetaMatiere)                                                                   \
+  X(RelationNiveauPeriodeNotation)                                                               \
+  X(RelationOrientationNiveau)                                                                   \
+  X(RelationPalierPilierDeCompetence)                                                            \
+  X(RelationSousItemNiveau)                                                                      \
+  X(SecteurDActivite)                                                                            \
+  X(Sequence)                                                                                    \
+  X(ServicePrevisionnel, TXiAlignementMatierePrevisionnel, TXiClassePrev, TXiDiscipline,         \
+    TXiMatiere, TXiPonderation)                                                                  \
+  X(RelationServicesPrevisionnels, TXiServicePrevisionnel)                                       \
+  X(CoursPrevisionnel, TXiAlignementPrevisionnel, TXiNiveau, TXiServicePrevisionnel)             \
+  X(RelationServicePrevisionnelMatiereMEF, TXiRelationMatiereMEF, TXiServicePrevisionnel)        \
+  X(SessionConseil, TParametresAnnee, TParametresGrille, TXiPeriodeNotation)                     \
+  X(HoraireSession)                                                                              \
+  X(Signature)                                                                                   \
+  X(Site)                                                                                        \
+  X(Salle, TXiSite)                                                                              \
+  X(RelationSalles, TXiSalle)                                                                    \
+  X(Situation)                                                                                   \
+  X(RelationProfessionSituation)                                                                 \
+  X(SourceImportAuto)                                                                            \
+  X(SousFamille)                                                                                 \
+  X(SousItem)                                                                                    \
+  X(SousMatiere, TXiMatiere)                                                                     \
+  X(Specialite)                                                                                  \
+  X(RelationSpecialiteOption)                                                                    \
+  X(StatsPageInternet)                                                                           \
+  X(Statut)                                                                                      \
+  X(StatutEleve)                                                                                 \
+  X(StructureClassePrev, TXiDiscipline)                                                          \
+  X(RelationStructureServiceClassePrev, TXiServicePrevisionnel, TXiStructureClassePrev)          \
+  X(StructurePRV, TXiDiscipline, TXiMatiere, TXiNiveau, TXiPonderation)                          \
+  X(RelationDisciplineStructurePRV, TXiDiscipline, TXiStructurePRV)                              \
+  X(RelationStructureMatiereMEF, TXiRelationMatiereMEF, TXiStructurePRV)                         \
+  X(SujetDeStage)                                                                                \
+  X(SurMatiere)                                                                                  \
+  X(SymptomeMedical)                                                                             \
+  X(TrajetSite, TXiSite)                                                                         \
+  X(TravailAFaire)                                                                               \
+  X(TypeDeStage)                                                                                 \
+  X(SessionDeStage)                                                                              \
+  X(DatesSession)                                                                                \
+  X(SessionDeStageHistorique)                                                                    \
+  X(TypeInterventionInfirmerie)                                                                  \
+  X(Ville)                                                                                       \
+  X(Coordonnees, TParametresContact, TXiDepartement, TXiPays, TXiVille)                          \
+  X(CoordonneesMemoire)                                                                          \
+  X(InspecteurPedagogique, TXiAuthentifiant, TXiCivilite, TXiCoordonnees)                        \
+  X(Personnel, TXiAuthentifiant, TXiAutorisationPersonnel, TXiCivilite, TXiCoordonnees,          \
+    TXiCopieUtilisateur, TXiFichierExterne, TXiFonctionPersonnel, TXiVoviVev)                    \
+  X(Professeur, TParametresRessources, TXiAuthentifiant, TXiAutorisationProfesseur, TXiCivilite, \
+    TXiContraintesProfesseur, TXiCoordonnees, TXiDiscipline, TXiFichierExterne, TXiFonctionProf, \
+    TXiGrade, TXiInspecteurPedagogique, TXiVoviVev, TXiMatiere, TXiModaliteAffectation,          \
+    TXiModaliteService, TXiNatureSupport, TXiSalle, TXiStatut, TXiVille)                         \
+  X(BasesProfesseurs)                                                                            \
+  X(DocumentJoint)                                                                               \
+  X(EvaluationHistorique)                                                                        \
+  X(FamilleGenerique)                                                                            \
+  X(AppreciationGenerique)                                                                       \
+  X(IManuel)                                                                                     \
+  X(InternetInfosDiverses)                                                                       \
+  X(InternetRelationActualiteDocJointEtablissement)                                              \
+  X(ModeleTravailAFaire)                                                                         \
+  X(PoleDisciplinaire, TXiProfesseur)                                                            \
+  X(ProfesseurPrevisionnel, TXiAlignementMatierePrevisionnel, TXiDiscipline, TXiProfesseur)      \
+  X(RelationProfesseurPrevisionnel, TXiProfesseurPrevisionnel)                                   \
+  X(QCM)                                                                                         \
+  X(RelationDocumentJointTAF, TXiContenuDeCours, TXiTravailAFaire)                               \
+  X(RelationDossierProgressionElement, TXiContenuDeCours, TXiTravailAFaire)                      \
   X(RelationInspecteurDiscipline, TXiDiscipline, TXiInspecteurPedagogique)
 
 #define TS_TABLES_BASE_SCO_3(X) \
@@ -293,97 +300,102 @@
   X(CahierDeTexte) \
   X(ConseilDeClasse)
 
-#define TS_TABLES_BASE_SCO_4(X) \
-  X(ConvocationConseil) \
-  X(CoursGenantSession) \
-  X(Disponibilite, TXiClasse, TXiCours, TXiProfesseur, TXiSalle) \
-  X(IndisponibiliteConseil) \
-  X(InfosDemandeRemplacement, TXiAnnulationCours, TXiLettreEnvoyee, TXiProfesseur) \
-  X(MemoCours, TXiCours) \
-  X(PrecisionDroit, TXiAutorisationProfesseur, TXiCopieGroupeUtilisateur, TXiCopieUtilisateur, TXiCours, TXiProfesseur, TXiSalle) \
-  X(Publication, TXiCalendrier, TXiClasse, TXiEleve, TXiGroupe, TXiPartieDeClasse, TXiPersonnel, TXiProfesseur, TXiResponsable, TXiSalle) \
-  X(RelationCahierDeTexteElement, TXiContenuDeCours, TXiTravailAFaire) \
-  X(RelationConseilCoursMaintenu) \
-  X(RelationCoursEtiquette, TXiCours, TXiEtiquetteCours) \
-  X(RelationCoursSubstitut, TXiCours) \
-  X(RelationFamille) \
-  X(RelationPeriodeNotationClasse) \
-  X(RelationPeriodeNotationEleve) \
-  X(RelationPersonnelRessource, TXiClasse, TXiGroupe, TXiPartieDeClasse, TXiPersonnel) \
-  X(RelationProfesseurEtablissementVS) \
-  X(RelationProfesseurGEPDisciplineGEP, TXiDisciplineGEP, TXiProfesseurGEP) \
-  X(RelationProfesseurProfesseurGEP, TXiProfesseur, TXiProfesseurGEP) \
-  X(RelationRessourceEleve, TXiClasse, TXiEleve, TXiGroupe, TXiPartieDeClasse) \
-  X(RelationSessionDeStageRessource) \
-  X(RelationSousItemNiveauPersonnel) \
-  X(RelationSousItemNiveauProfesseur) \
-  X(RelationSpecialiteEtablissement) \
-  X(RelationSymptomeMedicalPassageInfirmerie) \
-  X(RelationTravailAFaireEleve, TXiTravailAFaire) \
-  X(SaisiePrecision, TXiAlternance, TXiMatiere, TXiPartition, TXiPonderation, TXiRelationCoursRessource) \
-  X(Service, TParametresConfiguration, TXiClasse, TXiGroupe, TXiMatiere, TXiProfesseur, TXiSousMatiere, TXiSurMatiere) \
-  X(Appreciation) \
-  X(AppreciationAnnuelle) \
-  X(CorrespondanceLivretScolaire) \
-  X(Devoir) \
-  X(Evaluation) \
-  X(ExecutionQCM) \
-  X(RelationDevoirService) \
-  X(NoteDEleve) \
-  X(MasqueNote) \
-  X(RelationElevePilierDeCompetence) \
-  X(InfosBrevetEleve) \
-  X(RelationEleveCompetence) \
-  X(RelationEleveElementPilier) \
-  X(RelationEleveSousItem) \
-  X(RelationEvaluationSousItem) \
-  X(RelationEvaluationEleve) \
-  X(RelationExecutionQCMRepondant) \
-  X(RelationMetaMatiereEleve) \
-  X(RelationPeriodeNotationService) \
-  X(ECTSEleve) \
-  X(RelationEleveService) \
-  X(ServiceGEP, TXiDisciplineGEP, TXiEtablissementBase, TXiGroupe, TXiMatiereGEP, TXiModaliteGEP, TXiProfesseurGEP) \
-  X(RelationCoursServiceGEP, TXiCours, TXiServiceGEP) \
-  X(SessionRencontre, TParametresAnnee, TXiPeriodeCalendrier) \
-  X(RelationClasseSessionRencontre) \
-  X(RelationSessionRencontreProfSalle) \
-  X(Rencontre) \
-  X(DisponibiliteRencontre) \
-  X(InternetEvenement) \
-  X(InternetRelationEvenementDocJointEtablissement) \
-  X(InternetRelationEvenementPublic) \
-  X(RelationRencontreMatiere) \
-  X(RelationRencontreResponsable) \
-  X(SMSType) \
-  X(Communication) \
-  X(MotifAbsenceEleve) \
-  X(AbsenceEleve) \
-  X(AbsenceInternat) \
-  X(AbsenceRepas) \
-  X(MotifRetard) \
-  X(NaturePunition) \
-  X(NatureSanction) \
-  X(Punition) \
-  X(ObservationIndividuEleve) \
-  X(ProgrammationPunition) \
-  X(Retard) \
-  X(ConvocationVieScolaireEvenement) \
-  X(Sanction) \
-  X(ElementDossier) \
-  X(RelationSanctionSanctionsPrecedentes) \
-  X(SMSEnvoye) \
-  X(Stage) \
-  X(DatesStage) \
-  X(RelationStageMaitreDeStage) \
-  X(RelationStagePeriodeNotation) \
-  X(RelationStageProfesseur) \
-  X(StatsUtilisateurInternet) \
-  X(SuiviAbsenceRetard) \
-  X(SuiviStage) \
-  X(RelationDocJointEleveEvenementVS) \
+#define TS_TABLES_BASE_SCO_4(X)                                                                   \
+  X(ConvocationConseil)                                                                           \
+  X(CoursGenantSession)                                                                           \
+  X(Disponibilite, TXiClasse, TXiCours, TXiProfesseur, TXiSalle)                                  \
+  X(IndisponibiliteConseil)                                                                       \
+  X(InfosDemandeRemplacement, TXiAnnulationCours, TXiLettreEnvoyee, TXiProfesseur)                \
+  X(MemoCours, TXiCours)                                                                          \
+  X(PrecisionDroit, TXiAutorisationProfesseur, TXiCopieGroupeUtilisateur, TXiCopieUtilisateur,    \
+    TXiCours, TXiProfesseur, TXiSalle)                                                            \
+  X(Publication, TXiCalendrier, TXiClasse, TXiEleve, TXiGroupe, TXiPartieDeClasse, TXiPersonnel,  \
+    TXiProfesseur, TXiResponsable, TXiSalle)                                                      \
+  X(RelationCahierDeTexteElement, TXiContenuDeCours, TXiTravailAFaire)                            \
+  X(RelationConseilCoursMaintenu)                                                                 \
+  X(RelationCoursEtiquette, TXiCours, TXiEtiquetteCours)                                          \
+  X(RelationCoursSubstitut, TXiCours)                                                             \
+  X(RelationFamille)                                                                              \
+  X(RelationPeriodeNotationClasse)                                                                \
+  X(RelationPeriodeNotationEleve)                                                                 \
+  X(RelationPersonnelRessource, TXiClasse, TXiGroupe, TXiPartieDeClasse, TXiPersonnel)            \
+  X(RelationProfesseurEtablissementVS, TXiEtablissement, TXiProfesseur)                           \
+  X(RelationProfesseurGEPDisciplineGEP, TXiDisciplineGEP, TXiProfesseurGEP)                       \
+  X(RelationProfesseurProfesseurGEP, TXiProfesseur, TXiProfesseurGEP)                             \
+  X(RelationRessourceEleve, TXiClasse, TXiEleve, TXiGroupe, TXiPartieDeClasse)                    \
+  X(RelationSessionDeStageRessource)                                                              \
+  X(RelationSousItemNiveauPersonnel)                                                              \
+  X(RelationSousItemNiveauProfesseur)                                                             \
+  X(RelationSpecialiteEtablissement)                                                              \
+  X(RelationSymptomeMedicalPassageInfirmerie)                                                     \
+  X(RelationTravailAFaireEleve, TXiTravailAFaire)                                                 \
+  X(SaisiePrecision, TXiAlternance, TXiMatiere, TXiPartition, TXiPonderation,                     \
+    TXiRelationCoursRessource)                                                                    \
+  X(Service, TParametresConfiguration, TXiClasse, TXiGroupe, TXiMatiere, TXiProfesseur,           \
+    TXiSousMatiere, TXiSurMatiere)                                                                \
+  X(Appreciation)                                                                                 \
+  X(AppreciationAnnuelle)                                                                         \
+  X(CorrespondanceLivretScolaire)                                                                 \
+  X(Devoir)                                                                                       \
+  X(Evaluation)                                                                                   \
+  X(ExecutionQCM)                                                                                 \
+  X(RelationDevoirService)                                                                        \
+  X(NoteDEleve)                                                                                   \
+  X(MasqueNote)                                                                                   \
+  X(RelationElevePilierDeCompetence)                                                              \
+  X(InfosBrevetEleve)                                                                             \
+  X(RelationEleveCompetence)                                                                      \
+  X(RelationEleveElementPilier)                                                                   \
+  X(RelationEleveSousItem)                                                                        \
+  X(RelationEvaluationSousItem)                                                                   \
+  X(RelationEvaluationEleve)                                                                      \
+  X(RelationExecutionQCMRepondant)                                                                \
+  X(RelationMetaMatiereEleve)                                                                     \
+  X(RelationPeriodeNotationService)                                                               \
+  X(ECTSEleve)                                                                                    \
+  X(RelationEleveService)                                                                         \
+  X(ServiceGEP, TXiDisciplineGEP, TXiEtablissementBase, TXiGroupe, TXiMatiereGEP, TXiModaliteGEP, \
+    TXiProfesseurGEP)                                                                             \
+  X(RelationCoursServiceGEP, TXiCours, TXiServiceGEP)                                             \
+  X(SessionRencontre, TParametresAnnee, TXiPeriodeCalendrier)                                     \
+  X(RelationClasseSessionRencontre)                                                               \
+  X(RelationSessionRencontreProfSalle)                                                            \
+  X(Rencontre)                                                                                    \
+  X(DisponibiliteRencontre)                                                                       \
+  X(InternetEvenement)                                                                            \
+  X(InternetRelationEvenementDocJointEtablissement)                                               \
+  X(InternetRelationEvenementPublic)                                                              \
+  X(RelationRencontreMatiere)                                                                     \
+  X(RelationRencontreResponsable)                                                                 \
+  X(SMSType)                                                                                      \
+  X(Communication)                                                                                \
+  X(MotifAbsenceEleve)                                                                            \
+  X(AbsenceEleve)                                                                                 \
+  X(AbsenceInternat)                                                                              \
+  X(AbsenceRepas)                                                                                 \
+  X(MotifRetard)                                                                                  \
+  X(NaturePunition)                                                                               \
+  X(NatureSanction)                                                                               \
+  X(Punition)                                                                                     \
+  X(ObservationIndividuEleve)                                                                     \
+  X(ProgrammationPunition)                                                                        \
+  X(Retard)                                                                                       \
+  X(ConvocationVieScolaireEvenement)                                                              \
+  X(Sanction)                                                                                     \
+  X(ElementDossier)                                                                               \
+  X(RelationSanctionSanctionsPrecedentes)                                                         \
+  X(SMSEnvoye)                                                                                    \
+  X(Stage)                                                                                        \
+  X(DatesStage)                                                                                   \
+  X(RelationStageMaitreDeStage)                                                                   \
+  X(RelationStagePeriodeNotation)                                                                 \
+  X(RelationStageProfesseur)                                                                      \
+  X(StatsUtilisateurInternet)                                                                     \
+  X(SuiviAbsenceRetard)                                                                           \
+  X(SuiviStage)                                                                                   \
+  X(RelationDocJointEleveEvenementVS)                                                             \
   X(Violation, TXiClasse, TXiContrainteMatiereClasse, TXiPartieDeClasse, TXiProfesseur, TXiSalle) \
-  X(RelationViolationCours, TXiCours, TXiViolation) \
+  X(RelationViolationCours, TXiCours, TXiViolation)                                               \
   X(VisaCahierDeTexte)
 
 #define TS_TABLES_BASE_SCO(X) TS_TABLES_BASE_SCO_1(X) TS_TABLES_BASE_SCO_2(X) TS_TABLES_BASE_SCO_3(X) TS_TABLES_BASE_SCO_4(X)

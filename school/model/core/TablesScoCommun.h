@@ -36,6 +36,7 @@ class TParametresGrille;
 template <class T>
 class TXiScoPredefinis : public TXiSco<T> {
  public:
+  using TXiSco<T>::TXiSco;
   const std::vector<uint32_t>& Predefinis() const { return FPredefinis; }
   void ViderPredefinis() { FPredefinis.clear(); }
   void AjouterPredefini(uint32_t ANumero) {

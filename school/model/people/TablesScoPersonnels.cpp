@@ -1,13 +1,7 @@
-// The staff and the responsible persons: references to logins and address.
+// The responsible persons: references to logins and address.
 #include "school/model/people/TablesScoPersonnels.h"
 
 namespace tessaron {
-
-void TXiPersonnel::DeclarerReferencements() {
-  TXiSco<TypePersonnel>::DeclarerReferencements();
-  DeclarerReferencesAuthentifiants(*this, FAuthentifiants, true);
-  DeclarerReferenceCoordonnees(*this, FCoordonnees);
-}
 
 void TXiResponsable::DeclarerReferencements() {
   TXiSco<TypeResponsable>::DeclarerReferencements();
