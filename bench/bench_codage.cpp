@@ -4,7 +4,7 @@
 // and read back field by field.
 #include <benchmark/benchmark.h>
 
-#include "network/Codage.h"
+#include "database/Codage.h"
 #include "network/ConversionChaine.h"
 #include "network/MessagesConnexionServeur.h"
 

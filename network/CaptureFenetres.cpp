@@ -5,12 +5,12 @@
 #include <cerrno>
 #include <string>
 
+#include "database/SourceAleatoire.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/Registre.h"
 #include "invocation/GestionUtilisateurConnecte.h"
-#include "network/SourceAleatoire.h"
 #include "service/base/ApplicationCommuneCorva.h"
 
 namespace tessaron {

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "database/SourceAleatoire.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/serialisation/Resultat.h"
 #include "foundation/systeme/BoucleMessages.h"
@@ -22,7 +23,6 @@
 #include "network/CommunicationIp.h"
 #include "network/EnvoiHost.h"
 #include "network/MessagesConnexionServeur.h"
-#include "network/SourceAleatoire.h"
 #include "network/TraitementOrdreReseau.h"
 #include "protocol/ChiffreurClientServeur.h"
 

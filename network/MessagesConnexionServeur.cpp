@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "database/Codage.h"
+#include "database/SourceAleatoire.h"
 #include "foundation/noyau/Exceptions.h"
-#include "network/Codage.h"
-#include "network/SourceAleatoire.h"
 #include "protocol/ChiffreurClientServeur.h"
 
 namespace tessaron {

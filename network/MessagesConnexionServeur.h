@@ -7,7 +7,7 @@
 // logged client. Each message is laid out field by field, little-endian,
 // padding zero, as the clients read it.
 //
-// Random bytes and texts come from network/SourceAleatoire.h. Keys,
+// Random bytes and texts come from database/SourceAleatoire.h. Keys,
 // challenges and masks are never traced. Everything runs on the main thread.
 #pragma once
 

@@ -11,13 +11,13 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "database/SourceAleatoire.h"
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Encodage.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/systeme/CvPath.h"
-#include "network/SourceAleatoire.h"
 
 namespace tessaron {
 

@@ -17,13 +17,13 @@
 #include <memory>
 #include <vector>
 
+#include "database/tests/SourceAleatoireEssai.h"
 #include "essais/AttenteBoucle.h"
 #include "essais/Textes.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "network/BufferDynamique.h"
 #include "network/MessagesConnexionServeur.h"
 #include "network/tests/CoucheSocketEssai.h"
-#include "network/tests/SourceAleatoireEssai.h"
 #include "protocol/ChiffreurClientServeur.h"
 
 namespace tessaron {

@@ -3,8 +3,6 @@
 // accounts made through the account services, the exchange files, the
 // pupils' classes on the reference date, the report applied to the right
 // accounts, and the teachers' account service's refusals.
-#include "server/SynchroVoviVevSco.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -13,12 +11,13 @@
 #include <map>
 
 #include "database/BaseXiUTI.h"
+#include "database/tests/SourceAleatoireEssai.h"
 #include "essais/DossierEssai.h"
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/noyau/HorlogeMurale.h"
-#include "network/tests/SourceAleatoireEssai.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/model/settings/ParametresAnnee.h"
+#include "server/SynchroVoviVevSco.h"
 #include "service/hosting/ServiceVoviVev.h"
 
 namespace tessaron {

@@ -1,16 +1,15 @@
-#include "server/SynchroVoviVev.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
 
+#include "database/tests/SourceAleatoireEssai.h"
 #include "essais/DossierEssai.h"
 #include "essais/JournalEssai.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/DictionnaireExtensions.h"
-#include "network/tests/SourceAleatoireEssai.h"
+#include "server/SynchroVoviVev.h"
 
 namespace tessaron {
 namespace {

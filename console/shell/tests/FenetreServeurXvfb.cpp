@@ -401,14 +401,15 @@ TEST_F(FenetreXvfb, UnServeurLanceParLeScriptEstDemarreEtSAdministre) {
   LServeurs.GetLibelles(LIdent, LNom, LDescriptif);
   EXPECT_EQ(LNom, LServeurs.Serveur(LIdent)->Infos.Nom);
 
-  // Stopped from its page: it ends with status 0, and the list no longer
-  // shows it running.
+  // Stopped from its page: it ends by itself with status 0 (a signal sent
+  // while it exits would end it otherwise), and the list no longer shows it
+  // running.
   EnfantXvfb<TCvbsSkinButton>(LPage, "BtnArreterServeur")->DoClick();
   EXPECT_TRUE(TServeurEssai::Attendre([&] { return LServeurs.Serveur(LIdent)->Etat == 0; }));
   EXPECT_FALSE(LServeurs.Serveur(LIdent)->Connecte);
   EXPECT_EQ(LFenetre.PageServeur(LIdent), nullptr);
   EXPECT_NE(Texte().find(u"Non installé"), UString::npos) << VersUtf8(Texte());
-  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  EXPECT_EQ(LServeur.AttendreFin(), 0) << LServeur.Sortie();
   if (!TServeursConsole::EstAdministrateur())
     GTEST_SKIP() << "installing the service needs an administrator";
 

@@ -385,12 +385,9 @@ UString TServeurScriptEssai::Ident() {
   return LInfos.empty() ? UString() : LInfos.front().IdentifiantServiceWindows;
 }
 
-int TServeurScriptEssai::Arreter() {
-  if (FPid <= 0) return -1;
-  ::kill(FPid, SIGTERM);
+int TServeurScriptEssai::Attendre(int AIterations) {
   int LStatut = 0;
-  // A minute to stop, then killed.
-  for (int i = 0; i < 600; ++i) {
+  for (int i = 0; i < AIterations; ++i) {
     const pid_t r = ::waitpid(FPid, &LStatut, WNOHANG);
     if (r < 0 && errno != EINTR) {
       FPid = 0;
@@ -402,10 +399,25 @@ int TServeurScriptEssai::Arreter() {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
+  return -2;
+}
+
+int TServeurScriptEssai::Arreter() {
+  if (FPid <= 0) return -1;
+  ::kill(FPid, SIGTERM);
+  // A minute to stop, then killed.
+  if (const int s = Attendre(600); s != -2) return s;
   ::kill(FPid, SIGKILL);
+  int LStatut = 0;
   ::waitpid(FPid, &LStatut, 0);
   FPid = 0;
   return -1;
+}
+
+int TServeurScriptEssai::AttendreFin() {
+  if (FPid <= 0) return -1;
+  const int s = Attendre(600);
+  return s == -2 ? -1 : s;
 }
 
 }  // namespace tessaron::essai

@@ -78,6 +78,9 @@ class TServeurEssai {
   // Kills what the manager started under the root, removes it, restores
   // TESSARON_HOME.
   void Nettoyer();
+  // Waits up to AIterations tenths of a second for the end: the exit
+  // status, -1 when killed; -2 when it has not ended.
+  int Attendre(int AIterations);
   std::string FRacine;
   std::string FAncienneRacine;
   bool FAvaitRacine = false;
@@ -108,10 +111,16 @@ class TServeurScriptEssai {
   static UString Ident();
   // Sends SIGTERM and waits for the end; the exit status, -1 when killed.
   int Arreter();
+  // Waits up to a minute for the server to end by itself (stopped from a
+  // console); its exit status, -1 when it was killed or has not ended.
+  int AttendreFin();
 
  private:
   // Stops the server, removes the root, restores TESSARON_HOME.
   void Nettoyer();
+  // Waits up to AIterations tenths of a second for the end: the exit
+  // status, -1 when killed; -2 when it has not ended.
+  int Attendre(int AIterations);
   std::string FRacine;
   std::string FAncienneRacine;
   bool FAvaitRacine = false;

@@ -10,7 +10,8 @@
 //    public:
 //     TXiExemple_Base() : TXiSco<TypeExemple>(1) {
 //       FIndexCode = CreerIndex(true, {u"Code"});
-//       FIndexOrigine = CreerIndexDeclare({u"OrigineCreation"}, &TXiExemple_Base::FiltreIndexOrigineCreation);
+//       FIndexOrigine = CreerIndexDeclare({u"OrigineCreation"},
+//       &TXiExemple_Base::FiltreIndexOrigineCreation); DeclarerIndexOrigine(FIndexOrigine);
 //     }
 //     virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeExemple& A) const = 0;
 //   };
@@ -20,6 +21,17 @@
 // created, after Vider and once their row is deleted, and each transaction
 // level saves them with the table's own state, so that a rollback gives back
 // the numbers of the level.
+//
+// Predefined rows: a table whose rows have an origin (OrigineCreation, its
+// first value a user's row) indexes it with CreerIndexDeclare, a user's row
+// left out and every predefined origin unique, declares that index
+// (DeclarerIndexOrigine) and finds the row of an origin with GetNumeroStd.
+// The initial-rows step protects the rows it found or made
+// (ProtegerArticle): PeutModifier and PeutSupprimer refuse them (only
+// PeutSupprimer once ProtegerSuppressionSeulement was called). The protected
+// set, in the order of protection, lives beside the designated numbers:
+// empty when the table is created, after Vider and without a deleted row,
+// and given back by a rollback.
 //
 // Tables are used on the main thread only and take no lock; debug builds
 // check that every change comes from the thread that built the table.
@@ -73,11 +85,54 @@ class TXiSco : public TXiClientServeur<T> {
     return AIndex->Chercher(&ACle, 0);
   }
 
-  // The designated numbers go back to 0 with the rows.
+  // The protected rows, in the order of protection.
+  const std::vector<uint32_t>& ArticlesProteges() const { return FProteges; }
+  bool EstProtege(uint32_t ANumero) const {
+    return ANumero != 0 &&
+           std::find(FProteges.begin(), FProteges.end(), ANumero) != FProteges.end();
+  }
+  // 0, a number that is no row and a row already protected are ignored. A
+  // change of the table: a pending transaction level becomes real first.
+  void ProtegerArticle(uint32_t ANumero) {
+    VerifierThread();
+    if (ANumero == 0 || !this->ArticleExiste(ANumero) || EstProtege(ANumero)) return;
+    this->ConcretiserTransaction();
+    FProteges.push_back(ANumero);
+  }
+  void AjouterArticleProtege(uint32_t ANumero) { ProtegerArticle(ANumero); }
+  // The initial-rows step starts the set afresh.
+  void ViderArticlesProteges() {
+    VerifierThread();
+    if (FProteges.empty()) return;
+    this->ConcretiserTransaction();
+    FProteges.clear();
+  }
+  bool PeutModifier(uint32_t ANumero) override {
+    return (FSuppressionSeulementProtegee || !EstProtege(ANumero)) &&
+           TXiClientServeur<T>::PeutModifier(ANumero);
+  }
+  bool PeutSupprimer(uint32_t ANumero) override {
+    return !EstProtege(ANumero) && TXiClientServeur<T>::PeutSupprimer(ANumero);
+  }
+
+  // The row of a predefined origin through the index of origins the table
+  // declared (DeclarerIndexOrigine); 0 when none, without that index, and at
+  // once for the user's origin (the first value).
+  template <class TOrigine>
+  uint32_t GetNumeroStd(TOrigine AOrigine) {
+    if (!FIndexOrigine || AOrigine == TOrigine{}) return 0;
+    T LCle;
+    LCle.OrigineCreation = AOrigine;
+    return FIndexOrigine->Chercher(&LCle, 0);
+  }
+
+  // The designated numbers go back to 0 and the protected set empties with
+  // the rows.
   void Vider() override {
     VerifierThread();
     TXiClientServeur<T>::Vider();
     std::fill(FNumerosDesignes.begin(), FNumerosDesignes.end(), 0u);
+    FProteges.clear();
   }
   uint32_t DoCreer(const void* AEnregistrement) override {
     VerifierThread();
@@ -91,18 +146,24 @@ class TXiSco : public TXiClientServeur<T> {
     VerifierThread();
     return TXiClientServeur<T>::DoModifier(ANumero, AEnregistrement);
   }
-  // A deleted row is designated no more: its number, reused by a later row,
-  // would designate that row.
+  // A deleted row is designated and protected no more: its number, reused
+  // by a later row, would designate or protect that row.
   bool DoSupprimer(uint32_t ANumero) override {
     VerifierThread();
     if (!TXiClientServeur<T>::DoSupprimer(ANumero)) return false;
     for (uint32_t& n : FNumerosDesignes)
       if (n == ANumero) n = 0;
+    std::erase(FProteges, ANumero);
     return true;
   }
 
  protected:
   ~TXiSco() override = default;
+
+  // The index of origins that GetNumeroStd searches.
+  void DeclarerIndexOrigine(TIndexComparaison_* AIndex) { FIndexOrigine = AIndex; }
+  // The protected rows may be modified; their deletion only is refused.
+  void ProtegerSuppressionSeulement() { FSuppressionSeulementProtegee = true; }
 
   size_t NbNumerosDesignes() const { return FNumerosDesignes.size(); }
   // 0 for a slot out of range.
@@ -125,10 +186,12 @@ class TXiSco : public TXiClientServeur<T> {
     return false;
   }
 
-  // The state of a level: the generic table's, and the designated numbers.
+  // The state of a level: the generic table's, the designated numbers and
+  // the protected set.
   struct TEtatXiSco : TEtatXi {
     std::unique_ptr<TEtatXi> EtatTable;
     std::vector<uint32_t> NumerosDesignes;
+    std::vector<uint32_t> Proteges;
   };
   std::unique_ptr<TEtatXi> CreerEtatNiveau() const override {
     auto e = std::make_unique<TEtatXiSco>();
@@ -144,18 +207,23 @@ class TXiSco : public TXiClientServeur<T> {
     e.NbTransactionsEnAttente = e.EtatTable->NbTransactionsEnAttente;
     e.NbArticles = e.EtatTable->NbArticles;
     e.NumerosDesignes = FNumerosDesignes;
+    e.Proteges = FProteges;
   }
   void AssignerEtat(const TEtatXi& AEtat) override {
     const auto& e = static_cast<const TEtatXiSco&>(AEtat);
     TXiClientServeur<T>::AssignerEtat(*e.EtatTable);
     TCustomXi::AssignerEtat(AEtat);
     FNumerosDesignes = e.NumerosDesignes;
+    FProteges = e.Proteges;
   }
 
   void VerifierThread() const { assert(std::this_thread::get_id() == FThread); }
 
  private:
   std::vector<uint32_t> FNumerosDesignes;
+  std::vector<uint32_t> FProteges;
+  bool FSuppressionSeulementProtegee = false;
+  TIndexComparaison_* FIndexOrigine = nullptr;
   std::thread::id FThread = std::this_thread::get_id();
 };
 

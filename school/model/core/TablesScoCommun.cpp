@@ -1,7 +1,10 @@
-// The references of people's and companies' rows to their logins and address.
+// The references of people's and companies' rows to their logins and
+// address, and of rows to their author.
 #include "school/model/core/TablesScoCommun.h"
 
 #include <span>
+
+#include "school/model/core/Type_GenreIndividuAuteur.h"
 
 namespace tessaron {
 
@@ -39,6 +42,12 @@ void DeclarerReferencesAuthentifiants(TXiClientServeur_& ATable, TXiClientServeu
 
 void DeclarerReferenceCoordonnees(TXiClientServeur_& ATable, TXiClientServeur_* ACoordonnees) {
   DeclarerChampsReferencesTablesSco(ATable, ACoordonnees, KAdresseTablesSco);
+}
+
+void DeclarerReferenceIndividuAuteur(TXiClientServeur_& ATable, UStringView AChampNumero,
+                                     UStringView AChampGenre) {
+  ATable.DeclarerReferenceParGenre(InfoType<TypeGenreIndividuAuteur>(), false, true, AChampGenre,
+                                   {UString(AChampNumero)});
 }
 
 }  // namespace tessaron

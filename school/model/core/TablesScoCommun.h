@@ -1,7 +1,8 @@
 // What the school's grouped table headers (TablesSco*.h) share: the table
-// over a record declared before it, the tables that keep predefined or
-// default articles, the audiences of messages and reports, and the
-// references of a person's or a company's row to its logins and address.
+// over a record declared before it, the names of the tables that keep
+// predefined or default articles, the audiences of messages and reports, and
+// the references of a person's or a company's row to its logins and address,
+// and of a row to its author.
 // A table that refers to other tables receives them in its constructor, in
 // alphabetical order of their classes; a target that is none is not checked.
 #pragma once
@@ -30,55 +31,33 @@ class TParametresGrille;
     ~TXi##Nom() override = default;                       \
   };
 
-// A table whose initial step finds or creates predefined articles and keeps
-// their numbers (each once, in the order found; the step starts the list
-// afresh, so a base emptied and read again holds no stale number).
+// The names under which the tables of predefined articles and of default
+// articles use the protected set of TXiSco (TableSco.h): kept in the level
+// state, emptied by Vider, refused by PeutModifier and PeutSupprimer.
 template <class T>
 class TXiScoPredefinis : public TXiSco<T> {
  public:
   using TXiSco<T>::TXiSco;
-  const std::vector<uint32_t>& Predefinis() const { return FPredefinis; }
-  void ViderPredefinis() { FPredefinis.clear(); }
-  void AjouterPredefini(uint32_t ANumero) {
-    if (ANumero != 0 && std::find(FPredefinis.begin(), FPredefinis.end(), ANumero) == FPredefinis.end())
-      FPredefinis.push_back(ANumero);
-  }
-
- private:
-  std::vector<uint32_t> FPredefinis;
+  // Each once, in the order found.
+  const std::vector<uint32_t>& Predefinis() const { return this->ArticlesProteges(); }
+  void ViderPredefinis() { this->ViderArticlesProteges(); }
+  void AjouterPredefini(uint32_t ANumero) { this->ProtegerArticle(ANumero); }
 };
 
-// The products (1..4) whose users see a message or a report.
-using TypeProduitsUtilisateurs = TEnsemble<TypeProduitCorvalis, PCV_NEBRIX, PCV_QT>;
-
 // A table that keeps the articles its initial-record creator found or made
-// as default articles (sorted, each once): they may be neither modified nor
-// deleted.
+// as default articles (each once, in the order found).
 template <class T>
 class TXiScoDefauts : public TXiSco<T> {
  public:
   using TXiSco<T>::TXiSco;
-  const std::vector<uint32_t>& Defauts() const { return FDefauts; }
-  void ViderDefauts() { FDefauts.clear(); }
-  // A number that is no article of the table is not added.
-  void AjouterDefaut(uint32_t ANumero) {
-    if (ANumero == 0 || !this->ArticleExiste(ANumero)) return;
-    auto i = std::lower_bound(FDefauts.begin(), FDefauts.end(), ANumero);
-    if (i == FDefauts.end() || *i != ANumero) FDefauts.insert(i, ANumero);
-  }
-  bool EstDefaut(uint32_t ANumero) const {
-    return std::binary_search(FDefauts.begin(), FDefauts.end(), ANumero);
-  }
-  bool PeutModifier(uint32_t ANumero) override {
-    return !EstDefaut(ANumero) && TXiSco<T>::PeutModifier(ANumero);
-  }
-  bool PeutSupprimer(uint32_t ANumero) override {
-    return !EstDefaut(ANumero) && TXiSco<T>::PeutSupprimer(ANumero);
-  }
-
- private:
-  std::vector<uint32_t> FDefauts;
+  const std::vector<uint32_t>& Defauts() const { return this->ArticlesProteges(); }
+  void ViderDefauts() { this->ViderArticlesProteges(); }
+  void AjouterDefaut(uint32_t ANumero) { this->ProtegerArticle(ANumero); }
+  bool EstDefaut(uint32_t ANumero) const { return this->EstProtege(ANumero); }
 };
+
+// The products (1..4) whose users see a message or a report.
+using TypeProduitsUtilisateurs = TEnsemble<TypeProduitCorvalis, PCV_NEBRIX, PCV_QT>;
 
 // The references of a person's row to its logins: the web-space and
 // workspace ones (NumeroAuthentifiant, NumeroAuthentifiantENT) required, the
@@ -89,5 +68,11 @@ void DeclarerReferencesAuthentifiants(TXiClientServeur_& ATable, TXiClientServeu
 // The optional reference of a row to its address (NumeroCoordonnees);
 // nothing when ACoordonnees is none.
 void DeclarerReferenceCoordonnees(TXiClientServeur_& ATable, TXiClientServeur_* ACoordonnees);
+// The reference of a row to its author: the number field designates, by
+// article number, a row of the table that the base maps to the kind field's
+// value (TypeGenreIndividuAuteur; GIA_Administratif designates none); 0
+// allowed.
+void DeclarerReferenceIndividuAuteur(TXiClientServeur_& ATable, UStringView AChampNumero,
+                                     UStringView AChampGenre);
 
 }  // namespace tessaron

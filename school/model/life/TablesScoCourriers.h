@@ -114,9 +114,11 @@ TS_DECRIRE_RECORD(TypeLettreType,
                   (Ident, OrigineCreation, Libelle, Categorie, IdentLettreTypeSuivante, DelaiLettreTypeSuivante,
                    NumeroFichierExterne, DateCreation, GenreDestinataire, GenreCible, ProposeeParDefaut,
                    ProduitsUtilisateurs, OptionsVisibilite, FichierPresent, NumeroEntete, EstExtrait))
+// The predefined models can be modified but not deleted.
 class TXiLettreType : public TXiScoPredefinis<TypeLettreType> {
  public:
   TS_CLASSE(TXiLettreType, TXiSco<TypeLettreType>)
+  TXiLettreType() { ProtegerSuppressionSeulement(); }
 
  protected:
   ~TXiLettreType() override = default;
@@ -200,15 +202,7 @@ using TypeSMSType = TypeSMSTypeCP;
 class TXiSMSTypeCP : public TXiScoPredefinis<TypeSMSTypeCP> {
  public:
   TS_CLASSE(TXiSMSTypeCP, TXiSco<TypeSMSTypeCP>)
-  bool EstPredefini(uint32_t ANumero) const {
-    return std::find(Predefinis().begin(), Predefinis().end(), ANumero) != Predefinis().end();
-  }
-  bool PeutModifier(uint32_t ANumero) override { return !EstPredefini(ANumero) && TXiSco::PeutModifier(ANumero); }
-  bool PeutSupprimer(uint32_t ANumero) override { return !EstPredefini(ANumero) && TXiSco::PeutSupprimer(ANumero); }
-  void Vider() override {
-    ViderPredefinis();
-    TXiScoPredefinis<TypeSMSTypeCP>::Vider();
-  }
+  bool EstPredefini(uint32_t ANumero) const { return EstProtege(ANumero); }
 
  protected:
   ~TXiSMSTypeCP() override = default;

@@ -8,11 +8,11 @@
 #include <set>
 #include <string>
 
+#include "database/Codage.h"
+#include "database/SourceAleatoire.h"
+#include "database/tests/SourceAleatoireEssai.h"
 #include "essais/Textes.h"
 #include "foundation/noyau/Exceptions.h"
-#include "network/Codage.h"
-#include "network/SourceAleatoire.h"
-#include "network/tests/SourceAleatoireEssai.h"
 
 namespace tessaron {
 namespace {

@@ -1,5 +1,5 @@
 // The replaceable random source over the system's secure generator.
-#include "network/SourceAleatoire.h"
+#include "database/SourceAleatoire.h"
 
 #include <atomic>
 #include <cstring>

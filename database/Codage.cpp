@@ -1,13 +1,13 @@
 // Random texts and text checks.
-#include "network/Codage.h"
+#include "database/Codage.h"
 
 #include <algorithm>
 #include <set>
 
+#include "database/SourceAleatoire.h"
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
-#include "network/SourceAleatoire.h"
 
 namespace tessaron {
 

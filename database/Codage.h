@@ -2,7 +2,7 @@
 // rules (length, classes present, repetitions, forbidden texts). Used for the
 // session keys of the server's authentication answers and for generated logins
 // and passwords. Every draw goes through the replaceable random source
-// (network/SourceAleatoire.h), so texts are unpredictable and each character
+// (database/SourceAleatoire.h), so texts are unpredictable and each character
 // is uniform over what it is drawn from.
 #pragma once
 

@@ -1,9 +1,9 @@
-// The one source of the random draws of the client/server protocol: session
-// keys, challenges, the filler of challenge answers and generated texts. By
-// default it reads the system's secure generator (database/NombreAleatoire);
-// a test installs a source of its own for the time of a scope. Integers are
-// drawn uniformly by rejection, from as few bytes as the bound needs, so no
-// value of the bound is favoured.
+// The one source of the random draws of the process: the protocol's session
+// keys, challenges and challenge fillers, generated logins, passwords and
+// private identifiers. By default it reads the system's secure generator
+// (database/NombreAleatoire); a test installs a source of its own for the
+// time of a scope. Integers are drawn uniformly by rejection, from as few
+// bytes as the bound needs, so no value of the bound is favoured.
 #pragma once
 
 #include <cstddef>

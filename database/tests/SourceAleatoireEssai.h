@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "network/SourceAleatoire.h"
+#include "database/SourceAleatoire.h"
 
 namespace tessaron::essai {
 
