@@ -10,10 +10,11 @@ constexpr uint32_t CDelaiDeconnexionNouveauProfil = 7200;
 
 }  // namespace
 
-TXiAutorisationPersonnel::TXiAutorisationPersonnel() : TXiSco<TypeAutorisationPersonnel>(2) {
+TXiAutorisationPersonnel::TXiAutorisationPersonnel() : TXiSco<TypeAutorisationPersonnel>(1) {
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
   FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"},
                                             &TXiAutorisationPersonnel::FiltreIndexOrigineCreation);
+  DeclarerIndexOrigine(FIndexOrigineCreation);
 }
 
 void TXiAutorisationPersonnel::InitialiserRubrique(TypeRubriqueAutorisation& ARubrique,
@@ -45,10 +46,6 @@ void TXiAutorisationPersonnel::ValeursParDefaut(TypeAutorisationPersonnel& AEnre
 TypeModeIndexation TXiAutorisationPersonnel::FiltreIndexOrigineCreation(
     const TypeAutorisationPersonnel& AEnregistrement) const {
   return AEnregistrement.OrigineCreation == OCAPe_Utilisateur ? modeNonIndexe : modeUnique;
-}
-
-void TXiAutorisationPersonnel::ProtegerArticle(uint32_t ANumero) {
-  if (ArticleExiste(ANumero)) DesignerNumero(1, ANumero);
 }
 
 }  // namespace tessaron

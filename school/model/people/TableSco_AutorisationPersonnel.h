@@ -1,9 +1,10 @@
 // The rights profiles of the staff: a named set of rights for each way of
 // connecting, and an automatic disconnection delay. The predefined profile
-// ("Profil 1", found or made by the initial-rows step) is protected and is
-// the profile new staff members receive (NumeroProfilParDefaut). Both are
-// designated numbers: 0 when the table is created, after Vider and once
-// their row is deleted, given back by a rollback.
+// ("Profil 1", found or made by the initial-rows step) is protected
+// (ProtegerArticle: neither modified nor deleted) and is the profile new
+// staff members receive (NumeroProfilParDefaut), a designated number: 0 when
+// the table is created, after Vider and once its row is deleted, given back
+// by a rollback, as the protected set is.
 #pragma once
 
 #include <array>
@@ -167,18 +168,6 @@ class TXiAutorisationPersonnel : public TXiSco<TypeAutorisationPersonnel> {
   // Only the predefined profile.
   TypeModeIndexation FiltreIndexOrigineCreation(
       const TypeAutorisationPersonnel& AEnregistrement) const;
-
-  // A profile that exists becomes protected: neither modified nor deleted.
-  void ProtegerArticle(uint32_t ANumero);
-  bool EstProtege(uint32_t ANumero) const {
-    return EstNumeroDesigne(ANumero) && ANumero == NumeroDesigne(1);
-  }
-  bool PeutModifier(uint32_t ANumero) override {
-    return !EstProtege(ANumero) && TXiSco<TypeAutorisationPersonnel>::PeutModifier(ANumero);
-  }
-  bool PeutSupprimer(uint32_t ANumero) override {
-    return !EstProtege(ANumero) && TXiSco<TypeAutorisationPersonnel>::PeutSupprimer(ANumero);
-  }
 
   // The profile of new staff members; 0 when none.
   uint32_t NumeroProfilParDefaut() const { return NumeroDesigne(0); }

@@ -1,14 +1,13 @@
 // The staff functions table.
 #include "school/model/people/TableSco_FonctionPersonnel.h"
 
-#include <algorithm>
-
 namespace tessaron {
 
 TXiFonctionPersonnel::TXiFonctionPersonnel() : TXiScoPredefinis<TypeFonctionPersonnel>(1) {
   FIndexNom = CreerIndex(true, {u"Nom"});
   FIndexOrigineCreation =
       CreerIndexDeclare({u"OrigineCreation"}, &TXiFonctionPersonnel::FiltreIndexOrigineCreation);
+  DeclarerIndexOrigine(FIndexOrigineCreation);
 }
 
 void TXiFonctionPersonnel::ValeursParDefaut(TypeFonctionPersonnel& AEnregistrement) {
@@ -31,21 +30,8 @@ uint32_t TXiFonctionPersonnel::TrouverParNom(UStringView ANom) {
 void TXiFonctionPersonnel::ProtegerArticle(uint32_t ANumero) {
   const TypeFonctionPersonnel* r = TrouverArticle(ANumero);
   if (!r) return;
-  AjouterPredefini(ANumero);
+  TXiScoPredefinis<TypeFonctionPersonnel>::ProtegerArticle(ANumero);
   if (r->OrigineCreation == OCFP_Professeur) DesignerNumero(0, ANumero);
-}
-
-bool TXiFonctionPersonnel::PeutModifier(uint32_t ANumero) {
-  return !EstProtegee(ANumero) && TXiScoPredefinis<TypeFonctionPersonnel>::PeutModifier(ANumero);
-}
-
-bool TXiFonctionPersonnel::PeutSupprimer(uint32_t ANumero) {
-  return !EstProtegee(ANumero) && TXiScoPredefinis<TypeFonctionPersonnel>::PeutSupprimer(ANumero);
-}
-
-bool TXiFonctionPersonnel::EstProtegee(uint32_t ANumero) const {
-  return ANumero != 0 &&
-         std::find(Predefinis().begin(), Predefinis().end(), ANumero) != Predefinis().end();
 }
 
 TypeGenreFonctionPersonnel TXiFonctionPersonnel::GetGenreFonction(uint32_t ANumero) const {

@@ -1,5 +1,6 @@
 // The staff functions: the users' functions and five predefined ones, which
-// the initial-rows step protects (ProtegerArticle). The teachers' function
+// the initial-rows step protects (ProtegerArticle): neither modified nor
+// deleted, unprotected by Vider, given back by a rollback. The teachers' function
 // is a designated number of the table: 0 after Vider or once its row is
 // deleted, given back by a rollback.
 #pragma once
@@ -57,9 +58,6 @@ class TXiFonctionPersonnel : public TXiScoPredefinis<TypeFonctionPersonnel> {
   bool EstFonctionDeDirection(uint32_t ANumero) const;
   // The function exists and is neither FP_Aucune nor FP_Encadrement.
   bool EstFonctionHorsEncadrement(uint32_t ANumero) const;
-  // False for a protected function.
-  bool PeutModifier(uint32_t ANumero) override;
-  bool PeutSupprimer(uint32_t ANumero) override;
 
   TIndexComparaison_* IndexNom() const { return FIndexNom; }
   TIndexComparaison_* IndexOrigineCreation() const { return FIndexOrigineCreation; }
@@ -68,8 +66,6 @@ class TXiFonctionPersonnel : public TXiScoPredefinis<TypeFonctionPersonnel> {
   ~TXiFonctionPersonnel() override = default;
 
  private:
-  bool EstProtegee(uint32_t ANumero) const;
-
   TIndexComparaison_* FIndexNom;
   TIndexComparaison_* FIndexOrigineCreation;
 };

@@ -44,6 +44,7 @@ TXiPersonnel_Base::TXiPersonnel_Base(TXiAuthentifiant* AAuthentifiants,
       CreerIndex(false, {u"!AutoriseSanction", u"NumeroFonction", u"Nom", u"Prenom"});
   FIndexOrigineCreation =
       CreerIndexDeclare({u"OrigineCreation"}, &TXiPersonnel_Base::FiltreIndexOrigineCreation);
+  DeclarerIndexOrigine(FIndexOrigineCreation);
   FIndexPhoto =
       CreerIndexDeclare({u"NumeroFichierExternePhoto"}, &TXiPersonnel_Base::FiltreIndexPhoto);
   const std::pair<uint32_t TypePersonnel::*, const char16_t*> LChamps[] = {
@@ -105,12 +106,6 @@ uint32_t TXiPersonnel::TrouverParPhoto(uint32_t ANumeroFichierExterne) {
   TypePersonnel LCle;
   LCle.NumeroFichierExternePhoto = ANumeroFichierExterne;
   return ChercherSiUnique(FIndexPhoto, LCle);
-}
-
-uint32_t TXiPersonnel::GetNumeroStd(TypeOrigineCreationPersonnel AOrigine) {
-  TypePersonnel LCle;
-  LCle.OrigineCreation = AOrigine;
-  return ChercherSiUnique(FIndexOrigineCreation, LCle);
 }
 
 std::vector<uint32_t> TXiPersonnel::ListerAvec(uint32_t TypePersonnel::*AChamp, uint32_t AValeur) {

@@ -136,8 +136,6 @@ class TXiPersonnel : public TXiPersonnel_Base {
 
   // 0 for 0 or a file nobody holds.
   uint32_t TrouverParPhoto(uint32_t ANumeroFichierExterne);
-  // The example row of an origin; 0 when none, and at once for OCPe_Utilisateur.
-  uint32_t GetNumeroStd(TypeOrigineCreationPersonnel AOrigine);
   std::vector<uint32_t> ListerParAuthentifiant(uint32_t AAuthentifiant);
   std::vector<uint32_t> ListerParAuthentifiantCAS(uint32_t AAuthentifiant);
   std::vector<uint32_t> ListerParAuthentifiantENT(uint32_t AAuthentifiant);

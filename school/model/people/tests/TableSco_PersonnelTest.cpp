@@ -145,8 +145,9 @@ TEST_F(TablePersonnelTest, ExampleOriginsAndPhotosBelongToOneMemberAtMost) {
       EXPECT_NE(Base->Personnels->CreerArticle(q), 0u);
     else
       EXPECT_THROW(Base->Personnels->CreerArticle(q), EExceptionCreationImpossible);
-    if (c.Valeur == LPhoto) EXPECT_EQ(Base->Personnels->TrouverParPhoto(LPhoto), n);
-    if (c.Valeur == OCPe_Expl_CPE) EXPECT_EQ(Base->Personnels->GetNumeroStd(OCPe_Expl_CPE), n);
+    if (std::string(c.Nom) == "photo") EXPECT_EQ(Base->Personnels->TrouverParPhoto(LPhoto), n);
+    if (std::string(c.Nom) == "origine CPE")
+      EXPECT_EQ(Base->Personnels->GetNumeroStd(OCPe_Expl_CPE), n);
   }
   EXPECT_EQ(Base->Personnels->TrouverParPhoto(0), 0u);
   EXPECT_EQ(Base->Personnels->TrouverParPhoto(LPhoto + 1), 0u);
@@ -281,12 +282,16 @@ TEST_F(TablePersonnelTest, ProtectedFunctionsAndTheTeachersFunction) {
   EXPECT_TRUE(t->Supprimer(LUtilisateur));
   EXPECT_EQ(uint32_t(t->NumeroFonctionProfesseur), LProfesseur);
   EXPECT_EQ(t->Predefinis(), (std::vector<uint32_t>{LCPE, LProfesseur}));
-  // A designated number: given back by a rollback, 0 after Vider.
+  EXPECT_EQ(t->GetNumeroStd(OCFP_CPE), LCPE);
+  // A designated number and a protected set: given back by a rollback,
+  // emptied by Vider.
   t->DebutTransaction();
   t->Vider();
   EXPECT_EQ(uint32_t(t->NumeroFonctionProfesseur), 0u);
+  EXPECT_TRUE(t->Predefinis().empty());
   t->Rollback();
   EXPECT_EQ(uint32_t(t->NumeroFonctionProfesseur), LProfesseur);
+  EXPECT_FALSE(t->PeutSupprimer(LCPE));
   EXPECT_TRUE(t->Supprimer(LProfesseur));
   EXPECT_EQ(uint32_t(t->NumeroFonctionProfesseur), 0u);
 }
