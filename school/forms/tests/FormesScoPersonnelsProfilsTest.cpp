@@ -22,6 +22,8 @@
 namespace tessaron {
 namespace formes_personnels_profils_test {
 
+using namespace essai;
+
 TEST(FormesPersonnelsProfils, Profil1AssureEtProtegeAChaquePassage) {
   TBaseFormesScoEssai b;
   b.Nouvelle();

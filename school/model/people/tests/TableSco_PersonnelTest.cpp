@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/BaseXi.h"
+#include "database/InfosChamps.h"
 #include "database/XiObj.h"
 #include "school/model/people/TableSco_AutorisationPersonnel.h"
 #include "school/model/people/TableSco_Coordonnees.h"
@@ -227,6 +228,17 @@ TEST_F(TablePersonnelTest, RequiredLoginsAndOptionalTargetsChecked) {
   p.NumeroFonction = 999;
   EXPECT_ANY_THROW(Base->Personnels->CreerArticle(p));
   EXPECT_EQ(Base->Personnels->NbArticles(), 0);
+}
+
+// Names of staff and of user copies are personal: masked in dumps.
+TEST_F(TablePersonnelTest, PersonalNamesMasked) {
+  for (TXiClientServeur_* t :
+       std::initializer_list<TXiClientServeur_*>{Base->Personnels, Base->Copies}) {
+    EXPECT_TRUE(t->GetInfosChamps().GetInfoChamp(u"Nom")->EstMasque());
+    EXPECT_TRUE(t->GetInfosChamps().GetInfoChamp(u"Prenom")->EstMasque());
+  }
+  EXPECT_FALSE(Base->Personnels->GetInfosChamps().GetInfoChamp(u"NumeroFonction")->EstMasque());
+  EXPECT_FALSE(Base->CopiesGroupe->GetInfosChamps().GetInfoChamp(u"Nom")->EstMasque());
 }
 
 // --- Functions.
