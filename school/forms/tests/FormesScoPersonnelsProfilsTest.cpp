@@ -167,11 +167,9 @@ TEST_F(FormesPersonnelsFichier, EcritsEtRelusALIdentique) {
     LFonction.GenreFonction = FP_Administratif;
     const uint32_t f = x->XiFonctionPersonnel()->CreerArticle(LFonction);
     LGroupe.Nom = u"Administration";
-    LGroupe.NumeroOriginal = 4;
     const uint32_t g = x->XiCopieGroupeUtilisateur()->CreerArticle(LGroupe);
     LCopie.Nom = u"Lambert";
     LCopie.Prenom = u"Éric";
-    LCopie.NumeroOriginal = 9;
     LCopie.NumeroCopieGroupe = g;
     const uint32_t c = x->XiCopieUtilisateur()->CreerArticle(LCopie);
     TypeAuthentifiant a;
@@ -220,9 +218,10 @@ TEST_F(FormesPersonnelsFichier, EcritsEtRelusALIdentique) {
       x->XiCopieUtilisateur()->Article(m.NumeroCopieUtilisateur);
   EXPECT_EQ(LCopieLue.Nom, LCopie.Nom);
   EXPECT_EQ(LCopieLue.Prenom, LCopie.Prenom);
-  EXPECT_EQ(LCopieLue.NumeroOriginal, 9u);
-  EXPECT_EQ(x->XiCopieUtilisateur()->TrouverParNumeroOriginal(9), m.NumeroCopieUtilisateur);
-  EXPECT_EQ(x->XiCopieGroupeUtilisateur()->TrouverParNumeroOriginal(4),
+  // Copies bound to nothing (no users base here): found by name.
+  EXPECT_EQ(x->XiCopieUtilisateur()->TrouverParNomEtPrenom(u"Lambert", u"Éric"),
+            m.NumeroCopieUtilisateur);
+  EXPECT_EQ(x->XiCopieGroupeUtilisateur()->TrouverParNom(u"Administration"),
             LCopieLue.NumeroCopieGroupe);
   EXPECT_EQ(x->XiCopieGroupeUtilisateur()->Article(LCopieLue.NumeroCopieGroupe).Nom,
             u"Administration");
