@@ -254,10 +254,11 @@ TS_FABRIQUE_REQUETES_SCO(VisuInspecteurPedagogique, TXiInspecteurPedagogique* i,
   return CreerNonCompte<TRequetesVisuInspecteurPedagogique>(i, B.XiCivilite());
 }
 
-TS_FABRIQUE_REQUETES_SCO(VisuPersonnel, TXiAutorisationPersonnel*, TXiClasse*, TXiFonctionPersonnel*, TXiNiveau*,
-                         TXiPersonnel* p, TXiRelationPersonnelRessource*, TRequetesVisuCivilite*,
-                         TRequetesVisuCoordonnees*) {
-  return CreerNonCompte<TRequetesVisuPersonnel>(p, B.XiCivilite());
+TS_FABRIQUE_REQUETES_SCO(VisuPersonnel, TXiAutorisationPersonnel*, TXiClasse*,
+                         TXiFonctionPersonnel*, TXiNiveau*, TXiPersonnel* p,
+                         TXiRelationPersonnelRessource*, TRequetesVisuCivilite*,
+                         TRequetesVisuCoordonnees* vc) {
+  return CreerNonCompte<TRequetesVisuPersonnel>(p, B.XiCivilite(), vc);
 }
 
 TS_FABRIQUE_REQUETES_SCO(VisuPlaces, TRequetesPlaces* ql, TRequetesVisuJour*, TParametresGrille* gr,

@@ -32,7 +32,7 @@
   X(Contrat) \
   X(ControleDemiPension) \
   X(CopieGroupeUtilisateur) \
-  X(CopieUtilisateur) \
+  X(CopieUtilisateur, TXiCopieGroupeUtilisateur) \
   X(DemiJourneeFermeeDEP) \
   X(Departement) \
   X(DisciplineGEP) \
@@ -180,7 +180,7 @@
   X(Coordonnees, TParametresContact, TXiDepartement, TXiPays, TXiVille) \
   X(CoordonneesMemoire, TXiDepartement, TXiPays, TXiVille) \
   X(InspecteurPedagogique, TXiAuthentifiant, TXiCivilite, TXiCoordonnees) \
-  X(Personnel, TXiAuthentifiant, TXiCoordonnees) \
+  X(Personnel, TXiAuthentifiant, TXiAutorisationPersonnel, TXiCivilite, TXiCoordonnees, TXiCopieUtilisateur, TXiFichierExterne, TXiFonctionPersonnel, TXiVoviVev) \
   X(Professeur, TParametresRessources, TXiAuthentifiant, TXiAutorisationProfesseur, TXiCivilite, TXiContraintesProfesseur, TXiCoordonnees, TXiDiscipline, TXiFichierExterne, TXiFonctionProf, TXiGrade, TXiInspecteurPedagogique, TXiVoviVev, TXiMatiere, TXiModaliteAffectation, TXiModaliteService, TXiNatureSupport, TXiSalle, TXiStatut, TXiVille) \
   X(BasesProfesseurs) \
   X(DocumentJoint) \
@@ -312,7 +312,7 @@
   X(RelationPeriodeNotationClasse) \
   X(RelationPeriodeNotationEleve) \
   X(RelationPersonnelRessource, TXiClasse, TXiGroupe, TXiPartieDeClasse, TXiPersonnel) \
-  X(RelationProfesseurEtablissementVS) \
+  X(RelationProfesseurEtablissementVS, TXiEtablissement, TXiProfesseur) \
   X(RelationProfesseurGEPDisciplineGEP, TXiDisciplineGEP, TXiProfesseurGEP) \
   X(RelationProfesseurProfesseurGEP, TXiProfesseur, TXiProfesseurGEP) \
   X(RelationRessourceEleve, TXiClasse, TXiEleve, TXiGroupe, TXiPartieDeClasse) \

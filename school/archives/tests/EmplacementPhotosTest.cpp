@@ -22,6 +22,8 @@
 #include "school/base/ServiceFichierExterne.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ConfigurationFichierExterneEssai.h"
+#include "school/model/people/TablesScoAuthentifiants.h"
+#include "school/model/people/TablesScoPersonnels.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
 #include "service/application/tests/BaseServiceEssai.h"
 
@@ -163,6 +165,35 @@ TEST_F(PhotosNommees, ReduitesAuDelaDe40960OctetsEtNommeesSansDanger) {
   EXPECT_EQ(e.Attribut(u"Emplacement"), u"PHOTO\\42\\ENSEIGNANTS");
   EXPECT_EQ(e.Attribut(u"Nomenclature"), u"Nom;Prenom");
   EXPECT_FALSE(SelectionnerNoeud(p, u"Eleve"));
+}
+
+// A staff member's photo is named after him in the staff folder.
+TEST_F(PhotosNommees, PhotosDuPersonnelNommees) {
+  const std::vector<uint8_t> LPhoto = JpegBruit(60, 40);
+  Professeur(u"DURAND", u"Léa", LPhoto);
+  TypeAuthentifiant a;
+  Base->XiAuthentifiant()->ValeursParDefaut(a);
+  TypePersonnel m;
+  Base->XiPersonnel()->ValeursParDefaut(m);
+  m.Nom = u"GIRARD";
+  m.Prenom = u"Anne";
+  m.NumeroAuthentifiant = Base->XiAuthentifiant()->CreerArticle(a);
+  m.NumeroAuthentifiantENT = Base->XiAuthentifiant()->CreerArticle(a);
+  TypeFichierExterne f;
+  f.Genre = GFEX_Photo;
+  f.CheminRelatif = u"PERSONNELS\\1.jpg";
+  m.NumeroFichierExternePhoto = Base->XiFichierExterne()->CreerArticle(f);
+  Base->XiPersonnel()->CreerArticle(m);
+  const std::string LFichier = Racine + "/PHOTO/42/PERSONNELS/1.jpg";
+  std::filesystem::create_directories(std::filesystem::path(LFichier).parent_path());
+  std::ofstream(LFichier, std::ios::binary)
+      .write(reinterpret_cast<const char*>(LPhoto.data()), std::streamsize(LPhoto.size()));
+
+  const auto LEntrees = Construire();
+  ASSERT_EQ(LEntrees.count("PHOTO/42/PERSONNELS/girard.anne.jpg"), 1u);
+  EXPECT_EQ(LEntrees.at("PHOTO/42/PERSONNELS/girard.anne.jpg"),
+            std::string(LPhoto.begin(), LPhoto.end()));
+  EXPECT_EQ(LEntrees.count("PHOTO/42/ENSEIGNANTS/durand.léa.jpg"), 1u);
 }
 
 // Tagging one kind reads back its nomenclature and the delimiter; another

@@ -221,6 +221,17 @@ class ConvertisseursAnciensServices : public ::testing::Test {
     }
     return r;
   }
+  // Staff profiles' labels are unique.
+  std::vector<uint32_t> ProfilsPersonnels(int32_t ANombre) {
+    std::vector<uint32_t> r;
+    for (int32_t i = 0; i < ANombre; ++i) {
+      TypeAutorisationPersonnel a;
+      Sco->XiAutorisationPersonnel()->ValeursParDefaut(a);
+      a.Libelle = u"Profil " + DepuisUtf8(std::to_string(i));
+      r.push_back(Sco->XiAutorisationPersonnel()->CreerArticle(a));
+    }
+    return r;
+  }
   // Establishments of the base, each with the records it refers to.
   std::vector<uint32_t> Etablissements(int32_t ANombre) {
     std::vector<uint32_t> r;
@@ -255,7 +266,7 @@ class ConvertisseursAnciensServices : public ::testing::Test {
 // group gets disconnection off and 7200, whatever the older byte said.
 TEST_F(ConvertisseursAnciensServices, DeconnexionSelonLApplication) {
   const std::vector<uint32_t> LProfesseurs = ProfilsProfesseurs(2);
-  const std::vector<uint32_t> LPersonnels = Creer(Sco->XiAutorisationPersonnel(), 3);
+  const std::vector<uint32_t> LPersonnels = ProfilsPersonnels(3);
   const uint32_t LGroupe = Groupe(u"Vie scolaire");
   for (const TypeProduitCorvalis LProgramme : {PCV_KIV, PCV_MALVERO}) {
     SCOPED_TRACE(LProgramme);

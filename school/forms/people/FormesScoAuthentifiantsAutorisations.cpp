@@ -272,7 +272,10 @@ class TGestionnaireArticlesInitiauxAutorisationPersonnel
     };
     const uint32_t n =
         TrouverOuCreerArticleInitial<TypeAutorisationPersonnel>(t, a, ARechercheSeule);
-    if (n) t->SetProfilPredefini(n);
+    if (n) {
+      t->ProtegerArticle(n);
+      t->SetNumeroProfilParDefaut(n);
+    }
     ApresRechercheArticleInitial(ARechercheSeule, n);
   }
 };

@@ -78,10 +78,7 @@ class TGestionnaireArticlesInitiauxFonctionPersonnel : public TGestionnaireArtic
           n = 0;
         }
       }
-      if (n == 0 || !t->ArticleExiste(n)) continue;
-      t->AjouterPredefini(n);
-      TypeFonctionPersonnel r;
-      if (t->Lire(n, r) && r.OrigineCreation == OCFP_Professeur) t->NumeroFonctionProfesseur = n;
+      t->ProtegerArticle(n);
     }
   }
 

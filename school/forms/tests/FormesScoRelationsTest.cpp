@@ -990,9 +990,10 @@ TEST(ConvertisseurAjoutRelations, ChaqueMembreAToutesLesClassesSaufLInitiale) {
   }
   b.Xi()->XiClasse()->SetNumeroClasseVide(LClasses[0]);
   std::vector<uint32_t> LMembres;
-  for (int i = 0; i < 2; ++i) {
+  for (const char16_t* n : {u"A", u"B"}) {
     TypePersonnel p;
     b.Xi()->XiPersonnel()->ValeursParDefaut(p);
+    p.Nom = n;
     LMembres.push_back(Inserer(b.Xi()->XiPersonnel(), p));
   }
   auto LConvertisseur = Nouveau<TConvertisseurAjoutRelations>(b.Xi());

@@ -1,6 +1,6 @@
 // The school-life tables of the base's administration: copies of users and
-// of their groups, families of records, and the automatic imports with
-// their reports.
+// of their groups (TableSco_CopieUtilisateur.h), families of records, and the automatic imports
+// with their reports.
 #pragma once
 
 #include <cstdint>
@@ -9,27 +9,10 @@
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/model/core/TableSco.h"
 #include "school/model/core/TablesScoCommun.h"
+#include "school/model/settings/TableSco_CopieUtilisateur.h"
 #include "school/model/settings/Type_GenreFamille.h"
 
 namespace tessaron {
-
-struct TypeCopieGroupeUtilisateur {
-  uint32_t Ident = 0;
-  UString Nom;
-  uint32_t NumeroOriginal = 0;
-};
-TS_DECRIRE_RECORD(TypeCopieGroupeUtilisateur, (Ident, Nom, NumeroOriginal))
-TS_TABLE_SCO_CHAMPS(CopieGroupeUtilisateur)
-
-struct TypeCopieUtilisateur {
-  uint32_t Ident = 0;
-  UString Nom;
-  UString Prenom;
-  uint32_t NumeroOriginal = 0;
-  uint32_t NumeroCopieGroupe = 0;
-};
-TS_DECRIRE_RECORD(TypeCopieUtilisateur, (Ident, Nom, Prenom, NumeroOriginal, NumeroCopieGroupe))
-TS_TABLE_SCO_CHAMPS(CopieUtilisateur)
 
 // The kinds of records that a family of records may group.
 using TypeGenresFamille = TEnsemble<TypeGenreFamille, FAM_Aucun, FAM_Cours>;

@@ -29,7 +29,8 @@ class TBaseReferencesVSEssai : public TBaseXi {
   void CreerTables() override {
     Ajouter(Authentifiants = CreerNonCompte<TXiAuthentifiant>());
     Ajouter(Coordonnees = CreerNonCompte<TXiCoordonnees>());
-    Ajouter(Personnels = CreerNonCompte<TXiPersonnel>(Authentifiants, Coordonnees));
+    Ajouter(Personnels =
+                CreerNonCompte<TXiPersonnel>(Authentifiants, nullptr, nullptr, Coordonnees));
     Ajouter(Responsables = CreerNonCompte<TXiResponsable>(Authentifiants, nullptr, Coordonnees));
     Ajouter(SiegesSociaux = CreerNonCompte<TXiSiegeSocial>(Coordonnees));
     Ajouter(Entreprises = CreerNonCompte<TXiEntreprise>(Coordonnees));
@@ -104,6 +105,11 @@ template <class T>
 uint32_t CreerAvec(TXiSco<T>* ATable, const std::map<std::u16string, uint32_t>& AValeurs,
                    std::vector<std::u16string>* ATrouves = nullptr) {
   T r = RecordAvec(ATable, AValeurs, ATrouves);
+  // Some tables keep names unique: each row made here has its own.
+  if constexpr (requires { r.Nom = UString(); }) {
+    static uint32_t LRang = 0;
+    for (char c : "Ligne " + std::to_string(++LRang)) r.Nom.push_back(static_cast<char16_t>(c));
+  }
   return ATable->CreerArticle(r);
 }
 
