@@ -342,6 +342,24 @@ TEST_F(EleveTest, LesLecturesDUnEleveAbsent) {
   }
 }
 
+TEST_F(EleveTest, LesChampsPersonnelsSontMasquesDansLesDumps) {
+  TypeEleve r = Base->EleveEssai(u"SECRET", u"Un", DateEssai(2011, 5, 4));
+  r.NumeroNational = u"0123456789A";
+  r.NumeroSecuriteSociale.Numero = u"2110575123456";
+  r.NumeroSecuriteSociale.Cle = u"42";
+  r.PoliceAssurance = u"POL-778899";
+  bool LNomVu = false;
+  for (const UString& t : Table->GetInfosChamps().StrContenu(&r, true)) {
+    LNomVu = LNomVu || t == u"Nom:SECRET";
+    for (const char16_t* LSecret : {u"0123456789A", u"2110575123456", u"POL-778899"})
+      EXPECT_EQ(t.find(LSecret), UString::npos) << VersUtf8(t);
+    for (const char16_t* LChamp :
+         {u"NumeroNational", u"InfoNaissance", u"NumeroSecuriteSociale", u"PoliceAssurance"})
+      if (t.starts_with(LChamp)) EXPECT_TRUE(t.ends_with(u"********")) << VersUtf8(t);
+  }
+  EXPECT_TRUE(LNomVu) << "the other fields are shown";
+}
+
 }  // namespace table_sco_eleve_test
 
 }  // namespace tessaron
