@@ -97,6 +97,10 @@ struct TFabriqueTableSco<TXiEleve, A...> {
     c.RegimesSortie = B.Lien<TXiRegimeSortie>();
     c.StatutsEleve = B.Lien<TXiStatutEleve>();
     c.Villes = B.Lien<TXiVille>();
+    TXiRegimeSortie* rs = B.Lien<TXiRegimeSortie>();
+    c.NumeroRegimeSortieStandard = [rs] { return rs->RegimeVide(); };
+    c.NumeroEtablissementPrincipal =
+        fabrique_sco::EtablissementPrincipal(B.Lien<TXiEtablissementBase>());
     return CreerNonCompte<TXiEleve>(std::move(c));
   }
 };

@@ -19,6 +19,7 @@
 #include "school/queries/life/RequetesEffectif.h"
 #include "school/queries/life/RequetesEleve.h"
 #include "school/queries/life/RequetesSconet.h"
+#include "school/queries/life/RequetesVisuEleve.h"
 #include "school/queries/people/RequetesContraintes.h"
 #include "school/queries/people/RequetesCoordonnees.h"
 #include "school/queries/people/RequetesVisuCoordonnees.h"
@@ -259,6 +260,18 @@ TS_FABRIQUE_REQUETES_SCO(VisuPersonnel, TXiAutorisationPersonnel*, TXiClasse*,
                          TXiRelationPersonnelRessource*, TRequetesVisuCivilite*,
                          TRequetesVisuCoordonnees* vc) {
   return CreerNonCompte<TRequetesVisuPersonnel>(p, B.XiCivilite(), vc);
+}
+
+TS_FABRIQUE_REQUETES_SCO(VisuEleve, TParametresAnnee*, TXiEleve* e, TXiCompagnieAssurance*,
+                         TXiMutuelle*, TXiRaisonNonCotisationMutuelle*, TXiExamenScolaire*,
+                         TXiGroupe*, TXiJeuCoefficient*, TXiMatiere*, TXiMEF*, TXiPays*,
+                         TXiProvenance*, TXiRelationMatiereEleve*, TXiStatutEleve*,
+                         TXiMotifDeSortie*, TXiBourse*, TXiRelationBourseEleve*,
+                         TRequetesCoordonnees*, TRequetesEleve*, TRequetesVisuCoordonnees* vc,
+                         TRequetesVisuEtablissement*, TRequetesVisuRegimes*, TRequetesVisuVille*,
+                         TRequetesVisuCivilite* vci, TRequetesVisuClasse*, TXiClasseHistorique*,
+                         TXiFiliere*) {
+  return CreerNonCompte<TRequetesVisuEleve>(e, vci, vc);
 }
 
 TS_FABRIQUE_REQUETES_SCO(VisuPlaces, TRequetesPlaces* ql, TRequetesVisuJour*, TParametresGrille* gr,

@@ -368,7 +368,7 @@
       ParametresAnnee, RequetesVisuPersonnel, XiSessionDeStageHistorique, XiPeriodeNotation, \
       XiRelationStagePeriodeNotation, XiDatesStage) \
   X(VisuVille, 70, Visu, XiVille, XiDepartement) \
-  X(VisuEleve, 71, Visu, ParametresAnnee, XiEleve, XiCompagnieAssurance, XiMutuelle, \
+  X(VisuEleve, 71, Reelle, ParametresAnnee, XiEleve, XiCompagnieAssurance, XiMutuelle, \
       XiRaisonNonCotisationMutuelle, XiExamenScolaire, XiGroupe, XiJeuCoefficient, XiMatiere, XiMEF, XiPays, \
       XiProvenance, XiRelationMatiereEleve, XiStatutEleve, XiMotifDeSortie, XiBourse, XiRelationBourseEleve, \
       RequetesCoordonnees, RequetesEleve, RequetesVisuCoordonnees, RequetesVisuEtablissement, \

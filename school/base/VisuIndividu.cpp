@@ -9,6 +9,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/RequetesMinimales.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/queries/life/RequetesVisuEleve.h"
 #include "school/queries/people/RequetesVisuPersonnel.h"
 #include "school/queries/people/RequetesVisuResponsable.h"
 

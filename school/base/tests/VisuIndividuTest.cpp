@@ -125,11 +125,14 @@ class VisuIndividuBase : public essai::DossierEssai {
     p.NumeroStatut = FStatut;
     return b->XiProfesseur()->CreerArticle(p);
   }
-  uint32_t Eleve(const UString& ANom, const UString& ANumeroNational) {
+  uint32_t Eleve(const UString& ANom, const UString& ANumeroNational, const UString& APrenom = {},
+                 const UString& APrenom2 = {}) {
     TypeEleve e;
     b->XiEleve()->ValeursParDefaut(e);
     e.Nom = ANom;
     e.NumeroNational = ANumeroNational;
+    e.Prenom = APrenom;
+    e.Prenom2 = APrenom2;
     TypeAuthentifiant a;
     e.NumeroAuthentifiant = b->XiAuthentifiant()->CreerArticle(a);
     e.NumeroAuthentifiantENT = b->XiAuthentifiant()->CreerArticle(a);
@@ -150,6 +153,23 @@ TEST_F(VisuIndividuBase, CreerVisuIndividuSelonLeGenre) {
        {GI_PersonnelEntreprise, GI_Academie, static_cast<TypeGenreIndividu>(200)})
     EXPECT_FALSE(CreerVisuIndividu(&*b, g)) << int(g);
   EXPECT_FALSE(CreerVisuIndividu(nullptr, GI_Professeur));
+}
+
+// The pupils' display queries behind the person's interface: their names
+// with the second first name, and their photo names.
+TEST_F(VisuIndividuBase, LesElevesParLeurNom) {
+  const uint32_t e = Eleve(u"DUPONT", u"", u"ANNE-SOPHIE", u"MARIE");
+  auto v = CreerVisuIndividu(&*b, GI_Eleve);
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->NomPrenomIndividuNumero(e), u"DUPONT ANNE-SOPHIE");
+  EXPECT_EQ(v->NomEtPrenomIndividuNumero(e, MNP_Nom_PremierPrenomFormatte), u"DUPONT Anne-Sophie");
+  EXPECT_EQ(v->NomIndividuNumero(e + 100), u"");
+  EXPECT_EQ(v->CiviliteIndividuNumero(e), u"");
+  EXPECT_EQ(NomFichierPhoto(&*b, GI_Eleve, e, u"_", MFP_NomPuisPrenoms),
+            u"DUPONT_ANNE-SOPHIE MARIE.jpg");
+  EXPECT_EQ(NomFichierPhoto(&*b, GI_Eleve, e, u"_", MFP_Que1erPrenomPuisNom),
+            u"ANNE-SOPHIE_DUPONT.jpg");
+  EXPECT_EQ(NomFichierPhoto(&*b, GI_Eleve, e + 100, u" ", MFP_NomPuisPrenoms), u"");
 }
 
 TEST_F(VisuIndividuBase, NomFichierPhoto) {
