@@ -55,7 +55,8 @@ class TRequetesCPCalculMoyenne : public TRequetesXi {
   };
 #define TS_REQUETES_MINIMALE_SCO_Reelle(Nom, ...)
 #define TS_REQUETES_MINIMALE_SCO_Xi(Nom, ...) TS_REQUETES_MINIMALE_SCO(Nom, TRequetesXi __VA_OPT__(, ) __VA_ARGS__)
-#define TS_REQUETES_MINIMALE_SCO_Visu(Nom, ...) TS_REQUETES_MINIMALE_SCO(Nom, TRequetesVisu __VA_OPT__(, ) __VA_ARGS__)
+#define TS_REQUETES_MINIMALE_SCO_Visu(Nom, ...) \
+  TS_REQUETES_MINIMALE_SCO(Nom, TRequetesVisu __VA_OPT__(, ) __VA_ARGS__)
 #define TS_REQUETES_MINIMALE_SCO_CPCalculMoyenne(Nom, ...) \
   TS_REQUETES_MINIMALE_SCO(Nom, TRequetesCPCalculMoyenne __VA_OPT__(, ) __VA_ARGS__)
 #define TS_REQUETES_MINIMALE_SCO_VisuAuthentifiant(Nom, ...) \

@@ -665,10 +665,10 @@ TEST_F(FormesPunitionsRegimes, BoursesAbsentesDUnFichier23) {
     TFichiersScoEssai LVersion({23, 0, 0, 0}, PCV_NEBRIX);
     TBaseFormesScoEssai LEcrite(LTables);
     LEcrite.Nouvelle();
-    // A grant given to a pupil: both are required.
-    TArticlesRequisEssai(LEcrite).Creer(LEcrite.Xi()->XiRelationBourseEleve());
-    TypeRelationBourseEleveGEP g;
-    LEcrite.Xi()->XiRelationBourseEleveGEP()->CreerArticle(g);
+    // A grant given to a pupil and to a pupil copy: both sides are required.
+    TArticlesRequisEssai LRequis(LEcrite);
+    LRequis.Creer(LEcrite.Xi()->XiRelationBourseEleve());
+    LRequis.Creer(LEcrite.Xi()->XiRelationBourseEleveGEP());
     ASSERT_FALSE(LEcrite.Ecrire(LFichier));
   }
   TBaseFormesScoEssai LLue(LTables);

@@ -56,6 +56,9 @@ class TXiScoDefauts : public TXiSco<T> {
   bool EstDefaut(uint32_t ANumero) const { return this->EstProtege(ANumero); }
 };
 
+// The private identifier (IdPrv) of a pupil or a responsible who has none.
+inline constexpr uint32_t CIdPrvAucun = 0xFFFFFFFF;
+
 // The products (1..4) whose users see a message or a report.
 using TypeProduitsUtilisateurs = TEnsemble<TypeProduitCorvalis, PCV_NEBRIX, PCV_QT>;
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "school/model/core/TableSco.h"
+#include "school/model/core/TablesScoCommun.h"
 #include "school/model/life/Type_EleveScolarite.h"
 #include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/structure/TableSco_DivisionGEP.h"
@@ -22,8 +23,6 @@ namespace tessaron {
 
 // The date that GetDateEntree gives for a pupil that does not exist: 2^63.
 inline constexpr double CDateEntreeEleveInexistant = 9223372036854775808.0;
-// IdPrv while no private identifier is given.
-inline constexpr uint32_t CIdPrvAucun = 0xFFFFFFFF;
 
 // The tables a pupil refers to (none: not checked) and, for the defaults of
 // a new pupil, the standard exit regime and the base's main establishment

@@ -12,10 +12,8 @@ TXiRelationBourseEleveGEP_Base::TXiRelationBourseEleveGEP_Base(TXiClientServeur_
 
 void TXiRelationBourseEleveGEP_Base::DeclarerReferencements() {
   TXiSco<TypeRelationBourseEleveGEP>::DeclarerReferencements();
-  // Either may be 0 in memory; the stored form reports such a link when it
-  // writes it.
-  if (FBourses) DeclarerReference({u"NumeroBourse"}, FBourses, true);
-  if (FElevesGEP) DeclarerReference({u"NumeroEleveGEP"}, FElevesGEP, true);
+  if (FBourses) DeclarerReference({u"NumeroBourse"}, FBourses, false);
+  if (FElevesGEP) DeclarerReference({u"NumeroEleveGEP"}, FElevesGEP, false);
 }
 
 TXiRelationBourseEleveGEP::TXiRelationBourseEleveGEP(TXiClientServeur_* ABourses,

@@ -1,6 +1,6 @@
 // The grants of the pupil copies of the national pupil database: a grant
-// is linked once at most to a pupil copy (both indexes unique). Either
-// number may be 0.
+// is linked once at most to a pupil copy (both indexes unique); both are
+// required.
 #pragma once
 
 #include <cstdint>

@@ -48,7 +48,6 @@ TS_DECRIRE_RECORD(TypeMemoEleve,
                   (Ident, Date, NumeroEleve, Texte, GenreIndividu, NumeroIndividu, PublicationEnseignant))
 TS_TABLE_SCO_CHAMPS(MemoEleve)
 
-
 struct TypeRelationEtablissementLV1 {
   uint32_t Ident = 0;
   uint32_t NumeroEtablissement = 0;

@@ -14,12 +14,10 @@
 #include <vector>
 
 #include "school/model/core/TableSco.h"
+#include "school/model/core/TablesScoCommun.h"
 #include "school/model/people/TableSco_Coordonnees.h"
 
 namespace tessaron {
-
-// The private identifier of a person who has none.
-inline constexpr uint32_t CIdPrvAucun = 0xFFFFFFFF;
 
 // One responsible person of pupils.
 struct TypeResponsable {

@@ -218,8 +218,10 @@ TEST_F(EleveGEPTest, UneBourseNEstLieeQuUneFoisAUneCopie) {
   const uint32_t r2 = Lier(b1, e1);
   const uint32_t r3 = Lier(b1, e2);
   EXPECT_THROW(Lier(b1, e1), EExceptionCreationImpossible);
-  EXPECT_THROW(Lier(99, e1), EExceptionReferencementInvalide);
-  EXPECT_THROW(Lier(b1, 99), EExceptionReferencementInvalide);
+  const struct { uint32_t Bourse, Eleve; } LInvalides[] = {{99, e1}, {b1, 99}, {0, e1}, {b1, 0}};
+  for (const auto& c : LInvalides)
+    EXPECT_THROW(Lier(c.Bourse, c.Eleve), EExceptionReferencementInvalide)
+        << c.Bourse << " " << c.Eleve;
   EXPECT_EQ(t->NbArticles(), 3);
   EXPECT_EQ(t->ListerBoursesDEleveGEP(e1), (TCardinalDynArray{b1, b2}));
   EXPECT_EQ(t->ListerParEleveGEP(e1), (TCardinalDynArray{r2, r1}));
