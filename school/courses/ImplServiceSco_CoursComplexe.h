@@ -25,7 +25,9 @@
 #include "school/engine/Type_InfoGenerationSeancesCoursComplexe.h"
 #include "school/interfaces/timetable/ServiceSco_CoursComplexe.h"
 #include "school/model/structure/Type_GenreGenerationAutomatiquePartie.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "service/base/ServiceNebrix.h"
+#include "valeurs/EnsemblesRessources.h"
 
 namespace tessaron {
 

@@ -355,7 +355,9 @@ TEST_F(EleveTest, LesChampsPersonnelsSontMasquesDansLesDumps) {
       EXPECT_EQ(t.find(LSecret), UString::npos) << VersUtf8(t);
     for (const char16_t* LChamp :
          {u"NumeroNational", u"InfoNaissance", u"NumeroSecuriteSociale", u"PoliceAssurance"})
-      if (t.starts_with(LChamp)) EXPECT_TRUE(t.ends_with(u"********")) << VersUtf8(t);
+      if (t.starts_with(LChamp)) {
+        EXPECT_TRUE(t.ends_with(u"********")) << VersUtf8(t);
+      }
   }
   EXPECT_TRUE(LNomVu) << "the other fields are shown";
 }

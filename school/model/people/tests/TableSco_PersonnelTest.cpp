@@ -142,13 +142,17 @@ TEST_F(TablePersonnelTest, ExampleOriginsAndPhotosBelongToOneMemberAtMost) {
     const uint32_t n = Base->Personnels->CreerArticle(p);
     TypePersonnel q = Nouveau(p.Nom, u"2");
     c.Donner(q, c.Valeur);
-    if (c.Repetable)
+    if (c.Repetable) {
       EXPECT_NE(Base->Personnels->CreerArticle(q), 0u);
-    else
+    } else {
       EXPECT_THROW(Base->Personnels->CreerArticle(q), EExceptionCreationImpossible);
-    if (std::string(c.Nom) == "photo") EXPECT_EQ(Base->Personnels->TrouverParPhoto(LPhoto), n);
-    if (std::string(c.Nom) == "origine CPE")
+    }
+    if (std::string(c.Nom) == "photo") {
+      EXPECT_EQ(Base->Personnels->TrouverParPhoto(LPhoto), n);
+    }
+    if (std::string(c.Nom) == "origine CPE") {
       EXPECT_EQ(Base->Personnels->GetNumeroStd(OCPe_Expl_CPE), n);
+    }
   }
   EXPECT_EQ(Base->Personnels->TrouverParPhoto(0), 0u);
   EXPECT_EQ(Base->Personnels->TrouverParPhoto(LPhoto + 1), 0u);

@@ -336,7 +336,9 @@ TEST_F(RequetesAuthentifiantTest, LesMotsDePasseSelonLesOptions) {
       ASSERT_EQ(t.size(), 8u) << c.Options.size();
       EXPECT_EQ(Compte(t, c.Permis), 8);
       for (const UString& r : c.Requis) EXPECT_GE(Compte(t, r), 1);
-      if (c.Options.empty()) EXPECT_EQ(std::set<char16_t>(t.begin(), t.end()).size(), 8u);
+      if (c.Options.empty()) {
+        EXPECT_EQ(std::set<char16_t>(t.begin(), t.end()).size(), 8u);
+      }
     }
   }
 }
