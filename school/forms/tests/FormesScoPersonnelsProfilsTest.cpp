@@ -179,6 +179,8 @@ TEST_F(FormesPersonnelsFichier, EcritsEtRelusALIdentique) {
     LMembre.Nom = u"LAMBERT";
     LMembre.Prenom = u"Éric";
     LMembre.NumeroAuthentifiant = x->XiAuthentifiant()->CreerArticle(a);
+    // One login of each kind: a kind and population hold a login once.
+    a.GenreAuthentifiant = GAut_ENT;
     LMembre.NumeroAuthentifiantENT = x->XiAuthentifiant()->CreerArticle(a);
     LMembre.NumeroAutorisation = p;
     LMembre.NumeroFonction = f;
