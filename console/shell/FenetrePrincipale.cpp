@@ -212,6 +212,7 @@ TFenetrePrincipale::TImpl::TImpl(TFenetrePrincipale& AFenetre, TServeursConsole&
 
 TFenetrePrincipale::TImpl::~TImpl() {
   FServeurs.SurChangement = nullptr;
+  FServeurs.SurEchecDemarrage = nullptr;
   // The widgets go before the collection their tabs show.
   delete FFenetre;
 }
@@ -245,6 +246,11 @@ void TFenetrePrincipale::TImpl::Construire() {
 
   PropagerSkinData(FFenetre, SkinFenetre(0));
   FServeurs.SurChangement = [this] { Rafraichir(); };
+  // A start that failed after the manager's wait: shown as a failed command.
+  FServeurs.SurEchecDemarrage = [this](const UString& AIdent, const UString& AMessage) {
+    const TypeServeurConsole* s = FServeurs.Serveur(AIdent);
+    Echec(s ? NomServeurAdministre(s->Infos) : AIdent, AMessage);
+  };
   Rafraichir();
 }
 

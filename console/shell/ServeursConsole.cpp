@@ -146,6 +146,9 @@ struct TServeursConsole::TImpl {
     UString Ident;  // as the manager names it
     uint32_t Voulu = 0;
     TInstant Echeance;
+    // A start the manager left pending: its failure is reported once it
+    // settles.
+    bool Demarrage = false;
   };
   std::map<UString, TSurveillance> Surveilles;
   TBoucleMessages::TIdTimer Timer = 0;
@@ -267,8 +270,10 @@ struct TServeursConsole::TImpl {
 
   // AVoulu 0: until the state settles. A server already watched keeps its
   // watch unless ARemplacer.
-  void Surveiller(const UString& AIdent, uint32_t AVoulu, bool ARemplacer) {
-    const TSurveillance LSurveillance{AIdent, AVoulu, HorlogeReelle().Maintenant() + KDureeSurveillance};
+  void Surveiller(const UString& AIdent, uint32_t AVoulu, bool ARemplacer,
+                  bool ADemarrage = false) {
+    const TSurveillance LSurveillance{
+        AIdent, AVoulu, HorlogeReelle().Maintenant() + KDureeSurveillance, ADemarrage};
     if (ARemplacer)
       Surveilles[Cle(AIdent)] = LSurveillance;
     else
@@ -282,6 +287,7 @@ struct TServeursConsole::TImpl {
   // when one changed.
   void Surveillance() {
     bool LChange = false;
+    std::vector<UString> LEchecs;
     const TInstant LMaintenant = HorlogeReelle().Maintenant();
     for (auto s = Surveilles.begin(); s != Surveilles.end();) {
       const TypeServeurConsole* LAffiche = Trouver(s->second.Ident);
@@ -291,6 +297,8 @@ struct TServeursConsole::TImpl {
       const bool LAtteint = s->second.Voulu == 0 ? !EtatEnAttente(LEtat)
                                                  : LEtat == s->second.Voulu ||
                                                        (LEtat == 0 && s->second.Voulu == SERVICE_STOPPED);
+      if (LAtteint && s->second.Demarrage && LEtat != SERVICE_RUNNING)
+        LEchecs.push_back(s->second.Ident);
       if (LAffiche == nullptr || LAtteint || LMaintenant > s->second.Echeance)
         s = Surveilles.erase(s);
       else
@@ -300,7 +308,34 @@ struct TServeursConsole::TImpl {
       BoucleTimer->LibererTimer(Timer);
       Timer = 0;
     }
-    if (LChange) Rafraichir();
+    if (LChange || !LEchecs.empty()) Rafraichir();
+    for (const UString& LIdent : LEchecs) SignalerEchecDemarrage(LIdent);
+  }
+
+  // Why the start of AIdent failed, in the message the console shows:
+  // "Le serveur … n'a pas démarré (…)", the server's last words first.
+  UString MessageEchecDemarrage(const UString& AIdent, uint32_t ACode) {
+    const TypeServeurConsole* s = Trouver(AIdent);
+    const UString LNom = s ? NomServeurAdministre(s->Infos) : AIdent;
+    UString LCause = s && !s->RaisonArret.empty() ? s->RaisonArret
+                     : ACode != 0                 ? LibelleRaisonArret(0, ACode)
+                     : s                          ? s->LibelleEtat
+                                                  : UString();
+    // A start that failed is never a normal stop.
+    if (LCause.empty() || LCause == Charger(RS_RaisonArretNormale))
+      LCause = Charger(RS_RaisonArretPendantDemarrage);
+    // What the server said before it ended names the cause.
+    if (const UString LSortie = TServiceControlManager::DerniereSortieServiceNT(AIdent);
+        !LSortie.empty() && LCause.find(LSortie) == UString::npos)
+      LCause = LSortie + u" ; " + LCause;
+    Tracer(u"Échec du démarrage de " + AIdent + u" : " + LCause);
+    return Format(RS_ServeurConsoleNonDemarre, {LNom, LCause});
+  }
+
+  // A start left pending by the manager ended without the server running.
+  void SignalerEchecDemarrage(const UString& AIdent) {
+    const UString LMessage = MessageEchecDemarrage(AIdent, 0);
+    if (auto LSur = Proprietaire.SurEchecDemarrage) LSur(AIdent, LMessage);
   }
 
   // The server closed the channel (it stopped) or the channel failed.
@@ -356,24 +391,12 @@ void TServeursConsole::Demarrer(const UString& AIdent) {
   uint32_t LEtat = SERVICE_RUNNING, LCode = 0;
   const bool LOk = FImpl->ChangerEtat(LIdent, LEtat, LCode);
   // The manager waits as long as the server's last report asks; a server
-  // still starting then is no failure: it is followed until it settles.
-  if (!LOk && EtatEnAttente(LEtat)) FImpl->Surveiller(LIdent, 0, true);
+  // still starting then is no failure yet: it is followed until it settles,
+  // and a failure then is reported by SurEchecDemarrage.
+  if (!LOk && EtatEnAttente(LEtat)) FImpl->Surveiller(LIdent, 0, true, true);
   FImpl->Rafraichir();
   if (LOk || EtatEnAttente(LEtat)) return;
-  TypeServeurConsole* s = FImpl->Trouver(LIdent);
-  UString LCause = s && !s->RaisonArret.empty() ? s->RaisonArret
-                   : LCode != 0                 ? LibelleRaisonArret(0, LCode)
-                   : s                          ? s->LibelleEtat
-                                                : UString();
-  // A start that failed is never a normal stop.
-  if (LCause.empty() || LCause == Charger(RS_RaisonArretNormale))
-    LCause = Charger(RS_RaisonArretPendantDemarrage);
-  // What the server said before it ended names the cause.
-  if (const UString LSortie = TServiceControlManager::DerniereSortieServiceNT(LIdent);
-      !LSortie.empty() && LCause.find(LSortie) == UString::npos)
-    LCause = LSortie + u" ; " + LCause;
-  FImpl->Tracer(u"Échec du démarrage de " + LIdent + u" : " + LCause);
-  throw Exception(Format(RS_ServeurConsoleNonDemarre, {LNom, LCause}));
+  throw Exception(FImpl->MessageEchecDemarrage(LIdent, LCode));
 }
 
 void TServeursConsole::Arreter(const UString& AIdent) {

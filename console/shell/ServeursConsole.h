@@ -58,6 +58,10 @@ class TServeursConsole {
   // the main loop: also while a long call of this object runs it. It may
   // read this object; it must not destroy it from inside a command.
   std::function<void()> SurChangement;
+  // Called on the main loop when a start that the manager left pending
+  // (Demarrer returned) ends without the server running: the server's
+  // identifier and the message Demarrer raises for a failed start.
+  std::function<void(const UString& AIdent, const UString& AMessage)> SurEchecDemarrage;
 
   // Rereads the list file (entries whose executable is gone are dropped)
   // and each server's state (the manager's, else whether its pipe answers);

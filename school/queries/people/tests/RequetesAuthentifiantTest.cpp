@@ -350,7 +350,9 @@ TEST_F(RequetesAuthentifiantTest, LesLongueursDesMotsDePasse) {
     const UString t = m.GetEnClair();
     EXPECT_EQ(t.size(), static_cast<size_t>(std::max(n, 8))) << n;
     // All different while the 31 characters of the classes suffice.
-    if (n <= 31) EXPECT_EQ(std::set<char16_t>(t.begin(), t.end()).size(), t.size()) << n;
+    if (n <= 31) {
+      EXPECT_EQ(std::set<char16_t>(t.begin(), t.end()).size(), t.size()) << n;
+    }
   }
   Conf.Configuration->SetOptionsGenerationMotDePasse(TypeOptionsGenerationMotDePasse{
       OGMDP_AvecAuMoinsUnChiffre, OGMDP_AvecAuMoinsUnCaractereSpecial});
