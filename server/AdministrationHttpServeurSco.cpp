@@ -113,8 +113,16 @@ void TAdministrationHttpServeurSco::DeclarerRoutes() {
       new TTraitementRequeteAdministrationADistance(
           TitreConsoleAdministration(NomInstanceConsole()), FGestionnaireTraductions.get(),
           FDeclarationFichiers.get(), 0, FTraitementRequeteSoap.get()));
-  FAiguilleur->AjouterLien(GRH_Post, u"uploadfichier",
-                           new TTraitementRequeteUploadBase(&DeposerBaseConsole, FTraitementRequeteSoap.get()));
+  auto* LUpload =
+      new TTraitementRequeteUploadBase(&DeposerBaseConsole, FTraitementRequeteSoap.get());
+  // Refused as a change (no supervisor password): one journal line, as a
+  // refused SOAP change gets.
+  if (IPtr<IAdminJournalEvenement> j = FJournalAdmin)
+    LUpload->SetRefus([j](const UString& AMessage) {
+      j->AjouterEvenement(
+          u"HIST", 2, Format(RS_ModificationRefuseeConsole, {UString(u"uploadfichier"), AMessage}));
+    });
+  FAiguilleur->AjouterLien(GRH_Post, u"uploadfichier", LUpload);
 }
 
 void TAdministrationHttpServeurSco::EnregistrerTypesPortsSoap(TEnregistrementSoapAdmin& AEnregistrement) {

@@ -110,6 +110,7 @@ bool TTraitementRequeteUploadBase::Verifier(IConnexionHttp& aClient) {
   aClient.SetContentType(u"text/plain");
   aClient.SetCharset(u"utf-8");
   aClient.SetTexteReponse(Charger(RS_ConsultationSeuleSoap));
+  if (FRefus) FRefus(Charger(RS_ConsultationSeuleSoap));
   return false;
 }
 

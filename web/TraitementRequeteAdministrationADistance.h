@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "foundation/noyau/Chaine.h"
 #include "web/TraitementRequeteHttp.h"
@@ -75,12 +76,15 @@ class TTraitementRequeteUploadBase : public TTraitementRequeteHttpAdmin {
   // A change: refused (403) when the credentials check lets in only reads.
   bool Verifier(IConnexionHttp& aClient) override;
   void ComposerReponse(IConnexionHttp& aClient) override;
+  // Told of each upload refused as a change, with the answer's message.
+  void SetRefus(std::function<void(const UString& AMessage)> ARefus) { FRefus = std::move(ARefus); }
   // The last component after "/", "\" or ":"; empty when that is empty,
   // "." or ".." or holds a control character.
   static UString NomFichierNu(UStringView ANom);
 
  private:
   TDeposerBase FDeposer;
+  std::function<void(const UString& AMessage)> FRefus;
 };
 
 }  // namespace tessaron

@@ -191,6 +191,15 @@ TEST_F(SurfaceWeb, SansMotDePasseDuSuperviseurLaConsoleNeFaitQueConsulter) {
                    "Content-Type: multipart/form-data; boundary=x\r\nContent-Length: " +
                    std::to_string(LCorps.size()) + "\r\n\r\n" + LCorps),
             403);
+  // Its refusal is one failure line of the journal.
+  const std::string LJournal = TServeurLanceEssai::JournalAdmin(Serveur.Instance);
+  const std::string KLigneUpload =
+      "\t2\tConsole d'administration : modification refusée (uploadfichier) : ";
+  const size_t LUpload = LJournal.find(KLigneUpload);
+  EXPECT_NE(LUpload, std::string::npos) << LJournal;
+  if (LUpload != std::string::npos) {
+    EXPECT_EQ(LJournal.find(KLigneUpload, LUpload + 1), std::string::npos) << LJournal;
+  }
   // Another host is not heard at all.
   EXPECT_EQ(Statut(Soap("EtatServeur", "GetInfosEtatServeur", "", "X-Forwarded-For: 203.0.113.9\r\n")), 503);
   // The supervisor's password was not taken over: it is still unset.
