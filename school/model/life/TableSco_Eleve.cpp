@@ -195,6 +195,7 @@ TS_LISTER_ELEVES_PAR(ListerParStatutEleveScolaritePrecedente, RIE_StatutElevePre
                      ScolaritePrecedente.NumeroStatutEleve)
 TS_LISTER_ELEVES_PAR(ListerParVilleNaissance, RIE_VilleNaissance,
                      InfoNaissance.NumeroVilleNaissance)
+TS_LISTER_ELEVES_PAR(ListerParIdPrv, RIE_IdPrv, IdPrv)
 #undef TS_LISTER_ELEVES_PAR
 
 uint32_t TXiEleve::TrouverParNomPrenomDate(UStringView ANom, UStringView APrenom, TDateTime ADate) {

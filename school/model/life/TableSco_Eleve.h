@@ -239,6 +239,8 @@ class TXiEleve : public TXiEleve_Base {
   std::vector<uint32_t> ListerParStatutEleveScolariteActive(uint32_t ANumero);
   std::vector<uint32_t> ListerParStatutEleveScolaritePrecedente(uint32_t ANumero);
   std::vector<uint32_t> ListerParVilleNaissance(uint32_t ANumero);
+  // The pupils holding the private identifier (several may: it is not unique).
+  std::vector<uint32_t> ListerParIdPrv(uint32_t AIdPrv);
 
   // The pupil with exactly these name, first name and birth date (case
   // ignored); 0 when none.

@@ -6,7 +6,6 @@
 
 #include "database/InfosChamps.h"
 #include "database/XiVoviVev.h"
-#include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/OutilsChaine.h"
 #include "school/model/core/TablesScoCommun.h"
 #include "school/model/people/TableSco_AutorisationPersonnel.h"
@@ -144,17 +143,12 @@ std::vector<uint32_t> TXiPersonnel::ListerParNomEtPrenom(UStringView ANom, UStri
 
 uint32_t TXiPersonnel::TrouverParLogin(UStringView ALogin) {
   if (!FAuthentifiants) return 0;
-  const UStringView LLogin = Rogner(ALogin);
-  for (uint32_t a : FAuthentifiants->GetNumerosArticles()) {
-    const TypeAuthentifiant* r = FAuthentifiants->TrouverArticle(a);
-    UString LClair;
-    if (!r || r->GenreAuthentifiant != GAut_Nebrix || r->GenreConnexion != GConnex_PersonnelProfs ||
-        !r->Login.TryGetEnClair(LClair) || ComparerSansAccentsNiCasse(Rogner(LClair), LLogin) != 0)
-      continue;
-    const std::vector<uint32_t> p = ListerParAuthentifiant(a);
-    return p.empty() ? 0 : *std::min_element(p.begin(), p.end());
-  }
-  return 0;
+  // The logins' index compares without case nor accents.
+  const uint32_t a =
+      FAuthentifiants->TrouverParLoginEnClair(Rogner(ALogin), GAut_Nebrix, GConnex_PersonnelProfs);
+  if (a == 0) return 0;
+  const std::vector<uint32_t> p = ListerParAuthentifiant(a);
+  return p.empty() ? 0 : *std::min_element(p.begin(), p.end());
 }
 
 TypeCoordonnees TXiPersonnel::GetCoordonnees(uint32_t ANumero) const {

@@ -18,7 +18,7 @@ uint32_t TRequetesSconet::IdPrvComplementaire(uint32_t AIdPrv) {
 }
 
 // A responsible's value is unique (TrouverParIdPrv); a pupil's need not be,
-// so the pupils are walked and every holder counts.
+// so every holder the index lists counts.
 bool TRequetesSconet::DetenuParAutreResponsable(uint32_t AIdPrv, uint32_t AResponsable) const {
   if (!FResponsables) return false;
   const uint32_t n = FResponsables->TrouverParIdPrv(AIdPrv);
@@ -27,8 +27,8 @@ bool TRequetesSconet::DetenuParAutreResponsable(uint32_t AIdPrv, uint32_t ARespo
 
 bool TRequetesSconet::DetenuParAutreEleve(uint32_t AIdPrv, uint32_t AEleve) const {
   if (!FEleves) return false;
-  for (uint32_t n : *FEleves)
-    if (n != AEleve && FEleves->Article(n).IdPrv == AIdPrv) return true;
+  for (uint32_t n : FEleves->ListerParIdPrv(AIdPrv))
+    if (n != AEleve) return true;
   return false;
 }
 
