@@ -1,0 +1,128 @@
+// The structure services of the served base, called by a logged client of
+// the built server program over loopback: a calendar period given an
+// alternation in a calendar of the client's is in the base the server keeps,
+// across a restart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "bench/EcritureBaseEcole.h"
+#include "essais/RefusEssai.h"
+#include "integration/tests/ServeurLanceEssai.h"
+#include "network/ClientProtocole.h"
+#include "school/base/tests/BaseScoEssai.h"
+#include "school/interfaces/structure/ServiceSco_Alternance.h"
+#include "school/interfaces/structure/ServiceSco_Calendrier.h"
+#include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
+#include "school/model/structure/TableSco_Alternance.h"
+#include "school/model/structure/TableSco_Calendrier.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "server/ServiceBasePubliee.h"
+
+namespace tessaron {
+
+using essai::Refus;
+namespace essai_structure_servie {
+namespace {
+
+namespace fs = std::filesystem;
+using S = essai::TServeurLanceEssai;
+
+// "lea", who may modify the base, logged on the served school base.
+struct TClientStructure {
+  explicit TClientStructure(S& AServeur)
+      : Client(TClientProtocole::ConnecterTcp(u"127.0.0.1", AServeur.PortTcp, false)) {
+    Client.EnvoyerHost(GP_Client, u"poste");
+    Client.Ouvrir(S::KLogin, S::KMotDePasse, AServeur.ServeurDonnees);
+    Liste = Client.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
+  }
+  template <class I>
+  IPtr<I> Service() {
+    return Client.Service<I>(1, Liste);
+  }
+  TClientProtocole Client;
+  TGUID Liste;
+};
+
+// The base file the stopped server left, read by the school's own reader.
+class TBaseRelue {
+ public:
+  explicit TBaseRelue(const S& AServeur) {
+    FLecture.Lier(&*FBase);
+    const IPtr<IErreur> e = FLecture.Lire((AServeur.Instance / "Bases/Tessaron.kiv").string());
+    Erreur = e ? banc::TexteErreur(e) : std::string();
+  }
+  TBaseXiSco* operator->() const { return &*FBase; }
+  std::string Erreur;
+
+ private:
+  TBaseScoEssai FBase;
+  banc::TEcritureBaseEcole FLecture;
+};
+
+template <class T>
+uint32_t NumeroDIdent(T* ATable, uint32_t AIdent) {
+  return ATable->GetNumeroParIdent(AIdent);
+}
+
+TEST(StructureServie, UnePeriodeEtSonAlternanceRestentApresLeRedemarrage) {
+  S LServeur{essai::ProgrammeServeur()};
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  uint32_t LCalendrier = 0, LPeriode = 0, LAlternance = 0;
+  {
+    TClientStructure c(LServeur);
+    ASSERT_EQ(Refus([&] {
+                c.Service<IServiceCalendrier>()->Creer(
+                    u"Calendrier d'essai", TypeModeleCalendrier::Trimestriel, 0, LCalendrier);
+              }),
+              "(rien)");
+    ASSERT_EQ(Refus([&] {
+                c.Service<IServiceAlternance>()->Creer(OCA_Utilisateur, u"QZ", 1, CChoixFrequenceH,
+                                                       TypeDomaine(), LAlternance);
+              }),
+              "(rien)");
+    TypeDomaine LSemaines;
+    LSemaines.AjouterIntervalle(3, 9);
+    auto p = c.Service<IServicePeriodeCalendrier>();
+    ASSERT_EQ(Refus([&] {
+                p->Creer(OCPC_Utilisateur, u"Stage d'hiver", LSemaines, LCalendrier, LPeriode);
+              }),
+              "(rien)");
+    EXPECT_EQ(Refus([&] { p->ModifierAlternance(LPeriode, LAlternance); }), "(rien)");
+    // An alternation no record has: refused while decoding.
+    EXPECT_EQ(Refus([&] { p->ModifierAlternance(LPeriode, LAlternance + 999); }),
+              "Article inexistant");
+  }
+  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+
+  TBaseRelue b(LServeur);
+  ASSERT_EQ(b.Erreur, "");
+  const uint32_t p = NumeroDIdent(b->XiPeriodeCalendrier(), LPeriode);
+  ASSERT_NE(p, 0u);
+  EXPECT_EQ(b->XiPeriodeCalendrier()->Article(p).Libelle, u"Stage d'hiver");
+  const uint32_t a = NumeroDIdent(b->XiAlternance(), LAlternance);
+  ASSERT_NE(a, 0u);
+  EXPECT_EQ(b->XiAlternance()->Article(a).Code, u"QZ");
+  // In the calendar the period keeps its row of the empty alternation and
+  // gained one of its own alternation.
+  const uint32_t k = NumeroDIdent(b->XiCalendrier(), LCalendrier);
+  const uint32_t LVide = b->XiAlternance()->GetNumeroStd(OCA_Vide);
+  TXiRelationAlternancePeriodeCalendrierCalendrier* r =
+      b->XiRelationAlternancePeriodeCalendrierCalendrier();
+  std::multiset<uint32_t> LAlternances;
+  for (uint32_t n : r->GetNumerosArticles()) {
+    const TypeRelationAlternancePeriodeCalendrierCalendrier& l = r->Article(n);
+    if (l.NumeroPeriodeCalendrier == p && l.NumeroCalendrier == k)
+      LAlternances.insert(l.NumeroAlternance);
+  }
+  EXPECT_EQ(LAlternances, (std::multiset<uint32_t>{LVide, a}));
+}
+
+}  // namespace
+}  // namespace essai_structure_servie
+}  // namespace tessaron
