@@ -607,6 +607,9 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
       r.Duree = 1;
       r.Place = TirerMoteur(3);
       r.Etat = TirerMoteur(4) == 0 ? TypeEtatCours::APoser : TypeEtatCours::Pose;
+      // The wishes and flags the generated school was made with.
+      r.VoeuEleve = r.VoeuProfesseur = TypeVoeuRencontre::Facultatif;
+      r.EstExtraite = r.EstIndispensable = false;
       Rencontres.push_back(Refs.Creer(Base->XiRencontre(), r));
     }
   }

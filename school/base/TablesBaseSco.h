@@ -348,15 +348,15 @@
   X(ServiceGEP, TXiDisciplineGEP, TXiEtablissementBase, TXiGroupe, TXiMatiereGEP, TXiModaliteGEP, TXiProfesseurGEP) \
   X(RelationCoursServiceGEP, TXiCours, TXiServiceGEP) \
   X(SessionRencontre, TParametresAnnee, TXiPeriodeCalendrier) \
-  X(RelationClasseSessionRencontre) \
-  X(RelationSessionRencontreProfSalle) \
-  X(Rencontre) \
-  X(DisponibiliteRencontre) \
+  X(RelationClasseSessionRencontre, TXiClasse, TXiSessionRencontre) \
+  X(RelationSessionRencontreProfSalle, TXiProfesseur, TXiSalle, TXiSessionRencontre) \
+  X(Rencontre, TXiEleve, TXiProfesseur, TXiSessionRencontre) \
+  X(DisponibiliteRencontre, TXiSessionRencontre) \
   X(InternetEvenement) \
   X(InternetRelationEvenementDocJointEtablissement) \
   X(InternetRelationEvenementPublic) \
-  X(RelationRencontreMatiere) \
-  X(RelationRencontreResponsable) \
+  X(RelationRencontreMatiere, TXiMatiere, TXiRencontre) \
+  X(RelationRencontreResponsable, TXiRencontre, TXiResponsable) \
   X(SMSType) \
   X(Communication) \
   X(MotifAbsenceEleve) \

@@ -32,11 +32,13 @@ class RencontresEssai : public ::testing::Test {
   uint32_t Session(uint32_t ADebut, uint32_t ADuree, uint32_t APauseProfs = 0, uint32_t APauseResponsables = 0) {
     TypeSessionRencontre s;
     B()->XiSessionRencontre()->ValeursParDefaut(s);
+    // Names are unique.
+    s.Libelle = U("Session " + std::to_string(B()->XiSessionRencontre()->NbArticles() + 1));
     s.DebutSession = ADebut;
     s.Duree = ADuree;
     s.DureeInterRencontresProfesseurs = APauseProfs;
     s.DureeInterRencontresResponsables = APauseResponsables;
-    return B()->XiSessionRencontre()->CreerArticle(s);
+    return Refs.Creer(B()->XiSessionRencontre(), s);
   }
   uint32_t Professeur() { return Base.Professeur(); }
   uint32_t Responsable(const char16_t* ANom = u"Dupont") {
@@ -58,7 +60,8 @@ class RencontresEssai : public ::testing::Test {
     r.Place = APlace;
     r.VoeuProfesseur = AVoeuProf;
     r.VoeuEleve = AVoeuEleve;
-    return B()->XiRencontre()->CreerArticle(r);
+    // The pupil, left unset, is a shared row.
+    return Refs.Creer(B()->XiRencontre(), r);
   }
   void Inviter(uint32_t ARencontre, uint32_t AResponsable) {
     TypeRelationRencontreResponsable r;
@@ -287,7 +290,13 @@ TEST_F(RencontresEssai, Indisponibilites) {
                              : c.genre == GR_Responsable                                ? resp
                                                                                         : r;
     Indisponible(session, c.genre, element, 1060, 1064);
-    Indisponible(session, c.genre, element + 100, 1020, 1139);  // someone else's
+    // Someone else's.
+    const uint32_t autre = c.genre == GR_Session      ? Session(1020, 120)
+                           : c.genre == GR_Professeur ? Professeur()
+                           : c.genre == GR_Responsable
+                               ? Responsable(u"Martin")
+                               : Rencontre(Session(1020, 120), Professeur(), 10);
+    Indisponible(session, c.genre, autre, 1020, 1139);
     if (c.cause == DiagAucun) {
       EXPECT_EQ(Possibles(r, 1020, 1130), "1020-1070 1080-1130");
       continue;
@@ -472,7 +481,10 @@ TEST_F(RencontresEssai, ArticlesCourantsRestaures) {
   EXPECT_EQ(B()->XiDisponibiliteRencontre()->Courant()->NumeroArticleCourant(), dispo);
   // A missing meeting or session raises and leaves them too.
   EXPECT_THROW(Evaluer(999), EExceptionArticleInexistant);
-  const uint32_t orpheline = Rencontre(999, prof, 10);
+  // A meeting whose session is missing, as a damaged base may hold it.
+  TypeRencontre LOrpheline = Lue(r);
+  LOrpheline.NumeroSessionRencontre = 999;
+  const uint32_t orpheline = B()->XiRencontre()->DoCreer(&LOrpheline);
   EXPECT_THROW(Evaluer(orpheline), EExceptionArticleInexistant);
   EXPECT_EQ(B()->XiRencontre()->Courant()->NumeroArticleCourant(), autre);
   EXPECT_EQ(B()->XiSessionRencontre()->Courant()->NumeroArticleCourant(), autreSession);

@@ -305,7 +305,7 @@ void TNetSessionRencontreAvant2400::ApresConversionDepuisNet(
   m.PublicationPlanning = false;
   TDateTime LPremiere = s.Jour, LDerniere = s.Jour;
   auto* t = dynamic_cast<TXiSessionRencontre*>(GetTable());
-  const TParametresAnnee* LAnnee = t ? t->Annee() : nullptr;
+  const IParametresAnnee* LAnnee = t ? t->Annee() : nullptr;
   if (LAnnee) {
     LPremiere = LAnnee->GetPremiereDate();
     LDerniere = LAnnee->GetDerniereDate();

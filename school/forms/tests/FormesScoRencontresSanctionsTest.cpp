@@ -10,6 +10,7 @@
 #include "foundation/noyau/FormatDate.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/forms/life/FormesScoRencontresSanctions.h"
 #include "school/forms/people/FormesScoResponsables.h"
 #include "school/forms/tests/FormesScoEssai.h"
@@ -117,7 +118,9 @@ class FormesRencontres : public DossierEssai {
     return b.Net->GetNetTableParNom(ANom);
   }
   static TypeVersion Courante() { return TNetBaseFormesSco::VersionProgrammeSco(); }
-  // A new article of t with its required logins and medical file.
+  TReferencesRequisesEssai Refs;
+  // A new article of t with its required logins and medical file, and
+  // shared rows for its other required references.
   template <class TTable>
   uint32_t Nouvel(TTable* t) {
     typename TTable::TypeEnregistrement r{};
@@ -131,6 +134,8 @@ class FormesRencontres : public DossierEssai {
       TypeDossierMedical d;
       r.NumeroDossierMedical = b.Xi()->XiDossierMedical()->CreerArticle(d);
     }
+    // Any other required reference: a shared row.
+    Refs.Completer(t, &r);
     return t->CreerArticle(r);
   }
   std::vector<UString> LibellesSMS() {

@@ -8,11 +8,11 @@
 #include <cstdint>
 
 #include "school/model/core/TableSco.h"
+#include "school/model/life/TableSco_DisponibiliteRencontre.h"
 #include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/life/Type_GenreElementDossier.h"
 #include "school/model/life/Type_GenreProprietaireDocJointEleve.h"
-#include "school/model/life/Type_GenreRencontre.h"
 #include "valeurs/EnumeresModele.h"
 
 namespace tessaron {
@@ -47,39 +47,6 @@ class TXiDispense : public TXiSco<TypeDispense> {
 
  protected:
   ~TXiDispense() override = default;
-};
-
-struct TypeDisponibiliteRencontre {
-  uint32_t Ident = 0;
-  uint32_t NumeroSessionRencontre = 0;
-  uint32_t NumeroElement = 0;  // in the table of GenreElement
-  TypeGenreRencontre GenreElement = GR_Aucun;
-  TypeIndisponibiliteRencontre Indisponibilites;
-};
-TS_DECRIRE_RECORD(TypeDisponibiliteRencontre,
-                  (Ident, NumeroSessionRencontre, NumeroElement, GenreElement, Indisponibilites))
-
-class TXiDisponibiliteRencontre : public TXiSco<TypeDisponibiliteRencontre> {
- public:
-  TS_CLASSE(TXiDisponibiliteRencontre, TXiSco<TypeDisponibiliteRencontre>)
-  TXiDisponibiliteRencontre() {
-    FIndexElement = CreerIndex(false, {u"NumeroSessionRencontre", u"GenreElement", u"NumeroElement"});
-  }
-
-  // The first record of the element in the session; 0 when none.
-  uint32_t ChercherDisponibilite(uint32_t ASession, TypeGenreRencontre AGenre, uint32_t AElement) {
-    TypeDisponibiliteRencontre LCle;
-    LCle.NumeroSessionRencontre = ASession;
-    LCle.GenreElement = AGenre;
-    LCle.NumeroElement = AElement;
-    return FIndexElement->Chercher(&LCle, 3);
-  }
-
- protected:
-  ~TXiDisponibiliteRencontre() override = default;
-
- private:
-  TIndexComparaison_* FIndexElement;
 };
 
 struct TypeDocJointEleve {
