@@ -11,6 +11,7 @@
 
 #include "essais/DossierEssai.h"
 #include "essais/OutilsExternesEssai.h"
+#include "essais/SystemeFichiersEssai.h"
 #include "foundation/noyau/Base64.h"
 #include "foundation/noyau/HorlogeMurale.h"
 #include "foundation/systeme/Chiffrement.h"
@@ -316,6 +317,41 @@ TEST_F(ConteneurChiffre, EchecLaisseLAncienFichier) {
     LFichiers.push_back(e.path().filename().string());
   std::sort(LFichiers.begin(), LFichiers.end());
   EXPECT_EQ(LFichiers, (std::vector<std::string>{"dossier", "export.xml"}));
+}
+
+// Every call of the write failing in turn, then the power cut after each:
+// the folder holds the previous file or the whole new one, and nothing else.
+TEST_F(ConteneurChiffre, PannesDuFichier) {
+  std::filesystem::create_directories(Chemin("pannes"));
+  essai::TSystemeFichiersEssai LSysteme(Chemin("pannes"));
+  TMemoryStream LContenu(std::vector<uint8_t>(3000, 7));
+  TFluxCrypteExport f(SEEIE_ExportENTV1, u"1", u"u", u"r", u"m", u"n", u"c");
+  f.StreamACrypte(&LContenu);
+  size_t LTailleNouveau = 0;
+  // The key store's hive is read once before the walk, so that every run
+  // makes the same calls.
+  TMemoryStream LChaud;
+  f.ProduireDansStreamXML(LChaud);
+  essai::ParcourirPannes(
+      LSysteme, [&] { Ecrire("pannes/export.xml", "ancien"); },
+      [&] { return essai::Reussit([&] { f.ProduireDansFichier(CheminU("pannes/export.xml")); }); },
+      [&](const essai::TPanne& p, bool AReussi) {
+        std::vector<std::string> LFichiers;
+        for (const auto& e : std::filesystem::directory_iterator(Chemin("pannes")))
+          LFichiers.push_back(e.path().filename().string());
+        EXPECT_EQ(LFichiers, std::vector<std::string>{"export.xml"});
+        const std::string LTexte = Lire("pannes/export.xml");
+        if (p.Aucune()) {
+          ASSERT_TRUE(AReussi);
+          LTailleNouveau = LTexte.size();
+        }
+        if (LTexte == "ancien") {
+          EXPECT_TRUE(!AReussi || p.Coupure());
+        } else {
+          EXPECT_EQ(LTexte.substr(0, 5), "<?xml");
+          EXPECT_EQ(LTexte.size(), LTailleNouveau);
+        }
+      });
 }
 
 }  // namespace
