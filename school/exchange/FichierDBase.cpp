@@ -12,6 +12,8 @@
 
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/objets/I_MessageSimple.h"
+#include "foundation/serialisation/InformationApplication.h"
+#include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/TraceSimple.h"
 
 namespace tessaron {

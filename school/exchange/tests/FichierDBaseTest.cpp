@@ -11,6 +11,7 @@
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
+#include "foundation/systeme/TraceSimple.h"
 #include "school/exchange/FichierDBase.h"
 
 namespace tessaron {
@@ -137,6 +138,31 @@ TEST(ExportDBase, FormesDesValeurs) {
     const size_t LEntete = uint8_t(o[8]) | uint8_t(o[9]) << 8;
     EXPECT_EQ(o.substr(LEntete + 1, o.size() - LEntete - 2), c.Attendu) << c.Nom;
   }
+}
+
+// A number cut to its field and a read stopped by EDBError are journalled
+// by file and field, never with a value.
+class JournalDBase : public essai::DossierEssai {};
+
+TEST_F(JournalDBase, CoupesEtArretsJournalises) {
+  TTraceSimple LTrace(u"FichiersDBase", CheminU("dbase.traces"), false, 1, false);
+  LTrace.Activer(1);
+  TTable t(u"KIV_NOTE.DBF");
+  auto n = t.Export->AjouterChampNumerique(u"NOTE", 4, u"", 0);
+  t.Export->NouvelArticle();
+  n->AffecterValeur(98765);
+  n->AffecterValeur(12);
+  t.Export->EcrireArticle();
+  t.Terminer();
+  Ecrire("vide.dbf", "court");
+  auto LAction = Nouveau<TActionLectureArticleDBaseCallBack>([](TFichierDBase&) { return false; });
+  EXPECT_FALSE(TFichierDBase::LireArticles(CheminU("vide.dbf"), *LAction));
+  const std::string LJournal = Lire("dbase.traces");
+  EXPECT_NE(LJournal.find("fichier KIV_NOTE.DBF, champ NOTE"), std::string::npos) << LJournal;
+  EXPECT_EQ(LJournal.find("9876"), std::string::npos) << LJournal;
+  EXPECT_EQ(LJournal.find("champ NOTE", LJournal.find("champ NOTE") + 1),
+            std::string::npos);  // one cut
+  EXPECT_NE(LJournal.find("vide.dbf"), std::string::npos) << LJournal;
 }
 
 class LectureDBase : public essai::DossierEssai {
