@@ -4,9 +4,8 @@
 // table form it expects, and its RSA public key and fixed destination. The
 // fixed columns are compiled in; the keys, the names of the academic portal
 // and the hosts of the two fixed destinations are not ours and come from the
-// key store (HKEY_LOCAL_MACHINE, "Software\Corvalis\ExportsChiffres\
-// Partenaires\<number>"), which no remote operation writes. The server and
-// the console link it.
+// key store (HKEY_LOCAL_MACHINE, under CleReglagesPartenaire), which no
+// remote operation writes. The server and the console link it.
 #pragma once
 
 #include <cstdint>
