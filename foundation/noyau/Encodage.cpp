@@ -198,6 +198,7 @@ namespace {
 // The upper half of code page 850, from ICU's converter, read once.
 struct TTableCp850 {
   char16_t Haut[128];
+  uint8_t Inverse[0x10000] = {};  // the byte of a character of the upper half, 0 when none
   TTableCp850() {
     UErrorCode e = U_ZERO_ERROR;
     UConverter* c = ucnv_open("ibm-850", &e);
@@ -209,6 +210,8 @@ struct TTableCp850 {
       Haut[i] = U_SUCCESS(e) && U_SUCCESS(f) && n == 1 ? char16_t(u[0]) : u'?';
     }
     if (c) ucnv_close(c);
+    for (int i = 0; i < 128; ++i)
+      if (Haut[i] >= 0x80) Inverse[Haut[i]] = static_cast<uint8_t>(0x80 + i);
   }
 };
 
@@ -225,9 +228,7 @@ char16_t Cp850VersCaractere(uint8_t AOctet) {
 
 uint8_t CaractereVersCp850(char16_t ACaractere) {
   if (ACaractere < 0x80) return static_cast<uint8_t>(ACaractere);
-  const TTableCp850& t = TableCp850();
-  for (int i = 0; i < 128; ++i)
-    if (t.Haut[i] == ACaractere) return static_cast<uint8_t>(0x80 + i);
+  if (const uint8_t o = TableCp850().Inverse[ACaractere]) return o;
   return static_cast<uint8_t>(CaractereVersAscii(ACaractere));
 }
 

@@ -473,9 +473,25 @@ void TFichierDBase::LireEntete() {
   ArticleModifiable().assign(R, ' ');
 }
 
+// Reads ahead about 64 KiB of whole records at a time.
 bool TFichierDBase::LireArticleSuivant() {
   std::vector<uint8_t>& a = ArticleModifiable();
-  return FStream->Read(a.data(), int64_t(a.size())) == int64_t(a.size());
+  const size_t R = a.size();
+  if (FFinTampon - FDebutTampon < R) {
+    if (FTampon.size() < R * (65536 / R + 1)) FTampon.resize(R * (65536 / R + 1));
+    std::memmove(FTampon.data(), FTampon.data() + FDebutTampon, FFinTampon - FDebutTampon);
+    FFinTampon -= FDebutTampon;
+    FDebutTampon = 0;
+    while (FFinTampon < R) {
+      const int64_t n =
+          FStream->Read(FTampon.data() + FFinTampon, int64_t(FTampon.size() - FFinTampon));
+      if (n <= 0) return false;
+      FFinTampon += size_t(n);
+    }
+  }
+  std::memcpy(a.data(), FTampon.data() + FDebutTampon, R);
+  FDebutTampon += R;
+  return true;
 }
 
 bool TFichierDBase::Ouvrir(const UString& ANomFichier, IPtr<TFichierDBase>& AFichier) {

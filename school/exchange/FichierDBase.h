@@ -194,6 +194,10 @@ class TFichierDBase : public TFichierDBase_, public virtual IFluxImportExport {
   UString FNomFichier;
   std::unique_ptr<TStream> FStream;
   int64_t FTailleFichier = 0;
+  // The records read ahead, in blocks: [FDebutTampon, FFinTampon) is unread.
+  std::vector<uint8_t> FTampon;
+  size_t FDebutTampon = 0;
+  size_t FFinTampon = 0;
 };
 
 struct IActionLectureArticleDBase : public virtual IInterface {
