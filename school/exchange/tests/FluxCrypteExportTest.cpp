@@ -14,6 +14,8 @@
 #include "essais/SystemeFichiersEssai.h"
 #include "foundation/noyau/Base64.h"
 #include "foundation/noyau/HorlogeMurale.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/serialisation/InformationApplication.h"
 #include "foundation/systeme/Chiffrement.h"
 #include "foundation/systeme/CryptographieMS.h"
 #include "school/exchange/FluxCrypteExport.h"
@@ -289,6 +291,39 @@ TEST_F(ConteneurChiffre, Version2ReferenceEtSchema) {
   for (pugi::xml_node p : LCles.children("PARTENAIRE")) LNoms.push_back(p.attribute("NOM").value());
   EXPECT_EQ(LNoms, (std::vector<std::string>{"CORVALIS", "Sopra"}));
   EXPECT_EQ(Deballer(b, LCles.last_child().child_value()).size(), 48u);
+}
+
+class TInformationApplicationEssai : public TObjetInterfacable,
+                                     public virtual IInformationApplication {
+ public:
+  TS_CLASSE(TInformationApplicationEssai, TObjetInterfacable)
+  TS_INTERFACES(IInformationApplication)
+  TInformationApplicationEssai() : TObjetInterfacable(true) {}
+  UString GetNomProduit() override { return u"Tessaron"; }
+  UString VersionEnTexte(const TypeVersion& AVersion) override { return AVersion.EnChaine(); }
+  TypeVersion GetVersion() override { return {26, 1, 3, 4, 5}; }
+};
+
+// "LOGICIEL" after "VERSION" in both versions when the application names
+// itself: its name and its version cut to four numbers; absent otherwise.
+TEST_F(ConteneurChiffre, LogicielSelonLApplication) {
+  TMemoryStream LContenu;
+  for (auto s : {SEEIE_ExportENTV1, SEEIE_ExportENTV2}) {
+    TFluxCrypteExport f(s, u"", u"", u"", u"", u"", u"");
+    f.StreamACrypte(&LContenu);
+    auto Logiciel = [&] {
+      TMemoryStream o;
+      f.ProduireDansStreamXML(o);
+      pugi::xml_document d;
+      EXPECT_TRUE(d.load_buffer(o.Memory(), size_t(o.GetSize())));
+      const pugi::xml_node r = d.child("EXPORT_CORVALIS");
+      return std::string(r.first_child().next_sibling().name()) + "=" + r.child_value("LOGICIEL");
+    };
+    EXPECT_EQ(Logiciel(), "CLES=") << int(s);
+    IPtr<TInformationApplicationEssai> LInfo = Nouveau<TInformationApplicationEssai>();
+    TInscriptionExtensions LInscription{IInformationApplication::IID, IPtr<IInterface>(LInfo)};
+    EXPECT_EQ(Logiciel(), "LOGICIEL=Tessaron-26.1.3.4") << int(s);
+  }
 }
 
 // A production that fails (a recipient's modulus is zero; the target cannot
