@@ -18,38 +18,53 @@ int ValeurCaractere(char c) {
 
 }  // namespace
 
-std::string EncoderBase64(const void* AOctets, size_t ATaille) {
-  const auto* p = static_cast<const uint8_t*>(AOctets);
-  std::string r;
-  r.reserve((ATaille + 2) / 3 * 4);
+namespace {
+
+// Writes the Base64 of ATaille bytes at ASortie, with CR LF after every
+// ALigne characters when ALigne is not 0; the end of what was written.
+char* Encoder(const uint8_t* p, size_t ATaille, char* ASortie, size_t ALigne) {
+  char* o = ASortie;
+  size_t LColonne = 0;
+  auto Quatre = [&](char a, char b, char c, char d) {
+    o[0] = a, o[1] = b, o[2] = c, o[3] = d;
+    o += 4;
+    if (ALigne && (LColonne += 4) == ALigne) {
+      o[0] = '\r', o[1] = '\n';
+      o += 2;
+      LColonne = 0;
+    }
+  };
   size_t i = 0;
   for (; i + 3 <= ATaille; i += 3) {
     const uint32_t v = uint32_t(p[i]) << 16 | uint32_t(p[i + 1]) << 8 | p[i + 2];
-    r += KAlphabet[v >> 18];
-    r += KAlphabet[(v >> 12) & 63];
-    r += KAlphabet[(v >> 6) & 63];
-    r += KAlphabet[v & 63];
+    Quatre(KAlphabet[v >> 18], KAlphabet[(v >> 12) & 63], KAlphabet[(v >> 6) & 63],
+           KAlphabet[v & 63]);
   }
   if (i < ATaille) {
     const bool LDeux = i + 1 < ATaille;
     const uint32_t v = uint32_t(p[i]) << 16 | (LDeux ? uint32_t(p[i + 1]) << 8 : 0);
-    r += KAlphabet[v >> 18];
-    r += KAlphabet[(v >> 12) & 63];
-    r += LDeux ? KAlphabet[(v >> 6) & 63] : '=';
-    r += '=';
+    Quatre(KAlphabet[v >> 18], KAlphabet[(v >> 12) & 63], LDeux ? KAlphabet[(v >> 6) & 63] : '=',
+           '=');
   }
+  return o;
+}
+
+std::string Encoder(const void* AOctets, size_t ATaille, size_t ALigne) {
+  const size_t LCaracteres = (ATaille + 2) / 3 * 4;
+  std::string r(LCaracteres + (ALigne ? LCaracteres / ALigne * 2 : 0), '\0');
+  char* LFin = Encoder(static_cast<const uint8_t*>(AOctets), ATaille, r.data(), ALigne);
+  r.resize(size_t(LFin - r.data()));
   return r;
 }
 
+}  // namespace
+
+std::string EncoderBase64(const void* AOctets, size_t ATaille) {
+  return Encoder(AOctets, ATaille, 0);
+}
+
 std::string EncoderBase64Lignes(const void* AOctets, size_t ATaille) {
-  const std::string LTexte = EncoderBase64(AOctets, ATaille);
-  std::string r;
-  r.reserve(LTexte.size() + LTexte.size() / KLigne * 2);
-  for (size_t i = 0; i < LTexte.size(); i += KLigne) {
-    r.append(LTexte, i, KLigne);
-    if (i + KLigne <= LTexte.size()) r += "\r\n";
-  }
-  return r;
+  return Encoder(AOctets, ATaille, KLigne);
 }
 
 std::optional<std::vector<uint8_t>> DecoderBase64(std::string_view ATexte) {
