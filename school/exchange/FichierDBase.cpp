@@ -539,21 +539,21 @@ TExportDBase::TExportDBase(const UString& ANomFichier)
 IPtr<IChampExportDate> TExportDBase::AjouterChampDate(const UString& ANomChamp, uint8_t ALongueur,
                                                       const UString& ADescription) {
   return Interface<TChampDBaseDate, IChampExportDate>(
-      FFichier->Ajouter(GCD_Date, ANomChamp, ALongueur, 0, ADescription));
+      Fichier().Ajouter(GCD_Date, ANomChamp, ALongueur, 0, ADescription));
 }
 
 IPtr<IChampExportBool> TExportDBase::AjouterChampBooleen(const UString& ANomChamp,
                                                          uint8_t ALongueur,
                                                          const UString& ADescription) {
   return Interface<TChampDBaseBool, IChampExportBool>(
-      FFichier->Ajouter(GCD_Bool, ANomChamp, ALongueur, 0, ADescription));
+      Fichier().Ajouter(GCD_Bool, ANomChamp, ALongueur, 0, ADescription));
 }
 
 IPtr<IChampExportChaine> TExportDBase::AjouterChampChaine(const UString& ANomChamp,
                                                           uint8_t ALongueur,
                                                           const UString& ADescription) {
   return Interface<TChampDBaseChaine, IChampExportChaine>(
-      FFichier->Ajouter(GCD_Chaine, ANomChamp, ALongueur, 0, ADescription));
+      Fichier().Ajouter(GCD_Chaine, ANomChamp, ALongueur, 0, ADescription));
 }
 
 IPtr<IChampExportNum> TExportDBase::AjouterChampNumerique(const UString& ANomChamp,
@@ -561,11 +561,16 @@ IPtr<IChampExportNum> TExportDBase::AjouterChampNumerique(const UString& ANomCha
                                                           const UString& ADescription,
                                                           uint8_t ADecimales) {
   return Interface<TChampDBaseNum, IChampExportNum>(
-      FFichier->Ajouter(GCD_Num, ANomChamp, ALongueur, ADecimales, ADescription));
+      Fichier().Ajouter(GCD_Num, ANomChamp, ALongueur, ADecimales, ADescription));
+}
+
+TFichierDBase& TExportDBase::Fichier() {
+  if (!FFichier) throw EInvalidOperation(Charger(RS_DBaseTableTerminee));
+  return *FFichier;
 }
 
 void TExportDBase::Terminer(IPtr<IFluxImportExport>& AFlux) {
-  FFichier->Terminer();
+  Fichier().Terminer();
   AFlux = IPtr<IFluxImportExport>(FFichier);
   FFichier = nullptr;
 }

@@ -41,6 +41,7 @@ TS_RESOURCESTRING(RS_DBaseFichierInvalide,
 TS_RESOURCESTRING(RS_DBaseEnteteTronque, u"en-tête tronqué");
 TS_RESOURCESTRING(RS_DBaseLongueursIncoherentes, u"longueurs d'en-tête et d'article incohérentes");
 TS_RESOURCESTRING(RS_DBaseDescripteurInvalide, u"descripteur de champ %d invalide");
+TS_RESOURCESTRING(RS_DBaseTableTerminee, u"La table exportée est déjà terminée.");
 
 // Field kinds; the number drives every switch.
 enum TypeGenreChampDBase : uint8_t {
@@ -237,12 +238,14 @@ class TExportDBase : public TObjetInterfacable, public virtual IExportTable {
   IPtr<IChampExportNum> AjouterChampNumerique(const UString& ANomChamp, uint8_t ALongueur,
                                               const UString& ADescription,
                                               uint8_t ADecimales) override;
-  void Commencer() override { FFichier->Commencer(); }
-  void NouvelArticle() override { FFichier->NouvelArticle(); }
-  void EcrireArticle() override { FFichier->EcrireArticle(); }
+  void Commencer() override { Fichier().Commencer(); }
+  void NouvelArticle() override { Fichier().NouvelArticle(); }
+  void EcrireArticle() override { Fichier().EcrireArticle(); }
+  // Raises EInvalidOperation when already finished, as every operation.
   void Terminer(IPtr<IFluxImportExport>& AFlux) override;
 
  private:
+  TFichierDBase& Fichier();
   IPtr<TFichierDBase> FFichier;
 };
 

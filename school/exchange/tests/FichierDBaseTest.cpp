@@ -74,6 +74,8 @@ TEST(ExportDBase, TableSansChampEtEnteteAuDeuxiemePassage) {
   EXPECT_EQ(uint8_t(o[4]), 2);  // the true count
   EXPECT_EQ(o.substr(8, 4), std::string("\x22\x00\x01\x00", 4));
   EXPECT_EQ(o.substr(34), "  \x1A");
+  EXPECT_THROW(t.Export->EcrireArticle(), EInvalidOperation);  // the flow owns the file now
+  EXPECT_THROW(t.Terminer(), EInvalidOperation);
 }
 
 // The forms of every kind of value in its field.
