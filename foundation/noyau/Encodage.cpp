@@ -1,5 +1,8 @@
-// Encodings: code page 1252, US-ASCII with our best-fit table, UTF-8, UTF-16.
+// Encodings: code page 1252, US-ASCII with our best-fit table, UTF-8, UTF-16,
+// code page 850 from ICU.
 #include "foundation/noyau/Encodage.h"
+
+#include <unicode/ucnv.h>
 
 #include <algorithm>
 #include <array>
@@ -190,6 +193,45 @@ uint8_t CaractereVersCp1252(char16_t ACaractere) {
   return static_cast<uint8_t>(CaractereVersAscii(ACaractere));
 }
 
+namespace {
+
+// The upper half of code page 850, from ICU's converter, read once.
+struct TTableCp850 {
+  char16_t Haut[128];
+  uint8_t Inverse[0x10000] = {};  // the byte of a character of the upper half, 0 when none
+  TTableCp850() {
+    UErrorCode e = U_ZERO_ERROR;
+    UConverter* c = ucnv_open("ibm-850", &e);
+    for (int i = 0; i < 128; ++i) {
+      const char o = static_cast<char>(0x80 + i);
+      UChar u[4] = {};
+      UErrorCode f = U_ZERO_ERROR;
+      const int32_t n = c ? ucnv_toUChars(c, u, 4, &o, 1, &f) : 0;
+      Haut[i] = U_SUCCESS(e) && U_SUCCESS(f) && n == 1 ? char16_t(u[0]) : u'?';
+    }
+    if (c) ucnv_close(c);
+    for (int i = 0; i < 128; ++i)
+      if (Haut[i] >= 0x80) Inverse[Haut[i]] = static_cast<uint8_t>(0x80 + i);
+  }
+};
+
+const TTableCp850& TableCp850() {
+  static const TTableCp850 LTable;
+  return LTable;
+}
+
+}  // namespace
+
+char16_t Cp850VersCaractere(uint8_t AOctet) {
+  return AOctet < 0x80 ? char16_t(AOctet) : TableCp850().Haut[AOctet - 0x80];
+}
+
+uint8_t CaractereVersCp850(char16_t ACaractere) {
+  if (ACaractere < 0x80) return static_cast<uint8_t>(ACaractere);
+  if (const uint8_t o = TableCp850().Inverse[ACaractere]) return o;
+  return static_cast<uint8_t>(CaractereVersAscii(ACaractere));
+}
+
 uint32_t TEncodage::CodePage() const {
   switch (FCodage) {
     case ecANSI: return 1252;
@@ -197,6 +239,8 @@ uint32_t TEncodage::CodePage() const {
     case ecUTF8: return 65001;
     case ecUnicode: return 1200;
     case ecBigEndianUnicode: return 1201;
+    case ecOEM850:
+      return 850;
   }
   return 0;
 }
@@ -216,6 +260,8 @@ std::vector<uint8_t> TEncodage::Encoder(UStringView ATexte) const {
       return EncoderOctet(ATexte, CaractereVersCp1252);
     case ecASCII:
       return EncoderOctet(ATexte, [](char16_t c) { return static_cast<uint8_t>(CaractereVersAscii(c)); });
+    case ecOEM850:
+      return EncoderOctet(ATexte, CaractereVersCp850);
     case ecUTF8: {
       std::string s = VersUtf8(ATexte);
       return std::vector<uint8_t>(s.begin(), s.end());
@@ -245,6 +291,10 @@ UString TEncodage::Decoder(const uint8_t* AOctets, size_t ATaille) const {
     case ecASCII:
       r.resize(ATaille);
       for (size_t i = 0; i < ATaille; ++i) r[i] = AOctets[i] < 0x80 ? AOctets[i] : u'?';
+      break;
+    case ecOEM850:
+      r.resize(ATaille);
+      for (size_t i = 0; i < ATaille; ++i) r[i] = Cp850VersCaractere(AOctets[i]);
       break;
     case ecUTF8:
       r = DepuisUtf8(std::string_view(reinterpret_cast<const char*>(AOctets), ATaille));

@@ -11,10 +11,15 @@
 //
 // MappingCardinalEnsembleCardinal maps unsigned 32-bit keys to sets of record
 // numbers and adds element-level operations on those sets.
+// MappingStringObjet maps texts (ordinal order) to object references whose
+// order answers that the first is always the smaller: its value order is the
+// order of insertion and a search by value finds nothing.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
+#include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/Ensembles.h"
 #include "foundation/noyau/TableauDyn.h"
 
@@ -31,6 +36,19 @@ struct TOrdreValeurMapping<TypeEnsemble<T, O>> {
   static int32_t Comparer(const E& a, const E& b) {
     int32_t c = E::CompareTotal(a, b);
     return (c > 0) - (c < 0);
+  }
+};
+
+// The order of object references in a mapping: the first is always the
+// smaller.
+struct TOrdreObjetMapping {
+  template <class T>
+  static bool Inferieur(const T&, const T&) {
+    return true;
+  }
+  template <class T>
+  static int32_t Comparer(const T&, const T&) {
+    return -1;
   }
 };
 
@@ -222,6 +240,19 @@ struct _TEMPLATE_MAPPING {
     return int32_t(it - d);
   }
 
+  // Position of slot S in the value order. The search finds it under an order
+  // that is consistent; under one that is not (TOrdreObjetMapping answers
+  // "smaller" both ways) it lands past the end, and the slot is looked for
+  // one by one.
+  int32_t PositionValeur(int32_t S, int32_t ACount) const {
+    int32_t p = BorneValeur(Assocs[S].Valeur, &Assocs[S].Cle, ACount);
+    if (p < ACount && IndexParValeur[p] == S) return p;
+    for (int32_t i = 0; i < ACount; ++i)
+      if (IndexParValeur[i] == S) return i;
+    assert(false && "a live slot is always in the value order");
+    return ACount - 1;
+  }
+
   // Makes ATableau its own with room for ALongueur entries, keeping AGarder.
   static void Garantir(TTableauDyn<int32_t>& ATableau, int32_t ALongueur, int32_t AGarder) {
     if (ATableau.Longueur() < ALongueur)
@@ -272,8 +303,7 @@ struct _TEMPLATE_MAPPING {
   void RetirerPaire(int32_t P) {
     int32_t s = IndexParCle[P];
     if (AvecLookupInverse)
-      RetirerDe(IndexParValeur, NbAssocsIndexees,
-                BorneValeur(Assocs[s].Valeur, &Assocs[s].Cle, NbAssocsIndexees));
+      RetirerDe(IndexParValeur, NbAssocsIndexees, PositionValeur(s, NbAssocsIndexees));
     RetirerDe(IndexParCle, NbAssocsIndexees, P);
     --NbAssocsIndexees;
     Assocs.RendreUnique(NbAssocs);
@@ -296,7 +326,7 @@ struct _TEMPLATE_MAPPING {
     Assocs.RendreUnique(NbAssocs);
     TAssoc& a = Assocs.Ecriture()[s];
     if (AvecLookupInverse) {
-      RetirerDe(IndexParValeur, NbAssocsIndexees, BorneValeur(a.Valeur, &a.Cle, NbAssocsIndexees));
+      RetirerDe(IndexParValeur, NbAssocsIndexees, PositionValeur(s, NbAssocsIndexees));
       AChanger(a.Valeur);
       InsererDans(IndexParValeur, NbAssocsIndexees - 1,
                   BorneValeur(a.Valeur, &a.Cle, NbAssocsIndexees - 1), s);
@@ -339,5 +369,10 @@ struct MappingCardinalEnsembleCardinal : _TEMPLATE_MAPPING<uint32_t, TypeEnsembl
     return ChercherCle(ACle, p) && ValeurA(p).Contains(AValeur);
   }
 };
+
+// Texts to object references (not owned).
+template <class T>
+using MappingStringObjet =
+    _TEMPLATE_MAPPING<UString, T*, TOrdreDefaut<UString>, TOrdreObjetMapping>;
 
 }  // namespace tessaron

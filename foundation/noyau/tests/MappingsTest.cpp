@@ -175,3 +175,79 @@ TEST(Mapping, ChangementsAleatoiresCommeLeModele) {
 
 }  // namespace
 }  // namespace tessaron
+
+namespace tessaron {
+namespace {
+
+struct TObjetEssai {
+  int N;
+};
+using TMappingTexte = MappingStringObjet<TObjetEssai>;
+
+TEST(MappingStringObjet, OrdreOrdinalDesCles) {
+  TObjetEssai a{1}, b{2}, c{3};
+  TMappingTexte M;
+  M.Init(false);
+  M.SetValue(u"a", &a);
+  M.SetValue(u"A", &b);
+  M.SetValue(u"é", &c);
+  EXPECT_EQ(Parcourir(M.Keys(false, false)), (std::vector<UString>{u"A", u"a", u"é"}));
+  EXPECT_EQ(Parcourir(M.Keys(false, true)), (std::vector<UString>{u"é", u"a", u"A"}));
+  EXPECT_EQ(M.GetValue(u"a"), &a);
+  EXPECT_EQ(M.GetValue(u"b"), nullptr);
+  EXPECT_EQ(M.IndexOf(u"a"), 1);
+  EXPECT_EQ(M.IndexOf(u"b"), -1);
+}
+
+// The value order keeps insertion order, finds nothing by value, and a
+// deletion or a replacement finds the slot it moves (the search by value
+// never lands on it).
+TEST(MappingStringObjet, OrdreParValeurEtSuppressions) {
+  TObjetEssai o[5]{{0}, {1}, {2}, {3}, {4}};
+  TMappingTexte M;
+  M.Init(true);
+  for (const char16_t* k : {u"d", u"b", u"e", u"a", u"c"}) M.SetValue(k, &o[M.Count()]);
+  EXPECT_EQ(Parcourir(M.Values(true, false)),
+            (std::vector<TObjetEssai*>{&o[0], &o[1], &o[2], &o[3], &o[4]}));
+  EXPECT_FALSE(M.HasValue(&o[1]));
+  M.DelKey(u"e");
+  M.SetValue(u"b", &o[2]);
+  EXPECT_EQ(Parcourir(M.Values(true, false)),
+            (std::vector<TObjetEssai*>{&o[0], &o[3], &o[4], &o[2]}));
+  EXPECT_EQ(Parcourir(M.Keys(true, false)), (std::vector<UString>{u"d", u"a", u"c", u"b"}));
+  EXPECT_EQ(Parcourir(M.Keys(false, false)), (std::vector<UString>{u"a", u"b", u"c", u"d"}));
+  while (M.Count() > 0) M.DelKey(M.KeyOfIndex(0, true));
+  EXPECT_TRUE(Parcourir(M.Values(true, false)).empty());
+}
+
+TEST(MappingStringObjet, TrousReutilises) {
+  TObjetEssai a{1}, b{2};
+  TMappingTexte M;
+  M.Init(false);
+  for (int i = 0; i < 12; ++i) M.SetValue(u"k" + UString(1, char16_t(u'a' + i)), &a);
+  M.DelKey(u"kc");
+  M.DelKey(u"kf");
+  EXPECT_EQ(M.Count(), 10);
+  EXPECT_EQ(M.NbAssocs, 12);
+  M.SetValue(u"z", &b);  // the last freed slot first
+  EXPECT_EQ(M.Assocs[5].Cle, u"z");
+  M.SetValue(u"y", &b);
+  EXPECT_EQ(M.Assocs[2].Cle, u"y");
+  EXPECT_EQ(M.NbAssocs, 12);
+  EXPECT_EQ(M.Count(), 12);
+  M.SetValue(u"x", &b);
+  EXPECT_EQ(M.NbAssocs, 13);
+}
+
+TEST(MappingStringObjet, VideDansLesDeuxSens) {
+  TMappingTexte M;
+  M.Init(true);
+  EXPECT_TRUE(Parcourir(M.Keys(false, false)).empty());
+  EXPECT_TRUE(Parcourir(M.Keys(false, true)).empty());
+  EXPECT_TRUE(Parcourir(M.Values(true, true)).empty());
+  M.DelKey(u"absent");
+  EXPECT_EQ(M.Count(), 0);
+}
+
+}  // namespace
+}  // namespace tessaron

@@ -95,6 +95,20 @@ TEST_F(FichierTexte, AllerRetourDetecteLaMarque) {
   }
 }
 
+// Code page 850 from ICU's table: French letters at their OEM places, the
+// characters it lacks by their ASCII best fit.
+TEST(Encodage, PageDeCode850) {
+  const TEncodage e = TEncodage::OEM850();
+  EXPECT_EQ(e.CodePage(), 850u);
+  EXPECT_EQ(e.Encoder(u"éèàçÉ«"), (std::vector<uint8_t>{0x82, 0x8A, 0x85, 0x87, 0x90, 0xAE}));
+  EXPECT_EQ(e.Encoder(u"œ€"), (std::vector<uint8_t>{'o', '?'}));
+  std::vector<uint8_t> LTous(256);
+  for (int i = 0; i < 256; ++i) LTous[size_t(i)] = uint8_t(i);
+  const UString LTexte = e.Decoder(LTous);
+  EXPECT_EQ(LTexte[0x82], u'é');
+  EXPECT_EQ(e.Encoder(LTexte), LTous);  // the table is a bijection
+}
+
 TEST(FluxTexte, SansMarqueLEncodageParDefaut) {
   TFluxMemoireTexte f(Octets("\xC3\xA9t\xC3\xA9"));
   UString s;
