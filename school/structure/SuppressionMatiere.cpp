@@ -15,11 +15,13 @@
 #include "school/interfaces/grading/ServiceSco_RelationMatiereEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationMetaMatiereEleve.h"
 #include "school/interfaces/grading/ServiceSco_Service.h"
+#include "school/interfaces/life/ServiceSco_RelationRencontreMatiere.h"
 #include "school/interfaces/settings/ServiceSco_RelationFamille.h"
 #include "school/interfaces/structure/ServiceSco_Correspondance.h"
 #include "school/interfaces/structure/ServiceSco_Matiere.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_RelationMatiereMEF.h"
+#include "school/interfaces/structure/ServiceSco_RelationMatiereMatiereGEP.h"
 #include "school/interfaces/structure/ServiceSco_SousMatiere.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
@@ -96,9 +98,6 @@ const TEtapeNonConstruite KEtapesNonConstruites[] = {
     {u"IServiceAlignementPrevisionnel",
      [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiAlignementPrevisionnel(); },
      u"NumeroMatiere"},
-    {u"IServiceRelationRencontreMatiere",
-     [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiRelationRencontreMatiere(); },
-     u"NumeroMatiere"},
     {u"IServiceServicePrevisionnel",
      [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiServicePrevisionnel(); },
      u"NumeroMatiere"},
@@ -121,9 +120,6 @@ const TEtapeNonConstruite KEtapesNonConstruites[] = {
      u"NumeroMatiere"},
     {u"IServiceStructurePRV",
      [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiStructurePRV(); }, u"NumeroMatiere"},
-    {u"IServiceRelationMatiereMatiereGEP",
-     [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiRelationMatiereMatiereGEP(); },
-     u"NumeroMatiere"},
     {u"IServiceCoefficientGeneral",
      [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiCoefficientGeneral(); },
      u"NumeroMatiere"},
@@ -209,6 +205,8 @@ void SupprimerEnCascade(TAppelDeclare& a) {
       ArticlesDont(B->XiRelationFamille(), [&](const TypeRelationFamille& r) {
         return r.GenreFamilleElement == FAM_Matiere && r.NumeroElement == M;
       });
+  const std::vector<uint32_t> LRencontres = De(B->XiRelationRencontreMatiere(), u"NumeroMatiere");
+  const std::vector<uint32_t> LLiensGEP = De(B->XiRelationMatiereMatiereGEP(), u"NumeroMatiere");
   const std::vector<uint32_t> LMatieresEleves = De(B->XiRelationMatiereEleve(), u"NumeroMatiere");
   const std::vector<uint32_t> LRelationsCours = De(B->XiRelationCoursRessource(), u"NumeroMatiere");
   const std::vector<uint32_t> LParties =
@@ -238,6 +236,8 @@ void SupprimerEnCascade(TAppelDeclare& a) {
   if (!LFamilles.empty()) ServiceRequis<IServiceRelationFamille>(B)->SupprimerTableau(LFamilles, A);
   if (!LMatieresEleves.empty())
     ServiceRequis<IServiceRelationMatiereEleve>(B)->SupprimerTableau(LMatieresEleves, A);
+  if (!LRencontres.empty())
+    ServiceRequis<IServiceRelationRencontreMatiere>(B)->NettoyerSurSuppressionMatiere(M);
   const uint32_t LDefaut = B->XiMatiere()->NumeroMatiereVide();
   for (uint32_t n : LRelationsCours) {
     TypePrecisionsRelation p;
@@ -305,6 +305,8 @@ void SupprimerEnCascade(TAppelDeclare& a) {
     ServiceRequis<IServiceRelationMatiereMEF>(B)->SupprimerTableau(LRelationsMEF, A);
   if (!LContraintes.empty())
     ServiceRequis<IServiceContrainteMatiereClasse>(B)->SupprimerTableau(LContraintes, false, A);
+  if (!LLiensGEP.empty())
+    ServiceRequis<IServiceRelationMatiereMatiereGEP>(B)->SupprimerTableau(LLiensGEP, A);
   if (!LPrecisions.empty())
     ServiceRequis<IServiceSaisiePrecision>(B)->ModifierMatiereTableau(LPrecisions, LDefaut, A);
   for (uint32_t n : LSousMatieres) ServiceRequis<IServiceSousMatiere>(B)->Supprimer(n);

@@ -18,12 +18,15 @@
 #include "school/interfaces/grading/ServiceSco_RelationMetaMatiereEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationNiveauMetaMatiere.h"
 #include "school/interfaces/grading/ServiceSco_RelationProfMetaMatiere.h"
+#include "school/interfaces/life/ServiceSco_RelationMatiereEleveGEP.h"
 #include "school/interfaces/settings/ServiceSco_ParametresConfiguration.h"
 #include "school/interfaces/settings/ServiceSco_RelationFamille.h"
 #include "school/interfaces/structure/ServiceSco_Correspondance.h"
 #include "school/interfaces/structure/ServiceSco_Matiere.h"
+#include "school/interfaces/structure/ServiceSco_MatiereGEP.h"
 #include "school/interfaces/structure/ServiceSco_MetaMatiere.h"
 #include "school/interfaces/structure/ServiceSco_RelationMatiereMEF.h"
+#include "school/interfaces/structure/ServiceSco_RelationMatiereMatiereGEP.h"
 #include "school/interfaces/structure/ServiceSco_SousMatiere.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "school/interfaces/timetable/ServiceSco_SaisiePrecision.h"
@@ -33,12 +36,16 @@
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/life/TableSco_RelationMatiereEleveGEP.h"
 #include "school/model/settings/TablesScoAdministration.h"
 #include "school/model/structure/TableSco_Correspondance.h"
+#include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_MatiereGEP.h"
 #include "school/model/structure/TableSco_MetaMatiere.h"
 #include "school/model/structure/TableSco_RelationClasseMatiere.h"
 #include "school/model/structure/TableSco_RelationMatiereMEF.h"
+#include "school/model/structure/TableSco_RelationMatiereMatiereGEP.h"
 #include "school/model/structure/TableSco_SousMatiere.h"
 #include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
 #include "school/model/timetable/TableSco_SaisiePrecision.h"
@@ -49,6 +56,7 @@ namespace tessaron {
 
 const TDeclarationService& DeclarationServiceMatiere();
 const TDeclarationService& DeclarationServiceMetaMatiere();
+const TDeclarationService& DeclarationServiceMatiereGEP();
 
 namespace {
 
@@ -757,6 +765,154 @@ TEST_F(Matieres, SupprimerInutiliseesGardeLesPredefiniesEtLesReferencees) {
   EXPECT_TRUE(TM()->ArticleExiste(LUtilisee));
   EXPECT_FALSE(TM()->ArticleExiste(LLibre));
   EXPECT_FALSE(TM()->ArticleExiste(LNonDesignee));
+}
+
+// --- National subjects.
+
+class TLiensGEPEssai : public TDouble, public TNonApplicable_IServiceRelationMatiereMatiereGEP {
+ public:
+  TS_CLASSE(TLiensGEPEssai, TDouble)
+  TS_INTERFACES(IServiceRelationMatiereMatiereGEP)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l,
+                                   const TypeOptionOperationTableau&) override {
+    J->Noter("LienGEP.SupprimerTableau " + Liste(l));
+    for (uint32_t n : l) B->XiRelationMatiereMatiereGEP()->Supprimer(n);
+    return nullptr;
+  }
+};
+
+class TElevesGEPEssai : public TDouble, public TNonApplicable_IServiceRelationMatiereEleveGEP {
+ public:
+  TS_CLASSE(TElevesGEPEssai, TDouble)
+  TS_INTERFACES(IServiceRelationMatiereEleveGEP)
+  using TDouble::TDouble;
+  IPtr<IResultat> ModifierMatiereGEPTableau(std::span<const uint32_t> l, uint32_t g,
+                                            const TypeOptionOperationTableau&) override {
+    J->Noter("EleveGEP.ModifierMatiereGEPTableau " + Liste(l) + " " + N(g));
+    for (uint32_t n : l) {
+      TypeRelationMatiereEleveGEP r = B->XiRelationMatiereEleveGEP()->Article(n);
+      r.NumeroMatiereGEP = g;
+      B->XiRelationMatiereEleveGEP()->Modifier(n, r);
+    }
+    return nullptr;
+  }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l,
+                                   const TypeOptionOperationTableau&) override {
+    J->Noter("EleveGEP.SupprimerTableau " + Liste(l));
+    for (uint32_t n : l) B->XiRelationMatiereEleveGEP()->Supprimer(n);
+    return nullptr;
+  }
+};
+
+class MatieresGEP : public Matieres {
+ protected:
+  MatieresGEP() {
+    essai_structure::InscrireDouble<IServiceRelationMatiereMatiereGEP, TLiensGEPEssai>(
+        &E.Proxies, &*E.Base, &E.Journal);
+    essai_structure::InscrireDouble<IServiceRelationMatiereEleveGEP, TElevesGEPEssai>(
+        &E.Proxies, &*E.Base, &E.Journal);
+    G = E.Service<IServiceMatiereGEP>();
+    Source = Etablissement();
+    Destination = Etablissement();
+  }
+  uint32_t Etablissement() {
+    TypeEtablissementBase e;
+    E.Base->XiEtablissementBase()->ValeursParDefaut(e);
+    e.Rang = Et_Secondaire;
+    return Ligne(E.Base->XiEtablissementBase(), e);
+  }
+  uint32_t NationaleDe(uint32_t AEtablissement, const char16_t* ACode, const char16_t* AMatricule) {
+    TypeMatiereGEP g;
+    g.Code = ACode;
+    g.Matricule = AMatricule;
+    g.NumeroEtablissementBase = AEtablissement;
+    uint32_t n = 0;
+    G->CreerSurModele(g, n);
+    return n;
+  }
+  uint32_t Lien(uint32_t AMatiere, uint32_t ANationale) {
+    TypeRelationMatiereMatiereGEP r;
+    r.NumeroMatiere = AMatiere;
+    r.NumeroMatiereGEP = ANationale;
+    return Ligne(E.Base->XiRelationMatiereMatiereGEP(), r);
+  }
+  uint32_t Eleve(uint32_t ANationale, uint32_t ARang) {
+    TypeRelationMatiereEleveGEP r;
+    r.NumeroMatiereGEP = ANationale;
+    r.Rang = ARang;
+    return Ligne(E.Base->XiRelationMatiereEleveGEP(), r);
+  }
+  TXiMatiereGEP* TG() { return E.Base->XiMatiereGEP(); }
+
+  IPtr<IServiceMatiereGEP> G;
+  uint32_t Source = 0, Destination = 0;
+};
+
+TEST_F(MatieresGEP, UnDeplacementNeGardeQuUnLienParMatiereEtEtablissement) {
+  const uint32_t a = Creer(u"Anglais", u"ANG", Meta(u"LANGUES"));
+  const uint32_t b = Creer(u"Espagnol", u"ESP", Meta(u"LANGUES2"));
+  const uint32_t X = NationaleDe(Source, u"ANG", u"030600");
+  const uint32_t Y = NationaleDe(Destination, u"ANGL", u"030601");
+  const uint32_t LDouble = Lien(a, X), LSeul = Lien(b, X);
+  Lien(a, Y);
+  E.Journal.Appels.clear();
+  G->ModifierEtablissementBase(X, Destination);
+  EXPECT_EQ(TG()->Article(X).NumeroEtablissementBase, Destination);
+  EXPECT_EQ(E.Journal.Appels, std::vector<std::string>{"LienGEP.SupprimerTableau " + N(LDouble)});
+  EXPECT_TRUE(E.Base->XiRelationMatiereMatiereGEP()->ArticleExiste(LSeul));
+  // The same establishment changes nothing; none is refused.
+  E.Journal.Appels.clear();
+  G->ModifierEtablissementBase(X, Destination);
+  EXPECT_TRUE(E.Journal.Appels.empty());
+  EXPECT_EQ(Refus([&] { G->ModifierEtablissementBase(X, 0); }), "Article inexistant");
+  EXPECT_EQ(Refus([&] { G->ModifierCode(9999, u"X"); }), "Article inexistant");
+}
+
+TEST_F(MatieresGEP, LeTransfertFusionneDansLaJumelle) {
+  const uint32_t X = NationaleDe(Source, u"ANG", u"030600");
+  const uint32_t Y = NationaleDe(Destination, u"ANG", u"030600");
+  const uint32_t LAutre = NationaleDe(Source, u"MATHS", u"061300");
+  const uint32_t LCommun = Eleve(Y, 1);
+  const uint32_t e1 = Eleve(X, 1), e2 = Eleve(X, 2);
+  (void)LCommun;
+  E.Journal.Appels.clear();
+  G->TransfererDEtablissementsVersEtablissement(Destination, std::vector<uint32_t>{Source});
+  EXPECT_EQ(TG()->Article(LAutre).NumeroEtablissementBase, Destination);
+  EXPECT_FALSE(TG()->ArticleExiste(X));
+  // The pupil of the same rank stays with X's deletion; the other moved.
+  EXPECT_EQ(E.Journal.De("EleveGEP"),
+            (std::vector<std::string>{"EleveGEP.ModifierMatiereGEPTableau " + N(e2) + " " + N(Y),
+                                      "EleveGEP.SupprimerTableau " + N(e1)}));
+  EXPECT_EQ(E.Base->XiRelationMatiereEleveGEP()->Article(e2).NumeroMatiereGEP, Y);
+}
+
+TEST_F(MatieresGEP, UnEchecSansJumelleEstConserve) {
+  // The destination holds the matricule under another code: the move fails
+  // and no national subject of the code is there.
+  const uint32_t X = NationaleDe(Source, u"ANG", u"030600");
+  NationaleDe(Destination, u"ANGL", u"030600");
+  const uint32_t m = Creer(u"Anglais", u"ANG", Meta(u"LANGUES"));
+  const uint32_t LLien = Lien(m, X);
+  const uint32_t LEleve = Eleve(X, 1);
+  E.Journal.Appels.clear();
+  G->TransfererDEtablissementsVersEtablissement(Destination, std::vector<uint32_t>{Source});
+  ASSERT_TRUE(TG()->ArticleExiste(X));
+  EXPECT_EQ(TG()->Article(X).NumeroEtablissementBase, Source);
+  EXPECT_TRUE(E.Base->XiRelationMatiereMatiereGEP()->ArticleExiste(LLien));
+  EXPECT_TRUE(E.Base->XiRelationMatiereEleveGEP()->ArticleExiste(LEleve));
+  EXPECT_TRUE(E.Journal.Appels.empty());
+}
+
+TEST_F(MatieresGEP, LeTransfertEstReserveAuxAdministrateurs) {
+  NationaleDe(Source, u"ANG", u"030600");
+  const uint32_t s = E.Base->XiEtablissementBase()->GetIdent(Source);
+  const uint32_t d = E.Base->XiEtablissementBase()->GetIdent(Destination);
+  essai_structure::TAppelantDistant<IServiceMatiereGEP> c(E, DeclarationServiceMatiereGEP(),
+                                                          TConnexion::Modification);
+  const std::string LRefus =
+      Refus([&] { c->TransfererDEtablissementsVersEtablissement(d, std::vector<uint32_t>{s}); });
+  EXPECT_NE(LRefus.find("refusé"), std::string::npos) << LRefus;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "school/model/structure/TableSco_MEFGEP.h"
 #include "school/model/structure/TableSco_MEFStat4GEP.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_MatiereGEP.h"
 #include "school/model/structure/TableSco_MetaMatiere.h"
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
@@ -89,6 +90,17 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          m.NumeroMetaMatiere = LMeta;
          m.EffectifParGroupe = AVariante ? 12 : 15;
          m.EstSpecialite = AVariante != 0;
+       }},
+      {u"TServiceMatiereGEP",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& g = *static_cast<TypeMatiereGEP*>(ARecord);
+         g.Code = AVariante ? u"ANG" : u"ALL";
+         g.Matricule = AVariante ? u"030600" : u"030300";
+         g.Libelle = AVariante ? u"Anglais" : u"Allemand";
+         g.LibelleLong = g.Libelle + u" LV1";
+         g.ETP = AVariante != 0;
+         g.Traite = AVariante == 0;
+         LRefs.Completer(b->XiMatiereGEP(), ARecord);
        }},
       {u"TServiceMetaMatiere",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
