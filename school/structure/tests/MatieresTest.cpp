@@ -29,6 +29,8 @@
 #include "school/interfaces/structure/ServiceSco_RelationMatiereMatiereGEP.h"
 #include "school/interfaces/structure/ServiceSco_SousMatiere.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
+#include "school/interfaces/timetable/ServiceSco_CoursLocal.h"
 #include "school/interfaces/timetable/ServiceSco_SaisiePrecision.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/grading/TableSco_Service.h"
@@ -48,6 +50,7 @@
 #include "school/model/structure/TableSco_RelationMatiereMatiereGEP.h"
 #include "school/model/structure/TableSco_SousMatiere.h"
 #include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_SaisiePrecision.h"
 #include "school/structure/MatiereRegles.h"
 #include "school/structure/tests/EcoleEssai.h"
@@ -558,6 +561,35 @@ struct TReferences {
       MetaEleve;
 };
 
+class TCoursEssai : public TDouble, public TNonApplicable_IServiceCours {
+ public:
+  TS_CLASSE(TCoursEssai, TDouble)
+  TS_INTERFACES(IServiceCours)
+  using TDouble::TDouble;
+  TypeRefusMultiple Supprimer(const TypeDateEffet&, std::span<const uint32_t> l,
+                              const TypeOptionsSuppressionCours&) override {
+    J->Noter("Cours.Supprimer " + Liste(l));
+    for (uint32_t n : l) B->XiCours()->Supprimer(n);
+    return {};
+  }
+  TypeRefusMultiple ModifierMatiere(const TypeDateEffet&, std::span<const uint32_t> l, uint32_t m,
+                                    const TypeModaliteDElection&) override {
+    J->Noter("Cours.ModifierMatiere " + Liste(l) + " " + N(m));
+    return {};
+  }
+};
+
+class TCoursBasNiveauEssai : public TDouble, public TNonApplicable_IServiceCoursBasNiveau {
+ public:
+  TS_CLASSE(TCoursBasNiveauEssai, TDouble)
+  TS_INTERFACES(IServiceCoursBasNiveau)
+  using TDouble::TDouble;
+  void DoModifierCours(uint32_t n, TypeCours& c) override {
+    J->Noter("CoursBasNiveau.DoModifierCours " + N(n) + " " + N(c.NumeroMatiere));
+    B->XiCours()->Modifier(n, c);
+  }
+};
+
 class SuppressionMatiere : public Matieres {
  protected:
   // One record in each referring table whose service the cascade reaches.
@@ -627,6 +659,23 @@ TEST_F(SuppressionMatiere, LaCascadeDansLOrdre) {
           "MetaMatiereEleve.SupprimerTableau " + N(r.MetaEleve)}));
   EXPECT_EQ(Verrous(), LAvant);
   // Nothing to move: no replacement made.
+  EXPECT_EQ(T()->GetNumeroMatiereNonDesignee(), 0u);
+}
+
+TEST_F(SuppressionMatiere, LaMatiereNonDesigneeSupprimeSesCoursSansRienDeplacer) {
+  essai_structure::InscrireDouble<IServiceCours, TCoursEssai>(&E.Proxies, &*E.Base, &E.Journal);
+  essai_structure::InscrireDouble<IServiceCoursBasNiveau, TCoursBasNiveauEssai>(
+      &E.Proxies, &*E.Base, &E.Journal);
+  uint32_t m = 0;
+  S->ChercherOuCreerNonDesignee(m);
+  TypeCours c;
+  E.Base->XiCours()->ValeursParDefaut(c);
+  c.NumeroMatiere = m;
+  const uint32_t k = Ligne(E.Base->XiCours(), c);
+  E.Journal.Appels.clear();
+  S->Supprimer(m, {}, {});
+  EXPECT_FALSE(T()->ArticleExiste(m));
+  EXPECT_EQ(E.Journal.De("Cours"), std::vector<std::string>{"Cours.Supprimer " + N(k)});
   EXPECT_EQ(T()->GetNumeroMatiereNonDesignee(), 0u);
 }
 
