@@ -11,6 +11,8 @@
 #include "school/frame/GardesLot.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
+#include "school/interfaces/forecast/ServiceSco_AlignementMatierePrevisionnel.h"
+#include "school/interfaces/forecast/ServiceSco_AlignementPrevisionnel.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_RelationMatiereEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationMetaMatiereEleve.h"
@@ -95,14 +97,8 @@ struct TEtapeNonConstruite {
 const TEtapeNonConstruite KEtapesNonConstruites[] = {
     {u"IServiceProfesseur", [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiProfesseur(); },
      u"NumeroMatierePref"},
-    {u"IServiceAlignementPrevisionnel",
-     [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiAlignementPrevisionnel(); },
-     u"NumeroMatiere"},
     {u"IServiceServicePrevisionnel",
      [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiServicePrevisionnel(); },
-     u"NumeroMatiere"},
-    {u"IServiceAlignementMatierePrevisionnel",
-     [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiAlignementMatierePrevisionnel(); },
      u"NumeroMatiere"},
     {u"IServiceRelationClasseMatiere",
      [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiRelationClasseMatiere(); },
@@ -205,6 +201,9 @@ void SupprimerEnCascade(TAppelDeclare& a) {
       ArticlesDont(B->XiRelationFamille(), [&](const TypeRelationFamille& r) {
         return r.GenreFamilleElement == FAM_Matiere && r.NumeroElement == M;
       });
+  const std::vector<uint32_t> LAlignements = De(B->XiAlignementPrevisionnel(), u"NumeroMatiere");
+  const std::vector<uint32_t> LAlignementsMatiere =
+      De(B->XiAlignementMatierePrevisionnel(), u"NumeroMatiere");
   const std::vector<uint32_t> LRencontres = De(B->XiRelationRencontreMatiere(), u"NumeroMatiere");
   const std::vector<uint32_t> LLiensGEP = De(B->XiRelationMatiereMatiereGEP(), u"NumeroMatiere");
   const std::vector<uint32_t> LMatieresEleves = De(B->XiRelationMatiereEleve(), u"NumeroMatiere");
@@ -233,12 +232,15 @@ void SupprimerEnCascade(TAppelDeclare& a) {
   const std::vector<uint32_t> LMetaEleves = De(B->XiRelationMetaMatiereEleve(), u"NumeroMatiere");
   const std::vector<uint32_t> LHistoriques = De(B->XiHistorique(), u"NumeroMatiere");
 
+  const uint32_t LDefaut = B->XiMatiere()->NumeroMatiereVide();
+  if (!LAlignements.empty())
+    ServiceRequis<IServiceAlignementPrevisionnel>(B)->ModifierMatiereTableau(LAlignements, LDefaut,
+                                                                             A);
   if (!LFamilles.empty()) ServiceRequis<IServiceRelationFamille>(B)->SupprimerTableau(LFamilles, A);
   if (!LMatieresEleves.empty())
     ServiceRequis<IServiceRelationMatiereEleve>(B)->SupprimerTableau(LMatieresEleves, A);
   if (!LRencontres.empty())
     ServiceRequis<IServiceRelationRencontreMatiere>(B)->NettoyerSurSuppressionMatiere(M);
-  const uint32_t LDefaut = B->XiMatiere()->NumeroMatiereVide();
   for (uint32_t n : LRelationsCours) {
     TypePrecisionsRelation p;
     p.Inclure(cccMatiereRelation);
@@ -303,6 +305,9 @@ void SupprimerEnCascade(TAppelDeclare& a) {
     ServiceRequis<IServicePartieDeClasse>(B)->ModifierGenerationAutomatique(p, GAPAutre, 0);
   if (!LRelationsMEF.empty())
     ServiceRequis<IServiceRelationMatiereMEF>(B)->SupprimerTableau(LRelationsMEF, A);
+  if (!LAlignementsMatiere.empty())
+    ServiceRequis<IServiceAlignementMatierePrevisionnel>(B)->SupprimerTableau(LAlignementsMatiere,
+                                                                              A);
   if (!LContraintes.empty())
     ServiceRequis<IServiceContrainteMatiereClasse>(B)->SupprimerTableau(LContraintes, false, A);
   if (!LLiensGEP.empty())

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "school/interfaces/forecast/ServiceSco_AlignementMatierePrevisionnel.h"
+#include "school/interfaces/forecast/ServiceSco_AlignementPrevisionnel.h"
 #include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
 #include "school/interfaces/grading/ServiceSco_RelationMatiereEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationMetaMatiereEleve.h"
@@ -33,6 +35,8 @@
 #include "school/interfaces/timetable/ServiceSco_CoursLocal.h"
 #include "school/interfaces/timetable/ServiceSco_SaisiePrecision.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
+#include "school/model/forecast/TableSco_AlignementMatierePrevisionnel.h"
+#include "school/model/forecast/TableSco_AlignementPrevisionnel.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoCompetences.h"
@@ -339,6 +343,39 @@ class TCorrespondancesEssai : public TDouble, public TNonApplicable_IServiceCorr
   }
 };
 
+// The forecast alignments' services: doubles of the interfaces their
+// subsystem declares.
+class TAlignementsEssai : public TDouble, public virtual IServiceAlignementPrevisionnel {
+ public:
+  TS_CLASSE(TAlignementsEssai, TDouble)
+  TS_INTERFACES(IServiceAlignementPrevisionnel)
+  using TDouble::TDouble;
+  IPtr<IResultat> ModifierMatiereTableau(std::span<const uint32_t> l, uint32_t m,
+                                         const TypeOptionOperationTableau&) override {
+    J->Noter("Alignement.ModifierMatiereTableau " + Liste(l) + " " + N(m));
+    for (uint32_t n : l) {
+      TypeAlignementPrevisionnel r = B->XiAlignementPrevisionnel()->Article(n);
+      r.NumeroMatiere = m;
+      B->XiAlignementPrevisionnel()->Modifier(n, r);
+    }
+    return nullptr;
+  }
+};
+
+class TAlignementsMatiereEssai : public TDouble,
+                                 public virtual IServiceAlignementMatierePrevisionnel {
+ public:
+  TS_CLASSE(TAlignementsMatiereEssai, TDouble)
+  TS_INTERFACES(IServiceAlignementMatierePrevisionnel)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l,
+                                   const TypeOptionOperationTableau&) override {
+    J->Noter("AlignementMatiere.SupprimerTableau " + Liste(l));
+    for (uint32_t n : l) B->XiAlignementMatierePrevisionnel()->Supprimer(n);
+    return nullptr;
+  }
+};
+
 class TSubstitutsEssai : public TDouble, public TNonApplicable_IServiceSubstitut {
  public:
   TS_CLASSE(TSubstitutsEssai, TDouble)
@@ -391,6 +428,8 @@ class Matieres : public ::testing::Test {
     InscrireDouble<IServiceSaisiePrecision, TPrecisionsEssai>(L, b, j);
     InscrireDouble<IServiceCorrespondance, TCorrespondancesEssai>(L, b, j);
     InscrireDouble<IServiceSubstitut, TSubstitutsEssai>(L, b, j);
+    InscrireDouble<IServiceAlignementPrevisionnel, TAlignementsEssai>(L, b, j);
+    InscrireDouble<IServiceAlignementMatierePrevisionnel, TAlignementsMatiereEssai>(L, b, j);
     S = E.Service<IServiceMatiere>();
     MM = E.Service<IServiceMetaMatiere>();
     // The empty subject, the table's default article.
@@ -557,8 +596,8 @@ TEST_F(Matieres, DeuxAppreciationsAnnuellesFusionnent) {
 // --- Deletion.
 
 struct TReferences {
-  uint32_t Famille, MatiereEleve, MEF, Contrainte, Precision, SousMatiere, Correspondance,
-      MetaEleve;
+  uint32_t Alignement, AlignementMatiere, Famille, MatiereEleve, MEF, Contrainte, Precision,
+      SousMatiere, Correspondance, MetaEleve;
 };
 
 class TCoursEssai : public TDouble, public TNonApplicable_IServiceCours {
@@ -596,6 +635,13 @@ class SuppressionMatiere : public Matieres {
   TReferences Referencer(uint32_t m) {
     TReferences r{};
     TBaseXiSco* B = &*E.Base;
+    TypeAlignementPrevisionnel al;
+    al.NumeroMatiere = m;
+    r.Alignement = Ligne(B->XiAlignementPrevisionnel(), al);
+    TypeAlignementMatierePrevisionnel am;
+    am.NumeroMatiere = m;
+    am.NumeroAlignementPrev = r.Alignement;
+    r.AlignementMatiere = Ligne(B->XiAlignementMatierePrevisionnel(), am);
     TypeRelationFamille f;
     f.GenreFamilleElement = FAM_Matiere;
     f.NumeroElement = m;
@@ -648,9 +694,12 @@ TEST_F(SuppressionMatiere, LaCascadeDansLOrdre) {
   EXPECT_EQ(
       E.Journal.Appels,
       (std::vector<std::string>{
+          "Alignement.ModifierMatiereTableau " + N(r.Alignement) + " " +
+              N(T()->NumeroMatiereVide()),
           "Famille.SupprimerTableau " + N(r.Famille),
           "MatiereEleve.SupprimerTableau " + N(r.MatiereEleve), "Substitut.Verrouiller",
           "Substitut.Deverrouiller", "RelationMatiereMEF.SupprimerTableau " + N(r.MEF),
+          "AlignementMatiere.SupprimerTableau " + N(r.AlignementMatiere),
           "Contrainte.SupprimerTableau " + N(r.Contrainte) + " 0",
           "SaisiePrecision.ModifierMatiereTableau " + N(r.Precision) + " " +
               N(T()->NumeroMatiereVide()),
