@@ -27,6 +27,7 @@
 #include "foundation/noyau/SystemeFichiers.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/forecast/ServiceSco_RelationDisciplineStructurePRV.h"
 #include "school/interfaces/grading/ServiceSco_AppreciationAnnuelle.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
@@ -38,6 +39,8 @@
 #include "school/interfaces/structure/ServiceSco_RelationMatiereMEF.h"
 #include "school/interfaces/structure/ServiceSco_SousMatiere.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
+#include "school/model/forecast/TableSco_RelationDisciplineStructurePRV.h"
+#include "school/model/forecast/TableSco_StructurePRV.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
@@ -203,12 +206,26 @@ void EffectifAuxRelations(TAppelDeclare& a) {
         l, Matiere(a).EffectifParGroupe, OOT_AnnulerSiErreur);
 }
 
+// The subject-MEF relations, then those of the subject's PRV structures,
+// that had the old discipline.
 void DisciplineAuxRelations(TAppelDeclare& a) {
+  TBaseXiSco* B = a.Base;
+  const uint32_t LNouvelle = Matiere(a).NumeroDiscipline;
   const auto l = RelationsQuiSuivent<&TypeMatiere::NumeroDiscipline,
                                      &TypeRelationMatiereMEF::NumeroDiscipline>(a);
   if (!l.empty())
-    ServiceRequis<IServiceRelationMatiereMEF>(a.Base)->ModifierDisciplineTableau(
-        l, Matiere(a).NumeroDiscipline, OOT_AnnulerSiErreur);
+    ServiceRequis<IServiceRelationMatiereMEF>(B)->ModifierDisciplineTableau(l, LNouvelle,
+                                                                            OOT_AnnulerSiErreur);
+  const uint32_t LAncienne = B->XiMatiere()->Article(a.Numero).NumeroDiscipline;
+  TXiRelationDisciplineStructurePRV* t = B->XiRelationDisciplineStructurePRV();
+  for (uint32_t p : ArticlesDontChampVaut(B->XiStructurePRV(), u"NumeroMatiere", a.Numero)) {
+    std::vector<uint32_t> r;
+    for (uint32_t n : ArticlesDontChampVaut(t, u"NumeroStructure", p))
+      if (t->Article(n).NumeroDiscipline == LAncienne) r.push_back(n);
+    if (!r.empty())
+      ServiceRequis<IServiceRelationDisciplineStructurePRV>(B)->ModifierDisciplineTableau(
+          r, LNouvelle, OOT_AnnulerSiErreur);
+  }
 }
 
 void ModifierCodeEtLibelle(TAppelDeclare& a) {

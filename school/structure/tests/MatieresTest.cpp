@@ -15,6 +15,7 @@
 #include "essais/RefusEssai.h"
 #include "school/interfaces/forecast/ServiceSco_AlignementMatierePrevisionnel.h"
 #include "school/interfaces/forecast/ServiceSco_AlignementPrevisionnel.h"
+#include "school/interfaces/forecast/ServiceSco_RelationDisciplineStructurePRV.h"
 #include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
 #include "school/interfaces/grading/ServiceSco_RelationMatiereEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationMetaMatiereEleve.h"
@@ -37,6 +38,8 @@
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/forecast/TableSco_AlignementMatierePrevisionnel.h"
 #include "school/model/forecast/TableSco_AlignementPrevisionnel.h"
+#include "school/model/forecast/TableSco_RelationDisciplineStructurePRV.h"
+#include "school/model/forecast/TableSco_StructurePRV.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoCompetences.h"
@@ -45,6 +48,7 @@
 #include "school/model/life/TableSco_RelationMatiereEleveGEP.h"
 #include "school/model/settings/TablesScoAdministration.h"
 #include "school/model/structure/TableSco_Correspondance.h"
+#include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_MatiereGEP.h"
@@ -559,6 +563,65 @@ TEST_F(Matieres, LEffectifParGroupeSuitLesRelationsQuiLAvaient) {
             std::vector<std::string>{"RelationMatiereMEF.ModifierEffectifParGroupeTableau " + N(a) +
                                      "," + N(c) + " 12"});
   EXPECT_EQ(E.Base->XiRelationMatiereMEF()->Article(b).EffectifParGroupe, 10u);
+}
+
+class TDisciplinesPRVEssai : public TDouble, public virtual IServiceRelationDisciplineStructurePRV {
+ public:
+  TS_CLASSE(TDisciplinesPRVEssai, TDouble)
+  TS_INTERFACES(IServiceRelationDisciplineStructurePRV)
+  using TDouble::TDouble;
+  IPtr<IResultat> ModifierDisciplineTableau(std::span<const uint32_t> l, uint32_t d,
+                                            const TypeOptionOperationTableau&) override {
+    J->Noter("DisciplinePRV.ModifierDisciplineTableau " + Liste(l) + " " + N(d));
+    return nullptr;
+  }
+};
+
+TEST_F(Matieres, LaDisciplineSuitLesRelationsEtLesStructuresQuiLAvaient) {
+  essai_structure::InscrireDouble<IServiceRelationDisciplineStructurePRV, TDisciplinesPRVEssai>(
+      &E.Proxies, &*E.Base, &E.Journal);
+  auto Discipline = [&](const char16_t* ACode) {
+    TypeDiscipline d;
+    E.Base->XiDiscipline()->ValeursParDefaut(d);
+    d.Nom = ACode;
+    d.Libelle = ACode;
+    return Ligne(E.Base->XiDiscipline(), d);
+  };
+  const uint32_t d1 = Discipline(u"D1"), d2 = Discipline(u"D2"), d3 = Discipline(u"D3");
+  const uint32_t m = Creer(u"Allemand", u"ALL", Meta(u"LANGUES"));
+  S->ModifierDiscipline(m, d1);
+  auto RelationMEF = [&](uint32_t d) {
+    TypeRelationMatiereMEF r;
+    E.Base->XiRelationMatiereMEF()->ValeursParDefaut(r);
+    r.NumeroMatiere = m;
+    r.NumeroDiscipline = d;
+    return Ligne(E.Base->XiRelationMatiereMEF(), r);
+  };
+  const uint32_t a = RelationMEF(d1);
+  RelationMEF(d3);
+  // The rows the structure's other references share hang on this subject.
+  E.Refs.Utiliser(T(), m);
+  TypeStructurePRV p;
+  E.Base->XiStructurePRV()->ValeursParDefaut(p);
+  p.NumeroMatiere = m;
+  const uint32_t LStructure = Ligne(E.Base->XiStructurePRV(), p);
+  uint32_t LRang = 0;
+  auto RelationPRV = [&](uint32_t d) {
+    TypeRelationDisciplineStructurePRV r;
+    r.NumeroStructure = LStructure;
+    r.IndiceStructure = ++LRang;
+    r.NumeroDiscipline = d;
+    return Ligne(E.Base->XiRelationDisciplineStructurePRV(), r);
+  };
+  const uint32_t x = RelationPRV(d1);
+  RelationPRV(d3);
+  E.Journal.Appels.clear();
+  S->ModifierDiscipline(m, d2);
+  EXPECT_EQ(T()->Article(m).NumeroDiscipline, d2);
+  EXPECT_EQ(E.Journal.Appels,
+            (std::vector<std::string>{
+                "RelationMatiereMEF.ModifierDisciplineTableau " + N(a) + " " + N(d2),
+                "DisciplinePRV.ModifierDisciplineTableau " + N(x) + " " + N(d2)}));
 }
 
 // --- The meta-subject change.
