@@ -40,6 +40,7 @@
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/grading/TablesScoQCM.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/model/life/TablesScoRencontres.h"
@@ -127,6 +128,16 @@ const TEtapeNonConstruite KEtapesNonConstruites[] = {
      u"NumeroMatiere"},
     {u"IServiceEvaluationHistorique",
      [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiEvaluationHistorique(); },
+     u"NumeroMatiere"},
+    {u"IServiceEvaluationHistorique",
+     [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiEvaluationHistorique(); },
+     u"NumeroMatiereLVE"},
+    {u"IServiceCahierDeTexte",
+     [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiDetachementCDT(); }, u"NumeroMatiere"},
+    {u"IServiceCahierDeTexte",
+     [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiRelationDetachementCDTRessource(); },
+     u"NumeroMatiere"},
+    {u"IServiceQCM", [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiQCM(); },
      u"NumeroMatiere"},
     {u"IServiceProgression", [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiProgression(); },
      u"NumeroMatiere"},
