@@ -36,6 +36,7 @@ class TServiceElevePilierBanc : public TObjetInterfacable,
   TServiceElevePilierBanc() : TObjetInterfacable(true) {}
   void Creer(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t& ACree) override { ACree = ++Appels; }
   void Supprimer(uint32_t, bool) override { ++Appels; }
+  void AjouterLVESurChangementStickerLVE(uint32_t, bool, bool) override {}
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>, const TypeOptionOperationTableau&,
                                    bool) override {
     return nullptr;

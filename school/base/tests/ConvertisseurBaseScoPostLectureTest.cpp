@@ -159,7 +159,7 @@ class TServiceExamenEssai : public TServiceEssai, public virtual IServiceExamenS
     B->XiExamenScolaire()->Supprimer(n);
   }
 };
-class TServiceMetaMatiereEssai : public TServiceEssai, public virtual IServiceMetaMatiere {
+class TServiceMetaMatiereEssai : public TServiceEssai, public TNonApplicable_IServiceMetaMatiere {
  public:
   TS_CLASSE(TServiceMetaMatiereEssai, TServiceEssai)
   TS_INTERFACES(IServiceMetaMatiere)

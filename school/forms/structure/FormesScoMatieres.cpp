@@ -20,9 +20,9 @@
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/structure/FormesScoMatieresProfesseursOutils.h"
-#include "school/interfaces/structure/ServiceSco_CreationMatiere.h"
 #include "school/interfaces/structure/ServiceSco_LibelleHoraire.h"
-#include "school/interfaces/structure/ServiceSco_MetaMatiereNonDesignee.h"
+#include "school/interfaces/structure/ServiceSco_Matiere.h"
+#include "school/interfaces/structure/ServiceSco_MetaMatiere.h"
 #include "school/interfaces/structure/ServiceSco_Ville.h"
 #include "school/model/forecast/TableSco_ProfesseurPrevisionnel.h"
 #include "school/model/structure/TableSco_JourFerie.h"
@@ -164,8 +164,7 @@ void TNetMatiereAvant2400::ApresConversionDepuisNet(const TypeNetMatiereAvant240
   m.OrigineCreation =
       OrigineMatiereAvant24(s.Libelle, s.Code, LNonDesigneeExiste, LReservationExiste, Pays);
   if (m.OrigineCreation == OCMa_Vide || m.NumeroMetaMatiere != 0) return;
-  if (IPtr<IServiceMetaMatiereNonDesignee> LService =
-          ServiceRecense<IServiceMetaMatiereNonDesignee>(BaseXiSco())) {
+  if (IPtr<IServiceMetaMatiere> LService = ServiceRecense<IServiceMetaMatiere>(BaseXiSco())) {
     try {
       uint32_t n = 0;
       LService->ChercherOuCreerNonDesignee(n);
@@ -223,8 +222,7 @@ void TGestionnaireArticlesInitiauxMatiere::PreparerArticlesInitiaux(bool ARecher
     r.Libelle.clear();
     n = t->ChercherParLibelleEtCode(r.Libelle, r.Code);
     if (n == 0 && !ARechercheSeule) {
-      if (IPtr<IServiceCreationMatiere> LService =
-              ServiceRecense<IServiceCreationMatiere>(FBaseXiSco)) {
+      if (IPtr<IServiceMatiere> LService = ServiceRecense<IServiceMatiere>(FBaseXiSco)) {
         try {
           LService->Creer(r.Libelle, r.Code, r.NumeroMetaMatiere, CCouleurMatiereDefaut, false,
                           false, n);

@@ -16,7 +16,7 @@
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/structure/FormesScoMatieres.h"
 #include "school/forms/structure/FormesScoNiveauxAlternancesOutils.h"
-#include "school/interfaces/structure/ServiceSco_CreationMetaMatiere.h"
+#include "school/interfaces/structure/ServiceSco_MetaMatiere.h"
 #include "school/interfaces/structure/ServiceSco_Modalite.h"
 #include "school/interfaces/structure/ServiceSco_ModaliteAffectation.h"
 #include "school/interfaces/structure/ServiceSco_ModaliteService.h"
@@ -113,7 +113,7 @@ class TGestionnaireArticlesInitiauxMetaMatiere : public TGestionnaireArticlesIni
       ChercherOuCreerParOrigine(t, p.Origine, LLibelle, ARechercheSeule, true, [&]() -> uint32_t {
         const uint32_t LPilier = PilierDeCode(p.CodePilier);
         uint32_t n = 0;
-        if (auto s = Service<IServiceCreationMetaMatiere>(FBaseXiSco))
+        if (auto s = Service<IServiceMetaMatiere>(FBaseXiSco))
           s->Creer(LLibelle, Charger(*p.LibelleLong), LPilier, n);
         return n;
       });

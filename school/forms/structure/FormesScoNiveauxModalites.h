@@ -21,7 +21,6 @@ struct IServiceModalite;
 struct IServiceModaliteAffectation;
 struct IServiceModaliteService;
 struct IServiceNatureSupport;
-struct IServiceCreationMetaMatiere;
 struct IServiceNiveau;
 
 // The base's service of that interface (nil without a list of proxies);

@@ -16,9 +16,9 @@
 #include "school/forms/timetable/FormesScoMemosPublications.h"
 #include "school/interfaces/people/ServiceSco_CreationProfesseur.h"
 #include "school/interfaces/people/ServiceSco_RelationProfesseurEtablissementVS.h"
-#include "school/interfaces/structure/ServiceSco_CreationMatiere.h"
 #include "school/interfaces/structure/ServiceSco_LibelleHoraire.h"
-#include "school/interfaces/structure/ServiceSco_MetaMatiereNonDesignee.h"
+#include "school/interfaces/structure/ServiceSco_Matiere.h"
+#include "school/interfaces/structure/ServiceSco_MetaMatiere.h"
 #include "school/interfaces/structure/ServiceSco_Ville.h"
 #include "school/interfaces/timetable/ServiceSco_LibelleCours.h"
 #include "school/queries/core/RequetesDomaines.h"
@@ -67,12 +67,10 @@ class TServiceLibelleHoraireMP : public TServiceMP, public virtual IServiceLibel
   }
 };
 
-class TServiceMatiereMP : public TServiceMP,
-                          public virtual IServiceCreationMatiere,
-                          public virtual IServiceMetaMatiereNonDesignee {
+class TServiceMatiereMP : public TServiceMP, public TNonApplicable_IServiceMatiere {
  public:
   TS_CLASSE(TServiceMatiereMP, TServiceMP)
-  TS_INTERFACES(IServiceCreationMatiere, IServiceMetaMatiereNonDesignee)
+  TS_INTERFACES(IServiceMatiere)
   using TServiceMP::TServiceMP;
   void Creer(const UString& ALibelle, const UString& ACode, uint32_t AMeta, int32_t ACouleur,
              bool ASousMatieres, bool AContraintes, uint32_t& ANumeroCree) override {
@@ -87,6 +85,13 @@ class TServiceMatiereMP : public TServiceMP,
     r.CouleurMatiere = ACouleur;
     ANumeroCree = B->XiMatiere()->CreerArticle(r);
   }
+};
+
+class TServiceMetaMatiereMP : public TServiceMP, public TNonApplicable_IServiceMetaMatiere {
+ public:
+  TS_CLASSE(TServiceMetaMatiereMP, TServiceMP)
+  TS_INTERFACES(IServiceMetaMatiere)
+  using TServiceMP::TServiceMP;
   void ChercherOuCreerNonDesignee(uint32_t& ANumeroCree) override {
     J->Noter("MetaMatiere.ChercherOuCreerNonDesignee");
     if (*NonDesignee == 0) {
@@ -190,12 +195,11 @@ TServicesMP::TServicesMP(TBaseXiSco* ABase) : FBase(ABase) {
            static_cast<TServiceLibelleCoursMP*>(nullptr));
   Inscrire(static_cast<IServiceLibelleHoraire*>(nullptr),
            static_cast<TServiceLibelleHoraireMP*>(nullptr));
-  auto m = Nouveau<TServiceMatiereMP>(ABase, &Journal);
+  Inscrire(static_cast<IServiceMatiere*>(nullptr), static_cast<TServiceMatiereMP*>(nullptr));
+  auto m = Nouveau<TServiceMetaMatiereMP>(ABase, &Journal);
   m->NonDesignee = &MetaNonDesignee;
-  InscrireObjet(IServiceCreationMatiere::IID,
-                IPtr<IInterface>(static_cast<IServiceCreationMatiere*>(m.get())));
-  InscrireObjet(IServiceMetaMatiereNonDesignee::IID,
-                IPtr<IInterface>(static_cast<IServiceCreationMatiere*>(m.get())));
+  InscrireObjet(IServiceMetaMatiere::IID,
+                IPtr<IInterface>(static_cast<IServiceMetaMatiere*>(m.get())));
   Inscrire(static_cast<IServiceCreationProfesseur*>(nullptr),
            static_cast<TServiceProfesseurMP*>(nullptr));
   Inscrire(static_cast<IServiceVille*>(nullptr), static_cast<TServiceVilleMP*>(nullptr));

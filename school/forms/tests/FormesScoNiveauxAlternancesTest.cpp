@@ -22,7 +22,7 @@
 #include "school/interfaces/people/ServiceSco_AutorisationProfesseur.h"
 #include "school/interfaces/people/ServiceSco_CreationAutorisationProfesseur.h"
 #include "school/interfaces/structure/ServiceSco_Alternance.h"
-#include "school/interfaces/structure/ServiceSco_CreationMetaMatiere.h"
+#include "school/interfaces/structure/ServiceSco_MetaMatiere.h"
 #include "school/interfaces/structure/ServiceSco_Modalite.h"
 #include "school/interfaces/structure/ServiceSco_ModaliteAffectation.h"
 #include "school/interfaces/structure/ServiceSco_ModaliteService.h"
@@ -159,11 +159,10 @@ class TServiceMotifAbsenceRessourceEssai : public TServiceNAEssai,
   }
 };
 
-class TServiceMetaMatiereEssai : public TServiceNAEssai,
-                                 public virtual IServiceCreationMetaMatiere {
+class TServiceMetaMatiereEssai : public TServiceNAEssai, public TNonApplicable_IServiceMetaMatiere {
  public:
   TS_CLASSE(TServiceMetaMatiereEssai, TServiceNAEssai)
-  TS_INTERFACES(IServiceCreationMetaMatiere)
+  TS_INTERFACES(IServiceMetaMatiere)
   using TServiceNAEssai::TServiceNAEssai;
   void Creer(const UString& ALibelle, const UString& ALibelleLong, uint32_t APilier,
              uint32_t& ANumeroCree) override {
@@ -232,7 +231,7 @@ class TBaseFormesNAEssai : public TBaseFormesScoEssai {
     Inscrire(IServiceNiveau::IID, Nouveau<TServiceNiveauNAEssai>(b, &Journal));
     Inscrire(IServiceMotifAbsenceRessource::IID,
              Nouveau<TServiceMotifAbsenceRessourceEssai>(b, &Journal));
-    Inscrire(IServiceCreationMetaMatiere::IID, Nouveau<TServiceMetaMatiereEssai>(b, &Journal));
+    Inscrire(IServiceMetaMatiere::IID, Nouveau<TServiceMetaMatiereEssai>(b, &Journal));
     auto LProfils = Nouveau<TServiceAutorisationProfesseurEssai>(b, &Journal);
     Inscrire(IServiceCreationAutorisationProfesseur::IID, LProfils);
     Inscrire(IServiceAutorisationProfesseur::IID, LProfils);

@@ -144,6 +144,7 @@ class TServicesNotationEssai : public TObjetInterfacable,
   void Supprimer(uint32_t n, bool d) override {
     J->Noter("ElevePilier.Supprimer " + S(n) + " " + S(d));
   }
+  void AjouterLVESurChangementStickerLVE(uint32_t, bool, bool) override {}
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l, const TypeOptionOperationTableau& o,
                                    bool d) override {
     J->Noter("Tableau.SupprimerTableau " + Liste(l) + " " + S(o) + " " + S(d));

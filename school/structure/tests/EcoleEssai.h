@@ -130,6 +130,13 @@ class THistoriqueEssai : public TDouble, public virtual IServiceHistorique {
     J->Noter("Historique.Supprimer " + N(n));
     B->XiHistorique()->Supprimer(n);
   }
+  void ModifierNumeroMetaMatiere(uint32_t n, uint32_t v) override {
+    J->Noter("Historique.ModifierNumeroMetaMatiere " + N(n) + " " + N(v));
+    TypeHistorique r;
+    B->XiHistorique()->LireExistant(n, r);
+    r.NumeroMetaMatiere = v;
+    B->XiHistorique()->Modifier(n, r);
+  }
   void ModifierNumeroNiveau(uint32_t n, uint32_t v) override {
     J->Noter("Historique.ModifierNumeroNiveau " + N(n) + " " + N(v));
     TypeHistorique r;
@@ -208,6 +215,12 @@ class TAppreciationsAnnuellesEssai : public TDouble, public virtual IServiceAppr
   using TDouble::TDouble;
   void Modifier(uint32_t n, TypeAppreciationAnnuelle& r) override {
     J->Noter("AppreciationAnnuelle.Modifier " + N(n));
+    B->XiAppreciationAnnuelle()->Modifier(n, r);
+  }
+  void ModifierLibelle(uint32_t n, const UString& ALibelle) override {
+    J->Noter("AppreciationAnnuelle.ModifierLibelle " + N(n) + " " + VersUtf8(ALibelle));
+    TypeAppreciationAnnuelle r = B->XiAppreciationAnnuelle()->Article(n);
+    r.Libelle = ALibelle;
     B->XiAppreciationAnnuelle()->Modifier(n, r);
   }
   void Supprimer(uint32_t n) override {

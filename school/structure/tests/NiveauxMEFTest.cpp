@@ -112,6 +112,7 @@ class TRelationNiveauMetaMatiereEssai : public TDouble,
     J->push_back("RelationNiveauMetaMatiere.Supprimer " + N(n));
     B->XiRelationNiveauMetaMatiere()->Supprimer(n);
   }
+  void AffecterNiveauALaMetaMatiere(uint32_t, uint32_t) override {}
 };
 class TProgressionEssai : public TDouble, public TNonApplicable_IServiceProgression {
  public:
@@ -138,6 +139,14 @@ class TRelationMatiereMEFEssai : public TDouble, public virtual IServiceRelation
   }
   void CreerSiNecessaireStructurePRVPourDureesDuGenre(uint32_t,
                                                       const TypeGenresDureePrev&) override {}
+  IPtr<IResultat> ModifierEffectifParGroupeTableau(std::span<const uint32_t>, uint32_t,
+                                                   const TypeOptionOperationTableau&) override {
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierDisciplineTableau(std::span<const uint32_t>, uint32_t,
+                                            const TypeOptionOperationTableau&) override {
+    return nullptr;
+  }
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l,
                                    const TypeOptionOperationTableau&) override {
     J->push_back("RelationMatiereMEF.SupprimerTableau " + Liste(l));

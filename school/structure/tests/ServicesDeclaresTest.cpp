@@ -15,6 +15,9 @@
 #include "school/model/structure/TableSco_MEF.h"
 #include "school/model/structure/TableSco_MEFGEP.h"
 #include "school/model/structure/TableSco_MEFStat4GEP.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_MatiereGEP.h"
+#include "school/model/structure/TableSco_MetaMatiere.h"
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
@@ -71,6 +74,42 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& h = *static_cast<TypeClasseHistorique*>(ARecord);
          h.Nom = AVariante ? u"3B" : u"3A";
+       }},
+      {u"TServiceMatiere",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         TypeMetaMatiere x;
+         b->XiMetaMatiere()->ValeursParDefaut(x);
+         x.Libelle = AVariante ? u"META B" : u"META A";
+         uint32_t LMeta = b->XiMetaMatiere()->ChercherMetaMatiere(x.Libelle, false);
+         if (LMeta == 0) LMeta = LRefs.Creer(b->XiMetaMatiere(), x);
+         auto& m = *static_cast<TypeMatiere*>(ARecord);
+         m.Code = AVariante ? u"ANG" : u"ALL";
+         m.Libelle = AVariante ? u"Anglais" : u"Allemand";
+         m.LibelleLong = m.Libelle + u" long";
+         m.CouleurMatiere = AVariante ? 0x112233 : 0x332211;
+         m.NumeroMetaMatiere = LMeta;
+         m.EffectifParGroupe = AVariante ? 12 : 15;
+         m.EstSpecialite = AVariante != 0;
+       }},
+      {u"TServiceMatiereGEP",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& g = *static_cast<TypeMatiereGEP*>(ARecord);
+         g.Code = AVariante ? u"ANG" : u"ALL";
+         g.Matricule = AVariante ? u"030600" : u"030300";
+         g.Libelle = AVariante ? u"Anglais" : u"Allemand";
+         g.LibelleLong = g.Libelle + u" LV1";
+         g.ETP = AVariante != 0;
+         g.Traite = AVariante == 0;
+         LRefs.Completer(b->XiMatiereGEP(), ARecord);
+       }},
+      {u"TServiceMetaMatiere",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& m = *static_cast<TypeMetaMatiere*>(ARecord);
+         m.Libelle = AVariante ? u"SCIENCES B" : u"SCIENCES A";
+         m.LibelleLong = m.Libelle + u" long";
+         m.CouleurMeta = AVariante ? 0x00FF00 : 0x0000FF;
+         m.Ordre = AVariante ? 2 : 1;
+         m.EstAffichee = AVariante != 0;
        }},
       {u"TServiceMEF",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
