@@ -24,7 +24,6 @@
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_OrientationEleve.h"
 #include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
-#include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/interfaces/structure/ServiceSco_Niveau.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoHistoriques.h"
@@ -139,22 +138,6 @@ class THistoriqueEssai : public TDouble, public virtual IServiceHistorique {
   }
 };
 
-class TGroupesEssai : public TDouble, public TNonApplicable_IServiceGroupe {
- public:
-  TS_CLASSE(TGroupesEssai, TDouble)
-  TS_INTERFACES(IServiceGroupe)
-  using TDouble::TDouble;
-  void MettreAJourContratDeClasse(uint32_t k) override {
-    J->Noter("Groupe.MettreAJourContratDeClasse " + N(k));
-  }
-  void ModifierNiveau(uint32_t g, uint32_t n) override {
-    J->Noter("Groupe.ModifierNiveau " + N(g) + " " + N(n));
-  }
-  void ActualiserGenreNotation(uint32_t g) override {
-    J->Noter("Groupe.ActualiserGenreNotation " + N(g));
-  }
-};
-
 class TPersonnelRessourceEssai : public TDouble, public virtual IServiceRelationPersonnelRessource {
  public:
   TS_CLASSE(TPersonnelRessourceEssai, TDouble)
@@ -244,7 +227,6 @@ inline void InscrireDoublesClasses(TListeProxiesServicesInvocables* AListe, TBas
   InscrireDouble<IServiceRelationPeriodeNotationClasse, TPeriodesClasseEssai>(AListe, ABase,
                                                                               AJournal);
   InscrireDouble<IServiceHistorique, THistoriqueEssai>(AListe, ABase, AJournal);
-  InscrireDouble<IServiceGroupe, TGroupesEssai>(AListe, ABase, AJournal);
   InscrireDouble<IServiceRelationPersonnelRessource, TPersonnelRessourceEssai>(AListe, ABase,
                                                                                AJournal);
   InscrireDouble<IServiceOrientationEleve, TOrientationsEleveEssai>(AListe, ABase, AJournal);

@@ -12,6 +12,7 @@
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_MEF.h"
 #include "school/model/structure/TableSco_MEFGEP.h"
 #include "school/model/structure/TableSco_MEFStat4GEP.h"
@@ -71,6 +72,18 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& h = *static_cast<TypeClasseHistorique*>(ARecord);
          h.Nom = AVariante ? u"3B" : u"3A";
+       }},
+      {u"TServiceGroupe",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& g = *static_cast<TypeGroupe*>(ARecord);
+         g.NomKIV = AVariante ? u"Latin" : u"Grec";
+         g.NomMALVERO = AVariante ? u"LATIN" : u"GREC";
+         g.CreeDansKIV = true;
+         g.Effectif = AVariante ? 12 : 18;
+         g.NomGroupeGEP = AVariante ? u"LAT" : u"GRE";
+         g.GenreNotation =
+             AVariante ? TypeGenreNotation::Semestrielle : TypeGenreNotation::Trimestrielle;
+         g.MAJAutoDepuisKIV = AVariante != 0;
        }},
       {u"TServiceMEF",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {

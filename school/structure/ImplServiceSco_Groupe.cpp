@@ -1,0 +1,308 @@
+// The groups service of a base (IServiceGroupe), called by the clients, by
+// the initial-record creator of the groups table (the empty group) and by
+// the classes and levels services. Each product creates a group under its
+// own name, the other one derived unique (NomKIVUnique, NomMALVEROUnique of
+// the table); a timetable name gives the level of the same label. Renaming
+// on either side carries to the other name where it followed; setting both
+// names at once derives nothing, the table's unique indexes refusing a name
+// another group holds. The national binding sets the national group's name;
+// the contract follows the classes' national divisions only for a main
+// establishment built from the national data and private under contract.
+// The duplications, merges, the national creations and the deletions are
+// not carried out yet (EOperationNonApplicable). Rights are checked at
+// dispatch; an operation with a hook runs in a level of its own. Main
+// thread only.
+#include <vector>
+
+#include "database/PorteeTransaction.h"
+#include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ComparaisonLocale.h"
+#include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/structure/ServiceSco_Groupe.h"
+#include "school/model/structure/TableSco_Contrat.h"
+#include "school/model/structure/TableSco_Etablissement.h"
+#include "school/model/structure/TableSco_EtablissementBase.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_GroupeGEP.h"
+#include "school/model/structure/TableSco_Niveau.h"
+#include "school/queries/structure/RequetesGroupe.h"
+#include "school/queries/timetable/RequetesDivers.h"
+#include "service/base/ResultatOperationTableau.h"
+#include "service/base/ServiceBase.h"
+
+namespace tessaron {
+
+namespace service_groupe {
+
+TXiClientServeur_* Groupes(TBaseXiSco* b) {
+  return b->XiGroupe();
+}
+TXiClientServeur_* GroupesGEP(TBaseXiSco* b) {
+  return b->XiGroupeGEP();
+}
+TXiClientServeur_* Niveaux(TBaseXiSco* b) {
+  return b->XiNiveau();
+}
+TXiClientServeur_* Contrats(TBaseXiSco* b) {
+  return b->XiContrat();
+}
+TXiClientServeur_* Classes(TBaseXiSco* b) {
+  return b->XiClasse();
+}
+
+template <class T>
+const T& Parametre(TAppelDeclare& a, const char16_t* ANom) {
+  return *static_cast<const T*>(a.Parametre(ANom));
+}
+TypeGroupe& Groupe(TAppelDeclare& a) {
+  return *static_cast<TypeGroupe*>(a.Enregistrement);
+}
+
+bool MemeNom(UStringView A, UStringView B) {
+  return ComparerSelonLocale(A, B, NORM_IGNORECASE) == 0;
+}
+
+// --- Names.
+
+// A new group named ANom on one product's side: the other name derived
+// unique; a timetable name gives the level of that label, or none.
+void NommerNouveau(TBaseXiSco* B, TypeGroupe& g, UStringView ANom, bool AParKIV) {
+  TXiGroupe* t = B->XiGroupe();
+  if (AParKIV) {
+    g.NomKIV = UString(ANom);
+    g.NomMALVERO = t->NomMALVEROUnique(ANom, 0);
+    g.NumeroNiveau = B->XiNiveau()->ChercherParLibelleApproche(ANom, true);
+  } else {
+    g.NomMALVERO = UString(ANom);
+    g.NomKIV = t->NomKIVUnique(ANom, 0);
+  }
+}
+
+void PreparerCreer(TAppelDeclare& a) {
+  TypeGroupe& g = Groupe(a);
+  NommerNouveau(a.Base, g, Parametre<UString>(a, u"ANom"), g.CreeDansKIV);
+  g.GenreNotation = TypeGenreNotation::Aucun;
+}
+
+void PreparerCreerParRepartition(TAppelDeclare& a) {
+  TypeGroupe& g = Groupe(a);
+  const UString LNom = g.NomKIV;
+  NommerNouveau(a.Base, g, LNom, true);
+  g.CreeDansKIV = true;
+  g.CreeParRepartition = true;
+  g.GenreNotation = TypeGenreNotation::Aucun;
+}
+
+// The school-life name follows the new timetable name when the group was
+// not made on the timetable side, or when it was the old timetable name or
+// its unique form.
+void SuivreNomKIV(TAppelDeclare& a) {
+  TXiGroupe* t = a.Base->XiGroupe();
+  const TypeGroupe& LAvant = t->Article(a.Numero);
+  TypeGroupe& g = Groupe(a);
+  if (!LAvant.CreeDansKIV || MemeNom(LAvant.NomMALVERO, LAvant.NomKIV) ||
+      MemeNom(LAvant.NomMALVERO, t->NomMALVEROUnique(LAvant.NomKIV, a.Numero)))
+    g.NomMALVERO = t->NomMALVEROUnique(g.NomKIV, a.Numero);
+}
+
+// A group made on the school-life side takes the new name as its timetable
+// name too, made unique.
+void SuivreNomMALVERO(TAppelDeclare& a) {
+  TypeGroupe& g = Groupe(a);
+  if (!g.CreeDansKIV) g.NomKIV = a.Base->XiGroupe()->NomKIVUnique(g.NomMALVERO, a.Numero);
+}
+
+// A setter replaced whole: the article checked, read, changed, written.
+template <class F>
+void Changer(TAppelDeclare& a, F&& AFixer) {
+  TXiGroupe* t = a.Base->XiGroupe();
+  TServiceBase::ControlerArticleModifiable(t, a.Numero);
+  TypeGroupe g;
+  t->LireExistant(a.Numero, g);
+  AFixer(g);
+  t->Modifier(a.Numero, g);
+}
+
+// Both names as given: the unique indexes refuse a name another group has.
+void ModifierNomsKIVetMALVERO(TAppelDeclare& a) {
+  const UString& LKIV = Parametre<UString>(a, u"ANomKIV");
+  const UString& LMALVERO = Parametre<UString>(a, u"ANomMALVERO");
+  Changer(a, [&](TypeGroupe& g) {
+    g.NomKIV = LKIV;
+    g.NomMALVERO = LMALVERO;
+  });
+}
+
+// The school-life name back to the unique form of the timetable name.
+void ReinitialiserNomMALVERO(TAppelDeclare& a) {
+  TXiGroupe* t = a.Base->XiGroupe();
+  TServiceBase::ControlerArticleModifiable(t, a.Numero);
+  const UString LNom = t->NomMALVEROUnique(t->Article(a.Numero).NomKIV, a.Numero);
+  ServiceRequis<IServiceGroupe>(a.Base)->ModifierNomMALVERO(a.Numero, LNom);
+}
+
+// --- National group and contract.
+
+void ModifierGroupeGEP(TAppelDeclare& a) {
+  const uint32_t LGEP = Parametre<uint32_t>(a, u"ANumeroGroupeGEP");
+  TXiGroupeGEP* tg = a.Base->XiGroupeGEP();
+  if (LGEP != 0) TCustomXi::VerifierArticleExiste(tg, LGEP, false);
+  Changer(a, [&](TypeGroupe& g) {
+    g.NumeroGroupeGEP = LGEP;
+    g.NomGroupeGEP = LGEP != 0 ? tg->Article(LGEP).Nom : UString();
+  });
+}
+
+// The main establishment built from the national data, private under
+// contract: the only one whose groups' contracts follow their classes.
+bool ContratsSuivis(TBaseXiSco* B) {
+  TXiEtablissementBase* tb = B->XiEtablissementBase();
+  const uint32_t e = tb->GetNumeroEtablissementPrincipal();
+  const TypeEtablissementBase* eb = e != 0 ? tb->TrouverArticle(e) : nullptr;
+  if (!eb || eb->OrigineConstruction != OC_GEP) return false;
+  const TypeEtablissement* x = B->XiEtablissement()->TrouverArticle(eb->NumeroEtablissement);
+  return x && x->Statut == SE_Prive;
+}
+
+void MettreAJourContrat(TAppelDeclare& a) {
+  TXiGroupe* t = a.Base->XiGroupe();
+  TServiceBase::ControlerArticleModifiable(t, a.Numero);
+  if (!ContratsSuivis(a.Base)) return;
+  uint32_t LContrat = 0;
+  if (a.Base->RequetesContrat()->ContratDeGroupeValide(a.Numero, LContrat)) return;
+  if (LContrat != t->Article(a.Numero).NumeroContrat)
+    ServiceRequis<IServiceGroupe>(a.Base)->ModifierContrat(a.Numero, LContrat);
+}
+
+void ActualiserGenreNotation(TAppelDeclare& a) {
+  const TypeGenreNotation LGenre = a.Base->RequetesGroupe()->GenreNotationDuGroupe(a.Numero);
+  Changer(a, [&](TypeGroupe& g) { g.GenreNotation = LGenre; });
+}
+
+// --- The methods outside the pattern.
+
+class TMethodesGroupe : public TObjetInterfacable, public TNonApplicable_IServiceGroupe {
+ public:
+  TS_CLASSE(TMethodesGroupe, TObjetInterfacable)
+  TS_INTERFACES(IServiceGroupe)
+  explicit TMethodesGroupe(TBaseXiSco* ABase) : TObjetInterfacable(true), FBase(ABase) {}
+
+  IPtr<IResultat> ReinitialiserNomsGroupeGEP(const TypeOptionOperationTableau& AOption) override;
+  void MettreAJourContratDeClasse(uint32_t ANumeroClasse) override;
+
+ private:
+  TBaseXiSco* FBase;
+};
+
+// Every group but the empty one loses its national name, each in a level of
+// its own.
+IPtr<IResultat> TMethodesGroupe::ReinitialiserNomsGroupeGEP(
+    const TypeOptionOperationTableau& AOption) {
+  TXiGroupe* t = FBase->XiGroupe();
+  IPtr<IResultat> LResultat = CreerResultatModificationTableauPartielle(0);
+  IPtr<IEditionResultatOperationTableau> e = As<IEditionResultatOperationTableau>(LResultat);
+  e->SetTable(t);
+  IPtr<IServiceGroupe> s = ServiceRequis<IServiceGroupe>(FBase);
+  const uint32_t LVide = t->NumeroGroupeVide();
+  for (uint32_t g : t->GetNumerosArticles()) {
+    if (g == LVide) continue;
+    try {
+      TPorteeTransaction LElement(FBase, 0, TypeRepliTransaction::Tables);
+      s->ModifierNomGroupeGEP(g, UString());
+      LElement.Valider();
+      e->IncrementerSucces();
+    } catch (const Exception& x) {
+      e->AjouterException(x, g, AOption != OOT_AnnulerSiErreur);
+    }
+  }
+  IPtr<IResultat> r;
+  e->GetResultatSelonOption(r, AOption);
+  return r;
+}
+
+// The groups holding the class, or one of its parts, under the same
+// condition as one group's contract.
+void TMethodesGroupe::MettreAJourContratDeClasse(uint32_t ANumeroClasse) {
+  TCustomXi::VerifierArticleExiste(FBase->XiClasse(), ANumeroClasse, false);
+  if (!ContratsSuivis(FBase)) return;
+  TypeTableauNumeros LGroupes;
+  FBase->RequetesGroupe()->GroupesDeClasse(ANumeroClasse, LGroupes);
+  if (LGroupes.empty()) return;
+  ServiceRequis<IServiceGroupe>(FBase)->MettreAJourContratTableauSiNecessaire(
+      LGroupes, OOT_ContinuerSiErreur);
+}
+
+}  // namespace service_groupe
+
+const TDeclarationService& DeclarationServiceGroupe() {
+  using enum TypeOperationDeclaree;
+  using namespace service_groupe;
+  auto Champ = [](const char16_t* AMethode, const char16_t* AChamp = u"") {
+    return TOperationDeclaree{.Methode = AMethode, .Genre = Modification, .Champ = AChamp};
+  };
+  auto Tableau = [](const char16_t* AMethode, const char16_t* AChamp = u"") {
+    return TOperationDeclaree{
+        .Methode = AMethode, .Genre = Modification, .Champ = AChamp, .Tableau = true};
+  };
+  auto Propre = [](const char16_t* AMethode, THookDeclare AHook) {
+    return TOperationDeclaree{
+        .Methode = AMethode, .Genre = Modification, .Remplacer = std::move(AHook)};
+  };
+  auto PropreTableau = [](const char16_t* AMethode, THookDeclare AHook) {
+    return TOperationDeclaree{
+        .Methode = AMethode, .Genre = Modification, .Tableau = true, .Remplacer = std::move(AHook)};
+  };
+  static const TDeclarationService d{
+      .Nom = u"TServiceGroupe",
+      .Interface = IServiceGroupe::IID,
+      .Table = &Groupes,
+      .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
+                     {.Methode = u"Creer",
+                      .Genre = Creation,
+                      .ChampsDesParametres = {{u"ACreeParKIV", u"CreeDansKIV"}},
+                      .ParametresHorsChamps = {u"ANom"},
+                      .Avant = &PreparerCreer},
+                     {.Methode = u"CreerParRepartition",
+                      .Genre = Creation,
+                      .ChampsDesParametres = {{u"ANom", u"NomKIV"}},
+                      .Avant = &PreparerCreerParRepartition},
+                     {.Methode = u"ModifierNomKIV", .Genre = Modification, .Avant = &SuivreNomKIV},
+                     {.Methode = u"ModifierNomMALVERO",
+                      .Genre = Modification,
+                      .Avant = &SuivreNomMALVERO},
+                     PropreTableau(u"ReinitialiserNomMALVEROTableau", &ReinitialiserNomMALVERO),
+                     Propre(u"ModifierNomsKIVetMALVERO", &ModifierNomsKIVetMALVERO),
+                     Champ(u"ModifierEffectif"),
+                     Tableau(u"ModifierEffectifTableau"),
+                     Champ(u"ModifierNiveau", u"NumeroNiveau"),
+                     Tableau(u"ModifierNiveauTableau", u"NumeroNiveau"),
+                     Propre(u"ModifierGroupeGEP", &ModifierGroupeGEP),
+                     Champ(u"ModifierNomGroupeGEP"),
+                     Champ(u"ModifierContrat", u"NumeroContrat"),
+                     Tableau(u"ModifierContratTableau", u"NumeroContrat"),
+                     Propre(u"MettreAJourContratSiNecessaire", &MettreAJourContrat),
+                     PropreTableau(u"MettreAJourContratTableauSiNecessaire", &MettreAJourContrat),
+                     Champ(u"ModifierMAJAutoDepuisKIV"),
+                     Champ(u"ModifierGenreNotation"),
+                     Propre(u"ActualiserGenreNotation", &ActualiserGenreNotation),
+                     Champ(u"ModifierCreeDansKIV"),
+                     Tableau(u"ModifierCreeDansKIVTableau")},
+      .Liens = {{u"ModifierNiveau", u"ANumeroNiveau", &Niveaux, TypeControleLien::ZeroOuExistant},
+                {u"ModifierNiveauTableau", u"ANumeroNiveau", &Niveaux,
+                 TypeControleLien::ZeroOuExistant},
+                {u"ModifierContrat", u"ANumeroContrat", &Contrats,
+                 TypeControleLien::ZeroOuExistant},
+                {u"ModifierContratTableau", u"ANumeroContrat", &Contrats,
+                 TypeControleLien::ZeroOuExistant},
+                {u"ModifierGroupeGEP", u"ANumeroGroupeGEP", &GroupesGEP},
+                {u"MettreAJourContratDeClasse", u"ANumeroClasse", &Classes}},
+      .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
+        return Nouveau<TMethodesGroupe>(b);
+      },
+  };
+  return d;
+}
+TS_DECLARER_SERVICE(DeclarationServiceGroupe);
+
+}  // namespace tessaron

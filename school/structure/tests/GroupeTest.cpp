@@ -1,0 +1,306 @@
+// The groups service: the two names of a creation from either side and
+// their renaming, both names at once under the unique indexes, the national
+// binding and names, the contract only under its condition, the rights of
+// the administrators' operations; the name rules that need no base.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "essais/RefusEssai.h"
+#include "school/interfaces/structure/ServiceSco_Groupe.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Contrat.h"
+#include "school/model/structure/TableSco_DivisionGEP.h"
+#include "school/model/structure/TableSco_Etablissement.h"
+#include "school/model/structure/TableSco_EtablissementBase.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_GroupeGEP.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/structure/NomsGroupe.h"
+#include "school/structure/tests/EcoleEssai.h"
+#include "service/base/ResultatOperationTableau.h"
+
+namespace tessaron {
+
+const TDeclarationService& DeclarationServiceGroupe();
+
+namespace essai_groupe {
+
+using essai::Refus;
+using essai_structure::TConnexion;
+
+class Groupes : public ::testing::Test {
+ protected:
+  Groupes() : S(E.Service<IServiceGroupe>()) {}
+  ~Groupes() override { S = nullptr; }
+  TXiGroupe* Tg() const { return E.Base->XiGroupe(); }
+  const TypeGroupe& G(uint32_t n) const { return Tg()->Article(n); }
+  uint32_t Creer(const char16_t* ANom, bool AParKIV) {
+    uint32_t n = 0;
+    S->Creer(ANom, AParKIV, false, n);
+    return n;
+  }
+  // A row written directly, with both names given.
+  uint32_t Ligne(const char16_t* AKIV, const char16_t* AMALVERO, bool AParKIV = true) {
+    TypeGroupe g;
+    Tg()->ValeursParDefaut(g);
+    g.NomKIV = AKIV;
+    g.NomMALVERO = AMALVERO;
+    g.CreeDansKIV = AParKIV;
+    return E.Refs.Creer(Tg(), g);
+  }
+
+  essai_structure::TEcoleEssai E;
+  IPtr<IServiceGroupe> S;
+};
+
+TEST_F(Groupes, UneCreationDeriveLAutreNomUnique) {
+  // The timetable side: the school-life name another group has is not taken.
+  Ligne(u"X", u"3A");
+  const uint32_t a = Creer(u"3A", true);
+  EXPECT_EQ(G(a).NomKIV, u"3A");
+  EXPECT_NE(G(a).NomMALVERO, u"3A");
+  EXPECT_FALSE(G(a).NomMALVERO.empty());
+  EXPECT_LE(G(a).NomMALVERO.size(), CLongueurMaxNomMALVERO);
+  EXPECT_TRUE(G(a).CreeDansKIV);
+  EXPECT_EQ(G(a).GenreNotation, TypeGenreNotation::Aucun);
+  // The school-life side: "_" in front while the timetable name is taken.
+  Ligne(u"Latin", u"LATIN-KIV");
+  const uint32_t l = Creer(u"Latin", false);
+  EXPECT_EQ(G(l).NomMALVERO, u"Latin");
+  EXPECT_EQ(G(l).NomKIV, u"_Latin");
+  EXPECT_FALSE(G(l).CreeDansKIV);
+  Tg()->Supprimer(l);
+  Ligne(u"_Latin", u"LATIN-2");
+  EXPECT_EQ(G(Creer(u"Latin", false)).NomKIV, u"__Latin");
+}
+
+TEST_F(Groupes, UnNomDuCoteEmploiDuTempsDonneLeNiveau) {
+  const uint32_t n = E.Niveau(OCN_Pre_3EME);
+  const UString LLibelle = E.Base->XiNiveau()->Article(n).Libelle;
+  EXPECT_EQ(G(Creer(LLibelle.c_str(), true)).NumeroNiveau, n);
+  EXPECT_EQ(G(Creer(u"Sans niveau", true)).NumeroNiveau, 0u);
+  uint32_t r = 0;
+  S->CreerParRepartition(u"Rep", r);
+  EXPECT_TRUE(G(r).CreeParRepartition);
+  EXPECT_TRUE(G(r).CreeDansKIV);
+  EXPECT_EQ(G(r).NomKIV, u"Rep");
+  EXPECT_EQ(G(r).NomMALVERO, u"Rep");
+  // The school-life side looks up no level.
+  Tg()->Vider();
+  EXPECT_EQ(G(Creer(LLibelle.c_str(), false)).NumeroNiveau, 0u);
+}
+
+// A group made on the school-life side always follows; one made on the
+// timetable side follows only when its school-life name was the old name
+// or its unique form.
+TEST_F(Groupes, LeNomVieScolaireSuitLeRenommage) {
+  struct Cas {
+    const char16_t* KIV;
+    const char16_t* MALVERO;
+    bool ParKIV;
+    const char16_t* Attendu;
+  };
+  const Cas LCas[] = {
+      {u"Anglais", u"Langue", false, u"Espagnol"},
+      {u"Anglais", u"Langue", true, u"Langue"},
+      {u"Anglais", u"ANGLAIS", true, u"Espagnol"},  // the same name, case ignored
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(VersUtf8(c.MALVERO) + (c.ParKIV ? " KIV" : ""));
+    Tg()->Vider();
+    const uint32_t g = Ligne(c.KIV, c.MALVERO, c.ParKIV);
+    S->ModifierNomKIV(g, u"Espagnol");
+    EXPECT_EQ(G(g).NomKIV, u"Espagnol");
+    EXPECT_EQ(G(g).NomMALVERO, c.Attendu);
+  }
+  // The unique form of the old name follows too, made unique again.
+  Tg()->Vider();
+  Ligne(u"Autre", u"Anglais");
+  const uint32_t g = Creer(u"Anglais", true);
+  const UString LUnique = G(g).NomMALVERO;
+  ASSERT_NE(LUnique, u"Anglais");
+  Ligne(u"Autre2", u"Allemand");
+  S->ModifierNomKIV(g, u"Allemand");
+  EXPECT_NE(G(g).NomMALVERO, LUnique);
+  EXPECT_NE(G(g).NomMALVERO, u"Allemand");
+}
+
+TEST_F(Groupes, UnNomVieScolaireDonneLeNomEmploiDuTempsDUnGroupeDeVieScolaire) {
+  const uint32_t v = Ligne(u"Grec", u"Grec", false);
+  const uint32_t k = Ligne(u"Latin", u"Latin", true);
+  Ligne(u"Hellene", u"X");
+  S->ModifierNomMALVERO(v, u"Hellene");
+  EXPECT_EQ(G(v).NomMALVERO, u"Hellene");
+  EXPECT_EQ(G(v).NomKIV, u"_Hellene");
+  S->ModifierNomMALVERO(k, u"Latinistes");
+  EXPECT_EQ(G(k).NomKIV, u"Latin");
+  // Back to the unique form of the timetable name, through the setter.
+  const std::vector<uint32_t> LTous{v, k};
+  EXPECT_EQ(S->ReinitialiserNomMALVEROTableau(LTous, OOT_AnnulerSiErreur), nullptr);
+  EXPECT_EQ(G(k).NomMALVERO, u"Latin");
+  EXPECT_EQ(G(v).NomMALVERO, u"_Hellene");
+}
+
+// Both names as given; a name another group holds is refused by the unique
+// index of its kind, and the group keeps both names.
+TEST_F(Groupes, LesDeuxNomsDonnesEtLeDoublonRefuse) {
+  const uint32_t a = Ligne(u"A", u"a");
+  const uint32_t b = Ligne(u"B", u"b");
+  S->ModifierNomsKIVetMALVERO(a, u"A2", u"b2");
+  EXPECT_EQ(G(a).NomKIV, u"A2");
+  EXPECT_EQ(G(a).NomMALVERO, u"b2");
+  for (const auto& p : {std::pair{u"B", u"nouveau"}, std::pair{u"nouveau", u"b"}}) {
+    SCOPED_TRACE(VersUtf8(p.first));
+    EXPECT_NE(Refus([&] { S->ModifierNomsKIVetMALVERO(a, p.first, p.second); }), "(rien)");
+    EXPECT_EQ(G(a).NomKIV, u"A2");
+    EXPECT_EQ(G(a).NomMALVERO, u"b2");
+    EXPECT_EQ(G(b).NomKIV, u"B");
+  }
+  EXPECT_NE(Refus([&] { S->ModifierNomKIV(a, u"B"); }), "(rien)");
+  EXPECT_EQ(G(a).NomKIV, u"A2");
+  EXPECT_EQ(Refus([&] { S->ModifierNomsKIVetMALVERO(b + 100, u"C", u"c"); }), "Article inexistant");
+}
+
+TEST_F(Groupes, LeGroupeNationalDonneSonNom) {
+  TypeGroupeGEP n;
+  E.Base->XiGroupeGEP()->ValeursParDefaut(n);
+  n.Nom = u"3LAT";
+  n.NumeroEtablissementBase = E.Base->XiEtablissementBase()->GetNumeroEtablissementPrincipal();
+  const uint32_t LGEP = E.Refs.Creer(E.Base->XiGroupeGEP(), n);
+  const uint32_t g = Ligne(u"Latin", u"Latin");
+  S->ModifierGroupeGEP(g, LGEP);
+  EXPECT_EQ(G(g).NumeroGroupeGEP, LGEP);
+  EXPECT_EQ(G(g).NomGroupeGEP, u"3LAT");
+  EXPECT_EQ(Refus([&] { S->ModifierGroupeGEP(g, LGEP + 100); }), "Article inexistant");
+  EXPECT_EQ(G(g).NumeroGroupeGEP, LGEP);
+  // Every group but the empty one loses its national name.
+  const uint32_t LVide = Ligne(u"", u"");
+  Tg()->SetNumeroGroupeVide(LVide);
+  TypeGroupe v = G(LVide);
+  v.NomGroupeGEP = u"VIDE";
+  Tg()->Modifier(LVide, v);
+  EXPECT_EQ(S->ReinitialiserNomsGroupeGEP(OOT_AnnulerSiErreur), nullptr);
+  EXPECT_EQ(G(g).NomGroupeGEP, u"");
+  EXPECT_EQ(G(LVide).NomGroupeGEP, u"VIDE");
+  S->ModifierGroupeGEP(g, 0);
+  EXPECT_EQ(G(g).NumeroGroupeGEP, 0u);
+  EXPECT_EQ(G(g).NomGroupeGEP, u"");
+}
+
+// The contract of a group follows its classes' divisions only for a main
+// establishment built from the national data and private under contract.
+TEST_F(Groupes, LeContratNeSuitQueSousSaCondition) {
+  TXiContrat* tc = E.Base->XiContrat();
+  TypeContrat c;
+  tc->ValeursParDefaut(c);
+  const uint32_t LDefaut = E.Refs.Creer(tc, c);
+  tc->SetNumeroContratParDefaut(LDefaut);
+  c.Code = u"4";
+  const uint32_t LContrat = E.Refs.Creer(tc, c);
+  TypeDivisionGEP d;
+  E.Base->XiDivisionGEP()->ValeursParDefaut(d);
+  d.Nom = u"3A";
+  d.NumeroContrat = LContrat;
+  const uint32_t LDivision = E.Refs.Creer(E.Base->XiDivisionGEP(), d);
+  TypeClasse k;
+  E.Base->XiClasse()->ValeursParDefaut(k);
+  k.Nom = u"3A";
+  k.NumeroDivisionGEP = LDivision;
+  const uint32_t LClasse = E.Refs.Creer(E.Base->XiClasse(), k);
+  const uint32_t g = Ligne(u"G", u"G");
+  TypeGroupe r = G(g);
+  r.NumeroContrat = LDefaut;
+  Tg()->Modifier(g, r);
+  TypeRelationGroupeComposante x;
+  x.NumeroGroupe = g;
+  x.GenreComposante = TypeGenreRessource::Classe;
+  x.NumeroComposante = LClasse;
+  E.Refs.Creer(E.Base->XiRelationGroupeComposante(), x);
+
+  TXiEtablissementBase* tb = E.Base->XiEtablissementBase();
+  const uint32_t LPrincipal = tb->GetNumeroEtablissementPrincipal();
+  TypeEtablissement e;
+  E.Base->XiEtablissement()->ValeursParDefaut(e);
+  e.Nom = u"Collège";
+  const uint32_t LEtab = E.Refs.Creer(E.Base->XiEtablissement(), e);
+  struct Cas {
+    TypeOrigineConstruction Origine;
+    TypeStatutEtablissement Statut;
+    bool Suivi;
+  };
+  const Cas LCas[] = {
+      {OC_NouvelleBase, SE_Prive, false}, {OC_GEP, SE_Public, false}, {OC_GEP, SE_Prive, true}};
+  for (const Cas& LCas1 : LCas) {
+    SCOPED_TRACE(int(LCas1.Origine) * 10 + int(LCas1.Statut));
+    TypeEtablissementBase eb = tb->Article(LPrincipal);
+    eb.NumeroEtablissement = LEtab;
+    eb.OrigineConstruction = LCas1.Origine;
+    tb->Modifier(LPrincipal, eb);
+    TypeEtablissement et = E.Base->XiEtablissement()->Article(LEtab);
+    et.Statut = LCas1.Statut;
+    E.Base->XiEtablissement()->Modifier(LEtab, et);
+    S->MettreAJourContratDeClasse(LClasse);
+    EXPECT_EQ(G(g).NumeroContrat, LCas1.Suivi ? LContrat : LDefaut);
+  }
+}
+
+// Through the real dispatch: changes to a modifying connection, the
+// administrators' operations refused to it.
+TEST_F(Groupes, DroitsALaDistance) {
+  const uint32_t g = Ligne(u"Latin", u"Latin");
+  {
+    essai_structure::TAppelantDistant<IServiceGroupe> c(E, DeclarationServiceGroupe(),
+                                                        TConnexion::Modification);
+    uint32_t LCree = 0;
+    c->Creer(u"Grec", true, false, LCree);
+    EXPECT_EQ(LCree, Tg()->GetIdent(Tg()->ChercherParNomKIV(u"Grec")));
+    c->ModifierNomMALVERO(Tg()->GetIdent(g), u"Latinistes");
+    EXPECT_EQ(G(g).NomMALVERO, u"Latinistes");
+    EXPECT_EQ(Refus([&] { c->ModifierEffectif(Tg()->GetIdent(g) + 999, 3); }),
+              "Article inexistant");
+    for (const std::string& LRefus :
+         {Refus([&] { c->ReinitialiserNomsGroupeGEP(OOT_AnnulerSiErreur); }),
+          Refus([&] { c->SupprimerTous({}, {}, OOT_AnnulerSiErreur); })})
+      EXPECT_NE(LRefus.find("refusé"), std::string::npos) << LRefus;
+  }
+  essai_structure::TAppelantDistant<IServiceGroupe> c(E, DeclarationServiceGroupe(),
+                                                      TConnexion::Administrateur);
+  EXPECT_EQ(c->ReinitialiserNomsGroupeGEP(OOT_AnnulerSiErreur), nullptr);
+}
+
+// --- The name rules that need no base.
+
+TEST(NomsGroupe, DateDuNomDUnAncienGroupe) {
+  struct Cas {
+    const char16_t* Nom;
+    const char16_t* Avant;
+  };
+  const Cas LCas[] = {
+      {u"Latin_01/09/2013", u"Latin"},
+      {u"3A_G1_29/02/2012", u"3A_G1"},  // a leap year
+      {u"Latin_29/02/2013", u""},       // a common year
+      {u"Latin_29/02/1900", u""},       // a century not by 400
+      {u"Latin_29/02/2000", u"Latin"},
+      {u"Latin_31/02/2013", u""},  // no such day
+      {u"Latin_31/04/2013", u""},
+      {u"Latin_31/12/1899", u""},  // before 1900
+      {u"Latin_01/01/1900", u"Latin"},
+      {u"Latin_00/01/2000", u""},
+      {u"Latin_01/13/2000", u""},
+      {u"Latin_1/01/2000", u""},                      // two digits for the day
+      {u"_01/09/2013", u""},                          // nothing before the "_"
+      {u"A_01/09/2013_02/09/2014", u"A"},             // the first occurrence
+      {u"A_31/02/2013_02/09/2014", u"A_31/02/2013"},  // the first valid one
+      {u"Latin_01/09/2013 bis", u"Latin"},
+      {u"Latin", u""},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(VersUtf8(c.Nom));
+    EXPECT_EQ(NomAvantSuffixeDate(c.Nom), c.Avant);
+  }
+}
+
+}  // namespace essai_groupe
+}  // namespace tessaron
