@@ -29,6 +29,7 @@
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Contrat.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
 #include "school/model/structure/TableSco_Niveau.h"
@@ -254,6 +255,16 @@ inline void PreparerClasses(TBaseXiSco* ABase, TReferencesRequisesEssai& ARefs) 
   }
 }
 
+// The default contract that national records take.
+inline void PreparerContratParDefaut(TBaseXiSco* ABase, TReferencesRequisesEssai& ARefs) {
+  if (ABase->XiContrat()->NumeroContratParDefaut() != 0) return;
+  TypeContrat c;
+  ABase->XiContrat()->ValeursParDefaut(c);
+  const uint32_t n = ARefs.Creer(ABase->XiContrat(), c);
+  ABase->XiContrat()->SetNumeroContratParDefaut(n);
+  ARefs.Utiliser(ABase->XiContrat(), n);
+}
+
 // The kinds of connection, by what the data server grants them.
 enum class TConnexion { Consultation, Modification, Administrateur };
 
@@ -283,6 +294,7 @@ class TEcoleEssai {
     CreerServicesDeclares(&Proxies, nullptr, &*Base);
     InscrireDoublesClasses(&Proxies, &*Base, &Journal);
     PreparerClasses(&*Base, Refs);
+    PreparerContratParDefaut(&*Base, Refs);
     for (TypeOrigineCreationNiveau o :
          {OCN_Pre_6EME, OCN_Pre_5EME, OCN_Pre_4EME, OCN_Pre_3EME, OCN_Pre_2ND, OCN_Pre_1ERE,
           OCN_Pre_TERMINALE, OCN_Pre_ULIS}) {

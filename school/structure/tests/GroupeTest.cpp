@@ -8,7 +8,12 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "school/interfaces/life/ServiceSco_RelationGroupeEleveGEP.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
+#include "school/interfaces/structure/ServiceSco_GroupeGEP.h"
+#include "school/interfaces/structure/ServiceSco_RelationGroupeDivisionGEP.h"
+#include "school/interfaces/structure/ServiceSco_ServiceGEP.h"
+#include "school/model/life/TableSco_RelationGroupeEleveGEP.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Contrat.h"
 #include "school/model/structure/TableSco_DivisionGEP.h"
@@ -17,6 +22,8 @@
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_GroupeGEP.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/structure/TableSco_RelationGroupeDivisionGEP.h"
+#include "school/model/structure/TableSco_ServiceGEP.h"
 #include "school/structure/NomsGroupe.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "service/base/ResultatOperationTableau.h"
@@ -24,6 +31,7 @@
 namespace tessaron {
 
 const TDeclarationService& DeclarationServiceGroupe();
+const TDeclarationService& DeclarationServiceGroupeGEP();
 
 namespace essai_groupe {
 
@@ -193,10 +201,9 @@ TEST_F(Groupes, LeGroupeNationalDonneSonNom) {
 // establishment built from the national data and private under contract.
 TEST_F(Groupes, LeContratNeSuitQueSousSaCondition) {
   TXiContrat* tc = E.Base->XiContrat();
+  const uint32_t LDefaut = tc->NumeroContratParDefaut();
   TypeContrat c;
   tc->ValeursParDefaut(c);
-  const uint32_t LDefaut = E.Refs.Creer(tc, c);
-  tc->SetNumeroContratParDefaut(LDefaut);
   c.Code = u"4";
   const uint32_t LContrat = E.Refs.Creer(tc, c);
   TypeDivisionGEP d;
@@ -268,6 +275,139 @@ TEST_F(Groupes, DroitsALaDistance) {
   essai_structure::TAppelantDistant<IServiceGroupe> c(E, DeclarationServiceGroupe(),
                                                       TConnexion::Administrateur);
   EXPECT_EQ(c->ReinitialiserNomsGroupeGEP(OOT_AnnulerSiErreur), nullptr);
+}
+
+// --- National groups.
+
+// The relation and national-service deletions noted, the rows deleted.
+template <class I>
+class TSuppressionsEssai : public essai_structure::TDouble, public virtual I {
+ public:
+  TS_CLASSE(TSuppressionsEssai, essai_structure::TDouble)
+  TS_INTERFACES(I)
+  TSuppressionsEssai(TBaseXiSco* ABase, essai_structure::TJournal* AJournal,
+                     TXiClientServeur_* (*ATable)(TBaseXiSco*), const char* ANom)
+      : TDouble(ABase, AJournal), FTable(ATable), FNom(ANom) {}
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
+    std::string s = FNom + ".SupprimerTableau";
+    for (uint32_t n : t) {
+      s += " " + N(n);
+      FTable(B)->Supprimer(n);
+    }
+    J->Noter(s);
+    return nullptr;
+  }
+
+ private:
+  TXiClientServeur_* (*FTable)(TBaseXiSco*);
+  std::string FNom;
+};
+
+class GroupesGEP : public Groupes {
+ protected:
+  GroupesGEP() : SG(E.Service<IServiceGroupeGEP>()) {
+    Inscrire<IServiceRelationGroupeDivisionGEP>(
+        [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationGroupeDivisionGEP(); },
+        "Division");
+    Inscrire<IServiceRelationGroupeEleveGEP>(
+        [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationGroupeEleveGEP(); }, "Eleve");
+    Inscrire<IServiceServiceGEP>(
+        [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiServiceGEP(); }, "Service");
+    Principal = E.Base->XiEtablissementBase()->GetNumeroEtablissementPrincipal();
+    TypeEtablissementBase e;
+    E.Base->XiEtablissementBase()->ValeursParDefaut(e);
+    e.Rang = Et_Secondaire;
+    Secondaire = E.Refs.Creer(E.Base->XiEtablissementBase(), e);
+  }
+  ~GroupesGEP() override { SG = nullptr; }
+  template <class I>
+  void Inscrire(TXiClientServeur_* (*ATable)(TBaseXiSco*), const char* ANom) {
+    IPtr<IProxyServiceInvocable> p = Nouveau<essai_structure::TProxyDouble>(I::IID);
+    p->SetService(
+        IPtr<IInterface>(Nouveau<TSuppressionsEssai<I>>(&*E.Base, &E.Journal, ATable, ANom)));
+    E.Proxies.AjouterProxy(p);
+  }
+  uint32_t National(const char16_t* ANom, uint32_t AEtablissement) {
+    uint32_t n = 0;
+    SG->Creer(AEtablissement, ANom, n);
+    return n;
+  }
+
+  IPtr<IServiceGroupeGEP> SG;
+  uint32_t Principal = 0;
+  uint32_t Secondaire = 0;
+};
+
+// The school groups unbound, the relations and the national group's own
+// national services handed to their services, then the record deleted.
+TEST_F(GroupesGEP, UneSuppressionDelieLesGroupes) {
+  const uint32_t n = National(u"3LAT", Principal);
+  const uint32_t LAutre = National(u"3GRE", Principal);
+  const uint32_t g = Ligne(u"Latin", u"Latin");
+  const uint32_t h = Ligne(u"Grec", u"Grec");
+  S->ModifierGroupeGEP(g, n);
+  S->ModifierGroupeGEP(h, LAutre);
+  TypeRelationGroupeDivisionGEP d;
+  d.GenreRelationRessourceGEP = tgr_GroupeComposante;
+  d.NumeroGroupe = n;
+  const uint32_t LDivision = E.Refs.Creer(E.Base->XiRelationGroupeDivisionGEP(), d);
+  TypeRelationGroupeEleveGEP p;
+  p.NumeroGroupeGEP = n;
+  const uint32_t LEleve = E.Refs.Creer(E.Base->XiRelationGroupeEleveGEP(), p);
+  TypeServiceGEP v;
+  E.Base->XiServiceGEP()->ValeursParDefaut(v);
+  v.SetGenreGroupe(EstUnGroupeGEP);
+  v.NumeroGroupe = n;
+  v.Matricule = u"1";
+  const uint32_t LService = E.Refs.Creer(E.Base->XiServiceGEP(), v);
+  E.Journal.Appels.clear();
+  SG->Supprimer(n);
+  EXPECT_FALSE(E.Base->XiGroupeGEP()->ArticleExiste(n));
+  EXPECT_EQ(G(g).NumeroGroupeGEP, 0u);
+  EXPECT_EQ(G(g).NomGroupeGEP, u"");
+  EXPECT_EQ(G(h).NumeroGroupeGEP, LAutre);
+  EXPECT_EQ(E.Journal.Appels,
+            (std::vector<std::string>{"Division.SupprimerTableau " + std::to_string(LDivision),
+                                      "Eleve.SupprimerTableau " + std::to_string(LEleve),
+                                      "Service.SupprimerTableau " + std::to_string(LService)}));
+  // A refused relation deletion leaves the group bound and the record there.
+  S->ModifierGroupeGEP(h, LAutre);
+  d.NumeroGroupe = LAutre;
+  const uint32_t LDivision2 = E.Refs.Creer(E.Base->XiRelationGroupeDivisionGEP(), d);
+  E.Journal.Echecs.insert("Division.SupprimerTableau " + std::to_string(LDivision2));
+  EXPECT_NE(Refus([&] { SG->Supprimer(LAutre); }), "(rien)");
+  EXPECT_TRUE(E.Base->XiGroupeGEP()->ArticleExiste(LAutre));
+  EXPECT_EQ(G(h).NumeroGroupeGEP, LAutre);
+  EXPECT_EQ(Refus([&] { SG->Supprimer(n); }), "Article inexistant");
+}
+
+TEST_F(GroupesGEP, UnTransfertDeplaceCeQuIlPeutEtSupprimeLeReste) {
+  const uint32_t a = National(u"3LAT", Secondaire);
+  const uint32_t b = National(u"3GRE", Secondaire);
+  // All move: nothing deleted.
+  SG->TransfererDEtablissementsVersEtablissement(Principal,
+                                                 std::vector<uint32_t>{Secondaire, Secondaire});
+  for (uint32_t x : {a, b})
+    EXPECT_EQ(E.Base->XiGroupeGEP()->Article(x).NumeroEtablissementBase, Principal);
+  EXPECT_TRUE(E.Journal.Appels.empty());
+  // The destination has that name already: that one is deleted, the other
+  // moves.
+  const uint32_t c = National(u"3LAT", Secondaire);
+  const uint32_t d = National(u"4ESP", Secondaire);
+  SG->TransfererDEtablissementsVersEtablissement(Principal, std::vector<uint32_t>{Secondaire});
+  EXPECT_FALSE(E.Base->XiGroupeGEP()->ArticleExiste(c));
+  EXPECT_EQ(E.Base->XiGroupeGEP()->Article(d).NumeroEtablissementBase, Principal);
+  EXPECT_EQ(E.Base->XiGroupeGEP()->Article(a).NumeroEtablissementBase, Principal);
+  EXPECT_EQ(Refus([&] { SG->ModifierEtablissementBase(a, 0); }), "Article inexistant");
+  // An administrator's operation.
+  essai_structure::TAppelantDistant<IServiceGroupeGEP> r(E, DeclarationServiceGroupeGEP(),
+                                                         TConnexion::Modification);
+  const uint32_t LIdent = E.Base->XiEtablissementBase()->GetIdent(Principal);
+  const std::string LRefus = Refus([&] {
+    r->TransfererDEtablissementsVersEtablissement(LIdent, std::vector<uint32_t>{LIdent});
+  });
+  EXPECT_NE(LRefus.find("refusé"), std::string::npos) << LRefus;
 }
 
 // --- The name rules that need no base.

@@ -13,6 +13,7 @@
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_GroupeGEP.h"
 #include "school/model/structure/TableSco_MEF.h"
 #include "school/model/structure/TableSco_MEFGEP.h"
 #include "school/model/structure/TableSco_MEFStat4GEP.h"
@@ -84,6 +85,18 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          g.GenreNotation =
              AVariante ? TypeGenreNotation::Semestrielle : TypeGenreNotation::Trimestrielle;
          g.MAJAutoDepuisKIV = AVariante != 0;
+       }},
+      {u"TServiceGroupeGEP",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         essai_structure::PreparerClasses(b, LRefs);
+         essai_structure::PreparerContratParDefaut(b, LRefs);
+         auto& g = *static_cast<TypeGroupeGEP*>(ARecord);
+         g.Nom = AVariante ? u"3LAT" : u"3GRE";
+         g.Effectif = AVariante ? 12 : 18;
+         g.Traite = AVariante != 0;
+         g.ANFF = AVariante ? u"B" : u"A";
+         g.NumeroEtablissementBase = b->XiEtablissementBase()->GetNumeroEtablissementPrincipal();
+         g.NumeroContrat = b->XiContrat()->NumeroContratParDefaut();
        }},
       {u"TServiceMEF",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
