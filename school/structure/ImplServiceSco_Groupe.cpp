@@ -8,24 +8,34 @@
 // another group holds. The national binding sets the national group's name;
 // the contract follows the classes' national divisions only for a main
 // establishment built from the national data and private under contract.
-// The duplications, merges, the national creations and the deletions are
-// not carried out yet (EOperationNonApplicable). Rights are checked at
-// dispatch; an operation with a hook runs in a level of its own. Main
-// thread only.
+// A family (the groups of the same partitions) is duplicated with copies
+// of its partitions and parts, numbered. The merges, the national
+// creations and the deletions are not carried out yet (EOperationNonApplicable). Rights are checked
+// at dispatch; an operation with a hook runs in a level of its own. Main thread only.
+#include <algorithm>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ComparaisonLocale.h"
+#include "foundation/noyau/OutilsChaine.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
+#include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
+#include "school/interfaces/structure/ServiceSco_Partition.h"
+#include "school/interfaces/structure/ServiceSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_Contrat.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_GroupeGEP.h"
 #include "school/model/structure/TableSco_Niveau.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_Partition.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/queries/structure/RequetesGroupe.h"
 #include "school/queries/timetable/RequetesDivers.h"
 #include "service/base/ResultatOperationTableau.h"
@@ -188,12 +198,167 @@ class TMethodesGroupe : public TObjetInterfacable, public TNonApplicable_IServic
   TS_INTERFACES(IServiceGroupe)
   explicit TMethodesGroupe(TBaseXiSco* ABase) : TObjetInterfacable(true), FBase(ABase) {}
 
+  void DupliquerFratrie(uint32_t ANumeroGroupeSrc, const UString& ANouveauNom, bool ACreeParKIV,
+                        std::vector<uint32_t>& AGroupesModeles,
+                        std::vector<uint32_t>& AGroupesCrees) override;
+  IPtr<IResultat> DupliquerFratrieTableau(std::span<const uint32_t> ATableauGroupes,
+                                          bool ACreeParKIV,
+                                          const TypeOptionOperationTableau& AOption) override;
   IPtr<IResultat> ReinitialiserNomsGroupeGEP(const TypeOptionOperationTableau& AOption) override;
   void MettreAJourContratDeClasse(uint32_t ANumeroClasse) override;
 
  private:
+  // The copy of the group, 0 for no group; ACopies, from each partition to
+  // its copy, shared by the family.
+  uint32_t Dupliquer(uint32_t AGroupe, const UString& ANouveauNom, bool ACreeParKIV,
+                     std::map<uint32_t, uint32_t>& ACopies);
+  std::vector<uint32_t> Fratrie(uint32_t AGroupe);
+
   TBaseXiSco* FBase;
 };
+
+// The numbers tried for a numbered name: two digits.
+constexpr uint32_t CNumeroMax = 99;
+
+// The group, then the other groups of the partitions of its parts, in
+// increasing number.
+std::vector<uint32_t> TMethodesGroupe::Fratrie(uint32_t AGroupe) {
+  TypeTableauNumeros LFreres;
+  FBase->RequetesGroupe()->GroupesDesPartitionsDuGroupe(AGroupe, false, LFreres);
+  std::sort(LFreres.begin(), LFreres.end());
+  std::vector<uint32_t> r{AGroupe};
+  for (uint32_t g : LFreres)
+    if (g != AGroupe) r.push_back(g);
+  return r;
+}
+
+uint32_t TMethodesGroupe::Dupliquer(uint32_t AGroupe, const UString& ANouveauNom, bool ACreeParKIV,
+                                    std::map<uint32_t, uint32_t>& ACopies) {
+  TXiGroupe* tg = FBase->XiGroupe();
+  const TypeGroupe* LModele = tg->TrouverArticle(AGroupe);
+  if (!LModele) return 0;
+  const TypeGroupe m = *LModele;
+  TXiPartition* tp = FBase->XiPartition();
+  TXiPartieDeClasse* tq = FBase->XiPartieDeClasse();
+  bool LPartitionCreee = false;
+  std::vector<uint32_t> LParties;
+  for (uint32_t p : FBase->XiRelationGroupeComposante()->ListerPartiesDuGroupe(AGroupe)) {
+    const TypePartieDeClasse* q = tq->TrouverArticle(p);
+    if (!q) continue;
+    const TypePartieDeClasse LPartie = *q;
+    uint32_t LCopie = 0;
+    if (auto it = ACopies.find(LPartie.NumeroPartition); it != ACopies.end()) {
+      LCopie = it->second;
+    } else {
+      const TypePartition x = tp->Article(LPartie.NumeroPartition);
+      UString LNom;
+      for (uint32_t n = 1; n <= CNumeroMax + 1; ++n) {
+        LNom = FormaterNomNumerote(x.Nom, 12, n, 2);
+        if (tp->ChercherPartitionParNom(LPartie.NumeroClasse, LNom) == 0) break;
+      }
+      ServiceRequis<IServicePartition>(FBase)->Creer(LNom, LPartie.NumeroClasse, GAPAucun, x.Gaev,
+                                                     LCopie);
+      ACopies[LPartie.NumeroPartition] = LCopie;
+      LPartitionCreee = true;
+    }
+    // The parts of a copy are numbered from the number that ends its name.
+    const UString LNomCopie = tp->Article(LCopie).Nom;
+    uint32_t LDepart = 1;
+    if (LNomCopie.size() >= 2) {
+      const char16_t a = LNomCopie[LNomCopie.size() - 2], b = LNomCopie.back();
+      if (a >= u'0' && a <= u'9' && b >= u'0' && b <= u'9') LDepart = (a - u'0') * 10 + (b - u'0');
+    }
+    UString LNom;
+    for (uint32_t n = LDepart; n <= CNumeroMax + 1; ++n) {
+      LNom = FormaterNomNumerote(LPartie.Nom, 16, n, 2);
+      if (tq->ChercherPartieParNom(LCopie, LNom) == 0) break;
+    }
+    uint32_t LNouvelle = 0;
+    ServiceRequis<IServicePartieDeClasse>(FBase)->CreerParGenerationAuto(
+        LNom, LPartie.NumeroClasse, LCopie, GAPAucun, 0, LNouvelle);
+    LParties.push_back(LNouvelle);
+  }
+  // The first name not taken on the creating side.
+  UString LNom;
+  for (uint32_t n = 1; n <= CNumeroMax + 1; ++n) {
+    if (ANouveauNom.empty())
+      LNom = FormaterNomNumerote(m.NomKIV, CLongueurMaxNomMALVERO, n, 2);
+    else if (LPartitionCreee && tg->ChercherParNomKIV(ANouveauNom) == 0)
+      LNom = ANouveauNom;
+    else
+      LNom = FormaterNomNumerote(ANouveauNom, CLongueurMaxNomMALVERO, n, 2);
+    if ((ACreeParKIV ? tg->ChercherParNomKIV(LNom) : tg->ChercherParNomMALVERO(LNom)) == 0) break;
+  }
+  TypeGroupe g;
+  tg->ValeursParDefaut(g);
+  if (ACreeParKIV) {
+    g.NomKIV = LNom;
+    g.NomMALVERO = tg->NomMALVEROUnique(LNom, 0);
+  } else {
+    g.NomMALVERO = LNom;
+    g.NomKIV = tg->NomKIVUnique(LNom, 0);
+  }
+  g.CreeDansKIV = ACreeParKIV;
+  g.NumeroNiveau = m.NumeroNiveau;
+  g.NumeroContrat = m.NumeroContrat;
+  g.GenreNotation = m.GenreNotation;
+  g.MAJAutoDepuisKIV = m.MAJAutoDepuisKIV;
+  g.EstExtrait = true;
+  uint32_t LCree = 0;
+  ServiceRequis<IServiceGroupe>(FBase)->CreerSurModele(g, LCree);
+  if (!LParties.empty()) {
+    IPtr<IServiceRelationGroupeComposante> s =
+        ServiceRequis<IServiceRelationGroupeComposante>(FBase);
+    uint32_t LRelation = 0;
+    for (uint32_t p : LParties) s->Creer(LCree, TypeGenreRessource::PartieDivision, p, LRelation);
+  }
+  return LCree;
+}
+
+void TMethodesGroupe::DupliquerFratrie(uint32_t ANumeroGroupeSrc, const UString& ANouveauNom,
+                                       bool ACreeParKIV, std::vector<uint32_t>& AGroupesModeles,
+                                       std::vector<uint32_t>& AGroupesCrees) {
+  AGroupesModeles.clear();
+  AGroupesCrees.clear();
+  TCustomXi::VerifierArticleExiste(FBase->XiGroupe(), ANumeroGroupeSrc, false);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  std::map<uint32_t, uint32_t> LCopies;
+  for (uint32_t g : Fratrie(ANumeroGroupeSrc)) {
+    const uint32_t n = Dupliquer(g, ANouveauNom, ACreeParKIV, LCopies);
+    if (n == 0) continue;
+    AGroupesModeles.push_back(g);
+    AGroupesCrees.push_back(n);
+  }
+  LPortee.Valider();
+}
+
+// A group whose family an earlier one of the list brought is left out; each
+// family is then duplicated from its group of lowest number left. A failure
+// ends the operation.
+IPtr<IResultat> TMethodesGroupe::DupliquerFratrieTableau(
+    std::span<const uint32_t> ATableauGroupes, bool ACreeParKIV,
+    const TypeOptionOperationTableau& AOption) {
+  std::set<uint32_t> LReste(ATableauGroupes.begin(), ATableauGroupes.end());
+  for (uint32_t g : ATableauGroupes) {
+    if (!LReste.contains(g)) continue;
+    const std::vector<uint32_t> f = Fratrie(g);
+    for (size_t i = 1; i < f.size(); ++i) LReste.erase(f[i]);
+  }
+  IPtr<IResultat> LResultat = CreerResultatCreationTableauPartielle(0);
+  IPtr<IEditionResultatOperationTableau> e = As<IEditionResultatOperationTableau>(LResultat);
+  e->SetTable(FBase->XiGroupe());
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  IPtr<IServiceGroupe> s = ServiceRequis<IServiceGroupe>(FBase);
+  for (uint32_t g : LReste) {
+    std::vector<uint32_t> LModeles, LCrees;
+    s->DupliquerFratrie(g, UString(), ACreeParKIV, LModeles, LCrees);
+    e->IncrementerSucces();
+  }
+  LPortee.Valider();
+  IPtr<IResultat> r;
+  e->GetResultatSelonOption(r, AOption);
+  return r;
+}
 
 // Every group but the empty one loses its national name, each in a level of
 // its own.
@@ -296,7 +461,11 @@ const TDeclarationService& DeclarationServiceGroupe() {
                 {u"ModifierContratTableau", u"ANumeroContrat", &Contrats,
                  TypeControleLien::ZeroOuExistant},
                 {u"ModifierGroupeGEP", u"ANumeroGroupeGEP", &GroupesGEP},
-                {u"MettreAJourContratDeClasse", u"ANumeroClasse", &Classes}},
+                {u"MettreAJourContratDeClasse", u"ANumeroClasse", &Classes},
+                {u"DupliquerFratrie", u"ANumeroGroupeSrc", &Groupes},
+                {u"DupliquerFratrie", u"AGroupesModeles.Elements", &Groupes},
+                {u"DupliquerFratrie", u"AGroupesCrees.Elements", &Groupes},
+                {u"DupliquerFratrieTableau", u"ATableauGroupes.Elements", &Groupes}},
       .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
         return Nouveau<TMethodesGroupe>(b);
       },

@@ -4,6 +4,7 @@
 // the administrators' operations; the name rules that need no base.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "school/interfaces/life/ServiceSco_RelationGroupeEleveGEP.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/interfaces/structure/ServiceSco_GroupeGEP.h"
+#include "school/interfaces/structure/ServiceSco_RelationGroupeComposante.h"
 #include "school/interfaces/structure/ServiceSco_RelationGroupeDivisionGEP.h"
+#include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_ServiceGEP.h"
 #include "school/model/life/TableSco_RelationGroupeEleveGEP.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -21,6 +24,8 @@
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_GroupeGEP.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_RelationGroupeDivisionGEP.h"
 #include "school/model/structure/TableSco_ServiceGEP.h"
@@ -275,6 +280,154 @@ TEST_F(Groupes, DroitsALaDistance) {
   essai_structure::TAppelantDistant<IServiceGroupe> c(E, DeclarationServiceGroupe(),
                                                       TConnexion::Administrateur);
   EXPECT_EQ(c->ReinitialiserNomsGroupeGEP(OOT_AnnulerSiErreur), nullptr);
+}
+
+// --- Families.
+
+// The components' service as the group management will be: the row made.
+class TComposantesEssai : public essai_structure::TDouble,
+                          public virtual IServiceRelationGroupeComposante {
+ public:
+  TS_CLASSE(TComposantesEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceRelationGroupeComposante)
+  using TDouble::TDouble;
+  void Creer(uint32_t g, const TypeGenreRessource& AGenre, uint32_t c,
+             uint32_t& ANumeroCree) override {
+    J->Noter("Composante.Creer " + N(g) + " " + N(c));
+    TypeRelationGroupeComposante r;
+    r.NumeroGroupe = g;
+    r.GenreComposante = AGenre;
+    r.NumeroComposante = c;
+    ANumeroCree = B->XiRelationGroupeComposante()->CreerArticle(r);
+  }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
+                                   const TypeOptionOperationTableau&) override {
+    return nullptr;
+  }
+};
+
+// The links of the new parts with the class's others: noted.
+class TLiensEssai : public essai_structure::TDouble,
+                    public virtual IServiceRelationPartiesDeClasse {
+ public:
+  TS_CLASSE(TLiensEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceRelationPartiesDeClasse)
+  using TDouble::TDouble;
+  void Creer(uint32_t p1, uint32_t p2, bool, bool, uint32_t& n) override {
+    J->Noter("Lien.Creer " + N(p1) + " " + N(p2));
+    n = 0;
+  }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
+                                   const TypeOptionOperationTableau&) override {
+    return nullptr;
+  }
+};
+
+// A class 3A whose partition Langues has the parts Latin and Grec, each the
+// component of a group: two siblings.
+class Fratries : public Groupes {
+ protected:
+  Fratries() {
+    essai_structure::InscrireDouble<IServiceRelationGroupeComposante, TComposantesEssai>(
+        &E.Proxies, &*E.Base, &E.Journal);
+    essai_structure::InscrireDouble<IServiceRelationPartiesDeClasse, TLiensEssai>(
+        &E.Proxies, &*E.Base, &E.Journal);
+    TypeClasse k;
+    E.Base->XiClasse()->ValeursParDefaut(k);
+    k.Nom = u"3A";
+    Classe = E.Refs.Creer(E.Base->XiClasse(), k);
+    TypePartition x;
+    E.Base->XiPartition()->ValeursParDefaut(x);
+    x.Nom = u"Langues";
+    x.NumeroClasse = Classe;
+    Partition = E.Refs.Creer(E.Base->XiPartition(), x);
+    Latin = Groupe(u"Latin_01", u"Latin");
+    Grec = Groupe(u"Grec", u"Grec");
+  }
+  uint32_t Groupe(const char16_t* ANom, const char16_t* APartie) {
+    TypePartieDeClasse p;
+    E.Base->XiPartieDeClasse()->ValeursParDefaut(p);
+    p.Nom = APartie;
+    p.NumeroClasse = Classe;
+    p.NumeroPartition = Partition;
+    const uint32_t LPartie = E.Refs.Creer(E.Base->XiPartieDeClasse(), p);
+    const uint32_t g = Ligne(ANom, ANom);
+    TypeRelationGroupeComposante r;
+    r.NumeroGroupe = g;
+    r.GenreComposante = TypeGenreRessource::PartieDivision;
+    r.NumeroComposante = LPartie;
+    E.Refs.Creer(E.Base->XiRelationGroupeComposante(), r);
+    return g;
+  }
+  std::vector<UString> NomsDesPartitions() {
+    std::vector<UString> r;
+    for (uint32_t p : E.Base->XiPartition()->ListerPartitionsDeClasse(Classe))
+      r.push_back(E.Base->XiPartition()->Article(p).Nom);
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  // The names of the group's parts, and their partition's.
+  std::vector<UString> Parties(uint32_t g) {
+    std::vector<UString> r;
+    for (uint32_t p : E.Base->XiRelationGroupeComposante()->ListerPartiesDuGroupe(g)) {
+      const TypePartieDeClasse& q = E.Base->XiPartieDeClasse()->Article(p);
+      r.push_back(E.Base->XiPartition()->Article(q.NumeroPartition).Nom + u"/" + q.Nom);
+    }
+    return r;
+  }
+
+  uint32_t Classe = 0, Partition = 0, Latin = 0, Grec = 0;
+};
+
+// One copy of the partition for the family; the names numbered after the
+// old suffix goes; the copies extracted, with the model's level and kind.
+TEST_F(Fratries, UneFratrieSeDupliqueAvecUneCopieDeSaPartition) {
+  TypeGroupe m = G(Latin);
+  m.NumeroNiveau = E.Niveau(OCN_Pre_3EME);
+  m.GenreNotation = TypeGenreNotation::Semestrielle;
+  Tg()->Modifier(Latin, m);
+  std::vector<uint32_t> LModeles, LCrees;
+  S->DupliquerFratrie(Latin, u"", true, LModeles, LCrees);
+  EXPECT_EQ(LModeles, (std::vector<uint32_t>{Latin, Grec}));
+  ASSERT_EQ(LCrees.size(), 2u);
+  EXPECT_EQ(G(LCrees[0]).NomKIV, u"Latin_02");
+  EXPECT_EQ(G(LCrees[1]).NomKIV, u"Grec_01");
+  EXPECT_EQ(NomsDesPartitions(), (std::vector<UString>{u"Langues", u"Langues_01"}));
+  EXPECT_EQ(Parties(LCrees[0]), std::vector<UString>{u"Langues_01/Latin_01"});
+  EXPECT_EQ(Parties(LCrees[1]), std::vector<UString>{u"Langues_01/Grec_01"});
+  EXPECT_TRUE(G(LCrees[0]).EstExtrait);
+  EXPECT_TRUE(G(LCrees[0]).CreeDansKIV);
+  EXPECT_EQ(G(LCrees[0]).NumeroNiveau, m.NumeroNiveau);
+  EXPECT_EQ(G(LCrees[0]).GenreNotation, TypeGenreNotation::Semestrielle);
+  // Again from the school-life side: the next numbers, the parts numbered
+  // from the copy's.
+  S->DupliquerFratrie(Grec, u"", false, LModeles, LCrees);
+  // (the first copies are of another partition: no siblings)
+  EXPECT_EQ(LModeles, (std::vector<uint32_t>{Grec, Latin}));
+  EXPECT_EQ(NomsDesPartitions(), (std::vector<UString>{u"Langues", u"Langues_01", u"Langues_02"}));
+  EXPECT_EQ(G(LCrees[0]).NomMALVERO, u"Grec_02");
+  EXPECT_EQ(Parties(LCrees[0]), std::vector<UString>{u"Langues_02/Grec_02"});
+  EXPECT_FALSE(G(LCrees[0]).CreeDansKIV);
+  // A new name is taken as it is when a partition was copied.
+  Tg()->Vider();
+  E.Base->XiRelationGroupeComposante()->Vider();
+  const uint32_t g = Groupe(u"Allemand", u"All");
+  S->DupliquerFratrie(g, u"Allemand LV2", true, LModeles, LCrees);
+  ASSERT_EQ(LCrees.size(), 1u);
+  EXPECT_EQ(G(LCrees[0]).NomKIV, u"Allemand LV2");
+  EXPECT_EQ(Refus([&] { S->DupliquerFratrie(g + 100, u"", true, LModeles, LCrees); }),
+            "Article inexistant");
+}
+
+TEST_F(Fratries, DeuxGroupesDUneFratrieLaDupliquentUneFois) {
+  const int LAvant = Tg()->NbArticles();
+  EXPECT_EQ(
+      S->DupliquerFratrieTableau(std::vector<uint32_t>{Grec, Latin}, true, OOT_AnnulerSiErreur),
+      nullptr);
+  EXPECT_EQ(Tg()->NbArticles(), LAvant + 2);
+  EXPECT_EQ(NomsDesPartitions(), (std::vector<UString>{u"Langues", u"Langues_01"}));
+  EXPECT_NE(Tg()->ChercherParNomKIV(u"Latin_02"), 0u);
+  EXPECT_NE(Tg()->ChercherParNomKIV(u"Grec_01"), 0u);
 }
 
 // --- National groups.
