@@ -9,9 +9,11 @@
 // the contract follows the classes' national divisions only for a main
 // establishment built from the national data and private under contract.
 // A family (the groups of the same partitions) is duplicated with copies
-// of its partitions and parts, numbered. The merges, the national
-// creations and the deletions are not carried out yet (EOperationNonApplicable). Rights are checked
-// at dispatch; an operation with a hook runs in a level of its own. Main thread only.
+// of its partitions and parts, numbered. A group made from a national group takes a class
+// part of each of its classes (the components added through the group
+// management). The merges and the deletions are not carried out yet (EOperationNonApplicable).
+// Rights are checked at dispatch; an operation with a hook runs in a level of its own. Main thread
+// only.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -19,13 +21,18 @@
 
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/OutilsChaine.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/structure/ServiceSco_GestionGroupe.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
+#include "school/interfaces/structure/ServiceSco_GroupeGEP.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_Partition.h"
+#include "school/interfaces/structure/ServiceSco_RelationCoursServiceGEP.h"
 #include "school/interfaces/structure/ServiceSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_Contrat.h"
 #include "school/model/structure/TableSco_Etablissement.h"
@@ -35,8 +42,11 @@
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
+#include "school/model/structure/TableSco_RelationCoursServiceGEP.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/structure/RequetesGroupe.h"
+#include "school/queries/structure/RequetesStructuresGEP.h"
 #include "school/queries/timetable/RequetesDivers.h"
 #include "service/base/ResultatOperationTableau.h"
 #include "service/base/ServiceBase.h"
@@ -44,6 +54,13 @@
 namespace tessaron {
 
 namespace service_groupe {
+
+TS_RESOURCESTRING(RS_PartitionSconet, u"SIECLE");
+TS_RESOURCESTRING(RS_ClassesSansCorrespondance,
+                  u"Des classes du groupe Sconet n'ont pas de correspondance dans KIV");
+TS_RESOURCESTRING(RS_GroupesIncompatibles, u"Les groupes KIV et Sconet sont incompatibles.");
+TS_RESOURCESTRING(RS_GroupeSconetIncompatible, u"Groupe Sconet et KIV incompatibles");
+TS_RESOURCESTRING(RS_ToujoursEnCorrespondance, u"Le groupe KIV est toujours en correspondance");
 
 TXiClientServeur_* Groupes(TBaseXiSco* b) {
   return b->XiGroupe();
@@ -204,10 +221,16 @@ class TMethodesGroupe : public TObjetInterfacable, public TNonApplicable_IServic
   IPtr<IResultat> DupliquerFratrieTableau(std::span<const uint32_t> ATableauGroupes,
                                           bool ACreeParKIV,
                                           const TypeOptionOperationTableau& AOption) override;
+  void CreerDepuisGroupeGEP(uint32_t ANumeroGroupeGEP, uint32_t& ANumeroCree) override;
+  IPtr<IResultat> CreerDepuisGroupesGEPTableau(std::span<const uint32_t> ATableauGroupesGEP,
+                                               const TypeOptionOperationTableau& AOption) override;
+  void EtablirCorrespondanceGroupeGEP(uint32_t ANumeroGroupe, uint32_t ANumeroGroupeGEP,
+                                      bool ARenommerLeGroupe, bool& ANomPrevuModifie) override;
   IPtr<IResultat> ReinitialiserNomsGroupeGEP(const TypeOptionOperationTableau& AOption) override;
   void MettreAJourContratDeClasse(uint32_t ANumeroClasse) override;
 
  private:
+  bool ALiensAuxServicesNationaux(uint32_t AGroupe);
   // The copy of the group, 0 for no group; ACopies, from each partition to
   // its copy, shared by the family.
   uint32_t Dupliquer(uint32_t AGroupe, const UString& ANouveauNom, bool ACreeParKIV,
@@ -360,6 +383,117 @@ IPtr<IResultat> TMethodesGroupe::DupliquerFratrieTableau(
   return r;
 }
 
+// A course of the group linked to a national service.
+bool TMethodesGroupe::ALiensAuxServicesNationaux(uint32_t AGroupe) {
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  TXiRelationCoursServiceGEP* ts = FBase->XiRelationCoursServiceGEP();
+  for (uint32_t r : tr->ListerRelationsParRessource(AGroupe, TypeGenreRessource::Groupe))
+    if (!ArticlesDontChampVaut(ts, u"NumeroCoursKiv", tr->Article(r).NumeroCours).empty())
+      return true;
+  return false;
+}
+
+// The group made of a class part of each class of the national group's
+// divisions, in the class's partition generated from the national data,
+// then bound to it.
+void TMethodesGroupe::CreerDepuisGroupeGEP(uint32_t ANumeroGroupeGEP, uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  TCustomXi::VerifierArticleExiste(FBase->XiGroupeGEP(), ANumeroGroupeGEP, false);
+  bool LTousTrouves = false;
+  std::vector<uint32_t> LClasses =
+      FBase->RequetesStructuresGEP()->ClassesDeGroupeGEP(ANumeroGroupeGEP, LTousTrouves);
+  if (!LTousTrouves) throw EOperationNonApplicable(Charger(RS_ClassesSansCorrespondance));
+  std::sort(LClasses.begin(), LClasses.end());
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  IPtr<IServiceGroupe> s = ServiceRequis<IServiceGroupe>(FBase);
+  uint32_t LGroupe = 0;
+  s->Creer(FBase->XiGroupeGEP()->Article(ANumeroGroupeGEP).Nom, true, false, LGroupe);
+  const UString LNom = FBase->XiGroupe()->Article(LGroupe).NomKIV;
+  TXiPartition* tp = FBase->XiPartition();
+  for (uint32_t k : LClasses) {
+    uint32_t LPartition = 0;
+    for (uint32_t p : tp->ListerPartitionsDeClasse(k))
+      if (tp->Article(p).GenerationAutomatique == GAPSconet) {
+        LPartition = p;
+        break;
+      }
+    if (LPartition == 0)
+      ServiceRequis<IServicePartition>(FBase)->Creer(Charger(RS_PartitionSconet), k, GAPSconet,
+                                                     false, LPartition);
+    uint32_t LPartie = FBase->XiPartieDeClasse()->ChercherPartieParNom(LPartition, LNom);
+    if (LPartie == 0)
+      ServiceRequis<IServicePartieDeClasse>(FBase)->CreerParGenerationAuto(LNom, k, LPartition,
+                                                                           GAPSconet, 0, LPartie);
+    ServiceRequis<IServiceGestionGroupe>(FBase)->AjouterUneComposanteAuGroupe(
+        TypeDateEffet::MakeAnnuel(), TypeDateEffet::MakeAnnuel(), LGroupe, LPartie,
+        TypeGenreRessource::PartieDivision, false, true);
+  }
+  if (!FBase->RequetesStructuresGEP()->EstGroupeCorrespondantGEP(LGroupe, ANumeroGroupeGEP))
+    throw EErreurAnormale(Charger(RS_GroupeSconetIncompatible));
+  bool LModifie = false;
+  s->EtablirCorrespondanceGroupeGEP(LGroupe, ANumeroGroupeGEP, false, LModifie);
+  LPortee.Valider();
+  ANumeroCree = LGroupe;
+}
+
+// Each in order; a failure is not caught and ends the operation, whatever
+// the option says.
+IPtr<IResultat> TMethodesGroupe::CreerDepuisGroupesGEPTableau(
+    std::span<const uint32_t> ATableauGroupesGEP, const TypeOptionOperationTableau& AOption) {
+  IPtr<IResultat> LResultat = CreerResultatCreationTableauPartielle(0);
+  IPtr<IEditionResultatOperationTableau> e = As<IEditionResultatOperationTableau>(LResultat);
+  e->SetTable(FBase->XiGroupeGEP());
+  IPtr<IServiceGroupe> s = ServiceRequis<IServiceGroupe>(FBase);
+  for (uint32_t n : ATableauGroupesGEP) {
+    uint32_t LCree = 0;
+    s->CreerDepuisGroupeGEP(n, LCree);
+    e->IncrementerSucces();
+  }
+  IPtr<IResultat> r;
+  e->GetResultatSelonOption(r, AOption);
+  return r;
+}
+
+void TMethodesGroupe::EtablirCorrespondanceGroupeGEP(uint32_t ANumeroGroupe,
+                                                     uint32_t ANumeroGroupeGEP,
+                                                     bool ARenommerLeGroupe,
+                                                     bool& ANomPrevuModifie) {
+  ANomPrevuModifie = false;
+  TXiGroupe* tg = FBase->XiGroupe();
+  TCustomXi::VerifierArticleExiste(FBase->XiGroupeGEP(), ANumeroGroupeGEP, false);
+  TServiceBase::ControlerArticleModifiable(tg, ANumeroGroupe);
+  const TypeGroupeGEP LNational = FBase->XiGroupeGEP()->Article(ANumeroGroupeGEP);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  if (ALiensAuxServicesNationaux(ANumeroGroupe))
+    ServiceRequis<IServiceRelationCoursServiceGEP>(FBase)->SupprimerCorrespondancesRessourcesLieesA(
+        TypeGenreRessource::Groupe, ANumeroGroupe, ANumeroGroupe, true, true);
+  if (tg->Article(ANumeroGroupe).NumeroGroupeGEP != 0)
+    throw EErreurAnormale(Charger(RS_ToujoursEnCorrespondance));
+  if (!LNational.Traite)
+    ServiceRequis<IServiceGroupeGEP>(FBase)->ModifierTraite(ANumeroGroupeGEP, true);
+  IPtr<IServiceGroupe> s = ServiceRequis<IServiceGroupe>(FBase);
+  if (ARenommerLeGroupe) {
+    UString LNom = LNational.Nom;
+    for (uint32_t n = tg->ChercherParNomKIV(LNom); n != 0 && n != ANumeroGroupe;
+         n = tg->ChercherParNomKIV(LNom)) {
+      LNom.insert(LNom.begin(), u'_');
+      ANomPrevuModifie = true;
+    }
+    s->ModifierNomKIV(ANumeroGroupe, LNom);
+  }
+  TypeCorrespondancePartieDivisionGEP LCorrespondance;
+  if (!FBase->RequetesStructuresGEP()->CorrespondanceGroupeGEP(ANumeroGroupe, ANumeroGroupeGEP,
+                                                               LCorrespondance))
+    throw EOperationNonApplicable(Charger(RS_GroupesIncompatibles));
+  if (!LCorrespondance.empty()) {
+    IPtr<IServicePartieDeClasse> p = ServiceRequis<IServicePartieDeClasse>(FBase);
+    for (const auto& [LPartie, LDivision] : LCorrespondance)
+      p->ModifierDivisionGEP(LPartie, LDivision, true);
+  }
+  s->ModifierGroupeGEP(ANumeroGroupe, ANumeroGroupeGEP);
+  LPortee.Valider();
+}
+
 // Every group but the empty one loses its national name, each in a level of
 // its own.
 IPtr<IResultat> TMethodesGroupe::ReinitialiserNomsGroupeGEP(
@@ -463,6 +597,11 @@ const TDeclarationService& DeclarationServiceGroupe() {
                 {u"ModifierGroupeGEP", u"ANumeroGroupeGEP", &GroupesGEP},
                 {u"MettreAJourContratDeClasse", u"ANumeroClasse", &Classes},
                 {u"DupliquerFratrie", u"ANumeroGroupeSrc", &Groupes},
+                {u"CreerDepuisGroupeGEP", u"ANumeroGroupeGEP", &GroupesGEP},
+                {u"CreerDepuisGroupeGEP", u"ANumeroCree", &Groupes},
+                {u"CreerDepuisGroupesGEPTableau", u"ATableauGroupesGEP.Elements", &GroupesGEP},
+                {u"EtablirCorrespondanceGroupeGEP", u"ANumeroGroupe", &Groupes},
+                {u"EtablirCorrespondanceGroupeGEP", u"ANumeroGroupeGEP", &GroupesGEP},
                 {u"DupliquerFratrie", u"AGroupesModeles.Elements", &Groupes},
                 {u"DupliquerFratrie", u"AGroupesCrees.Elements", &Groupes},
                 {u"DupliquerFratrieTableau", u"ATableauGroupes.Elements", &Groupes}},

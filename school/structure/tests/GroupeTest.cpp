@@ -10,6 +10,7 @@
 
 #include "essais/RefusEssai.h"
 #include "school/interfaces/life/ServiceSco_RelationGroupeEleveGEP.h"
+#include "school/interfaces/structure/ServiceSco_GestionGroupe.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/interfaces/structure/ServiceSco_GroupeGEP.h"
 #include "school/interfaces/structure/ServiceSco_RelationGroupeComposante.h"
@@ -561,6 +562,150 @@ TEST_F(GroupesGEP, UnTransfertDeplaceCeQuIlPeutEtSupprimeLeReste) {
     r->TransfererDEtablissementsVersEtablissement(LIdent, std::vector<uint32_t>{LIdent});
   });
   EXPECT_NE(LRefus.find("refusé"), std::string::npos) << LRefus;
+}
+
+// The group management as it will add a component: the row made.
+class TGestionGroupeEssai : public essai_structure::TDouble, public virtual IServiceGestionGroupe {
+ public:
+  TS_CLASSE(TGestionGroupeEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceGestionGroupe)
+  using TDouble::TDouble;
+  uint32_t AjouterUneComposanteAuGroupe(const TypeDateEffet&, const TypeDateEffet&, uint32_t g,
+                                        uint32_t c, const TypeGenreRessource& AGenre, bool,
+                                        bool) override {
+    J->Noter("GestionGroupe.AjouterUneComposanteAuGroupe " + N(g) + " " + N(c));
+    TypeRelationGroupeComposante r;
+    r.NumeroGroupe = g;
+    r.GenreComposante = AGenre;
+    r.NumeroComposante = c;
+    B->XiRelationGroupeComposante()->CreerArticle(r);
+    return g;
+  }
+  uint32_t SupprimerUneComposanteDuGroupe(const TypeDateEffet&, uint32_t, uint32_t,
+                                          const TypeGenreRessource&, bool, bool, bool, bool,
+                                          bool) override {
+    return 0;
+  }
+  uint32_t AjouterGroupeACoursHistoriqueDeMemesComposantes(uint32_t, const TypeDomaine&,
+                                                           uint32_t) override {
+    return 0;
+  }
+};
+
+// National groups whose divisions are those of classes 3A and 3B.
+class GroupesDepuisGEP : public GroupesGEP {
+ protected:
+  GroupesDepuisGEP() {
+    essai_structure::InscrireDouble<IServiceGestionGroupe, TGestionGroupeEssai>(
+        &E.Proxies, &*E.Base, &E.Journal);
+    essai_structure::InscrireDouble<IServiceRelationPartiesDeClasse, TLiensEssai>(
+        &E.Proxies, &*E.Base, &E.Journal);
+    for (const char16_t* LNom : {u"3A", u"3B", u"3C"}) {
+      TypeDivisionGEP d;
+      E.Base->XiDivisionGEP()->ValeursParDefaut(d);
+      d.Nom = LNom;
+      d.NumeroEtablissementBase = Principal;
+      Divisions.push_back(E.Refs.Creer(E.Base->XiDivisionGEP(), d));
+      if (LNom[1] == u'C') continue;  // 3C has no class
+      TypeClasse k;
+      E.Base->XiClasse()->ValeursParDefaut(k);
+      k.Nom = LNom;
+      k.NumeroDivisionGEP = Divisions.back();
+      Classes.push_back(E.Refs.Creer(E.Base->XiClasse(), k));
+    }
+  }
+  uint32_t National(const char16_t* ANom, std::vector<uint32_t> ADivisions) {
+    const uint32_t n = GroupesGEP::National(ANom, Principal);
+    for (uint32_t d : ADivisions) {
+      TypeRelationGroupeDivisionGEP r;
+      r.GenreRelationRessourceGEP = tgr_GroupeComposante;
+      r.NumeroGroupe = n;
+      r.NumeroDivision = d;
+      E.Refs.Creer(E.Base->XiRelationGroupeDivisionGEP(), r);
+    }
+    return n;
+  }
+  std::vector<uint32_t> Divisions, Classes;
+};
+
+TEST_F(GroupesDepuisGEP, UnGroupeNationalDonneSonGroupeEtSesParties) {
+  const uint32_t n = National(u"LATIN", {Divisions[0], Divisions[1]});
+  uint32_t g = 0;
+  S->CreerDepuisGroupeGEP(n, g);
+  ASSERT_NE(g, 0u);
+  EXPECT_EQ(G(g).NomKIV, u"LATIN");
+  EXPECT_TRUE(G(g).CreeDansKIV);
+  EXPECT_EQ(G(g).NumeroGroupeGEP, n);
+  EXPECT_EQ(G(g).NomGroupeGEP, u"LATIN");
+  EXPECT_TRUE(E.Base->XiGroupeGEP()->Article(n).Traite);
+  // In each class, the partition of the national data and its part of the
+  // group's name, given its division.
+  const std::vector<uint32_t> LParties =
+      E.Base->XiRelationGroupeComposante()->ListerPartiesDuGroupe(g);
+  ASSERT_EQ(LParties.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    const TypePartieDeClasse& q = E.Base->XiPartieDeClasse()->Article(LParties[i]);
+    EXPECT_EQ(q.Nom, u"LATIN");
+    EXPECT_EQ(q.NumeroClasse, Classes[i]);
+    EXPECT_EQ(q.NumeroDivisionGEP, Divisions[i]);
+    const TypePartition& x = E.Base->XiPartition()->Article(q.NumeroPartition);
+    EXPECT_EQ(x.Nom, u"SIECLE");
+    EXPECT_EQ(x.GenerationAutomatique, GAPSconet);
+  }
+  EXPECT_EQ(E.Journal.De("GestionGroupe.").size(), 2u);
+  // A second national group takes the same partitions.
+  const int LPartitions = E.Base->XiPartition()->NbArticles();
+  uint32_t h = 0;
+  S->CreerDepuisGroupeGEP(National(u"GREC", {Divisions[0]}), h);
+  EXPECT_EQ(E.Base->XiPartition()->NbArticles(), LPartitions);
+  EXPECT_EQ(E.Base->XiRelationGroupeComposante()->ListerPartiesDuGroupe(h).size(), 1u);
+}
+
+// A division without its class: refused before anything is made; in an
+// array the failure ends the operation whatever the option.
+TEST_F(GroupesDepuisGEP, UneDivisionSansClasseNeCreeRien) {
+  const uint32_t n = National(u"ESP", {Divisions[0], Divisions[2]});
+  const int LGroupes = Tg()->NbArticles();
+  const int LPartitions = E.Base->XiPartition()->NbArticles();
+  uint32_t g = 0;
+  EXPECT_EQ(Refus([&] { S->CreerDepuisGroupeGEP(n, g); }),
+            "Des classes du groupe Sconet n'ont pas de correspondance dans KIV");
+  EXPECT_EQ(g, 0u);
+  EXPECT_EQ(Tg()->NbArticles(), LGroupes);
+  EXPECT_EQ(E.Base->XiPartition()->NbArticles(), LPartitions);
+  EXPECT_FALSE(E.Base->XiGroupeGEP()->Article(n).Traite);
+  const uint32_t a = National(u"ALL", {Divisions[1]});
+  EXPECT_EQ(Refus([&] {
+              S->CreerDepuisGroupesGEPTableau(std::vector<uint32_t>{a, n, a},
+                                              OOT_ContinuerSiErreurRetourSucces);
+            }),
+            "Des classes du groupe Sconet n'ont pas de correspondance dans KIV");
+  EXPECT_EQ(Refus([&] { S->CreerDepuisGroupeGEP(n + 100, g); }), "Article inexistant");
+}
+
+// A bound group is refused; renaming takes the national name, prefixed
+// while another group has it.
+TEST_F(GroupesDepuisGEP, UneCorrespondanceRenommeEtRefuseUnGroupeLie) {
+  const uint32_t n = National(u"LATIN", {Divisions[0]});
+  uint32_t g = 0;
+  S->CreerDepuisGroupeGEP(n, g);
+  bool LModifie = true;
+  EXPECT_EQ(Refus([&] { S->EtablirCorrespondanceGroupeGEP(g, n, false, LModifie); }),
+            "Le groupe KIV est toujours en correspondance");
+  S->ModifierGroupeGEP(g, 0);
+  S->ModifierNomKIV(g, u"Latinistes");
+  Ligne(u"LATIN", u"autre");
+  S->EtablirCorrespondanceGroupeGEP(g, n, true, LModifie);
+  EXPECT_TRUE(LModifie);
+  EXPECT_EQ(G(g).NomKIV, u"_LATIN");
+  EXPECT_EQ(G(g).NumeroGroupeGEP, n);
+  // A group whose classes the national group does not have.
+  const uint32_t LAutre = National(u"GREC", {Divisions[1]});
+  S->ModifierGroupeGEP(g, 0);
+  EXPECT_EQ(Refus([&] { S->EtablirCorrespondanceGroupeGEP(g, LAutre, false, LModifie); }),
+            "Les groupes KIV et Sconet sont incompatibles.");
+  EXPECT_EQ(G(g).NumeroGroupeGEP, 0u);
+  EXPECT_FALSE(E.Base->XiGroupeGEP()->Article(LAutre).Traite);
 }
 
 // --- The name rules that need no base.
