@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/interfaces/life/ServiceSco_RelationGroupeEleveGEP.h"
 #include "school/interfaces/structure/ServiceSco_GestionGroupe.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
@@ -17,7 +18,9 @@
 #include "school/interfaces/structure/ServiceSco_RelationGroupeDivisionGEP.h"
 #include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_ServiceGEP.h"
+#include "school/interfaces/timetable/ServiceSco_HabillageCoursDirect.h"
 #include "school/model/life/TableSco_RelationGroupeEleveGEP.h"
+#include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Contrat.h"
 #include "school/model/structure/TableSco_DivisionGEP.h"
@@ -25,11 +28,14 @@
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_GroupeGEP.h"
+#include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_RelationGroupeDivisionGEP.h"
 #include "school/model/structure/TableSco_ServiceGEP.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/structure/NomsGroupe.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "service/base/ResultatOperationTableau.h"
@@ -706,6 +712,134 @@ TEST_F(GroupesDepuisGEP, UneCorrespondanceRenommeEtRefuseUnGroupeLie) {
             "Les groupes KIV et Sconet sont incompatibles.");
   EXPECT_EQ(G(g).NumeroGroupeGEP, 0u);
   EXPECT_FALSE(E.Base->XiGroupeGEP()->Article(LAutre).Traite);
+}
+
+// --- Course dressing.
+
+// Classes 3A and 3B, courses over weeks 0 to 7 holding classes, the service
+// as the base registers it.
+class Habillages : public Groupes {
+ protected:
+  Habillages() {
+    essai_structure::InscrireDouble<IServiceGestionGroupe, TGestionGroupeEssai>(
+        &E.Proxies, &*E.Base, &E.Journal);
+    for (const TServiceInscrit* i : ServicesInscrits())
+      if (i->Nom == u"TServiceHabillageCoursDirect") i->Fabrique(&E.Proxies, nullptr, &*E.Base);
+    H = E.Service<IServiceHabillageCoursDirect>();
+    // What a new relation takes: the empty alternation and subject.
+    TypeAlternance a;
+    E.Base->XiAlternance()->ValeursParDefaut(a);
+    a.OrigineCreation = OCA_Vide;
+    a.Code = u"V";
+    const uint32_t LAlternance = E.Base->XiAlternance()->CreerArticle(a);
+    E.Base->XiAlternance()->SetNumeroStd(OCA_Vide, LAlternance);
+    E.Refs.Utiliser(E.Base->XiAlternance(), LAlternance);
+    TypeMatiere m;
+    E.Base->XiMatiere()->ValeursParDefaut(m);
+    const uint32_t LVide = E.Refs.Creer(E.Base->XiMatiere(), m);
+    E.Base->XiMatiere()->SetNumeroMatiereVide(LVide);
+    E.Refs.Utiliser(E.Base->XiMatiere(), LVide);
+    for (const char16_t* LNom : {u"3A", u"3B"}) {
+      TypeClasse k;
+      E.Base->XiClasse()->ValeursParDefaut(k);
+      k.Nom = LNom;
+      Classes.push_back(E.Refs.Creer(E.Base->XiClasse(), k));
+    }
+  }
+  ~Habillages() override { H = nullptr; }
+  uint32_t Cours(std::vector<uint32_t> AClasses) {
+    TypeCours c;
+    E.Base->XiCours()->ValeursParDefaut(c);
+    c.DomainePotentiel = Annee;
+    const uint32_t n = E.Refs.Creer(E.Base->XiCours(), c);
+    for (uint32_t k : AClasses) Relation(n, TypeGenreRessource::Classe, k, Annee);
+    return n;
+  }
+  uint32_t Relation(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                    TypeDomaine ADomaine) {
+    TypeRelationCoursRessource r;
+    E.Base->XiRelationCoursRessource()->ValeursParDefaut(r);
+    r.NumeroCours = ACours;
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
+    r.DomaineRelation = ADomaine;
+    return E.Refs.Creer(E.Base->XiRelationCoursRessource(), r);
+  }
+  // The weeks of the course's relations with the group, by relation.
+  std::vector<uint64_t> SemainesDuGroupe(uint32_t ACours, uint32_t AGroupe) {
+    std::vector<uint64_t> r;
+    TXiRelationCoursRessource* t = E.Base->XiRelationCoursRessource();
+    for (uint32_t n :
+         t->ListerRelationsDuCoursEtRessource(ACours, TypeGenreRessource::Groupe, AGroupe))
+      r.push_back(t->Article(n).DomaineRelation.ValeurBrute());
+    return r;
+  }
+  static bool A(const TypeRefusNommageGroupeCours& r, TypeCodeRefusNommageGroupeCours c) {
+    return r.Contient(c);
+  }
+
+  const TypeDomaine Annee = TypeDomaine::DepuisValeur(0xFF);
+  IPtr<IServiceHabillageCoursDirect> H;
+  std::vector<uint32_t> Classes;
+};
+
+TEST_F(Habillages, DeuxCoursDeDeuxClassesPrennentLeNouveauGroupe) {
+  const uint32_t a = Cours(Classes), b = Cours(Classes);
+  const std::vector<uint32_t> LCours{a, b};
+  const int LGroupes = Tg()->NbArticles();
+  const int LRelations = E.Base->XiRelationCoursRessource()->NbArticles();
+  uint32_t g = 99;
+  // A test changes nothing, even when every course passes.
+  EXPECT_TRUE(H->NommerGroupe(LCours, u"3AB", Annee, true, true, g).EstVide());
+  EXPECT_EQ(g, 0u);
+  EXPECT_EQ(Tg()->NbArticles(), LGroupes);
+  EXPECT_EQ(E.Base->XiRelationCoursRessource()->NbArticles(), LRelations);
+  EXPECT_TRUE(H->NommerGroupe(LCours, u"3AB", Annee, true, false, g).EstVide());
+  ASSERT_NE(g, 0u);
+  EXPECT_EQ(G(g).NomKIV, u"3AB");
+  std::vector<uint32_t> LComposantes =
+      E.Base->XiRelationGroupeComposante()->ListerClassesDuGroupe(g);
+  std::sort(LComposantes.begin(), LComposantes.end());
+  EXPECT_EQ(LComposantes, Classes);
+  for (uint32_t c : LCours) {
+    EXPECT_EQ(SemainesDuGroupe(c, g), std::vector<uint64_t>{Annee.ValeurBrute()});
+    EXPECT_EQ(E.Base->XiRelationCoursRessource()
+                  ->ListerRelationsDuCoursDeGenre(c, TypeGenreRessource::Classe)
+                  .size(),
+              2u);  // the classes stay
+  }
+  // Named again: the course already has its group.
+  uint32_t h = 0;
+  EXPECT_TRUE(A(H->NommerGroupe(LCours, u"3AB", Annee, true, false, h), crngc_CoursDejaGroupe));
+  EXPECT_EQ(h, 0u);
+}
+
+TEST_F(Habillages, LesRefusDesCours) {
+  const uint32_t ab = Cours(Classes), a = Cours({Classes[0]});
+  uint32_t g = 0;
+  const std::vector<uint32_t> LDeux{ab, a};
+  EXPECT_TRUE(A(H->NommerGroupe(LDeux, u"X", Annee, true, false, g), crngc_RessourcesDifferentes));
+  EXPECT_TRUE(A(H->NommerGroupe(std::vector<uint32_t>{a}, u"X", Annee, true, false, g),
+                crngc_CoursPasDeGroupe));
+  const uint32_t LAbsent = E.Base->XiCours()->DernierIdent() + 100;
+  EXPECT_EQ(H->NommerGroupe(std::vector<uint32_t>{ab, LAbsent}, u"X", Annee, true, false, g),
+            TypeRefusNommageGroupeCours{crngc_CoursInexistant});
+  // A class over part of the weeks the course may take.
+  const uint32_t p = Cours({Classes[0]});
+  Relation(p, TypeGenreRessource::Classe, Classes[1], TypeDomaine::DepuisValeur(0x0F));
+  EXPECT_TRUE(A(H->NommerGroupe(std::vector<uint32_t>{p}, u"X", Annee, true, false, g),
+                crngc_RessourcesNonConstantes));
+  // Under test every course is examined.
+  const TypeRefusNommageGroupeCours r =
+      H->NommerGroupe(std::vector<uint32_t>{ab, LAbsent, a}, u"X", Annee, true, true, g);
+  EXPECT_TRUE(A(r, crngc_CoursInexistant));
+  EXPECT_TRUE(A(r, crngc_RessourcesDifferentes));
+  // A group of that name made of other components.
+  Ligne(u"Autre", u"Autre");
+  EXPECT_EQ(H->NommerGroupe(std::vector<uint32_t>{ab}, u"Autre", Annee, true, false, g),
+            TypeRefusNommageGroupeCours{crngc_GroupeIncompatible});
+  EXPECT_EQ(g, 0u);
+  EXPECT_EQ(Tg()->ChercherParNomKIV(u"X"), 0u);
 }
 
 // --- The name rules that need no base.
