@@ -6,8 +6,8 @@
 // a request may be refused with the system's exceptions, never crash, leak,
 // overrun or change the base. A request that starts with "COUR" goes, after
 // those four bytes, to a second interlocutor that serves the remote course
-// services and the classes, class-history, partitions and class parts'
-// services (none carrying anything out) behind a channel that grants the
+// services and the classes, class-history, partitions, class parts', groups'
+// and national groups' services (none carrying anything out) behind a channel that grants the
 // right to modify only: their parameters are decoded and their declared
 // rights checked.
 #include <cstdint>
@@ -25,6 +25,8 @@
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/structure/ServiceSco_Alternance.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
+#include "school/interfaces/structure/ServiceSco_Groupe.h"
+#include "school/interfaces/structure/ServiceSco_GroupeGEP.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "school/interfaces/structure/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
@@ -219,7 +221,9 @@ class TServicesCoursFuzz
                            IServiceClasse::IID,
                            IServiceClasseHistorique::IID,
                            IServicePartition::IID,
-                           IServicePartieDeClasse::IID})
+                           IServicePartieDeClasse::IID,
+                           IServiceGroupe::IID,
+                           IServiceGroupeGEP::IID})
       RecenserProxy(CreerProxyServiceCours(g));
   }
 };

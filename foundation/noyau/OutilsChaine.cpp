@@ -1,6 +1,7 @@
 // Shared string operations.
 #include "foundation/noyau/OutilsChaine.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "foundation/noyau/Exceptions.h"
@@ -183,6 +184,26 @@ UString NormaliserPourComparaison(UStringView ATexte, int AMode) {
     case 3: return NormaliserSelonEncodage(MinusculesLocale(ATexte), TEncodage::ASCII());
     default: return UString(ATexte);
   }
+}
+
+UString FormaterNomNumerote(UStringView ANom, size_t ALongueurMax, uint32_t ANumero,
+                            size_t ANombreChiffres) {
+  UString LChiffres;
+  for (uint32_t n = ANumero; n != 0; n /= 10)
+    LChiffres.insert(LChiffres.begin(), char16_t(u'0' + n % 10));
+  if (ANombreChiffres >= ALongueurMax || LChiffres.size() > ANombreChiffres) {
+    UString r = UString(ANom) + u"_ERREUR";
+    r.resize(std::min(r.size(), ALongueurMax));
+    return r;
+  }
+  LChiffres.insert(LChiffres.begin(), ANombreChiffres - LChiffres.size(), u'0');
+  // The greedy group of "^(.*)_\d+$": the last "_" when only digits follow.
+  UStringView LNom = ANom;
+  size_t i = LNom.size();
+  while (i > 0 && LNom[i - 1] >= u'0' && LNom[i - 1] <= u'9') --i;
+  if (i < LNom.size() && i > 0 && LNom[i - 1] == u'_') LNom = LNom.substr(0, i - 1);
+  UString r(LNom.substr(0, ALongueurMax - ANombreChiffres - 1));
+  return r + u'_' + LChiffres;
 }
 
 }  // namespace tessaron

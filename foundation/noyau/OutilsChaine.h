@@ -2,6 +2,8 @@
 // code units from 1; 0 means "not found".
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "foundation/noyau/ComparaisonLocale.h"
@@ -55,6 +57,14 @@ UString NomFichierValide(UStringView ATexte);
 // Mode 1: lower case; mode 3: lower case transliterated to US-ASCII; other
 // modes: the text unchanged.
 UString NormaliserPourComparaison(UStringView ATexte, int AMode);
+
+// The name numbered: without a final "_" and digits, cut to ALongueurMax
+// less ANombreChiffres less one, then "_" and ANumero written with exactly
+// ANombreChiffres digits, zeros in front (Groupe_03, 20, 1, 2: Groupe_01).
+// When ANombreChiffres is not below ALongueurMax, or ANumero needs more
+// digits, the name followed by "_ERREUR", cut to ALongueurMax.
+UString FormaterNomNumerote(UStringView ANom, size_t ALongueurMax, uint32_t ANumero,
+                            size_t ANombreChiffres);
 
 namespace detail {
 // An integer as the platform's parser reads it: leading spaces, a sign, then

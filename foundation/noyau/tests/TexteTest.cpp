@@ -305,6 +305,38 @@ TEST(OutilsChaine, TranslitterationEtNomsDeFichiers) {
   EXPECT_EQ(NormaliserSelonEncodage(u"œ€ā✓", TEncodage::ASCII()), u"o?a?");
 }
 
+TEST(OutilsChaine, NomNumerote) {
+  struct Cas {
+    const char16_t* Nom;
+    size_t Max;
+    uint32_t Numero;
+    size_t Chiffres;
+    const char16_t* Attendu;
+  };
+  const Cas LCas[] = {
+      {u"Groupe_03", 20, 1, 2, u"Groupe_01"},
+      {u"Groupe", 20, 7, 2, u"Groupe_07"},
+      {u"Groupe_1_23", 20, 2, 2, u"Groupe_1_02"},  // the last suffix alone goes
+      {u"Groupe_", 20, 2, 2, u"Groupe__02"},       // no digit: no suffix
+      {u"2024", 20, 3, 2, u"2024_03"},             // digits without "_" stay
+      {u"_05", 20, 6, 2, u"_06"},
+      // Cut to the maximum less the digits and the "_".
+      {u"Anglais renforcé", 12, 1, 2, u"Anglais r_01"},
+      {u"ABCDEFGHIJKLMNOPQRSTUVWXYZ", 16, 12, 2, u"ABCDEFGHIJKLM_12"},
+      {u"Latin", 20, 99, 2, u"Latin_99"},
+      {u"Latin", 20, 0, 2, u"Latin_00"},
+      // A number too long for its digits, or digits as long as the maximum.
+      {u"Latin_01", 20, 100, 2, u"Latin_01_ERREUR"},
+      {u"Groupe des latinistes", 20, 100, 2, u"Groupe des latiniste"},
+      {u"Latin", 2, 1, 2, u"La"},
+      {u"Latin", 12, 1, 12, u"Latin_ERREUR"},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(VersUtf8(c.Nom) + " " + std::to_string(c.Numero));
+    EXPECT_EQ(FormaterNomNumerote(c.Nom, c.Max, c.Numero, c.Chiffres), c.Attendu);
+  }
+}
+
 int Signe(int v) { return (v > 0) - (v < 0); }
 
 TEST(ComparaisonLocale, OrdreFrancais) {

@@ -16,7 +16,6 @@
 #include "school/forms/settings/FormesScoEtablissementsGroupesOutils.h"
 #include "school/interfaces/people/ServiceSco_FonctionProf.h"
 #include "school/interfaces/people/ServiceSco_Grade.h"
-#include "school/interfaces/structure/ServiceSco_CreationGroupe.h"
 #include "school/interfaces/structure/ServiceSco_GenreEtablissement.h"
 #include "school/model/settings/TableSco_InformationBase.h"
 

@@ -2,8 +2,6 @@
 // streams, with their initial records, the renaming of the predefined
 // streams of older files and the converter that fills the report-book
 // teachings.
-#include "school/forms/structure/FormesScoEtablissementsPartitions.h"
-
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -18,11 +16,12 @@
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/settings/FormesScoEtablissementsGroupesOutils.h"
+#include "school/forms/structure/FormesScoEtablissementsPartitions.h"
 #include "school/interfaces/grading/ServiceSco_LivretScolaire.h"
 #include "school/interfaces/structure/ServiceSco_CreationEtablissementBase.h"
 #include "school/interfaces/structure/ServiceSco_CreationFiliere.h"
-#include "school/interfaces/structure/ServiceSco_CreationGroupe.h"
 #include "school/interfaces/structure/ServiceSco_GenreEtablissement.h"
+#include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
 #include "school/interfaces/structure/ServiceSco_Ponderation.h"
@@ -44,8 +43,8 @@ IPtr<IServiceCreationEtablissementBase> GetServiceCreationEtablissementBase(cons
 IPtr<IServiceCreationFiliere> GetServiceCreationFiliere(const TBaseXi* b) {
   return formes_eg::ServiceOuRien<IServiceCreationFiliere>(b);
 }
-IPtr<IServiceCreationGroupe> GetServiceCreationGroupe(const TBaseXi* b) {
-  return formes_eg::ServiceOuRien<IServiceCreationGroupe>(b);
+IPtr<IServiceGroupe> GetServiceGroupe(const TBaseXi* b) {
+  return formes_eg::ServiceOuRien<IServiceGroupe>(b);
 }
 IPtr<IServiceGenreEtablissement> GetServiceGenreEtablissement(const TBaseXi* b) {
   return formes_eg::ServiceOuRien<IServiceGenreEtablissement>(b);

@@ -35,7 +35,7 @@ struct TDeclarationTableStockee;
 class TBaseXiSco;
 struct IServiceCreationEtablissementBase;
 struct IServiceCreationFiliere;
-struct IServiceCreationGroupe;
+struct IServiceGroupe;
 struct IServiceGenreEtablissement;
 struct IServiceLivretScolaire;
 struct IServicePartieDeClasse;
@@ -46,7 +46,7 @@ struct IServicePonderation;
 // base has no list or no proxy of the interface.
 IPtr<IServiceCreationEtablissementBase> GetServiceCreationEtablissementBase(const TBaseXi* ABase);
 IPtr<IServiceCreationFiliere> GetServiceCreationFiliere(const TBaseXi* ABase);
-IPtr<IServiceCreationGroupe> GetServiceCreationGroupe(const TBaseXi* ABase);
+IPtr<IServiceGroupe> GetServiceGroupe(const TBaseXi* ABase);
 IPtr<IServiceGenreEtablissement> GetServiceGenreEtablissement(const TBaseXi* ABase);
 IPtr<IServiceLivretScolaire> GetServiceLivretScolaire(const TBaseXi* ABase);
 IPtr<IServicePartieDeClasse> GetServicePartieDeClasse(const TBaseXi* ABase);

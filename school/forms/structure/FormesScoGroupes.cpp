@@ -1,7 +1,5 @@
 // The stored forms of the kinds of establishment, groups and national
 // groups, with their initial records.
-#include "school/forms/structure/FormesScoEtablissementsPartitions.h"
-
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +10,8 @@
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/settings/FormesScoEtablissementsGroupesOutils.h"
+#include "school/forms/structure/FormesScoEtablissementsPartitions.h"
+#include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_GenreEtablissement.h"
 #include "school/model/structure/TableSco_Groupe.h"
@@ -110,7 +110,7 @@ class TGestionnaireArticlesInitiauxGroupe : public TGestionnaireArticlesInitiaux
       if (n == 0) n = t->ChercherParNomMALVERO(u"");
       if (n == 0 && !ARechercheSeule)
         AppelSansEchec(t, OCGr_Vide, [&] {
-          if (auto s = GetServiceCreationGroupe(FBaseXiSco)) s->Creer(UString(), false, false, n);
+          if (auto s = GetServiceGroupe(FBaseXiSco)) s->Creer(UString(), false, false, n);
         });
       if (n != 0 && !ARechercheSeule)
         AppelSansEchec(t, OCGr_Vide, [&] {

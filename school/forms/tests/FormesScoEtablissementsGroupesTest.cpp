@@ -30,8 +30,8 @@
 #include "school/interfaces/people/ServiceSco_PoleDisciplinaire.h"
 #include "school/interfaces/structure/ServiceSco_CreationEtablissementBase.h"
 #include "school/interfaces/structure/ServiceSco_CreationFiliere.h"
-#include "school/interfaces/structure/ServiceSco_CreationGroupe.h"
 #include "school/interfaces/structure/ServiceSco_GenreEtablissement.h"
+#include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
 #include "school/interfaces/structure/ServiceSco_Ponderation.h"
@@ -101,15 +101,19 @@ TS_SERVICE_EG_ESSAI(
           n = J->B->XiFiliere()->CreerArticle(r);
         })
 
-TS_SERVICE_EG_ESSAI(
-    TGroupeEssai, IServiceCreationGroupe,
-    void Creer(const UString& ANom, bool, bool, uint32_t& n) override {
-      J->Noter("Groupe.Creer", ANom);
-      TypeGroupe r;
-      J->B->XiGroupe()->ValeursParDefaut(r);
-      r.NomKIV = r.NomMALVERO = ANom;
-      n = J->B->XiGroupe()->CreerArticle(r);
-    })
+class TGroupeEssai : public TServiceEGEssai, public TNonApplicable_IServiceGroupe {
+ public:
+  TS_CLASSE(TGroupeEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceGroupe)
+  using TServiceEGEssai::TServiceEGEssai;
+  void Creer(const UString& ANom, bool, bool, uint32_t& n) override {
+    J->Noter("Groupe.Creer", ANom);
+    TypeGroupe r;
+    J->B->XiGroupe()->ValeursParDefaut(r);
+    r.NomKIV = r.NomMALVERO = ANom;
+    n = J->B->XiGroupe()->CreerArticle(r);
+  }
+};
 
 TS_SERVICE_EG_ESSAI(
     TFonctionProfEssai, IServiceFonctionProf,
@@ -228,7 +232,7 @@ class TServicesEGEssai {
     Ajouter<TEtablissementBaseEssai>(IServiceCreationEtablissementBase::IID);
     Ajouter<TEtiquetteCoursEssai>(IServiceCreationEtiquetteCours::IID);
     Ajouter<TFiliereEssai>(IServiceCreationFiliere::IID);
-    Ajouter<TGroupeEssai>(IServiceCreationGroupe::IID);
+    Ajouter<TGroupeEssai>(IServiceGroupe::IID);
     Ajouter<TFonctionProfEssai>(IServiceFonctionProf::IID);
     Ajouter<TGenreEtablissementEssai>(IServiceGenreEtablissement::IID);
     Ajouter<TGradeEssai>(IServiceGrade::IID);

@@ -334,19 +334,13 @@ TEST_F(Classes, LeNiveauEtLeGenreDeNotationSuiventLaClasse) {
     c.NumeroComposante = k;
     E.Refs.Creer(E.Base->XiRelationGroupeComposante(), c);
   }
-  E.Journal.Appels.clear();
   const uint32_t LSeconde = E.Niveau(OCN_Pre_2ND);
   S->ModifierNiveau(k, LSeconde, true);
-  EXPECT_EQ(E.Journal.De("Groupe."),
-            std::vector<std::string>{"Groupe.ModifierNiveau " + std::to_string(g1) + " " +
-                                     std::to_string(LSeconde)});
-  E.Journal.Appels.clear();
-  S->ModifierGenreNotation(k, TypeGenreNotation::Annuelle);  // unchanged: nothing to carry
-  EXPECT_TRUE(E.Journal.De("Groupe.").empty());
-  S->ModifierGenreNotation(k, TypeGenreNotation::Trimestrielle);
-  EXPECT_EQ(E.Journal.De("Groupe."),
-            (std::vector<std::string>{"Groupe.ActualiserGenreNotation " + std::to_string(g1),
-                                      "Groupe.ActualiserGenreNotation " + std::to_string(g2)}));
+  EXPECT_EQ(E.Base->XiGroupe()->Article(g1).NumeroNiveau, LSeconde);
+  EXPECT_EQ(E.Base->XiGroupe()->Article(g2).NumeroNiveau, 0u);
+  S->ModifierGenreNotation(k, TypeGenreNotation::Semestrielle);
+  for (uint32_t x : {g1, g2})
+    EXPECT_EQ(E.Base->XiGroupe()->Article(x).GenreNotation, TypeGenreNotation::Semestrielle);
   // Another level keeps its date.
   const uint32_t LAutre = Creer(u"6C");
   S->ModifierDatePublierBrevet(LAutre, 12345);

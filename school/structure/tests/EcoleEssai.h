@@ -24,12 +24,12 @@
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_OrientationEleve.h"
 #include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
-#include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/interfaces/structure/ServiceSco_Niveau.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Contrat.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
 #include "school/model/structure/TableSco_Niveau.h"
@@ -146,22 +146,6 @@ class THistoriqueEssai : public TDouble, public virtual IServiceHistorique {
   }
 };
 
-class TGroupesEssai : public TDouble, public TNonApplicable_IServiceGroupe {
- public:
-  TS_CLASSE(TGroupesEssai, TDouble)
-  TS_INTERFACES(IServiceGroupe)
-  using TDouble::TDouble;
-  void MettreAJourContratDeClasse(uint32_t k) override {
-    J->Noter("Groupe.MettreAJourContratDeClasse " + N(k));
-  }
-  void ModifierNiveau(uint32_t g, uint32_t n) override {
-    J->Noter("Groupe.ModifierNiveau " + N(g) + " " + N(n));
-  }
-  void ActualiserGenreNotation(uint32_t g) override {
-    J->Noter("Groupe.ActualiserGenreNotation " + N(g));
-  }
-};
-
 class TPersonnelRessourceEssai : public TDouble, public virtual IServiceRelationPersonnelRessource {
  public:
   TS_CLASSE(TPersonnelRessourceEssai, TDouble)
@@ -257,7 +241,6 @@ inline void InscrireDoublesClasses(TListeProxiesServicesInvocables* AListe, TBas
   InscrireDouble<IServiceRelationPeriodeNotationClasse, TPeriodesClasseEssai>(AListe, ABase,
                                                                               AJournal);
   InscrireDouble<IServiceHistorique, THistoriqueEssai>(AListe, ABase, AJournal);
-  InscrireDouble<IServiceGroupe, TGroupesEssai>(AListe, ABase, AJournal);
   InscrireDouble<IServiceRelationPersonnelRessource, TPersonnelRessourceEssai>(AListe, ABase,
                                                                                AJournal);
   InscrireDouble<IServiceOrientationEleve, TOrientationsEleveEssai>(AListe, ABase, AJournal);
@@ -283,6 +266,16 @@ inline void PreparerClasses(TBaseXiSco* ABase, TReferencesRequisesEssai& ARefs) 
     ABase->XiMaquetteReleve()->SetNumeroReleveStandard(n);
     ARefs.Utiliser(ABase->XiMaquetteReleve(), n);
   }
+}
+
+// The default contract that national records take.
+inline void PreparerContratParDefaut(TBaseXiSco* ABase, TReferencesRequisesEssai& ARefs) {
+  if (ABase->XiContrat()->NumeroContratParDefaut() != 0) return;
+  TypeContrat c;
+  ABase->XiContrat()->ValeursParDefaut(c);
+  const uint32_t n = ARefs.Creer(ABase->XiContrat(), c);
+  ABase->XiContrat()->SetNumeroContratParDefaut(n);
+  ARefs.Utiliser(ABase->XiContrat(), n);
 }
 
 // The kinds of connection, by what the data server grants them.
@@ -314,6 +307,7 @@ class TEcoleEssai {
     CreerServicesDeclares(&Proxies, nullptr, &*Base);
     InscrireDoublesClasses(&Proxies, &*Base, &Journal);
     PreparerClasses(&*Base, Refs);
+    PreparerContratParDefaut(&*Base, Refs);
     for (TypeOrigineCreationNiveau o :
          {OCN_Pre_6EME, OCN_Pre_5EME, OCN_Pre_4EME, OCN_Pre_3EME, OCN_Pre_2ND, OCN_Pre_1ERE,
           OCN_Pre_TERMINALE, OCN_Pre_ULIS}) {

@@ -12,6 +12,8 @@
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_GroupeGEP.h"
 #include "school/model/structure/TableSco_MEF.h"
 #include "school/model/structure/TableSco_MEFGEP.h"
 #include "school/model/structure/TableSco_MEFStat4GEP.h"
@@ -110,6 +112,30 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          m.CouleurMeta = AVariante ? 0x00FF00 : 0x0000FF;
          m.Ordre = AVariante ? 2 : 1;
          m.EstAffichee = AVariante != 0;
+       }},
+      {u"TServiceGroupe",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& g = *static_cast<TypeGroupe*>(ARecord);
+         g.NomKIV = AVariante ? u"Latin" : u"Grec";
+         g.NomMALVERO = AVariante ? u"LATIN" : u"GREC";
+         g.CreeDansKIV = true;
+         g.Effectif = AVariante ? 12 : 18;
+         g.NomGroupeGEP = AVariante ? u"LAT" : u"GRE";
+         g.GenreNotation =
+             AVariante ? TypeGenreNotation::Semestrielle : TypeGenreNotation::Trimestrielle;
+         g.MAJAutoDepuisKIV = AVariante != 0;
+       }},
+      {u"TServiceGroupeGEP",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         essai_structure::PreparerClasses(b, LRefs);
+         essai_structure::PreparerContratParDefaut(b, LRefs);
+         auto& g = *static_cast<TypeGroupeGEP*>(ARecord);
+         g.Nom = AVariante ? u"3LAT" : u"3GRE";
+         g.Effectif = AVariante ? 12 : 18;
+         g.Traite = AVariante != 0;
+         g.ANFF = AVariante ? u"B" : u"A";
+         g.NumeroEtablissementBase = b->XiEtablissementBase()->GetNumeroEtablissementPrincipal();
+         g.NumeroContrat = b->XiContrat()->NumeroContratParDefaut();
        }},
       {u"TServiceMEF",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
