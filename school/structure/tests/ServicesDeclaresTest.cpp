@@ -19,6 +19,7 @@
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/timetable/TableSco_MemoCours.h"
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
@@ -90,6 +91,13 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          auto& m = *static_cast<TypeMEFStat4GEP*>(ARecord);
          m.Code = AVariante ? u"2112" : u"2111";
          m.IndemnitePP = AVariante != 0;
+       }},
+      {u"TServiceMemoCours",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& m = *static_cast<TypeMemoCours*>(ARecord);
+         m.Libelle = AVariante ? u"B" : u"A";
+         m.Domaine = TypeDomaine::DepuisValeur(AVariante ? 0xF0 : 0x0F);
+         LRefs.Completer(b->XiMemoCours(), ARecord);
        }},
       {u"TServiceNiveau",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
