@@ -7,11 +7,14 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
+#include "school/model/grading/TablesScoConseils.h"
 #include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/life/TablesScoEleves.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_LibelleHoraire.h"
 #include "school/model/structure/TableSco_MEF.h"
 #include "school/model/structure/TableSco_MEFGEP.h"
 #include "school/model/structure/TableSco_MEFStat4GEP.h"
@@ -19,7 +22,10 @@
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/timetable/TableSco_LibelleCours.h"
 #include "school/model/timetable/TableSco_MemoCours.h"
+#include "school/model/timetable/TableSco_PrefsOptim.h"
+#include "school/model/timetable/TableSco_PreselectionSemaine.h"
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
@@ -73,6 +79,27 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          auto& h = *static_cast<TypeClasseHistorique*>(ARecord);
          h.Nom = AVariante ? u"3B" : u"3A";
        }},
+      {u"TServiceHoraireSession",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& h = *static_cast<TypeHoraireSession*>(ARecord);
+         h.PlaceDansJour = AVariante ? 3 : 2;
+         h.PositionPlage = AVariante ? H_Fin : H_Debut;
+         h.Horaire = AVariante ? 0.5 : 0.375;
+         LRefs.Completer(b->XiHoraireSession(), ARecord);
+       }},
+      {u"TServiceLV1",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeLV1*>(ARecord)->Libelle = AVariante ? u"Allemand" : u"Anglais";
+       }},
+      {u"TServiceLibelleCours",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeLibelleCours*>(ARecord)->Libelle = AVariante ? u"Soutien" : u"Atelier";
+       }},
+      {u"TServiceLibelleHoraire",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& l = *static_cast<TypeLibelleHoraire*>(ARecord);
+         l.PlaceDansJour = AVariante ? 1 : 0;
+       }},
       {u"TServiceMEF",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& m = *static_cast<TypeMEF*>(ARecord);
@@ -111,6 +138,25 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          auto& o = *static_cast<TypeOption*>(ARecord);
          o.Option1 = AVariante ? u"Latin" : u"Grec";
          o.Option2 = u"LV2";
+       }},
+      {u"TServicePrefsOptim",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A class of its own for each record: one preference per resource.
+         static int LRang = 0;
+         TypeClasse k;
+         b->XiClasse()->ValeursParDefaut(k);
+         k.Nom = u"O" + U(std::to_string(++LRang));
+         auto& p = *static_cast<TypePrefsOptim*>(ARecord);
+         p.GenreRessource = TypeGenreRessource::Classe;
+         p.NumeroRessource = LRefs.Creer(b->XiClasse(), k);
+         p.Preference = AVariante ? paoMatin : paoRepartir;
+         p.NbTrous = AVariante ? 3 : 1;
+       }},
+      {u"TServicePreselectionSemaine",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& p = *static_cast<TypePreselectionSemaine*>(ARecord);
+         p.Libelle = AVariante ? u"Semestre 2" : u"Semestre 1";
+         p.Domaine = TypeDomaine::DepuisValeur(AVariante ? 0xF0 : 0x0F);
        }},
       {u"TServicePeriodeCalendrier",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
