@@ -7,7 +7,6 @@
 // change that would push one out of it, raises "Horaire incorrect" and
 // writes nothing. No parameter binding. Rights are checked at dispatch.
 // Main thread only.
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -39,8 +38,8 @@ int32_t Minutes(TDateTime AHoraire) {
 }
 
 void ControlerHoraire(TDateTime AHoraire) {
-  if (!std::isfinite(AHoraire.Valeur) || AHoraire.Valeur < 0 ||
-      Minutes(AHoraire) >= KMinutesParJour)
+  // NaN fails both comparisons.
+  if (!(AHoraire.Valeur >= 0 && AHoraire.Valeur < 1) || Minutes(AHoraire) >= KMinutesParJour)
     throw Exception(Charger(RS_HoraireIncorrect));
 }
 
@@ -158,7 +157,8 @@ class TMethodesLibelleHoraire : public TObjetInterfacable,
     const uint32_t F = g->GetFinDemiPension();
     const uint32_t o = F % s;
     const bool LDecale = g->GetAvecHeuresPleinesApresMidi() && o != 0;
-    if (AMinutes + static_cast<int64_t>(J + 1 - APlaceDebut) * d >= KMinutesParJour + d)
+    if (APlaceDebut > J) throw Exception(Charger(RS_PositionPlaceIncorrects));
+    if (AMinutes + static_cast<int64_t>(J + 1 - APlaceDebut) * d >= KMinutesParJour)
       throw Exception(Charger(RS_HoraireIncorrect));
     for (uint32_t p = APlaceDebut, k = 0; p <= J; ++p, ++k) {
       const uint32_t r = LDecale && p >= F ? o : 0;

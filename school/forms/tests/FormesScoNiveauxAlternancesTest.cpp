@@ -101,7 +101,7 @@ class TServiceAlternanceEssai : public TServiceNAEssai, public TNonApplicable_IS
   }
 };
 
-class TServiceModaliteEssai : public TServiceNAEssai, public virtual IServiceModalite {
+class TServiceModaliteEssai : public TServiceNAEssai, public TNonApplicable_IServiceModalite {
  public:
   TS_CLASSE(TServiceModaliteEssai, TServiceNAEssai)
   TS_INTERFACES(IServiceModalite)

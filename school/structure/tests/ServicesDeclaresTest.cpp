@@ -18,6 +18,8 @@
 #include "school/model/structure/TableSco_MEF.h"
 #include "school/model/structure/TableSco_MEFGEP.h"
 #include "school/model/structure/TableSco_MEFStat4GEP.h"
+#include "school/model/structure/TableSco_Modalite.h"
+#include "school/model/structure/TableSco_ModaliteGEP.h"
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
@@ -125,6 +127,19 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          m.Libelle = AVariante ? u"B" : u"A";
          m.Domaine = TypeDomaine::DepuisValeur(AVariante ? 0xF0 : 0x0F);
          LRefs.Completer(b->XiMemoCours(), ARecord);
+       }},
+      {u"TServiceModalite",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& m = *static_cast<TypeModalite*>(ARecord);
+         m.Code = AVariante ? u"AP" : u"TD";
+         m.Libelle = AVariante ? u"Accompagnement" : u"Dirigés";
+       }},
+      {u"TServiceModaliteGEP",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& m = *static_cast<TypeModaliteGEP*>(ARecord);
+         m.Code = AVariante ? u"AP" : u"TD";
+         m.CoEns = AVariante != 0;
+         m.Traite = AVariante != 0;
        }},
       {u"TServiceNiveau",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
