@@ -20,7 +20,8 @@ namespace formes_responsables {
 using namespace essai;
 
 // Contacts made in the memory tables; each call noted.
-class TServiceContactsEssai : public TObjetInterfacable, public virtual IServiceMaitreDeStage {
+class TServiceContactsEssai : public TObjetInterfacable,
+                              public TNonApplicable_IServiceMaitreDeStage {
  public:
   TS_CLASSE(TServiceContactsEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceMaitreDeStage)

@@ -74,7 +74,7 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
                                   public TNonApplicable_IServiceGestionRessourcesDeleve,
                                   public virtual IServiceInternetEvenement,
                                   public virtual IServiceParametresConfiguration,
-                                  public virtual IServiceProfesseur,
+                                  public TNonApplicable_IServiceProfesseur,
                                   public virtual IServiceRelationClassePP,
                                   public virtual IServiceRelationPersonnelRessource,
                                   public virtual IServiceRelationRessourceEleveSco {

@@ -199,6 +199,17 @@ class TElevesEssai : public TDouble, public TNonApplicable_IServiceEleve {
     J->Noter(s);
     return nullptr;
   }
+  IPtr<IResultat> ModifierCiviliteTableau(std::span<const uint32_t> AEleves, uint32_t ACivilite,
+                                          const TypeOptionOperationTableau&) override {
+    J->Noter("Eleve.ModifierCiviliteTableau " + N(uint32_t(AEleves.size())) + " " + N(ACivilite));
+    for (uint32_t n : AEleves) {
+      TypeEleve e;
+      B->XiEleve()->LireExistant(n, e);
+      e.NumeroCivilite = ACivilite;
+      B->XiEleve()->Modifier(n, e);
+    }
+    return nullptr;
+  }
 };
 
 class TAppreciationsAnnuellesEssai : public TDouble, public virtual IServiceAppreciationAnnuelle {

@@ -8,9 +8,11 @@
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
 #include "school/model/grading/TablesScoConseils.h"
+#include "school/model/grading/TablesScoExamens.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TablesScoEleves.h"
 #include "school/model/life/TablesScoOrientation.h"
+#include "school/model/people/TableSco_Civilite.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -19,7 +21,10 @@
 #include "school/model/structure/TableSco_MEFGEP.h"
 #include "school/model/structure/TableSco_MEFStat4GEP.h"
 #include "school/model/structure/TableSco_Modalite.h"
+#include "school/model/structure/TableSco_ModaliteAffectation.h"
 #include "school/model/structure/TableSco_ModaliteGEP.h"
+#include "school/model/structure/TableSco_ModaliteService.h"
+#include "school/model/structure/TableSco_NatureSupport.h"
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
@@ -50,6 +55,10 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          c.Libelle = AVariante ? u"Personnalisé2" : u"Personnalisé1";
          c.ModeleCalendrier = TypeModeleCalendrier::Personnalise;
          c.Rang = AVariante ? 8 : 7;
+       }},
+      {u"TServiceCivilite",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeCivilite*>(ARecord)->Nom = AVariante ? u"Docteur" : u"Maître";
        }},
       {u"TServiceClasse",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
@@ -134,12 +143,30 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          m.Code = AVariante ? u"AP" : u"TD";
          m.Libelle = AVariante ? u"Accompagnement" : u"Dirigés";
        }},
+      {u"TServiceModaliteAffectation",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeModaliteAffectation*>(ARecord)->Libelle =
+             AVariante ? u"Stage" : u"Détachement";
+       }},
       {u"TServiceModaliteGEP",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& m = *static_cast<TypeModaliteGEP*>(ARecord);
          m.Code = AVariante ? u"AP" : u"TD";
          m.CoEns = AVariante != 0;
          m.Traite = AVariante != 0;
+       }},
+      {u"TServiceModaliteService",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeModaliteService*>(ARecord)->Libelle =
+             AVariante ? u"Complément" : u"Annualisé";
+       }},
+      {u"TServiceNature",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeNature*>(ARecord)->Libelle = AVariante ? u"Divers" : u"Autre";
+       }},
+      {u"TServiceNatureSupport",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeNatureSupport*>(ARecord)->Libelle = AVariante ? u"Bloc" : u"TZR";
        }},
       {u"TServiceNiveau",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
