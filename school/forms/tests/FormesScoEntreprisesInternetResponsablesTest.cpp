@@ -59,7 +59,7 @@ class TServiceContactsEssai : public TObjetInterfacable,
 
 // Contact details written into their table; each write noted.
 class TServiceCoordonneesResponsablesEssai : public TObjetInterfacable,
-                                             public virtual IServiceCoordonnees {
+                                             public TNonApplicable_IServiceCoordonnees {
  public:
   TS_CLASSE(TServiceCoordonneesResponsablesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceCoordonnees)

@@ -70,7 +70,7 @@ class TServicesNotationEssai : public TObjetInterfacable,
                                public virtual IServiceRelationElevePilierDeCompetence,
                                public virtual IServiceRelationExamenScolaireMetaMatiere,
                                public virtual IServiceRelationPalierPilierDeCompetence,
-                               public virtual IServiceRelationPeriodeNotationService,
+                               public TNonApplicable_IServiceRelationPeriodeNotationService,
                                public virtual IServiceService,
                                public virtual IServiceSousItem {
  public:

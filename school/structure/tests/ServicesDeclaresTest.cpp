@@ -28,6 +28,7 @@
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
+#include "school/model/structure/TableSco_Pays.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/timetable/TableSco_LibelleCours.h"
 #include "school/model/timetable/TableSco_MemoCours.h"
@@ -199,6 +200,13 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          auto& p = *static_cast<TypePreselectionSemaine*>(ARecord);
          p.Libelle = AVariante ? u"Semestre 2" : u"Semestre 1";
          p.Domaine = TypeDomaine::DepuisValeur(AVariante ? 0xF0 : 0x0F);
+       }},
+      {u"TServicePays",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& p = *static_cast<TypePays*>(ARecord);
+         p.Nom = AVariante ? u"Italie" : u"Espagne";
+         p.Nationalite = AVariante ? u"italienne" : u"espagnole";
+         p.Code = AVariante ? u"IT" : u"ES";
        }},
       {u"TServicePeriodeCalendrier",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
