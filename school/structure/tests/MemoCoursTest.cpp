@@ -177,6 +177,37 @@ TEST_F(MemoCoursTest, TableauAffecteOuEnleveEtRendLesPairesEnEchec) {
   EXPECT_EQ(Memos(a), (TListe{"A[3..4]"}));
 }
 
+TEST_F(MemoCoursTest, UnAppelDistantNommeLesCoursParLeurIdent) {
+  // A course made and deleted first: numbers and Idents part ways.
+  E.Base->XiCours()->Supprimer(CreerCours());
+  const uint32_t k = CreerCours();
+  const uint32_t LIdent = E.Base->XiCours()->GetIdent(k);
+  const TDeclarationService* d = nullptr;
+  for (const TDeclarationService* x : ServicesDeclares())
+    if (x->Nom == u"TServiceMemoCours") d = x;
+  ASSERT_TRUE(d);
+  {
+    essai_structure::TAppelantDistant<IServiceMemoCours> c(
+        E, *d, essai_structure::TConnexion::Consultation);
+    EXPECT_ANY_THROW(c->Affecter(LIdent, S(1, 2), u"A"));
+    EXPECT_TRUE(Memos(k).empty());
+  }
+  essai_structure::TAppelantDistant<IServiceMemoCours> c(E, *d,
+                                                         essai_structure::TConnexion::Modification);
+  c->Affecter(LIdent, S(1, 2), u"A");
+  EXPECT_EQ(Memos(k), (TListe{"A[1..2]"}));
+  try {
+    c->Enlever(LIdent + 999, S(1, 2));
+    ADD_FAILURE() << "unknown Ident accepted";
+  } catch (const Exception& x) {
+    EXPECT_EQ(x.Message(), u"Article inexistant");
+  }
+  const UString LTextes[] = {u"B"};
+  const TypeDomaine LSemaines[] = {S(3, 4)};
+  c->Remplacer(LIdent, S(1, 52), LTextes, LSemaines);
+  EXPECT_EQ(Memos(k), (TListe{"A[1..2]", "B[3..4]"}));
+}
+
 TEST(MemoCoursSlots, OrdreDesMethodesDuService) {
   const TInterfaceInvocable* i = InterfaceInvocable(IServiceMemoCours::IID);
   ASSERT_NE(i, nullptr);
