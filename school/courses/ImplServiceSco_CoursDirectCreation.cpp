@@ -706,7 +706,8 @@ void TServiceCoursDirect::CopierMemosDuplicata(uint32_t AModele, uint32_t ADupli
   if (LMemos.empty()) return;
   IPtr<IServiceMemoCours> s = ServiceRequis<IServiceMemoCours>(FBase);
   for (uint32_t n : LMemos) {
-    const TypeMemoCours& m = t->Article(n);
+    // A copy: the creations of Affecter may move the table's rows.
+    const TypeMemoCours m = t->Article(n);
     s->Affecter(ADuplicata, m.Domaine * W, m.Libelle);
   }
 }

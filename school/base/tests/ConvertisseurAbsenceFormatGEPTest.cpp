@@ -102,7 +102,8 @@ class TServiceSequencesGEPEssai : public TServiceGEPEssai, public virtual IServi
     J->Noter("Sequences.Initialiser " + N(static_cast<uint32_t>(s.size())));
   }
 };
-class TServiceLibellesGEPEssai : public TServiceGEPEssai, public virtual IServiceLibelleHoraire {
+class TServiceLibellesGEPEssai : public TServiceGEPEssai,
+                                 public TNonApplicable_IServiceLibelleHoraire {
  public:
   TS_CLASSE(TServiceLibellesGEPEssai, TServiceGEPEssai)
   TS_INTERFACES(IServiceLibelleHoraire)

@@ -47,7 +47,7 @@ class TServiceEssai : public TObjetInterfacable {
   static std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
 };
 
-class TServiceCiviliteEssai : public TServiceEssai, public virtual IServiceCivilite {
+class TServiceCiviliteEssai : public TServiceEssai, public TNonApplicable_IServiceCivilite {
  public:
   TS_CLASSE(TServiceCiviliteEssai, TServiceEssai)
   TS_INTERFACES(IServiceCivilite)

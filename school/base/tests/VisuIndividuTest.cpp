@@ -263,7 +263,7 @@ class TProxyEssai : public TProxyServiceInvocable {
                 const TypeOctets&) override {}
 };
 
-class TServicePersonnelEssai : public TObjetInterfacable, public virtual IServicePersonnel {
+class TServicePersonnelEssai : public TObjetInterfacable, public TNonApplicable_IServicePersonnel {
  public:
   TS_CLASSE(TServicePersonnelEssai, TObjetInterfacable)
   TS_INTERFACES(IServicePersonnel)

@@ -98,7 +98,7 @@ struct TAppels {
 
 class TServicesCSEssai : public TObjetInterfacable,
                          public virtual IServiceCopieGroupeUtilisateur,
-                         public virtual IServiceProfesseur,
+                         public TNonApplicable_IServiceProfesseur,
                          public virtual IServiceInformationBase {
  public:
   TS_CLASSE(TServicesCSEssai, TObjetInterfacable)

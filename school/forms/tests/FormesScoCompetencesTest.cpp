@@ -78,8 +78,8 @@ class TServicesEssai : public TObjetInterfacable,
 };
 
 // IServiceMention and IServiceNature share their signature: one object each.
-template <class I, class TTable>
-class TServiceLibelle : public TObjetInterfacable, public virtual I {
+template <class I, class TTable, class TBase = I>
+class TServiceLibelle : public TObjetInterfacable, public virtual TBase {
  public:
   TS_CLASSE(TServiceLibelle, TObjetInterfacable)
   TS_INTERFACES(I)
@@ -133,8 +133,9 @@ class FormesCompetences : public DossierEssai {
   IPtr<TServicesEssai> Services = Nouveau<TServicesEssai>(b.Xi());
   IPtr<TServiceLibelle<IServiceMention, TXiMention>> Mentions =
       Nouveau<TServiceLibelle<IServiceMention, TXiMention>>(b.Xi()->XiMention());
-  IPtr<TServiceLibelle<IServiceNature, TXiNature>> Natures =
-      Nouveau<TServiceLibelle<IServiceNature, TXiNature>>(b.Xi()->XiNature());
+  IPtr<TServiceLibelle<IServiceNature, TXiNature, TNonApplicable_IServiceNature>> Natures =
+      Nouveau<TServiceLibelle<IServiceNature, TXiNature, TNonApplicable_IServiceNature>>(
+          b.Xi()->XiNature());
   TListeProxiesServicesInvocables Proxies;
 };
 

@@ -20,7 +20,8 @@ namespace formes_responsables {
 using namespace essai;
 
 // Contacts made in the memory tables; each call noted.
-class TServiceContactsEssai : public TObjetInterfacable, public virtual IServiceMaitreDeStage {
+class TServiceContactsEssai : public TObjetInterfacable,
+                              public TNonApplicable_IServiceMaitreDeStage {
  public:
   TS_CLASSE(TServiceContactsEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceMaitreDeStage)
@@ -58,7 +59,7 @@ class TServiceContactsEssai : public TObjetInterfacable, public virtual IService
 
 // Contact details written into their table; each write noted.
 class TServiceCoordonneesResponsablesEssai : public TObjetInterfacable,
-                                             public virtual IServiceCoordonnees {
+                                             public TNonApplicable_IServiceCoordonnees {
  public:
   TS_CLASSE(TServiceCoordonneesResponsablesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceCoordonnees)

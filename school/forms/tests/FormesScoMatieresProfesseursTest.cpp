@@ -38,7 +38,7 @@ class TServiceMP : public TObjetInterfacable {
   TJournalMP* J;
 };
 
-class TServiceLibelleCoursMP : public TServiceMP, public virtual IServiceLibelleCours {
+class TServiceLibelleCoursMP : public TServiceMP, public TNonApplicable_IServiceLibelleCours {
  public:
   TS_CLASSE(TServiceLibelleCoursMP, TServiceMP)
   TS_INTERFACES(IServiceLibelleCours)
@@ -52,7 +52,7 @@ class TServiceLibelleCoursMP : public TServiceMP, public virtual IServiceLibelle
   }
 };
 
-class TServiceLibelleHoraireMP : public TServiceMP, public virtual IServiceLibelleHoraire {
+class TServiceLibelleHoraireMP : public TServiceMP, public TNonApplicable_IServiceLibelleHoraire {
  public:
   TS_CLASSE(TServiceLibelleHoraireMP, TServiceMP)
   TS_INTERFACES(IServiceLibelleHoraire)

@@ -101,7 +101,7 @@ class TServiceAlternanceEssai : public TServiceNAEssai, public TNonApplicable_IS
   }
 };
 
-class TServiceModaliteEssai : public TServiceNAEssai, public virtual IServiceModalite {
+class TServiceModaliteEssai : public TServiceNAEssai, public TNonApplicable_IServiceModalite {
  public:
   TS_CLASSE(TServiceModaliteEssai, TServiceNAEssai)
   TS_INTERFACES(IServiceModalite)
@@ -120,8 +120,8 @@ class TServiceModaliteEssai : public TServiceNAEssai, public virtual IServiceMod
 };
 
 // The services whose creation takes a label only.
-template <class I, class TTable, TTable* (TBaseXiSco::*ATable)() const>
-class TServiceLibelleEssai : public TServiceNAEssai, public virtual I {
+template <class I, class TTable, TTable* (TBaseXiSco::*ATable)() const, class TBase>
+class TServiceLibelleEssai : public TServiceNAEssai, public virtual TBase {
  public:
   TS_CLASSE(TServiceLibelleEssai, TServiceNAEssai)
   TS_INTERFACES(I)
@@ -218,16 +218,19 @@ class TBaseFormesNAEssai : public TBaseFormesScoEssai {
     Inscrire(IServiceModalite::IID, Nouveau<TServiceModaliteEssai>(b, &Journal));
     Inscrire(IServiceModaliteAffectation::IID,
              Nouveau<TServiceLibelleEssai<IServiceModaliteAffectation, TXiModaliteAffectation,
-                                          &TBaseXiSco::XiModaliteAffectation>>(
+                                          &TBaseXiSco::XiModaliteAffectation,
+                                          TNonApplicable_IServiceModaliteAffectation>>(
                  b, &Journal, "ModaliteAffectation"));
     Inscrire(IServiceModaliteService::IID,
              Nouveau<TServiceLibelleEssai<IServiceModaliteService, TXiModaliteService,
-                                          &TBaseXiSco::XiModaliteService>>(b, &Journal,
-                                                                           "ModaliteService"));
-    Inscrire(
-        IServiceNatureSupport::IID,
-        Nouveau<TServiceLibelleEssai<IServiceNatureSupport, TXiNatureSupport,
-                                     &TBaseXiSco::XiNatureSupport>>(b, &Journal, "NatureSupport"));
+                                          &TBaseXiSco::XiModaliteService,
+                                          TNonApplicable_IServiceModaliteService>>(
+                 b, &Journal, "ModaliteService"));
+    Inscrire(IServiceNatureSupport::IID,
+             Nouveau<TServiceLibelleEssai<IServiceNatureSupport, TXiNatureSupport,
+                                          &TBaseXiSco::XiNatureSupport,
+                                          TNonApplicable_IServiceNatureSupport>>(b, &Journal,
+                                                                                 "NatureSupport"));
     Inscrire(IServiceNiveau::IID, Nouveau<TServiceNiveauNAEssai>(b, &Journal));
     Inscrire(IServiceMotifAbsenceRessource::IID,
              Nouveau<TServiceMotifAbsenceRessourceEssai>(b, &Journal));

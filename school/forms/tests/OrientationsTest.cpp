@@ -223,7 +223,7 @@ class TServiceNiveauEssai : public TServiceEssai, public TNonApplicable_IService
   }
 };
 
-class TServiceNatureEssai : public TServiceEssai, public virtual IServiceNature {
+class TServiceNatureEssai : public TServiceEssai, public TNonApplicable_IServiceNature {
  public:
   TS_CLASSE(TServiceNatureEssai, TServiceEssai)
   TS_INTERFACES(IServiceNature)

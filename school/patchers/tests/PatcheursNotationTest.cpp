@@ -70,7 +70,7 @@ class TServicesNotationEssai : public TObjetInterfacable,
                                public virtual IServiceRelationElevePilierDeCompetence,
                                public virtual IServiceRelationExamenScolaireMetaMatiere,
                                public virtual IServiceRelationPalierPilierDeCompetence,
-                               public virtual IServiceRelationPeriodeNotationService,
+                               public TNonApplicable_IServiceRelationPeriodeNotationService,
                                public virtual IServiceService,
                                public virtual IServiceSousItem {
  public:
@@ -83,6 +83,8 @@ class TServicesNotationEssai : public TObjetInterfacable,
                 IServiceService, IServiceSousItem)
   TServicesNotationEssai(TBaseXiSco* ABase, TJournal* AJournal)
       : TObjetInterfacable(true), B(ABase), J(AJournal) {}
+  // The relations' creation is not called here.
+  using TNonApplicable_IServiceRelationPeriodeNotationService::Creer;
 
   // The result the array operations hand back.
   IPtr<IResultat> ResultatTableau;

@@ -74,7 +74,7 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
                                   public TNonApplicable_IServiceGestionRessourcesDeleve,
                                   public virtual IServiceInternetEvenement,
                                   public virtual IServiceParametresConfiguration,
-                                  public virtual IServiceProfesseur,
+                                  public TNonApplicable_IServiceProfesseur,
                                   public virtual IServiceRelationClassePP,
                                   public virtual IServiceRelationPersonnelRessource,
                                   public virtual IServiceRelationRessourceEleveSco {
@@ -163,7 +163,8 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
 };
 
 // Contact details (their setters share names with the pupils').
-class TServiceCoordonneesEssaiVS : public TServiceEssaiVS, public virtual IServiceCoordonnees {
+class TServiceCoordonneesEssaiVS : public TServiceEssaiVS,
+                                   public TNonApplicable_IServiceCoordonnees {
  public:
   TS_CLASSE(TServiceCoordonneesEssaiVS, TServiceEssaiVS)
   TS_INTERFACES(IServiceCoordonnees)

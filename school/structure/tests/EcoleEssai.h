@@ -190,6 +190,41 @@ class TElevesEssai : public TDouble, public TNonApplicable_IServiceEleve {
     J->Noter(s);
     return nullptr;
   }
+  IPtr<IResultat> ModifierCiviliteTableau(std::span<const uint32_t> AEleves, uint32_t ACivilite,
+                                          const TypeOptionOperationTableau&) override {
+    J->Noter("Eleve.ModifierCiviliteTableau " + N(uint32_t(AEleves.size())) + " " + N(ACivilite));
+    for (uint32_t n : AEleves) {
+      TypeEleve e;
+      B->XiEleve()->LireExistant(n, e);
+      e.NumeroCivilite = ACivilite;
+      B->XiEleve()->Modifier(n, e);
+    }
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierPaysNationaliteTableau(std::span<const uint32_t> AEleves, uint32_t APays,
+                                                 const TypeOptionOperationTableau&) override {
+    J->Noter("Eleve.ModifierPaysNationaliteTableau " + N(uint32_t(AEleves.size())) + " " +
+             N(APays));
+    Naissance(AEleves, [&](TypeInfoNaissance& i) { i.NumeroPaysNat = APays; });
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierPaysNaissanceTableau(std::span<const uint32_t> AEleves, uint32_t APays,
+                                               const TypeOptionOperationTableau&) override {
+    J->Noter("Eleve.ModifierPaysNaissanceTableau " + N(uint32_t(AEleves.size())) + " " + N(APays));
+    Naissance(AEleves, [&](TypeInfoNaissance& i) { i.NumeroPaysNaissance = APays; });
+    return nullptr;
+  }
+
+ private:
+  template <class F>
+  void Naissance(std::span<const uint32_t> AEleves, F&& AChanger) {
+    for (uint32_t n : AEleves) {
+      TypeEleve e;
+      B->XiEleve()->LireExistant(n, e);
+      AChanger(e.InfoNaissance);
+      B->XiEleve()->Modifier(n, e);
+    }
+  }
 };
 
 class TAppreciationsAnnuellesEssai : public TDouble, public virtual IServiceAppreciationAnnuelle {

@@ -7,8 +7,12 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
+#include "school/model/grading/TablesScoConseils.h"
+#include "school/model/grading/TablesScoExamens.h"
 #include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/life/TablesScoEleves.h"
 #include "school/model/life/TablesScoOrientation.h"
+#include "school/model/people/TableSco_Civilite.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -20,10 +24,21 @@
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_MatiereGEP.h"
 #include "school/model/structure/TableSco_MetaMatiere.h"
+#include "school/model/structure/TableSco_LibelleHoraire.h"
+#include "school/model/structure/TableSco_Modalite.h"
+#include "school/model/structure/TableSco_ModaliteAffectation.h"
+#include "school/model/structure/TableSco_ModaliteGEP.h"
+#include "school/model/structure/TableSco_ModaliteService.h"
+#include "school/model/structure/TableSco_NatureSupport.h"
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
+#include "school/model/structure/TableSco_Pays.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/timetable/TableSco_LibelleCours.h"
+#include "school/model/timetable/TableSco_MemoCours.h"
+#include "school/model/timetable/TableSco_PrefsOptim.h"
+#include "school/model/timetable/TableSco_PreselectionSemaine.h"
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
@@ -46,6 +61,10 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          c.Libelle = AVariante ? u"Personnalisé2" : u"Personnalisé1";
          c.ModeleCalendrier = TypeModeleCalendrier::Personnalise;
          c.Rang = AVariante ? 8 : 7;
+       }},
+      {u"TServiceCivilite",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeCivilite*>(ARecord)->Nom = AVariante ? u"Docteur" : u"Maître";
        }},
       {u"TServiceClasse",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
@@ -137,6 +156,27 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          g.NumeroEtablissementBase = b->XiEtablissementBase()->GetNumeroEtablissementPrincipal();
          g.NumeroContrat = b->XiContrat()->NumeroContratParDefaut();
        }},
+      {u"TServiceHoraireSession",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& h = *static_cast<TypeHoraireSession*>(ARecord);
+         h.PlaceDansJour = AVariante ? 3 : 2;
+         h.PositionPlage = AVariante ? H_Fin : H_Debut;
+         h.Horaire = AVariante ? 0.5 : 0.375;
+         LRefs.Completer(b->XiHoraireSession(), ARecord);
+       }},
+      {u"TServiceLV1",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeLV1*>(ARecord)->Libelle = AVariante ? u"Allemand" : u"Anglais";
+       }},
+      {u"TServiceLibelleCours",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeLibelleCours*>(ARecord)->Libelle = AVariante ? u"Soutien" : u"Atelier";
+       }},
+      {u"TServiceLibelleHoraire",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& l = *static_cast<TypeLibelleHoraire*>(ARecord);
+         l.PlaceDansJour = AVariante ? 1 : 0;
+       }},
       {u"TServiceMEF",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& m = *static_cast<TypeMEF*>(ARecord);
@@ -156,6 +196,44 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          m.Code = AVariante ? u"2112" : u"2111";
          m.IndemnitePP = AVariante != 0;
        }},
+      {u"TServiceMemoCours",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& m = *static_cast<TypeMemoCours*>(ARecord);
+         m.Libelle = AVariante ? u"B" : u"A";
+         m.Domaine = TypeDomaine::DepuisValeur(AVariante ? 0xF0 : 0x0F);
+         LRefs.Completer(b->XiMemoCours(), ARecord);
+       }},
+      {u"TServiceModalite",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& m = *static_cast<TypeModalite*>(ARecord);
+         m.Code = AVariante ? u"AP" : u"TD";
+         m.Libelle = AVariante ? u"Accompagnement" : u"Dirigés";
+       }},
+      {u"TServiceModaliteAffectation",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeModaliteAffectation*>(ARecord)->Libelle =
+             AVariante ? u"Stage" : u"Détachement";
+       }},
+      {u"TServiceModaliteGEP",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& m = *static_cast<TypeModaliteGEP*>(ARecord);
+         m.Code = AVariante ? u"AP" : u"TD";
+         m.CoEns = AVariante != 0;
+         m.Traite = AVariante != 0;
+       }},
+      {u"TServiceModaliteService",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeModaliteService*>(ARecord)->Libelle =
+             AVariante ? u"Complément" : u"Annualisé";
+       }},
+      {u"TServiceNature",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeNature*>(ARecord)->Libelle = AVariante ? u"Divers" : u"Autre";
+       }},
+      {u"TServiceNatureSupport",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeNatureSupport*>(ARecord)->Libelle = AVariante ? u"Bloc" : u"TZR";
+       }},
       {u"TServiceNiveau",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& n = *static_cast<TypeNiveau*>(ARecord);
@@ -168,6 +246,32 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          auto& o = *static_cast<TypeOption*>(ARecord);
          o.Option1 = AVariante ? u"Latin" : u"Grec";
          o.Option2 = u"LV2";
+       }},
+      {u"TServicePrefsOptim",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A class of its own for each record: one preference per resource.
+         static int LRang = 0;
+         TypeClasse k;
+         b->XiClasse()->ValeursParDefaut(k);
+         k.Nom = u"O" + U(std::to_string(++LRang));
+         auto& p = *static_cast<TypePrefsOptim*>(ARecord);
+         p.GenreRessource = TypeGenreRessource::Classe;
+         p.NumeroRessource = LRefs.Creer(b->XiClasse(), k);
+         p.Preference = AVariante ? paoMatin : paoRepartir;
+         p.NbTrous = AVariante ? 3 : 1;
+       }},
+      {u"TServicePreselectionSemaine",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& p = *static_cast<TypePreselectionSemaine*>(ARecord);
+         p.Libelle = AVariante ? u"Semestre 2" : u"Semestre 1";
+         p.Domaine = TypeDomaine::DepuisValeur(AVariante ? 0xF0 : 0x0F);
+       }},
+      {u"TServicePays",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& p = *static_cast<TypePays*>(ARecord);
+         p.Nom = AVariante ? u"Italie" : u"Espagne";
+         p.Nationalite = AVariante ? u"italienne" : u"espagnole";
+         p.Code = AVariante ? u"IT" : u"ES";
        }},
       {u"TServicePeriodeCalendrier",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {

@@ -1,0 +1,74 @@
+// The link of a grading period and a grading service: the closures of the
+// class (of the child services' classes for a group's service) and the
+// parent service's relation decide the new relation's activity.
+#include "school/structure/LierPeriodeNotationEtService.h"
+
+#include <vector>
+
+#include "database/ServiceBaseXi.h"
+#include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationService.h"
+#include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
+#include "school/model/grading/TableSco_Service.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
+
+namespace tessaron {
+
+namespace {
+
+bool ClasseCloturee(TBaseXiSco* B, uint32_t AClasse, uint32_t APeriode) {
+  const TypeRelationPeriodeNotationClasse* r = B->XiRelationPeriodeNotationClasse()->TrouverArticle(
+      B->XiRelationPeriodeNotationClasse()->ChercherRelation(AClasse, APeriode));
+  return r && (r->NoteCloturee || r->AppCloturee);
+}
+
+bool ServiceCloture(TBaseXiSco* B, uint32_t AService, const TypeService& S, uint32_t APeriode) {
+  if (S.NumeroClasse != 0) return ClasseCloturee(B, S.NumeroClasse, APeriode);
+  if (S.NumeroGroupe == 0) return false;
+  const TypeGenreService LGenre = S.GenreService == GS_Matiere ? GS_Matiere : GS_SousMatiere;
+  for (uint32_t f : ArticlesDontChampVaut(B->XiService(), u"IdentServicePere", S.Ident)) {
+    if (f == AService) continue;  // its own parent
+    const TypeService& F = B->XiService()->Article(f);
+    if (F.GenreService == LGenre && F.NumeroClasse != 0 &&
+        ClasseCloturee(B, F.NumeroClasse, APeriode))
+      return true;
+  }
+  return false;
+}
+
+// The relation (APeriode, AService), 0 when none.
+uint32_t Relation(TBaseXiSco* B, uint32_t APeriode, uint32_t AService) {
+  TXiRelationPeriodeNotationService* t = B->XiRelationPeriodeNotationService();
+  for (uint32_t r : ArticlesDontChampVaut(t, u"NumeroService", AService))
+    if (t->Article(r).NumeroPeriodeNotation == APeriode) return r;
+  return 0;
+}
+
+}  // namespace
+
+void LierPeriodeNotationEtService(TBaseXiSco* ABase, uint32_t APeriodeNotation, uint32_t AService) {
+  TypeService S;
+  ABase->XiService()->LireExistant(AService, S);
+  if (S.NumeroClasse != 0 && S.NumeroGroupe != 0) return;
+  const bool LCloture = ServiceCloture(ABase, AService, S, APeriodeNotation);
+  if (Relation(ABase, APeriodeNotation, AService) != 0) return;
+  IPtr<IServiceRelationPeriodeNotationService> s =
+      ServiceRequis<IServiceRelationPeriodeNotationService>(ABase);
+  uint32_t LCree = 0;
+  s->Creer(APeriodeNotation, AService, LCree);
+  if (S.GenreService == GS_Matiere) {
+    s->ModifierPeriodeActive(LCree, !LCloture);
+    return;
+  }
+  const uint32_t LPere =
+      S.IdentServicePere ? ABase->XiService()->GetNumeroParIdent(S.IdentServicePere) : 0;
+  const TypeRelationPeriodeNotationService* Q =
+      LPere ? ABase->XiRelationPeriodeNotationService()->TrouverArticle(
+                  Relation(ABase, APeriodeNotation, LPere))
+            : nullptr;
+  s->ModifierPeriodeActive(LCree, !LCloture && (!Q || Q->PeriodeActive));
+  s->ModifierUniquementNotesSupA10(LCree, Q && Q->UniquementNotesSupA10);
+}
+
+}  // namespace tessaron
