@@ -2,8 +2,6 @@
 // streams, with their initial records, the renaming of the predefined
 // streams of older files and the converter that fills the report-book
 // teachings.
-#include "school/forms/structure/FormesScoEtablissementsPartitions.h"
-
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -18,10 +16,11 @@
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/settings/FormesScoEtablissementsGroupesOutils.h"
+#include "school/forms/structure/FormesScoEtablissementsPartitions.h"
 #include "school/interfaces/grading/ServiceSco_LivretScolaire.h"
 #include "school/interfaces/structure/ServiceSco_CreationEtablissementBase.h"
-#include "school/interfaces/structure/ServiceSco_CreationFiliere.h"
 #include "school/interfaces/structure/ServiceSco_CreationGroupe.h"
+#include "school/interfaces/structure/ServiceSco_Filiere.h"
 #include "school/interfaces/structure/ServiceSco_GenreEtablissement.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
@@ -41,8 +40,8 @@ TS_RESOURCESTRING(RS_NomEtablissementInitial, u"Corvalis");
 IPtr<IServiceCreationEtablissementBase> GetServiceCreationEtablissementBase(const TBaseXi* b) {
   return formes_eg::ServiceOuRien<IServiceCreationEtablissementBase>(b);
 }
-IPtr<IServiceCreationFiliere> GetServiceCreationFiliere(const TBaseXi* b) {
-  return formes_eg::ServiceOuRien<IServiceCreationFiliere>(b);
+IPtr<IServiceFiliere> GetServiceFiliere(const TBaseXi* b) {
+  return formes_eg::ServiceOuRien<IServiceFiliere>(b);
 }
 IPtr<IServiceCreationGroupe> GetServiceCreationGroupe(const TBaseXi* b) {
   return formes_eg::ServiceOuRien<IServiceCreationGroupe>(b);
@@ -331,7 +330,7 @@ class TGestionnaireArticlesInitiauxFiliere : public TGestionnaireArticlesInitiau
     if (n != 0 && t->Article(n).OrigineCreation != OCF_Utilisateur) return 0;
     AppelSansEchec(t, o, [&] {
       if (n == 0) {
-        auto s = GetServiceCreationFiliere(FBaseXiSco);
+        auto s = GetServiceFiliere(FBaseXiSco);
         if (!s) return;
         s->Creer(LGenre, LLibelle, UString(), n);
       }

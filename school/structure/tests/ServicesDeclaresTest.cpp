@@ -7,11 +7,16 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
+#include "school/model/forecast/TableSco_ClassePrev.h"
+#include "school/model/forecast/TableSco_CoursPrevisionnel.h"
+#include "school/model/forecast/TableSco_ServicePrevisionnel.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TablesScoOrientation.h"
+#include "school/model/people/TableSco_FonctionProf.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Filiere.h"
 #include "school/model/structure/TableSco_MEF.h"
 #include "school/model/structure/TableSco_MEFGEP.h"
 #include "school/model/structure/TableSco_MEFStat4GEP.h"
@@ -19,6 +24,7 @@
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/timetable/TableSco_EtiquetteCours.h"
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
@@ -71,6 +77,46 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& h = *static_cast<TypeClasseHistorique*>(ARecord);
          h.Nom = AVariante ? u"3B" : u"3A";
+       }},
+      {u"TServiceClassePrev",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // With a level, which the creation then keeps.
+         TypeNiveau n;
+         b->XiNiveau()->ValeursParDefaut(n);
+         n.Libelle = AVariante ? u"Prev 2" : u"Prev 1";
+         auto& k = *static_cast<TypeClassePrev*>(ARecord);
+         k.Nom = AVariante ? u"Prev B" : u"Prev A";
+         k.NumeroNiveau = b->XiNiveau()->ChercherParLibelle(n.Libelle);
+         if (k.NumeroNiveau == 0) k.NumeroNiveau = LRefs.Creer(b->XiNiveau(), n);
+       }},
+      {u"TServiceCoursPrevisionnel",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A forecast service of its own for each record.
+         TypeServicePrevisionnel s;
+         b->XiServicePrevisionnel()->ValeursParDefaut(s);
+         auto& c = *static_cast<TypeCoursPrevisionnel*>(ARecord);
+         c.NumeroServicePrev = LRefs.Creer(b->XiServicePrevisionnel(), s);
+         c.NumeroNiveau = AVariante ? b->XiNiveau()->GetNumeroStd(OCN_Pre_6EME) : 0;
+       }},
+      {u"TServiceEtiquetteCours",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& e = *static_cast<TypeEtiquetteCours*>(ARecord);
+         e.Raison = AVariante ? u"Sortie" : u"Visite";
+         e.Code = AVariante ? u"S" : u"V";
+         e.Libelles[TypeGenreRessource::Classe] = e.Raison;
+       }},
+      {u"TServiceFiliere",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& f = *static_cast<TypeFiliere*>(ARecord);
+         f.Genre = AVariante ? Lycee : College;
+         f.LibelleCourt = AVariante ? u"F2" : u"F1";
+         f.LibelleLong = AVariante ? u"Filière 2" : u"Filière 1";
+         f.Visible = AVariante != 0;
+       }},
+      {u"TServiceFonctionProf",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& f = *static_cast<TypeFonctionProf*>(ARecord);
+         f.Libelle = AVariante ? u"Tuteur" : u"Référent";
        }},
       {u"TServiceMEF",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
