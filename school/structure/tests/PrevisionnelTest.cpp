@@ -6,22 +6,31 @@
 // remote caller.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "school/interfaces/forecast/ServiceSco_AlignementMatierePrevisionnel.h"
+#include "school/interfaces/forecast/ServiceSco_AlignementPrevisionnel.h"
 #include "school/interfaces/forecast/ServiceSco_ClassePrev.h"
 #include "school/interfaces/forecast/ServiceSco_CoursPrevisionnel.h"
+#include "school/interfaces/forecast/ServiceSco_ProfesseurPrevisionnel.h"
 #include "school/interfaces/forecast/ServiceSco_RelationClassePrevMEF.h"
 #include "school/interfaces/forecast/ServiceSco_ServicePrevisionnel.h"
+#include "school/model/forecast/TableSco_AlignementMatierePrevisionnel.h"
+#include "school/model/forecast/TableSco_AlignementPrevisionnel.h"
 #include "school/model/forecast/TableSco_ClassePrev.h"
 #include "school/model/forecast/TableSco_CoursPrevisionnel.h"
+#include "school/model/forecast/TableSco_ProfesseurPrevisionnel.h"
 #include "school/model/forecast/TableSco_RelationClassePrevMEF.h"
 #include "school/model/forecast/TableSco_ServicePrevisionnel.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_MEF.h"
+#include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_RelationClasseMEF.h"
 #include "school/structure/tests/EcoleEssai.h"
 
@@ -91,6 +100,27 @@ class TRelationsClassePrevMEFEssai : public TDouble, public virtual IServiceRela
   }
 };
 
+// Teacher forecasts made and deleted in the table.
+class TProfsPrevEssai : public TDouble, public virtual IServiceProfesseurPrevisionnel {
+ public:
+  TS_CLASSE(TProfsPrevEssai, TDouble)
+  TS_INTERFACES(IServiceProfesseurPrevisionnel)
+  using TDouble::TDouble;
+  void Creer(uint32_t am, uint32_t, uint32_t p, uint32_t& n) override {
+    TypeProfesseurPrevisionnel r;
+    B->XiProfesseurPrevisionnel()->ValeursParDefaut(r);
+    r.NumeroAlignementMatiere = am;
+    r.NumeroProfSouhaite = p;
+    n = Refs.Creer(B->XiProfesseurPrevisionnel(), r);
+  }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
+    for (uint32_t n : t) B->XiProfesseurPrevisionnel()->Supprimer(n);
+    return nullptr;
+  }
+  TReferencesRequisesEssai Refs;
+};
+
 constexpr double H = 1.0 / 24;  // an hour, the grid's sequence
 
 class Previsionnel : public ::testing::Test {
@@ -99,6 +129,8 @@ class Previsionnel : public ::testing::Test {
     essai_structure::InscrireDouble<IServiceServicePrevisionnel, TServicesPrevEssai>(
         &E.Proxies, &*E.Base, &E.Journal);
     essai_structure::InscrireDouble<IServiceRelationClassePrevMEF, TRelationsClassePrevMEFEssai>(
+        &E.Proxies, &*E.Base, &E.Journal);
+    essai_structure::InscrireDouble<IServiceProfesseurPrevisionnel, TProfsPrevEssai>(
         &E.Proxies, &*E.Base, &E.Journal);
     E.Base->ParametresGrille()->SetDureeSequence(TypeDuree(H));
     Cours = E.Service<IServiceCoursPrevisionnel>();
@@ -288,6 +320,118 @@ TEST_F(Previsionnel, RemoteCallersNeedTheModifyingRight) {
                                                           TConnexion::Modification);
   c->ModifierNom(LIdent, u"3B");
   EXPECT_EQ(E.Base->XiClassePrev()->Article(k).Nom, u"3B");
+}
+
+class Alignements : public Previsionnel {
+ protected:
+  Alignements() : A(E.Service<IServiceAlignementPrevisionnel>()) {}
+  ~Alignements() override { A = nullptr; }
+  uint32_t Matiere() {
+    TypeMatiere m;
+    E.Base->XiMatiere()->ValeursParDefaut(m);
+    m.Code = u"M" + U(std::to_string(++FMatieres));
+    m.Libelle = m.Code;
+    return E.Refs.Creer(E.Base->XiMatiere(), m);
+  }
+  uint32_t Prof() {
+    TypeProfesseur p;
+    E.Base->XiProfesseur()->ValeursParDefaut(p);
+    p.Nom = u"P" + U(std::to_string(++FProfs));
+    return E.Refs.Creer(E.Base->XiProfesseur(), p);
+  }
+  // An alignment with its course and, for each subject, a subject
+  // alignment with a service.
+  uint32_t Alignement(const std::vector<uint32_t>& AMatieres) {
+    uint32_t n = 0, c = 0;
+    A->Creer(AMatieres.empty() ? Matiere() : AMatieres[0], 0xFF, n);
+    Cours->Creer(0, 0, n, c);
+    for (uint32_t m : AMatieres) {
+      uint32_t am = 0;
+      E.Service<IServiceAlignementMatierePrevisionnel>()->Creer(m, n, am);
+      const uint32_t LService = Service(0, 2);
+      TypeServicePrevisionnel s = E.Base->XiServicePrevisionnel()->Article(LService);
+      s.NumeroAlignementMatiere = am;
+      E.Base->XiServicePrevisionnel()->Modifier(LService, s);
+    }
+    return n;
+  }
+  uint32_t SousAlignement(uint32_t AAlignement, uint32_t AMatiere) {
+    return E.Base->XiAlignementMatierePrevisionnel()->Chercher(AMatiere, AAlignement);
+  }
+  void ProfPrev(uint32_t ASousAlignement, uint32_t AProf) {
+    uint32_t n = 0;
+    E.Service<IServiceProfesseurPrevisionnel>()->Creer(ASousAlignement, 0, AProf, n);
+  }
+  std::multiset<uint32_t> Souhaites(uint32_t ASousAlignement) {
+    std::multiset<uint32_t> r;
+    TXiProfesseurPrevisionnel* t = E.Base->XiProfesseurPrevisionnel();
+    for (uint32_t p : t->ListerParAlignementMatiere(ASousAlignement))
+      r.insert(t->Article(p).NumeroProfSouhaite);
+    return r;
+  }
+
+  IPtr<IServiceAlignementPrevisionnel> A;
+
+ private:
+  int FMatieres = 0, FProfs = 0;
+};
+
+TEST_F(Alignements, AMergeGathersSubjectsTeachersAndServices) {
+  const uint32_t m1 = Matiere(), m2 = Matiere(), p1 = Prof(), p2 = Prof(), p3 = Prof();
+  const uint32_t LSource = Alignement({m1, m2});
+  const uint32_t LCible = Alignement({m1});
+  const uint32_t s1 = SousAlignement(LSource, m1), c1 = SousAlignement(LCible, m1);
+  // Three forecasts without wished teacher and two wished on the source,
+  // one of each on the target, p2 on both sides.
+  for (uint32_t p : {0u, 0u, 0u, p1, p2}) ProfPrev(s1, p);
+  for (uint32_t p : {0u, p2, p3}) ProfPrev(c1, p);
+  const std::vector<uint32_t> LServicesSource =
+      E.Base->XiServicePrevisionnel()->ListerParAlignementMatiere(s1);
+  const uint32_t LMatiere = Matiere();
+  A->RegrouperAvecCible(LSource, LCible, LMatiere, 0x123);
+  EXPECT_FALSE(E.Base->XiAlignementPrevisionnel()->ArticleExiste(LSource));
+  EXPECT_EQ(E.Base->XiCoursPrevisionnel()->ChercherDAlignement(LSource), 0u);
+  // The missing subject alignment made on the target.
+  EXPECT_NE(SousAlignement(LCible, m2), 0u);
+  EXPECT_EQ(Souhaites(c1), (std::multiset<uint32_t>{0, 0, 0, p1, p2, p3}));
+  for (uint32_t s : LServicesSource)
+    EXPECT_EQ(E.Base->XiServicePrevisionnel()->Article(s).NumeroAlignementMatiere, c1);
+  const TypeAlignementPrevisionnel& r = E.Base->XiAlignementPrevisionnel()->Article(LCible);
+  EXPECT_EQ(r.NumeroMatiere, LMatiere);
+  EXPECT_EQ(r.Couleur, 0x123);
+}
+
+TEST_F(Alignements, MergingIntoItselfIsRefusedBeforeAnyChange) {
+  const uint32_t m = Matiere();
+  const uint32_t a = Alignement({m});
+  const uint32_t LCours = E.Base->XiCoursPrevisionnel()->ChercherDAlignement(a);
+  E.Journal.Appels.clear();
+  EXPECT_EQ(Refus([&] { A->RegrouperAvecCible(a, a, m, 0); }),
+            "Un alignement ne peut être regroupé avec lui-même");
+  EXPECT_TRUE(E.Base->XiAlignementPrevisionnel()->ArticleExiste(a));
+  EXPECT_TRUE(E.Base->XiCoursPrevisionnel()->ArticleExiste(LCours));
+  EXPECT_TRUE(E.Journal.Appels.empty());
+  // An unknown target or a target without course: the missing article.
+  EXPECT_EQ(Refus([&] { A->RegrouperAvecCible(a, a + 50, m, 0); }), "Article inexistant");
+  uint32_t b = 0;
+  A->Creer(m, 0, b);
+  EXPECT_EQ(Refus([&] { A->RegrouperAvecCible(a, b, m, 0); }), "Article inexistant");
+  EXPECT_TRUE(E.Base->XiAlignementPrevisionnel()->ArticleExiste(a));
+}
+
+TEST_F(Alignements, ADeletedAlignmentLeavesItsServicesWithout) {
+  const uint32_t m = Matiere();
+  const uint32_t a = Alignement({m});
+  const uint32_t am = SousAlignement(a, m);
+  const std::vector<uint32_t> LServices =
+      E.Base->XiServicePrevisionnel()->ListerParAlignementMatiere(am);
+  ASSERT_EQ(LServices.size(), 1u);
+  ProfPrev(am, Prof());
+  A->Supprimer(a);
+  EXPECT_EQ(E.Base->XiServicePrevisionnel()->Article(LServices[0]).NumeroAlignementMatiere, 0u);
+  EXPECT_FALSE(E.Base->XiAlignementMatierePrevisionnel()->ArticleExiste(am));
+  EXPECT_TRUE(E.Base->XiProfesseurPrevisionnel()->ListerParAlignementMatiere(am).empty());
+  EXPECT_EQ(E.Base->XiCoursPrevisionnel()->ChercherDAlignement(a), 0u);
 }
 
 }  // namespace essai_previsionnel

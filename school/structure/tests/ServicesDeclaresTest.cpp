@@ -7,6 +7,9 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
+#include "school/model/forecast/TableSco_AHE.h"
+#include "school/model/forecast/TableSco_AlignementMatierePrevisionnel.h"
+#include "school/model/forecast/TableSco_AlignementPrevisionnel.h"
 #include "school/model/forecast/TableSco_ClassePrev.h"
 #include "school/model/forecast/TableSco_CoursPrevisionnel.h"
 #include "school/model/forecast/TableSco_ServicePrevisionnel.h"
@@ -32,6 +35,30 @@ namespace harnais_services_declares {
 
 const std::map<UString, TRemplir>& CasServicesDeclares() {
   static const std::map<UString, TRemplir> LCas = {
+      {u"TServiceAHE",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& a = *static_cast<TypeAHE*>(ARecord);
+         a.Code = AVariante ? u"A2" : u"A1";
+         a.Libelle = AVariante ? u"Tutorat" : u"Coordination";
+         a.LibelleLong = a.Libelle + u" long";
+         a.Genre = AVariante ? Academie : Etablissement;
+         a.DepuisGEP = AVariante != 0;
+       }},
+      {u"TServiceAlignementMatierePrevisionnel",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // An alignment of its own for each record.
+         TypeAlignementPrevisionnel x;
+         b->XiAlignementPrevisionnel()->ValeursParDefaut(x);
+         auto& m = *static_cast<TypeAlignementMatierePrevisionnel*>(ARecord);
+         m.NumeroAlignementPrev = LRefs.Creer(b->XiAlignementPrevisionnel(), x);
+         LRefs.Completer(b->XiAlignementMatierePrevisionnel(), ARecord);
+       }},
+      {u"TServiceAlignementPrevisionnel",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& x = *static_cast<TypeAlignementPrevisionnel*>(ARecord);
+         x.Couleur = AVariante ? 0x00FF00 : 0x0000FF;
+         LRefs.Completer(b->XiAlignementPrevisionnel(), ARecord);
+       }},
       {u"TServiceAlternance",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& a = *static_cast<TypeAlternance*>(ARecord);
