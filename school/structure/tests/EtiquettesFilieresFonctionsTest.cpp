@@ -13,11 +13,13 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "school/interfaces/people/ServiceSco_FonctionProf.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
+#include "school/interfaces/settings/ServiceSco_Famille.h"
 #include "school/interfaces/structure/ServiceSco_Filiere.h"
 #include "school/interfaces/timetable/ServiceSco_EtiquetteCours.h"
 #include "school/interfaces/timetable/ServiceSco_RelationCoursEtiquette.h"
 #include "school/model/people/TableSco_FonctionProf.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/TablesScoAdministration.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Filiere.h"
 #include "school/model/timetable/TableSco_Cours.h"
@@ -199,4 +201,59 @@ TEST_F(Etiquettes, ADeletedFunctionIsTakenFromItsTeachers) {
 }
 
 }  // namespace essai_etiquettes
+}  // namespace tessaron
+
+namespace tessaron {
+namespace essai_familles {
+
+using essai::Refus;
+
+class Familles : public ::testing::Test {
+ protected:
+  Familles() : S(E.Service<IServiceFamille>()) {}
+  ~Familles() override { S = nullptr; }
+  uint32_t Famille(std::initializer_list<TypeGenreFamille> AGenres) {
+    uint32_t n = 0;
+    S->Creer(u"F", TypeGenresFamille(AGenres), n);
+    return n;
+  }
+  TypeGenresFamille Genres(uint32_t f) { return E.Base->XiFamille()->Article(f).GenresFamille; }
+  void Membre(uint32_t f, TypeGenreFamille g) {
+    TypeRelationFamille r{0, 1, f, 0, g};
+    E.Base->XiRelationFamille()->CreerArticle(r);
+  }
+
+  essai_structure::TEcoleEssai E;
+  IPtr<IServiceFamille> S;
+};
+
+TEST_F(Familles, TheLastKindStays) {
+  const uint32_t f = Famille({FAM_Classe});
+  S->EnleverGenre(f, FAM_Classe);
+  EXPECT_EQ(Genres(f), TypeGenresFamille({FAM_Classe}));
+  EXPECT_EQ(Refus([&] {
+              S->ModifierGenres(f, {}, TypeGenresFamille({FAM_Classe}), OOT_ContinuerSiErreur);
+            }),
+            "Modification impossible");
+  EXPECT_EQ(Genres(f), TypeGenresFamille({FAM_Classe}));
+  S->AjouterGenre(f, FAM_Classe);
+  S->AjouterGenre(f, static_cast<TypeGenreFamille>(9));
+  EXPECT_EQ(Genres(f), TypeGenresFamille({FAM_Classe}));
+}
+
+TEST_F(Familles, AKindAMemberHoldsIsNotRemoved) {
+  const uint32_t f = Famille({FAM_Classe, FAM_Salle});
+  Membre(f, FAM_Salle);
+  EXPECT_EQ(Refus([&] {
+              S->ModifierGenres(f, TypeGenresFamille({FAM_Cours}), TypeGenresFamille({FAM_Salle}),
+                                OOT_AnnulerSiErreur);
+            }),
+            "Modification impossible");
+  EXPECT_EQ(Genres(f), TypeGenresFamille({FAM_Classe, FAM_Salle}));
+  S->ModifierGenres(f, TypeGenresFamille({FAM_Cours}), TypeGenresFamille({FAM_Classe}),
+                    OOT_AnnulerSiErreur);
+  EXPECT_EQ(Genres(f), TypeGenresFamille({FAM_Salle, FAM_Cours}));
+}
+
+}  // namespace essai_familles
 }  // namespace tessaron

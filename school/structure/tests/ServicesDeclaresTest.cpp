@@ -16,6 +16,7 @@
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/people/TableSco_FonctionProf.h"
+#include "school/model/settings/TablesScoAdministration.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -131,6 +132,13 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          e.Raison = AVariante ? u"Sortie" : u"Visite";
          e.Code = AVariante ? u"S" : u"V";
          e.Libelles[TypeGenreRessource::Classe] = e.Raison;
+       }},
+      {u"TServiceFamille",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& f = *static_cast<TypeFamille*>(ARecord);
+         f.Nom = AVariante ? u"Famille 2" : u"Famille 1";
+         f.GenresFamille =
+             AVariante ? TypeGenresFamille({FAM_Salle}) : TypeGenresFamille({FAM_Classe});
        }},
       {u"TServiceFiliere",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
