@@ -61,7 +61,7 @@ struct TJournal {
 class TServicesNotationEssai : public TObjetInterfacable,
                                public virtual IServiceBulletin,
                                public virtual IServiceCompetence,
-                               public virtual IServiceCorrespondanceLivretScolaire,
+                               public TNonApplicable_IServiceCorrespondanceLivretScolaire,
                                public virtual IServiceEnseignementLivretScolaire,
                                public TNonApplicable_IServiceFiliere,
                                public virtual IServiceInfosBrevetEleve,
@@ -88,6 +88,7 @@ class TServicesNotationEssai : public TObjetInterfacable,
   IPtr<IResultat> ResultatTableau;
 
   // The streams' operations of the same names as those below stay theirs.
+  using TNonApplicable_IServiceCorrespondanceLivretScolaire::Creer;
   using TNonApplicable_IServiceFiliere::Creer;
   using TNonApplicable_IServiceFiliere::CreerSurModele;
 
