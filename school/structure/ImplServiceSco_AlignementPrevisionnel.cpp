@@ -30,6 +30,7 @@
 #include "school/model/forecast/TableSco_CoursPrevisionnel.h"
 #include "school/model/forecast/TableSco_ProfesseurPrevisionnel.h"
 #include "school/model/forecast/TableSco_ServicePrevisionnel.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/queries/forecast/RequetesPrevisionnels.h"
 
