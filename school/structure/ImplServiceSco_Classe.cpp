@@ -60,6 +60,7 @@
 #include "school/queries/life/RequetesEleve.h"
 #include "school/queries/structure/RequetesGroupe.h"
 #include "school/queries/timetable/RequetesPetites.h"
+#include "school/structure/NiveauDeNom.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ServiceBase.h"
 

@@ -110,6 +110,10 @@ class TServicesCSEssai : public TObjetInterfacable,
     if (A->EchecSynchro) throw Exception(u"copies en désaccord");
   }
   void ModifierNumeroInsee(uint32_t, const UString&) override {}
+  IPtr<IResultat> ModifierFonctionProfTableau(std::span<const uint32_t>, uint32_t,
+                                              const TypeOptionOperationTableau&) override {
+    return nullptr;
+  }
   void ModifierMotDePasseTulvanex(uint32_t n, const TypeMotDePasseChiffre& m, bool AMasquer) override {
     A->Liste.push_back("ModifierMotDePasseTulvanex " + std::to_string(n) + (AMasquer ? " masqué" : " visible"));
     // A careless service that quotes the clear text it was given.

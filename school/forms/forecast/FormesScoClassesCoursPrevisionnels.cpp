@@ -153,7 +153,9 @@ class TNetCoursPrevisionnelAvant2400 : public TNetCoursPrevisionnel {
       } else if (b->RequetesPrevisionnels()) {
         LNiveau = b->RequetesPrevisionnels()->GetNiveauCommun(c->NumeroAlignementPrev);
       }
-      ServiceRequis<IServiceCoursPrevisionnel>(b)->ModifierNiveau(ANumero, LNiveau);
+      // The query's -1 (no class readable) is refused as no level, and traced.
+      ServiceRequis<IServiceCoursPrevisionnel>(b)->ModifierNiveau(ANumero,
+                                                                  static_cast<uint32_t>(LNiveau));
     } catch (...) {
       TracerEchecArticleInitial(GetTable(), ANumero, MessageDe(std::current_exception(), u"?"));
     }

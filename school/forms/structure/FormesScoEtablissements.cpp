@@ -19,7 +19,7 @@
 #include "school/forms/structure/FormesScoEtablissementsPartitions.h"
 #include "school/interfaces/grading/ServiceSco_LivretScolaire.h"
 #include "school/interfaces/structure/ServiceSco_CreationEtablissementBase.h"
-#include "school/interfaces/structure/ServiceSco_CreationFiliere.h"
+#include "school/interfaces/structure/ServiceSco_Filiere.h"
 #include "school/interfaces/structure/ServiceSco_GenreEtablissement.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
@@ -40,8 +40,8 @@ TS_RESOURCESTRING(RS_NomEtablissementInitial, u"Corvalis");
 IPtr<IServiceCreationEtablissementBase> GetServiceCreationEtablissementBase(const TBaseXi* b) {
   return formes_eg::ServiceOuRien<IServiceCreationEtablissementBase>(b);
 }
-IPtr<IServiceCreationFiliere> GetServiceCreationFiliere(const TBaseXi* b) {
-  return formes_eg::ServiceOuRien<IServiceCreationFiliere>(b);
+IPtr<IServiceFiliere> GetServiceFiliere(const TBaseXi* b) {
+  return formes_eg::ServiceOuRien<IServiceFiliere>(b);
 }
 IPtr<IServiceGroupe> GetServiceGroupe(const TBaseXi* b) {
   return formes_eg::ServiceOuRien<IServiceGroupe>(b);
@@ -330,7 +330,7 @@ class TGestionnaireArticlesInitiauxFiliere : public TGestionnaireArticlesInitiau
     if (n != 0 && t->Article(n).OrigineCreation != OCF_Utilisateur) return 0;
     AppelSansEchec(t, o, [&] {
       if (n == 0) {
-        auto s = GetServiceCreationFiliere(FBaseXiSco);
+        auto s = GetServiceFiliere(FBaseXiSco);
         if (!s) return;
         s->Creer(LGenre, LLibelle, UString(), n);
       }

@@ -34,7 +34,7 @@ namespace tessaron {
 struct TDeclarationTableStockee;
 class TBaseXiSco;
 struct IServiceCreationEtablissementBase;
-struct IServiceCreationFiliere;
+struct IServiceFiliere;
 struct IServiceGroupe;
 struct IServiceGenreEtablissement;
 struct IServiceLivretScolaire;
@@ -45,7 +45,7 @@ struct IServicePonderation;
 // --- The base's services, from its list of service proxies; none when the
 // base has no list or no proxy of the interface.
 IPtr<IServiceCreationEtablissementBase> GetServiceCreationEtablissementBase(const TBaseXi* ABase);
-IPtr<IServiceCreationFiliere> GetServiceCreationFiliere(const TBaseXi* ABase);
+IPtr<IServiceFiliere> GetServiceFiliere(const TBaseXi* ABase);
 IPtr<IServiceGroupe> GetServiceGroupe(const TBaseXi* ABase);
 IPtr<IServiceGenreEtablissement> GetServiceGenreEtablissement(const TBaseXi* ABase);
 IPtr<IServiceLivretScolaire> GetServiceLivretScolaire(const TBaseXi* ABase);

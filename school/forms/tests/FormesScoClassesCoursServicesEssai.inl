@@ -56,7 +56,7 @@ class TServiceClasseCC : public TServiceCCEssai, public TNonApplicable_IServiceC
   }
 };
 
-class TServiceClassePrevCC : public TServiceCCEssai, public virtual IServiceClassePrev {
+class TServiceClassePrevCC : public TServiceCCEssai, public TNonApplicable_IServiceClassePrev {
  public:
   TS_CLASSE(TServiceClassePrevCC, TServiceCCEssai)
   TS_INTERFACES(IServiceClassePrev)
@@ -104,7 +104,7 @@ class TServiceRelationClassePPCC : public TServiceCCEssai, public virtual IServi
 };
 
 class TServiceCoursPrevisionnelCC : public TServiceCCEssai,
-                                    public virtual IServiceCoursPrevisionnel {
+                                    public TNonApplicable_IServiceCoursPrevisionnel {
  public:
   TS_CLASSE(TServiceCoursPrevisionnelCC, TServiceCCEssai)
   TS_INTERFACES(IServiceCoursPrevisionnel)
@@ -114,8 +114,8 @@ class TServiceCoursPrevisionnelCC : public TServiceCCEssai,
   }
   void Supprimer(uint32_t) override {}
   void CreerPourService(uint32_t, uint32_t, uint32_t& ANumero) override { ANumero = 0; }
-  void ModifierNiveau(uint32_t ACours, int64_t ANiveau) override {
-    J->Noter("CoursPrevisionnel.ModifierNiveau " + NCC(ACours) + " " + std::to_string(ANiveau));
+  void ModifierNiveau(uint32_t ACours, uint32_t ANiveau) override {
+    J->Noter("CoursPrevisionnel.ModifierNiveau " + NCC(ACours) + " " + NCC(ANiveau));
   }
 };
 

@@ -29,13 +29,13 @@
 #include "school/interfaces/people/ServiceSco_Grade.h"
 #include "school/interfaces/people/ServiceSco_PoleDisciplinaire.h"
 #include "school/interfaces/structure/ServiceSco_CreationEtablissementBase.h"
-#include "school/interfaces/structure/ServiceSco_CreationFiliere.h"
+#include "school/interfaces/structure/ServiceSco_Filiere.h"
 #include "school/interfaces/structure/ServiceSco_GenreEtablissement.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
 #include "school/interfaces/structure/ServiceSco_Ponderation.h"
-#include "school/interfaces/timetable/ServiceSco_CreationEtiquetteCours.h"
+#include "school/interfaces/timetable/ServiceSco_EtiquetteCours.h"
 
 // The services that the initial-record creators call, faked over a school
 // base: each creation makes the article in the memory table and is noted in
@@ -70,14 +70,23 @@ class TServiceEGEssai : public TObjetInterfacable {
     using TServiceEGEssai::TServiceEGEssai;                            \
     __VA_ARGS__                                                        \
   };
+// The same over a service whose other methods are not applicable.
+#define TS_SERVICE_EG_ESSAI_PARTIEL(NomClasse, Interface, ...)                  \
+  class NomClasse : public TServiceEGEssai, public TNonApplicable_##Interface { \
+   public:                                                                      \
+    TS_CLASSE(NomClasse, TObjetInterfacable)                                    \
+    TS_INTERFACES(Interface)                                                    \
+    using TServiceEGEssai::TServiceEGEssai;                                     \
+    __VA_ARGS__                                                                 \
+  };
 
 TS_SERVICE_EG_ESSAI(
     TEtablissementBaseEssai, IServiceCreationEtablissementBase,
     void Creer(const TypeRangEtablissement&, const UString& ANom, const UString&, uint32_t&)
         override { J->Noter("EtablissementBase.Creer", ANom); })
 
-TS_SERVICE_EG_ESSAI(
-    TEtiquetteCoursEssai, IServiceCreationEtiquetteCours,
+TS_SERVICE_EG_ESSAI_PARTIEL(
+    TEtiquetteCoursEssai, IServiceEtiquetteCours,
     void CreerSurModele(TypeEtiquetteCours& r, uint32_t& n) override {
       J->Noter("EtiquetteCours.CreerSurModele", r.Raison);
       n = J->B->XiEtiquetteCours()->CreerArticle(r);
@@ -88,8 +97,8 @@ TS_SERVICE_EG_ESSAI(
       J->B->XiEtiquetteCours()->Modifier(n, r);
     })
 
-TS_SERVICE_EG_ESSAI(
-    TFiliereEssai, IServiceCreationFiliere,
+TS_SERVICE_EG_ESSAI_PARTIEL(
+    TFiliereEssai, IServiceFiliere,
     void Creer(const TypeGenreFiliere& g, const UString& c, const UString& l, uint32_t& n)
         override {
           J->Noter("Filiere.Creer", c);
@@ -115,7 +124,7 @@ class TGroupeEssai : public TServiceEGEssai, public TNonApplicable_IServiceGroup
   }
 };
 
-TS_SERVICE_EG_ESSAI(
+TS_SERVICE_EG_ESSAI_PARTIEL(
     TFonctionProfEssai, IServiceFonctionProf,
     void Creer(const TypeOrigineCreationFonctionProf& o, const UString& l, uint32_t& n) override {
       J->Noter("FonctionProf.Creer", l);
@@ -230,8 +239,8 @@ class TServicesEGEssai {
   explicit TServicesEGEssai(TBaseXiSco* ABase) : FBase(ABase) {
     Journal.B = ABase;
     Ajouter<TEtablissementBaseEssai>(IServiceCreationEtablissementBase::IID);
-    Ajouter<TEtiquetteCoursEssai>(IServiceCreationEtiquetteCours::IID);
-    Ajouter<TFiliereEssai>(IServiceCreationFiliere::IID);
+    Ajouter<TEtiquetteCoursEssai>(IServiceEtiquetteCours::IID);
+    Ajouter<TFiliereEssai>(IServiceFiliere::IID);
     Ajouter<TGroupeEssai>(IServiceGroupe::IID);
     Ajouter<TFonctionProfEssai>(IServiceFonctionProf::IID);
     Ajouter<TGenreEtablissementEssai>(IServiceGenreEtablissement::IID);

@@ -13,7 +13,7 @@
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/settings/FormesScoEtablissementsGroupesOutils.h"
-#include "school/interfaces/timetable/ServiceSco_CreationEtiquetteCours.h"
+#include "school/interfaces/timetable/ServiceSco_EtiquetteCours.h"
 #include "school/model/people/TableSco_HorsEquipePedagogiqueRestreinte.h"
 #include "school/model/timetable/TableSco_EtiquetteCours.h"
 #include "school/model/timetable/TableSco_InfosDemandeRemplacement.h"
@@ -23,8 +23,8 @@ namespace tessaron {
 
 // --- Service accessors.
 
-IPtr<IServiceCreationEtiquetteCours> GetServiceCreationEtiquetteCours(const TBaseXi* b) {
-  return formes_eg::ServiceOuRien<IServiceCreationEtiquetteCours>(b);
+IPtr<IServiceEtiquetteCours> GetServiceEtiquetteCours(const TBaseXi* b) {
+  return formes_eg::ServiceOuRien<IServiceEtiquetteCours>(b);
 }
 
 // ============================ DEMANDEREMPLACEMENT ===========================
@@ -122,12 +122,12 @@ class TGestionnaireArticlesInitiauxEtiquetteCours : public TGestionnaireArticles
       uint32_t n = t->GetNumeroStd(x.Origine);
       if (n != 0 && !ARechercheSeule && t->GetRaison(n) != LRaison)
         AppelSansEchec(t, x.Origine, [&] {
-          if (auto s = GetServiceCreationEtiquetteCours(FBaseXiSco)) s->ModifierRaison(n, LRaison);
+          if (auto s = GetServiceEtiquetteCours(FBaseXiSco)) s->ModifierRaison(n, LRaison);
         });
       if (n == 0) n = t->ChercherParRaison(LRaison, false);
       if (n == 0 && !ARechercheSeule)
         AppelSansEchec(t, x.Origine, [&] {
-          auto s = GetServiceCreationEtiquetteCours(FBaseXiSco);
+          auto s = GetServiceEtiquetteCours(FBaseXiSco);
           if (!s) return;
           TypeEtiquetteCours r;
           t->ValeursParDefaut(r);

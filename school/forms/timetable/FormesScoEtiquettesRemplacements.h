@@ -12,9 +12,9 @@
 namespace tessaron {
 
 struct TDeclarationTableStockee;
-struct IServiceCreationEtiquetteCours;
+struct IServiceEtiquetteCours;
 
-IPtr<IServiceCreationEtiquetteCours> GetServiceCreationEtiquetteCours(const TBaseXi* ABase);
+IPtr<IServiceEtiquetteCours> GetServiceEtiquetteCours(const TBaseXi* ABase);
 
 // ============================ Stored records ==============================
 

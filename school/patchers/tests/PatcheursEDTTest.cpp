@@ -53,7 +53,7 @@ class TServicesEDTEssai : public TObjetInterfacable,
                           public TNonApplicable_IServiceCours,
                           public TNonApplicable_IServiceSubstitut,
                           public TNonApplicable_IServiceCoursHistorique,
-                          public virtual IServiceCoursPrevisionnel,
+                          public TNonApplicable_IServiceCoursPrevisionnel,
                           public virtual IServiceProfesseurPrevisionnel,
                           public virtual IServiceParametresConfiguration,
                           public virtual IServiceAbsenceRessource,
@@ -61,7 +61,7 @@ class TServicesEDTEssai : public TObjetInterfacable,
                           public virtual IServiceParametresAnnee,
                           public virtual IServiceGestionFrequences,
                           public virtual IServiceSalle,
-                          public virtual IServiceEtiquetteCours,
+                          public TNonApplicable_IServiceEtiquetteCours,
                           public virtual IServiceParametresGrille {
  public:
   TS_CLASSE(TServicesEDTEssai, TObjetInterfacable)
@@ -84,6 +84,9 @@ class TServicesEDTEssai : public TObjetInterfacable,
   using TNonApplicable_IServiceCours::ModifierDomaine;
   using TNonApplicable_IServiceCours::Supprimer;
   using TNonApplicable_IServiceCoursHistorique::Supprimer;
+  using TNonApplicable_IServiceCoursPrevisionnel::Creer;
+  using TNonApplicable_IServiceCoursPrevisionnel::ModifierSurModele;
+  using TNonApplicable_IServiceEtiquetteCours::Creer;
   using TNonApplicable_IServiceRelationCoursSubstitut::Creer;
 
   // --- IServiceCours
@@ -116,7 +119,7 @@ class TServicesEDTEssai : public TObjetInterfacable,
     Noter("CoursPrevisionnel.Supprimer", " " + N(n));
     B->XiCoursPrevisionnel()->DoSupprimer(n);
   }
-  void ModifierNiveau(uint32_t, int64_t) override {}
+  void ModifierNiveau(uint32_t, uint32_t) override {}
   IPtr<IResultat> ModifierNiveauTableau(std::span<const uint32_t>, uint32_t,
                                         const TypeOptionOperationTableau&) override {
     return nullptr;
@@ -174,7 +177,7 @@ class TServicesEDTEssai : public TObjetInterfacable,
     return nullptr;
   }
   // --- IServiceEtiquetteCours
-  void ModifierSurModele(uint32_t e, const TypeEtiquetteCours& m) override {
+  void ModifierSurModele(uint32_t e, TypeEtiquetteCours& m) override {
     Noter("ModifierSurModele", " " + N(e) + " " + N(m.OrigineCreation));
   }
   // --- IServiceParametresGrille

@@ -61,9 +61,9 @@ struct TJournal {
 class TServicesNotationEssai : public TObjetInterfacable,
                                public virtual IServiceBulletin,
                                public virtual IServiceCompetence,
-                               public virtual IServiceCorrespondanceLivretScolaire,
+                               public TNonApplicable_IServiceCorrespondanceLivretScolaire,
                                public virtual IServiceEnseignementLivretScolaire,
-                               public virtual IServiceFiliere,
+                               public TNonApplicable_IServiceFiliere,
                                public virtual IServiceInfosBrevetEleve,
                                public virtual IServicePeriodeNotation,
                                public virtual IServiceRelationClasseMatiere,
@@ -88,6 +88,11 @@ class TServicesNotationEssai : public TObjetInterfacable,
 
   // The result the array operations hand back.
   IPtr<IResultat> ResultatTableau;
+
+  // The streams' operations of the same names as those below stay theirs.
+  using TNonApplicable_IServiceCorrespondanceLivretScolaire::Creer;
+  using TNonApplicable_IServiceFiliere::Creer;
+  using TNonApplicable_IServiceFiliere::CreerSurModele;
 
   void Modifier(uint32_t n, TypeBulletin& b) override {
     J->Noter("Bulletin.Modifier " + S(n) + " " + S(b.NombreAppreciationsGenerales));

@@ -143,6 +143,10 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
   void ModifierNumeroInsee(uint32_t n, const UString& v) override {
     J->Noter("Professeur.ModifierNumeroInsee " + std::to_string(n) + " " + VersUtf8(v));
   }
+  IPtr<IResultat> ModifierFonctionProfTableau(std::span<const uint32_t>, uint32_t,
+                                              const TypeOptionOperationTableau&) override {
+    return nullptr;
+  }
   void ModifierMotDePasseTulvanex(uint32_t n, const TypeMotDePasseChiffre&, bool) override {
     J->Noter("Professeur.ModifierMotDePasseTulvanex " + std::to_string(n));
   }

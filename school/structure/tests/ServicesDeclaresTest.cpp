@@ -9,6 +9,12 @@
 #include "school/frame/tests/HarnaisServicesDeclares.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/grading/TablesScoExamens.h"
+#include "school/model/forecast/TableSco_AHE.h"
+#include "school/model/forecast/TableSco_AlignementMatierePrevisionnel.h"
+#include "school/model/forecast/TableSco_AlignementPrevisionnel.h"
+#include "school/model/forecast/TableSco_ClassePrev.h"
+#include "school/model/forecast/TableSco_CoursPrevisionnel.h"
+#include "school/model/forecast/TableSco_ServicePrevisionnel.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TablesScoEleves.h"
 #include "school/model/life/TablesScoOrientation.h"
@@ -18,6 +24,9 @@
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_GroupeGEP.h"
+#include "school/model/people/TableSco_FonctionProf.h"
+#include "school/model/settings/TablesScoAdministration.h"
+#include "school/model/structure/TableSco_Filiere.h"
 #include "school/model/structure/TableSco_MEF.h"
 #include "school/model/structure/TableSco_MEFGEP.h"
 #include "school/model/structure/TableSco_MEFStat4GEP.h"
@@ -39,6 +48,7 @@
 #include "school/model/timetable/TableSco_MemoCours.h"
 #include "school/model/timetable/TableSco_PrefsOptim.h"
 #include "school/model/timetable/TableSco_PreselectionSemaine.h"
+#include "school/model/timetable/TableSco_EtiquetteCours.h"
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
@@ -46,6 +56,30 @@ namespace harnais_services_declares {
 
 const std::map<UString, TRemplir>& CasServicesDeclares() {
   static const std::map<UString, TRemplir> LCas = {
+      {u"TServiceAHE",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& a = *static_cast<TypeAHE*>(ARecord);
+         a.Code = AVariante ? u"A2" : u"A1";
+         a.Libelle = AVariante ? u"Tutorat" : u"Coordination";
+         a.LibelleLong = a.Libelle + u" long";
+         a.Genre = AVariante ? Academie : Etablissement;
+         a.DepuisGEP = AVariante != 0;
+       }},
+      {u"TServiceAlignementMatierePrevisionnel",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // An alignment of its own for each record.
+         TypeAlignementPrevisionnel x;
+         b->XiAlignementPrevisionnel()->ValeursParDefaut(x);
+         auto& m = *static_cast<TypeAlignementMatierePrevisionnel*>(ARecord);
+         m.NumeroAlignementPrev = LRefs.Creer(b->XiAlignementPrevisionnel(), x);
+         LRefs.Completer(b->XiAlignementMatierePrevisionnel(), ARecord);
+       }},
+      {u"TServiceAlignementPrevisionnel",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& x = *static_cast<TypeAlignementPrevisionnel*>(ARecord);
+         x.Couleur = AVariante ? 0x00FF00 : 0x0000FF;
+         LRefs.Completer(b->XiAlignementPrevisionnel(), ARecord);
+       }},
       {u"TServiceAlternance",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& a = *static_cast<TypeAlternance*>(ARecord);
@@ -176,6 +210,53 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& l = *static_cast<TypeLibelleHoraire*>(ARecord);
          l.PlaceDansJour = AVariante ? 1 : 0;
+       }},
+      {u"TServiceClassePrev",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // With a level, which the creation then keeps.
+         TypeNiveau n;
+         b->XiNiveau()->ValeursParDefaut(n);
+         n.Libelle = AVariante ? u"Prev 2" : u"Prev 1";
+         auto& k = *static_cast<TypeClassePrev*>(ARecord);
+         k.Nom = AVariante ? u"Prev B" : u"Prev A";
+         k.NumeroNiveau = b->XiNiveau()->ChercherParLibelle(n.Libelle);
+         if (k.NumeroNiveau == 0) k.NumeroNiveau = LRefs.Creer(b->XiNiveau(), n);
+       }},
+      {u"TServiceCoursPrevisionnel",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A forecast service of its own for each record.
+         TypeServicePrevisionnel s;
+         b->XiServicePrevisionnel()->ValeursParDefaut(s);
+         auto& c = *static_cast<TypeCoursPrevisionnel*>(ARecord);
+         c.NumeroServicePrev = LRefs.Creer(b->XiServicePrevisionnel(), s);
+         c.NumeroNiveau = AVariante ? b->XiNiveau()->GetNumeroStd(OCN_Pre_6EME) : 0;
+       }},
+      {u"TServiceEtiquetteCours",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& e = *static_cast<TypeEtiquetteCours*>(ARecord);
+         e.Raison = AVariante ? u"Sortie" : u"Visite";
+         e.Code = AVariante ? u"S" : u"V";
+         e.Libelles[TypeGenreRessource::Classe] = e.Raison;
+       }},
+      {u"TServiceFamille",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& f = *static_cast<TypeFamille*>(ARecord);
+         f.Nom = AVariante ? u"Famille 2" : u"Famille 1";
+         f.GenresFamille =
+             AVariante ? TypeGenresFamille({FAM_Salle}) : TypeGenresFamille({FAM_Classe});
+       }},
+      {u"TServiceFiliere",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& f = *static_cast<TypeFiliere*>(ARecord);
+         f.Genre = AVariante ? Lycee : College;
+         f.LibelleCourt = AVariante ? u"F2" : u"F1";
+         f.LibelleLong = AVariante ? u"Filière 2" : u"Filière 1";
+         f.Visible = AVariante != 0;
+       }},
+      {u"TServiceFonctionProf",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& f = *static_cast<TypeFonctionProf*>(ARecord);
+         f.Libelle = AVariante ? u"Tuteur" : u"Référent";
        }},
       {u"TServiceMEF",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
