@@ -2,8 +2,6 @@
 // streams, with their initial records, the renaming of the predefined
 // streams of older files and the converter that fills the report-book
 // teachings.
-#include "school/forms/structure/FormesScoEtablissementsPartitions.h"
-
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -18,10 +16,11 @@
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/settings/FormesScoEtablissementsGroupesOutils.h"
+#include "school/forms/structure/FormesScoEtablissementsPartitions.h"
 #include "school/interfaces/grading/ServiceSco_LivretScolaire.h"
-#include "school/interfaces/structure/ServiceSco_CreationEtablissementBase.h"
 #include "school/interfaces/structure/ServiceSco_CreationFiliere.h"
 #include "school/interfaces/structure/ServiceSco_CreationGroupe.h"
+#include "school/interfaces/structure/ServiceSco_EtablissementBase.h"
 #include "school/interfaces/structure/ServiceSco_GenreEtablissement.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
@@ -38,9 +37,6 @@ TS_RESOURCESTRING(RS_NomEtablissementInitial, u"Corvalis");
 
 // --- Service accessors.
 
-IPtr<IServiceCreationEtablissementBase> GetServiceCreationEtablissementBase(const TBaseXi* b) {
-  return formes_eg::ServiceOuRien<IServiceCreationEtablissementBase>(b);
-}
 IPtr<IServiceCreationFiliere> GetServiceCreationFiliere(const TBaseXi* b) {
   return formes_eg::ServiceOuRien<IServiceCreationFiliere>(b);
 }
@@ -300,7 +296,7 @@ class TGestionnaireArticlesInitiauxEtablissementBase : public TGestionnaireArtic
     if (ANombreArticles != 0 || !t || t->GetNumeroParRang(Et_Principal) != 0) return;
     AppelSansEchec(t, Et_Principal, [&] {
       uint32_t n = 0;
-      if (auto s = GetServiceCreationEtablissementBase(FBaseXiSco))
+      if (auto s = ServiceOuRien<IServiceEtablissementBase>(FBaseXiSco))
         s->Creer(Et_Principal, Charger(RS_NomEtablissementInitial), UString(), n);
     });
   }

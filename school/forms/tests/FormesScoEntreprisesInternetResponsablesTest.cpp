@@ -58,7 +58,7 @@ class TServiceContactsEssai : public TObjetInterfacable, public virtual IService
 
 // Contact details written into their table; each write noted.
 class TServiceCoordonneesResponsablesEssai : public TObjetInterfacable,
-                                             public virtual IServiceCoordonnees {
+                                             public TNonApplicable_IServiceCoordonnees {
  public:
   TS_CLASSE(TServiceCoordonneesResponsablesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceCoordonnees)

@@ -28,9 +28,9 @@
 #include "school/interfaces/people/ServiceSco_FonctionProf.h"
 #include "school/interfaces/people/ServiceSco_Grade.h"
 #include "school/interfaces/people/ServiceSco_PoleDisciplinaire.h"
-#include "school/interfaces/structure/ServiceSco_CreationEtablissementBase.h"
 #include "school/interfaces/structure/ServiceSco_CreationFiliere.h"
 #include "school/interfaces/structure/ServiceSco_CreationGroupe.h"
+#include "school/interfaces/structure/ServiceSco_EtablissementBase.h"
 #include "school/interfaces/structure/ServiceSco_GenreEtablissement.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
@@ -71,10 +71,18 @@ class TServiceEGEssai : public TObjetInterfacable {
     __VA_ARGS__                                                        \
   };
 
-TS_SERVICE_EG_ESSAI(
-    TEtablissementBaseEssai, IServiceCreationEtablissementBase,
-    void Creer(const TypeRangEtablissement&, const UString& ANom, const UString&, uint32_t&)
-        override { J->Noter("EtablissementBase.Creer", ANom); })
+// The two services whose interfaces hold more than the creators call.
+class TEtablissementBaseEssai : public TServiceEGEssai,
+                                public TNonApplicable_IServiceEtablissementBase {
+ public:
+  TS_CLASSE(TEtablissementBaseEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceEtablissementBase)
+  using TServiceEGEssai::TServiceEGEssai;
+  void Creer(const TypeRangEtablissement&, const UString& ANom, const UString&,
+             uint32_t&) override {
+    J->Noter("EtablissementBase.Creer", ANom);
+  }
+};
 
 TS_SERVICE_EG_ESSAI(
     TEtiquetteCoursEssai, IServiceCreationEtiquetteCours,
@@ -122,15 +130,20 @@ TS_SERVICE_EG_ESSAI(
       n = J->B->XiFonctionProf()->CreerArticle(r);
     })
 
-TS_SERVICE_EG_ESSAI(
-    TGenreEtablissementEssai, IServiceGenreEtablissement,
-    void Creer(const UString& l, uint32_t& n) override {
-      J->Noter("GenreEtablissement.Creer", l);
-      TypeGenreEtablissement r;
-      J->B->XiGenreEtablissement()->ValeursParDefaut(r);
-      r.Libelle = l;
-      n = J->B->XiGenreEtablissement()->CreerArticle(r);
-    })
+class TGenreEtablissementEssai : public TServiceEGEssai,
+                                 public TNonApplicable_IServiceGenreEtablissement {
+ public:
+  TS_CLASSE(TGenreEtablissementEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceGenreEtablissement)
+  using TServiceEGEssai::TServiceEGEssai;
+  void Creer(const UString& l, uint32_t& n) override {
+    J->Noter("GenreEtablissement.Creer", l);
+    TypeGenreEtablissement r;
+    J->B->XiGenreEtablissement()->ValeursParDefaut(r);
+    r.Libelle = l;
+    n = J->B->XiGenreEtablissement()->CreerArticle(r);
+  }
+};
 
 TS_SERVICE_EG_ESSAI(
     TGradeEssai, IServiceGrade, void Creer(const UString& l, uint32_t& n) override {
@@ -225,7 +238,7 @@ class TServicesEGEssai {
  public:
   explicit TServicesEGEssai(TBaseXiSco* ABase) : FBase(ABase) {
     Journal.B = ABase;
-    Ajouter<TEtablissementBaseEssai>(IServiceCreationEtablissementBase::IID);
+    Ajouter<TEtablissementBaseEssai>(IServiceEtablissementBase::IID);
     Ajouter<TEtiquetteCoursEssai>(IServiceCreationEtiquetteCours::IID);
     Ajouter<TFiliereEssai>(IServiceCreationFiliere::IID);
     Ajouter<TGroupeEssai>(IServiceCreationGroupe::IID);

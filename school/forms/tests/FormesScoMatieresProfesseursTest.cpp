@@ -158,7 +158,7 @@ class TServiceVilleMP : public TServiceMP, public virtual IServiceVille {
 };
 
 class TServiceEtablissementVSMP : public TServiceMP,
-                                  public virtual IServiceRelationProfesseurEtablissementVS {
+                                  public TNonApplicable_IServiceRelationProfesseurEtablissementVS {
  public:
   TS_CLASSE(TServiceEtablissementVSMP, TServiceMP)
   TS_INTERFACES(IServiceRelationProfesseurEtablissementVS)

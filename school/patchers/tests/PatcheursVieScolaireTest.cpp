@@ -70,7 +70,7 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
                                   public virtual IServiceAuthentifiant,
                                   public virtual IServiceAutorisationProfesseur,
                                   public TNonApplicable_IServiceEleve,
-                                  public virtual IServiceEtablissement,
+                                  public TNonApplicable_IServiceEtablissement,
                                   public TNonApplicable_IServiceGestionRessourcesDeleve,
                                   public virtual IServiceInternetEvenement,
                                   public virtual IServiceParametresConfiguration,
@@ -163,7 +163,8 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
 };
 
 // Contact details (their setters share names with the pupils').
-class TServiceCoordonneesEssaiVS : public TServiceEssaiVS, public virtual IServiceCoordonnees {
+class TServiceCoordonneesEssaiVS : public TServiceEssaiVS,
+                                   public TNonApplicable_IServiceCoordonnees {
  public:
   TS_CLASSE(TServiceCoordonneesEssaiVS, TServiceEssaiVS)
   TS_INTERFACES(IServiceCoordonnees)

@@ -12,6 +12,9 @@
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Etablissement.h"
+#include "school/model/structure/TableSco_EtablissementBase.h"
+#include "school/model/structure/TableSco_GenreEtablissement.h"
 #include "school/model/structure/TableSco_MEF.h"
 #include "school/model/structure/TableSco_MEFGEP.h"
 #include "school/model/structure/TableSco_MEFStat4GEP.h"
@@ -71,6 +74,48 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& h = *static_cast<TypeClasseHistorique*>(ARecord);
          h.Nom = AVariante ? u"3B" : u"3A";
+       }},
+      {u"TServiceEtablissement",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& e = *static_cast<TypeEtablissement*>(ARecord);
+         e.Nom = AVariante ? u"Lycée Sud" : u"Collège Nord";
+         e.Abreviation = AVariante ? u"LS" : u"CN";
+         e.NumeroRNE = AVariante ? u"0750002B" : u"0750001A";
+         e.Academie = AVariante ? u"Lyon" : u"Paris";
+         e.Statut = AVariante ? SE_Prive : SE_Public;
+         TypeGenreEtablissement g;
+         b->XiGenreEtablissement()->ValeursParDefaut(g);
+         // A kind of its own for each record.
+         static int LRang = 0;
+         g.Libelle = u"G" + U(std::to_string(++LRang));
+         e.NumeroGenreEtablissement = LRefs.Creer(b->XiGenreEtablissement(), g);
+         LRefs.Completer(b->XiEtablissement(), ARecord);
+       }},
+      {u"TServiceEtablissementBase",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& e = *static_cast<TypeEtablissementBase*>(ARecord);
+         e.Rang = Et_Secondaire;  // the principal row cannot be deleted
+         e.Sensible = AVariante != 0;
+         e.NumeroRNESconet = AVariante ? u"0750002B" : u"0750001A";
+         e.AnneeScolaireSconet = AVariante ? 2025 : 2024;
+         e.OrigineConstruction = AVariante ? OC_STSWEB : OC_GEP;
+         e.NumeroHebergement = AVariante ? u"H2" : u"H1";
+         e.MotDePasseSynchroSconet.FModeComparaison = AVariante ? 2 : 1;
+         e.ExportationSocleENT.UrlExportationSocleEnt =
+             AVariante ? u"https://ent.example/b" : u"https://ent.example/a";
+         LRefs.Completer(b->XiEtablissementBase(), ARecord);
+         // A base has its default header, which new rows take.
+         if (b->XiEntete()->NumeroEnteteParDefaut() == 0)
+           b->XiEntete()->SetNumeroEnteteParDefaut(e.NumeroEnteteParDefaut);
+       }},
+      {u"TServiceGenreEtablissement",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& g = *static_cast<TypeGenreEtablissement*>(ARecord);
+         g.Libelle = AVariante ? u"EREA" : u"CFA";
+       }},
+      {u"TServiceIntegriteEtablissement",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeEtablissement*>(ARecord)->Nom = AVariante ? u"B" : u"A";
        }},
       {u"TServiceMEF",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
