@@ -12,6 +12,7 @@
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_ContraintesClasse.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_GenreEtablissement.h"
@@ -68,6 +69,10 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          k.SuffixePourGroupe = AVariante ? u"b" : u"a";
          k.GenreNotation =
              AVariante ? TypeGenreNotation::Semestrielle : TypeGenreNotation::Trimestrielle;
+         // A constraints record of its own, which its deletion takes.
+         TypeContraintesClasse c;
+         b->XiContraintesClasse()->ValeursParDefaut(c);
+         k.NumeroContraintes = b->XiContraintesClasse()->CreerArticle(c);
          LRefs.Completer(b->XiClasse(), ARecord);
        }},
       {u"TServiceClasseHistorique",
