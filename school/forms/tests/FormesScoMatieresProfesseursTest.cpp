@@ -142,7 +142,7 @@ class TServiceProfesseurMP : public TServiceMP, public virtual IServiceCreationP
   TCiblesProfesseurMP Cibles{B};
 };
 
-class TServiceVilleMP : public TServiceMP, public virtual IServiceVille {
+class TServiceVilleMP : public TServiceMP, public TNonApplicable_IServiceVille {
  public:
   TS_CLASSE(TServiceVilleMP, TServiceMP)
   TS_INTERFACES(IServiceVille)

@@ -20,19 +20,27 @@
 #include "school/interfaces/life/ServiceSco_RelationOrientationEtablissement.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/interfaces/people/ServiceSco_RelationProfesseurEtablissementVS.h"
+#include "school/interfaces/structure/ServiceSco_Departement.h"
+#include "school/interfaces/structure/ServiceSco_DivisionGEP.h"
 #include "school/interfaces/structure/ServiceSco_Etablissement.h"
 #include "school/interfaces/structure/ServiceSco_EtablissementBase.h"
 #include "school/interfaces/structure/ServiceSco_GenreEtablissement.h"
+#include "school/interfaces/structure/ServiceSco_RelationGroupeDivisionGEP.h"
+#include "school/interfaces/structure/ServiceSco_Ville.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TablesScoEleves.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/people/TableSco_RelationProfesseurEtablissementVS.h"
+#include "school/model/structure/TableSco_Departement.h"
+#include "school/model/structure/TableSco_DivisionGEP.h"
 #include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_GenreEtablissement.h"
+#include "school/model/structure/TableSco_RelationGroupeDivisionGEP.h"
+#include "school/model/structure/TableSco_Ville.h"
 #include "school/structure/DestinationsExport.h"
 #include "school/structure/tests/EcoleEssai.h"
 
@@ -76,6 +84,74 @@ class TCoordonneesEssai : public TDouble, public TNonApplicable_IServiceCoordonn
   void Supprimer(uint32_t n) override {
     J->Noter("Coordonnees.Supprimer " + N(n));
     B->XiCoordonnees()->Supprimer(n);
+  }
+  IPtr<IResultat> ModifierNumeroVilleTableau(std::span<const uint32_t> t, uint32_t v,
+                                             const TypeOptionOperationTableau&) override {
+    for (uint32_t n : t) {
+      J->Noter("Coordonnees.ModifierNumeroVille " + N(n) + " " + N(v));
+      TypeCoordonnees c = B->XiCoordonnees()->Article(n);
+      c.NumeroVille = v;
+      B->XiCoordonnees()->Modifier(n, c);
+    }
+    return nullptr;
+  }
+  IPtr<IResultat> ModifierNumeroDepartementTableau(std::span<const uint32_t> t, uint32_t d,
+                                                   const TypeOptionOperationTableau&) override {
+    for (uint32_t n : t) {
+      J->Noter("Coordonnees.ModifierNumeroDepartement " + N(n) + " " + N(d));
+      TypeCoordonnees c = B->XiCoordonnees()->Article(n);
+      c.NumeroDepartement = d;
+      B->XiCoordonnees()->Modifier(n, c);
+    }
+    return nullptr;
+  }
+};
+
+// Group-division relations deleted in their table.
+class TRelationsGroupeDivisionEssai : public TDouble,
+                                      public TNonApplicable_IServiceRelationGroupeDivisionGEP {
+ public:
+  TS_CLASSE(TRelationsGroupeDivisionEssai, TDouble)
+  TS_INTERFACES(IServiceRelationGroupeDivisionGEP)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
+    J->Noter("RelationGroupeDivision.SupprimerTableau " + N(uint32_t(t.size())));
+    for (uint32_t n : t) B->XiRelationGroupeDivisionGEP()->Supprimer(n);
+    return nullptr;
+  }
+};
+
+// Pupils: the division names cleared, noted.
+class TElevesDivisionEssai : public TDouble, public TNonApplicable_IServiceEleve {
+ public:
+  TS_CLASSE(TElevesDivisionEssai, TDouble)
+  TS_INTERFACES(IServiceEleve)
+  using TDouble::TDouble;
+  IPtr<IResultat> ModifierNomDivisionGEPTableau(std::span<const uint32_t> t, const UString& ANom,
+                                                const TypeOptionOperationTableau&) override {
+    std::string s = "Eleve.ModifierNomDivisionGEPTableau '" + VersUtf8(ANom) + "'";
+    for (uint32_t n : t) s += " " + N(n);
+    J->Noter(s);
+    return nullptr;
+  }
+};
+
+// Towns written in their table.
+class TVillesEssai : public TDouble, public TNonApplicable_IServiceVille {
+ public:
+  TS_CLASSE(TVillesEssai, TDouble)
+  TS_INTERFACES(IServiceVille)
+  using TDouble::TDouble;
+  void ModifierDepartement(uint32_t n, uint32_t d) override {
+    J->Noter("Ville.ModifierDepartement " + N(n) + " " + N(d));
+    TypeVille v = B->XiVille()->Article(n);
+    v.NumeroDepartement = d;
+    B->XiVille()->Modifier(n, v);
+  }
+  void Supprimer(uint32_t n) override {
+    J->Noter("Ville.Supprimer " + N(n));
+    B->XiVille()->Supprimer(n);
   }
 };
 
@@ -179,6 +255,8 @@ class Etablissements : public ::testing::Test {
         SB(E.Service<IServiceEtablissementBase>()),
         SG(E.Service<IServiceGenreEtablissement>()) {
     Double<IServiceCoordonnees, TCoordonneesEssai>(E);
+    Double<IServiceVille, TVillesEssai>(E);
+    Double<IServiceRelationGroupeDivisionGEP, TRelationsGroupeDivisionEssai>(E);
     Double<IServiceRelationOrientationEtablissement, TOrientationsEtablissementEssai>(E);
     Double<IServiceRelationSpecialiteEtablissement, TSpecialitesEssai>(E);
     Double<IServiceRelationOptionEtablissement, TOptionsEssai>(E);
@@ -547,6 +625,128 @@ TEST_F(Destinations, LesIdentifiantsDeSynchronisationNeSontJamaisTraces) {
   EXPECT_EQ(LTexte.str().find("REF-CLIENT-4711"), std::string::npos);
   EXPECT_EQ(LTexte.str().find("ZZZ"), std::string::npos);
   EXPECT_EQ(LTexte.str().find("5A5A5A"), std::string::npos);
+}
+
+// --- The departments.
+
+TEST_F(Etablissements, UnDepartementSupprimeFondSesVillesDansLeursHomonymes) {
+  IPtr<IServiceDepartement> d = E.Service<IServiceDepartement>();
+  uint32_t P = 0;
+  d->Creer(u" 69 ", u"Rhône", P);
+  EXPECT_EQ(E.Base->XiDepartement()->Article(P).Code, u"069");
+  d->ModifierCode(P, u"69");
+  EXPECT_EQ(E.Base->XiDepartement()->Article(P).Code, u"69");
+  auto Ville = [&](const char16_t* ANom, uint32_t ADepartement) {
+    TypeVille v;
+    v.Libelle = ANom;
+    v.NumeroDepartement = ADepartement;
+    return E.Base->XiVille()->CreerArticle(v);
+  };
+  const uint32_t LLyon = Ville(u"Lyon", P), LBron = Ville(u"Bron", P),
+                 LHomonyme = Ville(u"Lyon", 0);
+  TypeCoordonnees c;
+  E.Base->XiCoordonnees()->ValeursParDefaut(c);
+  c.NumeroVille = LLyon;
+  c.NumeroDepartement = P;
+  const uint32_t LAdresse = E.Base->XiCoordonnees()->CreerArticle(c);
+  E.Journal.Appels.clear();
+  d->Supprimer(P);
+  const auto N = [](uint32_t n) { return std::to_string(n); };
+  EXPECT_EQ(E.Journal.Appels,
+            (std::vector<std::string>{
+                "Coordonnees.ModifierNumeroVille " + N(LAdresse) + " " + N(LHomonyme),
+                "Ville.Supprimer " + N(LLyon),
+                "Ville.ModifierDepartement " + N(LBron) + " 0",
+                "Coordonnees.ModifierNumeroDepartement " + N(LAdresse) + " 0",
+            }));
+  EXPECT_FALSE(E.Base->XiDepartement()->ArticleExiste(P));
+  EXPECT_EQ(E.Base->XiCoordonnees()->Article(LAdresse).NumeroVille, LHomonyme);
+}
+
+// --- The national divisions.
+
+class Divisions : public Etablissements {
+ protected:
+  uint32_t Division(const char16_t* ANom, bool APartie) {
+    TypeDivisionGEP d;
+    E.Base->XiDivisionGEP()->ValeursParDefaut(d);
+    d.Nom = ANom;
+    d.Partie = APartie;
+    d.NumeroEtablissementBase = Principal();
+    return E.Refs.Creer(E.Base->XiDivisionGEP(), d);
+  }
+  void PartieDe(uint32_t ADivision, uint32_t APartie) {
+    TypeRelationGroupeDivisionGEP r;
+    r.GenreRelationRessourceGEP = tgr_ClassePartie;
+    r.NumeroGroupe = ADivision;
+    r.NumeroDivision = APartie;
+    E.Base->XiRelationGroupeDivisionGEP()->CreerArticle(r);
+  }
+  TXiDivisionGEP* Td() const { return E.Base->XiDivisionGEP(); }
+};
+
+TEST_F(Divisions, UneDivisionEmporteSesPartiesEtSesRelations) {
+  IPtr<IServiceDivisionGEP> s = E.Service<IServiceDivisionGEP>();
+  const uint32_t d = Division(u"3A", false), p1 = Division(u"3A-1", true),
+                 p2 = Division(u"3A-2", true);
+  PartieDe(d, p1);
+  PartieDe(d, p2);
+  s->Supprimer(d, true);
+  for (uint32_t n : {d, p1, p2}) EXPECT_FALSE(Td()->ArticleExiste(n));
+  EXPECT_EQ(E.Base->XiRelationGroupeDivisionGEP()->NbArticles(), 0);
+}
+
+// A part that fails does not fail its division; the relation naming the
+// deleted division goes all the same.
+TEST_F(Divisions, UnePartieEnEchecNeLaissePasDeRelationVersLaDivision) {
+  IPtr<IServiceDivisionGEP> s = E.Service<IServiceDivisionGEP>();
+  const uint32_t d = Division(u"4A", false), p = Division(u"4A-1", true);
+  PartieDe(d, p);
+  // The part's national teaching service has no service yet: it fails.
+  TypeServiceGEP g;
+  E.Base->XiServiceGEP()->ValeursParDefaut(g);
+  g.GenreGroupe = EstUneDivisionGEP;
+  g.NumeroGroupe = p;
+  E.Refs.Creer(E.Base->XiServiceGEP(), g);
+  s->Supprimer(d, true);
+  EXPECT_FALSE(Td()->ArticleExiste(d));
+  EXPECT_TRUE(Td()->ArticleExiste(p));
+  EXPECT_EQ(E.Base->XiRelationGroupeDivisionGEP()->NbArticles(), 0);
+}
+
+TEST_F(Divisions, UnTableauSupprimeLesPartiesDAbord) {
+  IPtr<IServiceDivisionGEP> s = E.Service<IServiceDivisionGEP>();
+  const uint32_t d = Division(u"5A", false), p = Division(u"5A-1", true);
+  PartieDe(d, p);
+  // The part first, then its division: nothing fails, nothing is left.
+  IPtr<IResultat> r = s->SupprimerTableau(std::vector<uint32_t>{d, p}, true, OOT_AnnulerSiErreur);
+  EXPECT_FALSE(Td()->ArticleExiste(d));
+  EXPECT_FALSE(Td()->ArticleExiste(p));
+  EXPECT_TRUE(!r || !r->EstErreur());
+}
+
+// Only the pupils of the division's base establishment lose its name.
+TEST_F(Divisions, LeNomNEstEffaceQueChezLesElevesDeSonEtablissement) {
+  IPtr<IServiceDivisionGEP> s = E.Service<IServiceDivisionGEP>();
+  const uint32_t d = Division(u"6A", false);
+  uint32_t LAutre = 0;
+  SB->Creer(Et_Secondaire, u"Annexe", u"", LAutre);
+  auto Eleve = [&](const char16_t* ANom, uint32_t AEtablissement) {
+    TypeEleve e;
+    E.Base->XiEleve()->ValeursParDefaut(e);
+    e.Nom = ANom;
+    e.NomDivisionGEP = u"6A";
+    e.NumeroDefautEtablissementBase = AEtablissement;
+    return E.Refs.Creer(E.Base->XiEleve(), e);
+  };
+  const uint32_t e1 = Eleve(u"Martin", Principal());
+  Eleve(u"Durand", LAutre);
+  Double<IServiceEleve, TElevesDivisionEssai>(E);
+  E.Journal.Appels.clear();
+  s->Supprimer(d, true);
+  EXPECT_EQ(E.Journal.Appels, std::vector<std::string>{"Eleve.ModifierNomDivisionGEPTableau '' " +
+                                                       std::to_string(e1)});
+  EXPECT_FALSE(Td()->ArticleExiste(d));
 }
 
 // --- The kinds.

@@ -13,6 +13,8 @@
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_ContraintesClasse.h"
+#include "school/model/structure/TableSco_Departement.h"
+#include "school/model/structure/TableSco_DivisionGEP.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_GenreEtablissement.h"
@@ -79,6 +81,23 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& h = *static_cast<TypeClasseHistorique*>(ARecord);
          h.Nom = AVariante ? u"3B" : u"3A";
+       }},
+      {u"TServiceDepartement",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& d = *static_cast<TypeDepartement*>(ARecord);
+         d.Code = AVariante ? u"2A" : u"075";  // normal forms: creation keeps them
+         d.Libelle = AVariante ? u"Corse-du-Sud" : u"Paris";
+       }},
+      {u"TServiceDivisionGEP",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         essai_structure::PreparerClasses(b, LRefs);
+         auto& d = *static_cast<TypeDivisionGEP*>(ARecord);
+         d.Nom = AVariante ? u"3B" : u"3A";
+         d.Effectif = AVariante ? 26 : 25;
+         d.Traite = AVariante != 0;
+         d.ANFF = AVariante ? u"F2" : u"F1";
+         d.NumeroEtablissementBase = b->XiEtablissementBase()->GetNumeroEtablissementPrincipal();
+         LRefs.Completer(b->XiDivisionGEP(), ARecord);
        }},
       {u"TServiceEtablissement",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
