@@ -12,15 +12,32 @@
 #include <span>
 #include <vector>
 
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Format.h"
 #include "foundation/services/InterfaceInvocable.h"
+#include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/settings/ServiceSco_InformationBase.h"
+#include "school/interfaces/structure/ServiceSco_Classe.h"
+#include "school/interfaces/structure/ServiceSco_DivisionGEP.h"
 #include "school/interfaces/structure/ServiceSco_Etablissement.h"
 #include "school/interfaces/structure/ServiceSco_EtablissementBase.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_EleveGEP.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_DivisionGEP.h"
 #include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
+#include "school/model/structure/TableSco_GroupeGEP.h"
+#include "school/model/structure/TableSco_MatiereGEP.h"
+#include "school/model/structure/TableSco_ProfesseurGEP.h"
+#include "school/model/structure/TableSco_ServiceGEP.h"
 #include "school/structure/DestinationsExport.h"
 #include "service/base/ServiceBase.h"
 
@@ -127,6 +144,99 @@ void ModifierInfosSynchroSconet(TAppelDeclare& a) {
   });
 }
 
+TS_RESOURCESTRING(
+    RS_EchecPromotion,
+    u"Echec de la promotion de l'établissement de destination en établissement principal");
+TS_RESOURCESTRING(RS_SourceNonSupprimee,
+                  u"Etablissement source non supprimé après transfert de ses informations vers un "
+                  u"autre établissement");
+
+// A step whose service the base does not serve yet, when it has rows.
+[[noreturn]] void NonRecense(const char16_t* AInterface) {
+  throw EOperationNonApplicable(Format(Charger(RS_ServiceNonRecense), {UString(AInterface)}));
+}
+
+class TMethodesEtablissementBase : public TObjetInterfacable,
+                                   public TNonApplicable_IServiceEtablissementBase {
+ public:
+  TS_CLASSE(TMethodesEtablissementBase, TObjetInterfacable)
+  TS_INTERFACES(IServiceEtablissementBase)
+  explicit TMethodesEtablissementBase(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+
+  // All or nothing: the national copies, classes and pupils move, the
+  // principal rank passes to the destination, the sources go; journalled
+  // after the commit (a failing journal entry is ignored).
+  void TransfererEtablissementsDansUnEtablissement(uint32_t ADest,
+                                                   std::span<const uint32_t> ASources) override {
+    {
+      TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+      Transferer(ADest, ASources);
+      LPortee.Valider();
+    }
+    try {
+      uint32_t n = 0;
+      ServiceRequis<IServiceInformationBase>(B)->Creer(IBO_STSFusionDesEtablissements, n);
+    } catch (const Exception&) {
+      // The merge stands without its journal entry.
+    }
+  }
+
+ private:
+  // Rows of ATable whose AChamp is one of the sources.
+  bool DesSources(TXiClientServeur_* ATable, const char16_t* AChamp,
+                  std::span<const uint32_t> ASources) const {
+    for (uint32_t e : ASources)
+      if (!ArticlesDontChampVaut(ATable, AChamp, e).empty()) return true;
+    return false;
+  }
+
+  void Transferer(uint32_t ADest, std::span<const uint32_t> ASources) {
+    const char16_t* LChamp = u"NumeroEtablissementBase";
+    ServiceRequis<IServiceDivisionGEP>(B)->TransfererDEtablissementsVersEtablissement(ADest,
+                                                                                      ASources);
+    if (DesSources(B->XiGroupeGEP(), LChamp, ASources)) NonRecense(u"IServiceGroupeGEP");
+    if (DesSources(B->XiMatiereGEP(), LChamp, ASources)) NonRecense(u"IServiceMatiereGEP");
+    if (DesSources(B->XiProfesseurGEP(), LChamp, ASources)) NonRecense(u"IServiceProfesseurGEP");
+    if (DesSources(B->XiServiceGEP(), u"NumeroEtablissement", ASources))
+      NonRecense(u"IServiceServiceGEP");
+    ServiceRequis<IServiceClasse>(B)->TransfererDEtablissementsVersEtablissement(ADest, ASources);
+    if (DesSources(B->XiEleve(), u"NumeroDefautEtablissementBase", ASources))
+      ServiceRequis<IServiceEleve>(B)->TransfererDEtablissementsVersEtablissement(ADest, ASources);
+    if (B->XiEleveGEP()->NbArticles() > 0) NonRecense(u"IServiceEleveGEP");
+    TXiEtablissementBase* t = B->XiEtablissementBase();
+    IPtr<IServiceEtablissementBase> s = ServiceRequis<IServiceEtablissementBase>(B);
+    for (uint32_t e : ASources) {
+      if (!t->ArticleExiste(e) || t->Article(e).Rang != Et_Principal) continue;
+      try {
+        s->ModifierRang(e, Et_Secondaire);
+        s->ModifierRang(ADest, Et_Principal);
+      } catch (const Exception&) {
+        throw EEtapeRefusee(Charger(RS_EchecPromotion));
+      }
+      if (!(t->Article(ADest).DateFichiersSconet.Valeur > 0)) {
+        try {
+          TPorteeTransaction LDate(B, 0, TypeRepliTransaction::Tables);
+          s->ModifierDateFichiersSconet(ADest, t->Article(e).DateFichiersSconet);
+          LDate.Valider();
+        } catch (const Exception&) {
+          // The date is only a convenience.
+        }
+      }
+      break;
+    }
+    for (uint32_t e : ASources) {
+      if (!t->ArticleExiste(e)) continue;
+      try {
+        s->Supprimer(e);
+      } catch (const Exception&) {
+        throw EEtapeRefusee(Charger(RS_SourceNonSupprimee));
+      }
+    }
+  }
+
+  TBaseXiSco* B;
+};
+
 }  // namespace service_etablissement_base
 
 const TDeclarationService& DeclarationServiceEtablissementBase() {
@@ -174,12 +284,19 @@ const TDeclarationService& DeclarationServiceEtablissementBase() {
                       .Champ = u"NumeroEnteteParDefaut",
                       .Tableau = true},
                      {.Methode = u"Supprimer", .Genre = Suppression}},
-      .Liens = {{u"ModifierEtablissement", u"ANumeroEtablissement", &Etablissements,
+      .Liens = {{u"TransfererEtablissementsDansUnEtablissement", u"ANumeroEtablissementDest",
+                 &EtablissementsBase},
+                {u"TransfererEtablissementsDansUnEtablissement", u"ATableauEtablissements.Elements",
+                 &EtablissementsBase},
+                {u"ModifierEtablissement", u"ANumeroEtablissement", &Etablissements,
                  TypeControleLien::Existant},
                 {u"ModifierEnteteParDefaut", u"ANumeroEntete", &Entetes,
                  TypeControleLien::Existant},
                 {u"ModifierEnteteParDefautTableau", u"ANumeroEntete", &Entetes,
                  TypeControleLien::Existant}},
+      .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
+        return Nouveau<TMethodesEtablissementBase>(b);
+      },
   };
   return d;
 }

@@ -39,6 +39,7 @@
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_GenreEtablissement.h"
+#include "school/model/structure/TableSco_GroupeGEP.h"
 #include "school/model/structure/TableSco_RelationGroupeDivisionGEP.h"
 #include "school/model/structure/TableSco_Ville.h"
 #include "school/structure/DestinationsExport.h"
@@ -439,6 +440,53 @@ TEST_F(Etablissements, UnEtablissementDeLaBaseRejointLEtablissementDeSonNumeroNa
   EXPECT_TRUE(Te()->ArticleExiste(e));
 }
 
+// --- The merge of base establishments.
+
+TEST_F(Etablissements, UneFusionPasseLeRangPrincipalEtGardeUneDateDeFichiers) {
+  const uint32_t p = Principal();
+  uint32_t s1 = 0, s2 = 0;
+  SB->Creer(Et_Secondaire, u"Annexe 1", u"", s1);
+  SB->Creer(Et_Secondaire, u"Annexe 2", u"", s2);
+  // Secondary sources: no rank changes.
+  SB->TransfererEtablissementsDansUnEtablissement(s1, std::vector<uint32_t>{s2});
+  EXPECT_FALSE(Tb()->ArticleExiste(s2));
+  EXPECT_EQ(Tb()->Article(s1).Rang, Et_Secondaire);
+  EXPECT_EQ(Tb()->Article(p).Rang, Et_Principal);
+  // The principal source hands its rank over, and its files date to a
+  // destination without one.
+  SB->ModifierDateFichiersSconet(p, 45000);
+  SB->TransfererEtablissementsDansUnEtablissement(s1, std::vector<uint32_t>{p});
+  EXPECT_FALSE(Tb()->ArticleExiste(p));
+  EXPECT_EQ(Tb()->Article(s1).Rang, Et_Principal);
+  EXPECT_EQ(Tb()->Article(s1).DateFichiersSconet.Valeur, 45000);
+  // A destination's own date stays.
+  uint32_t s3 = 0;
+  SB->Creer(Et_Secondaire, u"Annexe 3", u"", s3);
+  SB->ModifierDateFichiersSconet(s3, 44000);
+  SB->ModifierDateFichiersSconet(s1, 46000);
+  SB->TransfererEtablissementsDansUnEtablissement(s3, std::vector<uint32_t>{s1});
+  EXPECT_EQ(Tb()->Article(s3).Rang, Et_Principal);
+  EXPECT_EQ(Tb()->Article(s3).DateFichiersSconet.Valeur, 44000);
+}
+
+// A step that fails undoes the whole merge.
+TEST_F(Etablissements, UneFusionRefuseeNeChangeRien) {
+  const uint32_t p = Principal();
+  uint32_t s1 = 0;
+  SB->Creer(Et_Secondaire, u"Annexe", u"", s1);
+  TypeGroupeGEP g;
+  E.Base->XiGroupeGEP()->ValeursParDefaut(g);
+  g.Nom = u"G";
+  g.NumeroEtablissementBase = p;
+  E.Refs.Creer(E.Base->XiGroupeGEP(), g);
+  const std::string m =
+      Refus([&] { SB->TransfererEtablissementsDansUnEtablissement(s1, std::vector<uint32_t>{p}); });
+  EXPECT_NE(m.find("IServiceGroupeGEP"), std::string::npos) << m;
+  EXPECT_TRUE(Tb()->ArticleExiste(p));
+  EXPECT_EQ(Tb()->Article(p).Rang, Et_Principal);
+  EXPECT_EQ(Tb()->Article(s1).Rang, Et_Secondaire);
+}
+
 // --- The export destinations.
 
 class Destinations : public Etablissements {
@@ -591,7 +639,7 @@ TEST_F(Destinations, LesReglagesDesDonneesPersonnellesSontReservesALAdministrate
   }
   essai_structure::TAppelantDistant<IServiceEtablissementBase> c(
       E, DeclarationServiceEtablissementBase(), TConnexion::Administrateur);
-  for (size_t i = 0; i + 1 < LAppels.size(); ++i) LAppels[i](c.operator->().get());
+  for (const auto& LAppel : LAppels) LAppel(c.operator->().get());
   const TypeEtablissementBase& r = Tb()->Article(b);
   EXPECT_EQ(r.NumeroHebergement, u"H42");
   EXPECT_EQ(r.ReferenceClient, u"REF-CLIENT-4711");
