@@ -66,7 +66,7 @@ class TServicesFuzz : public TObjetInterfacable,
                       public virtual IServiceAutorisationPersonnel,
                       public virtual IServiceMotifAbsenceEleve,
                       public virtual IServiceMotifRetard,
-                      public virtual IServiceEtablissementBase,
+                      public TNonApplicable_IServiceEtablissementBase,
                       public virtual IServiceRecreation,
                       public virtual IServiceSignature,
                       public virtual IDonneesAbsencesAvant24 {

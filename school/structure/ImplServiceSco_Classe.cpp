@@ -8,8 +8,8 @@
 // other and against the grid. A new level carries to the history entries,
 // the pupils' annual appreciations and orientation records and, when asked,
 // the groups; a new grading kind to the groups; a new stream to the pupils.
-// The transfer between establishments is all or nothing. The deletions are
-// not carried out yet (EOperationNonApplicable).
+// The transfer between establishments is all or nothing. The deletions and
+// their cascade are SuppressionClasse's.
 // The services of later subsystems are asked for only when there is
 // something to hand them ("Service non recensé" otherwise, the operation
 // undone). Rights are checked at dispatch; an operation with a hook runs in
@@ -61,6 +61,7 @@
 #include "school/queries/structure/RequetesGroupe.h"
 #include "school/queries/timetable/RequetesPetites.h"
 #include "school/structure/NiveauDeNom.h"
+#include "school/structure/SuppressionClasse.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ServiceBase.h"
 
@@ -603,6 +604,9 @@ class TMethodesClasse : public TObjetInterfacable, public TNonApplicable_IServic
       const TypeOptionOperationTableau& AOption) override;
   void TransfererDEtablissementsVersEtablissement(
       uint32_t ANumeroEtablissementDest, std::span<const uint32_t> ATableauEtablissements) override;
+  IPtr<IResultat> SupprimerToutes(const TypesForcageDonneesBloquantesSR& ADonneesBloquantesAForcer,
+                                  const TypeEnsembleStatut& AForcerSuppressionCoursDeStatut,
+                                  const TypeOptionOperationTableau& AOption) override;
 
  private:
   TBaseXiSco* FBase;
@@ -674,6 +678,19 @@ void TMethodesClasse::TransfererDEtablissementsVersEtablissement(
       LTableau, ANumeroEtablissementDest, OOT_ContinuerSiErreur);
   if (r && r->EstErreur()) throw EEtapeRefusee(Charger(RS_ClasseNonTransferee));
   LPortee.Valider();
+}
+
+// Every class in increasing number, the default class included: it is
+// refused among the failures (under OOT_AnnulerSiErreur that refusal ends
+// the operation).
+IPtr<IResultat> TMethodesClasse::SupprimerToutes(
+    const TypesForcageDonneesBloquantesSR& ADonneesBloquantesAForcer,
+    const TypeEnsembleStatut& AForcerSuppressionCoursDeStatut,
+    const TypeOptionOperationTableau& AOption) {
+  std::vector<uint32_t> LClasses = FBase->XiClasse()->GetNumerosArticles();
+  std::sort(LClasses.begin(), LClasses.end());
+  return ServiceRequis<IServiceClasse>(FBase)->SupprimerTableau(
+      LClasses, ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut, AOption);
 }
 
 }  // namespace service_classe
@@ -820,7 +837,17 @@ const TDeclarationService& DeclarationServiceClasse() {
                          &ModifierDatesSaisieOrientations, true),
            Propre(u"ModifierPublierSaisieOrientations", &ModifierPublierSaisieOrientations),
            PropreTableau(u"ModifierPublierSaisieOrientationsTableau",
-                         &ModifierPublierSaisieOrientations, true)},
+                         &ModifierPublierSaisieOrientations, true),
+           {.Methode = u"Supprimer",
+            .Genre = Suppression,
+            .Avant = &AvantSupprimerClasse,
+            .Apres = &ApresSupprimerClasse},
+           {.Methode = u"SupprimerTableau",
+            .Genre = Suppression,
+            .Tableau = true,
+            .GardeTableau = &GardeSuppressionClasses,
+            .Avant = &AvantSupprimerClasse,
+            .Apres = &ApresSupprimerClasse}},
       // References of other tables: 0 or an article, checked in direct calls
       // too (ZeroOuExistant) where 0 is allowed.
       .Liens =

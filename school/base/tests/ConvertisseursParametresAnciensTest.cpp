@@ -63,7 +63,7 @@ class TServicesScoEssai : public TObjetInterfacable,
                           public virtual IServiceAutorisationPersonnel,
                           public virtual IServiceMotifAbsenceEleve,
                           public virtual IServiceMotifRetard,
-                          public virtual IServiceEtablissementBase,
+                          public TNonApplicable_IServiceEtablissementBase,
                           public virtual IDonneesAbsencesAvant24 {
  public:
   TS_CLASSE(TServicesScoEssai, TObjetInterfacable)

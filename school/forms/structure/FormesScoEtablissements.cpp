@@ -18,7 +18,7 @@
 #include "school/forms/settings/FormesScoEtablissementsGroupesOutils.h"
 #include "school/forms/structure/FormesScoEtablissementsPartitions.h"
 #include "school/interfaces/grading/ServiceSco_LivretScolaire.h"
-#include "school/interfaces/structure/ServiceSco_CreationEtablissementBase.h"
+#include "school/interfaces/structure/ServiceSco_EtablissementBase.h"
 #include "school/interfaces/structure/ServiceSco_Filiere.h"
 #include "school/interfaces/structure/ServiceSco_GenreEtablissement.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
@@ -37,9 +37,6 @@ TS_RESOURCESTRING(RS_NomEtablissementInitial, u"Corvalis");
 
 // --- Service accessors.
 
-IPtr<IServiceCreationEtablissementBase> GetServiceCreationEtablissementBase(const TBaseXi* b) {
-  return formes_eg::ServiceOuRien<IServiceCreationEtablissementBase>(b);
-}
 IPtr<IServiceFiliere> GetServiceFiliere(const TBaseXi* b) {
   return formes_eg::ServiceOuRien<IServiceFiliere>(b);
 }
@@ -299,7 +296,7 @@ class TGestionnaireArticlesInitiauxEtablissementBase : public TGestionnaireArtic
     if (ANombreArticles != 0 || !t || t->GetNumeroParRang(Et_Principal) != 0) return;
     AppelSansEchec(t, Et_Principal, [&] {
       uint32_t n = 0;
-      if (auto s = GetServiceCreationEtablissementBase(FBaseXiSco))
+      if (auto s = ServiceOuRien<IServiceEtablissementBase>(FBaseXiSco))
         s->Creer(Et_Principal, Charger(RS_NomEtablissementInitial), UString(), n);
     });
   }

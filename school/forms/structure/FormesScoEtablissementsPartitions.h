@@ -33,7 +33,6 @@ namespace tessaron {
 
 struct TDeclarationTableStockee;
 class TBaseXiSco;
-struct IServiceCreationEtablissementBase;
 struct IServiceFiliere;
 struct IServiceGroupe;
 struct IServiceGenreEtablissement;
@@ -44,7 +43,6 @@ struct IServicePonderation;
 
 // --- The base's services, from its list of service proxies; none when the
 // base has no list or no proxy of the interface.
-IPtr<IServiceCreationEtablissementBase> GetServiceCreationEtablissementBase(const TBaseXi* ABase);
 IPtr<IServiceFiliere> GetServiceFiliere(const TBaseXi* ABase);
 IPtr<IServiceGroupe> GetServiceGroupe(const TBaseXi* ABase);
 IPtr<IServiceGenreEtablissement> GetServiceGenreEtablissement(const TBaseXi* ABase);

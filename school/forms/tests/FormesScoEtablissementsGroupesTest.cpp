@@ -28,7 +28,7 @@
 #include "school/interfaces/people/ServiceSco_FonctionProf.h"
 #include "school/interfaces/people/ServiceSco_Grade.h"
 #include "school/interfaces/people/ServiceSco_PoleDisciplinaire.h"
-#include "school/interfaces/structure/ServiceSco_CreationEtablissementBase.h"
+#include "school/interfaces/structure/ServiceSco_EtablissementBase.h"
 #include "school/interfaces/structure/ServiceSco_Filiere.h"
 #include "school/interfaces/structure/ServiceSco_GenreEtablissement.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
@@ -80,10 +80,18 @@ class TServiceEGEssai : public TObjetInterfacable {
     __VA_ARGS__                                                                 \
   };
 
-TS_SERVICE_EG_ESSAI(
-    TEtablissementBaseEssai, IServiceCreationEtablissementBase,
-    void Creer(const TypeRangEtablissement&, const UString& ANom, const UString&, uint32_t&)
-        override { J->Noter("EtablissementBase.Creer", ANom); })
+// The two services whose interfaces hold more than the creators call.
+class TEtablissementBaseEssai : public TServiceEGEssai,
+                                public TNonApplicable_IServiceEtablissementBase {
+ public:
+  TS_CLASSE(TEtablissementBaseEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceEtablissementBase)
+  using TServiceEGEssai::TServiceEGEssai;
+  void Creer(const TypeRangEtablissement&, const UString& ANom, const UString&,
+             uint32_t&) override {
+    J->Noter("EtablissementBase.Creer", ANom);
+  }
+};
 
 TS_SERVICE_EG_ESSAI_PARTIEL(
     TEtiquetteCoursEssai, IServiceEtiquetteCours,
@@ -135,15 +143,20 @@ TS_SERVICE_EG_ESSAI_PARTIEL(
       n = J->B->XiFonctionProf()->CreerArticle(r);
     })
 
-TS_SERVICE_EG_ESSAI(
-    TGenreEtablissementEssai, IServiceGenreEtablissement,
-    void Creer(const UString& l, uint32_t& n) override {
-      J->Noter("GenreEtablissement.Creer", l);
-      TypeGenreEtablissement r;
-      J->B->XiGenreEtablissement()->ValeursParDefaut(r);
-      r.Libelle = l;
-      n = J->B->XiGenreEtablissement()->CreerArticle(r);
-    })
+class TGenreEtablissementEssai : public TServiceEGEssai,
+                                 public TNonApplicable_IServiceGenreEtablissement {
+ public:
+  TS_CLASSE(TGenreEtablissementEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceGenreEtablissement)
+  using TServiceEGEssai::TServiceEGEssai;
+  void Creer(const UString& l, uint32_t& n) override {
+    J->Noter("GenreEtablissement.Creer", l);
+    TypeGenreEtablissement r;
+    J->B->XiGenreEtablissement()->ValeursParDefaut(r);
+    r.Libelle = l;
+    n = J->B->XiGenreEtablissement()->CreerArticle(r);
+  }
+};
 
 TS_SERVICE_EG_ESSAI(
     TGradeEssai, IServiceGrade, void Creer(const UString& l, uint32_t& n) override {
@@ -238,7 +251,7 @@ class TServicesEGEssai {
  public:
   explicit TServicesEGEssai(TBaseXiSco* ABase) : FBase(ABase) {
     Journal.B = ABase;
-    Ajouter<TEtablissementBaseEssai>(IServiceCreationEtablissementBase::IID);
+    Ajouter<TEtablissementBaseEssai>(IServiceEtablissementBase::IID);
     Ajouter<TEtiquetteCoursEssai>(IServiceEtiquetteCours::IID);
     Ajouter<TFiliereEssai>(IServiceFiliere::IID);
     Ajouter<TGroupeEssai>(IServiceGroupe::IID);

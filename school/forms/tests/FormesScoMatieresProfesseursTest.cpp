@@ -147,7 +147,7 @@ class TServiceProfesseurMP : public TServiceMP, public virtual IServiceCreationP
   TCiblesProfesseurMP Cibles{B};
 };
 
-class TServiceVilleMP : public TServiceMP, public virtual IServiceVille {
+class TServiceVilleMP : public TServiceMP, public TNonApplicable_IServiceVille {
  public:
   TS_CLASSE(TServiceVilleMP, TServiceMP)
   TS_INTERFACES(IServiceVille)
@@ -163,7 +163,7 @@ class TServiceVilleMP : public TServiceMP, public virtual IServiceVille {
 };
 
 class TServiceEtablissementVSMP : public TServiceMP,
-                                  public virtual IServiceRelationProfesseurEtablissementVS {
+                                  public TNonApplicable_IServiceRelationProfesseurEtablissementVS {
  public:
   TS_CLASSE(TServiceEtablissementVSMP, TServiceMP)
   TS_INTERFACES(IServiceRelationProfesseurEtablissementVS)

@@ -94,10 +94,25 @@ class TServiceEssaiVS2 : public TObjetInterfacable {
       return Tableau(#Nom, B->Xi##Table(), l);                                         \
     }                                                                                  \
   };
-TS_SERVICE_TABLEAU_ESSAI(RelationOrientationEtablissement, RelationOrientationEtablissement)
 TS_SERVICE_TABLEAU_ESSAI(RelationEtablissementLV1, RelationEtablissementLV1)
 TS_SERVICE_TABLEAU_ESSAI(RelationStagePeriodeNotation, RelationStagePeriodeNotation)
 #undef TS_SERVICE_TABLEAU_ESSAI
+class TServiceRelationOrientationEtablissementEssai
+    : public TServiceEssaiVS2,
+      public virtual IServiceRelationOrientationEtablissement {
+ public:
+  TS_CLASSE(TServiceRelationOrientationEtablissementEssai, TServiceEssaiVS2)
+  TS_INTERFACES(IServiceRelationOrientationEtablissement)
+  using TServiceEssaiVS2::TServiceEssaiVS2;
+  void Supprimer(uint32_t n) override {
+    Tableau("RelationOrientationEtablissement", B->XiRelationOrientationEtablissement(),
+            std::vector<uint32_t>{n});
+  }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l,
+                                   const TypeOptionOperationTableau&) override {
+    return Tableau("RelationOrientationEtablissement", B->XiRelationOrientationEtablissement(), l);
+  }
+};
 class TServiceRelationMatiereEleveEssai : public TServiceEssaiVS2,
                                           public TNonApplicable_IServiceRelationMatiereEleve {
  public:

@@ -70,7 +70,6 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
                                   public virtual IServiceAuthentifiant,
                                   public virtual IServiceAutorisationProfesseur,
                                   public TNonApplicable_IServiceEleve,
-                                  public virtual IServiceEtablissement,
                                   public TNonApplicable_IServiceGestionRessourcesDeleve,
                                   public virtual IServiceInternetEvenement,
                                   public virtual IServiceParametresConfiguration,
@@ -81,7 +80,7 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
  public:
   TS_CLASSE(TServicesVieScolaireEssai, TServiceEssaiVS)
   TS_INTERFACES(IServiceAuthentifiant, IServiceAutorisationProfesseur, IServiceEleve,
-                IServiceEtablissement, IServiceGestionRessourcesDeleve, IServiceInternetEvenement,
+                IServiceGestionRessourcesDeleve, IServiceInternetEvenement,
                 IServiceParametresConfiguration, IServiceProfesseur, IServiceRelationClassePP,
                 IServiceRelationPersonnelRessource, IServiceRelationRessourceEleveSco)
   using TServiceEssaiVS::TServiceEssaiVS;
@@ -117,7 +116,7 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
     J->Noter("Eleve.ModifierEmailAutorise " + std::to_string(n) + " " + std::to_string(v));
   }
   IPtr<IResultat> SupprimerTous(bool, bool, const TypeOptionOperationTableau&) override { return nullptr; }
-  void Supprimer(uint32_t n) override {  // establishments and staff assignments share the name
+  void Supprimer(uint32_t n) override {  // staff assignments
     J->Noter("Supprimer " + std::to_string(n));
   }
   void Creer(uint32_t, const TypeGenreRessource&, uint32_t, uint32_t& ACree) override { ACree = 0; }
@@ -202,19 +201,33 @@ std::string ArbreDe(IResultat* AResultat) {
   return s;
 }
 
+// Establishments: the deletion noted as the staff assignments' is.
+class TServiceEtablissementEssaiVS : public TServiceEssaiVS,
+                                     public TNonApplicable_IServiceEtablissement {
+ public:
+  TS_CLASSE(TServiceEtablissementEssaiVS, TServiceEssaiVS)
+  TS_INTERFACES(IServiceEtablissement)
+  using TServiceEssaiVS::TServiceEssaiVS;
+  void Supprimer(uint32_t n) override { J->Noter("Supprimer " + std::to_string(n)); }
+};
+
 class PatcheursVieScolaire : public ::testing::Test {
  protected:
   PatcheursVieScolaire() {
     auto s = Nouveau<TServicesVieScolaireEssai>(&*Base, &Journal);
     for (const TGUID& g :
-         {IServiceAuthentifiant::IID, IServiceAutorisationProfesseur::IID, IServiceEleve::IID, IServiceEtablissement::IID, IServiceGestionRessourcesDeleve::IID,
-          IServiceInternetEvenement::IID, IServiceParametresConfiguration::IID, IServiceProfesseur::IID,
+         {IServiceAuthentifiant::IID, IServiceAutorisationProfesseur::IID, IServiceEleve::IID,
+          IServiceGestionRessourcesDeleve::IID, IServiceInternetEvenement::IID,
+          IServiceParametresConfiguration::IID, IServiceProfesseur::IID,
           IServiceRelationClassePP::IID, IServiceRelationPersonnelRessource::IID,
           IServiceRelationRessourceEleveSco::IID}) {
       IPtr<IProxyServiceInvocable> p = Nouveau<TProxyVieScolaireEssai>(g);
       p->SetService(IPtr<IInterface>(static_cast<IServiceEleve*>(s.get())));
       Proxies.AjouterProxy(p);
     }
+    IPtr<IProxyServiceInvocable> et = Nouveau<TProxyVieScolaireEssai>(IServiceEtablissement::IID);
+    et->SetService(IPtr<IInterface>(Nouveau<TServiceEtablissementEssaiVS>(&*Base, &Journal)));
+    Proxies.AjouterProxy(et);
     IPtr<IProxyServiceInvocable> c = Nouveau<TProxyVieScolaireEssai>(IServiceCoordonnees::IID);
     c->SetService(IPtr<IInterface>(Nouveau<TServiceCoordonneesEssaiVS>(&*Base, &Journal)));
     Proxies.AjouterProxy(c);

@@ -27,6 +27,12 @@
 #include "school/model/people/TableSco_FonctionProf.h"
 #include "school/model/settings/TablesScoAdministration.h"
 #include "school/model/structure/TableSco_Filiere.h"
+#include "school/model/structure/TableSco_ContraintesClasse.h"
+#include "school/model/structure/TableSco_Departement.h"
+#include "school/model/structure/TableSco_DivisionGEP.h"
+#include "school/model/structure/TableSco_Etablissement.h"
+#include "school/model/structure/TableSco_EtablissementBase.h"
+#include "school/model/structure/TableSco_GenreEtablissement.h"
 #include "school/model/structure/TableSco_MEF.h"
 #include "school/model/structure/TableSco_MEFGEP.h"
 #include "school/model/structure/TableSco_MEFStat4GEP.h"
@@ -123,6 +129,10 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          k.SuffixePourGroupe = AVariante ? u"b" : u"a";
          k.GenreNotation =
              AVariante ? TypeGenreNotation::Semestrielle : TypeGenreNotation::Trimestrielle;
+         // A constraints record of its own, which its deletion takes.
+         TypeContraintesClasse c;
+         b->XiContraintesClasse()->ValeursParDefaut(c);
+         k.NumeroContraintes = b->XiContraintesClasse()->CreerArticle(c);
          LRefs.Completer(b->XiClasse(), ARecord);
        }},
       {u"TServiceClasseHistorique",
@@ -257,6 +267,65 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& f = *static_cast<TypeFonctionProf*>(ARecord);
          f.Libelle = AVariante ? u"Tuteur" : u"Référent";
+       }},
+      {u"TServiceDepartement",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& d = *static_cast<TypeDepartement*>(ARecord);
+         d.Code = AVariante ? u"2A" : u"075";  // normal forms: creation keeps them
+         d.Libelle = AVariante ? u"Corse-du-Sud" : u"Paris";
+       }},
+      {u"TServiceDivisionGEP",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         essai_structure::PreparerClasses(b, LRefs);
+         auto& d = *static_cast<TypeDivisionGEP*>(ARecord);
+         d.Nom = AVariante ? u"3B" : u"3A";
+         d.Effectif = AVariante ? 26 : 25;
+         d.Traite = AVariante != 0;
+         d.ANFF = AVariante ? u"F2" : u"F1";
+         d.NumeroEtablissementBase = b->XiEtablissementBase()->GetNumeroEtablissementPrincipal();
+         LRefs.Completer(b->XiDivisionGEP(), ARecord);
+       }},
+      {u"TServiceEtablissement",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& e = *static_cast<TypeEtablissement*>(ARecord);
+         e.Nom = AVariante ? u"Lycée Sud" : u"Collège Nord";
+         e.Abreviation = AVariante ? u"LS" : u"CN";
+         e.NumeroRNE = AVariante ? u"0750002B" : u"0750001A";
+         e.Academie = AVariante ? u"Lyon" : u"Paris";
+         e.Statut = AVariante ? SE_Prive : SE_Public;
+         TypeGenreEtablissement g;
+         b->XiGenreEtablissement()->ValeursParDefaut(g);
+         // A kind of its own for each record.
+         static int LRang = 0;
+         g.Libelle = u"G" + U(std::to_string(++LRang));
+         e.NumeroGenreEtablissement = LRefs.Creer(b->XiGenreEtablissement(), g);
+         LRefs.Completer(b->XiEtablissement(), ARecord);
+       }},
+      {u"TServiceEtablissementBase",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& e = *static_cast<TypeEtablissementBase*>(ARecord);
+         e.Rang = Et_Secondaire;  // the principal row cannot be deleted
+         e.Sensible = AVariante != 0;
+         e.NumeroRNESconet = AVariante ? u"0750002B" : u"0750001A";
+         e.AnneeScolaireSconet = AVariante ? 2025 : 2024;
+         e.OrigineConstruction = AVariante ? OC_STSWEB : OC_GEP;
+         e.NumeroHebergement = AVariante ? u"H2" : u"H1";
+         e.MotDePasseSynchroSconet.FModeComparaison = AVariante ? 2 : 1;
+         e.ExportationSocleENT.UrlExportationSocleEnt =
+             AVariante ? u"https://ent.example/b" : u"https://ent.example/a";
+         LRefs.Completer(b->XiEtablissementBase(), ARecord);
+         // A base has its default header, which new rows take.
+         if (b->XiEntete()->NumeroEnteteParDefaut() == 0)
+           b->XiEntete()->SetNumeroEnteteParDefaut(e.NumeroEnteteParDefaut);
+       }},
+      {u"TServiceGenreEtablissement",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& g = *static_cast<TypeGenreEtablissement*>(ARecord);
+         g.Libelle = AVariante ? u"EREA" : u"CFA";
+       }},
+      {u"TServiceIntegriteEtablissement",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeEtablissement*>(ARecord)->Nom = AVariante ? u"B" : u"A";
        }},
       {u"TServiceMEF",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {

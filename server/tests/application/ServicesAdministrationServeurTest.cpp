@@ -173,7 +173,8 @@ TEST_F(ServicesAdministrationServeur, SansBaseChargee) {
 // --- Automatic-task settings of a loaded base
 
 // Records the calls of the establishments-of-the-base service.
-class TServiceEtablissementBaseEssai : public TObjetInterfacable, public virtual IServiceEtablissementBase {
+class TServiceEtablissementBaseEssai : public TObjetInterfacable,
+                                       public TNonApplicable_IServiceEtablissementBase {
  public:
   TS_CLASSE(TServiceEtablissementBaseEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceEtablissementBase)

@@ -1,0 +1,350 @@
+#include "school/structure/SuppressionClasse.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Format.h"
+#include "invocation/Ressources.h"
+#include "school/base/AnalyseSuppressionRessources.h"
+#include "school/base/BaseXiSco.h"
+#include "school/frame/GardesLot.h"
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/core/ExceptionsServicesSco.h"
+#include "school/interfaces/grading/ServiceSco_ClasseHistorique.h"
+#include "school/interfaces/grading/ServiceSco_Historique.h"
+#include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
+#include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
+#include "school/interfaces/people/ServiceSco_RelationClassePP.h"
+#include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
+#include "school/interfaces/settings/ServiceSco_RelationFamille.h"
+#include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
+#include "school/interfaces/structure/ServiceSco_Partition.h"
+#include "school/interfaces/structure/ServiceSco_RelationClasseMEF.h"
+#include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
+#include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
+#include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
+#include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
+#include "school/interfaces/timetable/ServiceSco_Violation.h"
+#include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
+#include "school/model/grading/TableSco_Service.h"
+#include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
+#include "school/model/grading/TablesScoCompetences.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/life/TablesScoInternet.h"
+#include "school/model/life/TablesScoRencontres.h"
+#include "school/model/life/TablesScoStages.h"
+#include "school/model/people/TableSco_HorsEquipePedagogiqueRestreinte.h"
+#include "school/model/people/TableSco_RelationClassePP.h"
+#include "school/model/people/TableSco_RelationPersonnelRessource.h"
+#include "school/model/settings/OptionsNebrix.h"
+#include "school/model/settings/TablesScoAdministration.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_ContraintesClasse.h"
+#include "school/model/structure/TableSco_Correspondance.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_Partition.h"
+#include "school/model/structure/TableSco_RelationClasseMEF.h"
+#include "school/model/structure/TableSco_RelationClasseMatiere.h"
+#include "school/model/timetable/TableSco_AbsenceRessource.h"
+#include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
+#include "school/model/timetable/TableSco_Disponibilite.h"
+#include "school/model/timetable/TableSco_ModificationRessource.h"
+#include "school/model/timetable/TableSco_PrefsOptim.h"
+#include "school/model/timetable/TableSco_PrioriteRessourceGroupeDeSalles.h"
+#include "school/model/timetable/TableSco_Publication.h"
+#include "school/model/timetable/TableSco_Violation.h"
+
+namespace tessaron {
+
+namespace service_classe {
+
+namespace {
+
+TS_RESOURCESTRING(RS_SuppressionClasseAvecNotes,
+                  u"Suppression d'une classe avec des notes, appréciations ou évaluations");
+
+// A step's service that the base does not serve yet.
+[[noreturn]] void NonRecense(const char16_t* AInterface) {
+  throw EOperationNonApplicable(Format(Charger(RS_ServiceNonRecense), {UString(AInterface)}));
+}
+
+template <class T>
+const T& ParametreAppel(TAppelDeclare& a, const char16_t* ANom) {
+  return *static_cast<const T*>(a.Parametre(ANom));
+}
+
+// The articles of ATable whose record satisfies AFiltre, in the table's order.
+template <class X, class F>
+std::vector<uint32_t> LignesDont(X* ATable, F AFiltre) {
+  std::vector<uint32_t> r;
+  for (uint32_t n : *ATable)
+    if (AFiltre(ATable->Article(n))) r.push_back(n);
+  return r;
+}
+
+}  // namespace
+
+// What a class's deletion reads of the call, and the class.
+struct TSuppression {
+  TBaseXiSco* B;
+  uint32_t K;
+  const TypeClasse& Classe;
+  TypesForcageDonneesBloquantesSR Forcees;
+  TypeEnsembleStatut Statuts;
+
+  std::vector<uint32_t> DeClasse(TXiClientServeur_* ATable) const {
+    return ArticlesDontChampVaut(ATable, u"NumeroClasse", K);
+  }
+  // The rows of a resource table naming the class.
+  template <class X>
+  std::vector<uint32_t> DeRessource(X* ATable) const {
+    return LignesDont(ATable, [&](const auto& r) {
+      return r.GenreRessource == TypeGenreRessource::Classe && r.NumeroRessource == K;
+    });
+  }
+};
+
+namespace {
+
+constexpr auto A = OOT_AnnulerSiErreur;
+
+// Step 4: each pupil leaves the class over each interval of a membership.
+void SortirLesEleves(const TSuppression& s) {
+  const std::vector<uint32_t> l =
+      s.B->XiRelationRessourceEleve()->ListerRelationsDeRessource(s.K, TypeGenreRessource::Classe);
+  if (l.empty()) return;
+  std::vector<TypeRelationRessourceEleve> LAppartenances;
+  for (uint32_t n : l) LAppartenances.push_back(s.B->XiRelationRessourceEleve()->Article(n));
+  IPtr<IServiceGestionRessourcesDeleve> g = ServiceRequis<IServiceGestionRessourcesDeleve>(s.B);
+  for (const TypeRelationRessourceEleve& m : LAppartenances) {
+    TIntervalDatetimeDynArray LAjoutees;
+    g->AffecterLEleveALaClasseEntreLesDates(m.NumeroEleve, 0, m.DateDebut, m.DateFin, false, true,
+                                            true, LAjoutees);
+  }
+}
+
+// Step 6: the courses under the emptied week lock and the suspended
+// make-room updates, both given back on every exit.
+void SupprimerLesCours(const TSuppression& s, const TypeResultatAnalyseSuppression& an) {
+  const TGardesLot LGardes(s.B);
+  if (an.CoursNormauxSupprimes.Count() || an.CoursRemplacementSupprimes.Count() ||
+      an.CoursHistoriquesSupprimes.Count())
+    NonRecense(u"IServiceCoursDirect");
+}
+
+// Step 7.12: the history entries of the class keep a target: a class
+// history of its name and level.
+void GarderLHistorique(const TSuppression& s) {
+  const std::vector<uint32_t> l = LignesDont(s.B->XiHistorique(), [&](const TypeHistorique& h) {
+    return h.GenreClasseHistorique == CH_Classe && h.NumeroClasse == s.K;
+  });
+  if (l.empty()) return;
+  uint32_t h = 0;
+  ServiceRequis<IServiceClasseHistorique>(s.B)->Creer(s.Classe.Nom, s.Classe.NumeroNiveau, h);
+  IPtr<IServiceHistorique> sh = ServiceRequis<IServiceHistorique>(s.B);
+  for (uint32_t n : l) sh->ModifierNumeroClasse(n, CH_ClasseHistorique, h);
+}
+
+using TEtape = std::function<void(const TSuppression&)>;
+
+// Step 7, each item collecting its rows through the table before its call.
+const std::vector<TEtape>& EtapesCascade() {
+  static const std::vector<TEtape> LEtapes = {
+      // 7.1 family relations.
+      [](const TSuppression& s) {
+        auto l = LignesDont(s.B->XiRelationFamille(), [&](const TypeRelationFamille& r) {
+          return r.GenreFamilleElement == FAM_Classe && r.NumeroElement == s.K;
+        });
+        if (!l.empty()) ServiceRequis<IServiceRelationFamille>(s.B)->SupprimerTableau(l, A);
+      },
+      // 7.2 class-MEF relations.
+      [](const TSuppression& s) {
+        if (auto l = s.DeClasse(s.B->XiRelationClasseMEF()); !l.empty())
+          ServiceRequis<IServiceRelationClasseMEF>(s.B)->SupprimerTableau(l, A);
+      },
+      // 7.3 public news and events of the class.
+      [](const TSuppression& s) {
+        if (!LignesDont(s.B->XiInternetRelationActualitePublic(),
+                        [&](const TypeInternetRelationActualitePublic& r) {
+                          return r.GenrePublic == InternetPublic_Classe && r.NumeroPublic == s.K;
+                        })
+                 .empty())
+          NonRecense(u"IServiceInternetRelationActualitePublic");
+        if (!LignesDont(s.B->XiInternetRelationEvenementPublic(),
+                        [&](const TypeInternetRelationEvenementPublic& r) {
+                          return r.GenrePublic == InternetPublic_Classe && r.NumeroPublic == s.K;
+                        })
+                 .empty())
+          NonRecense(u"IServiceInternetRelationEvenementPublic");
+      },
+      // 7.4 coefficient sets, general coefficients, class-simulation relations.
+      [](const TSuppression& s) {
+        if (!s.DeClasse(s.B->XiJeuCoefficient()).empty()) NonRecense(u"IServiceJeuCoefficient");
+        if (!s.DeClasse(s.B->XiCoefficientGeneral()).empty())
+          NonRecense(u"IServiceCoefficientGeneral");
+        if (!s.DeClasse(s.B->XiRelationClasseSimulation()).empty())
+          NonRecense(u"IServiceRelationClasseSimulation");
+      },
+      // 7.5 grading services (groups' services not deleted with them).
+      [](const TSuppression& s) {
+        if (!s.DeClasse(s.B->XiService()).empty()) NonRecense(u"IServiceService");
+      },
+      // 7.6 class-grading-period relations, one by one.
+      [](const TSuppression& s) {
+        if (auto l = s.DeClasse(s.B->XiRelationPeriodeNotationClasse()); !l.empty()) {
+          IPtr<IServiceRelationPeriodeNotationClasse> p =
+              ServiceRequis<IServiceRelationPeriodeNotationClasse>(s.B);
+          for (uint32_t n : l) p->Supprimer(n);
+        }
+      },
+      // 7.7 internship-session relations of the class.
+      [](const TSuppression& s) {
+        if (!s.DeRessource(s.B->XiRelationSessionDeStageRessource()).empty())
+          NonRecense(u"IServiceRelationSessionDeStageRessource");
+      },
+      // 7.8 class-competence-pillar relations.
+      [](const TSuppression& s) {
+        if (!s.DeClasse(s.B->XiRelationClassePilierDeCompetence()).empty())
+          NonRecense(u"IServiceRelationClassePilierDeCompetence");
+      },
+      // 7.9 evaluations. Their service deletes them continuing past a
+      // failure; the class then goes only if none is left (none orphaned).
+      // Not served yet: a class with evaluations is refused.
+      [](const TSuppression& s) {
+        if (!s.DeRessource(s.B->XiEvaluation()).empty()) NonRecense(u"IServiceEvaluation");
+      },
+      // 7.10 text books: their entries hang on the class's courses, gone at
+      // step 6 (which the course service does not serve yet).
+      [](const TSuppression&) {},
+      // 7.11 correspondences of the class's Ident.
+      [](const TSuppression& s) {
+        if (!s.B->XiCorrespondance()
+                 ->ListerParRessource(ClasseKiV, s.B->XiClasse()->GetIdent(s.K))
+                 .empty())
+          NonRecense(u"IServiceCorrespondance");
+      },
+      // 7.12 history entries.
+      &GarderLHistorique,
+      // 7.13 class-subject constraints, not their symmetric ones.
+      [](const TSuppression& s) {
+        if (auto l = s.DeClasse(s.B->XiContrainteMatiereClasse()); !l.empty())
+          ServiceRequis<IServiceContrainteMatiereClasse>(s.B)->SupprimerTableau(l, false, A);
+      },
+      // 7.14 availabilities.
+      [](const TSuppression& s) {
+        if (auto l = s.B->XiDisponibilite()->ListerDisponibilitesDArticle(
+                s.K, TypeGenreArticleDispo::GA_Classe);
+            !l.empty())
+          ServiceRequis<IServiceDisponibilite>(s.B)->SupprimerTableau(l, A);
+      },
+      // 7.15 partitions.
+      [](const TSuppression& s) {
+        if (auto l = s.DeClasse(s.B->XiPartition()); !l.empty())
+          ServiceRequis<IServicePartition>(s.B)->SupprimerTableau(l, s.Forcees, s.Statuts, A);
+      },
+      // 7.16 class parts, those of system partitions too.
+      [](const TSuppression& s) {
+        if (auto l = s.DeClasse(s.B->XiPartieDeClasse()); !l.empty()) {
+          TypesForcageDonneesBloquantesSR f = s.Forcees;
+          f.Inclure(FDBSR_PartitionSystem);
+          ServiceRequis<IServicePartieDeClasse>(s.B)->SupprimerTableau(l, f, s.Statuts, A);
+        }
+      },
+      // 7.17 relaxations, class-subject relations, class-MEF relations
+      // (none left), meeting sessions.
+      [](const TSuppression& s) {
+        if (!s.DeClasse(s.B->XiRelationClasseMatiere()).empty())
+          NonRecense(u"IServiceRelationClasseMatiere");
+        if (auto l = s.DeClasse(s.B->XiRelationClasseMEF()); !l.empty())
+          ServiceRequis<IServiceRelationClasseMEF>(s.B)->SupprimerTableau(l, A);
+        if (!s.DeClasse(s.B->XiRelationClasseSessionRencontre()).empty())
+          NonRecense(u"IServiceRelationClasseSessionRencontre");
+      },
+      // 7.18 violations, one by one.
+      [](const TSuppression& s) {
+        auto l = LignesDont(s.B->XiViolation(), [&](const TypeViolation& v) {
+          return v.FIdentite.FGenreRessource == TypeGenreRessource::Classe &&
+                 v.FIdentite.FNumeroRessource == s.K;
+        });
+        if (l.empty()) return;
+        IPtr<IServiceViolation> v = ServiceRequis<IServiceViolation>(s.B);
+        for (uint32_t n : l)
+          if (s.B->XiViolation()->ArticleExiste(n)) v->Supprimer(n);
+      },
+      // 7.19 publications, room-group priorities, absences, staff, optimisation
+      // preferences, resource modifications.
+      [](const TSuppression& s) {
+        if (!LignesDont(s.B->XiPublication(), [&](const TypePublication& x) {
+               return x.GenreRessourceEx == ClasseEx && x.NumeroRessource == s.K;
+             }).empty())
+          NonRecense(u"IServicePublication");
+        if (!s.DeRessource(s.B->XiPrioriteRessourceGroupeDeSalles()).empty())
+          NonRecense(u"IServicePrioriteRessourceGroupeDeSalles");
+        if (auto l = s.DeRessource(s.B->XiAbsenceRessource()); !l.empty())
+          ServiceRequis<IServiceAbsenceRessource>(s.B)->SupprimerTableau(l, A);
+        if (auto l = s.DeRessource(s.B->XiRelationPersonnelRessource()); !l.empty())
+          ServiceRequis<IServiceRelationPersonnelRessource>(s.B)->SupprimerTableau(l, A);
+        if (!s.DeRessource(s.B->XiPrefsOptim()).empty()) NonRecense(u"IServicePrefsOptim");
+        auto m =
+            LignesDont(s.B->XiModificationRessource(), [&](const TypeModificationRessource& x) {
+              return x.GenreRessourceEx == ClasseEx && x.NumeroRessource == s.K;
+            });
+        if (!m.empty()) ServiceRequis<IServiceModificationRessource>(s.B)->SupprimerTableau(m, A);
+      },
+      // 7.20 appreciations, restricted outside-team records, main teachers.
+      [](const TSuppression& s) {
+        if (!s.DeClasse(s.B->XiAppreciation()).empty()) NonRecense(u"IServiceAppreciation");
+        if (!s.DeClasse(s.B->XiHorsEquipePedagogiqueRestreinte()).empty())
+          NonRecense(u"IServiceHorsEquipePedagogiqueRestreinte");
+        if (auto l = s.DeClasse(s.B->XiRelationClassePP()); !l.empty())
+          ServiceRequis<IServiceRelationClassePP>(s.B)->SupprimerTableau(l, A);
+      },
+      // 7.21 digital-textbook relations, straight in their table.
+      [](const TSuppression& s) {
+        for (uint32_t n : s.DeRessource(s.B->XiRelationIManuelRessource()))
+          s.B->XiRelationIManuelRessource()->Supprimer(n);
+      },
+  };
+  return LEtapes;
+}
+
+}  // namespace
+
+void AvantSupprimerClasse(TAppelDeclare& a) {
+  TBaseXiSco* B = a.Base;
+  const TSuppression s{
+      B, a.Numero, *static_cast<const TypeClasse*>(a.Enregistrement),
+      ParametreAppel<TypesForcageDonneesBloquantesSR>(a, u"ADonneesBloquantesAForcer"),
+      ParametreAppel<TypeEnsembleStatut>(a, u"AForcerSuppressionCoursDeStatut")};
+  // The courses go with the class: none of their categories blocks it.
+  TypeResultatAnalyseSuppression an;
+  const uint32_t LListe[] = {s.K};
+  AnalyserSuppressionClasses(
+      *B, LListe, an,
+      {.DonneesBloquantesAForcer = s.Forcees, .ForcerSuppressionCoursDeStatut = s.Statuts});
+  if (!an.RessourcesSupprimables.Contains(s.K))
+    throw EErreurSuppressionClasseAvecNotes(Charger(RS_SuppressionClasseAvecNotes));
+  SortirLesEleves(s);
+  if (an.ConseilsSupprimes.Count()) NonRecense(u"IServiceCoursConseilDeClasse");
+  SupprimerLesCours(s, an);
+  for (const TEtape& e : EtapesCascade()) e(s);
+}
+
+void ApresSupprimerClasse(TAppelDeclare& a) {
+  const uint32_t c = static_cast<const TypeClasse*>(a.Enregistrement)->NumeroContraintes;
+  if (a.Base->XiContraintesClasse()->ArticleExiste(c)) a.Base->XiContraintesClasse()->Supprimer(c);
+}
+
+std::shared_ptr<void> GardeSuppressionClasses(TBaseXiSco* ABase) {
+  return std::make_shared<TGardeFairePlace>(ABase);
+}
+
+}  // namespace service_classe
+
+}  // namespace tessaron

@@ -1,0 +1,322 @@
+// The deletion of classes on a small school: the refusal of a class holding
+// marks, the history entries kept on a class history, the default class
+// refused by the whole-table deletion, the cascade's order and options
+// (recording doubles in place of the services it hands rows to), the week
+// lock given back also when the course deletion fails, and the rights.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "essais/RefusEssai.h"
+#include "school/interfaces/structure/ServiceSco_Classe.h"
+#include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
+#include "school/interfaces/structure/ServiceSco_Partition.h"
+#include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
+#include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
+#include "school/model/grading/TableSco_Service.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/settings/ParametresConfiguration.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_ContraintesClasse.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_Partition.h"
+#include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_Disponibilite.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/structure/tests/EcoleEssai.h"
+#include "service/base/ResultatOperationTableau.h"
+
+namespace tessaron {
+
+const TDeclarationService& DeclarationServiceClasse();
+
+namespace essai_suppression_classe {
+
+using essai::Refus;
+using essai_structure::TConnexion;
+using essai_structure::TDouble;
+
+// The services the cascade hands rows to: each call noted with its options.
+class TPartitionsEssai : public TDouble, public TNonApplicable_IServicePartition {
+ public:
+  TS_CLASSE(TPartitionsEssai, TDouble)
+  TS_INTERFACES(IServicePartition)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypesForcageDonneesBloquantesSR& f,
+                                   const TypeEnsembleStatut&,
+                                   const TypeOptionOperationTableau&) override {
+    J->Noter("Partition.SupprimerTableau " + N(uint32_t(t.size())) + " systeme " +
+             N(f.Contient(FDBSR_PartitionSystem)));
+    for (uint32_t n : t) {
+      for (uint32_t x : B->XiPartieDeClasse()->ListerPartiesDePartition(n))
+        B->XiPartieDeClasse()->Supprimer(x);
+      B->XiPartition()->Supprimer(n);
+    }
+    return nullptr;
+  }
+};
+class TPartiesEssai : public TDouble, public TNonApplicable_IServicePartieDeClasse {
+ public:
+  TS_CLASSE(TPartiesEssai, TDouble)
+  TS_INTERFACES(IServicePartieDeClasse)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypesForcageDonneesBloquantesSR& f,
+                                   const TypeEnsembleStatut&,
+                                   const TypeOptionOperationTableau&) override {
+    J->Noter("Partie.SupprimerTableau " + N(uint32_t(t.size())) + " systeme " +
+             N(f.Contient(FDBSR_PartitionSystem)));
+    for (uint32_t n : t) B->XiPartieDeClasse()->Supprimer(n);
+    return nullptr;
+  }
+};
+class TContraintesMatiereEssai : public TDouble,
+                                 public TNonApplicable_IServiceContrainteMatiereClasse {
+ public:
+  TS_CLASSE(TContraintesMatiereEssai, TDouble)
+  TS_INTERFACES(IServiceContrainteMatiereClasse)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, bool ASymetrique,
+                                   const TypeOptionOperationTableau&) override {
+    J->Noter("ContrainteMatiere.SupprimerTableau " + N(uint32_t(t.size())) + " symetrique " +
+             N(ASymetrique));
+    for (uint32_t n : t) B->XiContrainteMatiereClasse()->Supprimer(n);
+    return nullptr;
+  }
+};
+class TDisponibilitesEssai : public TDouble, public TNonApplicable_IServiceDisponibilite {
+ public:
+  TS_CLASSE(TDisponibilitesEssai, TDouble)
+  TS_INTERFACES(IServiceDisponibilite)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
+    J->Noter("Disponibilite.SupprimerTableau " + N(uint32_t(t.size())));
+    for (uint32_t n : t) B->XiDisponibilite()->Supprimer(n);
+    return nullptr;
+  }
+};
+
+template <class I, class S>
+void Double(essai_structure::TEcoleEssai& E) {
+  IPtr<IProxyServiceInvocable> p = Nouveau<essai_structure::TProxyDouble>(I::IID);
+  p->SetService(IPtr<IInterface>(static_cast<I*>(Nouveau<S>(&*E.Base, &E.Journal).get())));
+  E.Proxies.SetProxy(I::IID, p);
+}
+
+class SuppressionClasse : public ::testing::Test {
+ protected:
+  SuppressionClasse() : S(E.Service<IServiceClasse>()) {
+    S->Creer(u"", true, Vide);
+    E.Base->XiClasse()->SetNumeroClasseVide(Vide);
+    Double<IServicePartition, TPartitionsEssai>(E);
+    Double<IServicePartieDeClasse, TPartiesEssai>(E);
+    Double<IServiceContrainteMatiereClasse, TContraintesMatiereEssai>(E);
+    Double<IServiceDisponibilite, TDisponibilitesEssai>(E);
+    E.Journal.Appels.clear();
+  }
+  ~SuppressionClasse() override { S = nullptr; }
+  TXiClasse* Tc() const { return E.Base->XiClasse(); }
+  uint32_t Creer(const char16_t* ANom) {
+    uint32_t n = 0;
+    S->Creer(ANom, false, n);
+    E.Journal.Appels.clear();
+    return n;
+  }
+  // A pupil's mark on an assessment of a service of the class.
+  void Note(uint32_t k) {
+    TypeService s;
+    s.GenreService = GS_Matiere;
+    s.NumeroClasse = k;
+    const uint32_t n = E.Refs.Creer(E.Base->XiService(), s);
+    TypeDevoir d;
+    d.NumeroService = n;
+    d.DateDevoir = E.Base->ParametresAnnee()->GetPremiereDate() + 3;
+    const uint32_t LDevoir = E.Base->XiDevoir()->CreerArticle(d);
+    TypeEleve e;
+    E.Base->XiEleve()->ValeursParDefaut(e);
+    e.Nom = u"Martin";
+    TypeNoteDEleve x;
+    x.NumeroDevoir = LDevoir;
+    x.NumeroEleve = E.Refs.Creer(E.Base->XiEleve(), e);
+    E.Base->XiNoteDEleve()->CreerArticle(x);
+  }
+  const TypesForcageDonneesBloquantesSR Aucune{};
+  const TypeEnsembleStatut Statuts{};
+
+  essai_structure::TEcoleEssai E;
+  IPtr<IServiceClasse> S;
+  uint32_t Vide = 0;
+};
+
+TEST_F(SuppressionClasse, UneClasseAvecDesNotesEstRefuseeSansRienChanger) {
+  const uint32_t k = Creer(u"4A");
+  const uint32_t c = Tc()->Article(k).NumeroContraintes;
+  Note(k);
+  EXPECT_EQ(Refus([&] { S->Supprimer(k, Aucune, Statuts); }),
+            "Suppression d'une classe avec des notes, appréciations ou évaluations");
+  EXPECT_TRUE(Tc()->ArticleExiste(k));
+  EXPECT_TRUE(E.Base->XiContraintesClasse()->ArticleExiste(c));
+  EXPECT_TRUE(E.Journal.Appels.empty());
+  // Agreeing to lose the marks goes on, to the grading service of the class,
+  // whose service is not served yet: still nothing changes.
+  const std::string m =
+      Refus([&] { S->Supprimer(k, TypesForcageDonneesBloquantesSR{FDBSR_Notes}, Statuts); });
+  EXPECT_NE(m.find("Service non recensé"), std::string::npos) << m;
+  EXPECT_TRUE(Tc()->ArticleExiste(k));
+}
+
+TEST_F(SuppressionClasse, LHistoriqueResteSurUneClasseHistoriqueDeSonNomEtNiveau) {
+  const uint32_t k = Creer(u"3B");
+  const uint32_t LNiveau = Tc()->Article(k).NumeroNiveau;
+  TypeHistorique h;
+  E.Base->XiHistorique()->ValeursParDefaut(h);
+  h.GenreClasseHistorique = CH_Classe;
+  h.NumeroClasse = k;
+  const uint32_t LEntree = E.Refs.Creer(E.Base->XiHistorique(), h);
+  S->Supprimer(k, Aucune, Statuts);
+  EXPECT_FALSE(Tc()->ArticleExiste(k));
+  const TypeHistorique& r = E.Base->XiHistorique()->Article(LEntree);
+  EXPECT_EQ(r.GenreClasseHistorique, CH_ClasseHistorique);
+  ASSERT_TRUE(E.Base->XiClasseHistorique()->ArticleExiste(r.NumeroClasse));
+  EXPECT_EQ(E.Base->XiClasseHistorique()->Article(r.NumeroClasse).Nom, u"3B");
+  EXPECT_EQ(E.Base->XiClasseHistorique()->Article(r.NumeroClasse).NumeroNiveau, LNiveau);
+}
+
+// The rows of the class go through their services in the fixed order, the
+// class parts with the system partitions' parts, the subject constraints
+// without their symmetric ones; then the class and its constraints record.
+TEST_F(SuppressionClasse, LaCascadeSuitSonOrdreEtSesOptions) {
+  const uint32_t k = Creer(u"5C");
+  const uint32_t c = Tc()->Article(k).NumeroContraintes;
+  // A partition of the class (whose service takes its parts), and a part
+  // of the class left to step 16 (here under another class's partition).
+  TypePartition p;
+  E.Base->XiPartition()->ValeursParDefaut(p);
+  p.Nom = u"Demi";
+  p.NumeroClasse = k;
+  E.Refs.Creer(E.Base->XiPartition(), p);
+  p.NumeroClasse = Creer(u"5E");
+  TypePartieDeClasse x;
+  E.Base->XiPartieDeClasse()->ValeursParDefaut(x);
+  x.Nom = u"G1";
+  x.NumeroClasse = k;
+  x.NumeroPartition = E.Refs.Creer(E.Base->XiPartition(), p);
+  E.Refs.Creer(E.Base->XiPartieDeClasse(), x);
+  TypeContrainteMatiereClasse m;
+  E.Base->XiContrainteMatiereClasse()->ValeursParDefaut(m);
+  m.NumeroClasse = k;
+  E.Refs.Creer(E.Base->XiContrainteMatiereClasse(), m);
+  TypeDisponibilite d;
+  E.Base->XiDisponibilite()->ValeursParDefaut(d);
+  d.GenreArticle = TypeGenreArticleDispo::GA_Classe;
+  d.NumeroArticle = k;
+  E.Refs.Creer(E.Base->XiDisponibilite(), d);
+  S->Supprimer(k, Aucune, Statuts);
+  EXPECT_EQ(E.Journal.Appels, (std::vector<std::string>{
+                                  "ContrainteMatiere.SupprimerTableau 1 symetrique 0",
+                                  "Disponibilite.SupprimerTableau 1",
+                                  "Partition.SupprimerTableau 1 systeme 0",
+                                  "Partie.SupprimerTableau 1 systeme 1",
+                              }));
+  EXPECT_FALSE(Tc()->ArticleExiste(k));
+  EXPECT_FALSE(E.Base->XiContraintesClasse()->ArticleExiste(c));
+}
+
+// A failing step undoes the steps before it and leaves the class.
+TEST_F(SuppressionClasse, UneEtapeRefuseeDefaitLaSuppression) {
+  const uint32_t k = Creer(u"5D");
+  TypeContrainteMatiereClasse m;
+  E.Base->XiContrainteMatiereClasse()->ValeursParDefaut(m);
+  m.NumeroClasse = k;
+  E.Refs.Creer(E.Base->XiContrainteMatiereClasse(), m);
+  TypePartition p;
+  E.Base->XiPartition()->ValeursParDefaut(p);
+  p.Nom = u"Demi";
+  p.NumeroClasse = k;
+  E.Refs.Creer(E.Base->XiPartition(), p);
+  E.Journal.Echecs.insert("Partition.SupprimerTableau 1 systeme 0");
+  EXPECT_EQ(Refus([&] { S->Supprimer(k, Aucune, Statuts); }), "refusé par le double");
+  EXPECT_TRUE(Tc()->ArticleExiste(k));
+  EXPECT_EQ(E.Base->XiContrainteMatiereClasse()->NbArticles(), 1);
+}
+
+// The week lock is emptied for the courses and given back, also when their
+// deletion fails (the course service is not served yet).
+TEST_F(SuppressionClasse, LesSemainesVerrouilleesRestentLesMemes) {
+  const TypeDomaine LVerrous = TypeDomaine::DepuisValeur(0x0F0F);
+  E.Base->ParametresConfiguration()->SetDomaineVerrouSemaines(LVerrous);
+  const uint32_t k = Creer(u"6A");
+  S->Supprimer(k, Aucune, Statuts);
+  EXPECT_EQ(E.Base->ParametresConfiguration()->GetDomaineVerrouSemaines(), LVerrous);
+  const uint32_t k2 = Creer(u"6B");
+  TypeCours c = E.Base.CoursValide();
+  c.StatutCours = TypeStatutCours::EnseignementNormal;
+  const uint32_t LCours = E.Refs.Creer(E.Base->XiCours(), c);
+  TypeRelationCoursRessource r;
+  E.Base->XiRelationCoursRessource()->ValeursParDefaut(r);
+  r.NumeroCours = LCours;
+  r.GenreRessource = TypeGenreRessource::Classe;
+  r.NumeroRessource = k2;
+  r.DomaineRelation = TypeDomaine::DepuisValeur(0xFFFF);
+  r.NumeroMatiere = c.NumeroMatiere;
+  r.NumeroAlternance = c.NumeroAlternance;
+  E.Refs.Creer(E.Base->XiRelationCoursRessource(), r);
+  const std::string m = Refus(
+      [&] { S->Supprimer(k2, Aucune, TypeEnsembleStatut{TypeStatutCours::EnseignementNormal}); });
+  EXPECT_NE(m.find("Service non recensé"), std::string::npos) << m;
+  EXPECT_TRUE(Tc()->ArticleExiste(k2));
+  EXPECT_EQ(E.Base->ParametresConfiguration()->GetDomaineVerrouSemaines(), LVerrous);
+}
+
+TEST_F(SuppressionClasse, SupprimerToutesLaisseLaClasseParDefaut) {
+  const uint32_t a = Creer(u"2A"), b = Creer(u"2B");
+  // Under OOT_AnnulerSiErreur the default class's refusal ends it all.
+  EXPECT_NE(Refus([&] { S->SupprimerToutes(Aucune, Statuts, OOT_AnnulerSiErreur); }), "(rien)");
+  EXPECT_EQ(Tc()->NbArticles(), 3);
+  IPtr<IResultat> r = S->SupprimerToutes(Aucune, Statuts, OOT_ContinuerSiErreur);
+  EXPECT_FALSE(Tc()->ArticleExiste(a));
+  EXPECT_FALSE(Tc()->ArticleExiste(b));
+  EXPECT_TRUE(Tc()->ArticleExiste(Vide));
+  auto t = Supports<IResultatOperationTableau>(r);
+  ASSERT_TRUE(t);
+  std::vector<uint32_t> LEchecs;
+  t->GetNumerosEnErreur(LEchecs);
+  EXPECT_EQ(LEchecs, std::vector<uint32_t>{Tc()->GetIdent(Vide)});
+  EXPECT_EQ(t->GetNbSucces(), 2);
+}
+
+TEST_F(SuppressionClasse, DroitsALaDistance) {
+  const uint32_t k = Creer(u"1A");
+  const uint32_t LIdent = Tc()->GetIdent(k);
+  {
+    essai_structure::TAppelantDistant<IServiceClasse> c(E, DeclarationServiceClasse(),
+                                                        TConnexion::Consultation);
+    EXPECT_NE(Refus([&] { c->Supprimer(LIdent, Aucune, Statuts); }).find("refusé"),
+              std::string::npos);
+  }
+  {
+    essai_structure::TAppelantDistant<IServiceClasse> c(E, DeclarationServiceClasse(),
+                                                        TConnexion::Modification);
+    EXPECT_NE(
+        Refus([&] { c->SupprimerToutes(Aucune, Statuts, OOT_ContinuerSiErreur); }).find("refusé"),
+        std::string::npos);
+    EXPECT_TRUE(Tc()->ArticleExiste(k));
+    c->SupprimerTableau(std::vector<uint32_t>{LIdent}, Aucune, Statuts, OOT_AnnulerSiErreur);
+    EXPECT_FALSE(Tc()->ArticleExiste(k));
+    EXPECT_EQ(Refus([&] { c->Supprimer(LIdent, Aucune, Statuts); }), "Article inexistant");
+  }
+  Creer(u"1B");
+  essai_structure::TAppelantDistant<IServiceClasse> c(E, DeclarationServiceClasse(),
+                                                      TConnexion::Administrateur);
+  c->SupprimerToutes(Aucune, Statuts, OOT_ContinuerSiErreur);
+  EXPECT_EQ(Tc()->NbArticles(), 1);
+}
+
+}  // namespace essai_suppression_classe
+}  // namespace tessaron
