@@ -19,6 +19,8 @@
 #include "school/queries/life/RequetesEffectif.h"
 #include "school/queries/life/RequetesEleve.h"
 #include "school/queries/life/RequetesSconet.h"
+#include "school/queries/life/RequetesSessionDeStage.h"
+#include "school/queries/life/RequetesStage.h"
 #include "school/queries/life/RequetesVisuEleve.h"
 #include "school/queries/people/RequetesContraintes.h"
 #include "school/queries/people/RequetesCoordonnees.h"
@@ -70,6 +72,16 @@ struct TFabriqueRequetesSco {
   template <>                              \
   struct TFabriqueRequetesSco<TRequetes##Nom> { static TRequetes##Nom* Creer(TBaseXiSco& B, __VA_ARGS__); }; \
   inline TRequetes##Nom* TFabriqueRequetesSco<TRequetes##Nom>::Creer([[maybe_unused]] TBaseXiSco& B, __VA_ARGS__)
+
+TS_FABRIQUE_REQUETES_SCO(Stage, TXiStage* s, TXiSessionDeStage*, TXiRelationStageMaitreDeStage*,
+                         TXiRelationStageProfesseur*, TXiDatesStage* d, TRequetesEleve* e,
+                         TRequetesPlaces*, TXiRelationSessionDeStageRessource* r, TXiEleve*,
+                         TParametresAnnee* an, TRequetesAutorisation*, TRequetesEquipePedagogique*,
+                         TRequetesGroupe*, TXiRelationStagePeriodeNotation*, TRequetesBulletin* b,
+                         TRequetesClasse*, TXiOffreDeStage*, TXiDatesSession*,
+                         TXiSessionDeStageHistorique*, TXiAnneePrecedente*, TXiSuiviStage*) {
+  return CreerNonCompte<TRequetesStage>(TCiblesRequetesStage{s, d, r, e, an, b});
+}
 
 TS_FABRIQUE_REQUETES_SCO(Eleve, TParametresAnnee* an, TXiClasse* c, TXiEleve* e, TXiEtablissementBase* eb,
                          TXiGroupe* g, TXiPartieDeClasse* pc, TXiPeriodeNotation* pn, TXiRelationClassePP*,
