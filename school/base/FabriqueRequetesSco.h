@@ -22,6 +22,7 @@
 #include "school/queries/life/RequetesSessionDeStage.h"
 #include "school/queries/life/RequetesStage.h"
 #include "school/queries/life/RequetesVisuEleve.h"
+#include "school/queries/life/RequetesVisuEntreprise.h"
 #include "school/queries/people/RequetesContraintes.h"
 #include "school/queries/people/RequetesCoordonnees.h"
 #include "school/queries/people/RequetesVisuCoordonnees.h"
@@ -72,6 +73,25 @@ struct TFabriqueRequetesSco {
   template <>                              \
   struct TFabriqueRequetesSco<TRequetes##Nom> { static TRequetes##Nom* Creer(TBaseXiSco& B, __VA_ARGS__); }; \
   inline TRequetes##Nom* TFabriqueRequetesSco<TRequetes##Nom>::Creer([[maybe_unused]] TBaseXiSco& B, __VA_ARGS__)
+
+TS_FABRIQUE_REQUETES_SCO(VisuResponsableEntreprise, TXiEntreprise* e, TXiMaitreDeStage* m,
+                         TXiFonctionEntreprise*, TRequetesVisuCivilite* c,
+                         TRequetesVisuCoordonnees* k) {
+  return CreerNonCompte<TRequetesVisuResponsableEntreprise>(e, m, c, k);
+}
+
+TS_FABRIQUE_REQUETES_SCO(VisuEntreprise, TXiEntreprise* e, TRequetesVisuCoordonnees* k,
+                         TRequetesVisuDomaineProfessionnel*, TXiRelationEntrepriseMetier*,
+                         TRequetesVisuMetier*, TXiCompagnieAssurance*, TRequetesVisuSiegeSocial*,
+                         TRequetesStage*) {
+  return CreerNonCompte<TRequetesVisuEntreprise>(e, k);
+}
+
+TS_FABRIQUE_REQUETES_SCO(VisuMaitreDeStage, TXiMaitreDeStage* m, TXiFonctionEntreprise*,
+                         TRequetesVisuAuthentifiantMaitreDeStage*, TRequetesVisuCivilite* c,
+                         TRequetesVisuCoordonnees*, TRequetesVisuEntreprise* v) {
+  return CreerNonCompte<TRequetesVisuMaitreDeStage>(m, c, v);
+}
 
 TS_FABRIQUE_REQUETES_SCO(Stage, TXiStage* s, TXiSessionDeStage*, TXiRelationStageMaitreDeStage*,
                          TXiRelationStageProfesseur*, TXiDatesStage* d, TRequetesEleve* e,

@@ -324,7 +324,7 @@
   X(VisuRencontre, 50, Visu, XiRencontre, XiSessionRencontre) \
   X(VisuResponsable, 51, Reelle, XiResponsable, RequetesVisuCivilite, RequetesVisuCoordonnees) \
   X(VisuRelationEleveResponsable, 52, Visu, XiRelationEleveResponsable, RequetesVisuResponsable) \
-  X(VisuResponsableEntreprise, 53, Xi, XiEntreprise, XiMaitreDeStage, XiFonctionEntreprise, \
+  X(VisuResponsableEntreprise, 53, Reelle, XiEntreprise, XiMaitreDeStage, XiFonctionEntreprise, \
       RequetesVisuCivilite, RequetesVisuCoordonnees) \
   X(VisuRessource, 54, Reelle, XiClasse, XiGroupe, XiNiveau, XiPartieDeClasse, XiPartition, XiSalle, \
       XiRelationSalles, RequetesEleve, RequetesRessource, RequetesVisuProfesseur) \
@@ -356,10 +356,10 @@
   X(VisuSessionConseil, 64, Visu, XiSessionConseil, XiHoraireSession, XiPeriodeNotation, \
       RequetesVisuHoraireSession) \
   X(VisuSiegeSocial, 65, Xi, XiSiegeSocial, RequetesVisuCoordonnees, XiCompagnieAssurance) \
-  X(VisuEntreprise, 66, Xi, XiEntreprise, RequetesVisuCoordonnees, RequetesVisuDomaineProfessionnel, \
+  X(VisuEntreprise, 66, Reelle, XiEntreprise, RequetesVisuCoordonnees, RequetesVisuDomaineProfessionnel, \
       XiRelationEntrepriseMetier, RequetesVisuMetier, XiCompagnieAssurance, RequetesVisuSiegeSocial, \
       RequetesStage) \
-  X(VisuMaitreDeStage, 67, Visu, XiMaitreDeStage, XiFonctionEntreprise, RequetesVisuAuthentifiantMaitreDeStage, \
+  X(VisuMaitreDeStage, 67, Reelle, XiMaitreDeStage, XiFonctionEntreprise, RequetesVisuAuthentifiantMaitreDeStage, \
       RequetesVisuCivilite, RequetesVisuCoordonnees, RequetesVisuEntreprise) \
   X(VisuSituation, 68, Visu, XiSituation) \
   X(VisuStage, 69, Visu, RequetesStage, XiEntreprise, XiFonctionEntreprise, XiMaitreDeStage, XiSessionDeStage, \

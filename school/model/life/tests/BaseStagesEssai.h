@@ -13,6 +13,7 @@
 #include "foundation/serialisation/InfoType.h"
 #include "school/model/core/Type_GenreIndividuAuteur.h"
 #include "school/model/life/TablesScoStages.h"
+#include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/structure/tests/BaseScoEssai.h"
 
@@ -38,6 +39,7 @@ class TBaseStagesEssai : public TBaseXi {
     for (TXiEssaiSco** t : {&Authentifiants, &ObjetsDossier, &Professeurs, &Personnels})
       Ajouter(*t = CreerNonCompte<TXiEssaiSco>(std::vector<UString>{u"Nom"}));
     Ajouter(Coordonnees = CreerNonCompte<TXiCoordonnees>());
+    Ajouter(Civilites = CreerNonCompte<TXiCivilite>());
     Ajouter(Entreprises = CreerNonCompte<TXiEntreprise>(Coordonnees));
     Ajouter(Maitres = CreerNonCompte<TXiMaitreDeStage>(
                 TCiblesMaitreDeStage{.Authentifiants = Authentifiants,
@@ -82,6 +84,7 @@ class TBaseStagesEssai : public TBaseXi {
   TXiEssaiSco* Professeurs = nullptr;
   TXiEssaiSco* Personnels = nullptr;
   TXiCoordonnees* Coordonnees = nullptr;
+  TXiCivilite* Civilites = nullptr;
   TXiEntreprise* Entreprises = nullptr;
   TXiMaitreDeStage* Maitres = nullptr;
   TXiSujetDeStage* Sujets = nullptr;
