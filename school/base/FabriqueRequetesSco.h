@@ -19,7 +19,10 @@
 #include "school/queries/life/RequetesEffectif.h"
 #include "school/queries/life/RequetesEleve.h"
 #include "school/queries/life/RequetesSconet.h"
+#include "school/queries/life/RequetesSessionDeStage.h"
+#include "school/queries/life/RequetesStage.h"
 #include "school/queries/life/RequetesVisuEleve.h"
+#include "school/queries/life/RequetesVisuEntreprise.h"
 #include "school/queries/people/RequetesContraintes.h"
 #include "school/queries/people/RequetesCoordonnees.h"
 #include "school/queries/people/RequetesVisuCoordonnees.h"
@@ -70,6 +73,35 @@ struct TFabriqueRequetesSco {
   template <>                              \
   struct TFabriqueRequetesSco<TRequetes##Nom> { static TRequetes##Nom* Creer(TBaseXiSco& B, __VA_ARGS__); }; \
   inline TRequetes##Nom* TFabriqueRequetesSco<TRequetes##Nom>::Creer([[maybe_unused]] TBaseXiSco& B, __VA_ARGS__)
+
+TS_FABRIQUE_REQUETES_SCO(VisuResponsableEntreprise, TXiEntreprise* e, TXiMaitreDeStage* m,
+                         TXiFonctionEntreprise*, TRequetesVisuCivilite* c,
+                         TRequetesVisuCoordonnees* k) {
+  return CreerNonCompte<TRequetesVisuResponsableEntreprise>(e, m, c, k);
+}
+
+TS_FABRIQUE_REQUETES_SCO(VisuEntreprise, TXiEntreprise* e, TRequetesVisuCoordonnees* k,
+                         TRequetesVisuDomaineProfessionnel*, TXiRelationEntrepriseMetier*,
+                         TRequetesVisuMetier*, TXiCompagnieAssurance*, TRequetesVisuSiegeSocial*,
+                         TRequetesStage*) {
+  return CreerNonCompte<TRequetesVisuEntreprise>(e, k);
+}
+
+TS_FABRIQUE_REQUETES_SCO(VisuMaitreDeStage, TXiMaitreDeStage* m, TXiFonctionEntreprise*,
+                         TRequetesVisuAuthentifiantMaitreDeStage*, TRequetesVisuCivilite* c,
+                         TRequetesVisuCoordonnees*, TRequetesVisuEntreprise* v) {
+  return CreerNonCompte<TRequetesVisuMaitreDeStage>(m, c, v);
+}
+
+TS_FABRIQUE_REQUETES_SCO(Stage, TXiStage* s, TXiSessionDeStage*, TXiRelationStageMaitreDeStage*,
+                         TXiRelationStageProfesseur*, TXiDatesStage* d, TRequetesEleve* e,
+                         TRequetesPlaces*, TXiRelationSessionDeStageRessource* r, TXiEleve*,
+                         TParametresAnnee* an, TRequetesAutorisation*, TRequetesEquipePedagogique*,
+                         TRequetesGroupe*, TXiRelationStagePeriodeNotation*, TRequetesBulletin* b,
+                         TRequetesClasse*, TXiOffreDeStage*, TXiDatesSession*,
+                         TXiSessionDeStageHistorique*, TXiAnneePrecedente*, TXiSuiviStage*) {
+  return CreerNonCompte<TRequetesStage>(TCiblesRequetesStage{s, d, r, e, an, b});
+}
 
 TS_FABRIQUE_REQUETES_SCO(Eleve, TParametresAnnee* an, TXiClasse* c, TXiEleve* e, TXiEtablissementBase* eb,
                          TXiGroupe* g, TXiPartieDeClasse* pc, TXiPeriodeNotation* pn, TXiRelationClassePP*,

@@ -33,6 +33,9 @@ namespace fabrique_sco {
 inline TypeCibleAvecVide CibleAvecVide(TXiClasse* ATable) {
   return {ATable, [ATable] { return ATable->NumeroClasseVide(); }};
 }
+inline TypeCibleAvecVide CibleAvecVide(TXiGroupe* ATable) {
+  return {ATable, [ATable] { return ATable->NumeroGroupeVide(); }};
+}
 inline TypeCibleAvecVide CibleAvecVide(TXiPartieDeClasse* ATable) {
   return {ATable, [ATable] { return ATable->NumeroPartieVide(); }};
 }

@@ -55,7 +55,7 @@
       XiInfosLivretScolaireEleve, XiNiveau, XiFiliere, XiRelationBourseEleve, XiHistorique, XiRegimeSortie) \
   X(Actualite, 21, Xi, XiInternetInfosDiverses, XiInternetReponseQuest, XiInternetRelationActualitePublic, \
       RequetesEleve) \
-  X(Bulletin, 22, Xi, XiBulletin, XiPeriodeNotation, XiRelationPeriodeNotationClasse, RequetesEleve) \
+  X(Bulletin, 22, BulletinsEleves, XiBulletin, XiPeriodeNotation, XiRelationPeriodeNotationClasse, RequetesEleve) \
   X(Effectif, 23, Reelle, ParametresAnnee, XiGroupe, XiClasse, XiPartieDeClasse, XiSalle, \
       XiRelationGroupeComposante, XiRelationRessourceEleve, XiRelationCoursRessource, RequetesAlternance, \
       RequetesEleve) \
@@ -141,7 +141,7 @@
   X(Sconet, 64, Reelle, XiResponsable, XiEleve) \
   X(ServiceGEP, 65, Reelle, XiRelationCoursServiceGEP, XiServiceGEP, XiGroupeGEP, XiRelationCoursRessource, \
       XiRelationGroupeDivisionGEP) \
-  X(SessionDeStage, 66, Xi, XiSessionDeStage, XiDatesSession, ParametresAnnee) \
+  X(SessionDeStage, 66, Reelle, XiSessionDeStage, XiDatesSession, ParametresAnnee) \
   X(SessionsConseil, 67, Xi, XiSessionConseil, XiConseilDeClasse, XiCours, XiCoursGenantSession, \
       XiRelationCoursRessource, ParametresGrille, ParametresAnnee, RequetesPlaces, RequetesCoursDeRessource) \
   X(Conseils, 68, Reelle, XiConseilDeClasse, XiSessionConseil, XiHoraireSession, XiCours, XiClasse, \
@@ -234,7 +234,7 @@
       XiRelationMatiereMatiereGEP, XiNiveau, XiAppreciationAnnuelle) \
   X(Notation, 97, Xi, ParametresAnnee, XiDevoir, XiNoteDEleve, XiService, XiRelationGroupeComposante, \
       RequetesServiceNotation, RequetesEleve) \
-  X(Stage, 98, Xi, XiStage, XiSessionDeStage, XiRelationStageMaitreDeStage, XiRelationStageProfesseur, \
+  X(Stage, 98, Reelle, XiStage, XiSessionDeStage, XiRelationStageMaitreDeStage, XiRelationStageProfesseur, \
       XiDatesStage, RequetesEleve, RequetesPlaces, XiRelationSessionDeStageRessource, XiEleve, ParametresAnnee, \
       RequetesAutorisation, RequetesEquipePedagogique, RequetesGroupe, XiRelationStagePeriodeNotation, \
       RequetesBulletin, RequetesClasse, XiOffreDeStage, XiDatesSession, XiSessionDeStageHistorique, \
@@ -324,7 +324,7 @@
   X(VisuRencontre, 50, Visu, XiRencontre, XiSessionRencontre) \
   X(VisuResponsable, 51, Reelle, XiResponsable, RequetesVisuCivilite, RequetesVisuCoordonnees) \
   X(VisuRelationEleveResponsable, 52, Visu, XiRelationEleveResponsable, RequetesVisuResponsable) \
-  X(VisuResponsableEntreprise, 53, Xi, XiEntreprise, XiMaitreDeStage, XiFonctionEntreprise, \
+  X(VisuResponsableEntreprise, 53, Reelle, XiEntreprise, XiMaitreDeStage, XiFonctionEntreprise, \
       RequetesVisuCivilite, RequetesVisuCoordonnees) \
   X(VisuRessource, 54, Reelle, XiClasse, XiGroupe, XiNiveau, XiPartieDeClasse, XiPartition, XiSalle, \
       XiRelationSalles, RequetesEleve, RequetesRessource, RequetesVisuProfesseur) \
@@ -356,10 +356,10 @@
   X(VisuSessionConseil, 64, Visu, XiSessionConseil, XiHoraireSession, XiPeriodeNotation, \
       RequetesVisuHoraireSession) \
   X(VisuSiegeSocial, 65, Xi, XiSiegeSocial, RequetesVisuCoordonnees, XiCompagnieAssurance) \
-  X(VisuEntreprise, 66, Xi, XiEntreprise, RequetesVisuCoordonnees, RequetesVisuDomaineProfessionnel, \
+  X(VisuEntreprise, 66, Reelle, XiEntreprise, RequetesVisuCoordonnees, RequetesVisuDomaineProfessionnel, \
       XiRelationEntrepriseMetier, RequetesVisuMetier, XiCompagnieAssurance, RequetesVisuSiegeSocial, \
       RequetesStage) \
-  X(VisuMaitreDeStage, 67, Visu, XiMaitreDeStage, XiFonctionEntreprise, RequetesVisuAuthentifiantMaitreDeStage, \
+  X(VisuMaitreDeStage, 67, Reelle, XiMaitreDeStage, XiFonctionEntreprise, RequetesVisuAuthentifiantMaitreDeStage, \
       RequetesVisuCivilite, RequetesVisuCoordonnees, RequetesVisuEntreprise) \
   X(VisuSituation, 68, Visu, XiSituation) \
   X(VisuStage, 69, Visu, RequetesStage, XiEntreprise, XiFonctionEntreprise, XiMaitreDeStage, XiSessionDeStage, \

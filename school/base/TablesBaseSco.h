@@ -172,9 +172,9 @@
   X(TrajetSite, TXiSite) \
   X(TravailAFaire) \
   X(TypeDeStage) \
-  X(SessionDeStage) \
-  X(DatesSession) \
-  X(SessionDeStageHistorique) \
+  X(SessionDeStage, TXiTypeDeStage) \
+  X(DatesSession, TXiSessionDeStage) \
+  X(SessionDeStageHistorique, TXiTypeDeStage) \
   X(TypeInterventionInfirmerie) \
   X(Ville, TXiDepartement) \
   X(Coordonnees, TParametresContact, TXiDepartement, TXiPays, TXiVille) \
@@ -213,11 +213,11 @@
   X(ReportPunition) \
   X(Responsable, TXiAuthentifiant, TXiCivilite, TXiCoordonnees, TXiVoviVev, TXiProfession, TXiSituation) \
   X(ResponsableGEP, TXiCivilite, TXiPays, TXiProfession, TXiSituation, TXiVille) \
-  X(SiegeSocial, TXiCoordonnees) \
-  X(Entreprise, TXiCoordonnees) \
-  X(MaitreDeStage, TXiAuthentifiant, TXiCoordonnees) \
-  X(OffreDeStage) \
-  X(RelationEntrepriseMetier) \
+  X(SiegeSocial, TXiCompagnieAssurance, TXiCoordonnees) \
+  X(Entreprise, TXiCompagnieAssurance, TXiCoordonnees, TXiDomaineProfessionnel, TXiSiegeSocial) \
+  X(MaitreDeStage, TXiAuthentifiant, TXiCivilite, TXiCoordonnees, TXiEntreprise, TXiFonctionEntreprise) \
+  X(OffreDeStage, TXiEntreprise, TXiSujetDeStage, TXiTypeDeStage) \
+  X(RelationEntrepriseMetier, TXiEntreprise, TXiMetier) \
   X(Simulation) \
   X(StructureAccueil, TXiCoordonnees) \
   X(Zone) \
@@ -316,7 +316,7 @@
   X(RelationProfesseurGEPDisciplineGEP, TXiDisciplineGEP, TXiProfesseurGEP) \
   X(RelationProfesseurProfesseurGEP, TXiProfesseur, TXiProfesseurGEP) \
   X(RelationRessourceEleve, TXiClasse, TXiEleve, TXiGroupe, TXiPartieDeClasse) \
-  X(RelationSessionDeStageRessource) \
+  X(RelationSessionDeStageRessource, TXiClasse, TXiGroupe, TXiSessionDeStage) \
   X(RelationSousItemNiveauPersonnel) \
   X(RelationSousItemNiveauProfesseur) \
   X(RelationSpecialiteEtablissement) \
@@ -375,14 +375,14 @@
   X(ElementDossier) \
   X(RelationSanctionSanctionsPrecedentes) \
   X(SMSEnvoye) \
-  X(Stage) \
-  X(DatesStage) \
-  X(RelationStageMaitreDeStage) \
-  X(RelationStagePeriodeNotation) \
-  X(RelationStageProfesseur) \
+  X(Stage, TXiEleve, TXiEntreprise, TXiOffreDeStage, TXiSessionDeStage, TXiSessionDeStageHistorique, TXiSujetDeStage) \
+  X(DatesStage, TXiStage) \
+  X(RelationStageMaitreDeStage, TXiMaitreDeStage, TXiStage) \
+  X(RelationStagePeriodeNotation, TXiPeriodeNotation, TXiStage) \
+  X(RelationStageProfesseur, TXiProfesseur, TXiStage) \
   X(StatsUtilisateurInternet) \
   X(SuiviAbsenceRetard) \
-  X(SuiviStage) \
+  X(SuiviStage, TXiLettreType, TXiLieuDossier, TXiMaitreDeStage, TXiObjetDossier, TXiSMSType, TXiStage) \
   X(RelationDocJointEleveEvenementVS) \
   X(Violation, TXiClasse, TXiContrainteMatiereClasse, TXiPartieDeClasse, TXiProfesseur, TXiSalle) \
   X(RelationViolationCours, TXiCours, TXiViolation) \

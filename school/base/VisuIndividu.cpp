@@ -10,6 +10,7 @@
 #include "school/base/RequetesMinimales.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/queries/life/RequetesVisuEleve.h"
+#include "school/queries/life/RequetesVisuEntreprise.h"
 #include "school/queries/people/RequetesVisuPersonnel.h"
 #include "school/queries/people/RequetesVisuResponsable.h"
 

@@ -106,18 +106,35 @@ TEST_F(RequetesBaseScoBase, LaHierarchieDesRequetes) {
     // Counted by direct parent.
     if (c.Parent == &TRequetesAuthentifiant::ClasseStatique()) ++LCompte["Authentifiant"];
     if (c.Parent == &TRequetesCPCalculMoyenne::ClasseStatique()) ++LCompte["CPCalculMoyenne"];
+    if (c.Parent == &TRequetesBulletinsEleves::ClasseStatique()) ++LCompte["BulletinsEleves"];
     if (c.Parent == &TRequetesVisu::ClasseStatique()) ++LCompte["Visu"];
     if (c.Parent == &TRequetesVisuAuthentifiant::ClasseStatique()) ++LCompte["VisuAuthentifiant"];
     if (c.Parent == &LXi) ++LCompte["Xi"];
   }
   EXPECT_EQ(LPlain["Authentifiant"], 6);
   EXPECT_EQ(LPlain["CPCalculMoyenne"], 1);
-  EXPECT_EQ(LPlain["Xi"], 95);
+  EXPECT_EQ(LPlain["BulletinsEleves"], 1);
+  EXPECT_EQ(LPlain["Xi"], 94);
   EXPECT_EQ(LVisu["Visu"], 67);
   EXPECT_EQ(LVisu["VisuAuthentifiant"], 2);
   EXPECT_EQ(LVisu["Xi"], 8);
   EXPECT_EQ(TRequetesCalculMoyenne::ClasseStatique().Parent, &TRequetesCPCalculMoyenne::ClasseStatique());
   EXPECT_TRUE(TRequetesVisuAuthentifiant::ClasseStatique().HeriteDe(TRequetesVisu::ClasseStatique()));
+}
+
+// The internships' queries read the base's tables; the report cards answer
+// them 0 and empty until they are built.
+TEST_F(RequetesBaseScoBase, LesRequetesDesStagesLisentLaBase) {
+  EXPECT_EQ(Base->RequetesBulletin()->BulletinDEleve(1, 1), 0u);
+  EXPECT_TRUE(Base->RequetesBulletin()->ElevesDeBulletin(1, 1).empty());
+  EXPECT_EQ(Base->RequetesStage()->EtatStage(1, 0), ES_AVenir);
+  EXPECT_FALSE(Base->RequetesStage()->EleveEstEnStage(1, 0));
+  EXPECT_TRUE(Base->RequetesSessionDeStage()->IntervallesDeSession(1).empty());
+  // A session's type is a checked reference of the base.
+  TypeSessionDeStage s;
+  Base->XiSessionDeStage()->ValeursParDefaut(s);
+  s.NumeroTypeDeStage = 999;
+  EXPECT_THROW(Base->XiSessionDeStage()->CreerArticle(s), EExceptionReferencementInvalide);
 }
 
 TEST_F(RequetesBaseScoBase, LesRequetesMinimalesGardentCeQuEllesRecoivent) {

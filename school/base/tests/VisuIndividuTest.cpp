@@ -153,6 +153,13 @@ TEST_F(VisuIndividuBase, CreerVisuIndividuSelonLeGenre) {
        {GI_PersonnelEntreprise, GI_Academie, static_cast<TypeGenreIndividu>(200)})
     EXPECT_FALSE(CreerVisuIndividu(&*b, g)) << int(g);
   EXPECT_FALSE(CreerVisuIndividu(nullptr, GI_Professeur));
+  // Masters and company contacts: a master or company that is none is named
+  // by an empty text.
+  for (TypeGenreIndividu g : {GI_MaitreDeStage, GI_ResponsableEntreprise}) {
+    auto w = CreerVisuIndividu(&*b, g);
+    ASSERT_TRUE(w) << int(g);
+    EXPECT_EQ(w->NomPrenomIndividuNumero(1), u"") << int(g);
+  }
 }
 
 // The pupils' display queries behind the person's interface: their names

@@ -114,16 +114,7 @@ bool TypeInfosResponsableEntreprise::EstVide() const {
 
 uint32_t ChercherContactEntreprise(TXiMaitreDeStage* ATable, uint32_t AEntreprise, UStringView ANom,
                                    UStringView APrenom) {
-  if (!ATable) return 0;
-  const UStringView LNom = Rogner(ANom), LPrenom = Rogner(APrenom);
-  TypeMaitreDeStage r;
-  for (int32_t i = 1; i <= ATable->NbArticles(); ++i) {
-    const uint32_t n = ATable->NumeroDeRang(i);
-    if (ATable->Lire(n, r) && r.NumeroEntreprise == AEntreprise && Rogner(r.Nom) == LNom &&
-        Rogner(r.Prenoms) == LPrenom)
-      return n;
-  }
-  return 0;
+  return ATable ? ATable->ChercherDansEntreprise(AEntreprise, ANom, APrenom, false) : 0;
 }
 
 void TConvertisseurEntrepriseQrvAvant22_0_0::Convertir(IPtr<IErreur>&) {

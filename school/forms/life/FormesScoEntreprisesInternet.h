@@ -72,8 +72,9 @@ TS_DECRIRE_RECORD(TypeNetEntrepriseQRVAvant22_0_0,
                    PoliceAssurance, Hebergement, NumeroMobileReponsable, IndicatifMobileResponsable,
                    IdentSiegeSocial))
 
-// The contact of enterprise AEntreprise whose name and first names, trimmed,
-// are ANom and APrenom trimmed; 0 when none.
+// The contact of enterprise AEntreprise whose name and first names are ANom
+// and APrenom trimmed, case ignored (TXiMaitreDeStage.ChercherDansEntreprise,
+// exact); 0 when none.
 uint32_t ChercherContactEntreprise(TXiMaitreDeStage* ATable, uint32_t AEntreprise, UStringView ANom,
                                    UStringView APrenom);
 

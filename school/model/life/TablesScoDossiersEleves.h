@@ -90,10 +90,11 @@ struct TypeDomaineProfessionnel {
 };
 TS_DECRIRE_RECORD(TypeDomaineProfessionnel, (Ident, Libelle))
 
+// Index: Libelle, unique.
 class TXiDomaineProfessionnel : public TXiSco<TypeDomaineProfessionnel> {
  public:
   TS_CLASSE(TXiDomaineProfessionnel, TXiSco<TypeDomaineProfessionnel>)
-  TXiDomaineProfessionnel() = default;
+  TXiDomaineProfessionnel() { CreerIndex(true, {u"Libelle"}); }
 
  protected:
   ~TXiDomaineProfessionnel() override = default;

@@ -1,23 +1,7 @@
-// The internship tables' references to addresses and logins.
+// The outside structures' reference to their address.
 #include "school/model/life/TablesScoStages.h"
 
 namespace tessaron {
-
-void TXiMaitreDeStage::DeclarerReferencements() {
-  TXiSco<TypeMaitreDeStage>::DeclarerReferencements();
-  DeclarerReferencesAuthentifiants(*this, FAuthentifiants, false);
-  DeclarerReferenceCoordonnees(*this, FCoordonnees);
-}
-
-void TXiSiegeSocial::DeclarerReferencements() {
-  TXiSco<TypeSiegeSocial>::DeclarerReferencements();
-  DeclarerReferenceCoordonnees(*this, FCoordonnees);
-}
-
-void TXiEntreprise::DeclarerReferencements() {
-  TXiSco<TypeEntreprise>::DeclarerReferencements();
-  DeclarerReferenceCoordonnees(*this, FCoordonnees);
-}
 
 void TXiStructureAccueil::DeclarerReferencements() {
   TXiSco<TypeStructureAccueil>::DeclarerReferencements();

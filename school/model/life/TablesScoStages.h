@@ -13,6 +13,22 @@
 #include "school/model/core/TableSco.h"
 #include "school/model/core/TablesScoCommun.h"
 #include "school/model/core/Type_GenreIndividuAuteur.h"
+#include "school/model/life/TableSco_DatesSession.h"
+#include "school/model/life/TableSco_DatesStage.h"
+#include "school/model/life/TableSco_Entreprise.h"
+#include "school/model/life/TableSco_MaitreDeStage.h"
+#include "school/model/life/TableSco_OffreDeStage.h"
+#include "school/model/life/TableSco_RelationEntrepriseMetier.h"
+#include "school/model/life/TableSco_RelationSessionDeStageRessource.h"
+#include "school/model/life/TableSco_RelationStageMaitreDeStage.h"
+#include "school/model/life/TableSco_RelationStagePeriodeNotation.h"
+#include "school/model/life/TableSco_RelationStageProfesseur.h"
+#include "school/model/life/TableSco_SessionDeStage.h"
+#include "school/model/life/TableSco_SessionDeStageHistorique.h"
+#include "school/model/life/TableSco_SiegeSocial.h"
+#include "school/model/life/TableSco_Stage.h"
+#include "school/model/life/TableSco_SuiviStage.h"
+#include "school/model/life/TableSco_TypeDeStage.h"
 #include "valeurs/GenreRessource.h"
 
 namespace tessaron {
@@ -22,9 +38,11 @@ struct TypeFonctionEntreprise {
   UString Nom;
 };
 TS_DECRIRE_RECORD(TypeFonctionEntreprise, (Ident, Nom))
+// Index: Nom, unique.
 class TXiFonctionEntreprise : public TXiSco<TypeFonctionEntreprise> {
  public:
   TS_CLASSE(TXiFonctionEntreprise, TXiSco<TypeFonctionEntreprise>)
+  TXiFonctionEntreprise() { CreerIndex(true, {u"Nom"}); }
 
  protected:
   ~TXiFonctionEntreprise() override = default;
@@ -35,7 +53,15 @@ struct TypeMetier {
   UString Libelle;
 };
 TS_DECRIRE_RECORD(TypeMetier, (Ident, Libelle))
-TS_TABLE_SCO_CHAMPS(Metier)
+// Index: Libelle, unique.
+class TXiMetier : public TXiSco<TypeMetier> {
+ public:
+  TS_CLASSE(TXiMetier, TXiSco<TypeMetier>)
+  TXiMetier() { CreerIndex(true, {u"Libelle"}); }
+
+ protected:
+  ~TXiMetier() override = default;
+};
 
 enum TypeOrigineCreationSecteurDActivite : uint8_t {
   OCSDA_Utilisateur,
@@ -62,227 +88,15 @@ struct TypeSujetDeStage {
   UString Libelle;
 };
 TS_DECRIRE_RECORD(TypeSujetDeStage, (Ident, Libelle))
-TS_TABLE_SCO_CHAMPS(SujetDeStage)
-
-enum TypeOrigineCreationTypeDeStage : uint8_t {
-  OCTDS_Utilisateur,
-  OCTDS_Pre_DomaineProfessionnel,
-  OCTDS_Pre_Ouvrier,
-  OCTDS_Pre_EnEntreprise
-};
-TS_DECRIRE_ENUM(TypeOrigineCreationTypeDeStage, OCTDS_Utilisateur, OCTDS_Pre_DomaineProfessionnel,
-                OCTDS_Pre_Ouvrier, OCTDS_Pre_EnEntreprise)
-struct TypeTypeDeStage {
-  uint32_t Ident = 0;
-  TypeOrigineCreationTypeDeStage OrigineCreation = OCTDS_Utilisateur;
-  UString Libelle;  // unique
-};
-TS_DECRIRE_RECORD(TypeTypeDeStage, (Ident, OrigineCreation, Libelle))
-
-// The types of internship. The predefined types (found or created by the
-// initial-record step) are protected: PeutModifier and PeutSupprimer refuse
-// them; the last one, "En entreprise", is the standard type. Both are
-// designated numbers, so transaction levels keep them and emptying the table
-// or deleting the row forgets them.
-class TXiTypeDeStage : public TXiSco<TypeTypeDeStage> {
+// Index: Libelle, unique.
+class TXiSujetDeStage : public TXiSco<TypeSujetDeStage> {
  public:
-  TS_CLASSE(TXiTypeDeStage, TXiSco<TypeTypeDeStage>)
-  TXiTypeDeStage() : TXiSco<TypeTypeDeStage>(1 + KNbProtegesMax) {
-    FIndexLibelle = CreerIndex(true, {u"Libelle"});
-  }
-
-  // The type of that label (the index's comparison); 0 when none.
-  uint32_t ChercherParLibelle(const UString& ALibelle) {
-    TypeTypeDeStage LCle;
-    LCle.Libelle = ALibelle;
-    return FIndexLibelle->Chercher(&LCle, 1);
-  }
-  // 0 is ignored; a number is kept once. False when every slot is taken.
-  bool AjouterTypeProtege(uint32_t ANumero) {
-    if (ANumero == 0 || EstProtege(ANumero)) return ANumero != 0;
-    for (size_t k = 1; k <= KNbProtegesMax; ++k)
-      if (NumeroDesigne(k) == 0) {
-        DesignerNumero(k, ANumero);
-        return true;
-      }
-    return false;
-  }
-  bool EstProtege(uint32_t ANumero) const {
-    if (ANumero == 0) return false;
-    for (size_t k = 1; k <= KNbProtegesMax; ++k)
-      if (NumeroDesigne(k) == ANumero) return true;
-    return false;
-  }
-  // The standard type; 0 until the initial-record step sets it.
-  uint32_t GetNumeroTypeStandard() const { return NumeroDesigne(0); }
-  void SetNumeroTypeStandard(uint32_t ANumero) { DesignerNumero(0, ANumero); }
-
-  bool PeutModifier(uint32_t ANumero) override {
-    return !EstProtege(ANumero) && TXiSco<TypeTypeDeStage>::PeutModifier(ANumero);
-  }
-  bool PeutSupprimer(uint32_t ANumero) override {
-    return !EstProtege(ANumero) && TXiSco<TypeTypeDeStage>::PeutSupprimer(ANumero);
-  }
-
-  // The predefined types are three; the slots leave room for more.
-  static constexpr size_t KNbProtegesMax = 8;
+  TS_CLASSE(TXiSujetDeStage, TXiSco<TypeSujetDeStage>)
+  TXiSujetDeStage() { CreerIndex(true, {u"Libelle"}); }
 
  protected:
-  ~TXiTypeDeStage() override = default;
-
- private:
-  TIndexComparaison_* FIndexLibelle;
+  ~TXiSujetDeStage() override = default;
 };
-
-struct TypeSessionDeStage {
-  uint32_t Ident = 0;
-  UString Libelle;
-  uint32_t NumeroTypeDeStage = 0;
-};
-TS_DECRIRE_RECORD(TypeSessionDeStage, (Ident, Libelle, NumeroTypeDeStage))
-TS_TABLE_SCO_CHAMPS(SessionDeStage)
-struct TypeDatesSession {
-  uint32_t Ident = 0;
-  uint32_t NumeroSession = 0;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-};
-TS_DECRIRE_RECORD(TypeDatesSession, (Ident, NumeroSession, DateDebut, DateFin))
-TS_TABLE_SCO_CHAMPS(DatesSession)
-
-struct TypeSessionDeStageHistorique {
-  uint32_t Ident = 0;
-  UString Libelle;
-  uint32_t NumeroTypeDeStage = 0;
-  int32_t Annee = 0;
-};
-TS_DECRIRE_RECORD(TypeSessionDeStageHistorique, (Ident, Libelle, NumeroTypeDeStage, Annee))
-TS_TABLE_SCO_CHAMPS(SessionDeStageHistorique)
-
-// One head office of host companies.
-struct TypeSiegeSocial {
-  uint32_t Ident = 0;
-  uint32_t NumeroCoordonnees = 0;
-  UString Nom;
-  UString NoSIRET;
-  UString NoURSSAF;
-  uint32_t NumeroCompagnieAssurance = 0;
-  UString PoliceAssurance;
-};
-TS_DECRIRE_RECORD(TypeSiegeSocial,
-                  (Ident, NumeroCoordonnees, Nom, NoSIRET, NoURSSAF, NumeroCompagnieAssurance, PoliceAssurance))
-
-class TXiSiegeSocial : public TXiSco<TypeSiegeSocial> {
- public:
-  TS_CLASSE(TXiSiegeSocial, TXiSco<TypeSiegeSocial>)
-  explicit TXiSiegeSocial(TXiClientServeur_* ACoordonnees = nullptr) : FCoordonnees(ACoordonnees) {}
-  // The address may be none.
-  void DeclarerReferencements() override;
-
- protected:
-  ~TXiSiegeSocial() override = default;
-
- private:
-  TXiClientServeur_* FCoordonnees;
-};
-
-// One host company of internships.
-struct TypeEntreprise {
-  uint32_t Ident = 0;
-  uint32_t NumeroCoordonnees = 0;
-  UString RaisonSociale;
-  uint32_t NumeroDomaineProfessionnel = 0;
-  UString Commentaire;
-  UString NoSIRET;
-  UString NoURSSAF;
-  UString NoAPE;
-  uint32_t NumeroCompagnieAssurance = 0;
-  UString PoliceAssurance;
-  bool Hebergement = false;
-  uint32_t NumeroSiegeSocial = 0;
-  // Read from a file or a stream (set on creation by a read).
-  bool EstExtrait = false;
-};
-TS_DECRIRE_RECORD(TypeEntreprise, (Ident, NumeroCoordonnees, RaisonSociale, NumeroDomaineProfessionnel,
-                                   Commentaire, NoSIRET, NoURSSAF, NoAPE, NumeroCompagnieAssurance,
-                                   PoliceAssurance, Hebergement, NumeroSiegeSocial, EstExtrait))
-
-class TXiEntreprise : public TXiSco<TypeEntreprise> {
- public:
-  TS_CLASSE(TXiEntreprise, TXiSco<TypeEntreprise>)
-  explicit TXiEntreprise(TXiClientServeur_* ACoordonnees = nullptr) : FCoordonnees(ACoordonnees) {}
-  // The address may be none.
-  void DeclarerReferencements() override;
-
- protected:
-  ~TXiEntreprise() override = default;
-
- private:
-  TXiClientServeur_* FCoordonnees;
-};
-
-// One person of a host company (internship master or contact).
-struct TypeMaitreDeStage {
-  uint32_t Ident = 0;
-  uint32_t NumeroAuthentifiant = 0;
-  uint32_t NumeroAuthentifiantENT = 0;
-  uint32_t NumeroAuthentifiantCAS = 0;
-  uint32_t NumeroCoordonnees = 0;
-  UString Nom;
-  UString Prenoms;
-  bool DestinataireBulletin = false;
-  bool DestinataireLettre = false;
-  bool EstResponsableEntreprise = false;
-  bool EstMaitreDeStage = false;
-  uint32_t NumeroCivilite = 0;
-  uint32_t NumeroFonctionEntreprise = 0;
-  uint32_t NumeroEntreprise = 0;
-  bool EstExtrait = false;
-};
-TS_DECRIRE_RECORD(TypeMaitreDeStage, (Ident, NumeroAuthentifiant, NumeroAuthentifiantENT,
-                                      NumeroAuthentifiantCAS, NumeroCoordonnees, Nom, Prenoms,
-                                      DestinataireBulletin, DestinataireLettre, EstResponsableEntreprise,
-                                      EstMaitreDeStage, NumeroCivilite, NumeroFonctionEntreprise,
-                                      NumeroEntreprise, EstExtrait))
-
-class TXiMaitreDeStage : public TXiSco<TypeMaitreDeStage> {
- public:
-  TS_CLASSE(TXiMaitreDeStage, TXiSco<TypeMaitreDeStage>)
-  explicit TXiMaitreDeStage(TXiClientServeur_* AAuthentifiants = nullptr,
-                            TXiClientServeur_* ACoordonnees = nullptr)
-      : FAuthentifiants(AAuthentifiants), FCoordonnees(ACoordonnees) {}
-  // The web-space and workspace logins required, the CAS login and the
-  // address may be none.
-  void DeclarerReferencements() override;
-
- protected:
-  ~TXiMaitreDeStage() override = default;
-
- private:
-  TXiClientServeur_* FAuthentifiants;
-  TXiClientServeur_* FCoordonnees;
-};
-
-struct TypeOffreDeStage {
-  uint32_t Ident = 0;
-  uint32_t NumeroEntreprise = 0;
-  uint32_t NumeroTypeDeStage = 0;
-  uint32_t NumeroSujetDeStage = 0;
-  UString SujetDetaille;
-  UString Commentaire;
-  int32_t Nombre = 0;
-};
-TS_DECRIRE_RECORD(TypeOffreDeStage,
-                  (Ident, NumeroEntreprise, NumeroTypeDeStage, NumeroSujetDeStage, SujetDetaille, Commentaire,
-                   Nombre))
-TS_TABLE_SCO_CHAMPS(OffreDeStage)
-struct TypeRelationEntrepriseMetier {
-  uint32_t Ident = 0;
-  uint32_t NumeroEntreprise = 0;
-  uint32_t NumeroMetier = 0;
-};
-TS_DECRIRE_RECORD(TypeRelationEntrepriseMetier, (Ident, NumeroEntreprise, NumeroMetier))
-TS_TABLE_SCO_CHAMPS(RelationEntrepriseMetier)
 
 // One outside structure hosting a pupil during a responsibility measure.
 struct TypeStructureAccueil {
@@ -306,100 +120,5 @@ class TXiStructureAccueil : public TXiSco<TypeStructureAccueil> {
  private:
   TXiClientServeur_* FCoordonnees;
 };
-
-// A resource (group or class) of an internship session.
-struct TypeRelationSessionDeStageRessource {
-  uint32_t Ident = 0;
-  uint32_t NumeroSessionDeStage = 0;
-  TypeGenreRessource GenreRessource = TypeGenreRessource::Groupe;
-  uint32_t NumeroRessource = 0;
-};
-TS_DECRIRE_RECORD(TypeRelationSessionDeStageRessource, (Ident, NumeroSessionDeStage, GenreRessource, NumeroRessource))
-TS_TABLE_SCO_CHAMPS(RelationSessionDeStageRessource)
-
-// An internship; historical (of a past school year) when it has a
-// NumeroSessionStageHistorique and no NumeroSessionDeStage.
-struct TypeStage {
-  uint32_t Ident = 0;
-  uint32_t NumeroSessionDeStage = 0;
-  uint32_t NumeroSessionStageHistorique = 0;
-  uint32_t NumeroEleve = 0;
-  uint32_t NumeroOffreDeStage = 0;
-  uint32_t NumeroEntreprise = 0;
-  uint32_t NumeroSujetDeStage = 0;
-  UString SujetDetaille;
-  UString ModalitesConcertation;
-  UString Objectifs;
-  UString ActivitesPrevues;
-  UString CompetencesVisees;
-  UString ModalitesEvaluation;
-  UString Commentaire;
-  bool SignatureConvention = false;
-  TDateTime DateInterruption;
-};
-TS_DECRIRE_RECORD(TypeStage, (Ident, NumeroSessionDeStage, NumeroSessionStageHistorique, NumeroEleve,
-                              NumeroOffreDeStage, NumeroEntreprise, NumeroSujetDeStage,
-                              SujetDetaille, ModalitesConcertation, Objectifs, ActivitesPrevues,
-                              CompetencesVisees, ModalitesEvaluation, Commentaire,
-                              SignatureConvention, DateInterruption))
-TS_TABLE_SCO_CHAMPS(Stage)
-struct TypeDatesStage {
-  uint32_t Ident = 0;
-  uint32_t NumeroStage = 0;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-};
-TS_DECRIRE_RECORD(TypeDatesStage, (Ident, NumeroStage, DateDebut, DateFin))
-TS_TABLE_SCO_CHAMPS(DatesStage)
-
-struct TypeRelationStageMaitreDeStage {
-  uint32_t Ident = 0;
-  uint32_t NumeroStage = 0;
-  uint32_t NumeroMaitreDeStage = 0;
-  UString Appreciation;
-  int32_t OrdreHierarchique = 0;
-};
-TS_DECRIRE_RECORD(TypeRelationStageMaitreDeStage, (Ident, NumeroStage, NumeroMaitreDeStage, Appreciation, OrdreHierarchique))
-TS_TABLE_SCO_CHAMPS(RelationStageMaitreDeStage)
-struct TypeRelationStagePeriodeNotation {
-  uint32_t Ident = 0;
-  uint32_t NumeroStage = 0;
-  uint32_t NumeroPeriodeNotation = 0;
-};
-TS_DECRIRE_RECORD(TypeRelationStagePeriodeNotation, (Ident, NumeroStage, NumeroPeriodeNotation))
-TS_TABLE_SCO_CHAMPS(RelationStagePeriodeNotation)
-struct TypeRelationStageProfesseur {
-  uint32_t Ident = 0;
-  uint32_t NumeroStage = 0;
-  uint32_t NumeroProfesseur = 0;
-  int32_t OrdreHierarchique = 0;
-  UString Appreciation;
-};
-TS_DECRIRE_RECORD(TypeRelationStageProfesseur, (Ident, NumeroStage, NumeroProfesseur, OrdreHierarchique, Appreciation))
-TS_TABLE_SCO_CHAMPS(RelationStageProfesseur)
-
-// A follow-up step of an internship. NumeroLettreType holds
-// KLettreTypeLibre for a free letter; NumeroIndividu is the author in the
-// table of GenreIndividu.
-inline constexpr uint32_t KLettreTypeLibre = 0xFFFFFFFFu;
-struct TypeSuiviStage {
-  uint32_t Ident = 0;
-  uint32_t NumeroStage = 0;
-  uint32_t NumeroObjetDossier = 0;
-  TDateTime Date;
-  uint32_t NumeroLieuDossier = 0;
-  UString Commentaire;
-  uint32_t NumeroLettreType = 0;
-  uint32_t NumeroSMSType = 0;
-  uint32_t NumeroMaitreDeStage = 0;
-  TypeGenreIndividuAuteur GenreIndividu = GIA_Administratif;
-  uint32_t NumeroIndividu = 0;
-  bool PublicationWeb = false;
-};
-TS_DECRIRE_RECORD(TypeSuiviStage,
-                  (Ident, NumeroStage, NumeroObjetDossier, Date, NumeroLieuDossier, Commentaire,
-                   NumeroLettreType, NumeroSMSType, NumeroMaitreDeStage, GenreIndividu,
-                   NumeroIndividu, PublicationWeb))
-TS_TABLE_SCO_CHAMPS(SuiviStage)
 
 }  // namespace tessaron
