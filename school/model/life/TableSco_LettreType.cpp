@@ -80,7 +80,8 @@ std::span<const TLettreTypePredefinie> LettresTypesPredefiniesMalvero() {
 TXiLettreTypeCP_Base::TXiLettreTypeCP_Base(TCiblesLettreType ACibles) : FCibles(ACibles) {
   FIndex[0] = CreerIndex(false, {u"Libelle"});
   FIndex[1] = CreerIndex(false, {u"Libelle", u"GenreDestinataire"});
-  FIndex[2] = CreerIndex(true, {u"Libelle", u"GenreDestinataire", u"ProduitsUtilisateurs"});
+  FIndex[2] = CreerIndexDeclare({u"Libelle", u"GenreDestinataire", u"ProduitsUtilisateurs"},
+                                &TXiLettreTypeCP_Base::FiltreIndexLibelleGenreProduits);
   FIndex[3] = CreerIndex(false, {u"Categorie", u"Libelle"});
   FIndex[4] = CreerIndex(false, {u"GenreDestinataire", u"Categorie", u"Libelle"});
   FIndex[5] = CreerIndex(false, {u"GenreDestinataire", u"OrigineCreation"});

@@ -3,7 +3,8 @@
 // the model of the letter that follows it. Indexes, in this order: 1
 // Libelle; 2 (Libelle, GenreDestinataire); 3 (Libelle, GenreDestinataire,
 // ProduitsUtilisateurs) unique, so a name is shared only across recipient
-// kinds or products; 4 (Categorie, Libelle); 5 (GenreDestinataire,
+// kinds or products (models without a name, as older bases hold, are any
+// number); 4 (Categorie, Libelle); 5 (GenreDestinataire,
 // Categorie, Libelle); 6 (GenreDestinataire, OrigineCreation); 7
 // OrigineCreation; 8 NumeroEntete; 9 NumeroFichierExterne; 10
 // IdentLettreTypeSuivante. A header and a following model (by its Ident)
@@ -88,6 +89,9 @@ class TXiLettreTypeCP_Base : public TXiScoPredefinis<TypeLettreType> {
   explicit TXiLettreTypeCP_Base(TCiblesLettreType ACibles = {});
   void DeclarerReferencements() override;
 
+  TypeModeIndexation FiltreIndexLibelleGenreProduits(const TypeLettreType& r) const {
+    return r.Libelle.empty() ? modeNonUnique : modeUnique;
+  }
   TIndexComparaison_* IndexLibelleGenreProduits() const { return FIndex[2]; }
   TIndexComparaison_* IndexOrigineCreation() const { return FIndex[6]; }
   TIndexComparaison_* IndexSuivante() const { return FIndex[9]; }

@@ -242,6 +242,8 @@ TEST_F(CourriersTest, LesModelesDeLettres) {
   EXPECT_NE(Lettre(u"Retenue", GI_Eleve, LMalvero, f), 0u) << "another recipient kind";
   EXPECT_NE(Lettre(u"Retenue", GI_Responsable, LKiv, f), 0u) << "other products";
   EXPECT_THROW(Lettre(u"RETENUE", GI_Responsable, LMalvero, f), EExceptionCreationImpossible);
+  Lettre(u"", GI_Responsable, LMalvero, f);
+  EXPECT_NE(Lettre(u"", GI_Responsable, LMalvero, f), 0u) << "unnamed models of older bases";
   const uint32_t LSansEntete = Lettre(u"Entête perdue", GI_Responsable, LMalvero, f);
   TypeLettreType e = Base->Lettres->Article(LSansEntete);
   e.NumeroEntete = 999;
