@@ -122,7 +122,7 @@
   X(PublicationSurInternet) \
   X(QCMEditeur) \
   X(RaisonNonCotisationMutuelle) \
-  X(RapportDImport) \
+  X(RapportDImport, TXiFichierExterne) \
   X(Recreation) \
   X(RegimeEleve) \
   X(RegimeSortie) \
@@ -153,7 +153,7 @@
   X(Situation) \
   X(RelationProfessionSituation, TXiProfession, TXiSituation) \
   X(SourceImportAuto) \
-  X(SousFamille) \
+  X(SousFamille, TXiFamille) \
   X(SousItem) \
   X(SousMatiere, TXiMatiere) \
   X(Specialite) \
@@ -243,8 +243,8 @@
   X(InternetReponseQuest) \
   X(JeuCoefficient) \
   X(CoefficientGeneral) \
-  X(LettreType) \
-  X(LettreEnvoyee) \
+  X(LettreType, TXiEntete, TXiFichierExterne) \
+  X(LettreEnvoyee, TXiEntete, TXiFichierExterne, TXiLettreType) \
   X(MemoEleve) \
   X(NoteExamen) \
   X(OrientationEleve) \
@@ -308,7 +308,7 @@
   X(RelationConseilCoursMaintenu) \
   X(RelationCoursEtiquette, TXiCours, TXiEtiquetteCours) \
   X(RelationCoursSubstitut, TXiCours) \
-  X(RelationFamille) \
+  X(RelationFamille, TXiFamille, TXiSousFamille) \
   X(RelationPeriodeNotationClasse) \
   X(RelationPeriodeNotationEleve) \
   X(RelationPersonnelRessource, TXiClasse, TXiGroupe, TXiPartieDeClasse, TXiPersonnel) \
@@ -374,7 +374,7 @@
   X(Sanction) \
   X(ElementDossier) \
   X(RelationSanctionSanctionsPrecedentes) \
-  X(SMSEnvoye) \
+  X(SMSEnvoye, TXiSMSType) \
   X(Stage, TXiEleve, TXiEntreprise, TXiOffreDeStage, TXiSessionDeStage, TXiSessionDeStageHistorique, TXiSujetDeStage) \
   X(DatesStage, TXiStage) \
   X(RelationStageMaitreDeStage, TXiMaitreDeStage, TXiStage) \

@@ -21,6 +21,7 @@
 #include "school/interfaces/life/ServiceSco_LettreType.h"
 #include "school/interfaces/life/ServiceSco_LettreTypeCP.h"
 #include "school/interfaces/settings/ServiceSco_FichierExterneDocuments.h"
+#include "school/model/life/TableSco_LettreType.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
 
 namespace tessaron {
@@ -29,12 +30,6 @@ TS_RESOURCESTRING(RS_ModeleSansDocumentGarde,
                   u"Modèle de lettre \"%s\" sans document : gardé sous ce libellé");
 
 namespace lettres_types_initiales {
-
-constexpr TypeOptionsVisibiliteMessage V(std::initializer_list<TypeOptionVisibiliteMessage> v) {
-  TypeOptionsVisibiliteMessage r;
-  for (auto x : v) r.Inclure(x);
-  return r;
-}
 
 struct TLettreTypePredefinie {
   TypeOrigineCreationLettreType Origine;
@@ -47,113 +42,23 @@ struct TLettreTypePredefinie {
   TypeGenreIndividu Destinataire;
 };
 
-constexpr TypeOptionsVisibiliteMessage KEV = V({OVM_Eleves, OVM_VS});
-
-// The first nine rows for PCV_KIV and PCV_MALVERO, the others for PCV_MALVERO.
-const TLettreTypePredefinie KLettresTypes[44] = {
-    {OCLT_Pre_ProfMotDePasseKIV, u"Mot de passe", u"PROF_MDP.COU", V({OVM_Client}), PCV_KIV,
-     CM_MotDePasse, GI_Professeur, GI_Professeur},
-    {OCLT_Pre_ProfDemandeDeRemplacement, u"Lettre de demande de remplacement",
-     u"PROF_DEMANDEREMP.COU", V({OVM_VS}), PCV_KIV, CM_DemandePourRemplacement, GI_Professeur,
-     GI_Professeur},
-    {OCLT_Pre_ProfRemplacement, u"Lettre de remplacement", u"PROF_REMP.COU", V({OVM_VS}), PCV_KIV,
-     CM_Remplacement, GI_Professeur, GI_Professeur},
-    {OCLT_Pre_ProfAbsencesProf, u"Récapitulatif des absences", u"PROF_RECAPABS.COU", V({OVM_VS}),
-     PCV_KIV, CM_Absence, GI_Professeur, GI_Professeur},
-    {OCLT_Pre_ProfConvocationsConseils, u"Convocations aux conseils", u"PROF_CONS.COU", V({OVM_VS}),
-     PCV_KIV, CM_Conseil, GI_Professeur, GI_Professeur},
-    {OCLT_Pre_RespConvocationsConseils, u"Convocations aux conseils", u"RESP_CONSEIL.COU", KEV,
-     PCV_KIV, CM_Conseil, GI_Responsable, GI_Responsable},
-    {OCLT_Pre_EleveConvocationConseils, u"Convocations aux conseils", u"ELEVE_CONS.COU", KEV,
-     PCV_KIV, CM_Conseil, GI_Eleve, GI_Eleve},
-    {OCLT_Pre_PersonnelConvocationConseils, u"Convocations aux conseils", u"PERS_CONSEIL.COU",
-     V({OVM_VS}), PCV_KIV, CM_Conseil, GI_Personnel, GI_Personnel},
-    {OCLT_Pre_EleveCertifScoDouble, u"Certificat de scolarité", u"ELEVE_CERTIF.COU", KEV, PCV_KIV,
-     CM_Divers, GI_Eleve, GI_Eleve},
-    {OCLT_Pre_RespAbsenceEleve1erEnvoi, u"1er envoi-Absence", u"ABS_ENV.COU", KEV, PCV_MALVERO,
-     CM_Absence, GI_Eleve, GI_Responsable},
-    {OCLT_Pre_RespAbsenceEleve1erRappel, u"1er rappel-Absence", u"ABS_RAP1.COU", KEV, PCV_MALVERO,
-     CM_Absence, GI_Eleve, GI_Responsable},
-    {OCLT_Pre_RespAbsenceEleve2emeRappel, u"2eme rappel-Absence", u"ABS_RAP2.COU", KEV, PCV_MALVERO,
-     CM_Absence, GI_Eleve, GI_Responsable},
-    {OCLT_Pre_RespRetardEleve1erEnvoi, u"1er envoi-Retard", u"RET_ENV.COU", KEV, PCV_MALVERO,
-     CM_Retard, GI_Eleve, GI_Responsable},
-    {OCLT_Pre_RespPunitionDevoirSup, u"Devoir supl", u"DEV_SUP.COU", KEV, PCV_MALVERO, CM_Devoir,
-     GI_Eleve, GI_Responsable},
-    {OCLT_Pre_RespPunitionExclusionCours, u"Exclusion_cours", u"EXC_COUR.COU", KEV, PCV_MALVERO,
-     CM_Exclusion, GI_Eleve, GI_Responsable},
-    {OCLT_Pre_RespPunitionRetenue, u"Retenue", u"RETENUE.COU", KEV, PCV_MALVERO, CM_Retenue,
-     GI_Eleve, GI_Responsable},
-    {OCLT_Pre_RespPunitionTIG, u"TIG", u"TIG.COU", KEV, PCV_MALVERO, CM_TIG, GI_Eleve,
-     GI_Responsable},
-    {OCLT_Pre_RespSanctionAvertissement, u"Avertissement", u"AVERTIS.COU", KEV, PCV_MALVERO,
-     CM_Sanction, GI_Eleve, GI_Responsable},
-    {OCLT_Pre_RespSanctionBlame, u"Blâme", u"BLAME.COU", KEV, PCV_MALVERO, CM_Sanction, GI_Eleve,
-     GI_Responsable},
-    {OCLT_Pre_RespSanctionExclusionDefinitive, u"Exclusion définitive", u"EXC_DEF.COU", KEV,
-     PCV_MALVERO, CM_Sanction, GI_Eleve, GI_Responsable},
-    {OCLT_Pre_RespSanctionExclusionTemporaire, u"Exclusion temporaire", u"EXC_TEMP.COU", KEV,
-     PCV_MALVERO, CM_Sanction, GI_Eleve, GI_Responsable},
-    {OCLT_Pre_RespSanctionExclusionInternat, u"Exclusion internat", u"EXC_INT.COU", KEV,
-     PCV_MALVERO, CM_Sanction, GI_Eleve, GI_Responsable},
-    {OCLT_Pre_RespSanctionExclusionDP, u"Exclusion DP", u"EXC_DP.COU", KEV, PCV_MALVERO,
-     CM_Sanction, GI_Eleve, GI_Responsable},
-    {OCLT_Pre_RespCertifScoSimple, u"Certif_scolarité (1)", u"CERTIF_1.COU", KEV, PCV_MALVERO,
-     CM_Divers, GI_Eleve, GI_Responsable},
-    {OCLT_Pre_RespCertifScoDouble, u"Certif_scolarité (2)", u"CERTIF_2.COU", KEV, PCV_MALVERO,
-     CM_Divers, GI_Eleve, GI_Responsable},
-    {OCLT_Pre_RespDecharge,
-     u"Décharge",
-     u"DECHARGE.COU",
-     {},
-     PCV_MALVERO,
-     CM_Divers,
-     GI_Eleve,
-     GI_Responsable},
-    {OCLT_Pre_RespASSR, u"ASSR", u"ASSR.COU", {}, PCV_MALVERO, CM_Divers, GI_Eleve, GI_Responsable},
-    {OCLT_Pre_RespSiteInternet, u"Espace Parents", u"INTERNET.COU", V({OVM_Eleves, OVM_HTTP}),
-     PCV_MALVERO, CM_ResponsableSansEleve, GI_Responsable, GI_Responsable},
-    {OCLT_Pre_RespVisiteMedicale,
-     u"Visite médicale",
-     u"VISITMED.COU",
-     {},
-     PCV_MALVERO,
-     CM_Infirmerie,
-     GI_Eleve,
-     GI_Responsable},
-    {OCLT_Pre_ProfMotDePasse, u"Espace Professeurs", u"MDP_PROF.COU", V({OVM_Client}), PCV_MALVERO,
-     CM_MotDePasse, GI_Professeur, GI_Professeur},
-    {OCLT_Pre_ProfStage, u"Ordre de mission", u"OrdreDeMission.COU", V({OVM_Eleves, OVM_Stages}),
-     PCV_MALVERO, CM_Stage, GI_Eleve, GI_Professeur},
-    {OCLT_Pre_MDSAbsencesStagiaire, u"Absences stagiaire", u"ABS_MDS.COU",
-     V({OVM_Eleves, OVM_Stages, OVM_VS}), PCV_MALVERO, CM_Absence, GI_Eleve, GI_MaitreDeStage},
-    {OCLT_Pre_MDSConventionStageCLG, u"Convention stage CLG", u"CONV_CLG.COU",
-     V({OVM_Eleves, OVM_Stages}), PCV_MALVERO, CM_Stage, GI_Eleve, GI_MaitreDeStage},
-    {OCLT_Pre_MDSConventionStageLP, u"Convention stage LP", u"CONV_LYC.COU",
-     V({OVM_Eleves, OVM_Stages}), PCV_MALVERO, CM_Stage, GI_Eleve, GI_MaitreDeStage},
-    {OCLT_Pre_MDSEspaceEntreprise, u"Espace Entreprise", u"MDP_MDS.COU",
-     V({OVM_Client, OVM_Eleves, OVM_HTTP, OVM_Stages}), PCV_MALVERO, CM_MotDePasse,
-     GI_MaitreDeStage, GI_MaitreDeStage},
-    {OCLT_Pre_IPREspaceAcademie, u"Espace Académie", u"ACADEMIE.COU",
-     V({OVM_Administrateur, OVM_HTTP, OVM_VS}), PCV_MALVERO, CM_Divers, GI_IPR, GI_IPR},
-    {OCLT_Pre_ModeVS, u"Mode Vie Scolaire", u"MDP_VSUSERS.COU", V({OVM_Client}), PCV_MALVERO,
-     CM_MotDePasse, GI_Personnel, GI_Personnel},
-    {OCLT_Pre_PrsENT_TaxeApprentissage, u"Taxe d'apprentissage", u"PRSENT_Taxe d'apprentissage.COU",
-     V({OVM_Stages}), PCV_MALVERO, CM_Divers, GI_PersonnelEntreprise, GI_PersonnelEntreprise},
-    {OCLT_Pre_RespSanctionMesureResponsabilisation, u"Mesure de responsabilisation",
-     u"RESP_Mesure de responsabilisation.COU", KEV, PCV_MALVERO, CM_Sanction, GI_Eleve,
-     GI_Responsable},
-    {OCLT_Pre_RespSanctionExclusionClasse, u"Exclusion de classe", u"RESP_Exclusion de classe.COU",
-     KEV, PCV_MALVERO, CM_Sanction, GI_Eleve, GI_Responsable},
-    {OCLT_Pre_RespAlerteParent, u"Alerte aux parents", u"RESP_Alerte aux parents.COU", KEV,
-     PCV_MALVERO, CM_Alerte, GI_Eleve, GI_Responsable},
-    {OCLT_Pre_RespInfoSignalementAcad, u"Info signalement académie",
-     u"RESP_Info signalement académie.COU", KEV, PCV_MALVERO, CM_Alerte, GI_Eleve, GI_Responsable},
-    {OCLT_Pre_AcadDossierIndividuel, u"Dossier individuel", u"ACAD_Dossier individuel.COU", KEV,
-     PCV_MALVERO, CM_Alerte, GI_Eleve, GI_Academie},
-    {OCLT_Pre_AcadSignalementAcademie, u"Signalement Académique",
-     u"ACAD_Signalement Académique.COU", KEV, PCV_MALVERO, CM_Alerte, GI_Eleve, GI_Academie},
-};
+// The table unit's lists, each row with its products: the first nine rows
+// for PCV_KIV and PCV_MALVERO, the others for PCV_MALVERO.
+const std::vector<TLettreTypePredefinie>& LettresTypes() {
+  static const std::vector<TLettreTypePredefinie> v = [] {
+    std::vector<TLettreTypePredefinie> r;
+    const auto Ajouter = [&](std::span<const ::tessaron::TLettreTypePredefinie> ALignes,
+                             TypeProduitCorvalis AProduit) {
+      for (const auto& l : ALignes)
+        r.push_back({l.Origine, l.Libelle, l.Fichier, l.Options, AProduit, l.Categorie, l.Cible,
+                     l.Destinataire});
+    };
+    Ajouter(LettresTypesPredefiniesCommunes(), PCV_KIV);
+    Ajouter(LettresTypesPredefiniesMalvero(), PCV_MALVERO);
+    return r;
+  }();
+  return v;
+}
 
 constexpr uint32_t KGenreDocumentsBase = 2;
 constexpr uint32_t KGenreModelesLivres = 11;
@@ -189,11 +94,11 @@ class TGestionnaireArticlesInitiauxLettreType : public TGestionnaireArticlesInit
     FModeles = ServiceRecense<IServiceLettreType>(FBaseXiSco);
     FModelesCP = ServiceRecense<IServiceLettreTypeCP>(FBaseXiSco);
     FFichiers = ServiceRecense<IServiceFichierExterneDocuments>(FBaseXiSco);
-    const size_t LNombre = FProduit == PCV_MALVERO ? std::size(KLettresTypes) : 9;
+    const size_t LNombre = FProduit == PCV_MALVERO ? LettresTypes().size() : 9;
     for (size_t i = 0; i < LNombre; ++i) {
       uint32_t n = 0;
-      SansEchec(t, KLettresTypes[i].Origine,
-                [&] { n = TrouverOuCreer(KLettresTypes[i], !ARechercheSeule); });
+      SansEchec(t, LettresTypes()[i].Origine,
+                [&] { n = TrouverOuCreer(LettresTypes()[i], !ARechercheSeule); });
       if (n != 0 && t->ArticleExiste(n)) t->AjouterPredefini(n);
     }
   }
@@ -381,16 +286,7 @@ class TGestionnaireArticlesInitiauxLettreType : public TGestionnaireArticlesInit
 
 UString NomFichierModeleLettre(TypeProduitCorvalis AProduit, TypeGenreIndividu ADestinataire,
                                const UString& ALibelle) {
-  size_t d = 0, f = ALibelle.size();
-  while (d < f && ALibelle[d] <= 32) ++d;
-  while (f > d && ALibelle[f - 1] <= 32) --f;
-  UString LNom = ALibelle.substr(d, f - d);
-  // One name inside the folder: no separator, drive or control character.
-  for (char16_t& c : LNom)
-    if (c < 32 || c == u'/' || c == u'\\' || c == u':') c = u'_';
-  if (LNom == u"." || LNom == u"..") LNom = u"_";
-  const UString LPrefixe = AProduit == PCV_KIV ? u"KIV_" : AProduit == PCV_MALVERO ? u"MALV_" : u"";
-  return LPrefixe + PrefixeGenreIndividu(ADestinataire) + LNom + u".COU";
+  return TXiLettreType::NomFichierModele(ALibelle, ADestinataire, AProduit);
 }
 
 TypeProduitCorvalis& ProduitApplicationLettresTypes() {

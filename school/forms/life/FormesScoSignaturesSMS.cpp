@@ -11,6 +11,7 @@
 #include "school/forms/people/FormesScoRencontresSanctionsOutils.h"
 #include "school/interfaces/life/ServiceSco_SMSType.h"
 #include "school/interfaces/life/ServiceSco_Signature.h"
+#include "school/model/life/TableSco_SMSType.h"
 
 namespace tessaron {
 
@@ -120,86 +121,21 @@ TypeProduitCorvalis& TGestionnaireArticlesInitiauxSMSType::ProduitApplication() 
 const std::vector<TSMSTypeInitial>& SMSTypesInitiaux() {
   static const std::vector<TSMSTypeInitial> v = [] {
     const TypeProduitsMessage LMalvero{PCV_MALVERO};
-    const TypeOptionsVisibiliteMessage LElevesVS{OVM_Eleves, OVM_VS};
     const UString CRLF = u"\r\n";
-    return std::vector<TSMSTypeInitial>{
-        {OCSMST_Pre_ProfMotDePasse,
-         GI_Professeur,
-         CM_MotDePasse,
-         u"Connexion des professeurs",
-         u"Espace Professeurs" + CRLF +
-             u"Identifiant : «IdentifiantProf» Mot de passe : «MotDePasseProf»",
-         LMalvero,
-         {OVM_Client}},
-        {OCSMST_Pre_RespAbsenceEleve, GI_Responsable, CM_Absence, u"SMS absence",
-         u"«Prénom de l'élève» a été absent(e) de l'établissement aujourd'hui. Merci de nous "
-         u"contacter au plus "
-         u"vite afin de régulariser cette absence.",
-         LMalvero, LElevesVS},
-        {OCSMST_Pre_RespAbsenceEleveOuverte, GI_Responsable, CM_Absence, u"SMS absence ouverte",
-         u"«Prénom de l'élève» est absent(e) de l'établissement depuis «Début absence». Merci de "
-         u"nous contacter "
-         u"au plus vite afin de régulariser cette absence.",
-         LMalvero, LElevesVS},
-        {OCSMST_Pre_RespCoursManqueEleve, GI_Responsable, CM_Absence, u"SMS cours manqué",
-         u"«Prénom de l'élève» a été absent(e) «Horaires absence» au cours de «Matière cours». "
-         u"Merci de nous "
-         u"contacter au plus vite afin de régulariser cette absence.",
-         LMalvero, LElevesVS},
-        {OCSMST_Pre_RespRetardEleve, GI_Responsable, CM_Retard, u"SMS retard",
-         u"«Prénom de l'élève» a été en retard en cours aujourd'hui. Merci de nous contacter au "
-         u"plus vite afin "
-         u"de le régulariser.",
-         LMalvero, LElevesVS},
-        {OCSMST_Pre_RespRetardEleveCours, GI_Responsable, CM_Retard, u"SMS retard cours",
-         u"«Prénom de l'élève» a été en retard de «Durée retard» le «Horaires retard» en cours de "
-         u"«Matière "
-         u"cours».",
-         LMalvero, LElevesVS},
-        {OCSMST_Pre_RespRetenueEleve, GI_Responsable, CM_Retenue, u"SMS Retenue",
-         u"«Prénom de l'élève» sera en retenue «Horaires retenue». Motif : «Motif retenue». "
-         u"Demandeur : "
-         u"«Demandeur retenue».",
-         LMalvero, LElevesVS},
-        {OCSMST_Pre_RespTIGEleve, GI_Responsable, CM_TIG, u"SMS TIG",
-         u"«Prénom de l'élève» aura un TIG de «Horaires TIG». Motif : «Motif TIG». Demandeur : "
-         u"«Demandeur TIG».",
-         LMalvero, LElevesVS},
-        {OCSMST_Pre_RespExclusionEleve, GI_Responsable, CM_Exclusion, u"SMS Exlusion",
-         u"«Prénom de l'élève» a été exclu(e) de «Matière cours» par «Demandeur exclusion» "
-         u"«Horaires "
-         u"exclusion». Motif : «Motif exclusion».",
-         LMalvero, LElevesVS},
-        {OCSMST_Pre_RespAbsenceRepasEleve, GI_Responsable, CM_AbsenceRepas, u"SMS absence repas",
-         u"«Prénom de l'élève» a été absent(e) au repas le «Date absence» «Midi/Soir».", LMalvero,
-         LElevesVS},
-        {OCSMST_Pre_RespAbsenceInternatEleve, GI_Responsable, CM_AbsenceInternat,
-         u"SMS absence internat",
-         u"«Prénom de l'élève» a été absent(e) à l'internat «Date absence».", LMalvero, LElevesVS},
-        {OCSMST_Pre_RespMotDePasse,
-         GI_Responsable,
-         CM_MotDePasse,
-         u"Connexion des responsables",
-         u"Espace Parents" + CRLF +
-             u"Identifiant : «IdentifiantResp» Mot de passe : «MotDePasseResp»",
-         LMalvero,
-         {OVM_Eleves, OVM_HTTP}},
-        {OCSMST_Pre_PersMotDePasse,
-         GI_Personnel,
-         CM_MotDePasse,
-         u"Connexion des personnels",
-         u"Espace Vie scolaire" + CRLF +
-             u"Identifiant : «IdentifiantPers» Mot de passe : «MotDePassePers»",
-         LMalvero,
-         {OVM_Client}},
+    // The table unit's thirteen, then the timetable product's greeting.
+    std::vector<TSMSTypeInitial> r;
+    for (const TSMSTypePredefini& m : SMSTypesPredefinis(PCV_MALVERO))
+      r.push_back(
+          {m.Origine, m.Destinataire, m.Categorie, m.Libelle, m.Texte, LMalvero, m.Options});
+    r.push_back(
         {OCSMST_Expl_ProfBonneRentree,
          GI_Professeur,
          CM_Divers,
          u"Bonne rentrée",
          u"«" + Charger(RS_RencSanc_CivNomProf) + u"»" + CRLF + Charger(RS_RencSanc_BonneRentree),
          TypeProduitsMessage{PCV_KIV},
-         {OVM_VS}},
-    };
+         {OVM_VS}});
+    return r;
   }();
   return v;
 }

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "foundation/noyau/OutilsChaine.h"
 #include "school/model/core/Type_GenreIndividuAuteur.h"
 
 namespace tessaron {
@@ -33,6 +34,14 @@ constexpr TChampReferenceTablesSco KLoginImportENTTablesSco[] = {{u"NumeroAuthen
 constexpr TChampReferenceTablesSco KAdresseTablesSco[] = {{u"NumeroCoordonnees", true}};
 
 }  // namespace
+
+UString NomFichierDeLibelle(UStringView ALibelle) {
+  UString r(Rogner(ALibelle));
+  for (char16_t& c : r)
+    if (c == u'/' || c == u'\\' || c == u':' || c < u' ' || c == u'\x7F') c = u'_';
+  if (r == u"." || r == u"..") r = u"_";
+  return r;
+}
 
 void DeclarerReferencesAuthentifiants(TXiClientServeur_& ATable, TXiClientServeur_* AAuthentifiants,
                                       bool AImportENT) {

@@ -56,6 +56,11 @@ class TXiScoDefauts : public TXiSco<T> {
   bool EstDefaut(uint32_t ANumero) const { return this->EstProtege(ANumero); }
 };
 
+// A label made one file name: without the blanks and control characters at
+// its ends, each "/", "\", ":" and control character inside replaced by
+// "_", "." and ".." made "_"; spaces, apostrophes and accents kept.
+UString NomFichierDeLibelle(UStringView ALibelle);
+
 // The private identifier (IdPrv) of a pupil or a responsible who has none.
 inline constexpr uint32_t CIdPrvAucun = 0xFFFFFFFF;
 

@@ -11,16 +11,30 @@
 #include "foundation/serialisation/TypeProduitCorvalis.h"
 #include "school/model/core/TableSco.h"
 #include "school/model/core/TablesScoCommun.h"
+#include "school/model/life/TableSco_LettreEnvoyee.h"
+#include "school/model/life/TableSco_LettreType.h"
+#include "school/model/life/TableSco_SMSEnvoye.h"
+#include "school/model/life/TableSco_SMSType.h"
+#include "school/model/life/Type_OptionVisibiliteMessage.h"
 #include "school/model/structure/Type_Entete.h"
 #include "valeurs/EnumeresModele.h"
 
 namespace tessaron {
 
-// Who may see a message template (bit n = value n).
-enum TypeOptionVisibiliteMessage : uint8_t { OVM_Administrateur, OVM_Client, OVM_Eleves, OVM_HTTP, OVM_Stages, OVM_VS };
-TS_DECRIRE_ENUM(TypeOptionVisibiliteMessage, OVM_Administrateur, OVM_Client, OVM_Eleves, OVM_HTTP, OVM_Stages,
-                OVM_VS)
-using TypeOptionsVisibiliteMessage = TEnsemble<TypeOptionVisibiliteMessage, OVM_Administrateur, OVM_VS>;
+// The categories of the e-mail models, and their only origin.
+enum TypeCategorieModeleMail : uint8_t {
+  CMM_FicheCours,
+  CMM_FicheAbsences,
+  CMM_FicheConseils,
+  CMM_FicheCoursSemaine,
+  CMM_Divers
+};
+TS_DECRIRE_ENUM(TypeCategorieModeleMail, CMM_FicheCours, CMM_FicheAbsences, CMM_FicheConseils,
+                CMM_FicheCoursSemaine, CMM_Divers)
+enum TypeOrigineCreationMailType : uint8_t { OCMT_Utilisateur };
+TS_DECRIRE_ENUM(TypeOrigineCreationMailType, OCMT_Utilisateur)
+
+// The e-mail models; (Categorie, Libelle) is unique. No predefined row.
 struct TypeMailType {
   uint32_t Ident = 0;
   int32_t OrigineCreation = 0;
@@ -33,7 +47,27 @@ struct TypeMailType {
 };
 TS_DECRIRE_RECORD(TypeMailType,
                   (Ident, OrigineCreation, Categorie, Libelle, Objet, Texte, ProduitsUtilisateurs, OptionsVisibilite))
-TS_TABLE_SCO_CHAMPS(MailType)
+class TXiMailType : public TXiSco<TypeMailType> {
+ public:
+  TS_CLASSE(TXiMailType, TXiSco<TypeMailType>)
+  TXiMailType() { FIndexCategorieLibelle = CreerIndex(true, {u"Categorie", u"Libelle"}); }
+
+  TIndexComparaison_* IndexCategorieLibelle() const { return FIndexCategorieLibelle; }
+  // The stored category as an e-mail model's (its ordinal); out of range
+  // raises "Valeur hors limites".
+  static TypeCategorieModeleMail CategorieModele(const TypeMailType& r) {
+    return EnumereDeEntier<TypeCategorieModeleMail>(static_cast<uint8_t>(r.Categorie));
+  }
+  static TypeOrigineCreationMailType OrigineCreationModele(const TypeMailType& r) {
+    return EnumereDeEntier<TypeOrigineCreationMailType>(r.OrigineCreation);
+  }
+
+ protected:
+  ~TXiMailType() override = default;
+
+ private:
+  TIndexComparaison_* FIndexCategorieLibelle;
+};
 
 enum TypeOrigineCreationMedia : uint8_t {
   OCM_Utilisateur,
@@ -57,7 +91,9 @@ struct TypeMedia {
 TS_DECRIRE_RECORD(TypeMedia, (Ident, OrigineCreation, Code, Libelle, Envoi, Ordre))
 TS_TABLE_SCO_CHAMPS(Media)
 
-// A signature: a label and its image. TXiSignature is the school's table.
+// A signature: a label and its image. Indexes: Libelle unique;
+// OrigineCreation holding the principal one only, unique. TXiSignature is
+// the school's table.
 struct TypeSignatureCP {
   uint32_t Ident = 0;
   TypeOrigineCreationEntete OrigineCreation = OCE_Utilisateur;
@@ -66,18 +102,37 @@ struct TypeSignatureCP {
 };
 TS_DECRIRE_RECORD(TypeSignatureCP, (Ident, OrigineCreation, Libelle, Logo))
 using TypeSignature = TypeSignatureCP;
-class TXiSignatureCP : public TXiSco<TypeSignatureCP> {
+class TXiSignatureCP_Base : public TXiSco<TypeSignatureCP> {
  public:
-  TS_CLASSE(TXiSignatureCP, TXiSco<TypeSignatureCP>)
-  // The first signature of that label (0: none).
-  uint32_t ChercherParLibelle(const UString& ALibelle) {
-    TypeSignatureCP r;
-    for (int32_t i = 1; i <= this->NbArticles(); ++i) {
-      const uint32_t n = this->NumeroDeRang(i);
-      if (this->Lire(n, r) && r.Libelle == ALibelle) return n;
-    }
-    return 0;
+  TS_CLASSE(TXiSignatureCP_Base, TXiSco<TypeSignatureCP>)
+  TXiSignatureCP_Base() {
+    FIndexLibelle = CreerIndex(true, {u"Libelle"});
+    FIndexOrigine =
+        CreerIndexDeclare({u"OrigineCreation"}, &TXiSignatureCP_Base::FiltreIndexOrigineCreation);
+    DeclarerIndexOrigine(FIndexOrigine);
   }
+  TypeModeIndexation FiltreIndexOrigineCreation(const TypeSignatureCP& r) const {
+    return r.OrigineCreation == OCE_Pre_Principal ? modeUnique : modeNonIndexe;
+  }
+  TIndexComparaison_* IndexLibelle() const { return FIndexLibelle; }
+
+ protected:
+  ~TXiSignatureCP_Base() override = default;
+
+ private:
+  TIndexComparaison_* FIndexLibelle;
+  TIndexComparaison_* FIndexOrigine;
+};
+class TXiSignatureCP : public TXiSignatureCP_Base {
+ public:
+  TS_CLASSE(TXiSignatureCP, TXiSignatureCP_Base)
+  // The signature of that label by the Libelle index; 0 when none.
+  uint32_t TrouverParLibelle(const UString& ALibelle) {
+    TypeSignatureCP LCle;
+    LCle.Libelle = ALibelle;
+    return IndexLibelle()->Chercher(&LCle, 1);
+  }
+  uint32_t ChercherParLibelle(const UString& ALibelle) { return TrouverParLibelle(ALibelle); }
 
  protected:
   ~TXiSignatureCP() override = default;
@@ -90,130 +145,6 @@ class TXiSignature : public TXiSignatureCP {
   ~TXiSignature() override = default;
 };
 
-// A letter template; its document is an external file.
-struct TypeLettreType {
-  uint32_t Ident = 0;
-  TypeOrigineCreationLettreType OrigineCreation = OCLT_Utilisateur;
-  UString Libelle;
-  TypeCategorieMessage Categorie = CM_AbsenceEtRetard;
-  // The next template of a reminder chain, by its Ident.
-  uint32_t IdentLettreTypeSuivante = 0;
-  uint32_t DelaiLettreTypeSuivante = 0;
-  uint32_t NumeroFichierExterne = 0;
-  TDateTime DateCreation;
-  TypeGenreIndividu GenreDestinataire = GI_Professeur;
-  TypeGenreIndividu GenreCible = GI_Professeur;
-  bool ProposeeParDefaut = false;
-  TEnsemble<TypeProduitCorvalis, PCV_NEBRIX, PCV_QT> ProduitsUtilisateurs;
-  TypeOptionsVisibiliteMessage OptionsVisibilite;
-  bool FichierPresent = false;
-  uint32_t NumeroEntete = 0;
-  bool EstExtrait = false;
-};
-TS_DECRIRE_RECORD(TypeLettreType,
-                  (Ident, OrigineCreation, Libelle, Categorie, IdentLettreTypeSuivante, DelaiLettreTypeSuivante,
-                   NumeroFichierExterne, DateCreation, GenreDestinataire, GenreCible, ProposeeParDefaut,
-                   ProduitsUtilisateurs, OptionsVisibilite, FichierPresent, NumeroEntete, EstExtrait))
-// The predefined models can be modified but not deleted.
-class TXiLettreType : public TXiScoPredefinis<TypeLettreType> {
- public:
-  TS_CLASSE(TXiLettreType, TXiSco<TypeLettreType>)
-  TXiLettreType() { ProtegerSuppressionSeulement(); }
-
- protected:
-  ~TXiLettreType() override = default;
-};
-
-enum TypeMediaMessage : uint8_t { MLE_Lettre, MLE_Courriel, MLE_MailevaEnvoye, MLE_MailevaDelivre, MLE_MailevaErreur };
-TS_DECRIRE_ENUM(TypeMediaMessage, MLE_Lettre, MLE_Courriel, MLE_MailevaEnvoye, MLE_MailevaDelivre,
-                MLE_MailevaErreur)
-using TypeMediaLettreEnvoyee = TEnsemble<TypeMediaMessage, MLE_Lettre, MLE_MailevaErreur>;
-// A letter sent to a person of some kind about a target of some kind.
-struct TypeLettreEnvoyee {
-  uint32_t Ident = 0;
-  TypeGenreIndividu GenreDestinataire = GI_Professeur;
-  UString NomDestinataire;
-  uint32_t NumeroDestinataire = 0;
-  TypeGenreIndividu GenreCible = GI_Professeur;
-  UString NomCible;
-  UString NomClasseCible;
-  uint32_t NumeroCible = 0;
-  TypeCategorieMessage Categorie = CM_AbsenceEtRetard;
-  TDateTime DateEnvoi;
-  uint32_t NumeroFichierExterne = 0;
-  UString LibelleLettreType;
-  uint32_t NumeroLettreType = 0;
-  TypeProduitCorvalis ProduitEnvoyeur = PCV_NONASSIGNE;
-  uint32_t NumeroEntete = 0;
-  TypeMediaLettreEnvoyee Media;
-};
-TS_DECRIRE_RECORD(TypeLettreEnvoyee,
-                  (Ident, GenreDestinataire, NomDestinataire, NumeroDestinataire, GenreCible, NomCible,
-                   NomClasseCible, NumeroCible, Categorie, DateEnvoi, NumeroFichierExterne, LibelleLettreType,
-                   NumeroLettreType, ProduitEnvoyeur, NumeroEntete, Media))
-TS_TABLE_SCO_CHAMPS(LettreEnvoyee)
-
-// The origin of a text-message template: a user's, or a predefined one.
-enum TypeOrigineCreationSMSType : uint8_t {
-  OCSMST_Utilisateur,
-  OCSMST_Pre_RespAbsenceEleve,
-  OCSMST_Pre_RespAbsenceEleveOuverte,
-  OCSMST_Pre_RespCoursManqueEleve,
-  OCSMST_Pre_RespRetardEleve,
-  OCSMST_Expl_ProfBonneRentree,
-  OCSMST_Pre_RespRetenueEleve,
-  OCSMST_Pre_RespTIGEleve,
-  OCSMST_Pre_RespExclusionEleve,
-  OCSMST_Pre_RespAlerteEleve,
-  OCSMST_Pre_RespAbsenceRepasEleve,
-  OCSMST_Pre_RespAbsenceInternatEleve,
-  OCSMST_Pre_RespRetardEleveCours,
-  OCSMST_Pre_ProfMotDePasse,
-  OCSMST_Pre_RespMotDePasse,
-  OCSMST_Pre_PersMotDePasse
-};
-TS_DECRIRE_ENUM(TypeOrigineCreationSMSType, OCSMST_Utilisateur, OCSMST_Pre_RespAbsenceEleve,
-                OCSMST_Pre_RespAbsenceEleveOuverte, OCSMST_Pre_RespCoursManqueEleve,
-                OCSMST_Pre_RespRetardEleve, OCSMST_Expl_ProfBonneRentree, OCSMST_Pre_RespRetenueEleve,
-                OCSMST_Pre_RespTIGEleve, OCSMST_Pre_RespExclusionEleve, OCSMST_Pre_RespAlerteEleve,
-                OCSMST_Pre_RespAbsenceRepasEleve, OCSMST_Pre_RespAbsenceInternatEleve,
-                OCSMST_Pre_RespRetardEleveCours, OCSMST_Pre_ProfMotDePasse, OCSMST_Pre_RespMotDePasse,
-                OCSMST_Pre_PersMotDePasse)
-// TypeOptionsVisibiliteMessage: declared above, with the mail templates.
-// A text-message template; the Integers hold the ordinals of
-// TypeOrigineCreationSMSType, TypeGenreIndividu and TypeCategorieMessage, and
-// _OptionsVisibilite a TypeOptionsVisibiliteMessage. Texte may hold merge
-// fields of passwords: it is personal, never traced.
-struct TypeSMSTypeCP {
-  uint32_t Ident = 0;
-  int32_t _OrigineCreation = 0;
-  int32_t _GenreDestinataire = 0;
-  int32_t _Categorie = 0;
-  UString Libelle;
-  UString Texte;
-  bool ProposeParDefaut = false;
-  TypeProduitsUtilisateurs ProduitsUtilisateurs;
-  uint32_t _OptionsVisibilite = 0;
-};
-TS_DECRIRE_RECORD(TypeSMSTypeCP, (Ident, _OrigineCreation, _GenreDestinataire, _Categorie, Libelle, Texte,
-                                  ProposeParDefaut, ProduitsUtilisateurs, _OptionsVisibilite))
-using TypeSMSType = TypeSMSTypeCP;
-// The templates; the predefined ones can be neither modified nor deleted.
-class TXiSMSTypeCP : public TXiScoPredefinis<TypeSMSTypeCP> {
- public:
-  TS_CLASSE(TXiSMSTypeCP, TXiSco<TypeSMSTypeCP>)
-  bool EstPredefini(uint32_t ANumero) const { return EstProtege(ANumero); }
-
- protected:
-  ~TXiSMSTypeCP() override = default;
-};
-class TXiSMSType : public TXiSMSTypeCP {
- public:
-  TS_CLASSE(TXiSMSType, TXiSMSTypeCP)
-
- protected:
-  ~TXiSMSType() override = default;
-};
 struct TypeCommunication {
   uint32_t Ident = 0;
   uint32_t NumeroEleve = 0;
@@ -230,51 +161,5 @@ TS_DECRIRE_RECORD(TypeCommunication,
                   (Ident, NumeroEleve, Date, NumeroMedia, NumeroPersonnel, NumeroLettreEnvoyee,
                    NumeroSMSType, Interlocuteur, Commentaire, PublicationWeb))
 TS_TABLE_SCO_CHAMPS(Communication)
-
-// One text message sent; its target and recipient are articles of the
-// tables of their kinds (TypeGenreIndividu held as an Integer).
-struct TypeSMSEnvoyeCP {
-  uint32_t Ident = 0;
-  UString MvSMID;
-  TDateTime DateEnvoi;
-  int32_t _GenreCible = 0;
-  UString NomCible;
-  UString NomClasseCible;
-  uint32_t NumeroCible = 0;
-  int32_t _GenreDestinataire = 0;
-  UString NomDestinataire;
-  // Personal: never traced.
-  UString TelDestinataire;
-  uint32_t NumeroDestinataire = 0;
-  UString LibelleSMSType;
-  uint32_t NumeroSMSType = 0;
-  // Personal (it may hold a password): never traced.
-  UString Texte;
-  int32_t CodeStatut = 0;
-  UString Erreur;
-  double Cout = 0;
-  TypeProduitCorvalis ProduitEnvoyeur = PCV_NEBRIX;
-  bool EstExtrait = false;
-};
-TS_DECRIRE_RECORD(TypeSMSEnvoyeCP,
-                  (Ident, MvSMID, DateEnvoi, _GenreCible, NomCible, NomClasseCible, NumeroCible,
-                   _GenreDestinataire, NomDestinataire, TelDestinataire, NumeroDestinataire,
-                   LibelleSMSType, NumeroSMSType, Texte, CodeStatut, Erreur, Cout, ProduitEnvoyeur,
-                   EstExtrait))
-using TypeSMSEnvoye = TypeSMSEnvoyeCP;
-class TXiSMSEnvoyeCP : public TXiSco<TypeSMSEnvoyeCP> {
- public:
-  TS_CLASSE(TXiSMSEnvoyeCP, TXiSco<TypeSMSEnvoyeCP>)
-
- protected:
-  ~TXiSMSEnvoyeCP() override = default;
-};
-class TXiSMSEnvoye : public TXiSMSEnvoyeCP {
- public:
-  TS_CLASSE(TXiSMSEnvoye, TXiSMSEnvoyeCP)
-
- protected:
-  ~TXiSMSEnvoye() override = default;
-};
 
 }  // namespace tessaron

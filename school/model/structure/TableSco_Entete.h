@@ -1,6 +1,8 @@
-// The letter headers: so far only what the establishments of the base need,
-// the rows and the article number of the default header, which the table
-// protects from deletion (advisory: PeutSupprimer).
+// The letterheads. Indexes: Libelle unique (headers without a name, which
+// older bases hold, are any number); OrigineCreation holding the
+// principal header only, unique. The table keeps the principal header's
+// number (a designated number: cleared by Vider, given back by a rollback)
+// and protects it from deletion only (advisory: PeutSupprimer).
 #pragma once
 
 #include <cstdint>
@@ -36,14 +38,66 @@ TS_DECRIRE_RECORD(TypeEntete, (Ident, OrigineCreation, Libelle, AfficherLeLogo, 
                                Proportions, AffichageADroite, AffichageCadre, Texte, AutorisationTexte, Police,
                                Height, Style, Couleur, AlignementTexte, Logo))
 
-class TXiEntete : public TXiSco<TypeEntete> {
+using TypeEnteteCP = TypeEntete;
+
+class TXiEnteteCP_Base : public TXiSco<TypeEntete> {
  public:
-  TS_CLASSE(TXiEntete, TXiSco<TypeEntete>)
-  TXiEntete() : TXiSco<TypeEntete>(1) {}
+  TS_CLASSE(TXiEnteteCP_Base, TXiSco<TypeEntete>)
+  TXiEnteteCP_Base() : TXiSco<TypeEntete>(1) {
+    FIndexLibelle = CreerIndexDeclare({u"Libelle"}, &TXiEnteteCP_Base::FiltreIndexLibelle);
+    FIndexOrigine =
+        CreerIndexDeclare({u"OrigineCreation"}, &TXiEnteteCP_Base::FiltreIndexOrigineCreation);
+    DeclarerIndexOrigine(FIndexOrigine);
+  }
+  TypeModeIndexation FiltreIndexLibelle(const TypeEntete& r) const {
+    return r.Libelle.empty() ? modeNonUnique : modeUnique;
+  }
+  TypeModeIndexation FiltreIndexOrigineCreation(const TypeEntete& r) const {
+    return r.OrigineCreation == OCE_Pre_Principal ? modeUnique : modeNonIndexe;
+  }
+  TIndexComparaison_* IndexLibelle() const { return FIndexLibelle; }
+  TIndexComparaison_* IndexOrigineCreation() const { return FIndexOrigine; }
+
+ protected:
+  ~TXiEnteteCP_Base() override = default;
+
+ private:
+  TIndexComparaison_* FIndexLibelle;
+  TIndexComparaison_* FIndexOrigine;
+};
+
+class TXiEnteteCP : public TXiEnteteCP_Base {
+ public:
+  TS_CLASSE(TXiEnteteCP, TXiEnteteCP_Base)
+
+  // Shown logo and text, kept proportions, on the right, framed; left
+  // aligned; every line shown; sizes 9 9 8 8 8, styles 2 2 0 1 0; an 84 by
+  // 84 logo area; a user's header.
+  void ValeursParDefaut(TypeEntete& r) override {
+    TXiEnteteCP_Base::ValeursParDefaut(r);
+    r.OrigineCreation = OCE_Utilisateur;
+    r.AfficherLeLogo = r.AfficherLeTexte = r.Proportions = r.AffichageADroite = r.AffichageCadre =
+        true;
+    r.AlignementTexte = at_Gauche;
+    r.AutorisationTexte = {true, true, true, true, true};
+    r.Height = {9, 9, 8, 8, 8};
+    r.Style = {2, 2, 0, 1, 0};
+    r.TailleR = 84;
+    r.TailleB = 84;
+  }
+
+ protected:
+  ~TXiEnteteCP() override = default;
+};
+
+class TXiEntete : public TXiEnteteCP {
+ public:
+  TS_CLASSE(TXiEntete, TXiEnteteCP)
+  TXiEntete() = default;
 
   // False for the default header.
   bool PeutSupprimer(uint32_t ANumero) override {
-    return !EstNumeroDesigne(ANumero) && TXiSco<TypeEntete>::PeutSupprimer(ANumero);
+    return !EstNumeroDesigne(ANumero) && TXiEnteteCP::PeutSupprimer(ANumero);
   }
 
   uint32_t NumeroEnteteParDefaut() const { return NumeroDesigne(0); }
