@@ -76,6 +76,9 @@ class TServicesFuzz : public TObjetInterfacable,
                 IServiceMotifAbsenceEleve, IServiceMotifRetard, IServiceEtablissementBase,
                 IServiceRecreation, IServiceSignature, IDonneesAbsencesAvant24)
   TServicesFuzz() : TObjetInterfacable(true) {}
+  // The establishments' own creation and deletion stay not applicable.
+  using TNonApplicable_IServiceEtablissementBase::Creer;
+  using TNonApplicable_IServiceEtablissementBase::Supprimer;
   IPtr<IResultat> ModifierExamenScolaireTableau(std::span<const uint32_t>, uint32_t,
                                                 const TypeOptionOperationTableau&) override {
     return nullptr;

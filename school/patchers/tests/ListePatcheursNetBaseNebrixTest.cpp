@@ -65,8 +65,8 @@ class TEnseignementLivretPatcheursEssai : public TObjetInterfacable,
   TS_INTERFACES(IServiceEnseignementLivretScolaire)
   TEnseignementLivretPatcheursEssai() : TObjetInterfacable(true) {}
   void Supprimer(uint32_t) override {}
-  void DeplacerVersGenreEnseignementEtRangAffichage(uint32_t, const TypeGenreEnseignement&, uint32_t) override {}
-  void Supprimer(uint32_t) override {}
+  void DeplacerVersGenreEnseignementEtRangAffichage(uint32_t, const TypeGenreEnseignement&,
+                                                    uint32_t) override {}
 };
 class TProxyPatcheursEssai : public TProxyServiceInvocable {
  public:

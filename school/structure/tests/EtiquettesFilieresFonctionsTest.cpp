@@ -48,13 +48,11 @@ class TRelationsCoursEtiquetteEssai : public TDouble,
   }
 };
 
-class TProfesseursEssai : public TDouble, public virtual IServiceProfesseur {
+class TProfesseursEssai : public TDouble, public TNonApplicable_IServiceProfesseur {
  public:
   TS_CLASSE(TProfesseursEssai, TDouble)
   TS_INTERFACES(IServiceProfesseur)
   using TDouble::TDouble;
-  void ModifierNumeroInsee(uint32_t, const UString&) override {}
-  void ModifierMotDePasseTulvanex(uint32_t, const TypeMotDePasseChiffre&, bool) override {}
   IPtr<IResultat> ModifierFonctionProfTableau(std::span<const uint32_t> t, uint32_t f,
                                               const TypeOptionOperationTableau&) override {
     std::string s = "Professeur.ModifierFonctionProfTableau " + N(f);

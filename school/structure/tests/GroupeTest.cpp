@@ -439,9 +439,25 @@ TEST_F(Fratries, DeuxGroupesDUneFratrieLaDupliquentUneFois) {
 
 // --- National groups.
 
+// The interface a double derives from: the interface, or the placeholder of
+// one whose other methods are not applicable.
+template <class I>
+struct TBaseSuppressionsEssai {
+  using T = I;
+};
+template <>
+struct TBaseSuppressionsEssai<IServiceRelationGroupeDivisionGEP> {
+  using T = TNonApplicable_IServiceRelationGroupeDivisionGEP;
+};
+template <>
+struct TBaseSuppressionsEssai<IServiceServiceGEP> {
+  using T = TNonApplicable_IServiceServiceGEP;
+};
+
 // The relation and national-service deletions noted, the rows deleted.
 template <class I>
-class TSuppressionsEssai : public essai_structure::TDouble, public virtual I {
+class TSuppressionsEssai : public essai_structure::TDouble,
+                           public virtual TBaseSuppressionsEssai<I>::T {
  public:
   TS_CLASSE(TSuppressionsEssai, essai_structure::TDouble)
   TS_INTERFACES(I)

@@ -212,9 +212,9 @@ class TRelationsLV1Essai : public TDouble, public virtual IServiceRelationEtabli
     return nullptr;
   }
 };
-class TCoursEssai : public TDouble, public TNonApplicable_IServiceCours {
+class TCoursListesEssai : public TDouble, public TNonApplicable_IServiceCours {
  public:
-  TS_CLASSE(TCoursEssai, TDouble)
+  TS_CLASSE(TCoursListesEssai, TDouble)
   TS_INTERFACES(IServiceCours)
   using TDouble::TDouble;
   TypeRefusMultiple ModifierLibelle(std::span<const uint32_t> c, const TypeDomaineHebdomadaire&,
@@ -256,16 +256,17 @@ TEST(ListesReference, SupprimerUneLV1SupprimeSesRelations) {
 
 TEST(ListesReference, UnLibelleDeCoursRefuseParUnCoursResteEntier) {
   TEcoleEssai E;
-  essai_structure::InscrireDouble<IServiceCours, TCoursEssai>(&E.Proxies, &*E.Base, &E.Journal);
+  essai_structure::InscrireDouble<IServiceCours, TCoursListesEssai>(&E.Proxies, &*E.Base,
+                                                                    &E.Journal);
   uint32_t LLibelle = 0;
   E.Service<IServiceLibelleCours>()->Creer(u"Atelier", LLibelle);
   TypeCours c;
   E.Base->XiCours()->ValeursParDefaut(c);
   c.NumeroLibelle = LLibelle;
   const uint32_t LCours = E.Refs.Creer(E.Base->XiCours(), c);
-  TCoursEssai::Refuser = true;
+  TCoursListesEssai::Refuser = true;
   EXPECT_THROW(E.Service<IServiceLibelleCours>()->Supprimer(LLibelle), EResultat);
-  TCoursEssai::Refuser = false;
+  TCoursListesEssai::Refuser = false;
   EXPECT_TRUE(E.Base->XiLibelleCours()->ArticleExiste(LLibelle));
   EXPECT_EQ(E.Base->XiCours()->Article(LCours).NumeroLibelle, LLibelle);
   E.Service<IServiceLibelleCours>()->Supprimer(LLibelle);

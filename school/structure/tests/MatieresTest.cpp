@@ -349,7 +349,7 @@ class TCorrespondancesEssai : public TDouble, public TNonApplicable_IServiceCorr
 
 // The forecast alignments' services: doubles of the interfaces their
 // subsystem declares.
-class TAlignementsEssai : public TDouble, public virtual IServiceAlignementPrevisionnel {
+class TAlignementsEssai : public TDouble, public TNonApplicable_IServiceAlignementPrevisionnel {
  public:
   TS_CLASSE(TAlignementsEssai, TDouble)
   TS_INTERFACES(IServiceAlignementPrevisionnel)
@@ -367,7 +367,7 @@ class TAlignementsEssai : public TDouble, public virtual IServiceAlignementPrevi
 };
 
 class TAlignementsMatiereEssai : public TDouble,
-                                 public virtual IServiceAlignementMatierePrevisionnel {
+                                 public TNonApplicable_IServiceAlignementMatierePrevisionnel {
  public:
   TS_CLASSE(TAlignementsMatiereEssai, TDouble)
   TS_INTERFACES(IServiceAlignementMatierePrevisionnel)
@@ -663,9 +663,9 @@ struct TReferences {
       SousMatiere, Correspondance, MetaEleve;
 };
 
-class TCoursEssai : public TDouble, public TNonApplicable_IServiceCours {
+class TCoursMatieresEssai : public TDouble, public TNonApplicable_IServiceCours {
  public:
-  TS_CLASSE(TCoursEssai, TDouble)
+  TS_CLASSE(TCoursMatieresEssai, TDouble)
   TS_INTERFACES(IServiceCours)
   using TDouble::TDouble;
   TypeRefusMultiple Supprimer(const TypeDateEffet&, std::span<const uint32_t> l,
@@ -775,7 +775,8 @@ TEST_F(SuppressionMatiere, LaCascadeDansLOrdre) {
 }
 
 TEST_F(SuppressionMatiere, LaMatiereNonDesigneeSupprimeSesCoursSansRienDeplacer) {
-  essai_structure::InscrireDouble<IServiceCours, TCoursEssai>(&E.Proxies, &*E.Base, &E.Journal);
+  essai_structure::InscrireDouble<IServiceCours, TCoursMatieresEssai>(&E.Proxies, &*E.Base,
+                                                                      &E.Journal);
   essai_structure::InscrireDouble<IServiceCoursBasNiveau, TCoursBasNiveauEssai>(
       &E.Proxies, &*E.Base, &E.Journal);
   uint32_t m = 0;

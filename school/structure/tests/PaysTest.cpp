@@ -42,9 +42,9 @@ class TCoordonneesPaysEssai : public TDouble, public TNonApplicable_IServiceCoor
     return nullptr;
   }
 };
-class TElevesGEPEssai : public TDouble, public virtual IServiceEleveGEPDirect {
+class TElevesGEPPaysEssai : public TDouble, public virtual IServiceEleveGEPDirect {
  public:
-  TS_CLASSE(TElevesGEPEssai, TDouble)
+  TS_CLASSE(TElevesGEPPaysEssai, TDouble)
   TS_INTERFACES(IServiceEleveGEPDirect)
   using TDouble::TDouble;
   void ModifierSurModele(uint32_t n, TypeEleveGEP& e) override {
@@ -70,8 +70,8 @@ TEST(Pays, SupprimerRetireLePaysDeChacunPuisLeSupprime) {
   TEcoleEssai E;
   essai_structure::InscrireDouble<IServiceCoordonnees, TCoordonneesPaysEssai>(&E.Proxies, &*E.Base,
                                                                               &E.Journal);
-  essai_structure::InscrireDouble<IServiceEleveGEPDirect, TElevesGEPEssai>(&E.Proxies, &*E.Base,
-                                                                           &E.Journal);
+  essai_structure::InscrireDouble<IServiceEleveGEPDirect, TElevesGEPPaysEssai>(&E.Proxies, &*E.Base,
+                                                                               &E.Journal);
   essai_structure::InscrireDouble<IServiceResponsableGEP, TResponsablesGEPEssai>(
       &E.Proxies, &*E.Base, &E.Journal);
   IPtr<IServicePays> s = E.Service<IServicePays>();
