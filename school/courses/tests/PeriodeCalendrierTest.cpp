@@ -347,6 +347,13 @@ TEST_F(PeriodesCalendrier, LaCouleurDeFrequenceParTableau) {
 // the meeting-sessions service; without that service the deletion fails and
 // leaves the period.
 TEST_F(PeriodesCalendrier, LaSuppressionDeplaceLesSessionsDeRencontre) {
+  // The whole-year period, which a session's period must name.
+  if (Periodes()->NumeroAnneeComplete() == 0) {
+    uint32_t LAnnee = 0;
+    S->Creer(OCPC_Pre_AnneeComplete, u"Année complète", Semaines(1, 52), 0, LAnnee);
+    Periodes()->SetNumeroAnneeComplete(LAnnee);
+  }
+  ASSERT_NE(Periodes()->NumeroAnneeComplete(), 0u);
   const uint32_t P = Periode(u"P", Semaines(1, 5), Calendrier);
   TypeSessionRencontre r;
   Base->XiSessionRencontre()->ValeursParDefaut(r);

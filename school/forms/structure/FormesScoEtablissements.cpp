@@ -26,6 +26,7 @@
 #include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
 #include "school/interfaces/structure/ServiceSco_Ponderation.h"
 #include "school/model/people/TableSco_HorsEquipePedagogiqueRestreinte.h"
+#include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_Filiere.h"
@@ -294,6 +295,9 @@ class TGestionnaireArticlesInitiauxEtablissementBase : public TGestionnaireArtic
   void CompleterTableVide(int32_t ANombreArticles) override {
     TXiEtablissementBase* t = FBaseXiSco->XiEtablissementBase();
     if (ANombreArticles != 0 || !t || t->GetNumeroParRang(Et_Principal) != 0) return;
+    // The main establishment names the principal header: it waits for the
+    // headers' service to have made it.
+    if (TXiEntete* e = FBaseXiSco->XiEntete(); e && e->NumeroEnteteParDefaut() == 0) return;
     AppelSansEchec(t, Et_Principal, [&] {
       uint32_t n = 0;
       if (auto s = ServiceOuRien<IServiceEtablissementBase>(FBaseXiSco))

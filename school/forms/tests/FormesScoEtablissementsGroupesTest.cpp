@@ -36,6 +36,7 @@
 #include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
 #include "school/interfaces/structure/ServiceSco_Ponderation.h"
 #include "school/interfaces/timetable/ServiceSco_EtiquetteCours.h"
+#include "school/model/structure/TableSco_Entete.h"
 
 // The services that the initial-record creators call, faked over a school
 // base: each creation makes the article in the memory table and is noted in
@@ -498,6 +499,11 @@ TEST(FormesScoEG, EtablissementPrincipalCreeSeulementDansUneTableVide) {
   IPtr<IGestionnaireArticlesInitiaux> g = DeclarationEtablissementBase().Createur(b.Xi());
   g->CompleterTableVide(1);
   EXPECT_TRUE(s.Journal.Appels.empty());
+  // It names the principal header: none yet, nothing made.
+  g->CompleterTableVide(0);
+  EXPECT_TRUE(s.Journal.Appels.empty());
+  TypeEntete LEntete;
+  b.Xi()->XiEntete()->SetNumeroEnteteParDefaut(b.Xi()->XiEntete()->CreerArticle(LEntete));
   g->CompleterTableVide(0);
   EXPECT_EQ(s.Journal.Appels, (std::vector<std::string>{"EtablissementBase.Creer Corvalis"}));
   s.Journal.Echecs.insert("EtablissementBase.Creer");

@@ -91,7 +91,7 @@ struct TypeMedia {
 TS_DECRIRE_RECORD(TypeMedia, (Ident, OrigineCreation, Code, Libelle, Envoi, Ordre))
 TS_TABLE_SCO_CHAMPS(Media)
 
-// A signature: a label and its image. Indexes: Libelle unique;
+// A signature: a label and its image. Indexes: Libelle unique once set;
 // OrigineCreation holding the principal one only, unique. TXiSignature is
 // the school's table.
 struct TypeSignatureCP {
@@ -106,13 +106,18 @@ class TXiSignatureCP_Base : public TXiSco<TypeSignatureCP> {
  public:
   TS_CLASSE(TXiSignatureCP_Base, TXiSco<TypeSignatureCP>)
   TXiSignatureCP_Base() {
-    FIndexLibelle = CreerIndex(true, {u"Libelle"});
+    FIndexLibelle = CreerIndexDeclare({u"Libelle"}, &TXiSignatureCP_Base::FiltreIndexLibelle);
     FIndexOrigine =
         CreerIndexDeclare({u"OrigineCreation"}, &TXiSignatureCP_Base::FiltreIndexOrigineCreation);
     DeclarerIndexOrigine(FIndexOrigine);
   }
   TypeModeIndexation FiltreIndexOrigineCreation(const TypeSignatureCP& r) const {
     return r.OrigineCreation == OCE_Pre_Principal ? modeUnique : modeNonIndexe;
+  }
+  // A name is unique; unnamed signatures, which older files and blocks
+  // make, may repeat.
+  TypeModeIndexation FiltreIndexLibelle(const TypeSignatureCP& r) const {
+    return r.Libelle.empty() ? modeNonUnique : modeUnique;
   }
   TIndexComparaison_* IndexLibelle() const { return FIndexLibelle; }
 

@@ -743,10 +743,10 @@ TEST_F(PatcheursVieScolaire2, PeriodesDesStagesHistoriques) {
     r.NumeroSessionStageHistorique = AHistorique;
     return Brut(Base->XiStage(), r);
   };
-  auto Periode = [&](uint32_t AStage) {
+  auto Periode = [&](uint32_t AStage, uint32_t APeriode = 1) {
     TypeRelationStagePeriodeNotation r;
     r.NumeroStage = AStage;
-    r.NumeroPeriodeNotation = 1;
+    r.NumeroPeriodeNotation = APeriode;
     return Brut(Base->XiRelationStagePeriodeNotation(), r);
   };
   const uint32_t LCourant = Stage(1, 0), LLesDeux = Stage(1, 2), LHistorique = Stage(0, 2),
@@ -756,7 +756,8 @@ TEST_F(PatcheursVieScolaire2, PeriodesDesStagesHistoriques) {
   Periode(LCourant);
   Periode(LLesDeux);
   const uint32_t a1 = Periode(LAutre);
-  const uint32_t h2 = Periode(LHistorique);
+  // A stage is in a period once.
+  const uint32_t h2 = Periode(LHistorique, 2);
   Journal.Echecs.insert("RelationStagePeriodeNotation.SupprimerTableau " + T(h1) + "," + T(h2));
   Lancer(&L::SupprimerPeriodesStagesHistoriques);
   EXPECT_EQ(Journal.Appels,

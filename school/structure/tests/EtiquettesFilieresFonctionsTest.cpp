@@ -217,7 +217,12 @@ class Familles : public ::testing::Test {
   }
   TypeGenresFamille Genres(uint32_t f) { return E.Base->XiFamille()->Article(f).GenresFamille; }
   void Membre(uint32_t f, TypeGenreFamille g) {
-    TypeRelationFamille r{0, 1, f, 0, g};
+    TypeSousFamille LSous;
+    LSous.Nom = u"Sous-famille " + U(std::to_string(E.Base->XiSousFamille()->NbArticles() + 1));
+    LSous.NumeroFamille = f;
+    TypeRelationFamille r{0, 0, f, E.Base->XiSousFamille()->CreerArticle(LSous), g};
+    // The element: a shared row of its kind's table.
+    E.Refs.Completer(E.Base->XiRelationFamille(), &r);
     E.Base->XiRelationFamille()->CreerArticle(r);
   }
 

@@ -757,18 +757,20 @@ TEST_F(SuppressionMatiere, LaCascadeDansLOrdre) {
   EXPECT_EQ(
       E.Journal.Appels,
       (std::vector<std::string>{
-          "Alignement.ModifierMatiereTableau " + N(r.Alignement) + " " +
-              N(T()->NumeroMatiereVide()),
           "Famille.SupprimerTableau " + N(r.Famille),
           "MatiereEleve.SupprimerTableau " + N(r.MatiereEleve), "Substitut.Verrouiller",
           "Substitut.Deverrouiller", "RelationMatiereMEF.SupprimerTableau " + N(r.MEF),
-          "AlignementMatiere.SupprimerTableau " + N(r.AlignementMatiere),
           "Contrainte.SupprimerTableau " + N(r.Contrainte) + " 0",
           "SaisiePrecision.ModifierMatiereTableau " + N(r.Precision) + " " +
               N(T()->NumeroMatiereVide()),
           "SousMatiere.Supprimer " + N(r.SousMatiere),
           "Correspondance.SupprimerTableau " + N(r.Correspondance) + " " + N(OOT_ContinuerSiErreur),
           "MetaMatiereEleve.SupprimerTableau " + N(r.MetaEleve)}));
+  // The forecast services are real: the alignment names the empty subject,
+  // its subject row is gone.
+  EXPECT_EQ(E.Base->XiAlignementPrevisionnel()->Article(r.Alignement).NumeroMatiere,
+            T()->NumeroMatiereVide());
+  EXPECT_FALSE(E.Base->XiAlignementMatierePrevisionnel()->ArticleExiste(r.AlignementMatiere));
   EXPECT_EQ(Verrous(), LAvant);
   // Nothing to move: no replacement made.
   EXPECT_EQ(T()->GetNumeroMatiereNonDesignee(), 0u);

@@ -648,13 +648,19 @@ TEST_F(InstanciateurBaseServeur, ServicesDeCoursDeLaBaseServie) {
   // in a whole server.
   TypeMatiere m;
   b->XiMatiere()->ValeursParDefaut(m);
+  // Named apart from the predefined subjects the subjects service made.
+  m.Libelle = u"Mathématiques";
+  m.Code = u"MATHS";
   const uint32_t LMatiere = b->XiMatiere()->CreerArticle(m);
   TypePonderation p;
   b->XiPonderation()->ValeursParDefaut(p);
   b->XiPonderation()->SetNumeroPonderationParDefaut(b->XiPonderation()->CreerArticle(p));
-  TypeModalite o;
-  b->XiModalite()->ValeursParDefaut(o);
-  b->XiModalite()->SetNumeroModaliteCG(b->XiModalite()->CreerArticle(o));
+  // The modalities service made the CG modality.
+  if (b->XiModalite()->NumeroModaliteCG() == 0) {
+    TypeModalite o;
+    b->XiModalite()->ValeursParDefaut(o);
+    b->XiModalite()->SetNumeroModaliteCG(b->XiModalite()->CreerArticle(o));
+  }
   // The alternations service made the empty and weekly alternations.
   for (TypeOrigineCreationAlternance LOrigine : {OCA_Vide, OCA_Pre_H})
     ASSERT_NE(b->XiAlternance()->GetNumeroStd(LOrigine), 0u) << int(LOrigine);
