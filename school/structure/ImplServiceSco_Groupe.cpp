@@ -48,6 +48,7 @@
 #include "school/queries/structure/RequetesGroupe.h"
 #include "school/queries/structure/RequetesStructuresGEP.h"
 #include "school/queries/timetable/RequetesDivers.h"
+#include "service/base/ResultatBase.h"
 #include "service/base/ResultatOperationTableau.h"
 #include "service/base/ServiceBase.h"
 

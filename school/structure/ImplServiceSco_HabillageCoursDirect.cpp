@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "database/PorteeTransaction.h"
+#include "database/ServiceBaseXi.h"
 #include "foundation/services/InfoServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ImplServiceSco_CoursLocal.h"

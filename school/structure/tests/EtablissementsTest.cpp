@@ -590,7 +590,9 @@ TEST_F(Destinations, SeuleUneAdresseHttpsEstAcceptee) {
     x.UrlExportationSocleEnt = c.Adresse;
     const std::string m = Refus([&] { SB->ModifierExportationSocleEnt(b, x); });
     EXPECT_EQ(m == "(rien)", c.Accepte) << m;
-    if (!c.Accepte) EXPECT_EQ(Tb()->Article(b).ExportationSocleENT, LAvant.ExportationSocleENT);
+    if (!c.Accepte) {
+      EXPECT_EQ(Tb()->Article(b).ExportationSocleENT, LAvant.ExportationSocleENT);
+    }
   }
   // The school-life export takes an address as well as a folder.
   EXPECT_NE(Refus([&] { SB->ModifierCheminExportMalVero(b, u"http://mv.example/ws"); }), "(rien)");

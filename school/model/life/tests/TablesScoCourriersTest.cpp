@@ -454,8 +454,11 @@ TEST(SMSTypesPredefinis, TreizeModelesDuSeulProduitVieScolaire) {
   EXPECT_EQ(Texte(OCSMST_Pre_PersMotDePasse),
             u"Espace Vie scolaire\r\nIdentifiant : \u00ABIdentifiantPers\u00BB Mot de passe : "
             u"\u00ABMotDePassePers\u00BB");
-  for (const auto& x : s)
-    if (x.Origine == OCSMST_Pre_RespExclusionEleve) EXPECT_EQ(UString(x.Libelle), u"SMS Exlusion");
+  for (const auto& x : s) {
+    if (x.Origine == OCSMST_Pre_RespExclusionEleve) {
+      EXPECT_EQ(UString(x.Libelle), u"SMS Exlusion");
+    }
+  }
 }
 
 TEST_F(CourriersTest, LesModelesDeSMS) {
