@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
-#include "school/interfaces/forecast/ServiceSco_AlignementMatierePrevisionnel.h"
-#include "school/interfaces/forecast/ServiceSco_AlignementPrevisionnel.h"
 #include "school/interfaces/forecast/ServiceSco_RelationDisciplineStructurePRV.h"
 #include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
 #include "school/interfaces/grading/ServiceSco_RelationMatiereEleve.h"
@@ -347,39 +345,6 @@ class TCorrespondancesEssai : public TDouble, public TNonApplicable_IServiceCorr
   }
 };
 
-// The forecast alignments' services: doubles of the interfaces their
-// subsystem declares.
-class TAlignementsEssai : public TDouble, public TNonApplicable_IServiceAlignementPrevisionnel {
- public:
-  TS_CLASSE(TAlignementsEssai, TDouble)
-  TS_INTERFACES(IServiceAlignementPrevisionnel)
-  using TDouble::TDouble;
-  IPtr<IResultat> ModifierMatiereTableau(std::span<const uint32_t> l, uint32_t m,
-                                         const TypeOptionOperationTableau&) override {
-    J->Noter("Alignement.ModifierMatiereTableau " + Liste(l) + " " + N(m));
-    for (uint32_t n : l) {
-      TypeAlignementPrevisionnel r = B->XiAlignementPrevisionnel()->Article(n);
-      r.NumeroMatiere = m;
-      B->XiAlignementPrevisionnel()->Modifier(n, r);
-    }
-    return nullptr;
-  }
-};
-
-class TAlignementsMatiereEssai : public TDouble,
-                                 public TNonApplicable_IServiceAlignementMatierePrevisionnel {
- public:
-  TS_CLASSE(TAlignementsMatiereEssai, TDouble)
-  TS_INTERFACES(IServiceAlignementMatierePrevisionnel)
-  using TDouble::TDouble;
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l,
-                                   const TypeOptionOperationTableau&) override {
-    J->Noter("AlignementMatiere.SupprimerTableau " + Liste(l));
-    for (uint32_t n : l) B->XiAlignementMatierePrevisionnel()->Supprimer(n);
-    return nullptr;
-  }
-};
-
 class TSubstitutsEssai : public TDouble, public TNonApplicable_IServiceSubstitut {
  public:
   TS_CLASSE(TSubstitutsEssai, TDouble)
@@ -432,8 +397,6 @@ class Matieres : public ::testing::Test {
     InscrireDouble<IServiceSaisiePrecision, TPrecisionsEssai>(L, b, j);
     InscrireDouble<IServiceCorrespondance, TCorrespondancesEssai>(L, b, j);
     InscrireDouble<IServiceSubstitut, TSubstitutsEssai>(L, b, j);
-    InscrireDouble<IServiceAlignementPrevisionnel, TAlignementsEssai>(L, b, j);
-    InscrireDouble<IServiceAlignementMatierePrevisionnel, TAlignementsMatiereEssai>(L, b, j);
     S = E.Service<IServiceMatiere>();
     MM = E.Service<IServiceMetaMatiere>();
     // The empty subject, the table's default article.
