@@ -58,6 +58,7 @@
 #include "school/tasks/ExploitationArchiveServeur.h"
 #include "server/AdminServeurPublication.h"
 #include "server/AuxSWEtatServeur.h"
+#include "server/BranchementsServicesSco.h"
 #include "server/ContexteArchivesKIV.h"
 #include "server/ControleurClientsConnectesAvantDesactivation.h"
 #include "server/EtapesServeur.h"
@@ -521,9 +522,11 @@ void TApplicationServeurKiV::AjouterExtensionsProduit() {
   Enregistrer(IContexteArchivesServeur::IID, CreerContexteArchivesKIV());
   Enregistrer(IExtracteursArchivesBase::IID, CreerExtracteursArchivesBase());
   DefinirFabriquesArchivesBase();
+  BrancherServicesSco(Information() ? Information()->GetRepertoireDonnees() : UString());
 }
 
 void TApplicationServeurKiV::SupprimerExtensionsProduit() {
+  DebrancherServicesSco();
   RetirerFabriquesArchivesBase();
   Retirer(IGestionExploitationArchive::IID);
   Retirer(IDroitsRestaurationArchive::IID);
