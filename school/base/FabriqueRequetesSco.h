@@ -50,6 +50,7 @@
 #include "school/queries/timetable/RequetesGAEV.h"
 #include "school/queries/timetable/RequetesPetites.h"
 #include "school/queries/timetable/RequetesPrecisionDroit.h"
+#include "school/queries/timetable/RequetesRencontres.h"
 #include "school/queries/timetable/RequetesRessource.h"
 #include "school/queries/timetable/RequetesSaisiePrecision.h"
 #include "school/queries/timetable/RequetesSubstituts.h"

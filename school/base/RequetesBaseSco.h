@@ -133,7 +133,7 @@
   X(ModificationRessource, 59, Xi, XiModificationRessource, RequetesEleve, RequetesRessource) \
   X(Niveau, 60, Reelle, XiClasse, XiGroupe, XiMEF, XiNiveau, XiRelationCoursRessource, XiHistorique, \
       XiPartieDeClasse, RequetesGroupe, RequetesCoursDeRessource) \
-  X(Rencontres, 61, Xi, XiRelationEleveResponsable, XiRencontre, XiSessionRencontre, \
+  X(Rencontres, 61, Reelle, XiRelationEleveResponsable, XiRencontre, XiSessionRencontre, \
       XiRelationRencontreResponsable, XiPeriodeCalendrier, XiRelationClasseSessionRencontre, RequetesEleve, \
       RequetesAbsenceRessource) \
   X(SaisiePrecision, 62, Reelle, XiSaisiePrecision, XiRelationCoursRessource) \

@@ -123,6 +123,27 @@ bool TRequetesAbsenceRessource::EstAbsentLeJour(TypeGenreRessource AGenre, uint3
   return false;
 }
 
+bool TRequetesAbsenceRessource::RessourceAbsenteLeJour(TypeGenreRessource AGenre,
+                                                       uint32_t ARessource, TDateTime ADate) {
+  const int64_t ppj = FGrille->Derivees().PlacesParJour;
+  if (ppj == 0 || !FGrille->EstJourOuvreDate(ADate)) return false;
+  const int64_t d = FPlaces->PremierePlaceAbsolueDeDate(ADate);
+  if (d < 0) return false;
+  std::vector<bool> LAbsent(size_t(ppj), false);
+  int64_t LCompte = 0;
+  for (uint32_t n : FAbsences->ListerAbsencesDeRessource(ARessource, AGenre)) {
+    const TypeAbsenceRessource& a = FAbsences->Article(n);
+    const int64_t debut = a.PlaceDebut, fin = a.PlaceFin;
+    for (int64_t p = std::max(d, debut); p <= std::min(d + ppj - 1, fin); ++p)
+      if (!LAbsent[size_t(p - d)]) {
+        LAbsent[size_t(p - d)] = true;
+        ++LCompte;
+      }
+    if (LCompte == ppj) return true;
+  }
+  return false;
+}
+
 // --- Absences meeting courses
 
 bool TRequetesAbsenceRessource::AbsencesSurPlaces(TypeGenreRessource AGenre, uint32_t ARessource,

@@ -68,6 +68,10 @@ class TRequetesAbsenceRessource : public TRequetesXi {
   // Absent at every place of the day, or from a place of the day until
   // beyond the first place of the next day.
   bool EstAbsentLeJour(TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADate);
+  // Absent at every place of the day by the absences that meet it (an
+  // absence running on into the next day counts only for this day's
+  // places); false on a day that is not worked.
+  bool RessourceAbsenteLeJour(TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADate);
 
   // --- Absences meeting courses.
   // An absence of the resource meets the places of APlace in one of its

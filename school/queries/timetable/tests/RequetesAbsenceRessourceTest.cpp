@@ -133,18 +133,25 @@ TEST_F(RequetesAbsenceRessource, FusionSelonLesAccompagnateurs) {
 // --- Days and half-days
 
 TEST_F(RequetesAbsenceRessource, AbsentLeJour) {
+  // EstAbsentLeJour also takes an absence running on past the next day's
+  // first place; RessourceAbsenteLeJour counts this day's places only.
   struct Cas {
     const char* Nom;
     std::vector<std::pair<uint32_t, uint32_t>> Spans;
     bool Attendu;
+    bool AttenduPlaces;
   };
   const Cas LCas[] = {
-      {"last place to the second of the next day", {{P(0, 7), P(1, 1)}}, true},
-      {"last place to the first of the next day", {{P(0, 7), P(1, 0)}}, false},
-      {"same, with the rest of the day", {{P(0, 7), P(1, 0)}, {P(0, 0), P(0, 6)}}, true},
-      {"the whole day in two overlapping absences", {{P(0, 0), P(0, 5)}, {P(0, 3), P(0, 7)}}, true},
-      {"the same half-day twice", {{P(0, 0), P(0, 3)}, {P(0, 0), P(0, 3)}}, false},
-      {"the day before", {{P(6, 0), P(6, 7)}}, false},
+      {"last place to the second of the next day", {{P(0, 7), P(1, 1)}}, true, false},
+      {"last place to the first of the next day", {{P(0, 7), P(1, 0)}}, false, false},
+      {"same, with the rest of the day", {{P(0, 7), P(1, 0)}, {P(0, 0), P(0, 6)}}, true, true},
+      {"the whole day in two overlapping absences",
+       {{P(0, 0), P(0, 5)}, {P(0, 3), P(0, 7)}},
+       true,
+       true},
+      {"the same half-day twice", {{P(0, 0), P(0, 3)}, {P(0, 0), P(0, 3)}}, false, false},
+      {"the day before", {{P(6, 0), P(6, 7)}}, false, false},
+      {"from the day before to the next day", {{P(6, 7), P(8, 0)}}, true, true},
   };
   const TDateTime LLundi = DateEssai(2025, 9, 1);
   for (const Cas& k : LCas) {
@@ -153,10 +160,16 @@ TEST_F(RequetesAbsenceRessource, AbsentLeJour) {
     for (const auto& [d, f] : k.Spans) Absence(G::Professeur, t, d, f, Motif());
     const TDateTime LJour = k.Spans.front().first >= P(6, 0) ? TDateTime(LLundi + 7.0) : LLundi;
     EXPECT_EQ(Req().EstAbsentLeJour(G::Professeur, t, LJour), k.Attendu);
+    EXPECT_EQ(Req().RessourceAbsenteLeJour(G::Professeur, t, LJour), k.AttenduPlaces);
   }
   const uint32_t t = Professeur();
   Absence(G::Professeur, t, P(0, 0), P(0, 7), Motif());
   EXPECT_FALSE(Req().EstAbsentLeJour(G::Professeur, t, LLundi - 7.0));  // before week 1
+  EXPECT_FALSE(Req().RessourceAbsenteLeJour(G::Professeur, t, LLundi - 7.0));
+  // Saturday is not worked: absent at all its places, yet not absent that day.
+  const uint32_t s = Professeur();
+  Absence(G::Professeur, s, P(5, 0), P(5, 7), Motif());
+  EXPECT_FALSE(Req().RessourceAbsenteLeJour(G::Professeur, s, LLundi + 5.0));
 }
 
 // The literal walk: every place of every absence, in index order.
