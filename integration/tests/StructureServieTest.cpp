@@ -18,6 +18,8 @@
 #include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Calendrier.h"
+#include "school/model/structure/TableSco_Entete.h"
+#include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "server/ServiceBasePubliee.h"
@@ -102,6 +104,14 @@ TEST(StructureServie, UnePeriodeEtSonAlternanceRestentApresLeRedemarrage) {
 
   TBaseRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");
+  // The new base holds its principal header and, naming it, its main
+  // establishment.
+  const uint32_t LEntete = b->XiEntete()->NumeroEnteteParDefaut();
+  ASSERT_NE(LEntete, 0u);
+  EXPECT_EQ(b->XiEntete()->Article(LEntete).OrigineCreation, OCE_Pre_Principal);
+  const uint32_t LPrincipal = b->XiEtablissementBase()->GetNumeroEtablissementPrincipal();
+  ASSERT_NE(LPrincipal, 0u);
+  EXPECT_EQ(b->XiEtablissementBase()->Article(LPrincipal).NumeroEnteteParDefaut, LEntete);
   const uint32_t p = NumeroDIdent(b->XiPeriodeCalendrier(), LPeriode);
   ASSERT_NE(p, 0u);
   EXPECT_EQ(b->XiPeriodeCalendrier()->Article(p).Libelle, u"Stage d'hiver");

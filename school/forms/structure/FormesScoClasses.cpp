@@ -197,13 +197,16 @@ class TGestionnaireArticlesInitiauxClasse : public TGestionnaireArticlesInitiaux
     }
     if (LVide == 0) {
       LVide = t->ChercherClasseParNom(u"");
-      // A class belongs to the principal establishment: without one (its own
-      // initial article says why), the empty class waits for the next pass.
+      // A class belongs to the principal establishment and names the standard
+      // report layout: without either (its own initial article says why), the
+      // empty class waits for the next pass.
       TXiEtablissementBase* LEtablissements = FBaseXiSco->XiEtablissementBase();
-      const bool LSansEtablissement =
-          LEtablissements && LEtablissements->GetNumeroEtablissementPrincipal() == 0;
+      TXiMaquetteReleve* LMaquettes = FBaseXiSco->XiMaquetteReleve();
+      const bool LEnAttente =
+          (LEtablissements && LEtablissements->GetNumeroEtablissementPrincipal() == 0) ||
+          (LMaquettes && LMaquettes->NumeroReleveStandard() == 0);
       try {
-        if (LVide == 0 && !ARechercheSeule && !LSansEtablissement)
+        if (LVide == 0 && !ARechercheSeule && !LEnAttente)
           ServiceRequis<IServiceClasse>(FBaseXiSco)->Creer(u"", true, LVide);
         if (LVide != 0 && !ARechercheSeule && t->Lire(LVide, r)) {
           r.OrigineCreation = OCCL_Vide;

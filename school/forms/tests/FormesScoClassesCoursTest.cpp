@@ -61,6 +61,8 @@ class FormesClassesCours : public ::testing::Test {
     n.Libelle = u"6e";
     Niveau = InsererCC(X()->XiNiveau(), n);
     Maquette = InsererCC(X()->XiMaquetteReleve(), TypeMaquetteReleve{0, OCMR_Utilisateur, u"M"});
+    // A class names the standard layout.
+    X()->XiMaquetteReleve()->SetNumeroReleveStandard(Maquette);
   }
   TBaseXiSco* X() const { return b.Xi(); }
   TypeClasse Classe(const UString& ANom,
@@ -225,6 +227,7 @@ TEST_F(FormesClassesCours, NiveauEtMaquetteRequisSelonOrigineModeEtSens) {
       EXPECT_EQ(m.Nom, u"");
     } else {
       TypeClasse m = Classe(u"x");
+      m.NumeroMaquetteReleve = 0;  // neither level nor layout
       f->ConvertirEcriture(&m, f->Buffer(), e, c.Article, c.Mode);
     }
     EXPECT_EQ(ArbreErreurs(e), c.Erreurs);
@@ -363,6 +366,16 @@ TEST_F(FormesClassesCours, ClasseVide) {
     ASSERT_TRUE(X()->XiClasse()->Lire(LVide, r));
     EXPECT_EQ(r.OrigineCreation, OCCL_Vide);
   }
+  // Without the standard layout every class names, the empty class waits:
+  // no creation is tried.
+  while (X()->XiClasse()->NbArticles() > 0)
+    X()->XiClasse()->DoSupprimer(X()->XiClasse()->NumeroDeRang(1));
+  X()->XiClasse()->SetNumeroClasseVide(0);
+  X()->XiMaquetteReleve()->SetNumeroReleveStandard(0);
+  s.J.Appels.clear();
+  X()->TraiterArticlesInitiaux(&TXiClasse::ClasseStatique(), false);
+  EXPECT_TRUE(Appels().empty());
+  EXPECT_EQ(X()->XiClasse()->NumeroClasseVide(), 0u);
 }
 
 TEST_F(FormesClassesCours, ClassePrevEtContratVides) {

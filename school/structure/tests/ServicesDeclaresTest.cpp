@@ -27,6 +27,7 @@
 #include "school/model/structure/TableSco_ContraintesClasse.h"
 #include "school/model/structure/TableSco_Departement.h"
 #include "school/model/structure/TableSco_DivisionGEP.h"
+#include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_Filiere.h"
@@ -303,6 +304,13 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
              g.Libelle = u"G" + U(std::to_string(++LRang));
              e.NumeroGenreEtablissement = LRefs.Creer(b->XiGenreEtablissement(), g);
              LRefs.Completer(b->XiEtablissement(), ARecord);
+           }},
+          {u"TServiceEntete",
+           [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+             auto& e = *static_cast<TypeEntete*>(ARecord);
+             e.Libelle = AVariante ? u"Lycée" : u"Collège";
+             e.AffichageCadre = AVariante != 0;
+             e.TailleR = AVariante ? 90 : 84;
            }},
           {u"TServiceEtablissementBase",
            [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
