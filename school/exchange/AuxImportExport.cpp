@@ -7,11 +7,14 @@
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/engine/AssociationCardinalString.h"
+#include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_DivisionGEP.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_GroupeGEP.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 
 namespace tessaron {
 
@@ -86,6 +89,60 @@ UString TAuxImportExport::NomExportGroupe(const UString& ANomGroupe, const UStri
   }
   AIdentique = n == MajusculesAsciiNomExport(ANomGroupe);
   return n;
+}
+
+std::vector<TypeDomaine> TAuxImportExport::PartitionSemaines(
+    const TypeDomaine& P, const TypeDomaine& Y, const std::vector<TypeDomaine>& ARelations) {
+  auto Intervalle = [](const TypeDomaine& d) {
+    TypeDomaine r;
+    if (!d.EstVide())
+      r.AjouterIntervalle(int32_t(d.PremiereSemaine()), int32_t(d.DerniereSemaine()));
+    return r;
+  };
+  TypeDomaine C = Y * P;
+  std::vector<TypeDomaine> L{Intervalle(C)};
+  for (const TypeDomaine& d : ARelations) {
+    C.EnleverDomaine(d);
+    if (d == P) continue;
+    const TypeDomaine H = P - d;  // the weeks without this resource
+    for (size_t i = 0; i < L.size(); ++i) {
+      const TypeDomaine F = L[i], x = F * H;
+      if (x.EstVide() || x == F) continue;
+      L[i] = x;
+      L.insert(L.begin() + std::ptrdiff_t(i) + 1, F - x);
+    }
+  }
+  if (L.size() == 1 && L[0] == P * Y) return {Intervalle(P)};
+  std::vector<TypeDomaine> r;
+  for (const TypeDomaine& F : L)
+    if (F.EstDisjoint(C) && !F.EstDisjoint(P)) r.push_back(F);
+  std::sort(r.begin(), r.end(), [](const TypeDomaine& a, const TypeDomaine& b) {
+    return TOrdreDomaineListe::Inferieur(a, b);
+  });
+  return r;
+}
+
+void TAuxImportExport::PartitionSemainesCours(TBaseXiSco* ABaseXiSco, uint32_t ACours,
+                                              bool AAvecSalles, TypeListeDomaine& APartition) {
+  const TypeCours& c = ABaseXiSco->XiCours()->Article(ACours);
+  std::vector<TypeDomaine> r;
+  if (!c.NumeroCalendrier) {
+    TypeDomaine LTout;
+    LTout.AjouterIntervalle(KPremiereSemaineDomaine, KDerniereSemaineDomaine);
+    r.push_back(LTout);
+  } else {
+    TXiRelationCoursRessource* t = ABaseXiSco->XiRelationCoursRessource();
+    std::vector<TypeDomaine> LRelations;
+    for (uint32_t n : t->ListerRelationsDuCours(ACours)) {
+      const TypeRelationCoursRessource& e = t->Article(n);
+      if (e.GenreRessource == TypeGenreRessource::Salle && !AAvecSalles) continue;
+      LRelations.push_back(e.DomaineRelation);
+    }
+    r = PartitionSemaines(c.DomainePotentiel,
+                          ABaseXiSco->ParametresAnnee()->GetDomaineAnneeScolaire(), LRelations);
+  }
+  APartition = TypeListeDomaine();
+  for (const TypeDomaine& d : r) APartition.Append(d);
 }
 
 void TAuxImportExport::PreparerLesGroupes(TBaseXiSco* ABaseXiSco, uint32_t ANumeroEtablissement,

@@ -5,11 +5,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/ObjetInterfacable.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/ListesModele.h"
 
 namespace tessaron {
 
@@ -51,6 +54,16 @@ class TAuxImportExport : public TClasseNonInstanciable {
   // Raises Exception naming the group when both letters passed Z.
   static UString NomExportGroupe(const UString& ANomGroupe, const UString& ANomNational,
                                  const TContraintesNomExportGroupe& AContraintes, bool& AIdentique);
+
+  // The week partition of course ACours: the sets of weeks over which its
+  // resources (rooms only with AAvecSalles) are the same. A course without
+  // a calendar: the full domain.
+  static void PartitionSemainesCours(TBaseXiSco* ABaseXiSco, uint32_t ACours, bool AAvecSalles,
+                                     TypeListeDomaine& APartition);
+  // The same over the course's potential domain P, the year's Y and its
+  // relations' domains, in their order.
+  static std::vector<TypeDomaine> PartitionSemaines(const TypeDomaine& P, const TypeDomaine& Y,
+                                                    const std::vector<TypeDomaine>& ARelations);
 };
 
 }  // namespace tessaron

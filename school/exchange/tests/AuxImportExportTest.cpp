@@ -9,11 +9,13 @@
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/engine/AssociationCardinalString.h"
 #include "school/exchange/AuxImportExport.h"
+#include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_DivisionGEP.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_GroupeGEP.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/timetable/TableSco_Cours.h"
 
 namespace tessaron {
 namespace {
@@ -71,6 +73,44 @@ TEST(NomExportGroupe, LesDeuxLettresEpuiseesDonnentUneErreur) {
   EXPECT_EQ(TAuxImportExport::NomExportGroupe(u"G", u"", k, LIdentique).size(), 8u);
 }
 
+TypeDomaine DomaineEssai(const char16_t* ATexte) {
+  TypeDomaine d;
+  EXPECT_TRUE(d.FromString(ATexte)) << VersUtf8(ATexte);
+  return d;
+}
+
+TEST(PartitionSemaines, EnTable) {
+  struct TCas {
+    const char16_t *P, *Y;
+    std::vector<const char16_t*> Relations;
+    std::vector<const char16_t*> Attendu;
+  } LCas[] = {
+      // Every resource on every week: one interval of P.
+      {u"[1..10]", u"[1..52]", {u"[1..10]", u"[1..10]"}, {u"[1..10]"}},
+      // A teacher on the first half, another on the second.
+      {u"[1..10]", u"[1..52]", {u"[1..5]", u"[6..10]"}, {u"[1..5]", u"[6..10]"}},
+      // A group on all weeks, a teacher on weeks 3..4 only: 3..4 and the
+      // rest, in the list's order (the lower 64-bit value first).
+      {u"[1..6]", u"[1..52]", {u"[1..6]", u"[3..4]"}, {u"[3..4]", u"[1..2,5..6]"}},
+      // Weeks no relation covers drop out.
+      {u"[1..6]", u"[1..52]", {u"[1..2]", u"[5..6]"}, {u"[1..2]", u"[5..6]"}},
+      // Alike on every week of the year: the whole of P, out of the year too.
+      {u"[1..10]", u"[3..52]", {u"[1..10]"}, {u"[1..10]"}},
+      // A single resource on half the weeks: only its weeks remain.
+      {u"[1..6]", u"[1..52]", {u"[1..3]"}, {u"[1..3]"}},
+  };
+  for (const TCas& c : LCas) {
+    std::vector<TypeDomaine> r;
+    for (const char16_t* d : c.Relations) r.push_back(DomaineEssai(d));
+    std::vector<std::string> LObtenu, LAttendu;
+    for (const TypeDomaine& d :
+         TAuxImportExport::PartitionSemaines(DomaineEssai(c.P), DomaineEssai(c.Y), r))
+      LObtenu.push_back(VersUtf8(d.ToString()));
+    for (const char16_t* d : c.Attendu) LAttendu.push_back(VersUtf8(DomaineEssai(d).ToString()));
+    EXPECT_EQ(LObtenu, LAttendu) << VersUtf8(c.P) << " " << c.Relations.size();
+  }
+}
+
 class PreparationGroupes : public ::testing::Test {
  protected:
   uint32_t Groupe(const char16_t* ANom, bool AComposante, uint32_t AGEP = 0) {
@@ -123,6 +163,29 @@ TEST_F(PreparationGroupes, NomsUniquesDesGroupesAvecComposantes) {
   EXPECT_EQ(LNoms->GetValeur(e), u"MAT2");  // the national name
   EXPECT_EQ(LNoms->GetValeur(f), u"_ANG");
   EXPECT_EQ(LNoms->GetValeur(g), u"-ESP");
+}
+
+// The course's own domain and calendar are read (the relations' part is
+// the table above).
+TEST_F(PreparationGroupes, PartitionDUnCoursDeLaBase) {
+  TypeCours c = B.CoursValide();
+  c.DomainePotentiel = DomaineEssai(u"[2..6]");
+  const uint32_t LSansCalendrier = B->XiCours()->CreerArticle(c);
+  TypeCalendrier k;
+  B->XiCalendrier()->ValeursParDefaut(k);
+  k.Libelle = u"Essai";
+  k.Rang = 99;
+  c.NumeroCalendrier = Refs.Creer(B->XiCalendrier(), k);
+  const uint32_t LCours = B->XiCours()->CreerArticle(c);
+  auto Texte = [&](uint32_t ACours) {
+    TypeListeDomaine p;
+    TAuxImportExport::PartitionSemainesCours(&*B, ACours, true, p);
+    std::string r;
+    for (const TypeDomaine& d : p.Items()) r += VersUtf8(d.ToString());
+    return r;
+  };
+  EXPECT_EQ(Texte(LSansCalendrier), "[1..52]");
+  EXPECT_EQ(Texte(LCours), "[2..6]");
 }
 
 }  // namespace
