@@ -12,6 +12,7 @@
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_GroupeGEP.h"
+#include "school/model/structure/TableSco_Ponderation.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
@@ -91,6 +92,21 @@ UString TAuxImportExport::NomExportGroupe(const UString& ANomGroupe, const UStri
   return n;
 }
 
+bool TAuxImportExport::LeGroupeNumeroEstUtiliseeDansUnCoursExportePourSTS(TBaseXiSco* ABaseXiSco,
+                                                                          uint32_t ANumeroGroupe) {
+  TXiRelationCoursRessource* t = ABaseXiSco->XiRelationCoursRessource();
+  const TypeDomaine LAnnee = ABaseXiSco->ParametresAnnee()->GetDomaineAnneeScolaire();
+  for (uint32_t n :
+       t->ListerRelationsDeRessourceSurDomaine(TypeGenreRessource::Groupe, ANumeroGroupe, LAnnee)) {
+    const TypeCours* c = ABaseXiSco->XiCours()->TrouverArticle(t->Article(n).NumeroCours);
+    if (c && c->StatutCours == TypeStatutCours::EnseignementNormal &&
+        c->StatutExportationSTSWEB != SESTS_ManuelNonExporter &&
+        ABaseXiSco->XiPonderation()->GetValeur(c->NumeroPonderation) > 0)
+      return true;
+  }
+  return false;
+}
+
 std::vector<TypeDomaine> TAuxImportExport::PartitionSemaines(
     const TypeDomaine& P, const TypeDomaine& Y, const std::vector<TypeDomaine>& ARelations) {
   auto Intervalle = [](const TypeDomaine& d) {
@@ -165,7 +181,8 @@ void TAuxImportExport::PreparerLesGroupes(TBaseXiSco* ABaseXiSco, uint32_t ANume
 
   for (uint32_t g : LGroupes->GetNumerosArticles()) {
     const TypeGroupe* LGroupe = LGroupes->TrouverArticle(g);
-    if (!LGroupe || !std::binary_search(LAvecComposante.begin(), LAvecComposante.end(), g))
+    if (!LGroupe || !std::binary_search(LAvecComposante.begin(), LAvecComposante.end(), g) ||
+        !LeGroupeNumeroEstUtiliseeDansUnCoursExportePourSTS(ABaseXiSco, g))
       continue;
     const TypeGroupeGEP* LNational =
         LGroupe->NumeroGroupeGEP ? LGroupesGEP->TrouverArticle(LGroupe->NumeroGroupeGEP) : nullptr;

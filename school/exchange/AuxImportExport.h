@@ -38,8 +38,8 @@ struct TContraintesNomExportGroupe {
 
 class TAuxImportExport : public TClasseNonInstanciable {
  public:
-  // The export name of every group of the base that has a component, in
-  // table order, into AExportGroupes.
+  // The export name of every group of the base, in table order, that has a
+  // component and is used by an exported course, into AExportGroupes.
   static void PreparerLesGroupes(TBaseXiSco* ABaseXiSco, uint32_t ANumeroEtablissement,
                                  TAssociationCardinalString& AExportGroupes,
                                  bool AFiltreEtablissement);
@@ -54,6 +54,11 @@ class TAuxImportExport : public TClasseNonInstanciable {
   // Raises Exception naming the group when both letters passed Z.
   static UString NomExportGroupe(const UString& ANomGroupe, const UString& ANomNational,
                                  const TContraintesNomExportGroupe& AContraintes, bool& AIdentique);
+
+  // A normal course of the group over the whole year, not kept out of the
+  // national staff export, whose weighting is above 0.
+  static bool LeGroupeNumeroEstUtiliseeDansUnCoursExportePourSTS(TBaseXiSco* ABaseXiSco,
+                                                                 uint32_t ANumeroGroupe);
 
   // The week partition of course ACours: the sets of weeks over which its
   // resources (rooms only with AAvecSalles) are the same. A course without

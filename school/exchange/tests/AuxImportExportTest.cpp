@@ -9,13 +9,16 @@
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/engine/AssociationCardinalString.h"
 #include "school/exchange/AuxImportExport.h"
+#include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_DivisionGEP.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_GroupeGEP.h"
+#include "school/model/structure/TableSco_Ponderation.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 
 namespace tessaron {
 namespace {
@@ -113,6 +116,30 @@ TEST(PartitionSemaines, EnTable) {
 
 class PreparationGroupes : public ::testing::Test {
  protected:
+  // A course of the group: exported unless AExclu.
+  void Cours(uint32_t AGroupe, bool AExclu = false) {
+    if (!FPonderation) {
+      TypePonderation p;
+      B->XiPonderation()->ValeursParDefaut(p);
+      p.Numerateur = 3;
+      p.Denominateur = 2;
+      FPonderation = B->XiPonderation()->CreerArticle(p);
+    }
+    TypeCours c = B.CoursValide();
+    c.NumeroPonderation = FPonderation;
+    if (AExclu) c.StatutExportationSTSWEB = SESTS_ManuelNonExporter;
+    TypeRelationCoursRessource r;
+    B->XiRelationCoursRessource()->ValeursParDefaut(r);
+    r.NumeroCours = B->XiCours()->CreerArticle(c);
+    r.GenreRessource = TypeGenreRessource::Groupe;
+    r.NumeroRessource = AGroupe;
+    r.DomaineRelation = B->ParametresAnnee()->GetDomaineAnneeScolaire();
+    // The rows the course already uses serve the relation's references.
+    Refs.Utiliser(B->XiMatiere(), c.NumeroMatiere);
+    Refs.Utiliser(B->XiAlternance(), c.NumeroAlternance);
+    Refs.Utiliser(B->XiPonderation(), c.NumeroPonderation);
+    Refs.Creer(B->XiRelationCoursRessource(), r);
+  }
   uint32_t Groupe(const char16_t* ANom, bool AComposante, uint32_t AGEP = 0) {
     TypeGroupe g;
     B->XiGroupe()->ValeursParDefaut(g);
@@ -142,6 +169,7 @@ class PreparationGroupes : public ::testing::Test {
   TBaseScoEssai B;
   TReferencesRequisesEssai Refs;
   int FClasses = 0;
+  uint32_t FPonderation = 0;
 };
 
 TEST_F(PreparationGroupes, NomsUniquesDesGroupesAvecComposantes) {
@@ -154,7 +182,10 @@ TEST_F(PreparationGroupes, NomsUniquesDesGroupesAvecComposantes) {
 
   const uint32_t a = Groupe(u"Anglais", true), b = Groupe(u"Anglais!", true),
                  c = Groupe(u"Sans composante", false), e = Groupe(u"Maths", true, LNatUtilise),
-                 f = Groupe(u"ang", true), g = Groupe(u"esp", true);
+                 f = Groupe(u"ang", true), g = Groupe(u"esp", true), h = Groupe(u"Exclu", true),
+                 i = Groupe(u"Sans cours", true);
+  for (uint32_t x : {a, b, c, e, f, g}) Cours(x);
+  Cours(h, true);
   auto LNoms = Nouveau<TAssociationCardinalString>(UString(), false);
   TAuxImportExport::PreparerLesGroupes(&*B, 0, *LNoms, false);
   EXPECT_EQ(LNoms->GetValeur(a), u"ANGLAIS");
@@ -163,6 +194,8 @@ TEST_F(PreparationGroupes, NomsUniquesDesGroupesAvecComposantes) {
   EXPECT_EQ(LNoms->GetValeur(e), u"MAT2");  // the national name
   EXPECT_EQ(LNoms->GetValeur(f), u"_ANG");
   EXPECT_EQ(LNoms->GetValeur(g), u"-ESP");
+  EXPECT_FALSE(LNoms->Existe(h));
+  EXPECT_FALSE(LNoms->Existe(i));
 }
 
 // The course's own domain and calendar are read (the relations' part is
