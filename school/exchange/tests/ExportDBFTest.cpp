@@ -10,7 +10,9 @@
 
 #include "essais/ServeurHttpEssai.h"
 #include "foundation/noyau/Base64.h"
+#include "foundation/systeme/BoucleMessages.h"
 #include "school/exchange/ExportDBF.h"
+#include "service/http/SessionWinHttp.h"
 
 namespace tessaron {
 namespace {
@@ -187,6 +189,29 @@ TEST_F(ServiceDbf, EnvoiFluxEtBaseCourante) {
     EXPECT_EQ(E.LExportConcerneLaBaseCourante(), c.Attendu) << c.Resultat;
     EXPECT_EQ(E.CheminCompletBaseLastExport, c.Dernier);
   }
+}
+
+// A call waited for on the loop: cancelling the wait raises EAbort.
+TEST(TransportSoap, AttenteAnnuleeDonneEAbort) {
+  TBoucleMessages LBoucle;
+  TServeurHttpEssai LServeur(
+      [](const essai::TRequeteHttpRecue&) { return TServeurHttpEssai::KSansReponse; });
+  auto LAttente = Nouveau<TAttenteRetourAsynchrone>(LBoucle);
+  TTransportSoapWinHTTP t(
+      u"http://127.0.0.1:" + DepuisUtf8(std::to_string(LServeur.Port())) + u"/s", u"", u"",
+      IPtr<IAttenteRetourAsynchrone>(LAttente));
+  LBoucle.Poster([LAttente] { LAttente->Annuler(); });
+  TMemoryStream o;
+  try {
+    t.Execute(u"<x/>", o);
+    ADD_FAILURE() << "no abort";
+  } catch (const EAbort& e) {
+    EXPECT_EQ(e.Message(), u"Le traitement a été interrompu.");
+  }
+  EXPECT_EQ(o.GetSize(), 0);
+  while (LBoucle.TraiterMessage()) {
+  }
+  TSingletonSessionWinHttp::Finaliser();
 }
 
 TEST(ExportDBFRefus, AdresseEnClairEtNomDeFichier) {
