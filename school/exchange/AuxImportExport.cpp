@@ -6,7 +6,9 @@
 #include "foundation/noyau/Encodage.h"
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
+#include "school/base/CompactageCours.h"
 #include "school/engine/AssociationCardinalString.h"
+#include "school/frame/GardesLot.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_DivisionGEP.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
@@ -159,6 +161,42 @@ void TAuxImportExport::PartitionSemainesCours(TBaseXiSco* ABaseXiSco, uint32_t A
   }
   APartition = TypeListeDomaine();
   for (const TypeDomaine& d : r) APartition.Append(d);
+}
+
+void TAuxImportExport::FractionnerCoursParSemaines(TBaseXiSco* ABaseXiSco,
+                                                   const std::vector<uint32_t>& ACours,
+                                                   bool AAvecSalles, std::vector<uint32_t>& AEchecs,
+                                                   std::vector<uint32_t>& ACrees) {
+  TGardeFairePlace LFairePlace(ABaseXiSco);
+  TXiCours* t = ABaseXiSco->XiCours();
+  for (uint32_t c : ACours) {
+    if (!t->TrouverArticle(c)) continue;
+    TypeListeDomaine LPartition;
+    PartitionSemainesCours(ABaseXiSco, c, AAvecSalles, LPartition);
+    const std::vector<TypeDomaine> LSets = LPartition.Items();
+    if (LSets.size() <= 1) continue;
+    std::vector<uint32_t> LCandidats{c};
+    for (size_t i = LSets.size(); i-- > 0;) {
+      uint32_t LCandidat = 0;
+      for (uint32_t k : LCandidats)
+        if (const TypeCours* e = t->TrouverArticle(k);
+            e && !e->DomainePotentiel.EstDisjoint(LSets[i])) {
+          LCandidat = k;
+          break;
+        }
+      uint32_t LNouveau = 0;
+      if (!LCandidat || !GetAppelsMoteurCours(ABaseXiSco)
+                             ->FractionnerCours(LCandidat, LSets[i], cModeManuel, LNouveau)
+                             .EstVide()) {
+        AEchecs.push_back(c);
+        break;
+      }
+      if (LNouveau) {
+        LCandidats.push_back(LNouveau);
+        ACrees.push_back(LNouveau);
+      }
+    }
+  }
 }
 
 void TAuxImportExport::PreparerLesGroupes(TBaseXiSco* ABaseXiSco, uint32_t ANumeroEtablissement,

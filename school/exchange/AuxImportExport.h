@@ -60,6 +60,16 @@ class TAuxImportExport : public TClasseNonInstanciable {
   static bool LeGroupeNumeroEstUtiliseeDansUnCoursExportePourSTS(TBaseXiSco* ABaseXiSco,
                                                                  uint32_t ANumeroGroupe);
 
+  // Splits each course of ACours whose week partition has more than one set,
+  // from the last set to the first, through the engine's split (the
+  // make-room updates suspended meanwhile): a refused or impossible split
+  // puts the course in AEchecs and stops with it; the courses made go to
+  // ACrees.
+  static void FractionnerCoursParSemaines(TBaseXiSco* ABaseXiSco,
+                                          const std::vector<uint32_t>& ACours, bool AAvecSalles,
+                                          std::vector<uint32_t>& AEchecs,
+                                          std::vector<uint32_t>& ACrees);
+
   // The week partition of course ACours: the sets of weeks over which its
   // resources (rooms only with AAvecSalles) are the same. A course without
   // a calendar: the full domain.

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
+#include "school/base/CompactageCours.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/engine/AssociationCardinalString.h"
@@ -219,6 +221,90 @@ TEST_F(PreparationGroupes, PartitionDUnCoursDeLaBase) {
   };
   EXPECT_EQ(Texte(LSansCalendrier), "[1..52]");
   EXPECT_EQ(Texte(LCours), "[2..6]");
+}
+
+// The engine's split as the engine does it to the potential weeks: the
+// course keeps D, a copy takes the rest; each call noted. ARefus: refused.
+class TAppelsMoteurEssai : public TAppelsMoteurCours {
+ public:
+  TAppelsMoteurEssai(TBaseXiSco* ABase, bool ARefus)
+      : TAppelsMoteurCours(ABase), FBase(ABase), FRefus(ARefus) {}
+  TypeRefus FractionnerCours(uint32_t ACours, const TypeDomaine& ADomaine, TypeModeAuto,
+                             uint32_t& ANouveau) override {
+    Appels.push_back(std::to_string(ACours) + VersUtf8(ADomaine.ToString()));
+    ANouveau = 0;
+    if (FRefus) return TypeRefus{CODE_REFUS_FRACTIONNEMENT};
+    TypeCours c = FBase->XiCours()->Article(ACours), d = c;
+    if ((c.DomainePotentiel - ADomaine).EstVide()) return {};
+    c.DomainePotentiel.Intersecter(ADomaine);
+    d.DomainePotentiel.EnleverDomaine(ADomaine);
+    FBase->XiCours()->Modifier(ACours, c);
+    ANouveau = FBase->XiCours()->CreerArticle(d);
+    return {};
+  }
+  std::vector<std::string> Appels;
+
+ private:
+  TBaseXiSco* FBase;
+  bool FRefus;
+};
+
+// A course whose second group comes on weeks 1..3 of its 1..6 splits in
+// two, the last set first; a refused split is a failure.
+TEST_F(PreparationGroupes, FractionnementParSemaines) {
+  TypeCalendrier k;
+  B->XiCalendrier()->ValeursParDefaut(k);
+  k.Libelle = u"Essai";
+  k.Rang = 99;
+  const uint32_t LCalendrier = Refs.Creer(B->XiCalendrier(), k);
+  auto CoursDeuxParties = [&] {
+    TypeCours c = B.CoursValide();
+    c.NumeroCalendrier = LCalendrier;
+    c.DomainePotentiel = DomaineEssai(u"[1..6]");
+    c.DomaineCours = c.DomainePotentiel;
+    const uint32_t n = B->XiCours()->CreerArticle(c);
+    const uint32_t g = Groupe((u"G" + DepuisUtf8(std::to_string(n))).c_str(), false);
+    for (auto [LGenre, LRessource, LDomaine] :
+         {std::tuple{TypeGenreRessource::Groupe, g, u"[1..6]"},
+          std::tuple{TypeGenreRessource::Groupe,
+                     Groupe((u"H" + DepuisUtf8(std::to_string(n))).c_str(), false), u"[1..3]"}}) {
+      TypeRelationCoursRessource r;
+      B->XiRelationCoursRessource()->ValeursParDefaut(r);
+      r.NumeroCours = n;
+      r.GenreRessource = LGenre;
+      r.NumeroRessource = LRessource;
+      r.DomaineRelation = DomaineEssai(LDomaine);
+      Refs.Utiliser(B->XiMatiere(), c.NumeroMatiere);
+      Refs.Utiliser(B->XiAlternance(), c.NumeroAlternance);
+      Refs.Utiliser(B->XiPonderation(), c.NumeroPonderation);
+      Refs.Creer(B->XiRelationCoursRessource(), r);
+    }
+    return n;
+  };
+  TypeCours LSeul = B.CoursValide();
+  LSeul.NumeroCalendrier = LCalendrier;
+  LSeul.DomainePotentiel = DomaineEssai(u"[1..6]");
+  const uint32_t LUnSeulSet = B->XiCours()->CreerArticle(LSeul);
+  const uint32_t a = CoursDeuxParties();
+  auto* LRefus = CreerNonCompte<TAppelsMoteurEssai>(&*B, true);
+  std::vector<uint32_t> LEchecs, LCrees;
+  TAuxImportExport::FractionnerCoursParSemaines(&*B, {LUnSeulSet, a, 999999}, false, LEchecs,
+                                                LCrees);
+  EXPECT_EQ(LEchecs, std::vector<uint32_t>{a});
+  EXPECT_TRUE(LCrees.empty());
+  EXPECT_EQ(LRefus->Appels, std::vector<std::string>{std::to_string(a) + "[4..6]"});
+
+  auto* LMoteur = CreerNonCompte<TAppelsMoteurEssai>(&*B, false);
+  const uint32_t b = CoursDeuxParties();
+  LEchecs.clear();
+  TAuxImportExport::FractionnerCoursParSemaines(&*B, {b}, false, LEchecs, LCrees);
+  EXPECT_TRUE(LEchecs.empty());
+  ASSERT_EQ(LCrees.size(), 1u);
+  // [4..6] split off the course, then [1..3] asked of the copy that holds it.
+  EXPECT_EQ(LMoteur->Appels, (std::vector<std::string>{std::to_string(b) + "[4..6]",
+                                                       std::to_string(LCrees[0]) + "[1..3]"}));
+  EXPECT_EQ(VersUtf8(B->XiCours()->Article(b).DomainePotentiel.ToString()), "[4..6]");
+  EXPECT_EQ(VersUtf8(B->XiCours()->Article(LCrees[0]).DomainePotentiel.ToString()), "[1..3]");
 }
 
 }  // namespace
