@@ -2,7 +2,8 @@
 // encrypted container of 20 MB for two recipients beside EVP AES-128-CBC and
 // Base64 of the same bytes (counter "MB", 10^6 bytes per second); an RSA
 // key wrap beside BN_mod_exp of the same numbers; 100,000 dBASE records of
-// ten fields written and read beside a plain write and read of as many bytes.
+// ten fields written and read beside a plain write and read of as many bytes,
+// and the same records written by the XML writer.
 #include <benchmark/benchmark.h>
 #include <openssl/bn.h>
 #include <openssl/evp.h>
@@ -15,6 +16,7 @@
 #include "foundation/noyau/Base64.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/systeme/ChiffrementRsa.h"
+#include "school/exchange/ExportTableXML.h"
 #include "school/exchange/FichierDBase.h"
 #include "school/exchange/FluxCrypteExport.h"
 
@@ -111,9 +113,11 @@ void BM_BnModExp2048(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_BnModExp2048)->Unit(benchmark::kMicrosecond);
 
-// Ten fields of 8 to 40 bytes: 201 bytes a record.
-IPtr<IFluxImportExport> EcrireTable() {
-  auto t = Nouveau<TExportDBase>(u"KIV_BANC.DBF");
+// Ten fields of 8 to 40 bytes: 201 bytes a record in dBASE (format 0); in
+// XML with format 1.
+IPtr<IFluxImportExport> EcrireTable(uint8_t AFormat = 0) {
+  IPtr<IExportTable> t;
+  CreerExportTable(u"KIV_BANC", AFormat, t);
   std::vector<IPtr<IChampExportChaine>> LChaines;
   for (int i = 0; i < 5; ++i)
     LChaines.push_back(t->AjouterChampChaine(u"C" + U(std::to_string(i)), 30, u""));
@@ -148,6 +152,13 @@ void BM_DBaseEcrire100000(benchmark::State& AEtat) {
   Debit(AEtat, TailleTable());
 }
 BENCHMARK(BM_DBaseEcrire100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The XML form of the same records (counter: the dBASE bytes, for the ratio).
+void BM_XMLEcrire100000(benchmark::State& AEtat) {
+  for (auto _ : AEtat) benchmark::DoNotOptimize(EcrireTable(1).get());
+  Debit(AEtat, TailleTable());
+}
+BENCHMARK(BM_XMLEcrire100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The baseline: the same bytes appended record by record to memory.
 void BM_EcritureSimple100000(benchmark::State& AEtat) {

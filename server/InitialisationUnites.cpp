@@ -2,10 +2,9 @@
 // of the registries' lists.
 #include "server/InitialisationUnites.h"
 
+#include <boost/describe/enum_from_string.hpp>
 #include <clocale>
 #include <mutex>
-
-#include <boost/describe/enum_from_string.hpp>
 
 #include "database/OptionsCommunProduits.h"
 #include "database/OptionsCorva.h"
@@ -17,6 +16,7 @@
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/Traduction.h"
 #include "school/engine/ViolationsPotentielles.h"
+#include "school/exchange/ExportDBF.h"
 #include "school/model/settings/OptionsNebrix.h"
 #include "school/model/timetable/Type_Diagnostic.h"
 #include "service/application/LigneDeCommande.h"
@@ -266,6 +266,8 @@ void InitialiserUnites() {
   for (const auto& e : KEtapesOptionsUnites) e.Executer();
   for (const auto& m : KMetaInfosInterfacesUnites) TSingletonMetaInfo::GetMetaInfo(m.Guid, m.Nom);
   DeclarerClassesViolationUnites();
+  // The upload service's client, its transfer objects and faults.
+  DeclarerClientDbfFileUploader();
 }
 
 void FinaliserUnites() {
