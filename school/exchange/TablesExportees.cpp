@@ -1,5 +1,6 @@
 #include "school/exchange/TablesExportees.h"
 
+#include "school/exchange/RemplisseursExportCours.h"
 #include "school/exchange/RemplisseursExportStructure.h"
 
 namespace tessaron {
@@ -31,19 +32,19 @@ const std::vector<TTableExportee>& TablesExporteesSco() {
       {"PARTITION", RemplirExportPartition, false},
       {"PARTIE", RemplirExportPartie, false},
       {"SALLE", RemplirExportSalle, false},
-      {"COURS", nullptr, false},
-      {"RELATIONCOURS", nullptr, false},
-      {"PERIODENOTATION", nullptr, false},
-      {"SESSIONCONSEIL", nullptr, false},
-      {"CONSEILDECLASSE", nullptr, false},
-      {"HORAIRESESSION", nullptr, false},
+      {"COURS", RemplirExportCours, false},
+      {"RELATIONCOURS", RemplirExportRelationCours, false},
+      {"PERIODENOTATION", RemplirExportPeriodeNotation, false},
+      {"SESSIONCONSEIL", RemplirExportSessionConseil, false},
+      {"CONSEILDECLASSE", RemplirExportConseilDeClasse, false},
+      {"HORAIRESESSION", RemplirExportHoraireSession, false},
       {"PERSONNEL", nullptr, false},
-      {"CONVOCATION", nullptr, false},
-      {"JOURFERIE", nullptr, false},
-      {"MOTIFDABSENCE", nullptr, false},
-      {"ABSENCE", nullptr, false},
-      {"ANNULATIONCOURS", nullptr, false},
-      {"RELATIONCOURSSUBSTITUT", nullptr, false},
+      {"CONVOCATION", RemplirExportConvocation, false},
+      {"JOURFERIE", RemplirExportJourFerie, false},
+      {"MOTIFDABSENCE", RemplirExportMotifDAbsence, false},
+      {"ABSENCE", RemplirExportAbsence, false},
+      {"ANNULATIONCOURS", RemplirExportAnnulationCours, false},
+      {"RELATIONCOURSSUBSTITUT", RemplirExportRelationCoursSubstitut, false},
       {"MEF", RemplirExportMEF, false},
       {"RELATIONCLASSEMEF", RemplirExportRelationClasseMEF, false},
       {"PAYS", RemplirExportPays, false},
@@ -58,10 +59,10 @@ const std::vector<TTableExportee>& TablesExporteesSco() {
       {"CALENDRIER", RemplirExportCalendrier, false},
       {"REGIME", nullptr, false},
       {"REGIMESORTIE", nullptr, false},
-      {"ETIQUETTECOURS", nullptr, false},
-      {"RELATIONCOURSETIQUETTE", nullptr, false},
-      {"SESSIONSRENCONTRE", nullptr, false},
-      {"RENCONTRES", nullptr, false},
+      {"ETIQUETTECOURS", RemplirExportEtiquetteCours, false},
+      {"RELATIONCOURSETIQUETTE", RemplirExportRelationCoursEtiquette, false},
+      {"SESSIONSRENCONTRE", RemplirExportSessionsRencontre, false},
+      {"RENCONTRES", RemplirExportRencontres, false},
       {"AUTHENTIFIANT", nullptr, true},
       {"MUTUELLE", nullptr, true},
       {"COMPAGNIEASSURANCE", nullptr, true},
@@ -69,10 +70,10 @@ const std::vector<TTableExportee>& TablesExporteesSco() {
       {"INSPECTEUR", nullptr, false},
       {"RELATIONGROUPEELEVE", nullptr, false},
       {"RELATIONCLASSEELEVE", nullptr, false},
-      {"MEMOCOURS", nullptr, false},
+      {"MEMOCOURS", RemplirExportMemoCours, false},
       {"RELATIONGROUPECOMPOSANTE", RemplirExportRelationGroupeComposante, false},
-      {"RELATIONCLASSEPP", nullptr, false},
-      {"RELATIONPROFESSEURDISCIPLINE", nullptr, false},
+      {"RELATIONCLASSEPP", RemplirExportRelationClassePP, false},
+      {"RELATIONPROFESSEURDISCIPLINE", RemplirExportRelationProfesseurDiscipline, false},
   };
   return LTables;
 }
