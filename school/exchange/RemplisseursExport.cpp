@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/noyau/FormatDate.h"
+#include "foundation/systeme/TraceSimple.h"
 #include "school/model/settings/ParametresGrille.h"
 
 namespace tessaron {
@@ -11,6 +12,8 @@ size_t TChampsTableExportee::Ajouter(IExportTable& ATable, const UString& ANom,
                                      TypeGenreColonneExport AGenre, uint8_t ALongueur,
                                      const UString& ADescription) {
   TChamp c;
+  c.Nom = ANom;
+  c.Longueur = ALongueur;
   switch (AGenre) {
     case GCE_Num:
       c.Num = ATable.AjouterChampNumerique(ANom, ALongueur, ADescription, 0);
@@ -36,6 +39,13 @@ void TChampsTableExportee::Ecrire(size_t AIndice, const TValeurExport& AValeur,
   if (c.Num) {
     c.Num->AffecterValeur(AValeur.ValeurNombre);
   } else if (c.Chaine) {
+    // The cut names the column, never the value: some are secrets.
+    if (AValeur.ValeurTexte.size() > c.Longueur)
+      TTraceSimple::Tracer(KTraceTablesExportees,
+                           u"Texte coupé à la longueur du champ : champ " + c.Nom + u", " +
+                               U(std::to_string(AValeur.ValeurTexte.size())) +
+                               u" caractères pour " + U(std::to_string(c.Longueur)),
+                           1);
     c.Chaine->AffecterValeur(AValeur.ValeurTexte, AAvecCodePage);
   } else if (c.Date) {
     c.Date->AffecterDate(AValeur.ValeurNombre);

@@ -26,6 +26,9 @@
 
 namespace tessaron {
 
+// The trace where a text cut to its column is journalled.
+inline constexpr const char16_t* KTraceTablesExportees = u"TablesExportees";
+
 enum TypeGenreColonneExport : uint8_t { GCE_Num, GCE_Chaine, GCE_Date, GCE_Logique };
 
 // One value of a row: none (the field stays blank), a number, a text, a date
@@ -66,6 +69,8 @@ using TColonnesExport = std::vector<TColonneExport<R>>;
 class TChampsTableExportee {
  public:
   struct TChamp {
+    UString Nom;
+    uint8_t Longueur = 0;
     IPtr<IChampExportNum> Num;
     IPtr<IChampExportChaine> Chaine;
     IPtr<IChampExportDate> Date;
