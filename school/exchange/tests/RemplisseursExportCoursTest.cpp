@@ -13,10 +13,12 @@
 #include "school/model/life/TableSco_SessionRencontre.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_JourFerie.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 
 namespace tessaron {
@@ -221,6 +223,44 @@ TEST_F(CoursExport, RencontreSansMatiere) {
   const auto& u = Remplir(RemplirExportSessionsRencontre);
   EXPECT_EQ(u.Valeur(0, "JOUR") + " " + u.Valeur(0, "FIN"), "20261120 1140");
   EXPECT_EQ(u.Colonnes[2].Longueur, 10);
+}
+
+// With the establishment filter, only the courses of its classes and their
+// relations.
+TEST_F(CoursExport, FiltreEtablissementParLesClassesDuCours) {
+  TypeEtablissementBase e;
+  B->XiEtablissementBase()->ValeursParDefaut(e);
+  const uint32_t LEtab1 = R.Creer(B->XiEtablissementBase(), e);
+  e.Rang = Et_Secondaire;
+  uint32_t LEtab2 = 0;
+  ASSERT_NO_THROW(LEtab2 = R.Creer(B->XiEtablissementBase(), e)) << "etab";
+  std::vector<std::string> LIdents;
+  for (auto [n, x] : {std::pair{u"6A", LEtab1}, {u"6B", LEtab2}}) {
+    TypeClasse k;
+    B->XiClasse()->ValeursParDefaut(k);
+    k.Nom = n;
+    k.NumeroEtablissementBase = x;
+    TypeRelationCoursRessource r;
+    B->XiRelationCoursRessource()->ValeursParDefaut(r);
+    r.NumeroCours = Cours();
+    r.GenreRessource = TypeGenreRessource::Classe;
+    r.NumeroRessource = R.Creer(B->XiClasse(), k);
+    r.DomaineRelation.AjouterIntervalle(1, 52);
+    r.NumeroMatiere = B->XiCours()->Article(r.NumeroCours).NumeroMatiere;
+    r.NumeroAlternance = B->XiCours()->Article(r.NumeroCours).NumeroAlternance;
+    ASSERT_NO_THROW(R.Creer(B->XiRelationCoursRessource(), r)) << "relation";
+    LIdents.push_back(Ident(r.NumeroCours));
+  }
+  for (bool f : {false, true}) {
+    C.FiltreEtablissement = f;
+    C.NumeroEtablissement = LEtab1;
+    const auto LAttendus = f ? std::vector<std::string>{LIdents[0]} : LIdents;
+    EXPECT_EQ(Remplir(RemplirExportCours).Colonne("IDENT"), LAttendus) << f;
+    const auto& r = Remplir(RemplirExportRelationCours);
+    EXPECT_EQ(r.Colonne("COURS"), LAttendus) << f;
+    EXPECT_EQ(r.Valeur(0, "GENRE"), "Classe");
+    EXPECT_EQ(r.Valeur(0, "OBLIGAT"), "");
+  }
 }
 
 // Every filler of this group writes its columns into an empty base.

@@ -6,6 +6,7 @@
 #include "essais/DossierEssai.h"
 #include "essais/OutilsExternesEssai.h"
 #include "foundation/noyau/FormatDate.h"
+#include "foundation/systeme/TraceSimple.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/engine/AssociationCardinalString.h"
@@ -240,6 +241,11 @@ TEST_F(StructureExport, UneLignePlaceParPlaceDuJour) {
     EXPECT_EQ(t.Valeur(LPlaces - 1, "IPLACE"), std::to_string(LPlaces - 1));
     EXPECT_EQ(t.Colonnes[8].Nom, "IMPRFIN");
     EXPECT_EQ(t.Colonnes[8].Description, "Impression de l'horaire de fin");
+    // A time of day writes the date part of its value; midnight nothing.
+    for (const std::string& h : t.Colonne("HEUREDEB"))
+      EXPECT_TRUE(h == "18991230" || h.empty()) << h;
+    for (const std::string& h : t.Colonne("HEUREFIN"))
+      EXPECT_TRUE(h == "18991230" || h.empty()) << h;
   }
 }
 
@@ -297,6 +303,28 @@ TEST_F(StructureExport, BaseSansArticle) {
 
 // KIV_SALLE through the dBASE writer, read back by dbfread.
 class DbfreadStructureExport : public essai::DossierEssai {};
+
+// A text longer than its column is cut by the writer and the cut journalled
+// by column and lengths, without the text.
+TEST_F(DbfreadStructureExport, TexteCoupeJournaliseSansSaValeur) {
+  TTraceSimple LTrace(KTraceTablesExportees, CheminU("tables.traces"), false, 1, false);
+  LTrace.Activer(1);
+  TBaseScoEssai b;
+  TReferencesRequisesEssai r;
+  TypeSalle s;
+  b->XiSalle()->ValeursParDefaut(s);
+  s.Nom = u"Salle au nom beaucoup trop long pour sa colonne";
+  r.Creer(b->XiSalle(), s);
+  TContexteExportTables c;
+  c.Base = &*b;
+  auto t = Nouveau<TExportTableEnregistree>();
+  RemplirExportSalle(*t, c);
+  LTrace.Desactiver();
+  EXPECT_EQ(t->Valeur(0, "NOM"), "Salle au nom beaucoup trop long pour sa colonne");
+  const std::string LJournal = Lire("tables.traces");
+  EXPECT_NE(LJournal.find("champ NOM, 47 caractères pour 30"), std::string::npos) << LJournal;
+  EXPECT_EQ(LJournal.find("beaucoup"), std::string::npos) << LJournal;
+}
 
 TEST_F(DbfreadStructureExport, SallesLuesParDbfread) {
   TBaseScoEssai b;
