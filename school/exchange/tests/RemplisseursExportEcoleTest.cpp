@@ -437,33 +437,47 @@ TEST_F(EcoleExport, FichiersDeReferenceEtLusParDbfread) {
   EXPECT_EQ(e.Sortie, LAttendu);
 }
 
-// The rows the fixture leads to, table by table, for the rules a golden
-// file alone would not explain.
-TEST_F(EcoleExport, LignesDesTablesDeLEcole) {
+// The rows the fixture leads to under the establishment filter, for the
+// rules a golden file alone would not explain: the second establishment has
+// a class and nothing hanging on it. A course counts by its classes,
+// directly or through a part: the father, taught to a group, is left out.
+TEST_F(EcoleExport, LignesSelonLEtablissementFiltre) {
+  struct TCas {
+    const char* Table;
+    uint32_t Etab1, Etab2;
+  };
+  const TCas LCas[] = {
+      {"CLASSE", 1, 1},
+      {"PARTITION", 1, 0},
+      {"PARTIE", 2, 0},
+      {"GROUPE", 2, 0},
+      {"ETAB", 1, 1},
+      {"RELATIONCLASSEMEF", 1, 0},
+      {"COURS", 1, 0},
+      {"RELATIONCOURS", 3, 0},
+      {"PROFESSEUR", 1, 0},
+      {"ELEVE", 1, 0},
+      {"RELATIONGROUPEELEVE", 2, 0},
+      {"RELATIONCLASSEELEVE", 1, 0},
+      {"RELATIONELEVERESPONSABLE", 1, 0},
+      {"ANNULATIONCOURS", 6, 6},
+      {"PERIODE", 52, 52},
+      {"CONSTANTE", 1, 1},
+  };
   C.FiltreEtablissement = true;
-  C.NumeroEtablissement = Etab1;
-  const std::vector<std::pair<const char*, uint32_t>> LLignes = {{"CLASSE", 1},
-                                                                 {"PARTITION", 1},
-                                                                 {"PARTIE", 2},
-                                                                 {"GROUPE", 2},
-                                                                 {"ETAB", 1},
-                                                                 {"ANNULATIONCOURS", 6},
-                                                                 {"ELEVE", 1},
-                                                                 {"RELATIONGROUPEELEVE", 2},
-                                                                 {"PERIODE", 52},
-                                                                 {"CONSTANTE", 1},
-                                                                 {"RELATIONCLASSEMEF", 1},
-                                                                 {"PROFESSEUR", 1}};
-  for (auto [n, l] : LLignes) {
+  for (const TCas& c : LCas) {
     const TTableExportee* x = nullptr;
     for (const TTableExportee& y : TablesExporteesSco())
-      if (std::string(y.Nom) == n) x = &y;
-    ASSERT_NE(x, nullptr) << n;
-    auto d = Nouveau<TExportDBase>(U(std::string("KIV_") + n + ".DBF"));
-    x->Remplir(*d, C);
-    IPtr<IFluxImportExport> f;
-    d->Terminer(f);
-    EXPECT_EQ(dynamic_cast<TFichierDBase*>(f.get())->NombreArticles(), l) << n;
+      if (std::string(y.Nom) == c.Table) x = &y;
+    ASSERT_NE(x, nullptr) << c.Table;
+    for (auto [e, n] : {std::pair{Etab1, c.Etab1}, {Etab2, c.Etab2}}) {
+      C.NumeroEtablissement = e;
+      auto d = Nouveau<TExportDBase>(U(std::string("KIV_") + c.Table + ".DBF"));
+      x->Remplir(*d, C);
+      IPtr<IFluxImportExport> f;
+      d->Terminer(f);
+      EXPECT_EQ(dynamic_cast<TFichierDBase*>(f.get())->NombreArticles(), n) << c.Table << " " << e;
+    }
   }
 }
 
