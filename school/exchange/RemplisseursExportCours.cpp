@@ -37,8 +37,6 @@
 
 namespace tessaron {
 
-using namespace regles_export;
-
 UString TexteCausesNonExportation(const TypeInfosComplementairesMalvero& ACauses) {
   static_assert(sizeof(ACauses) == 2);
   uint8_t o[2];
@@ -138,7 +136,7 @@ TRegleValeurExport<TCoursExport> HorsConseilCoursExport(
 template <class X>
 TRegleValeurExport<TCoursExport> ReferenceCoursExport(uint32_t TypeCours::*AChamp,
                                                       X* (TBaseXiSco::*AXi)() const) {
-  const auto r = Reference(AChamp, AXi);
+  const auto r = regles_export::Reference(AChamp, AXi);
   return HorsConseilCoursExport(r);
 }
 
@@ -287,6 +285,7 @@ const TColonnesExport<TCoursExport>& ColonnesCoursExport() {
 }  // namespace
 
 void RemplirExportCours(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   TBaseXiSco& b = *AContexte.Base;
   const TSubstitutionsCoursExport LSubstitutions(b);
   // The session of each council course.
@@ -338,6 +337,7 @@ void RemplirExportCours(IExportTable& ATable, const TContexteExportTables& ACont
 }
 
 void RemplirExportRelationCours(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   struct TRelation {
     const TypeRelationCoursRessource* Relation;
     const TypeCours* Cours;
@@ -407,6 +407,7 @@ void RemplirExportRelationCours(IExportTable& ATable, const TContexteExportTable
 }
 
 void RemplirExportPeriodeNotation(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypePeriodeNotation;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de la période de notation", Ident<T>()},
@@ -416,6 +417,7 @@ void RemplirExportPeriodeNotation(IExportTable& ATable, const TContexteExportTab
 }
 
 void RemplirExportSessionConseil(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeSessionConseil;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de la session de conseils de classe", Ident<T>()},
@@ -448,6 +450,7 @@ void RemplirExportSessionConseil(IExportTable& ATable, const TContexteExportTabl
 }
 
 void RemplirExportConseilDeClasse(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeConseilDeClasse;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant du conseil de classe", Ident<T>()},
@@ -462,6 +465,7 @@ void RemplirExportConseilDeClasse(IExportTable& ATable, const TContexteExportTab
 }
 
 void RemplirExportHoraireSession(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeHoraireSession;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de l'horaire de la session de conseils de classe",
@@ -490,6 +494,7 @@ void RemplirExportHoraireSession(IExportTable& ATable, const TContexteExportTabl
 }
 
 void RemplirExportConvocation(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeConvocationConseil;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de la convocation au conseil de classe", Ident<T>()},
@@ -510,6 +515,7 @@ void RemplirExportConvocation(IExportTable& ATable, const TContexteExportTables&
 }
 
 void RemplirExportJourFerie(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeJourFerie;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant du jour férié", Ident<T>()},
@@ -520,6 +526,7 @@ void RemplirExportJourFerie(IExportTable& ATable, const TContexteExportTables& A
 }
 
 void RemplirExportMotifDAbsence(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeMotifAbsenceRessource;
   auto Usage = [](TypeGenreRessource AGenre) {
     return [AGenre](const T& r, const TContexteExportTables&) {
@@ -547,6 +554,7 @@ void RemplirExportMotifDAbsence(IExportTable& ATable, const TContexteExportTable
 }
 
 void RemplirExportAbsence(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeAbsenceRessource;
   auto Minutes = [](uint32_t T::*AChamp) {
     return [AChamp](const T& r, const TContexteExportTables& c) {
@@ -578,6 +586,7 @@ void RemplirExportAbsence(IExportTable& ATable, const TContexteExportTables& ACo
 }
 
 void RemplirExportAnnulationCours(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   struct TAnnulation {
     int32_t Ident;
     uint32_t Cours;
@@ -637,6 +646,7 @@ void RemplirExportAnnulationCours(IExportTable& ATable, const TContexteExportTab
 
 void RemplirExportRelationCoursSubstitut(IExportTable& ATable,
                                          const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeRelationCoursSubstitut;
   static const TColonnesExport<T> LColonnes = [] {
     TColonnesExport<T> l = {
@@ -655,6 +665,7 @@ void RemplirExportRelationCoursSubstitut(IExportTable& ATable,
 }
 
 void RemplirExportEtiquetteCours(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeEtiquetteCours;
   auto Libelle = [](TypeGenreRessource AGenre) {
     return [AGenre](const T& r, const TContexteExportTables&) {
@@ -682,6 +693,7 @@ void RemplirExportEtiquetteCours(IExportTable& ATable, const TContexteExportTabl
 
 void RemplirExportRelationCoursEtiquette(IExportTable& ATable,
                                          const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeRelationCoursEtiquette;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de la relation", Ident<T>()},
@@ -695,6 +707,7 @@ void RemplirExportRelationCoursEtiquette(IExportTable& ATable,
 }
 
 void RemplirExportSessionsRencontre(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeSessionRencontre;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de la session des rencontres parents/professeurs",
@@ -714,6 +727,7 @@ void RemplirExportSessionsRencontre(IExportTable& ATable, const TContexteExportT
 }
 
 void RemplirExportRencontres(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   TBaseXiSco& b = *AContexte.Base;
   // The first subject of each meeting.
   std::map<uint32_t, uint32_t> LMatieres;
@@ -777,6 +791,7 @@ void RemplirExportRencontres(IExportTable& ATable, const TContexteExportTables& 
 }
 
 void RemplirExportMemoCours(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeMemoCours;
   static const TColonnesExport<T> LColonnes = [] {
     TColonnesExport<T> l = {
@@ -793,6 +808,7 @@ void RemplirExportMemoCours(IExportTable& ATable, const TContexteExportTables& A
 }
 
 void RemplirExportRelationClassePP(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeRelationClassePP;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de la relation classe-PP", Ident<T>()},
@@ -813,6 +829,7 @@ void RemplirExportRelationClassePP(IExportTable& ATable, const TContexteExportTa
 
 void RemplirExportRelationProfesseurDiscipline(IExportTable& ATable,
                                                const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeRelationProfesseurDiscipline;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de la relation Professeur-Discipline", Ident<T>()},

@@ -47,8 +47,6 @@
 
 namespace tessaron {
 
-using namespace regles_export;
-
 namespace {
 
 uint8_t GLongueurNumeroInseeExport = KLongueurNumeroInseeExportDefaut;
@@ -82,7 +80,7 @@ TRegleValeurExport<TPersonneExport<T>> AccordPersonneExport(bool TypeCoordonnees
 template <class T, class X>
 TRegleValeurExport<TPersonneExport<T>> LieuPersonneExport(uint32_t TypeCoordonnees::*AChamp,
                                                           X* (TBaseXiSco::*AXi)() const) {
-  const auto r = Reference(AChamp, AXi);
+  const auto r = regles_export::Reference(AChamp, AXi);
   return
       [r](const TPersonneExport<T>& p, const TContexteExportTables& c) { return r(p.Adresse, c); };
 }
@@ -135,6 +133,7 @@ void SetLongueurNumeroInseeExport(uint8_t ALongueur) {
 }
 
 void RemplirExportProfesseur(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeProfesseur;
   using P = TPersonneExport<T>;
   auto F = [](TRegleValeurExport<T> r) { return SurFichePersonneExport<T>(std::move(r)); };
@@ -310,6 +309,7 @@ void RemplirExportProfesseur(IExportTable& ATable, const TContexteExportTables& 
 }
 
 void RemplirExportInspecteur(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeInspecteurPedagogique;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de l'inspecteur pédagogique", Ident<T>()},
@@ -326,6 +326,7 @@ void RemplirExportInspecteur(IExportTable& ATable, const TContexteExportTables& 
 }
 
 void RemplirExportPersonnel(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypePersonnel;
   using P = TPersonneExport<T>;
   auto F = [](TRegleValeurExport<T> r) { return SurFichePersonneExport<T>(std::move(r)); };
@@ -373,6 +374,7 @@ void RemplirExportPersonnel(IExportTable& ATable, const TContexteExportTables& A
 }
 
 void RemplirExportAuthentifiant(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeAuthentifiant;
   // The stored forms, never deciphered, without the code page.
   TColonnesExport<T> l = {
@@ -401,6 +403,7 @@ void RemplirExportAuthentifiant(IExportTable& ATable, const TContexteExportTable
 }
 
 void RemplirExportEleve(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   TBaseXiSco& b = *AContexte.Base;
   TRequetesEleve& q = *b.RequetesEleve();
   struct TEleveExport {
@@ -608,6 +611,7 @@ void RemplirExportEleve(IExportTable& ATable, const TContexteExportTables& ACont
 }
 
 void RemplirExportResponsable(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeResponsable;
   using P = TPersonneExport<T>;
   auto F = [](TRegleValeurExport<T> r) { return SurFichePersonneExport<T>(std::move(r)); };
@@ -682,6 +686,7 @@ void RemplirExportResponsable(IExportTable& ATable, const TContexteExportTables&
 
 void RemplirExportRelationEleveResponsable(IExportTable& ATable,
                                            const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeRelationEleveResponsable;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant du responsable de l'élève", Ident<T>()},
@@ -708,6 +713,7 @@ void RemplirExportRelationEleveResponsable(IExportTable& ATable,
 }
 
 void RemplirExportMatiereEleve(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeRelationMatiereEleve;
   static const TColonnesExport<T> LColonnes = {
       {u"ANNEE", GCE_Num, 3,
@@ -735,6 +741,7 @@ namespace {
 void RemplirAppartenancesExport(IExportTable& ATable, const TContexteExportTables& AContexte,
                                 TypeGenreRessource AGenre, const char16_t* AColonne,
                                 const char16_t* ADescription, const char16_t* ALieu) {
+  using namespace regles_export;
   struct TAppartenance {
     uint32_t Eleve, Ressource;
     TypeIntervalDateTime Intervalle;
@@ -796,17 +803,20 @@ void RemplirAppartenancesExport(IExportTable& ATable, const TContexteExportTable
 
 void RemplirExportRelationGroupeEleve(IExportTable& ATable,
                                       const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   RemplirAppartenancesExport(ATable, AContexte, TypeGenreRessource::Groupe, u"IGROUPE",
                              u"Identifiant du groupe", u"le groupe");
 }
 
 void RemplirExportRelationClasseEleve(IExportTable& ATable,
                                       const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   RemplirAppartenancesExport(ATable, AContexte, TypeGenreRessource::Classe, u"ICLASSE",
                              u"Identifiant de la classe", u"la classe");
 }
 
 void RemplirExportRegime(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeRegimeEleve;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant du régime de l'élève", Ident<T>()},
@@ -818,6 +828,7 @@ void RemplirExportRegime(IExportTable& ATable, const TContexteExportTables& ACon
 }
 
 void RemplirExportRegimeSortie(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeRegimeSortie;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant du régime de sortie", Ident<T>()},
@@ -828,6 +839,7 @@ void RemplirExportRegimeSortie(IExportTable& ATable, const TContexteExportTables
 }
 
 void RemplirExportMutuelle(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeMutuelle;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de la mutuelle", Ident<T>()},
@@ -837,6 +849,7 @@ void RemplirExportMutuelle(IExportTable& ATable, const TContexteExportTables& AC
 }
 
 void RemplirExportCompagnieAssurance(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeCompagnieAssurance;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de la compagnie d'assurance", Ident<T>()},
@@ -847,6 +860,7 @@ void RemplirExportCompagnieAssurance(IExportTable& ATable, const TContexteExport
 
 void RemplirExportRaisonNonCotisationMutuelle(IExportTable& ATable,
                                               const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeRaisonNonCotisationMutuelle;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de la raison de non cotisation à la mutuelle",

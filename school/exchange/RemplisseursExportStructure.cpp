@@ -49,8 +49,6 @@
 
 namespace tessaron {
 
-using namespace regles_export;
-
 bool ClasseDansFiltreExport(const TContexteExportTables& AContexte, uint32_t AClasse) {
   if (!AContexte.FiltreEtablissement) return true;
   const TXiClasse& c = *AContexte.Base->XiClasse();
@@ -66,10 +64,11 @@ TColonnesExport<T> ColonnesLibellesStructureExport(const char16_t* ADe, uint8_t 
                                                    const char16_t* ACode = u"Code Sconet") {
   const UString d(ADe);
   return {
-      {u"IDENT", GCE_Num, 10, u"Identifiant " + d, Ident<T>()},
-      {u"LIBL", GCE_Chaine, 40, u"Libellé long " + d, Texte(&T::LibelleLong)},
-      {u"LIBC", GCE_Chaine, 10, u"Libellé court " + d, Texte(&T::LibelleCourt)},
-      {u"CODEGEP", GCE_Chaine, ALongueurCode, UString(ACode) + u" " + d, Texte(&T::CodeSconet)},
+      {u"IDENT", GCE_Num, 10, u"Identifiant " + d, regles_export::Ident<T>()},
+      {u"LIBL", GCE_Chaine, 40, u"Libellé long " + d, regles_export::Texte(&T::LibelleLong)},
+      {u"LIBC", GCE_Chaine, 10, u"Libellé court " + d, regles_export::Texte(&T::LibelleCourt)},
+      {u"CODEGEP", GCE_Chaine, ALongueurCode, UString(ACode) + u" " + d,
+       regles_export::Texte(&T::CodeSconet)},
   };
 }
 
@@ -90,6 +89,7 @@ TValeurExport MinutesDePlacesStructureExport(const TContexteExportTables& c, uin
 }  // namespace
 
 void RemplirExportMatiere(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeMatiere;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de la matière", Ident<T>()},
@@ -101,6 +101,7 @@ void RemplirExportMatiere(IExportTable& ATable, const TContexteExportTables& ACo
 }
 
 void RemplirExportCivilite(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeCivilite;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de la civilité", Ident<T>()},
@@ -111,6 +112,7 @@ void RemplirExportCivilite(IExportTable& ATable, const TContexteExportTables& AC
 }
 
 void RemplirExportPays(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypePays;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant du pays", Ident<T>()},
@@ -122,6 +124,7 @@ void RemplirExportPays(IExportTable& ATable, const TContexteExportTables& AConte
 }
 
 void RemplirExportDepartement(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeDepartement;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant du département", Ident<T>()},
@@ -132,6 +135,7 @@ void RemplirExportDepartement(IExportTable& ATable, const TContexteExportTables&
 }
 
 void RemplirExportVille(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeVille;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de la ville", Ident<T>()},
@@ -147,12 +151,14 @@ void RemplirExportVille(IExportTable& ATable, const TContexteExportTables& ACont
 }
 
 void RemplirExportProfession(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   static const auto LColonnes =
       ColonnesLibellesStructureExport<TypeProfession>(u"de la profession", 2);
   RemplirTableDeBase(ATable, AContexte, *AContexte.Base->XiProfession(), LColonnes);
 }
 
 void RemplirExportSituation(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   static const auto LColonnes =
       ColonnesLibellesStructureExport<TypeSituation>(u"de la situation", 2);
   RemplirTableDeBase(ATable, AContexte, *AContexte.Base->XiSituation(), LColonnes);
@@ -160,6 +166,7 @@ void RemplirExportSituation(IExportTable& ATable, const TContexteExportTables& A
 
 void RemplirExportRelationProfessionSituation(IExportTable& ATable,
                                               const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeRelationProfessionSituation;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de la relation profession-situation", Ident<T>()},
@@ -173,30 +180,35 @@ void RemplirExportRelationProfessionSituation(IExportTable& ATable,
 }
 
 void RemplirExportMotifSortie(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   static const auto LColonnes =
       ColonnesLibellesStructureExport<TypeMotifDeSortie>(u"du motif de sortie", 2);
   RemplirTableDeBase(ATable, AContexte, *AContexte.Base->XiMotifDeSortie(), LColonnes);
 }
 
 void RemplirExportProvenance(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   static const auto LColonnes =
       ColonnesLibellesStructureExport<TypeProvenance>(u"de la provenance", 1);
   RemplirTableDeBase(ATable, AContexte, *AContexte.Base->XiProvenance(), LColonnes);
 }
 
 void RemplirExportStatutEleve(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   static const auto LColonnes =
       ColonnesLibellesStructureExport<TypeStatutEleve>(u"du statut de l'élève", 2);
   RemplirTableDeBase(ATable, AContexte, *AContexte.Base->XiStatutEleve(), LColonnes);
 }
 
 void RemplirExportLienParente(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   static const auto LColonnes = ColonnesLibellesStructureExport<TypeLienParente>(
       u"du lien de parenté avec l'élève", 1, u"Code");
   RemplirTableDeBase(ATable, AContexte, *AContexte.Base->XiLienParente(), LColonnes);
 }
 
 void RemplirExportDiscipline(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeDiscipline;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de la discipline", Ident<T>()},
@@ -207,6 +219,7 @@ void RemplirExportDiscipline(IExportTable& ATable, const TContexteExportTables& 
 }
 
 void RemplirExportSite(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeSite;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant du site", Ident<T>()},
@@ -216,6 +229,7 @@ void RemplirExportSite(IExportTable& ATable, const TContexteExportTables& AConte
 }
 
 void RemplirExportPonderation(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypePonderation;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de la pondération", Ident<T>()},
@@ -232,6 +246,7 @@ void RemplirExportPonderation(IExportTable& ATable, const TContexteExportTables&
 }
 
 void RemplirExportAlternance(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeAlternance;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de l'alternance", Ident<T>()},
@@ -242,6 +257,7 @@ void RemplirExportAlternance(IExportTable& ATable, const TContexteExportTables& 
 }
 
 void RemplirExportPeriode(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   struct TSemaine {
     int32_t Numero;
     const char16_t* Type;
@@ -265,6 +281,7 @@ void RemplirExportPeriode(IExportTable& ATable, const TContexteExportTables& ACo
 }
 
 void RemplirExportModalite(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeModalite;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant des modalitées", Ident<T>()},
@@ -275,6 +292,7 @@ void RemplirExportModalite(IExportTable& ATable, const TContexteExportTables& AC
 }
 
 void RemplirExportNiveau(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeNiveau;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant du niveau scolaire", Ident<T>()},
@@ -284,6 +302,7 @@ void RemplirExportNiveau(IExportTable& ATable, const TContexteExportTables& ACon
 }
 
 void RemplirExportLibelleCours(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeLibelleCours;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant du libellé du cours", Ident<T>()},
@@ -293,6 +312,7 @@ void RemplirExportLibelleCours(IExportTable& ATable, const TContexteExportTables
 }
 
 void RemplirExportGroupe(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeGroupe;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant du groupe", Ident<T>()},
@@ -322,6 +342,7 @@ void RemplirExportGroupe(IExportTable& ATable, const TContexteExportTables& ACon
 }
 
 void RemplirExportClasse(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeClasse;
   // A constraint of the class's row (none: 0).
   auto Contrainte = [](uint32_t TypeContraintesClasse::*AChamp, bool AEnMinutes) {
@@ -384,6 +405,7 @@ void RemplirExportClasse(IExportTable& ATable, const TContexteExportTables& ACon
 }
 
 void RemplirExportPartition(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypePartition;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de partition", Ident<T>()},
@@ -398,6 +420,7 @@ void RemplirExportPartition(IExportTable& ATable, const TContexteExportTables& A
 }
 
 void RemplirExportPartie(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypePartieDeClasse;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant des parties", Ident<T>()},
@@ -413,6 +436,7 @@ void RemplirExportPartie(IExportTable& ATable, const TContexteExportTables& ACon
 }
 
 void RemplirExportSalle(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeSalle;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de la salle", Ident<T>()},
@@ -428,6 +452,7 @@ void RemplirExportSalle(IExportTable& ATable, const TContexteExportTables& ACont
 }
 
 void RemplirExportMEF(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeMEF;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant du MEF", Ident<T>()},
@@ -443,6 +468,7 @@ void RemplirExportMEF(IExportTable& ATable, const TContexteExportTables& AContex
 }
 
 void RemplirExportRelationClasseMEF(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeRelationClasseMEF;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de la relation Classe-MEF", Ident<T>()},
@@ -457,6 +483,7 @@ void RemplirExportRelationClasseMEF(IExportTable& ATable, const TContexteExportT
 
 void RemplirExportRelationGroupeComposante(IExportTable& ATable,
                                            const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeRelationGroupeComposante;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant de la relation groupe-composante", Ident<T>()},
@@ -481,6 +508,7 @@ void RemplirExportRelationGroupeComposante(IExportTable& ATable,
 }
 
 void RemplirExportGenreEtablissement(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   using T = TypeGenreEtablissement;
   static const TColonnesExport<T> LColonnes = {
       {u"IDENT", GCE_Num, 10, u"Identifiant du genre établissement", Ident<T>()},
@@ -490,6 +518,7 @@ void RemplirExportGenreEtablissement(IExportTable& ATable, const TContexteExport
 }
 
 void RemplirExportEtab(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   // An establishment of the base with its record and address (empty when
   // missing).
   struct TEtab {
@@ -560,6 +589,7 @@ void RemplirExportEtab(IExportTable& ATable, const TContexteExportTables& AConte
 }
 
 void RemplirExportLibelleHeure(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   struct TPlace {
     uint32_t Place;
     UString Debut, Fin;
@@ -636,6 +666,7 @@ void RemplirExportLibelleHeure(IExportTable& ATable, const TContexteExportTables
 }
 
 void RemplirExportCalendrier(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   struct TPeriode {
     const TypeCalendrier* Calendrier;
     TypePeriodeCalendrier Periode;
@@ -694,6 +725,7 @@ void RemplirExportCalendrier(IExportTable& ATable, const TContexteExportTables& 
 }
 
 void RemplirExportConstante(IExportTable& ATable, const TContexteExportTables& AContexte) {
+  using namespace regles_export;
   struct TConstantes {
     const TBaseXiSco* Base;
   };
