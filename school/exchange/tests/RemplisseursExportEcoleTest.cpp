@@ -17,6 +17,8 @@
 #include "school/engine/AssociationCardinalString.h"
 #include "school/exchange/FichierDBase.h"
 #include "school/exchange/RemplisseursExport.h"
+#include "school/exchange/RemplisseursExportStructure.h"
+#include "school/exchange/tests/ExportTableEnregistreeEssai.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
@@ -31,6 +33,7 @@
 #include "school/model/people/TableSco_Responsable.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresPropriete.h"
+#include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
@@ -40,6 +43,8 @@
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
+#include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/model/structure/TableSco_RelationClasseMEF.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_Salle.h"
@@ -314,6 +319,31 @@ class EcoleExport : public essai::DossierEssai {
     jf.DateFin = jf.DateDebut;
     jf.Libelle = u"Armistice";
     Cr(__LINE__, b.XiJourFerie(), jf);
+    // Three calendars: trimesters, semesters, one of its own.
+    const std::tuple<const char16_t*, TypeModeleCalendrier,
+                     std::vector<std::pair<int32_t, int32_t>>>
+        LCalendriers[] = {
+            {u"Trimestres", TypeModeleCalendrier::Trimestriel, {{1, 13}, {14, 26}, {27, 44}}},
+            {u"Semestres", TypeModeleCalendrier::Semestriel, {{1, 22}, {23, 44}}},
+            {u"Stages", TypeModeleCalendrier::Personnalise, {{5, 6}}}};
+    uint32_t LRang = 0;
+    for (const auto& [n, modele, periodes] : LCalendriers) {
+      auto ca = Defaut(b.XiCalendrier());
+      ca.Libelle = n;
+      ca.ModeleCalendrier = modele;
+      ca.Rang = ++LRang;
+      const uint32_t LCalendrier = Cr(__LINE__, b.XiCalendrier(), ca);
+      int32_t LPeriode = 0;
+      for (auto [d, f] : periodes) {
+        auto pc = Defaut(b.XiPeriodeCalendrier());
+        pc.Libelle = UString(n) + u" " + U(std::to_string(++LPeriode));
+        pc.DomainePeriode.AjouterIntervalle(d, f);
+        auto rel = Defaut(b.XiRelationAlternancePeriodeCalendrierCalendrier());
+        rel.NumeroPeriodeCalendrier = Cr(__LINE__, b.XiPeriodeCalendrier(), pc);
+        rel.NumeroCalendrier = LCalendrier;
+        Cr(__LINE__, b.XiRelationAlternancePeriodeCalendrierCalendrier(), rel);
+      }
+    }
     // A pupil with current and previous schooling, a parent, a meeting.
     auto el = Defaut(b.XiEleve());
     el.Nom = u"Martin";
@@ -479,6 +509,24 @@ TEST_F(EcoleExport, LignesSelonLEtablissementFiltre) {
       EXPECT_EQ(dynamic_cast<TFichierDBase*>(f.get())->NombreArticles(), n) << c.Table << " " << e;
     }
   }
+}
+
+// One row per period, in its calendar's order, with the calendar's letter
+// and its number of periods.
+TEST_F(EcoleExport, PeriodesDesCalendriers) {
+  auto t = Nouveau<essai_export::TExportTableEnregistree>();
+  RemplirExportCalendrier(*t, C);
+  std::vector<std::string> LLignes;
+  for (size_t l = 0; l < t->Lignes.size(); ++l)
+    LLignes.push_back(t->Valeur(l, "TYPE") + " " + t->Valeur(l, "LIBELLE") + " " +
+                      t->Valeur(l, "ORDRE") + "/" + t->Valeur(l, "NP") + " " +
+                      t->Valeur(l, "DOM13") + t->Valeur(l, "DOM14"));
+  EXPECT_EQ(LLignes, (std::vector<std::string>{"T Trimestres 1 1/3 10", "T Trimestres 2 2/3 01",
+                                               "T Trimestres 3 3/3 00", "S Semestres 1 1/2 11",
+                                               "S Semestres 2 2/2 00", "P Stages 1 1/1 00"}));
+  EXPECT_EQ(t->Colonnes.size(), 5u + 52u);
+  EXPECT_EQ(t->Colonnes.back().Nom, "DOM52");
+  EXPECT_EQ(t->Colonnes.back().Description, "");
 }
 
 }  // namespace
