@@ -582,7 +582,8 @@ void RemplirExportEtab(IExportTable& ATable, const TContexteExportTables& AConte
   for (const TypeEtablissementBase* r = nullptr; x.ParcoursSuivant(p, r);) {
     if (AContexte.FiltreEtablissement && p.NumeroCourant != AContexte.NumeroEtablissement) continue;
     TEtab l{r, {}, {}};
-    b.XiEtablissement()->Lire(r->NumeroEtablissement, l.Etab);
+    if (!b.XiEtablissement()->Lire(r->NumeroEtablissement, l.Etab))
+      b.XiEtablissement()->ValeursParDefaut(l.Etab);
     b.XiCoordonnees()->Lire(l.Etab.NumeroCoordonnees, l.Adresse);
     e.EcrireLigne(l);
   }
