@@ -20,7 +20,9 @@
 #include "school/exchange/RemplisseursExportStructure.h"
 #include "school/exchange/tests/ExportTableEnregistreeEssai.h"
 #include "school/model/grading/TablesScoConseils.h"
+#include "school/model/life/TableSco_CompagnieAssurance.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_Mutuelle.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/life/TableSco_Rencontre.h"
 #include "school/model/life/TableSco_SessionRencontre.h"
@@ -354,6 +356,13 @@ class EcoleExport : public essai::DossierEssai {
     el.ScolariteActive.DateDebutScolarite = EncoderDate(2026, 9, 1);
     el.ScolaritePrecedente.NomClasse = u"CM2 B";
     el.NumeroSecuriteSociale.Numero = u"2150375123456";
+    TypeMutuelle mu;
+    mu.Nom = u"Mutuelle des Tilleuls";
+    el.NumeroMutuelle = Cr(__LINE__, b.XiMutuelle(), mu);
+    TypeCompagnieAssurance ca;
+    ca.Nom = u"Assurances du Parc";
+    el.NumeroCompagnieAssurance = Cr(__LINE__, b.XiCompagnieAssurance(), ca);
+    el.PoliceAssurance = u"POL-2026-77";
     const uint32_t LEleve = Cr(__LINE__, b.XiEleve(), el);
     Membre(LEleve, TypeGenreRessource::Classe, Classe1, EncoderDate(2026, 8, 31),
            EncoderDate(2027, 7, 4));
@@ -509,6 +518,32 @@ TEST_F(EcoleExport, LignesSelonLEtablissementFiltre) {
       EXPECT_EQ(dynamic_cast<TFichierDBase*>(f.get())->NombreArticles(), n) << c.Table << " " << e;
     }
   }
+}
+
+// For a partner that gets no private table, the walk leaves out the four
+// private tables and KIV_ELEVE its private columns: none of their values is
+// anywhere in the files.
+TEST_F(EcoleExport, SansTablesPriveesAucuneValeurPrivee) {
+  std::vector<std::string> LPrivees;
+  for (const TTableExportee& x : TablesExporteesSco())
+    if (x.Privee) LPrivees.push_back(x.Nom);
+  EXPECT_EQ(LPrivees, (std::vector<std::string>{"AUTHENTIFIANT", "MUTUELLE", "COMPAGNIEASSURANCE",
+                                                "RAISONNONCOTISATIONMUTUELLE"}));
+  C.AvecTablesPrivees = false;
+  std::string LTout;
+  for (const TTableExportee& x : TablesExporteesSco()) {
+    if (x.Privee) continue;
+    auto d = Nouveau<TExportDBase>(U(std::string("KIV_") + x.Nom + ".DBF"));
+    x.Remplir(*d, C);
+    IPtr<IFluxImportExport> f;
+    d->Terminer(f);
+    LTout += OctetsFluxEcole(f) + VersUtf8(f->GetDescription());
+  }
+  for (const std::string v :
+       {"2150375123456", "Mutuelle des Tilleuls", "Assurances du Parc", "POL-2026-77",
+        "0516C9F61F8B04C2", "BC3DED9A031546D0", "ICIVILITE", "IMUTUELLE", "NUMCONTRAT"})
+    EXPECT_EQ(LTout.find(v), std::string::npos) << v;
+  EXPECT_NE(LTout.find("Martin"), std::string::npos);
 }
 
 // One row per period, in its calendar's order, with the calendar's letter
