@@ -654,8 +654,9 @@ void RemplirExportLibelleHeure(IExportTable& ATable, const TContexteExportTables
   TEcrivainTableExportee<TPlace> e(ATable, AContexte, LColonnes);
   for (uint32_t p = 0; p < b.ParametresGrille()->GetPlacesParJour(); ++p) {
     TPlace l{p, {}, {}, {}, {}, nullptr};
-    h.StrHeureDebutPlace(p, l.Debut);
-    h.StrHeureFinPlace(p, l.Fin);
+    // The start and end rows of the place, as text and as times.
+    h.GetStrHeureEx(H_Debut, p, l.Debut);
+    h.GetStrHeureEx(H_Fin, p, l.Fin);
     h.LireLibelleHoraire(p, H_Debut, l.LibelleDebut);
     h.LireLibelleHoraire(p, H_Fin, l.LibelleFin);
     l.LibelleDebut.Horaire = h.GetHeureEx(H_Debut, p);

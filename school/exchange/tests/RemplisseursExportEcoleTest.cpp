@@ -34,6 +34,7 @@
 #include "school/model/people/TableSco_RelationEleveResponsable.h"
 #include "school/model/people/TableSco_Responsable.h"
 #include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
 #include "school/model/settings/ParametresPropriete.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -41,6 +42,7 @@
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_JourFerie.h"
+#include "school/model/structure/TableSco_LibelleHoraire.h"
 #include "school/model/structure/TableSco_MEF.h"
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
@@ -321,6 +323,16 @@ class EcoleExport : public essai::DossierEssai {
     jf.DateFin = jf.DateDebut;
     jf.Libelle = u"Armistice";
     Cr(__LINE__, b.XiJourFerie(), jf);
+    // The first place's hours.
+    for (auto [x, h] : {std::pair{H_Debut, 8.0 / 24}, {H_Fin, 8.5 / 24}}) {
+      auto lh = Defaut(b.XiLibelleHoraire());
+      lh.PlaceDansJour = 0;
+      lh.PositionPlage = x;
+      lh.Horaire = h;
+      lh.AffichageEcran = true;
+      TXiLibelleHoraire::TexteDeHoraire(h, lh.StrHoraire);
+      Cr(__LINE__, b.XiLibelleHoraire(), lh);
+    }
     // Three calendars: trimesters, semesters, one of its own.
     const std::tuple<const char16_t*, TypeModeleCalendrier,
                      std::vector<std::pair<int32_t, int32_t>>>
@@ -544,6 +556,17 @@ TEST_F(EcoleExport, SansTablesPriveesAucuneValeurPrivee) {
         "0516C9F61F8B04C2", "BC3DED9A031546D0", "ICIVILITE", "IMUTUELLE", "NUMCONTRAT"})
     EXPECT_EQ(LTout.find(v), std::string::npos) << v;
   EXPECT_NE(LTout.find("Martin"), std::string::npos);
+}
+
+// The hours of a place: their texts, and through the date form the date
+// part of the time (30 December 1899), as the readers expect.
+TEST_F(EcoleExport, HeuresDeLaPremierePlace) {
+  auto t = Nouveau<essai_export::TExportTableEnregistree>();
+  RemplirExportLibelleHeure(*t, C);
+  ASSERT_EQ(t->Lignes.size(), B->ParametresGrille()->GetPlacesParJour());
+  EXPECT_EQ(t->Valeur(0, "STRHEURDEB") + "-" + t->Valeur(0, "STRHEURFIN"), "08:00-08:30");
+  EXPECT_EQ(t->Valeur(0, "HEUREDEB") + " " + t->Valeur(0, "HEUREFIN"), "18991230 18991230");
+  EXPECT_EQ(t->Valeur(0, "ECRANDEB") + t->Valeur(0, "IMPRDEB") + t->Valeur(0, "ECRANFIN"), "101");
 }
 
 // One row per period, in its calendar's order, with the calendar's letter
