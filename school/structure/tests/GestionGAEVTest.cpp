@@ -12,6 +12,8 @@
 #include "essais/RefusEssai.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_Matiere.h"
@@ -252,6 +254,29 @@ TEST_F(GestionGAEV, GroupeMixteEtGroupeDeDeuxParties) {
   E.Base->XiRelationGroupeComposante()->CreerArticle(r);
   EXPECT_EQ(Modifier(c, true), "CRGAEV_GroupePartiesMultiples");
   EXPECT_FALSE(Gaev(PA));
+}
+
+// Sister parts sharing a pupil at the date of effect cannot vary apart.
+TEST_F(GestionGAEV, SoeursPartageantUnEleve) {
+  TypeEleve e;
+  E.Base->XiEleve()->ValeursParDefaut(e);
+  e.Nom = u"Martin";
+  const uint32_t LEleve = E.Refs.Creer(E.Base->XiEleve(), e);
+  for (uint32_t p : {A1, A2}) {
+    TypeRelationRessourceEleve r;
+    r.GenreRessource = G::PartieDivision;
+    r.NumeroRessource = p;
+    r.NumeroEleve = LEleve;
+    r.DateDebut = E.Base->ParametresAnnee()->GetPremiereDate();
+    r.DateFin = E.Base->ParametresAnnee()->GetDerniereDate();
+    E.Refs.Creer(E.Base->XiRelationRessourceEleve(), r);
+  }
+  const uint32_t c = Cours({{G::PartieDivision, A1}});
+  EXPECT_EQ(Modifier(c, true), "CRGAEV_LiensEleves");
+  EXPECT_FALSE(Gaev(PA));
+  // An unknown course: nothing analysed, nothing changed.
+  EXPECT_NE(Modifier(E.Base->XiCours()->DernierIdent() + 20, true), "(rien)");
+  EXPECT_FALSE(Gaev(PA) || Gaev(PB));
 }
 
 TEST_F(GestionGAEV, PartitionsNonPasseesSansPropagation) {
