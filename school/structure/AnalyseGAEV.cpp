@@ -140,7 +140,10 @@ TypeCausesRefusGAEV TAnalyseGAEV::TesterPartie(const TypeDateEffet& ADateEffet, 
   if (tp->EstPartieGaev(APartie)) return 0;
   TypeCausesRefusGAEV r = 0;
   auto Arret = [&] { return AArreter && CausesGAEVBloquantes(r, AAutoriserSuppressionSubstituts); };
-  AjouterUniqueGAEV(AResultat.Partitions, tp->GetNumeroPartition(APartie));
+  // A part outside any partition has no sisters to vary with.
+  const uint32_t LPartition = tp->GetNumeroPartition(APartie);
+  const bool LAvecPartition = FBase->XiPartition()->ArticleExiste(LPartition);
+  if (LAvecPartition) AjouterUniqueGAEV(AResultat.Partitions, LPartition);
   if (EstPartieFixe(APartie)) r |= BitGAEV(CRGAEV_PartieFixe);
   if (Arret()) return r;
   const uint32_t LClasse = tp->GetNumeroClasse(APartie);
@@ -166,7 +169,8 @@ TypeCausesRefusGAEV TAnalyseGAEV::TesterPartie(const TypeDateEffet& ADateEffet, 
     AFurther.insert(AFurther.end(), LParties.begin(), LParties.end());
     if (Arret()) return r;
   }
-  const std::vector<uint32_t> LSoeurs = tp->EnsemblePartiesSoeurs(APartie);
+  const std::vector<uint32_t> LSoeurs =
+      LAvecPartition ? tp->EnsemblePartiesSoeurs(APartie) : std::vector<uint32_t>{};
   for (uint32_t s : LSoeurs) {
     if (s == APartie || AExaminees.contains(s)) continue;
     if (FBase->RequetesEleve()->PartiesLieesParEleves(ADateEffet, APartie, s)) {
