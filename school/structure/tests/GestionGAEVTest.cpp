@@ -295,6 +295,16 @@ TEST_F(GestionGAEV, SubstitutGenantSupprimeSeulementSiAutorise) {
   EXPECT_EQ(Modifier(c, true, false), "CRGAEV_CoursSubstitutMixte");
   EXPECT_FALSE(Gaev(PA));
   EXPECT_TRUE(E.Journal.De("Substitut.EnleverDomaine").empty());
+  // A failure while the substitutes lose their weeks undoes everything and
+  // gives the make-room updates back.
+  E.Journal.Echecs.insert("Substitut.EnleverDomaine " + std::to_string(LSubstitut) + " 52");
+  EXPECT_EQ(Modifier(c, true, true), "refusé par le double");
+  EXPECT_FALSE(Gaev(PA));
+  EXPECT_EQ(Lien(A1, B1), "aucun");
+  EXPECT_EQ(E.Journal.De("Substitut.Verrouiller").size(),
+            E.Journal.De("Substitut.Deverrouiller").size());
+  E.Journal.Echecs.clear();
+  E.Journal.Appels.clear();
   EXPECT_EQ(Modifier(c, true, true), "(rien)");
   EXPECT_TRUE(Gaev(PA));
   EXPECT_EQ(

@@ -354,6 +354,15 @@ TEST_F(GestionGroupe, SuppressionRefuseeTantQueDesNotes) {
             std::string::npos);
   EXPECT_EQ(Parties(), (std::vector<uint32_t>{A1, A2}));
   EXPECT_EQ(E.Base->XiNoteDEleve()->NbArticles(), 1);
+  // An unknown group, or a part that is not a component: nothing changes.
+  EXPECT_EQ(Refus([&] {
+              S->SupprimerUneComposanteDuGroupe(LAnnee, E.Base->XiGroupe()->DernierIdent() + 7, A1,
+                                                G::PartieDivision, false, false, false, false,
+                                                false);
+            }),
+            "Article inexistant");
+  EXPECT_EQ(Refus([&] { Supprimer(B1, LAnnee); }), "Article inexistant");
+  EXPECT_EQ(Parties(), (std::vector<uint32_t>{A1, A2}));
   // A part without marked pupils leaves.
   EXPECT_EQ(I->TesterSuppressionComposante(LAnnee, Gr, LNotes, LEvaluations, LStages, A2,
                                            G::PartieDivision),
@@ -411,6 +420,14 @@ TEST_F(GestionGroupe, DuplicationPourHistoriqueNommeeALaDate) {
   EXPECT_EQ(
       DupliquerGroupePourHistorique(&*E.Base, E.Base->XiGroupe()->DernierIdent() + 9, true, false),
       0u);
+  // Different names are each made free among their own kind.
+  TypeGroupe x = E.Base->XiGroupe()->Article(LTroisieme);
+  x.NomMALVERO = u"Latin";
+  E.Base->XiGroupe()->Modifier(LTroisieme, x);
+  const uint32_t LQuatrieme = DupliquerGroupePourHistorique(&*E.Base, LTroisieme, false, false);
+  EXPECT_EQ(VersUtf8(E.Base->XiGroupe()->Article(LTroisieme).NomKIV), "3A_12/12/2026_2");
+  EXPECT_EQ(VersUtf8(E.Base->XiGroupe()->Article(LTroisieme).NomMALVERO), "Latin_12/12/2026");
+  EXPECT_EQ(VersUtf8(E.Base->XiGroupe()->Article(LQuatrieme).NomMALVERO), "Latin");
 }
 
 TEST_F(GestionGroupe, NomsLibresDePartiesEtDePartitions) {
