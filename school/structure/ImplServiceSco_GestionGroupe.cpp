@@ -24,6 +24,7 @@
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/settings/OptionsNebrix.h"
 #include "school/model/settings/ParametresAnnee.h"
+#include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
@@ -325,9 +326,19 @@ uint16_t TServiceGestionGroupe::TesterSuppressionComposante(
   return r;
 }
 
-uint16_t TServiceGestionGroupe::TesterElevesDansDeuxGroupes(uint32_t, uint32_t, uint32_t, TDateTime,
+uint16_t TServiceGestionGroupe::TesterElevesDansDeuxGroupes(uint32_t ANumeroGroupe1,
+                                                            uint32_t ANumeroGroupe2,
+                                                            uint32_t ANumeroClasse, TDateTime,
                                                             TDateTime) {
-  // Needs the link causes over a period of two class parts, not served yet.
+  TXiGroupe* t = FBase->XiGroupe();
+  if (!t->ArticleExiste(ANumeroGroupe1) || !t->ArticleExiste(ANumeroGroupe2) ||
+      !FBase->XiClasse()->ArticleExiste(ANumeroClasse))
+    return 0x1000;
+  TXiRelationGroupeComposante* tg = FBase->XiRelationGroupeComposante();
+  for (uint32_t g : {ANumeroGroupe1, ANumeroGroupe2})
+    if (tg->ListerPartiesDuGroupeDansClasse(g, ANumeroClasse).size() > 1) return 0x0800;
+  // The rest needs the link causes over a period of two class parts, not
+  // served yet.
   NonRecenseGestionGroupe(u"IServiceRelationPartiesDeClasse.CausesRefusLienSurPeriode");
 }
 

@@ -475,6 +475,28 @@ TEST_F(GestionGroupe, RefusDuCoursAnnuleToutEtRendZero) {
   EXPECT_EQ(E.Base->XiCours()->Article(c).ValeurTri1, 0);
 }
 
+TEST_F(GestionGroupe, ElevesDansDeuxGroupesReponsesSansLiens) {
+  Composante(G::PartieDivision, A1);
+  const TDateTime d = E.Base->ParametresAnnee()->GetPremiereDate();
+  TypeGroupe g;
+  E.Base->XiGroupe()->ValeursParDefaut(g);
+  g.NomKIV = u"AUTRE";
+  g.NomMALVERO = u"AUTRE";
+  const uint32_t LAutre = E.Refs.Creer(E.Base->XiGroupe(), g);
+  const uint32_t LAbsent = E.Base->XiGroupe()->DernierIdent() + 5;
+  EXPECT_EQ(I->TesterElevesDansDeuxGroupes(Gr, LAbsent, K, d, d + 10), 0x1000);
+  EXPECT_EQ(I->TesterElevesDansDeuxGroupes(Gr, LAutre, 0, d, d + 10), 0x1000);
+  Composante(G::PartieDivision, B1);
+  EXPECT_EQ(I->TesterElevesDansDeuxGroupes(LAutre, Gr, K, d, d + 10), 0x0800);
+  // Past those, the link causes are missing: refused by name, nothing left.
+  const int32_t LPartitions = E.Base->XiPartition()->NbArticles();
+  EXPECT_NE(Refus([&] {
+              I->TesterElevesDansDeuxGroupes(LAutre, LAutre, K, d, d + 10);
+            }).find("CausesRefusLienSurPeriode"),
+            std::string::npos);
+  EXPECT_EQ(E.Base->XiPartition()->NbArticles(), LPartitions);
+}
+
 // The service over a loopback dispatch whose connection has the rights of
 // AConnexion.
 template <class I>
