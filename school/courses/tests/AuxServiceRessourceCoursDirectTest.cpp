@@ -22,6 +22,7 @@
 #include "school/model/timetable/TableSco_SaisiePrecision.h"
 #include "school/queries/core/RequetesDomaines.h"
 #include "school/queries/core/RequetesPlaces.h"
+#include "school/structure/ImplServiceSco_GestionGAEV.h"
 
 namespace tessaron {
 namespace aux_service_ressource_cours_test {
@@ -287,6 +288,52 @@ TEST_F(AuxRessourceCours, RemplacantRefuseParLaVerificationGAEV) {
                                   VersUtf8(SemainesDe(1, 40).ToString());
     EXPECT_EQ(Note(LQuestion), x.Demande) << ::testing::PrintToString(Journal.Appels);
     EXPECT_EQ(NoteCommencantPar("GAEV "), x.Demande);
+  }
+}
+
+// The GAEV check as the base serves it: in a course of GAEV parts of two
+// classes, a non-GAEV part of a class whose GAEV part stays may neither
+// join nor stand in for the other part; one of a third class may.
+TEST_F(AuxRessourceCours, VerificationGAEVDuServiceDeLaBase) {
+  Nouveau<TServiceGestionGAEV>(&Proxies, nullptr, &*Base);
+  const uint32_t k = Classe(), k2 = Classe(), k3 = Classe();
+  auto PartitionDe = [&](uint32_t AClasse, bool AGaev) {
+    const uint32_t x = Partition(AGaev);
+    TypePartition r = Base->XiPartition()->Article(x);
+    r.NumeroClasse = AClasse;
+    Base->XiPartition()->Modifier(x, r);
+    return x;
+  };
+  const uint32_t a1 = Partie(k, PartitionDe(k, true));
+  const uint32_t b1 = Partie(k, PartitionDe(k, false));
+  const uint32_t c1 = Partie(k2, PartitionDe(k2, true));
+  const uint32_t d1 = Partie(k3, PartitionDe(k3, false));
+  struct TCas {
+    const char* Nom;
+    uint32_t Remplacee, Remplacante;
+    TypeCodeRefus Attendu;
+  };
+  for (const TCas& x : {
+           TCas{"non-GAEV part of the staying class added", 0, b1, CODE_REFUS_GAEV_INCOMPATIBLE},
+           TCas{"non-GAEV part of the staying class in place", c1, b1,
+                CODE_REFUS_GAEV_INCOMPATIBLE},
+           TCas{"part of a third class in place", c1, d1, CODE_REFUS_OK},
+       }) {
+    SCOPED_TRACE(x.Nom);
+    const uint32_t c = Creer(Modele());
+    Relation(c, G::PartieDivision, a1, SemainesDe(1, 52));
+    Relation(c, G::PartieDivision, c1, SemainesDe(1, 52));
+    const std::vector<std::string> LAvant = Relations(c);
+    std::vector<uint32_t> LRemplacees;
+    if (x.Remplacee) LRemplacees.push_back(x.Remplacee);
+    const TypeRefusMultiple LRefus = Modifier({c}, G::PartieDivision, LRemplacees, {x.Remplacante});
+    if (x.Attendu == CODE_REFUS_OK) {
+      EXPECT_TRUE(LRefus.empty()) << ::testing::PrintToString(LRefus.size());
+      EXPECT_NE(RelationDe(c, G::PartieDivision, x.Remplacante), 0u);
+    } else {
+      EXPECT_TRUE(Seul(LRefus, x.Attendu, 0));
+      EXPECT_EQ(Relations(c), LAvant);
+    }
   }
 }
 

@@ -51,4 +51,14 @@ struct TypeDateEffet {
   }
 };
 
+// The date of effect covers the whole school year [APremiereDate,
+// ADerniereDate]: it starts on or before the first day and has no end or
+// ends on or after the last one. The annual value covers it.
+inline bool EstDateEffetSurAnneeEntiere(const TypeDateEffet& ADateEffet, TDateTime APremiereDate,
+                                        TDateTime ADerniereDate) {
+  if (ADateEffet.DebutDateEffet.Valeur > APremiereDate.Valeur) return false;
+  return ADateEffet.FinDateEffet.Valeur == 0 ||
+         ADateEffet.FinDateEffet.Valeur >= ADerniereDate.Valeur;
+}
+
 }  // namespace tessaron

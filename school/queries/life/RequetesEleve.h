@@ -240,6 +240,11 @@ class TRequetesEleve : public TRequetesXi {
 
   // --- Linked class parts, cached (CachePartiesLiees.h).
   bool SontPartiesLiees(const TypeDateEffet& ADateEffet, uint32_t AP1, uint32_t AP2);
+  // The two class parts share a pupil at the date of effect (the cache's
+  // answer): what keeps two parts from being sisters of a GAEV partition.
+  bool PartiesLieesParEleves(const TypeDateEffet& ADateEffet, uint32_t AP1, uint32_t AP2) {
+    return SontPartiesLiees(ADateEffet, AP1, AP2);
+  }
   void ViderCachePartiesLiees();
   // The cache, for the rollback information a transaction attaches.
   TCachePartiesLiees& CachePartiesLiees() { return *FCachePartiesLiees; }

@@ -36,6 +36,8 @@
 #include "school/model/structure/TableSco_ServiceGEP.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/structure/ImplServiceSco_GestionGAEV.h"
+#include "school/structure/ImplServiceSco_GestionGroupe.h"
 #include "school/structure/NomsGroupe.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "service/base/ResultatOperationTableau.h"
@@ -586,40 +588,20 @@ TEST_F(GroupesGEP, UnTransfertDeplaceCeQuIlPeutEtSupprimeLeReste) {
   EXPECT_NE(LRefus.find("refusé"), std::string::npos) << LRefus;
 }
 
-// The group management as it will add a component: the row made.
-class TGestionGroupeEssai : public essai_structure::TDouble, public virtual IServiceGestionGroupe {
- public:
-  TS_CLASSE(TGestionGroupeEssai, essai_structure::TDouble)
-  TS_INTERFACES(IServiceGestionGroupe)
-  using TDouble::TDouble;
-  uint32_t AjouterUneComposanteAuGroupe(const TypeDateEffet&, const TypeDateEffet&, uint32_t g,
-                                        uint32_t c, const TypeGenreRessource& AGenre, bool,
-                                        bool) override {
-    J->Noter("GestionGroupe.AjouterUneComposanteAuGroupe " + N(g) + " " + N(c));
-    TypeRelationGroupeComposante r;
-    r.NumeroGroupe = g;
-    r.GenreComposante = AGenre;
-    r.NumeroComposante = c;
-    B->XiRelationGroupeComposante()->CreerArticle(r);
-    return g;
-  }
-  uint32_t SupprimerUneComposanteDuGroupe(const TypeDateEffet&, uint32_t, uint32_t,
-                                          const TypeGenreRessource&, bool, bool, bool, bool,
-                                          bool) override {
-    return 0;
-  }
-  uint32_t AjouterGroupeACoursHistoriqueDeMemesComposantes(uint32_t, const TypeDomaine&,
-                                                           uint32_t) override {
-    return 0;
-  }
-};
+// The group management and the GAEV checks as the base serves them, the
+// components' service a double.
+inline void InscrireGestionGroupe(essai_structure::TEcoleEssai& E) {
+  essai_structure::InscrireDouble<IServiceRelationGroupeComposante, TComposantesEssai>(
+      &E.Proxies, &*E.Base, &E.Journal);
+  Nouveau<TServiceGestionGAEV>(&E.Proxies, nullptr, &*E.Base);
+  Nouveau<TServiceGestionGroupe>(&E.Proxies, nullptr, &*E.Base);
+}
 
 // National groups whose divisions are those of classes 3A and 3B.
 class GroupesDepuisGEP : public GroupesGEP {
  protected:
   GroupesDepuisGEP() {
-    essai_structure::InscrireDouble<IServiceGestionGroupe, TGestionGroupeEssai>(
-        &E.Proxies, &*E.Base, &E.Journal);
+    InscrireGestionGroupe(E);
     essai_structure::InscrireDouble<IServiceRelationPartiesDeClasse, TLiensEssai>(
         &E.Proxies, &*E.Base, &E.Journal);
     for (const char16_t* LNom : {u"3A", u"3B", u"3C"}) {
@@ -674,7 +656,7 @@ TEST_F(GroupesDepuisGEP, UnGroupeNationalDonneSonGroupeEtSesParties) {
     EXPECT_EQ(x.Nom, u"SIECLE");
     EXPECT_EQ(x.GenerationAutomatique, GAPSconet);
   }
-  EXPECT_EQ(E.Journal.De("GestionGroupe.").size(), 2u);
+  EXPECT_EQ(E.Journal.De("Composante.Creer").size(), 2u);
   // A second national group takes the same partitions.
   const int LPartitions = E.Base->XiPartition()->NbArticles();
   uint32_t h = 0;
@@ -737,8 +719,7 @@ TEST_F(GroupesDepuisGEP, UneCorrespondanceRenommeEtRefuseUnGroupeLie) {
 class Habillages : public Groupes {
  protected:
   Habillages() {
-    essai_structure::InscrireDouble<IServiceGestionGroupe, TGestionGroupeEssai>(
-        &E.Proxies, &*E.Base, &E.Journal);
+    InscrireGestionGroupe(E);
     for (const TServiceInscrit* i : ServicesInscrits())
       if (i->Nom == u"TServiceHabillageCoursDirect") i->Fabrique(&E.Proxies, nullptr, &*E.Base);
     H = E.Service<IServiceHabillageCoursDirect>();

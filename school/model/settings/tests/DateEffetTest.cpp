@@ -45,4 +45,27 @@ TEST(DateEffet, MemesDatesSansEtreEgales) {
   EXPECT_FALSE(TypeDateEffet::MakeAnnuel() == TypeDateEffet::MakeAnnuelAction());
 }
 
+TEST(DateEffet, SurAnneeEntiere) {
+  const TDateTime LPremiere = 46265, LDerniere = 46600;
+  struct TCas {
+    const char* Nom;
+    TypeDateEffet Valeur;
+    bool Entiere;
+  };
+  const TCas LCas[] = {
+      {"annual", TypeDateEffet::MakeAnnuel(), true},
+      {"from the first day", TypeDateEffet::MakeApres(LPremiere, false), true},
+      {"from before the year", TypeDateEffet::MakeApres(LPremiere - 10, false), true},
+      {"from inside the year", TypeDateEffet::MakeApres(LPremiere + 1, false), false},
+      {"until the last day", TypeDateEffet::MakeAvant(LDerniere), true},
+      {"until inside the year", TypeDateEffet::MakeAvant(LDerniere - 1), false},
+      {"around the year", TypeDateEffet::MakeEntre(LPremiere - 1, LDerniere + 1), true},
+      {"inside the year", TypeDateEffet::MakeEntre(LPremiere + 5, LDerniere - 5), false},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(EstDateEffetSurAnneeEntiere(c.Valeur, LPremiere, LDerniere), c.Entiere);
+  }
+}
+
 }  // namespace tessaron

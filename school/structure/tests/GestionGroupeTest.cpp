@@ -1,0 +1,556 @@
+// The group management service and the composition checks over a small
+// school: class 3A split in {A1, A2} and {B1, B2}, group 3A. Additions
+// refused before anything is written, the records of an addition, the
+// removal refused for marks and listed by its test, the old group kept
+// for history under a dated name, the free names of parts and partitions,
+// and the removal from the group's courses undone when the course service
+// refuses. The components' and the course resources' services are
+// recording doubles.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "database/PorteeTransaction.h"
+#include "essais/RefusEssai.h"
+#include "foundation/noyau/FormatDate.h"
+#include "school/base/BaseXiSco.h"
+#include "school/interfaces/core/ExceptionsServicesSco.h"
+#include "school/interfaces/structure/ServiceSco_RelationGroupeComposante.h"
+#include "school/interfaces/timetable/ServiceSco_RessourceCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
+#include "school/model/grading/TableSco_Service.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/settings/HorlogeModele.h"
+#include "school/model/structure/TableSco_Alternance.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_Partition.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/structure/CompositionGroupe.h"
+#include "school/structure/ImplServiceSco_GestionGAEV.h"
+#include "school/structure/ImplServiceSco_GestionGroupe.h"
+#include "school/structure/tests/EcoleEssai.h"
+
+namespace tessaron {
+namespace essai_gestion_groupe {
+
+using essai::Refus;
+using G = TypeGenreRessource;
+
+TEST(NomsGroupe, NomHistoriqueDateEtNumero) {
+  const TDateTime LDate = EncoderDate(2026, 12, 12);
+  struct TCas {
+    std::set<std::string> Pris;
+    const char* Attendu;
+  };
+  const TCas LCas[] = {
+      {{}, "3A_12/12/2026"},
+      {{"3A_12/12/2026"}, "3A_12/12/2026_1"},
+      {{"3A_12/12/2026", "3A_12/12/2026_1"}, "3A_12/12/2026_2"},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Attendu);
+    EXPECT_EQ(VersUtf8(NomGroupeHistorique(
+                  u"3A", LDate, [&](const UString& n) { return c.Pris.contains(VersUtf8(n)); })),
+              c.Attendu);
+  }
+  // Day and month on two digits, whatever the locale.
+  EXPECT_EQ(VersUtf8(NomGroupeHistorique(u"G", EncoderDate(2027, 3, 5),
+                                         [](const UString&) { return false; })),
+            "G_05/03/2027");
+}
+
+// The components' service: the rows written as it would.
+class TComposantesEssai : public essai_structure::TDouble,
+                          public virtual IServiceRelationGroupeComposante {
+ public:
+  TS_CLASSE(TComposantesEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceRelationGroupeComposante)
+  using essai_structure::TDouble::TDouble;
+  void Creer(uint32_t g, const TypeGenreRessource& k, uint32_t c, uint32_t& ANumeroCree) override {
+    J->Noter("Composante.Creer " + N(g) + " " + N(c));
+    TypeRelationGroupeComposante r;
+    r.NumeroGroupe = g;
+    r.GenreComposante = k;
+    r.NumeroComposante = c;
+    ANumeroCree = B->XiRelationGroupeComposante()->CreerArticle(r);
+  }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
+    for (uint32_t n : t) {
+      J->Noter("Composante.Supprimer " +
+               N(B->XiRelationGroupeComposante()->Article(n).NumeroComposante));
+      B->XiRelationGroupeComposante()->Supprimer(n);
+    }
+    return nullptr;
+  }
+};
+
+// The course resources' service: each change noted, the relation of the
+// resource removed over its weeks; refuses every change with Refuser.
+class TRessourcesCoursEssai : public essai_structure::TDouble,
+                              public TNonApplicable_IServiceRessourceCoursDirect {
+ public:
+  TS_CLASSE(TRessourcesCoursEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceRessourceCoursDirect)
+  using essai_structure::TDouble::TDouble;
+  TypeRefusMultiple ModifierRessources(const TypeDateEffet&, std::span<const uint32_t> ACours,
+                                       const TypeGenreRessource& AGenre,
+                                       const std::vector<uint32_t>& AAnciennes,
+                                       const std::vector<uint32_t>& ANouvelles,
+                                       const TypeDomaineHebdomadaire&,
+                                       const TypeOptionsModifRessource& AOptions) override {
+    std::string s =
+        "Ressources " + N(ACours[0]) + " " + N(uint32_t(AGenre)) + " " + N(AAnciennes[0]);
+    if (!ANouvelles.empty()) s += " par " + N(ANouvelles[0]);
+    if (AOptions.Contient(cSansGererComposantes)) s += " sans composantes";
+    J->Noter(s);
+    if (Refuser) {
+      // A change made then refused: the caller undoes it.
+      TypeCours c = B->XiCours()->Article(ACours[0]);
+      c.ValeurTri1 = 77;
+      B->XiCours()->Modifier(ACours[0], c);
+      return {TypeRefusUnCode{CODE_REFUS_GAEV_INCOMPATIBLE, {}}};
+    }
+    TXiRelationCoursRessource* t = B->XiRelationCoursRessource();
+    for (uint32_t n : t->ListerRelationsDuCoursEtRessource(ACours[0], AGenre, AAnciennes[0]))
+      t->Supprimer(n);
+    return {};
+  }
+  static inline bool Refuser = false;
+};
+
+class GestionGroupe : public ::testing::Test {
+ protected:
+  GestionGroupe() {
+    essai_structure::InscrireDouble<IServiceRelationGroupeComposante, TComposantesEssai>(
+        &E.Proxies, &*E.Base, &E.Journal);
+    essai_structure::InscrireDouble<IServiceRessourceCoursDirect, TRessourcesCoursEssai>(
+        &E.Proxies, &*E.Base, &E.Journal);
+    TRessourcesCoursEssai::Refuser = false;
+    Nouveau<TServiceGestionGAEV>(&E.Proxies, nullptr, &*E.Base);
+    Nouveau<TServiceGestionGroupe>(&E.Proxies, nullptr, &*E.Base);
+    S = E.Service<IServiceGestionGroupe>();
+    I = E.Service<IServiceIntegriteGestionGroupe>();
+    TypeAlternance a;
+    E.Base->XiAlternance()->ValeursParDefaut(a);
+    a.OrigineCreation = OCA_Vide;
+    a.Code = u"V";
+    const uint32_t LAlternance = E.Base->XiAlternance()->CreerArticle(a);
+    E.Base->XiAlternance()->SetNumeroStd(OCA_Vide, LAlternance);
+    E.Refs.Utiliser(E.Base->XiAlternance(), LAlternance);
+    TypeMatiere m;
+    E.Base->XiMatiere()->ValeursParDefaut(m);
+    const uint32_t LVide = E.Refs.Creer(E.Base->XiMatiere(), m);
+    E.Base->XiMatiere()->SetNumeroMatiereVide(LVide);
+    E.Refs.Utiliser(E.Base->XiMatiere(), LVide);
+    TypeClasse k;
+    E.Base->XiClasse()->ValeursParDefaut(k);
+    k.Nom = u"3A";
+    K = E.Refs.Creer(E.Base->XiClasse(), k);
+    k.Nom = u"3B";
+    K2 = E.Refs.Creer(E.Base->XiClasse(), k);
+    PA = Partition(u"PA");
+    A1 = Partie(PA, u"A1");
+    A2 = Partie(PA, u"A2");
+    PB = Partition(u"PB");
+    B1 = Partie(PB, u"B1");
+    TypeGroupe g;
+    E.Base->XiGroupe()->ValeursParDefaut(g);
+    g.NomKIV = u"3A";
+    g.NomMALVERO = u"3A";
+    Gr = E.Refs.Creer(E.Base->XiGroupe(), g);
+  }
+  ~GestionGroupe() override {
+    S = nullptr;
+    I = nullptr;
+  }
+  uint32_t Partition(const char16_t* ANom) {
+    TypePartition p;
+    E.Base->XiPartition()->ValeursParDefaut(p);
+    p.Nom = ANom;
+    p.NumeroClasse = K;
+    return E.Base->XiPartition()->CreerArticle(p);
+  }
+  uint32_t Partie(uint32_t APartition, const char16_t* ANom) {
+    TypePartieDeClasse p;
+    E.Base->XiPartieDeClasse()->ValeursParDefaut(p);
+    p.Nom = ANom;
+    p.NumeroPartition = APartition;
+    p.NumeroClasse = K;
+    return E.Refs.Creer(E.Base->XiPartieDeClasse(), p);
+  }
+  void Composante(G AGenre, uint32_t AComposante) {
+    TypeRelationGroupeComposante r;
+    r.NumeroGroupe = Gr;
+    r.GenreComposante = AGenre;
+    r.NumeroComposante = AComposante;
+    E.Base->XiRelationGroupeComposante()->CreerArticle(r);
+  }
+  uint32_t Cours() {
+    TypeCours c;
+    E.Base->XiCours()->ValeursParDefaut(c);
+    c.DomainePotentiel = Annee;
+    const uint32_t n = E.Refs.Creer(E.Base->XiCours(), c);
+    for (auto [g, r] :
+         std::vector<std::pair<G, uint32_t>>{{G::Groupe, Gr}, {G::PartieDivision, A1}}) {
+      TypeRelationCoursRessource x;
+      E.Base->XiRelationCoursRessource()->ValeursParDefaut(x);
+      x.NumeroCours = n;
+      x.GenreRessource = g;
+      x.NumeroRessource = r;
+      x.DomaineRelation = Annee;
+      E.Refs.Creer(E.Base->XiRelationCoursRessource(), x);
+    }
+    return n;
+  }
+  uint32_t Eleve(std::vector<uint32_t> AParties) {
+    TypeEleve e;
+    E.Base->XiEleve()->ValeursParDefaut(e);
+    e.Nom = u"Martin" + U(std::to_string(++FEleves));
+    const uint32_t n = E.Refs.Creer(E.Base->XiEleve(), e);
+    for (uint32_t p : AParties) {
+      TypeRelationRessourceEleve r;
+      r.GenreRessource = G::PartieDivision;
+      r.NumeroRessource = p;
+      r.NumeroEleve = n;
+      r.DateDebut = E.Base->ParametresAnnee()->GetPremiereDate();
+      r.DateFin = E.Base->ParametresAnnee()->GetDerniereDate();
+      E.Refs.Creer(E.Base->XiRelationRessourceEleve(), r);
+    }
+    return n;
+  }
+  // A mark of the pupil in a grading service of the group, ADecalage days
+  // into the year.
+  void Note(uint32_t AEleve, int32_t ADecalage, uint16_t AValeur = 120) {
+    if (FService == 0) {
+      TypeService s;
+      s.GenreService = GS_Matiere;
+      s.NumeroGroupe = Gr;
+      FService = E.Refs.Creer(E.Base->XiService(), s);
+    }
+    TypeDevoir d;
+    d.NumeroService = FService;
+    d.DateDevoir = E.Base->ParametresAnnee()->GetPremiereDate() + ADecalage;
+    const uint32_t LDevoir = E.Base->XiDevoir()->CreerArticle(d);
+    TypeNoteDEleve x;
+    x.NumeroDevoir = LDevoir;
+    x.NumeroEleve = AEleve;
+    x.Note = AValeur;
+    E.Base->XiNoteDEleve()->CreerArticle(x);
+  }
+  std::vector<uint32_t> Parties() {
+    return E.Base->XiRelationGroupeComposante()->ListerPartiesDuGroupe(Gr);
+  }
+  uint32_t Supprimer(uint32_t AComposante, const TypeDateEffet& ADate, bool AForcer = false,
+                     bool AConserver = false) {
+    return S->SupprimerUneComposanteDuGroupe(ADate, Gr, AComposante, G::PartieDivision, AConserver,
+                                             AForcer, false, false, false);
+  }
+
+  essai_structure::TEcoleEssai E;
+  IPtr<IServiceGestionGroupe> S;
+  IPtr<IServiceIntegriteGestionGroupe> I;
+  const TypeDomaine Annee = TypeDomaine::DepuisValeur(0xFFFE);
+  uint32_t K = 0, K2 = 0, PA = 0, A1 = 0, A2 = 0, PB = 0, B1 = 0, Gr = 0;
+  int FEleves = 0;
+  uint32_t FService = 0;
+};
+
+TEST_F(GestionGroupe, AjoutRefuseAvantToutChangement) {
+  Composante(G::Classe, K2);
+  const uint32_t LAvant = uint32_t(E.Base->XiRelationGroupeComposante()->NbArticles());
+  const uint32_t LAbsente = E.Base->XiPartieDeClasse()->DernierIdent() + 50;
+  const TypeDateEffet d = TypeDateEffet::MakeAnnuel();
+  struct TCas {
+    const char* Nom;
+    G Genre;
+    uint32_t Composante;
+    uint16_t Mot;
+  };
+  const TCas LCas[] = {
+      {"a room", G::Salle, 1, 0x80},
+      {"already a component", G::Classe, K2, 0x01},
+      {"an unknown part", G::PartieDivision, LAbsente, 0x80},
+      {"accepted", G::PartieDivision, A1, 0},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    std::vector<TypeGenreRessourceEtNumero> LLiees;
+    EXPECT_EQ(I->TesterAjoutComposante(d, d, LLiees, Gr, c.Composante, c.Genre), c.Mot);
+  }
+  EXPECT_THROW(S->AjouterUneComposanteAuGroupe(d, d, Gr, 1, G::Salle, false, false),
+               EErreurGroupeComposanteMauvaisGenre);
+  EXPECT_THROW(S->AjouterUneComposanteAuGroupe(d, d, Gr, K2, G::Classe, false, false),
+               EErreurGroupeComposanteDansGroupe);
+  EXPECT_EQ(Refus([&] {
+              S->AjouterUneComposanteAuGroupe(d, d, Gr, LAbsente, G::PartieDivision, false, false);
+            }),
+            "Article inexistant");
+  // Tests and refusals wrote nothing.
+  EXPECT_EQ(uint32_t(E.Base->XiRelationGroupeComposante()->NbArticles()), LAvant);
+  EXPECT_TRUE(E.Journal.De("Composante.").empty());
+}
+
+TEST_F(GestionGroupe, ComposanteLieeOuIncompatibleGAEV) {
+  Composante(G::PartieDivision, A1);
+  const TypeDateEffet d = TypeDateEffet::MakeAnnuel();
+  std::vector<TypeGenreRessourceEtNumero> LLiees;
+  // The class of a component is linked to it.
+  EXPECT_EQ(I->TesterAjoutComposante(d, d, LLiees, Gr, K, G::Classe), 0x02);
+  EXPECT_NE(
+      std::find(LLiees.begin(), LLiees.end(), TypeGenreRessourceEtNumero{G::PartieDivision, A1}),
+      LLiees.end());
+  // A GAEV part in a group of non-GAEV parts.
+  TypePartition p = E.Base->XiPartition()->Article(PB);
+  p.Gaev = true;
+  E.Base->XiPartition()->Modifier(PB, p);
+  EXPECT_EQ(I->TesterAjoutComposante(d, d, LLiees, Gr, B1, G::PartieDivision), 0x04);
+  EXPECT_THROW(S->AjouterUneComposanteAuGroupe(d, d, Gr, B1, G::PartieDivision, false, false),
+               EErreurGroupeComposanteIncompatibleGAEV);
+  EXPECT_EQ(Parties(), std::vector<uint32_t>{A1});
+}
+
+TEST_F(GestionGroupe, AjoutAUnGroupeSansCours) {
+  const TypeDateEffet d = TypeDateEffet::MakeAnnuel();
+  EXPECT_EQ(S->AjouterUneComposanteAuGroupe(d, d, Gr, A1, G::PartieDivision, false, false), Gr);
+  EXPECT_EQ(Parties(), std::vector<uint32_t>{A1});
+  EXPECT_EQ(E.Journal.De("Composante.Creer"),
+            std::vector<std::string>{"Composante.Creer " + std::to_string(Gr) + " " +
+                                     std::to_string(A1)});
+  // A group with courses is refused clearly, nothing written.
+  Cours();
+  EXPECT_NE(Refus([&] {
+              S->AjouterUneComposanteAuGroupe(d, d, Gr, A2, G::PartieDivision, false, false);
+            }).find("non disponible"),
+            std::string::npos);
+  EXPECT_EQ(Parties(), std::vector<uint32_t>{A1});
+}
+
+TEST_F(GestionGroupe, SuppressionRefuseeTantQueDesNotes) {
+  Composante(G::PartieDivision, A1);
+  Composante(G::PartieDivision, A2);
+  const uint32_t e = Eleve({A1});
+  Eleve({A1});
+  Note(e, 3);
+  const TypeDateEffet LAnnee = TypeDateEffet::MakeAnnuel();
+  std::vector<uint32_t> LNotes, LEvaluations, LStages;
+  EXPECT_EQ(I->TesterSuppressionComposante(LAnnee, Gr, LNotes, LEvaluations, LStages, A1,
+                                           G::PartieDivision),
+            0x01);
+  EXPECT_EQ(LNotes, std::vector<uint32_t>{e});
+  EXPECT_EQ(Parties(), (std::vector<uint32_t>{A1, A2}));
+  EXPECT_THROW(Supprimer(A1, LAnnee), EErreurGroupeComposanteNotes);
+  // Forced, the marks would go through a service the base does not serve
+  // yet: refused by name, the marks and the component kept.
+  EXPECT_NE(Refus([&] { Supprimer(A1, LAnnee, true); }).find("IServiceNoteDEleve"),
+            std::string::npos);
+  EXPECT_EQ(Parties(), (std::vector<uint32_t>{A1, A2}));
+  EXPECT_EQ(E.Base->XiNoteDEleve()->NbArticles(), 1);
+  // An unknown group, or a part that is not a component: nothing changes.
+  EXPECT_EQ(Refus([&] {
+              S->SupprimerUneComposanteDuGroupe(LAnnee, E.Base->XiGroupe()->DernierIdent() + 7, A1,
+                                                G::PartieDivision, false, false, false, false,
+                                                false);
+            }),
+            "Article inexistant");
+  EXPECT_EQ(Refus([&] { Supprimer(B1, LAnnee); }), "Article inexistant");
+  EXPECT_EQ(Parties(), (std::vector<uint32_t>{A1, A2}));
+  // A part without marked pupils leaves.
+  EXPECT_EQ(I->TesterSuppressionComposante(LAnnee, Gr, LNotes, LEvaluations, LStages, A2,
+                                           G::PartieDivision),
+            0);
+  EXPECT_TRUE(LNotes.empty());
+  EXPECT_EQ(Supprimer(A2, LAnnee), Gr);
+  EXPECT_EQ(Parties(), std::vector<uint32_t>{A1});
+}
+
+TEST_F(GestionGroupe, DuplicationSelonLesPartiesQuiRestent) {
+  Composante(G::PartieDivision, A1);
+  Composante(G::PartieDivision, A2);
+  const TypeDateEffet LDepuis =
+      TypeDateEffet::MakeApres(E.Base->ParametresAnnee()->GetPremiereDate() + 30, false);
+  const uint32_t LSeule = Eleve({A1});
+  const uint32_t LDansLesDeux = Eleve({A1, A2});
+  struct TCas {
+    const char* Nom;
+    uint32_t Eleve;
+    int32_t Jour;
+    bool Dupliquer;
+  };
+  const TCas LCas[] = {
+      {"marked before, in the leaving part only", LSeule, 3, true},
+      {"marked before, also in a remaining part", LDansLesDeux, 3, false},
+      {"marked after the date", LSeule, 40, false},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    for (uint32_t n : E.Base->XiNoteDEleve()->GetNumerosArticles())
+      E.Base->XiNoteDEleve()->Supprimer(n);
+    Note(c.Eleve, c.Jour);
+    EXPECT_EQ(DuplicationNecessaire(&*E.Base, Gr, LDepuis, true, {{G::PartieDivision, A1}}, {}),
+              c.Dupliquer);
+    EXPECT_FALSE(
+        DuplicationNecessaire(&*E.Base, Gr, LDepuis, false, {{G::PartieDivision, A1}}, {}));
+  }
+}
+
+TEST_F(GestionGroupe, DuplicationPourHistoriqueNommeeALaDate) {
+  const TSourceAujourdhuiModele LHorloge([] { return EncoderDate(2026, 12, 12); });
+  Composante(G::PartieDivision, A1);
+  const uint32_t LNouveau = DupliquerGroupePourHistorique(&*E.Base, Gr, true, false);
+  ASSERT_NE(LNouveau, 0u);
+  EXPECT_EQ(VersUtf8(E.Base->XiGroupe()->Article(Gr).NomKIV), "3A_12/12/2026");
+  EXPECT_EQ(VersUtf8(E.Base->XiGroupe()->Article(Gr).NomMALVERO), "3A_12/12/2026");
+  EXPECT_EQ(VersUtf8(E.Base->XiGroupe()->Article(LNouveau).NomKIV), "3A");
+  EXPECT_EQ(VersUtf8(E.Base->XiGroupe()->Article(LNouveau).NomMALVERO), "3A");
+  EXPECT_EQ(E.Base->XiRelationGroupeComposante()->ListerPartiesDuGroupe(LNouveau),
+            std::vector<uint32_t>{A1});
+  // Again the same day: the dated name is taken.
+  const uint32_t LTroisieme = DupliquerGroupePourHistorique(&*E.Base, LNouveau, false, false);
+  EXPECT_EQ(VersUtf8(E.Base->XiGroupe()->Article(LNouveau).NomKIV), "3A_12/12/2026_1");
+  EXPECT_EQ(VersUtf8(E.Base->XiGroupe()->Article(LTroisieme).NomKIV), "3A");
+  EXPECT_EQ(
+      DupliquerGroupePourHistorique(&*E.Base, E.Base->XiGroupe()->DernierIdent() + 9, true, false),
+      0u);
+  // Different names are each made free among their own kind.
+  TypeGroupe x = E.Base->XiGroupe()->Article(LTroisieme);
+  x.NomMALVERO = u"Latin";
+  E.Base->XiGroupe()->Modifier(LTroisieme, x);
+  const uint32_t LQuatrieme = DupliquerGroupePourHistorique(&*E.Base, LTroisieme, false, false);
+  EXPECT_EQ(VersUtf8(E.Base->XiGroupe()->Article(LTroisieme).NomKIV), "3A_12/12/2026_2");
+  EXPECT_EQ(VersUtf8(E.Base->XiGroupe()->Article(LTroisieme).NomMALVERO), "Latin_12/12/2026");
+  EXPECT_EQ(VersUtf8(E.Base->XiGroupe()->Article(LQuatrieme).NomMALVERO), "Latin");
+}
+
+TEST_F(GestionGroupe, NomsLibresDePartiesEtDePartitions) {
+  EXPECT_EQ(VersUtf8(NomPartieLibre(&*E.Base, PA, u"A3", 0)), "A3");
+  EXPECT_EQ(VersUtf8(NomPartieLibre(&*E.Base, PA, u"A1", 0)), "A1_01");
+  EXPECT_EQ(VersUtf8(NomPartieLibre(&*E.Base, PA, u"A1", 4)), "A1_05");
+  Partie(PA, u"A1_01");
+  EXPECT_EQ(VersUtf8(NomPartieLibre(&*E.Base, PA, u"A1", 0)), "A1_02");
+  uint32_t n = 0;
+  EXPECT_EQ(VersUtf8(NomPartitionLibre(&*E.Base, K, u"PC", n)), "PC");
+  EXPECT_EQ(n, 0u);
+  EXPECT_EQ(VersUtf8(NomPartitionLibre(&*E.Base, K, u"PA", n)), "PA_01");
+  EXPECT_EQ(n, 1u);
+}
+
+TEST_F(GestionGroupe, DernierComposanteRetireeDesCours) {
+  Composante(G::PartieDivision, A1);
+  const uint32_t c = Cours();
+  const std::string g = std::to_string(Gr), a = std::to_string(A1), k = std::to_string(c);
+  const TypeDateEffet LAnnee = TypeDateEffet::MakeAnnuel();
+  // Kept empty in its courses: only the component goes.
+  {
+    TPorteeTransaction LEssai(&*E.Base, 0, TypeRepliTransaction::Tables);
+    EXPECT_EQ(Supprimer(A1, LAnnee, false, true), Gr);
+    EXPECT_EQ(E.Journal.De("Ressources"), std::vector<std::string>{"Ressources " + k + " 3 " + a});
+    E.Journal.Appels.clear();
+  }
+  EXPECT_EQ(Parties(), std::vector<uint32_t>{A1});
+  EXPECT_EQ(Supprimer(A1, LAnnee), Gr);
+  EXPECT_EQ(E.Journal.De("Ressources"),
+            (std::vector<std::string>{"Ressources " + k + " 3 " + a,
+                                      "Ressources " + k + " 1 " + g + " sans composantes"}));
+  EXPECT_TRUE(Parties().empty());
+}
+
+TEST_F(GestionGroupe, RefusDuCoursAnnuleToutEtRendZero) {
+  Composante(G::PartieDivision, A1);
+  Composante(G::PartieDivision, A2);
+  const uint32_t c = Cours();
+  TRessourcesCoursEssai::Refuser = true;
+  const int32_t LNiveau = E.Base->XiGroupe()->NiveauTransaction();
+  EXPECT_EQ(Supprimer(A1, TypeDateEffet::MakeAnnuel()), 0u);
+  EXPECT_EQ(E.Base->XiGroupe()->NiveauTransaction(), LNiveau);
+  EXPECT_EQ(Parties(), (std::vector<uint32_t>{A1, A2}));
+  EXPECT_EQ(E.Base->XiCours()->Article(c).ValeurTri1, 0);
+}
+
+TEST_F(GestionGroupe, ElevesDansDeuxGroupesReponsesSansLiens) {
+  Composante(G::PartieDivision, A1);
+  const TDateTime d = E.Base->ParametresAnnee()->GetPremiereDate();
+  TypeGroupe g;
+  E.Base->XiGroupe()->ValeursParDefaut(g);
+  g.NomKIV = u"AUTRE";
+  g.NomMALVERO = u"AUTRE";
+  const uint32_t LAutre = E.Refs.Creer(E.Base->XiGroupe(), g);
+  const uint32_t LAbsent = E.Base->XiGroupe()->DernierIdent() + 5;
+  EXPECT_EQ(I->TesterElevesDansDeuxGroupes(Gr, LAbsent, K, d, d + 10), 0x1000);
+  EXPECT_EQ(I->TesterElevesDansDeuxGroupes(Gr, LAutre, 0, d, d + 10), 0x1000);
+  Composante(G::PartieDivision, B1);
+  EXPECT_EQ(I->TesterElevesDansDeuxGroupes(LAutre, Gr, K, d, d + 10), 0x0800);
+  // Past those, the link causes are missing: refused by name, nothing left.
+  const int32_t LPartitions = E.Base->XiPartition()->NbArticles();
+  EXPECT_NE(Refus([&] {
+              I->TesterElevesDansDeuxGroupes(LAutre, LAutre, K, d, d + 10);
+            }).find("CausesRefusLienSurPeriode"),
+            std::string::npos);
+  EXPECT_EQ(E.Base->XiPartition()->NbArticles(), LPartitions);
+}
+
+// The service over a loopback dispatch whose connection has the rights of
+// AConnexion.
+template <class I>
+class TAppelantGroupe {
+ public:
+  TAppelantGroupe(essai_structure::TEcoleEssai& AEcole, essai_structure::TConnexion AConnexion) {
+    FServeur->Relier(FClient.get());
+    FClient->Relier(FServeur.get());
+    Nouveau<TServiceGestionGroupe>(FServeur->GetListeProxies(), nullptr, &*AEcole.Base);
+    FServeur->SetAutorisationInvocation(Nouveau<essai_structure::TCanalEssai>(AConnexion));
+    FProxy = Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<I>(), false,
+                                                      KTousTypesDeClient);
+    FProxy->SetInvocateurService(
+        Nouveau<TNetInvocateurService>(FClient, 1, KIdentifiantListeProxiesPropre));
+  }
+  ~TAppelantGroupe() {
+    FProxy->SetInvocateurService(nullptr);
+    FServeur->SetAutorisationInvocation(nullptr);
+    FServeur->GetListeProxies()->Vider();
+  }
+  IPtr<I> operator->() const { return As<I>(FProxy); }
+
+ private:
+  IPtr<TInterlocuteurBoucle> FServeur = Nouveau<TInterlocuteurBoucle>(0);
+  IPtr<TInterlocuteurBoucle> FClient = Nouveau<TInterlocuteurBoucle>(1);
+  IPtr<TProxyGeneriqueServiceInvocable> FProxy;
+};
+
+TEST_F(GestionGroupe, DistantDroitsEtIntegriteLocaleSeulement) {
+  const TypeDateEffet d = TypeDateEffet::MakeAnnuel();
+  const uint32_t g = E.Base->XiGroupe()->GetIdent(Gr);
+  const uint32_t a = E.Base->XiPartieDeClasse()->GetIdent(A1);
+  TAppelantGroupe<IServiceGestionGroupe> LLecteur(E, essai_structure::TConnexion::Consultation);
+  EXPECT_NE(Refus([&] {
+              LLecteur->AjouterUneComposanteAuGroupe(d, d, g, a, G::PartieDivision, false, false);
+            }).find("refusé"),
+            std::string::npos);
+  EXPECT_TRUE(Parties().empty());
+  TAppelantGroupe<IServiceGestionGroupe> LModifieur(E, essai_structure::TConnexion::Modification);
+  uint32_t r = 0;
+  EXPECT_EQ(Refus([&] {
+              r = LModifieur->AjouterUneComposanteAuGroupe(d, d, g, a, G::PartieDivision, false,
+                                                           false);
+            }),
+            "(rien)");
+  EXPECT_EQ(r, g);
+  EXPECT_EQ(Parties(), std::vector<uint32_t>{A1});
+  TAppelantGroupe<IServiceIntegriteGestionGroupe> LIntegrite(
+      E, essai_structure::TConnexion::Administrateur);
+  std::vector<uint32_t> n, v, s;
+  EXPECT_NE(
+      Refus([&] { LIntegrite->TesterSuppressionComposante(d, g, n, v, s, a, G::PartieDivision); }),
+      "(rien)");
+}
+
+}  // namespace essai_gestion_groupe
+}  // namespace tessaron
