@@ -1,0 +1,417 @@
+// Timetable calendars of a small school (one teacher, two classes, a part,
+// a group, a room, a pupil, two courses, a holiday): one calendar per kind
+// read back by python3-icalendar, a teacher's week byte for byte against
+// its golden file, and the weeks, days and cancellations left out.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "essais/DossierEssai.h"
+#include "essais/OutilsExternesEssai.h"
+#include "foundation/noyau/RessourcesNommees.h"
+#include "school/base/tests/BaseScoEssai.h"
+#include "school/base/tests/ReferencesRequisesEssai.h"
+#include "school/exchange/IcalEmploi.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/HorlogeModele.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_JourFerie.h"
+#include "school/model/structure/TableSco_LibelleHoraire.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_Partition.h"
+#include "school/model/structure/TableSco_Salle.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
+
+namespace tessaron {
+
+namespace ical_emploi_test {
+
+using GR = TypeGenreRessource;
+
+// Monday 2 September 2024, week 1 of the year.
+constexpr double KRentreeIcal = 45537;
+
+TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
+  TypeDomaine d;
+  d.AjouterIntervalle(APremiere, ADerniere);
+  return d;
+}
+
+// The school. Places of a day are hours from 08h00; courses: a maths
+// course of the teacher, class 5A and room S1 on Mondays at 08h30 (place 0,
+// one place), and a Latin course of the part <5A> <Langues> Latin on
+// Tuesdays whose end label is "00h00".
+class TEcoleIcal {
+ public:
+  TEcoleIcal() {
+    auto& a = *B->ParametresAnnee();
+    a.SetPremiereDate(KRentreeIcal);
+    a.SetDerniereDate(KRentreeIcal + 7 * 44 + 4);  // Friday of week 45
+    const uint32_t LParJour = B->ParametresGrille()->GetPlacesParJour();
+    for (uint32_t p = 0; p < LParJour; ++p) {
+      Libelle(p, H_Debut, p == 0 ? u"08h30" : Format(u"%dh00", {int32_t(8 + p)}), (8.5 + p) / 24);
+      Libelle(p, H_Fin, p == 1 ? u"00h00" : Format(u"%dh30", {int32_t(9 + p)}), (9.5 + p) / 24);
+    }
+    TypeProfesseur p;
+    B->XiProfesseur()->ValeursParDefaut(p);
+    p.Nom = u"DUPONT";
+    p.Prenom = u"Jean";
+    Professeur = R.Creer(B->XiProfesseur(), p);
+    Classe = CreerClasse(u"5A");
+    AutreClasse = CreerClasse(u"5B");
+    TypePartition LPartition;
+    B->XiPartition()->ValeursParDefaut(LPartition);
+    LPartition.Nom = u"Langues";
+    LPartition.NumeroClasse = Classe;
+    const uint32_t LNumeroPartition = R.Creer(B->XiPartition(), LPartition);
+    TypePartieDeClasse LPartie;
+    B->XiPartieDeClasse()->ValeursParDefaut(LPartie);
+    LPartie.Nom = u"Latin";
+    LPartie.NumeroClasse = Classe;
+    LPartie.NumeroPartition = LNumeroPartition;
+    Partie = R.Creer(B->XiPartieDeClasse(), LPartie);
+    TypeGroupe g;
+    B->XiGroupe()->ValeursParDefaut(g);
+    g.NomKIV = u"G1";
+    g.NomMALVERO = u"G1";
+    Groupe = R.Creer(B->XiGroupe(), g);
+    TypeSalle s;
+    B->XiSalle()->ValeursParDefaut(s);
+    s.Nom = u"S1";
+    Salle = R.Creer(B->XiSalle(), s);
+    TypeEleve e;
+    B->XiEleve()->ValeursParDefaut(e);
+    e.Nom = u"MARTIN";
+    e.Prenom = u"Lea";
+    Eleve = R.Creer(B->XiEleve(), e);
+
+    Maths = CreerCours(0, 1, u"MATHEMATIQUES", u"MA");
+    for (auto [g, n] :
+         {std::pair{GR::Professeur, Professeur}, {GR::Classe, Classe}, {GR::Salle, Salle}})
+      Relier(Maths, g, n);
+    const uint32_t LParJourCours = B->ParametresGrille()->GetPlacesParJour();
+    Latin = CreerCours(LParJourCours + 1, 1, u"LATIN", u"LAT");
+    Relier(Latin, GR::PartieDivision, Partie);
+    Relier(Latin, GR::Groupe, Groupe);
+  }
+
+  void Libelle(uint32_t APlace, TypePositionPlage APosition, const UString& ATexte, double AHeure) {
+    TypeLibelleHoraire r;
+    B->XiLibelleHoraire()->ValeursParDefaut(r);
+    r.PlaceDansJour = APlace;
+    r.PositionPlage = APosition;
+    r.StrHoraire = ATexte;
+    r.Horaire = AHeure;
+    if (const uint32_t n = B->XiLibelleHoraire()->ChercherLibelleHoraire(APlace, APosition)) {
+      r.Ident = B->XiLibelleHoraire()->Article(n).Ident;
+      B->XiLibelleHoraire()->Modifier(n, r);
+    } else
+      R.Creer(B->XiLibelleHoraire(), r);
+  }
+  uint32_t CreerClasse(const UString& ANom) {
+    TypeClasse c;
+    B->XiClasse()->ValeursParDefaut(c);
+    c.Nom = ANom;
+    return R.Creer(B->XiClasse(), c);
+  }
+  uint32_t CreerCours(uint32_t APlace, uint32_t ADuree, const UString& AMatiere,
+                      const UString& ACode) {
+    TypeCours c;
+    B->XiCours()->ValeursParDefaut(c);
+    TypeMatiere m;
+    B->XiMatiere()->ValeursParDefaut(m);
+    m.Libelle = AMatiere;
+    m.Code = ACode;
+    c.NumeroMatiere = R.Creer(B->XiMatiere(), m);
+    c.Place = APlace;
+    c.Duree = ADuree;
+    c.Etat = TypeEtatCours::Pose;
+    c.DomaineCours = Semaines(1, 45);
+    c.DomainePotentiel = c.DomaineCours;
+    c.DerniereModif = KRentreeIcal - 10 + 0.5;
+    const uint32_t n = R.Creer(B->XiCours(), c);
+    c = B->XiCours()->Article(n);
+    c.NumeroCoursPere = n;
+    B->XiCours()->Modifier(n, c);
+    return n;
+  }
+  void Relier(uint32_t ACours, GR AGenre, uint32_t ARessource) {
+    TypeRelationCoursRessource r;
+    B->XiRelationCoursRessource()->ValeursParDefaut(r);
+    r.NumeroCours = ACours;
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
+    r.DomaineRelation = Semaines(1, 52);
+    R.Creer(B->XiRelationCoursRessource(), r);
+  }
+  void Inscrire(GR AGenre, uint32_t ARessource) {
+    TypeRelationRessourceEleve r;
+    B->XiRelationRessourceEleve()->ValeursParDefaut(r);
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
+    r.NumeroEleve = Eleve;
+    r.DateDebut = KRentreeIcal;
+    r.DateFin = KRentreeIcal + 364;
+    R.Creer(B->XiRelationRessourceEleve(), r);
+  }
+  void Annuler(uint32_t ACours, int32_t ASemaine) {
+    TypeAnnulationCours r;
+    B->XiAnnulationCours()->ValeursParDefaut(r);
+    r.NumeroCours = ACours;
+    r.GenreCauseAnnulation = cacManuelle;
+    r.DomaineAnnulation = Semaines(ASemaine, ASemaine);
+    R.Creer(B->XiAnnulationCours(), r);
+  }
+  void Ferie(double ADebut, double AFin) {
+    TypeJourFerie j;
+    B->XiJourFerie()->ValeursParDefaut(j);
+    j.DateDebut = ADebut;
+    j.DateFin = AFin;
+    j.Libelle = u"F";
+    R.Creer(B->XiJourFerie(), j);
+  }
+
+  TBaseScoEssai B;
+  TReferencesRequisesEssai R;
+  uint32_t Professeur = 0, Classe = 0, AutreClasse = 0, Partie = 0, Groupe = 0, Salle = 0,
+           Eleve = 0;
+  uint32_t Maths = 0, Latin = 0;
+};
+
+class IcalEmploi : public essai::DossierEssai {
+ protected:
+  void SetUp() override {
+    DossierEssai::SetUp();
+    FZone.emplace("TZ", "Europe/Paris");
+    ::tzset();
+    FHeure.emplace([] { return TDateTime(KRentreeIcal - 3 + 0.75); });  // 30/08/2024 18:00
+    FTitre.Effacer();
+    FTitre.FMatiere.Actif = true;
+    FTitre.FSalle.Actif = true;
+    FTitre.FProfesseur.Actif = true;
+    FTitre.FClasseGroupePartie.Actif = true;
+  }
+  void TearDown() override {
+    FHeure.reset();
+    FZone.reset();
+    ::tzset();
+    DossierEssai::TearDown();
+  }
+
+  struct TOptions {
+    TypeDomaine Domaine = Semaines(1, 45);
+    bool Utc = true, AvecAnnules = false, IgnorerVide = false, SaufRecouvrement = false;
+    TypeOptionsFiltreCours Filtre{impAvecClassePourClasse, impAvecPartiePourClasse};
+  };
+  UString Calendrier(TypeGenreRessourceImp AGenre, uint32_t ANumero, const TOptions& o) {
+    TExportIcalEmploi x(&*E.B, o.Domaine, FTitre, FDescription, U(Chemin("ics")), false, o.Utc,
+                        o.AvecAnnules, o.IgnorerVide, nullptr, o.SaufRecouvrement);
+    std::vector<UString> LFlux;
+    FEcrit = x.GenererFluxICAL({ANumero, AGenre}, o.Filtre, LFlux);
+    return LFlux.at(0);
+  }
+  UString Calendrier(TypeGenreRessourceImp AGenre, uint32_t ANumero) {
+    return Calendrier(AGenre, ANumero, {});
+  }
+  // The events' lines holding AProprietes, one text per event.
+  static std::vector<std::string> Evenements(const UString& ATexte,
+                                             std::initializer_list<const char*> AProprietes = {
+                                                 "DTSTART", "DTEND"}) {
+    std::vector<std::string> r;
+    std::istringstream s(VersUtf8(ATexte));
+    std::string l, e;
+    while (std::getline(s, l)) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      if (l == "BEGIN:VEVENT") e.clear();
+      for (const char* p : AProprietes)
+        if (l.rfind(p, 0) == 0) e += (e.empty() ? "" : "|") + l;
+      if (l == "END:VEVENT") r.push_back(e);
+    }
+    return r;
+  }
+  std::string Lire(const std::string& ANom) {
+    std::ifstream f(Chemin(ANom), std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+  }
+
+  TEcoleIcal E;
+  TRenduCoursSCO FTitre;
+  TRenduCoursSCO FDescription;
+  bool FEcrit = false;
+  std::optional<essai::TVariableEnvironnement> FZone;
+  std::optional<TSourceHeureCouranteModele> FHeure;
+};
+
+// Reads every .ics of a folder with the icalendar package and checks what
+// calendar programs need: PRODID and VERSION, DTSTART before DTEND, unique
+// UIDs; prints one line per file: name and event count.
+constexpr const char* KVerificateurIcal = R"(
+import glob, os, sys, traceback
+sys.stderr = sys.stdout
+from icalendar import Calendar
+for chemin in sorted(glob.glob(os.path.join(sys.argv[1], '*.ics'))):
+    octets = open(chemin, 'rb').read()
+    assert not octets.startswith(b'\xef\xbb\xbf'), 'BOM'
+    assert b'\n' not in octets.replace(b'\r\n', b''), 'bare LF'
+    cal = Calendar.from_ical(octets.decode('utf-8'))
+    assert cal.get('PRODID') and str(cal.get('VERSION')) == '2.0', chemin
+    uids = set()
+    n = 0
+    for ev in cal.walk('VEVENT'):
+        a, b = ev.decoded('DTSTART'), ev.decoded('DTEND')
+        assert a < b, (chemin, a, b)
+        uid = str(ev.get('UID'))
+        assert uid not in uids, uid
+        uids.add(uid)
+        n += 1
+    print(os.path.basename(chemin), n)
+)";
+
+}  // namespace ical_emploi_test
+
+using namespace ical_emploi_test;
+
+TEST_F(IcalEmploi, UnCalendrierParGenreLuParIcalendar) {
+  E.Inscrire(GR::Classe, E.Classe);
+  E.Inscrire(GR::PartieDivision, E.Partie);
+  E.Ferie(KRentreeIcal + 7 * 8 + 1, KRentreeIcal + 7 * 8 + 1);  // a Tuesday of week 9
+  E.Ferie(KRentreeIcal + 7 * 15, KRentreeIcal + 7 * 16 + 6);    // weeks 16 and 17
+  TExportIcalEmploi x(&*E.B, Semaines(1, 45), FTitre, FDescription, U(Chemin("ics")), true, true,
+                      false, false, nullptr, false);
+  TypeListeRessourceImp l;
+  for (TypeRessourceImp r : {TypeRessourceImp{E.Professeur, ProfesseurImp},
+                             {E.Classe, ClasseImp},
+                             {E.Groupe, GroupeImp},
+                             {E.Partie, PartieImp},
+                             {E.Salle, SalleImp},
+                             {E.Eleve, EleveImp}})
+    l.Append(r);
+  ASSERT_TRUE(
+      x.GenererICAL(TListeExportIcalSco(l), {impAvecClassePourClasse, impAvecPartiePourClasse}));
+  const auto LSortie =
+      essai::LancerOutil({"/usr/bin/python3", "-c", KVerificateurIcal, Chemin("ics")}, Chemin());
+  ASSERT_EQ(LSortie.Code, 0) << LSortie.Sortie;
+  // Maths: 45 Mondays; Latin: 45 Tuesdays less the holiday and weeks 16, 17.
+  EXPECT_EQ(LSortie.Sortie,
+            "Emploi du Temps 5A Langues Latin_30-08-2024.ics 44\n"
+            "Emploi du Temps 5A_30-08-2024.ics 87\n"
+            "Emploi du Temps DUPONT Jean_30-08-2024.ics 45\n"
+            "Emploi du Temps G1_30-08-2024.ics 44\n"
+            "Emploi du Temps MARTIN Lea_30-08-2024.ics 87\n"
+            "Emploi du Temps S1_30-08-2024.ics 45\n");
+}
+
+TEST_F(IcalEmploi, SemaineDUnProfesseurCommeLeFichierDeReference) {
+  FDescription.FSalle.Actif = true;
+  TOptions o;
+  o.Domaine = Semaines(1, 1);
+  const UString LTexte = Calendrier(ProfesseurImp, E.Professeur, o);
+  const auto& LReference = TRessourcesNommees::Obtenir(u"EssaiIcalProfesseur");
+  EXPECT_EQ(VersUtf8(LTexte), LReference.Contenu());
+}
+
+TEST_F(IcalEmploi, HeuresEtJoursDesEvenements) {
+  TOptions o;
+  o.Domaine = Semaines(1, 1);
+  // Latin ends at "00h00": the next day at midnight, local then UTC.
+  o.Utc = false;
+  EXPECT_EQ(Evenements(Calendrier(PartieImp, E.Partie, o)),
+            std::vector<std::string>{"DTSTART:20240903T090000|DTEND:20240904T000000"});
+  o.Utc = true;
+  EXPECT_EQ(Evenements(Calendrier(PartieImp, E.Partie, o)),
+            std::vector<std::string>{"DTSTART:20240903T070000Z|DTEND:20240903T220000Z"});
+  // "8h" is no four-digit label: the place's own time.
+  E.Libelle(0, H_Debut, u"8h", 8.25 / 24);
+  o.Utc = false;
+  EXPECT_EQ(Evenements(Calendrier(ProfesseurImp, E.Professeur, o)),
+            std::vector<std::string>{"DTSTART:20240902T081500|DTEND:20240902T093000"});
+  E.Libelle(0, H_Debut, u"8h30", 8.5 / 24);
+  EXPECT_EQ(Evenements(Calendrier(ProfesseurImp, E.Professeur, o)),
+            std::vector<std::string>{"DTSTART:20240902T083000|DTEND:20240902T093000"});
+  // Weeks out of the year (46 to 52) give no events; the holidays stay.
+  E.Ferie(KRentreeIcal + 7 * 50, KRentreeIcal + 7 * 50);
+  o.Domaine = Semaines(46, 52);
+  const UString LHorsAnnee = Calendrier(ProfesseurImp, E.Professeur, o);
+  EXPECT_EQ(Evenements(LHorsAnnee, {"SUMMARY"}),
+            std::vector<std::string>{"SUMMARY;LANGUAGE=fr:Férié"});
+  EXPECT_EQ(Evenements(LHorsAnnee, {"DT"}), std::vector<std::string>{"DTSTAMP:20240830T180000Z|"
+                                                                     "DTSTART;VALUE=DATE:20250818|"
+                                                                     "DTEND;VALUE=DATE:20250819"});
+  EXPECT_TRUE(FEcrit);
+  o.IgnorerVide = true;
+  Calendrier(ProfesseurImp, E.Professeur, o);
+  EXPECT_FALSE(FEcrit);
+}
+
+TEST_F(IcalEmploi, SpringForwardArreteLaGeneration) {
+  // Week 31 holds Sunday 30 March 2025; a course at 02h30 that Sunday.
+  E.Libelle(0, H_Debut, u"02h30", 2.5 / 24);
+  const uint32_t LParJour = E.B->ParametresGrille()->GetPlacesParJour();
+  TypeCours c = E.B->XiCours()->Article(E.Maths);
+  const int32_t LDimanche = 6;
+  if (!E.B->ParametresGrille()->GetJoursOuvres(LDimanche))
+    E.B->ParametresGrille()->SetJoursOuvres(LDimanche, true);
+  int32_t LRang = 0;
+  for (int32_t i = 0; i < LDimanche; ++i) LRang += E.B->ParametresGrille()->GetJoursOuvres(i);
+  c.Place = uint32_t(LRang) * E.B->ParametresGrille()->GetPlacesParJour();
+  E.B->XiCours()->Modifier(E.Maths, c);
+  (void)LParJour;
+  TOptions o;
+  o.Domaine = Semaines(30, 30);
+  EXPECT_THROW(Calendrier(ProfesseurImp, E.Professeur, o), EExceptionFuseauHoraire);
+  o.Utc = false;
+  EXPECT_EQ(Evenements(Calendrier(ProfesseurImp, E.Professeur, o)).size(), 1u);
+}
+
+TEST_F(IcalEmploi, CoursAnnulesEtRecouvrement) {
+  E.Annuler(E.Maths, 2);
+  TOptions o;
+  o.Domaine = Semaines(1, 3);
+  EXPECT_EQ(Evenements(Calendrier(ProfesseurImp, E.Professeur, o), {"UID"}).size(), 2u);
+  o.AvecAnnules = true;
+  const auto LTitres = Evenements(Calendrier(ProfesseurImp, E.Professeur, o), {"SUMMARY"});
+  ASSERT_EQ(LTitres.size(), 3u);
+  EXPECT_EQ(LTitres[1], "SUMMARY;LANGUAGE=fr:ANNULE : MATHEMATIQUES - 5A");
+  EXPECT_EQ(LTitres[0], "SUMMARY;LANGUAGE=fr:MATHEMATIQUES - 5A");
+
+  // Another course of the calendar on the same place: cancelled one dropped.
+  const uint32_t LAutre = E.CreerCours(0, 1, u"PHYSIQUE", u"PH");
+  E.Relier(LAutre, GR::Professeur, E.Professeur);
+  o.SaufRecouvrement = true;
+  EXPECT_EQ(Evenements(Calendrier(ProfesseurImp, E.Professeur, o), {"UID"}).size(), 5u);
+  o.SaufRecouvrement = false;
+  EXPECT_EQ(Evenements(Calendrier(ProfesseurImp, E.Professeur, o), {"UID"}).size(), 6u);
+}
+
+TEST_F(IcalEmploi, EleveHorsDesGroupesDuCours) {
+  TOptions o;
+  o.Domaine = Semaines(1, 1);
+  E.Inscrire(GR::Classe, E.Classe);
+  // In the class, not in the Latin part: Maths only.
+  EXPECT_EQ(Evenements(Calendrier(EleveImp, E.Eleve, o), {"SUMMARY"}),
+            std::vector<std::string>{"SUMMARY;LANGUAGE=fr:MATHEMATIQUES - DUPONT"});
+  E.Inscrire(GR::PartieDivision, E.Partie);
+  EXPECT_EQ(Evenements(Calendrier(EleveImp, E.Eleve, o), {"SUMMARY"}).size(), 2u);
+}
+
+TEST_F(IcalEmploi, SansTitreNiLieu) {
+  FTitre.Effacer();
+  TOptions o;
+  o.Domaine = Semaines(1, 1);
+  const UString t = Calendrier(ProfesseurImp, E.Professeur, o);
+  EXPECT_EQ(Evenements(t, {"UID"}).size(), 1u);
+  EXPECT_EQ(VersUtf8(t).find("SUMMARY"), std::string::npos);
+  EXPECT_EQ(VersUtf8(t).find("LOCATION"), std::string::npos);
+}
+
+}  // namespace tessaron
