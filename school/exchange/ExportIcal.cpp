@@ -348,25 +348,26 @@ bool TExportIcalSco::GenererICAL(const TListeExportIcal& AListeAExporter,
   if (Rogner(FRepertoire).empty() || !chemins::CreerDossiers(VersUtf8(FRepertoire), 0755))
     return false;
   FFiltreCours = AFiltreCours;
-  std::unique_ptr<IProgression> LProgression;
-  if (FInstanciateurProgression) {
+  IPtr<IProgression> LProgression;
+  if (FInstanciateurProgression)
     LProgression = FInstanciateurProgression->Creer(Charger(RS_TitreGenerationIcal),
                                                     FInterdireInterruption ? 16 : 33);
-    LProgression->Demarrer();
-    LProgression->SetMaximum(LListe->ListeAExporter().Count());
-  }
   struct TFermeture {
-    std::unique_ptr<IProgression>& p;
+    IPtr<IProgression>& p;
     ~TFermeture() {
-      if (p) p->Fermer();
+      if (p) p->Masquer();
     }
   } LFermeture{LProgression};
+  if (LProgression) {
+    LProgression->Afficher();
+    LProgression->SetValeurMax(uint32_t(LListe->ListeAExporter().Count()));
+  }
   bool LResultat = false;
   for (const TypeRessourceImp& r : LListe->ListeAExporter()) {
     if (EcrireFichier(r)) LResultat = true;
     if (LProgression) {
       if (!FInterdireInterruption && LProgression->EstInterrompu()) break;
-      LProgression->Avancer(1);
+      LProgression->Progresser(1);
     }
   }
   return LResultat;

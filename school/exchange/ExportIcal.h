@@ -17,6 +17,7 @@
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/TypesNumeriques.h"
+#include "foundation/systeme/CvPatience.h"
 #include "school/exchange/OptionsCibleICAL.h"
 #include "valeurs/Domaine.h"
 
@@ -51,21 +52,14 @@ class TMethodesFuseauHoraire {
   static TDateTime TempsUtcEnTemps(const TypeFuseauHoraire& AFuseauHoraire, TDateTime ATempsUtc);
 };
 
-// A progress window; the server passes none.
-class IProgression {
- public:
-  virtual ~IProgression() = default;
-  virtual void Demarrer() = 0;
-  virtual void SetMaximum(int32_t AMaximum) = 0;
-  virtual void Avancer(int32_t APas) = 0;
-  virtual bool EstInterrompu() = 0;
-  virtual void Fermer() = 0;
-};
+// The maker of progress windows; the server passes none. A progress is
+// shown (Afficher), given its maximum, advanced, asked whether the user
+// cancelled and hidden (Masquer), also when an exception ends the loop.
 class IInstanciateurProgression {
  public:
   virtual ~IInstanciateurProgression() = default;
   // AFlags: 16 when the user may not cancel, 33 otherwise.
-  virtual std::unique_ptr<IProgression> Creer(const UString& ATitre, int32_t AFlags) = 0;
+  virtual IPtr<IProgression> Creer(const UString& ATitre, int32_t AFlags) = 0;
 };
 
 class TListeExportIcal {
