@@ -9,6 +9,7 @@
 #include "school/exchange/OptionsCibleICAL.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"

@@ -266,3 +266,125 @@ TEST_F(IcalEmploi, SansTitreNiLieu) {
 }
 
 }  // namespace tessaron
+
+namespace tessaron {
+
+namespace ical_emploi_test {
+
+// The DESCRIPTION line of the only course event of week 1.
+std::string DescriptionIcal(const std::vector<std::string>& AEvenements) {
+  for (const std::string& e : AEvenements)
+    if (!e.empty()) return e.substr(e.find(':') + 1);
+  return {};
+}
+
+}  // namespace ical_emploi_test
+
+using namespace ical_emploi_test;
+
+TEST_F(IcalEmploi, NomsDesRessources) {
+  TExportIcalEmploi x(&*E.B, Semaines(1, 1), FTitre, FDescription, U(Chemin("ics")), false, false,
+                      false, false, nullptr, false);
+  TypeEleve e = E.B->XiEleve()->Article(E.Eleve);
+  e.InfoNaissance.Date = EncoderDate(2012, 5, 3);
+  E.B->XiEleve()->Modifier(E.Eleve, e);
+  struct {
+    TypeRessourceImp Ressource;
+    const char16_t* Nom;
+  } LCas[] = {{{E.Professeur, ProfesseurImp}, u"DUPONT Jean"},
+              {{E.Groupe, GroupeImp}, u"G1"},
+              {{E.Classe, ClasseImp}, u"5A"},
+              {{E.Partie, PartieImp}, u"<5A> <Langues> Latin"},
+              {{E.Salle, SalleImp}, u"S1"},
+              {{E.Eleve, EleveImp}, u"MARTIN Lea 03/05/2012"},
+              {{E.Classe, TDImp}, u""},
+              {{E.Classe, MatiereImp}, u""}};
+  for (const auto& k : LCas) EXPECT_EQ(x.NomRessource(k.Ressource), k.Nom) << VersUtf8(k.Nom);
+  EXPECT_EQ(x.NomCalendrier({E.Salle, SalleImp}), u"Emploi du Temps S1");
+}
+
+TEST_F(IcalEmploi, RenduDesProfesseursSelonSesOptions) {
+  TypeCivilite c;
+  E.B->XiCivilite()->ValeursParDefaut(c);
+  c.Nom = u"M.";
+  TypeProfesseur p = E.B->XiProfesseur()->Article(E.Professeur);
+  p.NumeroCivilite = E.R.Creer(E.B->XiCivilite(), c);
+  p.AbreviationNom = u"JD";
+  E.B->XiProfesseur()->Modifier(E.Professeur, p);
+  FDescription.Effacer();
+  FDescription.FProfesseur.Actif = true;
+  TOptions o;
+  o.Domaine = Semaines(1, 1);
+  struct {
+    TypeRenduProf Options;
+    bool Abreviation;
+    const char* Attendu;
+  } LCas[] = {
+      {{}, true, "Professeur : DUPONT"},
+      {{impAffProfAbrev}, true, "Professeur : JD"},
+      {{impAffProfAbrev, impAffProfPrenom}, false, "Professeur : DUPONT"},  // blank abbreviation
+      {{impAffProfPrenom}, true, "Professeur : DUPONT Jean"},
+      {{impAffProfPrenom, impAffProfQueInitiale}, true, "Professeur : DUPONT J."},
+      {{impAffProfCivilite}, true, "Professeur : M. DUPONT"},
+      {{impAffProfCivilite, impAffProfPrenom}, true, "Professeur : M. DUPONT Jean"},
+      {{impAffProfCivilite, impAffProfPrenom, impAffProfQueInitiale},
+       true,
+       "Professeur : M. DUPONT J."},
+  };
+  for (const auto& k : LCas) {
+    p = E.B->XiProfesseur()->Article(E.Professeur);
+    p.AbreviationNom = k.Abreviation ? u"JD" : u" ";
+    E.B->XiProfesseur()->Modifier(E.Professeur, p);
+    FDescription.FRenduProf = k.Options;
+    EXPECT_EQ(
+        DescriptionIcal(Evenements(Calendrier(ProfesseurImp, E.Professeur, o), {"DESCRIPTION"})),
+        std::string(k.Attendu) + " \\n ")
+        << k.Attendu;
+  }
+}
+
+TEST_F(IcalEmploi, LibellesSingulierPlurielEtParties) {
+  const uint32_t LAutreSalle = [&] {
+    TypeSalle s;
+    E.B->XiSalle()->ValeursParDefaut(s);
+    s.Nom = u"A2";
+    return E.R.Creer(E.B->XiSalle(), s);
+  }();
+  FDescription.Effacer();
+  FDescription.FSalle.Actif = true;
+  FDescription.FClasseGroupePartie.Actif = true;
+  TOptions o;
+  o.Domaine = Semaines(1, 1);
+  const auto Description = [&](TypeGenreRessourceImp g, uint32_t n) {
+    return DescriptionIcal(Evenements(Calendrier(g, n, o), {"DESCRIPTION"}));
+  };
+  EXPECT_EQ(Description(SalleImp, E.Salle), "Classe : 5A \\n Salle : S1 \\n ");
+  E.Relier(E.Maths, GR::Salle, LAutreSalle);
+  E.Relier(E.Maths, GR::Classe, E.AutreClasse);
+  // Rooms sorted by name, plural labels; a room's calendar shows classes.
+  EXPECT_EQ(Description(SalleImp, E.Salle), "Classes : 5A, 5B \\n Salles : A2, S1 \\n ");
+  // Latin: a group and a part; on the part's calendar groups stay, the part
+  // by its own name, then complete, then with its partition.
+  struct {
+    TypeRenduClasseGroupePartie Options;
+    const char* Attendu;
+  } LCas[] = {
+      {{}, "Groupe : [G1] \\n Partie de classe : <Latin> \\n "},
+      {{impAffNomCompletPartie}, "Groupe : [G1] \\n Partie de classe : <5A> Latin \\n "},
+      {{impAffNomCompletPartie, impAffNomPartieAvecPartition},
+       "Groupe : [G1] \\n Partie de classe : <5A> <Langues> Latin \\n "},
+      {{impAffUniquementNomPartie}, "Partie de classe : <Latin> \\n "},
+      {{impAffAucunePartie}, "Groupe : [G1] \\n "},
+  };
+  for (const auto& k : LCas) {
+    FDescription.FRenduClasseGroupePartie = k.Options;
+    EXPECT_EQ(Description(PartieImp, E.Partie), k.Attendu) << k.Attendu;
+  }
+  // A group's calendar shows its groups through element 5 only.
+  FDescription.FRenduClasseGroupePartie = {};
+  EXPECT_EQ(Description(GroupeImp, E.Groupe), "");
+  FDescription.FAutresClassesGroupes.Actif = true;
+  EXPECT_EQ(Description(GroupeImp, E.Groupe), "Groupe : [G1] \\n ");
+}
+
+}  // namespace tessaron
