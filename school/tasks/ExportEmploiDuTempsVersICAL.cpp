@@ -183,6 +183,30 @@ TypeListeRessourceImp RessourcesExportAutoIcal(TBaseXiSco* ABase, TypeExportAuto
   return l;
 }
 
+TOptionsCibleICALAutoSco LireOptionsExportAutoIcal(const TLecteurParametresExportICAL& ALecteur,
+                                                   TypeExportAutoICal AGenre) {
+  TProprietes LDocument;
+  LireDocumentExportIcal(ALecteur, LDocument);
+  const UString LNom = NomSousArbreExportAutoIcal(AGenre);
+  std::shared_ptr<TProprietes> LSousArbre;
+  if (LDocument.ProprieteExiste(LNom)) {
+    try {
+      LSousArbre = LDocument.GetAvecException(LNom).VProprietes();
+    } catch (const EExceptionPropriete&) {
+      // An entry of that name that is no sub-tree: as if absent.
+    }
+  }
+  TOptionsCibleICALAutoSco o;
+  if (LSousArbre) {
+    try {
+      o.LireProps(*LSousArbre);
+    } catch (const EExceptionPropriete&) {
+      // What was read before the wrong value stays.
+    }
+  }
+  return o;
+}
+
 bool ExporterICalAutomatique(TBaseXiSco* ABase, TypeExportAutoICal AGenre,
                              std::shared_ptr<IInstanciateurProgression> AInstanciateurProgression,
                              const TLecteurParametresExportICAL& ALecteur,
@@ -197,24 +221,7 @@ bool ExporterICalAutomatique(TBaseXiSco* ABase, TypeExportAutoICal AGenre,
     }
   } LEntree{AJournaux, LResultat};
 
-  TProprietes LDocument;
-  LireDocumentExportIcal(ALecteur, LDocument);
-  const UString LNom = NomSousArbreExportAutoIcal(AGenre);
-  std::shared_ptr<TProprietes> LSousArbre;
-  if (LDocument.ProprieteExiste(LNom)) {
-    try {
-      LSousArbre = LDocument.GetAvecException(LNom).VProprietes();
-    } catch (const EExceptionPropriete&) {
-    }
-  }
-  TOptionsCibleICALAutoSco o;
-  if (LSousArbre) {
-    try {
-      o.LireProps(*LSousArbre);
-    } catch (const EExceptionPropriete&) {
-      // What was read before the wrong value stays.
-    }
-  }
+  const TOptionsCibleICALAutoSco o = LireOptionsExportAutoIcal(ALecteur, AGenre);
   const UString LRepertoire(Rogner(o.FRepertoire));
   if (LRepertoire.empty()) return false;
 

@@ -45,6 +45,12 @@ TypeParametresExportAutoICal ParametresExportAutoICalParDefaut();
 TypeParametresExportAutoICal ParametresExportAutoICalValides(
     const TypeParametresExportAutoICal& AParametres);
 
+// The kind's options from the stored document: the defaults where nothing
+// was read (no document, not XML, another root, no sub-tree), what was read
+// before a value of the wrong kind. Never raises for bad content.
+TOptionsCibleICALAutoSco LireOptionsExportAutoIcal(const TLecteurParametresExportICAL& ALecteur,
+                                                   TypeExportAutoICal AGenre);
+
 // Writes the calendars of the kind; true when at least one file was
 // written. One journal entry whatever happens (AJournaux nil: the
 // registered journals); an exception (a local time that does not exist, a
