@@ -4,12 +4,14 @@
 // its golden file, and the weeks, days and cancellations left out.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "essais/DossierEssai.h"
 #include "essais/OutilsExternesEssai.h"
+#include "essais/SystemeFichiersEssai.h"
 #include "foundation/noyau/RessourcesNommees.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
@@ -385,6 +387,50 @@ TEST_F(IcalEmploi, LibellesSingulierPlurielEtParties) {
   EXPECT_EQ(Description(GroupeImp, E.Groupe), "");
   FDescription.FAutresClassesGroupes.Actif = true;
   EXPECT_EQ(Description(GroupeImp, E.Groupe), "Groupe : [G1] \\n ");
+}
+
+}  // namespace tessaron
+
+namespace tessaron {
+
+// Each call of the write failing in turn, then the power cut after each:
+// the calendar on disk is the old one or the new one whole, never a part;
+// a failure raises and leaves no temporary file.
+TEST_F(IcalEmploi, FichierEntierMalgreLesPannes) {
+  const std::string LDossier = Chemin("ics");
+  std::filesystem::create_directories(LDossier);
+  const std::string LFichier = LDossier + "/Emploi du Temps DUPONT Jean.ics";
+  TOptions o;
+  o.Domaine = Semaines(1, 1);
+  const std::string LNouveau = VersUtf8(Calendrier(ProfesseurImp, E.Professeur, o));
+  TypeListeRessourceImp l;
+  l.Append({E.Professeur, ProfesseurImp});
+  essai::TSystemeFichiersEssai fs(LDossier);
+  essai::ParcourirPannes(
+      fs, [&] { std::ofstream(LFichier, std::ios::binary) << "ancien"; },
+      [&] {
+        bool LEcrit = false;
+        // A folder the file system cannot stat gives false, not a raise.
+        return essai::Reussit([&] {
+                 TExportIcalEmploi x(&*E.B, o.Domaine, FTitre, FDescription, U(LDossier), false,
+                                     true, false, false, nullptr, false);
+                 LEcrit = x.GenererICAL(TListeExportIcalSco(l), {});
+               }) &&
+               LEcrit;
+      },
+      [&](const essai::TPanne& p, bool ok) {
+        const std::string LContenu = Lire("ics/Emploi du Temps DUPONT Jean.ics");
+        if (p.Aucune() || (ok && p.Echec())) {
+          EXPECT_EQ(LContenu, LNouveau) << p.Texte();
+        } else {
+          EXPECT_TRUE(LContenu == "ancien" || LContenu == LNouveau)
+              << p.Texte() << ": " << LContenu;
+        }
+        if (p.Echec()) {
+          for (const auto& f : std::filesystem::directory_iterator(LDossier))
+            EXPECT_EQ(f.path().extension(), ".ics") << p.Texte() << ": " << f.path();
+        }
+      });
 }
 
 }  // namespace tessaron

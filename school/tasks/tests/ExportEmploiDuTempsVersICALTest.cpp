@@ -159,6 +159,8 @@ TEST_F(ExportAutoIcal, ClasseEtSesPartiesAvecLesComposantes) {
 TEST_F(ExportAutoIcal, EntreesIrrecevablesEchouentSansRienEcrire) {
   const UString LProf = NomSousArbreExportAutoIcal(TypeExportAutoICal::teiCal_Prof);
   TOptionsCibleICALAutoSco LSansDossier;
+  TOptionsCibleICALAutoSco LDossierImpossible;
+  LDossierImpossible.FRepertoire = u"/proc/self/ics";
   struct {
     const char* Cas;
     TypeExportAutoICal Genre;
@@ -169,6 +171,8 @@ TEST_F(ExportAutoIcal, EntreesIrrecevablesEchouentSansRienEcrire) {
       {"not XML", TypeExportAutoICal::teiCal_Prof, std::string("\x01<EXPORTICAL_KIV><Proprietes")},
       {"another root", TypeExportAutoICal::teiCal_Prof, DocumentIcal(FOptions, LProf, u"AUTRE")},
       {"empty folder", TypeExportAutoICal::teiCal_Prof, DocumentIcal(LSansDossier, LProf)},
+      {"impossible folder", TypeExportAutoICal::teiCal_Prof,
+       DocumentIcal(LDossierImpossible, LProf)},
       {"no pupil", TypeExportAutoICal::teiCal_Eleve,
        DocumentIcal(FOptions, NomSousArbreExportAutoIcal(TypeExportAutoICal::teiCal_Eleve))},
   };
