@@ -434,3 +434,83 @@ TEST_F(IcalEmploi, FichierEntierMalgreLesPannes) {
 }
 
 }  // namespace tessaron
+
+namespace tessaron {
+
+namespace ical_emploi_test {
+
+// A progress that notes its calls and says "cancelled" from the second
+// resource on.
+class TProgressionIcalEssai : public TObjetInterfacable, public virtual IProgression {
+ public:
+  TS_CLASSE(TProgressionIcalEssai, TObjetInterfacable)
+  TS_INTERFACES(IProgression)
+  TProgressionIcalEssai() : TObjetInterfacable(true) {}
+  bool EstInterrompu() override { return Interrompre && Valeur >= 1; }
+  void SetChangeTitre(const UString&) override {}
+  void SetTexteInfoProgression(const UString&) override {}
+  uint32_t GetValeur() override { return Valeur; }
+  void SetValeur(uint32_t v) override { Valeur = v; }
+  uint32_t GetValeurMin() override { return 0; }
+  void SetValeurMin(uint32_t) override {}
+  uint32_t GetValeurMax() override { return Max; }
+  void SetValeurMax(uint32_t v) override { Max = v; }
+  void Progresser(uint32_t d) override { Valeur += d; }
+  void SetOptions(TCvPatienceOptions) override {}
+  TCvPatienceOptions GetOptions() override { return {}; }
+  bool EstVisible() override { return Visible; }
+  void Afficher() override { Visible = true; }
+  void Masquer() override {
+    Visible = false;
+    ++Fermetures;
+  }
+  bool Interrompre = false, Visible = false;
+  uint32_t Valeur = 0, Max = 0;
+  int Fermetures = 0;
+};
+
+class TInstanciateurIcalEssai : public IInstanciateurProgression {
+ public:
+  IPtr<IProgression> Creer(const UString& ATitre, int32_t AFlags) override {
+    Titre = ATitre;
+    Flags = AFlags;
+    return IPtr<IProgression>(Progression);
+  }
+  IPtr<TProgressionIcalEssai> Progression = Nouveau<TProgressionIcalEssai>();
+  UString Titre;
+  int32_t Flags = 0;
+};
+
+}  // namespace ical_emploi_test
+
+using namespace ical_emploi_test;
+
+TEST_F(IcalEmploi, ProgressionInterrompueEtFermee) {
+  TypeListeRessourceImp l;
+  l.Append({{E.Professeur, ProfesseurImp}, {E.Salle, SalleImp}, {E.Classe, ClasseImp}});
+  const auto Generer = [&](bool AInterdire, bool AInterrompre) {
+    auto i = std::make_shared<TInstanciateurIcalEssai>();
+    i->Progression->Interrompre = AInterrompre;
+    TExportIcalEmploi x(&*E.B, Semaines(1, 1), FTitre, FDescription, U(Chemin("ics")), false, true,
+                        false, false, i, false);
+    x.SetInterdireInterruption(AInterdire);
+    std::filesystem::remove_all(Chemin("ics"));
+    EXPECT_TRUE(x.GenererICAL(TListeExportIcalSco(l), {}));
+    return i;
+  };
+  // Cancelled once a step is counted: the second resource's file is the
+  // last; the progress is closed.
+  auto i = Generer(false, true);
+  EXPECT_EQ(i->Titre, u"Génération ICAL en cours...");
+  EXPECT_EQ(i->Flags, 33);
+  EXPECT_EQ(i->Progression->Max, 3u);
+  EXPECT_EQ(i->Progression->Fermetures, 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Chemin("ics")), {}), 2);
+  // Interruption forbidden: every resource, flags 16.
+  i = Generer(true, true);
+  EXPECT_EQ(i->Flags, 16);
+  EXPECT_EQ(i->Progression->Valeur, 3u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Chemin("ics")), {}), 3);
+}
+
+}  // namespace tessaron
