@@ -234,6 +234,16 @@ UString TExportIcal::EnDateHeureUtc(UStringView ADateHeure) const {
   return FormaterDateHeureIcal(TMethodesFuseauHoraire::TempsEnTempsUtc(LFuseau, LLocal));
 }
 
+UString TExportIcal::InstantIcal(TDateTime ALocal) const {
+  TypeFuseauHoraire LFuseau;
+  TDateTime LUtc;
+  if (FGestionFuseauHoraire &&
+      (FSourceFuseau ? FSourceFuseau(LFuseau) : LireFuseauHoraireMachine(LFuseau)) &&
+      TMethodesFuseauHoraire::TryTempsEnTempsUtc(LFuseau, ALocal, LUtc))
+    return FormaterDateHeureIcal(LUtc);
+  return FormaterDateHeureIcal(ALocal);
+}
+
 TExportIcalSco::TExportIcalSco(TBaseXiSco* ABaseXiSco, const TypeDomaine& ADomaine,
                                const TRenduCoursSCO& ARenduCours, const UString& ARepertoire,
                                bool AAvecDateCreation, bool AGestionFuseauHoraire,

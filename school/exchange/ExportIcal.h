@@ -94,6 +94,9 @@ class TExportIcal {
   // zone cannot be read or the text is not of that form; a local time that
   // does not exist raises EExceptionFuseauHoraire.
   UString EnDateHeureUtc(UStringView ADateHeure) const;
+  // An instant (a stamp, a last change) as yyyymmddThhnnssZ: in UTC when
+  // UTC writing is on and the zone converts it, else its local digits.
+  UString InstantIcal(TDateTime ALocal) const;
   static UString ParametreLangue() { return u";LANGUAGE=fr"; }
 
   // Tests: another zone source (nullptr: the machine's).

@@ -160,12 +160,13 @@ void TExportIcalEmploi::EcrireJoursFeries() {
     LFeries.emplace_back(j->DateDebut.Valeur, LParcours.NumeroCourant);
   std::sort(LFeries.begin(), LFeries.end());
   const UString LMaintenant = FormaterDateHeureIcal(HeureCouranteModele());
+  const UString LStamp = InstantIcal(HeureCouranteModele());
   for (const auto& [LDebut, n] : LFeries) {
     TypeJourFerie j;
     if (!t.Lire(n, j)) continue;
     AjouterLigne(u"BEGIN:VEVENT");
     AjouterLigne(u"CATEGORIES:Kiv");
-    AjouterLigne(u"DTSTAMP:" + LMaintenant);
+    AjouterLigne(u"DTSTAMP:" + LStamp);
     AjouterLigne(u"UID: ©Corvalis Férié - " + LMaintenant + u" - " + Format(u"%u", {j.Ident}));
     AjouterLigne(u"DTSTART;VALUE=DATE:" + FormaterDate(u"yyyymmdd", j.DateDebut));
     AjouterLigne(u"DTEND;VALUE=DATE:" +
@@ -337,8 +338,8 @@ bool TExportIcalEmploi::EcrireEvenementCours(uint32_t ACours, int32_t ASemaine,
   const UString LMaintenant = FormaterDateHeureIcal(HeureCouranteModele());
   AjouterLigne(u"BEGIN:VEVENT");
   AjouterLigne(u"CATEGORIES:Emploi du Temps");
-  AjouterLigne(u"DTSTAMP:" + LMaintenant);
-  AjouterLigne(u"LAST-MODIFIED:" + FormaterDateHeureIcal(c.DerniereModif));
+  AjouterLigne(u"DTSTAMP:" + InstantIcal(HeureCouranteModele()));
+  AjouterLigne(u"LAST-MODIFIED:" + InstantIcal(c.DerniereModif));
   AjouterLigne(u"UID: ©Corvalis Cours - " + LMaintenant +
                Format(u" - %u - %d", {c.Ident, ASemaine}));
   AjouterLigne(u"DTSTART:" + DateHeureCours(LJour, LPlaceDuJour, false));
