@@ -10,7 +10,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev lld ccache clang-format git
   python3 netbase
-  unzip curl openssl wrk libxml2-utils nodejs python3-suds python3-dbfread
+  unzip curl openssl wrk libxml2-utils nodejs python3-suds python3-dbfread python3-icalendar
   chromium chromium-driver python3-selenium
   qt6-base-dev fontconfig fonts-dejavu-core fonts-liberation2
   libxcb-xkb-dev xvfb xauth

@@ -1,24 +1,27 @@
 // The container of a school base's automatic tasks on the server.
 #include "server/ImplTachesAutoNebrix.h"
 
-#include "database/PorteeTransaction.h"
-#include "foundation/objets/JournauxEvenements.h"
-
 #include "database/BaseXi.h"
 #include "database/NetBase.h"
+#include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
+#include "foundation/noyau/Flux.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/CvPath.h"
 #include "protocol/ControleEtatApplication.h"
 #include "school/base/BaseXiSco.h"
 #include "school/files/FluxNetBaseServices.h"
 #include "school/model/settings/GestionnaireRepertoires.h"
 #include "school/model/settings/ParametresTachesAuto.h"
+#include "school/tasks/ExportEmploiDuTempsVersICAL.h"
 #include "school/tasks/SauvegardeCP.h"
 #include "school/tasks/ServiceArchivage.h"
 #include "school/tasks/ServiceSauvegarde.h"
 #include "school/tasks/TacheArchivageCP.h"
 #include "server/ExportAutoMalVero.h"
+#include "server/ServicesAdministrationServeur.h"
 #include "server/TacheCompactage.h"
 #include "service/base/NotificationChgtKIV.h"
 
@@ -256,19 +259,65 @@ void TTachesAutoServeurKIV::ApresCreation() {
   FTacheExportMalvero =
       Nouveau<TTacheExportAutoMALVEROServeur>(BaseXiSco(), BaseXiSco()->ParametresTachesAuto());
   FExportMalvero = Nouveau<TExportAutoMALVEROServeur>(FTacheExportMalvero.get(), nullptr, nullptr);
+  // The stored settings document beside the base file, read afresh at each
+  // run; none while nothing was stored.
+  TNetBase* LNetBase = NetBase();
+  const TLecteurParametresExportICAL LLecteur = [LNetBase]() -> std::unique_ptr<TStream> {
+    const UString LBase = LNetBase ? LNetBase->GetChemin() : UString();
+    const UString LFichier = FichierParametresExportICAL(LBase);
+    std::string LOctets;
+    if (LFichier.empty() || !LireFichierEntier(VersUtf8(LFichier), LOctets)) return nullptr;
+    return std::make_unique<TMemoryStream>(std::vector<uint8_t>(LOctets.begin(), LOctets.end()));
+  };
+  for (const TypeExportAutoICal g :
+       {TypeExportAutoICal::teiCal_Prof, TypeExportAutoICal::teiCal_Classe,
+        TypeExportAutoICal::teiCal_Groupe, TypeExportAutoICal::teiCal_Eleve,
+        TypeExportAutoICal::teiCal_Salle}) {
+    FTachesExportICal.push_back(Nouveau<TTacheExportAutoICAL>(BaseXiSco(), g, nullptr, LLecteur));
+    FTachesExportICal.back()->Reprogrammer();
+  }
   GererAbonnements(true);
+}
+
+TTacheExportAutoICAL* TTachesAutoServeurKIV::TacheExportICal(TypeExportAutoICal AGenre) const {
+  const size_t n = static_cast<size_t>(AGenre);
+  return n < FTachesExportICal.size() ? FTachesExportICal[n].get() : nullptr;
 }
 
 TTachesAutoServeurKIV::~TTachesAutoServeurKIV() {
   GererAbonnements(false);
+  for (auto& t : FTachesExportICal) t->SetActive(false);
+  FTachesExportICal.clear();
   FExportMalvero->Detacher();
   FExportMalvero = nullptr;
   FTacheExportMalvero->SetActive(false);
   FTacheExportMalvero = nullptr;
 }
 
-void TTachesAutoServeurKIV::GererAbonnements(bool) {
-  // "PSEEXPORT" and "PEXPICAL" are followed once their export tasks exist.
+void TTachesAutoServeurKIV::GererAbonnements(bool AAbonner) {
+  // "PSEEXPORT" is followed once its export task exists.
+  TBaseXiSco* b = BaseXiSco();
+  TParametresTachesAuto* p = b ? b->ParametresTachesAuto() : nullptr;
+  TPublisherParametresBase* LPublisher = p ? p->Publisher() : nullptr;
+  if (!LPublisher || AAbonner == FAbonneExportICal) return;
+  LPublisher->GestionAbonnementParametreBase(AAbonner, p, cNotifApresModification, u"PEXPICAL",
+                                             &TTachesAutoServeurKIV::SurChangementExportICal, this);
+  FAbonneExportICal = AAbonner;
+}
+
+void TTachesAutoServeurKIV::SurChangementExportICal(void* AContexte, TPublisher*,
+                                                    std::span<const UString>, void* AArgument) {
+  // The argument is the rank of the kind whose settings changed.
+  auto* LTaches = static_cast<TTachesAutoServeurKIV*>(AContexte);
+  const auto* LValeur = static_cast<const TypeValeurParametre*>(AArgument);
+  if (LValeur && std::holds_alternative<int32_t>(*LValeur)) {
+    const int32_t n = std::get<int32_t>(*LValeur);
+    if (n >= 0 && size_t(n) < LTaches->FTachesExportICal.size()) {
+      LTaches->FTachesExportICal[size_t(n)]->Reprogrammer();
+      return;
+    }
+  }
+  for (auto& t : LTaches->FTachesExportICal) t->Reprogrammer();
 }
 
 void TTachesAutoServeurKIV::Recharger() {

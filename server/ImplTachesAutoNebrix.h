@@ -4,7 +4,8 @@
 // is read (applying the server's backup and archive model first), lets the
 // data server switch them with the base's putting in service, offers the
 // manual backup and archive, and frees everything when the base frees it.
-// TTachesAutoServeurKIV adds the export to the school-life product.
+// TTachesAutoServeurKIV adds the export to the school-life product and the
+// five scheduled calendar exports, which follow "PEXPICAL".
 //
 // The container owns its tasks and work objects; its base pointers are
 // cleared when the base is destroyed (after which it no longer touches the
@@ -12,10 +13,13 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/systeme/CvPatience.h"
 #include "school/base/TachesAutoNebrix.h"
+#include "school/model/settings/ParametresTachesAuto.h"
 
 namespace tessaron {
 
@@ -24,9 +28,11 @@ class TBaseXiSco;
 class TExportAutoMALVEROServeur;
 class TGestionnaireInvocateursMultiples;
 class TNetBase;
+class TPublisher;
 class TSauvegardeBaseCP;
 class TTacheArchivageCP;
 class TTacheCompactage;
+class TTacheExportAutoICAL;
 class TTacheExportAutoMALVEROServeur;
 class TTacheSauvegardeCP;
 struct IControleurEtatApplication;
@@ -126,13 +132,21 @@ class TTachesAutoServeurKIV : public TImplTachesAutoNebrix {
   virtual void GererAbonnements(bool AAbonner);
 
   TTacheExportAutoMALVEROServeur* TacheExportMalvero() const { return FTacheExportMalvero.get(); }
+  // The calendar export task of a kind (teachers to rooms).
+  TTacheExportAutoICAL* TacheExportICal(TypeExportAutoICal AGenre) const;
 
  protected:
   ~TTachesAutoServeurKIV() override;
 
  private:
+  static void SurChangementExportICal(void* AContexte, TPublisher*, std::span<const UString>,
+                                      void* AArgument);
+
   IPtr<TTacheExportAutoMALVEROServeur> FTacheExportMalvero;
   IPtr<TExportAutoMALVEROServeur> FExportMalvero;
+  // Place 6: one calendar export per kind, in the order of TypeExportAutoICal.
+  std::vector<IPtr<TTacheExportAutoICAL>> FTachesExportICal;
+  bool FAbonneExportICal = false;
 };
 
 // The server instanciator's CreerTachesAuto: a TTachesAutoServeurKIV on the

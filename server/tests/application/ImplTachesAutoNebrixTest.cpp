@@ -16,20 +16,26 @@
 #include "essais/DossierEssai.h"
 #include "essais/JournalEssai.h"
 #include "essais/MiseEnPageEssai.h"
+#include "essais/OutilsExternesEssai.h"
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/CvPath.h"
+#include "foundation/systeme/SauvegardeurXML.h"
 #include "school/base/BaseXiSco.h"
+#include "school/base/tests/ReferencesRequisesEssai.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/GestionnaireRepertoires.h"
 #include "school/model/settings/ParametresTachesAuto.h"
+#include "school/tasks/ExportEmploiDuTempsVersICAL.h"
 #include "school/tasks/SauvegardeCP.h"
 #include "school/tasks/ServiceArchivage.h"
 #include "school/tasks/ServiceSauvegarde.h"
 #include "school/tasks/TacheArchivageCP.h"
 #include "server/ExportAutoMalVero.h"
 #include "server/ImplTachesAutoNebrix.h"
+#include "server/ServicesAdministrationServeur.h"
 #include "server/TacheCompactage.h"
 #include "service/application/ControleEtatApplication.h"
 #include "service/application/tests/BaseServiceEssai.h"
@@ -303,6 +309,60 @@ TEST_F(TachesAutoServeur, SauvegardeManuellePuisArchive) {
   EXPECT_EQ(Fichiers("arch").size(), 2u);
   Taches->SauvegarderManuellement(0);
   EXPECT_EQ(Fichiers("arch").size(), 2u);
+}
+
+// The teacher kind's calendar export of the base in service: settings
+// stored beside the base and "PEXPICAL" asking for a run every minute; once
+// the first slot is past, each teacher has a calendar python3-icalendar reads,
+// and the journal says "SUCCES". Another kind stays inactive.
+TEST_F(TachesAutoServeur, ExportICalDesProfesseursChaqueMinute) {
+  TReferencesRequisesEssai R;
+  for (const char16_t* n : {u"DUPONT", u"MARTIN"}) {
+    TypeProfesseur p;
+    Base->XiProfesseur()->ValeursParDefaut(p);
+    p.Nom = n;
+    p.Prenom = u"Ana";
+    R.Creer(Base->XiProfesseur(), p);
+  }
+  TOptionsCibleICALAutoSco o;
+  o.FRepertoire = CheminU("ics");
+  TProprietes LDocument;
+  auto LSousArbre = std::make_shared<TProprietes>();
+  o.EcrireProps(*LSousArbre);
+  LDocument.Affecter(NomSousArbreExportAutoIcal(TypeExportAutoICal::teiCal_Prof), LSousArbre);
+  TDocumentXML d;
+  TSauvegardeurXML::EcrireXML(LDocument, d.Nouveau(u"EXPORTICAL_KIV"));
+  const std::string LFichier = VersUtf8(FichierParametresExportICAL(Net->GetChemin()));
+  std::filesystem::create_directories(std::filesystem::path(LFichier).parent_path());
+  std::ofstream(LFichier, std::ios::binary) << VersUtf8(d.Xml());
+
+  TTacheExportAutoICAL* t = Taches->TacheExportICal(TypeExportAutoICal::teiCal_Prof);
+  ASSERT_NE(t, nullptr);
+  EXPECT_FALSE(t->GetActive());
+  Base->ParametresTachesAuto()->SetParametresExportAutoICal(
+      TypeExportAutoICal::teiCal_Prof, {true, false, false, 0, TypeDuree(1.0 / 1440)});
+  EXPECT_TRUE(t->GetActive());
+  EXPECT_FALSE(Taches->TacheExportICal(TypeExportAutoICal::teiCal_Salle)->GetActive());
+  Journaux->Entrees.clear();
+  Horloge.Avancer(130'000);
+  EXPECT_EQ(Fichiers("ics"), (std::vector<std::string>{"Emploi du Temps DUPONT Ana.ics",
+                                                       "Emploi du Temps MARTIN Ana.ics"}));
+  EXPECT_NE(
+      std::find(Journaux->Entrees.begin(), Journaux->Entrees.end(), "Export|Informations|SUCCES"),
+      Journaux->Entrees.end())
+      << Journaux->Entrees.size();
+  const auto LLecture =
+      essai::LancerOutil({"/usr/bin/python3", "-c",
+                          "import sys, glob\nfrom icalendar import Calendar\n"
+                          "for f in sorted(glob.glob(sys.argv[1] + '/*.ics')):\n"
+                          "    c = Calendar.from_ical(open(f, 'rb').read())\n"
+                          "    assert c.get('PRODID') and str(c.get('VERSION')) == '2.0'\n"
+                          "    print(str(c.get('X-WR-CALNAME')).split(' - ')[1])\n",
+                          Chemin("ics")},
+                         Chemin());
+  ASSERT_EQ(LLecture.Code, 0);
+  EXPECT_EQ(LLecture.Sortie, "DUPONT Ana\nMARTIN Ana\n");
+  t->SetActive(false);
 }
 
 // A backup that fails reaches the application-state controller through the
