@@ -200,7 +200,7 @@
   X(RelationInspecteurDiscipline, TXiDiscipline, TXiInspecteurPedagogique)
 
 #define TS_TABLES_BASE_SCO_3(X) \
-  X(RelationObservationIndividu) \
+  X(RelationObservationIndividu, TXiObservation) \
   X(RelationProfAHE, TXiAHE, TXiProfesseur) \
   X(RelationProfesseurDiscipline, TXiDiscipline, TXiProfesseur) \
   X(RelationProfMatiere, TXiMatiere, TXiProfesseur) \
@@ -245,7 +245,7 @@
   X(CoefficientGeneral) \
   X(LettreType, TXiEntete, TXiFichierExterne) \
   X(LettreEnvoyee, TXiEntete, TXiFichierExterne, TXiLettreType) \
-  X(MemoEleve) \
+  X(MemoEleve, TXiEleve) \
   X(NoteExamen) \
   X(OrientationEleve) \
   X(Partition, TXiClasse) \
@@ -367,7 +367,7 @@
   X(NaturePunition) \
   X(NatureSanction) \
   X(Punition) \
-  X(ObservationIndividuEleve) \
+  X(ObservationIndividuEleve, TXiEleve, TXiObservation, TXiPunition) \
   X(ProgrammationPunition) \
   X(Retard) \
   X(ConvocationVieScolaireEvenement) \

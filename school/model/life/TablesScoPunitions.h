@@ -10,6 +10,7 @@
 #include "school/model/core/TableSco.h"
 #include "school/model/core/TablesScoCommun.h"
 #include "school/model/core/Type_GenreIndividuAuteur.h"
+#include "school/model/life/TableSco_Observation.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/Type_EleveScolarite.h"
 #include "school/model/life/Type_GenreConvocationVieScolaire.h"
@@ -122,33 +123,7 @@ class TXiObjetDossier : public TXiSco<TypeObjetDossier> {
  protected:
   ~TXiObjetDossier() override = default;
 };
-enum TypeOrigineCreationObservation : uint8_t { OCO_Utilisateur, OCO_Pre_DefautDeCarnet, OCO_Pre_ObservationParents };
-TS_DECRIRE_ENUM(TypeOrigineCreationObservation, OCO_Utilisateur, OCO_Pre_DefautDeCarnet, OCO_Pre_ObservationParents)
-enum TypeGenreObservationVS : uint8_t { OVS_DefautCarnet, OVS_ObservationParent, OVS_Autres };
-TS_DECRIRE_ENUM(TypeGenreObservationVS, OVS_DefautCarnet, OVS_ObservationParent, OVS_Autres)
-struct TypeObservation {
-  uint32_t Ident = 0;
-  UString Libelle;
-  TypeOrigineCreationObservation OrigineCreation = OCO_Utilisateur;
-  TypeGenreObservationVS GenreObservation = OVS_DefautCarnet;
-};
-TS_DECRIRE_RECORD(TypeObservation, (Ident, Libelle, OrigineCreation, GenreObservation))
-class TXiObservation : public TXiScoPredefinis<TypeObservation> {
- public:
-  TS_CLASSE(TXiObservation, TXiSco<TypeObservation>)
 
- protected:
-  ~TXiObservation() override = default;
-};
-
-struct TypeRelationObservationIndividu {
-  uint32_t Ident = 0;
-  uint32_t NumeroObservation = 0;
-  TypeGenreIndividuAuteur GenreIndividu = GIA_Administratif;
-  uint32_t NumeroIndividu = 0;
-};
-TS_DECRIRE_RECORD(TypeRelationObservationIndividu, (Ident, NumeroObservation, GenreIndividu, NumeroIndividu))
-TS_TABLE_SCO_CHAMPS(RelationObservationIndividu)
 struct TypeReportPunition {
   uint32_t Ident = 0;
   TDateTime DateReport;
@@ -264,22 +239,6 @@ struct TypePunition {
 };
 TS_DECRIRE_RECORD(TypePunition, (Ident, NumeroEleve, NumeroNaturePunition, DateDemande, PlaceDemandee, HorsCours, NumeroPersonnelDemandeur, NumeroProfesseurDemandeur, NumeroObjetDossier, Circonstance, CommentaireDemande, NumeroLettreType, NumeroSMSType, LettreEnvoyee, SMSEnvoye, PublicationWeb, NumeroMatiere, DureePunition, RetenueMultiple))
 TS_TABLE_SCO_CHAMPS(Punition)
-struct TypeObservationIndividuEleve {
-  uint32_t Ident = 0;
-  uint32_t NumeroObservation = 0;
-  TypeGenreIndividuAuteur GenreIndividu = GIA_Administratif;
-  uint32_t NumeroIndividu = 0;
-  uint32_t NumeroEleve = 0;
-  TDateTime DTObservation = 0;
-  UString Commentaire;
-  bool PublicationWeb = false;
-  TDateTime DTVisuWeb = 0;
-  uint32_t NumeroPunition = 0;
-};
-TS_DECRIRE_RECORD(TypeObservationIndividuEleve,
-                  (Ident, NumeroObservation, GenreIndividu, NumeroIndividu, NumeroEleve, DTObservation, Commentaire,
-                   PublicationWeb, DTVisuWeb, NumeroPunition))
-TS_TABLE_SCO_CHAMPS(ObservationIndividuEleve)
 struct TypeProgrammationPunition {
   uint32_t Ident = 0;
   uint32_t NumeroPunition = 0;
