@@ -231,9 +231,9 @@
   X(ContrainteMatiereClasse, TXiClasse, TXiMatiere) \
   X(EleveGEP, TXiCoordonneesMemoire, TXiDivisionGEP, TXiEtablissement, TXiEtablissementBase, TXiMEFGEP, TXiMotifDeSortie, TXiPays, TXiProvenance, TXiRegimeEleve, TXiRegimeSortie, TXiStatutEleve, TXiVille) \
   X(Eleve, TXiAuthentifiant, TXiCivilite, TXiCompagnieAssurance, TXiCoordonnees, TXiDivisionGEP, TXiDossierMedical, TXiEleveGEP, TXiEtablissement, TXiEtablissementBase, TXiExamenScolaire, TXiFichierExterne, TXiFiliere, TXiVoviVev, TXiMEF, TXiMotifDeSortie, TXiMutuelle, TXiPays, TXiProvenance, TXiRaisonNonCotisationMutuelle, TXiRegimeEleve, TXiRegimeSortie, TXiStatutEleve, TXiVille) \
-  X(ConvocationVieScolaire) \
+  X(ConvocationVieScolaire, TXiEleve, TXiObjetDossier) \
   X(Dispense) \
-  X(DocJointEleve) \
+  X(DocJointEleve, TXiEleve, TXiFichierExterne) \
   X(Dossier) \
   X(EvaluationLivretScolaire) \
   X(Historique) \
@@ -358,7 +358,7 @@
   X(RelationRencontreMatiere, TXiMatiere, TXiRencontre) \
   X(RelationRencontreResponsable, TXiRencontre, TXiResponsable) \
   X(SMSType) \
-  X(Communication) \
+  X(Communication, TXiEleve, TXiLettreEnvoyee, TXiMedia, TXiPersonnel, TXiSMSType) \
   X(MotifAbsenceEleve) \
   X(AbsenceEleve) \
   X(AbsenceInternat) \
@@ -370,7 +370,7 @@
   X(ObservationIndividuEleve, TXiEleve, TXiObservation, TXiPunition) \
   X(ProgrammationPunition) \
   X(Retard) \
-  X(ConvocationVieScolaireEvenement) \
+  X(ConvocationVieScolaireEvenement, TXiConvocationVieScolaire) \
   X(Sanction) \
   X(ElementDossier) \
   X(RelationSanctionSanctionsPrecedentes) \
@@ -383,7 +383,7 @@
   X(StatsUtilisateurInternet) \
   X(SuiviAbsenceRetard) \
   X(SuiviStage, TXiLettreType, TXiLieuDossier, TXiMaitreDeStage, TXiObjetDossier, TXiSMSType, TXiStage) \
-  X(RelationDocJointEleveEvenementVS) \
+  X(RelationDocJointEleveEvenementVS, TXiDocJointEleve) \
   X(Violation, TXiClasse, TXiContrainteMatiereClasse, TXiPartieDeClasse, TXiProfesseur, TXiSalle) \
   X(RelationViolationCours, TXiCours, TXiViolation) \
   X(VisaCahierDeTexte)

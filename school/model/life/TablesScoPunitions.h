@@ -10,6 +10,7 @@
 #include "school/model/core/TableSco.h"
 #include "school/model/core/TablesScoCommun.h"
 #include "school/model/core/Type_GenreIndividuAuteur.h"
+#include "school/model/life/TableSco_ConvocationVieScolaire.h"
 #include "school/model/life/TableSco_Observation.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/Type_EleveScolarite.h"
@@ -136,21 +137,6 @@ struct TypeReportPunition {
 TS_DECRIRE_RECORD(TypeReportPunition, (Ident, DateReport, PlaceReport, NumeroLieuDossier, NumeroPersonnelSurveillant, NumeroProfesseurSurveillant, Etat))
 TS_TABLE_SCO_CHAMPS(ReportPunition)
 
-struct TypeConvocationVieScolaire {
-  uint32_t Ident = 0;
-  uint32_t NumeroEleve = 0;
-  uint32_t NumeroObjetDossier = 0;
-  TypeGenreIndividuAuteur GenreIndividu = GIA_Administratif;
-  uint32_t NumeroIndividu = 0;
-  TDateTime DTConvocation;
-  UString Commentaire;
-  bool EstReglee = false;
-};
-TS_DECRIRE_RECORD(TypeConvocationVieScolaire,
-                  (Ident, NumeroEleve, NumeroObjetDossier, GenreIndividu, NumeroIndividu,
-                   DTConvocation, Commentaire, EstReglee))
-TS_TABLE_SCO_CHAMPS(ConvocationVieScolaire)
-
 enum TypeOrigineCreationNaturePunition : uint8_t {
   OCNP_Utilisateur,
   OCNP_Pre_ExclusionCours,
@@ -256,16 +242,6 @@ struct TypeProgrammationPunition {
 TS_DECRIRE_RECORD(TypeProgrammationPunition, (Ident, NumeroPunition, DateExecution, PlaceExecution, DureeExecution, NumeroLieuDossier, NumeroPersonnelSurveillant, NumeroProfesseurSurveillant, DateRealisation, Etat, Commentaire, NumeroReportPunition))
 TS_TABLE_SCO_CHAMPS(ProgrammationPunition)
 
-struct TypeConvocationVieScolaireEvenement {
-  uint32_t Ident = 0;
-  uint32_t NumeroConvocationVS = 0;
-  TypeGenreConvocationVieScolaire GenreConvocationVS = CVS_Retard;
-  uint32_t NumeroGenreVS = 0;
-};
-TS_DECRIRE_RECORD(TypeConvocationVieScolaireEvenement,
-                  (Ident, NumeroConvocationVS, GenreConvocationVS, NumeroGenreVS))
-TS_TABLE_SCO_CHAMPS(ConvocationVieScolaireEvenement)
-
 enum TypeGenreSursis : uint8_t { GSU_SansSursis, GSU_SursisPartiel, GSU_SursisTotal, GSU_SursisLeve };
 TS_DECRIRE_ENUM(TypeGenreSursis, GSU_SansSursis, GSU_SursisPartiel, GSU_SursisTotal, GSU_SursisLeve)
 // A sanction; its author is an individual of the table of GenreIndividu.
@@ -304,14 +280,5 @@ struct TypeRelationSanctionSanctionsPrecedentes {
 };
 TS_DECRIRE_RECORD(TypeRelationSanctionSanctionsPrecedentes, (Ident, NumeroSanction, NumeroSanctionPrecedente))
 TS_TABLE_SCO_CHAMPS(RelationSanctionSanctionsPrecedentes)
-
-struct TypeRelationDocJointEleveEvenementVS {
-  uint32_t Ident = 0;
-  uint32_t NumeroDocJointEleve = 0;
-  TypeGenreEvenementVS GenreEvenementVS = GEVS_DossierVS;
-  uint32_t NumeroEvenementVS = 0;
-};
-TS_DECRIRE_RECORD(TypeRelationDocJointEleveEvenementVS, (Ident, NumeroDocJointEleve, GenreEvenementVS, NumeroEvenementVS))
-TS_TABLE_SCO_CHAMPS(RelationDocJointEleveEvenementVS)
 
 }  // namespace tessaron

@@ -7,14 +7,20 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "database/BaseXi.h"
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/serialisation/InfoType.h"
 #include "school/model/core/Type_GenreIndividuAuteur.h"
+#include "school/model/life/TableSco_Communication.h"
+#include "school/model/life/TableSco_ConvocationVieScolaire.h"
+#include "school/model/life/TableSco_DocJointEleve.h"
+#include "school/model/life/TableSco_Media.h"
 #include "school/model/life/TableSco_MemoEleve.h"
 #include "school/model/life/TableSco_Observation.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
 #include "school/model/structure/tests/BaseScoEssai.h"
 
 namespace tessaron::base_vie_scolaire_essai {
@@ -26,28 +32,72 @@ class TBaseVieScolaireEssai : public TBaseXi {
   TS_CLASSE(TBaseVieScolaireEssai, TBaseXi)
   TBaseVieScolaireEssai() : TBaseXi(0) {}
   void CreerTables() override {
-    for (TXiEssaiSco** t : {&Eleves, &Professeurs, &Personnels, &Punitions})
+    for (TXiEssaiSco** t : {&Eleves, &Professeurs, &Personnels, &Punitions, &Retards, &Absences,
+                            &LettresEnvoyees, &SMSTypes, &ObjetsDossier, &Responsables, &Sanctions})
       Ajouter(*t = CreerNonCompte<TXiEssaiSco>(std::vector<UString>{u"Nom"}));
     Ajouter(Observations = CreerNonCompte<TXiObservation>());
     Ajouter(Entrees = CreerNonCompte<TXiObservationIndividuEleve>(Eleves, Observations, Punitions));
     Ajouter(Listes = CreerNonCompte<TXiRelationObservationIndividu>(Observations));
     Ajouter(Memos = CreerNonCompte<TXiMemoEleve>(Eleves));
+    Ajouter(Medias = CreerNonCompte<TXiMedia>());
+    Ajouter(Communications = CreerNonCompte<TXiCommunication>(Eleves, LettresEnvoyees, Medias,
+                                                              Personnels, SMSTypes));
+    Ajouter(Convocations = CreerNonCompte<TXiConvocationVieScolaire>(Eleves, ObjetsDossier));
+    Ajouter(EvenementsConvocation =
+                CreerNonCompte<TXiConvocationVieScolaireEvenement>(Convocations));
+    Ajouter(FichiersExternes = CreerNonCompte<TXiFichierExterne>());
+    Ajouter(Documents = CreerNonCompte<TXiDocJointEleve>(Eleves, FichiersExternes));
+    Ajouter(DocumentsEvenements = CreerNonCompte<TXiRelationDocJointEleveEvenementVS>(Documents));
   }
   void DeclarerGenres() override {
     GenresAssoc()->Declarer(InfoType<TypeGenreIndividuAuteur>(), int64_t(GIA_Professeur),
                             Professeurs);
     GenresAssoc()->Declarer(InfoType<TypeGenreIndividuAuteur>(), int64_t(GIA_Personnel),
                             Personnels);
+    const std::pair<TypeGenreConvocationVieScolaire, TXiClientServeur_*> LConvocations[] = {
+        {CVS_Retard, Retards},
+        {CVS_Absence, Absences},
+        {CVS_Observation, Entrees},
+        {CVS_Punition, Punitions}};
+    for (const auto& [g, t] : LConvocations)
+      GenresAssoc()->Declarer(InfoType<TypeGenreConvocationVieScolaire>(), int64_t(g), t);
+    const std::pair<TypeGenreProprietaireDocJointEleve, TXiClientServeur_*> LProprietaires[] = {
+        {GPDJE_Professeur, Professeurs},
+        {GPDJE_Personnel, Personnels},
+        {GPDJE_Responsable, Responsables}};
+    for (const auto& [g, t] : LProprietaires)
+      GenresAssoc()->Declarer(InfoType<TypeGenreProprietaireDocJointEleve>(), int64_t(g), t);
+    const std::pair<TypeGenreEvenementVS, TXiClientServeur_*> LEvenements[] = {
+        {GEVS_Punition, Punitions},
+        {GEVS_Sanction, Sanctions},
+        {GEVS_Retard, Retards},
+        {GEVS_MemoEleve, Memos}};
+    for (const auto& [g, t] : LEvenements)
+      GenresAssoc()->Declarer(InfoType<TypeGenreEvenementVS>(), int64_t(g), t);
   }
 
   TXiEssaiSco* Eleves = nullptr;
   TXiEssaiSco* Professeurs = nullptr;
   TXiEssaiSco* Personnels = nullptr;
   TXiEssaiSco* Punitions = nullptr;
+  TXiEssaiSco* Retards = nullptr;
+  TXiEssaiSco* Absences = nullptr;
+  TXiEssaiSco* LettresEnvoyees = nullptr;
+  TXiEssaiSco* SMSTypes = nullptr;
+  TXiEssaiSco* ObjetsDossier = nullptr;
+  TXiEssaiSco* Responsables = nullptr;
+  TXiEssaiSco* Sanctions = nullptr;
   TXiObservation* Observations = nullptr;
   TXiObservationIndividuEleve* Entrees = nullptr;
   TXiRelationObservationIndividu* Listes = nullptr;
   TXiMemoEleve* Memos = nullptr;
+  TXiMedia* Medias = nullptr;
+  TXiCommunication* Communications = nullptr;
+  TXiConvocationVieScolaire* Convocations = nullptr;
+  TXiConvocationVieScolaireEvenement* EvenementsConvocation = nullptr;
+  TXiFichierExterne* FichiersExternes = nullptr;
+  TXiDocJointEleve* Documents = nullptr;
+  TXiRelationDocJointEleveEvenementVS* DocumentsEvenements = nullptr;
 
  protected:
   ~TBaseVieScolaireEssai() override = default;
