@@ -255,11 +255,11 @@
   X(Correspondance, TXiClasse, TXiGroupe, TXiMatiere, TXiProfesseur, TXiSalle) \
   X(InternetRelationActualitePublic) \
   X(ModificationRessource, TXiClasse, TXiEleve, TXiGroupe, TXiPartieDeClasse, TXiPersonnel, TXiProfesseur, TXiResponsable, TXiSalle) \
-  X(PassageInfirmerie) \
+  X(PassageInfirmerie, TXiEleve, TXiIssueInterventionInfirmerie, TXiTypeInterventionInfirmerie) \
   X(PrefsOptim, TXiClasse, TXiProfesseur) \
   X(PrioriteRessourceGroupeDeSalles, TXiClasse, TXiGroupe, TXiPartieDeClasse, TXiProfesseur, TXiSalle) \
   X(RelationAbsenceRessourceProf, TXiAbsenceRessource, TXiProfesseur) \
-  X(RelationActeMedicalPassageInfirmerie) \
+  X(RelationActeMedicalPassageInfirmerie, TXiActeMedical, TXiPassageInfirmerie) \
   X(RelationAssouplissementMatiereRessource, TXiClasse, TXiMatiere) \
   X(RelationBourseEleve, TXiBourse, TXiEleve) \
   X(RelationBourseEleveGEP, TXiBourse, TXiEleveGEP) \
@@ -320,7 +320,7 @@
   X(RelationSousItemNiveauPersonnel) \
   X(RelationSousItemNiveauProfesseur) \
   X(RelationSpecialiteEtablissement) \
-  X(RelationSymptomeMedicalPassageInfirmerie) \
+  X(RelationSymptomeMedicalPassageInfirmerie, TXiPassageInfirmerie, TXiSymptomeMedical) \
   X(RelationTravailAFaireEleve, TXiTravailAFaire) \
   X(SaisiePrecision, TXiAlternance, TXiMatiere, TXiPartition, TXiPonderation, TXiRelationCoursRessource) \
   X(Service, TParametresConfiguration, TXiClasse, TXiGroupe, TXiMatiere, TXiProfesseur, TXiSousMatiere, TXiSurMatiere) \

@@ -20,6 +20,7 @@
 #include "school/model/life/TableSco_Media.h"
 #include "school/model/life/TableSco_MemoEleve.h"
 #include "school/model/life/TableSco_Observation.h"
+#include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
 #include "school/model/structure/tests/BaseScoEssai.h"
 
@@ -48,6 +49,15 @@ class TBaseVieScolaireEssai : public TBaseXi {
     Ajouter(FichiersExternes = CreerNonCompte<TXiFichierExterne>());
     Ajouter(Documents = CreerNonCompte<TXiDocJointEleve>(Eleves, FichiersExternes));
     Ajouter(DocumentsEvenements = CreerNonCompte<TXiRelationDocJointEleveEvenementVS>(Documents));
+    Ajouter(Issues = CreerNonCompte<TXiIssueInterventionInfirmerie>());
+    Ajouter(TypesIntervention = CreerNonCompte<TXiTypeInterventionInfirmerie>());
+    Ajouter(Symptomes = CreerNonCompte<TXiSymptomeMedical>());
+    Ajouter(Actes = CreerNonCompte<TXiActeMedical>());
+    Ajouter(Passages = CreerNonCompte<TXiPassageInfirmerie>(Eleves, Issues, TypesIntervention));
+    Ajouter(ActesPassages =
+                CreerNonCompte<TXiRelationActeMedicalPassageInfirmerie>(Actes, Passages));
+    Ajouter(SymptomesPassages =
+                CreerNonCompte<TXiRelationSymptomeMedicalPassageInfirmerie>(Passages, Symptomes));
   }
   void DeclarerGenres() override {
     GenresAssoc()->Declarer(InfoType<TypeGenreIndividuAuteur>(), int64_t(GIA_Professeur),
@@ -98,6 +108,13 @@ class TBaseVieScolaireEssai : public TBaseXi {
   TXiFichierExterne* FichiersExternes = nullptr;
   TXiDocJointEleve* Documents = nullptr;
   TXiRelationDocJointEleveEvenementVS* DocumentsEvenements = nullptr;
+  TXiIssueInterventionInfirmerie* Issues = nullptr;
+  TXiTypeInterventionInfirmerie* TypesIntervention = nullptr;
+  TXiSymptomeMedical* Symptomes = nullptr;
+  TXiActeMedical* Actes = nullptr;
+  TXiPassageInfirmerie* Passages = nullptr;
+  TXiRelationActeMedicalPassageInfirmerie* ActesPassages = nullptr;
+  TXiRelationSymptomeMedicalPassageInfirmerie* SymptomesPassages = nullptr;
 
  protected:
   ~TBaseVieScolaireEssai() override = default;
