@@ -112,7 +112,7 @@ enum TypeEtatObservationPourAuteur : uint8_t {
 class TXiObservationIndividuEleve_Base : public TXiSco<TypeObservationIndividuEleve> {
  public:
   TS_CLASSE(TXiObservationIndividuEleve_Base, TXiSco<TypeObservationIndividuEleve>)
-  explicit TXiObservationIndividuEleve_Base(const TCiblesObservationIndividuEleve& ACibles);
+  explicit TXiObservationIndividuEleve_Base(const TCiblesObservationIndividuEleve& ACibles = {});
   TXiObservationIndividuEleve_Base(TXiClientServeur_* AEleves, TXiObservation* AObservations,
                                    TXiClientServeur_* APunitions)
       : TXiObservationIndividuEleve_Base(
