@@ -457,7 +457,7 @@ TEST_F(PassagesAnciens, IssuesEtTypesDonnesApresLaLecture) {
     TypeIssueInterventionInfirmerie r;
     b.Xi()->XiIssueInterventionInfirmerie()->ValeursParDefaut(r);
     r.OrigineCreation = o;
-    r.Libelle = u"Issue " + UString(1, char16_t(u'0' + o));
+    r.Libelle = u"Suite " + UString(1, char16_t(u'0' + o));
     LIssues[o] = b.Xi()->XiIssueInterventionInfirmerie()->CreerArticle(r);
   }
   std::map<int, uint32_t> LTypes;

@@ -171,7 +171,7 @@ TEST_F(InfirmerieTest, ReferencesDUnPassage) {
   EXPECT_TRUE(Passages->ListerParTypeIntervention(1).empty());
   EXPECT_THROW(Base->Issues->Supprimer(LIssue), EExceptionReferencementArticleSurSuppression);
   const struct {
-    uint32_t Eleve, Accompagnateur, Issue, Type;
+    uint32_t Eleve, Accompagnateur, Sortie, Type;
   } LRefuses[] = {{0, 0, 0, 0}, {4, 0, 0, 0}, {1, 4, 0, 0}, {1, 0, 5, 0}, {1, 0, 0, 5}};
   for (const auto& c : LRefuses)
     EXPECT_THROW(LigneVS(Passages,
@@ -179,11 +179,11 @@ TEST_F(InfirmerieTest, ReferencesDUnPassage) {
                            r.NumeroEleve = c.Eleve;
                            r.HeureDepart = DH(4, 1);
                            r.NumeroAccompagnateur = c.Accompagnateur;
-                           r.NumeroIssueIntervention = c.Issue;
+                           r.NumeroIssueIntervention = c.Sortie;
                            r.NumeroTypeIntervention = c.Type;
                          }),
                  EExceptionReferencementInvalide)
-        << c.Eleve << " " << c.Accompagnateur << " " << c.Issue << " " << c.Type;
+        << c.Eleve << " " << c.Accompagnateur << " " << c.Sortie << " " << c.Type;
 
   const uint32_t s =
       LigneVS(Base->SymptomesPassages, [&](TypeRelationSymptomeMedicalPassageInfirmerie& r) {
