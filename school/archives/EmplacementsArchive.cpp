@@ -435,8 +435,9 @@ void TEmplacementAArchiver_DocJointEleve::AjouterALArchive(TCompresseurAbZipper&
     for (const UString& LNom : LContexte->DocumentsElevesParGenre(LGenre)) {
       UString LChemin;
       try {
-        // A recorded name: a separator, "..", or an absolute name never leaves the folder.
-        if (LNom.find_first_of(u"/\\") != UString::npos) throw ECheminRefuse(LNom);
+        // A stored relative path (backslash-separated, below the pupil's
+        // folder) from a base that may be restored or imported: "..", an
+        // absolute name, a drive or UNC prefix, a link never leave the folder.
         LChemin = TPath::CheminVerifie(LDossier, LNom);
       } catch (const Exception&) {
         JournaliserArchive(Charger(RS_ARCAnomalie), Format(RS_ARCDocumentEleveRefuse, {LNom}),

@@ -18,6 +18,7 @@
 #include "school/queries/grading/RequetesSousItem.h"
 #include "school/queries/life/RequetesEffectif.h"
 #include "school/queries/life/RequetesEleve.h"
+#include "school/queries/life/RequetesPassageInfirmerie.h"
 #include "school/queries/life/RequetesSconet.h"
 #include "school/queries/life/RequetesSessionDeStage.h"
 #include "school/queries/life/RequetesStage.h"
@@ -333,6 +334,15 @@ TS_FABRIQUE_REQUETES_SCO(VisuRessource, TXiClasse* c, TXiGroupe* g, TXiNiveau* n
                          TXiPartition* pt, TXiSalle* s, TXiRelationSalles*, TRequetesEleve*, TRequetesRessource*,
                          TRequetesVisuProfesseur* vp) {
   return CreerNonCompte<TRequetesVisuRessource>(vp, c, n, pt, pc, g, s);
+}
+
+TS_FABRIQUE_REQUETES_SCO(PassageInfirmerie, TXiPassageInfirmerie* p, TXiCours* c, TXiMatiere*,
+                         TXiTypeInterventionInfirmerie*, TRequetesPlaces* pl,
+                         TRequetesCoursDEleve* ce, TRequetesEleve*, TRequetesEmploiDuTemps*,
+                         TRequetesCours*, TParametresAnnee*, TParametresGrille*) {
+  return CreerNonCompte<TRequetesPassageInfirmerie>(
+      p, c, pl,
+      [ce](uint32_t AEleve, int32_t APlace) { return ce->CoursDEleveAPlace(AEleve, APlace); });
 }
 
 TS_FABRIQUE_REQUETES_SCO(VisuCours, TParametresAnnee*, TParametresGrille*, TParametresLibelle*, TXiAlternance*,

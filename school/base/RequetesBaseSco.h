@@ -177,7 +177,7 @@
   X(EtiquetteCours, 81, Reelle, XiEtiquetteCours, XiRelationCoursEtiquette, XiCours, RequetesSubstituts) \
   X(ObservationIndividuEleve, 82, Xi, ParametresAnnee, RequetesPlaces, RequetesCoursDEleve, \
       XiObservationIndividuEleve, XiMatiere) \
-  X(PassageInfirmerie, 83, Xi, XiPassageInfirmerie, XiCours, XiMatiere, XiTypeInterventionInfirmerie, \
+  X(PassageInfirmerie, 83, Reelle, XiPassageInfirmerie, XiCours, XiMatiere, XiTypeInterventionInfirmerie, \
       RequetesPlaces, RequetesCoursDEleve, RequetesEleve, RequetesEmploiDuTemps, RequetesCours, ParametresAnnee, \
       ParametresGrille) \
   X(Punition, 84, Xi, XiPunition, XiProgrammationPunition, XiReportPunition, XiCours, XiNaturePunition, \

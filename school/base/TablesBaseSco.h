@@ -200,7 +200,7 @@
   X(RelationInspecteurDiscipline, TXiDiscipline, TXiInspecteurPedagogique)
 
 #define TS_TABLES_BASE_SCO_3(X) \
-  X(RelationObservationIndividu) \
+  X(RelationObservationIndividu, TXiObservation) \
   X(RelationProfAHE, TXiAHE, TXiProfesseur) \
   X(RelationProfesseurDiscipline, TXiDiscipline, TXiProfesseur) \
   X(RelationProfMatiere, TXiMatiere, TXiProfesseur) \
@@ -231,9 +231,9 @@
   X(ContrainteMatiereClasse, TXiClasse, TXiMatiere) \
   X(EleveGEP, TXiCoordonneesMemoire, TXiDivisionGEP, TXiEtablissement, TXiEtablissementBase, TXiMEFGEP, TXiMotifDeSortie, TXiPays, TXiProvenance, TXiRegimeEleve, TXiRegimeSortie, TXiStatutEleve, TXiVille) \
   X(Eleve, TXiAuthentifiant, TXiCivilite, TXiCompagnieAssurance, TXiCoordonnees, TXiDivisionGEP, TXiDossierMedical, TXiEleveGEP, TXiEtablissement, TXiEtablissementBase, TXiExamenScolaire, TXiFichierExterne, TXiFiliere, TXiVoviVev, TXiMEF, TXiMotifDeSortie, TXiMutuelle, TXiPays, TXiProvenance, TXiRaisonNonCotisationMutuelle, TXiRegimeEleve, TXiRegimeSortie, TXiStatutEleve, TXiVille) \
-  X(ConvocationVieScolaire) \
+  X(ConvocationVieScolaire, TXiEleve, TXiObjetDossier) \
   X(Dispense) \
-  X(DocJointEleve) \
+  X(DocJointEleve, TXiEleve, TXiFichierExterne) \
   X(Dossier) \
   X(EvaluationLivretScolaire) \
   X(Historique) \
@@ -245,7 +245,7 @@
   X(CoefficientGeneral) \
   X(LettreType, TXiEntete, TXiFichierExterne) \
   X(LettreEnvoyee, TXiEntete, TXiFichierExterne, TXiLettreType) \
-  X(MemoEleve) \
+  X(MemoEleve, TXiEleve) \
   X(NoteExamen) \
   X(OrientationEleve) \
   X(Partition, TXiClasse) \
@@ -255,11 +255,11 @@
   X(Correspondance, TXiClasse, TXiGroupe, TXiMatiere, TXiProfesseur, TXiSalle) \
   X(InternetRelationActualitePublic) \
   X(ModificationRessource, TXiClasse, TXiEleve, TXiGroupe, TXiPartieDeClasse, TXiPersonnel, TXiProfesseur, TXiResponsable, TXiSalle) \
-  X(PassageInfirmerie) \
+  X(PassageInfirmerie, TXiEleve, TXiIssueInterventionInfirmerie, TXiTypeInterventionInfirmerie) \
   X(PrefsOptim, TXiClasse, TXiProfesseur) \
   X(PrioriteRessourceGroupeDeSalles, TXiClasse, TXiGroupe, TXiPartieDeClasse, TXiProfesseur, TXiSalle) \
   X(RelationAbsenceRessourceProf, TXiAbsenceRessource, TXiProfesseur) \
-  X(RelationActeMedicalPassageInfirmerie) \
+  X(RelationActeMedicalPassageInfirmerie, TXiActeMedical, TXiPassageInfirmerie) \
   X(RelationAssouplissementMatiereRessource, TXiClasse, TXiMatiere) \
   X(RelationBourseEleve, TXiBourse, TXiEleve) \
   X(RelationBourseEleveGEP, TXiBourse, TXiEleveGEP) \
@@ -320,7 +320,7 @@
   X(RelationSousItemNiveauPersonnel) \
   X(RelationSousItemNiveauProfesseur) \
   X(RelationSpecialiteEtablissement) \
-  X(RelationSymptomeMedicalPassageInfirmerie) \
+  X(RelationSymptomeMedicalPassageInfirmerie, TXiPassageInfirmerie, TXiSymptomeMedical) \
   X(RelationTravailAFaireEleve, TXiTravailAFaire) \
   X(SaisiePrecision, TXiAlternance, TXiMatiere, TXiPartition, TXiPonderation, TXiRelationCoursRessource) \
   X(Service, TParametresConfiguration, TXiClasse, TXiGroupe, TXiMatiere, TXiProfesseur, TXiSousMatiere, TXiSurMatiere) \
@@ -358,7 +358,7 @@
   X(RelationRencontreMatiere, TXiMatiere, TXiRencontre) \
   X(RelationRencontreResponsable, TXiRencontre, TXiResponsable) \
   X(SMSType) \
-  X(Communication) \
+  X(Communication, TXiEleve, TXiLettreEnvoyee, TXiMedia, TXiPersonnel, TXiSMSType) \
   X(MotifAbsenceEleve) \
   X(AbsenceEleve) \
   X(AbsenceInternat) \
@@ -367,10 +367,10 @@
   X(NaturePunition) \
   X(NatureSanction) \
   X(Punition) \
-  X(ObservationIndividuEleve) \
+  X(ObservationIndividuEleve, TXiEleve, TXiObservation, TXiPunition) \
   X(ProgrammationPunition) \
   X(Retard) \
-  X(ConvocationVieScolaireEvenement) \
+  X(ConvocationVieScolaireEvenement, TXiConvocationVieScolaire) \
   X(Sanction) \
   X(ElementDossier) \
   X(RelationSanctionSanctionsPrecedentes) \
@@ -383,7 +383,7 @@
   X(StatsUtilisateurInternet) \
   X(SuiviAbsenceRetard) \
   X(SuiviStage, TXiLettreType, TXiLieuDossier, TXiMaitreDeStage, TXiObjetDossier, TXiSMSType, TXiStage) \
-  X(RelationDocJointEleveEvenementVS) \
+  X(RelationDocJointEleveEvenementVS, TXiDocJointEleve) \
   X(Violation, TXiClasse, TXiContrainteMatiereClasse, TXiPartieDeClasse, TXiProfesseur, TXiSalle) \
   X(RelationViolationCours, TXiCours, TXiViolation) \
   X(VisaCahierDeTexte)

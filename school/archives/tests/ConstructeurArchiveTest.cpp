@@ -145,23 +145,30 @@ TEST_F(Archives, EnsembleVideLaBaseSesFichiersEtLeDescriptifDOr) {
   EXPECT_EQ(std::system(("unzip -tqq '" + Chemin("out/Lycee.zip") + "' >/dev/null").c_str()), 0);
 }
 
-// Pupils' documents of some kinds of event: names from the records are
-// joined with the checked join; a separator, "..", an absolute name is
-// skipped and journalled.
+// Pupils' documents of some kinds of event: the stored relative paths, in
+// the pupils' folders and backslash-separated, are joined with the checked
+// join; "..", an absolute name, a drive or UNC prefix, a link out of the
+// folder is never archived and is journalled.
 TEST_F(Archives, DocumentsDElevesFiltresParGenre) {
   const std::string LSous = Sous(GFEX_DocJointEleve);
   Ecrire("src/" + LSous + "/a.pdf", "a");
+  Ecrire("src/" + LSous + "/1523/b.pdf", "b");
   Ecrire("src/" + LSous + "/autre.pdf", "pas demande");
   Ecrire("src/passwd", "secret");
+  std::filesystem::create_symlink(Chemin("src"), Chemin("src/" + LSous + "/lien"));
   Contexte->Documents.resize(10);
-  Contexte->Documents[GEVS_Punition] = {u"a.pdf", u"../../passwd", u"/etc/passwd", u"sous/b.pdf", u".."};
+  Contexte->Documents[GEVS_Punition] = {u"a.pdf",           u"1523\\b.pdf",  u"../../passwd",
+                                        u"..\\..\\passwd",  u"/etc/passwd",  u"C:\\passwd",
+                                        u"\\\\srv\\passwd", u"lien\\passwd", u".."};
   TConstructeurArchive c;
   c.AjouterEmplacement(TEmplacementAArchiver_DocJointEleve::CreateForArchivageAvecFiltre(42, {GEVS_Punition}));
   c.LancerConstruction(CheminU("out/e.zip"));
   TDecompresseurLibZip z;
   z.Ouvrir(CheminU("out/e.zip"));
-  EXPECT_EQ(Entrees(z), (std::vector<UString>{DepuisUtf8(LSous) + u"/a.pdf", u"ContenuArchive.xml"}));
-  EXPECT_EQ(Journaux->Evenements.size(), 4u);
+  EXPECT_EQ(Entrees(z),
+            (std::vector<UString>{DepuisUtf8(LSous) + u"/a.pdf", DepuisUtf8(LSous) + u"/1523/b.pdf",
+                                  u"ContenuArchive.xml"}));
+  EXPECT_EQ(Journaux->Evenements.size(), 7u);
 }
 
 TEST_F(Archives, NomsDeFichierZip) {

@@ -11,6 +11,8 @@
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/forms/life/FormesScoInternet.h"
+#include "school/forms/life/FormesScoSousFamilleSymptome.h"
+#include "school/forms/life/FormesScoTypesStagesInterventions.h"
 #include "school/forms/settings/FormesScoFamilles.h"
 #include "school/forms/tests/FormesScoEssai.h"
 #include "school/interfaces/life/ServiceSco_InternetCategorie.h"
@@ -358,6 +360,62 @@ TEST(IssuesInfirmerie, AbsentesAvant24CreeesPuisRetablies) {
   t->Lire(LDomicile, r);
   EXPECT_EQ(r.Libelle, u"Retour au domicile");
   EXPECT_EQ(t->NbArticles(), 3);
+}
+
+// The kept quirks of the infirmary lists: a users' outcome that holds a
+// predefined label before the first step leaves that outcome missing; a
+// predefined kind whose label differs, by one letter's case or an accent,
+// gets its text back; a predefined symptom keeps a changed label.
+TEST(IssuesInfirmerie, LibellesDejaPrisOuChanges) {
+  TBaseFormesScoEssai b({&DeclarationIssueInterventionInfirmerie(),
+                         &DeclarationTypeInterventionInfirmerie(), &DeclarationSymptomeMedical()});
+  b.Instancier(TypeVersion{23, 5, 0, 0}, PCV_NEBRIX);
+  TXiIssueInterventionInfirmerie* i = b.Xi()->XiIssueInterventionInfirmerie();
+  TypeIssueInterventionInfirmerie u;
+  i->ValeursParDefaut(u);
+  u.Libelle = u"Hospitalisation";
+  const uint32_t LUtilisateur = i->CreerArticle(u);
+  b.Xi()->TraiterArticlesInitiaux(&TXiIssueInterventionInfirmerie::ClasseStatique(), false);
+  EXPECT_EQ(i->GetNumeroStd(OCIII_Pre_Hospitalisation), 0u);
+  EXPECT_NE(i->GetNumeroStd(OCIII_Pre_RetourEnClasse), 0u);
+  EXPECT_NE(i->GetNumeroStd(OCIII_Pre_RetourDomicile), 0u);
+  ASSERT_TRUE(i->Lire(LUtilisateur, u));
+  EXPECT_EQ(u.OrigineCreation, OCIII_Utilisateur);
+  EXPECT_TRUE(i->PeutSupprimer(LUtilisateur));
+  EXPECT_FALSE(i->PeutSupprimer(i->GetNumeroStd(OCIII_Pre_RetourEnClasse)));
+
+  TXiTypeInterventionInfirmerie* t = b.Xi()->XiTypeInterventionInfirmerie();
+  const struct {
+    TypeOrigineCreationTypeInterventionInfirmerie Origine;
+    const char16_t* Stocke;
+    const char16_t* Attendu;
+  } LTypes[] = {{OCTIII_Pre_Brev, u"brève", u"Brève"},
+                {OCTIII_Pre_Prolongee, u"Prolongee", u"Prolongée"}};
+  for (const auto& c : LTypes) {
+    TypeTypeInterventionInfirmerie r;
+    t->ValeursParDefaut(r);
+    r.OrigineCreation = c.Origine;
+    r.Libelle = c.Stocke;
+    t->CreerArticle(r);
+  }
+  b.Xi()->TraiterArticlesInitiaux(&TXiTypeInterventionInfirmerie::ClasseStatique(), false);
+  for (const auto& c : LTypes) {
+    TypeTypeInterventionInfirmerie r;
+    ASSERT_TRUE(t->Lire(t->GetNumeroStd(c.Origine), r));
+    EXPECT_EQ(r.Libelle, c.Attendu);
+  }
+
+  TXiSymptomeMedical* s = b.Xi()->XiSymptomeMedical();
+  TypeSymptomeMedical f;
+  s->ValeursParDefaut(f);
+  f.OrigineCreation = OCSM_Pre_Fievre;
+  f.Libelle = u"Température";
+  const uint32_t LFievre = s->CreerArticle(f);
+  b.Xi()->TraiterArticlesInitiaux(&TXiSymptomeMedical::ClasseStatique(), true);
+  b.Xi()->TraiterArticlesInitiaux(&TXiSymptomeMedical::ClasseStatique(), false);
+  ASSERT_TRUE(s->Lire(LFievre, f));
+  EXPECT_EQ(f.Libelle, u"Température");
+  EXPECT_EQ(s->GetNumeroStd(OCSM_Pre_Fievre), LFievre);
 }
 
 // --- News categories.

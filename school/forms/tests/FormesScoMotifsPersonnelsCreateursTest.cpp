@@ -381,9 +381,11 @@ TEST_F(CreateursMotifsPersonnels, UnMembreTrouveParSonNomPrendSonOrigine) {
 
 class PassagesAnciens : public CreateursMotifsPersonnels {
  protected:
+  // One visit per pupil and departure: each its own departure.
   uint32_t Passage() {
     TypePassageInfirmerie r;
     b.Xi()->XiPassageInfirmerie()->ValeursParDefaut(r);
+    r.HeureDepart = 46000 + b.Xi()->XiPassageInfirmerie()->NbArticles();
     return S->Refs.Creer(b.Xi()->XiPassageInfirmerie(), r);
   }
   template <class T>
@@ -455,6 +457,7 @@ TEST_F(PassagesAnciens, IssuesEtTypesDonnesApresLaLecture) {
     TypeIssueInterventionInfirmerie r;
     b.Xi()->XiIssueInterventionInfirmerie()->ValeursParDefaut(r);
     r.OrigineCreation = o;
+    r.Libelle = u"Suite " + UString(1, char16_t(u'0' + o));
     LIssues[o] = b.Xi()->XiIssueInterventionInfirmerie()->CreerArticle(r);
   }
   std::map<int, uint32_t> LTypes;
@@ -463,6 +466,7 @@ TEST_F(PassagesAnciens, IssuesEtTypesDonnesApresLaLecture) {
     TypeTypeInterventionInfirmerie r;
     b.Xi()->XiTypeInterventionInfirmerie()->ValeursParDefaut(r);
     r.OrigineCreation = o;
+    r.Libelle = u"Type " + UString(1, char16_t(u'0' + o));
     LTypes[o] = b.Xi()->XiTypeInterventionInfirmerie()->CreerArticle(r);
   }
   const uint32_t p1 = Passage(), p2 = Passage(), p3 = Passage();

@@ -14,6 +14,7 @@
 #include "foundation/serialisation/InformationApplication.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
+#include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/forms/life/FormesScoPunitionsRegimes.h"
 #include "school/forms/settings/FormesScoFamilles.h"
 #include "school/forms/tests/ArticlesRequisEssai.h"
@@ -608,10 +609,14 @@ TEST_F(FormesPunitionsRegimes, RegimeDeuxRepasEnUnOctet) {
 
 TEST_F(FormesPunitionsRegimes, ActesMedicauxEnIdentsSousDesNomsDeNumeros) {
   b.Nouvelle();
+  // A visit names its pupil, once per departure.
+  TReferencesRequisesEssai LRefs;
   TypePassageInfirmerie p;
+  p.HeureDepart = 46000;
+  LRefs.Creer(b.Xi()->XiPassageInfirmerie(), p);
+  p.HeureDepart = 46001;
+  const uint32_t LPassage = LRefs.Creer(b.Xi()->XiPassageInfirmerie(), p);
   TypeActeMedical a;
-  b.Xi()->XiPassageInfirmerie()->CreerArticle(p);
-  const uint32_t LPassage = b.Xi()->XiPassageInfirmerie()->CreerArticle(p);
   const uint32_t LActe = b.Xi()->XiActeMedical()->CreerArticle(a);
   auto* f = b.Forme<TNetRelationActeMedicalPassageInfirmerie>(u"RELATIONACTEMEDICALPASSAGEINFIRMERIE");
   ASSERT_NE(f, nullptr);

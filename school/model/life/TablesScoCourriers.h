@@ -11,8 +11,10 @@
 #include "foundation/serialisation/TypeProduitCorvalis.h"
 #include "school/model/core/TableSco.h"
 #include "school/model/core/TablesScoCommun.h"
+#include "school/model/life/TableSco_Communication.h"
 #include "school/model/life/TableSco_LettreEnvoyee.h"
 #include "school/model/life/TableSco_LettreType.h"
+#include "school/model/life/TableSco_Media.h"
 #include "school/model/life/TableSco_SMSEnvoye.h"
 #include "school/model/life/TableSco_SMSType.h"
 #include "school/model/life/Type_OptionVisibiliteMessage.h"
@@ -68,28 +70,6 @@ class TXiMailType : public TXiSco<TypeMailType> {
  private:
   TIndexComparaison_* FIndexCategorieLibelle;
 };
-
-enum TypeOrigineCreationMedia : uint8_t {
-  OCM_Utilisateur,
-  OCM_Pre_Telephone,
-  OCM_Pre_Lettre,
-  OCM_Pre_Fax,
-  OCM_Pre_Mail,
-  OCM_Pre_Entretien,
-  OCM_Pre_SMS
-};
-TS_DECRIRE_ENUM(TypeOrigineCreationMedia, OCM_Utilisateur, OCM_Pre_Telephone, OCM_Pre_Lettre, OCM_Pre_Fax,
-                OCM_Pre_Mail, OCM_Pre_Entretien, OCM_Pre_SMS)
-struct TypeMedia {
-  uint32_t Ident = 0;
-  TypeOrigineCreationMedia OrigineCreation = OCM_Utilisateur;
-  UString Code;
-  UString Libelle;
-  bool Envoi = false;
-  int32_t Ordre = 0;
-};
-TS_DECRIRE_RECORD(TypeMedia, (Ident, OrigineCreation, Code, Libelle, Envoi, Ordre))
-TS_TABLE_SCO_CHAMPS(Media)
 
 // A signature: a label and its image. Indexes: Libelle unique once set;
 // OrigineCreation holding the principal one only, unique. TXiSignature is
@@ -149,22 +129,5 @@ class TXiSignature : public TXiSignatureCP {
  protected:
   ~TXiSignature() override = default;
 };
-
-struct TypeCommunication {
-  uint32_t Ident = 0;
-  uint32_t NumeroEleve = 0;
-  TDateTime Date;
-  uint32_t NumeroMedia = 0;
-  uint32_t NumeroPersonnel = 0;
-  uint32_t NumeroLettreEnvoyee = 0;
-  uint32_t NumeroSMSType = 0;
-  UString Interlocuteur;
-  UString Commentaire;
-  bool PublicationWeb = false;
-};
-TS_DECRIRE_RECORD(TypeCommunication,
-                  (Ident, NumeroEleve, Date, NumeroMedia, NumeroPersonnel, NumeroLettreEnvoyee,
-                   NumeroSMSType, Interlocuteur, Commentaire, PublicationWeb))
-TS_TABLE_SCO_CHAMPS(Communication)
 
 }  // namespace tessaron

@@ -9,6 +9,7 @@
 
 #include "school/model/core/TableSco.h"
 #include "school/model/life/TableSco_DisponibiliteRencontre.h"
+#include "school/model/life/TableSco_DocJointEleve.h"
 #include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/life/Type_GenreElementDossier.h"
@@ -47,26 +48,6 @@ class TXiDispense : public TXiSco<TypeDispense> {
 
  protected:
   ~TXiDispense() override = default;
-};
-
-struct TypeDocJointEleve {
-  uint32_t Ident = 0;
-  TypeLienExterne LienExterne;
-  uint32_t NumeroEleve = 0;
-  TypeGenreProprietaireDocJointEleve GenreProprietaire = GPDJE_Administratif;
-  uint32_t NumeroProprietaire = 0;  // none for GPDJE_Administratif
-  TDateTime DateCreation = 0;
-};
-TS_DECRIRE_RECORD(TypeDocJointEleve, (Ident, LienExterne, NumeroEleve, GenreProprietaire,
-                                      NumeroProprietaire, DateCreation))
-
-class TXiDocJointEleve : public TXiSco<TypeDocJointEleve> {
- public:
-  TS_CLASSE(TXiDocJointEleve, TXiSco<TypeDocJointEleve>)
-  TXiDocJointEleve();
-
- protected:
-  ~TXiDocJointEleve() override = default;
 };
 
 struct TypeDocJointEtablissement {

@@ -16,6 +16,7 @@
 #include "school/model/life/TableSco_Bourse.h"
 #include "school/model/life/TableSco_CompagnieAssurance.h"
 #include "school/model/life/TableSco_CoordonneesMemoire.h"
+#include "school/model/life/TableSco_MemoEleve.h"
 #include "school/model/life/TableSco_Mutuelle.h"
 #include "school/model/life/TableSco_Provenance.h"
 #include "school/model/life/TableSco_RaisonNonCotisationMutuelle.h"
@@ -33,20 +34,6 @@ struct TypeLV1 {
 };
 TS_DECRIRE_RECORD(TypeLV1, (Ident, Libelle))
 TS_TABLE_SCO_CHAMPS(LV1)
-
-// A note on a pupil by an author of some kind.
-struct TypeMemoEleve {
-  uint32_t Ident = 0;
-  TDateTime Date;
-  uint32_t NumeroEleve = 0;
-  UString Texte;
-  TypeGenreIndividuAuteur GenreIndividu = GIA_Administratif;
-  uint32_t NumeroIndividu = 0;
-  bool PublicationEnseignant = false;
-};
-TS_DECRIRE_RECORD(TypeMemoEleve,
-                  (Ident, Date, NumeroEleve, Texte, GenreIndividu, NumeroIndividu, PublicationEnseignant))
-TS_TABLE_SCO_CHAMPS(MemoEleve)
 
 struct TypeRelationEtablissementLV1 {
   uint32_t Ident = 0;

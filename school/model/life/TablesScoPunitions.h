@@ -10,6 +10,8 @@
 #include "school/model/core/TableSco.h"
 #include "school/model/core/TablesScoCommun.h"
 #include "school/model/core/Type_GenreIndividuAuteur.h"
+#include "school/model/life/TableSco_ConvocationVieScolaire.h"
+#include "school/model/life/TableSco_Observation.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/Type_EleveScolarite.h"
 #include "school/model/life/Type_GenreConvocationVieScolaire.h"
@@ -122,33 +124,7 @@ class TXiObjetDossier : public TXiSco<TypeObjetDossier> {
  protected:
   ~TXiObjetDossier() override = default;
 };
-enum TypeOrigineCreationObservation : uint8_t { OCO_Utilisateur, OCO_Pre_DefautDeCarnet, OCO_Pre_ObservationParents };
-TS_DECRIRE_ENUM(TypeOrigineCreationObservation, OCO_Utilisateur, OCO_Pre_DefautDeCarnet, OCO_Pre_ObservationParents)
-enum TypeGenreObservationVS : uint8_t { OVS_DefautCarnet, OVS_ObservationParent, OVS_Autres };
-TS_DECRIRE_ENUM(TypeGenreObservationVS, OVS_DefautCarnet, OVS_ObservationParent, OVS_Autres)
-struct TypeObservation {
-  uint32_t Ident = 0;
-  UString Libelle;
-  TypeOrigineCreationObservation OrigineCreation = OCO_Utilisateur;
-  TypeGenreObservationVS GenreObservation = OVS_DefautCarnet;
-};
-TS_DECRIRE_RECORD(TypeObservation, (Ident, Libelle, OrigineCreation, GenreObservation))
-class TXiObservation : public TXiScoPredefinis<TypeObservation> {
- public:
-  TS_CLASSE(TXiObservation, TXiSco<TypeObservation>)
 
- protected:
-  ~TXiObservation() override = default;
-};
-
-struct TypeRelationObservationIndividu {
-  uint32_t Ident = 0;
-  uint32_t NumeroObservation = 0;
-  TypeGenreIndividuAuteur GenreIndividu = GIA_Administratif;
-  uint32_t NumeroIndividu = 0;
-};
-TS_DECRIRE_RECORD(TypeRelationObservationIndividu, (Ident, NumeroObservation, GenreIndividu, NumeroIndividu))
-TS_TABLE_SCO_CHAMPS(RelationObservationIndividu)
 struct TypeReportPunition {
   uint32_t Ident = 0;
   TDateTime DateReport;
@@ -160,21 +136,6 @@ struct TypeReportPunition {
 };
 TS_DECRIRE_RECORD(TypeReportPunition, (Ident, DateReport, PlaceReport, NumeroLieuDossier, NumeroPersonnelSurveillant, NumeroProfesseurSurveillant, Etat))
 TS_TABLE_SCO_CHAMPS(ReportPunition)
-
-struct TypeConvocationVieScolaire {
-  uint32_t Ident = 0;
-  uint32_t NumeroEleve = 0;
-  uint32_t NumeroObjetDossier = 0;
-  TypeGenreIndividuAuteur GenreIndividu = GIA_Administratif;
-  uint32_t NumeroIndividu = 0;
-  TDateTime DTConvocation;
-  UString Commentaire;
-  bool EstReglee = false;
-};
-TS_DECRIRE_RECORD(TypeConvocationVieScolaire,
-                  (Ident, NumeroEleve, NumeroObjetDossier, GenreIndividu, NumeroIndividu,
-                   DTConvocation, Commentaire, EstReglee))
-TS_TABLE_SCO_CHAMPS(ConvocationVieScolaire)
 
 enum TypeOrigineCreationNaturePunition : uint8_t {
   OCNP_Utilisateur,
@@ -264,22 +225,6 @@ struct TypePunition {
 };
 TS_DECRIRE_RECORD(TypePunition, (Ident, NumeroEleve, NumeroNaturePunition, DateDemande, PlaceDemandee, HorsCours, NumeroPersonnelDemandeur, NumeroProfesseurDemandeur, NumeroObjetDossier, Circonstance, CommentaireDemande, NumeroLettreType, NumeroSMSType, LettreEnvoyee, SMSEnvoye, PublicationWeb, NumeroMatiere, DureePunition, RetenueMultiple))
 TS_TABLE_SCO_CHAMPS(Punition)
-struct TypeObservationIndividuEleve {
-  uint32_t Ident = 0;
-  uint32_t NumeroObservation = 0;
-  TypeGenreIndividuAuteur GenreIndividu = GIA_Administratif;
-  uint32_t NumeroIndividu = 0;
-  uint32_t NumeroEleve = 0;
-  TDateTime DTObservation = 0;
-  UString Commentaire;
-  bool PublicationWeb = false;
-  TDateTime DTVisuWeb = 0;
-  uint32_t NumeroPunition = 0;
-};
-TS_DECRIRE_RECORD(TypeObservationIndividuEleve,
-                  (Ident, NumeroObservation, GenreIndividu, NumeroIndividu, NumeroEleve, DTObservation, Commentaire,
-                   PublicationWeb, DTVisuWeb, NumeroPunition))
-TS_TABLE_SCO_CHAMPS(ObservationIndividuEleve)
 struct TypeProgrammationPunition {
   uint32_t Ident = 0;
   uint32_t NumeroPunition = 0;
@@ -296,16 +241,6 @@ struct TypeProgrammationPunition {
 };
 TS_DECRIRE_RECORD(TypeProgrammationPunition, (Ident, NumeroPunition, DateExecution, PlaceExecution, DureeExecution, NumeroLieuDossier, NumeroPersonnelSurveillant, NumeroProfesseurSurveillant, DateRealisation, Etat, Commentaire, NumeroReportPunition))
 TS_TABLE_SCO_CHAMPS(ProgrammationPunition)
-
-struct TypeConvocationVieScolaireEvenement {
-  uint32_t Ident = 0;
-  uint32_t NumeroConvocationVS = 0;
-  TypeGenreConvocationVieScolaire GenreConvocationVS = CVS_Retard;
-  uint32_t NumeroGenreVS = 0;
-};
-TS_DECRIRE_RECORD(TypeConvocationVieScolaireEvenement,
-                  (Ident, NumeroConvocationVS, GenreConvocationVS, NumeroGenreVS))
-TS_TABLE_SCO_CHAMPS(ConvocationVieScolaireEvenement)
 
 enum TypeGenreSursis : uint8_t { GSU_SansSursis, GSU_SursisPartiel, GSU_SursisTotal, GSU_SursisLeve };
 TS_DECRIRE_ENUM(TypeGenreSursis, GSU_SansSursis, GSU_SursisPartiel, GSU_SursisTotal, GSU_SursisLeve)
@@ -345,14 +280,5 @@ struct TypeRelationSanctionSanctionsPrecedentes {
 };
 TS_DECRIRE_RECORD(TypeRelationSanctionSanctionsPrecedentes, (Ident, NumeroSanction, NumeroSanctionPrecedente))
 TS_TABLE_SCO_CHAMPS(RelationSanctionSanctionsPrecedentes)
-
-struct TypeRelationDocJointEleveEvenementVS {
-  uint32_t Ident = 0;
-  uint32_t NumeroDocJointEleve = 0;
-  TypeGenreEvenementVS GenreEvenementVS = GEVS_DossierVS;
-  uint32_t NumeroEvenementVS = 0;
-};
-TS_DECRIRE_RECORD(TypeRelationDocJointEleveEvenementVS, (Ident, NumeroDocJointEleve, GenreEvenementVS, NumeroEvenementVS))
-TS_TABLE_SCO_CHAMPS(RelationDocJointEleveEvenementVS)
 
 }  // namespace tessaron
