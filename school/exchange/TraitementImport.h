@@ -1,0 +1,189 @@
+// The national import of one establishment: once its staging tables are
+// filled, TTraitementImportStsSiecleBaseXiSco links the base's records to
+// their staging copies (EtablirCorrespondances, EtablirCorrespondancesPourSTS)
+// and brings the staging records into the base (the Transferer steps),
+// always through the base's services so that every change passes their
+// checks. One object serves one establishment: every staging lookup is
+// restricted to it and goes through an index. Each step wraps its failure
+// into EErreurTraitementTransfertTableXiSco, its own message shown and the
+// cause in FMessageDebug (GenererLesCours and TransfererProfsPrincipaux let
+// theirs pass); a failed step stops the run, the steps done stand and the
+// caller's transaction decides. Nothing here is callable over TCP: whatever
+// request later runs an import requires the administrator right. Journals
+// and messages carry numbers and codes, never names of people. Caller's
+// thread, inside the caller's transaction; the object holds no lock.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "foundation/noyau/Ensembles.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/systeme/CvPatience.h"
+#include "school/base/BaseXiSco.h"
+
+namespace tessaron {
+
+class TCustomXi;
+
+// What an import reports of one table: the caller's name for its data, the
+// article numbers created and those modified.
+struct TypeInfoTable {
+  UString NomDonnees;
+  TypeEnsembleCardinal XiCrees;
+  TypeEnsembleCardinal XiModifies;
+};
+
+// The record of the articles an import created and modified, for the
+// tables the caller registered; the others are not recorded.
+class TInfosImport {
+ public:
+  // Nothing when the table is already registered.
+  void AjouterInfo(const UString& ANomDonnees, TCustomXi* AXiTable);
+  void AjouterArticleCree(TCustomXi* AXiTable, uint32_t ANumeroArticle);
+  // An article the import created is never reported as modified.
+  void AjouterArticleModifie(TCustomXi* AXiTable, uint32_t ANumeroArticle);
+  // Ascending; empty for an unregistered table.
+  std::vector<uint32_t> ArticlesCrees(TCustomXi* AXiTable) const;
+  std::vector<uint32_t> ArticlesModifies(TCustomXi* AXiTable) const;
+  const std::map<TCustomXi*, TypeInfoTable>& InfosTables() const { return FInfos; }
+
+ private:
+  std::map<TCustomXi*, TypeInfoTable> FInfos;
+};
+
+// A failure of the import: the message shown to the user and, in
+// FMessageDebug, the message of the failure that caused it.
+class EErreurTraitementSTSSIECLE : public Exception {
+ public:
+  EErreurTraitementSTSSIECLE(UString AMessage, UString AMessageDebug)
+      : Exception(std::move(AMessage)), FMessageDebug(std::move(AMessageDebug)) {}
+  UString FMessageDebug;
+};
+
+// Raised when a step fails.
+class EErreurTraitementTransfertTableXiSco : public EErreurTraitementSTSSIECLE {
+ public:
+  using EErreurTraitementSTSSIECLE::EErreurTraitementSTSSIECLE;
+};
+
+// The kinds of national staff data, in this order; a set of them names what
+// a correspondence run skips.
+enum class TypeDonneeImportSTS : uint8_t {
+  stsMatieres,
+  stsMef,
+  stsEnseignants,
+  stsClasses,
+  stsGroupes,
+  stsServices,
+  stsProfsServices
+};
+using TypeEnsembleDonneesImportSTS = std::set<TypeDonneeImportSTS>;
+
+// The options of a pupil import, with their values at creation. DateMinEleve
+// and AvecTrace are carried, not read by the transfer.
+struct TOptionsImportSCLImp {
+  bool FCreerNouveauxEleves = true;
+  bool FAvecAppartenanceGroupe = false;
+  bool FMajEleveExistant = true;
+  bool FSupprimerMailTelSiAbsent = false;
+  TDateTime FDateMinEleve;
+  bool FAvecTrace = false;
+};
+
+// The kinds of pupil import: two imports that behave alike and two
+// synchronisations that only refresh identifiers.
+enum class TypeGenreImportSIECLE : uint8_t {
+  iSCL_Eleve,
+  iSCL_Synchro,
+  iSCL_SynchroAPB,
+  iSCL_EleveZodOravoro
+};
+
+class TXiAffichageCorrespondance_Import;
+
+// Supplied by the caller (the server has none): lets the user review a
+// correspondence table; true applies its rows, false nothing.
+struct IAffScoCorrespondance : public virtual IInterface {
+  TS_INTERFACE(IAffScoCorrespondance, "{5A8AB9D1-7471-428F-9327-31FBFDB99702}");
+  virtual bool ValiderCorrespondances(TBaseXiSco* ABase,
+                                      TXiAffichageCorrespondance_Import* ATable) = 0;
+};
+
+class TTraitementImportStsSiecleBaseXiSco {
+ public:
+  // AInfosImport, AProgression and AAffScoCorrespondance may be nil;
+  // ABaseXiSco and AInfosImport are not owned.
+  TTraitementImportStsSiecleBaseXiSco(TBaseXiSco* ABaseXiSco, uint32_t ANumeroEtablissementBase,
+                                      TInfosImport* AInfosImport, IPtr<IProgression> AProgression,
+                                      IPtr<IAffScoCorrespondance> AAffScoCorrespondance);
+  // The same, restricted to the staging divisions ADivisionGep.
+  TTraitementImportStsSiecleBaseXiSco(TBaseXiSco* ABaseXiSco, uint32_t ANumeroEtablissementBase,
+                                      TInfosImport* AInfosImport, IPtr<IProgression> AProgression,
+                                      const TypeEnsembleCardinal& ADivisionGep,
+                                      IPtr<IAffScoCorrespondance> AAffScoCorrespondance);
+
+  // The correspondence run after a staff import, in order: disciplines
+  // (unless stsEnseignants), MEF (unless stsMef), modalities, teachers
+  // (unless stsEnseignants), subjects (unless stsMatieres), classes, parts
+  // and groups (unless stsClasses), the courses' election modalities, then
+  // the course verifier's group precision rule, its errors dropped.
+  void EtablirCorrespondances(const TypeEnsembleDonneesImportSTS& ADonnesAIgnorer);
+  // Before an export to the national staff system: MEF, modalities,
+  // teachers and subjects unless AUniquementPourGroupe, then classes,
+  // parts and groups.
+  void EtablirCorrespondancesPourSTS(bool AUniquementPourGroupe);
+
+  // The staff steps: each reads the staging records of the establishment,
+  // finds or creates their base records through the services, links them
+  // and marks the staging records treated.
+  void TransfererDisciplines();
+  void TransfererMatieres();
+  void TransfererModalites();
+
+  // The subject of a staging subject: the linked one, else the one of the
+  // same label and code, else a new one (ASiAbsente: an existing one is
+  // left alone); relinked to it and the staging subject marked treated.
+  void TransfererMatiereGEP(uint32_t AMatiereGEP, bool ASiAbsente);
+  // The one discipline of the base that all the establishment's staging
+  // services of the subject name (through their staging discipline); 0
+  // when they name none, several, or no single discipline matches.
+  uint32_t DisciplineDeMatiereGEP(uint32_t AMatiereGEP);
+  // The predefined civility of the staging teacher's sex; 0 for sex 0.
+  uint32_t CiviliteDuProfesseurGEP(uint32_t AProfesseurGEP);
+
+ private:
+  void DebuterEtape(const TChaineRessource& ALibelle, uint32_t ANombre);
+  void AvancerProgression(uint32_t ANombre = 1);
+  void Cree(TCustomXi* ATable, uint32_t ANumero);
+  void Modifie(TCustomXi* ATable, uint32_t ANumero);
+
+  void EtablirCorrespondancesDisciplines();
+  void EtablirCorrespondancesMEF();
+  void EtablirCorrespondancesModalites();
+  void EtablirCorrespondancesProfesseurs();
+  void EtablirCorrespondancesMatieres();
+  void EtablirCorrespondancesClasses();
+  void EtablirCorrespondancesPartiesDeClasse();
+  void EtablirCorrespondancesGroupes();
+  void EtablirCorrespondancesStructures();
+  void EtablirCorrespondancesModalitesCours();
+  void VerifierPrecisionDeGroupe();
+
+  TBaseXiSco* FBaseXiSco;
+  uint32_t FNumeroEtablissementBase;
+  TypeEnsembleCardinal FEtablissementsConcernesSCL;
+  IPtr<IProgression> FProgression;
+  TInfosImport* FInfosImport;
+  const TOptionsImportSCLImp* FOptionsImportSCL = nullptr;
+  TypeGenreImportSIECLE FTypeImportSCL = TypeGenreImportSIECLE::iSCL_Eleve;
+  TypeEnsembleCardinal FResponsablesTraites;
+  IPtr<IAffScoCorrespondance> FAffScoCorrespondance;
+  bool FFiltreDivisionGep = false;
+  TypeEnsembleCardinal FDivisionGep;
+};
+
+}  // namespace tessaron
