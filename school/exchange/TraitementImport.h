@@ -24,6 +24,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/systeme/CvPatience.h"
 #include "school/base/BaseXiSco.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 
@@ -113,6 +114,10 @@ struct IAffScoCorrespondance : public virtual IInterface {
                                       TXiAffichageCorrespondance_Import* ATable) = 0;
 };
 
+// The minutes of a staging subject-MEF service of ADureeService half
+// places: trunc(ADureeService x the place's whole minutes / 2).
+int32_t MinutesDeDureeServiceGEP(TypeDuree ADureePlace, uint32_t ADureeService);
+
 class TTraitementImportStsSiecleBaseXiSco {
  public:
   // AInfosImport, AProgression and AAffScoCorrespondance may be nil;
@@ -143,6 +148,21 @@ class TTraitementImportStsSiecleBaseXiSco {
   void TransfererDisciplines();
   void TransfererMatieres();
   void TransfererModalites();
+  // A homonym with another individual number gets the digits 1, 12, 123 ...
+  // appended to its name until one is free; when the eleventh is still
+  // taken, the step fails (the cause names the individual number) and no
+  // teacher is created.
+  void TransfererProfesseurs();
+  // New MEF created, existing ones (same codes) given the staging
+  // matricule. The subject-MEF relations of a new MEF wait for the
+  // relation service's creation (see MinutesDeDureeServiceGEP).
+  void TransfererMEFS(const std::vector<uint32_t>& AMefsAIgnorer);
+  void TransfererRelationsDivisionMEF();
+  // For each staging division of the mapping whose class has no main
+  // teacher yet, the teachers linked to its staging teachers. Failures
+  // pass unchanged.
+  void TransfererProfsPrincipaux(
+      const std::map<uint32_t, TypeEnsembleCardinal>& AProfsPrincipauxDeDivision);
 
   // The subject of a staging subject: the linked one, else the one of the
   // same label and code, else a new one (ASiAbsente: an existing one is
@@ -157,6 +177,9 @@ class TTraitementImportStsSiecleBaseXiSco {
 
  private:
   void DebuterEtape(const TChaineRessource& ALibelle, uint32_t ANombre);
+  uint32_t CreerProfesseurGEP(uint32_t AProfesseurGEP, bool& ANouveau, bool& AFusion,
+                              bool& APartage);
+  void CreerRelationsProfMatiere(uint32_t AProfesseur, uint32_t AProfesseurGEP);
   void AvancerProgression(uint32_t ANombre = 1);
   void Cree(TCustomXi* ATable, uint32_t ANumero);
   void Modifie(TCustomXi* ATable, uint32_t ANumero);

@@ -1,22 +1,49 @@
-// The transfer steps of the national staff data: disciplines, subjects and
-// modalities, each from the establishment's staging records through the
-// base's services.
+// The transfer steps of the national staff data: disciplines, subjects,
+// modalities, teachers, MEF, division MEF and main teachers, each from the
+// establishment's staging records through the base's services.
+#include <cmath>
 #include <exception>
+#include <span>
+#include <string>
+#include <utility>
 
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Format.h"
 #include "school/exchange/TraitementImport.h"
+#include "school/interfaces/people/ServiceSco_Professeur.h"
+#include "school/interfaces/people/ServiceSco_RelationClassePP.h"
+#include "school/interfaces/people/ServiceSco_RelationProfMatiere.h"
+#include "school/interfaces/people/ServiceSco_RelationProfNiveau.h"
 #include "school/interfaces/structure/ServiceSco_Discipline.h"
+#include "school/interfaces/structure/ServiceSco_MEF.h"
 #include "school/interfaces/structure/ServiceSco_Matiere.h"
 #include "school/interfaces/structure/ServiceSco_MatiereGEP.h"
 #include "school/interfaces/structure/ServiceSco_ModaliteGEP.h"
+#include "school/interfaces/structure/ServiceSco_ProfesseurGEP.h"
+#include "school/interfaces/structure/ServiceSco_RelationClasseMEF.h"
 #include "school/interfaces/structure/ServiceSco_RelationMatiereMatiereGEP.h"
+#include "school/interfaces/structure/ServiceSco_RelationProfesseurProfesseurGEP.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/people/TableSco_RelationClassePP.h"
+#include "school/model/people/TableSco_RelationProfMatiere.h"
+#include "school/model/people/TableSco_RelationProfesseurDiscipline.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_DisciplineGEP.h"
+#include "school/model/structure/TableSco_DivisionGEP.h"
+#include "school/model/structure/TableSco_MEF.h"
+#include "school/model/structure/TableSco_MEFGEP.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_MatiereGEP.h"
+#include "school/model/structure/TableSco_Niveau.h"
+#include "school/model/structure/TableSco_ProfesseurGEP.h"
+#include "school/model/structure/TableSco_RelationClasseMEF.h"
+#include "school/model/structure/TableSco_RelationDivisionMEFGEP.h"
 #include "school/model/structure/TableSco_RelationMatiereMatiereGEP.h"
 #include "school/model/structure/TableSco_RelationProfesseurGEPDisciplineGEP.h"
+#include "school/model/structure/TableSco_RelationProfesseurProfesseurGEP.h"
 #include "school/model/structure/TableSco_ServiceGEP.h"
 
 namespace tessaron {
@@ -27,6 +54,14 @@ TS_RESOURCESTRING(RS_ImportStsEtapeModalites, u"Modalites");
 TS_RESOURCESTRING(RS_ImportStsErreurDisciplines, u"Erreur au transfert des disciplines");
 TS_RESOURCESTRING(RS_ImportStsErreurMatieres, u"Erreur au transfert des matières");
 TS_RESOURCESTRING(RS_ImportStsErreurModalites, u"Erreur au transfert des modalités");
+TS_RESOURCESTRING(RS_ImportStsEtapeProfesseurs, u"Professeurs");
+TS_RESOURCESTRING(RS_ImportStsEtapeMEF, u"MEF");
+TS_RESOURCESTRING(RS_ImportStsEtapeMEFClasses, u"MEF des classes");
+TS_RESOURCESTRING(RS_ImportStsErreurProfesseurs, u"Erreur au transfert des professeurs");
+TS_RESOURCESTRING(RS_ImportStsErreurMEF, u"Erreur au transfert des MEF");
+TS_RESOURCESTRING(RS_ImportStsErreurMEFDivisions, u"Erreur au transfert des MEF des divisions");
+TS_RESOURCESTRING(RS_ImportStsHomonymesEpuises,
+                  u"Aucun nom libre pour l'homonyme de l'individu %s après 11 suffixes");
 
 namespace traitement_import_sts {
 
@@ -39,7 +74,26 @@ void EnveloppeEtapeSts(const TChaineRessource& AMessage, F&& AEtape) {
   }
 }
 
+// The teacher's disciplines with their apports, in the order they came.
+using TypeApportsDisciplinesSts = std::vector<std::pair<uint32_t, TypeDuree>>;
+
+TypeDuree& ApportDeDisciplineSts(TypeApportsDisciplinesSts& AApports, uint32_t ADiscipline,
+                                 bool& ANouvelle) {
+  for (auto& [d, a] : AApports)
+    if (d == ADiscipline) {
+      ANouvelle = false;
+      return a;
+    }
+  ANouvelle = true;
+  return AApports.emplace_back(ADiscipline, TypeDuree{}).second;
+}
+
 }  // namespace traitement_import_sts
+
+int32_t MinutesDeDureeServiceGEP(TypeDuree ADureePlace, uint32_t ADureeService) {
+  const double LFacteur = TypeDuree::EnUnitesArrondies(ADureePlace, 1440) / 2.0;
+  return static_cast<int32_t>(std::trunc(ADureeService * LFacteur));
+}
 
 using namespace traitement_import_sts;
 
@@ -137,6 +191,213 @@ void TTraitementImportStsSiecleBaseXiSco::TransfererModalites() {
     ServiceRequis<IServiceModaliteGEP>(FBaseXiSco)->TransfererVersKiV();
     AvancerProgression();
   });
+}
+
+// The teacher of the staging teacher: the linked one, else the namesake
+// (a homonym of another individual number gets a free suffixed name), else
+// a new one.
+uint32_t TTraitementImportStsSiecleBaseXiSco::CreerProfesseurGEP(uint32_t AProfesseurGEP,
+                                                                 bool& ANouveau, bool& AFusion,
+                                                                 bool& APartage) {
+  const uint32_t E = FNumeroEtablissementBase;
+  TXiProfesseur* P = FBaseXiSco->XiProfesseur();
+  TXiRelationProfesseurProfesseurGEP* R = FBaseXiSco->XiRelationProfesseurProfesseurGEP();
+  const TypeProfesseurGEP g = FBaseXiSco->XiProfesseurGEP()->Article(AProfesseurGEP);
+  ANouveau = AFusion = APartage = false;
+  if (const uint32_t p = R->GetProfesseurDeProfesseurGEP(AProfesseurGEP); p != 0) {
+    APartage = R->EstLieAutreEtablissement(p, E);
+    return p;
+  }
+  TypeProfesseur r;
+  P->ValeursParDefaut(r);
+  r.Nom = g.Nom;
+  r.Prenom = g.Prenom;
+  r.AbreviationNom = g.Abreviation;
+  r.NumeroIndividu = g.NumeroIndividu;
+  r.NumeroCivilite = CiviliteDuProfesseurGEP(AProfesseurGEP);
+  const uint32_t LHomonyme = P->ChercherProfesseurParNomPrenom(r.Nom, r.Prenom);
+  if (LHomonyme != 0) {
+    const UString& LIndividu = P->Article(LHomonyme).NumeroIndividu;
+    if (LIndividu.empty() || LIndividu == g.NumeroIndividu) {
+      AFusion = ANouveau = R->EstLieAutreEtablissement(LHomonyme, E);
+      return LHomonyme;
+    }
+    int i = 1;
+    r.Nom += U(std::to_string(i));
+    while (P->ChercherProfesseurParNomPrenom(r.Nom, r.Prenom) != 0) {
+      if (i == 11) throw Exception(Format(RS_ImportStsHomonymesEpuises, {g.NumeroIndividu}));
+      r.Nom += U(std::to_string(++i));
+    }
+  }
+  uint32_t LCree = 0;
+  ServiceRequis<IServiceProfesseur>(FBaseXiSco)->CreerSurModele(r, LCree);
+  Cree(P, LCree);
+  ANouveau = true;
+  return LCree;
+}
+
+void TTraitementImportStsSiecleBaseXiSco::TransfererProfesseurs() {
+  EnveloppeEtapeSts(RS_ImportStsErreurProfesseurs, [&] {
+    TXiProfesseur* P = FBaseXiSco->XiProfesseur();
+    TXiProfesseurGEP* PG = FBaseXiSco->XiProfesseurGEP();
+    TXiRelationProfesseurProfesseurGEP* R = FBaseXiSco->XiRelationProfesseurProfesseurGEP();
+    TXiRelationProfesseurGEPDisciplineGEP* RD = FBaseXiSco->XiRelationProfesseurGEPDisciplineGEP();
+    IPtr<IServiceProfesseur> sp = ServiceRequis<IServiceProfesseur>(FBaseXiSco);
+    const TCardinalDynArray L = PG->ListerParEtablissementBase(FNumeroEtablissementBase);
+    DebuterEtape(RS_ImportStsEtapeProfesseurs, static_cast<uint32_t>(L.size()));
+    std::vector<uint32_t> LTraites;
+    for (uint32_t T : L) {
+      const TypeProfesseurGEP g = PG->Article(T);
+      bool LNouveau = false, LFusion = false, LPartage = false;
+      const uint32_t p = CreerProfesseurGEP(T, LNouveau, LFusion, LPartage);
+      if (R->GetNumeroRelation(p, T) == 0) {
+        uint32_t LCree = 0;
+        ServiceRequis<IServiceRelationProfesseurProfesseurGEP>(FBaseXiSco)
+            ->Creer(p, T, g.NumeroIndividu, LCree);
+      }
+      TypeProfesseur r = P->Article(p);
+      r.EstExtrait = true;
+      if (r.Nom != g.NomJeuneFille) r.NomJeuneFille = g.NomJeuneFille;
+      r.DateNaissance = g.DateNaissance;
+      r.NumeroFonctionProf = g.NumeroFonctionProf;
+      TypeApportsDisciplinesSts LApports;
+      uint32_t LPrincipale = 0;
+      TypeDuree LPlusGrand{};
+      bool LNouvelle = false;
+      for (uint32_t rel : RD->ListerParProfesseurGEP(T)) {
+        const TypeRelationProfesseurGEPDisciplineGEP d = RD->Article(rel);
+        const uint32_t LDiscipline =
+            FBaseXiSco->XiDiscipline()->ChercherParDisciplineGEP(d.NumeroDisciplineGEP);
+        ApportDeDisciplineSts(LApports, LDiscipline, LNouvelle) = d.ApportHoraire;
+        if (LPlusGrand < d.ApportHoraire) {
+          LPlusGrand = d.ApportHoraire;
+          LPrincipale = LDiscipline;
+        }
+      }
+      if (LFusion) {
+        TXiRelationProfesseurDiscipline* RP = FBaseXiSco->XiRelationProfesseurDiscipline();
+        for (uint32_t rel : RP->ListerRelationsDeProfesseur(p)) {
+          const TypeRelationProfesseurDiscipline d = RP->Article(rel);
+          TypeDuree& a = ApportDeDisciplineSts(LApports, d.NumeroDiscipline, LNouvelle);
+          a = LNouvelle ? d.ApportHoraire : a + d.ApportHoraire;
+        }
+      }
+      r.NumeroDisciplineRecrut = LPrincipale;
+      r.NumeroGrade = g.NumeroGrade;
+      sp->ModifierSurModele(p, r, false);
+      if (!LPartage) {
+        std::vector<uint32_t> LDisciplines;
+        std::vector<TypeDuree> LDurees;
+        for (const auto& [d, a] : LApports) {
+          LDisciplines.push_back(d);
+          LDurees.push_back(a);
+        }
+        sp->SubstituerDisciplinesParDisciplineNumeros(p, LDisciplines, LDurees, LNouveau);
+      }
+      LTraites.push_back(T);
+      ServiceRequis<IServiceRelationProfNiveau>(FBaseXiSco)->CreerDefautDuProfesseur(p);
+      CreerRelationsProfMatiere(p, T);
+      AvancerProgression();
+    }
+    if (!LTraites.empty())
+      ServiceRequis<IServiceProfesseurGEP>(FBaseXiSco)
+          ->ModifierTraiteTableau(LTraites, true, OOT_AnnulerSiErreur);
+  });
+}
+
+void TTraitementImportStsSiecleBaseXiSco::CreerRelationsProfMatiere(uint32_t AProfesseur,
+                                                                    uint32_t AProfesseurGEP) {
+  TXiServiceGEP* S = FBaseXiSco->XiServiceGEP();
+  TXiRelationProfMatiere* RPM = FBaseXiSco->XiRelationProfMatiere();
+  for (uint32_t n : S->ListerParProfesseurGEP(AProfesseurGEP)) {
+    const uint32_t LMatiereGEP = S->Article(n).NumeroMatiere;
+    if (LMatiereGEP == 0) continue;
+    uint32_t LMatiere = 0;
+    for (uint32_t rel :
+         FBaseXiSco->XiRelationMatiereMatiereGEP()->ListerParMatiereGEP(LMatiereGEP)) {
+      LMatiere = FBaseXiSco->XiRelationMatiereMatiereGEP()->Article(rel).NumeroMatiere;
+      break;
+    }
+    if (LMatiere == 0 || RPM->ChercherRelation(AProfesseur, LMatiere) != 0) continue;
+    uint32_t LCree = 0;
+    ServiceRequis<IServiceRelationProfMatiere>(FBaseXiSco)
+        ->Creer(AProfesseur, LMatiere, false, LCree);
+  }
+}
+
+void TTraitementImportStsSiecleBaseXiSco::TransfererMEFS(
+    const std::vector<uint32_t>& AMefsAIgnorer) {
+  EnveloppeEtapeSts(RS_ImportStsErreurMEF, [&] {
+    TXiMEF* M = FBaseXiSco->XiMEF();
+    TXiMEFGEP* MG = FBaseXiSco->XiMEFGEP();
+    IPtr<IServiceMEF> s = ServiceRequis<IServiceMEF>(FBaseXiSco);
+    TypeEnsembleCardinal LIgnores;
+    LIgnores.Add(std::span<const uint32_t>(AMefsAIgnorer));
+    std::vector<uint32_t> L;
+    for (uint32_t g : *MG)
+      if (!LIgnores.Contains(g)) L.push_back(g);
+    DebuterEtape(RS_ImportStsEtapeMEF, static_cast<uint32_t>(L.size()));
+    for (uint32_t g : L) {
+      const TypeMEFGEP n = MG->Article(g);
+      if (const uint32_t m = M->GetNumeroParCodes(n.Code, n.Code2); m != 0) {
+        s->ModifierMatricule(m, n.Matricule);
+        Modifie(M, m);
+      } else {
+        TypeMEF r;
+        M->ValeursParDefaut(r);
+        r.Matricule = n.Matricule;
+        r.Code = n.Code;
+        r.Code2 = n.Code2;
+        r.Libelle = n.Libelle;
+        r.LibelleLong = n.LibelleLong;
+        r.NumeroMEFGEP = g;
+        r.NumeroNiveau = FBaseXiSco->XiNiveau()->ChercherParLibelleApproche(n.LibelleLong, true);
+        r.EffectifMEF = n.Effectif;
+        uint32_t LCree = 0;
+        s->CreerSurModele(r, LCree);
+        Cree(M, LCree);
+      }
+      AvancerProgression();
+    }
+  });
+}
+
+void TTraitementImportStsSiecleBaseXiSco::TransfererRelationsDivisionMEF() {
+  EnveloppeEtapeSts(RS_ImportStsErreurMEFDivisions, [&] {
+    TXiRelationDivisionMEFGEP* RDM = FBaseXiSco->XiRelationDivisionMEFGEP();
+    std::vector<uint32_t> L;
+    for (uint32_t n : *RDM) L.push_back(n);
+    DebuterEtape(RS_ImportStsEtapeMEFClasses, static_cast<uint32_t>(L.size()));
+    for (uint32_t n : L) {
+      AvancerProgression();
+      const TypeRelationDivisionMEFGEP r = RDM->Article(n);
+      const TypeDivisionGEP* d = FBaseXiSco->XiDivisionGEP()->TrouverArticle(r.NumeroDivision);
+      if (!d || d->NumeroEtablissementBase != FNumeroEtablissementBase) continue;
+      const std::vector<uint32_t> c =
+          FBaseXiSco->XiClasse()->ListerClassesDeDivisionGEP(r.NumeroDivision);
+      const uint32_t m = FBaseXiSco->XiMEF()->GetNumeroParMEFGEP(r.NumeroMEF);
+      if (c.empty() || m == 0 || FBaseXiSco->XiRelationClasseMEF()->GetNumeroRelation(c[0], m) != 0)
+        continue;
+      uint32_t LCree = 0;
+      ServiceRequis<IServiceRelationClasseMEF>(FBaseXiSco)->Creer(c[0], m, LCree);
+    }
+  });
+}
+
+void TTraitementImportStsSiecleBaseXiSco::TransfererProfsPrincipaux(
+    const std::map<uint32_t, TypeEnsembleCardinal>& AProfsPrincipauxDeDivision) {
+  TXiRelationProfesseurProfesseurGEP* R = FBaseXiSco->XiRelationProfesseurProfesseurGEP();
+  for (const auto& [LDivision, LProfesseursGEP] : AProfsPrincipauxDeDivision) {
+    const std::vector<uint32_t> c = FBaseXiSco->XiClasse()->ListerClassesDeDivisionGEP(LDivision);
+    if (c.empty() || !FBaseXiSco->XiRelationClassePP()->ListerRelationsDeClasse(c[0]).empty())
+      continue;
+    for (uint32_t g : LProfesseursGEP) {
+      const uint32_t p = R->GetProfesseurDeProfesseurGEP(g);
+      if (p == 0) continue;
+      uint32_t LCree = 0;
+      ServiceRequis<IServiceRelationClassePP>(FBaseXiSco)->Creer(c[0], p, LCree);
+    }
+  }
 }
 
 }  // namespace tessaron

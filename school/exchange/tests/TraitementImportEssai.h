@@ -17,6 +17,9 @@
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/exchange/TraitementImport.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
+#include "school/interfaces/people/ServiceSco_RelationClassePP.h"
+#include "school/interfaces/people/ServiceSco_RelationProfMatiere.h"
+#include "school/interfaces/people/ServiceSco_RelationProfNiveau.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
 #include "school/interfaces/structure/ServiceSco_Discipline.h"
 #include "school/interfaces/structure/ServiceSco_DivisionGEP.h"
@@ -29,12 +32,15 @@
 #include "school/interfaces/structure/ServiceSco_ModaliteGEP.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_ProfesseurGEP.h"
+#include "school/interfaces/structure/ServiceSco_RelationClasseMEF.h"
 #include "school/interfaces/structure/ServiceSco_RelationCoursServiceGEP.h"
 #include "school/interfaces/structure/ServiceSco_RelationMatiereMatiereGEP.h"
 #include "school/interfaces/structure/ServiceSco_RelationProfesseurProfesseurGEP.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/people/TableSco_RelationClassePP.h"
+#include "school/model/people/TableSco_RelationProfMatiere.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_DisciplineGEP.h"
@@ -48,6 +54,7 @@
 #include "school/model/structure/TableSco_MatiereGEP.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_ProfesseurGEP.h"
+#include "school/model/structure/TableSco_RelationClasseMEF.h"
 #include "school/model/structure/TableSco_RelationMatiereMatiereGEP.h"
 #include "school/model/structure/TableSco_RelationProfesseurProfesseurGEP.h"
 #include "school/model/timetable/TableSco_Cours.h"
@@ -127,6 +134,14 @@ class TMEFImportEssai : public TDoubleImport, public TNonApplicable_IServiceMEF 
     J->Noter("MEF.ModifierMEFGEP " + N(n) + " " + N(g));
     ChangerImport(B->XiMEF(), n, [&](TypeMEF& r) { r.NumeroMEFGEP = g; });
   }
+  void CreerSurModele(TypeMEF& r, uint32_t& ANumeroCree) override {
+    J->Noter("MEF.CreerSurModele " + VersUtf8(r.Code));
+    ANumeroCree = Refs->Creer(B->XiMEF(), r);
+  }
+  void ModifierMatricule(uint32_t n, const UString& m) override {
+    J->Noter("MEF.ModifierMatricule " + N(n) + " " + VersUtf8(m));
+    ChangerImport(B->XiMEF(), n, [&](TypeMEF& r) { r.Matricule = m; });
+  }
 };
 
 class TModalitesImportEssai : public TDoubleImport, public TNonApplicable_IServiceModalite {
@@ -154,6 +169,83 @@ class TProfesseursImportEssai : public TDoubleImport, public TNonApplicable_ISer
     J->Noter("Professeur.ModifierCivilite " + N(n) + " " + N(c));
     ChangerImport(B->XiProfesseur(), n, [&](TypeProfesseur& r) { r.NumeroCivilite = c; });
   }
+  void CreerSurModele(TypeProfesseur& r, uint32_t& ANumeroCree) override {
+    J->Noter("Professeur.CreerSurModele " + VersUtf8(r.Nom));
+    ANumeroCree = Refs->Creer(B->XiProfesseur(), r);
+  }
+  void ModifierSurModele(uint32_t n, TypeProfesseur& r, bool) override {
+    J->Noter("Professeur.ModifierSurModele " + N(n) + " " + N(r.NumeroDisciplineRecrut));
+    B->XiProfesseur()->Modifier(n, r);
+  }
+  // Noted as "discipline:minutes" pairs.
+  void SubstituerDisciplinesParDisciplineNumeros(uint32_t n, std::span<const uint32_t> d,
+                                                 std::span<const TypeDuree> a, bool AMaj) override {
+    std::string s = "Professeur.Substituer " + N(n) + (AMaj ? " maj" : " sans");
+    for (size_t i = 0; i < d.size(); ++i)
+      s += " " + N(d[i]) + ":" + std::to_string(TypeDuree::EnUnitesArrondies(a[i], 1440));
+    J->Noter(s);
+  }
+};
+
+class TProfNiveauImportEssai : public TDoubleImport,
+                               public TNonApplicable_IServiceRelationProfNiveau {
+ public:
+  TS_CLASSE(TProfNiveauImportEssai, TDoubleImport)
+  TS_INTERFACES(IServiceRelationProfNiveau)
+  using TDoubleImport::TDoubleImport;
+  void CreerDefautDuProfesseur(uint32_t n) override {
+    J->Noter("ProfNiveau.CreerDefautDuProfesseur " + N(n));
+  }
+};
+
+class TProfMatiereImportEssai : public TDoubleImport,
+                                public TNonApplicable_IServiceRelationProfMatiere {
+ public:
+  TS_CLASSE(TProfMatiereImportEssai, TDoubleImport)
+  TS_INTERFACES(IServiceRelationProfMatiere)
+  using TDoubleImport::TDoubleImport;
+  void Creer(uint32_t p, uint32_t m, bool, uint32_t& ANumeroCree) override {
+    J->Noter("ProfMatiere.Creer " + N(p) + " " + N(m));
+    TypeRelationProfMatiere r;
+    B->XiRelationProfMatiere()->ValeursParDefaut(r);
+    r.NumeroProf = p;
+    r.NumeroMatiere = m;
+    ANumeroCree = Refs->Creer(B->XiRelationProfMatiere(), r);
+  }
+};
+
+class TClasseMEFImportEssai : public TDoubleImport,
+                              public TNonApplicable_IServiceRelationClasseMEF {
+ public:
+  TS_CLASSE(TClasseMEFImportEssai, TDoubleImport)
+  TS_INTERFACES(IServiceRelationClasseMEF)
+  using TDoubleImport::TDoubleImport;
+  void Creer(uint32_t c, uint32_t m, uint32_t& ANumeroCree) override {
+    J->Noter("ClasseMEF.Creer " + N(c) + " " + N(m));
+    TypeRelationClasseMEF r;
+    r.NumeroClasse = c;
+    r.NumeroMEF = m;
+    ANumeroCree = Refs->Creer(B->XiRelationClasseMEF(), r);
+  }
+};
+
+class TClassePPImportEssai : public TDoubleImport, public virtual IServiceRelationClassePP {
+ public:
+  TS_CLASSE(TClassePPImportEssai, TDoubleImport)
+  TS_INTERFACES(IServiceRelationClassePP)
+  using TDoubleImport::TDoubleImport;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
+                                   const TypeOptionOperationTableau&) override {
+    throw Exception(u"non attendu");
+  }
+  void Creer(uint32_t c, uint32_t p, uint32_t& ANumeroCree) override {
+    J->Noter("ClassePP.Creer " + N(c) + " " + N(p));
+    TypeRelationClassePP r;
+    B->XiRelationClassePP()->ValeursParDefaut(r);
+    r.NumeroClasse = c;
+    r.NumeroProfesseur = p;
+    ANumeroCree = Refs->Creer(B->XiRelationClassePP(), r);
+  }
 };
 
 class TProfesseursGEPImportEssai : public TDoubleImport,
@@ -165,6 +257,13 @@ class TProfesseursGEPImportEssai : public TDoubleImport,
   void ModifierTraite(uint32_t n, bool t) override {
     J->Noter("ProfesseurGEP.ModifierTraite " + N(n));
     ChangerImport(B->XiProfesseurGEP(), n, [&](TypeProfesseurGEP& r) { r.Traite = t; });
+  }
+  IPtr<IResultat> ModifierTraiteTableau(std::span<const uint32_t> t, bool ATraite,
+                                        const TypeOptionOperationTableau&) override {
+    J->Noter("ProfesseurGEP.ModifierTraiteTableau " + N(uint32_t(t.size())));
+    for (uint32_t n : t)
+      ChangerImport(B->XiProfesseurGEP(), n, [&](TypeProfesseurGEP& r) { r.Traite = ATraite; });
+    return nullptr;
   }
 };
 
@@ -351,6 +450,10 @@ class TImportEssai {
     Inscrire<IServiceGroupeGEP, TGroupesGEPImportEssai>();
     Inscrire<IServiceRelationCoursServiceGEP, TCoursServicesImportEssai>();
     Inscrire<IServiceCours, TCoursImportEssai>();
+    Inscrire<IServiceRelationProfNiveau, TProfNiveauImportEssai>();
+    Inscrire<IServiceRelationProfMatiere, TProfMatiereImportEssai>();
+    Inscrire<IServiceRelationClasseMEF, TClasseMEFImportEssai>();
+    Inscrire<IServiceRelationClassePP, TClassePPImportEssai>();
     E1 = Etablissement(Et_Principal);
     E2 = Etablissement(Et_Secondaire);
   }

@@ -1,0 +1,339 @@
+// The staff transfer steps of the national import: homonym teachers and
+// their exhausted chain, discipline apports, MEF, division MEF, main
+// teachers and subjects, over the memory-table doubles.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "school/exchange/TraitementImport.h"
+#include "school/exchange/tests/TraitementImportEssai.h"
+#include "school/model/people/TableSco_RelationProfesseurDiscipline.h"
+#include "school/model/structure/TableSco_Niveau.h"
+#include "school/model/structure/TableSco_RelationDivisionMEFGEP.h"
+#include "school/model/structure/TableSco_RelationProfesseurGEPDisciplineGEP.h"
+#include "school/model/structure/TableSco_ServiceGEP.h"
+
+namespace tessaron {
+namespace {
+
+using namespace essai_import;
+
+uint32_t ProfAvecIndividu(TImportEssai& f, const UString& ANom, const UString& AIndividu) {
+  TypeProfesseur p;
+  f.Base->XiProfesseur()->ValeursParDefaut(p);
+  p.Nom = ANom;
+  p.Prenom = u"Luc";
+  p.NumeroIndividu = AIndividu;
+  return f.Refs.Creer(f.Base->XiProfesseur(), p);
+}
+
+size_t NombreProfesseurs(TImportEssai& f) {
+  size_t n = 0;
+  for (uint32_t p : *f.Base->XiProfesseur()) n += p != 0;
+  return n;
+}
+
+TEST(TransfererProfesseurs, UnHomonymePrendLeSuffixeLibreEtUneChaineEpuiseeEchoueSansCreer) {
+  struct TCas {
+    int Existants;  // Martin, then Martin1, Martin12 ... already taken
+    std::vector<UString> Individus;
+    std::vector<std::string> Crees;
+    bool Echec;
+  };
+  const std::vector<TCas> LCas = {
+      {1, {u"Y"}, {"Martin1"}, false},
+      {1, {u"Y", u"Z"}, {"Martin1", "Martin12"}, false},
+      {3, {u"Y"}, {"Martin123"}, false},
+      {11, {u"Y"}, {"Martin1234567891011"}, false},
+      {12, {u"Y"}, {}, true},
+      // The namesake's own number: no homonym.
+      {1, {u"X"}, {}, false},
+  };
+  for (const TCas& c : LCas) {
+    TImportEssai f;
+    UString LNom = u"Martin";
+    for (int i = 0; i < c.Existants; ++i) {
+      ProfAvecIndividu(f, LNom, i == 0 ? u"X" : u"");
+      LNom += U(std::to_string(i + 1));
+    }
+    for (const UString& LIndividu : c.Individus)
+      f.ProfesseurGEP(LIndividu, u"Martin", u"Luc", f.E1);
+    const uint32_t LAvant = NombreProfesseurs(f);
+    TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, nullptr, nullptr, nullptr);
+    try {
+      t.TransfererProfesseurs();
+      EXPECT_FALSE(c.Echec);
+    } catch (const EErreurTraitementTransfertTableXiSco& e) {
+      EXPECT_TRUE(c.Echec);
+      EXPECT_EQ(e.Message(), u"Erreur au transfert des professeurs");
+      EXPECT_NE(e.FMessageDebug.find(u"individu Y"), UString::npos) << VersUtf8(e.FMessageDebug);
+    }
+    std::vector<std::string> LCrees;
+    for (const std::string& a : f.Journal.De("Professeur.CreerSurModele "))
+      LCrees.push_back(a.substr(26));
+    EXPECT_EQ(LCrees, c.Crees) << c.Existants;
+    EXPECT_EQ(NombreProfesseurs(f), LAvant + c.Crees.size());
+  }
+}
+
+// Two staging disciplines of the same greatest apport, one without a base
+// discipline; a teacher merged with the disciplines it already has.
+class ApportsProfesseur : public ::testing::Test {
+ protected:
+  // The substituted pairs, in ascending discipline (their order is the
+  // lookup's).
+  std::vector<std::string> Substitutions() const {
+    std::vector<std::string> r;
+    for (const std::string& a : f.Journal.De("Professeur.Substituer")) {
+      std::vector<std::string> LMots;
+      size_t i = 0;
+      for (size_t j; (j = a.find(' ', i)) != std::string::npos; i = j + 1)
+        LMots.push_back(a.substr(i, j - i));
+      LMots.push_back(a.substr(i));
+      std::sort(LMots.begin() + 3, LMots.end());
+      std::string s;
+      for (const std::string& m : LMots) s += (s.empty() ? "" : " ") + m;
+      r.push_back(s);
+    }
+    return r;
+  }
+  uint32_t Discipline(const UString& ANom, bool AAvecBase) {
+    TypeDisciplineGEP g{0, ANom, ANom};
+    const uint32_t n = f.Refs.Creer(f.Base->XiDisciplineGEP(), g);
+    if (!AAvecBase) return 0;
+    TypeDiscipline d;
+    f.Base->XiDiscipline()->ValeursParDefaut(d);
+    d.Nom = ANom;
+    d.NumeroDisciplineGEP = n;
+    LGEP[n] = f.Refs.Creer(f.Base->XiDiscipline(), d);
+    return n;
+  }
+  void Apport(uint32_t AProfesseurGEP, uint32_t ADisciplineGEP, int AMinutes) {
+    Ligne(f.Base->XiRelationProfesseurGEPDisciplineGEP(),
+          TypeRelationProfesseurGEPDisciplineGEP{AProfesseurGEP, ADisciplineGEP,
+                                                 TypeDuree::DepuisUnitesEntieres(1440, AMinutes)});
+  }
+  TImportEssai f;
+  std::map<uint32_t, uint32_t> LGEP;
+};
+
+TEST_F(ApportsProfesseur, LePremierDesPlusGrandsApportsEstLaDisciplineDeRecrutement) {
+  const uint32_t a = Discipline(u"A", true), b = Discipline(u"B", true), c = Discipline(u"C", true);
+  const uint32_t T = f.ProfesseurGEP(u"I1", u"Roux", u"Ana", f.E1);
+  Apport(T, a, 60);
+  Apport(T, b, 120);
+  Apport(T, c, 120);
+  TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, nullptr, nullptr, nullptr);
+  t.TransfererProfesseurs();
+  const uint32_t p = f.Base->XiProfesseur()->ChercherProfesseurParNomPrenom(u"Roux", u"Ana");
+  EXPECT_EQ(f.Base->XiProfesseur()->Article(p).NumeroDisciplineRecrut, LGEP[b]);
+  EXPECT_TRUE(f.Base->XiProfesseur()->Article(p).EstExtrait);
+  EXPECT_EQ(Substitutions(),
+            (std::vector<std::string>{"Professeur.Substituer " + N(p) + " maj " + N(LGEP[a]) +
+                                      ":60 " + N(LGEP[b]) + ":120 " + N(LGEP[c]) + ":120"}));
+  EXPECT_TRUE(f.Base->XiProfesseurGEP()->Article(T).Traite);
+  EXPECT_NE(f.Base->XiRelationProfesseurProfesseurGEP()->GetNumeroRelation(p, T), 0u);
+}
+
+TEST_F(ApportsProfesseur,
+       TrouveParSonNomEtLieAilleursSesApportsSAjoutentLieParRelationRienNeChange) {
+  const uint32_t a = Discipline(u"A", true), b = Discipline(u"B", true);
+  // Linked in the other establishment; found by name here: merged.
+  const uint32_t p = f.Professeur(u"Roux", u"Ana");
+  const uint32_t gAilleurs = f.ProfesseurGEP(u"I1", u"Roux", u"Ana", f.E2);
+  f.RelationProf(p, gAilleurs, u"I1");
+  TypeRelationProfesseurDiscipline d;
+  f.Base->XiRelationProfesseurDiscipline()->ValeursParDefaut(d);
+  d.NumeroProfesseur = p;
+  d.NumeroDiscipline = LGEP[a];
+  d.ApportHoraire = TypeDuree::DepuisUnitesEntieres(1440, 30);
+  f.Refs.Creer(f.Base->XiRelationProfesseurDiscipline(), d);
+  const uint32_t T = f.ProfesseurGEP(u"I1", u"Roux", u"Ana", f.E1);
+  Apport(T, a, 60);
+  Apport(T, b, 90);
+  TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, nullptr, nullptr, nullptr);
+  t.TransfererProfesseurs();
+  EXPECT_EQ(Substitutions(), (std::vector<std::string>{"Professeur.Substituer " + N(p) + " maj " +
+                                                       N(LGEP[a]) + ":90 " + N(LGEP[b]) + ":90"}));
+  EXPECT_TRUE(f.Journal.De("Professeur.CreerSurModele").empty());
+  // Found through its relation now, still linked elsewhere: its disciplines stay.
+  f.Journal.Appels.clear();
+  t.TransfererProfesseurs();
+  EXPECT_TRUE(f.Journal.De("Professeur.Substituer").empty());
+  EXPECT_EQ(f.Journal.De("Professeur.ModifierSurModele").size(), 1u);
+}
+
+TEST(TransfererProfesseurs, LesMatieresDeSesServicesDeviennentSesMatieresUneSeuleFois) {
+  TImportEssai f;
+  const uint32_t T = f.ProfesseurGEP(u"I1", u"Roux", u"Ana", f.E1);
+  const uint32_t g = f.MatiereGEP(u"MA", u"0613", f.E1);
+  const uint32_t m = f.Matiere(u"MA", u"Maths");
+  Ligne(f.Base->XiRelationMatiereMatiereGEP(),
+        TypeRelationMatiereMatiereGEP{0, m, g, u"MA", u"0613"});
+  for (int i = 0; i < 2; ++i) {
+    TypeServiceGEP s;
+    f.Base->XiServiceGEP()->ValeursParDefaut(s);
+    s.NumeroProfesseur = T;
+    s.NumeroMatiere = g;
+    s.NumeroEtablissement = f.E1;
+    s.Matricule = U(std::to_string(i));
+    s.ModaliteDElection = static_cast<TypeModaliteDElection>(i + 1);
+    f.Refs.Creer(f.Base->XiServiceGEP(), s);
+  }
+  TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, nullptr, nullptr, nullptr);
+  t.TransfererProfesseurs();
+  const uint32_t p = f.Base->XiProfesseur()->ChercherProfesseurParNomPrenom(u"Roux", u"Ana");
+  EXPECT_EQ(f.Journal.De("ProfMatiere."),
+            (std::vector<std::string>{"ProfMatiere.Creer " + N(p) + " " + N(m)}));
+  EXPECT_EQ(f.Journal.De("ProfNiveau."),
+            (std::vector<std::string>{"ProfNiveau.CreerDefautDuProfesseur " + N(p)}));
+}
+
+// --- MEF
+
+TEST(TransfererMEFS, UnePlaceDe55MinutesEtDureeService3Donnent82Minutes) {
+  struct TCas {
+    int Place, DureeService, Minutes;
+  };
+  for (const TCas& c : std::vector<TCas>{{55, 3, 82}, {60, 2, 60}, {50, 1, 25}, {45, 0, 0}})
+    EXPECT_EQ(
+        MinutesDeDureeServiceGEP(TypeDuree::DepuisUnitesEntieres(1440, c.Place), c.DureeService),
+        c.Minutes)
+        << c.Place << " " << c.DureeService;
+}
+
+TEST(TransfererMEFS, LesCodesConnusNeChangentQueLeMatriculeLesAutresSontCreesSaufIgnores) {
+  TImportEssai f;
+  TypeMEF m;
+  f.Base->XiMEF()->ValeursParDefaut(m);
+  m.Code = u"100";
+  m.Code2 = u"A";
+  const uint32_t LExistant = f.Refs.Creer(f.Base->XiMEF(), m);
+  auto MEFGEP = [&](const UString& ACode, const UString& AMatricule) {
+    TypeMEFGEP g;
+    g.Code = ACode;
+    g.Code2 = u"A";
+    g.Matricule = AMatricule;
+    return f.Refs.Creer(f.Base->XiMEFGEP(), g);
+  };
+  MEFGEP(u"100", u"M100");
+  const uint32_t gNouveau = MEFGEP(u"200", u"M200");
+  const uint32_t gIgnore = MEFGEP(u"300", u"M300");
+  TInfosImport i;
+  i.AjouterInfo(u"MEF", f.Base->XiMEF());
+  TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, &i, nullptr, nullptr);
+  t.TransfererMEFS({gIgnore});
+  EXPECT_EQ(f.Base->XiMEF()->Article(LExistant).Matricule, u"M100");
+  const uint32_t LNouveau = f.Base->XiMEF()->GetNumeroParCodes(u"200", u"A");
+  ASSERT_NE(LNouveau, 0u);
+  EXPECT_EQ(f.Base->XiMEF()->Article(LNouveau).NumeroMEFGEP, gNouveau);
+  EXPECT_EQ(f.Base->XiMEF()->GetNumeroParCodes(u"300", u"A"), 0u);
+  EXPECT_EQ(i.ArticlesCrees(f.Base->XiMEF()), (std::vector<uint32_t>{LNouveau}));
+  EXPECT_EQ(i.ArticlesModifies(f.Base->XiMEF()), (std::vector<uint32_t>{LExistant}));
+}
+
+TEST(TransfererRelationsDivisionMEF, UneRelationParClasseEtMEFLiesDeLEtablissement) {
+  TImportEssai f;
+  const uint32_t d = f.Division(u"3A", f.E1), dAutre = f.Division(u"3A", f.E2);
+  const uint32_t c = f.Classe(u"3A", f.E1), cAutre = f.Classe(u"3A-bis", f.E2);
+  ChangerImport(f.Base->XiClasse(), c, [&](TypeClasse& r) { r.NumeroDivisionGEP = d; });
+  ChangerImport(f.Base->XiClasse(), cAutre, [&](TypeClasse& r) { r.NumeroDivisionGEP = dAutre; });
+  TypeMEFGEP g;
+  g.Code = u"100";
+  const uint32_t mg = f.Refs.Creer(f.Base->XiMEFGEP(), g);
+  TypeMEF m;
+  f.Base->XiMEF()->ValeursParDefaut(m);
+  m.Code = u"100";
+  m.NumeroMEFGEP = mg;
+  const uint32_t mef = f.Refs.Creer(f.Base->XiMEF(), m);
+  for (uint32_t x : {d, dAutre})
+    f.Refs.Creer(f.Base->XiRelationDivisionMEFGEP(), TypeRelationDivisionMEFGEP{0, x, mg});
+  TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, nullptr, nullptr, nullptr);
+  t.TransfererRelationsDivisionMEF();
+  t.TransfererRelationsDivisionMEF();
+  EXPECT_EQ(f.Journal.De("ClasseMEF."),
+            (std::vector<std::string>{"ClasseMEF.Creer " + N(c) + " " + N(mef)}));
+}
+
+TEST(TransfererProfsPrincipaux, UneClasseQuiEnADejaEstSauteeLesAutresRecoiventLesProfesseursLies) {
+  TImportEssai f;
+  const uint32_t dA = f.Division(u"3A", f.E1), dB = f.Division(u"3B", f.E1),
+                 dC = f.Division(u"3C", f.E1);
+  const uint32_t cA = f.Classe(u"3A", f.E1), cB = f.Classe(u"3B", f.E1);
+  ChangerImport(f.Base->XiClasse(), cA, [&](TypeClasse& r) { r.NumeroDivisionGEP = dA; });
+  ChangerImport(f.Base->XiClasse(), cB, [&](TypeClasse& r) { r.NumeroDivisionGEP = dB; });
+  const uint32_t p1 = f.Professeur(u"Roux", u"Ana"), p2 = f.Professeur(u"Vidal", u"Max");
+  const uint32_t g1 = f.ProfesseurGEP(u"I1", u"Roux", u"Ana", f.E1);
+  const uint32_t g2 = f.ProfesseurGEP(u"I2", u"Vidal", u"Max", f.E1);
+  const uint32_t gSansProf = f.ProfesseurGEP(u"I3", u"Nul", u"Rien", f.E1);
+  f.RelationProf(p1, g1, u"I1");
+  f.RelationProf(p2, g2, u"I2");
+  TypeRelationClassePP pp;
+  f.Base->XiRelationClassePP()->ValeursParDefaut(pp);
+  pp.NumeroClasse = cB;
+  pp.NumeroProfesseur = p2;
+  f.Refs.Creer(f.Base->XiRelationClassePP(), pp);
+  std::map<uint32_t, TypeEnsembleCardinal> LPP;
+  LPP[dA].Add({g1, gSansProf});
+  LPP[dB].Add({g1});
+  LPP[dC].Add({g2});  // no class
+  TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, nullptr, nullptr, nullptr);
+  t.TransfererProfsPrincipaux(LPP);
+  EXPECT_EQ(f.Journal.De("ClassePP."),
+            (std::vector<std::string>{"ClassePP.Creer " + N(cA) + " " + N(p1)}));
+}
+
+// --- Subjects
+
+TEST(TransfererMatieres, LaDisciplineDUneMatiereNestDonneeQueSiTousSesServicesEnNommentUneSeule) {
+  struct TCas {
+    std::vector<int> DisciplinesDesServices;  // 0: none named; 1, 2: staging disciplines
+    int BasesDeLaPremiere;                    // base disciplines tied to staging discipline 1
+    bool Attendue;
+  };
+  const std::vector<TCas> LCas = {
+      {{1, 1, 0}, 1, true}, {{}, 1, false}, {{1, 2}, 1, false}, {{1}, 0, false}, {{1}, 2, false}};
+  for (const TCas& c : LCas) {
+    TImportEssai f;
+    const uint32_t d1 = f.Refs.Creer(f.Base->XiDisciplineGEP(), TypeDisciplineGEP{0, u"D1", u"D1"});
+    const uint32_t d2 = f.Refs.Creer(f.Base->XiDisciplineGEP(), TypeDisciplineGEP{0, u"D2", u"D2"});
+    uint32_t LBase = 0;
+    for (int i = 0; i < c.BasesDeLaPremiere; ++i) {
+      TypeDiscipline d;
+      f.Base->XiDiscipline()->ValeursParDefaut(d);
+      d.Nom = U("B" + std::to_string(i));
+      d.NumeroDisciplineGEP = d1;
+      LBase = f.Refs.Creer(f.Base->XiDiscipline(), d);
+    }
+    const uint32_t g = f.MatiereGEP(u"MA", u"0613", f.E1, u"");
+    ChangerImport(f.Base->XiMatiereGEP(), g,
+                  [&](TypeMatiereGEP& r) { r.LibelleLong = u"Mathématiques"; });
+    int i = 0;
+    for (int x : c.DisciplinesDesServices) {
+      TypeServiceGEP s;
+      f.Base->XiServiceGEP()->ValeursParDefaut(s);
+      s.NumeroMatiere = g;
+      s.NumeroDiscipline = x == 0 ? 0 : (x == 1 ? d1 : d2);
+      s.NumeroEtablissement = f.E1;
+      s.ModaliteDElection = static_cast<TypeModaliteDElection>(i + 1);
+      s.Matricule = U(std::to_string(i++));
+      f.Refs.Creer(f.Base->XiServiceGEP(), s);
+    }
+    TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, nullptr, nullptr, nullptr);
+    t.TransfererMatieres();
+    const uint32_t m = f.Base->XiMatiere()->ChercherParLibelleEtCode(u"Mathématiques", u"MA");
+    ASSERT_NE(m, 0u);
+    EXPECT_EQ(f.Base->XiMatiere()->Article(m).NumeroDiscipline, c.Attendue ? LBase : 0u);
+    EXPECT_NE(f.Base->XiRelationMatiereMatiereGEP()->GetNumeroRelation(m, g), 0u);
+    // A second run finds it through its link: nothing created.
+    f.Journal.Appels.clear();
+    t.TransfererMatieres();
+    EXPECT_TRUE(f.Journal.De("Matiere.CreerSurModele").empty());
+  }
+}
+
+}  // namespace
+}  // namespace tessaron
