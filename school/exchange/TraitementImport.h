@@ -24,6 +24,8 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/systeme/CvPatience.h"
 #include "school/base/BaseXiSco.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/people/TableSco_Coordonnees.h"
 #include "valeurs/Duree.h"
 
 namespace tessaron {
@@ -118,6 +120,16 @@ struct IAffScoCorrespondance : public virtual IInterface {
 // places: trunc(ADureeService x the place's whole minutes / 2).
 int32_t MinutesDeDureeServiceGEP(TypeDuree ADureePlace, uint32_t ADureeService);
 
+// Merges a national pupil into the base's record, field group by field
+// group (a name only when the new one is not empty, a reference only when
+// not 0, the address lines only when the new ones have one, the e-mail and
+// mobile cleared only with ASupprimerMailTelSiAbsent ...); true when a
+// counted field changed. NumeroEleveGEP and DateModifSconet are always
+// copied and never counted.
+bool FusionnerEleve(const TypeEleve& ANouveau, const TypeCoordonnees& ANouvellesCoordonnees,
+                    TypeEleve& AExistant, TypeCoordonnees& AExistantesCoordonnees,
+                    bool ASupprimerMailTelSiAbsent);
+
 class TTraitementImportStsSiecleBaseXiSco {
  public:
   // AInfosImport, AProgression and AAffScoCorrespondance may be nil;
@@ -164,6 +176,15 @@ class TTraitementImportStsSiecleBaseXiSco {
   void TransfererProfsPrincipaux(
       const std::map<uint32_t, TypeEnsembleCardinal>& AProfsPrincipauxDeDivision);
 
+  // The national pupil data of the establishment: the correspondences
+  // refreshed, the MEF, then the pupils. Each pupil's identity step runs in
+  // a transaction of its own: a pupil whose step fails is left exactly as
+  // it was, listed in AElevesEnErreur, and the next ones go on.
+  void TransfererSIECLE(const TOptionsImportSCLImp& AOptionsImportSCL,
+                        const std::vector<uint32_t>& AEtablissementsConcernes,
+                        TypeGenreImportSIECLE ATypeImportSCL,
+                        TypeEnsembleCardinal& AElevesEnErreur);
+
   // The subject of a staging subject: the linked one, else the one of the
   // same label and code, else a new one (ASiAbsente: an existing one is
   // left alone); relinked to it and the staging subject marked treated.
@@ -180,6 +201,13 @@ class TTraitementImportStsSiecleBaseXiSco {
   uint32_t CreerProfesseurGEP(uint32_t AProfesseurGEP, bool& ANouveau, bool& AFusion,
                               bool& APartage);
   void CreerRelationsProfMatiere(uint32_t AProfesseur, uint32_t AProfesseurGEP);
+  bool EstSynchronisation() const;
+  std::vector<uint32_t> ListerMEFsAIgnorer();
+  void PreparerEleve(uint32_t AEleveGEP, TypeEleve& AEleve, TypeCoordonnees& ACoordonnees);
+  uint32_t ChercherEleve(const TypeEleve& AEleve);
+  // The identity step of one pupil; false when it did nothing.
+  bool TransfererIdentiteEleve(uint32_t AEleveGEP);
+  void TransfererEleves(TypeEnsembleCardinal& ATransferes, TypeEnsembleCardinal& AElevesEnErreur);
   void AvancerProgression(uint32_t ANombre = 1);
   void Cree(TCustomXi* ATable, uint32_t ANumero);
   void Modifie(TCustomXi* ATable, uint32_t ANumero);

@@ -16,6 +16,7 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/exchange/TraitementImport.h"
+#include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/people/ServiceSco_RelationClassePP.h"
 #include "school/interfaces/people/ServiceSco_RelationProfMatiere.h"
@@ -37,7 +38,9 @@
 #include "school/interfaces/structure/ServiceSco_RelationMatiereMatiereGEP.h"
 #include "school/interfaces/structure/ServiceSco_RelationProfesseurProfesseurGEP.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
+#include "school/model/life/TableSco_Eleve.h"
 #include "school/model/people/TableSco_Civilite.h"
+#include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_RelationClassePP.h"
 #include "school/model/people/TableSco_RelationProfMatiere.h"
@@ -417,6 +420,44 @@ class TCoursImportEssai : public TDoubleImport, public TNonApplicable_IServiceCo
   }
 };
 
+// Pupils written in the table, the record first: a failure asked for then
+// leaves a half-made change for the caller's transaction to undo.
+class TElevesImportEssai : public TDoubleImport, public TNonApplicable_IServiceEleve {
+ public:
+  TS_CLASSE(TElevesImportEssai, TDoubleImport)
+  TS_INTERFACES(IServiceEleve)
+  using TDoubleImport::TDoubleImport;
+  void CreerSurModeleAvecCoordonnees(TypeEleve& r, TypeCoordonnees& c,
+                                     uint32_t& ANumeroCree) override {
+    r.NumeroCoordonnees = Refs->Creer(B->XiCoordonnees(), c);
+    ANumeroCree = Refs->Creer(B->XiEleve(), r);
+    J->Noter("Eleve.Creer " + VersUtf8(r.Nom));
+  }
+  void ModifierSurModeleAvecCoordonnees(uint32_t n, TypeEleve& r, TypeCoordonnees& c, bool, bool,
+                                        bool, bool, bool) override {
+    B->XiEleve()->Modifier(n, r);
+    if (B->XiCoordonnees()->ArticleExiste(r.NumeroCoordonnees))
+      B->XiCoordonnees()->Modifier(r.NumeroCoordonnees, c);
+    J->Noter("Eleve.Modifier " + VersUtf8(r.Nom));
+  }
+  void ModifierIdPrv(uint32_t n, uint32_t v) override {
+    J->Noter("Eleve.ModifierIdPrv " + N(n) + " " + N(v));
+    ChangerImport(B->XiEleve(), n, [&](TypeEleve& r) { r.IdPrv = v; });
+  }
+  void ModifierNumeroDefautEtablissementBase(uint32_t n, uint32_t v) override {
+    J->Noter("Eleve.ModifierNumeroDefautEtablissementBase " + N(n) + " " + N(v));
+    ChangerImport(B->XiEleve(), n, [&](TypeEleve& r) { r.NumeroDefautEtablissementBase = v; });
+  }
+  void ModifierIdentSconet(uint32_t n, uint32_t v) override {
+    J->Noter("Eleve.ModifierIdentSconet " + N(n) + " " + N(v));
+    ChangerImport(B->XiEleve(), n, [&](TypeEleve& r) { r.IdentSconet = v; });
+  }
+  void ModifierEleveGEP(uint32_t n, uint32_t v) override {
+    J->Noter("Eleve.ModifierEleveGEP " + N(n) + " " + N(v));
+    ChangerImport(B->XiEleve(), n, [&](TypeEleve& r) { r.NumeroEleveGEP = v; });
+  }
+};
+
 // A local proxy of a double: only in-process calls reach it.
 class TProxyDoubleImport : public TProxyServiceInvocable {
  public:
@@ -454,6 +495,7 @@ class TImportEssai {
     Inscrire<IServiceRelationProfMatiere, TProfMatiereImportEssai>();
     Inscrire<IServiceRelationClasseMEF, TClasseMEFImportEssai>();
     Inscrire<IServiceRelationClassePP, TClassePPImportEssai>();
+    Inscrire<IServiceEleve, TElevesImportEssai>();
     E1 = Etablissement(Et_Principal);
     E2 = Etablissement(Et_Secondaire);
   }

@@ -1,0 +1,191 @@
+// The pupil transfer of the national import: the field-group rules of the
+// merge, and the run over staging pupils (update only when asked, no
+// creation of a pupil gone on the year's first day, synchronisations that
+// create nothing and never rename, a failing pupil rolled back and listed
+// while the next ones go on).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "school/exchange/TraitementImport.h"
+#include "school/exchange/tests/TraitementImportEssai.h"
+#include "school/model/life/TableSco_EleveGEP.h"
+#include "school/model/settings/ParametresAnnee.h"
+
+namespace tessaron {
+namespace {
+
+using namespace essai_import;
+
+TEST(FusionnerEleve, ChaqueGroupeDeChampsSuitSaRegle) {
+  struct TCas {
+    const char* Nom;
+    std::function<void(TypeEleve&, TypeCoordonnees&)> Nouveau, Existant;
+    bool Effacement;
+    std::function<bool(const TypeEleve&, const TypeCoordonnees&)> Attendu;
+    bool Change;
+  };
+  const std::vector<TCas> LCas = {
+      {"un nom vide ne remplace rien", [](auto& e, auto&) { e.Nom = u""; },
+       [](auto& e, auto&) { e.Nom = u"A"; }, false, [](auto& e, auto&) { return e.Nom == u"A"; },
+       false},
+      {"un nom nouveau remplace", [](auto& e, auto&) { e.Nom = u"B"; },
+       [](auto& e, auto&) { e.Nom = u"A"; }, false, [](auto& e, auto&) { return e.Nom == u"B"; },
+       true},
+      {"une provenance 0 ne remplace rien", [](auto& e, auto&) { e.NumeroProvenance = 0; },
+       [](auto& e, auto&) { e.NumeroProvenance = 5; }, false,
+       [](auto& e, auto&) { return e.NumeroProvenance == 5; }, false},
+      {"la date de sortie se vide", [](auto& e, auto&) { e.DateSortieEtablissement = 0; },
+       [](auto& e, auto&) { e.DateSortieEtablissement = 45000; }, false,
+       [](auto& e, auto&) { return e.DateSortieEtablissement.Valeur == 0; }, true},
+      {"le transport ne se perd pas", [](auto& e, auto&) { e.AdhesionTransport = false; },
+       [](auto& e, auto&) { e.AdhesionTransport = true; }, false,
+       [](auto& e, auto&) { return e.AdhesionTransport; }, false},
+      {"le transport se gagne", [](auto& e, auto&) { e.AdhesionTransport = true; },
+       [](auto&, auto&) {}, false, [](auto& e, auto&) { return e.AdhesionTransport; }, true},
+      {"un courriel vide reste sans effacement", [](auto&, auto& c) { c.Email = u""; },
+       [](auto&, auto& c) { c.Email = u"a@b.fr"; }, false,
+       [](auto&, auto& c) { return c.Email == u"a@b.fr"; }, false},
+      {"un courriel vide efface avec effacement", [](auto&, auto& c) { c.Email = u""; },
+       [](auto&, auto& c) { c.Email = u"a@b.fr"; }, true,
+       [](auto&, auto& c) { return c.Email.empty(); }, true},
+      {"sans ligne d'adresse les quatre restent", [](auto&, auto& c) { c.CodePostal = u"75001"; },
+       [](auto&, auto& c) {
+         c.Adresse1 = u"1 rue";
+         c.Adresse4 = u"bis";
+       },
+       false,
+       [](auto&, auto& c) {
+         return c.Adresse1 == u"1 rue" && c.Adresse4 == u"bis" && c.CodePostal == u"75001";
+       },
+       true},
+      {"une ligne d'adresse remplace les quatre",
+       [](auto&, auto& c) {
+         c.Adresse1 = u"";
+         c.Adresse2 = u"bât. B";
+       },
+       [](auto&, auto& c) { c.Adresse1 = u"1 rue"; }, false,
+       [](auto&, auto& c) { return c.Adresse1.empty() && c.Adresse2 == u"bât. B"; }, true},
+      {"un IdPrv de 100000 ne passe pas", [](auto& e, auto&) { e.IdPrv = 100000; },
+       [](auto& e, auto&) { e.IdPrv = 7; }, false, [](auto& e, auto&) { return e.IdPrv == 7; },
+       false},
+      {"le numéro GEP est copié sans compter", [](auto& e, auto&) { e.NumeroEleveGEP = 9; },
+       [](auto&, auto&) {}, false, [](auto& e, auto&) { return e.NumeroEleveGEP == 9; }, false},
+  };
+  for (const TCas& c : LCas) {
+    TypeEleve n, e;
+    TypeCoordonnees nc, ec;
+    c.Existant(n, nc);  // the same base values on both sides
+    c.Existant(e, ec);
+    c.Nouveau(n, nc);
+    EXPECT_EQ(FusionnerEleve(n, nc, e, ec, c.Effacement), c.Change) << c.Nom;
+    EXPECT_TRUE(c.Attendu(e, ec)) << c.Nom;
+  }
+}
+
+class TransfererSIECLE : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.Base->ParametresAnnee()->SetPremiereDate(45170);
+    f.Base->ParametresAnnee()->SetDerniereDate(45480);
+  }
+  uint32_t EleveGEP(const UString& ANom, const UString& ANational, TDateTime ASortie = 0) {
+    TypeEleveGEP g;
+    f.Base->XiEleveGEP()->ValeursParDefaut(g);
+    g.Nom = ANom;
+    g.Prenom = u"Léa";
+    g.NumeroNational = ANational;
+    g.InfoNaissance.Date = 40000;
+    g.DateSortieEtablissement = ASortie;
+    g.NumeroEtablissementBase = f.E1;
+    return f.Refs.Creer(f.Base->XiEleveGEP(), g);
+  }
+  uint32_t Eleve(const UString& ANom, const UString& ANational) {
+    TypeCoordonnees c;
+    f.Base->XiCoordonnees()->ValeursParDefaut(c);
+    TypeEleve e;
+    f.Base->XiEleve()->ValeursParDefaut(e);
+    e.Nom = ANom;
+    e.Prenom = u"Léa";
+    e.NumeroNational = ANational;
+    e.InfoNaissance.Date = 40000;
+    e.NumeroCoordonnees = f.Refs.Creer(f.Base->XiCoordonnees(), c);
+    return f.Refs.Creer(f.Base->XiEleve(), e);
+  }
+  TypeEnsembleCardinal Lancer(const TOptionsImportSCLImp& AOptions,
+                              TypeGenreImportSIECLE AGenre = TypeGenreImportSIECLE::iSCL_Eleve) {
+    TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, &Infos, nullptr, nullptr);
+    TypeEnsembleCardinal LErreurs;
+    t.TransfererSIECLE(AOptions, {f.E1}, AGenre, LErreurs);
+    return LErreurs;
+  }
+  TImportEssai f;
+  TInfosImport Infos;
+};
+
+TEST_F(TransfererSIECLE, UnElevePresentNEstMisAJourQueSurDemande) {
+  const uint32_t e = Eleve(u"Durand", u"N1");
+  EleveGEP(u"DURAND-MARTIN", u"N1");
+  TOptionsImportSCLImp o;
+  o.FMajEleveExistant = false;
+  EXPECT_EQ(Lancer(o).Count(), 0);
+  EXPECT_EQ(f.Base->XiEleve()->Article(e).Nom, u"Durand");
+  EXPECT_TRUE(f.Journal.De("Eleve.").empty());
+  o.FMajEleveExistant = true;
+  Infos.AjouterInfo(u"Elèves", f.Base->XiEleve());
+  Lancer(o);
+  EXPECT_EQ(f.Base->XiEleve()->Article(e).Nom, u"DURAND-MARTIN");
+  EXPECT_EQ(Infos.ArticlesModifies(f.Base->XiEleve()), (std::vector<uint32_t>{e}));
+}
+
+TEST_F(TransfererSIECLE, UnNouveauSortiLePremierJourDeLAnneeNEstPasCree) {
+  EleveGEP(u"Parti", u"N2", 45170);
+  EleveGEP(u"Present", u"N3", 45171);
+  EleveGEP(u"Sans", u"N4");
+  Infos.AjouterInfo(u"Elèves", f.Base->XiEleve());
+  Lancer(TOptionsImportSCLImp{});
+  EXPECT_EQ(f.Journal.De("Eleve.Creer"),
+            (std::vector<std::string>{"Eleve.Creer Present", "Eleve.Creer Sans"}));
+  EXPECT_EQ(Infos.ArticlesCrees(f.Base->XiEleve()).size(), 2u);
+}
+
+TEST_F(TransfererSIECLE, UneSynchronisationNeCreeRienEtNeRenommePas) {
+  for (TypeGenreImportSIECLE g :
+       {TypeGenreImportSIECLE::iSCL_Synchro, TypeGenreImportSIECLE::iSCL_SynchroAPB}) {
+    f.Journal.Appels.clear();
+    const uint32_t e =
+        Eleve(u"Durand" + U(std::to_string(int(g))), u"S" + U(std::to_string(int(g))));
+    const uint32_t gEleve =
+        EleveGEP(u"AUTRE" + U(std::to_string(int(g))), u"S" + U(std::to_string(int(g))));
+    EleveGEP(u"Inconnu" + U(std::to_string(int(g))), u"X" + U(std::to_string(int(g))));
+    Lancer(TOptionsImportSCLImp{}, g);
+    EXPECT_TRUE(f.Journal.De("Eleve.Creer").empty());
+    EXPECT_TRUE(f.Journal.De("Eleve.Modifier ").empty());
+    EXPECT_EQ(f.Base->XiEleve()->Article(e).NumeroEleveGEP, gEleve);
+    EXPECT_EQ(f.Base->XiEleve()->Article(e).Nom, u"Durand" + U(std::to_string(int(g))));
+  }
+}
+
+TEST_F(TransfererSIECLE, UnEleveQuiEchoueResteTelQuelEstListeEtLesSuivantsPassent) {
+  const uint32_t e1 = Eleve(u"Un", u"E1");
+  const uint32_t e2 = Eleve(u"Deux", u"E2");
+  EleveGEP(u"UN-NOUVEAU", u"E1");
+  const uint32_t g2 = EleveGEP(u"DEUX-NOUVEAU", u"E2");
+  const uint32_t g3 = EleveGEP(u"Trois", u"E3");
+  const TypeEleve LAvant = f.Base->XiEleve()->Article(e2);
+  // The double writes the record, then refuses.
+  f.Journal.Echecs = {"Eleve.Modifier DEUX-NOUVEAU"};
+  const TypeEnsembleCardinal LErreurs = Lancer(TOptionsImportSCLImp{});
+  ASSERT_EQ(LErreurs.Count(), 1);
+  EXPECT_TRUE(LErreurs.Contains(g2));
+  EXPECT_EQ(f.Base->XiEleve()->Article(e2).Nom, LAvant.Nom);
+  EXPECT_EQ(f.Base->XiEleve()->Article(e2).NumeroEleveGEP, LAvant.NumeroEleveGEP);
+  EXPECT_EQ(f.Base->XiEleve()->Article(e1).Nom, u"UN-NOUVEAU");
+  EXPECT_FALSE(LErreurs.Contains(g3));
+  EXPECT_EQ(f.Journal.De("Eleve.Creer"), (std::vector<std::string>{"Eleve.Creer Trois"}));
+}
+
+}  // namespace
+}  // namespace tessaron
