@@ -170,6 +170,18 @@ class TTraitementImportStsSiecleBaseXiSco {
   // relation service's creation (see MinutesDeDureeServiceGEP).
   void TransfererMEFS(const std::vector<uint32_t>& AMefsAIgnorer);
   void TransfererRelationsDivisionMEF();
+  // The staging divisions of AFiltreDivision (empty: all the
+  // establishment's): a class part is skipped, a division's class (linked,
+  // else of its name) given the establishment and the division, else
+  // created with its constraints.
+  void TransfererDivisions(const std::vector<uint32_t>& AFiltreDivision);
+  // A group for each staging group no group is linked to; the extracted
+  // mark moves to the groups made now.
+  void TransfererGroupes();
+  // One course per staging service of the establishment, or per set of
+  // AServicesEnCoEns (may be nil) for a co-taught one, each linked to its
+  // services. Failures pass unchanged.
+  void GenererLesCours(const std::vector<std::vector<uint32_t>>* AServicesEnCoEns);
   // For each staging division of the mapping whose class has no main
   // teacher yet, the teachers linked to its staging teachers. Failures
   // pass unchanged.
@@ -202,6 +214,17 @@ class TTraitementImportStsSiecleBaseXiSco {
                               bool& APartage);
   void CreerRelationsProfMatiere(uint32_t AProfesseur, uint32_t AProfesseurGEP);
   bool EstSynchronisation() const;
+  // What a course made from a staging service is given.
+  struct TServicePrepare {
+    uint32_t Matiere = 0;
+    uint32_t Modalite = 0;
+    int32_t Duree = 0;
+    std::vector<uint32_t> Classes;
+    UString NomGroupe;
+  };
+  TServicePrepare PreparerServiceGEP(uint32_t AServiceGEP);
+  uint32_t MatiereDeMatiereGEP(uint32_t AMatiereGEP);
+  uint32_t ClasseDeDivisionGEP(uint32_t ADivisionGEP);
   std::vector<uint32_t> ListerMEFsAIgnorer();
   void PreparerEleve(uint32_t AEleveGEP, TypeEleve& AEleve, TypeCoordonnees& ACoordonnees);
   uint32_t ChercherEleve(const TypeEleve& AEleve);

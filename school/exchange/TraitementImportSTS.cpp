@@ -1,6 +1,7 @@
 // The transfer steps of the national staff data: disciplines, subjects,
 // modalities, teachers, MEF, division MEF and main teachers, each from the
 // establishment's staging records through the base's services.
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <span>
@@ -15,32 +16,44 @@
 #include "school/interfaces/people/ServiceSco_RelationClassePP.h"
 #include "school/interfaces/people/ServiceSco_RelationProfMatiere.h"
 #include "school/interfaces/people/ServiceSco_RelationProfNiveau.h"
+#include "school/interfaces/structure/ServiceSco_Classe.h"
 #include "school/interfaces/structure/ServiceSco_Discipline.h"
+#include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/interfaces/structure/ServiceSco_MEF.h"
 #include "school/interfaces/structure/ServiceSco_Matiere.h"
 #include "school/interfaces/structure/ServiceSco_MatiereGEP.h"
 #include "school/interfaces/structure/ServiceSco_ModaliteGEP.h"
 #include "school/interfaces/structure/ServiceSco_ProfesseurGEP.h"
 #include "school/interfaces/structure/ServiceSco_RelationClasseMEF.h"
+#include "school/interfaces/structure/ServiceSco_RelationClasseMatiere.h"
+#include "school/interfaces/structure/ServiceSco_RelationCoursServiceGEP.h"
 #include "school/interfaces/structure/ServiceSco_RelationMatiereMatiereGEP.h"
 #include "school/interfaces/structure/ServiceSco_RelationProfesseurProfesseurGEP.h"
+#include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_RelationClassePP.h"
 #include "school/model/people/TableSco_RelationProfMatiere.h"
 #include "school/model/people/TableSco_RelationProfesseurDiscipline.h"
 #include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_ContraintesClasse.h"
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_DisciplineGEP.h"
 #include "school/model/structure/TableSco_DivisionGEP.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_GroupeGEP.h"
 #include "school/model/structure/TableSco_MEF.h"
 #include "school/model/structure/TableSco_MEFGEP.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_MatiereGEP.h"
+#include "school/model/structure/TableSco_Modalite.h"
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_ProfesseurGEP.h"
 #include "school/model/structure/TableSco_RelationClasseMEF.h"
 #include "school/model/structure/TableSco_RelationDivisionMEFGEP.h"
+#include "school/model/structure/TableSco_RelationGroupeDivisionGEP.h"
 #include "school/model/structure/TableSco_RelationMatiereMatiereGEP.h"
 #include "school/model/structure/TableSco_RelationProfesseurGEPDisciplineGEP.h"
 #include "school/model/structure/TableSco_RelationProfesseurProfesseurGEP.h"
@@ -55,6 +68,11 @@ TS_RESOURCESTRING(RS_ImportStsErreurDisciplines, u"Erreur au transfert des disci
 TS_RESOURCESTRING(RS_ImportStsErreurMatieres, u"Erreur au transfert des matières");
 TS_RESOURCESTRING(RS_ImportStsErreurModalites, u"Erreur au transfert des modalités");
 TS_RESOURCESTRING(RS_ImportStsEtapeProfesseurs, u"Professeurs");
+TS_RESOURCESTRING(RS_ImportStsEtapeClasses, u"Classes");
+TS_RESOURCESTRING(RS_ImportStsEtapeGroupes, u"Groupes");
+TS_RESOURCESTRING(RS_ImportStsEtapeCours, u"Cours");
+TS_RESOURCESTRING(RS_ImportStsErreurDivisions, u"Erreur au transfert des divisions");
+TS_RESOURCESTRING(RS_ImportStsErreurGroupes, u"Erreur au transfert des groupes");
 TS_RESOURCESTRING(RS_ImportStsEtapeMEF, u"MEF");
 TS_RESOURCESTRING(RS_ImportStsEtapeMEFClasses, u"MEF des classes");
 TS_RESOURCESTRING(RS_ImportStsErreurProfesseurs, u"Erreur au transfert des professeurs");
@@ -86,6 +104,13 @@ TypeDuree& ApportDeDisciplineSts(TypeApportsDisciplinesSts& AApports, uint32_t A
     }
   ANouvelle = true;
   return AApports.emplace_back(ADiscipline, TypeDuree{}).second;
+}
+
+template <class TTable, class F>
+void ChangerArticleSts(TTable* ATable, uint32_t ANumero, F&& AChanger) {
+  auto r = ATable->Article(ANumero);
+  AChanger(r);
+  ATable->Modifier(ANumero, r);
 }
 
 }  // namespace traitement_import_sts
@@ -398,6 +423,165 @@ void TTraitementImportStsSiecleBaseXiSco::TransfererProfsPrincipaux(
       ServiceRequis<IServiceRelationClassePP>(FBaseXiSco)->Creer(c[0], p, LCree);
     }
   }
+}
+
+uint32_t TTraitementImportStsSiecleBaseXiSco::MatiereDeMatiereGEP(uint32_t AMatiereGEP) {
+  TXiRelationMatiereMatiereGEP* R = FBaseXiSco->XiRelationMatiereMatiereGEP();
+  for (uint32_t rel : R->ListerParMatiereGEP(AMatiereGEP)) return R->Article(rel).NumeroMatiere;
+  return 0;
+}
+
+uint32_t TTraitementImportStsSiecleBaseXiSco::ClasseDeDivisionGEP(uint32_t ADivisionGEP) {
+  if (ADivisionGEP == 0) return 0;
+  const std::vector<uint32_t> c = FBaseXiSco->XiClasse()->ListerClassesDeDivisionGEP(ADivisionGEP);
+  return c.empty() ? 0 : c[0];
+}
+
+void TTraitementImportStsSiecleBaseXiSco::TransfererDivisions(
+    const std::vector<uint32_t>& AFiltreDivision) {
+  EnveloppeEtapeSts(RS_ImportStsErreurDivisions, [&] {
+    TXiDivisionGEP* DG = FBaseXiSco->XiDivisionGEP();
+    TXiClasse* C = FBaseXiSco->XiClasse();
+    const std::vector<uint32_t> L = AFiltreDivision.empty()
+                                        ? DG->ListerParEtablissementBase(FNumeroEtablissementBase)
+                                        : AFiltreDivision;
+    DebuterEtape(RS_ImportStsEtapeClasses, static_cast<uint32_t>(L.size()));
+    TypeJoursSemaine LDemiPension = 0;
+    for (int32_t j = 0; j < 7; ++j)
+      if (FBaseXiSco->ParametresGrille()->GetJoursConcernesDemiPension(j))
+        LDemiPension |= TypeJoursSemaine(1u << j);
+    IPtr<IServiceClasse> sc = ServiceRequis<IServiceClasse>(FBaseXiSco);
+    for (uint32_t d : L) {
+      AvancerProgression();
+      const TypeDivisionGEP* g = DG->TrouverArticle(d);
+      if (!g || g->Partie) continue;
+      uint32_t c = ClasseDeDivisionGEP(d);
+      if (c == 0) c = C->ChercherClasseParNom(g->Nom);
+      if (c != 0) {
+        sc->ModifierEtablissement(c, g->NumeroEtablissementBase);
+        sc->ModifierDivisionGEP(c, d, true);
+        continue;
+      }
+      TypeClasse r;
+      C->ValeursParDefaut(r);
+      TypeContraintesClasse k;
+      FBaseXiSco->XiContraintesClasse()->ValeursParDefaut(k);
+      k.JoursConcernesDemiPension = LDemiPension;
+      uint32_t LCalendrier = 0;
+      for (uint32_t n : *FBaseXiSco->XiCalendrier()) {
+        LCalendrier = n;
+        break;
+      }
+      const uint32_t LNiveau = FBaseXiSco->XiNiveau()->ChercherParLibelleApproche(g->Nom, true);
+      sc->CreerInfosCompletAvecContraintes(g->Nom, r.Infos, g->Effectif, LCalendrier, LNiveau, d,
+                                           g->Nom, g->NumeroEtablissementBase, r.Couleur, k,
+                                           r.GenreNotation, c);
+      ChangerArticleSts(C, c, [](TypeClasse& x) { x.EstExtrait = true; });
+      ServiceRequis<IServiceContrainteMatiereClasse>(FBaseXiSco)->InitialiserDeLaClasse(c);
+      Cree(C, c);
+    }
+  });
+}
+
+void TTraitementImportStsSiecleBaseXiSco::TransfererGroupes() {
+  EnveloppeEtapeSts(RS_ImportStsErreurGroupes, [&] {
+    TXiGroupe* G = FBaseXiSco->XiGroupe();
+    DebuterEtape(RS_ImportStsEtapeGroupes, 1);
+    std::vector<uint32_t> L;
+    for (uint32_t gg :
+         FBaseXiSco->XiGroupeGEP()->ListerParEtablissementBase(FNumeroEtablissementBase))
+      if (G->ListerGroupesDeGroupeGEP(gg).empty()) L.push_back(gg);
+    if (!L.empty())
+      ServiceRequis<IServiceGroupe>(FBaseXiSco)
+          ->CreerDepuisGroupesGEPTableau(L, OOT_ContinuerSiErreur);
+    TypeEnsembleCardinal LNouveaux;
+    for (uint32_t gg : L)
+      for (uint32_t g : G->ListerGroupesDeGroupeGEP(gg)) {
+        Cree(G, g);
+        LNouveaux.Add(g);
+        break;
+      }
+    std::vector<uint32_t> LGroupes;
+    for (uint32_t g : *G) LGroupes.push_back(g);
+    for (uint32_t g : LGroupes) {
+      const TypeGroupe& r = G->Article(g);
+      const bool LExtrait = LNouveaux.Contains(g) || (r.EstExtrait && !r.Visible);
+      if (r.EstExtrait != LExtrait)
+        ChangerArticleSts(G, g, [&](TypeGroupe& x) { x.EstExtrait = LExtrait; });
+    }
+    AvancerProgression();
+  });
+}
+
+TTraitementImportStsSiecleBaseXiSco::TServicePrepare
+TTraitementImportStsSiecleBaseXiSco::PreparerServiceGEP(uint32_t AServiceGEP) {
+  const TypeServiceGEP s = FBaseXiSco->XiServiceGEP()->Article(AServiceGEP);
+  TServicePrepare r;
+  r.Matiere = MatiereDeMatiereGEP(s.NumeroMatiere);
+  r.Modalite = s.NumeroModalite == 0
+                   ? 0
+                   : FBaseXiSco->XiModalite()->ChercherParModaliteGEP(s.NumeroModalite);
+  r.Duree = static_cast<int32_t>(s.DureeCoursPlaces / 2);
+  if (!s.EstGroupeGEP()) {
+    r.Classes.push_back(ClasseDeDivisionGEP(s.NumeroGroupe));
+    return r;
+  }
+  if (const TypeGroupeGEP* g = FBaseXiSco->XiGroupeGEP()->TrouverArticle(s.NumeroGroupe))
+    r.NomGroupe = g->Nom;
+  TXiRelationGroupeDivisionGEP* RG = FBaseXiSco->XiRelationGroupeDivisionGEP();
+  std::vector<uint32_t> LDivisions;
+  for (uint32_t rel : RG->ListerParGroupeComposante(s.NumeroGroupe))
+    LDivisions.push_back(RG->Article(rel).NumeroDivision);
+  std::sort(LDivisions.begin(), LDivisions.end());
+  for (uint32_t d : LDivisions) {
+    const TypeDivisionGEP* x = FBaseXiSco->XiDivisionGEP()->TrouverArticle(d);
+    r.Classes.push_back(ClasseDeDivisionGEP(x && x->Partie ? RG->GetGroupeClassePartie(d) : d));
+  }
+  return r;
+}
+
+void TTraitementImportStsSiecleBaseXiSco::GenererLesCours(
+    const std::vector<std::vector<uint32_t>>* AServicesEnCoEns) {
+  TXiServiceGEP* S = FBaseXiSco->XiServiceGEP();
+  TXiRelationProfesseurProfesseurGEP* R = FBaseXiSco->XiRelationProfesseurProfesseurGEP();
+  IPtr<IServiceCours> sc = ServiceRequis<IServiceCours>(FBaseXiSco);
+  IPtr<IServiceRelationCoursServiceGEP> sr =
+      ServiceRequis<IServiceRelationCoursServiceGEP>(FBaseXiSco);
+  const TCardinalDynArray L = S->ListerParEtablissementBase(FNumeroEtablissementBase);
+  DebuterEtape(RS_ImportStsEtapeCours, static_cast<uint32_t>(L.size()));
+  auto Lier = [&](const std::vector<uint32_t>& ACours, const std::vector<uint32_t>& AServices) {
+    for (uint32_t k : ACours)
+      for (uint32_t s : AServices) {
+        uint32_t LCree = 0;
+        sr->Creer(k, s, LCree);
+      }
+  };
+  TypeEnsembleCardinal LFaits;
+  if (AServicesEnCoEns)
+    for (const std::vector<uint32_t>& e : *AServicesEnCoEns) {
+      if (e.empty()) continue;
+      const TServicePrepare p = PreparerServiceGEP(e[0]);
+      std::vector<uint32_t> LProfs;
+      for (uint32_t s : e)
+        LProfs.push_back(R->GetProfesseurDeProfesseurGEP(S->Article(s).NumeroProfesseur));
+      Lier(sc->CreerCoursImportCoenseignement(p.Duree, p.Matiere, p.Classes, LProfs, {}, p.Modalite,
+                                              p.NomGroupe),
+           e);
+      LFaits.Add(std::span<const uint32_t>(e));
+      AvancerProgression(static_cast<uint32_t>(e.size()));
+    }
+  for (uint32_t s : L) {
+    if (LFaits.Contains(s)) continue;
+    const TServicePrepare p = PreparerServiceGEP(s);
+    const std::vector<uint32_t> LProfs{
+        R->GetProfesseurDeProfesseurGEP(S->Article(s).NumeroProfesseur)};
+    const std::vector<int32_t> LDurees{p.Duree};
+    Lier(sc->CreerCoursImportNonCoenseignement(p.Matiere, p.Classes, LProfs, LDurees, p.Modalite,
+                                               p.NomGroupe),
+         {s});
+    AvancerProgression();
+  }
+  ServiceRequis<IServiceRelationClasseMatiere>(FBaseXiSco)->NormaliserPoids();
 }
 
 }  // namespace tessaron

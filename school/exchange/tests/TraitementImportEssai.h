@@ -34,9 +34,11 @@
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_ProfesseurGEP.h"
 #include "school/interfaces/structure/ServiceSco_RelationClasseMEF.h"
+#include "school/interfaces/structure/ServiceSco_RelationClasseMatiere.h"
 #include "school/interfaces/structure/ServiceSco_RelationCoursServiceGEP.h"
 #include "school/interfaces/structure/ServiceSco_RelationMatiereMatiereGEP.h"
 #include "school/interfaces/structure/ServiceSco_RelationProfesseurProfesseurGEP.h"
+#include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/people/TableSco_Civilite.h"
@@ -339,6 +341,26 @@ class TClassesImportEssai : public TDoubleImport, public TNonApplicable_IService
   TS_CLASSE(TClassesImportEssai, TDoubleImport)
   TS_INTERFACES(IServiceClasse)
   using TDoubleImport::TDoubleImport;
+  void ModifierEtablissement(uint32_t n, uint32_t e) override {
+    J->Noter("Classe.ModifierEtablissement " + N(n) + " " + N(e));
+    ChangerImport(B->XiClasse(), n, [&](TypeClasse& r) { r.NumeroEtablissementBase = e; });
+  }
+  void CreerInfosCompletAvecContraintes(const UString& ANom, const UString&, uint32_t, uint32_t,
+                                        uint32_t ANiveau, uint32_t ADivision,
+                                        const UString& ANomDivision, uint32_t AEtablissement,
+                                        int32_t, TypeContraintesClasse& k, const TypeGenreNotation&,
+                                        uint32_t& ANumeroCree) override {
+    J->Noter("Classe.Creer " + VersUtf8(ANom) + " " + N(ADivision) + " " +
+             N(k.JoursConcernesDemiPension));
+    TypeClasse r;
+    B->XiClasse()->ValeursParDefaut(r);
+    r.Nom = ANom;
+    r.NumeroNiveau = ANiveau;
+    r.NumeroDivisionGEP = ADivision;
+    r.NomDivisionGEP = ANomDivision;
+    r.NumeroEtablissementBase = AEtablissement;
+    ANumeroCree = Refs->Creer(B->XiClasse(), r);
+  }
   void ModifierDivisionGEP(uint32_t n, uint32_t d, bool ANom) override {
     J->Noter("Classe.ModifierDivisionGEP " + N(n) + " " + N(d));
     ChangerImport(B->XiClasse(), n, [&](TypeClasse& r) {
@@ -346,6 +368,27 @@ class TClassesImportEssai : public TDoubleImport, public TNonApplicable_IService
       if (ANom && d != 0) r.NomDivisionGEP = B->XiDivisionGEP()->Article(d).Nom;
     });
   }
+};
+
+class TContraintesMatiereImportEssai : public TDoubleImport,
+                                       public TNonApplicable_IServiceContrainteMatiereClasse {
+ public:
+  TS_CLASSE(TContraintesMatiereImportEssai, TDoubleImport)
+  TS_INTERFACES(IServiceContrainteMatiereClasse)
+  using TDoubleImport::TDoubleImport;
+  void InitialiserDeLaClasse(uint32_t c) override {
+    J->Noter("ContrainteMatiere.InitialiserDeLaClasse " + N(c));
+  }
+};
+
+class TClasseMatiereImportEssai : public TDoubleImport,
+                                  public virtual IServiceRelationClasseMatiere {
+ public:
+  TS_CLASSE(TClasseMatiereImportEssai, TDoubleImport)
+  TS_INTERFACES(IServiceRelationClasseMatiere)
+  using TDoubleImport::TDoubleImport;
+  void NormaliserPoids() override { J->Noter("ClasseMatiere.NormaliserPoids"); }
+  void Construire(uint32_t, std::span<const uint32_t>) override { throw Exception(u"non attendu"); }
 };
 
 class TPartiesImportEssai : public TDoubleImport, public TNonApplicable_IServicePartieDeClasse {
@@ -378,6 +421,21 @@ class TGroupesImportEssai : public TDoubleImport, public TNonApplicable_IService
   TS_CLASSE(TGroupesImportEssai, TDoubleImport)
   TS_INTERFACES(IServiceGroupe)
   using TDoubleImport::TDoubleImport;
+  // One group per national group, linked to it.
+  IPtr<IResultat> CreerDepuisGroupesGEPTableau(std::span<const uint32_t> t,
+                                               const TypeOptionOperationTableau&) override {
+    std::string s = "Groupe.CreerDepuisGroupesGEPTableau";
+    for (uint32_t gg : t) {
+      s += " " + N(gg);
+      TypeGroupe r;
+      B->XiGroupe()->ValeursParDefaut(r);
+      r.NomKIV = r.NomMALVERO = B->XiGroupeGEP()->Article(gg).Nom;
+      r.NumeroGroupeGEP = gg;
+      Refs->Creer(B->XiGroupe(), r);
+    }
+    J->Noter(s);
+    return nullptr;
+  }
   void ModifierGroupeGEP(uint32_t n, uint32_t g) override {
     J->Noter("Groupe.ModifierGroupeGEP " + N(n) + " " + N(g));
     ChangerImport(B->XiGroupe(), n, [&](TypeGroupe& r) { r.NumeroGroupeGEP = g; });
@@ -405,6 +463,10 @@ class TCoursServicesImportEssai : public TDoubleImport,
                                                 bool, bool) override {
     J->Noter("CoursServiceGEP.SupprimerCorrespondances " + N(n));
   }
+  void Creer(uint32_t k, uint32_t s, uint32_t& ANumeroCree) override {
+    J->Noter("CoursServiceGEP.Creer " + N(k) + " " + N(s));
+    ANumeroCree = 0;
+  }
 };
 
 class TCoursImportEssai : public TDoubleImport, public TNonApplicable_IServiceCours {
@@ -412,6 +474,29 @@ class TCoursImportEssai : public TDoubleImport, public TNonApplicable_IServiceCo
   TS_CLASSE(TCoursImportEssai, TDoubleImport)
   TS_INTERFACES(IServiceCours)
   using TDoubleImport::TDoubleImport;
+  // One course numbered from 1000 per call, its arguments noted.
+  std::vector<uint32_t> CreerCoursImportCoenseignement(
+      int32_t ADuree, uint32_t m, std::span<const uint32_t> c, std::span<const uint32_t> p,
+      std::span<const uint32_t>, uint32_t AModalite, const UString& ANom) override {
+    J->Noter("Cours.CoEns " + N(uint32_t(ADuree)) + " " + N(m) + Liste(c) + " /" + Liste(p) + " " +
+             N(AModalite) + " " + VersUtf8(ANom));
+    return {++FCours};
+  }
+  std::vector<uint32_t> CreerCoursImportNonCoenseignement(uint32_t m, std::span<const uint32_t> c,
+                                                          std::span<const uint32_t> p,
+                                                          std::span<const int32_t> d,
+                                                          uint32_t AModalite,
+                                                          const UString& ANom) override {
+    J->Noter("Cours.Simple " + N(uint32_t(d[0])) + " " + N(m) + Liste(c) + " /" + Liste(p) + " " +
+             N(AModalite) + " " + VersUtf8(ANom));
+    return {++FCours};
+  }
+  static std::string Liste(std::span<const uint32_t> l) {
+    std::string s;
+    for (uint32_t n : l) s += " " + N(n);
+    return s;
+  }
+  uint32_t FCours = 1000;
   TypeRefus ModifierMatiereCours(const TypeDateEffet&, uint32_t k, uint32_t m,
                                  const TypeModaliteDElection& AModalite) override {
     J->Noter("Cours.ModifierMatiereCours " + N(k) + " " + N(m) + " " + N(uint32_t(AModalite)));
@@ -496,6 +581,8 @@ class TImportEssai {
     Inscrire<IServiceRelationClasseMEF, TClasseMEFImportEssai>();
     Inscrire<IServiceRelationClassePP, TClassePPImportEssai>();
     Inscrire<IServiceEleve, TElevesImportEssai>();
+    Inscrire<IServiceContrainteMatiereClasse, TContraintesMatiereImportEssai>();
+    Inscrire<IServiceRelationClasseMatiere, TClasseMatiereImportEssai>();
     E1 = Etablissement(Et_Principal);
     E2 = Etablissement(Et_Secondaire);
   }

@@ -337,3 +337,155 @@ TEST(TransfererMatieres, LaDisciplineDUneMatiereNestDonneeQueSiTousSesServicesEn
 
 }  // namespace
 }  // namespace tessaron
+
+namespace tessaron {
+namespace {
+
+using namespace essai_import;
+
+// The progress shown: the text, the maximum and the steps made.
+class TProgressionImportEssai : public TObjetInterfacable, public virtual IProgression {
+ public:
+  TS_CLASSE(TProgressionImportEssai, TObjetInterfacable)
+  TS_INTERFACES(IProgression)
+  TProgressionImportEssai() : TObjetInterfacable(true) {}
+  bool EstInterrompu() override { return false; }
+  void SetChangeTitre(const UString&) override {}
+  void SetTexteInfoProgression(const UString& ATexte) override { Texte = ATexte; }
+  uint32_t GetValeur() override { return Valeur; }
+  void SetValeur(uint32_t v) override { Valeur = v; }
+  uint32_t GetValeurMin() override { return 0; }
+  void SetValeurMin(uint32_t) override {}
+  uint32_t GetValeurMax() override { return Max; }
+  void SetValeurMax(uint32_t v) override { Max = v; }
+  void Progresser(uint32_t d) override { Valeur += d; }
+  void SetOptions(TCvPatienceOptions) override {}
+  TCvPatienceOptions GetOptions() override { return {}; }
+  bool EstVisible() override { return true; }
+  void Afficher() override {}
+  void Masquer() override {}
+  UString Texte;
+  uint32_t Valeur = 0, Max = 0;
+};
+
+TEST(TransfererDivisions, SansFiltreToutesLesDivisionsLesPartiesAvancentSansRienCreer) {
+  TImportEssai f;
+  for (int32_t j = 0; j < 7; ++j)
+    f.Base->ParametresGrille()->SetJoursConcernesDemiPension(j, j == 1 || j == 3);
+  const uint32_t dExistante = f.Division(u"3A", f.E1);
+  const uint32_t dNouvelle = f.Division(u"4B", f.E1);
+  f.Division(u"4B_G1", f.E1, true);
+  f.Division(u"5C", f.E2);  // another establishment: not in the set
+  const uint32_t c = f.Classe(u"3A", f.E2);
+  IPtr<TProgressionImportEssai> p = Nouveau<TProgressionImportEssai>();
+  TInfosImport i;
+  i.AjouterInfo(u"Classes", f.Base->XiClasse());
+  TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, &i, p, nullptr);
+  t.TransfererDivisions({});
+  EXPECT_EQ(p->Texte, u"Traitement des données  : Classes");
+  EXPECT_EQ(p->Max, 3u);
+  EXPECT_EQ(p->Valeur, 3u);
+  EXPECT_EQ(f.Journal.De("Classe.ModifierEtablissement"),
+            (std::vector<std::string>{"Classe.ModifierEtablissement " + N(c) + " " + N(f.E1)}));
+  EXPECT_EQ(f.Base->XiClasse()->Article(c).NumeroDivisionGEP, dExistante);
+  EXPECT_EQ(f.Journal.De("Classe.Creer"),
+            (std::vector<std::string>{"Classe.Creer 4B " + N(dNouvelle) + " 10"}));
+  const uint32_t LNouvelle = f.Base->XiClasse()->ChercherClasseParNom(u"4B");
+  EXPECT_TRUE(f.Base->XiClasse()->Article(LNouvelle).EstExtrait);
+  EXPECT_EQ(i.ArticlesCrees(f.Base->XiClasse()), (std::vector<uint32_t>{LNouvelle}));
+  EXPECT_EQ(f.Journal.De("ContrainteMatiere."),
+            (std::vector<std::string>{"ContrainteMatiere.InitialiserDeLaClasse " + N(LNouvelle)}));
+}
+
+TEST(TransfererGroupes, SeulsLesGroupesGEPSansGroupeSontCreesEtPortentLaMarqueDExtraction) {
+  TImportEssai f;
+  auto GroupeGEP = [&](const UString& ANom, uint32_t AEtablissement) {
+    TypeGroupeGEP g;
+    f.Base->XiGroupeGEP()->ValeursParDefaut(g);
+    g.Nom = ANom;
+    g.NumeroEtablissementBase = AEtablissement;
+    return f.Refs.Creer(f.Base->XiGroupeGEP(), g);
+  };
+  const uint32_t gLie = GroupeGEP(u"LIE", f.E1), gNeuf = GroupeGEP(u"NEUF", f.E1);
+  GroupeGEP(u"AILLEURS", f.E2);
+  TypeGroupe r;
+  f.Base->XiGroupe()->ValeursParDefaut(r);
+  r.NomKIV = r.NomMALVERO = u"Ancien";
+  r.NumeroGroupeGEP = gLie;
+  r.EstExtrait = true;
+  r.Visible = true;
+  const uint32_t LAncien = f.Refs.Creer(f.Base->XiGroupe(), r);
+  TInfosImport i;
+  i.AjouterInfo(u"Groupes", f.Base->XiGroupe());
+  TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, &i, nullptr, nullptr);
+  t.TransfererGroupes();
+  EXPECT_EQ(f.Journal.De("Groupe.Creer"),
+            (std::vector<std::string>{"Groupe.CreerDepuisGroupesGEPTableau " + N(gNeuf)}));
+  const std::vector<uint32_t> LNeufs = f.Base->XiGroupe()->ListerGroupesDeGroupeGEP(gNeuf);
+  ASSERT_EQ(LNeufs.size(), 1u);
+  EXPECT_EQ(i.ArticlesCrees(f.Base->XiGroupe()), LNeufs);
+  EXPECT_TRUE(f.Base->XiGroupe()->Article(LNeufs[0]).EstExtrait);
+  EXPECT_FALSE(f.Base->XiGroupe()->Article(LAncien).EstExtrait);
+}
+
+TEST(GenererLesCours, UnCoursParServiceOuParEnsembleCoEnseigneLieASesServices) {
+  TImportEssai f;
+  const uint32_t d3A = f.Division(u"3A", f.E1), d3B = f.Division(u"3B", f.E1);
+  const uint32_t dPart = f.Division(u"3B_G1", f.E1, true);
+  Ligne(f.Base->XiRelationGroupeDivisionGEP(),
+        TypeRelationGroupeDivisionGEP{0, tgr_ClassePartie, d3B, dPart});
+  const uint32_t c3A = f.Classe(u"3A", f.E1), c3B = f.Classe(u"3B", f.E1);
+  ChangerImport(f.Base->XiClasse(), c3A, [&](TypeClasse& r) { r.NumeroDivisionGEP = d3A; });
+  ChangerImport(f.Base->XiClasse(), c3B, [&](TypeClasse& r) { r.NumeroDivisionGEP = d3B; });
+  TypeGroupeGEP gg;
+  f.Base->XiGroupeGEP()->ValeursParDefaut(gg);
+  gg.Nom = u"LATIN";
+  gg.NumeroEtablissementBase = f.E1;
+  const uint32_t gLatin = f.Refs.Creer(f.Base->XiGroupeGEP(), gg);
+  // Components in descending order: the course takes them ascending.
+  for (uint32_t d : {dPart, d3A})
+    Ligne(f.Base->XiRelationGroupeDivisionGEP(),
+          TypeRelationGroupeDivisionGEP{0, tgr_GroupeComposante, gLatin, d});
+  const uint32_t mg = f.MatiereGEP(u"LAT", u"0700", f.E1);
+  const uint32_t m = f.Matiere(u"LAT", u"Latin");
+  Ligne(f.Base->XiRelationMatiereMatiereGEP(),
+        TypeRelationMatiereMatiereGEP{0, m, mg, u"LAT", u"0700"});
+  const uint32_t pg1 = f.ProfesseurGEP(u"I1", u"Roux", u"Ana", f.E1);
+  const uint32_t pg2 = f.ProfesseurGEP(u"I2", u"Vidal", u"Max", f.E1);
+  const uint32_t p1 = f.Professeur(u"Roux", u"Ana"), p2 = f.Professeur(u"Vidal", u"Max");
+  f.RelationProf(p1, pg1, u"I1");
+  f.RelationProf(p2, pg2, u"I2");
+  auto Service = [&](uint32_t AProf, TypeGenreGroupeServiceGEP AGenre, uint32_t AGroupe,
+                     int AModalite) {
+    TypeServiceGEP s;
+    f.Base->XiServiceGEP()->ValeursParDefaut(s);
+    s.NumeroProfesseur = AProf;
+    s.NumeroMatiere = mg;
+    s.GenreGroupe = AGenre;
+    s.NumeroGroupe = AGroupe;
+    s.DureeCoursPlaces = 5;
+    s.ModaliteDElection = static_cast<TypeModaliteDElection>(AModalite);
+    s.NumeroEtablissement = f.E1;
+    return f.Refs.Creer(f.Base->XiServiceGEP(), s);
+  };
+  const uint32_t s1 = Service(pg1, EstUnGroupeGEP, gLatin, 1);
+  const uint32_t s2 = Service(pg2, EstUnGroupeGEP, gLatin, 2);
+  const uint32_t s3 = Service(pg1, EstUneDivisionGEP, d3A, 3);
+  const std::vector<std::vector<uint32_t>> LCoEns{{s1, s2}};
+  TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, nullptr, nullptr, nullptr);
+  t.GenererLesCours(&LCoEns);
+  EXPECT_EQ(
+      f.Journal.De("Cours."),
+      (std::vector<std::string>{"Cours.CoEns 2 " + N(m) + " " + N(c3A) + " " + N(c3B) + " / " +
+                                    N(p1) + " " + N(p2) + " 0 LATIN",
+                                "Cours.Simple 2 " + N(m) + " " + N(c3A) + " / " + N(p1) + " 0 "}));
+  EXPECT_EQ(f.Journal.De("CoursServiceGEP.Creer"),
+            (std::vector<std::string>{"CoursServiceGEP.Creer 1001 " + N(s1),
+                                      "CoursServiceGEP.Creer 1001 " + N(s2),
+                                      "CoursServiceGEP.Creer 1002 " + N(s3)}));
+  EXPECT_EQ(f.Journal.De("ClasseMatiere."),
+            (std::vector<std::string>{"ClasseMatiere.NormaliserPoids"}));
+}
+
+}  // namespace
+}  // namespace tessaron
