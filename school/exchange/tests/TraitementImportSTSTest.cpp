@@ -489,3 +489,101 @@ TEST(GenererLesCours, UnCoursParServiceOuParEnsembleCoEnseigneLieASesServices) {
 
 }  // namespace
 }  // namespace tessaron
+
+namespace tessaron {
+namespace {
+
+using namespace essai_import;
+
+// Every staff step in order over one establishment's staging data, beside
+// another establishment's that must stay unread.
+TEST(ImportSTSComplet, LesEtapesDansLOrdreLaissentLaBaseAttendueEtTInfosImportExact) {
+  TImportEssai f;
+  const uint32_t dg =
+      f.Refs.Creer(f.Base->XiDisciplineGEP(), TypeDisciplineGEP{0, u"L1300", u"Maths"});
+  uint32_t LTeachers[2] = {0, 0};
+  uint32_t LDivisions[2] = {0, 0};
+  uint32_t LGroupes[2] = {0, 0};
+  uint32_t LMatieres[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    const uint32_t e = i == 0 ? f.E1 : f.E2;
+    const UString x = U(std::to_string(i));
+    LTeachers[i] = f.ProfesseurGEP(u"I" + x, u"Roux" + x, u"Ana", e, 2);
+    Ligne(f.Base->XiRelationProfesseurGEPDisciplineGEP(),
+          TypeRelationProfesseurGEPDisciplineGEP{LTeachers[i], dg,
+                                                 TypeDuree::DepuisUnitesEntieres(1440, 60)});
+    LMatieres[i] = f.MatiereGEP(u"MA" + x, u"06" + x, e, u"Maths" + x);
+    LDivisions[i] = f.Division(u"3A" + x, e);
+    TypeGroupeGEP gg;
+    f.Base->XiGroupeGEP()->ValeursParDefaut(gg);
+    gg.Nom = u"LAT" + x;
+    gg.NumeroEtablissementBase = e;
+    LGroupes[i] = f.Refs.Creer(f.Base->XiGroupeGEP(), gg);
+    TypeServiceGEP s;
+    f.Base->XiServiceGEP()->ValeursParDefaut(s);
+    s.NumeroProfesseur = LTeachers[i];
+    s.NumeroMatiere = LMatieres[i];
+    s.NumeroDiscipline = dg;
+    s.GenreGroupe = EstUneDivisionGEP;
+    s.NumeroGroupe = LDivisions[i];
+    s.DureeCoursPlaces = 4;
+    s.NumeroEtablissement = e;
+    f.Refs.Creer(f.Base->XiServiceGEP(), s);
+  }
+  TypeMEFGEP mg;
+  mg.Code = u"100";
+  const uint32_t LMEFGEP = f.Refs.Creer(f.Base->XiMEFGEP(), mg);
+  f.Refs.Creer(f.Base->XiRelationDivisionMEFGEP(),
+               TypeRelationDivisionMEFGEP{0, LDivisions[0], LMEFGEP});
+  TInfosImport i;
+  for (TCustomXi* t :
+       std::initializer_list<TCustomXi*>{f.Base->XiProfesseur(), f.Base->XiMatiere(),
+                                         f.Base->XiClasse(), f.Base->XiGroupe(), f.Base->XiMEF()})
+    i.AjouterInfo(u"", t);
+  TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, &i, nullptr, nullptr);
+  t.TransfererDisciplines();
+  t.TransfererMatieres();
+  t.TransfererModalites();
+  t.TransfererProfesseurs();
+  t.TransfererDivisions({});
+  t.TransfererMEFS({});
+  t.TransfererRelationsDivisionMEF();
+  t.TransfererGroupes();
+  t.GenererLesCours(nullptr);
+  std::map<uint32_t, TypeEnsembleCardinal> LPP;
+  LPP[LDivisions[0]].Add(LTeachers[0]);
+  t.TransfererProfsPrincipaux(LPP);
+
+  const uint32_t p = f.Base->XiProfesseur()->ChercherProfesseurParNomPrenom(u"Roux0", u"Ana");
+  const uint32_t m = f.Base->XiMatiere()->ChercherParLibelleEtCode(u"Maths0", u"MA0");
+  const uint32_t c = f.Base->XiClasse()->ChercherClasseParNom(u"3A0");
+  const uint32_t mef = f.Base->XiMEF()->GetNumeroParCodes(u"100", u"");
+  const std::vector<uint32_t> g = f.Base->XiGroupe()->ListerGroupesDeGroupeGEP(LGroupes[0]);
+  ASSERT_TRUE(p && m && c && mef && g.size() == 1);
+  EXPECT_EQ(f.Base->XiProfesseur()->ChercherProfesseurParNomPrenom(u"Roux1", u"Ana"), 0u);
+  EXPECT_EQ(f.Base->XiClasse()->ChercherClasseParNom(u"3A1"), 0u);
+  EXPECT_TRUE(f.Base->XiGroupe()->ListerGroupesDeGroupeGEP(LGroupes[1]).empty());
+  EXPECT_EQ(f.Base->XiMatiere()->Article(m).NumeroDiscipline,
+            f.Base->XiDiscipline()->ChercherParNom(u"L1300"));
+  EXPECT_EQ(i.ArticlesCrees(f.Base->XiProfesseur()), (std::vector<uint32_t>{p}));
+  EXPECT_EQ(i.ArticlesCrees(f.Base->XiMatiere()), (std::vector<uint32_t>{m}));
+  EXPECT_EQ(i.ArticlesCrees(f.Base->XiClasse()), (std::vector<uint32_t>{c}));
+  EXPECT_EQ(i.ArticlesCrees(f.Base->XiGroupe()), g);
+  EXPECT_EQ(i.ArticlesCrees(f.Base->XiMEF()), (std::vector<uint32_t>{mef}));
+  for (TCustomXi* x :
+       std::initializer_list<TCustomXi*>{f.Base->XiProfesseur(), f.Base->XiMatiere(),
+                                         f.Base->XiClasse(), f.Base->XiGroupe(), f.Base->XiMEF()})
+    EXPECT_TRUE(i.ArticlesModifies(x).empty());
+  EXPECT_EQ(f.Journal.De("Cours.Simple"), (std::vector<std::string>{"Cours.Simple 2 " + N(m) + " " +
+                                                                    N(c) + " / " + N(p) + " 0 "}));
+  EXPECT_EQ(f.Journal.De("ClasseMEF."),
+            (std::vector<std::string>{"ClasseMEF.Creer " + N(c) + " " + N(mef)}));
+  EXPECT_EQ(f.Journal.De("ClassePP."),
+            (std::vector<std::string>{"ClassePP.Creer " + N(c) + " " + N(p)}));
+  EXPECT_TRUE(f.Base->XiProfesseurGEP()->Article(LTeachers[0]).Traite);
+  EXPECT_FALSE(f.Base->XiProfesseurGEP()->Article(LTeachers[1]).Traite);
+  EXPECT_FALSE(f.Base->XiMatiereGEP()->Article(LMatieres[1]).Traite);
+}
+
+}  // namespace
+}  // namespace tessaron
