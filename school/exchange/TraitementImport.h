@@ -191,7 +191,10 @@ class TTraitementImportStsSiecleBaseXiSco {
   // The national pupil data of the establishment: the correspondences
   // refreshed, the MEF, then the pupils. Each pupil's identity step runs in
   // a transaction of its own: a pupil whose step fails is left exactly as
-  // it was, listed in AElevesEnErreur, and the next ones go on.
+  // it was, listed in AElevesEnErreur, and the next ones go on. With
+  // FAvecAppartenanceGroupe, the groups linked to the establishment's
+  // staging groups (not GAEV ones) lose the pupils their staging group
+  // does not list and receive those it lists.
   void TransfererSIECLE(const TOptionsImportSCLImp& AOptionsImportSCL,
                         const std::vector<uint32_t>& AEtablissementsConcernes,
                         TypeGenreImportSIECLE ATypeImportSCL,
@@ -231,6 +234,8 @@ class TTraitementImportStsSiecleBaseXiSco {
   // The identity step of one pupil; false when it did nothing.
   bool TransfererIdentiteEleve(uint32_t AEleveGEP);
   void TransfererEleves(TypeEnsembleCardinal& ATransferes, TypeEnsembleCardinal& AElevesEnErreur);
+  void TransfererAppartenancesGroupes();
+  void RetirerElevesHorsGroupeGEP(uint32_t AGroupe, uint32_t AGroupeGEP);
   void AvancerProgression(uint32_t ANombre = 1);
   void Cree(TCustomXi* ATable, uint32_t ANumero);
   void Modifie(TCustomXi* ATable, uint32_t ANumero);

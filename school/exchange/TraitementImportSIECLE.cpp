@@ -12,20 +12,28 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/exchange/TraitementImport.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/life/TableSco_CoordonneesMemoire.h"
 #include "school/model/life/TableSco_EleveGEP.h"
+#include "school/model/life/TableSco_RelationGroupeEleveGEP.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_DivisionGEP.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_GroupeGEP.h"
 #include "school/model/structure/TableSco_MEF.h"
 #include "school/model/structure/TableSco_MEFGEP.h"
 #include "school/model/structure/TableSco_RelationDivisionMEFGEP.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/queries/life/RequetesEleve.h"
 
 namespace tessaron {
 
 TS_RESOURCESTRING(RS_ImportSclEtapeEleves, u"Elèves");
 TS_RESOURCESTRING(RS_ImportSclErreurEleves, u"Erreur au transfert des élèves");
+TS_RESOURCESTRING(RS_ImportSclEtapeGroupes, u"Groupes");
+TS_RESOURCESTRING(RS_ImportSclErreurGroupes, u"Erreur au transfert des groupes");
 
 namespace traitement_import_scl {
 
@@ -204,6 +212,77 @@ void TTraitementImportStsSiecleBaseXiSco::TransfererSIECLE(
   TransfererMEFS(ListerMEFsAIgnorer());
   TypeEnsembleCardinal LTransferes;
   TransfererEleves(LTransferes, AElevesEnErreur);
+  if (AOptionsImportSCL.FAvecAppartenanceGroupe) TransfererAppartenancesGroupes();
+}
+
+// The pupils of the group's class parts whose staging copy the staging
+// group does not list leave those parts for good; failures are ignored.
+void TTraitementImportStsSiecleBaseXiSco::RetirerElevesHorsGroupeGEP(uint32_t AGroupe,
+                                                                     uint32_t AGroupeGEP) {
+  TypeEnsembleCardinal LListes;
+  TXiRelationGroupeEleveGEP* RG = FBaseXiSco->XiRelationGroupeEleveGEP();
+  for (uint32_t rel : RG->ListerParGroupeGEP(AGroupeGEP))
+    LListes.Add(RG->Article(rel).NumeroEleveGEP);
+  IPtr<IServiceGestionRessourcesDeleve> s =
+      ServiceRequis<IServiceGestionRessourcesDeleve>(FBaseXiSco);
+  for (uint32_t p : FBaseXiSco->XiRelationGroupeComposante()->ListerPartiesDuGroupe(AGroupe)) {
+    TypeTableauNumeros LEleves;
+    FBaseXiSco->RequetesEleve()->ElevesDePartieDeClasse(p, TypeModeGAEV::mgTous, 0, DateInfinie,
+                                                        LEleves);
+    for (uint32_t e : LEleves) {
+      const uint32_t g = FBaseXiSco->XiEleve()->Article(e).NumeroEleveGEP;
+      if (g == 0 || LListes.Contains(g)) continue;
+      try {
+        s->EnleverLEleveDeLaPartieEntreLesDates(e, p, 0, DateInfinie, true, false);
+      } catch (const std::exception&) {
+      }
+    }
+  }
+}
+
+void TTraitementImportStsSiecleBaseXiSco::TransfererAppartenancesGroupes() {
+  try {
+    TXiGroupe* G = FBaseXiSco->XiGroupe();
+    std::vector<uint32_t> L;
+    for (uint32_t g : *G) {
+      const TypeGroupeGEP* n =
+          FBaseXiSco->XiGroupeGEP()->TrouverArticle(G->Article(g).NumeroGroupeGEP);
+      if (n && n->NumeroEtablissementBase == FNumeroEtablissementBase &&
+          !FBaseXiSco->RequetesEleve()->EstGroupeGAEV(g))
+        L.push_back(g);
+    }
+    for (uint32_t g : L) RetirerElevesHorsGroupeGEP(g, G->Article(g).NumeroGroupeGEP);
+    DebuterEtape(RS_ImportSclEtapeGroupes, static_cast<uint32_t>(L.size()));
+    IPtr<IServiceSubstitut> ss = ServiceRequis<IServiceSubstitut>(FBaseXiSco);
+    IPtr<IServiceGestionRessourcesDeleve> s =
+        ServiceRequis<IServiceGestionRessourcesDeleve>(FBaseXiSco);
+    TXiRelationGroupeEleveGEP* RG = FBaseXiSco->XiRelationGroupeEleveGEP();
+    ss->VerrouillerMajAnnulationsPourFairePlace();
+    try {
+      for (uint32_t g : L) {
+        std::vector<uint32_t> LEleves;
+        for (uint32_t rel : RG->ListerParGroupeGEP(G->Article(g).NumeroGroupeGEP))
+          for (uint32_t e :
+               FBaseXiSco->XiEleve()->ListerParEleveGEP(RG->Article(rel).NumeroEleveGEP))
+            LEleves.push_back(e);
+        try {
+          TypeCausesRefusAjoutEleveGroupe LCauses;
+          if (!LEleves.empty())
+            s->AffecterTableauDElevesAuGroupeEntreLesDates(LEleves, g, 0, DateInfinie, true, false,
+                                                           false, false, LCauses,
+                                                           OOT_ContinuerSiErreur);
+        } catch (const std::exception&) {
+        }
+        AvancerProgression();
+      }
+    } catch (...) {
+      ss->DeverrouillerMajAnnulationsPourFairePlace();
+      throw;
+    }
+    ss->DeverrouillerMajAnnulationsPourFairePlace();
+  } catch (const std::exception& e) {
+    throw EErreurTraitementTransfertTableXiSco(Charger(RS_ImportSclErreurGroupes), MessageDe(e));
+  }
 }
 
 // None for a synchronisation; otherwise the staging MEF no staging pupil

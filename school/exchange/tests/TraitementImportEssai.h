@@ -17,6 +17,7 @@
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/exchange/TraitementImport.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/people/ServiceSco_RelationClassePP.h"
 #include "school/interfaces/people/ServiceSco_RelationProfMatiere.h"
@@ -40,6 +41,7 @@
 #include "school/interfaces/structure/ServiceSco_RelationProfesseurProfesseurGEP.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TableSco_Coordonnees.h"
@@ -543,6 +545,35 @@ class TElevesImportEssai : public TDoubleImport, public TNonApplicable_IServiceE
   }
 };
 
+class TRessourcesEleveImportEssai : public TDoubleImport,
+                                    public TNonApplicable_IServiceGestionRessourcesDeleve {
+ public:
+  TS_CLASSE(TRessourcesEleveImportEssai, TDoubleImport)
+  TS_INTERFACES(IServiceGestionRessourcesDeleve)
+  using TDoubleImport::TDoubleImport;
+  void EnleverLEleveDeLaPartieEntreLesDates(uint32_t e, uint32_t p, TDateTime, TDateTime, bool,
+                                            bool) override {
+    J->Noter("RessourcesEleve.EnleverDeLaPartie " + N(e) + " " + N(p));
+  }
+  IPtr<IResultat> AffecterTableauDElevesAuGroupeEntreLesDates(
+      std::span<const uint32_t> t, uint32_t g, TDateTime, TDateTime, bool, bool, bool, bool,
+      TypeCausesRefusAjoutEleveGroupe&, const TypeOptionOperationTableau&) override {
+    std::string s = "RessourcesEleve.AffecterAuGroupe " + N(g);
+    for (uint32_t e : t) s += " " + N(e);
+    J->Noter(s);
+    return nullptr;
+  }
+};
+
+class TSubstitutsImportEssai : public TDoubleImport, public TNonApplicable_IServiceSubstitut {
+ public:
+  TS_CLASSE(TSubstitutsImportEssai, TDoubleImport)
+  TS_INTERFACES(IServiceSubstitut)
+  using TDoubleImport::TDoubleImport;
+  void VerrouillerMajAnnulationsPourFairePlace() override { J->Noter("Substitut.Verrouiller"); }
+  void DeverrouillerMajAnnulationsPourFairePlace() override { J->Noter("Substitut.Deverrouiller"); }
+};
+
 // A local proxy of a double: only in-process calls reach it.
 class TProxyDoubleImport : public TProxyServiceInvocable {
  public:
@@ -581,6 +612,8 @@ class TImportEssai {
     Inscrire<IServiceRelationClasseMEF, TClasseMEFImportEssai>();
     Inscrire<IServiceRelationClassePP, TClassePPImportEssai>();
     Inscrire<IServiceEleve, TElevesImportEssai>();
+    Inscrire<IServiceGestionRessourcesDeleve, TRessourcesEleveImportEssai>();
+    Inscrire<IServiceSubstitut, TSubstitutsImportEssai>();
     Inscrire<IServiceContrainteMatiereClasse, TContraintesMatiereImportEssai>();
     Inscrire<IServiceRelationClasseMatiere, TClasseMatiereImportEssai>();
     E1 = Etablissement(Et_Principal);

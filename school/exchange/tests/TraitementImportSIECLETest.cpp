@@ -12,7 +12,12 @@
 #include "school/exchange/TraitementImport.h"
 #include "school/exchange/tests/TraitementImportEssai.h"
 #include "school/model/life/TableSco_EleveGEP.h"
+#include "school/model/life/TableSco_RelationGroupeEleveGEP.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/settings/ParametresAnnee.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/structure/TableSco_RelationGroupeDivisionGEP.h"
+#include "school/queries/life/RequetesEleve.h"
 
 namespace tessaron {
 namespace {
@@ -185,6 +190,95 @@ TEST_F(TransfererSIECLE, UnEleveQuiEchoueResteTelQuelEstListeEtLesSuivantsPassen
   EXPECT_EQ(f.Base->XiEleve()->Article(e1).Nom, u"UN-NOUVEAU");
   EXPECT_FALSE(LErreurs.Contains(g3));
   EXPECT_EQ(f.Journal.De("Eleve.Creer"), (std::vector<std::string>{"Eleve.Creer Trois"}));
+}
+
+TEST_F(TransfererSIECLE, LesAppartenancesVenuesDesGroupesGEPSansLesGroupesGAEV) {
+  auto GroupeGEP = [&](const UString& ANom) {
+    TypeGroupeGEP g;
+    f.Base->XiGroupeGEP()->ValeursParDefaut(g);
+    g.Nom = ANom;
+    g.NumeroEtablissementBase = f.E1;
+    return f.Refs.Creer(f.Base->XiGroupeGEP(), g);
+  };
+  auto Groupe = [&](const UString& ANom, uint32_t AGroupeGEP, bool AGAEV) {
+    TypeGroupe g;
+    f.Base->XiGroupe()->ValeursParDefaut(g);
+    g.NomKIV = g.NomMALVERO = ANom;
+    g.NumeroGroupeGEP = AGroupeGEP;
+    g.MAJAutoDepuisKIV = AGAEV;
+    return f.Refs.Creer(f.Base->XiGroupe(), g);
+  };
+  const uint32_t ggLatin = GroupeGEP(u"LATIN"), ggGaev = GroupeGEP(u"GAEV");
+  // The correspondences run first: the group keeps its link only when its
+  // composition agrees with the staging group's.
+  const uint32_t c = f.Classe(u"3A", f.E1);
+  const uint32_t p = f.Partie(u"Latin", c);
+  const uint32_t d = f.Division(u"3A", f.E1);
+  Ligne(f.Base->XiRelationGroupeDivisionGEP(),
+        TypeRelationGroupeDivisionGEP{0, tgr_GroupeComposante, ggLatin, d});
+  const uint32_t gLatin = Groupe(u"Latin", ggLatin, false);
+  Ligne(f.Base->XiRelationGroupeComposante(),
+        TypeRelationGroupeComposante{0, gLatin, p, TypeGenreRessource::PartieDivision});
+  Groupe(u"Gaev", ggGaev, true);
+  // Pupil 1 stays listed; pupil 2 is in the part but no more listed.
+  const uint32_t e1 = Eleve(u"Un", u"E1"), e2 = Eleve(u"Deux", u"E2");
+  const uint32_t g1 = EleveGEP(u"Un", u"E1"), g2 = EleveGEP(u"Deux", u"E2");
+  ChangerImport(f.Base->XiEleve(), e2, [&](TypeEleve& r) { r.NumeroEleveGEP = g2; });
+  for (uint32_t gg : {ggLatin, ggGaev})
+    Ligne(f.Base->XiRelationGroupeEleveGEP(), TypeRelationGroupeEleveGEP{0, g1, gg});
+  TypeRelationRessourceEleve m;
+  f.Base->XiRelationRessourceEleve()->ValeursParDefaut(m);
+  m.GenreRessource = TypeGenreRessource::PartieDivision;
+  m.NumeroRessource = p;
+  m.NumeroEleve = e2;
+  m.DateDebut = 0;
+  m.DateFin = DateInfinie;
+  f.Refs.Creer(f.Base->XiRelationRessourceEleve(), m);
+  TOptionsImportSCLImp o;
+  o.FAvecAppartenanceGroupe = true;
+  EXPECT_EQ(Lancer(o).Count(), 0);
+  std::vector<std::string> LAppels;
+  for (const std::string& a : f.Journal.Appels)
+    if (a.starts_with("RessourcesEleve.") || a.starts_with("Substitut.")) LAppels.push_back(a);
+  EXPECT_EQ(LAppels,
+            (std::vector<std::string>{"RessourcesEleve.EnleverDeLaPartie " + N(e2) + " " + N(p),
+                                      "Substitut.Verrouiller",
+                                      "RessourcesEleve.AffecterAuGroupe " + N(gLatin) + " " + N(e1),
+                                      "Substitut.Deverrouiller"}));
+}
+
+TEST_F(TransfererSIECLE, UnRefusDeGroupeNeSauteQueCeGroupeEtLeVerrouEstLeve) {
+  TypeGroupeGEP gg;
+  f.Base->XiGroupeGEP()->ValeursParDefaut(gg);
+  gg.Nom = u"A";
+  gg.NumeroEtablissementBase = f.E1;
+  const uint32_t ggA = f.Refs.Creer(f.Base->XiGroupeGEP(), gg);
+  gg.Nom = u"B";
+  const uint32_t ggB = f.Refs.Creer(f.Base->XiGroupeGEP(), gg);
+  for (uint32_t x : {ggA, ggB}) {
+    const UString LNom = f.Base->XiGroupeGEP()->Article(x).Nom;
+    const uint32_t c = f.Classe(u"3" + LNom, f.E1);
+    const uint32_t d = f.Division(u"3" + LNom, f.E1);
+    Ligne(f.Base->XiRelationGroupeDivisionGEP(),
+          TypeRelationGroupeDivisionGEP{0, tgr_GroupeComposante, x, d});
+    TypeGroupe g;
+    f.Base->XiGroupe()->ValeursParDefaut(g);
+    g.NomKIV = g.NomMALVERO = LNom;
+    g.NumeroGroupeGEP = x;
+    const uint32_t n = f.Refs.Creer(f.Base->XiGroupe(), g);
+    Ligne(f.Base->XiRelationGroupeComposante(),
+          TypeRelationGroupeComposante{0, n, c, TypeGenreRessource::Classe});
+  }
+  const uint32_t g1 = EleveGEP(u"Un", u"E1");
+  for (uint32_t x : {ggA, ggB})
+    Ligne(f.Base->XiRelationGroupeEleveGEP(), TypeRelationGroupeEleveGEP{0, g1, x});
+  f.Journal.Echecs = {"RessourcesEleve.AffecterAuGroupe " +
+                      N(f.Base->XiGroupe()->ListerGroupesDeGroupeGEP(ggA)[0])};
+  TOptionsImportSCLImp o;
+  o.FAvecAppartenanceGroupe = true;
+  Lancer(o);
+  EXPECT_EQ(f.Journal.De("RessourcesEleve.AffecterAuGroupe").size(), 2u);
+  EXPECT_EQ(f.Journal.De("Substitut.").back(), "Substitut.Deverrouiller");
 }
 
 }  // namespace
