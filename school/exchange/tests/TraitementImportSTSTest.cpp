@@ -21,7 +21,7 @@ namespace {
 
 using namespace essai_import;
 
-uint32_t ProfAvecIndividu(TImportEssai& f, const UString& ANom, const UString& AIndividu) {
+uint32_t ProfAvecIndividuImport(TImportEssai& f, const UString& ANom, const UString& AIndividu) {
   TypeProfesseur p;
   f.Base->XiProfesseur()->ValeursParDefaut(p);
   p.Nom = ANom;
@@ -30,7 +30,7 @@ uint32_t ProfAvecIndividu(TImportEssai& f, const UString& ANom, const UString& A
   return f.Refs.Creer(f.Base->XiProfesseur(), p);
 }
 
-size_t NombreProfesseurs(TImportEssai& f) {
+size_t NombreProfesseursImport(TImportEssai& f) {
   size_t n = 0;
   for (uint32_t p : *f.Base->XiProfesseur()) n += p != 0;
   return n;
@@ -56,12 +56,12 @@ TEST(TransfererProfesseurs, UnHomonymePrendLeSuffixeLibreEtUneChaineEpuiseeEchou
     TImportEssai f;
     UString LNom = u"Martin";
     for (int i = 0; i < c.Existants; ++i) {
-      ProfAvecIndividu(f, LNom, i == 0 ? u"X" : u"");
+      ProfAvecIndividuImport(f, LNom, i == 0 ? u"X" : u"");
       LNom += U(std::to_string(i + 1));
     }
     for (const UString& LIndividu : c.Individus)
       f.ProfesseurGEP(LIndividu, u"Martin", u"Luc", f.E1);
-    const uint32_t LAvant = NombreProfesseurs(f);
+    const uint32_t LAvant = NombreProfesseursImport(f);
     TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, nullptr, nullptr, nullptr);
     try {
       t.TransfererProfesseurs();
@@ -75,7 +75,7 @@ TEST(TransfererProfesseurs, UnHomonymePrendLeSuffixeLibreEtUneChaineEpuiseeEchou
     for (const std::string& a : f.Journal.De("Professeur.CreerSurModele "))
       LCrees.push_back(a.substr(26));
     EXPECT_EQ(LCrees, c.Crees) << c.Existants;
-    EXPECT_EQ(NombreProfesseurs(f), LAvant + c.Crees.size());
+    EXPECT_EQ(NombreProfesseursImport(f), LAvant + c.Crees.size());
   }
 }
 

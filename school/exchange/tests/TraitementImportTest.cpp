@@ -18,8 +18,8 @@ namespace tessaron {
 namespace {
 
 using namespace essai_import;
-using D = TypeDonneeImportSTS;
-using M = TypeModaliteDElection;
+using DonneeImport = TypeDonneeImportSTS;
+using ModaliteImport = TypeModaliteDElection;
 using ::testing::ElementsAre;
 
 TEST(InfosImport, UnArticleCreeNEstJamaisModifieEtUneTableNonInscriteNeRecoitRien) {
@@ -44,7 +44,7 @@ TEST(InfosImport, UnArticleCreeNEstJamaisModifieEtUneTableNonInscriteNeRecoitRie
 
 // A base where every correspondence step has one thing to do, so that the
 // journal shows which steps ran.
-void PreparerEtapes(TImportEssai& f) {
+void PreparerEtapesImport(TImportEssai& f) {
   f.Refs.Creer(f.Base->XiDisciplineGEP(), TypeDisciplineGEP{0, u"L1300", u"Maths"});
   TypeDiscipline d;
   f.Base->XiDiscipline()->ValeursParDefaut(d);
@@ -68,7 +68,7 @@ void PreparerEtapes(TImportEssai& f) {
 }
 
 // The services called, each run of calls to one named once.
-std::vector<std::string> ServicesAppeles(const TImportEssai& f) {
+std::vector<std::string> ServicesAppelesImport(const TImportEssai& f) {
   std::vector<std::string> r;
   for (const std::string& a : f.Journal.Appels) {
     const std::string p = a.substr(0, a.find(' '));
@@ -87,33 +87,33 @@ TEST(CorrespondancesRuns, ChaqueEnsembleDIgnoresSauteSesEtapesEtGardeLOrdre) {
        {"Discipline.ModifierDisciplineGEP", "MEF.ModifierMEFGEP", "Modalite.TraiterCorrespondances",
         "RelationProf.Creer", "ProfesseurGEP.ModifierTraite", "RelationMatiere.Creer",
         "MatiereGEP.ModifierTraite", "Classe.ModifierDivisionGEP", "DivisionGEP.ModifierTraite"}},
-      {{D::stsEnseignants},
+      {{DonneeImport::stsEnseignants},
        {"MEF.ModifierMEFGEP", "Modalite.TraiterCorrespondances", "RelationMatiere.Creer",
         "MatiereGEP.ModifierTraite", "Classe.ModifierDivisionGEP", "DivisionGEP.ModifierTraite"}},
-      {{D::stsMef, D::stsMatieres, D::stsClasses},
+      {{DonneeImport::stsMef, DonneeImport::stsMatieres, DonneeImport::stsClasses},
        {"Discipline.ModifierDisciplineGEP", "Modalite.TraiterCorrespondances", "RelationProf.Creer",
         "ProfesseurGEP.ModifierTraite"}},
   };
   for (const TCas& c : LCas) {
     TImportEssai f;
-    PreparerEtapes(f);
+    PreparerEtapesImport(f);
     TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, nullptr, nullptr, nullptr);
     t.EtablirCorrespondances(c.Ignores);
-    EXPECT_EQ(ServicesAppeles(f), c.Attendus);
+    EXPECT_EQ(ServicesAppelesImport(f), c.Attendus);
   }
 }
 
 TEST(CorrespondancesRuns, AvantLExportSeulsLesGroupesOuToutSaufDisciplinesEtModalitesDesCours) {
   TImportEssai f;
-  PreparerEtapes(f);
+  PreparerEtapesImport(f);
   TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, nullptr, nullptr, nullptr);
   t.EtablirCorrespondancesPourSTS(true);
-  EXPECT_EQ(ServicesAppeles(f),
+  EXPECT_EQ(ServicesAppelesImport(f),
             (std::vector<std::string>{"Classe.ModifierDivisionGEP", "DivisionGEP.ModifierTraite"}));
   f.Journal.Appels.clear();
   // The second run finds the links of the first: the subject's is remade.
   t.EtablirCorrespondancesPourSTS(false);
-  EXPECT_EQ(ServicesAppeles(f),
+  EXPECT_EQ(ServicesAppelesImport(f),
             (std::vector<std::string>{"MEF.ModifierMEFGEP", "Modalite.TraiterCorrespondances",
                                       "RelationProf.Creer", "ProfesseurGEP.ModifierTraite",
                                       "RelationMatiere.Creer", "MatiereGEP.ModifierTraite",
@@ -132,7 +132,7 @@ TEST(CorrespondancesRuns, UneEtapeQuiEchoueLeveSonMessageAvecLaCauseEtArreteLaSu
                                          {"MatiereGEP.", u"Erreur au transfert des matières"},
                                          {"Classe.", u"Erreur au transfert des divisions"}}) {
     TImportEssai f;
-    PreparerEtapes(f);
+    PreparerEtapesImport(f);
     f.Journal.Echecs = {c.Echec};
     TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, nullptr, nullptr, nullptr);
     try {
@@ -164,7 +164,8 @@ TEST(CorrespondancesMatieres, ReliesParLeurLienLeMatriculeDuLienDereferenceOuLeC
   // Same code in the other establishment: never read.
   const uint32_t gAutre = f.MatiereGEP(u"PH", u"0300", f.E2);
   TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, nullptr, nullptr, nullptr);
-  t.EtablirCorrespondances({D::stsMef, D::stsEnseignants, D::stsClasses});
+  t.EtablirCorrespondances(
+      {DonneeImport::stsMef, DonneeImport::stsEnseignants, DonneeImport::stsClasses});
   TXiRelationMatiereMatiereGEP* R = f.Base->XiRelationMatiereMatiereGEP();
   for (auto [m, g, code, matricule] : std::vector<std::tuple<uint32_t, uint32_t, UString, UString>>{
            {m1, g1, u"NEW", u"0100"}, {m2, g2, u"HG", u"0200"}, {m3, g3, u"PH", u"0300"}}) {
@@ -189,7 +190,8 @@ TEST(CorrespondancesMatieres, UneMatiereGEPNonTraiteeSansCorrespondanceCreeUneMa
   TInfosImport i;
   i.AjouterInfo(u"Matières", f.Base->XiMatiere());
   TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, &i, nullptr, nullptr);
-  t.EtablirCorrespondances({D::stsMef, D::stsEnseignants, D::stsClasses});
+  t.EtablirCorrespondances(
+      {DonneeImport::stsMef, DonneeImport::stsEnseignants, DonneeImport::stsClasses});
   ASSERT_EQ(f.Journal.De("Matiere.CreerSurModele"),
             (std::vector<std::string>{"Matiere.CreerSurModele SVT Sciences de la vie"}));
   const uint32_t m = f.Base->XiMatiere()->ChercherParLibelleEtCode(u"Sciences de la vie", u"SVT");
@@ -358,7 +360,8 @@ TEST(CorrespondancesProfesseurs, LienDereferenceRepriseParNomEtAucunLienMortNeRe
   const uint32_t p4 = f.Professeur(u"Noir", u"Al");
   f.RelationProf(p4, 0, u"C3");
   TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, nullptr, nullptr, nullptr);
-  t.EtablirCorrespondances({D::stsMef, D::stsMatieres, D::stsClasses});
+  t.EtablirCorrespondances(
+      {DonneeImport::stsMef, DonneeImport::stsMatieres, DonneeImport::stsClasses});
   TXiRelationProfesseurProfesseurGEP* R = f.Base->XiRelationProfesseurProfesseurGEP();
   EXPECT_EQ(R->ListerProfesseursGEP(p1), (TCardinalDynArray{g1}));
   EXPECT_NE(R->GetNumeroRelation(p2, g2), 0u);
@@ -375,8 +378,8 @@ TEST(CorrespondancesProfesseurs, LienDereferenceRepriseParNomEtAucunLienMortNeRe
 
 // A course of subject m over two classes whose staging MEF allow A and B
 // for the subject's staging copy.
-uint32_t CoursDeDeuxClasses(TImportEssai& f, const std::vector<M>& A, const std::vector<M>& B,
-                            M ACourante) {
+uint32_t CoursDeDeuxClassesImport(TImportEssai& f, const std::vector<ModaliteImport>& A,
+                                  const std::vector<ModaliteImport>& B, ModaliteImport ACourante) {
   const uint32_t g = f.MatiereGEP(u"LV2", u"0600", f.E1);
   TypeCours k = f.Base.CoursValide();
   Ligne(f.Base->XiRelationMatiereMatiereGEP(),
@@ -384,7 +387,7 @@ uint32_t CoursDeDeuxClasses(TImportEssai& f, const std::vector<M>& A, const std:
   k.ModaliteDElection = ACourante;
   const uint32_t cours = f.Refs.Creer(f.Base->XiCours(), k);
   int i = 0;
-  for (const std::vector<M>& LModalites : {A, B}) {
+  for (const std::vector<ModaliteImport>& LModalites : {A, B}) {
     const UString LNom = i++ == 0 ? u"3A" : u"3B";
     const uint32_t d = f.Division(LNom, f.E1);
     const uint32_t c = f.Classe(LNom, f.E1, LNom);
@@ -393,7 +396,7 @@ uint32_t CoursDeDeuxClasses(TImportEssai& f, const std::vector<M>& A, const std:
     mg.Code = LNom;
     const uint32_t mef = f.Refs.Creer(f.Base->XiMEFGEP(), mg);
     f.Refs.Creer(f.Base->XiRelationDivisionMEFGEP(), TypeRelationDivisionMEFGEP{0, d, mef});
-    for (M x : LModalites) {
+    for (ModaliteImport x : LModalites) {
       TypeRelationMatiereMEFGEP r;
       f.Base->XiRelationMatiereMEFGEP()->ValeursParDefaut(r);
       r.NumeroMatiereGEP = g;
@@ -417,29 +420,39 @@ uint32_t CoursDeDeuxClasses(TImportEssai& f, const std::vector<M>& A, const std:
 
 TEST(ModalitesCours, LIntersectionPuisLUnionEtLaCouranteQuandPermise) {
   struct TCas {
-    std::vector<M> A, B;
-    M Courante, Attendue;
+    std::vector<ModaliteImport> A, B;
+    ModaliteImport Courante, Attendue;
   };
   const std::vector<TCas> LCas = {
-      {{M::Obligatoire, M::Facultative}, {M::Facultative}, M::Obligatoire, M::Facultative},
-      {{M::Obligatoire}, {M::Facultative}, M::Facultative, M::Facultative},
-      {{M::Facultative}, {M::Obligatoire}, M::Normale, M::Obligatoire},
-      {{}, {}, M::Normale, M::Normale},
-      {{M::Obligatoire, M::Facultative},
-       {M::Facultative, M::Obligatoire},
-       M::Facultative,
-       M::Facultative},
-      {{M::Obligatoire, M::Facultative},
-       {M::Facultative, M::Obligatoire},
-       M::Normale,
-       M::Obligatoire},
+      {{ModaliteImport::Obligatoire, ModaliteImport::Facultative},
+       {ModaliteImport::Facultative},
+       ModaliteImport::Obligatoire,
+       ModaliteImport::Facultative},
+      {{ModaliteImport::Obligatoire},
+       {ModaliteImport::Facultative},
+       ModaliteImport::Facultative,
+       ModaliteImport::Facultative},
+      {{ModaliteImport::Facultative},
+       {ModaliteImport::Obligatoire},
+       ModaliteImport::Normale,
+       ModaliteImport::Obligatoire},
+      {{}, {}, ModaliteImport::Normale, ModaliteImport::Normale},
+      {{ModaliteImport::Obligatoire, ModaliteImport::Facultative},
+       {ModaliteImport::Facultative, ModaliteImport::Obligatoire},
+       ModaliteImport::Facultative,
+       ModaliteImport::Facultative},
+      {{ModaliteImport::Obligatoire, ModaliteImport::Facultative},
+       {ModaliteImport::Facultative, ModaliteImport::Obligatoire},
+       ModaliteImport::Normale,
+       ModaliteImport::Obligatoire},
   };
   for (size_t i = 0; i < LCas.size(); ++i) {
     const TCas& c = LCas[i];
     TImportEssai f;
-    const uint32_t k = CoursDeDeuxClasses(f, c.A, c.B, c.Courante);
+    const uint32_t k = CoursDeDeuxClassesImport(f, c.A, c.B, c.Courante);
     TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, nullptr, nullptr, nullptr);
-    t.EtablirCorrespondances({D::stsMef, D::stsEnseignants, D::stsMatieres, D::stsClasses});
+    t.EtablirCorrespondances({DonneeImport::stsMef, DonneeImport::stsEnseignants,
+                              DonneeImport::stsMatieres, DonneeImport::stsClasses});
     EXPECT_EQ(f.Base->XiCours()->Article(k).ModaliteDElection, c.Attendue) << i;
     EXPECT_EQ(f.Journal.De("Cours.").size(), c.Courante == c.Attendue ? 0u : 1u) << i;
   }
