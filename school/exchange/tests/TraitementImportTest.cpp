@@ -13,6 +13,7 @@
 #include "school/model/structure/TableSco_RelationGroupeDivisionGEP.h"
 #include "school/model/structure/TableSco_RelationMatiereMEFGEP.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/patchers/ListePatcheursNetBaseNebrixRegles.h"
 
 namespace tessaron {
 namespace {
@@ -456,6 +457,30 @@ TEST(ModalitesCours, LIntersectionPuisLUnionEtLaCouranteQuandPermise) {
     EXPECT_EQ(f.Base->XiCours()->Article(k).ModaliteDElection, c.Attendue) << i;
     EXPECT_EQ(f.Journal.De("Cours.").size(), c.Courante == c.Attendue ? 0u : 1u) << i;
   }
+}
+
+}  // namespace
+}  // namespace tessaron
+
+namespace tessaron {
+namespace {
+
+TEST(CorrespondancesRuns, LaRegleDePrecisionDeGroupeTourneQuandElleEstInscriteSesErreursIgnorees) {
+  TImportEssai f;
+  TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, nullptr, nullptr, nullptr);
+  // Not registered: the run ends without it.
+  EXPECT_NO_THROW(t.EtablirCorrespondances({}));
+  int LAppels = 0;
+  TInscriptionRegleVerification LRegle(u"TVerificateurCours",
+                                       u"VerifierPrecisionDeGroupeSiUnSeulProfesseur",
+                                       [&](TBaseXiSco* ABase, IPtr<IErreur>&) {
+                                         EXPECT_EQ(ABase, &*f.Base);
+                                         ++LAppels;
+                                       });
+  t.EtablirCorrespondances({DonneeImport::stsEnseignants});
+  EXPECT_EQ(LAppels, 1);
+  t.EtablirCorrespondancesPourSTS(false);
+  EXPECT_EQ(LAppels, 1);
 }
 
 }  // namespace
