@@ -587,3 +587,36 @@ TEST(ImportSTSComplet, LesEtapesDansLOrdreLaissentLaBaseAttendueEtTInfosImportEx
 
 }  // namespace
 }  // namespace tessaron
+
+namespace tessaron {
+namespace {
+
+TEST(TransfererDisciplines, SeulesCellesQuUnProfesseurAEstLieesALHomonymeOuCreees) {
+  TImportEssai f;
+  const uint32_t gLiee =
+      f.Refs.Creer(f.Base->XiDisciplineGEP(), TypeDisciplineGEP{0, u"L0100", u"Lettres"});
+  const uint32_t gCreee =
+      f.Refs.Creer(f.Base->XiDisciplineGEP(), TypeDisciplineGEP{0, u"L1300", u"Maths"});
+  f.Refs.Creer(f.Base->XiDisciplineGEP(),
+               TypeDisciplineGEP{0, u"L1500", u"Physique"});  // no teacher
+  TypeDiscipline d;
+  f.Base->XiDiscipline()->ValeursParDefaut(d);
+  d.Nom = u"L0100";
+  const uint32_t LHomonyme = f.Refs.Creer(f.Base->XiDiscipline(), d);
+  const uint32_t T = f.ProfesseurGEP(u"I1", u"Roux", u"Ana", f.E1);
+  for (uint32_t g : {gLiee, gCreee})
+    Ligne(f.Base->XiRelationProfesseurGEPDisciplineGEP(),
+          TypeRelationProfesseurGEPDisciplineGEP{T, g, TypeDuree::DepuisUnitesEntieres(1440, 60)});
+  TTraitementImportStsSiecleBaseXiSco t(&*f.Base, f.E1, nullptr, nullptr, nullptr);
+  t.TransfererDisciplines();
+  EXPECT_EQ(f.Base->XiDiscipline()->Article(LHomonyme).NumeroDisciplineGEP, gLiee);
+  EXPECT_EQ(f.Journal.De("Discipline.CreerSurModele"),
+            (std::vector<std::string>{"Discipline.CreerSurModele L1300"}));
+  const uint32_t LCreee = f.Base->XiDiscipline()->ChercherParNom(u"L1300");
+  EXPECT_EQ(f.Base->XiDiscipline()->Article(LCreee).NumeroDisciplineGEP, gCreee);
+  EXPECT_EQ(f.Base->XiDiscipline()->Article(LCreee).Libelle, u"Maths");
+  EXPECT_EQ(f.Base->XiDiscipline()->ChercherParNom(u"L1500"), 0u);
+}
+
+}  // namespace
+}  // namespace tessaron
