@@ -231,10 +231,17 @@ class TTraitementImportStsSiecleBaseXiSco {
   std::vector<uint32_t> ListerMEFsAIgnorer();
   void PreparerEleve(uint32_t AEleveGEP, TypeEleve& AEleve, TypeCoordonnees& ACoordonnees);
   uint32_t ChercherEleve(const TypeEleve& AEleve);
-  // The identity step of one pupil; false when it did nothing.
-  bool TransfererIdentiteEleve(uint32_t AEleveGEP);
+  // The identity step of one pupil; false when it did nothing. ACree: the
+  // pupil was created now.
+  bool TransfererIdentiteEleve(uint32_t AEleveGEP, bool& ACree);
   void TransfererEleves(TypeEnsembleCardinal& ATransferes, TypeEnsembleCardinal& AElevesEnErreur);
   void TransfererAppartenancesGroupes();
+  // The pupil's current-year subjects become its staging options, in
+  // their rank order, when they differ (same subjects in the same order
+  // change nothing). ARelations: the current-year relations of each pupil,
+  // in order, read once for the run.
+  void TransfererOptionsEleve(uint32_t AEleve, uint32_t AEleveGEP, bool ACree,
+                              const std::map<uint32_t, std::vector<uint32_t>>& ARelations);
   void RetirerElevesHorsGroupeGEP(uint32_t AGroupe, uint32_t AGroupeGEP);
   void AvancerProgression(uint32_t ANombre = 1);
   void Cree(TCustomXi* ATable, uint32_t ANumero);

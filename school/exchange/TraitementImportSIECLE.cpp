@@ -3,20 +3,27 @@
 // tolerant ones when updating or synchronising) and merged, created or
 // given its identifiers. A pupil's identity step runs in a transaction of
 // its own, rolled back whole when it fails.
+#include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <map>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/exchange/TraitementImport.h"
+#include "school/interfaces/grading/ServiceSco_RelationMatiereEleve.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/life/TableSco_CoordonneesMemoire.h"
 #include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/life/TableSco_RelationGroupeEleveGEP.h"
+#include "school/model/life/TableSco_RelationMatiereEleveGEP.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_DivisionGEP.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
@@ -26,6 +33,7 @@
 #include "school/model/structure/TableSco_MEFGEP.h"
 #include "school/model/structure/TableSco_RelationDivisionMEFGEP.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/structure/TableSco_RelationMatiereMatiereGEP.h"
 #include "school/queries/life/RequetesEleve.h"
 
 namespace tessaron {
@@ -360,7 +368,8 @@ uint32_t TTraitementImportStsSiecleBaseXiSco::ChercherEleve(const TypeEleve& AEl
   return q->ChercherEleveSelonCriteres(AEleve, 72, false);
 }
 
-bool TTraitementImportStsSiecleBaseXiSco::TransfererIdentiteEleve(uint32_t AEleveGEP) {
+bool TTraitementImportStsSiecleBaseXiSco::TransfererIdentiteEleve(uint32_t AEleveGEP, bool& ACree) {
+  ACree = false;
   TypeEleve LNouveau;
   TypeCoordonnees LCoordonnees;
   PreparerEleve(AEleveGEP, LNouveau, LCoordonnees);
@@ -400,7 +409,37 @@ bool TTraitementImportStsSiecleBaseXiSco::TransfererIdentiteEleve(uint32_t AElev
   uint32_t LCree = 0;
   s->CreerSurModeleAvecCoordonnees(LNouveau, LCoordonnees, LCree);
   Cree(X, LCree);
+  ACree = true;
   return true;
+}
+
+void TTraitementImportStsSiecleBaseXiSco::TransfererOptionsEleve(
+    uint32_t AEleve, uint32_t AEleveGEP, bool ACree,
+    const std::map<uint32_t, std::vector<uint32_t>>& ARelations) {
+  TXiRelationMatiereEleveGEP* RG = FBaseXiSco->XiRelationMatiereEleveGEP();
+  std::vector<TypeRelationMatiereEleveGEP> LOptions;
+  for (uint32_t rel : RG->ListerParEleveGEP(AEleveGEP)) {
+    const TypeRelationMatiereEleveGEP r = RG->Article(rel);
+    if (MatiereDeMatiereGEP(r.NumeroMatiereGEP) != 0) LOptions.push_back(r);
+  }
+  if (LOptions.empty()) return;
+  std::stable_sort(LOptions.begin(), LOptions.end(),
+                   [](const auto& a, const auto& b) { return a.Rang < b.Rang; });
+  std::vector<uint32_t> LNouvelles, LActuelles, LRelations;
+  for (const TypeRelationMatiereEleveGEP& r : LOptions)
+    LNouvelles.push_back(MatiereDeMatiereGEP(r.NumeroMatiereGEP));
+  if (auto i = ARelations.find(AEleve); i != ARelations.end()) LRelations = i->second;
+  for (uint32_t rel : LRelations)
+    LActuelles.push_back(FBaseXiSco->XiRelationMatiereEleve()->Article(rel).NumeroMatiere);
+  if (LNouvelles == LActuelles) return;
+  IPtr<IServiceRelationMatiereEleve> s = ServiceRequis<IServiceRelationMatiereEleve>(FBaseXiSco);
+  if (!LRelations.empty()) s->SupprimerTableau(LRelations, OOT_AnnulerSiErreur);
+  for (size_t i = 0; i < LOptions.size(); ++i) {
+    uint32_t LCree = 0;
+    s->AjouterMatiereALEleve(LNouvelles[i], AEleve, LOptions[i].Rang, IA_EnCours,
+                             LOptions[i].ModaliteDElection, LCree);
+  }
+  if (!ACree) Modifie(FBaseXiSco->XiEleve(), AEleve);
 }
 
 void TTraitementImportStsSiecleBaseXiSco::TransfererEleves(TypeEnsembleCardinal& ATransferes,
@@ -409,15 +448,39 @@ void TTraitementImportStsSiecleBaseXiSco::TransfererEleves(TypeEnsembleCardinal&
     const TCardinalDynArray L =
         FBaseXiSco->XiEleveGEP()->ListerParEtablissementBase(FNumeroEtablissementBase);
     DebuterEtape(RS_ImportSclEtapeEleves, static_cast<uint32_t>(L.size()));
+    // Each pupil's current-year subject relations in order, read once.
+    std::map<uint32_t, std::vector<uint32_t>> LRelations;
+    {
+      TXiRelationMatiereEleve* RM = FBaseXiSco->XiRelationMatiereEleve();
+      std::map<uint32_t, std::vector<std::pair<uint32_t, uint32_t>>> LParEleve;
+      for (uint32_t rel : *RM) {
+        const TypeRelationMatiereEleve& r = RM->Article(rel);
+        if (r.GenreAnnee == IA_EnCours) LParEleve[r.NumeroEleve].emplace_back(r.Ordre, rel);
+      }
+      for (auto& [e, l] : LParEleve) {
+        std::stable_sort(l.begin(), l.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& x : l) LRelations[e].push_back(x.second);
+      }
+    }
     for (uint32_t g : L) {
       // The pupil's own transaction: a failure leaves it as it was.
       TPorteeTransaction LPortee(FBaseXiSco, 0, TypeRepliTransaction::Tables);
+      bool LFait = false, LCree = false;
       try {
-        if (TransfererIdentiteEleve(g)) ATransferes.Add(g);
+        LFait = TransfererIdentiteEleve(g, LCree);
         LPortee.Valider();
       } catch (const std::exception&) {
         LPortee.Annuler();
+        LFait = false;
         AElevesEnErreur.Add(g);
+      }
+      if (LFait) {
+        ATransferes.Add(g);
+        TypeEleve LEleve;
+        const uint32_t e = FBaseXiSco->XiEleve()->TrouverParEleveGEP(g, LEleve);
+        if (e != 0 && !EstSynchronisation() && (LCree || FOptionsImportSCL->FMajEleveExistant))
+          TransfererOptionsEleve(e, g, LCree, LRelations);
       }
       AvancerProgression();
     }

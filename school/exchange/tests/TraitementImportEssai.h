@@ -16,6 +16,7 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/exchange/TraitementImport.h"
+#include "school/interfaces/grading/ServiceSco_RelationMatiereEleve.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
@@ -42,6 +43,7 @@
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TableSco_Coordonnees.h"
@@ -565,6 +567,25 @@ class TRessourcesEleveImportEssai : public TDoubleImport,
   }
 };
 
+class TMatieresEleveImportEssai : public TDoubleImport,
+                                  public TNonApplicable_IServiceRelationMatiereEleve {
+ public:
+  TS_CLASSE(TMatieresEleveImportEssai, TDoubleImport)
+  TS_INTERFACES(IServiceRelationMatiereEleve)
+  using TDoubleImport::TDoubleImport;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
+    J->Noter("MatiereEleve.SupprimerTableau " + N(uint32_t(t.size())));
+    for (uint32_t n : t) B->XiRelationMatiereEleve()->Supprimer(n);
+    return nullptr;
+  }
+  void AjouterMatiereALEleve(uint32_t m, uint32_t e, uint32_t o, const TypeGenreAnnee& g,
+                             const TypeModaliteDElection& x, uint32_t& ANumeroCree) override {
+    J->Noter("MatiereEleve.Ajouter " + N(m) + " " + N(e) + " " + N(o));
+    ANumeroCree = Ligne(B->XiRelationMatiereEleve(), TypeRelationMatiereEleve{0, m, e, o, g, x});
+  }
+};
+
 class TSubstitutsImportEssai : public TDoubleImport, public TNonApplicable_IServiceSubstitut {
  public:
   TS_CLASSE(TSubstitutsImportEssai, TDoubleImport)
@@ -614,6 +635,7 @@ class TImportEssai {
     Inscrire<IServiceEleve, TElevesImportEssai>();
     Inscrire<IServiceGestionRessourcesDeleve, TRessourcesEleveImportEssai>();
     Inscrire<IServiceSubstitut, TSubstitutsImportEssai>();
+    Inscrire<IServiceRelationMatiereEleve, TMatieresEleveImportEssai>();
     Inscrire<IServiceContrainteMatiereClasse, TContraintesMatiereImportEssai>();
     Inscrire<IServiceRelationClasseMatiere, TClasseMatiereImportEssai>();
     E1 = Etablissement(Et_Principal);

@@ -5,18 +5,22 @@
 // while the next ones go on).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "school/exchange/TraitementImport.h"
 #include "school/exchange/tests/TraitementImportEssai.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/life/TableSco_RelationGroupeEleveGEP.h"
+#include "school/model/life/TableSco_RelationMatiereEleveGEP.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_RelationGroupeDivisionGEP.h"
+#include "school/model/structure/TableSco_RelationMatiereMatiereGEP.h"
 #include "school/queries/life/RequetesEleve.h"
 
 namespace tessaron {
@@ -279,6 +283,51 @@ TEST_F(TransfererSIECLE, UnRefusDeGroupeNeSauteQueCeGroupeEtLeVerrouEstLeve) {
   Lancer(o);
   EXPECT_EQ(f.Journal.De("RessourcesEleve.AffecterAuGroupe").size(), 2u);
   EXPECT_EQ(f.Journal.De("Substitut.").back(), "Substitut.Deverrouiller");
+}
+
+TEST_F(TransfererSIECLE, LesOptionsDansLeMemeOrdreRestentDansUnAutreOrdreSontRefaites) {
+  struct TCas {
+    std::vector<int> Actuelles, Nationales;  // subject indices in rank order
+    bool Refaites;
+  };
+  int LNumero = 0;
+  // One pupil and two subjects of their own per case, in the same base.
+  for (const TCas& c : std::vector<TCas>{
+           {{0, 1}, {0, 1}, false}, {{0, 1}, {1, 0}, true}, {{}, {0}, true}, {{0}, {}, false}}) {
+    f.Journal.Appels.clear();
+    const UString x = U(std::to_string(++LNumero));
+    uint32_t LMatieres[2], LMatieresGEP[2];
+    for (int i = 0; i < 2; ++i) {
+      const UString y = x + U(std::to_string(i));
+      LMatieresGEP[i] = f.MatiereGEP(u"M" + y, u"0" + y, f.E1, u"L" + y);
+      LMatieres[i] = f.Matiere(u"M" + y, u"L" + y);
+      Ligne(f.Base->XiRelationMatiereMatiereGEP(),
+            TypeRelationMatiereMatiereGEP{0, LMatieres[i], LMatieresGEP[i], u"M" + y, u"0" + y});
+    }
+    const uint32_t e = Eleve(u"Opt" + x, u"O" + x);
+    const uint32_t ge = EleveGEP(u"Opt" + x, u"O" + x);
+    uint32_t o = 0;
+    for (int i : c.Actuelles)
+      Ligne(f.Base->XiRelationMatiereEleve(),
+            TypeRelationMatiereEleve{0, LMatieres[i], e, ++o, IA_EnCours,
+                                     TypeModaliteDElection::SansModalite});
+    uint32_t r = 0;
+    for (int i : c.Nationales)
+      Ligne(f.Base->XiRelationMatiereEleveGEP(),
+            TypeRelationMatiereEleveGEP{0, ++r, ge, LMatieresGEP[i],
+                                        TypeModaliteDElection::SansModalite});
+    Lancer(TOptionsImportSCLImp{});
+    EXPECT_EQ(f.Journal.De("MatiereEleve.Ajouter").size(), c.Refaites ? c.Nationales.size() : 0u);
+    std::vector<uint32_t> LApres;
+    for (uint32_t n : *f.Base->XiRelationMatiereEleve())
+      if (f.Base->XiRelationMatiereEleve()->Article(n).NumeroEleve == e)
+        LApres.push_back(f.Base->XiRelationMatiereEleve()->Article(n).NumeroMatiere);
+    std::vector<uint32_t> LAttendues;
+    for (int i : (c.Refaites ? c.Nationales : c.Actuelles)) LAttendues.push_back(LMatieres[i]);
+    std::sort(LApres.begin(), LApres.end());
+    std::sort(LAttendues.begin(), LAttendues.end());
+    EXPECT_EQ(LApres, LAttendues);
+  }
 }
 
 }  // namespace
