@@ -198,6 +198,12 @@ class TRequetesEleve : public TRequetesXi {
   // empty number in the establishment and an identifier 0 identify nobody.
   uint32_t ChercherEleveCorrespondant(const TypeEleve& AEleve, TypeCriteresIdentificationEleve ACriteres,
                                       bool AAccepterAmbigu);
+  // The same search as the national import asks it: strict refuses an
+  // ambiguous criterion, tolerant takes its first pupil.
+  uint32_t ChercherEleveSelonCriteres(const TypeEleve& AEleve,
+                                      TypeCriteresIdentificationEleve ACriteres, bool AStrict) {
+    return ChercherEleveCorrespondant(AEleve, ACriteres, !AStrict);
+  }
 
   // Normalised intervals; with ABorne cut to the period.
   void GetIntervallesAppartenance(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,

@@ -63,6 +63,82 @@ bool TRequetesStructuresGEP::EstGroupeCorrespondantGEP(uint32_t AGroupe, uint32_
   return CorrespondanceGroupeGEP(AGroupe, AGroupeGEP, LCorrespondance);
 }
 
+bool TRequetesStructuresGEP::CompositionsConcordent(uint32_t AGroupe, uint32_t AGroupeGEP,
+                                                    TypeCorrespondancePartieDivisionGEP& AParties) {
+  AParties.clear();
+  // Each component division as the class division it stands for and, for a
+  // part division, itself.
+  struct TDivisionComposante {
+    uint32_t Classe;
+    uint32_t Partie;
+    bool Prise = false;
+  };
+  std::vector<TDivisionComposante> LDivisions;
+  for (uint32_t n : FRelationsGroupeDivision->ListerParGroupeComposante(AGroupeGEP)) {
+    const uint32_t d = FRelationsGroupeDivision->Article(n).NumeroDivision;
+    if (const uint32_t LClasse = FRelationsGroupeDivision->GetGroupeClassePartie(d); LClasse != 0)
+      LDivisions.push_back({LClasse, d});
+    else
+      LDivisions.push_back({d, 0});
+  }
+  const std::vector<TypeGenreRessourceEtNumero> LComposantes =
+      FComposantes->ListeComposantesDuGroupe(AGroupe);
+  if (LComposantes.empty() || LComposantes.size() != LDivisions.size()) return false;
+  // A component's class division and, for a class part, its own division
+  // (0 for a class).
+  struct TComposante {
+    uint32_t Partie;
+    uint32_t Classe;
+    uint32_t Propre;
+  };
+  std::vector<TComposante> LParts, LClasses;
+  for (const TypeGenreRessourceEtNumero& c : LComposantes) {
+    const bool LEstPartie = c.Genre == TypeGenreRessource::PartieDivision;
+    if (!LEstPartie && c.Genre != TypeGenreRessource::Classe) return false;
+    const TypePartieDeClasse* p = LEstPartie ? FParties->TrouverArticle(c.Numero) : nullptr;
+    if (LEstPartie && !p) return false;
+    const TypeClasse* cl = FClasses->TrouverArticle(p ? p->NumeroClasse : c.Numero);
+    if (!cl || cl->NumeroDivisionGEP == 0) return false;
+    (LEstPartie ? LParts : LClasses)
+        .push_back({c.Numero, cl->NumeroDivisionGEP, p ? p->NumeroDivisionGEP : 0});
+  }
+  // The first free division of the class division accepted by AAccepte.
+  auto Prendre = [&](uint32_t AClasse, auto&& AAccepte) -> const TDivisionComposante* {
+    for (TDivisionComposante& d : LDivisions) {
+      if (d.Prise || d.Classe != AClasse || !AAccepte(d)) continue;
+      d.Prise = true;
+      return &d;
+    }
+    return nullptr;
+  };
+  // Parts with their own division first, so that a part without one takes
+  // what is left; classes last, a division of the whole class first.
+  for (const TComposante& c : LParts) {
+    if (c.Propre == 0) continue;
+    if (!Prendre(c.Classe, [&](const TDivisionComposante& d) { return d.Partie == c.Propre; }))
+      return false;
+    AParties[c.Partie] = c.Propre;
+  }
+  for (const TComposante& c : LParts) {
+    if (c.Propre != 0) continue;
+    const TDivisionComposante* d =
+        Prendre(c.Classe, [](const TDivisionComposante& x) { return x.Partie != 0; });
+    if (!d) d = Prendre(c.Classe, [](const TDivisionComposante&) { return true; });
+    if (!d) return false;
+    if (d->Partie != 0) AParties[c.Partie] = d->Partie;
+  }
+  for (const TComposante& c : LClasses) {
+    if (Prendre(c.Classe, [](const TDivisionComposante& x) { return x.Partie == 0; })) continue;
+    if (!Prendre(c.Classe, [](const TDivisionComposante&) { return true; })) return false;
+  }
+  return true;
+}
+
+bool TRequetesStructuresGEP::GroupesCompatibles(uint32_t AGroupe, uint32_t AGroupeGEP) {
+  TypeCorrespondancePartieDivisionGEP LParties;
+  return CompositionsConcordent(AGroupe, AGroupeGEP, LParties);
+}
+
 std::vector<uint32_t> TRequetesStructuresGEP::ClassesDeGroupeGEP(uint32_t AGroupeGEP, bool& ATousTrouves) {
   ATousTrouves = true;
   std::vector<uint32_t> r;

@@ -41,6 +41,15 @@ class TRequetesStructuresGEP : public TRequetesXi {
   bool CorrespondanceGroupeGEP(uint32_t AGroupe, uint32_t AGroupeGEP,
                                TypeCorrespondancePartieDivisionGEP& ACorrespondance);
   bool EstGroupeCorrespondantGEP(uint32_t AGroupe, uint32_t AGroupeGEP);
+  // Whether the group has one component per component division of the
+  // staging group, each matched to a division of its own: a class or a
+  // class part to a division of its class's division (the division itself
+  // or one of its parts), a class part that has a division only to that
+  // part division. AParties gets each class part matched to a part
+  // division. False for a group without component.
+  bool CompositionsConcordent(uint32_t AGroupe, uint32_t AGroupeGEP,
+                              TypeCorrespondancePartieDivisionGEP& AParties);
+  bool GroupesCompatibles(uint32_t AGroupe, uint32_t AGroupeGEP);
   // The class of each of the staging group's divisions that exactly one
   // class has, sorted; ATousTrouves is false when a division has none or
   // several.
