@@ -180,7 +180,7 @@
   X(PassageInfirmerie, 83, Xi, XiPassageInfirmerie, XiCours, XiMatiere, XiTypeInterventionInfirmerie, \
       RequetesPlaces, RequetesCoursDEleve, RequetesEleve, RequetesEmploiDuTemps, RequetesCours, ParametresAnnee, \
       ParametresGrille) \
-  X(Punition, 84, Xi, XiPunition, XiProgrammationPunition, XiReportPunition, XiCours, XiNaturePunition, \
+  X(Punition, 84, Reelle, XiPunition, XiProgrammationPunition, XiReportPunition, XiCours, XiNaturePunition, \
       XiMatiere, XiProfesseur, XiLibelleHoraire, ParametresGrille, RequetesCoursDEleve, RequetesPlaces, \
       RequetesSubstituts) \
   X(Retard, 85, Xi, XiRetard, XiMotifRetard, RequetesPlaces, RequetesCoursDEleve, RequetesEleve, \

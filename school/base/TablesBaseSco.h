@@ -210,7 +210,7 @@
   X(RelationProfsIncompatibles, TXiProfesseur) \
   X(RelationProgressionProfesseur) \
   X(RelationRemplacantMatiere, TXiMatiere, TXiProfesseur) \
-  X(ReportPunition) \
+  X(ReportPunition, TXiLieuDossier, TXiPersonnel, TXiProfesseur) \
   X(Responsable, TXiAuthentifiant, TXiCivilite, TXiCoordonnees, TXiVoviVev, TXiProfession, TXiSituation) \
   X(ResponsableGEP, TXiCivilite, TXiPays, TXiProfession, TXiSituation, TXiVille) \
   X(SiegeSocial, TXiCompagnieAssurance, TXiCoordonnees) \
@@ -364,11 +364,11 @@
   X(AbsenceInternat) \
   X(AbsenceRepas) \
   X(MotifRetard) \
-  X(NaturePunition) \
+  X(NaturePunition, TXiLettreType, TXiSMSType) \
   X(NatureSanction) \
-  X(Punition) \
+  X(Punition, TXiEleve, TXiLettreType, TXiMatiere, TXiNaturePunition, TXiObjetDossier, TXiPersonnel, TXiProfesseur, TXiSMSType) \
   X(ObservationIndividuEleve) \
-  X(ProgrammationPunition) \
+  X(ProgrammationPunition, TXiLieuDossier, TXiPersonnel, TXiProfesseur, TXiPunition, TXiReportPunition) \
   X(Retard) \
   X(ConvocationVieScolaireEvenement) \
   X(Sanction) \

@@ -10,6 +10,11 @@
 #include "school/model/core/TableSco.h"
 #include "school/model/core/TablesScoCommun.h"
 #include "school/model/core/Type_GenreIndividuAuteur.h"
+#include "school/model/life/TableSco_NaturePunition.h"
+#include "school/model/life/TableSco_ObjetDossier.h"
+#include "school/model/life/TableSco_ProgrammationPunition.h"
+#include "school/model/life/TableSco_Punition.h"
+#include "school/model/life/TableSco_ReportPunition.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/Type_EleveScolarite.h"
 #include "school/model/life/Type_GenreConvocationVieScolaire.h"
@@ -64,64 +69,6 @@ struct TypeLieuDossier {
 TS_DECRIRE_RECORD(TypeLieuDossier, (Ident, OrigineCreation, GenreLieu, Nom))
 TS_TABLE_SCO_CHAMPS(LieuDossier)
 
-enum TypeOrigineCreationObjetDossier : uint8_t {
-  OCOD_Utilisateur,
-  OCOD_Pre_Stage_EnvoieCourrier,
-  OCOD_Expl_Stage_EnvoiFax,
-  OCOD_Expl_Stage_VisiteEntreprise,
-  OCOD_Expl_Stage_AppelTel,
-  OCOD_Expl_Stage_Autres,
-  OCOD_Expl_Social_AccidentParent,
-  OCOD_Expl_Social_DecesFratrie,
-  OCOD_Expl_Social_DecesPArent,
-  OCOD_Expl_Social_Demenagement,
-  OCOD_Expl_Social_Divorce,
-  OCOD_Expl_Social_MaladieParent,
-  OCOD_Expl_Sante_Accident,
-  OCOD_Expl_Sante_Maladie,
-  OCOD_Expl_Sante_Hospitalisation,
-  OCOD_Expl_Comportement_ViolencePhysique,
-  OCOD_Expl_Comportement_Insulte,
-  OCOD_Expl_Comportement_Degradation,
-  OCOD_Expl_Comportement_Incivisme,
-  OCOD_Expl_Comportement_Dissipation,
-  OCOD_Pre_Absenteisme_SignalementALaFamille,
-  OCOD_Pre_Absenteisme_SignalementAcademique,
-  OCOD_Expl_AbsencesNonJustifieesMultiples
-};
-TS_DECRIRE_ENUM(TypeOrigineCreationObjetDossier, OCOD_Utilisateur, OCOD_Pre_Stage_EnvoieCourrier,
-                OCOD_Expl_Stage_EnvoiFax, OCOD_Expl_Stage_VisiteEntreprise, OCOD_Expl_Stage_AppelTel,
-                OCOD_Expl_Stage_Autres, OCOD_Expl_Social_AccidentParent, OCOD_Expl_Social_DecesFratrie,
-                OCOD_Expl_Social_DecesPArent, OCOD_Expl_Social_Demenagement, OCOD_Expl_Social_Divorce,
-                OCOD_Expl_Social_MaladieParent, OCOD_Expl_Sante_Accident, OCOD_Expl_Sante_Maladie,
-                OCOD_Expl_Sante_Hospitalisation, OCOD_Expl_Comportement_ViolencePhysique,
-                OCOD_Expl_Comportement_Insulte, OCOD_Expl_Comportement_Degradation,
-                OCOD_Expl_Comportement_Incivisme, OCOD_Expl_Comportement_Dissipation,
-                OCOD_Pre_Absenteisme_SignalementALaFamille, OCOD_Pre_Absenteisme_SignalementAcademique,
-                OCOD_Expl_AbsencesNonJustifieesMultiples)
-struct TypeObjetDossier {
-  uint32_t Ident = 0;
-  TypeOrigineCreationObjetDossier OrigineCreation = OCOD_Utilisateur;
-  TypeGenreCategorieDossier GenreCategorieDossier = CD_Comportement;
-  UString Libelle;
-  bool DossierObligatoire = false;
-  TColor Couleur = 0;
-  bool PublicationWeb = false;
-};
-TS_DECRIRE_RECORD(TypeObjetDossier,
-                  (Ident, OrigineCreation, GenreCategorieDossier, Libelle, DossierObligatoire, Couleur,
-                   PublicationWeb))
-// Designates the subject of mail sending (slot 0).
-class TXiObjetDossier : public TXiSco<TypeObjetDossier> {
- public:
-  TS_CLASSE(TXiObjetDossier, TXiSco<TypeObjetDossier>)
-  TXiObjetDossier() : TXiSco<TypeObjetDossier>(1) {}
-  uint32_t ObjetEnvoiCourrier() const { return NumeroDesigne(0); }
-  void SetObjetEnvoiCourrier(uint32_t ANumero) { DesignerNumero(0, ANumero); }
-
- protected:
-  ~TXiObjetDossier() override = default;
-};
 enum TypeOrigineCreationObservation : uint8_t { OCO_Utilisateur, OCO_Pre_DefautDeCarnet, OCO_Pre_ObservationParents };
 TS_DECRIRE_ENUM(TypeOrigineCreationObservation, OCO_Utilisateur, OCO_Pre_DefautDeCarnet, OCO_Pre_ObservationParents)
 enum TypeGenreObservationVS : uint8_t { OVS_DefautCarnet, OVS_ObservationParent, OVS_Autres };
@@ -149,17 +96,6 @@ struct TypeRelationObservationIndividu {
 };
 TS_DECRIRE_RECORD(TypeRelationObservationIndividu, (Ident, NumeroObservation, GenreIndividu, NumeroIndividu))
 TS_TABLE_SCO_CHAMPS(RelationObservationIndividu)
-struct TypeReportPunition {
-  uint32_t Ident = 0;
-  TDateTime DateReport;
-  uint32_t PlaceReport = 0;
-  uint32_t NumeroLieuDossier = 0;
-  uint32_t NumeroPersonnelSurveillant = 0;
-  uint32_t NumeroProfesseurSurveillant = 0;
-  Type3Etats Etat = TE_Inconnu;
-};
-TS_DECRIRE_RECORD(TypeReportPunition, (Ident, DateReport, PlaceReport, NumeroLieuDossier, NumeroPersonnelSurveillant, NumeroProfesseurSurveillant, Etat))
-TS_TABLE_SCO_CHAMPS(ReportPunition)
 
 struct TypeConvocationVieScolaire {
   uint32_t Ident = 0;
@@ -175,30 +111,6 @@ TS_DECRIRE_RECORD(TypeConvocationVieScolaire,
                   (Ident, NumeroEleve, NumeroObjetDossier, GenreIndividu, NumeroIndividu,
                    DTConvocation, Commentaire, EstReglee))
 TS_TABLE_SCO_CHAMPS(ConvocationVieScolaire)
-
-enum TypeOrigineCreationNaturePunition : uint8_t {
-  OCNP_Utilisateur,
-  OCNP_Pre_ExclusionCours,
-  OCNP_Pre_Retenue,
-  OCNP_Pre_TIG,
-  OCNP_Pre_DevoirsSupp
-};
-TS_DECRIRE_ENUM(TypeOrigineCreationNaturePunition, OCNP_Utilisateur, OCNP_Pre_ExclusionCours, OCNP_Pre_Retenue,
-                OCNP_Pre_TIG, OCNP_Pre_DevoirsSupp)
-enum TypeGenrePunition : uint8_t { GP_ExclusionCours, GP_Retenues, GP_TIG, GP_Devoir, GP_Autre };
-TS_DECRIRE_ENUM(TypeGenrePunition, GP_ExclusionCours, GP_Retenues, GP_TIG, GP_Devoir, GP_Autre)
-struct TypeNaturePunition {
-  uint32_t Ident = 0;
-  TypeOrigineCreationNaturePunition OrigineCreation = OCNP_Utilisateur;
-  UString Libelle;
-  TypeGenrePunition GenrePunition = GP_ExclusionCours;
-  bool Programmable = false;
-  uint32_t NumeroLettreType = 0;
-  uint32_t NumeroSMSType = 0;
-};
-TS_DECRIRE_RECORD(TypeNaturePunition,
-                  (Ident, OrigineCreation, Libelle, GenrePunition, Programmable, NumeroLettreType, NumeroSMSType))
-TS_TABLE_SCO_CHAMPS(NaturePunition)
 
 enum class TypeOrigineCreationNatureSanction : uint8_t {
   OCNS_Utilisateur,
@@ -241,29 +153,6 @@ struct TypeNatureSanction {
 TS_DECRIRE_RECORD(TypeNatureSanction,
                   (Ident, OrigineCreation, Libelle, GenreSanction, NumeroLettreType, NumeroSMSType))
 TS_TABLE_SCO_CHAMPS(NatureSanction)
-struct TypePunition {
-  uint32_t Ident = 0;
-  uint32_t NumeroEleve = 0;
-  uint32_t NumeroNaturePunition = 0;
-  TDateTime DateDemande;
-  uint32_t PlaceDemandee = 0;
-  bool HorsCours = false;
-  uint32_t NumeroPersonnelDemandeur = 0;
-  uint32_t NumeroProfesseurDemandeur = 0;
-  uint32_t NumeroObjetDossier = 0;
-  UString Circonstance;
-  UString CommentaireDemande;
-  uint32_t NumeroLettreType = 0;
-  uint32_t NumeroSMSType = 0;
-  bool LettreEnvoyee = false;
-  bool SMSEnvoye = false;
-  bool PublicationWeb = false;
-  uint32_t NumeroMatiere = 0;
-  uint32_t DureePunition = 0;
-  bool RetenueMultiple = false;
-};
-TS_DECRIRE_RECORD(TypePunition, (Ident, NumeroEleve, NumeroNaturePunition, DateDemande, PlaceDemandee, HorsCours, NumeroPersonnelDemandeur, NumeroProfesseurDemandeur, NumeroObjetDossier, Circonstance, CommentaireDemande, NumeroLettreType, NumeroSMSType, LettreEnvoyee, SMSEnvoye, PublicationWeb, NumeroMatiere, DureePunition, RetenueMultiple))
-TS_TABLE_SCO_CHAMPS(Punition)
 struct TypeObservationIndividuEleve {
   uint32_t Ident = 0;
   uint32_t NumeroObservation = 0;
@@ -280,22 +169,6 @@ TS_DECRIRE_RECORD(TypeObservationIndividuEleve,
                   (Ident, NumeroObservation, GenreIndividu, NumeroIndividu, NumeroEleve, DTObservation, Commentaire,
                    PublicationWeb, DTVisuWeb, NumeroPunition))
 TS_TABLE_SCO_CHAMPS(ObservationIndividuEleve)
-struct TypeProgrammationPunition {
-  uint32_t Ident = 0;
-  uint32_t NumeroPunition = 0;
-  TDateTime DateExecution;
-  uint32_t PlaceExecution = 0;
-  TypeDuree DureeExecution{};
-  uint32_t NumeroLieuDossier = 0;
-  uint32_t NumeroPersonnelSurveillant = 0;
-  uint32_t NumeroProfesseurSurveillant = 0;
-  TDateTime DateRealisation;
-  Type3Etats Etat = TE_Inconnu;
-  UString Commentaire;
-  uint32_t NumeroReportPunition = 0;
-};
-TS_DECRIRE_RECORD(TypeProgrammationPunition, (Ident, NumeroPunition, DateExecution, PlaceExecution, DureeExecution, NumeroLieuDossier, NumeroPersonnelSurveillant, NumeroProfesseurSurveillant, DateRealisation, Etat, Commentaire, NumeroReportPunition))
-TS_TABLE_SCO_CHAMPS(ProgrammationPunition)
 
 struct TypeConvocationVieScolaireEvenement {
   uint32_t Ident = 0;
