@@ -185,7 +185,7 @@
       RequetesSubstituts) \
   X(Retard, 85, Xi, XiRetard, XiMotifRetard, RequetesPlaces, RequetesCoursDEleve, RequetesEleve, \
       ParametresGrille, ParametresAnnee) \
-  X(Sanction, 86, Xi, XiSanction, ParametresGrille, RequetesPlaces, XiRelationSanctionSanctionsPrecedentes, \
+  X(Sanction, 86, Reelle, XiSanction, ParametresGrille, RequetesPlaces, XiRelationSanctionSanctionsPrecedentes, \
       XiNatureSanction, XiCours, XiMatiere, RequetesCoursDEleve, RequetesSubstituts, RequetesEmploiDuTemps) \
   X(ServiceNotation, 87, Xi, XiClasse, XiDevoir, XiService, XiPeriodeNotation, XiRelationDevoirService, \
       RequetesEleve, RequetesGroupe, ParametresAnnee, XiMatiere, XiRelationEleveService, \

@@ -14,6 +14,7 @@
 #include "database/MotDePasseChiffre.h"
 #include "school/base/BaseXiSco.h"
 #include "school/queries/life/RequetesPunition.h"
+#include "school/queries/life/RequetesSanction.h"
 #include "school/queries/life/RequetesStage.h"
 #include "school/queries/people/RequetesAuthentifiant.h"
 

@@ -234,7 +234,7 @@
   X(ConvocationVieScolaire) \
   X(Dispense) \
   X(DocJointEleve) \
-  X(Dossier) \
+  X(Dossier, TXiActeurDossier, TXiEleve, TXiLieuDossier, TXiObjetDossier, TXiPersonnel, TXiProfesseur) \
   X(EvaluationLivretScolaire) \
   X(Historique) \
   X(HorsEquipePedagogiqueRestreinte, TXiClasse, TXiProfesseur) \
@@ -365,15 +365,15 @@
   X(AbsenceRepas) \
   X(MotifRetard) \
   X(NaturePunition, TXiLettreType, TXiSMSType) \
-  X(NatureSanction) \
+  X(NatureSanction, TXiLettreType, TXiSMSType) \
   X(Punition, TXiEleve, TXiLettreType, TXiMatiere, TXiNaturePunition, TXiObjetDossier, TXiPersonnel, TXiProfesseur, TXiSMSType) \
   X(ObservationIndividuEleve) \
   X(ProgrammationPunition, TXiLieuDossier, TXiPersonnel, TXiProfesseur, TXiPunition, TXiReportPunition) \
   X(Retard) \
   X(ConvocationVieScolaireEvenement) \
-  X(Sanction) \
-  X(ElementDossier) \
-  X(RelationSanctionSanctionsPrecedentes) \
+  X(Sanction, TXiEleve, TXiLettreType, TXiNatureSanction, TXiObjetDossier, TXiPersonnel, TXiSMSType, TXiStructureAccueil) \
+  X(ElementDossier, TXiDossier, TXiPunition, TXiSanction) \
+  X(RelationSanctionSanctionsPrecedentes, TXiSanction) \
   X(SMSEnvoye, TXiSMSType) \
   X(Stage, TXiEleve, TXiEntreprise, TXiOffreDeStage, TXiSessionDeStage, TXiSessionDeStageHistorique, TXiSujetDeStage) \
   X(DatesStage, TXiStage) \

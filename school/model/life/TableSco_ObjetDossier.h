@@ -14,7 +14,7 @@
 #include "foundation/noyau/Chaine.h"
 #include "foundation/serialisation/TypesGraphiques.h"
 #include "school/model/core/TableSco.h"
-#include "school/model/life/TablesScoDossiersEleves.h"
+#include "school/model/life/Type_GenreCategorieDossier.h"
 
 namespace tessaron {
 

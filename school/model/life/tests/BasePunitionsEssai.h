@@ -1,6 +1,8 @@
 // A base for the tests of the discipline tables: natures, punishments,
-// their executions and postponements, with generic tables standing for the
-// pupils, staff, teachers and lieux.
+// their executions and postponements, sanctions and their links, dossiers
+// with their objects, actors, lieux and elements, with generic tables
+// standing for the pupils, staff, teachers, lieux of detention and
+// absences.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include "database/BaseXi.h"
 #include "foundation/noyau/FormatDate.h"
 #include "school/model/life/TablesScoPunitions.h"
+#include "school/model/life/TablesScoStages.h"
 #include "school/model/structure/tests/BaseScoEssai.h"
 
 namespace tessaron::base_punitions_essai {
@@ -37,6 +40,26 @@ class TBasePunitionsEssai : public TBaseXi {
                                                   .Professeurs = Professeurs,
                                                   .Punitions = Punitions,
                                                   .Reports = Reports}));
+    AjouterTable(NaturesSanction = CreerNonCompte<TXiNatureSanction>());
+    AjouterTable(Structures = CreerNonCompte<TXiStructureAccueil>());
+    AjouterTable(Sanctions = CreerNonCompte<TXiSanction>(Eleves, nullptr, NaturesSanction, Objets,
+                                                         Personnels, nullptr, Structures));
+    AjouterTable(Precedentes = CreerNonCompte<TXiRelationSanctionSanctionsPrecedentes>(Sanctions));
+    AjouterTable(Absences = CreerNonCompte<TXiEssaiSco>(std::vector<UString>{u"Nom"}));
+    AjouterTable(Acteurs = CreerNonCompte<TXiActeurDossier>());
+    AjouterTable(LieuxDossier = CreerNonCompte<TXiLieuDossier>());
+    AjouterTable(Dossiers = CreerNonCompte<TXiDossier>(Acteurs, Eleves, LieuxDossier, Objets,
+                                                       Personnels, Professeurs));
+    AjouterTable(Elements = CreerNonCompte<TXiElementDossier>(Dossiers, Punitions, Sanctions));
+  }
+  void DeclarerGenres() override {
+    GenresAssoc()->Declarer(InfoType<TypeGenreIndividuAuteur>(), int64_t(GIA_Personnel),
+                            Personnels);
+    GenresAssoc()->Declarer(InfoType<TypeGenreIndividuAuteur>(), int64_t(GIA_Professeur),
+                            Professeurs);
+    GenresAssoc()->Declarer(InfoType<TypeGenreElementDossier>(), int64_t(GE_Absence), Absences);
+    GenresAssoc()->Declarer(InfoType<TypeGenreElementDossier>(), int64_t(GE_Punition), Punitions);
+    GenresAssoc()->Declarer(InfoType<TypeGenreElementDossier>(), int64_t(GE_Sanction), Sanctions);
   }
 
   TXiEssaiSco* Eleves = nullptr;
@@ -48,6 +71,15 @@ class TBasePunitionsEssai : public TBaseXi {
   TXiPunition* Punitions = nullptr;
   TXiReportPunition* Reports = nullptr;
   TXiProgrammationPunition* Programmations = nullptr;
+  TXiNatureSanction* NaturesSanction = nullptr;
+  TXiStructureAccueil* Structures = nullptr;
+  TXiSanction* Sanctions = nullptr;
+  TXiRelationSanctionSanctionsPrecedentes* Precedentes = nullptr;
+  TXiEssaiSco* Absences = nullptr;
+  TXiActeurDossier* Acteurs = nullptr;
+  TXiLieuDossier* LieuxDossier = nullptr;
+  TXiDossier* Dossiers = nullptr;
+  TXiElementDossier* Elements = nullptr;
 
  protected:
   ~TBasePunitionsEssai() override = default;
