@@ -1,8 +1,8 @@
 // The dossier tables: the protected objects (their guards raise for a
 // missing one), labels unique by category and names by kind, a new dossier
 // unfolded and extracted and listed first, the old dossiers by the model's
-// clock, the element's reference by kind, and the last element of a
-// dossier as one table of cases.
+// clock, the element's reference by kind, the last element of a dossier as
+// one table of cases, and the discipline texts masked in dumps.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -171,6 +171,25 @@ TEST_F(DossiersTest, ElementsParGenre) {
             V{LAbsenteisme});
   EXPECT_EQ(Base->Elements->ListerParDossierEtGenre(LAbsenteisme, GE_Communication),
             V{LCommunication});
+}
+
+TEST_F(DossiersTest, TextesMasquesDansLesTraces) {
+  struct Cas {
+    TXiClientServeur_* Table;
+    const char16_t* Champ;
+    bool Masque;
+  };
+  const Cas LCas[] = {
+      {Base->Punitions, u"Circonstance", true},     {Base->Punitions, u"CommentaireDemande", true},
+      {Base->Programmations, u"Commentaire", true}, {Base->Sanctions, u"Commentaire", true},
+      {Base->Sanctions, u"Circonstances", true},    {Base->Dossiers, u"Commentaire", true},
+      {Base->Punitions, u"NumeroEleve", false},     {Base->Sanctions, u"DateDebut", false},
+  };
+  int i = 0;
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(i++);
+    EXPECT_EQ(c.Table->GetInfosChamps().GetInfoChamp(c.Champ)->EstMasque(), c.Masque);
+  }
 }
 
 }  // namespace tables_sco_dossiers_test
