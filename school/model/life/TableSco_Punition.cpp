@@ -140,24 +140,24 @@ uint32_t TXiPunition::NatureExclusion() const {
   return FCibles.Natures ? FCibles.Natures->GetNumeroExclusionCours() : 0;
 }
 
-std::vector<uint32_t> TXiPunition::ListerExclusionsDEleveADate(uint32_t AEleve, TDateTime ADate) {
-  const uint32_t LNature = NatureExclusion();
-  if (LNature == 0) return {};
+std::vector<uint32_t> TXiPunition::ListerExclusionsDEleveADate(uint32_t AEleve, TDateTime ADate,
+                                                               uint32_t ANatureExclusion) {
+  if (ANatureExclusion == 0) return {};
   TypePunition LCle;
   LCle.NumeroEleve = AEleve;
-  LCle.NumeroNaturePunition = LNature;
+  LCle.NumeroNaturePunition = ANatureExclusion;
   LCle.DateDemande = JourDeDate(ADate);
   return Index(3)->ChercherNumeros(&LCle, 3);
 }
 
 std::vector<uint32_t> TXiPunition::ListerExclusionsDEleveEntrePlaces(uint32_t AEleve,
                                                                      uint32_t APremiere,
-                                                                     uint32_t ADerniere) {
-  const uint32_t LNature = NatureExclusion();
-  if (LNature == 0) return {};
+                                                                     uint32_t ADerniere,
+                                                                     uint32_t ANatureExclusion) {
+  if (ANatureExclusion == 0) return {};
   TypePunition LCle;
   LCle.NumeroEleve = AEleve;
-  LCle.NumeroNaturePunition = LNature;
+  LCle.NumeroNaturePunition = ANatureExclusion;
   std::vector<uint32_t> LResultat;
   for (uint32_t n : Index(3)->ChercherNumeros(&LCle, 2)) {
     const TypePunition* r = TrouverArticle(n);
@@ -166,13 +166,13 @@ std::vector<uint32_t> TXiPunition::ListerExclusionsDEleveEntrePlaces(uint32_t AE
   return LResultat;
 }
 
-uint32_t TXiPunition::ExclusionDEleveDebutantA(uint32_t AEleve, uint32_t APlace) {
-  const uint32_t LNature = NatureExclusion();
-  if (LNature == 0) return 0;
+uint32_t TXiPunition::ExclusionDEleveDebutantA(uint32_t AEleve, uint32_t APlace,
+                                               uint32_t ANatureExclusion) {
+  if (ANatureExclusion == 0) return 0;
   TypePunition LCle;
   LCle.NumeroEleve = AEleve;
   LCle.PlaceDemandee = APlace;
-  LCle.NumeroNaturePunition = LNature;
+  LCle.NumeroNaturePunition = ANatureExclusion;
   return Index(4)->Chercher(&LCle, 3);
 }
 

@@ -123,20 +123,32 @@ class TXiPunition : public TXiPunition_Base {
   std::vector<uint32_t> ListerEntreDates(TDateTime ADebut, TDateTime AFin);
   // Up to today less one year, less one more day.
   std::vector<uint32_t> ListerAnciennes();
+  // The number of the predefined exclusion nature; 0 when none. The
+  // exclusion lookups take it from a caller that asks several of them.
+  uint32_t NatureExclusion() const;
   // The pupil's exclusions asked for on the day of ADate.
-  std::vector<uint32_t> ListerExclusionsDEleveADate(uint32_t AEleve, TDateTime ADate);
+  std::vector<uint32_t> ListerExclusionsDEleveADate(uint32_t AEleve, TDateTime ADate) {
+    return ListerExclusionsDEleveADate(AEleve, ADate, NatureExclusion());
+  }
+  std::vector<uint32_t> ListerExclusionsDEleveADate(uint32_t AEleve, TDateTime ADate,
+                                                    uint32_t ANatureExclusion);
   // The pupil's exclusions, by date, whose first place lies in
   // APremiere..ADerniere.
   std::vector<uint32_t> ListerExclusionsDEleveEntrePlaces(uint32_t AEleve, uint32_t APremiere,
-                                                          uint32_t ADerniere);
+                                                          uint32_t ADerniere) {
+    return ListerExclusionsDEleveEntrePlaces(AEleve, APremiere, ADerniere, NatureExclusion());
+  }
+  std::vector<uint32_t> ListerExclusionsDEleveEntrePlaces(uint32_t AEleve, uint32_t APremiere,
+                                                          uint32_t ADerniere,
+                                                          uint32_t ANatureExclusion);
   // The pupil's exclusion whose first place is APlace (index 4); 0 when none.
-  uint32_t ExclusionDEleveDebutantA(uint32_t AEleve, uint32_t APlace);
+  uint32_t ExclusionDEleveDebutantA(uint32_t AEleve, uint32_t APlace) {
+    return ExclusionDEleveDebutantA(AEleve, APlace, NatureExclusion());
+  }
+  uint32_t ExclusionDEleveDebutantA(uint32_t AEleve, uint32_t APlace, uint32_t ANatureExclusion);
 
  protected:
   ~TXiPunition() override = default;
-
- private:
-  uint32_t NatureExclusion() const;
 };
 
 }  // namespace tessaron

@@ -178,7 +178,12 @@ bool TRequetesPunition::CouvrePlace(const TypePunition& AExclusion, int32_t APla
 
 uint32_t TRequetesPunition::ExclusionDuCours(uint32_t AEleve, uint32_t ACours,
                                              int32_t ASemaine) const {
-  if (AEleve == 0 || ACours == 0 || ASemaine == 0) return 0;
+  return ExclusionDuCoursDeNature(AEleve, ACours, ASemaine, FPunitions->NatureExclusion());
+}
+
+uint32_t TRequetesPunition::ExclusionDuCoursDeNature(uint32_t AEleve, uint32_t ACours,
+                                                     int32_t ASemaine, uint32_t ANature) const {
+  if (AEleve == 0 || ACours == 0 || ASemaine == 0 || ANature == 0) return 0;
   TypePlaceEtDuree LPlace;
   FCours->GetPlaceEtDuree(ACours, LPlace);
   if (LPlace.Duree == 0) return 0;
@@ -187,28 +192,33 @@ uint32_t TRequetesPunition::ExclusionDuCours(uint32_t AEleve, uint32_t ACours,
       FPlaces->PlaceAbsolueDeSemaine(LPlace.Place + LPlace.Duree - 1, ASemaine);
   if (LDerniere < 0) return 0;
   const auto LExclusions = FPunitions->ListerExclusionsDEleveEntrePlaces(
-      AEleve, uint32_t(std::max(LPremiere, 0)), uint32_t(LDerniere));
+      AEleve, uint32_t(std::max(LPremiere, 0)), uint32_t(LDerniere), ANature);
   return LExclusions.empty() ? 0 : LExclusions.front();
 }
 
 uint32_t TRequetesPunition::ExclusionDEleveAPlace(uint32_t AEleve, int32_t APlace,
                                                   bool& ACouvre) const {
+  return ExclusionDEleveAPlaceDeNature(AEleve, APlace, ACouvre, FPunitions->NatureExclusion());
+}
+
+uint32_t TRequetesPunition::ExclusionDEleveAPlaceDeNature(uint32_t AEleve, int32_t APlace,
+                                                          bool& ACouvre, uint32_t ANature) const {
   ACouvre = false;
   int32_t LSemaine = 0;
   bool LValide = false;
   FPlaces->DecomposerPlaceAbsolue(APlace, LSemaine, LValide);
-  if (AEleve == 0 || !LValide || APlace < 0) return 0;
+  if (AEleve == 0 || ANature == 0 || !LValide || APlace < 0) return 0;
   if (const uint32_t LCours = FCoursDEleve->CoursDEleveAPlace(AEleve, APlace)) {
-    const uint32_t x = ExclusionDuCours(AEleve, LCours, LSemaine);
+    const uint32_t x = ExclusionDuCoursDeNature(AEleve, LCours, LSemaine, ANature);
     if (const TypePunition* r = FPunitions->TrouverArticle(x)) ACouvre = CouvrePlace(*r, APlace);
     return x;
   }
-  if (const uint32_t x = FPunitions->ExclusionDEleveDebutantA(AEleve, uint32_t(APlace))) {
+  if (const uint32_t x = FPunitions->ExclusionDEleveDebutantA(AEleve, uint32_t(APlace), ANature)) {
     ACouvre = true;
     return x;
   }
-  for (uint32_t x :
-       FPunitions->ListerExclusionsDEleveADate(AEleve, FPlaces->DateDePlaceAbsolue(APlace))) {
+  for (uint32_t x : FPunitions->ListerExclusionsDEleveADate(
+           AEleve, FPlaces->DateDePlaceAbsolue(APlace), ANature)) {
     const TypePunition* r = FPunitions->TrouverArticle(x);
     if (r && CouvrePlace(*r, APlace)) {
       ACouvre = true;
@@ -220,9 +230,13 @@ uint32_t TRequetesPunition::ExclusionDEleveAPlace(uint32_t AEleve, int32_t APlac
 
 bool TRequetesPunition::ExisteExclusionAPlace(const std::vector<uint32_t>& AEleves, int32_t APlace,
                                               bool ACouvrantSeulement) const {
+  // The exclusion nature once for the whole class.
+  const uint32_t LNature = FPunitions->NatureExclusion();
+  if (LNature == 0) return false;
   for (uint32_t e : AEleves) {
     bool LCouvre = false;
-    if (ExclusionDEleveAPlace(e, APlace, LCouvre) != 0 && (!ACouvrantSeulement || LCouvre))
+    if (ExclusionDEleveAPlaceDeNature(e, APlace, LCouvre, LNature) != 0 &&
+        (!ACouvrantSeulement || LCouvre))
       return true;
   }
   return false;

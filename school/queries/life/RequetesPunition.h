@@ -114,6 +114,10 @@ class TRequetesPunition : public TRequetesXi {
 
  private:
   bool CouvrePlace(const TypePunition& AExclusion, int32_t APlace) const;
+  uint32_t ExclusionDuCoursDeNature(uint32_t AEleve, uint32_t ACours, int32_t ASemaine,
+                                    uint32_t ANature) const;
+  uint32_t ExclusionDEleveAPlaceDeNature(uint32_t AEleve, int32_t APlace, bool& ACouvre,
+                                         uint32_t ANature) const;
 
   TXiPunition* FPunitions;
   TXiProgrammationPunition* FProgrammations;
