@@ -52,6 +52,10 @@ struct TypeDuree {
   static TypeDuree CentiemesEnMinutes(TypeDuree ADuree);
   // The whole number of hundredths of an hour that the duration shows.
   static int32_t EnCentiemesDHeure(TypeDuree ADuree);
+  // The duration put on the hours-and-hundredths grid, as the display of
+  // hours and hundredths and the detention timetable take it
+  // (MinutesEnCentiemes of the duration).
+  TypeDuree VersHeuresEtCentiemes() const { return MinutesEnCentiemes(*this); }
 
   friend TypeDuree operator+(TypeDuree A, TypeDuree B) { return TypeDuree(A.FValeur + B.FValeur); }
   friend TypeDuree operator-(TypeDuree A, TypeDuree B) { return TypeDuree(A.FValeur - B.FValeur); }

@@ -180,12 +180,12 @@
   X(PassageInfirmerie, 83, Reelle, XiPassageInfirmerie, XiCours, XiMatiere, XiTypeInterventionInfirmerie, \
       RequetesPlaces, RequetesCoursDEleve, RequetesEleve, RequetesEmploiDuTemps, RequetesCours, ParametresAnnee, \
       ParametresGrille) \
-  X(Punition, 84, Xi, XiPunition, XiProgrammationPunition, XiReportPunition, XiCours, XiNaturePunition, \
+  X(Punition, 84, Reelle, XiPunition, XiProgrammationPunition, XiReportPunition, XiCours, XiNaturePunition, \
       XiMatiere, XiProfesseur, XiLibelleHoraire, ParametresGrille, RequetesCoursDEleve, RequetesPlaces, \
       RequetesSubstituts) \
   X(Retard, 85, Xi, XiRetard, XiMotifRetard, RequetesPlaces, RequetesCoursDEleve, RequetesEleve, \
       ParametresGrille, ParametresAnnee) \
-  X(Sanction, 86, Xi, XiSanction, ParametresGrille, RequetesPlaces, XiRelationSanctionSanctionsPrecedentes, \
+  X(Sanction, 86, Reelle, XiSanction, ParametresGrille, RequetesPlaces, XiRelationSanctionSanctionsPrecedentes, \
       XiNatureSanction, XiCours, XiMatiere, RequetesCoursDEleve, RequetesSubstituts, RequetesEmploiDuTemps) \
   X(ServiceNotation, 87, Xi, XiClasse, XiDevoir, XiService, XiPeriodeNotation, XiRelationDevoirService, \
       RequetesEleve, RequetesGroupe, ParametresAnnee, XiMatiere, XiRelationEleveService, \

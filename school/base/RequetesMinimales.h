@@ -13,6 +13,8 @@
 
 #include "database/MotDePasseChiffre.h"
 #include "school/base/BaseXiSco.h"
+#include "school/queries/life/RequetesPunition.h"
+#include "school/queries/life/RequetesSanction.h"
 #include "school/queries/life/RequetesStage.h"
 #include "school/queries/people/RequetesAuthentifiant.h"
 

@@ -210,7 +210,7 @@
   X(RelationProfsIncompatibles, TXiProfesseur) \
   X(RelationProgressionProfesseur) \
   X(RelationRemplacantMatiere, TXiMatiere, TXiProfesseur) \
-  X(ReportPunition) \
+  X(ReportPunition, TXiLieuDossier, TXiPersonnel, TXiProfesseur) \
   X(Responsable, TXiAuthentifiant, TXiCivilite, TXiCoordonnees, TXiVoviVev, TXiProfession, TXiSituation) \
   X(ResponsableGEP, TXiCivilite, TXiPays, TXiProfession, TXiSituation, TXiVille) \
   X(SiegeSocial, TXiCompagnieAssurance, TXiCoordonnees) \
@@ -234,7 +234,7 @@
   X(ConvocationVieScolaire, TXiEleve, TXiObjetDossier) \
   X(Dispense) \
   X(DocJointEleve, TXiEleve, TXiFichierExterne) \
-  X(Dossier) \
+  X(Dossier, TXiActeurDossier, TXiEleve, TXiLieuDossier, TXiObjetDossier, TXiPersonnel, TXiProfesseur) \
   X(EvaluationLivretScolaire) \
   X(Historique) \
   X(HorsEquipePedagogiqueRestreinte, TXiClasse, TXiProfesseur) \
@@ -364,16 +364,16 @@
   X(AbsenceInternat) \
   X(AbsenceRepas) \
   X(MotifRetard) \
-  X(NaturePunition) \
-  X(NatureSanction) \
-  X(Punition) \
+  X(NaturePunition, TXiLettreType, TXiSMSType) \
+  X(NatureSanction, TXiLettreType, TXiSMSType) \
+  X(Punition, TXiEleve, TXiLettreType, TXiMatiere, TXiNaturePunition, TXiObjetDossier, TXiPersonnel, TXiProfesseur, TXiSMSType) \
   X(ObservationIndividuEleve, TXiEleve, TXiObservation, TXiPunition) \
-  X(ProgrammationPunition) \
+  X(ProgrammationPunition, TXiLieuDossier, TXiPersonnel, TXiProfesseur, TXiPunition, TXiReportPunition) \
   X(Retard) \
   X(ConvocationVieScolaireEvenement, TXiConvocationVieScolaire) \
-  X(Sanction) \
-  X(ElementDossier) \
-  X(RelationSanctionSanctionsPrecedentes) \
+  X(Sanction, TXiEleve, TXiLettreType, TXiNatureSanction, TXiObjetDossier, TXiPersonnel, TXiSMSType, TXiStructureAccueil) \
+  X(ElementDossier, TXiDossier, TXiPunition, TXiSanction) \
+  X(RelationSanctionSanctionsPrecedentes, TXiSanction) \
   X(SMSEnvoye, TXiSMSType) \
   X(Stage, TXiEleve, TXiEntreprise, TXiOffreDeStage, TXiSessionDeStage, TXiSessionDeStageHistorique, TXiSujetDeStage) \
   X(DatesStage, TXiStage) \

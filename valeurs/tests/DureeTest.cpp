@@ -118,6 +118,10 @@ TEST(Duree, MinutesEnCentiemesEtRetour) {
   EXPECT_EQ(TypeDuree::EnCentiemesDHeure(Minutes(2)), 3);
   EXPECT_EQ(TypeDuree::EnCentiemesDHeure(Minutes(61)), 102);
   EXPECT_EQ(TypeDuree::EnCentiemesDHeure(Minutes(90)), 150);
+  // Two places of 55 minutes start 1.83 hours later; beyond the grid's
+  // magnitude the duration is kept.
+  EXPECT_EQ(Minutes(110).VersHeuresEtCentiemes(), TypeDuree(183 / 2400.0));
+  EXPECT_EQ(TypeDuree(372828.0).VersHeuresEtCentiemes().FValeur, 372828.0);
   // The map is increasing over a whole block.
   for (int q = 0; q < 24; ++q)
     EXPECT_LT(TypeDuree::MinutesEnCentiemes(TypeDuree(q / 5760.0)),

@@ -440,9 +440,23 @@ TEST_F(ConvertisseursElevesEntetes, CategoriesAvant22DecaleesEtChaqueDossierGard
               {CD_Divers, CD_Stage},
               {CD_Stage, CD_Aucun},
               {CD_Aucun, CD_Aucun}};
+  // The pupil and the object that a dossier requires.
+  TypeAuthentifiant a;
+  Base->XiAuthentifiant()->ValeursParDefaut(a);
+  TypeEleve e;
+  Base->XiEleve()->ValeursParDefaut(e);
+  e.Nom = u"E";
+  e.NumeroAuthentifiant = Base->XiAuthentifiant()->CreerArticle(a);
+  e.NumeroAuthentifiantENT = Base->XiAuthentifiant()->CreerArticle(a);
+  const uint32_t LEleve = Base->XiEleve()->CreerArticle(e);
+  TypeObjetDossier o;
+  o.Libelle = u"Insulte";
+  const uint32_t LObjet = Base->XiObjetDossier()->CreerArticle(o);
   std::vector<uint32_t> n;
   for (const auto& c : LCas) {
     TypeDossier d;
+    d.NumeroEleve = LEleve;
+    d.NumeroObjetDossier = LObjet;
     d.GenreCategorieDossier = c.Lue;
     n.push_back(Base->XiDossier()->CreerArticle(d));
   }

@@ -164,6 +164,15 @@ class FormesPunitionsRegimes : public DossierEssai {
   }
   ~FormesPunitionsRegimes() override { TSetupBaseXi::SetListeProxies(b.Xi(), nullptr); }
 
+  // A nature for the punishments that the tests make (it is required).
+  uint32_t NaturePunitionEssai() const {
+    TXiNaturePunition* t = b.Xi()->XiNaturePunition();
+    if (t->NbArticles() > 0) return t->NumeroDeRang(1);
+    TypeNaturePunition r;
+    t->ValeursParDefaut(r);
+    r.Libelle = u"Retenue";
+    return t->CreerArticle(r);
+  }
   TXiPublicationSurInternet* Arbre() const { return b.Xi()->XiPublicationSurInternet(); }
   // The article of the node (parent's Ident, name, Indice), or 0.
   uint32_t Noeud(uint32_t APere, const UString& ANom, uint32_t AIndice = 0) const {
@@ -409,6 +418,7 @@ class PunitionsAnciennes : public FormesPunitionsRegimes {
   // A punishment of the table with a date and a place; its Ident.
   uint32_t Punition(double ADate, uint32_t APlace) {
     TypePunition r;
+    r.NumeroNaturePunition = NaturePunitionEssai();
     r.DateDemande = TDateTime(ADate);
     r.PlaceDemandee = APlace;
     return b.Xi()->XiPunition()->GetIdent(b.Xi()->XiPunition()->CreerArticle(r));
@@ -521,6 +531,7 @@ TEST_F(FormesPunitionsRegimes, ProgrammationEtatEnCardinal) {
   auto* f = b.Forme<TNetProgrammationPunition>(u"PROGRAMMATIONPUNITION");
   ASSERT_NE(f, nullptr);
   TypePunition p;
+  p.NumeroNaturePunition = NaturePunitionEssai();
   const uint32_t LPunition = b.Xi()->XiPunition()->CreerArticle(p);
   TypeNetProgrammationPunition s;
   s.IdentPunition = b.Xi()->XiPunition()->GetIdent(LPunition);

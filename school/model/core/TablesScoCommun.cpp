@@ -1,9 +1,12 @@
 // The references of people's and companies' rows to their logins and
-// address, and of rows to their author.
+// address, and of rows to their author; dates shifted by months.
 #include "school/model/core/TablesScoCommun.h"
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 
+#include "foundation/noyau/FormatDate.h"
 #include "foundation/noyau/OutilsChaine.h"
 #include "school/model/core/Type_GenreIndividuAuteur.h"
 
@@ -57,6 +60,17 @@ void DeclarerReferenceIndividuAuteur(TXiClientServeur_& ATable, UStringView ACha
                                      UStringView AChampGenre) {
   ATable.DeclarerReferenceParGenre(InfoType<TypeGenreIndividuAuteur>(), false, true, AChampGenre,
                                    {UString(AChampNumero)});
+}
+
+TDateTime DecalerDeMois(TDateTime ADate, int32_t AMois) {
+  int32_t a = 0, m = 0, j = 0;
+  DecoderDate(ADate.Valeur, a, m, j);
+  const int32_t LMois = (a * 12 + (m - 1)) + AMois;
+  a = LMois / 12;
+  m = LMois % 12 + 1;
+  j = std::min(j, JoursDuMois(a, m));
+  const double LHeure = ADate.Valeur - std::trunc(ADate.Valeur);
+  return TDateTime(EncoderDate(a, m, j) + LHeure);
 }
 
 }  // namespace tessaron

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -82,5 +83,36 @@ void DeclarerReferenceCoordonnees(TXiClientServeur_& ATable, TXiClientServeur_* 
 // allowed.
 void DeclarerReferenceIndividuAuteur(TXiClientServeur_& ATable, UStringView AChampNumero,
                                      UStringView AChampGenre);
+
+// The whole day of a date (its time of day dropped).
+inline double JourDeDate(TDateTime ADate) {
+  return std::floor(ADate.Valeur);
+}
+// The same day AMois months later (earlier when negative), its time of day
+// kept; a day beyond the month's end becomes its last day (29 February less
+// a year is 28 February).
+TDateTime DecalerDeMois(TDateTime ADate, int32_t AMois);
+
+// The rows of the index from the first whose first ANiveau fields reach
+// ACle's, in the index's order, while AContinuer (the row) holds.
+template <class T, class F>
+std::vector<uint32_t> ListerDepuisCle(const TXiClientServeur<T>& ATable, TIndexComparaison_* AIndex,
+                                      const T& ACle, int ANiveau, F AContinuer) {
+  std::vector<uint32_t> LResultat;
+  bool LTrouve = false;
+  for (int32_t p = AIndex->ChercherPosition(&ACle, ANiveau, LTrouve);; ++p) {
+    const uint32_t n = AIndex->NumeroDeRang(p);
+    const T* r = n ? ATable.TrouverArticle(n) : nullptr;
+    if (!r || !AContinuer(*r)) break;
+    LResultat.push_back(n);
+  }
+  return LResultat;
+}
+// Ascending without repeats.
+inline std::vector<uint32_t> EnEnsemble(std::vector<uint32_t> ANumeros) {
+  std::sort(ANumeros.begin(), ANumeros.end());
+  ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
+  return ANumeros;
+}
 
 }  // namespace tessaron

@@ -109,8 +109,12 @@ TS_DECRIRE_RECORD(TypeStructureAccueil, (Ident, NumeroCoordonnees, Nom))
 class TXiStructureAccueil : public TXiSco<TypeStructureAccueil> {
  public:
   TS_CLASSE(TXiStructureAccueil, TXiSco<TypeStructureAccueil>)
+  // Index 1 Nom unique, 2 NumeroCoordonnees.
   explicit TXiStructureAccueil(TXiClientServeur_* ACoordonnees = nullptr)
-      : FCoordonnees(ACoordonnees) {}
+      : FCoordonnees(ACoordonnees) {
+    CreerIndex(true, {u"Nom"});
+    CreerIndex(false, {u"NumeroCoordonnees"});
+  }
   // The address may be none.
   void DeclarerReferencements() override;
 

@@ -20,6 +20,7 @@
 #include "school/model/settings/DateEffet.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/queries/life/RequetesEleve.h"
+#include "school/queries/life/SourceCoursDEleve.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/EnsemblesRessources.h"
 #include "valeurs/GenreRessource.h"
@@ -50,7 +51,7 @@ struct TypeRessourceEleveDansCours {
 // In the order found: classes, then class parts, each by increasing number.
 using TypeRessourcesEleveDansCours = std::vector<TypeRessourceEleveDansCours>;
 
-class TRequetesCoursDEleve : public TRequetesXi {
+class TRequetesCoursDEleve : public TRequetesXi, public ISourceCoursDEleve {
  public:
   TS_CLASSE(TRequetesCoursDEleve, TRequetesXi)
   // None owned; all outlive the query. AParties, ARelationsEleves and
@@ -91,7 +92,7 @@ class TRequetesCoursDEleve : public TRequetesXi {
   // The pupil's course at the place; 0 on a place that is not worked or
   // without one. Of several, the lowest not cancelled that week (for any
   // cause), else the lowest.
-  uint32_t CoursDEleveAPlace(uint32_t AEleve, int32_t APlace);
+  uint32_t CoursDEleveAPlace(uint32_t AEleve, int32_t APlace) override;
   // The pupil's placed courses with a session between the places.
   void CoursDEleveAvecSeanceEntrePlaces(uint32_t AEleve, int32_t APremiere, int32_t ADerniere,
                                         TypeCausesAnnulationCours ACauses, TypeStatutsCours AStatuts,
@@ -129,14 +130,15 @@ class TRequetesCoursDEleve : public TRequetesXi {
   // The subject the pupil follows in the course: that of his resources
   // there, the course's own when they differ; 0 when he has none.
   uint32_t MatiereDeLEleveDansLeCours(uint32_t ACours, uint32_t AEleve, const TypeDomaine& ADomaine,
-                                      TypeModeGAEV AMode);
+                                      TypeModeGAEV AMode) override;
   // The resources of kind AGenreCible that the course has where the pupil's
   // classes and parts take part (TRequetesCoursDeRessource::
   // RessourcesDuCoursPourRessource); the sets are emptied first unless
   // AGarder.
-  void RessourcesDuCoursViaLEleve(TypeGenreRessource AGenreCible, bool AAvecComposantes, uint32_t ACours,
-                                  uint32_t AEleve, const TypeDomaine& ADomaine, bool AGarder, TypeModeGAEV AMode,
-                                  TypeEnsemblesRessources& AEnsembles);
+  void RessourcesDuCoursViaLEleve(TypeGenreRessource AGenreCible, bool AAvecComposantes,
+                                  uint32_t ACours, uint32_t AEleve, const TypeDomaine& ADomaine,
+                                  bool AGarder, TypeModeGAEV AMode,
+                                  TypeEnsemblesRessources& AEnsembles) override;
 
  protected:
   ~TRequetesCoursDEleve() override = default;
