@@ -232,7 +232,7 @@
   X(EleveGEP, TXiCoordonneesMemoire, TXiDivisionGEP, TXiEtablissement, TXiEtablissementBase, TXiMEFGEP, TXiMotifDeSortie, TXiPays, TXiProvenance, TXiRegimeEleve, TXiRegimeSortie, TXiStatutEleve, TXiVille) \
   X(Eleve, TXiAuthentifiant, TXiCivilite, TXiCompagnieAssurance, TXiCoordonnees, TXiDivisionGEP, TXiDossierMedical, TXiEleveGEP, TXiEtablissement, TXiEtablissementBase, TXiExamenScolaire, TXiFichierExterne, TXiFiliere, TXiVoviVev, TXiMEF, TXiMotifDeSortie, TXiMutuelle, TXiPays, TXiProvenance, TXiRaisonNonCotisationMutuelle, TXiRegimeEleve, TXiRegimeSortie, TXiStatutEleve, TXiVille) \
   X(ConvocationVieScolaire) \
-  X(Dispense) \
+  X(Dispense, TXiEleve, TXiMatiere) \
   X(DocJointEleve) \
   X(Dossier) \
   X(EvaluationLivretScolaire) \
@@ -359,17 +359,17 @@
   X(RelationRencontreResponsable, TXiRencontre, TXiResponsable) \
   X(SMSType) \
   X(Communication) \
-  X(MotifAbsenceEleve) \
-  X(AbsenceEleve) \
+  X(MotifAbsenceEleve, TXiLettreType, TXiSMSType) \
+  X(AbsenceEleve, TXiEleve, TXiLettreType, TXiMotifAbsenceEleve, TXiProfesseur, TXiSMSType) \
   X(AbsenceInternat) \
   X(AbsenceRepas) \
-  X(MotifRetard) \
+  X(MotifRetard, TXiLettreType, TXiSMSType) \
   X(NaturePunition) \
   X(NatureSanction) \
   X(Punition) \
   X(ObservationIndividuEleve) \
   X(ProgrammationPunition) \
-  X(Retard) \
+  X(Retard, TXiEleve, TXiLettreType, TXiMotifRetard, TXiProfesseur, TXiPunition, TXiSMSType) \
   X(ConvocationVieScolaireEvenement) \
   X(Sanction) \
   X(ElementDossier) \

@@ -301,10 +301,11 @@ TEST_F(ConvertisseursSco, ArticlesVidesSupprimesDesFichiersVieScolaireAvant16) {
 
 TEST_F(ConvertisseursSco, AbsencesOuvertesFermeesOuRecomptees) {
   const double LDerniere = Base->ParametresAnnee()->GetDerniereDate();
-  TypeAbsenceEleve a;
+  TypeAbsenceEleve a = AbsenceValideEssai(&*Base);
   a.PlaceFin = 4294967295u;
   const uint32_t LOuverte = Base->XiAbsenceEleve()->CreerArticle(a);
   a.PlaceFin = 12;
+  a.PlaceDebut = 1;
   Base->XiAbsenceEleve()->CreerArticle(a);
   {
     SCOPED_TRACE("after the last date: closed at the last slot of the day before");
@@ -331,7 +332,7 @@ TEST_F(ConvertisseursSco, AbsencesOuvertesFermeesOuRecomptees) {
 
 TEST_F(ConvertisseursSco, CalculDesDemiJourneesNonRecense) {
   Proxies.SetProxy(ICalculDJBulletinAbsenceEleve::IID, nullptr);
-  TypeAbsenceEleve a;
+  TypeAbsenceEleve a = AbsenceValideEssai(&*Base);
   a.PlaceFin = 4294967295u;
   const uint32_t LOuverte = Base->XiAbsenceEleve()->CreerArticle(a);
   auto c = Nouveau<TConvertisseurGestionAbsenceEleveOuverte>(&*Base, [] { return TDateTime(0); });

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "school/model/core/TableSco.h"
+#include "school/model/life/TableSco_Dispense.h"
 #include "school/model/life/TableSco_DisponibiliteRencontre.h"
 #include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TableSco_EleveGEP.h"
@@ -28,26 +29,6 @@ enum TypeGenreCategorieDossier : uint8_t {
 };
 TS_DECRIRE_ENUM(TypeGenreCategorieDossier, CD_Comportement, CD_Absenteisme, CD_Sante, CD_Social,
                 CD_Divers, CD_Stage, CD_Aucun)
-
-struct TypeDispense {
-  uint32_t Ident = 0;
-  uint32_t NumeroEleve = 0;
-  uint32_t NumeroMatiere = 0;
-  TDateTime DateDebut = 0;
-  TDateTime DateFin = 0;
-  UString Commentaire;
-};
-TS_DECRIRE_RECORD(TypeDispense,
-                  (Ident, NumeroEleve, NumeroMatiere, DateDebut, DateFin, Commentaire))
-
-class TXiDispense : public TXiSco<TypeDispense> {
- public:
-  TS_CLASSE(TXiDispense, TXiSco<TypeDispense>)
-  TXiDispense() = default;
-
- protected:
-  ~TXiDispense() override = default;
-};
 
 struct TypeDocJointEleve {
   uint32_t Ident = 0;
