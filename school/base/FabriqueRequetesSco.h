@@ -36,6 +36,7 @@
 #include "school/queries/structure/RequetesPeriodeCalendrier.h"
 #include "school/queries/structure/RequetesStructuresGEP.h"
 #include "school/queries/structure/RequetesVisuEtablissementBase.h"
+#include "school/queries/timetable/RequetesAbsenceEleve.h"
 #include "school/queries/timetable/RequetesAbsenceRessource.h"
 #include "school/queries/timetable/RequetesAnnulationsCours.h"
 #include "school/queries/timetable/RequetesCacheOccupation.h"
@@ -44,6 +45,7 @@
 #include "school/queries/timetable/RequetesCours.h"
 #include "school/queries/timetable/RequetesCoursDEleve.h"
 #include "school/queries/timetable/RequetesCoursDeRessource.h"
+#include "school/queries/timetable/RequetesDispense.h"
 #include "school/queries/timetable/RequetesDisponibilite.h"
 #include "school/queries/timetable/RequetesDivers.h"
 #include "school/queries/timetable/RequetesEmploiDuTemps.h"
@@ -269,6 +271,16 @@ TS_FABRIQUE_REQUETES_SCO(AnnulationsCours, TXiAnnulationCours* an, TXiCours* c, 
                          TRequetesPlaces*, TRequetesAbsenceRessource* qa, TParametresGrille*, TParametresAnnee*,
                          TRequetesSubstituts*) {
   return CreerNonCompte<TRequetesAnnulationsCours>(an, c, rc, qa);
+}
+
+TS_FABRIQUE_REQUETES_SCO(AbsenceEleve, TXiAbsenceEleve* a, TXiMotifAbsenceEleve* m, TXiCours* c,
+                         TXiMatiere*, TXiProfesseur*, TXiEleve*, TParametresAbsenceEleve* pa,
+                         TParametresGrille* gr, TParametresAnnee* an, TRequetesCoursDEleve* qce,
+                         TRequetesPlaces* ql, TRequetesDispense* qd, TRequetesStage* qs,
+                         TRequetesEmploiDuTemps*, TRequetesCours*, TRequetesEleve*,
+                         TXiElementDossier*, TXiDossier*) {
+  return CreerNonCompte<TRequetesAbsenceEleve>(
+      TCiblesRequetesAbsenceEleve{a, m, c, pa, gr, an, qce, ql, qd, qs});
 }
 
 TS_FABRIQUE_REQUETES_SCO(EmploiDuTemps, TXiCours* c, TXiRelationCoursRessource* rc, TXiGroupe* g,

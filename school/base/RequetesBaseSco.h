@@ -168,7 +168,7 @@
   X(CoursDEleve, 78, Reelle, ParametresAnnee, ParametresGrille, XiCours, XiPartieDeClasse, \
       XiRelationCoursRessource, XiRelationRessourceEleve, XiSalle, RequetesCours, RequetesCoursDeRessource, \
       RequetesEleve, RequetesPlaces, RequetesSubstituts) \
-  X(Dispense, 79, Xi, XiDispense, XiCours, ParametresAnnee, ParametresGrille, RequetesCoursDEleve, \
+  X(Dispense, 79, Reelle, XiDispense, XiCours, ParametresAnnee, ParametresGrille, RequetesCoursDEleve, \
       RequetesPlaces, RequetesSubstituts) \
   X(EmploiDuTemps, 80, Reelle, XiCours, XiRelationCoursRessource, XiGroupe, XiPartieDeClasse, XiService, \
       XiMatiere, XiRelationGroupeComposante, ParametresAnnee, RequetesCoursDeRessource, RequetesPlaces, \
@@ -239,7 +239,7 @@
       RequetesAutorisation, RequetesEquipePedagogique, RequetesGroupe, XiRelationStagePeriodeNotation, \
       RequetesBulletin, RequetesClasse, XiOffreDeStage, XiDatesSession, XiSessionDeStageHistorique, \
       XiAnneePrecedente, XiSuiviStage) \
-  X(AbsenceEleve, 99, Xi, XiAbsenceEleve, XiMotifAbsenceEleve, XiCours, XiMatiere, XiProfesseur, XiEleve, \
+  X(AbsenceEleve, 99, Reelle, XiAbsenceEleve, XiMotifAbsenceEleve, XiCours, XiMatiere, XiProfesseur, XiEleve, \
       ParametresAbsenceEleve, ParametresGrille, ParametresAnnee, RequetesCoursDEleve, RequetesPlaces, \
       RequetesDispense, RequetesStage, RequetesEmploiDuTemps, RequetesCours, RequetesEleve, XiElementDossier, \
       XiDossier) \

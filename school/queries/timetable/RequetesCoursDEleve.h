@@ -88,6 +88,12 @@ class TRequetesCoursDEleve : public TRequetesXi {
   // with their weeks.
   void CoursDEleveEntrePlaces(uint32_t AEleve, int32_t APremiere, int32_t ADerniere, TypeStatutsCours AStatuts,
                               TypeCausesAnnulationCours ACauses, TypeModeGAEV AMode, TypeCoursEtDomaines& ACours);
+  // The school-life form: the placed courses of normal, replacement,
+  // study-hall or historical status (fathers aside) that the pupil attends
+  // between the places of the two date-times, not cancelled in their week
+  // for ACauses; increasing.
+  void CoursDEleveEntreDates(uint32_t AEleve, TDateTime ADebut, TDateTime AFin,
+                             TypeCausesAnnulationCours ACauses, std::vector<uint32_t>& ACours);
   // The pupil's course at the place; 0 on a place that is not worked or
   // without one. Of several, the lowest not cancelled that week (for any
   // cause), else the lowest.
