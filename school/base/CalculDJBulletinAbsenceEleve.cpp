@@ -6,7 +6,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesInscrits.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleveTypes.h"
-#include "school/queries/timetable/RequetesAbsenceEleve.h"
+#include "school/queries/life/RequetesAbsenceEleve.h"
 
 namespace tessaron {
 

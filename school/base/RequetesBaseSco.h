@@ -44,7 +44,7 @@
   X(ConvocationVieScolaire, 13, Xi, XiConvocationVieScolaire, XiConvocationVieScolaireEvenement) \
   X(Coordonnees, 14, Reelle, XiCoordonnees, XiVille, XiPays, XiDepartement) \
   X(CoursPrevisionnel, 15, Reelle, XiCoursPrevisionnel, XiServicePrevisionnel, XiClassePrev) \
-  X(DEP, 16, Xi, XiDemiJourneeFermeeDEP, ParametresDEP, ParametresAnnee) \
+  X(DEP, 16, Reelle, XiDemiJourneeFermeeDEP, ParametresDEP, ParametresAnnee) \
   X(Devoir, 17, Xi, XiDevoir, XiService, XiRelationDevoirService, XiRelationPeriodeNotationClasse, XiNoteDEleve) \
   X(Domaines, 18, Reelle, XiCalendrier, XiPeriodeCalendrier, XiRelationAlternancePeriodeCalendrierCalendrier, \
       XiJourFerie, ParametresAnnee, ParametresGrille, ParametresConfiguration) \
@@ -101,8 +101,8 @@
       XiRelationServicesPrevisionnels, XiRelationProfesseurDiscipline, ParametresGrille) \
   X(Professeur, 47, Reelle, XiProfesseur, XiRelationProfesseurDiscipline, XiRelationProfAHE) \
   X(Profession, 48, Xi, XiProfession, XiResponsable, XiResponsableGEP) \
-  X(RegimeEleve, 49, Xi, XiClasse, XiEleve, XiRegimeEleve, ParametresGrille, RequetesEleve, RequetesPlaces) \
-  X(AbsenceRepas, 50, Xi, XiAbsenceRepas, XiControleDemiPension, XiRegimeEleve, ParametresGrille, \
+  X(RegimeEleve, 49, Reelle, XiClasse, XiEleve, XiRegimeEleve, ParametresGrille, RequetesEleve, RequetesPlaces) \
+  X(AbsenceRepas, 50, Reelle, XiAbsenceRepas, XiControleDemiPension, XiRegimeEleve, ParametresGrille, \
       ParametresAnnee, RequetesEleve, RequetesPlaces, RequetesRegimeEleve) \
   X(RelationElevePilierDeCompetence, 51, Xi, XiRelationElevePilierDeCompetence, XiElementPilierDeCompetence, \
       XiRelationEleveElementPilier, XiCompetence, XiSousItem, XiRelationEvaluationSousItem, \
@@ -183,7 +183,7 @@
   X(Punition, 84, Xi, XiPunition, XiProgrammationPunition, XiReportPunition, XiCours, XiNaturePunition, \
       XiMatiere, XiProfesseur, XiLibelleHoraire, ParametresGrille, RequetesCoursDEleve, RequetesPlaces, \
       RequetesSubstituts) \
-  X(Retard, 85, Xi, XiRetard, XiMotifRetard, RequetesPlaces, RequetesCoursDEleve, RequetesEleve, \
+  X(Retard, 85, Reelle, XiRetard, XiMotifRetard, RequetesPlaces, RequetesCoursDEleve, RequetesEleve, \
       ParametresGrille, ParametresAnnee) \
   X(Sanction, 86, Xi, XiSanction, ParametresGrille, RequetesPlaces, XiRelationSanctionSanctionsPrecedentes, \
       XiNatureSanction, XiCours, XiMatiere, RequetesCoursDEleve, RequetesSubstituts, RequetesEmploiDuTemps) \
@@ -374,7 +374,7 @@
       RequetesCoordonnees, RequetesEleve, RequetesVisuCoordonnees, RequetesVisuEtablissement, \
       RequetesVisuRegimes, RequetesVisuVille, RequetesVisuCivilite, RequetesVisuClasse, XiClasseHistorique, \
       XiFiliere) \
-  X(VisuAbsenceEleve, 72, Visu, XiAbsenceEleve, XiElementDossier, XiLibelleHoraire, XiMatiere, \
+  X(VisuAbsenceEleve, 72, Reelle, XiAbsenceEleve, XiElementDossier, XiLibelleHoraire, XiMatiere, \
       RequetesAbsenceEleve, RequetesPlaces, RequetesVisuEleve, RequetesVisuProfesseur, ParametresAbsenceEleve, \
       ParametresAnnee, ParametresGrille) \
   X(VisuConvocationVieScolaire, 73, Visu, XiConvocationVieScolaire, XiConvocationVieScolaireEvenement, \

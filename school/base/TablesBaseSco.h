@@ -361,8 +361,8 @@
   X(Communication) \
   X(MotifAbsenceEleve, TXiLettreType, TXiSMSType) \
   X(AbsenceEleve, TXiEleve, TXiLettreType, TXiMotifAbsenceEleve, TXiProfesseur, TXiSMSType) \
-  X(AbsenceInternat) \
-  X(AbsenceRepas) \
+  X(AbsenceInternat, TXiEleve, TXiLettreType, TXiMotifAbsenceEleve, TXiSMSType) \
+  X(AbsenceRepas, TXiEleve, TXiLettreType, TXiMotifAbsenceEleve, TXiSMSType) \
   X(MotifRetard, TXiLettreType, TXiSMSType) \
   X(NaturePunition) \
   X(NatureSanction) \
@@ -381,7 +381,7 @@
   X(RelationStagePeriodeNotation, TXiPeriodeNotation, TXiStage) \
   X(RelationStageProfesseur, TXiProfesseur, TXiStage) \
   X(StatsUtilisateurInternet) \
-  X(SuiviAbsenceRetard) \
+  X(SuiviAbsenceRetard, TXiLettreType, TXiMedia, TXiPersonnel, TXiSMSType) \
   X(SuiviStage, TXiLettreType, TXiLieuDossier, TXiMaitreDeStage, TXiObjetDossier, TXiSMSType, TXiStage) \
   X(RelationDocJointEleveEvenementVS) \
   X(Violation, TXiClasse, TXiContrainteMatiereClasse, TXiPartieDeClasse, TXiProfesseur, TXiSalle) \

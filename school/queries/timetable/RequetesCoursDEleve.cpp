@@ -270,6 +270,11 @@ void TRequetesCoursDEleve::CoursDEleveEntreDates(uint32_t AEleve, TDateTime ADeb
   for (const auto& [c, w] : LCours) ACours.push_back(c);
 }
 
+bool TRequetesCoursDEleve::CoursAnnuleSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                 TypeCausesAnnulationCours ACauses) {
+  return FSubstituts && FSubstituts->AAnnulationSurDomaine(ACours, ADomaine, ACauses);
+}
+
 uint32_t TRequetesCoursDEleve::CoursDEleveAPlace(uint32_t AEleve, int32_t APlace) {
   if (!FPlaces->EstPlaceTravaillee(APlace, false)) return 0;
   TypeCoursEtDomaines LCours;

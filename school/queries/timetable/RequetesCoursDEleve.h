@@ -19,6 +19,7 @@
 #include "school/model/core/Type_Cours.h"
 #include "school/model/settings/DateEffet.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/queries/life/CoursDEleveVieScolaire.h"
 #include "school/queries/life/RequetesEleve.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/EnsemblesRessources.h"
@@ -38,9 +39,6 @@ class TXiSalle;
 // A set of placement states, one byte, bit n for value n.
 using TypeEtatsCours = TEnsemble<TypeEtatCours, 0, 3>;
 
-// Courses with weeks, by increasing course number.
-using TypeCoursEtDomaines = std::map<uint32_t, TypeDomaine>;
-
 // A resource of the pupil in a course, with the weeks he follows it there.
 struct TypeRessourceEleveDansCours {
   TypeGenreRessource Genre = TypeGenreRessource::Classe;
@@ -50,7 +48,7 @@ struct TypeRessourceEleveDansCours {
 // In the order found: classes, then class parts, each by increasing number.
 using TypeRessourcesEleveDansCours = std::vector<TypeRessourceEleveDansCours>;
 
-class TRequetesCoursDEleve : public TRequetesXi {
+class TRequetesCoursDEleve : public TRequetesXi, public ICoursDEleveVieScolaire {
  public:
   TS_CLASSE(TRequetesCoursDEleve, TRequetesXi)
   // None owned; all outlive the query. AParties, ARelationsEleves and
@@ -86,14 +84,19 @@ class TRequetesCoursDEleve : public TRequetesXi {
                                   TypeDomaine& ASemaines);
   // The pupil's placed courses (fathers aside) attended between the places,
   // with their weeks.
-  void CoursDEleveEntrePlaces(uint32_t AEleve, int32_t APremiere, int32_t ADerniere, TypeStatutsCours AStatuts,
-                              TypeCausesAnnulationCours ACauses, TypeModeGAEV AMode, TypeCoursEtDomaines& ACours);
+  void CoursDEleveEntrePlaces(uint32_t AEleve, int32_t APremiere, int32_t ADerniere,
+                              TypeStatutsCours AStatuts, TypeCausesAnnulationCours ACauses,
+                              TypeModeGAEV AMode, TypeCoursEtDomaines& ACours) override;
   // The school-life form: the placed courses of normal, replacement,
   // study-hall or historical status (fathers aside) that the pupil attends
   // between the places of the two date-times, not cancelled in their week
   // for ACauses; increasing.
   void CoursDEleveEntreDates(uint32_t AEleve, TDateTime ADebut, TDateTime AFin,
-                             TypeCausesAnnulationCours ACauses, std::vector<uint32_t>& ACours);
+                             TypeCausesAnnulationCours ACauses,
+                             std::vector<uint32_t>& ACours) override;
+  // The course has a cancellation for one of ACauses in a week of ADomaine.
+  bool CoursAnnuleSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine,
+                             TypeCausesAnnulationCours ACauses) override;
   // The pupil's course at the place; 0 on a place that is not worked or
   // without one. Of several, the lowest not cancelled that week (for any
   // cause), else the lowest.
@@ -135,7 +138,7 @@ class TRequetesCoursDEleve : public TRequetesXi {
   // The subject the pupil follows in the course: that of his resources
   // there, the course's own when they differ; 0 when he has none.
   uint32_t MatiereDeLEleveDansLeCours(uint32_t ACours, uint32_t AEleve, const TypeDomaine& ADomaine,
-                                      TypeModeGAEV AMode);
+                                      TypeModeGAEV AMode) override;
   // The resources of kind AGenreCible that the course has where the pupil's
   // classes and parts take part (TRequetesCoursDeRessource::
   // RessourcesDuCoursPourRessource); the sets are emptied first unless

@@ -16,9 +16,10 @@
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/OptionsNebrix.h"
 #include "school/model/settings/ParametresAbsenceEleve.h"
+#include "school/queries/life/RequetesAbsenceEleve.h"
+#include "school/queries/life/RequetesDispense.h"
 #include "school/queries/life/RequetesStage.h"
-#include "school/queries/timetable/RequetesAbsenceEleve.h"
-#include "school/queries/timetable/RequetesDispense.h"
+#include "school/queries/life/RequetesVisuAbsenceEleve.h"
 #include "school/queries/timetable/tests/BaseCoursEleveEssai.h"
 
 namespace tessaron::requetes_absence_eleve_test {
@@ -48,14 +49,16 @@ class TBaseAbsencesEleveEssai : public base_cours_eleve_essai::TBaseCoursEleveEs
   }
   void CreerRequetes() override {
     base_cours_eleve_essai::TBaseCoursEleveEssai::CreerRequetes();
-    RequetesDispense = CreerNonCompte<TRequetesDispense>(
-        Dispenses, Cours, Annee.get(), Grille.get(), CoursDEleve, Places, RequetesSubstituts);
+    RequetesDispense = CreerNonCompte<TRequetesDispense>(Dispenses, Cours, Annee.get(),
+                                                         Grille.get(), CoursDEleve, Places);
     RequetesStage = CreerNonCompte<TRequetesStage>(TCiblesRequetesStage{Stages, DatesStages});
     Requetes = CreerNonCompte<TRequetesAbsenceEleve>(TCiblesRequetesAbsenceEleve{
         AbsencesEleve, Motifs, Cours, ParametresAbsence.get(), Grille.get(), Annee.get(),
         CoursDEleve, Places, RequetesDispense, RequetesStage});
+    Visu = CreerNonCompte<TRequetesVisuAbsenceEleve>(TCiblesRequetesVisuAbsenceEleve{
+        AbsencesEleve, LibellesHoraires, Requetes, nullptr, nullptr, Grille.get()});
     for (TRequetesXi* r :
-         std::initializer_list<TRequetesXi*>{RequetesDispense, RequetesStage, Requetes})
+         std::initializer_list<TRequetesXi*>{RequetesDispense, RequetesStage, Requetes, Visu})
       AjouterRequetes(r);
   }
 
@@ -68,6 +71,7 @@ class TBaseAbsencesEleveEssai : public base_cours_eleve_essai::TBaseCoursEleveEs
   TRequetesDispense* RequetesDispense = nullptr;
   TRequetesStage* RequetesStage = nullptr;
   TRequetesAbsenceEleve* Requetes = nullptr;
+  TRequetesVisuAbsenceEleve* Visu = nullptr;
 
  protected:
   ~TBaseAbsencesEleveEssai() override = default;
@@ -340,6 +344,38 @@ TEST_F(RequetesAbsenceEleve, DeuxAbsencesSeSuiventParDessusUnWeekEndSansDateDeSi
   EXPECT_FALSE(q.SontConsecutives(A, B));
   const uint32_t a = Absence(A.PlaceDebut, A.PlaceFin);
   EXPECT_EQ(Compter(a), std::make_pair(0, 0));
+}
+
+TEST_F(RequetesAbsenceEleve, LesTextesDUnePeriodeSelonSesJoursEtSesHeures) {
+  TSourceHeureCouranteModele LHeure([] { return DateHeureEssai(DateEssai(2025, 9, 9), 10, 30); });
+  const uint32_t LJour = Absence(Place(Jour(1), 2), Place(Jour(1), 5));
+  const uint32_t LFinJournee = Absence(Place(Jour(2), 6), Place(Jour(2), 7));
+  const uint32_t LDeuxJours = Absence(Place(Jour(3), 1), Place(Jour(4), 7));
+  const uint32_t LOuverte = Absence(Place(Jour(7), 0), CPlaceFinAbsenceOuverte);
+  TRequetesVisuAbsenceEleve& v = *Base->Visu;
+  struct TCas {
+    uint32_t Absence;
+    bool Heures, Annee;
+    std::u16string Texte;
+  } const LCas[] = {
+      {LJour, true, false, u"le 02/09 de 10h0 à 14h0"},
+      {LJour, false, true, u"le 02/09/25"},
+      {LFinJournee, true, false, u"le 03/09 de 14h0 à 16h0"},
+      {LDeuxJours, true, false, u"du 04/09 à 9h0 au 05/09 à 16h0"},
+      {LDeuxJours, false, false, u"du 04/09 au 05/09"},
+      {LOuverte, true, false, u"depuis le 08/09"},
+      {LOuverte, false, true, u"depuis le 08/09/25"},
+      {999, true, true, u""},
+  };
+  for (const TCas& c : LCas)
+    EXPECT_EQ(v.TextePeriode(c.Absence, c.Heures, c.Annee), c.Texte) << c.Absence;
+  EXPECT_EQ(TRequetesVisuAbsenceEleve::TitresColonnes(),
+            (std::array<UString, 3>{u"DATE_ABSENCE", u"ÉLÈVE", u"PROFESSEUR"}));
+  const std::vector<UString> LTextes = v.TextesAbsence(LJour);
+  ASSERT_EQ(LTextes.size(), 3u);
+  EXPECT_EQ(LTextes[0], u"le 02/09/25 de 10h0 à 14h0");
+  EXPECT_EQ(LTextes[2], u"aucun");
+  EXPECT_TRUE(v.TextesAbsence(999).empty());
 }
 
 }  // namespace tessaron::requetes_absence_eleve_test

@@ -1,13 +1,12 @@
 // The exemptions' query object.
-#include "school/queries/timetable/RequetesDispense.h"
+#include "school/queries/life/RequetesDispense.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/queries/core/RequetesPlaces.h"
-#include "school/queries/timetable/RequetesCoursDEleve.h"
-#include "school/queries/timetable/RequetesSubstituts.h"
+#include "school/queries/life/CoursDEleveVieScolaire.h"
 
 namespace tessaron {
 
@@ -30,15 +29,14 @@ TypeDomaine SemaineDispense(int32_t ASemaine) {
 
 TRequetesDispense::TRequetesDispense(TXiDispense* ADispenses, TXiCours* ACours,
                                      TParametresAnnee* AAnnee, TParametresGrille* AGrille,
-                                     TRequetesCoursDEleve* ACoursDEleve, TRequetesPlaces* APlaces,
-                                     TRequetesSubstituts* ASubstituts)
+                                     ICoursDEleveVieScolaire* ACoursDEleve,
+                                     TRequetesPlaces* APlaces)
     : FDispenses(ADispenses),
       FCours(ACours),
       FAnnee(AAnnee),
       FGrille(AGrille),
       FCoursDEleve(ACoursDEleve),
-      FPlaces(APlaces),
-      FSubstituts(ASubstituts) {}
+      FPlaces(APlaces) {}
 
 // A son course is placed when its father is.
 bool TRequetesDispense::EstCoursPlace(uint32_t ACours) const {
@@ -110,8 +108,7 @@ void TRequetesDispense::AjouterPlacesDispense(uint32_t AEleve, const TypeDispens
       if (!LPlace.Domaine.Contient(w)) continue;
       const int32_t LAbsolue = FPlaces->PlaceAbsolueDeSemaine(LPlace.Place, w);
       if (!FPlaces->EstJourTravaille(false, FPlaces->DateDePlaceAbsolue(LAbsolue))) continue;
-      if (FSubstituts &&
-          FSubstituts->AAnnulationSurDomaine(c, SemaineDispense(w), ToutesCausesDispense()))
+      if (FCoursDEleve->CoursAnnuleSurDomaine(c, SemaineDispense(w), ToutesCausesDispense()))
         continue;
       for (uint32_t k = 0; k < LPlace.Duree; ++k) {
         const int64_t a = int64_t{LAbsolue} + k;

@@ -20,10 +20,10 @@
 
 namespace tessaron {
 
+class ICoursDEleveVieScolaire;
 class TParametresAbsenceEleve;
 class TParametresAnnee;
 class TParametresGrille;
-class TRequetesCoursDEleve;
 class TRequetesDispense;
 class TRequetesPlaces;
 class TRequetesStage;
@@ -37,7 +37,7 @@ struct TCiblesRequetesAbsenceEleve {
   TParametresAbsenceEleve* ParametresAbsence = nullptr;
   TParametresGrille* Grille = nullptr;
   TParametresAnnee* Annee = nullptr;
-  TRequetesCoursDEleve* CoursDEleve = nullptr;
+  ICoursDEleveVieScolaire* CoursDEleve = nullptr;
   TRequetesPlaces* Places = nullptr;
   TRequetesDispense* Dispenses = nullptr;
   TRequetesStage* Stages = nullptr;

@@ -13,11 +13,11 @@
 
 namespace tessaron {
 
+class ICoursDEleveVieScolaire;
+class ICoursDEleveVieScolaire;
 class TParametresAnnee;
 class TParametresGrille;
-class TRequetesCoursDEleve;
 class TRequetesPlaces;
-class TRequetesSubstituts;
 class TXiCours;
 
 class TRequetesDispense : public TRequetesXi {
@@ -25,8 +25,8 @@ class TRequetesDispense : public TRequetesXi {
   TS_CLASSE(TRequetesDispense, TRequetesXi)
   // None owned; all outlive the query.
   TRequetesDispense(TXiDispense* ADispenses, TXiCours* ACours, TParametresAnnee* AAnnee,
-                    TParametresGrille* AGrille, TRequetesCoursDEleve* ACoursDEleve,
-                    TRequetesPlaces* APlaces, TRequetesSubstituts* ASubstituts);
+                    TParametresGrille* AGrille, ICoursDEleveVieScolaire* ACoursDEleve,
+                    TRequetesPlaces* APlaces);
 
   // The pupil's first exemption (by subject, then dates) of the subject he
   // attends the placed course under in the week of ADate, with DateDebut <=
@@ -52,9 +52,8 @@ class TRequetesDispense : public TRequetesXi {
   TXiCours* FCours;
   TParametresAnnee* FAnnee;
   TParametresGrille* FGrille;
-  TRequetesCoursDEleve* FCoursDEleve;
+  ICoursDEleveVieScolaire* FCoursDEleve;
   TRequetesPlaces* FPlaces;
-  TRequetesSubstituts* FSubstituts;
 };
 
 }  // namespace tessaron

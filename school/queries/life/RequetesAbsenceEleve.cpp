@@ -1,5 +1,5 @@
 // The pupils' absences query object.
-#include "school/queries/timetable/RequetesAbsenceEleve.h"
+#include "school/queries/life/RequetesAbsenceEleve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +9,9 @@
 #include "school/model/settings/ParametresAbsenceEleve.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/queries/core/RequetesPlaces.h"
+#include "school/queries/life/CoursDEleveVieScolaire.h"
+#include "school/queries/life/RequetesDispense.h"
 #include "school/queries/life/RequetesStage.h"
-#include "school/queries/timetable/RequetesCoursDEleve.h"
-#include "school/queries/timetable/RequetesDispense.h"
 
 namespace tessaron {
 
