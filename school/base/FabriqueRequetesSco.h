@@ -16,12 +16,18 @@
 #include "school/queries/forecast/RequetesPrevisionnels.h"
 #include "school/queries/grading/RequetesConseils.h"
 #include "school/queries/grading/RequetesSousItem.h"
+#include "school/queries/life/RequetesAbsenceEleve.h"
+#include "school/queries/life/RequetesDEP.h"
+#include "school/queries/life/RequetesDispense.h"
 #include "school/queries/life/RequetesEffectif.h"
 #include "school/queries/life/RequetesEleve.h"
 #include "school/queries/life/RequetesPassageInfirmerie.h"
+#include "school/queries/life/RequetesRepasEleve.h"
+#include "school/queries/life/RequetesRetard.h"
 #include "school/queries/life/RequetesSconet.h"
 #include "school/queries/life/RequetesSessionDeStage.h"
 #include "school/queries/life/RequetesStage.h"
+#include "school/queries/life/RequetesVisuAbsenceEleve.h"
 #include "school/queries/life/RequetesVisuEleve.h"
 #include "school/queries/life/RequetesVisuEntreprise.h"
 #include "school/queries/people/RequetesContraintes.h"
@@ -271,6 +277,36 @@ TS_FABRIQUE_REQUETES_SCO(AnnulationsCours, TXiAnnulationCours* an, TXiCours* c, 
                          TRequetesPlaces*, TRequetesAbsenceRessource* qa, TParametresGrille*, TParametresAnnee*,
                          TRequetesSubstituts*) {
   return CreerNonCompte<TRequetesAnnulationsCours>(an, c, rc, qa);
+}
+
+TS_FABRIQUE_REQUETES_SCO(Dispense, TXiDispense* d, TXiCours* c, TParametresAnnee* an,
+                         TParametresGrille* gr, TRequetesCoursDEleve* qce, TRequetesPlaces* ql,
+                         TRequetesSubstituts*) {
+  return CreerNonCompte<TRequetesDispense>(d, c, an, gr, qce, ql);
+}
+
+TS_FABRIQUE_REQUETES_SCO(Retard, TXiRetard* r, TXiMotifRetard*, TRequetesPlaces* ql,
+                         TRequetesCoursDEleve*, TRequetesEleve*, TParametresGrille* gr,
+                         TParametresAnnee*) {
+  return CreerNonCompte<TRequetesRetard>(r, ql, gr);
+}
+
+TS_FABRIQUE_REQUETES_SCO(VisuAbsenceEleve, TXiAbsenceEleve* a, TXiElementDossier*,
+                         TXiLibelleHoraire* lh, TXiMatiere*, TRequetesAbsenceEleve* qa,
+                         TRequetesPlaces*, TRequetesVisuEleve* ve, TRequetesVisuProfesseur* vp,
+                         TParametresAbsenceEleve*, TParametresAnnee*, TParametresGrille* gr) {
+  return CreerNonCompte<TRequetesVisuAbsenceEleve>(
+      TCiblesRequetesVisuAbsenceEleve{a, lh, qa, ve, vp, gr});
+}
+
+TS_FABRIQUE_REQUETES_SCO(AbsenceEleve, TXiAbsenceEleve* a, TXiMotifAbsenceEleve* m, TXiCours* c,
+                         TXiMatiere*, TXiProfesseur*, TXiEleve*, TParametresAbsenceEleve* pa,
+                         TParametresGrille* gr, TParametresAnnee* an, TRequetesCoursDEleve* qce,
+                         TRequetesPlaces* ql, TRequetesDispense* qd, TRequetesStage* qs,
+                         TRequetesEmploiDuTemps*, TRequetesCours*, TRequetesEleve*,
+                         TXiElementDossier*, TXiDossier*) {
+  return CreerNonCompte<TRequetesAbsenceEleve>(
+      TCiblesRequetesAbsenceEleve{a, m, c, pa, gr, an, qce, ql, qd, qs});
 }
 
 TS_FABRIQUE_REQUETES_SCO(EmploiDuTemps, TXiCours* c, TXiRelationCoursRessource* rc, TXiGroupe* g,

@@ -44,7 +44,7 @@
   X(ConvocationVieScolaire, 13, Xi, XiConvocationVieScolaire, XiConvocationVieScolaireEvenement) \
   X(Coordonnees, 14, Reelle, XiCoordonnees, XiVille, XiPays, XiDepartement) \
   X(CoursPrevisionnel, 15, Reelle, XiCoursPrevisionnel, XiServicePrevisionnel, XiClassePrev) \
-  X(DEP, 16, Xi, XiDemiJourneeFermeeDEP, ParametresDEP, ParametresAnnee) \
+  X(DEP, 16, Reelle, XiDemiJourneeFermeeDEP, ParametresDEP, ParametresAnnee) \
   X(Devoir, 17, Xi, XiDevoir, XiService, XiRelationDevoirService, XiRelationPeriodeNotationClasse, XiNoteDEleve) \
   X(Domaines, 18, Reelle, XiCalendrier, XiPeriodeCalendrier, XiRelationAlternancePeriodeCalendrierCalendrier, \
       XiJourFerie, ParametresAnnee, ParametresGrille, ParametresConfiguration) \
@@ -101,8 +101,8 @@
       XiRelationServicesPrevisionnels, XiRelationProfesseurDiscipline, ParametresGrille) \
   X(Professeur, 47, Reelle, XiProfesseur, XiRelationProfesseurDiscipline, XiRelationProfAHE) \
   X(Profession, 48, Xi, XiProfession, XiResponsable, XiResponsableGEP) \
-  X(RegimeEleve, 49, Xi, XiClasse, XiEleve, XiRegimeEleve, ParametresGrille, RequetesEleve, RequetesPlaces) \
-  X(AbsenceRepas, 50, Xi, XiAbsenceRepas, XiControleDemiPension, XiRegimeEleve, ParametresGrille, \
+  X(RegimeEleve, 49, Reelle, XiClasse, XiEleve, XiRegimeEleve, ParametresGrille, RequetesEleve, RequetesPlaces) \
+  X(AbsenceRepas, 50, Reelle, XiAbsenceRepas, XiControleDemiPension, XiRegimeEleve, ParametresGrille, \
       ParametresAnnee, RequetesEleve, RequetesPlaces, RequetesRegimeEleve) \
   X(RelationElevePilierDeCompetence, 51, Xi, XiRelationElevePilierDeCompetence, XiElementPilierDeCompetence, \
       XiRelationEleveElementPilier, XiCompetence, XiSousItem, XiRelationEvaluationSousItem, \
@@ -168,7 +168,7 @@
   X(CoursDEleve, 78, Reelle, ParametresAnnee, ParametresGrille, XiCours, XiPartieDeClasse, \
       XiRelationCoursRessource, XiRelationRessourceEleve, XiSalle, RequetesCours, RequetesCoursDeRessource, \
       RequetesEleve, RequetesPlaces, RequetesSubstituts) \
-  X(Dispense, 79, Xi, XiDispense, XiCours, ParametresAnnee, ParametresGrille, RequetesCoursDEleve, \
+  X(Dispense, 79, Reelle, XiDispense, XiCours, ParametresAnnee, ParametresGrille, RequetesCoursDEleve, \
       RequetesPlaces, RequetesSubstituts) \
   X(EmploiDuTemps, 80, Reelle, XiCours, XiRelationCoursRessource, XiGroupe, XiPartieDeClasse, XiService, \
       XiMatiere, XiRelationGroupeComposante, ParametresAnnee, RequetesCoursDeRessource, RequetesPlaces, \
@@ -183,7 +183,7 @@
   X(Punition, 84, Reelle, XiPunition, XiProgrammationPunition, XiReportPunition, XiCours, XiNaturePunition, \
       XiMatiere, XiProfesseur, XiLibelleHoraire, ParametresGrille, RequetesCoursDEleve, RequetesPlaces, \
       RequetesSubstituts) \
-  X(Retard, 85, Xi, XiRetard, XiMotifRetard, RequetesPlaces, RequetesCoursDEleve, RequetesEleve, \
+  X(Retard, 85, Reelle, XiRetard, XiMotifRetard, RequetesPlaces, RequetesCoursDEleve, RequetesEleve, \
       ParametresGrille, ParametresAnnee) \
   X(Sanction, 86, Reelle, XiSanction, ParametresGrille, RequetesPlaces, XiRelationSanctionSanctionsPrecedentes, \
       XiNatureSanction, XiCours, XiMatiere, RequetesCoursDEleve, RequetesSubstituts, RequetesEmploiDuTemps) \
@@ -239,7 +239,7 @@
       RequetesAutorisation, RequetesEquipePedagogique, RequetesGroupe, XiRelationStagePeriodeNotation, \
       RequetesBulletin, RequetesClasse, XiOffreDeStage, XiDatesSession, XiSessionDeStageHistorique, \
       XiAnneePrecedente, XiSuiviStage) \
-  X(AbsenceEleve, 99, Xi, XiAbsenceEleve, XiMotifAbsenceEleve, XiCours, XiMatiere, XiProfesseur, XiEleve, \
+  X(AbsenceEleve, 99, Reelle, XiAbsenceEleve, XiMotifAbsenceEleve, XiCours, XiMatiere, XiProfesseur, XiEleve, \
       ParametresAbsenceEleve, ParametresGrille, ParametresAnnee, RequetesCoursDEleve, RequetesPlaces, \
       RequetesDispense, RequetesStage, RequetesEmploiDuTemps, RequetesCours, RequetesEleve, XiElementDossier, \
       XiDossier) \
@@ -374,7 +374,7 @@
       RequetesCoordonnees, RequetesEleve, RequetesVisuCoordonnees, RequetesVisuEtablissement, \
       RequetesVisuRegimes, RequetesVisuVille, RequetesVisuCivilite, RequetesVisuClasse, XiClasseHistorique, \
       XiFiliere) \
-  X(VisuAbsenceEleve, 72, Visu, XiAbsenceEleve, XiElementDossier, XiLibelleHoraire, XiMatiere, \
+  X(VisuAbsenceEleve, 72, Reelle, XiAbsenceEleve, XiElementDossier, XiLibelleHoraire, XiMatiere, \
       RequetesAbsenceEleve, RequetesPlaces, RequetesVisuEleve, RequetesVisuProfesseur, ParametresAbsenceEleve, \
       ParametresAnnee, ParametresGrille) \
   X(VisuConvocationVieScolaire, 73, Visu, XiConvocationVieScolaire, XiConvocationVieScolaireEvenement, \

@@ -232,7 +232,7 @@
   X(EleveGEP, TXiCoordonneesMemoire, TXiDivisionGEP, TXiEtablissement, TXiEtablissementBase, TXiMEFGEP, TXiMotifDeSortie, TXiPays, TXiProvenance, TXiRegimeEleve, TXiRegimeSortie, TXiStatutEleve, TXiVille) \
   X(Eleve, TXiAuthentifiant, TXiCivilite, TXiCompagnieAssurance, TXiCoordonnees, TXiDivisionGEP, TXiDossierMedical, TXiEleveGEP, TXiEtablissement, TXiEtablissementBase, TXiExamenScolaire, TXiFichierExterne, TXiFiliere, TXiVoviVev, TXiMEF, TXiMotifDeSortie, TXiMutuelle, TXiPays, TXiProvenance, TXiRaisonNonCotisationMutuelle, TXiRegimeEleve, TXiRegimeSortie, TXiStatutEleve, TXiVille) \
   X(ConvocationVieScolaire, TXiEleve, TXiObjetDossier) \
-  X(Dispense) \
+  X(Dispense, TXiEleve, TXiMatiere) \
   X(DocJointEleve, TXiEleve, TXiFichierExterne) \
   X(Dossier, TXiActeurDossier, TXiEleve, TXiLieuDossier, TXiObjetDossier, TXiPersonnel, TXiProfesseur) \
   X(EvaluationLivretScolaire) \
@@ -359,17 +359,17 @@
   X(RelationRencontreResponsable, TXiRencontre, TXiResponsable) \
   X(SMSType) \
   X(Communication, TXiEleve, TXiLettreEnvoyee, TXiMedia, TXiPersonnel, TXiSMSType) \
-  X(MotifAbsenceEleve) \
-  X(AbsenceEleve) \
-  X(AbsenceInternat) \
-  X(AbsenceRepas) \
-  X(MotifRetard) \
+  X(MotifAbsenceEleve, TXiLettreType, TXiSMSType) \
+  X(AbsenceEleve, TXiEleve, TXiLettreType, TXiMotifAbsenceEleve, TXiProfesseur, TXiSMSType) \
+  X(AbsenceInternat, TXiEleve, TXiLettreType, TXiMotifAbsenceEleve, TXiSMSType) \
+  X(AbsenceRepas, TXiEleve, TXiLettreType, TXiMotifAbsenceEleve, TXiSMSType) \
+  X(MotifRetard, TXiLettreType, TXiSMSType) \
   X(NaturePunition, TXiLettreType, TXiSMSType) \
   X(NatureSanction, TXiLettreType, TXiSMSType) \
   X(Punition, TXiEleve, TXiLettreType, TXiMatiere, TXiNaturePunition, TXiObjetDossier, TXiPersonnel, TXiProfesseur, TXiSMSType) \
   X(ObservationIndividuEleve, TXiEleve, TXiObservation, TXiPunition) \
   X(ProgrammationPunition, TXiLieuDossier, TXiPersonnel, TXiProfesseur, TXiPunition, TXiReportPunition) \
-  X(Retard) \
+  X(Retard, TXiEleve, TXiLettreType, TXiMotifRetard, TXiProfesseur, TXiPunition, TXiSMSType) \
   X(ConvocationVieScolaireEvenement, TXiConvocationVieScolaire) \
   X(Sanction, TXiEleve, TXiLettreType, TXiNatureSanction, TXiObjetDossier, TXiPersonnel, TXiSMSType, TXiStructureAccueil) \
   X(ElementDossier, TXiDossier, TXiPunition, TXiSanction) \
@@ -381,7 +381,7 @@
   X(RelationStagePeriodeNotation, TXiPeriodeNotation, TXiStage) \
   X(RelationStageProfesseur, TXiProfesseur, TXiStage) \
   X(StatsUtilisateurInternet) \
-  X(SuiviAbsenceRetard) \
+  X(SuiviAbsenceRetard, TXiLettreType, TXiMedia, TXiPersonnel, TXiSMSType) \
   X(SuiviStage, TXiLettreType, TXiLieuDossier, TXiMaitreDeStage, TXiObjetDossier, TXiSMSType, TXiStage) \
   X(RelationDocJointEleveEvenementVS, TXiDocJointEleve) \
   X(Violation, TXiClasse, TXiContrainteMatiereClasse, TXiPartieDeClasse, TXiProfesseur, TXiSalle) \

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Ensembles.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/systeme/CvPatience.h"

@@ -5,8 +5,41 @@
 
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TablesScoAbsences.h"
+#include "school/model/people/TablesScoAuthentifiants.h"
 
 namespace tessaron {
+
+// An absence record whose required references (pupil, motives) name rows
+// of the base: the first pupil and the not-yet-known motive, each made the
+// first time.
+inline TypeAbsenceEleve AbsenceValideEssai(TBaseXiSco* ABase) {
+  TXiMotifAbsenceEleve* m = ABase->XiMotifAbsenceEleve();
+  if (m->GetNumeroMotifNonEncoreConnu() == 0) {
+    TypeMotifAbsenceEleve r;
+    m->InitialiserMotifPredefini(OCMAE_Expl_MotifNonEncoreConnu, r);
+    r.OrigineCreation = OCMAE_Expl_MotifNonEncoreConnu;
+    r.Libelle = u"Motif non encore connu";
+    m->CreerArticle(r);
+  }
+  TXiEleve* e = ABase->XiEleve();
+  uint32_t LEleve = e->NbArticles() > 0 ? e->NumeroDeRang(1) : 0;
+  if (LEleve == 0) {
+    TypeAuthentifiant a;
+    ABase->XiAuthentifiant()->InitialiserArticle(&a);
+    TypeEleve r;
+    e->InitialiserArticle(&r);
+    r.Nom = u"ABSENT";
+    r.NumeroAuthentifiant = ABase->XiAuthentifiant()->CreerArticle(a);
+    r.NumeroAuthentifiantENT = ABase->XiAuthentifiant()->CreerArticle(a);
+    LEleve = e->CreerArticle(r);
+  }
+  TypeAbsenceEleve r;
+  ABase->XiAbsenceEleve()->InitialiserArticle(&r);
+  r.NumeroEleve = LEleve;
+  return r;
+}
 
 class TBaseScoEssai {
  public:

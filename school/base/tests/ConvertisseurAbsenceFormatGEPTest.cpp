@@ -136,7 +136,8 @@ class TServiceAbsenceGEPEssai : public TServiceGEPEssai,
   using TServiceGEPEssai::TServiceGEPEssai;
   void Creer(uint32_t e, uint32_t d, uint32_t f, uint32_t m, bool s, uint32_t& ACree) override {
     J->Noter("Absence.Creer " + N(e) + " " + N(d) + " " + N(f) + " " + N(m) + (s ? " statut" : ""));
-    TypeAbsenceEleve a;
+    TypeAbsenceEleve a = AbsenceValideEssai(B);
+    a.PlaceDebut = d;
     a.PlaceFin = f;
     ACree = B->XiAbsenceEleve()->CreerArticle(a);
   }
@@ -422,7 +423,7 @@ TEST(ConvertisseurAbsenceGEP, RienSansAbsenceOuSurTableNonVide) {
     EXPECT_TRUE(b.Journal.Appels.empty());
   }
   TBancGEP b;
-  TypeAbsenceEleve a;
+  TypeAbsenceEleve a = AbsenceValideEssai(&*b.Base);
   b.Base->XiAbsenceEleve()->CreerArticle(a);
   EXPECT_EQ(b.Convertir({b.Absence(1, 1 + H(9, 15), 1 + H(10))}), "");
   EXPECT_TRUE(b.Journal.Appels.empty());

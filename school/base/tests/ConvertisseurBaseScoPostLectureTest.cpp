@@ -2,6 +2,8 @@
 // tests' own that change the tables directly and journal each call.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "foundation/noyau/FormatDate.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/ConvertisseurBaseScoPostLecture.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/grading/ServiceSco_ExamenScolaire.h"
 #include "school/interfaces/grading/ServiceSco_RelationExamenScolaireMetaMatiere.h"
@@ -21,6 +24,7 @@
 #include "school/interfaces/structure/ServiceSco_Classe.h"
 #include "school/interfaces/structure/ServiceSco_MetaMatiere.h"
 #include "school/interfaces/structure/ServiceSco_Niveau.h"
+#include "school/model/settings/HorlogeModele.h"
 #include "school/queries/core/RequetesPlaces.h"
 
 namespace tessaron {
@@ -301,10 +305,11 @@ TEST_F(ConvertisseursSco, ArticlesVidesSupprimesDesFichiersVieScolaireAvant16) {
 
 TEST_F(ConvertisseursSco, AbsencesOuvertesFermeesOuRecomptees) {
   const double LDerniere = Base->ParametresAnnee()->GetDerniereDate();
-  TypeAbsenceEleve a;
+  TypeAbsenceEleve a = AbsenceValideEssai(&*Base);
   a.PlaceFin = 4294967295u;
   const uint32_t LOuverte = Base->XiAbsenceEleve()->CreerArticle(a);
   a.PlaceFin = 12;
+  a.PlaceDebut = 1;
   Base->XiAbsenceEleve()->CreerArticle(a);
   {
     SCOPED_TRACE("after the last date: closed at the last slot of the day before");
@@ -329,9 +334,49 @@ TEST_F(ConvertisseursSco, AbsencesOuvertesFermeesOuRecomptees) {
   }
 }
 
+TEST_F(ConvertisseursSco, AbsenceOuverteRecompteeParLeCalculDeLaBase) {
+  // The base's own calculator in place of the test's.
+  const auto LServices = ServicesInscrits();
+  const auto LCalcul = std::find_if(
+      LServices.begin(), LServices.end(),
+      [](const TServiceInscrit* s) { return s->Nom == u"TCalculDJBulletinAbsenceEleve"; });
+  ASSERT_NE(LCalcul, LServices.end());
+  (*LCalcul)->Fabrique(&Proxies, nullptr, &*Base);
+  // The first day of the year whose two half-days are worked, to 23h59.
+  TRequetesPlaces* LPlaces = Base->RequetesPlaces();
+  double LJour = Base->ParametresAnnee()->GetPremiereDate();
+  while (!LPlaces->EstDemiJourneeTravaillee(TypeDemiJournee::Matin, true, LJour) ||
+         !LPlaces->EstDemiJourneeTravaillee(TypeDemiJournee::ApresMidi, true, LJour))
+    LJour += 1;
+  const uint32_t ppj = Base->ParametresGrille()->GetPlacesParJour();
+  Base->ParametresGrille()->SetPlaceDemiJourneeAbsence(ppj / 2);
+  TSourceHeureCouranteModele LHeure([&] { return TDateTime(LJour + 0.9999); });
+  TypeAbsenceEleve a = AbsenceValideEssai(&*Base);
+  a.PlaceDebut = static_cast<uint32_t>(LPlaces->PremierePlaceAbsolueDeDate(LJour)) + ppj / 2 - 1;
+  a.PlaceFin = 4294967295u;
+  const std::string n = std::to_string(Base->XiAbsenceEleve()->CreerArticle(a));
+  struct TCas {
+    bool Brut;
+    std::string Attendu;
+  } const LCas[] = {
+      // The morning's last place and the whole afternoon.
+      {true, "200 0"},
+      {false,
+       std::to_string(static_cast<int32_t>(std::nearbyint(100.0 / (ppj / 2) + 100))) + " 1"}};
+  for (const TCas& c : LCas) {
+    Base->ParametresAbsenceEleve()->SetDemiJourneeBruteBulletin(c.Brut);
+    Journal.Appels.clear();
+    auto k = Nouveau<TConvertisseurGestionAbsenceEleveOuverte>(
+        &*Base, [&] { return TDateTime(Base->ParametresAnnee()->GetDerniereDate()); });
+    EXPECT_EQ(Executer(*k), "");
+    EXPECT_EQ(Journal.Appels,
+              std::vector<std::string>{"AbsenceEleve.ModifierDJBulletin " + n + " " + c.Attendu});
+  }
+}
+
 TEST_F(ConvertisseursSco, CalculDesDemiJourneesNonRecense) {
   Proxies.SetProxy(ICalculDJBulletinAbsenceEleve::IID, nullptr);
-  TypeAbsenceEleve a;
+  TypeAbsenceEleve a = AbsenceValideEssai(&*Base);
   a.PlaceFin = 4294967295u;
   const uint32_t LOuverte = Base->XiAbsenceEleve()->CreerArticle(a);
   auto c = Nouveau<TConvertisseurGestionAbsenceEleveOuverte>(&*Base, [] { return TDateTime(0); });

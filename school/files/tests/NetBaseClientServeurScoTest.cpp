@@ -104,6 +104,8 @@ class TServicesCSEssai : public TObjetInterfacable,
   TS_CLASSE(TServicesCSEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceCopieGroupeUtilisateur, IServiceProfesseur, IServiceInformationBase)
   explicit TServicesCSEssai(TAppels* AAppels) : TObjetInterfacable(true), A(AAppels) {}
+  // The teachers' own creation stays that of their placeholder.
+  using TNonApplicable_IServiceProfesseur::CreerSurModele;
 
   void Synchroniser(bool AEtCopieUtilisateur) override {
     A->Liste.push_back(std::string("Synchroniser ") + (AEtCopieUtilisateur ? "1" : "0"));

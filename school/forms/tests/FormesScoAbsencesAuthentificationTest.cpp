@@ -133,10 +133,13 @@ class TBaseFormesAbsEssai : public TBaseFormesScoEssai {
     if (uint32_t n = NumeroMotifAbsenceNonEncoreConnu(Xi())) return n;
     TypeMotifAbsenceEleve m;
     m.OrigineCreation = OCMAE_Expl_MotifNonEncoreConnu;
+    m.Libelle = u"Motif non encore connu";
     return Xi()->XiMotifAbsenceEleve()->CreerArticle(m);
   }
   uint32_t Motif() {
+    // Labels are unique.
     TypeMotifAbsenceEleve m;
+    m.Libelle = u"Motif " + UString(1, char16_t(u'A' + Xi()->XiMotifAbsenceEleve()->NbArticles()));
     return Xi()->XiMotifAbsenceEleve()->CreerArticle(m);
   }
   uint32_t Eleve(const char16_t* ANom) {
@@ -329,6 +332,8 @@ TEST_F(FormesAbsences, ConvertisseurDesDemiJourneesAvant24) {
   for (const TCas& c : LCas) {
     TypeAbsenceEleve a;
     b.Xi()->XiAbsenceEleve()->ValeursParDefaut(a);
+    a.NumeroEleve = Eleve;
+    a.PlaceDebut = static_cast<uint32_t>(LAbsences.size());
     a.DemiJourneesBulletin = c.Stocke;
     const uint32_t n = b.Xi()->XiAbsenceEleve()->CreerArticle(a);
     b.Journal.Grille[n] = {c.Grille, c.ModeGrille};
@@ -392,7 +397,11 @@ TEST_F(FormesAbsences, RepasEtInternatAvant24) {
   TypeAbsenceRepas a;
   a.NumeroEleve = Eleve;
   b.Instancier(TNetBaseFormesSco::VersionProgrammeSco(), PCV_NEBRIX);
+  // A motive is required, one row per pupil and date.
+  a.NumeroMotif = Motif;
+  a.DateRepas = 1;
   const uint32_t n1 = b.Xi()->XiAbsenceRepas()->CreerArticle(a);
+  a.DateRepas = 2;
   const uint32_t n2 = b.Xi()->XiAbsenceRepas()->CreerArticle(a);
   b.Journal.Refus.insert(n1);
   b.Net->SetVersion(TypeVersion(), false);
@@ -401,7 +410,7 @@ TEST_F(FormesAbsences, RepasEtInternatAvant24) {
       b.Net->GetConvertisseurs()->Get(u"C_Cvt_AbsenceRepasAvant24"));
   ASSERT_TRUE(c);
   c->Convertir(e);
-  EXPECT_EQ(b.Xi()->XiAbsenceRepas()->Article(n1).NumeroMotif, 0u);
+  EXPECT_EQ(b.Xi()->XiAbsenceRepas()->Article(n1).NumeroMotif, Motif);
   EXPECT_EQ(b.Xi()->XiAbsenceRepas()->Article(n2).NumeroMotif, NonConnu);
 }
 

@@ -809,8 +809,9 @@ TEST_F(FormesPunitionsRegimes, DocumentsDEvenementParGenre) {
   const uint32_t LDocument = A.Creer(b.Xi()->XiDocJointEleve());
   // Two lateness records and one punishment: the second lateness's Ident
   // names no punishment.
-  A.Creer(b.Xi()->XiRetard());
-  const uint32_t LRetard = A.Creer(b.Xi()->XiRetard());
+  // One lateness of a pupil per place.
+  A.Creer(b.Xi()->XiRetard(), [](TypeRetard& r) { r.Place = 1; });
+  const uint32_t LRetard = A.Creer(b.Xi()->XiRetard(), [](TypeRetard& r) { r.Place = 2; });
   const uint32_t LPunition = A.Creer(b.Xi()->XiPunition());
   const uint32_t LIdentRetard = b.Xi()->XiRetard()->GetIdent(LRetard);
   ASSERT_EQ(b.Xi()->XiPunition()->GetNumeroParIdent(LIdentRetard), 0u);

@@ -8,13 +8,9 @@
 
 #include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/serialisation/InfoType.h"
+#include "school/model/life/Type_ModeCalculDJBulletin.h"
 
 namespace tessaron {
-
-// DJBrute: the half-days touched; DJCalculee: in proportion of the absent
-// places; Personnalise: entered by a user.
-enum TypeModeCalculDJBulletin : uint8_t { DJBrute, DJCalculee, Personnalise };
-TS_DECRIRE_ENUM(TypeModeCalculDJBulletin, DJBrute, DJCalculee, Personnalise)
 
 // The half-day count of an absence on the grid, with the mode the grid
 // gives; registered in the base's list of service proxies by the pupils'

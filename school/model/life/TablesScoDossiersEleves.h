@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "school/model/core/TableSco.h"
+#include "school/model/life/TableSco_Dispense.h"
 #include "school/model/life/TableSco_DisponibiliteRencontre.h"
 #include "school/model/life/TableSco_DocJointEleve.h"
 #include "school/model/life/TableSco_Dossier.h"
@@ -19,26 +20,6 @@
 #include "valeurs/EnumeresModele.h"
 
 namespace tessaron {
-
-struct TypeDispense {
-  uint32_t Ident = 0;
-  uint32_t NumeroEleve = 0;
-  uint32_t NumeroMatiere = 0;
-  TDateTime DateDebut = 0;
-  TDateTime DateFin = 0;
-  UString Commentaire;
-};
-TS_DECRIRE_RECORD(TypeDispense,
-                  (Ident, NumeroEleve, NumeroMatiere, DateDebut, DateFin, Commentaire))
-
-class TXiDispense : public TXiSco<TypeDispense> {
- public:
-  TS_CLASSE(TXiDispense, TXiSco<TypeDispense>)
-  TXiDispense() = default;
-
- protected:
-  ~TXiDispense() override = default;
-};
 
 struct TypeDocJointEtablissement {
   uint32_t Ident = 0;

@@ -570,13 +570,18 @@ TEST_F(PatcheursVieScolaire2, SuppressionsUneAUneComptees) {
 // --- Absences and their motives
 
 TEST_F(PatcheursVieScolaire2, DemiJourneesDesAbsencesAMotifDeDispense) {
+  // Labels and a pupil's first places are unique.
   TypeMotifAbsenceEleve m;
+  m.Libelle = u"Dispense";
   m.Dispense = true;
   const uint32_t LDispense = Brut(Base->XiMotifAbsenceEleve(), m);
+  m.Libelle = u"Autre";
   m.Dispense = false;
   const uint32_t LAutre = Brut(Base->XiMotifAbsenceEleve(), m);
+  uint32_t LPlace = 0;
   auto Absence = [&](uint32_t AMotif, int32_t ADemiJournees) {
     TypeAbsenceEleve a;
+    a.PlaceDebut = ++LPlace;
     a.NumeroMotif = AMotif;
     a.DemiJourneesBulletin = ADemiJournees;
     return Brut(Base->XiAbsenceEleve(), a);

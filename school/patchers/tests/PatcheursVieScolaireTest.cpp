@@ -84,6 +84,9 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
                 IServiceParametresConfiguration, IServiceProfesseur, IServiceRelationClassePP,
                 IServiceRelationPersonnelRessource, IServiceRelationRessourceEleveSco)
   using TServiceEssaiVS::TServiceEssaiVS;
+  // The teachers' own whole-record operations stay those of their placeholder.
+  using TNonApplicable_IServiceProfesseur::CreerSurModele;
+  using TNonApplicable_IServiceProfesseur::ModifierSurModele;
 
   // Logins: the record written unless its text is taken.
   void Modifier(uint32_t n, TypeAuthentifiant& r, bool) override {

@@ -256,6 +256,25 @@ void TRequetesCoursDEleve::CoursDEleveEntrePlaces(uint32_t AEleve, int32_t APrem
   }
 }
 
+void TRequetesCoursDEleve::CoursDEleveEntreDates(uint32_t AEleve, TDateTime ADebut, TDateTime AFin,
+                                                 TypeCausesAnnulationCours ACauses,
+                                                 std::vector<uint32_t>& ACours) {
+  ACours.clear();
+  TypeCoursEtDomaines LCours;
+  CoursDEleveEntrePlaces(
+      AEleve, FPlaces->PlaceAbsolueDeDateHeure(ADebut), FPlaces->PlaceAbsolueDeDateHeure(AFin),
+      TypeStatutsCours{
+          TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementRemplacement,
+          TypeStatutCours::EnseignementPermanence, TypeStatutCours::EnseignementHistorique},
+      ACauses, TypeModeGAEV::mgTous, LCours);
+  for (const auto& [c, w] : LCours) ACours.push_back(c);
+}
+
+bool TRequetesCoursDEleve::CoursAnnuleSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                 TypeCausesAnnulationCours ACauses) {
+  return FSubstituts && FSubstituts->AAnnulationSurDomaine(ACours, ADomaine, ACauses);
+}
+
 uint32_t TRequetesCoursDEleve::CoursDEleveAPlace(uint32_t AEleve, int32_t APlace) {
   if (!FPlaces->EstPlaceTravaillee(APlace, false)) return 0;
   TypeCoursEtDomaines LCours;

@@ -19,8 +19,8 @@
 #include "school/model/core/Type_Cours.h"
 #include "school/model/settings/DateEffet.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
-#include "school/queries/life/RequetesEleve.h"
 #include "school/queries/life/SourceCoursDEleve.h"
+#include "school/queries/life/RequetesEleve.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/EnsemblesRessources.h"
 #include "valeurs/GenreRessource.h"
@@ -38,9 +38,6 @@ class TXiSalle;
 
 // A set of placement states, one byte, bit n for value n.
 using TypeEtatsCours = TEnsemble<TypeEtatCours, 0, 3>;
-
-// Courses with weeks, by increasing course number.
-using TypeCoursEtDomaines = std::map<uint32_t, TypeDomaine>;
 
 // A resource of the pupil in a course, with the weeks he follows it there.
 struct TypeRessourceEleveDansCours {
@@ -87,8 +84,19 @@ class TRequetesCoursDEleve : public TRequetesXi, public ISourceCoursDEleve {
                                   TypeDomaine& ASemaines);
   // The pupil's placed courses (fathers aside) attended between the places,
   // with their weeks.
-  void CoursDEleveEntrePlaces(uint32_t AEleve, int32_t APremiere, int32_t ADerniere, TypeStatutsCours AStatuts,
-                              TypeCausesAnnulationCours ACauses, TypeModeGAEV AMode, TypeCoursEtDomaines& ACours);
+  void CoursDEleveEntrePlaces(uint32_t AEleve, int32_t APremiere, int32_t ADerniere,
+                              TypeStatutsCours AStatuts, TypeCausesAnnulationCours ACauses,
+                              TypeModeGAEV AMode, TypeCoursEtDomaines& ACours) override;
+  // The school-life form: the placed courses of normal, replacement,
+  // study-hall or historical status (fathers aside) that the pupil attends
+  // between the places of the two date-times, not cancelled in their week
+  // for ACauses; increasing.
+  void CoursDEleveEntreDates(uint32_t AEleve, TDateTime ADebut, TDateTime AFin,
+                             TypeCausesAnnulationCours ACauses,
+                             std::vector<uint32_t>& ACours) override;
+  // The course has a cancellation for one of ACauses in a week of ADomaine.
+  bool CoursAnnuleSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine,
+                             TypeCausesAnnulationCours ACauses) override;
   // The pupil's course at the place; 0 on a place that is not worked or
   // without one. Of several, the lowest not cancelled that week (for any
   // cause), else the lowest.

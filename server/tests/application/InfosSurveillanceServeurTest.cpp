@@ -369,11 +369,16 @@ TEST_F(StatistiquesBaseSco, CompteursParticuliers) {
     d.LienExterne.NatureDocument = n;
     ASSERT_NE(Base->XiDocumentJoint()->CreerArticle(d), 0u);
   }
+  // Written without the table's checks (no pupil or subject here), each
+  // with an Ident and dates of its own: the exemptions' key is unique.
+  double LDate = 1;
   for (uint32_t m : {3u, 3u, 5u}) {
     TypeDispense d;
     Base->XiDispense()->ValeursParDefaut(d);
     d.NumeroMatiere = m;
-    ASSERT_NE(Base->XiDispense()->CreerArticle(d), 0u);
+    d.Ident = 100000 + static_cast<uint32_t>(LDate);
+    d.DateDebut = d.DateFin = LDate++;
+    ASSERT_NE(Base->XiDispense()->DoCreer(&d), 0u);
   }
   const TNoeudXML b = Statistiques();
   EXPECT_EQ(LireAttributXml(SelectionnerNoeud(b, u"DocumentJoint"), u"estUnFichier"), u"2");
