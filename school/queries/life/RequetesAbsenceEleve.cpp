@@ -9,9 +9,9 @@
 #include "school/model/settings/ParametresAbsenceEleve.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/queries/core/RequetesPlaces.h"
-#include "school/queries/life/SourceCoursDEleve.h"
 #include "school/queries/life/RequetesDispense.h"
 #include "school/queries/life/RequetesStage.h"
+#include "school/queries/life/SourceCoursDEleve.h"
 
 namespace tessaron {
 

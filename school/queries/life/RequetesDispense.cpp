@@ -29,8 +29,7 @@ TypeDomaine SemaineDispense(int32_t ASemaine) {
 
 TRequetesDispense::TRequetesDispense(TXiDispense* ADispenses, TXiCours* ACours,
                                      TParametresAnnee* AAnnee, TParametresGrille* AGrille,
-                                     ISourceCoursDEleve* ACoursDEleve,
-                                     TRequetesPlaces* APlaces)
+                                     ISourceCoursDEleve* ACoursDEleve, TRequetesPlaces* APlaces)
     : FDispenses(ADispenses),
       FCours(ACours),
       FAnnee(AAnnee),

@@ -13,7 +13,6 @@
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/model/core/Type_Cours.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
-
 #include "school/queries/life/RequetesEleve.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/EnsemblesRessources.h"

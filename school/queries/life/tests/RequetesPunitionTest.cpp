@@ -46,15 +46,18 @@ class TCoursDEleveEssai : public ISourceCoursDEleve {
     for (uint32_t p : Professeurs) AEnsembles[AGenre].Add(p);
   }
   // Not asked by the punishments.
-  void CoursDEleveEntrePlaces(uint32_t, int32_t, int32_t, TypeStatutsCours, TypeCausesAnnulationCours,
-                              TypeModeGAEV, TypeCoursEtDomaines& ACours) override {
+  void CoursDEleveEntrePlaces(uint32_t, int32_t, int32_t, TypeStatutsCours,
+                              TypeCausesAnnulationCours, TypeModeGAEV,
+                              TypeCoursEtDomaines& ACours) override {
     ACours.clear();
   }
   void CoursDEleveEntreDates(uint32_t, TDateTime, TDateTime, TypeCausesAnnulationCours,
                              std::vector<uint32_t>& ACours) override {
     ACours.clear();
   }
-  bool CoursAnnuleSurDomaine(uint32_t, const TypeDomaine&, TypeCausesAnnulationCours) override { return false; }
+  bool CoursAnnuleSurDomaine(uint32_t, const TypeDomaine&, TypeCausesAnnulationCours) override {
+    return false;
+  }
 };
 
 class TBasePunitionEssai : public TBaseRequetesEssai {
