@@ -8,6 +8,7 @@
 
 #include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/FormatDate.h"
 #include "foundation/noyau/OutilsChaine.h"
 #include "school/base/BaseXiSco.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"

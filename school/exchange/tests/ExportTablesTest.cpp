@@ -157,8 +157,9 @@ TEST_F(ExportTables, FluxLusParXmllintEtDbfread) {
              n},
             Chemin());
         EXPECT_EQ(r.Code, 0) << n;
-        if (f->GetNom() == u"KIV_MATIERE.DBF")
+        if (f->GetNom() == u"KIV_MATIERE.DBF") {
           EXPECT_EQ(r.Sortie, "['MAT&1', 2.5]\n['Géo', 2.5]\n");
+        }
       }
     }
     const auto m = LCollection->Chercher(LFormat == 1 ? u"KIV_MATIERE.XML" : u"KIV_MATIERE.DBF");

@@ -132,9 +132,15 @@ TEST(ExportAutoIcalProgrammation, HeureFixeEtParametresHorsLimites) {
                                                              k.Stockes);
     t->Reprogrammer();
     EXPECT_EQ(t->GetActive(), k.Actif) << k.Cas;
-    if (k.Debut >= 0) EXPECT_NEAR(t->GetDebut().Valeur, k.Debut, 1e-9) << k.Cas;
-    if (k.Periode >= 0) EXPECT_NEAR(t->GetPeriode().FValeur, k.Periode, 1e-9) << k.Cas;
-    if (!k.Actif) EXPECT_EQ(t->Parametres().HeureExport, 480u) << k.Cas;
+    if (k.Debut >= 0) {
+      EXPECT_NEAR(t->GetDebut().Valeur, k.Debut, 1e-9) << k.Cas;
+    }
+    if (k.Periode >= 0) {
+      EXPECT_NEAR(t->GetPeriode().FValeur, k.Periode, 1e-9) << k.Cas;
+    }
+    if (!k.Actif) {
+      EXPECT_EQ(t->Parametres().HeureExport, 480u) << k.Cas;
+    }
   }
   t->SetActive(false);
 }

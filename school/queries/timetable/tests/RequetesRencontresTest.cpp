@@ -311,5 +311,25 @@ TEST_F(RequetesRencontres, ProfesseurAbsentLaissePourCompte) {
   EXPECT_FALSE(Req().ProfesseurAbsentPourSession(LMatin, LSans));
 }
 
+// Rows a damaged base may hold, written past the checks: a session whose
+// period is gone, then no period at all.
+TEST_F(RequetesRencontres, PeriodeDisparueEtTableDesPeriodesVide) {
+  const uint32_t LStage = Periode(u"Stage", 3, 9);
+  const uint32_t s = Session(JourEssai(12, 1), LStage, GCCR_Toutes);
+  const uint32_t c = Classe(u"3A"), e = Eleve(u"Lina");
+  MembreClasse(c, e, JourEssai(9, 1));
+  EXPECT_EQ(Req().ListerElevesDeClassePourSession(c, s), (std::vector<uint32_t>{e}));
+  const uint32_t t = Session(JourEssai(12, 2), LStage);
+  Base->Periodes->DoSupprimer(LStage);
+  EXPECT_TRUE(Req().DomaineDeLaSession(s).EstVide());
+  EXPECT_TRUE(Req().ListerElevesDeClassePourSession(c, s).empty());
+  // Another period than the whole year, though gone: all the weeks' pupils.
+  EXPECT_EQ(Req().ChoixClasseEffectif(t, true), GCCR_Toutes);
+  Base->Periodes->DoSupprimer(AnneeEntiere);
+  EXPECT_EQ(Base->Periodes->NbArticles(), 0);
+  EXPECT_EQ(Req().ChoixClasseEffectif(t, true), GCCR_ALaDateRencontre);
+  EXPECT_EQ(Req().ChoixClasseEffectif(t, false), GCCR_SelonContexte);
+}
+
 }  // namespace
 }  // namespace tessaron
