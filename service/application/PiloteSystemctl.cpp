@@ -39,13 +39,15 @@ bool EstEtatEnAttenteSystemd(uint32_t e) {
 int ExecuterSystemctlParDefaut(const std::vector<std::string>& AArguments, std::string& ASortie) {
   ASortie.clear();
   if (AArguments.empty()) return -1;
-  const char* LProgramme = nullptr;
-  for (const char* p : {"/usr/bin/systemctl", "/bin/systemctl"})
-    if (SystemeFichiers().Acceder(p, X_OK) == 0) {
-      LProgramme = p;
+  // Only systemd's two programs, from the system's folders.
+  if (AArguments[0] != "systemctl" && AArguments[0] != "journalctl") return -1;
+  std::string LProgramme;
+  for (const char* d : {"/usr/bin/", "/bin/"})
+    if (SystemeFichiers().Acceder(d + AArguments[0], X_OK) == 0) {
+      LProgramme = d + AArguments[0];
       break;
     }
-  if (LProgramme == nullptr) return -1;
+  if (LProgramme.empty()) return -1;
   int LTube[2];
   if (::pipe2(LTube, O_CLOEXEC) != 0) return -1;
   std::vector<char*> LArgv;
@@ -57,7 +59,7 @@ int ExecuterSystemctlParDefaut(const std::vector<std::string>& AArguments, std::
   posix_spawn_file_actions_adddup2(&LActions, LTube[1], 1);
   posix_spawn_file_actions_addopen(&LActions, 2, "/dev/null", O_WRONLY, 0);
   pid_t LPid = 0;
-  const int e = ::posix_spawn(&LPid, LProgramme, &LActions, nullptr, LArgv.data(), environ);
+  const int e = ::posix_spawn(&LPid, LProgramme.c_str(), &LActions, nullptr, LArgv.data(), environ);
   posix_spawn_file_actions_destroy(&LActions);
   ::close(LTube[1]);
   if (e != 0) {
@@ -107,6 +109,15 @@ bool CommandeSystemctlInstance(std::string_view AVerbe, UStringView AIdent) {
   JournaliserRejetInstance(
       Format(RS_CommandeSystemctlEchouee, {DepuisUtf8(AVerbe), UString(AIdent), LCode}));
   return false;
+}
+
+std::string SortieJournalSystemd(UStringView AIdent) {
+  std::string LSortie;
+  if (ExecuterSystemctl({"journalctl", "--unit=" + NomUniteSystemd(AIdent), "--lines=20",
+                         "--output=cat", "--no-pager", "--quiet"},
+                        LSortie) != 0)
+    return {};
+  return LSortie;
 }
 
 bool LireEtatUniteSystemd(UStringView AIdent, uint32_t& AEtat, uint32_t& ACode) {

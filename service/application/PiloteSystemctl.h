@@ -13,7 +13,8 @@
 
 namespace tessaron {
 
-// Runs systemctl with AArguments ("systemctl" first), never through a shell;
+// Runs systemctl or journalctl with AArguments (the program's name first),
+// never through a shell;
 // answers its exit status (-1 when it could not be run) and its standard
 // output in ASortie.
 using TExecuteurSystemctl =
@@ -27,6 +28,9 @@ int ExecuterSystemctl(const std::vector<std::string>& AArguments, std::string& A
 // Runs "systemctl AVerbe <unit>" (or AVerbe alone without AIdent); a failure
 // is journalled. True on exit status 0.
 bool CommandeSystemctlInstance(std::string_view AVerbe, UStringView AIdent);
+// The last lines the unit's processes wrote, from systemd's journal
+// ("journalctl --unit"); empty when the journal cannot be read.
+std::string SortieJournalSystemd(UStringView AIdent);
 // The unit's state as the platform's value, from "systemctl show": false when
 // systemctl cannot answer. ACode: the main process's exit status.
 bool LireEtatUniteSystemd(UStringView AIdent, uint32_t& AEtat, uint32_t& ACode);

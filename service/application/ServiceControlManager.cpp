@@ -462,11 +462,16 @@ bool TServiceControlManager::DernierStatutServiceNT(UStringView AIdentService, T
 }
 
 UString TServiceControlManager::DerniereSortieServiceNT(UStringView AIdentService) {
-  if (!NomInstanceValide(AIdentService) || SystemdPresent()) return {};
+  if (!NomInstanceValide(AIdentService)) return {};
   std::string LTexte;
-  if (!LireFichierInstance(CheminInstance(AIdentService) + "/execution/sortie", LTexte, 8192,
-                           false))
+  // Under systemd the server's output goes to the unit's journal.
+  if (SystemdPresent()) {
+    LTexte = SortieJournalSystemd(AIdentService);
+    if (LTexte.size() > 8192) LTexte.erase(0, LTexte.size() - 8192);
+  } else if (!LireFichierInstance(CheminInstance(AIdentService) + "/execution/sortie", LTexte, 8192,
+                                  false)) {
     return {};
+  }
   const auto Blanc = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   while (!LTexte.empty() && Blanc(LTexte.back())) LTexte.pop_back();
   const size_t LDebut = LTexte.find_last_of('\n');
@@ -479,6 +484,16 @@ UString TServiceControlManager::DerniereSortieServiceNT(UStringView AIdentServic
     if (c >= 0x20 && c != 0x7F && c != 0xFFFD) r += c;
   if (r.size() > 400) r = r.substr(0, 400) + u"…";
   return r;
+}
+
+// A start that ended stopped, in the event journal with the server's last
+// words.
+void TServiceControlManager::JournaliserEchecDemarrage(UStringView AIdentService, uint32_t ACode) {
+  const UString LSortie = DerniereSortieServiceNT(AIdentService);
+  JournaliserRejetInstance(
+      Format(RS_DemarrageInstanceEchoue,
+             {UString(AIdentService), LSortie.empty() ? Charger(RS_SansMessageDuServeur) : LSortie,
+              static_cast<int32_t>(ACode)}));
 }
 
 bool TServiceControlManager::ChangerEtatServiceNT(UStringView AIdentService, uint32_t& ANouvelEtat,
@@ -504,6 +519,8 @@ bool TServiceControlManager::ChangerEtatServiceNT(UStringView AIdentService, uin
     uint32_t LCode = 0;
     const uint32_t LEtat = AttendreEtatSystemd(AIdentService, LCode);
     ANouvelEtat = LEtat;
+    if (LEtat == SERVICE_STOPPED && LVoulu == SERVICE_RUNNING)
+      JournaliserEchecDemarrage(AIdentService, LCode);
     if (LEtat != LVoulu && LVoulu == SERVICE_RUNNING) AExitCodeSpecifique = LCode;
     return LEtat == LVoulu;
   }
@@ -527,11 +544,7 @@ bool TServiceControlManager::ChangerEtatServiceNT(UStringView AIdentService, uin
   ANouvelEtat = LEtat;
   if (LEtat == SERVICE_STOPPED && LVoulu == SERVICE_RUNNING) {
     AExitCodeSpecifique = LDernier.CodeSortieSpecifique;
-    const UString LSortie = DerniereSortieServiceNT(AIdentService);
-    JournaliserRejetInstance(Format(
-        RS_DemarrageInstanceEchoue,
-        {UString(AIdentService), LSortie.empty() ? Charger(RS_SansMessageDuServeur) : LSortie,
-         static_cast<int32_t>(LDernier.CodeSortieSpecifique)}));
+    JournaliserEchecDemarrage(AIdentService, LDernier.CodeSortieSpecifique);
   } else if (LEtat != LVoulu && LVoulu == SERVICE_RUNNING) {
     AExitCodeSpecifique = LDernier.CodeSortieSpecifique;
   }

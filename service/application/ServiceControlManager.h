@@ -126,8 +126,8 @@ class TServiceControlManager : public TClasseNonInstanciable {
   static bool DernierStatutServiceNT(UStringView AIdentService, TypeStatutServiceNT& AStatut);
   // What the instance's server last wrote on its standard error before it
   // ended: the last line that holds text, at most 400
-  // characters; empty when there is none (or under systemd, whose journal
-  // keeps it).
+  // characters; empty when there is none. Under systemd, the last such line
+  // of the unit's journal.
   static UString DerniereSortieServiceNT(UStringView AIdentService);
   // ANouvelEtat 0 deletes, 1 stops, 4 starts; then waits while the state is
   // pending. True when the final state is the one asked; AExitCodeSpecifique
@@ -136,6 +136,9 @@ class TServiceControlManager : public TClasseNonInstanciable {
   static bool ChangerEtatServiceNT(UStringView AIdentService, uint32_t& ANouvelEtat,
                                    uint32_t& AExitCodeSpecifique);
   static bool ChangerDescriptionServiceNT(UStringView AIdentService, UStringView ADescription);
+
+ private:
+  static void JournaliserEchecDemarrage(UStringView AIdentService, uint32_t ACode);
 };
 
 }  // namespace tessaron

@@ -4,10 +4,8 @@
 // and stopped (a small shell script plays the server); under systemd, the
 // unit files and the systemctl argument vectors, with systemctl played by a
 // table of unit states.
-#include "service/application/ServiceControlManager.h"
-
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <pwd.h>
 #include <signal.h>
@@ -17,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -27,6 +26,7 @@
 #include "essais/JournalEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/systeme/MagasinCles.h"
+#include "service/application/ServiceControlManager.h"
 #include "service/application/ServiceNTCorva.h"
 
 namespace tessaron {
@@ -631,6 +631,10 @@ class UnitesSystemd : public GestionnaireServices {
   }
   int Executer(const std::vector<std::string>& a, std::string& ASortie) {
     Commandes.push_back(a);
+    if (!a.empty() && a[0] == "journalctl") {
+      ASortie = Journal;
+      return Journal.empty() ? 1 : 0;
+    }
     if (a.size() < 2 || a[0] != "systemctl") return -1;
     if (auto c = Codes.find(a[1]); c != Codes.end()) return c->second;
     if (a[1] == "show") {
@@ -644,13 +648,16 @@ class UnitesSystemd : public GestionnaireServices {
   std::vector<std::string> Verbes() const {
     std::vector<std::string> r;
     for (const auto& c : Commandes)
-      if (c.size() > 1 && c[1] != "show") r.push_back(c[1] + (c.size() > 2 ? " " + c.back() : ""));
+      if (c.size() > 1 && c[0] == "systemctl" && c[1] != "show")
+        r.push_back(c[1] + (c.size() > 2 ? " " + c.back() : ""));
     return r;
   }
   std::vector<std::vector<std::string>> Commandes;
   std::map<std::string, Unite> Unites;
   std::map<std::string, Unite> Apres{{"start", {"active", 0}}, {"stop", {"inactive", 0}}};
   std::map<std::string, int> Codes;
+  // What journalctl prints for every unit (empty: it fails).
+  std::string Journal;
   IPtr<essai::TJournalEssai> FJournal;
   TInscriptionExtensions FInscription;
   TExecuteurSystemctl FAncien;
@@ -769,6 +776,36 @@ TEST_F(UnitesSystemd, UnDemarrageRefuseDonneLeCodeDeSortie) {
   ASSERT_TRUE(TServiceControlManager::DernierStatutServiceNT(u"S", s));
   EXPECT_EQ(s.EtatCourant, SERVICE_STOPPED);
   EXPECT_EQ(s.CodeSortieSpecifique, 1002u);
+}
+
+TEST_F(UnitesSystemd, UnDemarrageEchoueDonneLesDerniersMotsDuJournal) {
+  ASSERT_TRUE(Installer(u"S", u"Corva - S", u"/opt/Tessaron"));
+  Apres["start"] = {"failed", 1002};
+  Journal = "Démarrage de l'instance S\nBase illisible : Bases/Tessaron.kiv\n\n  \n";
+  uint32_t LEtat = SERVICE_RUNNING, LCode = 0;
+  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(u"S", LEtat, LCode));
+  EXPECT_EQ(LEtat, SERVICE_STOPPED);
+  EXPECT_EQ(LCode, 1002u);
+  EXPECT_EQ(TServiceControlManager::DerniereSortieServiceNT(u"S"),
+            u"Base illisible : Bases/Tessaron.kiv");
+  // The unit's journal, by its name as one argument.
+  const std::vector<std::string> LJournal{"journalctl", "--unit=tessaron-S.service",
+                                          "--lines=20", "--output=cat",
+                                          "--no-pager", "--quiet"};
+  EXPECT_NE(std::find(Commandes.begin(), Commandes.end(), LJournal), Commandes.end());
+  ASSERT_FALSE(FJournal->Evenements.empty());
+  EXPECT_NE(FJournal->Evenements.back().find(u"Base illisible : Bases/Tessaron.kiv"), UString::npos)
+      << VersUtf8(FJournal->Evenements.back());
+
+  // An unreadable journal leaves the message without the server's words.
+  Journal.clear();
+  Unites["tessaron-S.service"] = {"inactive", 0};
+  LEtat = SERVICE_RUNNING;
+  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(u"S", LEtat, LCode));
+  EXPECT_EQ(TServiceControlManager::DerniereSortieServiceNT(u"S"), u"");
+  EXPECT_NE(FJournal->Evenements.back().find(u"le serveur s'est arrêté sans message"),
+            UString::npos)
+      << VersUtf8(FJournal->Evenements.back());
 }
 
 }  // namespace service_control_manager_test
