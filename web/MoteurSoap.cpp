@@ -1,18 +1,18 @@
 #include "web/MoteurSoap.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <pugixml.hpp>
 #include <set>
 
+#include "foundation/noyau/Base64.h"
 #include "foundation/noyau/Encodage.h"
 #include "foundation/noyau/FormatDate.h"
 
@@ -223,8 +223,6 @@ std::string DebutEnveloppeMs(bool ASoap12, UStringView AEspace, UStringView AEsp
   return s;
 }
 
-const char* const KBase64Ms = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
 }  // namespace
 
 TValeurSoap TValeurSoap::Simple(UString AType, UString ATexte) {
@@ -383,29 +381,9 @@ double TValeurSoap::LireTime() const {
 }
 
 std::string TValeurSoap::LireBase64Binary() const {
-  const std::string t = VersUtf8(TexteDeTypeMs(*this, u"base64Binary"));
-  std::string r;
-  r.reserve(t.size() / 4 * 3);
-  uint32_t LBloc = 0;
-  int LBits = 0;
-  size_t LFin = 0;
-  for (const char c : t) {
-    if (c == ' ' || c == '\r' || c == '\n' || c == '\t') continue;
-    if (c == '=') {
-      ++LFin;
-      continue;
-    }
-    const char* p = std::strchr(KBase64Ms, c);
-    if (!p || c == '\0' || LFin) FauteMs(u"base64Binary invalide");
-    LBloc = (LBloc << 6) | static_cast<uint32_t>(p - KBase64Ms);
-    LBits += 6;
-    if (LBits >= 8) {
-      LBits -= 8;
-      r += static_cast<char>((LBloc >> LBits) & 0xFF);
-    }
-  }
-  if (LFin > 2) FauteMs(u"base64Binary invalide");
-  return r;
+  const auto LOctets = DecoderBase64(VersUtf8(TexteDeTypeMs(*this, u"base64Binary")));
+  if (!LOctets) FauteMs(u"base64Binary invalide");
+  return std::string(LOctets->begin(), LOctets->end());
 }
 
 int32_t TValeurSoap::LireEnumeration(const std::vector<UString>& ANoms) const {
@@ -425,22 +403,7 @@ TValeurSoap TValeurSoap::DateTime(TDateTime AValeur) {
 }
 
 TValeurSoap TValeurSoap::Base64Binary(std::string_view AOctets) {
-  std::string r;
-  size_t i = 0;
-  for (; i + 2 < AOctets.size(); i += 3) {
-    const uint32_t b = (static_cast<uint8_t>(AOctets[i]) << 16) | (static_cast<uint8_t>(AOctets[i + 1]) << 8) |
-                       static_cast<uint8_t>(AOctets[i + 2]);
-    for (int k = 18; k >= 0; k -= 6) r += KBase64Ms[(b >> k) & 63];
-  }
-  if (i < AOctets.size()) {
-    uint32_t b = static_cast<uint8_t>(AOctets[i]) << 16;
-    if (i + 1 < AOctets.size()) b |= static_cast<uint8_t>(AOctets[i + 1]) << 8;
-    r += KBase64Ms[(b >> 18) & 63];
-    r += KBase64Ms[(b >> 12) & 63];
-    r += i + 1 < AOctets.size() ? KBase64Ms[(b >> 6) & 63] : '=';
-    r += '=';
-  }
-  return Simple(u"base64Binary", U(r));
+  return Simple(u"base64Binary", U(EncoderBase64(AOctets.data(), AOctets.size())));
 }
 
 void TRegistreSoap::EnregistrerPort(TPortSoap APort) {

@@ -1,9 +1,9 @@
 #include "web/TraitementRequeteSoapAdmin.h"
 
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
 
 #include "database/BaseXiUTI.h"
+#include "foundation/noyau/Base64.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Encodage.h"
 #include "foundation/noyau/Format.h"
@@ -55,15 +55,6 @@ UString PageIdentificationSoapAdmin(bool ARefuses) {
          u"</p><p id=\"aide\">" +
          h(Format(RS_AideIdentificationSoapAdmin, {LoginSuperUtilisateur()})) +
          u"</p></body></html>";
-}
-
-std::string Base64SoapAdmin(std::string_view AOctets) {
-  std::string r(4 * ((AOctets.size() + 2) / 3) + 1, '\0');
-  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(r.data()),
-                                reinterpret_cast<const unsigned char*>(AOctets.data()),
-                                static_cast<int>(AOctets.size()));
-  r.resize(static_cast<size_t>(n));
-  return r;
 }
 
 // Characters of code 32 or below off both ends.
@@ -130,7 +121,7 @@ UString EnteteAutorisationBasic(UStringView ALogin, UStringView AMotDePasse, boo
       LOctets += static_cast<char>(o);
     }
   }
-  return u"Basic " + DepuisUtf8(Base64SoapAdmin(LOctets));
+  return u"Basic " + DepuisUtf8(EncoderBase64(LOctets.data(), LOctets.size()));
 }
 
 bool TTraitementRequeteSoapAdmin::Verifier(IConnexionHttp& aClient) {

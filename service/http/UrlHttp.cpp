@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/noyau/Base64.h"
 #include "foundation/noyau/Encodage.h"
 #include "foundation/noyau/Format.h"
 #include "service/application/Ressources.h"
@@ -138,21 +139,7 @@ bool DecomposerUrlHttp(UStringView AUrl, TypeUrlDecomposee& r) {
 }
 
 UString Base64Url(const std::vector<uint8_t>& AOctets) {
-  static constexpr char16_t KAlphabet[] =
-      u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  UString r;
-  r.reserve((AOctets.size() + 2) / 3 * 4);
-  for (size_t i = 0; i < AOctets.size(); i += 3) {
-    const size_t n = std::min<size_t>(3, AOctets.size() - i);
-    uint32_t v = uint32_t(AOctets[i]) << 16;
-    if (n > 1) v |= uint32_t(AOctets[i + 1]) << 8;
-    if (n > 2) v |= AOctets[i + 2];
-    r += KAlphabet[(v >> 18) & 63];
-    r += KAlphabet[(v >> 12) & 63];
-    r += n > 1 ? KAlphabet[(v >> 6) & 63] : u'=';
-    r += n > 2 ? KAlphabet[v & 63] : u'=';
-  }
-  return r;
+  return DepuisUtf8(EncoderBase64(AOctets.data(), AOctets.size()));
 }
 
 }  // namespace
