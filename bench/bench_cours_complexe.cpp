@@ -120,6 +120,7 @@ class TFacadesBanc : public TServiceInvocable,
     B->ParametresConfiguration()->SetDomaineVerrouSemaines(ADomaine);
   }
   void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
+  void ModifierGestionECTS(bool) override {}
 
  protected:
   void DeclarerProxies() override {

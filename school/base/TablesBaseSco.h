@@ -41,7 +41,7 @@
   X(DossierMedical) \
   X(EleveHistorique) \
   X(Entete) \
-  X(Bulletin) \
+  X(Bulletin, TXiEntete) \
   X(EtiquetteCours) \
   X(ExamenScolaire) \
   X(Famille) \
@@ -69,7 +69,7 @@
   X(VoviVev) \
   X(LV1) \
   X(MailType) \
-  X(MaquetteReleve) \
+  X(MaquetteReleve, TXiEntete) \
   X(Media) \
   X(MEFStat4GEP) \
   X(MEFGEP, TXiMEFStat4GEP) \

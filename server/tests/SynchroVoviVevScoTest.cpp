@@ -110,6 +110,8 @@ class SynchroVoviVevScoTest : public essai::DossierEssai {
       e.NumeroEtablissement = B->XiEtablissement()->CreerArticle(t);
       e.NumeroEnteteParDefaut = B->XiEntete()->CreerArticle(n);
       FEtablissement = B->XiEtablissementBase()->CreerArticle(e);
+      // The layout takes the base's default header.
+      B->XiEntete()->SetNumeroEnteteParDefaut(e.NumeroEnteteParDefaut);
       FMaquette = Ligne(B->XiMaquetteReleve());
     }
     TypeClasse c;

@@ -182,6 +182,7 @@ class TServiceConfigurationEssai : public TServiceEssai, public virtual IService
     J->Noter(std::string("Configuration.ModifierMiseAJourBrevet ") + (AValeur ? "1" : "0"));
   }
   void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
+  void ModifierGestionECTS(bool) override {}
   void ModifierDomaineVerrouillageSemaines(const TypeDomaine&) override {}
 };
 
@@ -456,6 +457,7 @@ class ConvertisseursBrevet : public ConvertisseursSco {
       TypeMaquetteReleve m;
       Base->XiMaquetteReleve()->ValeursParDefaut(m);
       m.Libelle = u"Relevé";
+      m.NumeroEntete = b.NumeroEnteteParDefaut;
       Maquette = Base->XiMaquetteReleve()->CreerArticle(m);
     }
     TypeClasse c;

@@ -248,6 +248,7 @@ class TBaseApiCoursEssai : public TBaseCoursDirectEssai {
       TypeMaquetteReleve m;
       Base->XiMaquetteReleve()->ValeursParDefaut(m);
       m.Libelle = u"Relevé";
+      m.NumeroEntete = b.NumeroEnteteParDefaut;
       FMaquette = Base->XiMaquetteReleve()->CreerArticle(m);
     }
     TypeClasse c;

@@ -192,6 +192,7 @@ class TConfigurationEssai : public TServiceCoursEssai, public virtual IServicePa
     B->ParametresConfiguration()->SetDomaineVerrouSemaines(ADomaine);
   }
   void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
+  void ModifierGestionECTS(bool) override {}
 
  protected:
   void DeclarerProxies() override {

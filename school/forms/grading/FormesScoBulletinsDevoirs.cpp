@@ -17,7 +17,6 @@
 #include "school/interfaces/grading/ServiceSco_AvisChefDEtablissement.h"
 #include "school/interfaces/grading/ServiceSco_Bulletin.h"
 #include "school/interfaces/grading/ServiceSco_CategorieCahierDeTexte.h"
-#include "school/interfaces/grading/ServiceSco_CreationBulletin.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/life/TableSco_Eleve.h"
@@ -216,14 +215,14 @@ class TGestionnaireArticlesInitiauxBulletin : public TGestionnaireArticlesInitia
     TXiBulletin* t = FBaseXiSco->XiBulletin();
     if (!t) return;
     t->ViderDefauts();
-    t->NumeroBulletinPredefini = 0;
+    t->SetNumeroBulletinStandard(0);
     uint32_t n = ChercherArticleBD(t, [](const TypeBulletin& r) { return r.OrigineCreation == OCB_Pre_Standard; });
     if (n == 0) {
       n = ChercherArticleBD(t, [](const TypeBulletin& r) { return r.Nom == KNomBulletinStandard; });
       if (!ARechercheSeule) {
         try {
           if (n == 0)
-            if (IPtr<IServiceCreationBulletin> s = ServiceRecense<IServiceCreationBulletin>(FBaseXiSco))
+            if (IPtr<IServiceBulletin> s = ServiceRecense<IServiceBulletin>(FBaseXiSco))
               s->Creer(KNomBulletinStandard, n);
           TypeBulletin r;
           if (n != 0 && t->Lire(n, r)) {
@@ -236,8 +235,8 @@ class TGestionnaireArticlesInitiauxBulletin : public TGestionnaireArticlesInitia
       }
     }
     if (n != 0 && !t->ArticleExiste(n)) n = 0;
-    t->AjouterDefaut(n);
-    t->NumeroBulletinPredefini = n;
+    t->ProtegerBulletin(n);
+    t->SetNumeroBulletinStandard(n);
   }
 };
 

@@ -20,7 +20,6 @@
 #include "school/interfaces/grading/ServiceSco_AvisChefDEtablissement.h"
 #include "school/interfaces/grading/ServiceSco_Bulletin.h"
 #include "school/interfaces/grading/ServiceSco_CategorieCahierDeTexte.h"
-#include "school/interfaces/grading/ServiceSco_CreationBulletin.h"
 #include "school/interfaces/grading/ServiceSco_CreationExamenScolaire.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_Service.h"
@@ -38,20 +37,19 @@ using namespace essai;
 class TServicesEssai : public TObjetInterfacable,
                        public virtual IServiceAvisChefDEtablissement,
                        public virtual IServiceCategorieCahierDeTexte,
-                       public virtual IServiceBulletin,
-                       public virtual IServiceCreationBulletin,
+                       public TNonApplicable_IServiceBulletin,
                        public virtual IServiceCreationExamenScolaire {
  public:
   TS_CLASSE(TServicesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceAvisChefDEtablissement, IServiceCategorieCahierDeTexte, IServiceBulletin,
-                IServiceCreationBulletin, IServiceCreationExamenScolaire)
+                IServiceCreationExamenScolaire)
   explicit TServicesEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
   using IServiceAvisChefDEtablissement::Creer;
   using IServiceAvisChefDEtablissement::Modifier;
   using IServiceBulletin::Modifier;
   using IServiceCategorieCahierDeTexte::Creer;
   using IServiceCategorieCahierDeTexte::Modifier;
-  using IServiceCreationBulletin::Creer;
+  using IServiceBulletin::Creer;
   using IServiceCreationExamenScolaire::Creer;
   void Creer(TypeAvisChefDEtablissement& a, uint32_t& n) override {
     Appels.push_back("Avis " + VersUtf8(a.Libelle));
@@ -109,7 +107,7 @@ class FormesBulletins : public ::testing::Test {
  protected:
   FormesBulletins() {
     for (const TGUID& g : {IServiceAvisChefDEtablissement::IID, IServiceCategorieCahierDeTexte::IID,
-                           IServiceBulletin::IID, IServiceCreationBulletin::IID, IServiceCreationExamenScolaire::IID}) {
+                           IServiceBulletin::IID, IServiceCreationExamenScolaire::IID}) {
       IPtr<IProxyServiceInvocable> p = Nouveau<TProxyEssai>(g);
       p->SetService(IPtr<IInterface>(static_cast<IServiceBulletin*>(Services.get())));
       Proxies.AjouterProxy(p);
@@ -390,7 +388,7 @@ TEST_F(FormesBulletins, BulletinStandardRepriseParSonNomEtProtege) {
   CreerInitiaux(DeclarationBulletin(), b.Xi(), false);
   t->Lire(LStandard, r);
   EXPECT_EQ(r.OrigineCreation, OCB_Pre_Standard);
-  EXPECT_EQ(t->NumeroBulletinPredefini, LStandard);
+  EXPECT_EQ(t->NumeroBulletinStandard(), LStandard);
   EXPECT_FALSE(t->PeutModifier(LStandard));
   EXPECT_TRUE(Services->Appels.empty());
   // Missing: created through the service.
@@ -398,7 +396,7 @@ TEST_F(FormesBulletins, BulletinStandardRepriseParSonNomEtProtege) {
   CreerInitiaux(DeclarationBulletin(), b.Xi(), false);
   EXPECT_EQ(Services->Appels, std::vector<std::string>{"Bulletin Standard"});
   ASSERT_EQ(t->NbArticles(), 1);
-  EXPECT_EQ(t->NumeroBulletinPredefini, t->NumeroDeRang(1));
+  EXPECT_EQ(t->NumeroBulletinStandard(), t->NumeroDeRang(1));
 }
 
 // --- CAHIERDETEXTE, CATEGORIECAHIERDETEXTE, appreciations.

@@ -29,11 +29,23 @@
 #include "school/interfaces/grading/ServiceSco_RelationPalierPilierDeCompetence.h"
 #include "school/interfaces/grading/ServiceSco_SousItem.h"
 #include "school/interfaces/structure/ServiceSco_MaquetteReleve.h"
+#include "school/model/structure/TableSco_Entete.h"
 #include "school/queries/grading/RequetesSousItem.h"
 
 namespace tessaron {
 namespace formes_competences {
 using namespace essai;
+
+// The base's default header, made once: the layouts name it.
+uint32_t EnteteParDefaut(TBaseXiSco* ABase) {
+  TXiEntete* t = ABase->XiEntete();
+  if (t->NumeroEnteteParDefaut() == 0) {
+    TypeEntete e;
+    t->ValeursParDefaut(e);
+    t->SetNumeroEnteteParDefaut(t->CreerArticle(e));
+  }
+  return t->NumeroEnteteParDefaut();
+}
 
 // Creations go straight to the tables.
 class TServicesEssai : public TObjetInterfacable,
@@ -49,7 +61,9 @@ class TServicesEssai : public TObjetInterfacable,
   // Templates (same signature as the distinctions' and natures': see below).
   void Creer(const UString& l, uint32_t& n) override {
     TypeMaquetteReleve r;
+    B->XiMaquetteReleve()->ValeursParDefaut(r);
     r.Libelle = l;
+    if (r.NumeroEntete == 0) r.NumeroEntete = EnteteParDefaut(B);
     n = B->XiMaquetteReleve()->CreerArticle(r);
   }
   void Creer(uint32_t p, const UString& l, const TypeGenreTravailAFaire& g, uint32_t& n) override {
@@ -358,6 +372,7 @@ TEST_F(FormesCompetences, RechercheSeuleReprendLeStandardMaisPasLaNature) {
   b.Instancier(TNetBaseFormesSco::VersionProgrammeSco(), PCV_NEBRIX);
   TypeMaquetteReleve m;
   m.Libelle = u"Standard";
+  m.NumeroEntete = EnteteParDefaut(b.Xi());
   const uint32_t LMaquette = b.Xi()->XiMaquetteReleve()->CreerArticle(m);
   TypeNature n;
   n.Libelle = u"Passage";

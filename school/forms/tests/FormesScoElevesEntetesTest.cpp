@@ -487,6 +487,7 @@ TEST_F(ConvertisseursElevesEntetes, ChaqueEleveRecoitLaFiliereDeSaClasse) {
   TypeMaquetteReleve LMaquette;
   Base->XiMaquetteReleve()->ValeursParDefaut(LMaquette);
   LMaquette.Libelle = u"Relevé";
+  LMaquette.NumeroEntete = LEtabBase.NumeroEnteteParDefaut;
   TypeContraintesClasse LContraintes;
   Base->XiContraintesClasse()->ValeursParDefaut(LContraintes);
   TypeClasse k;

@@ -162,6 +162,7 @@ class TServiceConfigurationRES : public TServiceRES,
     B->ParametresConfiguration()->SetDomaineVerrouSemaines(ADomaine);
   }
   void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
+  void ModifierGestionECTS(bool) override {}
 };
 
 class TServiceFrequencesRES : public TServiceRES, public virtual IServiceGestionFrequences {

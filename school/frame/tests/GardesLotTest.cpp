@@ -33,6 +33,7 @@ class TConfigurationEssai : public TObjetInterfacable,
     B->ParametresConfiguration()->SetDomaineVerrouSemaines(d);
   }
   void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
+  void ModifierGestionECTS(bool) override {}
 
  private:
   TBaseXiSco* B;

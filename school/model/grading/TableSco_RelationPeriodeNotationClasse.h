@@ -44,6 +44,8 @@ class TXiRelationPeriodeNotationClasse_Base : public TXiSco<TypeRelationPeriodeN
 
   // The relation of the class with the period, 0 when none.
   uint32_t ChercherRelation(uint32_t AClasse, uint32_t APeriode);
+  // The relations that use the report-card layout, by grading period.
+  std::vector<uint32_t> ListerRelationsDuBulletin(uint32_t ABulletin);
 
   TIndexComparaison_* IndexClassePeriode() const { return FIndexClassePeriode; }
   TIndexComparaison_* IndexPeriodeClasse() const { return FIndexPeriodeClasse; }

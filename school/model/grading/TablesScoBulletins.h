@@ -10,6 +10,7 @@
 #include "foundation/serialisation/InfoTypeLong.h"
 #include "school/model/core/TableSco.h"
 #include "school/model/core/TablesScoCommun.h"
+#include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
 
 namespace tessaron {
@@ -238,19 +239,48 @@ TS_DECRIRE_RECORD_LONG(TypeBulletin,
                    AfficherCachetEtablissement, AfficherNomCoSignataire, NomCoSignataire,
                    AfficherCoSignature, AppreciationProfPrincipal, AfficherInfosGeneralesStages,
                    AfficherEntrepriseStage, AfficherAppreciationsProfReferents, AfficherAppreciationsMDS))
-// The layouts a creator found or made are default articles; the predefined
-// layout is kept (0: none).
+// The report-card layouts: a unique name (several unnamed layouts of older
+// files may stand), the predefined layout unique in the index of origins,
+// the letter head printed (required). A new layout takes the defaults the
+// resource texts give and the header table's default header. The layouts
+// the initial-rows step found or made are protected (neither renamed nor
+// deleted); the predefined layout's number is designated.
 class TXiBulletin : public TXiScoDefauts<TypeBulletin> {
  public:
   TS_CLASSE(TXiBulletin, TXiSco<TypeBulletin>)
-  TXiBulletin() {
-    DeclarerIndex(false, {u"OrigineCreation"});
-    DeclarerIndex(false, {u"Nom"});
+  // The header table is the reference's target and gives the default
+  // header (none: neither).
+  explicit TXiBulletin(TXiEntete* AEntetes = nullptr);
+  void DeclarerReferencements() override;
+  void ValeursParDefaut(TypeBulletin& AEnregistrement) override;
+
+  static bool EstPredefini(const TypeBulletin& AEnregistrement) {
+    return AEnregistrement.OrigineCreation == OCB_Pre_Standard;
   }
-  uint32_t NumeroBulletinPredefini = 0;
+  // The name, without blanks and control characters at its ends, is
+  // "Standard" ignoring case.
+  static bool EstNomStandard(UStringView ANom);
+  TypeModeIndexation FiltreIndexOrigineCreation(const TypeBulletin& AEnregistrement) const;
+  TypeModeIndexation FiltreIndexNom(const TypeBulletin& AEnregistrement) const;
+
+  // The layout of that name; 0 when none.
+  uint32_t ChercherParNom(UStringView ANom);
+  // No layout shows the ECTS credits.
+  bool AucunBulletinAvecECTS() const;
+  void ProtegerBulletin(uint32_t ANumero) { AjouterDefaut(ANumero); }
+  uint32_t NumeroBulletinStandard() const { return NumeroDesigne(0); }
+  void SetNumeroBulletinStandard(uint32_t ANumero) { DesignerNumero(0, ANumero); }
+  TIndexComparaison_* IndexOrigineCreation() const { return FIndexOrigine; }
+  TIndexComparaison_* IndexEntete() const { return FIndexEntete; }
 
  protected:
   ~TXiBulletin() override = default;
+
+ private:
+  TXiEntete* FEntetes;
+  TIndexComparaison_* FIndexNom;
+  TIndexComparaison_* FIndexOrigine;
+  TIndexComparaison_* FIndexEntete;
 };
 
 enum TypeOrigineCreationMention : uint8_t {

@@ -1,12 +1,36 @@
 // The grade-sheet layouts table.
 #include "school/model/structure/TableSco_MaquetteReleve.h"
 
+#include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/ComparaisonLocale.h"
+#include "foundation/noyau/OutilsChaine.h"
+
 namespace tessaron {
 
-TXiMaquetteReleve_Base::TXiMaquetteReleve_Base() : TXiSco<TypeMaquetteReleve>(1) {
+namespace table_maquette_releve {
+
+TS_RESOURCESTRING(RS_ReleveStandard, u"Standard");
+TS_RESOURCESTRING(RS_ReleveTitre, u"Relevé du <<Période>>");
+TS_RESOURCESTRING(RS_ReleveTitreBareme, u"/<<Barème>>");
+TS_RESOURCESTRING(RS_ReleveNomEntete, u"Corvalis");
+TS_RESOURCESTRING(RS_ReleveSignataire, u"Le chef d'établissement");
+TS_RESOURCESTRING(RS_ReleveCoSignataire, u"Le chef d'établissement-adjoint");
+
+}  // namespace table_maquette_releve
+
+using namespace table_maquette_releve;
+
+TXiMaquetteReleve_Base::TXiMaquetteReleve_Base(TXiEntete* AEntetes)
+    : TXiSco<TypeMaquetteReleve>(1), FEntetes(AEntetes) {
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
   FIndexOrigineCreation =
       CreerIndexDeclare({u"OrigineCreation"}, &TXiMaquetteReleve_Base::FiltreIndexOrigineCreation);
+  FIndexEntete = CreerIndex(false, {u"NumeroEntete"});
+}
+
+void TXiMaquetteReleve_Base::DeclarerReferencements() {
+  TXiSco<TypeMaquetteReleve>::DeclarerReferencements();
+  if (FEntetes) DeclarerReference({u"NumeroEntete"}, FEntetes, false);
 }
 
 uint32_t TXiMaquetteReleve_Base::ChercherParLibelle(UStringView ALibelle) {
@@ -20,6 +44,22 @@ uint32_t TXiMaquetteReleve_Base::GetNumeroStd(TypeOrigineCreationMaquetteReleve 
   TypeMaquetteReleve LCle;
   LCle.OrigineCreation = AOrigine;
   return ChercherSiUnique(FIndexOrigineCreation, LCle);
+}
+
+void TXiMaquetteReleve::ValeursParDefaut(TypeMaquetteReleve& r) {
+  r = TypeMaquetteReleve{};
+  r.OrigineCreation = OCMR_Utilisateur;
+  r.TitreReleve = Charger(RS_ReleveTitre);
+  r.TitreDevoirBareme = Charger(RS_ReleveTitreBareme);
+  r.Entete.NomEntete = Charger(RS_ReleveNomEntete);
+  r.NomSignataire = Charger(RS_ReleveSignataire);
+  r.Complements.NomCoSignataire = Charger(RS_ReleveCoSignataire);
+  for (TypeEsthetiqueReleve& e : r.EsthetiqueReleve) e = {false, 0x00FFFFFF};
+  r.NumeroEntete = Entetes() ? Entetes()->NumeroEnteteParDefaut() : 0;
+}
+
+bool TXiMaquetteReleve::EstNomStandard(UStringView ALibelle) {
+  return ComparerSelonLocale(Rogner(ALibelle), Charger(RS_ReleveStandard), NORM_IGNORECASE) == 0;
 }
 
 TypeModeIndexation TXiMaquetteReleve::FiltreIndexOrigineCreation(const TypeMaquetteReleve& AEnregistrement) const {

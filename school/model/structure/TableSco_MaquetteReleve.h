@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "school/model/core/TableSco.h"
+#include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/Type_OrigineCreationMaquetteReleve.h"
 
 namespace tessaron {
@@ -137,7 +138,10 @@ TS_DECRIRE_RECORD(TypeMaquetteReleve,
 class TXiMaquetteReleve_Base : public TXiSco<TypeMaquetteReleve> {
  public:
   TS_CLASSE(TXiMaquetteReleve_Base, TXiSco<TypeMaquetteReleve>)
-  TXiMaquetteReleve_Base();
+  // The header table is the reference's target (the letter head printed,
+  // required) and gives the default header (none: neither).
+  explicit TXiMaquetteReleve_Base(TXiEntete* AEntetes = nullptr);
+  void DeclarerReferencements() override;
   // The mode of a row in the index of origins.
   virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeMaquetteReleve& AEnregistrement) const = 0;
 
@@ -146,11 +150,15 @@ class TXiMaquetteReleve_Base : public TXiSco<TypeMaquetteReleve> {
   // The predefined layout of the origin; 0 when none, and at once for
   // OCMR_Utilisateur.
   uint32_t GetNumeroStd(TypeOrigineCreationMaquetteReleve AOrigine);
+  TXiEntete* Entetes() const { return FEntetes; }
+  TIndexComparaison_* IndexEntete() const { return FIndexEntete; }
 
  protected:
   ~TXiMaquetteReleve_Base() override = default;
 
  private:
+  TXiEntete* FEntetes;
+  TIndexComparaison_* FIndexEntete;
   TIndexComparaison_* FIndexLibelle;
   TIndexComparaison_* FIndexOrigineCreation;
 };
@@ -158,8 +166,15 @@ class TXiMaquetteReleve_Base : public TXiSco<TypeMaquetteReleve> {
 class TXiMaquetteReleve : public TXiMaquetteReleve_Base {
  public:
   TS_CLASSE(TXiMaquetteReleve, TXiMaquetteReleve_Base)
-  TXiMaquetteReleve() = default;
+  explicit TXiMaquetteReleve(TXiEntete* AEntetes = nullptr) : TXiMaquetteReleve_Base(AEntetes) {}
 
+  // The sheet's titles, header text and signatories from the resource
+  // texts, white unframed foot blocks, the default header; the other fields
+  // keep the record's initial values, which older files' layouts rely on.
+  void ValeursParDefaut(TypeMaquetteReleve& AEnregistrement) override;
+  // The name, without blanks and control characters at its ends, is
+  // "Standard" ignoring case.
+  static bool EstNomStandard(UStringView ALibelle);
   // Every predefined origin is unique; a user's layout is left out.
   TypeModeIndexation FiltreIndexOrigineCreation(const TypeMaquetteReleve& AEnregistrement) const override;
   // True only for an existing user's layout.

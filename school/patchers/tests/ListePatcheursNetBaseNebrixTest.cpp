@@ -53,6 +53,7 @@ class TConfigurationPatcheursEssai : public TObjetInterfacable,
   void ModifierMiseAJourBrevet(bool) override {}
   void ModifierDomaineVerrouillageSemaines(const TypeDomaine&) override {}
   void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
+  void ModifierGestionECTS(bool) override {}
   void FairePlaceTousSubstituts(const TypeDomaine&) override { throw Exception(u"refusé"); }
   void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
   void ModifierAnneeScolaire(const UString&) override {}

@@ -141,6 +141,7 @@ class TServicesEDTEssai : public TObjetInterfacable,
   // --- IServiceParametresConfiguration
   void ModifierMiseAJourBrevet(bool) override {}
   void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
+  void ModifierGestionECTS(bool) override {}
   void ModifierDomaineVerrouillageSemaines(const TypeDomaine& d) override {
     Noter("ModifierDomaineVerrouillageSemaines", " " + D(d));
     B->ParametresConfiguration()->SetDomaineVerrouSemaines(d);

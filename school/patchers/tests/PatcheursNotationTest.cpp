@@ -59,7 +59,7 @@ struct TJournal {
 
 // Every service the routines call, in one object.
 class TServicesNotationEssai : public TObjetInterfacable,
-                               public virtual IServiceBulletin,
+                               public TNonApplicable_IServiceBulletin,
                                public virtual IServiceCompetence,
                                public TNonApplicable_IServiceCorrespondanceLivretScolaire,
                                public virtual IServiceEnseignementLivretScolaire,
@@ -93,6 +93,8 @@ class TServicesNotationEssai : public TObjetInterfacable,
   using TNonApplicable_IServiceCorrespondanceLivretScolaire::Creer;
   using TNonApplicable_IServiceFiliere::Creer;
   using TNonApplicable_IServiceFiliere::CreerSurModele;
+  using TNonApplicable_IServiceBulletin::Creer;
+  using TNonApplicable_IServiceBulletin::CreerSurModele;
 
   void Modifier(uint32_t n, TypeBulletin& b) override {
     J->Noter("Bulletin.Modifier " + S(n) + " " + S(b.NombreAppreciationsGenerales));
@@ -527,7 +529,10 @@ TEST_F(PatcheursNotation, BulletinsEntetesEtAppreciations) {
     b.NombreAppreciationsGenerales = AAppreciations;
     return Creer(Base->XiBulletin(), b);
   };
-  const uint32_t b1 = Bulletin(LAutre, 3), b2 = Bulletin(0, 4), b3 = Bulletin(77, 10);
+  const uint32_t LPerdue = Creer(Base->XiEntete(), e);
+  const uint32_t b1 = Bulletin(LAutre, 3), b2 = Bulletin(0, 4), b3 = Bulletin(LPerdue, 10);
+  // A damaged base's layout whose header is gone, past the table's checks.
+  Base->XiEntete()->DoSupprimer(LPerdue);
   // A missing header takes the default one; a failure leaves no trace.
   Journal.Echecs.insert("Bulletin.ModifierNumeroEntete " + S(b2) + " " + S(LDefaut));
   EXPECT_EQ(Executer(&L::CorrigerEntetesBulletins), "");

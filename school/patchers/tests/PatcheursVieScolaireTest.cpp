@@ -139,6 +139,7 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
   }
   void ModifierMiseAJourBrevet(bool) override {}
   void ModifierDomaineVerrouillageSemaines(const TypeDomaine&) override {}
+  void ModifierGestionECTS(bool) override {}
   void ModifierTailleMaxDocJointEtablissement(int32_t v) override {
     J->Noter("Configuration.ModifierTailleMaxDocJointEtablissement " + std::to_string(v));
   }

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "school/frame/tests/HarnaisServicesDeclares.h"
+#include "school/model/grading/TablesScoBulletins.h"
 #include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
 #include "school/model/grading/TablesScoLivretScolaire.h"
 #include "school/structure/tests/EcoleEssai.h"
@@ -71,6 +72,19 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          c.GenreEnseignement = AVariante ? EnsSpecialite : EnsCommun;
          c.NumeroService = 5;
          c.NumeroEleve = AVariante ? 6 : 7;
+       }},
+      {u"TServiceBulletin",
+       [](TBaseXiSco* ABase, TReferencesRequisesEssai& ARefs, void* ARecord, int AVariante) {
+         // A base's layouts take its default header.
+         TXiEntete* LEntetes = ABase->XiEntete();
+         if (LEntetes->NumeroEnteteParDefaut() == 0) {
+           TypeEntete e;
+           LEntetes->ValeursParDefaut(e);
+           LEntetes->SetNumeroEnteteParDefaut(ARefs.Creer(LEntetes, e));
+         }
+         auto& b = *static_cast<TypeBulletin*>(ARecord);
+         b.Nom = AVariante ? u"Bulletin B" : u"Bulletin A";
+         if (b.NumeroEntete == 0) b.NumeroEntete = LEntetes->NumeroEnteteParDefaut();
        }},
   };
   return LCas;
