@@ -5,9 +5,11 @@
 // keeps the configuration's ECTS setting in line: on when a layout shows the
 // credits, off once none does. A deletion first gives each class's period
 // that used the layout the standard one (the relations' service leaves a
-// closed one as it is, which then refuses the deletion as a reference). The
+// closed one as it is, which then refuses the deletion as a reference
+// would). The
 // internships' publication waits for the internship-period links' service.
 #include "database/ServiceBaseXi.h"
+#include "database/XiCS.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_Bulletin.h"
@@ -52,7 +54,8 @@ void AccorderGestionECTS(TAppelDeclare& AAppel) {
     ServiceRequis<IServiceParametresConfiguration>(B)->ModifierGestionECTS(false);
 }
 
-// The classes' periods that used the layout take the standard one.
+// The classes' periods that used the layout take the standard one; one
+// that keeps it refuses the deletion.
 void DonnerLeBulletinStandard(TAppelDeclare& AAppel) {
   TBaseXiSco* B = AAppel.Base;
   const std::vector<uint32_t> LRelations =
@@ -61,6 +64,10 @@ void DonnerLeBulletinStandard(TAppelDeclare& AAppel) {
   IPtr<IServiceRelationPeriodeNotationClasse> s = ServiceRequis<IServiceRelationPeriodeNotationClasse>(B);
   const uint32_t LStandard = B->XiBulletin()->NumeroBulletinStandard();
   for (uint32_t r : LRelations) s->ModifierBulletin(r, LStandard);
+  // The relations' table declares no reference to the layouts: a period
+  // left with the layout (closed) would name a deleted one.
+  if (!B->XiRelationPeriodeNotationClasse()->ListerRelationsDuBulletin(AAppel.Numero).empty())
+    throw EExceptionReferencementArticleSurSuppression(B->XiBulletin(), AAppel.Numero);
 }
 
 }  // namespace service_bulletin

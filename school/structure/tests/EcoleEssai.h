@@ -25,6 +25,7 @@
 #include "school/interfaces/life/ServiceSco_OrientationEleve.h"
 #include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
 #include "school/interfaces/structure/ServiceSco_Niveau.h"
+#include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TablesScoOrientation.h"
@@ -109,6 +110,16 @@ class TPeriodesClasseEssai : public TDouble,
   }
   void ModifierDateBulletin(uint32_t n, TDateTime) override {
     J->Noter("Periode.ModifierDateBulletin " + N(n));
+  }
+  // Written in the table, as the service does: a row whose marks or
+  // appreciations are closed keeps its layout.
+  void ModifierBulletin(uint32_t n, uint32_t ABulletin) override {
+    J->Noter("Periode.ModifierBulletin " + N(n) + " " + N(ABulletin));
+    TypeRelationPeriodeNotationClasse r;
+    if (!B->XiRelationPeriodeNotationClasse()->Lire(n, r) || r.NoteCloturee || r.AppCloturee)
+      return;
+    r.NumeroBulletin = ABulletin;
+    B->XiRelationPeriodeNotationClasse()->Modifier(n, r);
   }
 };
 

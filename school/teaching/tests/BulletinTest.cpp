@@ -1,0 +1,193 @@
+// The report-card layouts' service over the structure services' test kit.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/noyau/Exceptions.h"
+#include "school/interfaces/grading/ServiceSco_Bulletin.h"
+#include "school/interfaces/settings/ServiceSco_ParametresConfiguration.h"
+#include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
+#include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/settings/ParametresConfiguration.h"
+#include "school/model/structure/TableSco_Entete.h"
+#include "school/structure/tests/EcoleEssai.h"
+
+namespace tessaron {
+namespace essai_bulletins {
+
+using namespace essai_structure;
+
+// The configuration's ECTS setting written as the service will.
+class TConfigurationEssai : public TDouble, public virtual IServiceParametresConfiguration {
+ public:
+  TS_CLASSE(TConfigurationEssai, TDouble)
+  TS_INTERFACES(IServiceParametresConfiguration)
+  using TDouble::TDouble;
+  void ModifierMiseAJourBrevet(bool) override {}
+  void ModifierDomaineVerrouillageSemaines(const TypeDomaine&) override {}
+  void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
+  void ModifierGestionECTS(bool AGestion) override {
+    J->Noter(std::string("Configuration.ModifierGestionECTS ") + (AGestion ? "1" : "0"));
+    B->ParametresConfiguration()->SetGestionECTS(AGestion);
+  }
+};
+
+class Bulletins : public ::testing::Test {
+ protected:
+  Bulletins() {
+    TypeEntete e;
+    E.Base->XiEntete()->ValeursParDefaut(e);
+    E.Base->XiEntete()->SetNumeroEnteteParDefaut(E.Base->XiEntete()->CreerArticle(e));
+    InscrireDouble<IServiceParametresConfiguration, TConfigurationEssai>(&E.Proxies, &*E.Base, &E.Journal);
+    S = E.Service<IServiceBulletin>();
+    S->Creer(u"Standard", Standard);
+    E.Base->XiBulletin()->ProtegerBulletin(Standard);
+    E.Base->XiBulletin()->SetNumeroBulletinStandard(Standard);
+  }
+  ~Bulletins() override { S = nullptr; }
+  uint32_t Creer(const UString& ANom) {
+    uint32_t n = 0;
+    S->Creer(ANom, n);
+    return n;
+  }
+  TypeBulletin Lire(uint32_t n) { return E.Base->XiBulletin()->Article(n); }
+  // A class's period row that uses the layout.
+  uint32_t Relation(uint32_t ABulletin, bool ANotesCloturees = false) {
+    TypeRelationPeriodeNotationClasse r;
+    E.Base->XiRelationPeriodeNotationClasse()->ValeursParDefaut(r);
+    r.NumeroBulletin = ABulletin;
+    r.NoteCloturee = ANotesCloturees;
+    r.NumeroPeriodeNotation = ++FPeriode;
+    return E.Refs.Creer(E.Base->XiRelationPeriodeNotationClasse(), r);
+  }
+  uint32_t BulletinDe(uint32_t ARelation) {
+    return E.Base->XiRelationPeriodeNotationClasse()->Article(ARelation).NumeroBulletin;
+  }
+
+  TEcoleEssai E;
+  IPtr<IServiceBulletin> S;
+  uint32_t Standard = 0;
+
+ private:
+  uint32_t FPeriode = 0;
+};
+
+TEST_F(Bulletins, UnNouveauBulletinPrendLesValeursDeLaTableEtLEnteteParDefaut) {
+  const TypeBulletin b = Lire(Creer(u"Trimestre"));
+  EXPECT_EQ(b.Nom, u"Trimestre");
+  EXPECT_EQ(b.OrigineCreation, OCB_Utilisateur);
+  EXPECT_EQ(b.Titre, u"Bulletin du <<Période>>");
+  EXPECT_EQ(b.NomEntete, u"Corvalis");
+  EXPECT_EQ(b.NumeroEntete, E.Base->XiEntete()->NumeroEnteteParDefaut());
+  EXPECT_EQ(b.AfficherDestinataire, AD_AfficherAdresse);
+  EXPECT_EQ(b.NombreAppreciations, 3u);
+  EXPECT_EQ(b.Appreciations[0].IntituleBulletin, u"Appréciations");
+  EXPECT_TRUE(b.Appreciations[0].Affiche);
+  EXPECT_FALSE(b.Appreciations[2].Affiche);
+  EXPECT_EQ(b.AppreciationsGenerales[2].IntituleBulletin, u"Appréciation globale");
+  EXPECT_TRUE(b.AppreciationsGenerales[6].Affiche);
+  EXPECT_EQ(b.AFPS.IntituleBulletin, u"Unité d'enseignement \"Prévention et secours civiques de niveau 1\"");
+  EXPECT_EQ(b.ASSR.IntituleBulletin, u"Attestation Scolaire de Sécurité Routière ");
+  const std::vector<bool> LOrientation(b.OrientationVisible.begin(), b.OrientationVisible.end());
+  EXPECT_EQ(LOrientation, (std::vector<bool>{false, true, true, true, true, false, false}));
+  for (const TypeEsthetiqueBulletin& e : b.EsthetiqueBulletin) {
+    EXPECT_FALSE(e.AvecCadre);
+    EXPECT_EQ(e.CouleurFond, 0x00FFFFFFu);
+  }
+  EXPECT_TRUE(b.OrientationPortrait);
+  EXPECT_EQ(b.NomCoSignataire, u"Le chef d'établissement-adjoint");
+}
+
+TEST_F(Bulletins, UnNomNeSertQuUneFois) {
+  Creer(u"Semestre");
+  uint32_t n = 0;
+  EXPECT_ANY_THROW(S->Creer(u"Semestre", n));
+  EXPECT_EQ(E.Base->XiBulletin()->NbArticles(), 2);
+  const uint32_t b = Creer(u"Autre");
+  EXPECT_ANY_THROW(S->ModifierNom(b, u"Semestre"));
+  EXPECT_EQ(Lire(b).Nom, u"Autre");
+}
+
+TEST_F(Bulletins, LeStandardNeChangeNiDeNomNiNEstSupprimeMaisSonContenuSi) {
+  EXPECT_ANY_THROW(S->ModifierNom(Standard, u"Mien"));
+  EXPECT_ANY_THROW(S->Supprimer(Standard));
+  TypeBulletin b = Lire(Standard);
+  b.Titre = u"Bulletin";
+  S->Modifier(Standard, b);
+  EXPECT_EQ(Lire(Standard).Titre, u"Bulletin");
+  EXPECT_EQ(Lire(Standard).Nom, u"Standard");
+  EXPECT_TRUE(E.Base->XiBulletin()->ArticleExiste(Standard));
+}
+
+TEST_F(Bulletins, LesAbsencesDuBulletinDeClasseNormaliseesJusquAuClient) {
+  const struct {
+    bool Absences, Preciser, Uniquement;
+    bool PreciserApres, UniquementApres;
+  } KCas[] = {{false, true, true, false, false},
+              {true, false, true, false, false},
+              {true, true, true, true, true},
+              {false, false, true, false, false}};
+  const uint32_t n = Creer(u"Classe");
+  for (const auto& c : KCas) {
+    TypeBulletin b = Lire(n);
+    b.AffichageAbsenceBulletinClasse.AfficherAbsences = c.Absences;
+    b.AffichageAbsenceBulletinClasse.PreciserAbsencesInjustifiees = c.Preciser;
+    b.AffichageAbsenceBulletinClasse.AfficherUniquementInjustifiees = c.Uniquement;
+    S->Modifier(n, b);
+    for (const TypeBulletin& r : {b, Lire(n)}) {
+      EXPECT_EQ(r.AffichageAbsenceBulletinClasse.PreciserAbsencesInjustifiees, c.PreciserApres);
+      EXPECT_EQ(r.AffichageAbsenceBulletinClasse.AfficherUniquementInjustifiees, c.UniquementApres);
+    }
+  }
+}
+
+TEST_F(Bulletins, LaGestionECTSSuitLesBulletinsQuiLaMontrent) {
+  const uint32_t a = Creer(u"A"), b = Creer(u"B");
+  auto Ects = [&](uint32_t n, bool AAfficher) {
+    TypeBulletin r = Lire(n);
+    r.AfficherECTS = AAfficher;
+    S->Modifier(n, r);
+  };
+  Ects(a, true);
+  Ects(b, true);  // already on: no call
+  Ects(a, false);  // b still shows them
+  EXPECT_TRUE(E.Base->ParametresConfiguration()->GetGestionECTS());
+  Ects(b, false);
+  EXPECT_FALSE(E.Base->ParametresConfiguration()->GetGestionECTS());
+  EXPECT_EQ(E.Journal.De("Configuration."),
+            (std::vector<std::string>{"Configuration.ModifierGestionECTS 1", "Configuration.ModifierGestionECTS 0"}));
+}
+
+TEST_F(Bulletins, LEnteteDoitEtreUnEntete) {
+  const uint32_t n = Creer(u"Lettre");
+  TypeEntete e;
+  E.Base->XiEntete()->ValeursParDefaut(e);
+  e.Libelle = u"Autre";
+  const uint32_t LAutre = E.Base->XiEntete()->CreerArticle(e);
+  S->ModifierNumeroEntete(n, LAutre);
+  EXPECT_EQ(Lire(n).NumeroEntete, LAutre);
+  EXPECT_ANY_THROW(S->ModifierNumeroEntete(n, LAutre + 100));
+  EXPECT_EQ(Lire(n).NumeroEntete, LAutre);
+}
+
+TEST_F(Bulletins, LaSuppressionDonneLeStandardAuxPeriodesDesClasses) {
+  const uint32_t n = Creer(u"Ancien"), LAutre = Creer(u"Autre");
+  const uint32_t r1 = Relation(n), r2 = Relation(n), r3 = Relation(LAutre);
+  S->Supprimer(n);
+  EXPECT_FALSE(E.Base->XiBulletin()->ArticleExiste(n));
+  EXPECT_EQ(BulletinDe(r1), Standard);
+  EXPECT_EQ(BulletinDe(r2), Standard);
+  EXPECT_EQ(BulletinDe(r3), LAutre);
+
+  // A closed period keeps the layout, which then cannot go: nothing changes.
+  const uint32_t LOuverte = Relation(LAutre), LFermee = Relation(LAutre, true);
+  EXPECT_ANY_THROW(S->Supprimer(LAutre));
+  EXPECT_TRUE(E.Base->XiBulletin()->ArticleExiste(LAutre));
+  EXPECT_EQ(BulletinDe(LOuverte), LAutre);
+  EXPECT_EQ(BulletinDe(LFermee), LAutre);
+  EXPECT_EQ(BulletinDe(r3), LAutre);
+}
+
+}  // namespace essai_bulletins
+}  // namespace tessaron
