@@ -309,7 +309,7 @@
   X(RelationCoursEtiquette, TXiCours, TXiEtiquetteCours) \
   X(RelationCoursSubstitut, TXiCours) \
   X(RelationFamille, TXiFamille, TXiSousFamille) \
-  X(RelationPeriodeNotationClasse) \
+  X(RelationPeriodeNotationClasse, TXiBulletin) \
   X(RelationPeriodeNotationEleve) \
   X(RelationPersonnelRessource, TXiClasse, TXiGroupe, TXiPartieDeClasse, TXiPersonnel) \
   X(RelationProfesseurEtablissementVS, TXiEtablissement, TXiProfesseur) \

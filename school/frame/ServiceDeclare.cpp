@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 #include <new>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -71,6 +72,31 @@ const TInfoChampType* ChampDeNom(const TInfoType* ARecord, UStringView ANom) {
   return nullptr;
 }
 
+// The field a declaration names: a field of the record, a dotted path into
+// its sub-records, or else the one field of that name in a sub-record (its
+// offset from the record's start). Nothing when there is none, or two in
+// sub-records.
+std::optional<TInfoChampType> ChampDeclare(const TInfoType* ARecord, UStringView ANom) {
+  if (const size_t LPoint = ANom.find(u'.'); LPoint != UStringView::npos) {
+    const TInfoChampType* c = ChampDeNom(ARecord, ANom.substr(0, LPoint));
+    if (!c || c->Type->Genre != tkRecord) return std::nullopt;
+    std::optional<TInfoChampType> r = ChampDeclare(c->Type, ANom.substr(LPoint + 1));
+    if (r) r->OffsetCpp += c->OffsetCpp;
+    return r;
+  }
+  if (const TInfoChampType* c = ChampDeNom(ARecord, ANom)) return *c;
+  std::optional<TInfoChampType> r;
+  for (const TInfoChampType& c : ARecord->Champs) {
+    if (c.Type->Genre != tkRecord) continue;
+    std::optional<TInfoChampType> x = ChampDeclare(c.Type, ANom);
+    if (!x) continue;
+    if (r) return std::nullopt;
+    x->OffsetCpp += c.OffsetCpp;
+    r = std::move(x);
+  }
+  return r;
+}
+
 // "ANumeroCree" -> "NumeroCree"; names without the leading A are kept.
 UStringView SansA(UStringView ANom) { return ANom.size() > 1 && ANom[0] == u'A' ? ANom.substr(1) : ANom; }
 
@@ -94,7 +120,7 @@ struct TServiceDeclare::TMethode {
   size_t Modele = KAucun;  // CreerSurModele: the record
   size_t Option = KAucun;  // arrays: the error policy
   // Creation: each parameter and its field; Modification: the one set.
-  std::vector<std::pair<size_t, const TInfoChampType*>> Champs;
+  std::vector<std::pair<size_t, TInfoChampType>> Champs;
   // The linked numbers checked before the operation runs.
   std::vector<std::pair<size_t, const TLienDeclare*>> Controles;
 };
@@ -170,11 +196,12 @@ void TServiceDeclare::VerifierDeclaration() {
              o.ParametresHorsChamps.end();
     };
     auto Champ = [&](size_t AParametre, UStringView ANom) {
-      const TInfoChampType* c = ChampDeNom(LRecord, ANom);
-      if (!c) throw Refus(o.Methode + u" : aucun champ " + UString(ANom) + u" dans l'enregistrement");
+      const std::optional<TInfoChampType> c = ChampDeclare(LRecord, ANom);
+      if (!c)
+        throw Refus(o.Methode + u" : aucun champ " + UString(ANom) + u" dans l'enregistrement");
       if (c->Type != p[AParametre].Type || !c->Type->Operations.Copier)
         throw Refus(o.Methode + u" : " + p[AParametre].Nom + u" n'est pas du type du champ " + c->Nom);
-      m->Champs.emplace_back(AParametre, c);
+      m->Champs.emplace_back(AParametre, *c);
     };
     if ((o.ArretAuPremierEchec || o.SansSucces || o.GardeTableau) && !o.Tableau)
       throw Refus(o.Methode + u" : forme de tableau sans tableau");
@@ -427,7 +454,7 @@ void TServiceDeclare::Creer(const TMethode& AMethode, TArguments& AArguments) {
   TTamponEnregistrement r(t->Description());
   t->InitialiserArticle(r.Adresse());
   for (const auto& [LParametre, LChamp] : AMethode.Champs)
-    LChamp->Type->Operations.Copier(AArguments.Valeur(LParametre), r.Champ(*LChamp));
+    LChamp.Type->Operations.Copier(AArguments.Valeur(LParametre), r.Champ(LChamp));
   TAppelDeclare LAppel{FBaseXiSco, t, AMethode.Info, 0, r.Adresse(),
                        [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
   if (AMethode.Operation->Avant) AMethode.Operation->Avant(LAppel);
@@ -462,7 +489,7 @@ void TServiceDeclare::Modifier(const TMethode& AMethode, TArguments& AArguments,
   const auto& [LParametre, LChamp] = AMethode.Champs.front();
   TTamponEnregistrement r(t->Description());
   t->LireArticle(ANumero, r.Adresse());
-  LChamp->Type->Operations.Copier(AArguments.Valeur(LParametre), r.Champ(*LChamp));
+  LChamp.Type->Operations.Copier(AArguments.Valeur(LParametre), r.Champ(LChamp));
   const TOperationDeclaree& o = *AMethode.Operation;
   if (!o.Avant && !o.Apres) {
     t->Modifier(ANumero, r.Adresse());

@@ -9,7 +9,9 @@
 //                      given, its Ident cleared;
 //                      (a creation's parameters named ParametresHorsChamps
 //                      fill no field: its hooks read them);
-//   Modification       Modifier<Field>(ANumero..., A<Field>): one field set;
+//   Modification       Modifier<Field>(ANumero..., A<Field>): one field set
+//                      (a field of a sub-record when the record has none of
+//                      that name and one sub-record has, or a dotted Champ);
 //                      with Remplacer, any operation on one article
 //                      (ANumero..., then any parameters), the hook doing
 //                      its own checks;

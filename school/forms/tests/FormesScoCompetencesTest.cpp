@@ -49,7 +49,7 @@ uint32_t EnteteParDefaut(TBaseXiSco* ABase) {
 
 // Creations go straight to the tables.
 class TServicesEssai : public TObjetInterfacable,
-                       public virtual IServiceMaquetteReleve,
+                       public TNonApplicable_IServiceMaquetteReleve,
                        public virtual IServiceModeleTravailAFaire,
                        public virtual IServiceNiveauDAcquisition,
                        public virtual IServiceCreationPeriodeNotation {

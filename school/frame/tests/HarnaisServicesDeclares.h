@@ -150,6 +150,15 @@ inline const TInfoChamp& ChampDuParametre(const TInfoType* ARecord, const TInfoP
     for (const auto& [LParametre, LChamp] : AOperation->ChampsDesParametres)
       if (LParametre == AParametre.Nom) LNom = LChamp;
   const TInfoChamp* c = TInfosChamps::De(ARecord).GetInfoChamp(LNom);
+  if (!c) {
+    // As the frame reads it: the one field of that name in a sub-record.
+    const UString LSuffixe = u"." + UString(LNom);
+    for (const TInfoChamp* x : TInfosChamps::De(ARecord).GetListeChamps()) {
+      if (!x->NomChamp().ends_with(LSuffixe)) continue;
+      if (c) throw EInvalidOperation(u"deux champs pour " + AParametre.Nom);
+      c = x;
+    }
+  }
   if (!c) throw EInvalidOperation(u"aucun champ pour " + AParametre.Nom);
   return *c;
 }

@@ -29,6 +29,7 @@ void TXiRelationPeriodeNotationClasse::ValeursParDefaut(TypeRelationPeriodeNotat
   AEnregistrement.Arrondi = 0;
   AEnregistrement.BulletinPublie = true;
   AEnregistrement.RelevePublie = true;
+  AEnregistrement.NumeroBulletin = FBulletins ? FBulletins->NumeroBulletinStandard() : 0;
 }
 
 }  // namespace tessaron

@@ -8,6 +8,7 @@
 
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/model/core/TableSco.h"
+#include "school/model/grading/TablesScoBulletins.h"
 
 namespace tessaron {
 
@@ -63,11 +64,18 @@ class TXiRelationPeriodeNotationClasse_Base : public TXiSco<TypeRelationPeriodeN
 class TXiRelationPeriodeNotationClasse : public TXiRelationPeriodeNotationClasse_Base {
  public:
   TS_CLASSE(TXiRelationPeriodeNotationClasse, TXiRelationPeriodeNotationClasse_Base)
-  // Coefficient 1.00, no rounding, both publications on.
+  // The layouts' table gives a new relation the standard layout (none: 0).
+  explicit TXiRelationPeriodeNotationClasse(TXiBulletin* ABulletins = nullptr)
+      : FBulletins(ABulletins) {}
+  // Coefficient 1.00, no rounding, both publications on, the standard
+  // report-card layout.
   void ValeursParDefaut(TypeRelationPeriodeNotationClasse& AEnregistrement) override;
 
  protected:
   ~TXiRelationPeriodeNotationClasse() override = default;
+
+ private:
+  TXiBulletin* FBulletins;
 };
 
 }  // namespace tessaron

@@ -16,6 +16,10 @@ namespace tessaron {
 enum TypeAffichageDestinataire : uint8_t { AD_NePasAfficher, AD_AfficherNom, AD_AfficherAdresse };
 TS_DECRIRE_ENUM(TypeAffichageDestinataire, AD_NePasAfficher, AD_AfficherNom, AD_AfficherAdresse)
 
+// The two blocks of the sheet's foot, which index its aesthetic settings.
+enum TypeBlocsPiedDeReleve : uint8_t { BPR_VieScolaire, BPR_Appreciation };
+TS_DECRIRE_ENUM(TypeBlocsPiedDeReleve, BPR_VieScolaire, BPR_Appreciation)
+
 // The frame and background colour of one part of the sheet.
 struct TypeEsthetiqueReleve {
   bool AvecCadre = false;

@@ -31,6 +31,7 @@
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Contrat.h"
+#include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
 #include "school/model/structure/TableSco_Niveau.h"
@@ -296,8 +297,16 @@ inline void InscrireDoublesClasses(TListeProxiesServicesInvocables* AListe, TBas
 }
 
 // What a class needs before it is created: a principal establishment and
-// the standard report layout.
+// the standard report layout, with the default header they name.
 inline void PreparerClasses(TBaseXiSco* ABase, TReferencesRequisesEssai& ARefs) {
+  // The base's default header, which new layouts name.
+  if (ABase->XiEntete()->NumeroEnteteParDefaut() == 0) {
+    TypeEntete e;
+    ABase->XiEntete()->ValeursParDefaut(e);
+    const uint32_t n = ARefs.Creer(ABase->XiEntete(), e);
+    ABase->XiEntete()->SetNumeroEnteteParDefaut(n);
+    ARefs.Utiliser(ABase->XiEntete(), n);
+  }
   // Both are the rows the records of the test share.
   if (ABase->XiEtablissementBase()->GetNumeroEtablissementPrincipal() == 0) {
     TypeEtablissementBase e;

@@ -36,9 +36,6 @@ class TConfigurationEssai : public TDouble, public virtual IServiceParametresCon
 class Bulletins : public ::testing::Test {
  protected:
   Bulletins() {
-    TypeEntete e;
-    E.Base->XiEntete()->ValeursParDefaut(e);
-    E.Base->XiEntete()->SetNumeroEnteteParDefaut(E.Base->XiEntete()->CreerArticle(e));
     InscrireDouble<IServiceParametresConfiguration, TConfigurationEssai>(&E.Proxies, &*E.Base, &E.Journal);
     S = E.Service<IServiceBulletin>();
     S->Creer(u"Standard", Standard);

@@ -8,9 +8,10 @@
 #include <tuple>
 
 #include "school/frame/tests/HarnaisServicesDeclares.h"
-#include "school/model/grading/TablesScoBulletins.h"
 #include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
+#include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoLivretScolaire.h"
+#include "school/model/structure/TableSco_MaquetteReleve.h"
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
@@ -63,6 +64,17 @@ TEST_F(Correspondances, OneServiceForBothRebuildsTheRows) {
 
 namespace harnais_services_declares {
 
+// The base's default header, which new layouts name, made once.
+uint32_t EnteteParDefaut(TBaseXiSco* ABase, TReferencesRequisesEssai& ARefs) {
+  TXiEntete* t = ABase->XiEntete();
+  if (t->NumeroEnteteParDefaut() == 0) {
+    TypeEntete e;
+    t->ValeursParDefaut(e);
+    t->SetNumeroEnteteParDefaut(ARefs.Creer(t, e));
+  }
+  return t->NumeroEnteteParDefaut();
+}
+
 const std::map<UString, TRemplir>& CasServicesDeclares() {
   static const std::map<UString, TRemplir> LCas = {
       {u"TServiceCorrespondanceLivretScolaire",
@@ -75,16 +87,15 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
        }},
       {u"TServiceBulletin",
        [](TBaseXiSco* ABase, TReferencesRequisesEssai& ARefs, void* ARecord, int AVariante) {
-         // A base's layouts take its default header.
-         TXiEntete* LEntetes = ABase->XiEntete();
-         if (LEntetes->NumeroEnteteParDefaut() == 0) {
-           TypeEntete e;
-           LEntetes->ValeursParDefaut(e);
-           LEntetes->SetNumeroEnteteParDefaut(ARefs.Creer(LEntetes, e));
-         }
          auto& b = *static_cast<TypeBulletin*>(ARecord);
          b.Nom = AVariante ? u"Bulletin B" : u"Bulletin A";
-         if (b.NumeroEntete == 0) b.NumeroEntete = LEntetes->NumeroEnteteParDefaut();
+         if (b.NumeroEntete == 0) b.NumeroEntete = EnteteParDefaut(ABase, ARefs);
+       }},
+      {u"TServiceMaquetteReleve",
+       [](TBaseXiSco* ABase, TReferencesRequisesEssai& ARefs, void* ARecord, int AVariante) {
+         auto& m = *static_cast<TypeMaquetteReleve*>(ARecord);
+         m.Libelle = AVariante ? u"Relevé B" : u"Relevé A";
+         if (m.NumeroEntete == 0) m.NumeroEntete = EnteteParDefaut(ABase, ARefs);
        }},
   };
   return LCas;
