@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <deque>
 #include <limits>
 #include <new>
 #include <span>
@@ -71,6 +72,21 @@ const TInfoChampType* ChampDeNom(const TInfoType* ARecord, UStringView ANom) {
   return nullptr;
 }
 
+// A field named by its path from the record ("ScolariteActive.Redoublant"):
+// a field of a sub-record is added to AImbriques with its offset from the
+// record's start. None when a step names no field.
+const TInfoChampType* ChampDeChemin(const TInfoType* ARecord, UStringView AChemin,
+                                    std::deque<TInfoChampType>& AImbriques) {
+  const size_t LPoint = AChemin.find(u'.');
+  if (LPoint == UStringView::npos) return ChampDeNom(ARecord, AChemin);
+  const TInfoChampType* LSous = ChampDeNom(ARecord, AChemin.substr(0, LPoint));
+  if (!LSous || LSous->Type->Genre != tkRecord) return nullptr;
+  const TInfoChampType* LFin = ChampDeChemin(LSous->Type, AChemin.substr(LPoint + 1), AImbriques);
+  if (!LFin) return nullptr;
+  return &AImbriques.emplace_back(
+      TInfoChampType{UString(AChemin), LFin->Type, LSous->OffsetCpp + LFin->OffsetCpp, 0});
+}
+
 // "ANumeroCree" -> "NumeroCree"; names without the leading A are kept.
 UStringView SansA(UStringView ANom) { return ANom.size() > 1 && ANom[0] == u'A' ? ANom.substr(1) : ANom; }
 
@@ -95,6 +111,9 @@ struct TServiceDeclare::TMethode {
   size_t Option = KAucun;  // arrays: the error policy
   // Creation: each parameter and its field; Modification: the one set.
   std::vector<std::pair<size_t, const TInfoChampType*>> Champs;
+  // The fields inside a sub-record ("ScolariteActive.Redoublant"), their
+  // offset from the record's start: what Champs points to for them.
+  std::deque<TInfoChampType> ChampsImbriques;
   // The linked numbers checked before the operation runs.
   std::vector<std::pair<size_t, const TLienDeclare*>> Controles;
 };
@@ -170,8 +189,9 @@ void TServiceDeclare::VerifierDeclaration() {
              o.ParametresHorsChamps.end();
     };
     auto Champ = [&](size_t AParametre, UStringView ANom) {
-      const TInfoChampType* c = ChampDeNom(LRecord, ANom);
-      if (!c) throw Refus(o.Methode + u" : aucun champ " + UString(ANom) + u" dans l'enregistrement");
+      const TInfoChampType* c = ChampDeChemin(LRecord, ANom, m->ChampsImbriques);
+      if (!c)
+        throw Refus(o.Methode + u" : aucun champ " + UString(ANom) + u" dans l'enregistrement");
       if (c->Type != p[AParametre].Type || !c->Type->Operations.Copier)
         throw Refus(o.Methode + u" : " + p[AParametre].Nom + u" n'est pas du type du champ " + c->Nom);
       m->Champs.emplace_back(AParametre, c);

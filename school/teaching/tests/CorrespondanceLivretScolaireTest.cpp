@@ -5,11 +5,14 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
 
 #include "school/frame/tests/HarnaisServicesDeclares.h"
 #include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
+#include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoLivretScolaire.h"
+#include "school/model/life/TableSco_Eleve.h"
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
@@ -71,6 +74,17 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          c.GenreEnseignement = AVariante ? EnsSpecialite : EnsCommun;
          c.NumeroService = 5;
          c.NumeroEleve = AVariante ? 6 : 7;
+       }},
+      {u"TServiceInfosBrevetEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         auto& i = *static_cast<TypeInfosBrevetEleve*>(ARecord);
+         // A pupil of its own each time: the creation checks that it exists.
+         static int LRang = 0;
+         TypeEleve e;
+         b->XiEleve()->InitialiserArticle(&e);
+         e.Nom = u"BREVET" + U(std::to_string(++LRang));
+         i.NumeroEleve = r.Creer(b->XiEleve(), e);
+         (void)AVariante;
        }},
   };
   return LCas;
