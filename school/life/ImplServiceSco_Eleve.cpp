@@ -28,6 +28,7 @@
 #include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
+#include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_DossierMedical.h"
@@ -45,7 +46,6 @@ namespace tessaron {
 namespace service_eleve {
 
 TS_RESOURCESTRING(RS_ModificationIllicite, u"Modification illicite");
-TS_RESOURCESTRING(RS_AdresseDejaReferencee, u"Modification impossible : adresse déjà référencée");
 
 // No private identifier.
 constexpr uint32_t KSansIdPrv = 0xFFFFFFFFu;
@@ -63,6 +63,9 @@ TXiClientServeur_* DossiersMedicaux(TBaseXiSco* b) {
 }
 TXiClientServeur_* ElevesGEP(TBaseXiSco* b) {
   return b->XiEleveGEP();
+}
+TXiClientServeur_* CoordonneesEleve(TBaseXiSco* b) {
+  return b->XiCoordonnees();
 }
 TXiClientServeur_* Civilites(TBaseXiSco* b) {
   return b->XiCivilite();
@@ -214,15 +217,6 @@ void RefuserAutresAuthentifiants(const TypeEleve& AStocke, const TypeEleve& AMod
     throw EArgumentInvalide(Charger(RS_ModificationIllicite));
 }
 
-// Contact details another pupil holds are not taken over.
-void RefuserCoordonneesDAutrui(TBaseXiSco* B, uint32_t AEleve, uint32_t AAnciennes,
-                               uint32_t ANouvelles) {
-  if (ANouvelles == 0 || ANouvelles == AAnciennes) return;
-  TCustomXi::VerifierArticleExiste(B->XiCoordonnees(), ANouvelles, false);
-  for (uint32_t n : B->XiEleve()->ListerParCoordonnees(ANouvelles))
-    if (n != AEleve) throw EArgumentInvalide(Charger(RS_AdresseDejaReferencee));
-}
-
 // What the client may not set through a whole record: another file, another
 // person's logins. The stored values stay, as the Ident does.
 void GarderChampsProteges(const TypeEleve& AStocke, TypeEleve& AModele) {
@@ -242,7 +236,9 @@ void ModifierSurModele(TAppelDeclare& a) {
   const TypeEleve LStocke = t->Article(a.Numero);
   TypeEleve& LModele = ParametreEleve<TypeEleve>(a, u"AEleve");
   RefuserAutresAuthentifiants(LStocke, LModele);
-  RefuserCoordonneesDAutrui(a.Base, a.Numero, LStocke.NumeroCoordonnees, LModele.NumeroCoordonnees);
+  // Contact details another owner holds are refused; the former ones go.
+  ServiceRequis<IServiceCoordonnees>(a.Base)->FaireSurChangement(LStocke.NumeroCoordonnees,
+                                                                 LModele.NumeroCoordonnees, true);
   if (ParametreEleve<bool>(a, u"ATenterDeRestaurer"))
     RestaurerDepuisHistorique(a.Base, a.Numero, LModele.Nom, LModele.InfoNaissance.Date,
                               LModele.Prenom);
@@ -306,6 +302,19 @@ void AffecterAuthentifiantInitialDeGenre(TAppelDeclare& a) {
   TypeEleve e = t->Article(a.Numero);
   DonnerAuthentifiantInitial(a.Base, e,
                              ParametreEleve<TypeGenreAuthentifiant>(a, u"AGenreAuthentifiant"));
+  t->Modifier(a.Numero, e);
+}
+
+void ModifierCoordonnees(TAppelDeclare& a) {
+  TXiEleve* t = a.Base->XiEleve();
+  TCustomXi::VerifierArticleExiste(t, a.Numero, false);
+  TypeEleve e = t->Article(a.Numero);
+  const uint32_t LNouvelles = ParametreEleve<uint32_t>(a, u"ANumeroCoordonnees");
+  ServiceRequis<IServiceCoordonnees>(a.Base)->FaireSurChangement(
+      e.NumeroCoordonnees, LNouvelles, ParametreEleve<bool>(a, u"AAvecSuppression"));
+  // The deletion of the former record may have detached this pupil already.
+  e = t->Article(a.Numero);
+  e.NumeroCoordonnees = LNouvelles;
   t->Modifier(a.Numero, e);
 }
 
@@ -406,10 +415,17 @@ const TDeclarationService& DeclarationServiceEleve() {
                        {.Methode = u"ReserverIdPrvSiNonAttribue",
                         .Genre = Modification,
                         .Remplacer = &ReserverIdPrvSiNonAttribue},
+                       {.Methode = u"ModifierCoordonnees",
+                        .Genre = Modification,
+                        .Remplacer = &ModifierCoordonnees},
                        {.Methode = u"AffecterAuthentifiantInitialDeGenre",
                         .Genre = Modification,
                         .Remplacer = &AffecterAuthentifiantInitialDeGenre}},
-        .Liens = {{.Methode = u"ModifierDernierEtablissement",
+        .Liens = {{.Methode = u"ModifierCoordonnees",
+                   .Parametre = u"ANumeroCoordonnees",
+                   .Table = &CoordonneesEleve,
+                   .Controle = TypeControleLien::ZeroOuExistant},
+                  {.Methode = u"ModifierDernierEtablissement",
                    .Parametre = u"ANumeroEtablissement",
                    .Table = &Etablissements,
                    .Controle = TypeControleLien::ZeroOuExistant},

@@ -149,7 +149,7 @@ TEST_F(Eleve, LHistoriqueDUnHomonymeRevient) {
 }
 
 // The whole record: other logins refused, the photo and import logins the
-// client names ignored, contact details of another pupil refused, the entry
+// client names ignored, contact details of another owner refused, the entry
 // and exit handling not yet built refused rather than ignored.
 TEST_F(Eleve, ModifierSurModele) {
   const uint32_t a = E.Creer(u"Alpha");
@@ -176,8 +176,6 @@ TEST_F(Eleve, ModifierSurModele) {
        u"Modification illicite"},
       {"autre authentifiant CAS", [](TypeEleve& m) { m.NumeroAuthentifiantCAS = 7; },
        u"Modification illicite"},
-      {"coordonnées d'un autre", [&](TypeEleve& m) { m.NumeroCoordonnees = LCoordB; },
-       u"Modification impossible : adresse déjà référencée"},
   };
   for (const auto& k : KRefus) {
     SCOPED_TRACE(k.Cas);
@@ -191,6 +189,14 @@ TEST_F(Eleve, ModifierSurModele) {
       EXPECT_EQ(x.Message(), k.Message);
     }
     EXPECT_EQ(E.Eleve(a).Prenom2, LAvant.Prenom2);
+  }
+
+  {
+    TypeEleve m = LAvant;
+    m.NumeroCoordonnees = LCoordB;
+    EXPECT_THROW(Modifier(m), EResultat);
+    EXPECT_EQ(E.Eleve(a).NumeroCoordonnees, LAvant.NumeroCoordonnees);
+    EXPECT_EQ(E.Eleve(b).NumeroCoordonnees, LCoordB);
   }
 
   TypeEleve m = LAvant;
