@@ -15,6 +15,8 @@
 // Main thread only.
 #include <algorithm>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "database/NetResultat.h"
@@ -22,7 +24,9 @@
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/objets/JournauxEvenements.h"
 #include "school/base/BaseXiSco.h"
+#include "school/base/ServicesAssociation.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
@@ -46,6 +50,7 @@ namespace tessaron {
 namespace service_eleve {
 
 TS_RESOURCESTRING(RS_ModificationIllicite, u"Modification illicite");
+TS_RESOURCESTRING(RS_ReintegrationEchouee, u"Anciens élèves non réintégrés");
 
 // No private identifier.
 constexpr uint32_t KSansIdPrv = 0xFFFFFFFFu;
@@ -66,6 +71,9 @@ TXiClientServeur_* ElevesGEP(TBaseXiSco* b) {
 }
 TXiClientServeur_* CoordonneesEleve(TBaseXiSco* b) {
   return b->XiCoordonnees();
+}
+TXiClientServeur_* ElevesHistoriques(TBaseXiSco* b) {
+  return b->XiEleveHistorique();
 }
 TXiClientServeur_* Civilites(TBaseXiSco* b) {
   return b->XiCivilite();
@@ -187,8 +195,12 @@ void CreerInfosBrevetSiAbsentes(TBaseXiSco* B, uint32_t AEleve) {
   TXiInfosBrevetEleve* t = B->XiInfosBrevetEleve();
   for (uint32_t n : t->GetNumerosArticles())
     if (t->Article(n).NumeroEleve == AEleve) return;
+  // Without the third level the record could not be stored (its level is
+  // required there): none until the base has one.
+  const uint32_t LPalier3 = NumeroPalier3(B);
+  if (LPalier3 == 0) return;
   uint32_t LCree = 0;
-  ServiceRequis<IServiceInfosBrevetEleve>(B)->Creer(AEleve, NumeroPalier3(B), 0, LCree);
+  ServiceRequis<IServiceInfosBrevetEleve>(B)->Creer(AEleve, LPalier3, 0, LCree);
 }
 
 // --- Creation.
@@ -246,6 +258,50 @@ void ModifierSurModele(TAppelDeclare& a) {
   GarderChampsProteges(LStocke, r);
   t->Modifier(a.Numero, r);
   LModele = r;
+}
+
+// The creation from a whole record: the pupil's own logins, its new
+// contact details, never the photo or import logins the client names.
+void AvantCreerSurModeleAvecCoordonnees(TAppelDeclare& a) {
+  TypeEleve& e = EleveDeLAppel(a);
+  e.Nom = SansBlancs(e.Nom);
+  e.Prenom = SansBlancs(e.Prenom);
+  e.NumeroAuthentifiant = e.NumeroAuthentifiantENT = e.NumeroAuthentifiantCAS = 0;
+  e.NumeroAuthentifiantIManuel = e.NumeroAuthentifiantImportENT = 0;
+  e.NumeroFichierExternePhoto = 0;
+  DonnerAuthentifiantsParDefaut(a.Base, e);
+  uint32_t LCoordonnees = 0;
+  ServiceRequis<IServiceCoordonnees>(a.Base)->CreerSurModele(
+      ParametreEleve<TypeCoordonnees>(a, u"ACoordonnees"), LCoordonnees);
+  e.NumeroCoordonnees = LCoordonnees;
+}
+
+// The caller's model carries what the creation made.
+void ApresCreerSurModeleAvecCoordonnees(TAppelDeclare& a) {
+  ApresCreer(a);
+  ParametreEleve<TypeEleve>(a, u"AEleve") = a.Base->XiEleve()->Article(a.Numero);
+}
+
+void ModifierSurModeleAvecCoordonnees(TAppelDeclare& a) {
+  TXiEleve* t = a.Base->XiEleve();
+  TCustomXi::VerifierArticleExiste(t, a.Numero, false);
+  TypeEleve& LModele = ParametreEleve<TypeEleve>(a, u"AEleve");
+  TypeCoordonnees& c = ParametreEleve<TypeCoordonnees>(a, u"ACoordonnees");
+  const uint32_t LStockees = t->Article(a.Numero).NumeroCoordonnees;
+  IPtr<IServiceCoordonnees> s = ServiceRequis<IServiceCoordonnees>(a.Base);
+  if (LStockees != 0 && a.Base->XiCoordonnees()->ArticleExiste(LStockees)) {
+    s->ModifierSurModele(LStockees, c);
+    LModele.NumeroCoordonnees = LStockees;
+  } else {
+    uint32_t LCree = 0;
+    s->CreerSurModele(c, LCree);
+    LModele.NumeroCoordonnees = LCree;
+  }
+  auto b = [&](const char16_t* ANom) { return ParametreEleve<bool>(a, ANom); };
+  ServiceRequis<IServiceEleve>(a.Base)->ModifierSurModele(
+      a.Numero, LModele, b(u"ATenterDeRestaurer"), b(u"AGererSortieEtablissement"),
+      b(u"AReintegrerEleveDansderniereClasse"), b(u"AGererEntreeEtablissement"),
+      b(u"AReintegrerEleveDansPremiereClasse"));
 }
 
 // --- The private identifier.
@@ -345,6 +401,55 @@ void RestaurerSelonIdentite(TAppelDeclare& a) {
   RestaurerDepuisHistorique(a.Base, a.Numero, e.Nom, e.InfoNaissance.Date, e.Prenom);
 }
 
+// The methods of no declared operation.
+class TMethodesEleve : public TObjetInterfacable, public TNonApplicable_IServiceEleve {
+ public:
+  TS_CLASSE(TMethodesEleve, TObjetInterfacable)
+  TS_INTERFACES(IServiceEleve)
+  explicit TMethodesEleve(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+
+  // A procedure: its result reaches no one, so the historic pupils that
+  // failed are journalled by Ident (never by name).
+  void ReintegrerLesAnciensEleves(std::span<const uint32_t> ATableauElevesHistoriques,
+                                  const TypeOptionOperationTableau& AOption) override {
+    TXiEleveHistorique* h = B->XiEleveHistorique();
+    std::vector<uint32_t> LPresents;
+    for (uint32_t n : ATableauElevesHistoriques)
+      if (n != 0 && h->ArticleExiste(n)) LPresents.push_back(n);
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    IPtr<IResultat> r =
+        ExecuterSurTableau(CreerResultatSuppressionTableauPartielle(0), h,
+                           std::span<const uint32_t>(LPresents), AOption, [&](uint32_t n) {
+                             TPorteeTransaction LElement(B, 0, TypeRepliTransaction::Tables);
+                             const TypeEleveHistorique LAncien = h->Article(n);
+                             uint32_t LCree = 0;
+                             ServiceRequis<IServiceEleve>(B)->Creer(LAncien.Nom, LAncien.Prenom,
+                                                                    LAncien.DateDeNaissance, LCree);
+                             LElement.Valider();
+                           });
+    JournaliserEchecs(r);
+    LPortee.Valider();
+  }
+
+ private:
+  static void JournaliserEchecs(const IPtr<IResultat>& AResultat) {
+    auto t = Supports<IResultatOperationTableau>(AResultat);
+    if (!t || t->GetNbErreurs() == 0) return;
+    std::vector<uint32_t> LEnErreur;
+    t->GetNumerosEnErreur(LEnErreur);
+    UString LIdents;
+    for (uint32_t n : LEnErreur) {
+      if (!LIdents.empty()) LIdents += u", ";
+      LIdents += U(std::to_string(n));
+    }
+    if (auto j = GetJournauxEvenements())
+      j->AjouterEvenement(u"Base", u"ReintegrerLesAnciensEleves", 1,
+                          Charger(RS_ReintegrationEchouee) + u" : " + LIdents, UString());
+  }
+
+  TBaseXiSco* B;
+};
+
 }  // namespace service_eleve
 
 const TDeclarationService& DeclarationServiceEleve() {
@@ -409,6 +514,14 @@ const TDeclarationService& DeclarationServiceEleve() {
                        {.Methode = u"ModifierSurModele",
                         .Genre = Modification,
                         .Remplacer = &ModifierSurModele},
+                       {.Methode = u"CreerSurModeleAvecCoordonnees",
+                        .Genre = CreationSurModele,
+                        .ParametresHorsChamps = {u"ACoordonnees"},
+                        .Avant = &AvantCreerSurModeleAvecCoordonnees,
+                        .Apres = &ApresCreerSurModeleAvecCoordonnees},
+                       {.Methode = u"ModifierSurModeleAvecCoordonnees",
+                        .Genre = Modification,
+                        .Remplacer = &ModifierSurModeleAvecCoordonnees},
                        {.Methode = u"ImposerIdPrv",
                         .Genre = Modification,
                         .Remplacer = &ImposerIdPrv},
@@ -421,31 +534,53 @@ const TDeclarationService& DeclarationServiceEleve() {
                        {.Methode = u"AffecterAuthentifiantInitialDeGenre",
                         .Genre = Modification,
                         .Remplacer = &AffecterAuthentifiantInitialDeGenre}},
-        .Liens = {{.Methode = u"ModifierCoordonnees",
-                   .Parametre = u"ANumeroCoordonnees",
-                   .Table = &CoordonneesEleve,
-                   .Controle = TypeControleLien::ZeroOuExistant},
-                  {.Methode = u"ModifierDernierEtablissement",
-                   .Parametre = u"ANumeroEtablissement",
-                   .Table = &Etablissements,
-                   .Controle = TypeControleLien::ZeroOuExistant},
-                  {.Methode = u"ModifierDossierMedical",
-                   .Parametre = u"ANumeroDossierMedical",
-                   .Table = &DossiersMedicaux,
-                   .Controle = TypeControleLien::ZeroOuExistant},
-                  {.Methode = u"ModifierEleveGEP",
-                   .Parametre = u"ANumeroEleveGEP",
-                   .Table = &ElevesGEP,
-                   .Controle = TypeControleLien::ZeroOuExistant},
-                  {.Methode = u"ModifierEleveGEPTableau",
-                   .Parametre = u"ANumeroEleveGEP",
-                   .Table = &ElevesGEP},
-                  {.Methode = u"ModifierCivilite",
-                   .Parametre = u"ANumeroCivilite",
-                   .Table = &Civilites},
-                  {.Methode = u"ModifierCiviliteTableau",
-                   .Parametre = u"ANumeroCivilite",
-                   .Table = &Civilites}},
+        .Liens =
+            {// The whole records of the operations written by hooks.
+             {.Methode = u"ModifierSurModele",
+              .Parametre = u"AEleve",
+              .Table = &Eleves,
+              .Enregistrement = true},
+             {.Methode = u"ModifierSurModeleAvecCoordonnees",
+              .Parametre = u"AEleve",
+              .Table = &Eleves,
+              .Enregistrement = true},
+             {.Methode = u"ModifierSurModeleAvecCoordonnees",
+              .Parametre = u"ACoordonnees",
+              .Table = &CoordonneesEleve,
+              .Enregistrement = true},
+             {.Methode = u"CreerSurModeleAvecCoordonnees",
+              .Parametre = u"ACoordonnees",
+              .Table = &CoordonneesEleve,
+              .Enregistrement = true},
+             {.Methode = u"ReintegrerLesAnciensEleves",
+              .Parametre = u"ATableauElevesHistoriques.Elements",
+              .Table = &ElevesHistoriques},
+             {.Methode = u"ModifierCoordonnees",
+              .Parametre = u"ANumeroCoordonnees",
+              .Table = &CoordonneesEleve,
+              .Controle = TypeControleLien::ZeroOuExistant},
+             {.Methode = u"ModifierDernierEtablissement",
+              .Parametre = u"ANumeroEtablissement",
+              .Table = &Etablissements,
+              .Controle = TypeControleLien::ZeroOuExistant},
+             {.Methode = u"ModifierDossierMedical",
+              .Parametre = u"ANumeroDossierMedical",
+              .Table = &DossiersMedicaux,
+              .Controle = TypeControleLien::ZeroOuExistant},
+             {.Methode = u"ModifierEleveGEP",
+              .Parametre = u"ANumeroEleveGEP",
+              .Table = &ElevesGEP,
+              .Controle = TypeControleLien::ZeroOuExistant},
+             {.Methode = u"ModifierEleveGEPTableau",
+              .Parametre = u"ANumeroEleveGEP",
+              .Table = &ElevesGEP},
+             {.Methode = u"ModifierCivilite", .Parametre = u"ANumeroCivilite", .Table = &Civilites},
+             {.Methode = u"ModifierCiviliteTableau",
+              .Parametre = u"ANumeroCivilite",
+              .Table = &Civilites}},
+        .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
+          return Nouveau<TMethodesEleve>(b);
+        },
     };
     for (const TSetter& s : KSetters) {
       r.Operations.push_back({.Methode = s.Methode,

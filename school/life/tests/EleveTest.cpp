@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "database/XiObj.h"
+#include "essais/NetBaseTransEssai.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/objets/JournauxEvenements.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
@@ -372,6 +375,69 @@ TEST_F(Eleve, SuppressionDUnAuthentifiantDetenu) {
       E.Base->XiAuthentifiant()->Article(E.Eleve(n).NumeroAuthentifiantENT).GenreAuthentifiant,
       GAut_ENT);
   EXPECT_EQ(E.Eleve(n).NumeroAuthentifiant, LAvant.NumeroAuthentifiant);
+}
+
+// The national import's creation from a whole record: the pupil's own
+// logins and new contact details, whatever the client's model names; the
+// model comes back with them.
+TEST_F(Eleve, CreerEtModifierSurModeleAvecCoordonnees) {
+  const uint32_t LAutre = E.Creer(u"Autre");
+  TypeEleve m;
+  T()->InitialiserArticle(&m);
+  m.Nom = u" Import ";
+  m.Prenom = u"Ines";
+  m.InfoNaissance.Date = 39999;
+  m.NumeroAuthentifiant = E.Eleve(LAutre).NumeroAuthentifiant;
+  m.NumeroFichierExternePhoto = 77;
+  TypeCoordonnees c;
+  E.Base->XiCoordonnees()->ValeursParDefaut(c);
+  c.Adresse1 = u"1 place";
+  uint32_t n = 0;
+  E.Eleves()->CreerSurModeleAvecCoordonnees(m, c, n);
+  ASSERT_NE(n, 0u);
+  const TypeEleve& e = E.Eleve(n);
+  EXPECT_EQ(e.Nom, u"Import");
+  EXPECT_NE(e.NumeroAuthentifiant, E.Eleve(LAutre).NumeroAuthentifiant);
+  EXPECT_EQ(e.NumeroFichierExternePhoto, 0u);
+  EXPECT_EQ(m.NumeroAuthentifiant, e.NumeroAuthentifiant);
+  ASSERT_NE(e.NumeroCoordonnees, 0u);
+  EXPECT_EQ(E.Base->XiCoordonnees()->Article(e.NumeroCoordonnees).Adresse1, u"1 place");
+  EXPECT_EQ(InfosBrevetDe(n).size(), 1u);
+
+  // The rewrite keeps the pupil's contact-details record, rewritten.
+  const uint32_t LCoordonnees = e.NumeroCoordonnees;
+  TypeEleve m2 = E.Eleve(n);
+  m2.Prenom2 = u"Eve";
+  c.Adresse1 = u"2 place";
+  E.Eleves()->ModifierSurModeleAvecCoordonnees(n, m2, c, false, false, false, false, false);
+  EXPECT_EQ(E.Eleve(n).NumeroCoordonnees, LCoordonnees);
+  EXPECT_EQ(E.Base->XiCoordonnees()->Article(LCoordonnees).Adresse1, u"2 place");
+  EXPECT_EQ(E.Eleve(n).Prenom2, u"Eve");
+}
+
+// Each historic pupil comes back with its history; a number of none is
+// skipped; a failing one is journalled by its Ident, not its names.
+TEST_F(Eleve, ReintegrerLesAnciensEleves) {
+  IPtr<essai::TJournauxTransEssai> LJournaux = Nouveau<essai::TJournauxTransEssai>();
+  TInscriptionExtensions LInscription(IJournauxEvenements::IID, LJournaux);
+  const uint32_t h1 = EleveHistorique(u"Ancien", u"Un", 38000);
+  const uint32_t LHistorique = Historique(EH_EleveHistorique, h1, 2018);
+  // Its namesake already is a pupil: its creation fails.
+  E.Creer(u"Double", u"Deux", 38001);
+  const uint32_t h2 = EleveHistorique(u"Double", u"Deux", 38001);
+  const uint32_t LInconnu = E.Base->XiEleveHistorique()->DernierIdent() + 40;
+  const std::vector<uint32_t> LNumeros = {h1, LInconnu, h2};
+  E.Eleves()->ReintegrerLesAnciensEleves(LNumeros, OOT_ContinuerSiErreur);
+  const uint32_t n = T()->TrouverParNomPrenomDate(u"Ancien", u"Un", 38000);
+  ASSERT_NE(n, 0u);
+  EXPECT_EQ(E.Base->XiHistorique()->Article(LHistorique).NumeroEleve, n);
+  EXPECT_FALSE(E.Base->XiEleveHistorique()->ArticleExiste(h1));
+  EXPECT_TRUE(E.Base->XiEleveHistorique()->ArticleExiste(h2));
+  ASSERT_EQ(LJournaux->Lignes.size(), 1u);
+  const UString& LLigne = LJournaux->Lignes[0];
+  EXPECT_NE(LLigne.find(U(std::to_string(E.Base->XiEleveHistorique()->GetIdent(h2)))),
+            UString::npos);
+  EXPECT_EQ(LLigne.find(u"Double"), UString::npos);
 }
 
 // Over the real dispatch: a consulting connection may change nothing, a
