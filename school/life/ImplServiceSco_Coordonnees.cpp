@@ -3,8 +3,8 @@
 // remotely by the clients. One record belongs to one owner: a change of
 // owner's record refuses one another owner holds, and a deletion detaches
 // its owner first (an establishment in its table, a pupil through the
-// pupils' service; the owners detached by their own Parts' services stay
-// refused by the table's references until those land). The mobile number's
+// pupils' service; a deletion while another kind of owner still names the
+// record is refused by the table's references). The mobile number's
 // dialling code is made to agree with the number, or takes the school's
 // default; a first e-mail may bring its consent along. Texts raised carry
 // numbers, never addresses, telephones or e-mails. Main thread only.

@@ -6,10 +6,10 @@
 // history of a namesake historic pupil; a change of names or birth date does
 // the same. A whole-record change never touches the logins, the photo or the
 // import logins the client sends (the stored ones stay), and refuses contact
-// details another pupil holds. The private identifier is unique by
-// ImposerIdPrv. What Parts later built (deletion, entry and exit, delegates,
-// photos, contact details through the pupil) raises EOperationNonApplicable,
-// a flag that asks for it too. Texts raised carry numbers, never names.
+// details another owner holds. The private identifier is unique by
+// ImposerIdPrv. What is not carried out yet (deletion, entry and exit,
+// delegates, photos) raises EOperationNonApplicable, and so does a flag that
+// asks for it. Texts raised carry numbers, never names.
 // Rights are checked at dispatch; an operation with a hook runs in a level
 // of its own, so a failure after the logins were made leaves nothing.
 // Main thread only.

@@ -1,6 +1,6 @@
-// The services this folder declares, compared with the table the
-// specification gives: name, interface GUID and table, one row each; and
-// the rights of their remote methods, each method having one.
+// The services this folder declares, compared with a table typed by hand:
+// name and interface GUID, one row each; and the rights of their remote
+// methods, each method having one.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,7 +13,7 @@
 namespace tessaron {
 namespace test_inscriptions_vie_scolaire {
 
-TEST(InscriptionsVieScolaire, CommeLaSpecification) {
+TEST(InscriptionsVieScolaire, CommeAttendu) {
   const std::map<std::string, std::string> KAttendus = {
       {"TServiceCoordonnees", "{A578CE04-FFDE-4CDA-A579-E4A09393AEA9}"},
       {"TServiceEleve", "{9A9ECF4F-FFCA-422E-9C8E-92BC88E7E8C7}"},
