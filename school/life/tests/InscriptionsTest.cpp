@@ -16,6 +16,7 @@ namespace test_inscriptions_vie_scolaire {
 TEST(InscriptionsVieScolaire, CommeAttendu) {
   const std::map<std::string, std::string> KAttendus = {
       {"TServiceCoordonnees", "{A578CE04-FFDE-4CDA-A579-E4A09393AEA9}"},
+      {"TServiceCorrespondance", "{A1F92665-F4DF-478E-AA17-965F920F1584}"},
       {"TServiceEleve", "{9A9ECF4F-FFCA-422E-9C8E-92BC88E7E8C7}"},
       {"TServiceEleveGEPDirect", "{B86D2FF0-A692-4962-9BB3-3511FC6B6C85}"},
       {"TServiceRegimeSortie", "{986DD9FE-7836-45C7-913C-968417D00F79}"},
