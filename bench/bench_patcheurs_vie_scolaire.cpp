@@ -17,7 +17,8 @@
 namespace tessaron::banc {
 namespace {
 
-class TServiceAuthentifiantBanc : public TObjetInterfacable, public virtual IServiceAuthentifiant {
+class TServiceAuthentifiantBanc : public TObjetInterfacable,
+                                  public TNonApplicable_IServiceAuthentifiant {
  public:
   TS_CLASSE(TServiceAuthentifiantBanc, TObjetInterfacable)
   TS_INTERFACES(IServiceAuthentifiant)

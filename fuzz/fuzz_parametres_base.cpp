@@ -79,6 +79,7 @@ class TServicesFuzz : public TObjetInterfacable,
   // The establishments' own creation and deletion stay not applicable.
   using TNonApplicable_IServiceEtablissementBase::Creer;
   using TNonApplicable_IServiceEtablissementBase::Supprimer;
+  using TNonApplicable_IServiceEleve::Creer;
   IPtr<IResultat> ModifierExamenScolaireTableau(std::span<const uint32_t>, uint32_t,
                                                 const TypeOptionOperationTableau&) override {
     return nullptr;

@@ -9,7 +9,10 @@
 // services and the classes, class-history, partitions, class parts', groups'
 // and national groups' services (none carrying anything out) behind a channel that grants the
 // right to modify only: their parameters are decoded and their declared
-// rights checked.
+// rights checked. A request that starts with "VIES" goes to a third one
+// whose list holds every declared service of a school base, the
+// school-life services among them and the later ones as they are declared,
+// carried out for real over that base, behind the same channel.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -20,6 +23,8 @@
 #include "invocation/ImplServiceGestionProxies.h"
 #include "invocation/InterlocuteurDistant.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
+#include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_ClasseHistorique.h"
 #include "school/interfaces/grading/ServiceSco_RelationConseilCoursMaintenu.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
@@ -251,16 +256,43 @@ class TInterlocuteurCoursFuzz : public TInterlocuteurDistant {
   void EnvoyerEtAttendre(TypeOctets&&, uint32_t, TypeOctets&, bool) override {}
 };
 
+// The declared services of a school base (an empty new one), each on this
+// interlocutor's list as the base's own list would hold it.
+class TInterlocuteurVieScolaireFuzz : public TInterlocuteurDistant {
+ public:
+  TInterlocuteurVieScolaireFuzz() : TInterlocuteurDistant(0), FBase(CreerNonCompte<TBaseXiSco>()) {
+    FBase->InitialiserBaseVide();
+    FListeProxies = std::make_unique<TListeProxiesServicesInvocables>();
+    FGestInvocateursCS = std::make_unique<TGestionnaireInvocateursMultiplesCS>();
+    TSetupBaseXi::SetListeProxies(FBase, FListeProxies.get());
+    CreerServicesDeclares(FListeProxies.get(), nullptr, FBase);
+    SetAutorisationInvocation(Nouveau<TDroitsModificateurFuzz>());
+  }
+  ~TInterlocuteurVieScolaireFuzz() override {
+    TSetupBaseXi::SetListeProxies(FBase, nullptr);
+    FListeProxies->Vider();
+    FBase->Detruire();
+  }
+  void EnvoyerEtAttendre(TypeOctets&&, uint32_t, TypeOctets&, bool) override {}
+
+ private:
+  TBaseXiSco* FBase;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   static IPtr<IInterlocuteurDistant> LServeur = Nouveau<TInterlocuteurFuzz>();
   static IPtr<IInterlocuteurDistant> LCours = Nouveau<TInterlocuteurCoursFuzz>();
+  static IPtr<IInterlocuteurDistant> LVieScolaire = Nouveau<TInterlocuteurVieScolaireFuzz>();
   TypeOctets LReponse;
   const bool LVersCours = ATaille >= 4 && std::memcmp(AOctets, "COUR", 4) == 0;
+  const bool LVersVieScolaire = ATaille >= 4 && std::memcmp(AOctets, "VIES", 4) == 0;
   try {
     if (LVersCours)
       LCours->TraiterRequete(TypeOctets(AOctets + 4, AOctets + ATaille), LReponse);
+    else if (LVersVieScolaire)
+      LVieScolaire->TraiterRequete(TypeOctets(AOctets + 4, AOctets + ATaille), LReponse);
     else
       LServeur->TraiterRequete(TypeOctets(AOctets, AOctets + ATaille), LReponse);
   } catch (const Exception&) {

@@ -103,7 +103,8 @@ using THookDeclare = std::function<void(TAppelDeclare& AAppel)>;
 struct TOperationDeclaree {
   UString Methode{};
   TypeOperationDeclaree Genre = TypeOperationDeclaree::Suppression;
-  // Modification: the field set (empty: the method's name after "Modifier").
+  // Modification: the field set (empty: the method's name after "Modifier"),
+  // dotted to reach into a sub-record ("ScolariteActive.Redoublant").
   UString Champ{};
   // Creation: the parameters whose field is named otherwise, {parameter, field}.
   std::vector<std::pair<UString, UString>> ChampsDesParametres{};

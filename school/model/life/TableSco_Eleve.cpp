@@ -12,8 +12,9 @@
 namespace tessaron {
 
 // Personal data: never printed in clear by the dumps of the rows.
-TS_CHAMPS_MASQUES(TypeEleve, u"NumeroNational", u"InfoNaissance", u"NumeroSecuriteSociale",
-                  u"PoliceAssurance");
+TS_CHAMPS_MASQUES(TypeEleve, u"Nom", u"Prenom", u"Prenom2", u"Prenom3", u"NumeroNational",
+                  u"InfoNaissance", u"NumeroSecuriteSociale", u"PoliceAssurance", u"NumeroChambre",
+                  u"Dortoir", u"IdentifiantSelf");
 TS_CHAMP_MASQUE(TypeNumeroSecuriteSociale);
 
 namespace {

@@ -1,9 +1,15 @@
 // The addresses table.
 #include "school/model/people/TableSco_Coordonnees.h"
 
+#include "database/InfosChamps.h"
 #include "school/model/structure/TableSco_Ville.h"
 
 namespace tessaron {
+
+// Personal data: never printed in clear by the dumps of the rows.
+TS_CHAMPS_MASQUES(TypeCoordonnees, u"Adresse1", u"Adresse2", u"Adresse3", u"Adresse4",
+                  u"CodePostal", u"TelephoneFixe", u"TelephonePortable", u"AutreTelephone",
+                  u"Email", u"SiteInternet");
 
 TXiCoordonnees_Base::TXiCoordonnees_Base(TXiClientServeur_* ADepartements, TXiClientServeur_* APays,
                                          TXiClientServeur_* AVilles)

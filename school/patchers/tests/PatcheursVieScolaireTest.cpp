@@ -67,7 +67,7 @@ class TServiceEssaiVS : public TObjetInterfacable {
 };
 
 class TServicesVieScolaireEssai : public TServiceEssaiVS,
-                                  public virtual IServiceAuthentifiant,
+                                  public TNonApplicable_IServiceAuthentifiant,
                                   public virtual IServiceAutorisationProfesseur,
                                   public TNonApplicable_IServiceEleve,
                                   public TNonApplicable_IServiceGestionRessourcesDeleve,
@@ -85,6 +85,8 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
                 IServiceRelationPersonnelRessource, IServiceRelationRessourceEleveSco)
   using TServiceEssaiVS::TServiceEssaiVS;
   // The teachers' own whole-record operations stay those of their placeholder.
+  using TNonApplicable_IServiceAuthentifiant::Creer;
+  using TNonApplicable_IServiceEleve::Creer;
   using TNonApplicable_IServiceProfesseur::CreerSurModele;
   using TNonApplicable_IServiceProfesseur::ModifierSurModele;
 

@@ -42,7 +42,7 @@ class TCoordonneesPaysEssai : public TDouble, public TNonApplicable_IServiceCoor
     return nullptr;
   }
 };
-class TElevesGEPPaysEssai : public TDouble, public virtual IServiceEleveGEPDirect {
+class TElevesGEPPaysEssai : public TDouble, public TNonApplicable_IServiceEleveGEPDirect {
  public:
   TS_CLASSE(TElevesGEPPaysEssai, TDouble)
   TS_INTERFACES(IServiceEleveGEPDirect)

@@ -5,12 +5,15 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
 
 #include "school/frame/tests/HarnaisServicesDeclares.h"
 #include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
 #include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoLivretScolaire.h"
+#include "school/model/life/TableSco_Eleve.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
 #include "school/structure/tests/EcoleEssai.h"
 
@@ -96,6 +99,17 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          auto& m = *static_cast<TypeMaquetteReleve*>(ARecord);
          m.Libelle = AVariante ? u"Relevé B" : u"Relevé A";
          if (m.NumeroEntete == 0) m.NumeroEntete = EnteteParDefaut(ABase, ARefs);
+       }},
+      {u"TServiceInfosBrevetEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         auto& i = *static_cast<TypeInfosBrevetEleve*>(ARecord);
+         // A pupil of its own each time: the creation checks that it exists.
+         static int LRang = 0;
+         TypeEleve e;
+         b->XiEleve()->InitialiserArticle(&e);
+         e.Nom = u"BREVET" + U(std::to_string(++LRang));
+         i.NumeroEleve = r.Creer(b->XiEleve(), e);
+         (void)AVariante;
        }},
   };
   return LCas;

@@ -343,23 +343,26 @@ TEST_F(EleveTest, LesLecturesDUnEleveAbsent) {
 }
 
 TEST_F(EleveTest, LesChampsPersonnelsSontMasquesDansLesDumps) {
-  TypeEleve r = Base->EleveEssai(u"SECRET", u"Un", DateEssai(2011, 5, 4));
+  TypeEleve r = Base->EleveEssai(u"SECRET", u"Cachee", DateEssai(2011, 5, 4));
   r.NumeroNational = u"0123456789A";
   r.NumeroSecuriteSociale.Numero = u"2110575123456";
   r.NumeroSecuriteSociale.Cle = u"42";
   r.PoliceAssurance = u"POL-778899";
-  bool LNomVu = false;
+  r.Dortoir = u"DORT-5";
+  r.NumeroFiliere = 6;
+  bool LAutreVu = false;
   for (const UString& t : Table->GetInfosChamps().StrContenu(&r, true)) {
-    LNomVu = LNomVu || t == u"Nom:SECRET";
-    for (const char16_t* LSecret : {u"0123456789A", u"2110575123456", u"POL-778899"})
+    LAutreVu = LAutreVu || t == u"NumeroFiliere:6";
+    for (const char16_t* LSecret :
+         {u"SECRET", u"Cachee", u"0123456789A", u"2110575123456", u"POL-778899", u"DORT-5"})
       EXPECT_EQ(t.find(LSecret), UString::npos) << VersUtf8(t);
-    for (const char16_t* LChamp :
-         {u"NumeroNational", u"InfoNaissance", u"NumeroSecuriteSociale", u"PoliceAssurance"})
+    for (const char16_t* LChamp : {u"Nom:", u"Prenom:", u"NumeroNational", u"InfoNaissance",
+                                   u"NumeroSecuriteSociale", u"PoliceAssurance", u"Dortoir"})
       if (t.starts_with(LChamp)) {
         EXPECT_TRUE(t.ends_with(u"********")) << VersUtf8(t);
       }
   }
-  EXPECT_TRUE(LNomVu) << "the other fields are shown";
+  EXPECT_TRUE(LAutreVu) << "the other fields are shown";
 }
 
 }  // namespace table_sco_eleve_test

@@ -1,0 +1,102 @@
+// The pupils' service of the served base, called by a logged client of the
+// built server program over loopback: a pupil created with its logins and
+// exam record, its first name changed, is in the base the server keeps,
+// across a SIGTERM and a restart; an administration call is refused to the
+// modifying user and changes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bench/EcritureBaseEcole.h"
+#include "essais/RefusEssai.h"
+#include "integration/tests/ServeurLanceEssai.h"
+#include "network/ClientProtocole.h"
+#include "school/base/tests/BaseScoEssai.h"
+#include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/model/grading/TablesScoCompetences.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/people/TablesScoAuthentifiants.h"
+#include "server/ServiceBasePubliee.h"
+
+namespace tessaron {
+
+using essai::Refus;
+namespace essai_eleves_servis {
+namespace {
+
+using S = essai::TServeurLanceEssai;
+
+// "lea", who may modify the base, logged on the served school base.
+struct TClientEleves {
+  explicit TClientEleves(S& AServeur)
+      : Client(TClientProtocole::ConnecterTcp(u"127.0.0.1", AServeur.PortTcp, false)) {
+    Client.EnvoyerHost(GP_Client, u"poste");
+    Client.Ouvrir(S::KLogin, S::KMotDePasse, AServeur.ServeurDonnees);
+    Liste = Client.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
+  }
+  template <class I>
+  IPtr<I> Service() {
+    return Client.Service<I>(1, Liste);
+  }
+  TClientProtocole Client;
+  TGUID Liste;
+};
+
+// The base file the stopped server left, read by the school's own reader.
+class TBaseEleves {
+ public:
+  explicit TBaseEleves(const S& AServeur) {
+    FLecture.Lier(&*FBase);
+    const IPtr<IErreur> e = FLecture.Lire((AServeur.Instance / "Bases/Tessaron.kiv").string());
+    Erreur = e ? banc::TexteErreur(e) : std::string();
+  }
+  TBaseXiSco* operator->() const { return &*FBase; }
+  std::string Erreur;
+
+ private:
+  TBaseScoEssai FBase;
+  banc::TEcritureBaseEcole FLecture;
+};
+
+TEST(ElevesServis, UnEleveEtSesAuthentifiantsRestentApresLeRedemarrage) {
+  S LServeur{essai::ProgrammeServeur()};
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  uint32_t LEleve = 0;
+  {
+    TClientEleves c(LServeur);
+    auto e = c.Service<IServiceEleve>();
+    ASSERT_EQ(Refus([&] { e->Creer(u" Zephyrine ", u"Quillard", 39500, LEleve); }), "(rien)");
+    ASSERT_NE(LEleve, 0u);
+    EXPECT_EQ(Refus([&] { e->ModifierPrenom(LEleve, u"Quilla"); }), "(rien)");
+    // The logins are the administrators': refused to this user.
+    EXPECT_NE(Refus([&] { e->AffecterAuthentifiantInitialDeGenre(LEleve, GAut_CAS); }), "(rien)");
+    // A pupil no record has: refused while decoding.
+    EXPECT_EQ(Refus([&] { e->ModifierPrenom(LEleve + 999, u"X"); }), "Article inexistant");
+  }
+  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+
+  TBaseEleves b(LServeur);
+  ASSERT_EQ(b.Erreur, "");
+  const uint32_t n = b->XiEleve()->GetNumeroParIdent(LEleve);
+  ASSERT_NE(n, 0u);
+  const TypeEleve& r = b->XiEleve()->Article(n);
+  EXPECT_EQ(r.Nom, u"Zephyrine");
+  EXPECT_EQ(r.Prenom, u"Quilla");
+  EXPECT_TRUE(b->XiAuthentifiant()->ArticleExiste(r.NumeroAuthentifiant));
+  EXPECT_TRUE(b->XiAuthentifiant()->ArticleExiste(r.NumeroAuthentifiantENT));
+  int LBrevets = 0;
+  for (uint32_t i : b->XiInfosBrevetEleve()->GetNumerosArticles())
+    LBrevets += b->XiInfosBrevetEleve()->Article(i).NumeroEleve == n;
+  // Its exam record sits on the third level; a new base has none yet, and
+  // a record without its level could not be stored.
+  bool LPalier3 = false;
+  for (uint32_t i : b->XiPalier()->GetNumerosArticles())
+    LPalier3 |= b->XiPalier()->Article(i).Code == u"P3";
+  EXPECT_EQ(LBrevets, LPalier3 ? 1 : 0);
+}
+
+}  // namespace
+}  // namespace essai_eleves_servis
+}  // namespace tessaron

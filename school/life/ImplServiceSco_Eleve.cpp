@@ -1,0 +1,606 @@
+// The pupils' service of a base (IServiceEleve), called remotely by the
+// desktop clients and in process by the classes, memberships, imports and
+// the year change. A pupil is created from its trimmed names and birth date
+// with a school-data and a workspace login (no single-sign-on login) and its
+// exam record on the third level of the common base, and takes in the
+// history of a namesake historic pupil; a change of names or birth date does
+// the same. A whole-record change never touches the logins, the photo or the
+// import logins the client sends (the stored ones stay), and refuses contact
+// details another owner holds. The private identifier is unique by
+// ImposerIdPrv. What is not carried out yet (deletion, entry and exit,
+// delegates, photos) raises EOperationNonApplicable, and so does a flag that
+// asks for it. Texts raised carry numbers, never names.
+// Rights are checked at dispatch; an operation with a hook runs in a level
+// of its own, so a failure after the logins were made leaves nothing.
+// Main thread only.
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "database/NetResultat.h"
+#include "database/NombreAleatoire.h"
+#include "database/PorteeTransaction.h"
+#include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ChainesRessources.h"
+#include "foundation/objets/JournauxEvenements.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/ServicesAssociation.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
+#include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/people/ServiceSco_Authentifiant.h"
+#include "school/interfaces/people/ServiceSco_Coordonnees.h"
+#include "school/model/grading/TablesScoCompetences.h"
+#include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/life/TableSco_DossierMedical.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_EleveGEP.h"
+#include "school/model/people/TableSco_Civilite.h"
+#include "school/model/people/TablesScoAuthentifiants.h"
+#include "school/model/structure/TableSco_Etablissement.h"
+#include "school/queries/people/RequetesAuthentifiant.h"
+#include "service/base/ResultatBase.h"
+#include "service/base/ServiceBase.h"
+
+namespace tessaron {
+
+namespace service_eleve {
+
+TS_RESOURCESTRING(RS_ModificationIllicite, u"Modification illicite");
+TS_RESOURCESTRING(RS_ReintegrationEchouee, u"Anciens élèves non réintégrés");
+
+// No private identifier.
+constexpr uint32_t KSansIdPrv = 0xFFFFFFFFu;
+// An identifier below is assigned; a reserved one is stored plus this.
+constexpr uint32_t KIdPrvReserve = 100000;
+
+TXiClientServeur_* Eleves(TBaseXiSco* b) {
+  return b->XiEleve();
+}
+TXiClientServeur_* Etablissements(TBaseXiSco* b) {
+  return b->XiEtablissement();
+}
+TXiClientServeur_* DossiersMedicaux(TBaseXiSco* b) {
+  return b->XiDossierMedical();
+}
+TXiClientServeur_* ElevesGEP(TBaseXiSco* b) {
+  return b->XiEleveGEP();
+}
+TXiClientServeur_* CoordonneesEleve(TBaseXiSco* b) {
+  return b->XiCoordonnees();
+}
+TXiClientServeur_* ElevesHistoriques(TBaseXiSco* b) {
+  return b->XiEleveHistorique();
+}
+TXiClientServeur_* Civilites(TBaseXiSco* b) {
+  return b->XiCivilite();
+}
+
+template <class T>
+T& ParametreEleve(TAppelDeclare& a, const char16_t* ANom) {
+  return *static_cast<T*>(a.Parametre(ANom));
+}
+TypeEleve& EleveDeLAppel(TAppelDeclare& a) {
+  return *static_cast<TypeEleve*>(a.Enregistrement);
+}
+
+// Every leading and trailing character up to the space removed.
+UString SansBlancs(UStringView ATexte) {
+  size_t d = 0, f = ATexte.size();
+  while (d < f && ATexte[d] <= 32) ++d;
+  while (f > d && ATexte[f - 1] <= 32) --f;
+  return UString(ATexte.substr(d, f - d));
+}
+
+// --- Logins.
+
+// A fresh login of kind AGenre made for the pupil and stored in its record
+// (single sign-on: none, the field cleared). The former one is not deleted
+// here, so the new text is made unique against it too (no owner excluded).
+void DonnerAuthentifiantInitial(TBaseXiSco* B, TypeEleve& AEleve, TypeGenreAuthentifiant AGenre) {
+  if (AGenre == GAut_CAS) {
+    AEleve.NumeroAuthentifiantCAS = 0;
+    return;
+  }
+  TypeAuthentifiant a;
+  B->XiAuthentifiant()->InitialiserArticle(&a);
+  a.GenreAuthentifiant = AGenre;
+  a.GenreConnexion = GConnex_Eleves;
+  TRequetesAuthentifiant* q = B->RequetesAuthentifiantEleve();
+  q->GenererLoginSelonMode(AEleve.Nom, AEleve.Prenom, 0, AGenre, a.Login);
+  q->GenererMotDePasse(AGenre, a.MotDePasse);
+  a.MD5MotDePasse = TGUID{};
+  uint32_t LCree = 0;
+  ServiceRequis<IServiceAuthentifiant>(B)->Creer(a, LCree);
+  if (AGenre == GAut_Nebrix)
+    AEleve.NumeroAuthentifiant = LCree;
+  else if (AGenre == GAut_ENT)
+    AEleve.NumeroAuthentifiantENT = LCree;
+}
+
+bool DesigneUnAuthentifiant(TBaseXiSco* B, uint32_t ANumero) {
+  return ANumero != 0 && B->XiAuthentifiant()->ArticleExiste(ANumero);
+}
+
+void DonnerAuthentifiantsParDefaut(TBaseXiSco* B, TypeEleve& AEleve) {
+  if (!DesigneUnAuthentifiant(B, AEleve.NumeroAuthentifiant))
+    DonnerAuthentifiantInitial(B, AEleve, GAut_Nebrix);
+  if (!DesigneUnAuthentifiant(B, AEleve.NumeroAuthentifiantENT))
+    DonnerAuthentifiantInitial(B, AEleve, GAut_ENT);
+}
+
+// --- The restore from history.
+
+bool MemeHistorique(const TypeHistorique& a, const TypeHistorique& b) {
+  return a.Annee == b.Annee && a.NumeroNiveau == b.NumeroNiveau &&
+         a.GenreClasseHistorique == b.GenreClasseHistorique && a.NumeroClasse == b.NumeroClasse &&
+         a.GenreProfesseurHistorique == b.GenreProfesseurHistorique &&
+         a.NumeroProfesseur == b.NumeroProfesseur && a.NumeroMatiere == b.NumeroMatiere &&
+         a.NumeroMetaMatiere == b.NumeroMetaMatiere;
+}
+
+uint32_t EleveHistoriqueDe(TBaseXiSco* B, UStringView ANom, UStringView APrenom, TDateTime ADate) {
+  TXiEleveHistorique* t = B->XiEleveHistorique();
+  for (uint32_t n : t->GetNumerosArticles()) {
+    const TypeEleveHistorique& h = t->Article(n);
+    if (h.Nom == ANom && h.Prenom == APrenom && h.DateDeNaissance == ADate) return n;
+  }
+  return 0;
+}
+
+// The history kept under the namesake historic pupil moves to the pupil
+// (an entry the pupil already has for the same year, level, class,
+// teacher, subject and meta-subject goes instead), then the historic pupil.
+void RestaurerDepuisHistorique(TBaseXiSco* B, uint32_t AEleve, UStringView ANom, TDateTime ADate,
+                               UStringView APrenom) {
+  const uint32_t LHistorique = EleveHistoriqueDe(B, ANom, APrenom, ADate);
+  if (LHistorique == 0) return;
+  TXiHistorique* t = B->XiHistorique();
+  std::vector<uint32_t> LAnciens, LPropres;
+  for (uint32_t n : t->GetNumerosArticles()) {
+    const TypeHistorique& h = t->Article(n);
+    if (h.GenreEleveHistorique == EH_EleveHistorique && h.NumeroEleve == LHistorique)
+      LAnciens.push_back(n);
+    else if (h.GenreEleveHistorique == EH_Eleve && h.NumeroEleve == AEleve)
+      LPropres.push_back(n);
+  }
+  for (uint32_t n : LAnciens) {
+    TypeHistorique h = t->Article(n);
+    const bool LDejaLa = std::any_of(LPropres.begin(), LPropres.end(),
+                                     [&](uint32_t p) { return MemeHistorique(t->Article(p), h); });
+    if (LDejaLa) {
+      t->Supprimer(n);
+      continue;
+    }
+    h.GenreEleveHistorique = EH_Eleve;
+    h.NumeroEleve = AEleve;
+    t->Modifier(n, h);
+  }
+  B->XiEleveHistorique()->Supprimer(LHistorique);
+}
+
+// --- The exam record.
+
+uint32_t NumeroPalier3(TBaseXiSco* B) {
+  TXiPalier* t = B->XiPalier();
+  for (uint32_t n : t->GetNumerosArticles())
+    if (t->Article(n).Code == u"P3") return n;
+  return 0;
+}
+
+void CreerInfosBrevetSiAbsentes(TBaseXiSco* B, uint32_t AEleve) {
+  TXiInfosBrevetEleve* t = B->XiInfosBrevetEleve();
+  for (uint32_t n : t->GetNumerosArticles())
+    if (t->Article(n).NumeroEleve == AEleve) return;
+  // Without the third level the record could not be stored (its level is
+  // required there): none until the base has one.
+  const uint32_t LPalier3 = NumeroPalier3(B);
+  if (LPalier3 == 0) return;
+  uint32_t LCree = 0;
+  ServiceRequis<IServiceInfosBrevetEleve>(B)->Creer(AEleve, LPalier3, 0, LCree);
+}
+
+// --- Creation.
+
+void AvantCreer(TAppelDeclare& a) {
+  TypeEleve& e = EleveDeLAppel(a);
+  e.Nom = SansBlancs(e.Nom);
+  e.Prenom = SansBlancs(e.Prenom);
+  DonnerAuthentifiantsParDefaut(a.Base, e);
+}
+
+void ApresCreer(TAppelDeclare& a) {
+  const TypeEleve& e = EleveDeLAppel(a);
+  RestaurerDepuisHistorique(a.Base, a.Numero, e.Nom, e.InfoNaissance.Date, e.Prenom);
+  CreerInfosBrevetSiAbsentes(a.Base, a.Numero);
+}
+
+// --- Whole-record changes.
+
+// The logins change only through their own operations: a model naming
+// other ones is refused, in this order.
+void RefuserAutresAuthentifiants(const TypeEleve& AStocke, const TypeEleve& AModele) {
+  if (AModele.NumeroAuthentifiant != AStocke.NumeroAuthentifiant ||
+      AModele.NumeroAuthentifiantENT != AStocke.NumeroAuthentifiantENT ||
+      AModele.NumeroAuthentifiantCAS != AStocke.NumeroAuthentifiantCAS)
+    throw EArgumentInvalide(Charger(RS_ModificationIllicite));
+}
+
+// What the client may not set through a whole record: another file, another
+// person's logins. The stored values stay, as the Ident does.
+void GarderChampsProteges(const TypeEleve& AStocke, TypeEleve& AModele) {
+  AModele.Ident = AStocke.Ident;
+  AModele.NumeroFichierExternePhoto = AStocke.NumeroFichierExternePhoto;
+  AModele.NumeroAuthentifiantIManuel = AStocke.NumeroAuthentifiantIManuel;
+  AModele.NumeroAuthentifiantImportENT = AStocke.NumeroAuthentifiantImportENT;
+}
+
+void ModifierSurModele(TAppelDeclare& a) {
+  // The entry and exit of the establishment come with their own Part.
+  if (ParametreEleve<bool>(a, u"AGererSortieEtablissement") ||
+      ParametreEleve<bool>(a, u"AGererEntreeEtablissement"))
+    LeverOperationNonApplicable(u"IServiceEleve.ModifierSurModele (entrée et sortie)");
+  TXiEleve* t = a.Base->XiEleve();
+  TServiceBase::ControlerArticleModifiable(t, a.Numero);
+  const TypeEleve LStocke = t->Article(a.Numero);
+  TypeEleve& LModele = ParametreEleve<TypeEleve>(a, u"AEleve");
+  RefuserAutresAuthentifiants(LStocke, LModele);
+  // Contact details another owner holds are refused; the former ones go.
+  ServiceRequis<IServiceCoordonnees>(a.Base)->FaireSurChangement(LStocke.NumeroCoordonnees,
+                                                                 LModele.NumeroCoordonnees, true);
+  if (ParametreEleve<bool>(a, u"ATenterDeRestaurer"))
+    RestaurerDepuisHistorique(a.Base, a.Numero, LModele.Nom, LModele.InfoNaissance.Date,
+                              LModele.Prenom);
+  TypeEleve r = LModele;
+  GarderChampsProteges(LStocke, r);
+  t->Modifier(a.Numero, r);
+  LModele = r;
+}
+
+// The creation from a whole record: the pupil's own logins, its new
+// contact details, never the photo or import logins the client names.
+void AvantCreerSurModeleAvecCoordonnees(TAppelDeclare& a) {
+  TypeEleve& e = EleveDeLAppel(a);
+  e.Nom = SansBlancs(e.Nom);
+  e.Prenom = SansBlancs(e.Prenom);
+  e.NumeroAuthentifiant = e.NumeroAuthentifiantENT = e.NumeroAuthentifiantCAS = 0;
+  e.NumeroAuthentifiantIManuel = e.NumeroAuthentifiantImportENT = 0;
+  e.NumeroFichierExternePhoto = 0;
+  DonnerAuthentifiantsParDefaut(a.Base, e);
+  uint32_t LCoordonnees = 0;
+  ServiceRequis<IServiceCoordonnees>(a.Base)->CreerSurModele(
+      ParametreEleve<TypeCoordonnees>(a, u"ACoordonnees"), LCoordonnees);
+  e.NumeroCoordonnees = LCoordonnees;
+}
+
+// The caller's model carries what the creation made.
+void ApresCreerSurModeleAvecCoordonnees(TAppelDeclare& a) {
+  ApresCreer(a);
+  ParametreEleve<TypeEleve>(a, u"AEleve") = a.Base->XiEleve()->Article(a.Numero);
+}
+
+void ModifierSurModeleAvecCoordonnees(TAppelDeclare& a) {
+  TXiEleve* t = a.Base->XiEleve();
+  TCustomXi::VerifierArticleExiste(t, a.Numero, false);
+  TypeEleve& LModele = ParametreEleve<TypeEleve>(a, u"AEleve");
+  TypeCoordonnees& c = ParametreEleve<TypeCoordonnees>(a, u"ACoordonnees");
+  const uint32_t LStockees = t->Article(a.Numero).NumeroCoordonnees;
+  IPtr<IServiceCoordonnees> s = ServiceRequis<IServiceCoordonnees>(a.Base);
+  if (LStockees != 0 && a.Base->XiCoordonnees()->ArticleExiste(LStockees)) {
+    s->ModifierSurModele(LStockees, c);
+    LModele.NumeroCoordonnees = LStockees;
+  } else {
+    uint32_t LCree = 0;
+    s->CreerSurModele(c, LCree);
+    LModele.NumeroCoordonnees = LCree;
+  }
+  auto b = [&](const char16_t* ANom) { return ParametreEleve<bool>(a, ANom); };
+  ServiceRequis<IServiceEleve>(a.Base)->ModifierSurModele(
+      a.Numero, LModele, b(u"ATenterDeRestaurer"), b(u"AGererSortieEtablissement"),
+      b(u"AReintegrerEleveDansderniereClasse"), b(u"AGererEntreeEtablissement"),
+      b(u"AReintegrerEleveDansPremiereClasse"));
+}
+
+// --- The private identifier.
+
+void ImposerIdPrv(TAppelDeclare& a) {
+  const uint32_t LIdPrv = ParametreEleve<uint32_t>(a, u"AIdPrv");
+  TXiEleve* t = a.Base->XiEleve();
+  TCustomXi::VerifierArticleExiste(t, a.Numero, false);
+  if (LIdPrv != KSansIdPrv) {
+    for (uint32_t n : t->ListerParIdPrv(LIdPrv)) {
+      if (n == a.Numero) continue;
+      ServiceRequis<IServiceEleve>(a.Base)->ModifierIdPrv(n, KSansIdPrv);
+    }
+  }
+  ServiceRequis<IServiceEleve>(a.Base)->ModifierIdPrv(a.Numero, LIdPrv);
+}
+
+// No pupil but AEleve holds the identifier, assigned or reserved.
+bool IdPrvLibre(TXiEleve* t, uint32_t AEleve, uint32_t AIdPrv) {
+  for (uint32_t v : {AIdPrv, AIdPrv + KIdPrvReserve})
+    for (uint32_t n : t->ListerParIdPrv(v))
+      if (n != AEleve) return false;
+  return true;
+}
+
+uint32_t ChercherIdPrvLibre(TXiEleve* t, uint32_t AEleve, const TypeEleve& e) {
+  const uint32_t LCandidat = e.IdPrv == KSansIdPrv ? t->GetIdent(AEleve) : e.IdPrv - KIdPrvReserve;
+  if (LCandidat < KIdPrvReserve && IdPrvLibre(t, AEleve, LCandidat)) return LCandidat;
+  for (uint32_t k = 0; k < KIdPrvReserve; ++k) {
+    const uint32_t LTirage = NombreAleatoire() % KIdPrvReserve;
+    if (IdPrvLibre(t, AEleve, LTirage)) return LTirage;
+  }
+  return KSansIdPrv;
+}
+
+void ReserverIdPrvSiNonAttribue(TAppelDeclare& a) {
+  TXiEleve* t = a.Base->XiEleve();
+  TCustomXi::VerifierArticleExiste(t, a.Numero, false);
+  const TypeEleve e = t->Article(a.Numero);
+  uint32_t& LTrouve = ParametreEleve<uint32_t>(a, u"AIdPrvTrouve");
+  if (e.IdPrv < KIdPrvReserve) {
+    LTrouve = e.IdPrv;
+    return;
+  }
+  LTrouve = ChercherIdPrvLibre(t, a.Numero, e);
+  if (LTrouve >= KIdPrvReserve) return;
+  if (LTrouve + KIdPrvReserve != e.IdPrv)
+    ServiceRequis<IServiceEleve>(a.Base)->ModifierIdPrv(a.Numero, LTrouve + KIdPrvReserve);
+}
+
+void AffecterAuthentifiantInitialDeGenre(TAppelDeclare& a) {
+  TXiEleve* t = a.Base->XiEleve();
+  TCustomXi::VerifierArticleExiste(t, a.Numero, false);
+  TypeEleve e = t->Article(a.Numero);
+  DonnerAuthentifiantInitial(a.Base, e,
+                             ParametreEleve<TypeGenreAuthentifiant>(a, u"AGenreAuthentifiant"));
+  t->Modifier(a.Numero, e);
+}
+
+void ModifierCoordonnees(TAppelDeclare& a) {
+  TXiEleve* t = a.Base->XiEleve();
+  TCustomXi::VerifierArticleExiste(t, a.Numero, false);
+  TypeEleve e = t->Article(a.Numero);
+  const uint32_t LNouvelles = ParametreEleve<uint32_t>(a, u"ANumeroCoordonnees");
+  ServiceRequis<IServiceCoordonnees>(a.Base)->FaireSurChangement(
+      e.NumeroCoordonnees, LNouvelles, ParametreEleve<bool>(a, u"AAvecSuppression"));
+  // The deletion of the former record may have detached this pupil already.
+  e = t->Article(a.Numero);
+  e.NumeroCoordonnees = LNouvelles;
+  t->Modifier(a.Numero, e);
+}
+
+// --- Setters with a rule of their own.
+
+// A certificate not obtained has no date.
+template <Type3Etats TypeAttestationsEleve::*AEtat, TDateTime TypeAttestationsEleve::*ADate>
+void SansDateSaufObtenu(TAppelDeclare& a) {
+  TypeAttestationsEleve& r = EleveDeLAppel(a).Attestations;
+  if (r.*AEtat != TE_Oui) r.*ADate = 0;
+}
+
+void SelonCotisationMutuelle(TAppelDeclare& a) {
+  TypeEleve& e = EleveDeLAppel(a);
+  if (e.CotisationMutuelle != TE_Non) e.NumeroRaisonNonCotisationMutuelle = 0;
+}
+
+void SelonRaisonNonCotisation(TAppelDeclare& a) {
+  TypeEleve& e = EleveDeLAppel(a);
+  if (e.NumeroRaisonNonCotisationMutuelle != 0) e.CotisationMutuelle = TE_Non;
+}
+
+// The names are trimmed; the new identity takes in its history.
+void RestaurerSelonIdentite(TAppelDeclare& a) {
+  TypeEleve& e = EleveDeLAppel(a);
+  e.Nom = SansBlancs(e.Nom);
+  e.Prenom = SansBlancs(e.Prenom);
+  RestaurerDepuisHistorique(a.Base, a.Numero, e.Nom, e.InfoNaissance.Date, e.Prenom);
+}
+
+// The methods of no declared operation.
+class TMethodesEleve : public TObjetInterfacable, public TNonApplicable_IServiceEleve {
+ public:
+  TS_CLASSE(TMethodesEleve, TObjetInterfacable)
+  TS_INTERFACES(IServiceEleve)
+  explicit TMethodesEleve(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+
+  // A procedure: its result reaches no one, so the historic pupils that
+  // failed are journalled by Ident (never by name).
+  void ReintegrerLesAnciensEleves(std::span<const uint32_t> ATableauElevesHistoriques,
+                                  const TypeOptionOperationTableau& AOption) override {
+    TXiEleveHistorique* h = B->XiEleveHistorique();
+    std::vector<uint32_t> LPresents;
+    for (uint32_t n : ATableauElevesHistoriques)
+      if (n != 0 && h->ArticleExiste(n)) LPresents.push_back(n);
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    IPtr<IResultat> r =
+        ExecuterSurTableau(CreerResultatSuppressionTableauPartielle(0), h,
+                           std::span<const uint32_t>(LPresents), AOption, [&](uint32_t n) {
+                             TPorteeTransaction LElement(B, 0, TypeRepliTransaction::Tables);
+                             const TypeEleveHistorique LAncien = h->Article(n);
+                             uint32_t LCree = 0;
+                             ServiceRequis<IServiceEleve>(B)->Creer(LAncien.Nom, LAncien.Prenom,
+                                                                    LAncien.DateDeNaissance, LCree);
+                             LElement.Valider();
+                           });
+    JournaliserEchecs(r);
+    LPortee.Valider();
+  }
+
+ private:
+  static void JournaliserEchecs(const IPtr<IResultat>& AResultat) {
+    auto t = Supports<IResultatOperationTableau>(AResultat);
+    if (!t || t->GetNbErreurs() == 0) return;
+    std::vector<uint32_t> LEnErreur;
+    t->GetNumerosEnErreur(LEnErreur);
+    UString LIdents;
+    for (uint32_t n : LEnErreur) {
+      if (!LIdents.empty()) LIdents += u", ";
+      LIdents += U(std::to_string(n));
+    }
+    if (auto j = GetJournauxEvenements())
+      j->AjouterEvenement(u"Base", u"ReintegrerLesAnciensEleves", 1,
+                          Charger(RS_ReintegrationEchouee) + u" : " + LIdents, UString());
+  }
+
+  TBaseXiSco* B;
+};
+
+}  // namespace service_eleve
+
+const TDeclarationService& DeclarationServiceEleve() {
+  using enum TypeOperationDeclaree;
+  using namespace service_eleve;
+  // One row per setter: the field (empty: the method's name after
+  // "Modifier"), whether the default article is refused, the hook that
+  // completes the record, the array variant and whether it counts.
+  struct TSetter {
+    const char16_t* Methode;
+    const char16_t* Champ = u"";
+    bool ControleArticle = false;
+    THookDeclare Avant{};
+    const char16_t* Tableau = nullptr;
+    bool Compte = true;
+  };
+  const TSetter KSetters[] = {
+      {u"ModifierAppel", u"", false, {}, u"ModifierAppelTableau"},
+      {u"ModifierAPER", u"Attestations.APER", true},
+      {u"ModifierASSR1", u"Attestations.ASSR1", false,
+       &SansDateSaufObtenu<&TypeAttestationsEleve::ASSR1, &TypeAttestationsEleve::DateASSR1>,
+       u"ModifierASSR1Tableau"},
+      {u"ModifierDateASSR1", u"Attestations.DateASSR1"},
+      {u"ModifierASSR2", u"Attestations.ASSR2", false,
+       &SansDateSaufObtenu<&TypeAttestationsEleve::ASSR2, &TypeAttestationsEleve::DateASSR2>},
+      {u"ModifierDateASSR2", u"Attestations.DateASSR2"},
+      {u"ModifierPSC1", u"Attestations.PSC1", false,
+       &SansDateSaufObtenu<&TypeAttestationsEleve::PSC1, &TypeAttestationsEleve::DatePSC1>},
+      {u"ModifierCivilite", u"NumeroCivilite", false, {}, u"ModifierCiviliteTableau"},
+      {u"ModifierDossierMedical", u"NumeroDossierMedical"},
+      {u"ModifierEleveGEP", u"NumeroEleveGEP", false, {}, u"ModifierEleveGEPTableau", false},
+      {u"ModifierMutuelle", u"NumeroMutuelle", true},
+      {u"ModifierCotisationMutuelle", u"", true, &SelonCotisationMutuelle},
+      {u"ModifierRaisonNonCotisationMutuelle", u"NumeroRaisonNonCotisationMutuelle", true,
+       &SelonRaisonNonCotisation},
+      {u"ModifierNom", u"", false, &RestaurerSelonIdentite},
+      {u"ModifierPrenom", u"", false, &RestaurerSelonIdentite},
+      {u"ModifierDateNaissance", u"InfoNaissance.Date", false, &RestaurerSelonIdentite},
+      {u"ModifierNumeroNational"},
+      {u"ModifierRedoublant",
+       u"ScolariteActive.Redoublant",
+       false,
+       {},
+       u"ModifierRedoublantTableau"},
+      {u"ModifierSexe", u"InfoNaissance.Sexe"},
+      {u"ModifierEstDelegue"},
+      {u"ModifierIdPrv"},
+      {u"ModifierIdentSconet"},
+      {u"ModifierNumeroChambre", u"", true},
+      {u"ModifierDernierEtablissement", u"NumeroDernierEtablissement"},
+  };
+  static const TDeclarationService d = [&] {
+    TDeclarationService r{
+        .Nom = u"TServiceEleve",
+        .Interface = IServiceEleve::IID,
+        .Table = &Eleves,
+        .Operations = {{.Methode = u"Creer",
+                        .Genre = Creation,
+                        .ChampsDesParametres = {{u"ADateNaissance", u"InfoNaissance.Date"}},
+                        .Avant = &AvantCreer,
+                        .Apres = &ApresCreer},
+                       {.Methode = u"ModifierSurModele",
+                        .Genre = Modification,
+                        .Remplacer = &ModifierSurModele},
+                       {.Methode = u"CreerSurModeleAvecCoordonnees",
+                        .Genre = CreationSurModele,
+                        .ParametresHorsChamps = {u"ACoordonnees"},
+                        .Avant = &AvantCreerSurModeleAvecCoordonnees,
+                        .Apres = &ApresCreerSurModeleAvecCoordonnees},
+                       {.Methode = u"ModifierSurModeleAvecCoordonnees",
+                        .Genre = Modification,
+                        .Remplacer = &ModifierSurModeleAvecCoordonnees},
+                       {.Methode = u"ImposerIdPrv",
+                        .Genre = Modification,
+                        .Remplacer = &ImposerIdPrv},
+                       {.Methode = u"ReserverIdPrvSiNonAttribue",
+                        .Genre = Modification,
+                        .Remplacer = &ReserverIdPrvSiNonAttribue},
+                       {.Methode = u"ModifierCoordonnees",
+                        .Genre = Modification,
+                        .Remplacer = &ModifierCoordonnees},
+                       {.Methode = u"AffecterAuthentifiantInitialDeGenre",
+                        .Genre = Modification,
+                        .Remplacer = &AffecterAuthentifiantInitialDeGenre}},
+        .Liens =
+            {// The whole records of the operations written by hooks.
+             {.Methode = u"ModifierSurModele",
+              .Parametre = u"AEleve",
+              .Table = &Eleves,
+              .Enregistrement = true},
+             {.Methode = u"ModifierSurModeleAvecCoordonnees",
+              .Parametre = u"AEleve",
+              .Table = &Eleves,
+              .Enregistrement = true},
+             {.Methode = u"ModifierSurModeleAvecCoordonnees",
+              .Parametre = u"ACoordonnees",
+              .Table = &CoordonneesEleve,
+              .Enregistrement = true},
+             {.Methode = u"CreerSurModeleAvecCoordonnees",
+              .Parametre = u"ACoordonnees",
+              .Table = &CoordonneesEleve,
+              .Enregistrement = true},
+             {.Methode = u"ReintegrerLesAnciensEleves",
+              .Parametre = u"ATableauElevesHistoriques.Elements",
+              .Table = &ElevesHistoriques},
+             {.Methode = u"ModifierCoordonnees",
+              .Parametre = u"ANumeroCoordonnees",
+              .Table = &CoordonneesEleve,
+              .Controle = TypeControleLien::ZeroOuExistant},
+             {.Methode = u"ModifierDernierEtablissement",
+              .Parametre = u"ANumeroEtablissement",
+              .Table = &Etablissements,
+              .Controle = TypeControleLien::ZeroOuExistant},
+             {.Methode = u"ModifierDossierMedical",
+              .Parametre = u"ANumeroDossierMedical",
+              .Table = &DossiersMedicaux,
+              .Controle = TypeControleLien::ZeroOuExistant},
+             {.Methode = u"ModifierEleveGEP",
+              .Parametre = u"ANumeroEleveGEP",
+              .Table = &ElevesGEP,
+              .Controle = TypeControleLien::ZeroOuExistant},
+             {.Methode = u"ModifierEleveGEPTableau",
+              .Parametre = u"ANumeroEleveGEP",
+              .Table = &ElevesGEP},
+             {.Methode = u"ModifierCivilite", .Parametre = u"ANumeroCivilite", .Table = &Civilites},
+             {.Methode = u"ModifierCiviliteTableau",
+              .Parametre = u"ANumeroCivilite",
+              .Table = &Civilites}},
+        .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
+          return Nouveau<TMethodesEleve>(b);
+        },
+    };
+    for (const TSetter& s : KSetters) {
+      r.Operations.push_back({.Methode = s.Methode,
+                              .Genre = Modification,
+                              .Champ = s.Champ,
+                              .ControlerParDefaut = s.ControleArticle,
+                              .Avant = s.Avant});
+      if (s.Tableau)
+        r.Operations.push_back({.Methode = s.Tableau,
+                                .Genre = Modification,
+                                .Champ = s.Champ,
+                                .Tableau = true,
+                                .SansSucces = !s.Compte,
+                                .ControlerParDefaut = s.ControleArticle,
+                                .Avant = s.Avant});
+    }
+    return r;
+  }();
+  return d;
+}
+TS_DECLARER_SERVICE(DeclarationServiceEleve);
+
+}  // namespace tessaron

@@ -1,0 +1,458 @@
+// The pupils' service: creation (names, logins, exam record, history taken
+// in, everything undone on a late failure), the whole-record change and what
+// it never takes from the client, the private identifier, the setter table
+// and the rights of remote callers.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "database/XiObj.h"
+#include "essais/NetBaseTransEssai.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/objets/JournauxEvenements.h"
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
+#include "school/interfaces/people/ServiceSco_Authentifiant.h"
+#include "school/life/tests/EleveEssai.h"
+#include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/life/TableSco_EleveGEP.h"
+#include "school/model/life/TableSco_RaisonNonCotisationMutuelle.h"
+#include "school/model/people/TablesScoAuthentifiants.h"
+
+namespace tessaron {
+namespace test_eleve {
+
+using essai_structure::TAppelantDistant;
+using essai_structure::TConnexion;
+using essai_vie_scolaire::TVieScolaireEssai;
+
+const TDeclarationService& DeclarationEleve() {
+  for (const TDeclarationService* d : ServicesDeclares())
+    if (d->Nom == u"TServiceEleve") return *d;
+  throw Exception(u"TServiceEleve non déclaré");
+}
+
+class Eleve : public ::testing::Test {
+ protected:
+  TVieScolaireEssai E;
+  TXiEleve* T() { return E.Base->XiEleve(); }
+  std::vector<uint32_t> InfosBrevetDe(uint32_t AEleve) {
+    std::vector<uint32_t> r;
+    TXiInfosBrevetEleve* t = E.Base->XiInfosBrevetEleve();
+    for (uint32_t n : t->GetNumerosArticles())
+      if (t->Article(n).NumeroEleve == AEleve) r.push_back(n);
+    return r;
+  }
+  uint32_t Historique(TypeGenreEleveHistorique AGenre, uint32_t AEleve, uint32_t AAnnee) {
+    TypeHistorique h;
+    E.Base->XiHistorique()->ValeursParDefaut(h);
+    h.GenreEleveHistorique = AGenre;
+    h.NumeroEleve = AEleve;
+    h.Annee = AAnnee;
+    return E.Base->XiHistorique()->CreerArticle(h);
+  }
+  uint32_t EleveHistorique(const UString& ANom, const UString& APrenom, TDateTime ADate) {
+    TypeEleveHistorique h;
+    E.Base->XiEleveHistorique()->ValeursParDefaut(h);
+    h.Nom = ANom;
+    h.Prenom = APrenom;
+    h.DateDeNaissance = ADate;
+    return E.Base->XiEleveHistorique()->CreerArticle(h);
+  }
+};
+
+TEST_F(Eleve, CreerRognePrenomEtNom) {
+  const struct {
+    const char16_t* Nom;
+    const char16_t* Prenom;
+    const char16_t* NomStocke;
+    const char16_t* PrenomStocke;
+  } KCas[] = {
+      {u"  Dupont\t", u"\r\nMarie ", u"Dupont", u"Marie"},
+      {u" \x01\x1F ", u"Paul", u"", u"Paul"},
+      {u"Le Gall", u"Anne Sophie", u"Le Gall", u"Anne Sophie"},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(VersUtf8(c.NomStocke));
+    const uint32_t n = E.Creer(c.Nom, c.Prenom);
+    EXPECT_EQ(E.Eleve(n).Nom, c.NomStocke);
+    EXPECT_EQ(E.Eleve(n).Prenom, c.PrenomStocke);
+    EXPECT_EQ(E.Eleve(n).InfoNaissance.Date, 40000);
+  }
+}
+
+TEST_F(Eleve, CreerDonneDeuxAuthentifiantsEtUnBrevet) {
+  const uint32_t n = E.Creer(u"Martin");
+  const TypeEleve& e = E.Eleve(n);
+  TXiAuthentifiant* a = E.Base->XiAuthentifiant();
+  ASSERT_TRUE(a->ArticleExiste(e.NumeroAuthentifiant));
+  ASSERT_TRUE(a->ArticleExiste(e.NumeroAuthentifiantENT));
+  EXPECT_NE(e.NumeroAuthentifiant, e.NumeroAuthentifiantENT);
+  EXPECT_EQ(a->Article(e.NumeroAuthentifiant).GenreAuthentifiant, GAut_Nebrix);
+  EXPECT_EQ(a->Article(e.NumeroAuthentifiantENT).GenreAuthentifiant, GAut_ENT);
+  EXPECT_EQ(a->Article(e.NumeroAuthentifiant).GenreConnexion, GConnex_Eleves);
+  EXPECT_EQ(e.NumeroAuthentifiantCAS, 0u);
+  const std::vector<uint32_t> LBrevets = InfosBrevetDe(n);
+  ASSERT_EQ(LBrevets.size(), 1u);
+  EXPECT_EQ(E.Base->XiInfosBrevetEleve()->Article(LBrevets[0]).NumeroPalier, E.Palier3);
+}
+
+// A failure after the logins were made: no pupil, login or exam record.
+TEST_F(Eleve, CreationQuiEchoueNeLaisseRien) {
+  class TBrevetEnPanne : public TObjetInterfacable, public virtual IServiceInfosBrevetEleve {
+   public:
+    TS_CLASSE(TBrevetEnPanne, TObjetInterfacable)
+    TS_INTERFACES(IServiceInfosBrevetEleve)
+    explicit TBrevetEnPanne(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+    void Creer(uint32_t AEleve, uint32_t APalier, uint32_t, uint32_t& ANumeroCree) override {
+      TypeInfosBrevetEleve r;
+      B->XiInfosBrevetEleve()->ValeursParDefaut(r);
+      r.NumeroEleve = AEleve;
+      r.NumeroPalier = APalier;
+      ANumeroCree = B->XiInfosBrevetEleve()->CreerArticle(r);
+      throw Exception(u"panne après écriture");
+    }
+    TBaseXiSco* B;
+  };
+  IPtr<IProxyServiceInvocable> p = E.Proxies.GetProxy(IServiceInfosBrevetEleve::IID);
+  const IPtr<IInterface> LVrai = p->GetService();
+  p->SetService(IPtr<IInterface>(Nouveau<TBrevetEnPanne>(&*E.Base)));
+  EXPECT_THROW(E.Creer(u"Panne"), Exception);
+  p->SetService(LVrai);
+  EXPECT_EQ(T()->NbArticles(), 0);
+  EXPECT_EQ(E.Base->XiAuthentifiant()->NbArticles(), 0);
+  EXPECT_EQ(E.Base->XiInfosBrevetEleve()->NbArticles(), 0);
+}
+
+// The namesake historic pupil's history moves to the pupil, an entry the
+// pupil already has for the same year goes instead, and the historic pupil
+// goes.
+TEST_F(Eleve, LHistoriqueDUnHomonymeRevient) {
+  const uint32_t LAncien = EleveHistorique(u"Durand", u"Léa", 39000);
+  const uint32_t h2019 = Historique(EH_EleveHistorique, LAncien, 2019);
+  const uint32_t h2020 = Historique(EH_EleveHistorique, LAncien, 2020);
+  const uint32_t n = E.Creer(u"Durand", u"Léa", 39000);
+  EXPECT_FALSE(E.Base->XiEleveHistorique()->ArticleExiste(LAncien));
+  for (uint32_t h : {h2019, h2020}) {
+    EXPECT_EQ(E.Base->XiHistorique()->Article(h).GenreEleveHistorique, EH_Eleve);
+    EXPECT_EQ(E.Base->XiHistorique()->Article(h).NumeroEleve, n);
+  }
+
+  // Renamed to another namesake: its 2020 entry is already the pupil's.
+  const uint32_t LAutre = EleveHistorique(u"Moreau", u"Léa", 39000);
+  const uint32_t d2020 = Historique(EH_EleveHistorique, LAutre, 2020);
+  const uint32_t d2021 = Historique(EH_EleveHistorique, LAutre, 2021);
+  E.Eleves()->ModifierNom(n, u" Moreau ");
+  EXPECT_EQ(E.Eleve(n).Nom, u"Moreau");
+  EXPECT_FALSE(E.Base->XiHistorique()->ArticleExiste(d2020));
+  EXPECT_EQ(E.Base->XiHistorique()->Article(d2021).NumeroEleve, n);
+  EXPECT_FALSE(E.Base->XiEleveHistorique()->ArticleExiste(LAutre));
+}
+
+// The whole record: other logins refused, the photo and import logins the
+// client names ignored, contact details of another owner refused, the entry
+// and exit handling not yet built refused rather than ignored.
+TEST_F(Eleve, ModifierSurModele) {
+  const uint32_t a = E.Creer(u"Alpha");
+  const uint32_t b = E.Creer(u"Beta");
+  TypeCoordonnees c;
+  E.Base->XiCoordonnees()->ValeursParDefaut(c);
+  const uint32_t LCoordB = E.Base->XiCoordonnees()->CreerArticle(c);
+  TypeEleve eb = E.Eleve(b);
+  eb.NumeroCoordonnees = LCoordB;
+  T()->Modifier(b, eb);
+  const TypeEleve LAvant = E.Eleve(a);
+  auto Modifier = [&](TypeEleve m, bool ASortie = false) {
+    E.Eleves()->ModifierSurModele(a, m, false, ASortie, false, false, false);
+    return m;
+  };
+  const struct {
+    const char* Cas;
+    std::function<void(TypeEleve&)> Changer;
+    const char16_t* Message;
+  } KRefus[] = {
+      {"autre authentifiant", [](TypeEleve& m) { m.NumeroAuthentifiant += 100; },
+       u"Modification illicite"},
+      {"autre authentifiant ENT", [](TypeEleve& m) { m.NumeroAuthentifiantENT += 100; },
+       u"Modification illicite"},
+      {"autre authentifiant CAS", [](TypeEleve& m) { m.NumeroAuthentifiantCAS = 7; },
+       u"Modification illicite"},
+  };
+  for (const auto& k : KRefus) {
+    SCOPED_TRACE(k.Cas);
+    TypeEleve m = LAvant;
+    m.Prenom2 = u"changé";
+    k.Changer(m);
+    try {
+      Modifier(m);
+      ADD_FAILURE() << "accepté";
+    } catch (const EArgumentInvalide& x) {
+      EXPECT_EQ(x.Message(), k.Message);
+    }
+    EXPECT_EQ(E.Eleve(a).Prenom2, LAvant.Prenom2);
+  }
+
+  {
+    TypeEleve m = LAvant;
+    m.NumeroCoordonnees = LCoordB;
+    EXPECT_THROW(Modifier(m), EResultat);
+    EXPECT_EQ(E.Eleve(a).NumeroCoordonnees, LAvant.NumeroCoordonnees);
+    EXPECT_EQ(E.Eleve(b).NumeroCoordonnees, LCoordB);
+  }
+
+  TypeEleve m = LAvant;
+  m.Prenom2 = u"Claude";
+  m.NumeroFichierExternePhoto = 55;
+  m.NumeroAuthentifiantIManuel = E.Eleve(b).NumeroAuthentifiant;
+  m.NumeroAuthentifiantImportENT = E.Eleve(b).NumeroAuthentifiantENT;
+  m.Ident = 9999;
+  const TypeEleve LRendu = Modifier(m);
+  EXPECT_EQ(E.Eleve(a).Prenom2, u"Claude");
+  EXPECT_EQ(E.Eleve(a).NumeroFichierExternePhoto, LAvant.NumeroFichierExternePhoto);
+  EXPECT_EQ(E.Eleve(a).NumeroAuthentifiantIManuel, LAvant.NumeroAuthentifiantIManuel);
+  EXPECT_EQ(E.Eleve(a).NumeroAuthentifiantImportENT, LAvant.NumeroAuthentifiantImportENT);
+  EXPECT_EQ(E.Eleve(a).Ident, LAvant.Ident);
+  EXPECT_EQ(LRendu.NumeroFichierExternePhoto, LAvant.NumeroFichierExternePhoto);
+
+  EXPECT_THROW(Modifier(E.Eleve(a), true), EOperationNonApplicable);
+  uint32_t LInconnu = T()->DernierIdent() + 50;
+  TypeEleve LVide;
+  EXPECT_THROW(E.Eleves()->ModifierSurModele(LInconnu, LVide, false, false, false, false, false),
+               EExceptionArticleInexistant);
+}
+
+TEST_F(Eleve, ImposerIdPrv) {
+  constexpr uint32_t KSans = 4294967295u;
+  const uint32_t a = E.Creer(u"A"), b = E.Creer(u"B"), c = E.Creer(u"C");
+  E.Eleves()->ModifierIdPrv(b, 42);
+  E.Eleves()->ModifierIdPrv(c, KSans);
+  E.Eleves()->ImposerIdPrv(a, 42);
+  EXPECT_EQ(E.Eleve(a).IdPrv, 42u);
+  EXPECT_EQ(E.Eleve(b).IdPrv, KSans);
+  // No identifier is no one's: the others keep theirs.
+  E.Eleves()->ModifierIdPrv(b, KSans);
+  E.Eleves()->ImposerIdPrv(a, KSans);
+  EXPECT_EQ(E.Eleve(a).IdPrv, KSans);
+  EXPECT_EQ(E.Eleve(b).IdPrv, KSans);
+  EXPECT_EQ(E.Eleve(c).IdPrv, KSans);
+}
+
+TEST_F(Eleve, ReserverIdPrvSiNonAttribue) {
+  constexpr uint32_t KSans = 4294967295u;
+  const uint32_t a = E.Creer(u"A"), b = E.Creer(u"B");
+  uint32_t LTrouve = 0;
+  // Assigned: the answer, nothing written.
+  E.Eleves()->ModifierIdPrv(a, 7);
+  E.Eleves()->ReserverIdPrvSiNonAttribue(a, LTrouve);
+  EXPECT_EQ(LTrouve, 7u);
+  EXPECT_EQ(E.Eleve(a).IdPrv, 7u);
+  // None: its Ident, reserved.
+  E.Eleves()->ModifierIdPrv(b, KSans);
+  E.Eleves()->ReserverIdPrvSiNonAttribue(b, LTrouve);
+  EXPECT_EQ(LTrouve, E.Eleve(b).Ident);
+  EXPECT_EQ(E.Eleve(b).IdPrv, LTrouve + 100000);
+  // Its candidate held by another: a free draw, reserved.
+  E.Eleves()->ModifierIdPrv(b, 7 + 100000);
+  E.Eleves()->ReserverIdPrvSiNonAttribue(b, LTrouve);
+  EXPECT_NE(LTrouve, 7u);
+  EXPECT_LT(LTrouve, 100000u);
+  EXPECT_EQ(E.Eleve(b).IdPrv, LTrouve + 100000);
+}
+
+// The setter table, row by row: the value set and what it carries along.
+TEST_F(Eleve, Setters) {
+  TypeRaisonNonCotisationMutuelle rr;
+  E.Base->XiRaisonNonCotisationMutuelle()->ValeursParDefaut(rr);
+  const uint32_t LRaison = E.Base->XiRaisonNonCotisationMutuelle()->CreerArticle(rr);
+  const struct {
+    const char* Cas;
+    std::function<void(TypeEleve&)> Avant;  // written before the call
+    std::function<void(IServiceEleve&, uint32_t)> Appel;
+    std::function<void(const TypeEleve&)> Verifier;
+  } KCas[] = {
+      {"ASSR1 non efface la date", [](TypeEleve& e) { e.Attestations.DateASSR1 = 45000; },
+       [](IServiceEleve& s, uint32_t n) { s.ModifierASSR1(n, TE_Non); },
+       [](const TypeEleve& e) {
+         EXPECT_EQ(e.Attestations.ASSR1, TE_Non);
+         EXPECT_EQ(e.Attestations.DateASSR1, 0);
+       }},
+      {"ASSR1 oui garde la date", [](TypeEleve& e) { e.Attestations.DateASSR1 = 45000; },
+       [](IServiceEleve& s, uint32_t n) { s.ModifierASSR1(n, TE_Oui); },
+       [](const TypeEleve& e) { EXPECT_EQ(e.Attestations.DateASSR1, 45000); }},
+      {"PSC1 inconnu efface la date", [](TypeEleve& e) { e.Attestations.DatePSC1 = 45000; },
+       [](IServiceEleve& s, uint32_t n) { s.ModifierPSC1(n, TE_Inconnu); },
+       [](const TypeEleve& e) { EXPECT_EQ(e.Attestations.DatePSC1, 0); }},
+      {"cotisation oui efface la raison",
+       [&](TypeEleve& e) {
+         e.CotisationMutuelle = TE_Non;
+         e.NumeroRaisonNonCotisationMutuelle = LRaison;
+       },
+       [](IServiceEleve& s, uint32_t n) { s.ModifierCotisationMutuelle(n, TE_Oui); },
+       [](const TypeEleve& e) {
+         EXPECT_EQ(e.CotisationMutuelle, TE_Oui);
+         EXPECT_EQ(e.NumeroRaisonNonCotisationMutuelle, 0u);
+       }},
+      {"une raison met la cotisation à non", [](TypeEleve& e) { e.CotisationMutuelle = TE_Oui; },
+       [&](IServiceEleve& s, uint32_t n) { s.ModifierRaisonNonCotisationMutuelle(n, LRaison); },
+       [](const TypeEleve& e) { EXPECT_EQ(e.CotisationMutuelle, TE_Non); }},
+      {"raison 0 laisse la cotisation", [](TypeEleve& e) { e.CotisationMutuelle = TE_Oui; },
+       [](IServiceEleve& s, uint32_t n) { s.ModifierRaisonNonCotisationMutuelle(n, 0); },
+       [](const TypeEleve& e) { EXPECT_EQ(e.CotisationMutuelle, TE_Oui); }},
+      {"redoublant, dans la scolarité active", [](TypeEleve&) {},
+       [](IServiceEleve& s, uint32_t n) { s.ModifierRedoublant(n, true); },
+       [](const TypeEleve& e) { EXPECT_TRUE(e.ScolariteActive.Redoublant); }},
+      {"sexe, dans la naissance", [](TypeEleve&) {},
+       [](IServiceEleve& s, uint32_t n) { s.ModifierSexe(n, true); },
+       [](const TypeEleve& e) { EXPECT_TRUE(e.InfoNaissance.Sexe); }},
+      {"prénom rogné", [](TypeEleve&) {},
+       [](IServiceEleve& s, uint32_t n) { s.ModifierPrenom(n, u" Zoé\t"); },
+       [](const TypeEleve& e) { EXPECT_EQ(e.Prenom, u"Zoé"); }},
+  };
+  int LRang = 0;
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Cas);
+    const uint32_t n = E.Creer(u"S" + U(std::to_string(++LRang)));
+    TypeEleve e = E.Eleve(n);
+    c.Avant(e);
+    T()->Modifier(n, e);
+    c.Appel(*E.Eleves(), n);
+    c.Verifier(E.Eleve(n));
+  }
+}
+
+TEST_F(Eleve, SettersRefusent) {
+  const uint32_t n = E.Creer(u"R");
+  const uint32_t LInconnu = T()->DernierIdent() + 50;
+  EXPECT_THROW(E.Eleves()->ModifierAppel(LInconnu, true), EExceptionArticleInexistant);
+  EXPECT_THROW(E.Eleves()->ModifierDernierEtablissement(n, 777), EExceptionArticleInexistant);
+  EXPECT_THROW(E.Eleves()->ModifierEleveGEP(n, 777), EExceptionArticleInexistant);
+  E.Eleves()->ModifierDernierEtablissement(n, 0);
+  EXPECT_EQ(E.Eleve(n).NumeroDernierEtablissement, 0u);
+}
+
+// Three pupils under the continuing policy that reports successes: all
+// changed, no success counted.
+TEST_F(Eleve, TableauSansCompte) {
+  TypeEleveGEP g;
+  E.Base->XiEleveGEP()->ValeursParDefaut(g);
+  const uint32_t LGep = E.Refs.Creer(E.Base->XiEleveGEP(), g);
+  const std::vector<uint32_t> LEleves = {E.Creer(u"T1"), E.Creer(u"T2"), E.Creer(u"T3")};
+  auto r = Supports<IResultatOperationTableau>(
+      E.Eleves()->ModifierEleveGEPTableau(LEleves, LGep, OOT_ContinuerSiErreurRetourSucces));
+  for (uint32_t n : LEleves) EXPECT_EQ(E.Eleve(n).NumeroEleveGEP, LGep);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->GetNbSucces(), 0);
+  EXPECT_EQ(r->GetNbErreurs(), 0);
+  // Beside it, a row that counts.
+  auto LCompte = Supports<IResultatOperationTableau>(
+      E.Eleves()->ModifierRedoublantTableau(LEleves, true, OOT_ContinuerSiErreurRetourSucces));
+  ASSERT_TRUE(LCompte);
+  EXPECT_EQ(LCompte->GetNbSucces(), 3);
+}
+
+TEST_F(Eleve, AffecterAuthentifiantInitialDeGenre) {
+  const uint32_t n = E.Creer(u"Login");
+  const TypeEleve LAvant = E.Eleve(n);
+  E.Eleves()->AffecterAuthentifiantInitialDeGenre(n, GAut_Nebrix);
+  EXPECT_NE(E.Eleve(n).NumeroAuthentifiant, LAvant.NumeroAuthentifiant);
+  EXPECT_TRUE(E.Base->XiAuthentifiant()->ArticleExiste(E.Eleve(n).NumeroAuthentifiant));
+  EXPECT_EQ(E.Eleve(n).NumeroAuthentifiantENT, LAvant.NumeroAuthentifiantENT);
+  E.Eleves()->AffecterAuthentifiantInitialDeGenre(n, GAut_CAS);
+  EXPECT_EQ(E.Eleve(n).NumeroAuthentifiantCAS, 0u);
+}
+
+// Deleting a pupil's login through the logins' service: the pupil gets a
+// fresh one of the same kind first, then the record goes.
+TEST_F(Eleve, SuppressionDUnAuthentifiantDetenu) {
+  const uint32_t n = E.Creer(u"Detenu");
+  const TypeEleve LAvant = E.Eleve(n);
+  E.Service<IServiceAuthentifiant>()->Supprimer(LAvant.NumeroAuthentifiantENT);
+  EXPECT_FALSE(E.Base->XiAuthentifiant()->ArticleExiste(LAvant.NumeroAuthentifiantENT));
+  ASSERT_TRUE(E.Base->XiAuthentifiant()->ArticleExiste(E.Eleve(n).NumeroAuthentifiantENT));
+  EXPECT_EQ(
+      E.Base->XiAuthentifiant()->Article(E.Eleve(n).NumeroAuthentifiantENT).GenreAuthentifiant,
+      GAut_ENT);
+  EXPECT_EQ(E.Eleve(n).NumeroAuthentifiant, LAvant.NumeroAuthentifiant);
+}
+
+// The national import's creation from a whole record: the pupil's own
+// logins and new contact details, whatever the client's model names; the
+// model comes back with them.
+TEST_F(Eleve, CreerEtModifierSurModeleAvecCoordonnees) {
+  const uint32_t LAutre = E.Creer(u"Autre");
+  TypeEleve m;
+  T()->InitialiserArticle(&m);
+  m.Nom = u" Import ";
+  m.Prenom = u"Ines";
+  m.InfoNaissance.Date = 39999;
+  m.NumeroAuthentifiant = E.Eleve(LAutre).NumeroAuthentifiant;
+  m.NumeroFichierExternePhoto = 77;
+  TypeCoordonnees c;
+  E.Base->XiCoordonnees()->ValeursParDefaut(c);
+  c.Adresse1 = u"1 place";
+  uint32_t n = 0;
+  E.Eleves()->CreerSurModeleAvecCoordonnees(m, c, n);
+  ASSERT_NE(n, 0u);
+  const TypeEleve& e = E.Eleve(n);
+  EXPECT_EQ(e.Nom, u"Import");
+  EXPECT_NE(e.NumeroAuthentifiant, E.Eleve(LAutre).NumeroAuthentifiant);
+  EXPECT_EQ(e.NumeroFichierExternePhoto, 0u);
+  EXPECT_EQ(m.NumeroAuthentifiant, e.NumeroAuthentifiant);
+  ASSERT_NE(e.NumeroCoordonnees, 0u);
+  EXPECT_EQ(E.Base->XiCoordonnees()->Article(e.NumeroCoordonnees).Adresse1, u"1 place");
+  EXPECT_EQ(InfosBrevetDe(n).size(), 1u);
+
+  // The rewrite keeps the pupil's contact-details record, rewritten.
+  const uint32_t LCoordonnees = e.NumeroCoordonnees;
+  TypeEleve m2 = E.Eleve(n);
+  m2.Prenom2 = u"Eve";
+  c.Adresse1 = u"2 place";
+  E.Eleves()->ModifierSurModeleAvecCoordonnees(n, m2, c, false, false, false, false, false);
+  EXPECT_EQ(E.Eleve(n).NumeroCoordonnees, LCoordonnees);
+  EXPECT_EQ(E.Base->XiCoordonnees()->Article(LCoordonnees).Adresse1, u"2 place");
+  EXPECT_EQ(E.Eleve(n).Prenom2, u"Eve");
+}
+
+// Each historic pupil comes back with its history; a number of none is
+// skipped; a failing one is journalled by its Ident, not its names.
+TEST_F(Eleve, ReintegrerLesAnciensEleves) {
+  IPtr<essai::TJournauxTransEssai> LJournaux = Nouveau<essai::TJournauxTransEssai>();
+  TInscriptionExtensions LInscription(IJournauxEvenements::IID, LJournaux);
+  const uint32_t h1 = EleveHistorique(u"Ancien", u"Un", 38000);
+  const uint32_t LHistorique = Historique(EH_EleveHistorique, h1, 2018);
+  // Its namesake already is a pupil: its creation fails.
+  E.Creer(u"Double", u"Deux", 38001);
+  const uint32_t h2 = EleveHistorique(u"Double", u"Deux", 38001);
+  const uint32_t LInconnu = E.Base->XiEleveHistorique()->DernierIdent() + 40;
+  const std::vector<uint32_t> LNumeros = {h1, LInconnu, h2};
+  E.Eleves()->ReintegrerLesAnciensEleves(LNumeros, OOT_ContinuerSiErreur);
+  const uint32_t n = T()->TrouverParNomPrenomDate(u"Ancien", u"Un", 38000);
+  ASSERT_NE(n, 0u);
+  EXPECT_EQ(E.Base->XiHistorique()->Article(LHistorique).NumeroEleve, n);
+  EXPECT_FALSE(E.Base->XiEleveHistorique()->ArticleExiste(h1));
+  EXPECT_TRUE(E.Base->XiEleveHistorique()->ArticleExiste(h2));
+  ASSERT_EQ(LJournaux->Lignes.size(), 1u);
+  const UString& LLigne = LJournaux->Lignes[0];
+  EXPECT_NE(LLigne.find(U(std::to_string(E.Base->XiEleveHistorique()->GetIdent(h2)))),
+            UString::npos);
+  EXPECT_EQ(LLigne.find(u"Double"), UString::npos);
+}
+
+// Over the real dispatch: a consulting connection may change nothing, a
+// modifying one may change a pupil but not its logins.
+TEST_F(Eleve, DroitsDesAppelantsDistants) {
+  const uint32_t n = E.Creer(u"Distant");
+  const uint32_t LIdent = T()->GetIdent(n);
+  TAppelantDistant<IServiceEleve> LConsultation(E, DeclarationEleve(), TConnexion::Consultation);
+  EXPECT_ANY_THROW(LConsultation->ModifierNom(LIdent, u"Autre"));
+  TAppelantDistant<IServiceEleve> LModification(E, DeclarationEleve(), TConnexion::Modification);
+  LModification->ModifierPrenom(LIdent, u"Luc");
+  EXPECT_EQ(E.Eleve(n).Prenom, u"Luc");
+  EXPECT_ANY_THROW(LModification->AffecterAuthentifiantInitialDeGenre(LIdent, GAut_Nebrix));
+  EXPECT_EQ(E.Eleve(n).Nom, u"Distant");
+}
+
+}  // namespace test_eleve
+}  // namespace tessaron

@@ -1,0 +1,113 @@
+// The logins' service of a base (IServiceAuthentifiant), called by the person
+// services (pupils first) when they create, change or drop a person's login.
+// Logins and passwords arrive enciphered and are stored as they come: nothing
+// here deciphers, compares or traces them. A login is held by at most one
+// person; a replacement by a login already held is refused, and a deletion
+// first gives each pupil holding the login a fresh one of its kind (the
+// tables' references refuse the deletion of one another person still holds).
+// Rights are checked at dispatch; every operation is an administrator's.
+// Main thread only.
+#include <cstdint>
+
+#include "database/NetResultat.h"
+#include "database/ServiceBaseXi.h"
+#include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/people/ServiceSco_Authentifiant.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/people/TablesScoAuthentifiants.h"
+#include "school/model/settings/HorlogeModele.h"
+#include "service/base/ResultatBase.h"
+#include "service/base/ServiceBase.h"
+
+namespace tessaron {
+
+namespace service_authentifiant {
+
+TXiClientServeur_* Authentifiants(TBaseXiSco* b) {
+  return b->XiAuthentifiant();
+}
+
+template <class T>
+T& ParametreAuthentifiant(TAppelDeclare& a, const char16_t* ANom) {
+  return *static_cast<T*>(a.Parametre(ANom));
+}
+
+// The password date follows each change of password.
+void DaterMotDePasse(TAppelDeclare& a) {
+  static_cast<TypeAuthentifiant*>(a.Enregistrement)->DateModifMDP = HeureCouranteModele();
+}
+
+// The record replaced whole, its Ident kept, dated when asked.
+void ModifierAuthentifiant(TAppelDeclare& a) {
+  TXiClientServeur_* t = a.Base->XiAuthentifiant();
+  TServiceBase::ControlerArticleModifiable(t, a.Numero);
+  TypeAuthentifiant r = ParametreAuthentifiant<TypeAuthentifiant>(a, u"AAuthentifiant");
+  r.Ident = t->GetIdent(a.Numero);
+  if (ParametreAuthentifiant<bool>(a, u"AActualiserDate")) r.DateModifMDP = HeureCouranteModele();
+  t->Modifier(a.Numero, &r);
+}
+
+// A login article held by a person: it is referenced by that person's record.
+bool EstDetenu(TXiClientServeur_* ATable, uint32_t ANumero) {
+  return ATable->NbReferencements(ANumero) != 0;
+}
+
+void FaireSurChangement(TAppelDeclare& a) {
+  const uint32_t LAncien = a.Numero;
+  const uint32_t LNouveau = ParametreAuthentifiant<uint32_t>(a, u"ANumeroNewAuthentifiant");
+  if (LAncien == LNouveau) return;
+  TXiClientServeur_* t = a.Base->XiAuthentifiant();
+  if (LNouveau != 0 && t->ArticleExiste(LNouveau) && EstDetenu(t, LNouveau))
+    throw EResultat(Nouveau<TResultatBaseModificationImpossible>());
+  if (LAncien != 0 && t->ArticleExiste(LAncien))
+    ServiceRequis<IServiceAuthentifiant>(a.Base)->Supprimer(LAncien);
+}
+
+// Each pupil holding the login gets a fresh one of that kind first, so that
+// the deletion leaves no pupil without its login.
+void DonnerNouveauxAuthentifiants(TAppelDeclare& a) {
+  TXiEleve* e = a.Base->XiEleve();
+  const uint32_t n = a.Numero;
+  static constexpr struct {
+    const char16_t* Champ;
+    TypeGenreAuthentifiant Genre;
+  } KGenres[] = {{u"NumeroAuthentifiant", GAut_Nebrix},
+                 {u"NumeroAuthentifiantENT", GAut_ENT},
+                 {u"NumeroAuthentifiantCAS", GAut_CAS}};
+  for (const auto& g : KGenres)
+    for (uint32_t LEleve : ArticlesDontChampVaut(e, g.Champ, n))
+      ServiceRequis<IServiceEleve>(a.Base)->AffecterAuthentifiantInitialDeGenre(LEleve, g.Genre);
+}
+
+}  // namespace service_authentifiant
+
+const TDeclarationService& DeclarationServiceAuthentifiant() {
+  using enum TypeOperationDeclaree;
+  using namespace service_authentifiant;
+  static const TDeclarationService d{
+      .Nom = u"TServiceAuthentifiant",
+      .Interface = IServiceAuthentifiant::IID,
+      .Table = &Authentifiants,
+      .Operations =
+          {{.Methode = u"Creer", .Genre = CreationSurModele},
+           {.Methode = u"Modifier", .Genre = Modification, .Remplacer = &ModifierAuthentifiant},
+           {.Methode = u"ModifierLogin", .Genre = Modification},
+           {.Methode = u"ModifierMotDePasse", .Genre = Modification, .Avant = &DaterMotDePasse},
+           {.Methode = u"ModifierMasquerMotDePasse", .Genre = Modification, .Champ = u"MasquerMDP"},
+           {.Methode = u"ModifierDateModifMDP", .Genre = Modification},
+           {.Methode = u"FaireSurChangement",
+            .Genre = Modification,
+            .Remplacer = &FaireSurChangement},
+           {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &DonnerNouveauxAuthentifiants},
+           {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
+      .Liens = {{.Methode = u"FaireSurChangement",
+                 .Parametre = u"ANumeroNewAuthentifiant",
+                 .Table = &Authentifiants}},
+  };
+  return d;
+}
+TS_DECLARER_SERVICE(DeclarationServiceAuthentifiant);
+
+}  // namespace tessaron
