@@ -1,0 +1,69 @@
+// The service that moves a pupil in and out of classes over dates
+// (IServiceGestionRessourcesDeleve, "Base.Modifier"), and its in-process
+// analyses (IServiceIntegriteRessourcesDEleve, local only). Every row goes
+// through the membership table's service. A dated change clips its dates
+// to the school year and the pupil's presence, rewrites the pupil's class
+// rows over them, merges the touching rows of the class joined, ends the
+// pupil's part rows outside his class rows, marks his timetable as changed
+// and ends his delegate status when his class for the year changes. Notes
+// and evaluations in a class left refuse the change unless forced (then
+// deleted) or, with a partial addition, keep the pupil in the class up to
+// the last one. Each operation runs in a transaction of its own, inside
+// the substitutes' cancellation lock, both given back on every exit. The
+// part and group operations are not served yet (EOperationNonApplicable).
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
+#include "school/life/ReglesAppartenances.h"
+#include "service/base/ServiceNebrix.h"
+
+namespace tessaron {
+
+class TBaseXiSco;
+
+class TServiceGestionRessourcesDeleve : public TServiceNebrix,
+                                        public TNonApplicable_IServiceGestionRessourcesDeleve,
+                                        public TNonApplicable_IServiceIntegriteRessourcesDEleve {
+ public:
+  TS_CLASSE(TServiceGestionRessourcesDeleve, TServiceNebrix)
+  TS_INTERFACES(IServiceGestionRessourcesDeleve, IServiceIntegriteRessourcesDEleve)
+  TServiceGestionRessourcesDeleve(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                                  TBaseXiSco* ABase);
+
+  // Raises EExceptionArticleInexistant for no pupil or a class number that
+  // is no class, EErreurDatesIncoherentes, EOperationNonApplicable for a
+  // partial change refused or a note in the way; nothing stays written.
+  void AffecterLEleveALaClasseEntreLesDates(
+      uint32_t ANumeroEleve, uint32_t ANumeroClasse, TDateTime ADateDebut, TDateTime ADateFin,
+      bool AAccepterAjoutPartiel, bool AGestionEleveDelegue, bool AForcerSuppressionNotes,
+      std::vector<TypeIntervalDateTime>& ADatesAjoutees) override;
+  IPtr<IResultat> AffecterTableauDElevesALaClasseEntreLesDates(
+      std::span<const uint32_t> ATableauEleves, uint32_t ANumeroClasse, TDateTime ADateDebut,
+      TDateTime ADateFin, bool AAccepterAjoutPartiel, bool AGestionEleveDelegue,
+      bool AForcerSuppressionNotes, const TypeOptionOperationTableau& AOption) override;
+  // Week by week; with AAccepterAjoutPartiel a week that fails is left as
+  // it was, otherwise it undoes everything.
+  void AffecterLEleveALaClasseSurLeDomaine(uint32_t ANumeroEleve, uint32_t ANumeroClasse,
+                                           const TypeDomaine& ADomaine, bool AAccepterAjoutPartiel,
+                                           bool AGestionEleveDelegue,
+                                           bool AForcerSuppressionNotes) override;
+  void EnleverLEleveDeSesClassesEntreLesDates(uint32_t ANumeroEleve, TDateTime ADateDebut,
+                                              TDateTime ADateFin, bool AGestionEleveDelegue,
+                                              bool AForcerSuppressionNotes) override;
+  void EnleverLEleveDeSesClassesSurLeDomaine(uint32_t ANumeroEleve, const TypeDomaine& ADomaine,
+                                             bool AGestionEleveDelegue,
+                                             bool AForcerSuppressionNotes) override;
+
+ protected:
+  void DeclarerProxies() override;
+
+ private:
+  struct TChangementClasse;
+  TBaseXiSco* FBase;
+};
+
+}  // namespace tessaron

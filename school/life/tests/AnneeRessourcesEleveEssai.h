@@ -1,0 +1,184 @@
+// The test year of the pupil-membership service: the small school of the
+// structure tests (declared services, doubles), the membership service,
+// and doubles of the substitutes' lock (its depth counted) and of the
+// timetable marks (each call noted). The year runs from 1 September 2025
+// (45901) to 3 July 2026 (46206); three classes 3A, 3B and 4A, a part
+// "Latin" of 3A in its partition, one generated for the school-life
+// product, "Malvero", in another. Rows are written straight into the
+// tables to set a case up, and read back as (class or part, first, last).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
+#include "school/life/ImplServiceSco_GestionRessourcesDEleve.h"
+#include "school/model/grading/TableSco_Service.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_Partition.h"
+#include "school/structure/tests/EcoleEssai.h"
+
+namespace tessaron {
+namespace essai_ressources_eleve {
+
+inline constexpr double KPremier = 45901;  // 1 September 2025
+inline constexpr double KDernier = 46206;  // 3 July 2026
+inline constexpr double K28Fevrier = 46081;
+inline constexpr double K1erMars = 46082;
+inline constexpr double K10Mars = 46091;
+inline constexpr double KFin = CDateSansFin;
+
+struct TEtatSubstituts {
+  int Profondeur = 0;
+  int ProfondeurMax = 0;
+  int Marques = 0;  // timetable marks
+};
+
+class TSubstitutsEssai : public TObjetInterfacable, public TNonApplicable_IServiceSubstitut {
+ public:
+  TS_CLASSE(TSubstitutsEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceSubstitut)
+  explicit TSubstitutsEssai(TEtatSubstituts* AEtat) : TObjetInterfacable(true), E(AEtat) {}
+  void VerrouillerMajAnnulationsPourFairePlace() override {
+    E->ProfondeurMax = std::max(E->ProfondeurMax, ++E->Profondeur);
+  }
+  void DeverrouillerMajAnnulationsPourFairePlace() override { --E->Profondeur; }
+
+ private:
+  TEtatSubstituts* E;
+};
+
+class TMarquesEssai : public TObjetInterfacable,
+                      public TNonApplicable_IServiceModificationRessource {
+ public:
+  TS_CLASSE(TMarquesEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceModificationRessource)
+  explicit TMarquesEssai(TEtatSubstituts* AEtat) : TObjetInterfacable(true), E(AEtat) {}
+  void MarquerModifieeALaDateRessourceDuGenre(const TypeGenreRessourceEx&, uint32_t,
+                                              const TypeGenresModificationRessource&,
+                                              const TypeDomaine&) override {
+    ++E->Marques;
+  }
+
+ private:
+  TEtatSubstituts* E;
+};
+
+template <class I>
+void InscrireLocal(TListeProxiesServicesInvocables* AListe, IPtr<IInterface> AService) {
+  IPtr<IProxyServiceInvocable> p = Nouveau<essai_structure::TProxyDouble>(I::IID);
+  p->SetService(AService);
+  AListe->AjouterProxy(p);
+}
+
+using TLigne = std::tuple<uint32_t, double, double>;
+
+class TAnneeEssai {
+ public:
+  TAnneeEssai() {
+    B->ParametresAnnee()->SetPremiereDate(KPremier);
+    B->ParametresAnnee()->SetDerniereDate(KDernier);
+    InscrireLocal<IServiceSubstitut>(&E.Proxies, Nouveau<TSubstitutsEssai>(&Etat));
+    InscrireLocal<IServiceModificationRessource>(&E.Proxies, Nouveau<TMarquesEssai>(&Etat));
+    Nouveau<TServiceGestionRessourcesDeleve>(&E.Proxies, nullptr, B);
+    C3A = Classe(u"3A");
+    C3B = Classe(u"3B");
+    C4A = Classe(u"4A");
+    Latin = Partie(C3A, u"Latin", GAPAucun);
+    Malvero = Partie(C3A, u"Malvero_01", GAPMalveroNonGAEV);
+  }
+
+  uint32_t Classe(const UString& ANom) {
+    TypeClasse k;
+    B->XiClasse()->ValeursParDefaut(k);
+    k.Nom = ANom;
+    return E.Refs.Creer(B->XiClasse(), k);
+  }
+  uint32_t Partie(uint32_t AClasse, const UString& ANom,
+                  TypeGenreGenerationAutomatiquePartie AGeneration) {
+    TypePartition t;
+    B->XiPartition()->ValeursParDefaut(t);
+    t.Nom = ANom;
+    t.NumeroClasse = AClasse;
+    TypePartieDeClasse p;
+    B->XiPartieDeClasse()->ValeursParDefaut(p);
+    p.Nom = ANom;
+    p.NumeroClasse = AClasse;
+    p.NumeroPartition = E.Refs.Creer(B->XiPartition(), t);
+    p.GenerationAutomatique = AGeneration;
+    return E.Refs.Creer(B->XiPartieDeClasse(), p);
+  }
+  uint32_t Eleve(double AEntree = 0, double ASortie = 0) {
+    TypeEleve e;
+    B->XiEleve()->ValeursParDefaut(e);
+    e.Nom = u"Élève " + U(std::to_string(++FRang));
+    e.DateEntreeEtablissement = AEntree;
+    e.DateSortieEtablissement = ASortie;
+    return E.Refs.Creer(B->XiEleve(), e);
+  }
+  void Ligne(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, double ADebut,
+             double AFin) {
+    TypeRelationRessourceEleve r;
+    B->XiRelationRessourceEleve()->ValeursParDefaut(r);
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
+    r.NumeroEleve = AEleve;
+    r.DateDebut = ADebut;
+    r.DateFin = AFin;
+    E.Refs.Creer(B->XiRelationRessourceEleve(), r);
+  }
+  // A mark of AValeur in an assessment of the class's own grading service.
+  void Note(uint32_t AEleve, uint32_t AClasse, double ADate, uint16_t AValeur = 12) {
+    uint32_t& LService = FServices[AClasse];
+    if (!LService) {
+      TypeService s;
+      B->XiService()->ValeursParDefaut(s);
+      s.NumeroClasse = AClasse;
+      LService = E.Refs.Creer(B->XiService(), s);
+    }
+    TypeDevoir d;
+    B->XiDevoir()->ValeursParDefaut(d);
+    d.NumeroService = LService;
+    d.DateDevoir = ADate;
+    TypeNoteDEleve n;
+    n.Note = AValeur;
+    n.NumeroEleve = AEleve;
+    n.NumeroDevoir = E.Refs.Creer(B->XiDevoir(), d);
+    E.Refs.Creer(B->XiNoteDEleve(), n);
+  }
+  // The pupil's rows of the genre in date order.
+  std::vector<TLigne> Lignes(uint32_t AEleve,
+                             TypeGenreRessource AGenre = TypeGenreRessource::Classe) {
+    std::vector<TLigne> r;
+    for (uint32_t n :
+         B->XiRelationRessourceEleve()->ListerRelationsDEleveParGenre(AGenre, AEleve)) {
+      const TypeRelationRessourceEleve& x = B->XiRelationRessourceEleve()->Article(n);
+      r.emplace_back(x.NumeroRessource, x.DateDebut.Valeur, x.DateFin.Valeur);
+    }
+    std::sort(r.begin(), r.end(), [](const TLigne& a, const TLigne& b) {
+      return std::tie(std::get<1>(a), std::get<0>(a)) < std::tie(std::get<1>(b), std::get<0>(b));
+    });
+    return r;
+  }
+  IPtr<IServiceGestionRessourcesDeleve> Service() {
+    return E.Service<IServiceGestionRessourcesDeleve>();
+  }
+
+  essai_structure::TEcoleEssai E;
+  TBaseXiSco* B = &*E.Base;
+  TEtatSubstituts Etat;
+  uint32_t C3A = 0, C3B = 0, C4A = 0, Latin = 0, Malvero = 0;
+
+ private:
+  int FRang = 0;
+  std::map<uint32_t, uint32_t> FServices;  // a grading service by class
+};
+
+}  // namespace essai_ressources_eleve
+}  // namespace tessaron
