@@ -17,6 +17,8 @@
 #include "school/interfaces/life/ServiceSco_RelationRessourceEleveSco.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
+#include "school/life/AppartenancesEleve.h"
+#include "school/life/AppartenancesParties.h"
 #include "school/life/EleveDansClasse.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoCompetences.h"
@@ -25,6 +27,7 @@
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/queries/grading/RequetesNotesDEleve.h"
 #include "school/queries/life/RequetesEleve.h"
 #include "service/base/NotificationChgtKIV.h"
@@ -35,183 +38,51 @@ namespace tessaron {
 
 TS_RESOURCESTRING(RS_AjoutPartielNonAutorise, u"Ajout partiel non autorisé");
 TS_RESOURCESTRING(RS_SuppressionPartielNonAutorisee, u"Suppression partiel non autorisé");
-TS_RESOURCESTRING(RS_NotesNonAbsentesPresentes,
-                  u"Notes non absentes et notées présentes et suppression de notes interdites");
-TS_RESOURCESTRING(RS_EvaluationsNonAbsentesPresentes,
-                  u"Évaluations non absentes présentes et suppression d'évaluations interdites");
-
 namespace {
 
 using GRE = TypeGenreRessource;
-using TEtape = TypeEtapeAppartenance;
 
 // The code the timetable-change marks record for a change of class.
 constexpr uint8_t KChangementClasseEleve = 3;
 
-[[noreturn]] void NonRecenseRessourcesEleve(const char16_t* AInterface) {
-  throw EOperationNonApplicable(Format(Charger(RS_ServiceNonRecense), {UString(AInterface)}));
-}
-
-TTablesNotesDEleve TablesNotesRessourcesEleve(TBaseXiSco* B) {
-  return {B->XiNoteDEleve(),
-          B->XiDevoir(),
-          B->XiService(),
-          B->XiRelationEvaluationEleve(),
-          B->XiRelationEvaluationSousItem(),
-          B->XiEvaluation(),
-          B->XiNiveauDAcquisition()};
-}
-
-std::vector<TLigneAppartenance> LignesRessourcesEleve(TBaseXiSco* B,
-                                                      const std::vector<uint32_t>& ANumeros) {
-  TXiRelationRessourceEleve* t = B->XiRelationRessourceEleve();
-  std::vector<TLigneAppartenance> r;
-  for (uint32_t n : ANumeros) {
-    const TypeRelationRessourceEleve& x = t->Article(n);
-    r.push_back(
-        {n, x.NumeroRessource, TJour::DepuisDate(x.DateDebut), TJour::DepuisDate(x.DateFin)});
-  }
-  std::sort(r.begin(), r.end(), [](const TLigneAppartenance& a, const TLigneAppartenance& b) {
-    return a.Debut < b.Debut;
-  });
-  return r;
-}
-
-// The days from ADebut to AFin that no interval covers.
-std::vector<TypeIntervalDateTime> JoursNonCouvertsRessourcesEleve(
-    TJour ADebut, TJour AFin, const std::vector<TypeIntervalDateTime>& ACouverts) {
-  std::vector<std::pair<TJour, TJour>> c;
-  for (const TypeIntervalDateTime& i : ACouverts)
-    c.push_back({TJour::DepuisDate(i.DateDebut), TJour::DepuisDate(i.DateFin)});
-  std::sort(c.begin(), c.end());
-  std::vector<TypeIntervalDateTime> r;
-  int64_t t = ADebut.Rang();
-  for (const auto& [a, b] : c) {
-    if (a.Rang() > t && t <= AFin.Rang())
-      r.push_back({TJour::DuRang(t).VersDate(),
-                   TJour::DuRang(std::min(a.Rang() - 1, AFin.Rang())).VersDate()});
-    t = std::max(t, b.Rang() + 1);
-  }
-  if (t <= AFin.Rang()) r.push_back({TJour::DuRang(t).VersDate(), AFin.VersDate()});
-  return r;
-}
-
 }  // namespace
 
 // One class change: its steps, each a function, in the order they run.
-struct TServiceGestionRessourcesDeleve::TChangementClasse {
-  TBaseXiSco* B;
-  uint32_t Eleve;
+struct TServiceGestionRessourcesDeleve::TChangementClasse : TAppartenancesEleve {
+  TChangementClasse(TBaseXiSco* ABase, uint32_t AEleve, uint32_t AClasse, TJour ADebut, TJour AFin,
+                    bool APartiel, bool AGestionDelegue, bool AForcerNotes, bool AViderParties)
+      : TAppartenancesEleve(ABase, AEleve, AForcerNotes),
+        Classe(AClasse),
+        D1(ADebut),
+        D2(AFin),
+        Partiel(APartiel),
+        GestionDelegue(AGestionDelegue),
+        ViderParties(AViderParties) {}
+
   uint32_t Classe;
   TJour D1, D2;
-  bool Partiel, GestionDelegue, ForcerNotes, ViderParties;
+  bool Partiel, GestionDelegue, ViderParties;
   std::vector<TypeIntervalDateTime> L{};
   TJour F{}, T{};
-
-  TXiRelationRessourceEleve* Relations() const { return B->XiRelationRessourceEleve(); }
-  IPtr<IServiceRelationRessourceEleveSco> ServiceRelations() const {
-    return ServiceRequis<IServiceRelationRessourceEleveSco>(B);
-  }
-
-  void NormaliserDates() {
-    const TypeEleve& e = B->XiEleve()->Article(Eleve);
-    TParametresAnnee* an = B->ParametresAnnee();
-    const TBornesPresence LBornes{
-        TJour::DepuisDate(an->GetPremiereDate()), TJour::DepuisDate(an->GetDerniereDate()),
-        TJour::DepuisDate(e.DateEntreeEtablissement), TJour::DepuisDate(e.DateSortieEtablissement)};
-    NormaliserDatesPresence(LBornes, Classe == 0, D1, D2);
-  }
 
   // The bounds the rows are rewritten over: a change that reaches the
   // year's first or last day carries on to the day without beginning or the
   // open end, so that no row of the class left stays outside the year.
-  TJour DebutReecriture() const {
-    return D1 == TJour::DepuisDate(B->ParametresAnnee()->GetPremiereDate()) ? TJour::SansDebut()
-                                                                            : D1;
+  TJour DebutReecriture(TJour ADebut) const {
+    return ADebut == PremierJourAnnee() ? TJour::SansDebut() : ADebut;
   }
-  TJour FinReecriture() const {
-    return D2 == TJour::DepuisDate(B->ParametresAnnee()->GetDerniereDate()) ? TJour::SansFin() : D2;
-  }
-
-  TJour DerniereNoteOuEvaluation(GRE AGenre, uint32_t AResource, TJour ADebut, TJour AFin) const {
-    const TTablesNotesDEleve LTables = TablesNotesRessourcesEleve(B);
-    TJour o = TJour::SansDebut();
-    for (const auto& n : NotesDEleveDansRessource(LTables, Eleve, AGenre, AResource,
-                                                  ADebut.VersDate(), AFin.VersDate()))
-      if (!n.Absente) o = std::max(o, TJour::DepuisDate(n.Date));
-    for (const auto& n : EvaluationsDEleveDansRessource(LTables, Eleve, AGenre, AResource,
-                                                        ADebut.VersDate(), AFin.VersDate()))
-      if (!n.Absente) o = std::max(o, TJour::DepuisDate(n.Date));
-    return o;
-  }
-
-  // Each note and evaluation of the pupil in the resource over the days:
-  // refused unless absent or forced, then deleted through its service.
-  void ControlerEtSupprimerNotes(GRE AGenre, uint32_t AResource, TJour ADebut, TJour AFin) const {
-    const TTablesNotesDEleve LTables = TablesNotesRessourcesEleve(B);
-    for (const auto& n : NotesDEleveDansRessource(LTables, Eleve, AGenre, AResource,
-                                                  ADebut.VersDate(), AFin.VersDate())) {
-      if (!n.Absente && !ForcerNotes)
-        throw EOperationNonApplicable(Charger(RS_NotesNonAbsentesPresentes));
-      // The marks' service is not served yet: nothing is deleted.
-      NonRecenseRessourcesEleve(u"IServiceNoteDEleve");
-    }
-    for (const auto& n : EvaluationsDEleveDansRessource(LTables, Eleve, AGenre, AResource,
-                                                        ADebut.VersDate(), AFin.VersDate())) {
-      if (!n.Absente && !ForcerNotes)
-        throw EOperationNonApplicable(Charger(RS_EvaluationsNonAbsentesPresentes));
-      NonRecenseRessourcesEleve(u"IServiceRelationEvaluationEleve");
-    }
-  }
-
-  void Appliquer(GRE AGenre, const std::vector<TEtapeAppartenance>& AEtapes) const {
-    IPtr<IServiceRelationRessourceEleveSco> s = ServiceRelations();
-    for (const TEtapeAppartenance& e : AEtapes) {
-      switch (e.Genre) {
-        case TEtape::Creer: {
-          uint32_t n = 0;
-          s->CreerAvecDates(e.Ressource, AGenre, Eleve, e.Debut.VersDate(), e.Fin.VersDate(), n);
-          break;
-        }
-        case TEtape::Modifier:
-        case TEtape::ModifierDebut: {
-          TypeRelationRessourceEleve r = Relations()->Article(e.Numero);
-          if (e.Genre == TEtape::Modifier) {
-            r.NumeroRessource = e.Ressource;
-            r.DateFin = e.Fin.VersDate();
-          }
-          r.DateDebut = e.Debut.VersDate();
-          s->Modifier(e.Numero, r);
-          break;
-        }
-        case TEtape::Detruire:
-          s->Detruire(e.Numero);
-          break;
-        case TEtape::ControlerNotes:
-          ControlerEtSupprimerNotes(AGenre, e.Ressource, e.Debut, e.Fin);
-          break;
-      }
-    }
-  }
-
-  void FusionnerAppartenancesContigues(GRE AGenre, uint32_t AResource, TJour ADebut,
-                                       TJour AFin) const {
-    Appliquer(AGenre, PlanFusionContigues(LignesRessourcesEleve(
-                          B, Relations()->ListerRelationsEleveRessourceSurPeriode(
-                                 Eleve, AGenre, ADebut.Veille().VersDate(),
-                                 AFin.Lendemain().VersDate(), AResource))));
+  TJour FinReecriture(TJour AFin) const {
+    return AFin == DernierJourAnnee() ? TJour::SansFin() : AFin;
   }
 
   void ReecrireAppartenancesDeClasse() const {
-    const TJour LDebut = DebutReecriture(), LFin = FinReecriture();
-    const auto LLignes =
-        LignesRessourcesEleve(B, Relations()->ListerRelationsDEleveSurPeriode(
-                                     Eleve, GRE::Classe, LDebut.VersDate(), LFin.VersDate()));
-    Appliquer(GRE::Classe, PlanReecritureClasse(LLignes, Classe, LDebut, LFin, Partiel,
-                                                [this](uint32_t k, TJour s, TJour e) {
-                                                  return DerniereNoteOuEvaluation(GRE::Classe, k, s,
-                                                                                  e);
-                                                }));
+    const TJour LDebut = DebutReecriture(D1), LFin = FinReecriture(D2);
+    Appliquer(GRE::Classe,
+              PlanReecritureClasse(LignesDuGenre(GRE::Classe, LDebut, LFin), Classe, LDebut, LFin,
+                                   Partiel, [this](uint32_t k, TJour s, TJour e) {
+                                     const uint32_t LClasse[] = {k};
+                                     return DerniereNoteOuEvaluation(GRE::Classe, LClasse, s, e);
+                                   }));
     if (Classe != 0) FusionnerAppartenancesContigues(GRE::Classe, Classe, LDebut, LFin);
   }
 
@@ -224,7 +95,7 @@ struct TServiceGestionRessourcesDeleve::TChangementClasse {
       std::vector<TypeIntervalDateTime> LDansUneClasse;
       q->IntervallesAppartenanceClasse(Eleve, 0, D1.VersDate(), D2.VersDate(), true,
                                        LDansUneClasse);
-      L = JoursNonCouvertsRessourcesEleve(D1, D2, LDansUneClasse);
+      L = JoursNonCouverts(D1, D2, LDansUneClasse);
     }
     L = NormaliserIntervalles(L);
     F = L.empty() ? D1 : TJour::DepuisDate(L.front().DateDebut);
@@ -239,14 +110,11 @@ struct TServiceGestionRessourcesDeleve::TChangementClasse {
         Charger(Classe != 0 ? RS_AjoutPartielNonAutorise : RS_SuppressionPartielNonAutorisee));
   }
 
-  // The part rows the pupil keeps outside his class rows end; a generated
-  // part left without pupils goes.
+  // The pupil leaves each part over the days he is no longer in its class.
   void RetirerDesPartiesDesClassesQuittees() const {
     TRequetesEleve* q = B->RequetesEleve();
     // The class rows were rewritten past the year's bounds the change reached.
-    TParametresAnnee* an = B->ParametresAnnee();
-    const TJour LDebut = F == TJour::DepuisDate(an->GetPremiereDate()) ? TJour::SansDebut() : F;
-    const TJour LFin = T == TJour::DepuisDate(an->GetDerniereDate()) ? TJour::SansFin() : T;
+    const TJour LDebut = DebutReecriture(F), LFin = FinReecriture(T);
     TypeTableauNumeros LParties;
     q->PartiesDeClasseDEleve(Eleve, TypeModeGAEV::mgTous, LDebut.VersDate(), LFin.VersDate(),
                              LParties);
@@ -256,46 +124,12 @@ struct TServiceGestionRessourcesDeleve::TChangementClasse {
                                                LDansPartie);
       q->GetIntervallesAppartenance(Eleve, GRE::Classe, B->XiPartieDeClasse()->GetNumeroClasse(p),
                                     LDebut.VersDate(), LFin.VersDate(), true, LDansClasse);
-      for (const TypeIntervalDateTime& i : LDansPartie) {
-        for (const TypeIntervalDateTime& j : JoursNonCouvertsRessourcesEleve(
+      for (const TypeIntervalDateTime& i : LDansPartie)
+        for (const TypeIntervalDateTime& j : JoursNonCouverts(
                  TJour::DepuisDate(i.DateDebut), TJour::DepuisDate(i.DateFin), LDansClasse))
-          RetirerEleveDePartie(p, TJour::DepuisDate(j.DateDebut), TJour::DepuisDate(j.DateFin));
-      }
+          RetirerEleveDePartie(B, Eleve, p, j.DateDebut, j.DateFin, false, ForcerNotes,
+                               ViderParties);
     }
-    if (ViderParties) SupprimerPartiesMalveroVides(LParties);
-  }
-
-  void RetirerEleveDePartie(uint32_t APartie, TJour ADebut, TJour AFin) const {
-    const auto LLignes = LignesRessourcesEleve(
-        B, Relations()->ListerRelationsEleveRessourceSurPeriode(
-               Eleve, GRE::PartieDivision, ADebut.VersDate(), AFin.VersDate(), APartie));
-    Appliquer(
-        GRE::PartieDivision,
-        PlanReecritureClasse(LLignes, 0, ADebut, AFin, false, [this](uint32_t p, TJour s, TJour e) {
-          return DerniereNoteOuEvaluation(GRE::PartieDivision, p, s, e);
-        }));
-  }
-
-  void SupprimerPartiesMalveroVides(const TypeTableauNumeros& AParties) const {
-    for (uint32_t p : AParties) {
-      if (!B->XiPartieDeClasse()->EstPartieGenereeMalvero(p) ||
-          !B->RequetesEleve()->EstPartieDeClasseSansEleve(p))
-        continue;
-      ServiceRequis<IServicePartieDeClasse>(B)->Supprimer(
-          p, TypesForcageDonneesBloquantesSR{FDBSR_PartitionSystem}, TypeEnsembleStatut{});
-    }
-  }
-
-  void MarquerEmploiDuTempsEleveModifie() const {
-    TParametresAnnee* an = B->ParametresAnnee();
-    const TDateTime S = std::max(F.VersDate().Valeur, an->GetPremiereDate().Valeur);
-    const TDateTime E = std::min(T.VersDate().Valeur, an->GetDerniereDate().Valeur);
-    if (S.Valeur > E.Valeur) return;
-    IPtr<IServiceModificationRessource> s = ServiceRecense<IServiceModificationRessource>(B);
-    if (!s) return;
-    s->MarquerModifieeALaDateRessourceDuGenre(
-        EleveEx, Eleve, TypeGenresModificationRessource{gmrKiv, gmrKivActualise},
-        an->DomaineDepuisDates(S, E));
   }
 
   void SuivreChangementClasseAnnee(uint32_t AAvant) const {
@@ -306,16 +140,15 @@ struct TServiceGestionRessourcesDeleve::TChangementClasse {
 
   void Executer() {
     TGardeFairePlace LVerrou(B);
-    NormaliserDates();
+    NormaliserDates(Classe == 0, D1, D2);
     const uint32_t LClasseAnnee = B->RequetesEleve()->ClasseDEleveSurAnnee(Eleve);
     ReecrireAppartenancesDeClasse();
     DatesDuChangement();
     RefuserAjoutPartiel();
     RetirerDesPartiesDesClassesQuittees();
-    MarquerEmploiDuTempsEleveModifie();
+    MarquerEmploiDuTempsEleveModifie(false, F, T);
     SuivreChangementClasseAnnee(LClasseAnnee);
-    if (IPtr<INotificationChgtKIV> n = ExtensionNotificationChgtKIV())
-      n->MarquerChangement(KChangementClasseEleve);
+    NotifierChangement(KChangementClasseEleve);
   }
 };
 
@@ -337,6 +170,22 @@ void TServiceGestionRessourcesDeleve::DeclarerProxies() {
           DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroClasse", B->XiClasse());
         DeclarerSerialisateurNumeroArticle(i, u"AffecterTableauDElevesALaClasseEntreLesDates",
                                            u"ATableauEleves.Elements", B->XiEleve());
+        for (const char16_t* m :
+             {u"AffecterLEleveALaPartieEntreLesDates", u"AffecterLEleveAuxPartiesEntreLesDates",
+              u"AffecterLEleveALaPartieSurLeDomaine", u"EnleverLEleveDeLaPartieEntreLesDates",
+              u"EnleverLEleveDeLaPartieSurLeDomaine", u"ChangerLEleveDePartieEntreLesDates"})
+          DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroEleve", B->XiEleve());
+        for (const char16_t* m :
+             {u"AffecterLEleveALaPartieEntreLesDates", u"AffecterLEleveALaPartieSurLeDomaine",
+              u"EnleverLEleveDeLaPartieEntreLesDates", u"EnleverLEleveDeLaPartieSurLeDomaine"})
+          DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroPartie", B->XiPartieDeClasse());
+        DeclarerSerialisateurNumeroArticle(i, u"AffecterLEleveAuxPartiesEntreLesDates",
+                                           u"ATableauParties.Elements", B->XiPartieDeClasse());
+        DeclarerSerialisateurNumeroArticle(i, u"ViderLaPartieEntreLesDates",
+                                           u"ANumeroPartieDeClasse", B->XiPartieDeClasse());
+        for (const char16_t* p : {u"ANumeroPartieAvant", u"ANumeroPartieApres"})
+          DeclarerSerialisateurNumeroArticle(i, u"ChangerLEleveDePartieEntreLesDates", p,
+                                             B->XiPartieDeClasse());
       }));
   RecenserProxy(Nouveau<TProxyServiceLocal>(IServiceIntegriteRessourcesDEleve::IID));
 }
@@ -349,15 +198,9 @@ void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEntreLesDates(
   TCustomXi::VerifierArticleExiste(FBase->XiEleve(), ANumeroEleve, false);
   TCustomXi::VerifierArticleExiste(FBase->XiClasse(), ANumeroClasse, true);
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
-  TChangementClasse c{FBase,
-                      ANumeroEleve,
-                      ANumeroClasse,
-                      TJour::DepuisDate(ADateDebut),
-                      TJour::DepuisDate(ADateFin),
-                      AAccepterAjoutPartiel,
-                      AGestionEleveDelegue,
-                      AForcerSuppressionNotes,
-                      true};
+  TChangementClasse c(FBase, ANumeroEleve, ANumeroClasse, TJour::DepuisDate(ADateDebut),
+                      TJour::DepuisDate(ADateFin), AAccepterAjoutPartiel, AGestionEleveDelegue,
+                      AForcerSuppressionNotes, true);
   c.Executer();
   LPortee.Valider();
   ADatesAjoutees = c.L;
@@ -446,6 +289,170 @@ void TServiceGestionRessourcesDeleve::EnleverLEleveDeSesClassesSurLeDomaine(
                                          AForcerSuppressionNotes, LDates);
   });
   LPortee.Valider();
+}
+
+// --- Class parts.
+
+void TServiceGestionRessourcesDeleve::AffecterLEleveALaPartieEntreLesDates(
+    uint32_t ANumeroEleve, uint32_t ANumeroPartie, TDateTime ADateDebut, TDateTime ADateFin,
+    bool AAccepterAjoutPartielPourPresenceClasse, bool AAffecterEleveSiSansClasse,
+    bool AGestionEleveDelegue, bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants) {
+  AjouterEleveDansPartie(FBase, ANumeroEleve, ANumeroPartie, ADateDebut, ADateFin,
+                         {AAccepterAjoutPartielPourPresenceClasse, AAffecterEleveSiSansClasse, true,
+                          AGestionEleveDelegue, AForcerSuppressionNotes, ASubstitutsNonBloquants});
+}
+
+IPtr<IResultat> TServiceGestionRessourcesDeleve::AffecterLEleveAuxPartiesEntreLesDates(
+    uint32_t ANumeroEleve, std::span<const uint32_t> ATableauParties, TDateTime ADateDebut,
+    TDateTime ADateFin, bool AAccepterAjoutPartielPourPresenceClasse,
+    bool AAffecterEleveSiSansClasse, bool AGestionEleveDelegue, bool AForcerSuppressionNotes,
+    bool ASubstitutsNonBloquants, const TypeOptionOperationTableau& AOption) {
+  TGardeFairePlace LVerrou(FBase);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  IPtr<IResultat> r = ExecuterSurTableau(
+      CreerResultatModificationTableauPartielle(0), FBase->XiPartieDeClasse(), ATableauParties,
+      AOption, [&](uint32_t p) {
+        AffecterLEleveALaPartieEntreLesDates(ANumeroEleve, p, ADateDebut, ADateFin,
+                                             AAccepterAjoutPartielPourPresenceClasse,
+                                             AAffecterEleveSiSansClasse, AGestionEleveDelegue,
+                                             AForcerSuppressionNotes, ASubstitutsNonBloquants);
+      });
+  LPortee.Valider();
+  return r;
+}
+
+void TServiceGestionRessourcesDeleve::AffecterLEleveALaPartieSurLeDomaine(
+    uint32_t ANumeroEleve, uint32_t ANumeroPartie, const TypeDomaine& ADomaine,
+    bool AAccepterAjoutPartielPourPresenceClasse, bool AAffecterEleveSiSansClasse,
+    bool AGestionEleveDelegue, bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants) {
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  TGardeFairePlace LVerrou(FBase);
+  ParSemaineRessourcesEleve(FBase, ADomaine, [&](TDateTime d1, TDateTime d2) {
+    try {
+      AffecterLEleveALaPartieEntreLesDates(ANumeroEleve, ANumeroPartie, d1, d2,
+                                           AAccepterAjoutPartielPourPresenceClasse,
+                                           AAffecterEleveSiSansClasse, AGestionEleveDelegue,
+                                           AForcerSuppressionNotes, ASubstitutsNonBloquants);
+    } catch (const EErreurSansClasse&) {
+      if (!AAccepterAjoutPartielPourPresenceClasse) throw;
+    } catch (const EErreurClasse&) {
+      if (!AAccepterAjoutPartielPourPresenceClasse) throw;
+    }
+  });
+  LPortee.Valider();
+}
+
+void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieEntreLesDates(
+    uint32_t ANumeroEleve, uint32_t ANumeroPartie, TDateTime ADateDebut, TDateTime ADateFin,
+    bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes) {
+  RetirerEleveDePartie(FBase, ANumeroEleve, ANumeroPartie, ADateDebut, ADateFin,
+                       AEnleverAPartirDerniereNote, AForcerSuppressionNotes, true);
+}
+
+void TServiceGestionRessourcesDeleve::EnleverLEleveDeLaPartieSurLeDomaine(
+    uint32_t ANumeroEleve, uint32_t ANumeroPartie, const TypeDomaine& ADomaine,
+    bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes) {
+  TCustomXi::VerifierArticleExiste(FBase->XiPartieDeClasse(), ANumeroPartie, false);
+  TCustomXi::VerifierArticleExiste(FBase->XiEleve(), ANumeroEleve, false);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  TGardeFairePlace LVerrou(FBase);
+  // From the day after the last note in the part over the domain.
+  TJour N = TJour::SansDebut();
+  if (AEnleverAPartirDerniereNote) {
+    TDateTime d1, d2;
+    FBase->ParametresAnnee()->GetBornesDatesDomaine(ADomaine, d1, d2);
+    const uint32_t LPartie[] = {ANumeroPartie};
+    const TJour o = TAppartenancesEleve(FBase, ANumeroEleve, false)
+                        .DerniereNoteOuEvaluation(GRE::PartieDivision, LPartie,
+                                                  TJour::DepuisDate(d1), TJour::DepuisDate(d2));
+    if (!o.EstSansDebut()) N = o.Lendemain();
+  }
+  ParSemaineRessourcesEleve(FBase, ADomaine, [&](TDateTime d1, TDateTime d2) {
+    if (TJour::DepuisDate(d2) < N) return;
+    EnleverLEleveDeLaPartieEntreLesDates(ANumeroEleve, ANumeroPartie,
+                                         std::max(N.VersDate().Valeur, d1.Valeur), d2, false,
+                                         AForcerSuppressionNotes);
+  });
+  LPortee.Valider();
+}
+
+IPtr<IResultat> TServiceGestionRessourcesDeleve::ViderLaPartieEntreLesDates(
+    uint32_t ANumeroPartieDeClasse, TDateTime ADateDebut, TDateTime ADateFin,
+    bool AForcerSuppressionNotes, const TypeOptionOperationTableau& AOption) {
+  TCustomXi::VerifierArticleExiste(FBase->XiPartieDeClasse(), ANumeroPartieDeClasse, false);
+  TGardeFairePlace LVerrou(FBase);
+  TypeTableauNumeros LEleves;
+  FBase->RequetesEleve()->ElevesDePartieDeClasse(ANumeroPartieDeClasse, TypeModeGAEV::mgTous,
+                                                 ADateDebut, ADateFin, LEleves);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  IPtr<IResultat> r = ExecuterSurTableau(CreerResultatModificationTableauPartielle(0),
+                                         FBase->XiEleve(), LEleves, AOption, [&](uint32_t e) {
+                                           EnleverLEleveDeLaPartieEntreLesDates(
+                                               e, ANumeroPartieDeClasse, ADateDebut, ADateFin,
+                                               false, AForcerSuppressionNotes);
+                                         });
+  LPortee.Valider();
+  return r;
+}
+
+void TServiceGestionRessourcesDeleve::ChangerLEleveDePartieEntreLesDates(
+    uint32_t ANumeroEleve, uint32_t ANumeroPartieAvant, uint32_t ANumeroPartieApres,
+    TDateTime ADateDebut, TDateTime ADateFin, bool AForcerSuppressionNotes,
+    bool ASubstitutsNonBloquants) {
+  TCustomXi::VerifierArticleExiste(FBase->XiEleve(), ANumeroEleve, false);
+  TCustomXi::VerifierArticleExiste(FBase->XiPartieDeClasse(), ANumeroPartieAvant, false);
+  TCustomXi::VerifierArticleExiste(FBase->XiPartieDeClasse(), ANumeroPartieApres, true);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  TGardeFairePlace LVerrou(FBase);
+  const TAppartenancesEleve A(FBase, ANumeroEleve, AForcerSuppressionNotes);
+  TJour A1 = TJour::DepuisDate(ADateDebut), A2 = TJour::DepuisDate(ADateFin);
+  TJour B1 = A1, B2 = A2;
+  A.NormaliserDates(true, A1, A2);
+  A.NormaliserDates(ANumeroPartieApres == 0, B1, B2);
+  TXiRelationGroupeComposante* tg = FBase->XiRelationGroupeComposante();
+  for (uint32_t p : {ANumeroPartieAvant, ANumeroPartieApres}) {
+    if (!p) continue;
+    for (uint32_t n : tg->ListerRelationsDeComposante(p, GRE::PartieDivision))
+      A.ControlerEtSupprimerNotes(GRE::Groupe, tg->Article(n).NumeroGroupe, B1, B2);
+  }
+  if (!A.Lignes(GRE::PartieDivision, ANumeroPartieAvant, A1, A2).empty())
+    EnleverLEleveDeLaPartieEntreLesDates(ANumeroEleve, ANumeroPartieAvant, A1.VersDate(),
+                                         A2.VersDate(), false, AForcerSuppressionNotes);
+  if (ANumeroPartieApres != 0)
+    AffecterLEleveALaPartieEntreLesDates(ANumeroEleve, ANumeroPartieApres, B1.VersDate(),
+                                         B2.VersDate(), false, false, false,
+                                         AForcerSuppressionNotes, ASubstitutsNonBloquants);
+  LPortee.Valider();
+}
+
+void TServiceGestionRessourcesDeleve::TraiterLesRessourcesDesElevesPourFabricationBaseExempleMv(
+    TDateTime ADecalage, TDateTime AAncienneDerniereDate, TDateTime ADerniereDate) {
+  DecalerAppartenancesPourBaseExemple(FBase, ADecalage, AAncienneDerniereDate, ADerniereDate);
+}
+
+void TServiceGestionRessourcesDeleve::AnalyserAjoutEleveDansPartie(
+    uint32_t ANumeroEleve, uint32_t ANumeroPartie, TDateTime ADateDebut, TDateTime ADateFin,
+    bool AAccepterAjoutPartielPourPresenceClasse, bool& ADatesIncoherentes, bool& ASansClasse,
+    bool& AMauvaiseClasse, std::vector<uint32_t>& APartiesBloquantes,
+    std::vector<uint32_t>& APartiesSubstituts,
+    std::vector<TypeIntervalDateTime>& AIntervallesBloquants,
+    std::vector<TypeIntervalDateTime>& AIntervallesSubstituts,
+    TDateTime& ADateDerniereNoteBloquantes, TDateTime& ADateDerniereNoteSubstituts,
+    bool& ADatesModifiees, bool& APresencePartielleClasse) {
+  TAnalyseAjoutPartie a =
+      tessaron::AnalyserAjoutEleveDansPartie(FBase, ANumeroEleve, ANumeroPartie, ADateDebut,
+                                             ADateFin, AAccepterAjoutPartielPourPresenceClasse);
+  ADatesIncoherentes = a.DatesIncoherentes;
+  ASansClasse = a.SansClasse;
+  AMauvaiseClasse = a.MauvaiseClasse;
+  APartiesBloquantes = std::move(a.PartiesBloquantes);
+  APartiesSubstituts = std::move(a.PartiesSubstituts);
+  AIntervallesBloquants = std::move(a.IntervallesBloquants);
+  AIntervallesSubstituts = std::move(a.IntervallesSubstituts);
+  ADateDerniereNoteBloquantes = a.DateDerniereNoteBloquantes;
+  ADateDerniereNoteSubstituts = a.DateDerniereNoteSubstituts;
+  ADatesModifiees = a.DatesModifiees;
+  APresencePartielleClasse = a.PresencePartielleClasse;
 }
 
 TS_INSCRIRE_SERVICE(TServiceGestionRessourcesDeleve);

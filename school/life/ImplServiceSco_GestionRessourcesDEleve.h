@@ -10,7 +10,8 @@
 // deleted) or, with a partial addition, keep the pupil in the class up to
 // the last one. Each operation runs in a transaction of its own, inside
 // the substitutes' cancellation lock, both given back on every exit. The
-// part and group operations are not served yet (EOperationNonApplicable).
+// part operations are those of AppartenancesParties.h; the group operations
+// are not served yet (EOperationNonApplicable).
 // Main thread only.
 #pragma once
 
@@ -57,6 +58,60 @@ class TServiceGestionRessourcesDeleve : public TServiceNebrix,
   void EnleverLEleveDeSesClassesSurLeDomaine(uint32_t ANumeroEleve, const TypeDomaine& ADomaine,
                                              bool AGestionEleveDelegue,
                                              bool AForcerSuppressionNotes) override;
+
+  // Class parts. The pupil joins the part over his days in its class;
+  // refusals (no class, wrong class, parts in the way, notes) change nothing.
+  void AffecterLEleveALaPartieEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
+                                            TDateTime ADateDebut, TDateTime ADateFin,
+                                            bool AAccepterAjoutPartielPourPresenceClasse,
+                                            bool AAffecterEleveSiSansClasse,
+                                            bool AGestionEleveDelegue, bool AForcerSuppressionNotes,
+                                            bool ASubstitutsNonBloquants) override;
+  IPtr<IResultat> AffecterLEleveAuxPartiesEntreLesDates(
+      uint32_t ANumeroEleve, std::span<const uint32_t> ATableauParties, TDateTime ADateDebut,
+      TDateTime ADateFin, bool AAccepterAjoutPartielPourPresenceClasse,
+      bool AAffecterEleveSiSansClasse, bool AGestionEleveDelegue, bool AForcerSuppressionNotes,
+      bool ASubstitutsNonBloquants, const TypeOptionOperationTableau& AOption) override;
+  // Week by week; with AAccepterAjoutPartielPourPresenceClasse a week
+  // without the class (or in another) is left as it was.
+  void AffecterLEleveALaPartieSurLeDomaine(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
+                                           const TypeDomaine& ADomaine,
+                                           bool AAccepterAjoutPartielPourPresenceClasse,
+                                           bool AAffecterEleveSiSansClasse,
+                                           bool AGestionEleveDelegue, bool AForcerSuppressionNotes,
+                                           bool ASubstitutsNonBloquants) override;
+  void EnleverLEleveDeLaPartieEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
+                                            TDateTime ADateDebut, TDateTime ADateFin,
+                                            bool AEnleverAPartirDerniereNote,
+                                            bool AForcerSuppressionNotes) override;
+  void EnleverLEleveDeLaPartieSurLeDomaine(uint32_t ANumeroEleve, uint32_t ANumeroPartie,
+                                           const TypeDomaine& ADomaine,
+                                           bool AEnleverAPartirDerniereNote,
+                                           bool AForcerSuppressionNotes) override;
+  // Each pupil of the part over the dates taken out; the result over the pupils.
+  IPtr<IResultat> ViderLaPartieEntreLesDates(uint32_t ANumeroPartieDeClasse, TDateTime ADateDebut,
+                                             TDateTime ADateFin, bool AForcerSuppressionNotes,
+                                             const TypeOptionOperationTableau& AOption) override;
+  void ChangerLEleveDePartieEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroPartieAvant,
+                                          uint32_t ANumeroPartieApres, TDateTime ADateDebut,
+                                          TDateTime ADateFin, bool AForcerSuppressionNotes,
+                                          bool ASubstitutsNonBloquants) override;
+  // Administration only: every membership row moved by ADecalage days in
+  // one transaction (all or nothing).
+  void TraiterLesRessourcesDesElevesPourFabricationBaseExempleMv(TDateTime ADecalage,
+                                                                 TDateTime AAncienneDerniereDate,
+                                                                 TDateTime ADerniereDate) override;
+
+  // In process: what a part addition would meet, the base left as it was.
+  void AnalyserAjoutEleveDansPartie(
+      uint32_t ANumeroEleve, uint32_t ANumeroPartie, TDateTime ADateDebut, TDateTime ADateFin,
+      bool AAccepterAjoutPartielPourPresenceClasse, bool& ADatesIncoherentes, bool& ASansClasse,
+      bool& AMauvaiseClasse, std::vector<uint32_t>& APartiesBloquantes,
+      std::vector<uint32_t>& APartiesSubstituts,
+      std::vector<TypeIntervalDateTime>& AIntervallesBloquants,
+      std::vector<TypeIntervalDateTime>& AIntervallesSubstituts,
+      TDateTime& ADateDerniereNoteBloquantes, TDateTime& ADateDerniereNoteSubstituts,
+      bool& ADatesModifiees, bool& APresencePartielleClasse) override;
 
  protected:
   void DeclarerProxies() override;

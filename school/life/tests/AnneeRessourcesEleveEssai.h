@@ -38,6 +38,7 @@ struct TEtatSubstituts {
   int Profondeur = 0;
   int ProfondeurMax = 0;
   int Marques = 0;  // timetable marks
+  int MisesAJourFairePlace = 0;
 };
 
 class TSubstitutsEssai : public TObjetInterfacable, public TNonApplicable_IServiceSubstitut {
@@ -49,6 +50,9 @@ class TSubstitutsEssai : public TObjetInterfacable, public TNonApplicable_IServi
     E->ProfondeurMax = std::max(E->ProfondeurMax, ++E->Profondeur);
   }
   void DeverrouillerMajAnnulationsPourFairePlace() override { --E->Profondeur; }
+  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {
+    ++E->MisesAJourFairePlace;
+  }
 
  private:
   TEtatSubstituts* E;
