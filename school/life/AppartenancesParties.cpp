@@ -353,10 +353,11 @@ void DecalerAppartenancesPourBaseExemple(TBaseXiSco* B, TDateTime ADecalage,
     TypeRelationRessourceEleve r = t->Article(n);
     // A start without beginning stays so.
     if (r.DateDebut.Valeur != 0) r.DateDebut = r.DateDebut.Valeur + ADecalage.Valeur;
-    r.DateFin =
-        r.DateFin.Valeur == AAncienneDerniereDate.Valeur
-            ? ADerniereDate
-            : TDateTime(std::min(ADerniereDate.Valeur, r.DateFin.Valeur + ADecalage.Valeur));
+    // An open end stays open.
+    if (r.DateFin.Valeur == AAncienneDerniereDate.Valeur)
+      r.DateFin = ADerniereDate;
+    else if (r.DateFin.Valeur != CDateSansFin)
+      r.DateFin = std::min(ADerniereDate.Valeur, r.DateFin.Valeur + ADecalage.Valeur);
     if (r.DateFin.Valeur >= r.DateDebut.Valeur)
       s->Modifier(n, r);
     else

@@ -64,7 +64,8 @@ void RetirerEleveDePartie(TBaseXiSco* ABase, uint32_t AEleve, uint32_t APartie, 
 
 // Every membership row moved by ADecalage days, its end clipped to
 // ADerniereDate (a row that ended on AAncienneDerniereDate ends on it), a
-// start without beginning kept; a row left ending before it starts goes.
+// start without beginning and an open end kept; a row left ending before
+// it starts goes.
 // All or nothing, in one transaction; then the generated parts left empty go.
 void DecalerAppartenancesPourBaseExemple(TBaseXiSco* ABase, TDateTime ADecalage,
                                          TDateTime AAncienneDerniereDate, TDateTime ADerniereDate);

@@ -17,6 +17,7 @@
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/life/ImplServiceSco_GestionRessourcesDEleve.h"
 #include "school/model/grading/TableSco_Service.h"
+#include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
@@ -94,8 +95,14 @@ class TAnneeEssai {
     C3A = Classe(u"3A");
     C3B = Classe(u"3B");
     C4A = Classe(u"4A");
-    Latin = Partie(C3A, u"Latin", GAPAucun);
+    const uint32_t LLangues = Partition(C3A, u"Langues anciennes");
+    Latin = Partie(C3A, u"Latin", GAPAucun, LLangues);
+    Grec = Partie(C3A, u"Grec", GAPAucun, LLangues);
     Malvero = Partie(C3A, u"Malvero_01", GAPMalveroNonGAEV);
+    const uint32_t LLV2 = Partition(C3A, u"LV2", true);
+    Espagnol = Partie(C3A, u"Espagnol", GAPAucun, LLV2);
+    Allemand = Partie(C3A, u"Allemand", GAPAucun, LLV2);
+    Chant3B = Partie(C3B, u"Chant", GAPAucun);
   }
 
   uint32_t Classe(const UString& ANom) {
@@ -104,17 +111,21 @@ class TAnneeEssai {
     k.Nom = ANom;
     return E.Refs.Creer(B->XiClasse(), k);
   }
-  uint32_t Partie(uint32_t AClasse, const UString& ANom,
-                  TypeGenreGenerationAutomatiquePartie AGeneration) {
+  uint32_t Partition(uint32_t AClasse, const UString& ANom, bool AGaev = false) {
     TypePartition t;
     B->XiPartition()->ValeursParDefaut(t);
     t.Nom = ANom;
     t.NumeroClasse = AClasse;
+    t.Gaev = AGaev;
+    return E.Refs.Creer(B->XiPartition(), t);
+  }
+  uint32_t Partie(uint32_t AClasse, const UString& ANom,
+                  TypeGenreGenerationAutomatiquePartie AGeneration, uint32_t APartition = 0) {
     TypePartieDeClasse p;
     B->XiPartieDeClasse()->ValeursParDefaut(p);
     p.Nom = ANom;
     p.NumeroClasse = AClasse;
-    p.NumeroPartition = E.Refs.Creer(B->XiPartition(), t);
+    p.NumeroPartition = APartition ? APartition : Partition(AClasse, ANom);
     p.GenerationAutomatique = AGeneration;
     return E.Refs.Creer(B->XiPartieDeClasse(), p);
   }
@@ -156,6 +167,27 @@ class TAnneeEssai {
     n.NumeroDevoir = E.Refs.Creer(B->XiDevoir(), d);
     E.Refs.Creer(B->XiNoteDEleve(), n);
   }
+  // An evaluation of the pupil in a resource, at a level that is not "absent".
+  void Evaluation(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, double ADate) {
+    TypeNiveauDAcquisition v;
+    B->XiNiveauDAcquisition()->ValeursParDefaut(v);
+    v.Libelle = u"Acquis";
+    TypeEvaluation x;
+    B->XiEvaluation()->ValeursParDefaut(x);
+    x.GenreRessource = AGenre;
+    x.NumeroRessource = ARessource;
+    TypeRelationEvaluationSousItem i;
+    B->XiRelationEvaluationSousItem()->ValeursParDefaut(i);
+    i.GenreEvaluation = tGE_Evaluation;
+    i.NumeroEvaluation = E.Refs.Creer(B->XiEvaluation(), x);
+    TypeRelationEvaluationEleve r;
+    B->XiRelationEvaluationEleve()->ValeursParDefaut(r);
+    r.NumeroRelationEvaluationSousItem = E.Refs.Creer(B->XiRelationEvaluationSousItem(), i);
+    r.NumeroEleve = AEleve;
+    r.NumeroNiveauDAcquisition = E.Refs.Creer(B->XiNiveauDAcquisition(), v);
+    r.DateEvaluation = ADate;
+    E.Refs.Creer(B->XiRelationEvaluationEleve(), r);
+  }
   // The pupil's rows of the genre in date order.
   std::vector<TLigne> Lignes(uint32_t AEleve,
                              TypeGenreRessource AGenre = TypeGenreRessource::Classe) {
@@ -177,7 +209,10 @@ class TAnneeEssai {
   essai_structure::TEcoleEssai E;
   TBaseXiSco* B = &*E.Base;
   TEtatSubstituts Etat;
-  uint32_t C3A = 0, C3B = 0, C4A = 0, Latin = 0, Malvero = 0;
+  uint32_t C3A = 0, C3B = 0, C4A = 0;
+  // 3A: Latin and Grec share a partition; Espagnol and Allemand are the
+  // options of a GAEV one; Malvero is generated. 3B: Chant.
+  uint32_t Latin = 0, Grec = 0, Malvero = 0, Espagnol = 0, Allemand = 0, Chant3B = 0;
 
  private:
   int FRang = 0;

@@ -227,8 +227,8 @@ TEST(EleveDansClasse, CreationsDansUneClasse) {
 }
 
 // The invariants of every pupil's rows.
-void ControlerInvariants(TAnneeEssai& A, const std::vector<uint32_t>& AEleves, uint32_t AJointe,
-                         uint32_t AEleveJoint) {
+void ControlerInvariants(TAnneeEssai& A, const std::vector<uint32_t>& AEleves, GR AGenreJoint,
+                         uint32_t AJointe, uint32_t AEleveJoint) {
   for (uint32_t e : AEleves) {
     for (GR g : {GR::Classe, GR::PartieDivision}) {
       std::map<uint32_t, std::vector<TLigne>> LParRessource;
@@ -236,7 +236,7 @@ void ControlerInvariants(TAnneeEssai& A, const std::vector<uint32_t>& AEleves, u
       for (const auto& [k, v] : LParRessource)
         for (size_t i = 1; i < v.size(); ++i) {
           ASSERT_LT(std::get<2>(v[i - 1]), std::get<1>(v[i])) << "chevauchement, élève " << e;
-          if (g == GR::Classe && k == AJointe && e == AEleveJoint) {
+          if (g == AGenreJoint && k == AJointe && e == AEleveJoint) {
             ASSERT_LT(std::get<2>(v[i - 1]) + 1, std::get<1>(v[i])) << "lignes jointives";
           }
         }
@@ -276,23 +276,46 @@ TEST(GestionRessourcesDEleve, ChangementsAleatoiresGardentLesInvariants) {
   }
   std::mt19937 LHasard(290);
   const uint32_t LClasses[] = {0, A.C3A, A.C3B, A.C4A};
+  const uint32_t LParties[] = {A.Latin, A.Grec, A.Espagnol, A.Allemand, A.Chant3B};
+  IPtr<IServiceGestionRessourcesDeleve> s = A.Service();
+  int LFaits[4] = {};  // by kind: so that the run changes rows, not only refuses
   for (int i = 0; i < 2000; ++i) {
     const uint32_t e = LEleves[LHasard() % LEleves.size()];
     const uint32_t k = LClasses[LHasard() % 4];
+    const uint32_t p = LParties[LHasard() % 5];
     double d1 = KPremier - 5 + double(LHasard() % 320);
     double d2 = d1 + double(LHasard() % 60);
     if (LHasard() % 5 == 0) d2 = KFin;
     const bool LPartiel = LHasard() % 2;
     std::vector<TypeIntervalDateTime> r;
+    uint32_t LJointe = 0;
+    GR LGenreJoint = GR::Classe;
     try {
-      A.Service()->AffecterLEleveALaClasseEntreLesDates(e, k, d1, d2, LPartiel, true, false, r);
+      const unsigned LGenre = LHasard() % 4;
+      switch (LGenre) {
+        case 0:
+        case 1:
+          LJointe = k;
+          s->AffecterLEleveALaClasseEntreLesDates(e, k, d1, d2, LPartiel, true, false, r);
+          break;
+        case 2:
+          LGenreJoint = GR::PartieDivision;
+          LJointe = p;
+          s->AffecterLEleveALaPartieEntreLesDates(e, p, d1, d2, LPartiel, LHasard() % 2, false,
+                                                  false, false);
+          break;
+        default:
+          s->EnleverLEleveDeLaPartieEntreLesDates(e, p, d1, d2, LPartiel, false);
+      }
+      ++LFaits[LGenre];
     } catch (const EExceptionSerialisable&) {
-      // Refusals (partial change, dates) leave the rows as they were.
+      // Refusals (partial change, dates, class, parts) leave the rows as they were.
     }
     SCOPED_TRACE(i);
-    ControlerInvariants(A, LEleves, k, e);
+    ControlerInvariants(A, LEleves, LGenreJoint, LJointe, e);
     if (HasFatalFailure()) return;
   }
+  for (int n : LFaits) EXPECT_GT(n, 100);
 }
 
 }  // namespace
