@@ -18,6 +18,7 @@
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
 #include "school/life/AppartenancesEleve.h"
+#include "school/life/AppartenancesGroupes.h"
 #include "school/life/AppartenancesParties.h"
 #include "school/life/EleveDansClasse.h"
 #include "school/model/grading/TableSco_Service.h"
@@ -183,6 +184,26 @@ void TServiceGestionRessourcesDeleve::DeclarerProxies() {
                                            u"ATableauParties.Elements", B->XiPartieDeClasse());
         DeclarerSerialisateurNumeroArticle(i, u"ViderLaPartieEntreLesDates",
                                            u"ANumeroPartieDeClasse", B->XiPartieDeClasse());
+        for (const char16_t* m :
+             {u"AffecterLEleveAuGroupeEntreLesDates", u"AffecterLEleveAuGroupeSurLeDomaine",
+              u"AffecterLEleveAuxGroupesEntreLesDates", u"EnleverLEleveDuGroupeEntreLesDates",
+              u"EnleverLEleveDuGroupeSurLeDomaine", u"ChangerLEleveDeGroupeEntreLesDates"})
+          DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroEleve", B->XiEleve());
+        for (const char16_t* m :
+             {u"AffecterLEleveAuGroupeEntreLesDates",
+              u"AffecterTableauDElevesAuGroupeEntreLesDates", u"AffecterLEleveAuGroupeSurLeDomaine",
+              u"EnleverLEleveDuGroupeEntreLesDates", u"EnleverTableauDElevesDuGroupeEntreLesDates",
+              u"EnleverLEleveDuGroupeSurLeDomaine", u"EnleverTableauDElevesDuGroupeSurLeDomaine"})
+          DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroGroupe", B->XiGroupe());
+        for (const char16_t* m : {u"AffecterTableauDElevesAuGroupeEntreLesDates",
+                                  u"EnleverTableauDElevesDuGroupeEntreLesDates",
+                                  u"EnleverTableauDElevesDuGroupeSurLeDomaine"})
+          DeclarerSerialisateurNumeroArticle(i, m, u"ATableauEleves.Elements", B->XiEleve());
+        DeclarerSerialisateurNumeroArticle(i, u"AffecterLEleveAuxGroupesEntreLesDates",
+                                           u"ATableauGroupes.Elements", B->XiGroupe());
+        for (const char16_t* p : {u"ANumeroGroupeAvant", u"ANumeroGroupeApres"})
+          DeclarerSerialisateurNumeroArticle(i, u"ChangerLEleveDeGroupeEntreLesDates", p,
+                                             B->XiGroupe());
         for (const char16_t* p : {u"ANumeroPartieAvant", u"ANumeroPartieApres"})
           DeclarerSerialisateurNumeroArticle(i, u"ChangerLEleveDePartieEntreLesDates", p,
                                              B->XiPartieDeClasse());
@@ -453,6 +474,150 @@ void TServiceGestionRessourcesDeleve::AnalyserAjoutEleveDansPartie(
   ADateDerniereNoteSubstituts = a.DateDerniereNoteSubstituts;
   ADatesModifiees = a.DatesModifiees;
   APresencePartielleClasse = a.PresencePartielleClasse;
+}
+
+// --- Groups.
+
+void TServiceGestionRessourcesDeleve::AffecterLEleveAuGroupeEntreLesDates(
+    uint32_t ANumeroEleve, uint32_t ANumeroGroupe, TDateTime ADateEntree, TDateTime ADateSortie,
+    bool AAccepterAjoutPartielPourPresenceClasse, bool AAutoriserCreationParties,
+    bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants) {
+  TAjoutGroupe a;
+  AjouterEleveAuGroupeSurIntervalles(
+      FBase, ANumeroGroupe, ANumeroEleve,
+      {{TJour::DepuisDate(ADateEntree).VersDate(), TJour::DepuisDate(ADateSortie).VersDate()}},
+      {AAutoriserCreationParties, ASubstitutsNonBloquants, AAccepterAjoutPartielPourPresenceClasse,
+       AForcerSuppressionNotes, false},
+      a);
+}
+
+IPtr<IResultat> TServiceGestionRessourcesDeleve::AffecterTableauDElevesAuGroupeEntreLesDates(
+    std::span<const uint32_t> ATableauEleves, uint32_t ANumeroGroupe, TDateTime ADateEntree,
+    TDateTime ADateSortie, bool AAccepterAjoutPartielPourPresenceClasse,
+    bool AAutoriserCreationParties, bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants,
+    TypeCausesRefusAjoutEleveGroupe& ACausesRefus, const TypeOptionOperationTableau& AOption) {
+  ACausesRefus = {};
+  TGardeFairePlace LVerrou(FBase);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  IPtr<IResultat> r = ExecuterSurTableau(
+      CreerResultatModificationTableauPartielle(0), FBase->XiEleve(), ATableauEleves, AOption,
+      [&](uint32_t e) {
+        // The causes of a pupil that fails count too.
+        TAjoutGroupe a;
+        try {
+          AjouterEleveAuGroupeSurIntervalles(
+              FBase, ANumeroGroupe, e,
+              {{TJour::DepuisDate(ADateEntree).VersDate(),
+                TJour::DepuisDate(ADateSortie).VersDate()}},
+              {AAutoriserCreationParties, ASubstitutsNonBloquants,
+               AAccepterAjoutPartielPourPresenceClasse, AForcerSuppressionNotes, false},
+              a);
+        } catch (...) {
+          ACausesRefus = ACausesRefus + a.Causes;
+          throw;
+        }
+        ACausesRefus = ACausesRefus + a.Causes;
+      });
+  LPortee.Valider();
+  return r;
+}
+
+void TServiceGestionRessourcesDeleve::AffecterLEleveAuGroupeSurLeDomaine(
+    uint32_t ANumeroEleve, uint32_t ANumeroGroupe, const TypeDomaine& ADomaine,
+    bool AAccepterAjoutPartielPourPresenceClasse, bool AAutoriserCreationParties,
+    bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants) {
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  TGardeFairePlace LVerrou(FBase);
+  ParSemaineRessourcesEleve(FBase, ADomaine, [&](TDateTime d1, TDateTime d2) {
+    AffecterLEleveAuGroupeEntreLesDates(
+        ANumeroEleve, ANumeroGroupe, d1, d2, AAccepterAjoutPartielPourPresenceClasse,
+        AAutoriserCreationParties, AForcerSuppressionNotes, ASubstitutsNonBloquants);
+  });
+  LPortee.Valider();
+}
+
+IPtr<IResultat> TServiceGestionRessourcesDeleve::AffecterLEleveAuxGroupesEntreLesDates(
+    uint32_t ANumeroEleve, std::span<const uint32_t> ATableauGroupes, TDateTime ADateEntree,
+    TDateTime ADateSortie, bool AAccepterAjoutPartielPourPresenceClasse,
+    bool AAutoriserCreationPartiesNonGAEV, bool AForcerSuppressionNotes,
+    bool ASubstitutsNonBloquants, const TypeOptionOperationTableau& AOption) {
+  TGardeFairePlace LVerrou(FBase);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  IPtr<IResultat> r = ExecuterSurTableau(
+      CreerResultatModificationTableauPartielle(0), FBase->XiGroupe(), ATableauGroupes, AOption,
+      [&](uint32_t g) {
+        AffecterLEleveAuGroupeEntreLesDates(
+            ANumeroEleve, g, ADateEntree, ADateSortie, AAccepterAjoutPartielPourPresenceClasse,
+            AAutoriserCreationPartiesNonGAEV && !FBase->RequetesEleve()->EstGroupeGAEV(g),
+            AForcerSuppressionNotes, ASubstitutsNonBloquants);
+      });
+  LPortee.Valider();
+  return r;
+}
+
+void TServiceGestionRessourcesDeleve::EnleverLEleveDuGroupeEntreLesDates(
+    uint32_t ANumeroEleve, uint32_t ANumeroGroupe, TDateTime ADateDebut, TDateTime ADateFin,
+    bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes) {
+  EnleverEleveDuGroupe(FBase, ANumeroEleve, ANumeroGroupe, ADateDebut, ADateFin,
+                       AEnleverAPartirDerniereNote, AForcerSuppressionNotes);
+}
+
+IPtr<IResultat> TServiceGestionRessourcesDeleve::EnleverTableauDElevesDuGroupeEntreLesDates(
+    std::span<const uint32_t> ATableauEleves, uint32_t ANumeroGroupe, TDateTime ADateDebut,
+    TDateTime ADateFin, bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
+    const TypeOptionOperationTableau& AOption) {
+  TGardeFairePlace LVerrou(FBase);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  IPtr<IResultat> r = ExecuterSurTableau(
+      CreerResultatModificationTableauPartielle(0), FBase->XiEleve(), ATableauEleves, AOption,
+      [&](uint32_t e) {
+        EnleverLEleveDuGroupeEntreLesDates(e, ANumeroGroupe, ADateDebut, ADateFin,
+                                           AEnleverAPartirDerniereNote, AForcerSuppressionNotes);
+      });
+  LPortee.Valider();
+  return r;
+}
+
+void TServiceGestionRessourcesDeleve::EnleverLEleveDuGroupeSurLeDomaine(
+    uint32_t ANumeroEleve, uint32_t ANumeroGroupe, const TypeDomaine& ADomaine,
+    bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes) {
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  TGardeFairePlace LVerrou(FBase);
+  TJour N = TJour::SansDebut();
+  if (AEnleverAPartirDerniereNote) {
+    TDateTime d1, d2;
+    FBase->ParametresAnnee()->GetBornesDatesDomaine(ADomaine, d1, d2);
+    const uint32_t LGroupe[] = {ANumeroGroupe};
+    const TJour o = TAppartenancesEleve(FBase, ANumeroEleve, false)
+                        .DerniereNoteOuEvaluation(GRE::Groupe, LGroupe, TJour::DepuisDate(d1),
+                                                  TJour::DepuisDate(d2));
+    N = std::max(o.EstSansDebut() ? TJour::SansDebut() : o.Lendemain(), TJour::DepuisDate(d1));
+  }
+  ParSemaineRessourcesEleve(FBase, ADomaine, [&](TDateTime d1, TDateTime d2) {
+    if (TJour::DepuisDate(d2) < N) return;
+    EnleverLEleveDuGroupeEntreLesDates(ANumeroEleve, ANumeroGroupe,
+                                       std::max(N.VersDate().Valeur, d1.Valeur), d2, false,
+                                       AForcerSuppressionNotes);
+  });
+  LPortee.Valider();
+}
+
+void TServiceGestionRessourcesDeleve::SimulerAjoutEleveAuGroupe(
+    uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
+    std::span<const TypeIntervalDateTime> AIntervalles, bool AAutoriserCreationParties,
+    bool ASubstitutsNonBloquants, bool AForcerSuppressionNotes, bool& APartieCreee,
+    TypeCausesRefusAjoutEleveGroupe& ACausesRefus, std::vector<uint32_t>& APartiesBloquantes,
+    std::vector<uint32_t>& APartiesSubstituts, std::vector<TypeIntervalDateTime>& ADatesAjoutees) {
+  TAjoutGroupe r;
+  AjouterEleveAuGroupeSurIntervalles(
+      FBase, ANumeroGroupe, ANumeroEleve,
+      TIntervalDatetimeDynArray(AIntervalles.begin(), AIntervalles.end()),
+      {AAutoriserCreationParties, ASubstitutsNonBloquants, true, AForcerSuppressionNotes, true}, r);
+  APartieCreee = r.PartieCreee;
+  ACausesRefus = r.Causes;
+  APartiesBloquantes = std::move(r.PartiesBloquantes);
+  APartiesSubstituts = std::move(r.PartiesSubstituts);
+  ADatesAjoutees = std::move(r.DatesAjoutees);
 }
 
 TS_INSCRIRE_SERVICE(TServiceGestionRessourcesDeleve);

@@ -10,7 +10,8 @@
 // deleted) or, with a partial addition, keep the pupil in the class up to
 // the last one. Each operation runs in a transaction of its own, inside
 // the substitutes' cancellation lock, both given back on every exit. The
-// part operations are those of AppartenancesParties.h; the group operations
+// part operations are those of AppartenancesParties.h, the group ones of
+// AppartenancesGroupes.h; the change of group and the combined assignments
 // are not served yet (EOperationNonApplicable).
 // Main thread only.
 #pragma once
@@ -101,6 +102,56 @@ class TServiceGestionRessourcesDeleve : public TServiceNebrix,
   void TraiterLesRessourcesDesElevesPourFabricationBaseExempleMv(TDateTime ADecalage,
                                                                  TDateTime AAncienneDerniereDate,
                                                                  TDateTime ADerniereDate) override;
+
+  // Groups, through the group's part in each of the pupil's classes (made
+  // when allowed); a change that covers less than asked raises EResultat
+  // ("Modification impossible") with everything undone.
+  void AffecterLEleveAuGroupeEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
+                                           TDateTime ADateEntree, TDateTime ADateSortie,
+                                           bool AAccepterAjoutPartielPourPresenceClasse,
+                                           bool AAutoriserCreationParties,
+                                           bool AForcerSuppressionNotes,
+                                           bool ASubstitutsNonBloquants) override;
+  IPtr<IResultat> AffecterTableauDElevesAuGroupeEntreLesDates(
+      std::span<const uint32_t> ATableauEleves, uint32_t ANumeroGroupe, TDateTime ADateEntree,
+      TDateTime ADateSortie, bool AAccepterAjoutPartielPourPresenceClasse,
+      bool AAutoriserCreationParties, bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants,
+      TypeCausesRefusAjoutEleveGroupe& ACausesRefus,
+      const TypeOptionOperationTableau& AOption) override;
+  void AffecterLEleveAuGroupeSurLeDomaine(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
+                                          const TypeDomaine& ADomaine,
+                                          bool AAccepterAjoutPartielPourPresenceClasse,
+                                          bool AAutoriserCreationParties,
+                                          bool AForcerSuppressionNotes,
+                                          bool ASubstitutsNonBloquants) override;
+  IPtr<IResultat> AffecterLEleveAuxGroupesEntreLesDates(
+      uint32_t ANumeroEleve, std::span<const uint32_t> ATableauGroupes, TDateTime ADateEntree,
+      TDateTime ADateSortie, bool AAccepterAjoutPartielPourPresenceClasse,
+      bool AAutoriserCreationPartiesNonGAEV, bool AForcerSuppressionNotes,
+      bool ASubstitutsNonBloquants, const TypeOptionOperationTableau& AOption) override;
+  void EnleverLEleveDuGroupeEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
+                                          TDateTime ADateDebut, TDateTime ADateFin,
+                                          bool AEnleverAPartirDerniereNote,
+                                          bool AForcerSuppressionNotes) override;
+  IPtr<IResultat> EnleverTableauDElevesDuGroupeEntreLesDates(
+      std::span<const uint32_t> ATableauEleves, uint32_t ANumeroGroupe, TDateTime ADateDebut,
+      TDateTime ADateFin, bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
+      const TypeOptionOperationTableau& AOption) override;
+  void EnleverLEleveDuGroupeSurLeDomaine(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
+                                         const TypeDomaine& ADomaine,
+                                         bool AEnleverAPartirDerniereNote,
+                                         bool AForcerSuppressionNotes) override;
+
+  // In process: what a group addition would do, the base, the lock and the
+  // violations switch left as they were.
+  void SimulerAjoutEleveAuGroupe(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
+                                 std::span<const TypeIntervalDateTime> AIntervalles,
+                                 bool AAutoriserCreationParties, bool ASubstitutsNonBloquants,
+                                 bool AForcerSuppressionNotes, bool& APartieCreee,
+                                 TypeCausesRefusAjoutEleveGroupe& ACausesRefus,
+                                 std::vector<uint32_t>& APartiesBloquantes,
+                                 std::vector<uint32_t>& APartiesSubstituts,
+                                 std::vector<TypeIntervalDateTime>& ADatesAjoutees) override;
 
   // In process: what a part addition would meet, the base left as it was.
   void AnalyserAjoutEleveDansPartie(
