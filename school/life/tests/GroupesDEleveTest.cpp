@@ -1,0 +1,208 @@
+// The group operations of the pupil-membership service over the test year:
+// a group reached through a part of the pupil's class, the part made when
+// allowed, the simulation that leaves everything as it was, the removal.
+#include <gtest/gtest.h>
+
+#include "database/NetResultat.h"
+#include "school/interfaces/structure/ServiceSco_GestionGroupe.h"
+#include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"
+#include "school/life/tests/AnneeRessourcesEleveEssai.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
+
+namespace tessaron {
+namespace {
+
+using namespace essai_ressources_eleve;
+using GR = TypeGenreRessource;
+
+// The group service: a component written as its row, nothing else.
+class TGestionGroupeEssai : public TObjetInterfacable, public virtual IServiceGestionGroupe {
+ public:
+  TS_CLASSE(TGestionGroupeEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceGestionGroupe)
+  TGestionGroupeEssai(TBaseXiSco* ABase, TReferencesRequisesEssai* ARefs)
+      : TObjetInterfacable(true), B(ABase), R(ARefs) {}
+  uint32_t AjouterUneComposanteAuGroupe(const TypeDateEffet&, const TypeDateEffet&,
+                                        uint32_t AGroupe, uint32_t AComposante,
+                                        const TypeGenreRessource& AGenre, bool, bool) override {
+    TypeRelationGroupeComposante c;
+    B->XiRelationGroupeComposante()->ValeursParDefaut(c);
+    c.NumeroGroupe = AGroupe;
+    c.NumeroComposante = AComposante;
+    c.GenreComposante = AGenre;
+    R->Creer(B->XiRelationGroupeComposante(), c);
+    return AGroupe;
+  }
+  uint32_t SupprimerUneComposanteDuGroupe(const TypeDateEffet&, uint32_t, uint32_t,
+                                          const TypeGenreRessource&, bool, bool, bool, bool,
+                                          bool) override {
+    throw EOperationNonApplicable(u"non servi");
+  }
+  uint32_t AjouterGroupeACoursHistoriqueDeMemesComposantes(uint32_t, const TypeDomaine&,
+                                                           uint32_t) override {
+    throw EOperationNonApplicable(u"non servi");
+  }
+
+ private:
+  TBaseXiSco* B;
+  TReferencesRequisesEssai* R;
+};
+
+// The links between parts that a new part gets: not this test's concern.
+class TLiensPartiesEssai : public TObjetInterfacable,
+                           public virtual IServiceRelationPartiesDeClasse {
+ public:
+  TS_CLASSE(TLiensPartiesEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceRelationPartiesDeClasse)
+  TLiensPartiesEssai() : TObjetInterfacable(true) {}
+  void Creer(uint32_t, uint32_t, bool, bool, uint32_t& ANumeroCree) override { ANumeroCree = 0; }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
+                                   const TypeOptionOperationTableau&) override {
+    return nullptr;
+  }
+};
+
+class GroupesDEleve : public ::testing::Test {
+ protected:
+  GroupesDEleve() {
+    InscrireLocal<IServiceGestionGroupe>(&A.E.Proxies,
+                                         Nouveau<TGestionGroupeEssai>(A.B, &A.E.Refs));
+    InscrireLocal<IServiceRelationPartiesDeClasse>(&A.E.Proxies, Nouveau<TLiensPartiesEssai>());
+    Latinistes = Groupe(u"Latinistes");
+    Composante(Latinistes, GR::PartieDivision, A.Latin);
+    Theatre = Groupe(u"Theatre");
+    Composante(Theatre, GR::PartieDivision, A.Chant3B);
+    Chorale = Groupe(u"Chorale");
+    Composante(Chorale, GR::Classe, A.C4A);
+  }
+  uint32_t Groupe(const UString& ANom) {
+    TypeGroupe g;
+    A.B->XiGroupe()->ValeursParDefaut(g);
+    g.NomKIV = g.NomMALVERO = ANom;
+    return A.E.Refs.Creer(A.B->XiGroupe(), g);
+  }
+  void Composante(uint32_t AGroupe, GR AGenre, uint32_t AComposante) {
+    TGestionGroupeEssai(A.B, &A.E.Refs)
+        .AjouterUneComposanteAuGroupe({}, {}, AGroupe, AComposante, AGenre, false, false);
+  }
+  // A pupil in the class from 0 to the open end.
+  uint32_t EleveDe(uint32_t AClasse) {
+    const uint32_t e = A.Eleve();
+    A.Ligne(e, GR::Classe, AClasse, 0, KFin);
+    return e;
+  }
+
+  TAnneeEssai A;
+  uint32_t Latinistes = 0, Theatre = 0, Chorale = 0;
+};
+
+TEST_F(GroupesDEleve, ParLaPartieDeSaClasse) {
+  const uint32_t e = EleveDe(A.C3A);
+  const int LParties = A.B->XiPartieDeClasse()->NbArticles();
+  A.Service()->AffecterLEleveAuGroupeEntreLesDates(e, Latinistes, K1erMars, KFin, false, false,
+                                                   false, false);
+  EXPECT_EQ(A.Lignes(e, GR::PartieDivision), (std::vector<TLigne>{{A.Latin, K1erMars, KFin}}));
+  EXPECT_EQ(A.B->XiPartieDeClasse()->NbArticles(), LParties);
+  A.Service()->EnleverLEleveDuGroupeEntreLesDates(e, Latinistes, K1erMars, K10Mars, false, false);
+  EXPECT_EQ(A.Lignes(e, GR::PartieDivision), (std::vector<TLigne>{{A.Latin, K10Mars + 1, KFin}}));
+  EXPECT_EQ(A.Etat.Profondeur, 0);
+}
+
+TEST_F(GroupesDEleve, LaPartieManquanteFaiteOuRefusee) {
+  const struct {
+    const char* Cas;
+    bool Creation, Partiel;
+    bool Refus;  // "Modification impossible"
+    bool Cree;
+  } KCas[] = {
+      {"création permise : partition et partie faites", true, false, false, true},
+      {"création refusée", false, false, true, false},
+      {"création refusée, présence partielle acceptée : rien n'est fait, sans erreur", false, true,
+       false, false},
+  };
+  int LRang = 0;
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Cas);
+    // A group of its own, with a part in 3B only.
+    const UString LNom = u"Theatre" + U(std::to_string(++LRang));
+    const uint32_t LTheatre = Groupe(LNom);
+    Composante(LTheatre, GR::PartieDivision, A.Chant3B);
+    const uint32_t e = EleveDe(A.C3A);
+    const int LPartitions = A.B->XiPartition()->NbArticles();
+    try {
+      A.Service()->AffecterLEleveAuGroupeEntreLesDates(e, LTheatre, K1erMars, KFin, c.Partiel,
+                                                       c.Creation, false, false);
+      EXPECT_FALSE(c.Refus);
+    } catch (const EResultat& x) {
+      EXPECT_TRUE(c.Refus);
+      EXPECT_EQ(x.Message(), u"Modification impossible");
+    }
+    const std::vector<uint32_t> LParties =
+        A.B->XiRelationGroupeComposante()->ListerPartiesDuGroupeDansClasse(LTheatre, A.C3A);
+    ASSERT_EQ(LParties.size(), c.Cree ? 1u : 0u);
+    EXPECT_EQ(A.B->XiPartition()->NbArticles(), LPartitions + (c.Cree ? 1 : 0));
+    if (c.Cree) {
+      const TypePartieDeClasse& p = A.B->XiPartieDeClasse()->Article(LParties[0]);
+      EXPECT_EQ(p.Nom, LNom);
+      EXPECT_EQ(p.GenerationAutomatique, GAPMalveroNonGAEV);
+      EXPECT_EQ(A.B->XiPartition()->Article(p.NumeroPartition).Nom, u"Malvero");
+      EXPECT_EQ(A.Lignes(e, GR::PartieDivision),
+                (std::vector<TLigne>{{LParties[0], K1erMars, KFin}}));
+    } else {
+      EXPECT_TRUE(A.Lignes(e, GR::PartieDivision).empty());
+    }
+    EXPECT_EQ(A.Etat.Profondeur, 0);
+  }
+}
+
+TEST_F(GroupesDEleve, LaSimulationLaisseToutCommeAvant) {
+  const uint32_t e = EleveDe(A.C3A);
+  const int LLignes = A.B->XiRelationRessourceEleve()->NbArticles();
+  const int LParties = A.B->XiPartieDeClasse()->NbArticles();
+  const int LComposantes = A.B->XiRelationGroupeComposante()->NbArticles();
+  IPtr<IServiceIntegriteRessourcesDEleve> s = A.E.Service<IServiceIntegriteRessourcesDEleve>();
+  bool LCreee = false;
+  TypeCausesRefusAjoutEleveGroupe LCauses;
+  std::vector<uint32_t> LBloquantes, LSubstituts;
+  std::vector<TypeIntervalDateTime> LDates;
+  const TypeIntervalDateTime LPeriode[] = {{K1erMars, KFin}};
+  s->SimulerAjoutEleveAuGroupe(e, Theatre, LPeriode, true, false, false, LCreee, LCauses,
+                               LBloquantes, LSubstituts, LDates);
+  EXPECT_TRUE(LCreee);
+  EXPECT_EQ(LDates, (std::vector<TypeIntervalDateTime>{{K1erMars, KDernier}}));
+  EXPECT_EQ(A.B->XiRelationRessourceEleve()->NbArticles(), LLignes);
+  EXPECT_EQ(A.B->XiPartieDeClasse()->NbArticles(), LParties);
+  EXPECT_EQ(A.B->XiRelationGroupeComposante()->NbArticles(), LComposantes);
+  EXPECT_EQ(A.Etat.Profondeur, 0);
+  EXPECT_GT(A.Etat.ProfondeurMax, 0);
+  // The whole class a component: its cause, nothing would be added.
+  const uint32_t f = EleveDe(A.C4A);
+  s->SimulerAjoutEleveAuGroupe(f, Chorale, LPeriode, true, false, false, LCreee, LCauses,
+                               LBloquantes, LSubstituts, LDates);
+  EXPECT_TRUE(LCauses.Contient(craeg_ClasseEntiereEleveDansGroupe));
+  EXPECT_TRUE(LDates.empty());
+}
+
+TEST_F(GroupesDEleve, RefusQuandLaClasseEntiereEstComposante) {
+  const uint32_t e = EleveDe(A.C4A);
+  EXPECT_THROW(
+      A.Service()->EnleverLEleveDuGroupeEntreLesDates(e, Chorale, K1erMars, KFin, false, false),
+      EResultat);
+  EXPECT_EQ(A.Lignes(e), (std::vector<TLigne>{{A.C4A, 0, KFin}}));
+  EXPECT_EQ(A.Etat.Profondeur, 0);
+}
+
+TEST_F(GroupesDEleve, UnIntervalIncoherentPartout) {
+  const uint32_t e = A.Eleve(46000, 46100);
+  try {
+    A.Service()->AffecterLEleveAuGroupeEntreLesDates(e, Latinistes, 46150, 46200, false, false,
+                                                     false, false);
+    ADD_FAILURE();
+  } catch (const EErreurDatesIncoherentes& x) {
+    EXPECT_EQ(x.Message(), u"Ajout dans un groupe sur un interval vide");
+  }
+}
+
+}  // namespace
+}  // namespace tessaron
