@@ -301,8 +301,8 @@ void AjouterEleveDansPartie(TBaseXiSco* B, uint32_t E, uint32_t P, TDateTime ADe
 }
 
 void RetirerEleveDePartie(TBaseXiSco* B, uint32_t E, uint32_t P, TDateTime ADebut, TDateTime AFin,
-                          bool AApresDerniereNote, bool AForcerSuppressionNotes,
-                          bool AViderParties) {
+                          bool AApresDerniereNote, bool AForcerSuppressionNotes, bool AViderParties,
+                          const std::vector<uint32_t>& AGroupesNonControles) {
   TCustomXi::VerifierArticleExiste(B->XiPartieDeClasse(), P, false);
   TCustomXi::VerifierArticleExiste(B->XiEleve(), E, false);
   const bool LGAEV = B->XiPartieDeClasse()->EstPartieGaev(P);
@@ -333,8 +333,12 @@ void RetirerEleveDePartie(TBaseXiSco* B, uint32_t E, uint32_t P, TDateTime ADebu
   }
   A.FusionnerAppartenancesContigues(GRP::PartieDivision, P, D1, D2);
   TXiRelationGroupeComposante* tg = B->XiRelationGroupeComposante();
-  for (uint32_t n : tg->ListerRelationsDeComposante(P, GRP::PartieDivision))
-    A.ControlerEtSupprimerNotes(GRP::Groupe, tg->Article(n).NumeroGroupe, D1, D2);
+  for (uint32_t n : tg->ListerRelationsDeComposante(P, GRP::PartieDivision)) {
+    const uint32_t g = tg->Article(n).NumeroGroupe;
+    if (std::find(AGroupesNonControles.begin(), AGroupesNonControles.end(), g) ==
+        AGroupesNonControles.end())
+      A.ControlerEtSupprimerNotes(GRP::Groupe, g, D1, D2);
+  }
   A.MarquerEmploiDuTempsEleveModifie(LGAEV, D1, D2);
   const bool LSupprimee = AViderParties && A.SupprimerPartieMalveroVide(P);
   if (!LSupprimee && LGAEV) TAppartenancesEleve::NotifierChangement(KChangementPartieGAEV);

@@ -57,10 +57,12 @@ void AjouterEleveDansPartie(TBaseXiSco* ABase, uint32_t AEleve, uint32_t APartie
 
 // The pupil out of the part over the dates (from the day after his last
 // note in it with AApresDerniereNote); with AViderParties a generated part
-// left without pupils is deleted.
+// left without pupils is deleted. The notes in the part's groups stand in
+// the way, those of AGroupesNonControles excepted.
 void RetirerEleveDePartie(TBaseXiSco* ABase, uint32_t AEleve, uint32_t APartie, TDateTime ADebut,
                           TDateTime AFin, bool AApresDerniereNote, bool AForcerSuppressionNotes,
-                          bool AViderParties);
+                          bool AViderParties,
+                          const std::vector<uint32_t>& AGroupesNonControles = {});
 
 // Every membership row moved by ADecalage days, its end clipped to
 // ADerniereDate (a row that ended on AAncienneDerniereDate ends on it), a

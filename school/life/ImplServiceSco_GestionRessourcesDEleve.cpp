@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "database/NetResultat.h"
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
@@ -618,6 +619,173 @@ void TServiceGestionRessourcesDeleve::SimulerAjoutEleveAuGroupe(
   APartiesBloquantes = std::move(r.PartiesBloquantes);
   APartiesSubstituts = std::move(r.PartiesSubstituts);
   ADatesAjoutees = std::move(r.DatesAjoutees);
+}
+
+void TServiceGestionRessourcesDeleve::ChangerLEleveDeGroupeEntreLesDates(
+    uint32_t ANumeroEleve, uint32_t ANumeroGroupeAvant, uint32_t ANumeroGroupeApres,
+    TDateTime ADateDebut, TDateTime ADateFin, bool AAccepterAjoutPartielPourPresenceClasse,
+    bool AAutoriserCreationParties, bool AChangerAPartirDerniereNote, bool AForcerSuppressionNotes,
+    bool ASubstitutsNonBloquants) {
+  TCustomXi::VerifierArticleExiste(FBase->XiEleve(), ANumeroEleve, false);
+  TCustomXi::VerifierArticleExiste(FBase->XiGroupe(), ANumeroGroupeAvant, false);
+  TCustomXi::VerifierArticleExiste(FBase->XiGroupe(), ANumeroGroupeApres, true);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  TGardeFairePlace LVerrou(FBase);
+  const TAppartenancesEleve A(FBase, ANumeroEleve, AForcerSuppressionNotes);
+  TJour R1 = TJour::DepuisDate(ADateDebut), R2 = TJour::DepuisDate(ADateFin);
+  TJour P1 = R1, P2 = R2;
+  A.NormaliserDates(true, R1, R2);
+  A.NormaliserDates(false, P1, P2);
+  TXiRelationGroupeComposante* tg = FBase->XiRelationGroupeComposante();
+  TRequetesEleve* q = FBase->RequetesEleve();
+  TypeTableauNumeros LClasses;
+  q->ClassesDEleve(ANumeroEleve, R1.VersDate(), R2.VersDate(), LClasses);
+  for (uint32_t k : tg->ListerClassesDuGroupe(ANumeroGroupeAvant))
+    if (std::find(LClasses.begin(), LClasses.end(), k) != LClasses.end())
+      throw EResultat(Nouveau<TResultatBaseModificationImpossible>());
+  for (uint32_t p : tg->ListerPartiesDuGroupe(ANumeroGroupeAvant))
+    RetirerEleveDePartie(FBase, ANumeroEleve, p, R1.VersDate(), R2.VersDate(),
+                         AChangerAPartirDerniereNote, AForcerSuppressionNotes, false,
+                         {ANumeroGroupeAvant});
+  if (ANumeroGroupeApres != 0)
+    AffecterLEleveAuGroupeEntreLesDates(ANumeroEleve, ANumeroGroupeApres, P1.VersDate(),
+                                        P2.VersDate(), AAccepterAjoutPartielPourPresenceClasse,
+                                        AAutoriserCreationParties, AForcerSuppressionNotes,
+                                        ASubstitutsNonBloquants);
+  // The old group's notes now outside the pupil's membership of it.
+  const uint32_t LAvant[] = {ANumeroGroupeAvant};
+  const TJour m = A.DerniereNoteOuEvaluation(GRE::Groupe, LAvant, R1, R2);
+  if (!m.EstSansDebut()) {
+    TIntervalDatetimeDynArray LDansGroupe;
+    q->IntervallesAppartenanceComposantes(ANumeroEleve, ANumeroGroupeAvant, m.VersDate(),
+                                          m.VersDate(), true, LDansGroupe);
+    if (LDansGroupe.empty()) A.ControlerEtSupprimerNotes(GRE::Groupe, ANumeroGroupeAvant, R1, R2);
+  }
+  for (uint32_t p : FBase->XiPartieDeClasse()->GetNumerosArticles())
+    A.SupprimerPartieMalveroVide(p);
+  LPortee.Valider();
+}
+
+namespace {
+
+bool ContientRessourcesEleve(std::span<const uint32_t> AListe, uint32_t AValeur) {
+  return std::find(AListe.begin(), AListe.end(), AValeur) != AListe.end();
+}
+
+std::vector<uint32_t> GroupesDeLaComposante(TBaseXiSco* B, uint32_t APartie) {
+  std::vector<uint32_t> r;
+  TXiRelationGroupeComposante* tg = B->XiRelationGroupeComposante();
+  for (uint32_t n : tg->ListerRelationsDeComposante(APartie, GRE::PartieDivision))
+    r.push_back(tg->Article(n).NumeroGroupe);
+  return r;
+}
+
+}  // namespace
+
+void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
+    uint32_t ANumeroEleve, uint32_t ANumeroClasse, const TypeGenreRessource& AGenreRessources,
+    std::span<const uint32_t> ATableauRessources, TDateTime ADateDebut, TDateTime ADateFin,
+    bool AAccepterAjoutClassePartiel, bool AAutoriserCreationPartiesNonGAEV,
+    bool AAjoutGroupesPossibles, bool AGestionEleveDelegue, bool AForcerSuppressionNotes,
+    bool ASubstitutsNonBloquants, bool AConserverGroupesGAEVSiPasChangementClasse,
+    std::span<const uint32_t> ATableauRessourcesNonGAEVAConserver,
+    std::vector<TypeIntervalDateTime>& ADatesAjoutees) {
+  ADatesAjoutees.clear();
+  TCustomXi::VerifierArticleExiste(FBase->XiEleve(), ANumeroEleve, false);
+  TCustomXi::VerifierArticleExiste(FBase->XiClasse(), ANumeroClasse, true);
+  const bool LGroupes = AGenreRessources == GRE::Groupe;
+  if (!LGroupes && AGenreRessources != GRE::PartieDivision)
+    throw EOperationNonApplicable(u"Genre de ressources non géré");
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  TGardeFairePlace LVerrou(FBase);
+  const TAppartenancesEleve A(FBase, ANumeroEleve, AForcerSuppressionNotes);
+  TJour P1 = TJour::DepuisDate(ADateDebut), P2 = TJour::DepuisDate(ADateFin);
+  A.NormaliserDates(false, P1, P2);
+  // The groups concerned: those of the resources the pupil is in now.
+  TypeTableauNumeros LActuels;
+  FBase->RequetesEleve()->GroupesDEleve(ANumeroEleve, TypeModeGAEV::mgTous, P1.VersDate(),
+                                        P2.VersDate(), LActuels);
+  std::vector<uint32_t> LConcernes;
+  for (std::span<const uint32_t> t : {ATableauRessources, ATableauRessourcesNonGAEVAConserver})
+    for (uint32_t r : t)
+      for (uint32_t g : LGroupes ? std::vector<uint32_t>{r} : GroupesDeLaComposante(FBase, r))
+        if (ContientRessourcesEleve(LActuels, g) && !ContientRessourcesEleve(LConcernes, g))
+          LConcernes.push_back(g);
+  TChangementClasse c(FBase, ANumeroEleve, ANumeroClasse, P1, P2, AAccepterAjoutClassePartiel,
+                      AGestionEleveDelegue, AForcerSuppressionNotes, false);
+  c.Executer();
+  for (const TypeIntervalDateTime& i : c.L) {
+    TypeTableauNumeros LParties;
+    FBase->RequetesEleve()->PartiesDeClasseDEleve(ANumeroEleve,
+                                                  AConserverGroupesGAEVSiPasChangementClasse
+                                                      ? TypeModeGAEV::mgSansGAEV
+                                                      : TypeModeGAEV::mgTous,
+                                                  i.DateDebut, i.DateFin, LParties);
+    for (uint32_t f : LParties) {
+      const bool LGardee =
+          LGroupes ? std::ranges::any_of(GroupesDeLaComposante(FBase, f),
+                                         [&](uint32_t g) {
+                                           return ContientRessourcesEleve(
+                                               ATableauRessourcesNonGAEVAConserver, g);
+                                         })
+                   : ContientRessourcesEleve(ATableauRessources, f) ||
+                         ContientRessourcesEleve(ATableauRessourcesNonGAEVAConserver, f);
+      if (!LGardee)
+        RetirerEleveDePartie(FBase, ANumeroEleve, f, i.DateDebut, i.DateFin, false,
+                             AForcerSuppressionNotes, false, LConcernes);
+    }
+    for (uint32_t r : ATableauRessources) {
+      try {
+        if (LGroupes)
+          AffecterLEleveAuGroupeEntreLesDates(
+              ANumeroEleve, r, i.DateDebut, i.DateFin, true,
+              AAutoriserCreationPartiesNonGAEV && !FBase->RequetesEleve()->EstGroupeGAEV(r),
+              AForcerSuppressionNotes, ASubstitutsNonBloquants);
+        else
+          AffecterLEleveALaPartieEntreLesDates(ANumeroEleve, r, i.DateDebut, i.DateFin, true, false,
+                                               AGestionEleveDelegue, AForcerSuppressionNotes,
+                                               ASubstitutsNonBloquants);
+      } catch (const Exception&) {
+        if (!AAjoutGroupesPossibles) throw;
+        // Skipped: the notes of the groups concerned over the dates still count.
+        for (uint32_t g : LGroupes ? std::vector<uint32_t>{r} : GroupesDeLaComposante(FBase, r))
+          if (ContientRessourcesEleve(LConcernes, g))
+            A.ControlerEtSupprimerNotes(GRE::Groupe, g, TJour::DepuisDate(i.DateDebut),
+                                        TJour::DepuisDate(i.DateFin));
+      }
+    }
+  }
+  for (uint32_t p : FBase->XiPartieDeClasse()->GetNumerosArticles())
+    A.SupprimerPartieMalveroVide(p);
+  LPortee.Valider();
+  ADatesAjoutees = c.L;
+}
+
+void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates(
+    uint32_t ANumeroEleve, uint32_t ANumeroClasse, const TypeGenreRessource& AGenreRessources,
+    std::span<const uint32_t> ATableauRessources,
+    const std::vector<TypeIntervalDateTime>& ATableauIntervalles, bool AAccepterAjoutClassePartiel,
+    bool AAutoriserCreationPartiesNonGAEV, bool AAjoutGroupesPossibles, bool AGestionEleveDelegue,
+    bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants,
+    bool AConserverGroupesGAEVSiPasChangementClasse,
+    std::span<const uint32_t> ATableauRessourcesNonGAEVAConserver,
+    std::vector<TypeIntervalDateTime>& ADatesAjoutees) {
+  ADatesAjoutees.clear();
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  TGardeFairePlace LVerrou(FBase);
+  for (const TypeIntervalDateTime& i : ATableauIntervalles) {
+    try {
+      AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
+          ANumeroEleve, ANumeroClasse, AGenreRessources, ATableauRessources, i.DateDebut, i.DateFin,
+          AAccepterAjoutClassePartiel, AAutoriserCreationPartiesNonGAEV, AAjoutGroupesPossibles,
+          AGestionEleveDelegue, AForcerSuppressionNotes, ASubstitutsNonBloquants,
+          AConserverGroupesGAEVSiPasChangementClasse, ATableauRessourcesNonGAEVAConserver,
+          ADatesAjoutees);
+    } catch (const Exception&) {
+      if (!AAccepterAjoutClassePartiel) throw;
+    }
+  }
+  LPortee.Valider();
 }
 
 TS_INSCRIRE_SERVICE(TServiceGestionRessourcesDeleve);

@@ -11,8 +11,7 @@
 // the last one. Each operation runs in a transaction of its own, inside
 // the substitutes' cancellation lock, both given back on every exit. The
 // part operations are those of AppartenancesParties.h, the group ones of
-// AppartenancesGroupes.h; the change of group and the combined assignments
-// are not served yet (EOperationNonApplicable).
+// AppartenancesGroupes.h.
 // Main thread only.
 #pragma once
 
@@ -141,6 +140,35 @@ class TServiceGestionRessourcesDeleve : public TServiceNebrix,
                                          const TypeDomaine& ADomaine,
                                          bool AEnleverAPartirDerniereNote,
                                          bool AForcerSuppressionNotes) override;
+
+  // Out of the old group's parts, into the new group (0: none); refused
+  // (EResultat) while the pupil's class is a component of the old group.
+  void ChangerLEleveDeGroupeEntreLesDates(
+      uint32_t ANumeroEleve, uint32_t ANumeroGroupeAvant, uint32_t ANumeroGroupeApres,
+      TDateTime ADateDebut, TDateTime ADateFin, bool AAccepterAjoutPartielPourPresenceClasse,
+      bool AAutoriserCreationParties, bool AChangerAPartirDerniereNote,
+      bool AForcerSuppressionNotes, bool ASubstitutsNonBloquants) override;
+  // The class over the dates, then at the same dates the groups or parts
+  // (AGenreRessources); the pupil's other parts are left unless kept. A
+  // generated part emptied by the class change stays until the end.
+  void AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
+      uint32_t ANumeroEleve, uint32_t ANumeroClasse, const TypeGenreRessource& AGenreRessources,
+      std::span<const uint32_t> ATableauRessources, TDateTime ADateDebut, TDateTime ADateFin,
+      bool AAccepterAjoutClassePartiel, bool AAutoriserCreationPartiesNonGAEV,
+      bool AAjoutGroupesPossibles, bool AGestionEleveDelegue, bool AForcerSuppressionNotes,
+      bool ASubstitutsNonBloquants, bool AConserverGroupesGAEVSiPasChangementClasse,
+      std::span<const uint32_t> ATableauRessourcesNonGAEVAConserver,
+      std::vector<TypeIntervalDateTime>& ADatesAjoutees) override;
+  // The same over each interval; ADatesAjoutees: those of the last interval.
+  void AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates(
+      uint32_t ANumeroEleve, uint32_t ANumeroClasse, const TypeGenreRessource& AGenreRessources,
+      std::span<const uint32_t> ATableauRessources,
+      const std::vector<TypeIntervalDateTime>& ATableauIntervalles,
+      bool AAccepterAjoutClassePartiel, bool AAutoriserCreationPartiesNonGAEV,
+      bool AAjoutGroupesPossibles, bool AGestionEleveDelegue, bool AForcerSuppressionNotes,
+      bool ASubstitutsNonBloquants, bool AConserverGroupesGAEVSiPasChangementClasse,
+      std::span<const uint32_t> ATableauRessourcesNonGAEVAConserver,
+      std::vector<TypeIntervalDateTime>& ADatesAjoutees) override;
 
   // In process: what a group addition would do, the base, the lock and the
   // violations switch left as they were.

@@ -64,7 +64,7 @@ class TLiensPartiesEssai : public TObjetInterfacable,
 };
 
 class GroupesDEleve : public ::testing::Test {
- protected:
+ public:
   GroupesDEleve() {
     InscrireLocal<IServiceGestionGroupe>(&A.E.Proxies,
                                          Nouveau<TGestionGroupeEssai>(A.B, &A.E.Refs));
@@ -191,6 +191,85 @@ TEST_F(GroupesDEleve, RefusQuandLaClasseEntiereEstComposante) {
       EResultat);
   EXPECT_EQ(A.Lignes(e), (std::vector<TLigne>{{A.C4A, 0, KFin}}));
   EXPECT_EQ(A.Etat.Profondeur, 0);
+}
+
+TEST_F(GroupesDEleve, ChangementDeGroupe) {
+  const uint32_t Grecs = Groupe(u"Grecs");
+  Composante(Grecs, GR::PartieDivision, A.Grec);
+  const uint32_t e = EleveDe(A.C3A);
+  A.Ligne(e, GR::PartieDivision, A.Latin, 0, KFin);
+  A.Service()->ChangerLEleveDeGroupeEntreLesDates(e, Latinistes, Grecs, K1erMars, KFin, false,
+                                                  false, false, false, false);
+  EXPECT_EQ(A.Lignes(e, GR::PartieDivision),
+            (std::vector<TLigne>{{A.Latin, 0, K28Fevrier}, {A.Grec, K1erMars, KFin}}));
+  // Out of a group that holds the whole class: refused, nothing changed.
+  const uint32_t f = EleveDe(A.C4A);
+  EXPECT_THROW(A.Service()->ChangerLEleveDeGroupeEntreLesDates(
+                   f, Chorale, Latinistes, K1erMars, KFin, false, false, false, false, false),
+               EResultat);
+  EXPECT_EQ(A.Lignes(f), (std::vector<TLigne>{{A.C4A, 0, KFin}}));
+  EXPECT_EQ(A.Etat.Profondeur, 0);
+}
+
+TEST_F(GroupesDEleve, AffectationCombinee) {
+  const struct {
+    const char* Cas;
+    bool Possibles;  // AAjoutGroupesPossibles
+    std::vector<uint32_t GroupesDEleve::*> Groupes;
+    bool Refus;  // a mark in 3A on 10 March stands in the way
+    std::vector<std::tuple<uint32_t TAnneeEssai::*, double, double>> Parties;
+  } KCas[] = {
+      {"3A à 3B le 1er mars avec le théâtre",
+       false,
+       {&GroupesDEleve::Theatre},
+       false,
+       {{&TAnneeEssai::Latin, 0, K28Fevrier},
+        {&TAnneeEssai::Espagnol, 0, K28Fevrier},
+        {&TAnneeEssai::Chant3B, K1erMars, KFin}}},
+      // Latinistes has no part in 3B and none may be made: with a partial
+      // presence accepted, as the combined assignment asks, nothing is added.
+      {"un groupe sans partie dans la classe est passé",
+       false,
+       {&GroupesDEleve::Latinistes},
+       false,
+       {{&TAnneeEssai::Latin, 0, K28Fevrier}, {&TAnneeEssai::Espagnol, 0, K28Fevrier}}},
+      {"ou est passé",
+       true,
+       {&GroupesDEleve::Latinistes, &GroupesDEleve::Theatre},
+       false,
+       {{&TAnneeEssai::Latin, 0, K28Fevrier},
+        {&TAnneeEssai::Espagnol, 0, K28Fevrier},
+        {&TAnneeEssai::Chant3B, K1erMars, KFin}}},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Cas);
+    const uint32_t e = EleveDe(A.C3A);
+    A.Ligne(e, GR::PartieDivision, A.Latin, 0, KFin);
+    A.Ligne(e, GR::PartieDivision, A.Espagnol, 0, KFin);
+    if (c.Refus) A.Note(e, A.C3A, K10Mars);
+    std::vector<uint32_t> LGroupes;
+    for (auto g : c.Groupes) LGroupes.push_back(this->*g);
+    std::vector<TypeIntervalDateTime> LDates;
+    try {
+      A.Service()->AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
+          e, A.C3B, GR::Groupe, LGroupes, K1erMars, KFin, false, false, c.Possibles, false, false,
+          false, false, {}, LDates);
+      EXPECT_FALSE(c.Refus);
+      EXPECT_EQ(LDates, (std::vector<TypeIntervalDateTime>{{K1erMars, KDernier}}));
+      EXPECT_EQ(A.Lignes(e),
+                (std::vector<TLigne>{{A.C3A, 0, K28Fevrier}, {A.C3B, K1erMars, KFin}}));
+    } catch (const EExceptionSerialisable&) {
+      EXPECT_TRUE(c.Refus);
+      EXPECT_EQ(A.Lignes(e), (std::vector<TLigne>{{A.C3A, 0, KFin}}));
+    }
+    std::vector<TLigne> LAttendu;
+    for (const auto& [p, d, f] : c.Parties) LAttendu.emplace_back(A.*p, d, f);
+    std::sort(LAttendu.begin(), LAttendu.end(), [](const TLigne& a, const TLigne& b) {
+      return std::tie(std::get<1>(a), std::get<0>(a)) < std::tie(std::get<1>(b), std::get<0>(b));
+    });
+    EXPECT_EQ(A.Lignes(e, GR::PartieDivision), LAttendu);
+    EXPECT_EQ(A.Etat.Profondeur, 0);
+  }
 }
 
 TEST_F(GroupesDEleve, UnIntervalIncoherentPartout) {
