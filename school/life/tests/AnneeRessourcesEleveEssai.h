@@ -1,7 +1,8 @@
 // The test year of the pupil-membership service: the small school of the
 // structure tests (declared services, doubles), the membership service,
-// and doubles of the substitutes' lock (its depth counted) and of the
-// timetable marks (each call noted). The year runs from 1 September 2025
+// and doubles of the substitutes' lock (its depth counted), of the
+// timetable marks (each call noted), of the group service (a component
+// written as its row) and of the links between parts (none). The year runs from 1 September 2025
 // (45901) to 3 July 2026 (46206); three classes 3A, 3B and 4A, a part
 // "Latin" of 3A in its partition, one generated for the school-life
 // product, "Malvero", in another. Rows are written straight into the
@@ -13,6 +14,8 @@
 #include <tuple>
 #include <vector>
 
+#include "school/interfaces/structure/ServiceSco_GestionGroupe.h"
+#include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/life/ImplServiceSco_GestionRessourcesDEleve.h"
@@ -21,8 +24,10 @@
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
@@ -75,6 +80,53 @@ class TMarquesEssai : public TObjetInterfacable,
   TEtatSubstituts* E;
 };
 
+// The group service: a component written as its row, nothing else.
+class TGestionGroupeEssai : public TObjetInterfacable, public virtual IServiceGestionGroupe {
+ public:
+  TS_CLASSE(TGestionGroupeEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceGestionGroupe)
+  TGestionGroupeEssai(TBaseXiSco* ABase, TReferencesRequisesEssai* ARefs)
+      : TObjetInterfacable(true), B(ABase), R(ARefs) {}
+  uint32_t AjouterUneComposanteAuGroupe(const TypeDateEffet&, const TypeDateEffet&,
+                                        uint32_t AGroupe, uint32_t AComposante,
+                                        const TypeGenreRessource& AGenre, bool, bool) override {
+    TypeRelationGroupeComposante c;
+    B->XiRelationGroupeComposante()->ValeursParDefaut(c);
+    c.NumeroGroupe = AGroupe;
+    c.NumeroComposante = AComposante;
+    c.GenreComposante = AGenre;
+    R->Creer(B->XiRelationGroupeComposante(), c);
+    return AGroupe;
+  }
+  uint32_t SupprimerUneComposanteDuGroupe(const TypeDateEffet&, uint32_t, uint32_t,
+                                          const TypeGenreRessource&, bool, bool, bool, bool,
+                                          bool) override {
+    throw EOperationNonApplicable(u"non servi");
+  }
+  uint32_t AjouterGroupeACoursHistoriqueDeMemesComposantes(uint32_t, const TypeDomaine&,
+                                                           uint32_t) override {
+    throw EOperationNonApplicable(u"non servi");
+  }
+
+ private:
+  TBaseXiSco* B;
+  TReferencesRequisesEssai* R;
+};
+
+// The links between parts that a new part gets: not this test's concern.
+class TLiensPartiesEssai : public TObjetInterfacable,
+                           public virtual IServiceRelationPartiesDeClasse {
+ public:
+  TS_CLASSE(TLiensPartiesEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceRelationPartiesDeClasse)
+  TLiensPartiesEssai() : TObjetInterfacable(true) {}
+  void Creer(uint32_t, uint32_t, bool, bool, uint32_t& ANumeroCree) override { ANumeroCree = 0; }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
+                                   const TypeOptionOperationTableau&) override {
+    return nullptr;
+  }
+};
+
 template <class I>
 void InscrireLocal(TListeProxiesServicesInvocables* AListe, IPtr<IInterface> AService) {
   IPtr<IProxyServiceInvocable> p = Nouveau<essai_structure::TProxyDouble>(I::IID);
@@ -91,6 +143,8 @@ class TAnneeEssai {
     B->ParametresAnnee()->SetDerniereDate(KDernier);
     InscrireLocal<IServiceSubstitut>(&E.Proxies, Nouveau<TSubstitutsEssai>(&Etat));
     InscrireLocal<IServiceModificationRessource>(&E.Proxies, Nouveau<TMarquesEssai>(&Etat));
+    InscrireLocal<IServiceGestionGroupe>(&E.Proxies, Nouveau<TGestionGroupeEssai>(B, &E.Refs));
+    InscrireLocal<IServiceRelationPartiesDeClasse>(&E.Proxies, Nouveau<TLiensPartiesEssai>());
     Nouveau<TServiceGestionRessourcesDeleve>(&E.Proxies, nullptr, B);
     C3A = Classe(u"3A");
     C3B = Classe(u"3B");
@@ -128,6 +182,16 @@ class TAnneeEssai {
     p.NumeroPartition = APartition ? APartition : Partition(AClasse, ANom);
     p.GenerationAutomatique = AGeneration;
     return E.Refs.Creer(B->XiPartieDeClasse(), p);
+  }
+  // A group with one component.
+  uint32_t GroupeDe(const UString& ANom, TypeGenreRessource AGenre, uint32_t AComposante) {
+    TypeGroupe g;
+    B->XiGroupe()->ValeursParDefaut(g);
+    g.NomKIV = g.NomMALVERO = ANom;
+    const uint32_t n = E.Refs.Creer(B->XiGroupe(), g);
+    TGestionGroupeEssai(B, &E.Refs)
+        .AjouterUneComposanteAuGroupe({}, {}, n, AComposante, AGenre, false, false);
+    return n;
   }
   uint32_t Eleve(double AEntree = 0, double ASortie = 0) {
     TypeEleve e;

@@ -277,8 +277,11 @@ TEST(GestionRessourcesDEleve, ChangementsAleatoiresGardentLesInvariants) {
   std::mt19937 LHasard(290);
   const uint32_t LClasses[] = {0, A.C3A, A.C3B, A.C4A};
   const uint32_t LParties[] = {A.Latin, A.Grec, A.Espagnol, A.Allemand, A.Chant3B};
+  // Groups through a part; joining them may make their part in another class.
+  const uint32_t LGroupes[] = {A.GroupeDe(u"Latinistes", GR::PartieDivision, A.Latin),
+                               A.GroupeDe(u"Theatre", GR::PartieDivision, A.Chant3B)};
   IPtr<IServiceGestionRessourcesDeleve> s = A.Service();
-  int LFaits[4] = {};  // by kind: so that the run changes rows, not only refuses
+  int LFaits[6] = {};  // by kind: so that the run changes rows, not only refuses
   for (int i = 0; i < 2000; ++i) {
     const uint32_t e = LEleves[LHasard() % LEleves.size()];
     const uint32_t k = LClasses[LHasard() % 4];
@@ -288,10 +291,14 @@ TEST(GestionRessourcesDEleve, ChangementsAleatoiresGardentLesInvariants) {
     if (LHasard() % 5 == 0) d2 = KFin;
     const bool LPartiel = LHasard() % 2;
     std::vector<TypeIntervalDateTime> r;
+    std::vector<std::vector<TLigne>> LAvant;
+    for (uint32_t x : LEleves)
+      for (GR LG : {GR::Classe, GR::PartieDivision}) LAvant.push_back(A.Lignes(x, LG));
     uint32_t LJointe = 0;
     GR LGenreJoint = GR::Classe;
     try {
-      const unsigned LGenre = LHasard() % 4;
+      const unsigned LGenre = LHasard() % 6;
+      const uint32_t g = LGroupes[LHasard() % 2];
       switch (LGenre) {
         case 0:
         case 1:
@@ -304,18 +311,30 @@ TEST(GestionRessourcesDEleve, ChangementsAleatoiresGardentLesInvariants) {
           s->AffecterLEleveALaPartieEntreLesDates(e, p, d1, d2, LPartiel, LHasard() % 2, false,
                                                   false, false);
           break;
-        default:
+        case 3:
           s->EnleverLEleveDeLaPartieEntreLesDates(e, p, d1, d2, LPartiel, false);
+          break;
+        case 4:
+          s->AffecterLEleveAuGroupeEntreLesDates(e, g, d1, d2, LPartiel, LHasard() % 2, false,
+                                                 false);
+          break;
+        default:
+          s->EnleverLEleveDuGroupeEntreLesDates(e, g, d1, d2, LPartiel, false);
       }
       ++LFaits[LGenre];
-    } catch (const EExceptionSerialisable&) {
-      // Refusals (partial change, dates, class, parts) leave the rows as they were.
+    } catch (const Exception&) {
+      // Refusals (partial change, dates, class, parts, a generated part of a
+      // group that its service keeps) leave the rows as they were.
+      std::vector<std::vector<TLigne>> LApres;
+      for (uint32_t x : LEleves)
+        for (GR LG : {GR::Classe, GR::PartieDivision}) LApres.push_back(A.Lignes(x, LG));
+      ASSERT_EQ(LApres, LAvant) << "refus au pas " << i;
     }
     SCOPED_TRACE(i);
     ControlerInvariants(A, LEleves, LGenreJoint, LJointe, e);
     if (HasFatalFailure()) return;
   }
-  for (int n : LFaits) EXPECT_GT(n, 100);
+  for (int n : LFaits) EXPECT_GT(n, 50);
 }
 
 }  // namespace

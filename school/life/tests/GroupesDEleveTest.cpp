@@ -16,59 +16,9 @@ namespace {
 using namespace essai_ressources_eleve;
 using GR = TypeGenreRessource;
 
-// The group service: a component written as its row, nothing else.
-class TGestionGroupeEssai : public TObjetInterfacable, public virtual IServiceGestionGroupe {
- public:
-  TS_CLASSE(TGestionGroupeEssai, TObjetInterfacable)
-  TS_INTERFACES(IServiceGestionGroupe)
-  TGestionGroupeEssai(TBaseXiSco* ABase, TReferencesRequisesEssai* ARefs)
-      : TObjetInterfacable(true), B(ABase), R(ARefs) {}
-  uint32_t AjouterUneComposanteAuGroupe(const TypeDateEffet&, const TypeDateEffet&,
-                                        uint32_t AGroupe, uint32_t AComposante,
-                                        const TypeGenreRessource& AGenre, bool, bool) override {
-    TypeRelationGroupeComposante c;
-    B->XiRelationGroupeComposante()->ValeursParDefaut(c);
-    c.NumeroGroupe = AGroupe;
-    c.NumeroComposante = AComposante;
-    c.GenreComposante = AGenre;
-    R->Creer(B->XiRelationGroupeComposante(), c);
-    return AGroupe;
-  }
-  uint32_t SupprimerUneComposanteDuGroupe(const TypeDateEffet&, uint32_t, uint32_t,
-                                          const TypeGenreRessource&, bool, bool, bool, bool,
-                                          bool) override {
-    throw EOperationNonApplicable(u"non servi");
-  }
-  uint32_t AjouterGroupeACoursHistoriqueDeMemesComposantes(uint32_t, const TypeDomaine&,
-                                                           uint32_t) override {
-    throw EOperationNonApplicable(u"non servi");
-  }
-
- private:
-  TBaseXiSco* B;
-  TReferencesRequisesEssai* R;
-};
-
-// The links between parts that a new part gets: not this test's concern.
-class TLiensPartiesEssai : public TObjetInterfacable,
-                           public virtual IServiceRelationPartiesDeClasse {
- public:
-  TS_CLASSE(TLiensPartiesEssai, TObjetInterfacable)
-  TS_INTERFACES(IServiceRelationPartiesDeClasse)
-  TLiensPartiesEssai() : TObjetInterfacable(true) {}
-  void Creer(uint32_t, uint32_t, bool, bool, uint32_t& ANumeroCree) override { ANumeroCree = 0; }
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
-                                   const TypeOptionOperationTableau&) override {
-    return nullptr;
-  }
-};
-
 class GroupesDEleve : public ::testing::Test {
  public:
   GroupesDEleve() {
-    InscrireLocal<IServiceGestionGroupe>(&A.E.Proxies,
-                                         Nouveau<TGestionGroupeEssai>(A.B, &A.E.Refs));
-    InscrireLocal<IServiceRelationPartiesDeClasse>(&A.E.Proxies, Nouveau<TLiensPartiesEssai>());
     Latinistes = Groupe(u"Latinistes");
     Composante(Latinistes, GR::PartieDivision, A.Latin);
     Theatre = Groupe(u"Theatre");
