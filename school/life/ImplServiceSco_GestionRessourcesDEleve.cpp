@@ -47,6 +47,21 @@ using GRE = TypeGenreRessource;
 // The code the timetable-change marks record for a change of class.
 constexpr uint8_t KChangementClasseEleve = 3;
 
+// The array frame: each element in a level of its own, so that a failed
+// element is undone alone when the policy goes on.
+template <class F>
+IPtr<IResultat> SurTableauRessourcesEleve(TBaseXiSco* B, TXiClientServeur_* ATable,
+                                          std::span<const uint32_t> AElements,
+                                          const TypeOptionOperationTableau& AOption,
+                                          F&& AOperation) {
+  return ExecuterSurTableau(CreerResultatModificationTableauPartielle(0), ATable, AElements,
+                            AOption, [&](uint32_t n) {
+                              TPorteeTransaction LElement(B, 0, TypeRepliTransaction::Tables);
+                              AOperation(n);
+                              LElement.Valider();
+                            });
+}
+
 }  // namespace
 
 // One class change: its steps, each a function, in the order they run.
@@ -183,8 +198,21 @@ void TServiceGestionRessourcesDeleve::DeclarerProxies() {
           DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroPartie", B->XiPartieDeClasse());
         DeclarerSerialisateurNumeroArticle(i, u"AffecterLEleveAuxPartiesEntreLesDates",
                                            u"ATableauParties.Elements", B->XiPartieDeClasse());
-        DeclarerSerialisateurNumeroArticle(i, u"ViderLaPartieEntreLesDates",
-                                           u"ANumeroPartieDeClasse", B->XiPartieDeClasse());
+        for (const char16_t* m : {u"ViderLaPartieEntreLesDates", u"ViderLaPartieSurLeDomaine"})
+          DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroPartieDeClasse", B->XiPartieDeClasse());
+        for (const char16_t* m :
+             {u"ViderTableauPartiesEntreLesDates", u"ViderTableauPartiesSurLeDomaine"})
+          DeclarerSerialisateurNumeroArticle(i, m, u"ATableauParties.Elements",
+                                             B->XiPartieDeClasse());
+        DeclarerSerialisateurNumeroArticle(i, u"EnleverTableauDElevesDeLaPartieSurLeDomaine",
+                                           u"ATableauEleves.Elements", B->XiEleve());
+        DeclarerSerialisateurNumeroArticle(i, u"EnleverTableauDElevesDeLaPartieSurLeDomaine",
+                                           u"ANumeroPartie", B->XiPartieDeClasse());
+        DeclarerSerialisateurNumeroArticle(i, u"EnleverLesElevesDesPartiesEntreLesDates",
+                                           u"APartiesEleves.Elements.NumeroEleve", B->XiEleve());
+        DeclarerSerialisateurNumeroArticle(i, u"EnleverLesElevesDesPartiesEntreLesDates",
+                                           u"APartiesEleves.Elements.ListeParties.Elements",
+                                           B->XiPartieDeClasse());
         for (const char16_t* m :
              {u"AffecterLEleveAuGroupeEntreLesDates", u"AffecterLEleveAuGroupeSurLeDomaine",
               u"AffecterLEleveAuxGroupesEntreLesDates", u"EnleverLEleveDuGroupeEntreLesDates",
@@ -235,13 +263,12 @@ IPtr<IResultat> TServiceGestionRessourcesDeleve::AffecterTableauDElevesALaClasse
   TGardeFairePlace LVerrou(FBase);
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
   IPtr<IResultat> r =
-      ExecuterSurTableau(CreerResultatModificationTableauPartielle(0), FBase->XiEleve(),
-                         ATableauEleves, AOption, [&](uint32_t n) {
-                           std::vector<TypeIntervalDateTime> LDates;
-                           AffecterLEleveALaClasseEntreLesDates(
-                               n, ANumeroClasse, ADateDebut, ADateFin, AAccepterAjoutPartiel,
-                               AGestionEleveDelegue, AForcerSuppressionNotes, LDates);
-                         });
+      SurTableauRessourcesEleve(FBase, FBase->XiEleve(), ATableauEleves, AOption, [&](uint32_t n) {
+        std::vector<TypeIntervalDateTime> LDates;
+        AffecterLEleveALaClasseEntreLesDates(n, ANumeroClasse, ADateDebut, ADateFin,
+                                             AAccepterAjoutPartiel, AGestionEleveDelegue,
+                                             AForcerSuppressionNotes, LDates);
+      });
   LPortee.Valider();
   return r;
 }
@@ -331,9 +358,8 @@ IPtr<IResultat> TServiceGestionRessourcesDeleve::AffecterLEleveAuxPartiesEntreLe
     bool ASubstitutsNonBloquants, const TypeOptionOperationTableau& AOption) {
   TGardeFairePlace LVerrou(FBase);
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
-  IPtr<IResultat> r = ExecuterSurTableau(
-      CreerResultatModificationTableauPartielle(0), FBase->XiPartieDeClasse(), ATableauParties,
-      AOption, [&](uint32_t p) {
+  IPtr<IResultat> r = SurTableauRessourcesEleve(
+      FBase, FBase->XiPartieDeClasse(), ATableauParties, AOption, [&](uint32_t p) {
         AffecterLEleveALaPartieEntreLesDates(ANumeroEleve, p, ADateDebut, ADateFin,
                                              AAccepterAjoutPartielPourPresenceClasse,
                                              AAffecterEleveSiSansClasse, AGestionEleveDelegue,
@@ -407,12 +433,11 @@ IPtr<IResultat> TServiceGestionRessourcesDeleve::ViderLaPartieEntreLesDates(
   FBase->RequetesEleve()->ElevesDePartieDeClasse(ANumeroPartieDeClasse, TypeModeGAEV::mgTous,
                                                  ADateDebut, ADateFin, LEleves);
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
-  IPtr<IResultat> r = ExecuterSurTableau(CreerResultatModificationTableauPartielle(0),
-                                         FBase->XiEleve(), LEleves, AOption, [&](uint32_t e) {
-                                           EnleverLEleveDeLaPartieEntreLesDates(
-                                               e, ANumeroPartieDeClasse, ADateDebut, ADateFin,
-                                               false, AForcerSuppressionNotes);
-                                         });
+  IPtr<IResultat> r =
+      SurTableauRessourcesEleve(FBase, FBase->XiEleve(), LEleves, AOption, [&](uint32_t e) {
+        EnleverLEleveDeLaPartieEntreLesDates(e, ANumeroPartieDeClasse, ADateDebut, ADateFin, false,
+                                             AForcerSuppressionNotes);
+      });
   LPortee.Valider();
   return r;
 }
@@ -500,9 +525,8 @@ IPtr<IResultat> TServiceGestionRessourcesDeleve::AffecterTableauDElevesAuGroupeE
   ACausesRefus = {};
   TGardeFairePlace LVerrou(FBase);
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
-  IPtr<IResultat> r = ExecuterSurTableau(
-      CreerResultatModificationTableauPartielle(0), FBase->XiEleve(), ATableauEleves, AOption,
-      [&](uint32_t e) {
+  IPtr<IResultat> r =
+      SurTableauRessourcesEleve(FBase, FBase->XiEleve(), ATableauEleves, AOption, [&](uint32_t e) {
         // The causes of a pupil that fails count too.
         TAjoutGroupe a;
         try {
@@ -544,9 +568,8 @@ IPtr<IResultat> TServiceGestionRessourcesDeleve::AffecterLEleveAuxGroupesEntreLe
     bool ASubstitutsNonBloquants, const TypeOptionOperationTableau& AOption) {
   TGardeFairePlace LVerrou(FBase);
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
-  IPtr<IResultat> r = ExecuterSurTableau(
-      CreerResultatModificationTableauPartielle(0), FBase->XiGroupe(), ATableauGroupes, AOption,
-      [&](uint32_t g) {
+  IPtr<IResultat> r = SurTableauRessourcesEleve(
+      FBase, FBase->XiGroupe(), ATableauGroupes, AOption, [&](uint32_t g) {
         AffecterLEleveAuGroupeEntreLesDates(
             ANumeroEleve, g, ADateEntree, ADateSortie, AAccepterAjoutPartielPourPresenceClasse,
             AAutoriserCreationPartiesNonGAEV && !FBase->RequetesEleve()->EstGroupeGAEV(g),
@@ -569,9 +592,8 @@ IPtr<IResultat> TServiceGestionRessourcesDeleve::EnleverTableauDElevesDuGroupeEn
     const TypeOptionOperationTableau& AOption) {
   TGardeFairePlace LVerrou(FBase);
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
-  IPtr<IResultat> r = ExecuterSurTableau(
-      CreerResultatModificationTableauPartielle(0), FBase->XiEleve(), ATableauEleves, AOption,
-      [&](uint32_t e) {
+  IPtr<IResultat> r =
+      SurTableauRessourcesEleve(FBase, FBase->XiEleve(), ATableauEleves, AOption, [&](uint32_t e) {
         EnleverLEleveDuGroupeEntreLesDates(e, ANumeroGroupe, ADateDebut, ADateFin,
                                            AEnleverAPartirDerniereNote, AForcerSuppressionNotes);
       });
@@ -786,6 +808,111 @@ void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEtAuxGroupesParties
     }
   }
   LPortee.Valider();
+}
+
+// --- The array and domain forms over parts and groups.
+
+IPtr<IResultat> TServiceGestionRessourcesDeleve::EnleverTableauDElevesDeLaPartieSurLeDomaine(
+    std::span<const uint32_t> ATableauEleves, uint32_t ANumeroPartie, const TypeDomaine& ADomaine,
+    bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
+    const TypeOptionOperationTableau& AOption) {
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  IPtr<IResultat> r =
+      SurTableauRessourcesEleve(FBase, FBase->XiEleve(), ATableauEleves, AOption, [&](uint32_t e) {
+        EnleverLEleveDeLaPartieSurLeDomaine(e, ANumeroPartie, ADomaine, AEnleverAPartirDerniereNote,
+                                            AForcerSuppressionNotes);
+      });
+  LPortee.Valider();
+  return r;
+}
+
+IPtr<IResultat> TServiceGestionRessourcesDeleve::EnleverLesElevesDesPartiesEntreLesDates(
+    const TypePartiesDEleveDynArray& APartiesEleves, TDateTime ADateDebut, TDateTime ADateFin,
+    bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
+    const TypeOptionOperationTableau& AOption) {
+  TGardeFairePlace LVerrou(FBase);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  std::vector<uint32_t> LEleves;
+  for (const TypePartiesDEleve& x : APartiesEleves) LEleves.push_back(x.NumeroEleve);
+  size_t LRang = 0;
+  IPtr<IResultat> r =
+      SurTableauRessourcesEleve(FBase, FBase->XiEleve(), LEleves, AOption, [&](uint32_t e) {
+        const TypePartiesDEleve& x = APartiesEleves[LRang++];
+        IPtr<IResultat> LParties = SurTableauRessourcesEleve(
+            FBase, FBase->XiPartieDeClasse(), x.ListeParties, AOption, [&](uint32_t p) {
+              EnleverLEleveDeLaPartieEntreLesDates(
+                  e, p, ADateDebut, ADateFin, AEnleverAPartirDerniereNote, AForcerSuppressionNotes);
+            });
+        std::vector<uint32_t> LEchecs;
+        NumerosEnErreurDeResultat(LParties, LEchecs);
+        if (!LEchecs.empty()) throw EResultat(LParties);
+      });
+  LPortee.Valider();
+  return r;
+}
+
+IPtr<IResultat> TServiceGestionRessourcesDeleve::ViderTableauPartiesEntreLesDates(
+    std::span<const uint32_t> ATableauParties, TDateTime ADateDebut, TDateTime ADateFin,
+    bool AForcerSuppressionNotes, const TypeOptionOperationTableau& AOption) {
+  TGardeFairePlace LVerrou(FBase);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  IPtr<IResultat> r = SurTableauRessourcesEleve(
+      FBase, FBase->XiPartieDeClasse(), ATableauParties, AOption, [&](uint32_t p) {
+        ViderLaPartieEntreLesDates(p, ADateDebut, ADateFin, AForcerSuppressionNotes, AOption);
+      });
+  LPortee.Valider();
+  return r;
+}
+
+IPtr<IResultat> TServiceGestionRessourcesDeleve::ViderLaPartieSurLeDomaine(
+    uint32_t ANumeroPartieDeClasse, const TypeDomaine& ADomaine, bool AForcerSuppressionNotes,
+    const TypeOptionOperationTableau& AOption) {
+  TCustomXi::VerifierArticleExiste(FBase->XiPartieDeClasse(), ANumeroPartieDeClasse, false);
+  TGardeFairePlace LVerrou(FBase);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  IPtr<IResultat> LResultat = CreerResultatModificationTableauPartielle(0);
+  IPtr<IResultat> r;
+  for (const TypeIntervalDateTime& i :
+       FBase->ParametresAnnee()->ListeIntervallesDeDomaine(ADomaine)) {
+    TypeTableauNumeros LEleves;
+    FBase->RequetesEleve()->ElevesDePartieDeClasse(ANumeroPartieDeClasse, TypeModeGAEV::mgTous,
+                                                   i.DateDebut, i.DateFin, LEleves);
+    r = ExecuterSurTableau(LResultat, FBase->XiEleve(), LEleves, AOption, [&](uint32_t e) {
+      TPorteeTransaction LElement(FBase, 0, TypeRepliTransaction::Tables);
+      EnleverLEleveDeLaPartieEntreLesDates(e, ANumeroPartieDeClasse, i.DateDebut, i.DateFin, false,
+                                           AForcerSuppressionNotes);
+      LElement.Valider();
+    });
+  }
+  LPortee.Valider();
+  return r;
+}
+
+IPtr<IResultat> TServiceGestionRessourcesDeleve::ViderTableauPartiesSurLeDomaine(
+    std::span<const uint32_t> ATableauParties, const TypeDomaine& ADomaine,
+    bool AForcerSuppressionNotes, const TypeOptionOperationTableau& AOption) {
+  TGardeFairePlace LVerrou(FBase);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  IPtr<IResultat> r = SurTableauRessourcesEleve(
+      FBase, FBase->XiPartieDeClasse(), ATableauParties, AOption, [&](uint32_t p) {
+        ViderLaPartieSurLeDomaine(p, ADomaine, AForcerSuppressionNotes, AOption);
+      });
+  LPortee.Valider();
+  return r;
+}
+
+IPtr<IResultat> TServiceGestionRessourcesDeleve::EnleverTableauDElevesDuGroupeSurLeDomaine(
+    std::span<const uint32_t> ATableauEleves, uint32_t ANumeroGroupe, const TypeDomaine& ADomaine,
+    bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
+    const TypeOptionOperationTableau& AOption) {
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  IPtr<IResultat> r =
+      SurTableauRessourcesEleve(FBase, FBase->XiEleve(), ATableauEleves, AOption, [&](uint32_t e) {
+        EnleverLEleveDuGroupeSurLeDomaine(e, ANumeroGroupe, ADomaine, AEnleverAPartirDerniereNote,
+                                          AForcerSuppressionNotes);
+      });
+  LPortee.Valider();
+  return r;
 }
 
 TS_INSCRIRE_SERVICE(TServiceGestionRessourcesDeleve);

@@ -92,6 +92,31 @@ class TServiceGestionRessourcesDeleve : public TServiceNebrix,
   IPtr<IResultat> ViderLaPartieEntreLesDates(uint32_t ANumeroPartieDeClasse, TDateTime ADateDebut,
                                              TDateTime ADateFin, bool AForcerSuppressionNotes,
                                              const TypeOptionOperationTableau& AOption) override;
+  IPtr<IResultat> EnleverTableauDElevesDeLaPartieSurLeDomaine(
+      std::span<const uint32_t> ATableauEleves, uint32_t ANumeroPartie, const TypeDomaine& ADomaine,
+      bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
+      const TypeOptionOperationTableau& AOption) override;
+  // Each pupil out of each of his parts; a pupil with a part that failed
+  // is failed, carrying the parts' result.
+  IPtr<IResultat> EnleverLesElevesDesPartiesEntreLesDates(
+      const TypePartiesDEleveDynArray& APartiesEleves, TDateTime ADateDebut, TDateTime ADateFin,
+      bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
+      const TypeOptionOperationTableau& AOption) override;
+  IPtr<IResultat> ViderTableauPartiesEntreLesDates(
+      std::span<const uint32_t> ATableauParties, TDateTime ADateDebut, TDateTime ADateFin,
+      bool AForcerSuppressionNotes, const TypeOptionOperationTableau& AOption) override;
+  // Each run of consecutive weeks of the domain in turn.
+  IPtr<IResultat> ViderLaPartieSurLeDomaine(uint32_t ANumeroPartieDeClasse,
+                                            const TypeDomaine& ADomaine,
+                                            bool AForcerSuppressionNotes,
+                                            const TypeOptionOperationTableau& AOption) override;
+  IPtr<IResultat> ViderTableauPartiesSurLeDomaine(
+      std::span<const uint32_t> ATableauParties, const TypeDomaine& ADomaine,
+      bool AForcerSuppressionNotes, const TypeOptionOperationTableau& AOption) override;
+  IPtr<IResultat> EnleverTableauDElevesDuGroupeSurLeDomaine(
+      std::span<const uint32_t> ATableauEleves, uint32_t ANumeroGroupe, const TypeDomaine& ADomaine,
+      bool AEnleverAPartirDerniereNote, bool AForcerSuppressionNotes,
+      const TypeOptionOperationTableau& AOption) override;
   void ChangerLEleveDePartieEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroPartieAvant,
                                           uint32_t ANumeroPartieApres, TDateTime ADateDebut,
                                           TDateTime ADateFin, bool AForcerSuppressionNotes,

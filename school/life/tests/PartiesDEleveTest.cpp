@@ -219,6 +219,49 @@ TEST(PartiesDEleve, LAnalyseNeChangeRien) {
   EXPECT_TRUE(LBloquantes.empty());
 }
 
+TEST(PartiesDEleve, ViderSurDesSemainesParSuites) {
+  TAnneeEssai A;
+  std::vector<uint32_t> LEleves;
+  for (int i = 0; i < 2; ++i) {
+    LEleves.push_back(A.Eleve());
+    A.Ligne(LEleves.back(), GR::Classe, A.C3A, 0, KFin);
+    A.Ligne(LEleves.back(), GR::PartieDivision, A.Latin, 0, KFin);
+  }
+  TypeDomaine d;
+  for (int w : {3, 4, 10}) d.AjouterSemaine(w);
+  TParametresAnnee* an = A.B->ParametresAnnee();
+  const TIntervalDatetimeDynArray LSuites = an->ListeIntervallesDeDomaine(d);
+  ASSERT_EQ(LSuites.size(), 2u);
+  A.Service()->ViderLaPartieSurLeDomaine(A.Latin, d, false, OOT_ContinuerSiErreur);
+  for (uint32_t e : LEleves) {
+    EXPECT_EQ(A.Lignes(e, GR::PartieDivision),
+              (std::vector<TLigne>{
+                  {A.Latin, 0, LSuites[0].DateDebut.Valeur - 1},
+                  {A.Latin, LSuites[0].DateFin.Valeur + 1, LSuites[1].DateDebut.Valeur - 1},
+                  {A.Latin, LSuites[1].DateFin.Valeur + 1, KFin}}));
+  }
+  EXPECT_EQ(A.Etat.Profondeur, 0);
+}
+
+TEST(PartiesDEleve, EnleverDesPartiesParEleve) {
+  TAnneeEssai A;
+  const uint32_t e1 = A.Eleve(), e2 = A.Eleve();
+  for (uint32_t e : {e1, e2}) {
+    A.Ligne(e, GR::Classe, A.C3A, 0, KFin);
+    A.Ligne(e, GR::PartieDivision, A.Latin, 0, KFin);
+  }
+  // The second pupil names a part that is none: he fails whole, his Latin row kept.
+  const TypePartiesDEleveDynArray LDemande = {{e1, {A.Latin}}, {e2, {A.Latin, 9999}}};
+  IPtr<IResultat> r = A.Service()->EnleverLesElevesDesPartiesEntreLesDates(
+      LDemande, 0, KFin, false, false, OOT_ContinuerSiErreur);
+  std::vector<uint32_t> LEchecs;
+  NumerosEnErreurDeResultat(r, LEchecs);
+  EXPECT_EQ(LEchecs, std::vector<uint32_t>{e2});
+  EXPECT_TRUE(A.Lignes(e1, GR::PartieDivision).empty());
+  EXPECT_EQ(A.Lignes(e2, GR::PartieDivision), (std::vector<TLigne>{{A.Latin, 0, KFin}}));
+  EXPECT_EQ(A.Etat.Profondeur, 0);
+}
+
 TEST(PartiesDEleve, DecalageDeLaBasePourUneAutreAnnee) {
   TAnneeEssai A;
   const double KNouvelle = KDernier + 364;
