@@ -7,6 +7,7 @@
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/GardesLot.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
@@ -27,6 +28,7 @@
 namespace tessaron {
 
 TS_RESOURCESTRING(RS_AjoutGroupeIntervalVide, u"Ajout dans un groupe sur un interval vide");
+TS_RESOURCESTRING(RS_AjoutGroupeAucunNomLibre, u"Aucun nom libre pour %s");
 
 namespace {
 
@@ -87,7 +89,7 @@ UString NomLibre(const UString& ANom, size_t ALongueur, int& ACompteur,
       return n;
     }
   }
-  throw EOperationNonApplicable(u"Aucun nom libre pour " + ANom);
+  throw EOperationNonApplicable(Format(Charger(RS_AjoutGroupeAucunNomLibre), {ANom}));
 }
 
 struct TChoixPartie {

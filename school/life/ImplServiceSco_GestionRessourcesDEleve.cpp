@@ -40,6 +40,7 @@ namespace tessaron {
 
 TS_RESOURCESTRING(RS_AjoutPartielNonAutorise, u"Ajout partiel non autorisé");
 TS_RESOURCESTRING(RS_SuppressionPartielNonAutorisee, u"Suppression partiel non autorisé");
+TS_RESOURCESTRING(RS_GenreRessourcesNonGere, u"Genre de ressources non géré");
 namespace {
 
 using GRE = TypeGenreRessource;
@@ -717,7 +718,7 @@ void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEtAuxGroupesParties
   TCustomXi::VerifierArticleExiste(FBase->XiClasse(), ANumeroClasse, true);
   const bool LGroupes = AGenreRessources == GRE::Groupe;
   if (!LGroupes && AGenreRessources != GRE::PartieDivision)
-    throw EOperationNonApplicable(u"Genre de ressources non géré");
+    throw EOperationNonApplicable(Charger(RS_GenreRessourcesNonGere));
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
   TGardeFairePlace LVerrou(FBase);
   const TAppartenancesEleve A(FBase, ANumeroEleve, AForcerSuppressionNotes);

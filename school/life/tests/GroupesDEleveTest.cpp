@@ -6,6 +6,7 @@
 #include "database/NetResultat.h"
 #include "school/interfaces/structure/ServiceSco_GestionGroupe.h"
 #include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"
+#include "school/life/AppartenancesGroupes.h"
 #include "school/life/tests/AnneeRessourcesEleveEssai.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
@@ -219,6 +220,30 @@ TEST_F(GroupesDEleve, AffectationCombinee) {
     });
     EXPECT_EQ(A.Lignes(e, GR::PartieDivision), LAttendu);
     EXPECT_EQ(A.Etat.Profondeur, 0);
+  }
+}
+
+TEST_F(GroupesDEleve, NomsLibresDesPartiesGenerees) {
+  // Partitions of 3B: 12 characters; parts of a partition: 16; "_" and two
+  // digits when the cut name is taken.
+  const uint32_t LPartition = A.Partition(A.C3B, u"Mathematique");
+  A.Partie(A.C3B, u"Mathematiques A1", GAPAucun, LPartition);
+  const struct {
+    const char* Cas;
+    bool Partie;
+    UString Nom, Attendu;
+  } KCas[] = {
+      {"libre", false, u"Theatre", u"Theatre"},
+      {"coupé à 12", false, u"Histoire des arts", u"Histoire des"},
+      {"pris : suffixe", false, u"Mathematiques", u"Mathemati_01"},
+      {"partie coupée à 16", true, u"Sciences physiques", u"Sciences physiqu"},
+      {"partie prise : suffixe", true, u"Mathematiques A1", u"Mathematiques_01"},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Cas);
+    EXPECT_EQ(c.Partie ? NomLibrePartieDeClasse(A.B, LPartition, c.Nom)
+                       : NomLibrePartition(A.B, A.C3B, c.Nom),
+              c.Attendu);
   }
 }
 
