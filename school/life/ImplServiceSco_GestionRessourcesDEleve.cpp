@@ -231,6 +231,19 @@ void TServiceGestionRessourcesDeleve::DeclarerProxies() {
           DeclarerSerialisateurNumeroArticle(i, m, u"ATableauEleves.Elements", B->XiEleve());
         DeclarerSerialisateurNumeroArticle(i, u"AffecterLEleveAuxGroupesEntreLesDates",
                                            u"ATableauGroupes.Elements", B->XiGroupe());
+        // The combined assignments' resources: numbers of the table of their genre.
+        const std::vector<TXiClientServeur_*> LTables =
+            B->GenresAssoc()->Tables(InfoType<TypeGenreRessource>());
+        if (!LTables.empty())
+          for (const char16_t* m : {u"AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates",
+                                    u"AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates"}) {
+            DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroEleve", B->XiEleve());
+            DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroClasse", B->XiClasse());
+            for (const char16_t* p :
+                 {u"ATableauRessources.Elements", u"ATableauRessourcesNonGAEVAConserver.Elements"})
+              DeclarerSerialisateurNumeroEtGenreArticle(i, m, p, int32_t(LTables.size()) - 1,
+                                                        LTables, u"AGenreRessources");
+          }
         for (const char16_t* p : {u"ANumeroGroupeAvant", u"ANumeroGroupeApres"})
           DeclarerSerialisateurNumeroArticle(i, u"ChangerLEleveDeGroupeEntreLesDates", p,
                                              B->XiGroupe());
