@@ -192,6 +192,29 @@ TEST(GestionRessourcesDEleve, UnChangementParSemaineDuDomaine) {
   EXPECT_EQ(A.Etat.Profondeur, 0);
 }
 
+TEST(GestionRessourcesDEleve, TableauDElevesElementParElement) {
+  TAnneeEssai A;
+  const uint32_t e1 = A.Eleve(), e2 = A.Eleve(0, 46000);  // the second left before March
+  for (uint32_t e : {e1, e2}) A.Ligne(e, GR::Classe, A.C3A, 0, KFin);
+  const std::vector<uint32_t> LEleves{e1, e2};
+  IPtr<IResultat> r = A.Service()->AffecterTableauDElevesALaClasseEntreLesDates(
+      LEleves, A.C3B, K1erMars, KFin, false, false, false, OOT_ContinuerSiErreurRetourSucces);
+  std::vector<uint32_t> LEchecs;
+  NumerosEnErreurDeResultat(r, LEchecs);
+  EXPECT_EQ(LEchecs, std::vector<uint32_t>{e2});
+  EXPECT_EQ(A.Lignes(e1), (std::vector<TLigne>{{A.C3A, 0, K28Fevrier}, {A.C3B, K1erMars, KFin}}));
+  EXPECT_EQ(A.Lignes(e2), (std::vector<TLigne>{{A.C3A, 0, KFin}}));
+  // Cancelled at the first failure: the first pupil's move undone too.
+  TAnneeEssai B;
+  const uint32_t f1 = B.Eleve(), f2 = B.Eleve(0, 46000);
+  for (uint32_t e : {f1, f2}) B.Ligne(e, GR::Classe, B.C3A, 0, KFin);
+  EXPECT_ANY_THROW(B.Service()->AffecterTableauDElevesALaClasseEntreLesDates(
+      std::vector<uint32_t>{f1, f2}, B.C3B, K1erMars, KFin, false, false, false,
+      OOT_AnnulerSiErreur));
+  EXPECT_EQ(B.Lignes(f1), (std::vector<TLigne>{{B.C3A, 0, KFin}}));
+  EXPECT_EQ(B.Etat.Profondeur, 0);
+}
+
 TEST(GestionRessourcesDEleve, ArticlesInexistants) {
   TAnneeEssai A;
   const uint32_t e = A.Eleve();
