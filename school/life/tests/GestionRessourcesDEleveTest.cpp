@@ -190,6 +190,16 @@ TEST(GestionRessourcesDEleve, UnChangementParSemaineDuDomaine) {
   // Weeks 1 and 2 touch and join: two rows.
   EXPECT_EQ(A.Lignes(e).size(), 2u);
   EXPECT_EQ(A.Etat.Profondeur, 0);
+  // Week 44 holds the year's last day: week 50, past the year, is never
+  // tried (it would refuse and undo the others).
+  const uint32_t f = A.Eleve();
+  TypeDomaine LFin;
+  for (int w : {1, 44, 50}) LFin.AjouterSemaine(w);
+  A.Etat.Marques = 0;
+  A.Service()->AffecterLEleveALaClasseSurLeDomaine(f, A.C4A, LFin, false, false, false);
+  EXPECT_EQ(A.Etat.Marques, 2);
+  ASSERT_EQ(A.Lignes(f).size(), 2u);
+  EXPECT_EQ(std::get<2>(A.Lignes(f)[1]), KFin);
 }
 
 TEST(GestionRessourcesDEleve, TableauDElevesElementParElement) {
