@@ -262,6 +262,32 @@ TEST(PartiesDEleve, EnleverDesPartiesParEleve) {
   EXPECT_EQ(A.Etat.Profondeur, 0);
 }
 
+TEST(PartiesDEleve, ChangementDePartie) {
+  const struct {
+    const char* Cas;
+    TPartie Apres;  // nil: none
+    std::vector<TLigneCas> Lignes;
+  } KCas[] = {
+      {"du latin au grec le 1er mars",
+       &TAnneeEssai::Grec,
+       {{&TAnneeEssai::Latin, 0, K28Fevrier}, {&TAnneeEssai::Grec, K1erMars, KFin}}},
+      {"sans partie d'arrivée : il quitte seulement",
+       nullptr,
+       {{&TAnneeEssai::Latin, 0, K28Fevrier}}},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Cas);
+    TAnneeEssai A;
+    const uint32_t e = A.Eleve();
+    A.Ligne(e, GR::Classe, A.C3A, 0, KFin);
+    A.Ligne(e, GR::PartieDivision, A.Latin, 0, KFin);
+    A.Service()->ChangerLEleveDePartieEntreLesDates(e, A.Latin, c.Apres ? A.*c.Apres : 0, K1erMars,
+                                                    KFin, false, false);
+    EXPECT_EQ(A.Lignes(e, GR::PartieDivision), Attendu(A, c.Lignes));
+    EXPECT_EQ(A.Etat.Profondeur, 0);
+  }
+}
+
 TEST(PartiesDEleve, DecalageDeLaBasePourUneAutreAnnee) {
   TAnneeEssai A;
   const double KNouvelle = KDernier + 364;
