@@ -30,8 +30,11 @@
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/grading/RequetesNotesDEleve.h"
 #include "school/queries/life/RequetesEleve.h"
+#include "school/queries/timetable/RequetesCoursDEleve.h"
 #include "service/base/NotificationChgtKIV.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/SerialisateurNumeroArticle.h"
@@ -45,8 +48,10 @@ namespace {
 
 using GRE = TypeGenreRessource;
 
-// The code the timetable-change marks record for a change of class.
+// The codes the timetable-change marks record: a change of class, a change
+// of the pupils of a variable-membership course.
 constexpr uint8_t KChangementClasseEleve = 3;
+constexpr uint8_t KChangementCoursGAEV = 2;
 
 // The array frame: each element in a level of its own, so that a failed
 // element is undone alone when the policy goes on.
@@ -231,6 +236,11 @@ void TServiceGestionRessourcesDeleve::DeclarerProxies() {
           DeclarerSerialisateurNumeroArticle(i, m, u"ATableauEleves.Elements", B->XiEleve());
         DeclarerSerialisateurNumeroArticle(i, u"AffecterLEleveAuxGroupesEntreLesDates",
                                            u"ATableauGroupes.Elements", B->XiGroupe());
+        DeclarerSerialisateurNumeroArticle(i, u"ModifierLesElevesDuCoursGAEVSurLeDomaine",
+                                           u"ANumeroCours", B->XiCours());
+        for (const char16_t* p : {u"AElevesAEnlever.Elements", u"AElevesAAjouter.Elements"})
+          DeclarerSerialisateurNumeroArticle(i, u"ModifierLesElevesDuCoursGAEVSurLeDomaine", p,
+                                             B->XiEleve());
         // The combined assignments' resources: numbers of the table of their genre.
         const std::vector<TXiClientServeur_*> LTables =
             B->GenresAssoc()->Tables(InfoType<TypeGenreRessource>());
@@ -716,7 +726,61 @@ std::vector<uint32_t> GroupesDeLaComposante(TBaseXiSco* B, uint32_t APartie) {
   return r;
 }
 
+// The course's GAEV parts of the pupil's classes over the weeks, with the
+// weeks each takes part in the course.
+std::vector<std::pair<uint32_t, TypeDomaine>> PartiesGAEVDuCoursPourLEleve(
+    TBaseXiSco* B, uint32_t ACours, uint32_t AEleve, const TypeDomaine& ADomaine) {
+  TDateTime d1, d2;
+  B->ParametresAnnee()->GetBornesDatesDomaine(ADomaine, d1, d2);
+  TypeTableauNumeros LClasses;
+  B->RequetesEleve()->ClassesDEleve(AEleve, d1, d2, LClasses);
+  std::vector<std::pair<uint32_t, TypeDomaine>> r;
+  TXiRelationCoursRessource* t = B->XiRelationCoursRessource();
+  for (uint32_t n : t->ListerRelationsDuCoursDeGenre(ACours, GRE::PartieDivision)) {
+    const TypeRelationCoursRessource& x = t->Article(n);
+    if (!B->XiPartieDeClasse()->EstPartieGaev(x.NumeroRessource) ||
+        !ContientRessourcesEleve(LClasses,
+                                 B->XiPartieDeClasse()->GetNumeroClasse(x.NumeroRessource)))
+      continue;
+    const TypeDomaine w = x.DomaineRelation * ADomaine;
+    if (!w.EstVide()) r.emplace_back(x.NumeroRessource, w);
+  }
+  return r;
+}
+
 }  // namespace
+
+void TServiceGestionRessourcesDeleve::ModifierLesElevesDuCoursGAEVSurLeDomaine(
+    uint32_t ANumeroCours, const TypeDomaine& ADomaineModification,
+    std::span<const uint32_t> AElevesAEnlever, std::span<const uint32_t> AElevesAAjouter,
+    bool AForcerSuppressionNotes) {
+  TCustomXi::VerifierArticleExiste(FBase->XiCours(), ANumeroCours, false);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  TGardeFairePlace LVerrou(FBase);
+  TRequetesCoursDEleve* q = FBase->RequetesCoursDEleve();
+  for (uint32_t e : AElevesAEnlever) {
+    TypeRessourcesEleveDansCours LRessources;
+    bool LChevauchement = false;
+    if (!q->RessourcesDeLEleveDansLeCours(TypeDateEffet{}, ANumeroCours, e, ADomaineModification,
+                                          LRessources, TypeModeGAEV::mgSeulementGAEV, false, false,
+                                          LChevauchement) ||
+        LChevauchement)
+      continue;
+    for (const TypeRessourceEleveDansCours& r : LRessources)
+      if (r.Genre == GRE::PartieDivision)
+        EnleverLEleveDeLaPartieSurLeDomaine(e, r.Numero, ADomaineModification * r.Semaines, false,
+                                            AForcerSuppressionNotes);
+  }
+  for (uint32_t e : AElevesAAjouter) {
+    const auto LParties =
+        PartiesGAEVDuCoursPourLEleve(FBase, ANumeroCours, e, ADomaineModification);
+    for (const auto& [p, w] : LParties)
+      AffecterLEleveALaPartieSurLeDomaine(e, p, LParties.size() == 1 ? ADomaineModification : w,
+                                          true, false, false, AForcerSuppressionNotes, false);
+  }
+  TAppartenancesEleve::NotifierChangement(KChangementCoursGAEV);
+  LPortee.Valider();
+}
 
 void TServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates(
     uint32_t ANumeroEleve, uint32_t ANumeroClasse, const TypeGenreRessource& AGenreRessources,

@@ -121,6 +121,14 @@ class TServiceGestionRessourcesDeleve : public TServiceNebrix,
                                           uint32_t ANumeroPartieApres, TDateTime ADateDebut,
                                           TDateTime ADateFin, bool AForcerSuppressionNotes,
                                           bool ASubstitutsNonBloquants) override;
+  // The pupils of a course given to variable-membership parts: those to
+  // remove leave the course's parts they are in over the weeks, those to
+  // add join the course's parts of their classes.
+  void ModifierLesElevesDuCoursGAEVSurLeDomaine(uint32_t ANumeroCours,
+                                                const TypeDomaine& ADomaineModification,
+                                                std::span<const uint32_t> AElevesAEnlever,
+                                                std::span<const uint32_t> AElevesAAjouter,
+                                                bool AForcerSuppressionNotes) override;
   // Administration only: every membership row moved by ADecalage days in
   // one transaction (all or nothing).
   void TraiterLesRessourcesDesElevesPourFabricationBaseExempleMv(TDateTime ADecalage,

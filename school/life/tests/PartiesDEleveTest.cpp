@@ -8,6 +8,8 @@
 
 #include "school/interfaces/core/ExceptionsServicesSco.h"
 #include "school/life/tests/AnneeRessourcesEleveEssai.h"
+#include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 
 namespace tessaron {
 namespace {
@@ -286,6 +288,40 @@ TEST(PartiesDEleve, ChangementDePartie) {
     EXPECT_EQ(A.Lignes(e, GR::PartieDivision), Attendu(A, c.Lignes));
     EXPECT_EQ(A.Etat.Profondeur, 0);
   }
+}
+
+TEST(PartiesDEleve, LesElevesDUnCoursGAEV) {
+  TAnneeEssai A;
+  // A course given to the Allemand option of 3A all year.
+  TypeDomaine LAnnee;
+  LAnnee.AjouterIntervalle(1, 44);
+  TypeCours c = A.E.Base.CoursValide();
+  c.StatutCours = TypeStatutCours::EnseignementNormal;
+  c.DomaineCours = LAnnee;
+  const uint32_t LCours = A.E.Refs.Creer(A.B->XiCours(), c);
+  TypeRelationCoursRessource r;
+  A.B->XiRelationCoursRessource()->ValeursParDefaut(r);
+  r.NumeroCours = LCours;
+  r.GenreRessource = GR::PartieDivision;
+  r.NumeroRessource = A.Allemand;
+  r.DomaineRelation = LAnnee;
+  r.NumeroMatiere = c.NumeroMatiere;
+  r.NumeroAlternance = c.NumeroAlternance;
+  A.E.Refs.Creer(A.B->XiRelationCoursRessource(), r);
+  const uint32_t LSortant = A.Eleve(), LEntrant = A.Eleve();
+  for (uint32_t e : {LSortant, LEntrant}) A.Ligne(e, GR::Classe, A.C3A, 0, KFin);
+  A.Ligne(LSortant, GR::PartieDivision, A.Allemand, 0, KFin);
+  TypeDomaine LFin;
+  LFin.AjouterIntervalle(20, 44);
+  TDateTime d1, d2;
+  A.B->ParametresAnnee()->GetBornesDatesDomaine(LFin, d1, d2);
+  A.Service()->ModifierLesElevesDuCoursGAEVSurLeDomaine(
+      LCours, LFin, std::vector<uint32_t>{LSortant}, std::vector<uint32_t>{LEntrant}, false);
+  EXPECT_EQ(A.Lignes(LSortant, GR::PartieDivision),
+            (std::vector<TLigne>{{A.Allemand, 0, d1.Valeur - 1}}));
+  EXPECT_EQ(A.Lignes(LEntrant, GR::PartieDivision),
+            (std::vector<TLigne>{{A.Allemand, d1.Valeur, KFin}}));
+  EXPECT_EQ(A.Etat.Profondeur, 0);
 }
 
 TEST(PartiesDEleve, DecalageDeLaBasePourUneAutreAnnee) {
