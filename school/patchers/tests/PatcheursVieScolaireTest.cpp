@@ -76,7 +76,7 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
                                   public TNonApplicable_IServiceProfesseur,
                                   public virtual IServiceRelationClassePP,
                                   public virtual IServiceRelationPersonnelRessource,
-                                  public virtual IServiceRelationRessourceEleveSco {
+                                  public TNonApplicable_IServiceRelationRessourceEleveSco {
  public:
   TS_CLASSE(TServicesVieScolaireEssai, TServiceEssaiVS)
   TS_INTERFACES(IServiceAuthentifiant, IServiceAutorisationProfesseur, IServiceEleve,
@@ -89,6 +89,7 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
   using TNonApplicable_IServiceEleve::Creer;
   using TNonApplicable_IServiceProfesseur::CreerSurModele;
   using TNonApplicable_IServiceProfesseur::ModifierSurModele;
+  using TNonApplicable_IServiceRelationRessourceEleveSco::Modifier;
 
   // Logins: the record written unless its text is taken.
   void Modifier(uint32_t n, TypeAuthentifiant& r, bool) override {

@@ -9,6 +9,8 @@
 #include "school/frame/tests/HarnaisServicesDeclares.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
@@ -92,6 +94,25 @@ const std::map<UString, TRemplir>& Cas() {
          r.BulletinPublie = r.RelevePublie = v;
          r.DateConseilSaisie = v ? 45003.25 : 44003.0;
        }},
+      {u"TServiceRelationRessourceEleveSco",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A pupil and a class of their own; variant 1 closed, variant 0
+         // without end.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeClasse k;
+         b->XiClasse()->ValeursParDefaut(k);
+         k.Nom = u"RE" + LSuffixe;
+         TypeEleve e;
+         b->XiEleve()->ValeursParDefaut(e);
+         e.Nom = u"Élève " + LSuffixe;
+         auto& r = *static_cast<TypeRelationRessourceEleve*>(ARecord);
+         r.GenreRessource = TypeGenreRessource::Classe;
+         r.NumeroRessource = LRefs.Creer(b->XiClasse(), k);
+         r.NumeroEleve = LRefs.Creer(b->XiEleve(), e);
+         r.DateDebut = AVariante ? 45000.0 : 44000.0;
+         r.DateFin = AVariante ? 45100.0 : CDateSansFin;
+       }},
   };
   return LCas;
 }
@@ -100,7 +121,9 @@ const std::map<UString, TRemplir>& Cas() {
 }  // namespace services_declares_test
 
 namespace harnais_services_declares {
-const std::map<UString, TRemplir>& CasServicesDeclares() { return services_declares_test::Cas(); }
+const std::map<UString, TRemplir>& CasServicesDeclares() {
+  return services_declares_test::Cas();
+}
 TS_HARNAIS_SERVICES_DECLARES("school/relations/");
 }  // namespace harnais_services_declares
 }  // namespace tessaron
