@@ -9,9 +9,13 @@
 #include "school/frame/tests/HarnaisServicesDeclares.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/model/timetable/TableSco_AbsenceRessource.h"
+#include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
+#include "school/model/timetable/TableSco_RelationAbsenceRessourceProf.h"
 #include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
 
 namespace tessaron {
@@ -92,6 +96,28 @@ const std::map<UString, TRemplir>& Cas() {
          r.BulletinPublie = r.RelevePublie = v;
          r.DateConseilSaisie = v ? 45003.25 : 44003.0;
        }},
+      {u"TServiceRelationAbsenceRessourceProf",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // A teacher, a motive and the teacher's absence of their own.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeProfesseur p;
+         b->XiProfesseur()->ValeursParDefaut(p);
+         p.Nom = u"ACC" + LSuffixe;
+         TypeMotifAbsenceRessource m;
+         b->XiMotifAbsenceRessource()->ValeursParDefaut(m);
+         m.Libelle = u"Sortie " + LSuffixe;
+         TypeAbsenceRessource a;
+         b->XiAbsenceRessource()->ValeursParDefaut(a);
+         a.GenreRessource = TypeGenreRessource::Professeur;
+         a.NumeroRessource = LRefs.Creer(b->XiProfesseur(), p);
+         a.NumeroMotif = LRefs.Creer(b->XiMotifAbsenceRessource(), m);
+         a.PlaceDebut = 10;
+         a.PlaceFin = 20;
+         auto& r = *static_cast<TypeRelationAbsenceRessourceProf*>(ARecord);
+         r.NumeroAbsenceRessource = LRefs.Creer(b->XiAbsenceRessource(), a);
+         r.NumeroProf = a.NumeroRessource;
+       }},
   };
   return LCas;
 }
@@ -100,7 +126,9 @@ const std::map<UString, TRemplir>& Cas() {
 }  // namespace services_declares_test
 
 namespace harnais_services_declares {
-const std::map<UString, TRemplir>& CasServicesDeclares() { return services_declares_test::Cas(); }
+const std::map<UString, TRemplir>& CasServicesDeclares() {
+  return services_declares_test::Cas();
+}
 TS_HARNAIS_SERVICES_DECLARES("school/relations/");
 }  // namespace harnais_services_declares
 }  // namespace tessaron

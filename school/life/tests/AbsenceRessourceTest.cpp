@@ -1,0 +1,300 @@
+// The resource-absence service over a small timetable: the cancellations an
+// absence makes and undoes, its deletions, the refusals before anything is
+// written, the grid entries and the regrouping, the timetable's mark after
+// the commit only, and a seeded run of entries and removals after which
+// every absence cancellation still belongs to an absence.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "database/PorteeTransaction.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "school/interfaces/timetable/ServiceSco_RelationAbsenceRessourceProf.h"
+#include "school/life/tests/EmploiDuTempsAbsencesEssai.h"
+#include "school/model/timetable/TableSco_RelationAbsenceRessourceProf.h"
+#include "service/base/NotificationChgtKIV.h"
+#include "service/base/ResultatOperationTableau.h"
+
+namespace tessaron {
+namespace absence_ressource_test {
+namespace {
+
+class AbsenceRessource : public ::testing::Test, public essai::TEmploiDuTempsAbsencesEssai {
+ protected:
+  AbsenceRessource() {
+    T = Professeur();
+    K = Classe();
+    M = Motif();
+    // Monday 1-2, Wednesday 3, Friday 5-6 of weeks 1 to 10.
+    for (uint32_t p : {P(0, 1), P(2, 3), P(4, 5)})
+      C.push_back(Cours(p, 2, SemainesDe(1, 10),
+                        {{TypeGenreRessource::Professeur, T}, {TypeGenreRessource::Classe, K}}));
+  }
+  // The whole weeks AP to AD.
+  uint32_t Debut(int32_t w) { return Abs(0, w); }
+  uint32_t PPS() { return Base->ParametresGrille()->GetPlacesParSemaine(); }
+  uint32_t Fin(int32_t w) { return Abs(PPS() - 1, w); }
+  int32_t NbAbsences() { return Base->XiAbsenceRessource()->NbArticles(); }
+  int32_t NbAnnulations() { return Base->XiAnnulationCours()->NbArticles(); }
+  // The successes the result counts; -1 without a result.
+  int32_t Succes(const IPtr<IResultat>& r) {
+    IPtr<IResultatOperationTableau> x = As<IResultatOperationTableau>(r);
+    return x ? x->GetNbSucces() : -1;
+  }
+
+  uint32_t T = 0, K = 0, M = 0;
+  std::vector<uint32_t> C;
+};
+
+TEST_F(AbsenceRessource, CreationPuisSuppressionDesAnnulations) {
+  const uint32_t a = Ajouter(TypeGenreRessource::Professeur, T, M, Debut(3), Fin(4));
+  for (uint32_t c : C) EXPECT_EQ(AnnulePar(c, a), SemainesDe(3, 4));
+  // The deletion takes its cancellation records with it.
+  Service()->Supprimer(a);
+  EXPECT_EQ(NbAbsences(), 0);
+  EXPECT_EQ(NbAnnulations(), 0);
+  // TraiterSuppression undoes them through the substitutes service.
+  const uint32_t b = Ajouter(TypeGenreRessource::Classe, K, M, Abs(P(2, 0), 5), Fin(5));
+  EXPECT_TRUE(AnnulePar(C[0], b).EstVide());
+  EXPECT_EQ(AnnulePar(C[1], b), SemainesDe(5, 5));
+  Service()->TraiterSuppression(b, false, true, false);
+  EXPECT_EQ(NbAbsences(), 0);
+  EXPECT_TRUE(AnnuleParAbsences(C[1]).EstVide());
+  EXPECT_THROW(Service()->Supprimer(b), EExceptionArticleInexistant);
+  EXPECT_THROW(Service()->TraiterSuppression(0, false, false, false), EExceptionArticleInexistant);
+}
+
+TEST_F(AbsenceRessource, RefusAvantEcriture) {
+  struct {
+    const char* Cas;
+    TypeGenreRessource Genre;
+    uint32_t Ressource, Motif, Debut, Fin;
+  } const KCas[] = {
+      {"début après la fin", TypeGenreRessource::Professeur, T, M, Fin(3), Debut(3)},
+      {"ressource inconnue", TypeGenreRessource::Professeur, 999, M, Debut(3), Fin(3)},
+      {"motif inconnu", TypeGenreRessource::Professeur, T, 999, Debut(3), Fin(3)},
+  };
+  for (const auto& k : KCas) {
+    SCOPED_TRACE(k.Cas);
+    EXPECT_ANY_THROW(Ajouter(k.Genre, k.Ressource, k.Motif, k.Debut, k.Fin));
+    TypeDomaine w = SemainesDe(3, 3);
+    int32_t w0 = 0;
+    bool v = false;
+    const uint32_t Ds = Base->RequetesPlaces()->DecomposerPlaceAbsolue(int32_t(k.Debut), w0, v);
+    const uint32_t Fs = Base->RequetesPlaces()->DecomposerPlaceAbsolue(int32_t(k.Fin), w0, v);
+    EXPECT_ANY_THROW(Service()->TraiterSaisieDeRessourceNumeroDuGenre(
+        k.Ressource, k.Genre, k.Motif, Ds, Fs, w, false, false, false));
+    EXPECT_EQ(NbAbsences(), 0);
+    EXPECT_EQ(NbAnnulations(), 0);
+  }
+  // The places of an existing absence: a reversed range is refused, the
+  // absence kept as it was.
+  const uint32_t a = Ajouter(TypeGenreRessource::Professeur, T, M, Debut(3), Fin(3));
+  EXPECT_THROW(Service()->ModifierLesPlaces(a, Fin(3), Debut(3)), EArgumentInvalide);
+  EXPECT_THROW(Service()->ModifierPlaceFin(a, Debut(3) - 1), EArgumentInvalide);
+  TypeAbsenceRessource x = Base->XiAbsenceRessource()->Article(a);
+  std::swap(x.PlaceDebut, x.PlaceFin);
+  uint32_t n = 0;
+  EXPECT_THROW(Service()->CreerSurModele(x, n), EArgumentInvalide);
+  EXPECT_EQ(Plages(TypeGenreRessource::Professeur, T),
+            (std::vector<std::pair<uint32_t, uint32_t>>{{Debut(3), Fin(3)}}));
+}
+
+TEST_F(AbsenceRessource, SurModeleSansAnnulationJusquALaReconstruction) {
+  TypeAbsenceRessource x;
+  x.GenreRessource = TypeGenreRessource::Professeur;
+  x.NumeroRessource = T;
+  x.NumeroMotif = M;
+  x.PlaceDebut = Debut(2);
+  x.PlaceFin = Fin(2);
+  uint32_t a = 0;
+  EXPECT_FALSE(Service()->CreerSurModele(x, a));
+  ASSERT_NE(a, 0u);
+  EXPECT_EQ(NbAnnulations(), 0);
+  Service()->CreerLesAnnulationsCoursManquantesDues();
+  for (uint32_t c : C) EXPECT_EQ(AnnulePar(c, a), SemainesDe(2, 2));
+  // Asked again, none is added.
+  const auto LAvant = Annulations();
+  Service()->CreerLesAnnulationsCoursManquantesDuesDeLaRessourceDuGenre(
+      T, TypeGenreRessource::Professeur);
+  EXPECT_EQ(Annulations(), LAvant);
+  EXPECT_THROW(Service()->CreerLesAnnulationsCoursManquantesDuesDeLaRessourceDuGenre(
+                   999, TypeGenreRessource::Professeur),
+               EExceptionArticleInexistant);
+  // ModifierLesPlaces leaves the cancellations as they were.
+  Service()->ModifierLesPlaces(a, Debut(5), Fin(5));
+  EXPECT_EQ(Annulations(), LAvant);
+}
+
+TEST_F(AbsenceRessource, TableauxSansSucces) {
+  const uint32_t a = Ajouter(TypeGenreRessource::Professeur, T, M, Debut(2), Fin(2));
+  const uint32_t b = Ajouter(TypeGenreRessource::Professeur, T, Motif(), Debut(4), Fin(4));
+  const std::vector<uint32_t> L{a, b};
+  EXPECT_EQ(Succes(Service()->ModifierMemoTableau(L, u"Stage", OOT_ContinuerSiErreurRetourSucces)),
+            0);
+  EXPECT_EQ(Base->XiAbsenceRessource()->Article(b).MemoAbsence, u"Stage");
+  EXPECT_EQ(Succes(Service()->ModifierPlaceFinTableau(std::vector<uint32_t>{b}, Fin(5),
+                                                      OOT_ContinuerSiErreurRetourSucces)),
+            0);
+  EXPECT_EQ(Base->XiAbsenceRessource()->Article(b).PlaceFin, Fin(5));
+  // A number that names no absence is skipped.
+  EXPECT_EQ(Succes(Service()->SupprimerTableau(std::vector<uint32_t>{a, 999, b},
+                                               OOT_ContinuerSiErreurRetourSucces)),
+            0);
+  EXPECT_EQ(NbAbsences(), 0);
+  EXPECT_EQ(NbAnnulations(), 0);
+}
+
+TEST_F(AbsenceRessource, SaisieSurUneAbsencePuisRegroupement) {
+  const uint32_t a = Ajouter(TypeGenreRessource::Professeur, T, M, Debut(2), Fin(6));
+  Base->XiAbsenceRessource()->Article(a);
+  // Weeks 3 to 5, Wednesday, removed: the parts before and after it stay.
+  TypeDomaine W = SemainesDe(3, 5);
+  Service()->TraiterSaisieDeRessourceNumeroDuGenre(T, TypeGenreRessource::Professeur, 0, P(2, 0),
+                                                   P(2, PPJ() - 1), W, true, false, false);
+  std::vector<std::pair<uint32_t, uint32_t>> LAttendu{{Debut(2), Abs(P(1, PPJ() - 1), 3)}};
+  for (int32_t w = 3; w <= 5; ++w)
+    LAttendu.emplace_back(Abs(P(3, 0), w), w == 5 ? Fin(6) : Abs(P(1, PPJ() - 1), w + 1));
+  EXPECT_EQ(Plages(TypeGenreRessource::Professeur, T), LAttendu);
+  for (int32_t w = 3; w <= 5; ++w) EXPECT_FALSE(AnnuleParAbsences(C[1]).Contient(w)) << w;
+  EXPECT_EQ(AnnuleParAbsences(C[0]), SemainesDe(2, 6));
+  // Entered again with the motive: everything regroups into one absence.
+  Service()->TraiterSaisieDeRessourceNumeroDuGenre(T, TypeGenreRessource::Professeur, M, P(2, 0),
+                                                   P(2, PPJ() - 1), W, false, false, false);
+  EXPECT_EQ(Plages(TypeGenreRessource::Professeur, T),
+            (std::vector<std::pair<uint32_t, uint32_t>>{{Debut(2), Fin(6)}}));
+  for (uint32_t c : C) EXPECT_EQ(AnnuleParAbsences(c), SemainesDe(2, 6));
+  EXPECT_FALSE(AnnulationsOrphelines());
+  // Motive 0 without removal only removes.
+  Service()->TraiterSaisieDeRessourceNumeroDuGenre(
+      T, TypeGenreRessource::Professeur, 0, 0, PPS() - 1, SemainesDe(1, 10), false, false, false);
+  EXPECT_EQ(NbAbsences(), 0);
+  EXPECT_EQ(NbAnnulations(), 0);
+}
+
+TEST_F(AbsenceRessource, AjouterRemplaceLesPlacesChevauchees) {
+  const uint32_t a = Ajouter(TypeGenreRessource::Professeur, T, M, Debut(2), Fin(4));
+  Service()->ModifierMemo(a, u"Formation");
+  const uint32_t m2 = Motif();
+  const uint32_t b = Ajouter(TypeGenreRessource::Professeur, T, m2, Debut(3), Fin(3));
+  const auto r = Plages(TypeGenreRessource::Professeur, T);
+  EXPECT_EQ(r, (std::vector<std::pair<uint32_t, uint32_t>>{
+                   {Debut(2), Debut(3) - 1}, {Debut(3), Fin(3)}, {Fin(3) + 1, Fin(4)}}));
+  for (uint32_t n : Base->XiAbsenceRessource()->ListerAbsencesDeRessourceParDebut(
+           T, TypeGenreRessource::Professeur))
+    EXPECT_TRUE(Base->XiAbsenceRessource()->Article(n).MemoAbsence.empty());
+  EXPECT_EQ(AnnulePar(C[0], b), SemainesDe(3, 3));
+  EXPECT_FALSE(AnnulationsOrphelines());
+}
+
+TEST_F(AbsenceRessource, TroisRessourcesLaDeuxiemeEchoue) {
+  const uint32_t T3 = Professeur();
+  const std::vector<uint32_t> R{T, 999, T3};
+  EXPECT_ANY_THROW(Service()->TraiterSaisieDeRessourcesNumerosDuGenre(
+      R, TypeGenreRessource::Professeur, M, 0, PPS() - 1, SemainesDe(2, 2), false, false, {}));
+  EXPECT_EQ(Plages(TypeGenreRessource::Professeur, T).size(), 1u);
+  EXPECT_TRUE(Plages(TypeGenreRessource::Professeur, T3).empty());
+  EXPECT_EQ(AnnuleParAbsences(C[0]), SemainesDe(2, 2));
+}
+
+TEST_F(AbsenceRessource, AccompagnateursExclusifsSupprimesOuConserves) {
+  const uint32_t LSortie = Motif(true);
+  for (bool LConserver : {false, true}) {
+    SCOPED_TRACE(LConserver);
+    const uint32_t x = Ajouter(TypeGenreRessource::Classe, K, LSortie, Debut(7), Fin(7));
+    const uint32_t t = Ajouter(TypeGenreRessource::Professeur, T, LSortie, Debut(7), Fin(7));
+    uint32_t r = 0;
+    ServiceRequis<IServiceRelationAbsenceRessourceProf>(&*Base)->Creer(x, T, r);
+    if (LConserver)
+      Service()->TraiterSuppression(x, false, false, true);
+    else
+      Service()->Supprimer(x);
+    EXPECT_FALSE(Base->XiAbsenceRessource()->TrouverArticle(x));
+    EXPECT_EQ(Base->XiAbsenceRessource()->TrouverArticle(t) != nullptr, LConserver);
+    EXPECT_EQ(Base->XiRelationAbsenceRessourceProf()->NbArticles(), 0);
+    EXPECT_FALSE(AnnulationsOrphelines());
+    if (LConserver) Service()->Supprimer(t);
+  }
+}
+
+TEST_F(AbsenceRessource, MarqueApresValidationSeulement) {
+  // A teacher without courses: the mark is the absence's alone.
+  const uint32_t t0 = Professeur();
+  IPtr<INotificationChgtKIV> n = Nouveau<TNotificationChgtKIV>();
+  TInscriptionExtensions LInscription(INotificationChgtKIV::IID, n);
+  {
+    TPorteeTransaction t(&*Base);
+    Ajouter(TypeGenreRessource::Professeur, t0, M, Debut(2), Fin(2));
+    EXPECT_FALSE(n->EstChangementMarque(0, 0));
+    t.Annuler();
+  }
+  EXPECT_FALSE(n->EstChangementMarque(0, 0));
+  EXPECT_EQ(NbAbsences(), 0);
+  {
+    TPorteeTransaction t(&*Base);
+    Ajouter(TypeGenreRessource::Professeur, t0, M, Debut(2), Fin(2));
+    t.Valider();
+  }
+  EXPECT_TRUE(n->EstChangementMarque(0, 0));
+}
+
+// Entries, removals, Ajouter, end changes and deletions drawn at random for
+// a teacher and a class: after each, every absence cancellation belongs to
+// an absence and the rebuild of missing cancellations adds none.
+TEST_F(AbsenceRessource, InvariantSurUneSuiteTiree) {
+  std::mt19937 LTirage(20251);
+  const uint32_t LMotifs[] = {M, Motif()};
+  const essai::TRessource R[] = {{TypeGenreRessource::Professeur, T},
+                                 {TypeGenreRessource::Classe, K}};
+  const auto Tirer = [&](uint32_t n) { return uint32_t(LTirage() % n); };
+  for (int i = 0; i < 300; ++i) {
+    SCOPED_TRACE(i);
+    const auto [g, r] = R[Tirer(2)];
+    const uint32_t m = LMotifs[Tirer(2)];
+    const int32_t w = int32_t(Tirer(8)) + 1;
+    const uint32_t LPPS = Base->ParametresGrille()->GetPlacesParSemaine();
+    const uint32_t a = Tirer(LPPS), b = a + Tirer(LPPS - a);
+    const auto LAbsences = Base->XiAbsenceRessource()->ListerAbsencesDeRessourceParDebut(r, g);
+    try {
+      switch (Tirer(5)) {
+        case 0:
+        case 1:
+          Service()->TraiterSaisieDeRessourceNumeroDuGenre(
+              r, g, m, a, b, SemainesDe(w, w + int32_t(Tirer(3))), Tirer(3) == 0, false, false);
+          break;
+        case 2:
+          Ajouter(g, r, m, Abs(a, w), Abs(b, w + int32_t(Tirer(2))));
+          break;
+        case 3:
+          // Lengthened up to the next absence at most: overlapping absences
+          // are the overlap corrector's.
+          if (!LAbsences.empty()) {
+            const size_t j = Tirer(uint32_t(LAbsences.size()));
+            uint32_t LFin =
+                Base->XiAbsenceRessource()->Article(LAbsences[j]).PlaceFin + Tirer(3 * PPJ());
+            if (j + 1 < LAbsences.size())
+              LFin = std::min(LFin,
+                              Base->XiAbsenceRessource()->Article(LAbsences[j + 1]).PlaceDebut - 1);
+            Service()->ModifierPlaceFin(LAbsences[j], LFin);
+          }
+          break;
+        default:
+          if (!LAbsences.empty())
+            Service()->TraiterSuppression(LAbsences[Tirer(uint32_t(LAbsences.size()))], false, true,
+                                          false);
+      }
+    } catch (const Exception& x) {
+      ADD_FAILURE() << VersUtf8(x.Message());
+    }
+    ASSERT_FALSE(AnnulationsOrphelines());
+    const auto LAvant = Annulations();
+    Service()->CreerLesAnnulationsCoursManquantesDues();
+    ASSERT_EQ(Annulations(), LAvant);
+  }
+}
+
+}  // namespace
+}  // namespace absence_ressource_test
+}  // namespace tessaron
