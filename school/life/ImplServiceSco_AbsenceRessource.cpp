@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "database/NetResultat.h"
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/Exceptions.h"
@@ -140,6 +141,9 @@ class TOperationsAbsence {
                                            bool AStandard, TypeOptionOperationTableau AOption);
   void EnleverSaisieDeLAbsence(uint32_t E, uint32_t Ds, uint32_t Fs, const TypeDomaine& W,
                                bool ASubstituts, bool AStandard);
+  TypeEnsembleCardinal AffecterAccompagnateurs(uint32_t N,
+                                               std::span<const uint32_t> AAccompagnateurs,
+                                               bool ASuppressionTotale, bool AExceptionnels);
 
  private:
   void AnnulerCoursSousAbsence(uint32_t C, int32_t w, const TAbsence& AAbsence, uint32_t A,
@@ -677,6 +681,69 @@ void TOperationsAbsence::EnleverSaisieDeLAbsence(uint32_t E, uint32_t Ds, uint32
   LPortee.Valider();
 }
 
+// --- Accompanying teachers
+
+TypeEnsembleCardinal TOperationsAbsence::AffecterAccompagnateurs(
+    uint32_t N, std::span<const uint32_t> AAccompagnateurs, bool ASuppressionTotale,
+    bool AExceptionnels) {
+  TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+  if (!B->XiAbsenceRessource()->EstAbsenceAccompagnee(N))
+    throw EResultat(Nouveau<TResultatBaseModificationImpossible>());
+  const TAbsence n = LireAbsence(B, N);
+  for (uint32_t t : AAccompagnateurs) TCustomXi::VerifierArticleExiste(B->XiProfesseur(), t, false);
+  const std::vector<uint32_t> A(AAccompagnateurs.begin(), AAccompagnateurs.end());
+  TypeEnsembleCardinal M;
+  for (uint32_t t : A) M.Add(t);
+  std::vector<uint32_t> O;
+  B->RequetesAbsenceRessource()->AbsencesDAccompagnementSeules(N, A, O);
+  TXiRelationAbsenceRessourceProf* LRelations = B->XiRelationAbsenceRessourceProf();
+  for (uint32_t r : LRelations->ListerRelationsDAbsence(N))
+    if (!M.Contains(LRelations->Article(r).NumeroProf)) Relations()->Supprimer(r);
+  TypeEnsembleCardinal LAnciens;
+  for (uint32_t x : O) LAnciens.Add(B->XiAbsenceRessource()->Article(x).NumeroRessource);
+  M.Add(LAnciens);
+  if (!O.empty() && ASuppressionTotale)
+    Service()->TraiterSuppressionTableau(O, true, true, false, OOT_ContinuerSiErreur);
+  TRequetesPlaces* rp = B->RequetesPlaces();
+  const int32_t LPremiere = SemaineDe(n.PlaceDebut), LDerniere = SemaineDe(n.PlaceFin);
+  for (int32_t i = LPremiere; i <= LDerniere; ++i) {
+    int32_t w = 0;
+    bool LDebutOuvre = true, LFinOuvre = true;
+    const uint32_t s =
+        i == LPremiere ? rp->DecomposerPlaceAbsolue(int32_t(n.PlaceDebut), w, LDebutOuvre) : 0;
+    const uint32_t t = i == LDerniere
+                           ? rp->DecomposerPlaceAbsolue(int32_t(n.PlaceFin), w, LFinOuvre)
+                           : B->ParametresGrille()->GetPlacesParSemaine() - 1;
+    if (!LDebutOuvre || !LFinOuvre) continue;
+    if (!ASuppressionTotale && LAnciens.Count() > 0) {
+      // The former teachers' absences of the outing's motive under this
+      // week's span, found again each week: the cut of an earlier week
+      // gave them new numbers.
+      std::vector<uint32_t> LSousSortie;
+      for (uint32_t x : LAnciens)
+        for (uint32_t e :
+             TrouverAbsencesTouchees(x, TypeGenreRessource::Professeur, s, t, Semaine(i)))
+          if (B->XiAbsenceRessource()->Article(e).NumeroMotif == n.NumeroMotif)
+            LSousSortie.push_back(e);
+      if (!LSousSortie.empty())
+        EnleverSaisieDesAbsences(LSousSortie, s, t, Semaine(i), true, false, OOT_ContinuerSiErreur);
+    }
+    for (uint32_t x : A)
+      Service()->TraiterSaisieDeRessourceNumeroDuGenre(x, TypeGenreRessource::Professeur,
+                                                       n.NumeroMotif, s, t, Semaine(i), false,
+                                                       false, AExceptionnels);
+  }
+  for (uint32_t x : M) Service()->RegrouperContinues(x, TypeGenreRessource::Professeur, 0);
+  for (uint32_t x : A) {
+    if (LRelations->ChercherRelationAbsenceProf(N, x)) continue;
+    uint32_t LCree = 0;
+    Relations()->Creer(N, x, LCree);
+  }
+  Service()->RegrouperContinues(n.NumeroRessource, n.GenreRessource, 0);
+  LPortee.Valider();
+  return M;
+}
+
 // --- The compaction of courses suspended for a batch of entries.
 
 class TGardeCompactage {
@@ -831,6 +898,41 @@ class TMethodesAbsenceRessource : public TObjetInterfacable,
 
   void TraiterSuppression(uint32_t N, bool AStandard, bool ALies, bool AConserver) override {
     FOperations.TraiterSuppression(N, AStandard, ALies, AConserver);
+  }
+
+  // "Modification impossible" for an absence that cannot be accompanied.
+  void AffecterAccompagnateursANumero(uint32_t N, std::span<const uint32_t> AAccompagnateurs,
+                                      bool ASuppressionTotale, bool AExceptionnels,
+                                      std::vector<uint32_t>& AProfsModifies) override {
+    AProfsModifies.clear();
+    const TypeEnsembleCardinal M = FOperations.AffecterAccompagnateurs(
+        N, AAccompagnateurs, ASuppressionTotale, AExceptionnels);
+    AProfsModifies = M.GetItems();
+  }
+
+  // One level around the loop; AProfsModifies the union of the elements
+  // that passed.
+  IPtr<IResultat> AffecterAccompagnateursTableau(
+      std::span<const uint32_t> AAbsences, std::span<const uint32_t> AAccompagnateurs,
+      bool ASuppressionTotale, bool AExceptionnels, std::vector<uint32_t>& AProfsModifies,
+      const TypeOptionOperationTableau& AOption) override {
+    AProfsModifies.clear();
+    TypeEnsembleCardinal LTous;
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    IPtr<IResultat> r = ExecuterSurTableau(
+        CreerResultatModificationTableauPartielle(0), B->XiAbsenceRessource(), AAbsences, AOption,
+        [&](uint32_t n) {
+          TPorteeTransaction LElement(B, 0, TypeRepliTransaction::Tables);
+          std::vector<uint32_t> LProfs;
+          Service()->AffecterAccompagnateursANumero(n, AAccompagnateurs, ASuppressionTotale,
+                                                    AExceptionnels, LProfs);
+          LElement.Valider();
+          LTous.Add(std::span<const uint32_t>(LProfs));
+        },
+        false);
+    LPortee.Valider();
+    AProfsModifies = LTous.GetItems();
+    return r;
   }
 
   IPtr<IResultat> SupprimerToutes(const TypeOptionOperationTableau& AOption) override {

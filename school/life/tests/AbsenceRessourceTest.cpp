@@ -11,6 +11,7 @@
 
 #include "database/PorteeTransaction.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/serialisation/Resultat.h"
 #include "school/interfaces/timetable/ServiceSco_RelationAbsenceRessourceProf.h"
 #include "school/life/tests/EmploiDuTempsAbsencesEssai.h"
 #include "school/model/timetable/TableSco_RelationAbsenceRessourceProf.h"
@@ -217,6 +218,68 @@ TEST_F(AbsenceRessource, AccompagnateursExclusifsSupprimesOuConserves) {
     EXPECT_FALSE(AnnulationsOrphelines());
     if (LConserver) Service()->Supprimer(t);
   }
+}
+
+TEST_F(AbsenceRessource, AccompagnateursRemplaces) {
+  const uint32_t LSortie = Motif(true);
+  const uint32_t T1 = Professeur(), T3 = Professeur();
+  const auto Mercredi = [&](int32_t w) {
+    return std::pair(Abs(P(2, 0), w), Abs(P(2, PPJ() - 1), w));
+  };
+  // The absences of the teacher within week w.
+  const auto DansSemaine = [&](uint32_t t, int32_t w) {
+    std::vector<std::pair<uint32_t, uint32_t>> r;
+    for (const auto& p : Plages(TypeGenreRessource::Professeur, t))
+      if (p.first >= Debut(w) && p.second <= Fin(w)) r.push_back(p);
+    return r;
+  };
+  for (bool LTotale : {true, false}) {
+    SCOPED_TRACE(LTotale);
+    const int32_t w = LTotale ? 7 : 8;
+    const uint32_t x =
+        Ajouter(TypeGenreRessource::Classe, K, LSortie, Mercredi(w).first, Mercredi(w).second);
+    std::vector<uint32_t> LModifies;
+    Service()->AffecterAccompagnateursANumero(x, std::vector<uint32_t>{T1, T3}, false, false,
+                                              LModifies);
+    EXPECT_EQ(LModifies, (std::vector<uint32_t>{T1, T3}));
+    // T3 absent the whole week with the outing's motive: one absence.
+    Service()->TraiterSaisieDeRessourceNumeroDuGenre(T3, TypeGenreRessource::Professeur, LSortie, 0,
+                                                     PPS() - 1, SemainesDe(w, w), false, false,
+                                                     false);
+    ASSERT_EQ(DansSemaine(T3, w), (std::vector<std::pair<uint32_t, uint32_t>>{{Debut(w), Fin(w)}}));
+    Service()->AffecterAccompagnateursANumero(x, std::vector<uint32_t>{T1, T}, LTotale, false,
+                                              LModifies);
+    EXPECT_EQ(LModifies, (std::vector<uint32_t>{std::min(T, T1), std::max(T, T1), T3}));
+    std::vector<uint32_t> LProfs;
+    Base->XiRelationAbsenceRessourceProf()->ProfsAccompagnateurs(x, LProfs);
+    std::sort(LProfs.begin(), LProfs.end());
+    EXPECT_EQ(LProfs, (std::vector<uint32_t>{std::min(T, T1), std::max(T, T1)}));
+    EXPECT_EQ(DansSemaine(T1, w), (std::vector{Mercredi(w)}));
+    EXPECT_EQ(DansSemaine(T, w), (std::vector{Mercredi(w)}));
+    if (LTotale) {
+      EXPECT_TRUE(DansSemaine(T3, w).empty());
+    } else {
+      const auto r = DansSemaine(T3, w);
+      ASSERT_EQ(r.size(), 2u);
+      EXPECT_EQ(r[0].first, Debut(w));
+      EXPECT_EQ(r[0].second, Abs(P(1, PPJ() - 1), w));
+      EXPECT_EQ(r[1], std::pair(Abs(P(3, 0), w), Fin(w)));
+    }
+    EXPECT_FALSE(AnnulationsOrphelines());
+  }
+  // A motive that does not make teachers accompany: refused, nothing written.
+  const uint32_t y = Ajouter(TypeGenreRessource::Classe, K, M, Debut(9), Fin(9));
+  const auto LAvant = Annulations();
+  const auto LPlagesAvant = Plages(TypeGenreRessource::Professeur, T1);
+  std::vector<uint32_t> LModifies;
+  EXPECT_THROW(Service()->AffecterAccompagnateursANumero(y, std::vector<uint32_t>{T1}, false, false,
+                                                         LModifies),
+               EResultat);
+  EXPECT_EQ(Plages(TypeGenreRessource::Professeur, T1), LPlagesAvant);
+  EXPECT_EQ(Annulations(), LAvant);
+  EXPECT_THROW(Service()->AffecterAccompagnateursANumero(999, std::vector<uint32_t>{T1}, false,
+                                                         false, LModifies),
+               EResultat);
 }
 
 TEST_F(AbsenceRessource, MarqueApresValidationSeulement) {
