@@ -19,19 +19,25 @@
 #include <memory>
 #include <vector>
 
+#include "database/CustomNetDonnee.h"
 #include "database/NetResultat.h"
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/FormatDate.h"
+#include "foundation/serialisation/UtilitaireFormatage.h"
+#include "invocation/ProxyServiceLocal.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/ServicesAssociation.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/frame/GardesLot.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/timetable/ExceptionsSubstitut.h"
 #include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
 #include "school/interfaces/timetable/ServiceSco_AnnulationCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_CorrectionAbsenceRessource.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_RelationAbsenceRessourceProf.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
@@ -39,6 +45,11 @@
 #include "school/life/MarqueEmploiDuTemps.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_LibelleHoraire.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
@@ -46,6 +57,7 @@
 #include "school/model/timetable/TableSco_RelationAbsenceRessourceProf.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/core/RequetesPlaces.h"
+#include "school/queries/people/RequetesVisuProfesseur.h"
 #include "school/queries/timetable/RequetesAbsenceRessource.h"
 #include "school/queries/timetable/RequetesAnnulationsCours.h"
 #include "school/queries/timetable/RequetesSubstituts.h"
@@ -144,6 +156,8 @@ class TOperationsAbsence {
   TypeEnsembleCardinal AffecterAccompagnateurs(uint32_t N,
                                                std::span<const uint32_t> AAccompagnateurs,
                                                bool ASuppressionTotale, bool AExceptionnels);
+  bool TraiterSuperpositions(TypeGenreRessource AGenre, uint32_t ARessource, IPtr<IErreur>& AErreur,
+                             bool AStrict);
 
  private:
   void AnnulerCoursSousAbsence(uint32_t C, int32_t w, const TAbsence& AAbsence, uint32_t A,
@@ -158,6 +172,11 @@ class TOperationsAbsence {
   // went.
   template <class F>
   void TraiterAccompagnementsExclusifs(uint32_t E, const TAbsence& e, F&& AAction);
+  UString ErreurPeriode(uint32_t ADebut, uint32_t AFin);
+  UString TextePlace(int32_t APlace);
+  UString NomRessource(TypeGenreRessource AGenre, uint32_t ARessource);
+  uint32_t RecreerAvecAccompagnateurs(const TAbsence& AModele,
+                                      const TypeEnsembleCardinal& AAccompagnateurs);
   uint32_t RecreerPartie(const TAbsence& e, uint32_t a, uint32_t b,
                          const TypeEnsembleCardinal& AAccompagnateurs, bool AAvecMemo);
   bool SaisieCouvreTouteLAbsence(const TAbsence& e, uint32_t Ds, uint32_t Fs, const TypeDomaine& W);
@@ -744,6 +763,102 @@ TypeEnsembleCardinal TOperationsAbsence::AffecterAccompagnateurs(
   return M;
 }
 
+// --- Overlapping absences of one resource
+
+UString TOperationsAbsence::TextePlace(int32_t APlace) {
+  TRequetesPlaces* rp = B->RequetesPlaces();
+  UString r = FormaterDate(TUtilitaireDate::GetFormatDateCourt(true, true),
+                           rp->DateDePlaceAbsolue(APlace).Valeur);
+  UString LHeure;
+  B->XiLibelleHoraire()->GetStrHeure(
+      H_Debut, uint32_t(APlace) % B->ParametresGrille()->GetPlacesParJour(), LHeure);
+  if (!LHeure.empty()) r += u" " + UString(u" à ") + u" " + LHeure;
+  return r;
+}
+
+UString TOperationsAbsence::ErreurPeriode(uint32_t ADebut, uint32_t AFin) {
+  TRequetesPlaces* rp = B->RequetesPlaces();
+  return u"Du " + TextePlace(rp->PlaceTravailleeOuSuivante(int32_t(ADebut), false)) + u" au " +
+         TextePlace(rp->PlaceTravailleeOuPrecedente(int32_t(AFin), false));
+}
+
+UString TOperationsAbsence::NomRessource(TypeGenreRessource AGenre, uint32_t ARessource) {
+  switch (AGenre) {
+    case TypeGenreRessource::Professeur: {
+      UString r;
+      B->RequetesVisuProfesseur()->GetNomProfesseur(ARessource, MNP_Nom_Prenom, r);
+      return r;
+    }
+    case TypeGenreRessource::Groupe:
+      return B->XiGroupe()->Article(ARessource).NomKIV;
+    case TypeGenreRessource::Classe:
+      return B->XiClasse()->Article(ARessource).Nom;
+    case TypeGenreRessource::PartieDivision:
+      return B->XiPartieDeClasse()->Article(ARessource).Nom;
+    default:
+      return B->XiSalle()->Article(ARessource).Nom;
+  }
+}
+
+uint32_t TOperationsAbsence::RecreerAvecAccompagnateurs(
+    const TAbsence& AModele, const TypeEnsembleCardinal& AAccompagnateurs) {
+  const uint32_t n = CreerAbsence(AModele, true, false);
+  Service()->ModifierMemo(n, AModele.MemoAbsence);
+  for (uint32_t t : AAccompagnateurs) {
+    uint32_t LCree = 0;
+    Relations()->Creer(n, t, LCree);
+  }
+  return n;
+}
+
+bool TOperationsAbsence::TraiterSuperpositions(TypeGenreRessource AGenre, uint32_t ARessource,
+                                               IPtr<IErreur>& AErreur, bool AStrict) {
+  std::vector<uint32_t> L;
+  TRequetesAbsenceRessource* q = B->RequetesAbsenceRessource();
+  q->AbsencesDeRessource(AGenre, ARessource, 1, 0, L);
+  if (L.empty()) return false;
+  static constexpr const char16_t* KDuGenre[] = {u"du professeur", u"du groupe", u"de la classe",
+                                                 u"de la partie de classe", u"de la salle"};
+  const size_t LRang = std::min<size_t>(size_t(AGenre), 4);
+  const UString LTitre =
+      (AStrict ? u"Des absences de même motif " : u"Des absences de motifs différents ") +
+      UString(KDuGenre[LRang]) + u" " + NomRessource(AGenre, ARessource) +
+      (AStrict ? u" sont superposées ou non regroupées." : u" sont superposées.");
+  IPtr<IErreur> LErreurRessource;
+  bool r = false;
+  const auto Cumuler = [&] {
+    if (LErreurRessource)
+      CumulerErreur(LErreurRessource, AErreur, u"**** SUPERPOSITION D'ABSENCES RESSOURCE");
+  };
+  try {
+    uint32_t C = L.front();
+    for (size_t i = 1; i < L.size(); ++i) {
+      const uint32_t N = L[i];
+      if (N == C || !Existe(B, N) || !Existe(B, C)) continue;
+      TAbsence R1, R2;
+      int32_t LMode = KFusionAucune;
+      if (!q->FusionnerAbsences(C, N, R2, R1, LMode, AStrict)) {
+        C = N;
+        continue;
+      }
+      r = true;
+      AjouterErreur(
+          ErreurPeriode(R1.PlaceDebut, LMode == KFusionFusion ? R1.PlaceFin : R2.PlaceFin),
+          LErreurRessource, LTitre);
+      const TypeEnsembleCardinal Tc = Accompagnateurs(C), Tn = Accompagnateurs(N);
+      Service()->TraiterSuppression(C, false, false, true);
+      Service()->TraiterSuppression(N, false, false, true);
+      C = RecreerAvecAccompagnateurs(R1, Tc);
+      if (LMode == KFusionCoupure) C = RecreerAvecAccompagnateurs(R2, Tn);
+    }
+  } catch (...) {
+    Cumuler();
+    throw;
+  }
+  Cumuler();
+  return r;
+}
+
 // --- The compaction of courses suspended for a batch of entries.
 
 class TGardeCompactage {
@@ -1046,5 +1161,56 @@ const TDeclarationService& DeclarationServiceAbsenceRessource() {
   return d;
 }
 TS_DECLARER_SERVICE(DeclarationServiceAbsenceRessource);
+
+namespace absence_ressource {
+
+// The overlap detection and correction, reached in process only.
+class TServiceCorrectionAbsenceRessource
+    : public TServiceNebrix,
+      public TNonApplicable_IServiceCorrectionAbsenceRessource {
+ public:
+  TS_CLASSE(TServiceCorrectionAbsenceRessource, TServiceNebrix)
+  TS_INTERFACES(IServiceCorrectionAbsenceRessource)
+  TServiceCorrectionAbsenceRessource(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                                     TBaseXiSco* ABase)
+      : TServiceNebrix(AListe, ANetBase, ABase), B(ABase) {}
+
+  // Both passes in a simulation rolled back whatever happens: only the
+  // report and the answers remain.
+  bool DetecterSuperpositions(const TypeGenreRessource& AGenre, uint32_t ARessource,
+                              bool& AMotifsDifferents, bool& AMemeMotif,
+                              IPtr<IErreur>& AErreur) override {
+    AMotifsDifferents = AMemeMotif = false;
+    TPorteeTransaction LSimulation(B, 1, TypeRepliTransaction::Tables);
+    TOperationsAbsence o(B);
+    AMemeMotif = o.TraiterSuperpositions(AGenre, ARessource, AErreur, true);
+    AMotifsDifferents = o.TraiterSuperpositions(AGenre, ARessource, AErreur, false);
+    LSimulation.Annuler();
+    return AMemeMotif || AMotifsDifferents;
+  }
+
+  void CorrigerSuperpositions(const TypeGenreRessource& AGenre, uint32_t ARessource,
+                              bool& ACorrection, bool AMemeMotif) override {
+    ACorrection = false;
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    IPtr<IErreur> LRapport;
+    ACorrection =
+        TOperationsAbsence(B).TraiterSuperpositions(AGenre, ARessource, LRapport, AMemeMotif);
+    LPortee.Valider();
+  }
+
+ protected:
+  void DeclarerProxies() override {
+    RecenserProxy(Nouveau<TProxyServiceLocal>(IServiceCorrectionAbsenceRessource::IID));
+  }
+
+ private:
+  TBaseXiSco* B;
+};
+
+}  // namespace absence_ressource
+
+using absence_ressource::TServiceCorrectionAbsenceRessource;
+TS_INSCRIRE_SERVICE(TServiceCorrectionAbsenceRessource);
 
 }  // namespace tessaron

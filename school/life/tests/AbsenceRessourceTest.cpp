@@ -12,6 +12,7 @@
 #include "database/PorteeTransaction.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/Resultat.h"
+#include "school/interfaces/timetable/ServiceSco_CorrectionAbsenceRessource.h"
 #include "school/interfaces/timetable/ServiceSco_RelationAbsenceRessourceProf.h"
 #include "school/life/tests/EmploiDuTempsAbsencesEssai.h"
 #include "school/model/timetable/TableSco_RelationAbsenceRessourceProf.h"
@@ -280,6 +281,64 @@ TEST_F(AbsenceRessource, AccompagnateursRemplaces) {
   EXPECT_THROW(Service()->AffecterAccompagnateursANumero(999, std::vector<uint32_t>{T1}, false,
                                                          false, LModifies),
                EResultat);
+}
+
+// A detection reports what a correction treats and leaves the base as it
+// was, the timetable's mark included.
+TEST_F(AbsenceRessource, SuperpositionsDetecteesPuisCorrigees) {
+  IPtr<IServiceCorrectionAbsenceRessource> LCorrection =
+      ServiceRequis<IServiceCorrectionAbsenceRessource>(&*Base);
+  const uint32_t M2 = Motif();
+  for (bool LMemeMotif : {true, false}) {
+    SCOPED_TRACE(LMemeMotif);
+    const uint32_t t = Professeur();
+    const uint32_t c = Cours(P(0, 1), 2, SemainesDe(1, 10), {{TypeGenreRessource::Professeur, t}});
+    AbsenceBrute(TypeGenreRessource::Professeur, t, M, Debut(2), Fin(3));
+    AbsenceBrute(TypeGenreRessource::Professeur, t, LMemeMotif ? M : M2, Debut(3), Fin(4));
+    Service()->CreerLesAnnulationsCoursManquantesDues();
+    const auto LPlages = Plages(TypeGenreRessource::Professeur, t);
+    const auto LAnnulations = Annulations();
+    {
+      IPtr<IErreur> LRapport;
+      bool LDifferents = false, LMeme = false;
+      EXPECT_TRUE(LCorrection->DetecterSuperpositions(TypeGenreRessource::Professeur, t,
+                                                      LDifferents, LMeme, LRapport));
+      EXPECT_EQ(LMeme, LMemeMotif);
+      EXPECT_EQ(LDifferents, !LMemeMotif);
+      ASSERT_TRUE(LRapport);
+      EXPECT_EQ(LRapport->GetMessage(), u"**** SUPERPOSITION D'ABSENCES RESSOURCE");
+      EXPECT_EQ(Plages(TypeGenreRessource::Professeur, t), LPlages);
+      EXPECT_EQ(Annulations(), LAnnulations);
+    }
+    bool LCorrige = false;
+    LCorrection->CorrigerSuperpositions(TypeGenreRessource::Professeur, t, LCorrige, LMemeMotif);
+    EXPECT_TRUE(LCorrige);
+    const std::vector<std::pair<uint32_t, uint32_t>> LAttendu =
+        LMemeMotif ? std::vector<std::pair<uint32_t, uint32_t>>{{Debut(2), Fin(4)}}
+                   : std::vector<std::pair<uint32_t, uint32_t>>{{Debut(2), Debut(3) - 1},
+                                                                {Debut(3), Fin(4)}};
+    EXPECT_EQ(Plages(TypeGenreRessource::Professeur, t), LAttendu);
+    EXPECT_EQ(AnnuleParAbsences(c), SemainesDe(2, 4));
+    EXPECT_FALSE(AnnulationsOrphelines());
+    // Nothing left to treat.
+    LCorrection->CorrigerSuperpositions(TypeGenreRessource::Professeur, t, LCorrige, false);
+    EXPECT_FALSE(LCorrige);
+  }
+  // The mark of the absences re-created by the detection is dropped with
+  // them (a teacher without courses: no course service marks).
+  const uint32_t t = Professeur();
+  AbsenceBrute(TypeGenreRessource::Professeur, t, M, Debut(2), Fin(3));
+  AbsenceBrute(TypeGenreRessource::Professeur, t, M, Debut(3), Fin(4));
+  IPtr<INotificationChgtKIV> n = Nouveau<TNotificationChgtKIV>();
+  TInscriptionExtensions LInscription(INotificationChgtKIV::IID, n);
+  IPtr<IErreur> LRapport;
+  bool LDifferents = false, LMeme = false;
+  EXPECT_TRUE(LCorrection->DetecterSuperpositions(TypeGenreRessource::Professeur, t, LDifferents,
+                                                  LMeme, LRapport));
+  EXPECT_FALSE(n->EstChangementMarque(0, 0));
+  bool LCorrige = false;
+  LCorrection->CorrigerSuperpositions(TypeGenreRessource::Professeur, t, LCorrige, true);
+  EXPECT_TRUE(n->EstChangementMarque(0, 0));
 }
 
 TEST_F(AbsenceRessource, MarqueApresValidationSeulement) {
