@@ -16,6 +16,7 @@
 #include "school/interfaces/timetable/ServiceSco_RelationAbsenceRessourceProf.h"
 #include "school/life/tests/EmploiDuTempsAbsencesEssai.h"
 #include "school/model/timetable/TableSco_RelationAbsenceRessourceProf.h"
+#include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
 #include "service/base/NotificationChgtKIV.h"
 #include "service/base/ResultatOperationTableau.h"
 
@@ -128,6 +129,63 @@ TEST_F(AbsenceRessource, SurModeleSansAnnulationJusquALaReconstruction) {
   // ModifierLesPlaces leaves the cancellations as they were.
   Service()->ModifierLesPlaces(a, Debut(5), Fin(5));
   EXPECT_EQ(Annulations(), LAvant);
+}
+
+// A substitute under a teacher's absence entered on the grid is cancelled
+// when the teacher is its only resource, or when the absence takes all its
+// teachers and it still matches the course it replaces.
+TEST_F(AbsenceRessource, SubstitutsSousUneAbsence) {
+  const uint32_t T2 = Professeur();
+  struct {
+    const char* Cas;
+    std::vector<essai::TRessource> Ressources;
+  } const KCas[] = {
+      {"le professeur seul", {{TypeGenreRessource::Professeur, T}}},
+      {"conforme au cours remplacé",
+       {{TypeGenreRessource::Professeur, T}, {TypeGenreRessource::Classe, K}}},
+  };
+  int32_t w = 2;
+  for (const auto& k : KCas) {
+    SCOPED_TRACE(k.Cas);
+    ++w;
+    const uint32_t n =
+        Cours(P(3, 1), 2, SemainesDe(1, 10),
+              {{TypeGenreRessource::Professeur, T2}, {TypeGenreRessource::Classe, K}});
+    TypeAnnulationCours x;
+    Base->XiAnnulationCours()->ValeursParDefaut(x);
+    x.NumeroCours = n;
+    x.GenreCauseAnnulation = cacManuelle;
+    x.DomaineAnnulation = SemainesDe(w, w);
+    Base->XiAnnulationCours()->CreerArticle(x);
+    const uint32_t LSubstitut =
+        Cours(P(3, 1), 2, SemainesDe(w, w), {}, TypeStatutCours::EnseignementRemplacement);
+    for (const auto& [g, r] : k.Ressources) {
+      TypeRelationCoursRessource y;
+      Base->XiRelationCoursRessource()->ValeursParDefaut(y);
+      y.NumeroCours = LSubstitut;
+      y.GenreRessource = g;
+      y.NumeroRessource = r;
+      y.NumeroMatiere = Modele.NumeroMatiere;
+      y.NumeroAlternance = Modele.NumeroAlternance;
+      y.DomaineRelation = SemainesDe(w, w);
+      Base->XiRelationCoursRessource()->CreerArticle(y);
+    }
+    TypeRelationCoursSubstitut z;
+    z.NumeroCoursNormal = n;
+    z.NumeroCoursSubstitut = LSubstitut;
+    z.Domaine = SemainesDe(w, w);
+    Base->XiRelationCoursSubstitut()->CreerArticle(z);
+    // A grid entry: exceptional courses are not cancelled whatever.
+    Service()->TraiterSaisieDeRessourceNumeroDuGenre(T, TypeGenreRessource::Professeur, M, P(3, 0),
+                                                     P(3, PPJ() - 1), SemainesDe(w, w), false,
+                                                     false, false);
+    TypeEnsembleCardinal LDeT;
+    Base->XiRelationCoursRessource()->EnsembleCoursDeRessource(
+        TypeGenreRessource::Professeur, T, false, {}, SemainesDe(w, w),
+        TypeStatutsCours{TypeStatutCours::EnseignementRemplacement}, LDeT);
+    EXPECT_EQ(LDeT.Count(), 0);
+    EXPECT_FALSE(AnnulationsOrphelines());
+  }
 }
 
 TEST_F(AbsenceRessource, TableauxSansSucces) {
