@@ -234,6 +234,48 @@ TEST_F(AbsenceRessource, SaisieSurUneAbsencePuisRegroupement) {
   EXPECT_EQ(NbAnnulations(), 0);
 }
 
+// Regrouping keeps the number asked for, joins the memos and leaves apart
+// what does not share the motive.
+TEST_F(AbsenceRessource, RegroupementDesAbsencesContinues) {
+  const uint32_t M2 = Motif();
+  struct {
+    const char* Cas;
+    uint32_t MotifB;
+    int32_t DebutB, FinB;  // weeks of the second absence (the first: 2 to 3)
+    std::vector<std::pair<int32_t, int32_t>> Attendu;
+    const char16_t* Memo;  // of the first absence after
+  } const KCas[] = {
+      {"contiguës de même motif", 0, 4, 5, {{2, 5}}, u"A\r\nB"},
+      {"la seconde dans la première", 0, 3, 3, {{2, 3}}, u"A\r\nB"},
+      {"motifs différents", 1, 4, 5, {{2, 3}, {4, 5}}, u"A"},
+  };
+  for (const auto& k : KCas) {
+    SCOPED_TRACE(k.Cas);
+    const uint32_t t = Professeur();
+    const uint32_t a = AbsenceBrute(TypeGenreRessource::Professeur, t, M, Debut(2), Fin(3));
+    const uint32_t b = AbsenceBrute(TypeGenreRessource::Professeur, t, k.MotifB ? M2 : M,
+                                    Debut(k.DebutB), Fin(k.FinB));
+    Service()->ModifierMemo(a, u"A");
+    Service()->ModifierMemo(b, u"B");
+    Service()->RegrouperContinues(t, TypeGenreRessource::Professeur, b);
+    std::vector<std::pair<uint32_t, uint32_t>> LAttendu;
+    for (const auto& [d, f] : k.Attendu) LAttendu.emplace_back(Debut(d), Fin(f));
+    EXPECT_EQ(Plages(TypeGenreRessource::Professeur, t), LAttendu);
+    // The number kept is the one asked for.
+    ASSERT_TRUE(Base->XiAbsenceRessource()->TrouverArticle(b));
+    const uint32_t LPremiere =
+        Base->XiAbsenceRessource()
+            ->ListerAbsencesDeRessourceParDebut(t, TypeGenreRessource::Professeur)
+            .front();
+    EXPECT_EQ(Base->XiAbsenceRessource()->Article(LPremiere).MemoAbsence, UString(k.Memo));
+    if (k.Attendu.size() == 1) {
+      EXPECT_EQ(LPremiere, b);
+    }
+  }
+  EXPECT_THROW(Service()->RegrouperContinues(999, TypeGenreRessource::Professeur, 0),
+               EExceptionArticleInexistant);
+}
+
 TEST_F(AbsenceRessource, AjouterRemplaceLesPlacesChevauchees) {
   const uint32_t a = Ajouter(TypeGenreRessource::Professeur, T, M, Debut(2), Fin(4));
   Service()->ModifierMemo(a, u"Formation");
@@ -365,6 +407,17 @@ TEST_F(AbsenceRessource, SuperpositionsDetecteesPuisCorrigees) {
       EXPECT_EQ(LDifferents, !LMemeMotif);
       ASSERT_TRUE(LRapport);
       EXPECT_EQ(LRapport->GetMessage(), u"**** SUPERPOSITION D'ABSENCES RESSOURCE");
+      // The resource's title, then one line per pair from its first day.
+      std::vector<UString> LTextes;
+      for (const IPtr<IResultat>& r : LRapport->GetTousLesResultats())
+        LTextes.push_back(r->GetMessage());
+      const UString LTitre = LMemeMotif ? u"Des absences de même motif du professeur "
+                                        : u"Des absences de motifs différents du professeur ";
+      EXPECT_TRUE(std::any_of(LTextes.begin(), LTextes.end(),
+                              [&](const UString& x) { return x.starts_with(LTitre); }));
+      EXPECT_TRUE(std::any_of(LTextes.begin(), LTextes.end(), [&](const UString& x) {
+        return x.starts_with(u"Du 08/09/25") && x.find(u" au ") != UString::npos;
+      }));
       EXPECT_EQ(Plages(TypeGenreRessource::Professeur, t), LPlages);
       EXPECT_EQ(Annulations(), LAnnulations);
     }
