@@ -235,8 +235,13 @@ void TOperationsAbsence::ModifierAbsence(uint32_t N, const TAbsence& AModele, bo
 
 // --- Cancelling the courses under an absence
 
+// An absence cancels its courses in locked weeks too. The locked weeks are
+// emptied for the time of the walk rather than forced through the course
+// services' reserved arguments, which a client's request may not pass: the
+// absence, not the client, decides; the weeks come back on every exit.
 void TOperationsAbsence::CreerAnnulationsDeLAbsence(uint32_t A, bool AExceptionnels) {
   const TAbsence a = LireAbsence(B, A);
+  TGardeSemainesVerrouillees LSemaines(B);
   TInfosAbsences LInfos(B, A, false, KAvecComposantes);
   LInfos.ParcourirCours(
       [&](uint32_t c, const TInfosCoursSurAbsence& i, uint32_t) {
@@ -256,7 +261,7 @@ void TOperationsAbsence::AnnulerCoursSousAbsence(uint32_t C, int32_t w, const TA
     Depouiller(C, w, A, R);
     return;
   }
-  TypeOptionsAnnulationCours o{cCreerSubstitutsAutomatiquesSiAbsence, cForcerSemainesVerrouillees};
+  TypeOptionsAnnulationCours o{cCreerSubstitutsAutomatiquesSiAbsence};
   Substituts()->AnnulerCours(C, Semaine(w), cacAbsence, A, o);
 }
 
@@ -300,7 +305,7 @@ void TOperationsAbsence::Depouiller(uint32_t C, int32_t w, uint32_t A,
       TPorteeTransaction LEssai(B, 0, TypeRepliTransaction::Tables);
       Substituts()->ModifierRessourceSubstitut(C, g, n, 0, 0, Semaine(w), Semaine(w),
                                                B->XiCours()->PlaceReelle(*c), c->Duree,
-                                               cForcerSemainesMemeVerrouillees, {});
+                                               cForcerSemainesSaufVerrouillees, {});
       LEssai.Valider();
     } catch (const Exception&) {
       Substituts()->AnnulerCours(C, Semaine(w), cacAbsence, A,
