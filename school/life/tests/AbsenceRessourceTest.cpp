@@ -205,6 +205,16 @@ TEST_F(AbsenceRessource, TableauxSansSucces) {
             0);
   EXPECT_EQ(NbAbsences(), 0);
   EXPECT_EQ(NbAnnulations(), 0);
+  // The whole table, then the undoing deletion over what is left.
+  Ajouter(TypeGenreRessource::Professeur, T, M, Debut(2), Fin(2));
+  EXPECT_EQ(Succes(Service()->SupprimerToutes(OOT_ContinuerSiErreurRetourSucces)), 0);
+  EXPECT_EQ(NbAbsences(), 0);
+  const uint32_t c = Ajouter(TypeGenreRessource::Classe, K, M, Debut(3), Fin(3));
+  EXPECT_EQ(Succes(Service()->TraiterSuppressionTableau(std::vector<uint32_t>{c}, false, true,
+                                                        false, OOT_ContinuerSiErreurRetourSucces)),
+            0);
+  EXPECT_EQ(NbAbsences(), 0);
+  EXPECT_EQ(NbAnnulations(), 0);
 }
 
 TEST_F(AbsenceRessource, SaisieSurUneAbsencePuisRegroupement) {
