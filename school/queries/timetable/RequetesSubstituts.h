@@ -115,6 +115,9 @@ class TRequetesSubstituts : public TRequetesXi {
   TypeComparaisonSubstitut ComparerSubstitutAuNominal(uint32_t ASubstitut, const TypeDomaine& ADomaine);
   static TypeClassementSubstitut ClassementSubstitut(TypeComparaisonSubstitut AComparaison);
   bool EstSubstitutRestrictionDuNominal(uint32_t ASubstitut, const TypeDomaine& ADomaine);
+  // The substitute still matches the course it replaces on ADomaine: same
+  // slot, classes and subject (its teachers aside); false without one.
+  bool SubstitutConformeAuCours(uint32_t ASubstitut, const TypeDomaine& ADomaine);
   // The substitutes replacing the course on ADomaine, increasing; never the
   // historical ones (options KSub...).
   void SubstitutsDuCours(uint32_t ANominal, const TypeDomaine& ADomaine, std::vector<uint32_t>& AListe,

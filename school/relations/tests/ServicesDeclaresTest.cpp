@@ -11,9 +11,13 @@
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/model/timetable/TableSco_AbsenceRessource.h"
+#include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
+#include "school/model/timetable/TableSco_RelationAbsenceRessourceProf.h"
 #include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
 
 namespace tessaron {
@@ -112,6 +116,28 @@ const std::map<UString, TRemplir>& Cas() {
          r.NumeroEleve = LRefs.Creer(b->XiEleve(), e);
          r.DateDebut = AVariante ? 45000.0 : 44000.0;
          r.DateFin = AVariante ? 45100.0 : CDateSansFin;
+       }},
+      {u"TServiceRelationAbsenceRessourceProf",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // A teacher, a motive and the teacher's absence of their own.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeProfesseur p;
+         b->XiProfesseur()->ValeursParDefaut(p);
+         p.Nom = u"ACC" + LSuffixe;
+         TypeMotifAbsenceRessource m;
+         b->XiMotifAbsenceRessource()->ValeursParDefaut(m);
+         m.Libelle = u"Sortie " + LSuffixe;
+         TypeAbsenceRessource a;
+         b->XiAbsenceRessource()->ValeursParDefaut(a);
+         a.GenreRessource = TypeGenreRessource::Professeur;
+         a.NumeroRessource = LRefs.Creer(b->XiProfesseur(), p);
+         a.NumeroMotif = LRefs.Creer(b->XiMotifAbsenceRessource(), m);
+         a.PlaceDebut = 10;
+         a.PlaceFin = 20;
+         auto& r = *static_cast<TypeRelationAbsenceRessourceProf*>(ARecord);
+         r.NumeroAbsenceRessource = LRefs.Creer(b->XiAbsenceRessource(), a);
+         r.NumeroProf = a.NumeroRessource;
        }},
   };
   return LCas;
