@@ -112,7 +112,7 @@ class TServiceLibellesGEPEssai : public TServiceGEPEssai,
              std::to_string(std::lround(AHoraire.Valeur * 24 * 60)));
   }
 };
-class TServiceRetardGEPEssai : public TServiceGEPEssai, public virtual IServiceRetard {
+class TServiceRetardGEPEssai : public TServiceGEPEssai, public TNonApplicable_IServiceRetard {
  public:
   TS_CLASSE(TServiceRetardGEPEssai, TServiceGEPEssai)
   TS_INTERFACES(IServiceRetard)

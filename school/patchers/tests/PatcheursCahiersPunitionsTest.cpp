@@ -246,13 +246,15 @@ class TServicePunitionEssai : public TServiceEssaiVS2, public virtual IServicePu
 
 class TServicesDiversEssai : public TServiceEssaiVS2,
                              public virtual IServiceLettreType,
-                             public virtual IServiceMotifAbsenceEleve,
-                             public virtual IServiceMotifRetard,
+                             public TNonApplicable_IServiceMotifAbsenceEleve,
+                             public TNonApplicable_IServiceMotifRetard,
                              public virtual IServiceSignature {
  public:
   TS_CLASSE(TServicesDiversEssai, TServiceEssaiVS2)
   TS_INTERFACES(IServiceLettreType, IServiceMotifAbsenceEleve, IServiceMotifRetard,
                 IServiceSignature)
+  using TNonApplicable_IServiceMotifAbsenceEleve::Creer;
+  using TNonApplicable_IServiceMotifRetard::Creer;
   using TServiceEssaiVS2::TServiceEssaiVS2;
   void Creer(const UString&, const TFluxSerialisable*&, const TypeOrigineCreationLettreType&,
              const UString&, const TypeCategorieMessage&, uint32_t, uint32_t, TDateTime,
