@@ -3,7 +3,7 @@
 // motives besides the one yet to be given, a teacher, Monday to Friday
 // worked (Saturday on demand), the model's clock on Wednesday of week 3 at
 // noon, a recording double of the meal absences and a recording journal of
-// absence operations.
+// absence operations (or the meal service itself).
 #pragma once
 
 #include <cstdint>
@@ -71,8 +71,14 @@ class TJournalAbsencesEssai : public TJournalisationOperationAbsence {
 
 class TEcoleAbsences {
  public:
-  TEcoleAbsences() {
-    essai_structure::InscrireDouble<IServiceAbsenceRepas, TRepasEssai>(&E.Proxies, B(), &E.Journal);
+  // ARepasReels: the meal service itself, else the recording double.
+  explicit TEcoleAbsences(bool ARepasReels = false) {
+    if (!ARepasReels) {
+      IPtr<IProxyServiceInvocable> p =
+          Nouveau<essai_structure::TProxyDouble>(IServiceAbsenceRepas::IID);
+      p->SetService(IPtr<IInterface>(Nouveau<TRepasEssai>(B(), &E.Journal)));
+      E.Proxies.SetProxy(IServiceAbsenceRepas::IID, p);
+    }
     TParametresGrille* g = B()->ParametresGrille();
     g->SetJoursOuvres(5, false);
     g->SetPlaceDemiJourneeAbsence(10);
