@@ -14,8 +14,12 @@
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_AbsenceInternat.h"
+#include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
 #include "school/interfaces/life/ServiceSco_MotifAbsenceEleve.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
+#include "school/model/life/TableSco_AbsenceInternat.h"
+#include "school/model/life/TableSco_AbsenceRepas.h"
 #include "school/model/life/TableSco_LettreType.h"
 #include "school/model/life/TableSco_MotifAbsenceEleve.h"
 #include "school/model/life/TableSco_SMSType.h"
@@ -115,14 +119,27 @@ void ModifierDispense(TAppelDeclare& a) {
   }
 }
 
-// Its absences take the motive yet to be given (merged where they meet).
+void ControlerResultat(const IPtr<IResultat>& r) {
+  if (r && r->EstErreur()) throw Exception(r->GetMessage());
+}
+
+// Its absences take the motive yet to be given (merged where they meet),
+// and so do its boarding and meal absences.
 void AvantSuppression(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
+  const uint32_t i = B->XiMotifAbsenceEleve()->GetNumeroMotifNonEncoreConnu();
   const std::vector<uint32_t> L = AbsencesDuMotif(B, a.Numero);
-  if (L.empty()) return;
-  IPtr<IResultat> r = ServiceRequis<IServiceAbsenceEleve>(B)->ModifierMotifTableau(
-      L, B->XiMotifAbsenceEleve()->GetNumeroMotifNonEncoreConnu(), OOT_AnnulerSiErreur);
-  if (r && r->EstErreur()) throw Exception(r->GetMessage());
+  if (!L.empty())
+    ControlerResultat(
+        ServiceRequis<IServiceAbsenceEleve>(B)->ModifierMotifTableau(L, i, OOT_AnnulerSiErreur));
+  const std::vector<uint32_t> LInternat = B->XiAbsenceInternat()->ListerParMotif(a.Numero);
+  if (!LInternat.empty())
+    ControlerResultat(ServiceRequis<IServiceAbsenceInternat>(B)->ModifierMotifTableau(
+        LInternat, i, OOT_AnnulerSiErreur));
+  const std::vector<uint32_t> LRepas = B->XiAbsenceRepas()->ListerParMotif(a.Numero);
+  if (!LRepas.empty())
+    ControlerResultat(ServiceRequis<IServiceAbsenceRepas>(B)->ModifierMotifTableau(
+        LRepas, i, OOT_AnnulerSiErreur));
 }
 
 }  // namespace service_motif_absence_eleve

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "school/interfaces/life/ServiceSco_AbsenceInternat.h"
 #include "school/interfaces/life/ServiceSco_Dispense.h"
 #include "school/interfaces/life/ServiceSco_MotifAbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_MotifRetard.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/life/tests/EcoleAbsencesEssai.h"
+#include "school/model/life/TableSco_AbsenceInternat.h"
 #include "school/model/life/TableSco_Dispense.h"
 #include "school/model/life/TableSco_LettreType.h"
 #include "school/model/life/TableSco_MotifRetard.h"
@@ -117,7 +119,12 @@ TEST_F(Motifs, SuppressionDUnMotif) {
   const uint32_t e = K.Eleves[0];
   K.Absence(e, K.Place(7, 0), K.Place(7, 3), K.Inconnu);
   K.Absence(e, K.Place(7, 4), K.Place(7, 6), K.Famille);
+  uint32_t LInternat = 0;
+  K.E.Service<IServiceAbsenceInternat>()->Creer(
+      e, TDateTime(K.B()->ParametresAnnee()->GetPremiereDate().Valeur + 8),
+      TDateTime(K.B()->ParametresAnnee()->GetPremiereDate().Valeur + 8), K.Famille, LInternat);
   S()->Supprimer(K.Famille);
+  EXPECT_EQ(K.B()->XiAbsenceInternat()->Article(LInternat).NumeroMotif, K.Inconnu);
   EXPECT_FALSE(K.B()->XiMotifAbsenceEleve()->TrouverArticle(K.Famille));
   EXPECT_EQ(K.AbsencesDe(e), (std::vector<std::string>{std::to_string(K.Place(7, 0)) + "-" +
                                                        std::to_string(K.Place(7, 6)) + ":?"}));
