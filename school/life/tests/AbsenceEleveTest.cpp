@@ -18,6 +18,7 @@
 #include "school/interfaces/timetable/DroitsArgumentsCours.h"
 #include "school/life/tests/EcoleAbsencesEssai.h"
 #include "school/model/life/TableSco_LettreType.h"
+#include "school/model/structure/TableSco_JourFerie.h"
 
 namespace tessaron::essai_absences {
 namespace {
@@ -311,6 +312,45 @@ TEST_F(AbsencesEleve, SaisiesAleatoires) {
           << "place " << p << " after entry " << k;
     }
   }
+}
+
+// After a day became a public holiday: a one-day absence on it goes, one
+// starting on it starts on the next day, one ending on it ends the day
+// before; an absence that stays on holidays to the year's end goes too.
+TEST_F(AbsencesEleve, ConversionApresUnJourFerie) {
+  const uint32_t e = K.Eleves[0], ppj = K.PlacesParJour();
+  const uint32_t LJour = K.Absence(e, K.Place(8, 2), K.Place(8, 5), K.Malade);
+  const uint32_t LDebut = K.Absence(e, K.Place(8, 8), K.Place(10, 3), K.Famille);
+  const uint32_t LFin = K.Absence(e, K.Place(22, 2), K.Place(23, 4), K.Malade);
+  TypeJourFerie f;
+  K.B()->XiJourFerie()->ValeursParDefaut(f);
+  f.DateDebut = TDateTime(K.B()->ParametresAnnee()->GetPremiereDate().Valeur + 8);
+  f.DateFin = f.DateDebut;
+  f.Libelle = u"Férié";
+  K.B()->XiJourFerie()->CreerArticle(f);
+  TypeJourFerie g = f;
+  g.DateDebut = TDateTime(f.DateDebut.Valeur + 15);
+  g.DateFin = g.DateDebut;
+  g.Libelle = u"Férié 2";
+  K.B()->XiJourFerie()->CreerArticle(g);
+  const uint32_t LDerniere =
+      static_cast<uint32_t>(K.B()->RequetesPlaces()->PremierePlaceAbsolueDeDate(
+          K.B()->ParametresAnnee()->GetDerniereDate())) +
+      ppj - 1;
+  TypeJourFerie h = f;
+  h.DateDebut = TDateTime(K.B()->ParametresAnnee()->GetDerniereDate().Valeur - 3);
+  h.DateFin = TDateTime(K.B()->ParametresAnnee()->GetDerniereDate().Valeur + 30);
+  h.Libelle = u"Fin d'année";
+  K.B()->XiJourFerie()->CreerArticle(h);
+  const uint32_t LOuverte =
+      K.Absence(K.Eleves[1], LDerniere - 1, CPlaceFinAbsenceOuverte, K.Malade);
+  K.S()->ConvertirSuivantJoursOuvresEtFeries(true);
+  EXPECT_FALSE(K.T()->TrouverArticle(LJour));
+  ASSERT_TRUE(K.T()->TrouverArticle(LDebut));
+  EXPECT_EQ(K.T()->Article(LDebut).PlaceDebut, K.Place(9, 0));
+  ASSERT_TRUE(K.T()->TrouverArticle(LFin));
+  EXPECT_EQ(K.T()->Article(LFin).PlaceFin, K.Place(22, ppj - 1));
+  EXPECT_FALSE(K.T()->TrouverArticle(LOuverte)) << "no school place left before the year's end";
 }
 
 }  // namespace
