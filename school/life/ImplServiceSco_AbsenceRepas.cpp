@@ -142,6 +142,11 @@ class TMethodesAbsenceRepas : public TObjetInterfacable,
                                                       bool T) override;
   void CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision(
       uint32_t P, uint32_t ADebut, uint32_t AFin, bool APourCreation) override;
+  // Those dated before a year ago.
+  void SupprimerToutesLesAbsencesRepasDePlusDUnAn() override {
+    const std::vector<uint32_t> L = B->XiAbsenceRepas()->ListerAnciennes();
+    if (!L.empty()) Service(B)->SupprimerTableau(L, OOT_ContinuerSiErreur);
+  }
 
  private:
   void AjouterPrevision(uint32_t P, TDateTime D, TypeGenreRepasEleve G, uint32_t APlace);

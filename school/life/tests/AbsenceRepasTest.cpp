@@ -171,5 +171,23 @@ TEST_F(AbsencesRepas, Refus) {
   EXPECT_EQ(Repas(), std::vector<std::string>{});
 }
 
+// Meal absences dated before a year ago go; a later one stays.
+TEST_F(AbsencesRepas, PurgeDUnAn) {
+  auto Creer = [&](double ADate) {
+    TypeAbsenceRepas r;
+    K.B()->XiAbsenceRepas()->ValeursParDefaut(r);
+    r.NumeroEleve = Eleve;
+    r.DateRepas = TDateTime(ADate);
+    r.GenreAbsenceRepas[0].Inclure(EAR_Prevue);
+    return K.B()->XiAbsenceRepas()->CreerArticle(r);
+  };
+  const double LAujourdhui = AujourdhuiModele().Valeur;
+  const uint32_t LVieille = Creer(LAujourdhui - 400);
+  const uint32_t LRecente = Creer(LAujourdhui - 300);
+  K.E.Service<IServiceAbsenceRepas>()->SupprimerToutesLesAbsencesRepasDePlusDUnAn();
+  EXPECT_FALSE(K.B()->XiAbsenceRepas()->TrouverArticle(LVieille));
+  EXPECT_TRUE(K.B()->XiAbsenceRepas()->TrouverArticle(LRecente));
+}
+
 }  // namespace
 }  // namespace tessaron::essai_absences
