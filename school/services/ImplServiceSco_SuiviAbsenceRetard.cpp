@@ -1,16 +1,19 @@
 // The follow-ups' service of a base (IServiceSuiviAbsenceRetard): a
 // follow-up is created from its whole record (the table checks its
-// references) and takes part in the caller's transaction; DupliquerFils
+// references) and takes part in the caller's transaction; one of an
+// absence with a letter or SMS model is journalled once committed; DupliquerFils
 // copies, in one level, the follow-ups of an event that carry a sending or
 // answer medium or a model, for another event of the same kind.
 #include <cstdint>
 
+#include "database/ActionsApresValidation.h"
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_SuiviAbsenceRetard.h"
 #include "school/model/life/TableSco_SuiviAbsenceRetard.h"
+#include "school/tasks/JournalisationOperationAbsence.h"
 
 namespace tessaron {
 
@@ -18,6 +21,21 @@ namespace service_suivi_absence_retard {
 
 TXiClientServeur_* Suivis(TBaseXiSco* b) {
   return b->XiSuiviAbsenceRetard();
+}
+
+// A follow-up of an absence with a letter or SMS model is journalled, once
+// committed.
+void JournaliserEnvois(TAppelDeclare& a) {
+  const auto& s = *static_cast<const TypeSuiviAbsenceRetard*>(a.Enregistrement);
+  if (s.GenreAbsenceRetard != GAR_Absence) return;
+  TBaseXiSco* B = a.Base;
+  const uint32_t n = s.NumeroElement;
+  if (s.NumeroLettreType != 0)
+    AjouterActionApresValidation(
+        B, [B, n] { JournaliserOperationAbsenceSurBase(B, TOA_EnvoiLettre, n); });
+  if (s.NumeroSMSType != 0)
+    AjouterActionApresValidation(
+        B, [B, n] { JournaliserOperationAbsenceSurBase(B, TOA_EnvoiSMS, n); });
 }
 
 // Worth copying: something was sent, answered or chosen.
@@ -65,7 +83,7 @@ const TDeclarationService& DeclarationServiceSuiviAbsenceRetard() {
       .Nom = u"TServiceSuiviAbsenceRetard",
       .Interface = IServiceSuiviAbsenceRetard::IID,
       .Table = &Suivis,
-      .Operations = {{.Methode = u"Creer", .Genre = CreationSurModele},
+      .Operations = {{.Methode = u"Creer", .Genre = CreationSurModele, .Apres = &JournaliserEnvois},
                      {.Methode = u"ModifierDeploiement",
                       .Genre = Modification,
                       .Champ = u"Deploye"},

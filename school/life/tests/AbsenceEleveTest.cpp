@@ -263,6 +263,19 @@ TEST_F(AbsencesEleve, Journal) {
   // A failed call journals nothing.
   EXPECT_THROW(K.S()->Supprimer(L[1]), EExceptionArticleInexistant);
   EXPECT_EQ(K.Lignes.size(), 4u);
+  // A follow-up with a letter model: the sending is journalled.
+  TypeLettreType l;
+  K.B()->XiLettreType()->ValeursParDefaut(l);
+  l.Libelle = u"Courrier";
+  TypeSuiviAbsenceRetard s;
+  K.B()->XiSuiviAbsenceRetard()->ValeursParDefaut(s);
+  s.GenreAbsenceRetard = GAR_Absence;
+  s.NumeroElement = L[0];
+  s.NumeroLettreType = K.E.Refs.Creer(K.B()->XiLettreType(), l);
+  uint32_t n = 0;
+  K.E.Service<IServiceSuiviAbsenceRetard>()->Creer(s, n);
+  ASSERT_EQ(K.Lignes.size(), 5u);
+  EXPECT_EQ(K.Lignes[4], "envoiLettreType " + std::to_string(L[0]));
 }
 
 // Random entries of school places for two pupils; after each: no overlap,
