@@ -47,6 +47,12 @@ TXiClientServeur_* Eleves(TBaseXiSco* b) {
 TXiClientServeur_* Motifs(TBaseXiSco* b) {
   return b->XiMotifAbsenceEleve();
 }
+TXiClientServeur_* LettresTypes(TBaseXiSco* b) {
+  return b->XiLettreType();
+}
+TXiClientServeur_* SMSTypes(TBaseXiSco* b) {
+  return b->XiSMSType();
+}
 
 template <class T>
 const T& Parametre(TAppelDeclare& a, const char16_t* ANom) {
@@ -107,6 +113,22 @@ void ModifierGenresRepas(TAppelDeclare& a) {
   TypeAbsenceRepas r = a.Base->XiAbsenceRepas()->Article(a.Numero);
   r.GenreAbsenceRepas[RangRepas(Parametre<TypeGenreRepasEleve>(a, u"AGenreRepas"))] =
       Parametre<TypeSetEtatAbsenceRepas>(a, u"ASetEtatRepas");
+  a.Base->XiAbsenceRepas()->Modifier(a.Numero, r);
+}
+
+void ModifierGenreRepas(TAppelDeclare& a) {
+  TypeAbsenceRepas r = a.Base->XiAbsenceRepas()->Article(a.Numero);
+  TypeSetEtatAbsenceRepas e;
+  e.Inclure(Parametre<TypeEtatAbsenceRepas>(a, u"AEtatRepas"));
+  r.GenreAbsenceRepas[RangRepas(Parametre<TypeGenreRepasEleve>(a, u"AGenreRepas"))] = e;
+  a.Base->XiAbsenceRepas()->Modifier(a.Numero, r);
+}
+
+void ModifierPourPublipostage(TAppelDeclare& a) {
+  TypeAbsenceRepas r = a.Base->XiAbsenceRepas()->Article(a.Numero);
+  r.NumeroLettreType = Parametre<uint32_t>(a, u"ANumeroLettreType");
+  r.DateEcheance = Parametre<TDateTime>(a, u"ADateEcheance");
+  r.EnvoyerLettre = Parametre<bool>(a, u"AEnvoyerLettre");
   a.Base->XiAbsenceRepas()->Modifier(a.Numero, r);
 }
 
@@ -274,6 +296,13 @@ void TMethodesAbsenceRepas::
 const TDeclarationService& DeclarationServiceAbsenceRepas() {
   using enum TypeOperationDeclaree;
   using namespace service_absence_repas;
+  auto Champ = [](const char16_t* AMethode, const char16_t* AChamp) {
+    return TOperationDeclaree{.Methode = AMethode, .Genre = Modification, .Champ = AChamp};
+  };
+  auto ChampTableau = [](const char16_t* AMethode, const char16_t* AChamp) {
+    return TOperationDeclaree{
+        .Methode = AMethode, .Genre = Modification, .Champ = AChamp, .Tableau = true};
+  };
   static const TDeclarationService d{
       .Nom = u"TServiceAbsenceRepas",
       .Interface = IServiceAbsenceRepas::IID,
@@ -286,9 +315,27 @@ const TDeclarationService& DeclarationServiceAbsenceRepas() {
                      {.Methode = u"Modifier",
                       .Genre = ModificationSurModele,
                       .Avant = &MotifParDefaut},
+                     {.Methode = u"ModifierGenreRepas",
+                      .Genre = Modification,
+                      .Remplacer = &ModifierGenreRepas},
                      {.Methode = u"ModifierGenresRepas",
                       .Genre = Modification,
                       .Remplacer = &ModifierGenresRepas},
+                     Champ(u"ModifierReglement", u"Reglee"),
+                     ChampTableau(u"ModifierReglementTableau", u"Reglee"),
+                     Champ(u"ModifierLettreType", u"NumeroLettreType"),
+                     ChampTableau(u"ModifierLettreTypeTableau", u"NumeroLettreType"),
+                     Champ(u"ModifierSMSType", u"NumeroSMSType"),
+                     ChampTableau(u"ModifierSMSTypeTableau", u"NumeroSMSType"),
+                     Champ(u"ModifierEnvoyerSMS", u"EnvoyerSMS"),
+                     ChampTableau(u"ModifierEnvoyerSMSTableau", u"EnvoyerSMS"),
+                     Champ(u"ModifierDateEcheance", u"DateEcheance"),
+                     ChampTableau(u"ModifierDateEcheanceTableau", u"DateEcheance"),
+                     Champ(u"ModifierEnvoyerLettre", u"EnvoyerLettre"),
+                     ChampTableau(u"ModifierEnvoyerLettreTableau", u"EnvoyerLettre"),
+                     {.Methode = u"ModifierPourPublipostage",
+                      .Genre = Modification,
+                      .Remplacer = &ModifierPourPublipostage},
                      {.Methode = u"ModifierMotif", .Genre = Modification, .Champ = u"NumeroMotif"},
                      {.Methode = u"ModifierMotifTableau",
                       .Genre = Modification,
@@ -301,6 +348,16 @@ const TDeclarationService& DeclarationServiceAbsenceRepas() {
                       .Avant = &AvantSuppression}},
       .Liens = {{u"Creer", u"ANumeroEleve", &Eleves, TypeControleLien::Existant},
                 {u"ModifierMotif", u"ANumeroMotif", &Motifs, TypeControleLien::Existant},
+                {u"ModifierLettreType", u"ANumeroLettreType", &LettresTypes,
+                 TypeControleLien::ZeroOuExistant},
+                {u"ModifierLettreTypeTableau", u"ANumeroLettreType", &LettresTypes,
+                 TypeControleLien::ZeroOuExistant},
+                {u"ModifierPourPublipostage", u"ANumeroLettreType", &LettresTypes,
+                 TypeControleLien::ZeroOuExistant},
+                {u"ModifierSMSType", u"ANumeroSMSType", &SMSTypes,
+                 TypeControleLien::ZeroOuExistant},
+                {u"ModifierSMSTypeTableau", u"ANumeroSMSType", &SMSTypes,
+                 TypeControleLien::ZeroOuExistant},
                 {u"ModifierMotifTableau", u"ANumeroMotif", &Motifs, TypeControleLien::Existant},
                 {u"CreerSupprimerOuModifierPourEleveNumeroALaDate", u"ANumeroEleve", &Eleves},
                 {u"CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision",
