@@ -227,6 +227,13 @@ void TMethodesAbsenceInternat::SupprimerToutesLesAbsencesInternatDePlusDUnAn() {
 const TDeclarationService& DeclarationServiceAbsenceInternat() {
   using enum TypeOperationDeclaree;
   using namespace service_absence_internat;
+  auto Champ = [](const char16_t* AMethode, const char16_t* AChamp) {
+    return TOperationDeclaree{.Methode = AMethode, .Genre = Modification, .Champ = AChamp};
+  };
+  auto ChampTableau = [](const char16_t* AMethode, const char16_t* AChamp) {
+    return TOperationDeclaree{
+        .Methode = AMethode, .Genre = Modification, .Champ = AChamp, .Tableau = true};
+  };
   static const TDeclarationService d{
       .Nom = u"TServiceAbsenceInternat",
       .Interface = IServiceAbsenceInternat::IID,
@@ -244,7 +251,18 @@ const TDeclarationService& DeclarationServiceAbsenceInternat() {
             .Genre = Modification,
             .Champ = u"NumeroMotif",
             .Tableau = true},
-           {.Methode = u"ModifierReglement", .Genre = Modification, .Champ = u"Reglee"},
+           Champ(u"ModifierReglement", u"Reglee"),
+           ChampTableau(u"ModifierReglementTableau", u"Reglee"),
+           Champ(u"ModifierDateEcheance", u"DateEcheance"),
+           ChampTableau(u"ModifierDateEcheanceTableau", u"DateEcheance"),
+           Champ(u"ModifierLettreType", u"NumeroLettreType"),
+           ChampTableau(u"ModifierLettreTypeTableau", u"NumeroLettreType"),
+           Champ(u"ModifierSMSType", u"NumeroSMSType"),
+           ChampTableau(u"ModifierSMSTypeTableau", u"NumeroSMSType"),
+           Champ(u"ModifierEnvoyerLettre", u"EnvoyerLettre"),
+           ChampTableau(u"ModifierEnvoyerLettreTableau", u"EnvoyerLettre"),
+           Champ(u"ModifierEnvoyerSMS", u"EnvoyerSMS"),
+           ChampTableau(u"ModifierEnvoyerSMSTableau", u"EnvoyerSMS"),
            {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &AvantSuppression},
            {.Methode = u"SupprimerTableau",
             .Genre = Suppression,
