@@ -5,6 +5,7 @@
 // run of random entries against a per-place model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
@@ -278,7 +279,7 @@ TEST_F(AbsencesEleve, Journal) {
   EXPECT_EQ(K.Lignes[4], "envoiLettreType " + std::to_string(L[0]));
 }
 
-// Random entries of school places for two pupils; after each: no overlap,
+// Random entries of school places for one to three pupils; after each: no overlap,
 // no two continuous absences of one motive apart, and at every school place
 // the motive of the last entry that covered it.
 TEST_F(AbsencesEleve, SaisiesAleatoires) {
@@ -293,36 +294,47 @@ TEST_F(AbsencesEleve, SaisiesAleatoires) {
   const uint32_t LMotifs[] = {K.Malade, K.Famille, K.Inconnu};
   std::map<uint32_t, std::map<uint32_t, uint32_t>> LModele;  // pupil -> place -> motive
   for (int k = 0; k < 1500; ++k) {
-    const uint32_t e = K.Eleves[LAlea() % 2];
+    std::vector<uint32_t> LChoisis;  // one to three pupils of the class
+    const uint32_t LMasque = 1 + LAlea() % 7;
+    for (uint32_t b = 0; b < 3; ++b)
+      if (LMasque & (1u << b)) LChoisis.push_back(K.Eleves[b]);
     const size_t i = LAlea() % LEcole.size();
     const size_t j = std::min(LEcole.size() - 1, i + LAlea() % 40);
     const uint32_t d = LEcole[i], f = LEcole[j];
     uint32_t m = LMotifs[LAlea() % 3];
-    // Another motive than the one at the start: the entry is never a
-    // re-entry, so every place it covers takes its motive.
-    auto& LPlaces = LModele[e];
-    if (LPlaces.contains(d) && LPlaces[d] == m) m = m == K.Malade ? K.Famille : K.Malade;
-    Saisir({e}, d, f, m);
-    for (size_t p = i; p <= j; ++p) LPlaces[LEcole[p]] = m;
-    const std::vector<uint32_t> L = K.T()->ListerParEleve(e);
-    std::map<uint32_t, uint32_t> LVu;
-    for (size_t a = 0; a < L.size(); ++a) {
-      const TypeAbsenceEleve& x = K.T()->Article(L[a]);
-      if (a > 0) {
-        const TypeAbsenceEleve& w = K.T()->Article(L[a - 1]);
-        ASSERT_LT(w.PlaceFin, x.PlaceDebut) << "overlap at entry " << k;
-        ASSERT_FALSE(w.NumeroMotif == x.NumeroMotif &&
-                     static_cast<uint32_t>(q->PlaceOuvrableAPartirDe(
-                         static_cast<int32_t>(w.PlaceFin) + 1)) == x.PlaceDebut)
-            << "continuous absences left apart at entry " << k;
+    // Not every chosen pupil with the entered motive at the start: the
+    // entry is never a re-entry, so every place it covers takes its motive.
+    auto MotifA = [&](uint32_t e) {
+      const auto w = LModele[e].find(d);
+      return w == LModele[e].end() ? 0u : w->second;
+    };
+    if (std::all_of(LChoisis.begin(), LChoisis.end(), [&](uint32_t e) { return MotifA(e) == m; }))
+      m = m == K.Malade ? K.Famille : K.Malade;
+    Saisir(LChoisis, d, f, m);
+    for (uint32_t e : LChoisis)
+      for (size_t p = i; p <= j; ++p) LModele[e][LEcole[p]] = m;
+    for (uint32_t e : K.Eleves) {
+      auto& LPlaces = LModele[e];
+      const std::vector<uint32_t> L = K.T()->ListerParEleve(e);
+      std::map<uint32_t, uint32_t> LVu;
+      for (size_t a = 0; a < L.size(); ++a) {
+        const TypeAbsenceEleve& x = K.T()->Article(L[a]);
+        if (a > 0) {
+          const TypeAbsenceEleve& w = K.T()->Article(L[a - 1]);
+          ASSERT_LT(w.PlaceFin, x.PlaceDebut) << "overlap at entry " << k;
+          ASSERT_FALSE(w.NumeroMotif == x.NumeroMotif &&
+                       static_cast<uint32_t>(q->PlaceOuvrableAPartirDe(
+                           static_cast<int32_t>(w.PlaceFin) + 1)) == x.PlaceDebut)
+              << "continuous absences left apart at entry " << k;
+        }
+        for (uint32_t p = x.PlaceDebut; p <= x.PlaceFin; ++p) LVu[p] = x.NumeroMotif;
       }
-      for (uint32_t p = x.PlaceDebut; p <= x.PlaceFin; ++p) LVu[p] = x.NumeroMotif;
-    }
-    for (uint32_t p : LEcole) {
-      const auto v = LVu.find(p);
-      const auto w = LPlaces.find(p);
-      ASSERT_EQ(v == LVu.end() ? 0u : v->second, w == LPlaces.end() ? 0u : w->second)
-          << "place " << p << " after entry " << k;
+      for (uint32_t p : LEcole) {
+        const auto v = LVu.find(p);
+        const auto w = LPlaces.find(p);
+        ASSERT_EQ(v == LVu.end() ? 0u : v->second, w == LPlaces.end() ? 0u : w->second)
+            << "place " << p << " of pupil " << e << " after entry " << k;
+      }
     }
   }
 }
