@@ -64,8 +64,8 @@ class TServicesFuzz : public TObjetInterfacable,
                       public TNonApplicable_IServiceEleve,
                       public virtual IServiceAutorisationProfesseur,
                       public virtual IServiceAutorisationPersonnel,
-                      public virtual IServiceMotifAbsenceEleve,
-                      public virtual IServiceMotifRetard,
+                      public TNonApplicable_IServiceMotifAbsenceEleve,
+                      public TNonApplicable_IServiceMotifRetard,
                       public TNonApplicable_IServiceEtablissementBase,
                       public virtual IServiceRecreation,
                       public virtual IServiceSignature,
@@ -80,6 +80,10 @@ class TServicesFuzz : public TObjetInterfacable,
   using TNonApplicable_IServiceEtablissementBase::Creer;
   using TNonApplicable_IServiceEtablissementBase::Supprimer;
   using TNonApplicable_IServiceEleve::Creer;
+  using TNonApplicable_IServiceMotifAbsenceEleve::Creer;
+  using TNonApplicable_IServiceMotifAbsenceEleve::Supprimer;
+  using TNonApplicable_IServiceMotifRetard::Creer;
+  using TNonApplicable_IServiceMotifRetard::Supprimer;
   IPtr<IResultat> ModifierExamenScolaireTableau(std::span<const uint32_t>, uint32_t,
                                                 const TypeOptionOperationTableau&) override {
     return nullptr;

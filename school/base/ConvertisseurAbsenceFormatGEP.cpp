@@ -11,7 +11,6 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
-#include "school/interfaces/life/ServiceSco_CreationAbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/settings/ServiceSco_ParametresGrille.h"
 #include "school/interfaces/structure/ServiceSco_LibelleHoraire.h"
@@ -57,8 +56,7 @@ void TConvertisseurAbsenceFormatGEPAvant24::Executer() {
       for (const TypeAbsenceFormatGEPAvant24& a : FAbsences)
         Proteger(Format(u"Absence %d", {a.Ident}), [&] { ConvertirAbsence(a, LBornes); });
       IgnorerEchecAbsencesGEP([&] {
-        ServiceRequis<IServiceCreationAbsenceEleve>(FBaseXiSco)
-            ->ConvertirSuivantJoursOuvresEtFeries(true);
+        ServiceRequis<IServiceAbsenceEleve>(FBaseXiSco)->ConvertirSuivantJoursOuvresEtFeries(true);
       });
       IgnorerEchecAbsencesGEP([&] {
         ServiceRequis<IServiceRetard>(FBaseXiSco)->ConvertirSuivantJoursOuvresEtFeries();
@@ -193,9 +191,13 @@ void TConvertisseurAbsenceFormatGEPAvant24::ConvertirAbsence(
   const uint32_t LMotif =
       AAbsence.NumeroMotif ? AAbsence.NumeroMotif : LDonnees->MotifAbsenceParDefaut();
   uint32_t LCree = 0;
-  ServiceRequis<IServiceCreationAbsenceEleve>(FBaseXiSco)
-      ->Creer(AAbsence.NumeroEleve, static_cast<uint32_t>(LPlaceDebut),
-              static_cast<uint32_t>(LPlaceFin), LMotif, true, LCree);
+  TypeAbsenceEleve LAbsence;
+  FBaseXiSco->XiAbsenceEleve()->ValeursParDefaut(LAbsence);
+  LAbsence.NumeroEleve = AAbsence.NumeroEleve;
+  LAbsence.PlaceDebut = static_cast<uint32_t>(LPlaceDebut);
+  LAbsence.PlaceFin = static_cast<uint32_t>(LPlaceFin);
+  LAbsence.NumeroMotif = LMotif;
+  ServiceRequis<IServiceAbsenceEleve>(FBaseXiSco)->Creer(LAbsence, true, LCree);
   if (!LCree || !FBaseXiSco->XiAbsenceEleve()->ArticleExiste(LCree)) return;
   const auto t = static_cast<int32_t>(std::nearbyint(AAbsence.DjAjustees * 100.0f));
   int32_t LCalculees = 0;

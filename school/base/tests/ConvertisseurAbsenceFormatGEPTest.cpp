@@ -13,7 +13,6 @@
 #include "school/base/ConvertisseurAbsenceFormatGEP.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
-#include "school/interfaces/life/ServiceSco_CreationAbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/settings/ServiceSco_ParametresGrille.h"
 #include "school/interfaces/structure/ServiceSco_LibelleHoraire.h"
@@ -113,7 +112,7 @@ class TServiceLibellesGEPEssai : public TServiceGEPEssai,
              std::to_string(std::lround(AHoraire.Valeur * 24 * 60)));
   }
 };
-class TServiceRetardGEPEssai : public TServiceGEPEssai, public virtual IServiceRetard {
+class TServiceRetardGEPEssai : public TServiceGEPEssai, public TNonApplicable_IServiceRetard {
  public:
   TS_CLASSE(TServiceRetardGEPEssai, TServiceGEPEssai)
   TS_INTERFACES(IServiceRetard)
@@ -125,20 +124,19 @@ class TServiceRetardGEPEssai : public TServiceGEPEssai, public virtual IServiceR
   void ConvertirSuivantJoursOuvresEtFeries() override { J->Noter("Retard.Convertir"); }
 };
 class TServiceAbsenceGEPEssai : public TServiceGEPEssai,
-                                public virtual IServiceCreationAbsenceEleve,
-                                public virtual IServiceAbsenceEleve,
+                                public TNonApplicable_IServiceAbsenceEleve,
                                 public virtual ICalculDJBulletinAbsenceEleve,
                                 public virtual IDonneesAbsencesAvant24 {
  public:
   TS_CLASSE(TServiceAbsenceGEPEssai, TServiceGEPEssai)
-  TS_INTERFACES(IServiceCreationAbsenceEleve, IServiceAbsenceEleve, ICalculDJBulletinAbsenceEleve,
-                IDonneesAbsencesAvant24)
+  TS_INTERFACES(IServiceAbsenceEleve, ICalculDJBulletinAbsenceEleve, IDonneesAbsencesAvant24)
   using TServiceGEPEssai::TServiceGEPEssai;
-  void Creer(uint32_t e, uint32_t d, uint32_t f, uint32_t m, bool s, uint32_t& ACree) override {
-    J->Noter("Absence.Creer " + N(e) + " " + N(d) + " " + N(f) + " " + N(m) + (s ? " statut" : ""));
+  void Creer(TypeAbsenceEleve& r, bool s, uint32_t& ACree) override {
+    J->Noter("Absence.Creer " + N(r.NumeroEleve) + " " + N(r.PlaceDebut) + " " + N(r.PlaceFin) +
+             " " + N(r.NumeroMotif) + (s ? " statut" : ""));
     TypeAbsenceEleve a = AbsenceValideEssai(B);
-    a.PlaceDebut = d;
-    a.PlaceFin = f;
+    a.PlaceDebut = r.PlaceDebut;
+    a.PlaceFin = r.PlaceFin;
     ACree = B->XiAbsenceEleve()->CreerArticle(a);
   }
   void ConvertirSuivantJoursOuvresEtFeries(bool AActualiser) override {
@@ -189,8 +187,8 @@ class TBancGEP {
     Inscrire<IServiceLibelleHoraire, TServiceLibellesGEPEssai>();
     Inscrire<IServiceRetard, TServiceRetardGEPEssai>();
     auto a = Nouveau<TServiceAbsenceGEPEssai>(&*Base, &Journal);
-    for (const TGUID& g : {IServiceCreationAbsenceEleve::IID, IServiceAbsenceEleve::IID,
-                           ICalculDJBulletinAbsenceEleve::IID, IDonneesAbsencesAvant24::IID})
+    for (const TGUID& g : {IServiceAbsenceEleve::IID, ICalculDJBulletinAbsenceEleve::IID,
+                           IDonneesAbsencesAvant24::IID})
       InscrireObjet(g, IPtr<IInterface>(a));
     TSetupBaseXi::SetListeProxies(&*Base, &Proxies);
     Jour = std::floor(Base->ParametresAnnee()->GetPremiereDate().Valeur);

@@ -72,7 +72,7 @@ class TServiceNiveauEssai : public TServiceEssai, public TNonApplicable_IService
   }
 };
 class TServiceAbsenceEleveEssai : public TServiceEssai,
-                                  public virtual IServiceAbsenceEleve,
+                                  public TNonApplicable_IServiceAbsenceEleve,
                                   public virtual ICalculDJBulletinAbsenceEleve {
  public:
   TS_CLASSE(TServiceAbsenceEleveEssai, TServiceEssai)

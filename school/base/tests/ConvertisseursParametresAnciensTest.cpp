@@ -61,8 +61,8 @@ class TProxyEssai : public TProxyServiceInvocable {
 class TServicesScoEssai : public TObjetInterfacable,
                           public virtual IServiceAutorisationProfesseur,
                           public virtual IServiceAutorisationPersonnel,
-                          public virtual IServiceMotifAbsenceEleve,
-                          public virtual IServiceMotifRetard,
+                          public TNonApplicable_IServiceMotifAbsenceEleve,
+                          public TNonApplicable_IServiceMotifRetard,
                           public TNonApplicable_IServiceEtablissementBase,
                           public virtual IDonneesAbsencesAvant24 {
  public:

@@ -20,8 +20,8 @@
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
 #include "school/forms/structure/FormesScoMotifsPersonnelsOutils.h"
-#include "school/interfaces/life/ServiceSco_CreationMotifAbsenceEleve.h"
-#include "school/interfaces/life/ServiceSco_CreationMotifRetard.h"
+#include "school/interfaces/life/ServiceSco_MotifAbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_MotifRetard.h"
 #include "school/interfaces/life/ServiceSco_NaturePunition.h"
 #include "school/interfaces/life/ServiceSco_NatureSanction.h"
 #include "school/interfaces/life/ServiceSco_ObjetDossier.h"
@@ -574,7 +574,7 @@ class TGestionnaireArticlesInitiauxMotifAbsenceEleve : public TGestionnaireArtic
 
  private:
   void Motif(const TMotifAbsencePredefini& p, bool ACreation) {
-    MotifPredefini<TypeMotifAbsenceEleve, IServiceCreationMotifAbsenceEleve>(
+    MotifPredefini<TypeMotifAbsenceEleve, IServiceMotifAbsenceEleve>(
         FBaseXiSco, FBaseXiSco->XiMotifAbsenceEleve(), p, ACreation,
         OCMAE_Expl_MotifNonEncoreConnu);
   }
@@ -594,7 +594,7 @@ class TGestionnaireArticlesInitiauxMotifRetard : public TGestionnaireArticlesIni
 
  private:
   void Motif(const TMotifRetardPredefini& p, bool ACreation) {
-    MotifPredefini<TypeMotifRetard, IServiceCreationMotifRetard>(
+    MotifPredefini<TypeMotifRetard, IServiceMotifRetard>(
         FBaseXiSco, FBaseXiSco->XiMotifRetard(), p, ACreation,
         TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu);
   }

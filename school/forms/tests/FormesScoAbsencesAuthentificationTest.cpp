@@ -46,8 +46,8 @@ struct TJournalFormesAbs {
 };
 
 class TServicesFormesAbsEssai : public TObjetInterfacable,
-                                public virtual IServiceAbsenceEleve,
-                                public virtual IServiceAbsenceRepas,
+                                public TNonApplicable_IServiceAbsenceEleve,
+                                public TNonApplicable_IServiceAbsenceRepas,
                                 public virtual ICalculDJBulletinAbsenceEleve,
                                 public virtual ICalculsDJAbsenceEleveAvant24 {
  public:

@@ -12,8 +12,8 @@
 #include "school/forms/people/FormesScoPersonnels.h"
 #include "school/forms/tests/FormesScoEssai.h"
 #include "school/forms/tests/FormesScoGroupesEssai.h"
-#include "school/interfaces/life/ServiceSco_CreationMotifAbsenceEleve.h"
-#include "school/interfaces/life/ServiceSco_CreationMotifRetard.h"
+#include "school/interfaces/life/ServiceSco_MotifAbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_MotifRetard.h"
 #include "school/interfaces/life/ServiceSco_NaturePunition.h"
 #include "school/interfaces/life/ServiceSco_NatureSanction.h"
 
@@ -25,22 +25,26 @@ using enum TypeOrigineCreationMotifRetard;
 
 // The services of the tests: creations go to the tables, each call noted.
 class TServicesEssai : public TObjetInterfacable,
-                       public virtual IServiceCreationMotifAbsenceEleve,
-                       public virtual IServiceCreationMotifRetard,
+                       public TNonApplicable_IServiceMotifAbsenceEleve,
+                       public TNonApplicable_IServiceMotifRetard,
                        public virtual IServiceNaturePunition,
                        public virtual IServiceNatureSanction {
  public:
   TS_CLASSE(TServicesEssai, TObjetInterfacable)
-  TS_INTERFACES(IServiceCreationMotifAbsenceEleve, IServiceCreationMotifRetard,
-                IServiceNaturePunition, IServiceNatureSanction)
+  TS_INTERFACES(IServiceMotifAbsenceEleve, IServiceMotifRetard, IServiceNaturePunition,
+                IServiceNatureSanction)
   explicit TServicesEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
-  void CreerSurModele(const TypeMotifAbsenceEleve& m, uint32_t& n) override {
+  using TNonApplicable_IServiceMotifAbsenceEleve::Creer;
+  using TNonApplicable_IServiceMotifAbsenceEleve::SupprimerTableau;
+  using TNonApplicable_IServiceMotifRetard::Creer;
+  using TNonApplicable_IServiceMotifRetard::SupprimerTableau;
+  void CreerSurModele(TypeMotifAbsenceEleve& m, uint32_t& n) override {
     Appels.push_back("Absence " + VersUtf8(m.Libelle));
     if (Echec) throw EInvalidOperation(u"refusé");
     TypeMotifAbsenceEleve r = m;
     n = B->XiMotifAbsenceEleve()->CreerArticle(r);
   }
-  void CreerSurModele(const TypeMotifRetard& m, uint32_t& n) override {
+  void CreerSurModele(TypeMotifRetard& m, uint32_t& n) override {
     Appels.push_back("Retard " + VersUtf8(m.Libelle));
     TypeMotifRetard r = m;
     n = B->XiMotifRetard()->CreerArticle(r);
@@ -91,7 +95,7 @@ TListeDeclarationsTables DeclarationsMotifsPersonnels() {
 class FormesMotifs : public ::testing::Test {
  protected:
   FormesMotifs() {
-    for (const TGUID& g : {IServiceCreationMotifAbsenceEleve::IID, IServiceCreationMotifRetard::IID,
+    for (const TGUID& g : {IServiceMotifAbsenceEleve::IID, IServiceMotifRetard::IID,
                            IServiceNaturePunition::IID, IServiceNatureSanction::IID}) {
       IPtr<IProxyServiceInvocable> p = Nouveau<TProxyEssai>(g);
       p->SetService(IPtr<IInterface>(static_cast<IServiceNaturePunition*>(Services.get())));

@@ -125,7 +125,8 @@ class TServiceRelationMatiereEleveEssai : public TServiceEssaiVS2,
   }
 };
 
-class TServiceAbsenceRepasEssai : public TServiceEssaiVS2, public virtual IServiceAbsenceRepas {
+class TServiceAbsenceRepasEssai : public TServiceEssaiVS2,
+                                  public TNonApplicable_IServiceAbsenceRepas {
  public:
   TS_CLASSE(TServiceAbsenceRepasEssai, TServiceEssaiVS2)
   TS_INTERFACES(IServiceAbsenceRepas)
@@ -178,7 +179,7 @@ class TServiceRelationSpecialiteOptionEssai : public TServiceEssaiVS2,
 };
 
 class TServiceSuiviAbsenceRetardEssai : public TServiceEssaiVS2,
-                                        public virtual IServiceSuiviAbsenceRetard {
+                                        public TNonApplicable_IServiceSuiviAbsenceRetard {
  public:
   TS_CLASSE(TServiceSuiviAbsenceRetardEssai, TServiceEssaiVS2)
   TS_INTERFACES(IServiceSuiviAbsenceRetard)
@@ -188,7 +189,7 @@ class TServiceSuiviAbsenceRetardEssai : public TServiceEssaiVS2,
 
 // Absences: the grid's count is 3 half-days, computed.
 class TServiceAbsenceEleveEssai : public TServiceEssaiVS2,
-                                  public virtual IServiceAbsenceEleve,
+                                  public TNonApplicable_IServiceAbsenceEleve,
                                   public virtual ICalculDJBulletinAbsenceEleve {
  public:
   TS_CLASSE(TServiceAbsenceEleveEssai, TServiceEssaiVS2)
@@ -245,13 +246,15 @@ class TServicePunitionEssai : public TServiceEssaiVS2, public virtual IServicePu
 
 class TServicesDiversEssai : public TServiceEssaiVS2,
                              public virtual IServiceLettreType,
-                             public virtual IServiceMotifAbsenceEleve,
-                             public virtual IServiceMotifRetard,
+                             public TNonApplicable_IServiceMotifAbsenceEleve,
+                             public TNonApplicable_IServiceMotifRetard,
                              public virtual IServiceSignature {
  public:
   TS_CLASSE(TServicesDiversEssai, TServiceEssaiVS2)
   TS_INTERFACES(IServiceLettreType, IServiceMotifAbsenceEleve, IServiceMotifRetard,
                 IServiceSignature)
+  using TNonApplicable_IServiceMotifAbsenceEleve::Creer;
+  using TNonApplicable_IServiceMotifRetard::Creer;
   using TServiceEssaiVS2::TServiceEssaiVS2;
   void Creer(const UString&, const TFluxSerialisable*&, const TypeOrigineCreationLettreType&,
              const UString&, const TypeCategorieMessage&, uint32_t, uint32_t, TDateTime,

@@ -96,6 +96,26 @@ class TRequetesPlaces : public TRequetesXi {
   int32_t PlaceTravailleeOuPrecedente(int32_t APlaceAbsolue, bool AExclureFeries) const;
   int32_t PlaceUtilisableOuSuivante(int32_t APlaceAbsolue, bool ARespecterDemiJourneesLibres) const;
   int32_t PlaceUtilisableOuPrecedente(int32_t APlaceAbsolue, bool ARespecterDemiJourneesLibres) const;
+  // School days and places: within the year, on a worked day and, with
+  // AAvecFeries, no public holiday.
+  bool EstPlaceJourTravaille(int32_t APlaceAbsolue, bool AAvecFeries) const {
+    return EstPlaceTravaillee(APlaceAbsolue, AAvecFeries);
+  }
+  // The place itself on a school day (holidays excluded), else the first
+  // later (last earlier) school place, the search bounded by the year.
+  int32_t PlaceOuvrableAPartirDe(int32_t APlaceAbsolue) const {
+    return PlaceTravailleeOuSuivante(APlaceAbsolue, true);
+  }
+  int32_t PlaceOuvrableJusquA(int32_t APlaceAbsolue) const {
+    return PlaceTravailleeOuPrecedente(APlaceAbsolue, true);
+  }
+  // The date ANombre school days after (before) ADate, within the year.
+  TDateTime DateJoursOuvresApres(uint32_t ANombre, TDateTime ADate) const {
+    return AvancerJoursTravailles(ANombre, ADate);
+  }
+  TDateTime DateJoursOuvresAvant(uint32_t ANombre, TDateTime ADate) const {
+    return ReculerJoursTravailles(ANombre, ADate);
+  }
   // The first and last places of [APremiere, ADerniere] on a worked day of
   // the week, as week places and weeks; false when there is none.
   bool BornesPlacesTravaillees(int32_t APremiere, int32_t ADerniere, uint32_t& APremierePlace,
