@@ -9,6 +9,7 @@
 
 #include "school/frame/tests/HarnaisServicesDeclares.h"
 #include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
+#include "school/model/grading/TablesScoConseils.h"
 #include "school/model/grading/TablesScoLivretScolaire.h"
 #include "school/structure/tests/EcoleEssai.h"
 
@@ -71,6 +72,13 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          c.GenreEnseignement = AVariante ? EnsSpecialite : EnsCommun;
          c.NumeroService = 5;
          c.NumeroEleve = AVariante ? 6 : 7;
+       }},
+      {u"TServiceConvocationConseil",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& c = *static_cast<TypeConvocationConseil*>(ARecord);
+         c.NumeroConseil = AVariante ? 2 : 1;
+         c.GenreConvoque = AVariante ? GCC_Responsable : GCC_Eleve;
+         c.NumeroConvoque = AVariante ? 4 : 3;
        }},
   };
   return LCas;
