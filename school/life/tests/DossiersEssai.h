@@ -1,7 +1,7 @@
 // The test kit of the dossiers: a small school base with every declared
 // service, recording doubles in place of the services of later subsystems
 // (punishments, sanctions, communications, follow-ups, postponements,
-// schedulings, pupil documents: each call noted, the rows changed as the
+// schedulings: each call noted, the rows changed as the
 // service would, one call made to fail on demand), and rows made with their
 // required references completed.
 #pragma once
@@ -13,7 +13,6 @@
 
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/life/ServiceSco_Communication.h"
-#include "school/interfaces/life/ServiceSco_DocJointEleve.h"
 #include "school/interfaces/life/ServiceSco_ProgrammationPunition.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_ReportPunition.h"
@@ -49,6 +48,10 @@ class TPunitionsEssai : public TDouble, public virtual IServicePunition {
   TS_CLASSE(TPunitionsEssai, TDouble)
   TS_INTERFACES(IServicePunition)
   using TDouble::TDouble;
+  void CreerSurModele(TypePunition& p, bool, uint32_t AProfesseur, uint32_t& n) override {
+    J->Noter("Punition.CreerSurModele " + N(AProfesseur));
+    n = B->XiPunition()->CreerArticle(p);
+  }
   void Modifier(uint32_t, const TypePunition&) override {}
   void ModifierNature(uint32_t, uint32_t) override {}
   void ModifierRetenueMultiple(uint32_t, bool) override {}
@@ -137,19 +140,6 @@ class TProgrammationsPunitionEssai : public TDouble, public virtual IServiceProg
   }
 };
 
-class TDocumentsEleveEssai : public TDouble, public TNonApplicable_IServiceDocJointEleve {
- public:
-  TS_CLASSE(TDocumentsEleveEssai, TDouble)
-  TS_INTERFACES(IServiceDocJointEleve)
-  using TDouble::TDouble;
-  // The event's relations go, as the documents' service does them.
-  void MAJSurSuppressionEvenementVS(const TypeGenreEvenementVS& g, uint32_t n) override {
-    J->Noter("DocJoint.MAJSurSuppressionEvenementVS " + N(g) + " " + N(n));
-    TXiRelationDocJointEleveEvenementVS* t = B->XiRelationDocJointEleveEvenementVS();
-    for (uint32_t r : t->ListerParEvenement(n, g)) t->Supprimer(r);
-  }
-};
-
 // A school whose services of later subsystems are the doubles above.
 class TEcoleDossiers : public essai_structure::TEcoleEssai {
  public:
@@ -163,7 +153,6 @@ class TEcoleDossiers : public essai_structure::TEcoleEssai {
     InscrireDouble<IServiceReportPunition, TReportsPunitionEssai>(l, &*Base, &Journal);
     InscrireDouble<IServiceProgrammationPunition, TProgrammationsPunitionEssai>(l, &*Base,
                                                                                 &Journal);
-    InscrireDouble<IServiceDocJointEleve, TDocumentsEleveEssai>(l, &*Base, &Journal);
   }
 
   TBaseXiSco* B() { return &*Base; }

@@ -187,20 +187,33 @@ TEST_F(Dossiers, UneCascadeQuiEchoueDefaitToute) {
   EXPECT_TRUE(E.B()->XiSanction()->ArticleExiste(s));
 }
 
-TEST_F(Dossiers, SuppressionMetAJourSesDocumentsSeulementSIlEnA) {
+// The documents attached to the dossier alone go with it.
+TEST_F(Dossiers, SuppressionPrendLesDocumentsDuDossierSeul) {
   const uint32_t o = E.Objet(u"Fraude");
-  const uint32_t LSans = E.Dossier(o);
-  const uint32_t LAvec = E.Dossier(o);
-  TypeRelationDocJointEleveEvenementVS r;
-  r.GenreEvenementVS = GEVS_DossierVS;
-  r.NumeroEvenementVS = LAvec;
-  E.Refs.Creer(E.B()->XiRelationDocJointEleveEvenementVS(), r);
-  S->Supprimer(LSans);
-  EXPECT_TRUE(E.Journal.De("DocJoint").empty());
-  S->Supprimer(LAvec);
-  EXPECT_EQ(
-      E.Journal.De("DocJoint"),
-      std::vector<std::string>{"DocJoint.MAJSurSuppressionEvenementVS 0 " + std::to_string(LAvec)});
+  const uint32_t d = E.Dossier(o), LAutre = E.Dossier(o);
+  auto Document = [&](const char16_t* ALibelle) {
+    TypeDocJointEleve j;
+    j.NumeroEleve = E.Eleve();
+    j.LienExterne.NatureDocument = DJ_URL;
+    j.LienExterne.LibellePublie = ALibelle;
+    return E.Refs.Creer(E.B()->XiDocJointEleve(), j);
+  };
+  auto Relier = [&](uint32_t ADocument, uint32_t ADossier) {
+    TypeRelationDocJointEleveEvenementVS r;
+    r.NumeroDocJointEleve = ADocument;
+    r.GenreEvenementVS = GEVS_DossierVS;
+    r.NumeroEvenementVS = ADossier;
+    return E.Refs.Creer(E.B()->XiRelationDocJointEleveEvenementVS(), r);
+  };
+  const uint32_t LSeul = Document(u"rapport"), LPartage = Document(u"photo");
+  Relier(LSeul, d);
+  Relier(LPartage, d);
+  const uint32_t LGardee = Relier(LPartage, LAutre);
+  S->Supprimer(d);
+  EXPECT_FALSE(E.B()->XiDocJointEleve()->ArticleExiste(LSeul));
+  EXPECT_TRUE(E.B()->XiDocJointEleve()->ArticleExiste(LPartage));
+  EXPECT_EQ(E.B()->XiRelationDocJointEleveEvenementVS()->ListerParDocJoint(LPartage),
+            std::vector<uint32_t>{LGardee});
 }
 
 // --- Publication.

@@ -34,6 +34,13 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          e.NumeroGenreVS = AVariante ? 2 : 1;
          LRefs.Completer(b->XiConvocationVieScolaireEvenement(), ARecord);
        }},
+      {u"TServiceDocJointEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& d = *static_cast<TypeDocJointEleve*>(ARecord);
+         d.LienExterne.NatureDocument = DJ_URL;
+         d.LienExterne.LibellePublie = AVariante ? u"Bulletin" : u"Certificat";
+         LRefs.Completer(b->XiDocJointEleve(), ARecord);
+       }},
       {u"TServiceDossier",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
          auto& d = *static_cast<TypeDossier*>(ARecord);
