@@ -21,6 +21,7 @@
 #include "school/base/ServiceFichierExterne.h"
 #include "school/base/tests/ConfigurationFichierExterneEssai.h"
 #include "school/interfaces/life/ServiceSco_DocJointEleve.h"
+#include "school/interfaces/life/ServiceSco_DocJointEtablissement.h"
 #include "school/interfaces/life/ServiceSco_Dossier.h"
 #include "school/interfaces/settings/ServiceSco_FichierExterne.h"
 #include "school/life/LibellesDocuments.h"
@@ -145,6 +146,8 @@ inline IPtr<ITransactionBase> TTransactionDocumentsEssai::CreerTransaction() {
   return FBase->CreerTransaction(false);
 }
 
+constexpr uint32_t KGenrePhotos = 2;
+
 class DocumentsEleve : public essai::DossierEssai {
  protected:
   void SetUp() override {
@@ -152,8 +155,10 @@ class DocumentsEleve : public essai::DossierEssai {
     TSetupBaseXi::SetBaseTrans(B(), Trans.get());
     B()->XiFichierExterne()->SetInstanciateur(
         Nouveau<essai::TInstanciateurConfigurationFichierExterneEssai>(
-            CheminU("base"),
-            std::vector<essai::TGenreFichierExterneEssai>{{GFEX_DocJointEleve, u"DocJointEleve"}}));
+            CheminU("base"), std::vector<essai::TGenreFichierExterneEssai>{
+                                 {GFEX_DocJointEleve, u"DocJointEleve"},
+                                 {GFEX_DocJointEtablissement, u"DocJointEtablissement"},
+                                 {KGenrePhotos, u"Photos"}}));
     CreerServicesFichierExterne(&E.Proxies, B(), B()->XiFichierExterne(), nullptr);
     S = E.Service<IServiceDocJointEleve>();
     Eleve1 = E.Eleve();
@@ -375,6 +380,77 @@ TEST_F(DocumentsEleve, SuppressionDUnEvenementEtDUneRelation) {
   E.Service<IServiceDossier>()->Supprimer(d);
   EXPECT_FALSE(Td()->ArticleExiste(LDuDossier));
   EXPECT_FALSE(Existe(Fichier(Eleve1, "dossier.txt")));
+}
+
+// A link, or a file of the establishment's kind that no document holds:
+// never another document's file, a pupil's or a photo.
+TEST_F(DocumentsEleve, LiensDeLEtablissement) {
+  IPtr<IServiceDocJointEtablissement> se = E.Service<IServiceDocJointEtablissement>();
+  IPtr<IServiceFichierExterne> sf = ServiceRequis<IServiceFichierExterne>(B());
+  auto Fichier = [&](const UString& ANom, uint32_t AGenre) {
+    TFluxSerialisable f = Flux("x");
+    const TFluxSerialisable* p = &f;
+    uint32_t n = 0;
+    sf->CreerFichier(ANom, AGenre, p, n);
+    return n;
+  };
+  TFluxSerialisable f = Flux("menu");
+  const TFluxSerialisable* p = &f;
+  uint32_t LMenu = 0;
+  se->CreerPieceJointe(u"", u"menu.pdf", p, LMenu);
+  EXPECT_EQ(Lire("base/DocJointEtablissement/menu.pdf"), "menu");
+  EXPECT_EQ(B()->XiDocJointEtablissement()->Article(LMenu).LienExterne.AdressePhysique,
+            u"menu.pdf");
+  const uint32_t LEleve = Creer(Eleve1, u"bulletin.pdf", "privé");
+  const uint32_t LPhoto = Fichier(u"photo.jpg", KGenrePhotos);
+  const uint32_t LLibre = Fichier(u"libre.pdf", GFEX_DocJointEtablissement);
+  const struct {
+    const char* Cas;
+    TypeNatureLienExterne Nature;
+    uint32_t Fichier;
+    bool Accepte;
+  } KCas[] = {
+      {"un lien", DJ_URL, 0, true},
+      {"un lien qui nomme un fichier", DJ_URL, LPhoto, false},
+      {"une photo", DJ_Fichier, LPhoto, false},
+      {"le fichier d'un élève", DJ_Fichier, Td()->Article(LEleve).LienExterne.NumeroFichierExterne,
+       false},
+      {"le fichier d'un autre document", DJ_Fichier,
+       B()->XiDocJointEtablissement()->Article(LMenu).LienExterne.NumeroFichierExterne, false},
+      {"aucun fichier", DJ_Fichier, 0, false},
+      {"un fichier libre de l'établissement", DJ_Fichier, LLibre, true},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Cas);
+    TypeLienExterne l;
+    l.NatureDocument = c.Nature;
+    l.LibellePublie = U(c.Cas);
+    l.AdressePhysique = u"https://example.org/";
+    l.NumeroFichierExterne = c.Fichier;
+    const int LAvant = B()->XiDocJointEtablissement()->NbArticles();
+    uint32_t n = 99;
+    if (c.Accepte) {
+      se->Creer(l, n);
+      EXPECT_TRUE(B()->XiDocJointEtablissement()->ArticleExiste(n));
+    } else {
+      EXPECT_THROW(se->Creer(l, n), EArgumentInvalide);
+      EXPECT_EQ(n, 0u);
+      EXPECT_EQ(B()->XiDocJointEtablissement()->NbArticles(), LAvant);
+    }
+  }
+  // A link's label is no file name; a file's is checked.
+  uint32_t LLien = 0;
+  TypeLienExterne l;
+  l.NatureDocument = DJ_URL;
+  l.LibellePublie = u"site";
+  l.NumeroFichierExterne = 0;
+  se->Creer(l, LLien);
+  const auto LAvant = Fichiers();
+  se->ModifierLibellePublie(LLien, u"le site: https://example.org/");
+  EXPECT_EQ(Fichiers(), LAvant);
+  EXPECT_THROW(se->ModifierLibellePublie(LMenu, u"../menu.pdf"), EArgumentInvalide);
+  se->ModifierLibellePublie(LMenu, u"menu de juin.pdf");
+  EXPECT_EQ(Lire("base/DocJointEtablissement/menu de juin.pdf"), "menu");
 }
 
 }  // namespace essai_documents_eleve

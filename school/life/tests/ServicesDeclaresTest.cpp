@@ -41,6 +41,12 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          d.LienExterne.LibellePublie = AVariante ? u"Bulletin" : u"Certificat";
          LRefs.Completer(b->XiDocJointEleve(), ARecord);
        }},
+      {u"TServiceDocJointEtablissement",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& d = *static_cast<TypeDocJointEtablissement*>(ARecord);
+         d.LienExterne.NatureDocument = DJ_URL;
+         d.LienExterne.LibellePublie = AVariante ? u"Menu" : u"Règlement";
+       }},
       {u"TServiceDossier",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
          auto& d = *static_cast<TypeDossier*>(ARecord);
