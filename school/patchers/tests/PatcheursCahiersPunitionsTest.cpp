@@ -244,6 +244,7 @@ class TServicePunitionEssai : public TServiceEssaiVS2, public virtual IServicePu
   void ModifierRetenueMultiple(uint32_t p, bool v) override {
     Noter("Punition.ModifierRetenueMultiple " + T(p) + " " + T(v));
   }
+  void CreerSurModele(TypePunition&, bool, uint32_t, uint32_t& n) override { n = 0; }
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
                                    const TypeOptionOperationTableau&) override {
     return nullptr;
