@@ -735,7 +735,15 @@ uint32_t ObjetDossierPredefini(TBaseXiSco* ABase, const TObjetDossierPredefini& 
       }
       return n;
     }
-    s->Creer(p.Origine, p.Categorie, p.Libelle, p.DossierObligatoire, p.Couleur, false, n);
+    TypeObjetDossier r;
+    t->ValeursParDefaut(r);
+    r.OrigineCreation = p.Origine;
+    r.GenreCategorieDossier = p.Categorie;
+    r.Libelle = p.Libelle;
+    r.DossierObligatoire = p.DossierObligatoire;
+    r.Couleur = p.Couleur;
+    r.PublicationWeb = false;
+    s->Creer(r, n);
   } catch (...) {
     TracerEchecArticleInitial(t, static_cast<int64_t>(p.Origine),
                               MessageDe(std::current_exception(), u"?"));

@@ -358,7 +358,7 @@ struct TJournal {
 };
 
 class TServicesEssai : public TObjetInterfacable,
-                       public virtual IServiceDossier,
+                       public TNonApplicable_IServiceDossier,
                        public virtual IServiceEntete,
                        public virtual IServiceEleveFiliere,
                        public virtual IClasseDEleveSurAnnee {
@@ -367,6 +367,7 @@ class TServicesEssai : public TObjetInterfacable,
   TS_INTERFACES(IServiceDossier, IServiceEntete, IServiceEleveFiliere, IClasseDEleveSurAnnee)
   TServicesEssai(TBaseXiSco* ABase, TJournal* AJournal)
       : TObjetInterfacable(true), B(ABase), J(AJournal) {}
+  using TNonApplicable_IServiceDossier::CreerSurModele;
   void Modifier(uint32_t n, TypeDossier& r) override {
     J->Noter("Dossier.Modifier", n);
     B->XiDossier()->Modifier(n, r);

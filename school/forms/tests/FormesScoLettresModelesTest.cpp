@@ -43,17 +43,18 @@ class TEncodeurModeleOrientationAvant23
 
 // The services of the tests: creations go straight to the tables.
 class TServicesEssai : public TObjetInterfacable,
-                       public virtual IServiceLieuDossier,
+                       public TNonApplicable_IServiceLieuDossier,
                        public virtual IServiceModeleOrientation {
  public:
   TS_CLASSE(TServicesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceLieuDossier, IServiceModeleOrientation)
   explicit TServicesEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
-  void CreerSurModele(const TypeLieuDossier& l, uint32_t& n) override {
+  using TNonApplicable_IServiceLieuDossier::Creer;
+  void CreerSurModele(TypeLieuDossier& l, uint32_t& n) override {
     TypeLieuDossier r = l;
     n = B->XiLieuDossier()->CreerArticle(r);
   }
-  void ModifierSurModele(uint32_t n, const TypeLieuDossier& l) override {
+  void ModifierSurModele(uint32_t n, TypeLieuDossier& l) override {
     ++Modifications;
     TypeLieuDossier r;
     B->XiLieuDossier()->Lire(n, r);

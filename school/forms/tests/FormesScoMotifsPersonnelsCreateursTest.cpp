@@ -27,7 +27,7 @@ using namespace essai;
 // The services of the tests: each call noted, a call to the label Echec
 // raises.
 class TServicesCreateursEssai : public TObjetInterfacable,
-                                public virtual IServiceObjetDossier,
+                                public TNonApplicable_IServiceObjetDossier,
                                 public virtual IServiceCreationPersonnel,
                                 public virtual IServicePassageInfirmerie,
                                 public virtual IServiceRelationActeMedicalPassageInfirmerie,
@@ -38,25 +38,17 @@ class TServicesCreateursEssai : public TObjetInterfacable,
                 IServiceRelationActeMedicalPassageInfirmerie,
                 IServiceRelationSymptomeMedicalPassageInfirmerie)
   explicit TServicesCreateursEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
-  void Creer(const TypeOrigineCreationObjetDossier& o, const TypeGenreCategorieDossier& c,
-             const UString& l, bool AObligatoire, int32_t ACouleur, bool AWeb,
-             uint32_t& n) override {
-    Noter("Creer " + VersUtf8(l), l);
-    TypeObjetDossier r;
-    B->XiObjetDossier()->ValeursParDefaut(r);
-    r.OrigineCreation = o;
-    r.GenreCategorieDossier = c;
-    r.Libelle = l;
-    r.DossierObligatoire = AObligatoire;
-    r.Couleur = ACouleur;
-    r.PublicationWeb = AWeb;
+  void Creer(TypeObjetDossier& o, uint32_t& n) override {
+    Noter("Creer " + VersUtf8(o.Libelle), o.Libelle);
+    TypeObjetDossier r = o;
     n = B->XiObjetDossier()->CreerArticle(r);
   }
-  void Modifier(uint32_t n, const TypeObjetDossier& r) override {
+  void Modifier(uint32_t n, TypeObjetDossier& r) override {
     Noter("Modifier " + VersUtf8(r.Libelle), r.Libelle);
     TypeObjetDossier c = r;
     B->XiObjetDossier()->Modifier(n, c);
   }
+  using TNonApplicable_IServiceObjetDossier::Supprimer;
   void Creer(const UString& ANom, const UString& APrenom, uint32_t& n) override {
     Noter("Personnel " + VersUtf8(ANom), ANom);
     TypePersonnel r;

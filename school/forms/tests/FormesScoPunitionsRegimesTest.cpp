@@ -67,6 +67,11 @@ class TServicesEssai : public TObjetInterfacable,
     Appels.push_back("Supprimer " + std::to_string(n));
     B->XiPublicationSurInternet()->Supprimer(n);
   }
+  void CreerSurModele(TypePunition&, bool, uint32_t, uint32_t& n) override { n = 0; }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
+                                   const TypeOptionOperationTableau&) override {
+    return nullptr;
+  }
   void Modifier(uint32_t n, const TypePunition& r) override {
     Appels.push_back("Punition " + std::to_string(n));
     TypePunition c = r;

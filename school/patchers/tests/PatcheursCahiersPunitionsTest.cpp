@@ -225,6 +225,9 @@ class TServiceProgrammationPunitionEssai : public TServiceEssaiVS2,
                                    const TypeOptionOperationTableau&) override {
     return Tableau("ProgrammationPunition", B->XiProgrammationPunition(), l);
   }
+  void ModifierLieu(uint32_t n, uint32_t) override {
+    Noter("ProgrammationPunition.ModifierLieu " + T(n));
+  }
 };
 
 class TServicePunitionEssai : public TServiceEssaiVS2, public virtual IServicePunition {
@@ -241,6 +244,11 @@ class TServicePunitionEssai : public TServiceEssaiVS2, public virtual IServicePu
   }
   void ModifierRetenueMultiple(uint32_t p, bool v) override {
     Noter("Punition.ModifierRetenueMultiple " + T(p) + " " + T(v));
+  }
+  void CreerSurModele(TypePunition&, bool, uint32_t, uint32_t& n) override { n = 0; }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
+                                   const TypeOptionOperationTableau&) override {
+    return nullptr;
   }
 };
 

@@ -12,6 +12,7 @@
 #include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoCompetences.h"
+#include "school/model/grading/TablesScoConseils.h"
 #include "school/model/grading/TablesScoLivretScolaire.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
@@ -110,6 +111,13 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          e.Nom = u"BREVET" + U(std::to_string(++LRang));
          i.NumeroEleve = r.Creer(b->XiEleve(), e);
          (void)AVariante;
+       }},
+      {u"TServiceConvocationConseil",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& c = *static_cast<TypeConvocationConseil*>(ARecord);
+         c.NumeroConseil = AVariante ? 2 : 1;
+         c.GenreConvoque = AVariante ? GCC_Responsable : GCC_Eleve;
+         c.NumeroConvoque = AVariante ? 4 : 3;
        }},
   };
   return LCas;

@@ -1,0 +1,384 @@
+// The documents attached to pupils (IServiceDocJointEleve), each a file kept
+// beside the base (kind 13, "<pupil's Ident>\<label>") and attached to any
+// number of the pupil's school-life events. The label is one plain name,
+// checked before anything is written. A document is created, renamed and
+// deleted with its file in one transaction: a rollback leaves neither a
+// record without its file nor a file without its record (the external-files
+// service undoes its files with the transaction). An event that does not
+// exist is created from the document for a dossier and a punishment; the
+// other kinds need their event. Main thread only.
+#include <cstdint>
+#include <vector>
+
+#include "database/IndexXi.h"
+#include "database/PorteeTransaction.h"
+#include "database/ServiceBaseXi.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/ServicesAssociation.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/life/ServiceSco_DocJointEleve.h"
+#include "school/interfaces/life/ServiceSco_Dossier.h"
+#include "school/interfaces/life/ServiceSco_Punition.h"
+#include "school/interfaces/settings/ServiceSco_FichierExterne.h"
+#include "school/life/LibellesDocuments.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TablesScoDossiersEleves.h"
+#include "school/model/life/TablesScoPunitions.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "service/base/ResultatBase.h"
+#include "service/base/ServiceBase.h"
+
+namespace tessaron {
+
+namespace service_doc_joint_eleve {
+
+constexpr uint32_t KGenreFichierDocJointEleve = 13;
+
+TXiClientServeur_* DocumentsEleve(TBaseXiSco* b) {
+  return b->XiDocJointEleve();
+}
+TXiClientServeur_* ElevesDesDocuments(TBaseXiSco* b) {
+  return b->XiEleve();
+}
+TXiClientServeur_* RelationsDocuments(TBaseXiSco* b) {
+  return b->XiRelationDocJointEleveEvenementVS();
+}
+TXiClientServeur_* DossiersDesDocuments(TBaseXiSco* b) {
+  return b->XiDossier();
+}
+TXiClientServeur_* PunitionsDesDocuments(TBaseXiSco* b) {
+  return b->XiPunition();
+}
+TXiClientServeur_* SanctionsDesDocuments(TBaseXiSco* b) {
+  return b->XiSanction();
+}
+
+// The file's name relative to the kind's folder, the label checked.
+UString NomRelatif(TBaseXiSco* B, uint32_t AEleve, UStringView ALibelle) {
+  ControlerLibelleDocument(ALibelle);
+  TCustomXi::VerifierArticleExiste(B->XiEleve(), AEleve, false);
+  return NomRelatifDocument(B->XiEleve()->GetIdent(AEleve), ALibelle);
+}
+
+// The first object in the order (category, label).
+uint32_t PremierObjetDossier(TBaseXiSco* B) {
+  TXiObjetDossier* t = B->XiObjetDossier();
+  for (uint8_t c = CD_Comportement; c <= CD_Aucun; ++c) {
+    const std::vector<uint32_t> l =
+        t->ListerParCategorie(static_cast<TypeGenreCategorieDossier>(c));
+    if (!l.empty()) return l.front();
+  }
+  return 0;
+}
+
+// A dossier of the document's pupil, dated on the document.
+uint32_t CreerDossierDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D) {
+  TypeDossier d;
+  B->XiDossier()->ValeursParDefaut(d);
+  d.NumeroEleve = D.NumeroEleve;
+  d.DateDossier = D.DateCreation;
+  d.NumeroObjetDossier = PremierObjetDossier(B);
+  uint32_t n = 0;
+  ServiceRequis<IServiceDossier>(B)->CreerSurModele(d, n);
+  return n;
+}
+
+// The first punishment nature by label, 0 for none.
+uint32_t PremiereNaturePunition(TBaseXiSco* B) {
+  TXiNaturePunition* t = B->XiNaturePunition();
+  uint32_t r = 0;
+  for (uint32_t n : t->GetNumerosArticles())
+    if (r == 0 || t->Article(n).Libelle < t->Article(r).Libelle) r = n;
+  return r;
+}
+
+// A punishment of the document's pupil, dated on the document, of the first
+// nature by label, asked by the first teacher by name.
+uint32_t CreerPunitionDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D) {
+  TypePunition p;
+  B->XiPunition()->ValeursParDefaut(p);
+  p.NumeroEleve = D.NumeroEleve;
+  p.DateDemande = D.DateCreation;
+  p.NumeroNaturePunition = PremiereNaturePunition(B);
+  const uint32_t LProfesseur = B->XiProfesseur()->IndexNomPrenom()->NumeroDeRang(1);
+  uint32_t n = 0;
+  ServiceRequis<IServicePunition>(B)->CreerSurModele(p, false, LProfesseur, n);
+  return n;
+}
+
+using TCreationEvenement = uint32_t (*)(TBaseXiSco*, const TypeDocJointEleve&);
+
+struct TGenreEvenement {
+  TypeGenreEvenementVS Genre;
+  TXiClientServeur_* (*Table)(TBaseXiSco*);
+  TCreationEvenement Creer;  // nil: the event must exist
+};
+
+// A document, with its file.
+class TMethodesDocJointEleve : public TObjetInterfacable,
+                               public TNonApplicable_IServiceDocJointEleve {
+ public:
+  TS_CLASSE(TMethodesDocJointEleve, TObjetInterfacable)
+  TS_INTERFACES(IServiceDocJointEleve)
+  explicit TMethodesDocJointEleve(TBaseXiSco* ABase) : TObjetInterfacable(true), FBase(ABase) {}
+
+  void CreerPieceJointe(const UString& AAdressePhysique, const UString& ALibellePublie,
+                        const TFluxSerialisable*& AStream, uint32_t ANumeroEleve,
+                        const TypeGenreProprietaireDocJointEleve& AGenreProprietaire,
+                        uint32_t ANumeroProprietaire, TDateTime ADateCreation,
+                        uint32_t& ANumeroCree) override;
+  void Modifier(uint32_t ANumeroDocJointEleve, const UString& AAdressePhysique,
+                const TFluxSerialisable*& AStream) override;
+  void ModifierLibellePublie(uint32_t ANumeroDocJointEleve, const UString& ALibellePublie) override;
+  void MAJSurSuppressionEvenementVS(const TypeGenreEvenementVS& AGenreEvenementVS,
+                                    uint32_t ANumeroEvenementVS) override;
+  void MAJSurSuppressionRelationDocJointEvenementVS(uint32_t ANumeroRelation) override;
+  void Supprimer(uint32_t ANumeroDocJointEleve) override;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableau,
+                                   const TypeOptionOperationTableau& AOption) override;
+
+  void CreerPJDossierVS(const UString& AAdressePhysique, const UString& ALibellePublie,
+                        const TFluxSerialisable*& AStream, uint32_t ANumeroEleve,
+                        const TypeGenreProprietaireDocJointEleve& AGenreProprietaire,
+                        uint32_t ANumeroProprietaire, uint32_t& ANumeroDossier,
+                        TDateTime ADateCreation, uint32_t& ANumeroCree) override {
+    CreerPJ(KDossier, AAdressePhysique, ALibellePublie, AStream, ANumeroEleve, AGenreProprietaire,
+            ANumeroProprietaire, ANumeroDossier, ADateCreation, ANumeroCree);
+  }
+  void AjouterRelationDocJointDossierVS(uint32_t ANumeroDocJointEleve, uint32_t& ANumeroDossier,
+                                        uint32_t& ANumeroCree) override {
+    AjouterRelation(KDossier, ANumeroDocJointEleve, ANumeroDossier, ANumeroCree);
+  }
+  void CreerPJPunition(const UString& AAdressePhysique, const UString& ALibellePublie,
+                       const TFluxSerialisable*& AStream, uint32_t ANumeroEleve,
+                       const TypeGenreProprietaireDocJointEleve& AGenreProprietaire,
+                       uint32_t ANumeroProprietaire, uint32_t& ANumeroPunition,
+                       TDateTime ADateCreation, uint32_t& ANumeroCree) override {
+    CreerPJ(KPunition, AAdressePhysique, ALibellePublie, AStream, ANumeroEleve, AGenreProprietaire,
+            ANumeroProprietaire, ANumeroPunition, ADateCreation, ANumeroCree);
+  }
+  void AjouterRelationDocJointPunition(uint32_t ANumeroDocJointEleve, uint32_t& ANumeroPunition,
+                                       uint32_t& ANumeroCree) override {
+    AjouterRelation(KPunition, ANumeroDocJointEleve, ANumeroPunition, ANumeroCree);
+  }
+  void CreerPJSanction(const UString& AAdressePhysique, const UString& ALibellePublie,
+                       const TFluxSerialisable*& AStream, uint32_t ANumeroEleve,
+                       const TypeGenreProprietaireDocJointEleve& AGenreProprietaire,
+                       uint32_t ANumeroProprietaire, uint32_t& ANumeroSanction,
+                       TDateTime ADateCreation, uint32_t& ANumeroCree) override {
+    CreerPJ(KSanction, AAdressePhysique, ALibellePublie, AStream, ANumeroEleve, AGenreProprietaire,
+            ANumeroProprietaire, ANumeroSanction, ADateCreation, ANumeroCree);
+  }
+  void AjouterRelationDocJointSanction(uint32_t ANumeroDocJointEleve, uint32_t& ANumeroSanction,
+                                       uint32_t& ANumeroCree) override {
+    AjouterRelation(KSanction, ANumeroDocJointEleve, ANumeroSanction, ANumeroCree);
+  }
+
+ private:
+  static constexpr TGenreEvenement KDossier{GEVS_DossierVS, &DossiersDesDocuments,
+                                            &CreerDossierDuDocument};
+  static constexpr TGenreEvenement KPunition{GEVS_Punition, &PunitionsDesDocuments,
+                                             &CreerPunitionDuDocument};
+  static constexpr TGenreEvenement KSanction{GEVS_Sanction, &SanctionsDesDocuments, nullptr};
+
+  IPtr<IServiceDocJointEleve> Service() { return ServiceRequis<IServiceDocJointEleve>(FBase); }
+  IPtr<IServiceFichierExterne> Fichiers() { return ServiceRequis<IServiceFichierExterne>(FBase); }
+  void CreerPJ(const TGenreEvenement& AGenre, const UString& AAdressePhysique,
+               const UString& ALibellePublie, const TFluxSerialisable*& AStream,
+               uint32_t ANumeroEleve, const TypeGenreProprietaireDocJointEleve& AGenreProprietaire,
+               uint32_t ANumeroProprietaire, uint32_t& AEvenement, TDateTime ADateCreation,
+               uint32_t& ANumeroCree);
+  void AjouterRelation(const TGenreEvenement& AGenre, uint32_t ADocument, uint32_t& AEvenement,
+                       uint32_t& ANumeroCree);
+
+  TBaseXiSco* FBase;
+};
+
+// In a transaction: a refused record takes the file back with it.
+void TMethodesDocJointEleve::CreerPieceJointe(
+    const UString& AAdressePhysique, const UString& ALibellePublie,
+    const TFluxSerialisable*& AStream, uint32_t ANumeroEleve,
+    const TypeGenreProprietaireDocJointEleve& AGenreProprietaire, uint32_t ANumeroProprietaire,
+    TDateTime ADateCreation, uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  const UString LNom = NomRelatif(FBase, ANumeroEleve, ALibellePublie);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  TypeDocJointEleve d;
+  FBase->XiDocJointEleve()->ValeursParDefaut(d);
+  uint32_t LFichier = 0;
+  Fichiers()->CreerFichier(LNom, KGenreFichierDocJointEleve, AStream, LFichier);
+  d.LienExterne.Initialiser();
+  d.LienExterne.NatureDocument = DJ_Fichier;
+  d.LienExterne.AdressePhysique = AAdressePhysique;
+  d.LienExterne.LibellePublie = ALibellePublie;
+  d.LienExterne.NumeroFichierExterne = LFichier;
+  d.NumeroEleve = ANumeroEleve;
+  d.GenreProprietaire = AGenreProprietaire;
+  d.NumeroProprietaire = ANumeroProprietaire;
+  d.DateCreation = ADateCreation;
+  const uint32_t n = FBase->XiDocJointEleve()->CreerArticle(d);
+  LPortee.Valider();
+  ANumeroCree = n;
+}
+
+void TMethodesDocJointEleve::CreerPJ(const TGenreEvenement& AGenre, const UString& AAdressePhysique,
+                                     const UString& ALibellePublie,
+                                     const TFluxSerialisable*& AStream, uint32_t ANumeroEleve,
+                                     const TypeGenreProprietaireDocJointEleve& AGenreProprietaire,
+                                     uint32_t ANumeroProprietaire, uint32_t& AEvenement,
+                                     TDateTime ADateCreation, uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  uint32_t LDocument = 0;
+  Service()->CreerPieceJointe(AAdressePhysique, ALibellePublie, AStream, ANumeroEleve,
+                              AGenreProprietaire, ANumeroProprietaire, ADateCreation, LDocument);
+  uint32_t LRelation = 0;
+  AjouterRelation(AGenre, LDocument, AEvenement, LRelation);
+  LPortee.Valider();
+  ANumeroCree = LDocument;
+}
+
+// A missing document does nothing (0 made); a missing event is made from the
+// document when its kind allows.
+void TMethodesDocJointEleve::AjouterRelation(const TGenreEvenement& AGenre, uint32_t ADocument,
+                                             uint32_t& AEvenement, uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  TypeDocJointEleve d;
+  if (!FBase->XiDocJointEleve()->Lire(ADocument, d)) return;
+  TXiClientServeur_* LTable = AGenre.Table(FBase);
+  if (!LTable->ArticleExiste(AEvenement)) {
+    if (!AGenre.Creer) TCustomXi::VerifierArticleExiste(LTable, AEvenement, false);
+    AEvenement = AGenre.Creer(FBase, d);
+  }
+  TypeRelationDocJointEleveEvenementVS r;
+  FBase->XiRelationDocJointEleveEvenementVS()->ValeursParDefaut(r);
+  r.NumeroDocJointEleve = ADocument;
+  r.GenreEvenementVS = AGenre.Genre;
+  r.NumeroEvenementVS = AEvenement;
+  ANumeroCree = FBase->XiRelationDocJointEleveEvenementVS()->CreerArticle(r);
+}
+
+// The content replaced, its size and digest recorded again; the name kept.
+void TMethodesDocJointEleve::Modifier(uint32_t ANumeroDocJointEleve,
+                                      const UString& AAdressePhysique,
+                                      const TFluxSerialisable*& AStream) {
+  TXiDocJointEleve* t = FBase->XiDocJointEleve();
+  TypeDocJointEleve d;
+  t->LireExistant(ANumeroDocJointEleve, d);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  Fichiers()->ModifierFichier(d.LienExterne.NumeroFichierExterne, AStream, false);
+  d.LienExterne.AdressePhysique = AAdressePhysique;
+  t->Modifier(ANumeroDocJointEleve, d);
+  LPortee.Valider();
+}
+
+// The label and the file's name together: a refused rename takes the label
+// back.
+void TMethodesDocJointEleve::ModifierLibellePublie(uint32_t ANumeroDocJointEleve,
+                                                   const UString& ALibellePublie) {
+  TXiDocJointEleve* t = FBase->XiDocJointEleve();
+  TServiceBase::ControlerArticleModifiable(t, ANumeroDocJointEleve);
+  TypeDocJointEleve d;
+  t->LireExistant(ANumeroDocJointEleve, d);
+  const UString LNom = NomRelatif(FBase, d.NumeroEleve, ALibellePublie);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  d.LienExterne.LibellePublie = ALibellePublie;
+  t->Modifier(ANumeroDocJointEleve, d);
+  Fichiers()->ModifierNomFichier(d.LienExterne.NumeroFichierExterne, LNom, true);
+  LPortee.Valider();
+}
+
+// A missing document: nothing. Its relations, its record, then its file.
+void TMethodesDocJointEleve::Supprimer(uint32_t ANumeroDocJointEleve) {
+  TypeDocJointEleve d;
+  if (!FBase->XiDocJointEleve()->Lire(ANumeroDocJointEleve, d)) return;
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  TXiRelationDocJointEleveEvenementVS* tr = FBase->XiRelationDocJointEleveEvenementVS();
+  for (uint32_t r : tr->ListerParDocJoint(ANumeroDocJointEleve)) tr->Supprimer(r);
+  FBase->XiDocJointEleve()->Supprimer(ANumeroDocJointEleve);
+  if (d.LienExterne.NumeroFichierExterne != 0)
+    Fichiers()->SupprimerFichier(d.LienExterne.NumeroFichierExterne, true);
+  LPortee.Valider();
+}
+
+IPtr<IResultat> TMethodesDocJointEleve::SupprimerTableau(
+    std::span<const uint32_t> ATableau, const TypeOptionOperationTableau& AOption) {
+  IPtr<IServiceDocJointEleve> s = Service();
+  IPtr<IResultat> LResultat = CreerResultatSuppressionTableauPartielle(0);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  IPtr<IResultat> r = ExecuterSurTableau(
+      LResultat, FBase->XiDocJointEleve(), ATableau, AOption,
+      [&](uint32_t n) {
+        TPorteeTransaction LElement(FBase, 0, TypeRepliTransaction::Tables);
+        s->Supprimer(n);
+        LElement.Valider();
+      },
+      true);
+  LPortee.Valider();
+  return r;
+}
+
+// A document attached to this event alone goes; the others lose the
+// relation.
+void TMethodesDocJointEleve::MAJSurSuppressionEvenementVS(
+    const TypeGenreEvenementVS& AGenreEvenementVS, uint32_t ANumeroEvenementVS) {
+  TXiRelationDocJointEleveEvenementVS* tr = FBase->XiRelationDocJointEleveEvenementVS();
+  IPtr<IServiceDocJointEleve> s = Service();
+  for (uint32_t r : tr->ListerParEvenement(ANumeroEvenementVS, AGenreEvenementVS)) {
+    if (!tr->ArticleExiste(r)) continue;
+    const uint32_t LDocument = tr->Article(r).NumeroDocJointEleve;
+    if (tr->ListerParDocJoint(LDocument).size() == 1)
+      s->Supprimer(LDocument);
+    else
+      tr->Supprimer(r);
+  }
+}
+
+// The relation goes; its document too when no relation of that kind is
+// left.
+void TMethodesDocJointEleve::MAJSurSuppressionRelationDocJointEvenementVS(
+    uint32_t ANumeroRelation) {
+  TXiRelationDocJointEleveEvenementVS* tr = FBase->XiRelationDocJointEleveEvenementVS();
+  TypeRelationDocJointEleveEvenementVS r;
+  if (!tr->Lire(ANumeroRelation, r)) return;
+  tr->Supprimer(ANumeroRelation);
+  if (tr->ListerParDocJointEtGenre(r.NumeroDocJointEleve, r.GenreEvenementVS).empty())
+    Service()->Supprimer(r.NumeroDocJointEleve);
+}
+
+}  // namespace service_doc_joint_eleve
+
+const TDeclarationService& DeclarationServiceDocJointEleve() {
+  using namespace service_doc_joint_eleve;
+  // The numbers of other tables, bound for a remote caller.
+  std::vector<TLienDeclare> LLiens;
+  for (const char16_t* m :
+       {u"CreerPieceJointe", u"CreerPJDossierVS", u"CreerPJPunition", u"CreerPJSanction"})
+    LLiens.push_back({m, u"ANumeroEleve", &ElevesDesDocuments});
+  for (const char16_t* m : {u"CreerPJDossierVS", u"AjouterRelationDocJointDossierVS"})
+    LLiens.push_back({m, u"ANumeroDossier", &DossiersDesDocuments});
+  for (const char16_t* m : {u"CreerPJPunition", u"AjouterRelationDocJointPunition"})
+    LLiens.push_back({m, u"ANumeroPunition", &PunitionsDesDocuments});
+  for (const char16_t* m : {u"CreerPJSanction", u"AjouterRelationDocJointSanction"})
+    LLiens.push_back({m, u"ANumeroSanction", &SanctionsDesDocuments});
+  for (const char16_t* m : {u"AjouterRelationDocJointDossierVS", u"AjouterRelationDocJointPunition",
+                            u"AjouterRelationDocJointSanction"})
+    LLiens.push_back({m, u"ANumeroCree", &RelationsDocuments});
+  LLiens.push_back({u"MAJSurSuppressionRelationDocJointEvenementVS",
+                    u"ANumeroRelationDocJointEleveEvenementVS", &RelationsDocuments});
+  static const TDeclarationService d{
+      .Nom = u"TServiceDocJointEleve",
+      .Interface = IServiceDocJointEleve::IID,
+      .Table = &DocumentsEleve,
+      .Liens = std::move(LLiens),
+      .LiensGenre = {{u"MAJSurSuppressionEvenementVS", u"ANumeroEvenementVS", u"AGenreEvenementVS",
+                      &InfoType<TypeGenreEvenementVS>}},
+      .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
+        return Nouveau<TMethodesDocJointEleve>(b);
+      },
+  };
+  return d;
+}
+TS_DECLARER_SERVICE(DeclarationServiceDocJointEleve);
+
+}  // namespace tessaron

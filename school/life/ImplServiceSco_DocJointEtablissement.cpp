@@ -1,0 +1,126 @@
+// The establishment's documents (IServiceDocJointEtablissement): a link, or
+// a file kept beside the base (kind 7) named by its label, one plain name
+// checked before anything is written. A link given whole is a web link
+// (DJ_URL, no file) or names a kind-7 file that no establishment document
+// holds yet: a client cannot reach another document's file, a pupil's or a
+// photo. The deletions (news and agenda attachments) are not carried out
+// here yet. Main thread only.
+#include <cstdint>
+
+#include "database/PorteeTransaction.h"
+#include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ChainesRessources.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/ConfigurationFichierExterne.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/life/ServiceSco_DocJointEtablissement.h"
+#include "school/interfaces/settings/ServiceSco_FichierExterne.h"
+#include "school/life/LibellesDocuments.h"
+#include "school/model/life/TablesScoDossiersEleves.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
+#include "service/base/ServiceBase.h"
+
+namespace tessaron {
+
+namespace service_doc_joint_etablissement {
+
+TS_RESOURCESTRING(RS_LienEtablissementInvalide,
+                  u"Le document de l'établissement ne peut désigner que son propre fichier");
+
+TXiClientServeur_* DocumentsEtablissement(TBaseXiSco* b) {
+  return b->XiDocJointEtablissement();
+}
+
+// A link, or a kind-7 file that no establishment document holds.
+void ControlerLien(TBaseXiSco* B, const TypeLienExterne& ALien) {
+  if (ALien.NatureDocument == DJ_URL && ALien.NumeroFichierExterne == 0) return;
+  const uint32_t f = ALien.NumeroFichierExterne;
+  TXiFichierExterne* tf = B->XiFichierExterne();
+  bool LValide = ALien.NatureDocument == DJ_Fichier && f != 0 && tf->ArticleExiste(f) &&
+                 tf->Article(f).Genre == GFEX_DocJointEtablissement;
+  TXiDocJointEtablissement* t = B->XiDocJointEtablissement();
+  if (LValide)
+    for (uint32_t n : t->GetNumerosArticles())
+      if (t->Article(n).LienExterne.NumeroFichierExterne == f) LValide = false;
+  if (!LValide) throw EArgumentInvalide(Charger(RS_LienEtablissementInvalide));
+}
+
+class TMethodesDocJointEtablissement : public TObjetInterfacable,
+                                       public TNonApplicable_IServiceDocJointEtablissement {
+ public:
+  TS_CLASSE(TMethodesDocJointEtablissement, TObjetInterfacable)
+  TS_INTERFACES(IServiceDocJointEtablissement)
+  explicit TMethodesDocJointEtablissement(TBaseXiSco* ABase)
+      : TObjetInterfacable(true), FBase(ABase) {}
+
+  void Creer(const TypeLienExterne& ALienExterne, uint32_t& ANumeroCree) override {
+    ANumeroCree = 0;
+    ControlerLien(FBase, ALienExterne);
+    TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+    TypeDocJointEtablissement d;
+    FBase->XiDocJointEtablissement()->ValeursParDefaut(d);
+    d.LienExterne = ALienExterne;
+    const uint32_t n = FBase->XiDocJointEtablissement()->CreerArticle(d);
+    LPortee.Valider();
+    ANumeroCree = n;
+  }
+
+  void CreerPieceJointe(const UString& AAdressePhysique, const UString& ALibellePublie,
+                        const TFluxSerialisable*& AStream, uint32_t& ANumeroCree) override {
+    ANumeroCree = 0;
+    ControlerLibelleDocument(ALibellePublie);
+    TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+    TypeLienExterne l;
+    l.Initialiser();
+    ServiceRequis<IServiceFichierExterne>(FBase)->CreerFichier(
+        ALibellePublie, GFEX_DocJointEtablissement, AStream, l.NumeroFichierExterne);
+    l.LibellePublie = ALibellePublie;
+    l.AdressePhysique = AAdressePhysique.empty() ? ALibellePublie : AAdressePhysique;
+    uint32_t n = 0;
+    ServiceRequis<IServiceDocJointEtablissement>(FBase)->Creer(l, n);
+    LPortee.Valider();
+    ANumeroCree = n;
+  }
+
+  void ModifierLibellePublie(uint32_t ANumero, const UString& ALibellePublie) override {
+    TXiDocJointEtablissement* t = FBase->XiDocJointEtablissement();
+    TypeDocJointEtablissement d;
+    t->LireExistant(ANumero, d);
+    if (d.LienExterne.NatureDocument == DJ_Fichier) ControlerLibelleDocument(ALibellePublie);
+    TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+    TServiceBase::ControlerArticleModifiable(t, ANumero);
+    d.LienExterne.LibellePublie = ALibellePublie;
+    t->Modifier(ANumero, d);
+    if (d.LienExterne.NatureDocument == DJ_Fichier)
+      ServiceRequis<IServiceFichierExterne>(FBase)->ModifierNomFichier(
+          d.LienExterne.NumeroFichierExterne, ALibellePublie, true);
+    LPortee.Valider();
+  }
+
+ private:
+  TBaseXiSco* FBase;
+};
+
+}  // namespace service_doc_joint_etablissement
+
+const TDeclarationService& DeclarationServiceDocJointEtablissement() {
+  using namespace service_doc_joint_etablissement;
+  static const TDeclarationService d{
+      .Nom = u"TServiceDocJointEtablissement",
+      .Interface = IServiceDocJointEtablissement::IID,
+      .Table = &DocumentsEtablissement,
+      .Liens = {{.Methode = u"Creer",
+                 .Parametre = u"ALienExterne.NumeroFichierExterne",
+                 .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
+                   return b->XiFichierExterne();
+                 }}},
+      .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
+        return Nouveau<TMethodesDocJointEtablissement>(b);
+      },
+  };
+  return d;
+}
+TS_DECLARER_SERVICE(DeclarationServiceDocJointEtablissement);
+
+}  // namespace tessaron

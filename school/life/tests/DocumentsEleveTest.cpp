@@ -1,0 +1,457 @@
+// The pupils' documents over real files: a label is one plain name, refused
+// before anything is written; the file lies in its pupil's folder; a
+// document whose record is refused leaves no file; the same label twice for
+// one pupil is refused without touching the first file; a rename keeps the
+// bytes and a file changed by hand is caught; the events made for a
+// document, the relations, and the deletions that follow an event's.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "database/I_TransactionBase.h"
+#include "database/ServiceBaseXi.h"
+#include "database/TransactionBaseXi.h"
+#include "essais/DossierEssai.h"
+#include "essais/RefusEssai.h"
+#include "school/base/ConfigurationFichierExterne.h"
+#include "school/base/ServiceFichierExterne.h"
+#include "school/base/tests/ConfigurationFichierExterneEssai.h"
+#include "school/interfaces/life/ServiceSco_DocJointEleve.h"
+#include "school/interfaces/life/ServiceSco_DocJointEtablissement.h"
+#include "school/interfaces/life/ServiceSco_Dossier.h"
+#include "school/interfaces/settings/ServiceSco_FichierExterne.h"
+#include "school/life/LibellesDocuments.h"
+#include "school/life/tests/DossiersEssai.h"
+#include "school/model/people/TableSco_Authentifiant.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
+
+namespace tessaron {
+namespace essai_documents_eleve {
+
+namespace fs = std::filesystem;
+using essai::Refus;
+using essai_dossiers::TEcoleDossiers;
+
+TEST(LibellesDocuments, UnNomSimpleSeulement) {
+  const struct {
+    const char16_t* Libelle;
+    bool Valide;
+  } KCas[] = {
+      {u"Bulletin.pdf", true},
+      {u"certificat médical", true},
+      {u"..pdf", true},
+      {u"a..b", true},
+      {u"", false},
+      {u".", false},
+      {u"..", false},
+      {u"a/b", false},
+      {u"a\\b", false},
+      {u"C:x", false},
+      {u"/etc", false},
+      {u"a\u0001b", false},
+      {u"fin\n", false},
+      {u"\u007F", false},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(VersUtf8(c.Libelle));
+    EXPECT_EQ(EstLibelleDocumentValide(c.Libelle), c.Valide);
+    if (c.Valide)
+      EXPECT_EQ(NomRelatifDocument(1234, c.Libelle), u"1234\\" + UString(c.Libelle));
+    else
+      EXPECT_THROW(NomRelatifDocument(1234, c.Libelle), EArgumentInvalide);
+  }
+}
+
+// A stored form whose nested transactions open a level on every table and
+// hold the data attached to them (the external files' journal): a rollback
+// undoes both, the files first.
+class TBaseTransDocumentsEssai;
+
+class TTransactionDocumentsEssai : public TObjetInterfacable, public virtual ITransactionBase {
+ public:
+  TS_CLASSE(TTransactionDocumentsEssai, TObjetInterfacable)
+  TS_INTERFACES(ITransactionBase)
+  TTransactionDocumentsEssai(TBaseTransDocumentsEssai* ABase, IPtr<ITransactionBase> AParente,
+                             int32_t ANiveau)
+      : TObjetInterfacable(true), FBase(ABase), FParente(std::move(AParente)), FNiveau(ANiveau) {}
+  int32_t Niveau() override { return FNiveau; }
+  void Rollback() override;
+  void Commit() override;
+  IPtr<ITransactionBase> CreerTransaction() override;
+  void AjouterInfosSupplementaires(
+      std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> AInfos) override {
+    for (auto& i : AInfos) FInfos.push_back(std::move(i));
+  }
+  TInfosTransactionSupplementaire* GetInfosSupplementaire(const UString& ANom) override {
+    for (auto& i : FInfos)
+      if (i->Nom() == ANom) return i.get();
+    return nullptr;
+  }
+  IPtr<ITransactionBase> TransactionParente() override { return FParente; }
+  bool EnSimulation() override { return false; }
+
+  TypeTransactionBaseXi FTables;
+
+ private:
+  TBaseTransDocumentsEssai* FBase;
+  IPtr<ITransactionBase> FParente;
+  int32_t FNiveau;
+  std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> FInfos;
+};
+
+class TBaseTransDocumentsEssai : public TObjetInterfacable, public virtual IBaseTrans {
+ public:
+  TS_CLASSE(TBaseTransDocumentsEssai, TObjetInterfacable)
+  TS_INTERFACES(IBaseTrans)
+  explicit TBaseTransDocumentsEssai(TBaseXi* ABase) : TObjetInterfacable(true), FBaseXi(ABase) {}
+  IPtr<ITransactionBase> CreerTransaction(bool) override {
+    auto t = Nouveau<TTransactionDocumentsEssai>(this, FCourante,
+                                                 FCourante ? FCourante->Niveau() + 1 : 1);
+    TSetupBaseXi::DebuterTransaction(FBaseXi, t->FTables);
+    FCourante = IPtr<ITransactionBase>(t.get());
+    return FCourante;
+  }
+  IPtr<ITransactionBase> GetTransactionCourante() override { return FCourante; }
+  bool SetTransactionCourante(const IPtr<ITransactionBase>& ATransaction) override {
+    FCourante = ATransaction;
+    return true;
+  }
+  bool ModificationsSimulees() override { return false; }
+  TGestionnaireInvocateursMultiples* GetGestionnaireEvenements() override { return nullptr; }
+
+ private:
+  TBaseXi* FBaseXi;
+  IPtr<ITransactionBase> FCourante;
+};
+
+inline void TTransactionDocumentsEssai::Rollback() {
+  for (auto i = FInfos.rbegin(); i != FInfos.rend(); ++i) (*i)->Rollback(false);
+  FInfos.clear();
+  FTables.Rollback();
+  FBase->SetTransactionCourante(FParente);
+}
+
+inline void TTransactionDocumentsEssai::Commit() {
+  for (auto& i : FInfos) i->Commit();
+  FInfos.clear();
+  FTables.Commit();
+  FBase->SetTransactionCourante(FParente);
+}
+
+inline IPtr<ITransactionBase> TTransactionDocumentsEssai::CreerTransaction() {
+  return FBase->CreerTransaction(false);
+}
+
+constexpr uint32_t KGenrePhotos = 2;
+
+class DocumentsEleve : public essai::DossierEssai {
+ protected:
+  void SetUp() override {
+    essai::DossierEssai::SetUp();
+    TSetupBaseXi::SetBaseTrans(B(), Trans.get());
+    B()->XiFichierExterne()->SetInstanciateur(
+        Nouveau<essai::TInstanciateurConfigurationFichierExterneEssai>(
+            CheminU("base"), std::vector<essai::TGenreFichierExterneEssai>{
+                                 {GFEX_DocJointEleve, u"DocJointEleve"},
+                                 {GFEX_DocJointEtablissement, u"DocJointEtablissement"},
+                                 {KGenrePhotos, u"Photos"}}));
+    CreerServicesFichierExterne(&E.Proxies, B(), B()->XiFichierExterne(), nullptr);
+    S = E.Service<IServiceDocJointEleve>();
+    Eleve1 = E.Eleve();
+    TypeEleve e = B()->XiEleve()->Article(Eleve1);
+    e.Nom = u"SECOND";
+    e.NumeroAuthentifiant = E.Refs.Creer(B()->XiAuthentifiant(), TypeAuthentifiant{});
+    e.NumeroAuthentifiantENT = E.Refs.Creer(B()->XiAuthentifiant(), TypeAuthentifiant{});
+    Eleve2 = B()->XiEleve()->CreerArticle(e);
+  }
+  void TearDown() override {
+    S = nullptr;
+    TSetupBaseXi::SetBaseTrans(B(), nullptr);
+    essai::DossierEssai::TearDown();
+  }
+  TBaseXiSco* B() { return E.B(); }
+  TXiDocJointEleve* Td() { return B()->XiDocJointEleve(); }
+  TXiRelationDocJointEleveEvenementVS* Tr() { return B()->XiRelationDocJointEleveEvenementVS(); }
+  static TFluxSerialisable Flux(const std::string& AContenu) {
+    TFluxSerialisable f;
+    f.Octets().assign(AContenu.begin(), AContenu.end());
+    return f;
+  }
+  // The pupil's file of that label, relative to the test folder.
+  std::string Fichier(uint32_t AEleve, const std::string& ALibelle) {
+    return "base/DocJointEleve/" + std::to_string(B()->XiEleve()->GetIdent(AEleve)) + "/" +
+           ALibelle;
+  }
+  uint32_t Creer(uint32_t AEleve, const UString& ALibelle, const std::string& AContenu,
+                 TypeGenreProprietaireDocJointEleve AGenre = GPDJE_Administratif,
+                 uint32_t AProprietaire = 0) {
+    TFluxSerialisable f = Flux(AContenu);
+    const TFluxSerialisable* p = &f;
+    uint32_t n = 0;
+    S->CreerPieceJointe(u"C:\\mes documents\\x", ALibelle, p, AEleve, AGenre, AProprietaire, 45000,
+                        n);
+    return n;
+  }
+  std::string Contenu(uint32_t ADocument) {
+    TFluxSerialisable* f = nullptr;
+    ServiceRequis<IServiceFichierExterne>(B())->GetStreamFichier(
+        Td()->Article(ADocument).LienExterne.NumeroFichierExterne, f);
+    std::unique_ptr<TFluxSerialisable> LFlux(f);
+    return std::string(LFlux->Octets().begin(), LFlux->Octets().end());
+  }
+  // Every file under the test folder, with its content.
+  std::map<std::string, std::string> Fichiers() const {
+    std::map<std::string, std::string> r;
+    std::error_code e;
+    for (auto it = fs::recursive_directory_iterator(Chemin(), e);
+         it != fs::recursive_directory_iterator(); it.increment(e))
+      if (it->is_regular_file())
+        r[fs::relative(it->path(), Chemin()).string()] =
+            Lire(fs::relative(it->path(), Chemin()).string());
+    return r;
+  }
+  uint32_t Relation(uint32_t ADocument, TypeGenreEvenementVS AGenre, uint32_t AEvenement) {
+    TypeRelationDocJointEleveEvenementVS r;
+    r.NumeroDocJointEleve = ADocument;
+    r.GenreEvenementVS = AGenre;
+    r.NumeroEvenementVS = AEvenement;
+    return Tr()->CreerArticle(r);
+  }
+
+  TEcoleDossiers E;
+  IPtr<TBaseTransDocumentsEssai> Trans = Nouveau<TBaseTransDocumentsEssai>(&*E.Base);
+  IPtr<IServiceDocJointEleve> S;
+  uint32_t Eleve1 = 0, Eleve2 = 0;
+};
+
+TEST_F(DocumentsEleve, UnLibelleParEleveDansSonDossier) {
+  const uint32_t d1 = Creer(Eleve1, u"Bulletin.pdf", "premier");
+  const uint32_t d2 = Creer(Eleve2, u"Bulletin.pdf", "second");
+  EXPECT_EQ(Lire(Fichier(Eleve1, "Bulletin.pdf")), "premier");
+  EXPECT_EQ(Lire(Fichier(Eleve2, "Bulletin.pdf")), "second");
+  EXPECT_EQ(Td()->GetCheminRelatif(d1),
+            U(std::to_string(B()->XiEleve()->GetIdent(Eleve1))) + u"\\Bulletin.pdf");
+  EXPECT_NE(d1, d2);
+  // The same label again for the first pupil: refused, nothing overwritten.
+  const auto LAvant = Fichiers();
+  EXPECT_ANY_THROW(Creer(Eleve1, u"Bulletin.pdf", "écrasé"));
+  EXPECT_EQ(Fichiers(), LAvant);
+  EXPECT_EQ(Td()->NbArticles(), 2);
+}
+
+TEST_F(DocumentsEleve, LibellesHostilesRefusesSansRienEcrire) {
+  const uint32_t LGarde = Creer(Eleve1, u"garde.txt", "gardé");
+  const UString LLong(300, u'x');
+  const struct {
+    const char* Cas;
+    UString Libelle;
+  } KCas[] = {
+      {"..", u".."},
+      {"a/b", u"a/b"},
+      {"a\\b", u"a\\b"},
+      {"C:x", u"C:x"},
+      {"vide", u""},
+      {".", u"."},
+      {"contrôle", u"a\u0007b"},
+      {"300 unités", LLong},
+      {"remonte", u"../../x"},
+      {"absolu", u"/tmp/x"},
+  };
+  const auto LAvant = Fichiers();
+  const int LLignes = B()->XiFichierExterne()->NbArticles();
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Cas);
+    EXPECT_ANY_THROW(Creer(Eleve1, c.Libelle, "hostile"));
+    EXPECT_ANY_THROW(S->ModifierLibellePublie(LGarde, c.Libelle));
+    EXPECT_EQ(Fichiers(), LAvant);
+    EXPECT_EQ(Td()->NbArticles(), 1);
+    EXPECT_EQ(B()->XiFichierExterne()->NbArticles(), LLignes);
+    EXPECT_EQ(Td()->Article(LGarde).LienExterne.LibellePublie, u"garde.txt");
+  }
+  EXPECT_THROW(Creer(Eleve1, u"..", "x"), EArgumentInvalide);
+  EXPECT_EQ(Contenu(LGarde), "gardé");
+}
+
+// The record refused after the file was written (its owner is no teacher):
+// the file goes with the undone transaction.
+TEST_F(DocumentsEleve, UnEnregistrementRefuseNeLaissePasDeFichier) {
+  EXPECT_ANY_THROW(Creer(Eleve1, u"orphelin.txt", "contenu", GPDJE_Professeur, 999));
+  EXPECT_FALSE(Existe(Fichier(Eleve1, "orphelin.txt")));
+  EXPECT_EQ(Td()->NbArticles(), 0);
+}
+
+TEST_F(DocumentsEleve, RenommerGardeLesOctetsEtUnFichierTouchEstDetecte) {
+  const uint32_t d = Creer(Eleve1, u"avant.txt", "les octets");
+  S->ModifierLibellePublie(d, u"après.txt");
+  EXPECT_FALSE(Existe(Fichier(Eleve1, "avant.txt")));
+  EXPECT_EQ(Lire(Fichier(Eleve1, "après.txt")), "les octets");
+  EXPECT_EQ(Td()->Article(d).LienExterne.LibellePublie, u"après.txt");
+  EXPECT_EQ(Contenu(d), "les octets");
+  // A label another document of the pupil has: refused, the file stays.
+  Creer(Eleve1, u"autre.txt", "autre");
+  EXPECT_ANY_THROW(S->ModifierLibellePublie(d, u"autre.txt"));
+  EXPECT_EQ(Lire(Fichier(Eleve1, "après.txt")), "les octets");
+  EXPECT_EQ(Lire(Fichier(Eleve1, "autre.txt")), "autre");
+  // New content, same name.
+  TFluxSerialisable f = Flux("nouveau");
+  const TFluxSerialisable* p = &f;
+  S->Modifier(d, u"ailleurs", p);
+  EXPECT_EQ(Contenu(d), "nouveau");
+  EXPECT_EQ(Td()->Article(d).LienExterne.AdressePhysique, u"ailleurs");
+  Ecrire(Fichier(Eleve1, "après.txt"), "changé à la main");
+  EXPECT_EQ(Refus([&] { Contenu(d); }),
+            "Le fichier physique est desynchronisé des informations de la base");
+}
+
+TEST_F(DocumentsEleve, UnePunitionAbsenteEstCreeePourLeDocument) {
+  // The natures by label: the punishment takes the first.
+  TypeNaturePunition n;
+  B()->XiNaturePunition()->ValeursParDefaut(n);
+  n.Libelle = u"Retenue";
+  E.Refs.Creer(B()->XiNaturePunition(), n);
+  n.Libelle = u"Devoir";
+  const uint32_t LDevoir = E.Refs.Creer(B()->XiNaturePunition(), n);
+  TFluxSerialisable f = Flux("convocation");
+  const TFluxSerialisable* p = &f;
+  uint32_t LPunition = 9999, LDocument = 0;
+  S->CreerPJPunition(u"", u"punition.txt", p, Eleve1, GPDJE_Administratif, 0, LPunition, 45123,
+                     LDocument);
+  ASSERT_TRUE(B()->XiPunition()->ArticleExiste(LPunition));
+  EXPECT_EQ(B()->XiPunition()->Article(LPunition).NumeroEleve, Eleve1);
+  EXPECT_EQ(B()->XiPunition()->Article(LPunition).DateDemande.Valeur, 45123);
+  EXPECT_EQ(B()->XiPunition()->Article(LPunition).NumeroNaturePunition, LDevoir);
+  ASSERT_TRUE(Td()->ArticleExiste(LDocument));
+  EXPECT_EQ(Tr()->ListerParEvenement(LPunition, GEVS_Punition).size(), 1u);
+  // A dossier too, of the first object.
+  E.Objet(u"Zèle");
+  const uint32_t LPremier = E.Objet(u"Absence");
+  uint32_t LDossier = 0, LRelation = 0;
+  S->AjouterRelationDocJointDossierVS(LDocument, LDossier, LRelation);
+  ASSERT_TRUE(B()->XiDossier()->ArticleExiste(LDossier));
+  EXPECT_EQ(B()->XiDossier()->Article(LDossier).NumeroObjetDossier, LPremier);
+  EXPECT_EQ(B()->XiDossier()->Article(LDossier).NumeroEleve, Eleve1);
+  EXPECT_NE(LRelation, 0u);
+  // Twice to one dossier: refused by the relations.
+  uint32_t LEncore = 77;
+  EXPECT_ANY_THROW(S->AjouterRelationDocJointDossierVS(LDocument, LDossier, LEncore));
+  // A missing document: nothing, and 0.
+  LEncore = 77;
+  S->AjouterRelationDocJointDossierVS(LDocument + 100, LDossier, LEncore);
+  EXPECT_EQ(LEncore, 0u);
+  // A sanction must exist: refused, the document's creation undone.
+  uint32_t LSanction = 9999, LAutre = 0;
+  TFluxSerialisable g = Flux("sanction");
+  const TFluxSerialisable* q = &g;
+  EXPECT_THROW(S->CreerPJSanction(u"", u"sanction.txt", q, Eleve1, GPDJE_Administratif, 0,
+                                  LSanction, 45123, LAutre),
+               EExceptionArticleInexistant);
+  EXPECT_FALSE(Existe(Fichier(Eleve1, "sanction.txt")));
+}
+
+// A punishment goes: its document alone with it, the shared one loses the
+// relation only.
+TEST_F(DocumentsEleve, SuppressionDUnEvenementEtDUneRelation) {
+  const uint32_t o = E.Objet(u"Retard");
+  const uint32_t p = E.Punition(o), s = E.Sanction(o), d = E.Dossier(o);
+  const uint32_t LSeul = Creer(Eleve1, u"seul.txt", "1");
+  const uint32_t LPartage = Creer(Eleve1, u"partage.txt", "2");
+  Relation(LSeul, GEVS_Punition, p);
+  Relation(LPartage, GEVS_Punition, p);
+  const uint32_t LSanction = Relation(LPartage, GEVS_Sanction, s);
+  S->MAJSurSuppressionEvenementVS(GEVS_Punition, p);
+  EXPECT_FALSE(Td()->ArticleExiste(LSeul));
+  EXPECT_FALSE(Existe(Fichier(Eleve1, "seul.txt")));
+  EXPECT_TRUE(Td()->ArticleExiste(LPartage));
+  EXPECT_EQ(Tr()->ListerParDocJoint(LPartage), std::vector<uint32_t>{LSanction});
+  // Detached from the last dossier: gone, with its sanction relation and file.
+  const uint32_t LDossier = Relation(LPartage, GEVS_DossierVS, d);
+  S->MAJSurSuppressionRelationDocJointEvenementVS(LDossier);
+  EXPECT_FALSE(Td()->ArticleExiste(LPartage));
+  EXPECT_FALSE(Tr()->ArticleExiste(LSanction));
+  EXPECT_FALSE(Existe(Fichier(Eleve1, "partage.txt")));
+  S->MAJSurSuppressionRelationDocJointEvenementVS(LDossier);  // gone: nothing
+  // The dossier's deletion reaches its documents.
+  const uint32_t LDuDossier = Creer(Eleve1, u"dossier.txt", "3");
+  Relation(LDuDossier, GEVS_DossierVS, d);
+  E.Service<IServiceDossier>()->Supprimer(d);
+  EXPECT_FALSE(Td()->ArticleExiste(LDuDossier));
+  EXPECT_FALSE(Existe(Fichier(Eleve1, "dossier.txt")));
+}
+
+// A link, or a file of the establishment's kind that no document holds:
+// never another document's file, a pupil's or a photo.
+TEST_F(DocumentsEleve, LiensDeLEtablissement) {
+  IPtr<IServiceDocJointEtablissement> se = E.Service<IServiceDocJointEtablissement>();
+  IPtr<IServiceFichierExterne> sf = ServiceRequis<IServiceFichierExterne>(B());
+  auto Fichier = [&](const UString& ANom, uint32_t AGenre) {
+    TFluxSerialisable f = Flux("x");
+    const TFluxSerialisable* p = &f;
+    uint32_t n = 0;
+    sf->CreerFichier(ANom, AGenre, p, n);
+    return n;
+  };
+  TFluxSerialisable f = Flux("menu");
+  const TFluxSerialisable* p = &f;
+  uint32_t LMenu = 0;
+  se->CreerPieceJointe(u"", u"menu.pdf", p, LMenu);
+  EXPECT_EQ(Lire("base/DocJointEtablissement/menu.pdf"), "menu");
+  EXPECT_EQ(B()->XiDocJointEtablissement()->Article(LMenu).LienExterne.AdressePhysique,
+            u"menu.pdf");
+  const uint32_t LEleve = Creer(Eleve1, u"bulletin.pdf", "privé");
+  const uint32_t LPhoto = Fichier(u"photo.jpg", KGenrePhotos);
+  const uint32_t LLibre = Fichier(u"libre.pdf", GFEX_DocJointEtablissement);
+  const struct {
+    const char* Cas;
+    TypeNatureLienExterne Nature;
+    uint32_t Fichier;
+    bool Accepte;
+  } KCas[] = {
+      {"un lien", DJ_URL, 0, true},
+      {"un lien qui nomme un fichier", DJ_URL, LPhoto, false},
+      {"une photo", DJ_Fichier, LPhoto, false},
+      {"le fichier d'un élève", DJ_Fichier, Td()->Article(LEleve).LienExterne.NumeroFichierExterne,
+       false},
+      {"le fichier d'un autre document", DJ_Fichier,
+       B()->XiDocJointEtablissement()->Article(LMenu).LienExterne.NumeroFichierExterne, false},
+      {"aucun fichier", DJ_Fichier, 0, false},
+      {"un fichier libre de l'établissement", DJ_Fichier, LLibre, true},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Cas);
+    TypeLienExterne l;
+    l.NatureDocument = c.Nature;
+    l.LibellePublie = U(c.Cas);
+    l.AdressePhysique = u"https://example.org/";
+    l.NumeroFichierExterne = c.Fichier;
+    const int LAvant = B()->XiDocJointEtablissement()->NbArticles();
+    uint32_t n = 99;
+    if (c.Accepte) {
+      se->Creer(l, n);
+      EXPECT_TRUE(B()->XiDocJointEtablissement()->ArticleExiste(n));
+    } else {
+      EXPECT_THROW(se->Creer(l, n), EArgumentInvalide);
+      EXPECT_EQ(n, 0u);
+      EXPECT_EQ(B()->XiDocJointEtablissement()->NbArticles(), LAvant);
+    }
+  }
+  // A link's label is no file name; a file's is checked.
+  uint32_t LLien = 0;
+  TypeLienExterne l;
+  l.NatureDocument = DJ_URL;
+  l.LibellePublie = u"site";
+  l.NumeroFichierExterne = 0;
+  se->Creer(l, LLien);
+  const auto LAvant = Fichiers();
+  se->ModifierLibellePublie(LLien, u"le site: https://example.org/");
+  EXPECT_EQ(Fichiers(), LAvant);
+  EXPECT_THROW(se->ModifierLibellePublie(LMenu, u"../menu.pdf"), EArgumentInvalide);
+  se->ModifierLibellePublie(LMenu, u"menu de juin.pdf");
+  EXPECT_EQ(Lire("base/DocJointEtablissement/menu de juin.pdf"), "menu");
+}
+
+}  // namespace essai_documents_eleve
+}  // namespace tessaron
