@@ -259,7 +259,8 @@ void TTachesAutoServeurKIV::ApresCreation() {
   FTacheExportMalvero =
       Nouveau<TTacheExportAutoMALVEROServeur>(BaseXiSco(), BaseXiSco()->ParametresTachesAuto());
   FExportMalvero = Nouveau<TExportAutoMALVEROServeur>(FTacheExportMalvero.get(), nullptr, nullptr);
-  FTacheExportENT = Nouveau<TTacheExportEmploiDuTempsVersENT>(BaseXiSco());
+  FTacheExportENT = Nouveau<TTacheExportEmploiDuTempsVersENT>(BaseXiSco(), nullptr, nullptr, false,
+                                                               FGestionnaireEvenements);
   FTacheExportENT->Reprogrammer();
   // The stored settings document beside the base file, read afresh at each
   // run; none while nothing was stored.

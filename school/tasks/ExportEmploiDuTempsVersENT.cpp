@@ -15,6 +15,7 @@
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/tasks/ExportDBFVersSocleENT.h"
+#include "service/http/RequeteHttpThreadSecondaire.h"
 
 namespace tessaron {
 
@@ -109,16 +110,19 @@ UString NomFichierExportENT(UStringView ANomPartenaire, UStringView AUAI) {
   return r + u".xml";
 }
 
-bool TExportManuelEmploiDuTempsVersENT::ExporterXmlV2(TBaseXiSco* ABase,
-                                                      TypeSocleEntPartenaire APartenaire,
-                                                      TDateTime ADate, int64_t AEtablissement,
-                                                      const UString& ADestination, bool AEstUrl) {
-  if (AEstUrl) {
-    JournaliserENT(nullptr, true, Charger(RS_ENTUrlNonDisponible), Charger(RS_ENTTitreExportAuto));
-    return false;
-  }
+bool TExportManuelEmploiDuTempsVersENT::ExporterXmlV2(
+    TBaseXiSco* ABase, TypeSocleEntPartenaire APartenaire, TDateTime ADate, int64_t AEtablissement,
+    const UString& ADestination, bool AEstUrl, TGestionnaireInvocateursMultiples* AGestionnaire) {
   const bool LAvecUAI = AEtablissement != KTousEtablissementsENT;
   const int64_t LEtablissement = EtablissementLuENT(ABase, AEtablissement);
+  if (AEstUrl) {
+    TypeExportationSocleEnt r;
+    r.SocleEntPartenaire = APartenaire;
+    r.SocleEntDestination = TSED_Url;
+    r.UrlExportationSocleEnt = ADestination;
+    return Nouveau<TServiceExportEmploiDuTempsVersENT>(ABase, AGestionnaire)
+        ->Transmettre(r, ADate, LEtablissement);
+  }
   return EcrireConteneurENT(
       ABase, nullptr, APartenaire, LEtablissement, LAvecUAI, ADestination,
       TExportEmploiDuTempsVersENT::ExporterEtChiffrer(ABase, APartenaire, ADate, LEtablissement));
@@ -133,6 +137,64 @@ std::vector<uint8_t> TExportAutomatiqueEmploiDuTempsVersENT::ExporterEtChiffrer(
   if (LPartenaire == TSEP_Aucun) throw Exception(Charger(RS_ENTCleNonDefinie));
   return TExportEmploiDuTempsVersENT::ExporterEtChiffrer(
       ABase, LPartenaire, MaintenantTachesPlanifiees(), AEtablissement);
+}
+
+// ---------------------------------------------------------------------------
+
+TServiceExportEmploiDuTempsVersENT::TServiceExportEmploiDuTempsVersENT(
+    TBaseXiSco* ABase, TGestionnaireInvocateursMultiples* AGestionnaire,
+    IPtr<IJournauxEvenements> AJournaux)
+    : TServiceRequeteHttpThreadSecondaireBaseXi(ABase, AGestionnaire),
+      FJournaux(std::move(AJournaux)) {}
+
+bool TServiceExportEmploiDuTempsVersENT::Transmettre(const TypeExportationSocleEnt& AReglages,
+                                                     TDateTime ADate, int64_t AEtablissement) {
+  auto* b = dynamic_cast<TBaseXiSco*>(GetBase());
+  if (!b) return false;
+  const UString& LUrl = AReglages.UrlExportationSocleEnt;
+  if (!EstUneAdresseHttpDeServiceWebExport(LUrl)) {
+    JournaliserENT(FJournaux.get(), true, Format(RS_ENTEchecTransmission, {LUrl}),
+                   Charger(RS_ENTTitreTransmission));
+    return false;
+  }
+  std::vector<uint8_t> LOctets = TExportEmploiDuTempsVersENT::ExporterEtChiffrer(
+      b, AReglages.SocleEntPartenaire, ADate, AEtablissement);
+  if (LOctets.empty()) {
+    JournaliserENT(FJournaux.get(), true, Charger(RS_ENTConteneurVide),
+                   Charger(RS_ENTTitreTransmission));
+    return false;
+  }
+  SetThread(std::make_unique<TThreadRequeteHttp>(
+      LUrl, std::move(LOctets), u"Content-Type: application/xml; charset=\"utf-8\"", u"POST"));
+  Demarrer();
+  return true;
+}
+
+bool TServiceExportEmploiDuTempsVersENT::TransmettrePourEtablissement(int64_t AEtablissement) {
+  auto* b = dynamic_cast<TBaseXiSco*>(GetBase());
+  if (!b) return false;
+  const TypeEtablissementBase* eb =
+      b->XiEtablissementBase()->TrouverArticle(EtablissementLuENT(b, AEtablissement));
+  return Transmettre(eb ? eb->ExportationSocleENT : TypeExportationSocleEnt{},
+                     MaintenantTachesPlanifiees(), AEtablissement);
+}
+
+void TServiceExportEmploiDuTempsVersENT::Traiter(const std::vector<uint8_t>&, const UString&,
+                                                 std::exception_ptr AException) {
+  SetBase(nullptr);
+  if (!AException) return;
+  UString LTexte;
+  try {
+    std::rethrow_exception(AException);
+  } catch (const Exception& e) {
+    LTexte = e.Message();
+  } catch (const std::exception& e) {
+    LTexte = DepuisUtf8(e.what());
+  } catch (...) {
+    LTexte = u"?";
+  }
+  JournaliserENT(FJournaux.get(), true, Format(RS_ENTEchecTransmission, {LTexte}),
+                 Charger(RS_ENTTitreTransmission));
 }
 
 // ---------------------------------------------------------------------------
@@ -160,11 +222,13 @@ TypeExportAutoSocleEnt TTacheExportEmploiDuTempsVersENT::ParametresValides(
 
 TTacheExportEmploiDuTempsVersENT::TTacheExportEmploiDuTempsVersENT(
     TBaseXiSco* ABase, IPtr<INotificationChgtKIV> ANotification,
-    IPtr<IJournauxEvenements> AJournaux, bool AParBoucleServices)
+    IPtr<IJournauxEvenements> AJournaux, bool AParBoucleServices,
+    TGestionnaireInvocateursMultiples* AGestionnaire)
     : TCustomTachePlanifiee(AParBoucleServices),
       FBase(ABase),
       FNotification(std::move(ANotification)),
-      FJournaux(std::move(AJournaux)) {
+      FJournaux(std::move(AJournaux)),
+      FGestionnaire(AGestionnaire) {
   Programmer(ParametresParDefaut());
 }
 
@@ -211,7 +275,8 @@ void TTacheExportEmploiDuTempsVersENT::ExporterXml(int64_t AEtablissement) {
           s.CheminExportationSocleEnt,
           TExportAutomatiqueEmploiDuTempsVersENT::ExporterEtChiffrer(FBase, AEtablissement));
     } else if (s.SocleEntDestination == TSED_Url && !s.UrlExportationSocleEnt.empty()) {
-      Journaliser(true, Charger(RS_ENTUrlNonDisponible));
+      Nouveau<TServiceExportEmploiDuTempsVersENT>(FBase, FGestionnaire, FJournaux)
+          ->TransmettrePourEtablissement(AEtablissement);
     }
   } catch (const Exception& e) {
     Journaliser(true, Format(RS_ENTEchecExportAuto, {e.Message()}));

@@ -20,6 +20,7 @@
 #include "school/model/structure/Type_ExportationSocleEnt.h"
 #include "service/application/TachePlanifiee.h"
 #include "service/base/NotificationChgtKIV.h"
+#include "service/http/RequeteHttpThreadSecondaireBaseXi.h"
 
 namespace tessaron {
 
@@ -35,9 +36,8 @@ TS_RESOURCESTRING(
 TS_RESOURCESTRING(RS_ENTConteneurVide,
                   u"L'établissement exporté est illisible : aucun fichier n'a été écrit.");
 TS_RESOURCESTRING(RS_ENTExportReussi, u"Export vers le socle ENT écrit : %s");
-TS_RESOURCESTRING(
-    RS_ENTUrlNonDisponible,
-    u"La transmission vers un socle ENT via une Url n'est pas disponible dans cette version.");
+TS_RESOURCESTRING(RS_ENTEchecTransmission, u"Echec de la transmission :\r\n<%s>");
+TS_RESOURCESTRING(RS_ENTTitreTransmission, u"Transmission vers un socle ENT via une Url");
 
 // "Kiv_To_<partner>.xml", or with a UAI "Kiv_To_<partner>_<UAI>.xml"; empty
 // when the partner's name or the UAI holds anything but letters and digits.
@@ -47,10 +47,38 @@ class TExportManuelEmploiDuTempsVersENT {
  public:
   // To a folder: the container of the establishment (-1: every one under
   // the main one's UAI, the file named after the partner alone) written
-  // there. False, journalled, when the name is unfit, the container empty
-  // or the address a web one (not available here); file failures raise.
+  // there. To a web address: the POST started (its answer journalled when it
+  // fails). False, journalled, when the name is unfit or the container
+  // empty; file failures raise.
   static bool ExporterXmlV2(TBaseXiSco* ABase, TypeSocleEntPartenaire APartenaire, TDateTime ADate,
-                            int64_t AEtablissement, const UString& ADestination, bool AEstUrl);
+                            int64_t AEtablissement, const UString& ADestination, bool AEstUrl,
+                            TGestionnaireInvocateursMultiples* AGestionnaire = nullptr);
+};
+
+// The POST of the container to a partner's web address on a secondary
+// thread; the main loop holds the service until the answer. A status other
+// than "200" is journalled ("Base", "Anomalie"); success is silent. The base
+// is forgotten when it closes during the request.
+class TServiceExportEmploiDuTempsVersENT : public TServiceRequeteHttpThreadSecondaireBaseXi {
+ public:
+  TS_CLASSE(TServiceExportEmploiDuTempsVersENT, TServiceRequeteHttpThreadSecondaireBaseXi)
+  TServiceExportEmploiDuTempsVersENT(TBaseXiSco* ABase,
+                                     TGestionnaireInvocateursMultiples* AGestionnaire,
+                                     IPtr<IJournauxEvenements> AJournaux = nullptr);
+  // Makes the container for the settings' partner and starts the POST to
+  // their address; false, journalled, when the container is empty or the
+  // address not an http(s) one.
+  bool Transmettre(const TypeExportationSocleEnt& AReglages, TDateTime ADate,
+                   int64_t AEtablissement);
+  // The establishment's settings (the main one's for -1), dated now.
+  bool TransmettrePourEtablissement(int64_t AEtablissement);
+
+ protected:
+  void Traiter(const std::vector<uint8_t>& AReponse, const UString& ATypeMime,
+               std::exception_ptr AException) override;
+
+ private:
+  IPtr<IJournauxEvenements> FJournaux;
 };
 
 class TExportAutomatiqueEmploiDuTempsVersENT {
@@ -68,7 +96,8 @@ class TTacheExportEmploiDuTempsVersENT : public TCustomTachePlanifiee {
   TTacheExportEmploiDuTempsVersENT(TBaseXiSco* ABase,
                                    IPtr<INotificationChgtKIV> ANotification = nullptr,
                                    IPtr<IJournauxEvenements> AJournaux = nullptr,
-                                   bool AParBoucleServices = false);
+                                   bool AParBoucleServices = false,
+                                   TGestionnaireInvocateursMultiples* AGestionnaire = nullptr);
 
   // Programs the task from the base's settings ("PSEEXPORT" changed).
   void Reprogrammer();
@@ -96,6 +125,7 @@ class TTacheExportEmploiDuTempsVersENT : public TCustomTachePlanifiee {
   TBaseXiSco* FBase;
   IPtr<INotificationChgtKIV> FNotification;
   IPtr<IJournauxEvenements> FJournaux;
+  TGestionnaireInvocateursMultiples* FGestionnaire;
   TypeExportAutoSocleEnt FParametres;
 };
 

@@ -5,16 +5,23 @@
 // that are never written empty.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <pugixml.hpp>
+#include <thread>
 
+#include "database/NetBase.h"
 #include "essais/DossierEssai.h"
+#include "essais/ServeurHttpEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
+#include "foundation/services/InvocateurMultiple.h"
 #include "foundation/systeme/MagasinCles.h"
 #include "school/exchange/CleCryptageExport.h"
 #include "school/exchange/tests/EcoleENTEssai.h"
 #include "school/model/settings/ParametresTachesAuto.h"
 #include "school/tasks/ExportEmploiDuTempsVersENT.h"
+#include "service/application/ServiceCorva.h"
 
 namespace tessaron {
 namespace {
@@ -192,7 +199,7 @@ TEST_F(TacheENT, NomsDeFichiersEtConteneursVides) {
   EXPECT_FALSE(TExportManuelEmploiDuTempsVersENT::ExporterXmlV2(&*E.B, TSEP_SOPRA, 0, 999,
                                                                 CheminU("sopra"), false));
   EXPECT_FALSE(TExportManuelEmploiDuTempsVersENT::ExporterXmlV2(
-      &*E.B, TSEP_SOPRA, 0, E.Etab1, u"https://partenaire.exemple/", true));
+      &*E.B, TSEP_SOPRA, 0, E.Etab1, u"ftp://partenaire.exemple/", true));
   EXPECT_EQ(Fichiers("sopra"), 1u);
   EXPECT_THROW(TExportAutomatiqueEmploiDuTempsVersENT::ExporterEtChiffrer(&*E.B, 999), Exception);
 }
@@ -206,6 +213,67 @@ TEST_F(TacheENT, TousLesEtablissementsSelonLePrincipal) {
   // The main establishment's UAI names the file of every establishment.
   EXPECT_TRUE(Existe("sopra/Kiv_To_Sopra_0750001A.xml"));
   EXPECT_EQ(Fichiers("ancien"), 0u);
+}
+
+// Runs idle passes until the journal has ANombre entries or the request
+// left the main loop's services (a few seconds at most).
+void AttendreTransmissionENT(const std::function<bool()>& AFini) {
+  for (int i = 0; i < 500 && !AFini(); ++i) {
+    TServicesApplication::Invoquer(dsiIdle);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  TServicesApplication::Invoquer(dsiIdle);
+}
+
+// The POST to a partner's address on 127.0.0.1: the method, the header and
+// a container as body; "200" silent, another status journalled; the base
+// closed while the request runs.
+TEST_F(TacheENT, TransmissionParUrl) {
+  struct TCas {
+    int Statut;
+    const char* Texte;
+    bool FermerLaBase;
+    const char* Journal;
+  };
+  const TCas LCas[] = {
+      {200, "OK", false, nullptr},
+      {500, "Internal Server Error", false,
+       "Base|Anomalie|Echec de la transmission :\r\n<Internal Server Error>"},
+      {404, "Not Found", true, "Base|Anomalie|Echec de la transmission :\r\n<Not Found>"},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Statut);
+    essai::TServeurHttpEssai LServeur([&](const essai::TRequeteHttpRecue&) {
+      return essai::TServeurHttpEssai::Reponse(c.Statut, c.Texte, "", {});
+    });
+    TGestionnaireInvocateursMultiples LGestionnaire;
+    Journaux->Entrees.clear();
+    const UString LUrl =
+        u"http://127.0.0.1:" + DepuisUtf8(std::to_string(LServeur.Port())) + u"/ent";
+    ASSERT_TRUE(TExportManuelEmploiDuTempsVersENT::ExporterXmlV2(&*E.B, TSEP_SOPRA, 0, E.Etab1,
+                                                                 LUrl, true, &LGestionnaire));
+    if (c.FermerLaBase)
+      LGestionnaire.GetInvocateurMultipleType<TNotifOpenCloseBaseXi>()->GetInvocateur()(
+          &*E.B, cNotifApresFermeture);
+    AttendreTransmissionENT([&] {
+      return LServeur.Requetes().size() == 1 && (!c.Journal || !Journaux->Entrees.empty());
+    });
+    for (int i = 0; i < 20; ++i) TServicesApplication::Invoquer(dsiIdle);
+    ASSERT_EQ(LServeur.Requetes().size(), 1u);
+    const auto r = LServeur.Requetes()[0];
+    EXPECT_EQ(r.Methode, "POST");
+    EXPECT_EQ(r.Cible, "/ent");
+    EXPECT_EQ(r.Entete("Content-Type"), "application/xml; charset=\"utf-8\"");
+    pugi::xml_document d;
+    ASSERT_TRUE(d.load_string(r.Corps.c_str()));
+    EXPECT_STREQ(d.document_element().name(), "EXPORT_CORVALIS");
+    EXPECT_EQ(r.Corps.find("jeanne.dupont"), std::string::npos);
+    if (c.Journal) {
+      EXPECT_EQ(Journaux->Entrees, std::vector<std::string>{c.Journal});
+    } else {
+      EXPECT_TRUE(Journaux->Entrees.empty()) << Journaux->Entrees[0];
+    }
+  }
 }
 
 }  // namespace
