@@ -133,7 +133,7 @@ std::vector<uint8_t> TExportAutomatiqueEmploiDuTempsVersENT::ExporterEtChiffrer(
   const TypeEtablissementBase* eb =
       ABase->XiEtablissementBase()->TrouverArticle(EtablissementLuENT(ABase, AEtablissement));
   const TypeSocleEntPartenaire LPartenaire =
-      eb ? eb->ExportationSocleENT.SocleEntPartenaire : TSEP_Aucun;
+      eb ? eb->ExportationSocleENT.SocleEntPartenaire : TypeSocleEntPartenaire(TSEP_Aucun);
   if (LPartenaire == TSEP_Aucun) throw Exception(Charger(RS_ENTCleNonDefinie));
   return TExportEmploiDuTempsVersENT::ExporterEtChiffrer(
       ABase, LPartenaire, MaintenantTachesPlanifiees(), AEtablissement);
