@@ -17,6 +17,7 @@
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/tasks/ExportEmploiDuTempsVersENT.h"
 #include "school/tasks/IniBaseKiV.h"
 #include "service/application/TachePlanifiee.h"
 
@@ -135,13 +136,22 @@ UString TExportation::GetTitre() const {
 
 bool TExportation::Exporter(bool AExportManuel, bool /*AAvecMessageServeurSucces*/) {
   if (FFileOrPathToExport.empty() && (FNumeroHebergement.empty() || AExportManuel)) return false;
+  if (FTypeExport == TypeModeImportExport::ExportDBase && AExportManuel &&
+      TCleCryptageExport::GetModeExportPourENT(FSocleEntPartenaire) == MET_XMLV2) {
+    try {
+      return TExportManuelEmploiDuTempsVersENT::ExporterXmlV2(
+          FBaseXiSco, FSocleEntPartenaire, FDateValiditeExportationMALVERO, FNumeroEtablissement,
+          FFileOrPathToExport, EstUneAdresseHttpDeServiceWebExport(FFileOrPathToExport));
+    } catch (const Exception& e) {
+      MessageSimple(e.Message(), GetTitre());
+      return false;
+    }
+  }
   if (FTypeExport == TypeModeImportExport::ExportDBase &&
-      FDestinationExport != TypeDestinationExport::DE_Distant &&
-      !(AExportManuel &&
-        TCleCryptageExport::GetModeExportPourENT(FSocleEntPartenaire) == MET_XMLV2))
+      FDestinationExport != TypeDestinationExport::DE_Distant)
     return ExporterVersMvOuENT(AExportManuel);
-  // The hosted upload, the complete archive and the manual timetable XML
-  // are not built here yet: said, never reported as done.
+  // The hosted upload and the complete archive are not built here yet:
+  // said, never reported as done.
   MessageSimple(Charger(RS_ExportationNonDisponible), GetTitre());
   return false;
 }

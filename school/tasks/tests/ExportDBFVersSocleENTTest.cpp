@@ -146,6 +146,14 @@ TEST_F(ExportationDriver, RefusSansRienEcrire) {
   EXPECT_TRUE(s.Exporter(false, false));
   EXPECT_TRUE(Existe("export/KIV_Sopra.xml"));
   EXPECT_NE(Lire("export/BaseKiV.ini").find("[SectionSopra]"), std::string::npos);
+  // By hand, a timetable-XML partner gets the timetable document instead.
+  EXPECT_TRUE(s.Exporter(true, false));
+  EXPECT_TRUE(Existe("export/Kiv_To_Sopra.xml"));
+  TExportation h(&*E.B, TypeModeImportExport::ExportMalvero);
+  h.FFileOrPathToExport = CheminU("export/archive.zip");
+  Messages.clear();
+  EXPECT_FALSE(h.Exporter(true, false));
+  EXPECT_EQ(Messages.size(), 1u);
 }
 
 TEST_F(ExportationDriver, CausesDeNonExportation) {
