@@ -12,6 +12,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/exchange/ExportEmploiDuTempsVersENT.h"
 #include "school/exchange/ExportTables.h"
+#include "school/exchange/ParametresTachesAutoDeLApplicationSco.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
@@ -215,9 +216,33 @@ void TExportation::CalculerCauses() {
   }
 }
 
+bool TExportation::ConfirmerAutreBase(bool AExportManuel, const UString& ACible,
+                                      const UString& AIni) {
+  if (AExportManuel || FServeurReseauActif) return true;
+  TParametresTachesAutoDeLApplicationSco* p =
+      TParametresTachesAutoDeLApplicationSco::DeLaBase(FBaseXiSco);
+  if (!p || !p->GetParametresExportAutoMalVero().Activer) return true;
+  TIniBaseKiV i;
+  i.Lire(AIni);
+  const UString LAncienne =
+      i.Valeur(TIniBaseKiV::Section(ACible), u"NomCompletBase", KAucuneInfoIniBaseKiV);
+  if (LAncienne == KAucuneInfoIniBaseKiV || LAncienne == FNomCompletBase) return true;
+  if (QuestionSimple(Format(RS_ExportationAutreBase, {LAncienne, FNomCompletBase}),
+                     Charger(RS_ExportationAttention)) == IDYES)
+    return true;
+  // Declined: the automatic export is switched off for this base.
+  TypeExportAutoMalVero m = p->GetParametresExportAutoMalVero();
+  m.Activer = false;
+  p->SetParametresExportAutoMalVero(m);
+  return false;
+}
+
 bool TExportation::GenererTables(IPtr<ICollectionFluxImportExport>& AFlux,
-                                 TypeModeExportTables AMode) {
+                                 TypeModeExportTables AMode, bool AExportManuel,
+                                 const UString& ACible, const UString& AIni) {
   AFlux = nullptr;
+  // A declined generation produces nothing and says so.
+  if (!ConfirmerAutreBase(AExportManuel, ACible, AIni)) return false;
   CalculerCauses();
   const uint32_t LEtablissement = FAvecFiltreEtablissement ? uint32_t(FNumeroEtablissement) : 0;
   ExporterTables(FBaseXiSco, FAvecFiltreEtablissement, LEtablissement, AFlux,
@@ -262,7 +287,9 @@ bool TExportation::ExporterVersMvOuENT(bool AExportManuel) {
     const UString LFichier = TPath::Make(FFileOrPathToExport, u"KIV_" + LCible + u".xml");
     if (!ConfirmerEcrasement(AExportManuel, LFichier, LCible, LIni)) return false;
     IPtr<ICollectionFluxImportExport> LFlux;
-    if (!GenererTables(LFlux, LMode) || !LFlux || LFlux->GetNombre() == 0) return false;
+    if (!GenererTables(LFlux, LMode, AExportManuel, LCible, LIni) || !LFlux ||
+        LFlux->GetNombre() == 0)
+      return false;
     // The export file first: a description never names an export that
     // failed.
     ProduireFichierExport(FBaseXiSco, *LFlux, LFichier, LDestinataires,

@@ -32,6 +32,12 @@ TS_RESOURCESTRING(RS_ExportationCleAbsente,
                   u"Aucune clé de chiffrement n'est installée pour le destinataire %s.");
 TS_RESOURCESTRING(RS_ExportationNomInvalide,
                   u"Le nom du destinataire %s ne convient pas à un nom de fichier.");
+TS_RESOURCESTRING(RS_ExportationAutreBase,
+                  u"Le dernier export automatisé vers MALVERO concernait la base :\r\n%s\r\n"
+                  u"Confirmez-vous l'export vers MALVERO de la base ouverte :\r\n%s ?\r\n"
+                  u"En cas de non confirmation, l'export automatisé vers MALVERO sera désactivé "
+                  u"pour la base ouverte.");
+TS_RESOURCESTRING(RS_ExportationAttention, u"Attention");
 TS_RESOURCESTRING(RS_ExportationNonDisponible,
                   u"Cet export n'est pas disponible dans cette version.");
 
@@ -79,6 +85,9 @@ class TExportation {
   // The exported base's file, as the description file names it; the stored
   // form's file by default.
   UString FNomCompletBase;
+  // Whether a network server is active (given by the server): an automatic
+  // export asks about another base only when none is.
+  bool FServeurReseauActif = true;
 
  private:
   TBaseXiSco* FBaseXiSco;
@@ -90,7 +99,9 @@ class TExportation {
   TypeCausesNonExportationCours FCausesNonExportationCours;
 
   bool ExporterVersMvOuENT(bool AExportManuel);
-  bool GenererTables(IPtr<ICollectionFluxImportExport>& AFlux, TypeModeExportTables AMode);
+  bool GenererTables(IPtr<ICollectionFluxImportExport>& AFlux, TypeModeExportTables AMode,
+                     bool AExportManuel, const UString& ACible, const UString& AIni);
+  bool ConfirmerAutreBase(bool AExportManuel, const UString& ACible, const UString& AIni);
   void CalculerCauses();
   bool ConfirmerEcrasement(bool AExportManuel, const UString& AFichier, const UString& ACible,
                            const UString& AIni);

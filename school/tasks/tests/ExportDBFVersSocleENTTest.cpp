@@ -12,7 +12,9 @@
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/systeme/MagasinCles.h"
 #include "school/exchange/ExportEmploiDuTempsVersENT.h"
+#include "school/exchange/ParametresTachesAutoDeLApplicationSco.h"
 #include "school/exchange/tests/EcoleENTEssai.h"
+#include "school/model/settings/ParametresTachesAuto.h"
 #include "school/tasks/ExportDBFVersSocleENT.h"
 #include "school/tasks/IniBaseKiV.h"
 
@@ -154,6 +156,55 @@ TEST_F(ExportationDriver, RefusSansRienEcrire) {
   Messages.clear();
   EXPECT_FALSE(h.Exporter(true, false));
   EXPECT_EQ(Messages.size(), 1u);
+}
+
+class TServiceTachesAutoDriver : public TObjetInterfacable,
+                                 public virtual IServiceParametresTachesAuto {
+ public:
+  TS_CLASSE(TServiceTachesAutoDriver, TObjetInterfacable)
+  TS_INTERFACES(IServiceParametresTachesAuto)
+  TServiceTachesAutoDriver() : TObjetInterfacable(true) {}
+  void ModifierExportationMalVero(bool, bool AActiver, TypeModificationsExportAutoMv, bool, bool,
+                                  uint32_t, bool, TypeDuree, bool) override {
+    Activations.push_back(AActiver);
+  }
+  void ModifierExportationSocleEnt(bool, bool, TypeModificationsExportAutoMv, bool, bool, uint32_t,
+                                   bool, TypeDuree) override {}
+  std::vector<bool> Activations;
+};
+
+// An automatic export while no network server runs, whose description names
+// another base: declined, nothing is produced, the answer is False and the
+// automatic export is switched off; accepted, it goes on. A running server
+// or a manual export asks nothing.
+TEST_F(ExportationDriver, AutreBaseDuDernierExport) {
+  auto LService = Nouveau<TServiceTachesAutoDriver>();
+  CreerNonCompte<TParametresTachesAutoDeLApplicationSco>(
+      &*E.B, true, IPtr<IServiceParametresTachesAuto>(LService));
+  TypeExportAutoMalVero m;
+  m.Activer = true;
+  m.PeriodeExport = TypeDuree(1.0);
+  E.B->ParametresTachesAuto()->SetParametresExportAutoMalVero(true, m);
+  Ecrire("export/BaseKiV.ini", "[SectionMALVERO]\r\nNomCompletBase=/bases/Autre.kiv\r\n");
+  TExportation x = Export();
+  EXPECT_TRUE(x.Exporter(false, false));  // a server runs: no question
+  EXPECT_TRUE(Messages.empty());
+  Ecrire("export/BaseKiV.ini", "[SectionMALVERO]\r\nNomCompletBase=/bases/Autre.kiv\r\n");
+  std::filesystem::remove(Chemin("export/KIV_MALVERO.xml"));
+  x.FServeurReseauActif = false;
+  Reponse = 7;
+  EXPECT_FALSE(x.Exporter(false, false));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].rfind(
+                "Attention|Le dernier export automatisé vers MALVERO concernait la base :\r\n"
+                "/bases/Autre.kiv\r\nConfirmez-vous",
+                0),
+            0u);
+  EXPECT_FALSE(Existe("export/KIV_MALVERO.xml"));
+  EXPECT_EQ(LService->Activations, std::vector<bool>{false});
+  Reponse = IDYES;
+  EXPECT_TRUE(x.Exporter(false, false));
+  EXPECT_TRUE(Existe("export/KIV_MALVERO.xml"));
 }
 
 TEST_F(ExportationDriver, CausesDeNonExportation) {
