@@ -58,6 +58,8 @@ class TExportationMalVeroSco : public TObjetInterfacable, public virtual IExport
     TExportation x(ABase, TypeModeImportExport::ExportDBase);
     x.DefinirEtablissement(ADemande.Etablissement == 0 ? -1 : int64_t(ADemande.Etablissement));
     x.FFileOrPathToExport = ADemande.Chemin;
+    IPtr<IServeur> LServeur = ExtensionServeur();
+    x.FServeurReseauActif = LServeur && LServeur->EstActif();
     if (ADemande.Destination == TypeDestinationExportMv::DE_Distant) {
       x.FDestinationExport = TypeDestinationExport::DE_Distant;
       x.FAdresseServiceWeb = ADemande.AdresseServiceWeb;
