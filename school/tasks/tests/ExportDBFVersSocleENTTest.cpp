@@ -142,6 +142,15 @@ TEST_F(ExportationDriver, RefusSansRienEcrire) {
   TExportation x = Export();
   x.FFileOrPathToExport.clear();
   EXPECT_FALSE(x.Exporter(true, false));
+  // A folder that cannot be written: the failure said, no description, the
+  // base as it was.
+  const std::string LAvant = Empreinte();
+  Messages.clear();
+  x.FFileOrPathToExport = CheminU("absent");
+  EXPECT_FALSE(x.Exporter(false, false));
+  EXPECT_EQ(Messages.size(), 1u);
+  EXPECT_FALSE(Existe("absent"));
+  EXPECT_EQ(Empreinte(), LAvant);
   // A workspace partner gets its own section and file.
   TExportation s = Export(TypeDestinationExport::DE_SocleENT);
   s.FSocleEntPartenaire = TSEP_SOPRA;
