@@ -15,6 +15,7 @@
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/tasks/ExportDBFVersSocleENT.h"
+#include "school/tasks/ProgrammationTache.h"
 #include "service/http/RequeteHttpThreadSecondaire.h"
 
 namespace tessaron {
@@ -235,19 +236,9 @@ TTacheExportEmploiDuTempsVersENT::TTacheExportEmploiDuTempsVersENT(
 void TTacheExportEmploiDuTempsVersENT::Programmer(const TypeExportAutoSocleEnt& AParametres) {
   FParametres = ParametresValides(AParametres);
   SetActive(false);
-  const double LMaintenant = MaintenantTachesPlanifiees();
-  SetDebut(LMaintenant);
-  if (!FParametres.Activer) return;
-  if (FParametres.HeureFixe) {
-    SetPeriode(TypeDuree(1.0));
-    double LDebut = std::trunc(LMaintenant) + double(FParametres.HeureExport) / KMinutesParJourENT;
-    if (LDebut <= LMaintenant) LDebut += 1.0;
-    SetDebut(LDebut);
-  } else {
-    SetPeriode(FParametres.PeriodeExport);
-    SetDebut(LMaintenant + FParametres.PeriodeExport.FValeur);
-  }
-  SetActive(true);
+  SetDebut(MaintenantTachesPlanifiees());
+  ProgrammerTacheExport(*this, FParametres.Activer, FParametres.HeureFixe, FParametres.HeureExport,
+                        FParametres.PeriodeExport);
 }
 
 void TTacheExportEmploiDuTempsVersENT::Reprogrammer() {

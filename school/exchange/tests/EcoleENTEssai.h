@@ -7,8 +7,10 @@
 
 #include "database/MotDePasseChiffre.h"
 #include "foundation/noyau/FormatDate.h"
+#include "foundation/systeme/MagasinCles.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
+#include "school/exchange/CleCryptageExport.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/people/TableSco_Authentifiant.h"
@@ -42,6 +44,20 @@ inline TypeDomaine SemainesENT(int32_t APremiere, int32_t ADerniere) {
   TypeDomaine d;
   d.AjouterIntervalle(APremiere, ADerniere);
   return d;
+}
+
+// Test keys of the partners in the key store: a 2048-bit modulus (not a real
+// key: wrapping only needs its size) and exponent 65537.
+inline void InstallerClesEssaiENT(std::initializer_list<TypeSocleEntPartenaire> APartenaires) {
+  TValeurRegistre e, m;
+  e.Chaine = u"10001";
+  m.Chaine = u"C" + UString(510, u'5') + u"7";
+  for (TypeSocleEntPartenaire p : APartenaires) {
+    TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, TCleCryptageExport::CleReglagesPartenaire(p),
+                               u"Exposant", e);
+    TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, TCleCryptageExport::CleReglagesPartenaire(p),
+                               u"Modulo", m);
+  }
 }
 
 class TEcoleENT {

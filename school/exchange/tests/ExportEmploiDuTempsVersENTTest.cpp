@@ -336,21 +336,9 @@ TEST_F(ExportENT, DepartementsDuPartenaire) {
 // deciphers into the compressed document. An unreadable establishment or a
 // partner without a key gives no bytes.
 TEST_F(ExportENT, ConteneurPourLePartenaire) {
-  auto Reglage = [](TypeSocleEntPartenaire p, const char16_t* ANom, const UString& AValeur) {
-    TValeurRegistre v;
-    v.Chaine = AValeur;
-    TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, TCleCryptageExport::CleReglagesPartenaire(p),
-                               ANom, v);
-  };
   EXPECT_TRUE(
       TExportEmploiDuTempsVersENT::ExporterEtChiffrer(&*E.B, TSEP_SOPRA, 0, E.Etab1).empty());
-  // Test moduli of 2048 bits (not real keys: wrapping only needs their size).
-  UString LModulo = u"C" + UString(510, u'5') + u"7";
-  for (TypeSocleEntPartenaire p :
-       {TypeSocleEntPartenaire(TSEP_CORVA), TypeSocleEntPartenaire(TSEP_SOPRA)}) {
-    Reglage(p, u"Exposant", u"10001");
-    Reglage(p, u"Modulo", LModulo);
-  }
+  InstallerClesEssaiENT({TSEP_CORVA, TSEP_SOPRA});
   TFluxCrypteExport::SetGenerateurClesEssai([](TGUID& k, TGUID& v) {
     uint8_t o[16] = {};
     k = TGUID::DepuisOctets(o);

@@ -34,24 +34,12 @@ class ExportationDriver : public essai::DossierEssai {
         },
         false));
     FInscriptions.Ajouter(IPileGestionMessageSimple::IID, Pile);
-    const UString LModulo = u"C" + UString(510, u'5') + u"7";
-    for (TypeSocleEntPartenaire p :
-         {TypeSocleEntPartenaire(TSEP_CORVA), TypeSocleEntPartenaire(TSEP_SOPRA),
-          TypeSocleEntPartenaire(TSEP_RENNES)}) {
-      Reglage(p, u"Exposant", u"10001");
-      Reglage(p, u"Modulo", LModulo);
-    }
+    InstallerClesEssaiENT({TSEP_CORVA, TSEP_SOPRA, TSEP_RENNES});
     std::filesystem::create_directories(Chemin("export"));
   }
   void TearDown() override {
     FInscriptions.Retirer();
     DossierEssai::TearDown();
-  }
-  static void Reglage(TypeSocleEntPartenaire p, const char16_t* ANom, const UString& AValeur) {
-    TValeurRegistre v;
-    v.Chaine = AValeur;
-    TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, TCleCryptageExport::CleReglagesPartenaire(p),
-                               ANom, v);
   }
   TExportation Export(TypeDestinationExport ADestination = TypeDestinationExport::DE_Local) {
     TExportation x(&*E.B, TypeModeImportExport::ExportDBase);

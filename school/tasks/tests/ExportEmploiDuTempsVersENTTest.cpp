@@ -46,13 +46,7 @@ class TacheENT : public essai::DossierEssai {
  protected:
   void SetUp() override {
     DossierEssai::SetUp();
-    const UString LModulo = u"C" + UString(510, u'5') + u"7";
-    for (TypeSocleEntPartenaire p :
-         {TypeSocleEntPartenaire(TSEP_CORVA), TypeSocleEntPartenaire(TSEP_SOPRA),
-          TypeSocleEntPartenaire(TSEP_RENNES), TypeSocleEntPartenaire(TSEP_SCOLASTANCE)}) {
-      Reglage(p, u"Exposant", u"10001");
-      Reglage(p, u"Modulo", LModulo);
-    }
+    InstallerClesEssaiENT({TSEP_CORVA, TSEP_SOPRA, TSEP_RENNES, TSEP_SCOLASTANCE});
     FInscriptions.Ajouter(IJournauxEvenements::IID, Journaux);
     FInscriptions.Ajouter(IPileGestionMessageSimple::IID, Nouveau<TPileGestionMessageSimple>());
     for (const char* d : {"sopra", "ancien"}) std::filesystem::create_directories(Chemin(d));
@@ -67,12 +61,6 @@ class TacheENT : public essai::DossierEssai {
     Tache = nullptr;
     FInscriptions.Retirer();
     DossierEssai::TearDown();
-  }
-  static void Reglage(TypeSocleEntPartenaire p, const char16_t* ANom, const UString& AValeur) {
-    TValeurRegistre v;
-    v.Chaine = AValeur;
-    TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, TCleCryptageExport::CleReglagesPartenaire(p),
-                               ANom, v);
   }
   void Socle(uint32_t AEtablissement, TypeSocleEntPartenaire APartenaire, const UString& AChemin,
              TypeSocleEntDestination ADestination = TSED_Chemin) {

@@ -16,8 +16,6 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/objets/JournauxEvenements.h"
-#include "foundation/systeme/MagasinCles.h"
-#include "school/exchange/CleCryptageExport.h"
 #include "school/exchange/tests/EcoleENTEssai.h"
 #include "school/model/core/tests/MontageJeuParametres.h"
 #include "server/ExportAutoMalVero.h"
@@ -347,13 +345,7 @@ TEST_F(ExportAutoMalVero, ExportDuProduitVersLeDossier) {
   EXPECT_FALSE(GestionnaireEmpile());
 
   ecole_ent_essai::TEcoleENT e;
-  TValeurRegistre v;
-  v.Chaine = u"10001";
-  TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, TCleCryptageExport::CleReglagesPartenaire(TSEP_CORVA),
-                             u"Exposant", v);
-  v.Chaine = u"C" + UString(510, u'5') + u"7";
-  TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, TCleCryptageExport::CleReglagesPartenaire(TSEP_CORVA),
-                             u"Modulo", v);
+  ecole_ent_essai::InstallerClesEssaiENT({TSEP_CORVA});
   auto LTache = Nouveau<TTacheExportAutoMALVEROServeur>(&*e.B, nullptr);
   auto LTravail = Nouveau<TExportEssai>(LTache.get(), nullptr, Marques);
   LTravail->Etablissements = {{e.Etab1, true, CheminU("a"), u""}};
