@@ -7,6 +7,7 @@
 #include "foundation/systeme/CvDirectory.h"
 #include "foundation/systeme/CvPath.h"
 #include "school/engine/UtilitaireSco_PoidsCours.h"
+#include "school/exchange/ExportEmploiDuTempsVersENT.h"
 #include "school/exchange/FichierDBase.h"
 #include "school/structure/DestinationsExport.h"
 #include "school/structure/MatiereRegles.h"
@@ -46,12 +47,14 @@ void BrancherServicesSco(const UString& ADossierDonnees) {
   DefinirLecteurMatieresDbf(&LireMatieresDbf);
   DefinirInvalidationPoidsCours(&InvaliderPoidsCours);
   DefinirRacineExport(ADossierDonnees.empty() ? UString() : RacineExportsInstance(ADossierDonnees));
+  InscrireExportENTPossible();
 }
 
 void DebrancherServicesSco() {
   DefinirLecteurMatieresDbf(nullptr);
   DefinirInvalidationPoidsCours(nullptr);
   DefinirRacineExport(UString());
+  RetirerExportENTPossible();
 }
 
 }  // namespace tessaron

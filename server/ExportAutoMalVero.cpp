@@ -12,6 +12,7 @@
 #include "network/I_Serveur.h"
 #include "school/base/BaseXiSco.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
+#include "school/tasks/ExportDBFVersSocleENT.h"
 #include "service/application/ApplicationCorva.h"
 #include "service/base/NotificationChgtKIV.h"
 
@@ -43,14 +44,28 @@ void JournaliserEAM(const UString& AInformation, const UString& ADetail) {
   }
 }
 
-class TExportationMalVeroNonDisponible : public TObjetInterfacable,
-                                         public virtual IExportationMalVero {
+TS_RESOURCESTRING(RS_EAMSansBase, u"Aucune base ouverte à exporter");
+TS_RESOURCESTRING(RS_EAMEchec, u"L'export vers MALVERO n'a pas abouti.");
+
+// The product's table export: the export driver over the demand.
+class TExportationMalVeroSco : public TObjetInterfacable, public virtual IExportationMalVero {
  public:
-  TS_CLASSE(TExportationMalVeroNonDisponible, TObjetInterfacable)
+  TS_CLASSE(TExportationMalVeroSco, TObjetInterfacable)
   TS_INTERFACES(IExportationMalVero)
-  TExportationMalVeroNonDisponible() : TObjetInterfacable(true) {}
-  void Exporter(TBaseXiSco*, const TypeDemandeExportMv&) override {
-    LeverNonDisponible(u"TExportation");
+  TExportationMalVeroSco() : TObjetInterfacable(true) {}
+  void Exporter(TBaseXiSco* ABase, const TypeDemandeExportMv& ADemande) override {
+    if (!ABase) throw Exception(Charger(RS_EAMSansBase));
+    TExportation x(ABase, TypeModeImportExport::ExportDBase);
+    x.DefinirEtablissement(ADemande.Etablissement == 0 ? -1 : int64_t(ADemande.Etablissement));
+    x.FFileOrPathToExport = ADemande.Chemin;
+    IPtr<IServeur> LServeur = ExtensionServeur();
+    x.FServeurReseauActif = LServeur && LServeur->EstActif();
+    if (ADemande.Destination == TypeDestinationExportMv::DE_Distant) {
+      x.FDestinationExport = TypeDestinationExport::DE_Distant;
+      x.FAdresseServiceWeb = ADemande.AdresseServiceWeb;
+      x.FNumeroHebergement = ADemande.NumeroHebergement;
+    }
+    if (!x.Exporter(false, false)) throw Exception(Charger(RS_EAMEchec));
   }
 };
 
@@ -80,7 +95,7 @@ TypeExportAutoMalVero ParametresExportAutoMalVeroValides(const TypeExportAutoMal
 }
 
 IPtr<IExportationMalVero> ExportationMalVeroProduit() {
-  return Nouveau<TExportationMalVeroNonDisponible>();
+  return Nouveau<TExportationMalVeroSco>();
 }
 
 bool EstUneAdresseHttpDeServiceWeb(const UString& AAdresse) {

@@ -5,9 +5,8 @@
 // marked since the last export, either to the hosted service of the product
 // (establishments with a hosting number) or to each establishment's folder
 // or web-service address. The table export itself is reached through
-// IExportationMalVero; the product's one is not available in this version
-// and says so by raising. Messages of an export on the server go to the
-// event journals. Main thread only.
+// IExportationMalVero; the product's one is the export driver. Messages of
+// an export on the server go to the event journals. Main thread only.
 //
 // The export folder and the hosting number come from the base's parameters:
 // a folder is used only when it exists (it is never created here).
@@ -58,8 +57,8 @@ struct IExportationMalVero : public virtual IInterface {
   // Runs one export; raises on failure.
   virtual void Exporter(TBaseXiSco* ABase, const TypeDemandeExportMv& ADemande) = 0;
 };
-// The product's table export: not available in this version, it raises
-// "Fonction non disponible dans cette version (TExportation)".
+// The product's table export: the export driver, raising when it does not
+// succeed (what went wrong is said through the message handler first).
 IPtr<IExportationMalVero> ExportationMalVeroProduit();
 
 // An establishment as the export sees it.

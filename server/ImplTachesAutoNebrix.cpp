@@ -259,6 +259,9 @@ void TTachesAutoServeurKIV::ApresCreation() {
   FTacheExportMalvero =
       Nouveau<TTacheExportAutoMALVEROServeur>(BaseXiSco(), BaseXiSco()->ParametresTachesAuto());
   FExportMalvero = Nouveau<TExportAutoMALVEROServeur>(FTacheExportMalvero.get(), nullptr, nullptr);
+  FTacheExportENT = Nouveau<TTacheExportEmploiDuTempsVersENT>(BaseXiSco(), nullptr, nullptr, false,
+                                                               FGestionnaireEvenements);
+  FTacheExportENT->Reprogrammer();
   // The stored settings document beside the base file, read afresh at each
   // run; none while nothing was stored.
   TNetBase* LNetBase = NetBase();
@@ -286,6 +289,8 @@ TTacheExportAutoICAL* TTachesAutoServeurKIV::TacheExportICal(TypeExportAutoICal 
 
 TTachesAutoServeurKIV::~TTachesAutoServeurKIV() {
   GererAbonnements(false);
+  if (FTacheExportENT) FTacheExportENT->SetActive(false);
+  FTacheExportENT = nullptr;
   for (auto& t : FTachesExportICal) t->SetActive(false);
   FTachesExportICal.clear();
   FExportMalvero->Detacher();
@@ -295,14 +300,27 @@ TTachesAutoServeurKIV::~TTachesAutoServeurKIV() {
 }
 
 void TTachesAutoServeurKIV::GererAbonnements(bool AAbonner) {
-  // "PSEEXPORT" is followed once its export task exists.
   TBaseXiSco* b = BaseXiSco();
   TParametresTachesAuto* p = b ? b->ParametresTachesAuto() : nullptr;
   TPublisherParametresBase* LPublisher = p ? p->Publisher() : nullptr;
-  if (!LPublisher || AAbonner == FAbonneExportICal) return;
-  LPublisher->GestionAbonnementParametreBase(AAbonner, p, cNotifApresModification, u"PEXPICAL",
-                                             &TTachesAutoServeurKIV::SurChangementExportICal, this);
-  FAbonneExportICal = AAbonner;
+  if (!LPublisher) return;
+  if (AAbonner != FAbonneExportICal) {
+    LPublisher->GestionAbonnementParametreBase(AAbonner, p, cNotifApresModification, u"PEXPICAL",
+                                               &TTachesAutoServeurKIV::SurChangementExportICal, this);
+    FAbonneExportICal = AAbonner;
+  }
+  // "PSEEXPORT" is followed while its export task exists.
+  if (AAbonner != FAbonneExportENT && (FTacheExportENT || !AAbonner)) {
+    LPublisher->GestionAbonnementParametreBase(AAbonner, p, cNotifApresModification, u"PSEEXPORT",
+                                               &TTachesAutoServeurKIV::SurChangementExportENT, this);
+    FAbonneExportENT = AAbonner;
+  }
+}
+
+void TTachesAutoServeurKIV::SurChangementExportENT(void* AContexte, TPublisher*, std::span<const UString>,
+                                                   void*) {
+  auto* LTaches = static_cast<TTachesAutoServeurKIV*>(AContexte);
+  if (LTaches->FTacheExportENT) LTaches->FTacheExportENT->Reprogrammer();
 }
 
 void TTachesAutoServeurKIV::SurChangementExportICal(void* AContexte, TPublisher*,
@@ -326,6 +344,7 @@ void TTachesAutoServeurKIV::Recharger() {
   if (LMarques) LMarques->EffacerMarques(CConsommateurExportMalVero);
   FTacheExportMalvero->RechargerParametres(false);
   if (LMarques) LMarques->EffacerMarques(CConsommateurExportSocleEnt);
+  if (FTacheExportENT) FTacheExportENT->Reprogrammer();
 }
 
 TTachesAutoServeurKIV* CreerTachesAutoServeur(

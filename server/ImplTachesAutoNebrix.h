@@ -20,6 +20,7 @@
 #include "foundation/systeme/CvPatience.h"
 #include "school/base/TachesAutoNebrix.h"
 #include "school/model/settings/ParametresTachesAuto.h"
+#include "school/tasks/ExportEmploiDuTempsVersENT.h"
 
 namespace tessaron {
 
@@ -132,6 +133,8 @@ class TTachesAutoServeurKIV : public TImplTachesAutoNebrix {
   virtual void GererAbonnements(bool AAbonner);
 
   TTacheExportAutoMALVEROServeur* TacheExportMalvero() const { return FTacheExportMalvero.get(); }
+  // The scheduled export to digital workspaces.
+  TTacheExportEmploiDuTempsVersENT* TacheExportENT() const { return FTacheExportENT.get(); }
   // The calendar export task of a kind (teachers to rooms).
   TTacheExportAutoICAL* TacheExportICal(TypeExportAutoICal AGenre) const;
 
@@ -141,9 +144,13 @@ class TTachesAutoServeurKIV : public TImplTachesAutoNebrix {
  private:
   static void SurChangementExportICal(void* AContexte, TPublisher*, std::span<const UString>,
                                       void* AArgument);
+  static void SurChangementExportENT(void* AContexte, TPublisher*, std::span<const UString>, void* AArgument);
 
   IPtr<TTacheExportAutoMALVEROServeur> FTacheExportMalvero;
   IPtr<TExportAutoMALVEROServeur> FExportMalvero;
+  // Place 4: the workspace export, following "PSEEXPORT".
+  IPtr<TTacheExportEmploiDuTempsVersENT> FTacheExportENT;
+  bool FAbonneExportENT = false;
   // Place 6: one calendar export per kind, in the order of TypeExportAutoICal.
   std::vector<IPtr<TTacheExportAutoICAL>> FTachesExportICal;
   bool FAbonneExportICal = false;

@@ -8,6 +8,7 @@
 
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/ComparaisonLocale.h"
+#include "foundation/noyau/FormatDate.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/OutilsChaine.h"
 #include "foundation/systeme/SauvegardeurXML.h"
@@ -21,6 +22,7 @@
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_Salle.h"
+#include "school/tasks/ProgrammationTache.h"
 
 namespace tessaron {
 
@@ -256,21 +258,9 @@ TTacheExportAutoICAL::TTacheExportAutoICAL(
 void TTacheExportAutoICAL::Programmer(const TypeParametresExportAutoICal& AParametres) {
   FParametres = ParametresExportAutoICalValides(AParametres);
   SetActive(false);
-  const double LMaintenant = MaintenantTachesPlanifiees();
-  if (FDebut.Valeur == 0) SetDebut(LMaintenant);
-  if (FParametres.Activer) {
-    if (FParametres.HeureFixe) {
-      SetPeriode(TypeDuree(1.0));
-      double LDebut =
-          std::trunc(LMaintenant) + double(FParametres.HeureExport) / KMinutesParJourExportIcal;
-      if (LDebut <= LMaintenant) LDebut += 1.0;
-      SetDebut(LDebut);
-    } else {
-      SetPeriode(FParametres.PeriodeExport);
-      SetDebut(LMaintenant + FParametres.PeriodeExport.FValeur);
-    }
-    SetActive(true);
-  }
+  if (FDebut.Valeur == 0) SetDebut(MaintenantTachesPlanifiees());
+  ProgrammerTacheExport(*this, FParametres.Activer, FParametres.HeureFixe, FParametres.HeureExport,
+                        FParametres.PeriodeExport);
 }
 
 void TTacheExportAutoICAL::Reprogrammer() {

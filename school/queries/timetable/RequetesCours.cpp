@@ -316,6 +316,16 @@ bool TRequetesCours::CoursAvecClasseDeEtablissement(uint32_t ACours, uint32_t AE
   return false;
 }
 
+bool TRequetesCours::EstProfesseurDeLEtablissement(uint32_t AProfesseur, uint32_t AEtablissement) {
+  std::vector<uint32_t> LCours;
+  for (uint32_t r : FRelationsCours->ListerRelationsParRessource(AProfesseur, TypeGenreRessource::Professeur))
+    LCours.push_back(FRelationsCours->Article(r).NumeroCours);
+  TrierNumerosRC(LCours);
+  for (uint32_t c : LCours)
+    if (FCours->ArticleExiste(c) && EstCoursDeLEtablissement(c, AEtablissement)) return true;
+  return false;
+}
+
 bool TRequetesCours::ProfesseurAvecClasseDeEtablissement(uint32_t AProfesseur,
                                                          uint32_t AEtablissement) {
   if (!FProfesseurs->EstProfesseurReel(AProfesseur)) return false;

@@ -130,6 +130,13 @@ class TRequetesCours : public TRequetesXi {
   void ClassesDeCours(uint32_t ACours, const TypeDomaine& ADomaine,
                       std::vector<uint32_t>& AClasses);
   bool CoursAvecClasseDeEtablissement(uint32_t ACours, uint32_t AEtablissement);
+  // A class the course reaches over the year belongs to the establishment.
+  bool EstCoursDeLEtablissement(uint32_t ACours, uint32_t AEtablissement) {
+    return CoursAvecClasseDeEtablissement(ACours, AEtablissement);
+  }
+  // One of the teacher's relations over the year, whatever the course's
+  // status or kinship, is with a course of the establishment.
+  bool EstProfesseurDeLEtablissement(uint32_t AProfesseur, uint32_t AEtablissement);
   // False for the reserved teachers; otherwise one of the teacher's courses
   // (class councils aside) has a class of the establishment.
   bool ProfesseurAvecClasseDeEtablissement(uint32_t AProfesseur, uint32_t AEtablissement);

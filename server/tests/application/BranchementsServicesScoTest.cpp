@@ -5,6 +5,8 @@
 
 #include "essais/DossierEssai.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "school/interfaces/settings/I_TachesAutoBase.h"
 #include "school/exchange/FichierDBase.h"
 #include "school/structure/DestinationsExport.h"
 #include "school/structure/MatiereRegles.h"
@@ -48,6 +50,17 @@ TEST_F(BranchementsServicesSco, RacineDesExportsSousLInstance) {
   EXPECT_THROW(DossierExportVerifie(u"../ailleurs"), EArgumentInvalide);
   DebrancherServicesSco();
   EXPECT_THROW(DossierExportVerifie(u"ENT"), EArgumentInvalide);
+}
+
+// The console's check of workspace exports answers once the server starts,
+// and a second start registers nothing twice.
+TEST_F(BranchementsServicesSco, VerificationDesExportsENT) {
+  EXPECT_FALSE(GetExtensionTypee<IExportENTPossible>());
+  BrancherServicesSco(CheminU("instance"));
+  BrancherServicesSco(CheminU("instance"));
+  EXPECT_TRUE(GetExtensionTypee<IExportENTPossible>());
+  DebrancherServicesSco();
+  EXPECT_FALSE(GetExtensionTypee<IExportENTPossible>());
 }
 
 TEST_F(BranchementsServicesSco, SansDossierDeDonneesAucunDossierDExport) {

@@ -3,7 +3,7 @@
 // the clearing of the marks, the destinations chosen for one or several
 // establishments (a recording table export), the messages written to the
 // journals through a handler that is always popped, the product's export
-// that is not available, and the reload on a change of the base's settings.
+// into a folder, and the reload on a change of the base's settings.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/objets/JournauxEvenements.h"
+#include "school/exchange/tests/EcoleENTEssai.h"
 #include "school/model/core/tests/MontageJeuParametres.h"
 #include "server/ExportAutoMalVero.h"
 #include "service/application/tests/HorlogeTachesEssai.h"
@@ -329,18 +330,33 @@ TEST_F(ExportAutoMalVero, ReponsesDuGestionnaire) {
   EXPECT_FALSE(GestionnaireEmpile());
 }
 
-TEST_F(ExportAutoMalVero, ExportDuProduitNonDisponible) {
+// The product's export is the export driver: its container and description
+// in the establishment's folder; without a base, the failure journalled.
+TEST_F(ExportAutoMalVero, ExportDuProduitVersLeDossier) {
   Travail->Detacher();
   Travail = Nouveau<TExportEssai>(Tache.get(), nullptr, Marques);
-  Travail->Etablissements = {{1, true, CheminU("a"), u"H1"}};
+  Travail->Etablissements = {{1, true, CheminU("a"), u""}};
   Tache->ChargerParametres(Reglages(true, false), false);
   Marques->MarquerChangement(0);
   Tache->Executer();
-  EXPECT_THAT(Journaux->Entrees,
-              testing::ElementsAre("Export||1|Exception levée lors de l'export auto malvero|"
-                                   "Fonction non disponible dans cette version (TExportation)"));
+  EXPECT_THAT(Journaux->Entrees, testing::ElementsAre("Export||1|Exception levée lors de l'export auto malvero|"
+                                                      "Aucune base ouverte à exporter"));
   EXPECT_TRUE(std::filesystem::is_empty(Chemin("a")));
   EXPECT_FALSE(GestionnaireEmpile());
+
+  ecole_ent_essai::TEcoleENT e;
+  ecole_ent_essai::InstallerClesEssaiENT({TSEP_CORVA});
+  auto LTache = Nouveau<TTacheExportAutoMALVEROServeur>(&*e.B, nullptr);
+  auto LTravail = Nouveau<TExportEssai>(LTache.get(), nullptr, Marques);
+  LTravail->Etablissements = {{e.Etab1, true, CheminU("a"), u""}};
+  LTache->ChargerParametres(Reglages(true, false), false);
+  Journaux->Entrees.clear();
+  Marques->MarquerChangement(0);
+  LTache->Executer();
+  LTravail->Detacher();
+  EXPECT_TRUE(Journaux->Entrees.empty()) << Journaux->Entrees[0];
+  EXPECT_TRUE(Existe("a/KIV_MALVERO.xml"));
+  EXPECT_NE(Lire("a/BaseKiV.ini").find("Etab1=Coll\xE8ge du Parc\r\nNbreEtab=1"), std::string::npos);
 }
 
 TEST(ExportAutoMalVeroBase, RechargeSurChangementDeLaCopieServeur) {

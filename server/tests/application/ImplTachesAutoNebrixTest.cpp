@@ -365,6 +365,25 @@ TEST_F(TachesAutoServeur, ExportICalDesProfesseursChaqueMinute) {
   t->SetActive(false);
 }
 
+// The workspace export follows "PSEEXPORT" of the base in service: on when
+// the settings ask, off again when they stop; the defaults for a period
+// beyond a day.
+TEST_F(TachesAutoServeur, ExportENTSuitSesParametres) {
+  TTacheExportEmploiDuTempsVersENT* t = Taches->TacheExportENT();
+  ASSERT_NE(t, nullptr);
+  EXPECT_FALSE(t->GetActive());
+  TypeExportAutoSocleEnt p = TTacheExportEmploiDuTempsVersENT::ParametresParDefaut();
+  p.Activer = true;
+  p.HeureFixe = false;
+  p.PeriodeExport = TypeDuree(1.0 / 1440);
+  Base->ParametresTachesAuto()->SetParametresExportAutoSocleEnt(true, p);
+  EXPECT_TRUE(t->GetActive());
+  EXPECT_NEAR(t->GetPeriode().FValeur, 1.0 / 1440, 1e-12);
+  p.PeriodeExport = TypeDuree(2.0);
+  Base->ParametresTachesAuto()->SetParametresExportAutoSocleEnt(true, p);
+  EXPECT_FALSE(t->GetActive());
+}
+
 // A backup that fails reaches the application-state controller through the
 // base's publisher (here with the journal flag: one journal event); once the
 // container is gone, nothing more reaches it.

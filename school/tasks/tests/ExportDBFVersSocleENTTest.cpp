@@ -1,0 +1,263 @@
+// The export driver on the small school of the workspace tests: the local
+// table export writes its container and its description, leaves the base
+// as it was, asks before overwriting another establishment's export, and
+// refuses a partner outside its departments or without a key; the causes of
+// non-exportation; the date of validity and the web addresses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "essais/DossierEssai.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/objets/I_MessageSimple.h"
+#include "foundation/systeme/MagasinCles.h"
+#include "school/exchange/ExportEmploiDuTempsVersENT.h"
+#include "school/exchange/ParametresTachesAutoDeLApplicationSco.h"
+#include "school/exchange/tests/EcoleENTEssai.h"
+#include "school/model/settings/ParametresTachesAuto.h"
+#include "school/tasks/ExportDBFVersSocleENT.h"
+#include "school/tasks/IniBaseKiV.h"
+
+namespace tessaron {
+namespace {
+
+using namespace ecole_ent_essai;
+
+class ExportationDriver : public essai::DossierEssai {
+ protected:
+  void SetUp() override {
+    DossierEssai::SetUp();
+    Pile = Nouveau<TPileGestionMessageSimple>(Nouveau<TGestionMessageSimpleCallback>(
+        [this](const UString& m, const UString& t, int32_t) {
+          Messages.push_back(VersUtf8(t + u"|" + m));
+          return Reponse;
+        },
+        false));
+    FInscriptions.Ajouter(IPileGestionMessageSimple::IID, Pile);
+    InstallerClesEssaiENT({TSEP_CORVA, TSEP_SOPRA, TSEP_RENNES});
+    std::filesystem::create_directories(Chemin("export"));
+  }
+  void TearDown() override {
+    FInscriptions.Retirer();
+    DossierEssai::TearDown();
+  }
+  TExportation Export(TypeDestinationExport ADestination = TypeDestinationExport::DE_Local) {
+    TExportation x(&*E.B, TypeModeImportExport::ExportDBase);
+    x.FDestinationExport = ADestination;
+    x.FFileOrPathToExport = CheminU("export");
+    x.FNomCompletBase = u"/bases/Ecole.kiv";
+    return x;
+  }
+  // What an export could change: the timetable as the workspace document
+  // writes it, the courses' export statuses, the tables' sizes.
+  std::string Empreinte() {
+    std::string r = TExportEmploiDuTempsVersENT::Document(&*E.B, 0, KTousEtablissementsENT);
+    for (uint32_t n : E.B->XiCours()->GetNumerosArticles())
+      r += std::to_string(int(E.B->XiCours()->Article(n).StatusExportationMalVero));
+    for (size_t t :
+         {E.B->XiCours()->GetNumerosArticles().size(), E.B->XiGroupe()->GetNumerosArticles().size(),
+          E.B->XiRelationCoursRessource()->GetNumerosArticles().size(),
+          E.B->XiAnnulationCours()->GetNumerosArticles().size()})
+      r += " " + std::to_string(t);
+    return r;
+  }
+
+  TEcoleENT E;
+  IPtr<TPileGestionMessageSimple> Pile;
+  std::vector<std::string> Messages;
+  int32_t Reponse = IDYES;
+  TInscriptionExtensions FInscriptions;
+};
+
+TEST_F(ExportationDriver, ExportLocalEcritConteneurEtDescriptionSansChangerLaBase) {
+  const std::string LAvant = Empreinte();
+  TExportation x = Export();
+  EXPECT_TRUE(x.Exporter(true, false));
+  EXPECT_TRUE(Messages.empty()) << Messages[0];
+  EXPECT_EQ(Empreinte(), LAvant);
+  ASSERT_TRUE(Existe("export/KIV_MALVERO.xml"));
+  EXPECT_NE(Lire("export/KIV_MALVERO.xml").find("<CORVALIS>"), std::string::npos);
+  EXPECT_EQ(Lire("export/BaseKiV.ini"),
+            "[SectionMALVERO]\r\nNomCompletBase=/bases/Ecole.kiv\r\nEtab1=Coll\xE8ge du Parc\r\n"
+            "Etab2=Lyc\xE9"
+            "e des Tilleuls\r\nNbreEtab=2\r\n\r\n");
+  // The same establishments again: no question, the former file kept aside.
+  EXPECT_TRUE(Export().Exporter(true, false));
+  EXPECT_TRUE(Messages.empty());
+  EXPECT_TRUE(Existe("export/KIV_MALVERO.xml.BAK"));
+}
+
+TEST_F(ExportationDriver, EcrasementDUnAutreEtablissement) {
+  ASSERT_TRUE(Export().Exporter(true, false));
+  const std::string LFichier = Lire("export/KIV_MALVERO.xml"), LIni = Lire("export/BaseKiV.ini");
+  TExportation x = Export();
+  x.DefinirEtablissement(E.Etab2);
+  Reponse = 7;  // no
+  EXPECT_FALSE(x.Exporter(true, false));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0],
+            "Attention fichier d'export existant|L'établissement :\r\n- Collège du Parc\r\nétait "
+            "exporté dans "
+            "le fichier existant.\r\n\r\nConfirmez-vous l'écrasement du fichier d'export ?");
+  EXPECT_EQ(Lire("export/KIV_MALVERO.xml"), LFichier);
+  EXPECT_EQ(Lire("export/BaseKiV.ini"), LIni);
+  // An automatic export asks nothing.
+  Messages.clear();
+  EXPECT_TRUE(x.Exporter(false, false));
+  EXPECT_TRUE(Messages.empty());
+  TIniBaseKiV i;
+  i.Lire(CheminU("export/BaseKiV.ini"));
+  EXPECT_EQ(i.Etablissements(u"MALVERO"), std::vector<UString>{u"Lycée des Tilleuls"});
+}
+
+TEST_F(ExportationDriver, RefusSansRienEcrire) {
+  struct TCas {
+    const char* Nom;
+    TypeSocleEntPartenaire Partenaire;
+    bool Message;
+  };
+  // RENNES takes four departments of Brittany; iTop has no key.
+  const TCas LCas[] = {{"département refusé", TSEP_RENNES, false}, {"sans clé", TSEP_ITOP, true}};
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    Messages.clear();
+    TExportation x = Export(TypeDestinationExport::DE_SocleENT);
+    x.FSocleEntPartenaire = c.Partenaire;
+    EXPECT_FALSE(x.Exporter(false, false));
+    EXPECT_EQ(Messages.size(), c.Message ? 1u : 0u);
+    EXPECT_TRUE(std::filesystem::is_empty(Chemin("export")));
+  }
+  TExportation x = Export();
+  x.FFileOrPathToExport.clear();
+  EXPECT_FALSE(x.Exporter(true, false));
+  // A folder that cannot be written: the failure said, no description, the
+  // base as it was.
+  const std::string LAvant = Empreinte();
+  Messages.clear();
+  x.FFileOrPathToExport = CheminU("absent");
+  EXPECT_FALSE(x.Exporter(false, false));
+  EXPECT_EQ(Messages.size(), 1u);
+  EXPECT_FALSE(Existe("absent"));
+  EXPECT_EQ(Empreinte(), LAvant);
+  // A workspace partner gets its own section and file.
+  TExportation s = Export(TypeDestinationExport::DE_SocleENT);
+  s.FSocleEntPartenaire = TSEP_SOPRA;
+  EXPECT_TRUE(s.Exporter(false, false));
+  EXPECT_TRUE(Existe("export/KIV_Sopra.xml"));
+  EXPECT_NE(Lire("export/BaseKiV.ini").find("[SectionSopra]"), std::string::npos);
+  // By hand, a timetable-XML partner gets the timetable document instead.
+  EXPECT_TRUE(s.Exporter(true, false));
+  EXPECT_TRUE(Existe("export/Kiv_To_Sopra.xml"));
+  TExportation h(&*E.B, TypeModeImportExport::ExportMalvero);
+  h.FFileOrPathToExport = CheminU("export/archive.zip");
+  Messages.clear();
+  EXPECT_FALSE(h.Exporter(true, false));
+  EXPECT_EQ(Messages.size(), 1u);
+}
+
+class TServiceTachesAutoDriver : public TObjetInterfacable,
+                                 public virtual IServiceParametresTachesAuto {
+ public:
+  TS_CLASSE(TServiceTachesAutoDriver, TObjetInterfacable)
+  TS_INTERFACES(IServiceParametresTachesAuto)
+  TServiceTachesAutoDriver() : TObjetInterfacable(true) {}
+  void ModifierExportationMalVero(bool, bool AActiver, TypeModificationsExportAutoMv, bool, bool,
+                                  uint32_t, bool, TypeDuree, bool) override {
+    Activations.push_back(AActiver);
+  }
+  void ModifierExportationSocleEnt(bool, bool, TypeModificationsExportAutoMv, bool, bool, uint32_t,
+                                   bool, TypeDuree) override {}
+  std::vector<bool> Activations;
+};
+
+// An automatic export while no network server runs, whose description names
+// another base: declined, nothing is produced, the answer is False and the
+// automatic export is switched off; accepted, it goes on. A running server
+// or a manual export asks nothing.
+TEST_F(ExportationDriver, AutreBaseDuDernierExport) {
+  auto LService = Nouveau<TServiceTachesAutoDriver>();
+  CreerNonCompte<TParametresTachesAutoDeLApplicationSco>(
+      &*E.B, true, IPtr<IServiceParametresTachesAuto>(LService));
+  TypeExportAutoMalVero m;
+  m.Activer = true;
+  m.PeriodeExport = TypeDuree(1.0);
+  E.B->ParametresTachesAuto()->SetParametresExportAutoMalVero(true, m);
+  Ecrire("export/BaseKiV.ini", "[SectionMALVERO]\r\nNomCompletBase=/bases/Autre.kiv\r\n");
+  TExportation x = Export();
+  EXPECT_TRUE(x.Exporter(false, false));  // a server runs: no question
+  EXPECT_TRUE(Messages.empty());
+  Ecrire("export/BaseKiV.ini", "[SectionMALVERO]\r\nNomCompletBase=/bases/Autre.kiv\r\n");
+  std::filesystem::remove(Chemin("export/KIV_MALVERO.xml"));
+  x.FServeurReseauActif = false;
+  Reponse = 7;
+  EXPECT_FALSE(x.Exporter(false, false));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].rfind(
+                "Attention|Le dernier export automatisé vers MALVERO concernait la base :\r\n"
+                "/bases/Autre.kiv\r\nConfirmez-vous",
+                0),
+            0u);
+  EXPECT_FALSE(Existe("export/KIV_MALVERO.xml"));
+  EXPECT_EQ(LService->Activations, std::vector<bool>{false});
+  Reponse = IDYES;
+  EXPECT_TRUE(x.Exporter(false, false));
+  EXPECT_TRUE(Existe("export/KIV_MALVERO.xml"));
+}
+
+TEST_F(ExportationDriver, CausesDeNonExportation) {
+  const uint32_t LSansEleve = E.Cours(E.Maths, 5, 1, TypeEtatCours::Pose, SemainesENT(1, 10));
+  E.Relier(LSansEleve, GR::Professeur, E.Prof1);
+  const uint32_t LNonPlace = E.Cours(E.Maths, 0, 1, TypeEtatCours::APoser, SemainesENT(1, 10));
+  E.Relier(LNonPlace, GR::Professeur, E.Prof1);
+  E.Relier(LNonPlace, GR::Classe, E.Classe1);
+  const uint32_t LPartiel = E.Cours(E.Maths, 6, 1, TypeEtatCours::Pose, SemainesENT(1, 10));
+  E.Relier(LPartiel, GR::Professeur, E.Prof1, SemainesENT(1, 5));
+  E.Relier(LPartiel, GR::Classe, E.Classe1);
+  auto Bits = [](const TypeInfosComplementairesMalvero& s) {
+    uint32_t r = 0;
+    for (int b = 0; b <= int(ICM_NonExportableCoEnseignement); ++b)
+      if (s.Contient(TypeInfoComplementaireMalvero(b))) r |= 1u << b;
+    return r;
+  };
+  EXPECT_EQ(Bits(InfosComplementairesExportMalVero(&*E.B, LSansEleve)), 0x40u);
+  EXPECT_EQ(Bits(InfosComplementairesExportMalVero(&*E.B, LNonPlace)), 0x10u);
+  EXPECT_EQ(Bits(InfosComplementairesExportMalVero(&*E.B, LPartiel)), 0x200u);
+  EXPECT_EQ(Bits(InfosComplementairesExportMalVero(&*E.B, 9999)), 0u);
+  TExportation x = Export();
+  ASSERT_TRUE(x.Exporter(true, false));
+  // Not exported (0x16D) kept; a grading-only course 0x10; a partial
+  // teacher alone is no cause of non-exportation.
+  EXPECT_EQ(Bits(x.Causes().at(LSansEleve)), 0x40u);
+  EXPECT_EQ(Bits(x.Causes().at(LNonPlace)), 0x10u);
+  EXPECT_FALSE(x.Causes().contains(LPartiel));
+}
+
+TEST(ExportationRegles, DateTitreEtAdresses) {
+  TEcoleENT e;
+  TExportation x(&*e.B, TypeModeImportExport::ExportDBase);
+  x.DefinirDateValidite(EncoderDate(2030, 1, 1));
+  EXPECT_EQ(x.DateValidite().Valeur, EncoderDate(2027, 7, 4));
+  x.DefinirDateValidite(EncoderDate(2020, 1, 1));
+  EXPECT_EQ(x.DateValidite().Valeur, EncoderDate(2026, 8, 31));
+  x.DefinirEtablissement(-1);
+  EXPECT_EQ(x.GetEtablissementsBaseTraites().size(), 2u);
+  x.DefinirEtablissement(e.Etab2);
+  EXPECT_EQ(x.GetEtablissementsBaseTraites(), std::vector<uint32_t>{e.Etab2});
+  x.DefinirEtablissement(777);
+  EXPECT_EQ(x.GetEtablissementsBaseTraites().size(), 2u);
+  EXPECT_EQ(x.GetTitre(), u"Export vers MALVERO 2012");
+  x.FDestinationExport = TypeDestinationExport::DE_SocleENT;
+  EXPECT_EQ(x.GetTitre(), u"Export vers socle ENT");
+  EXPECT_EQ(TExportation(&*e.B, TypeModeImportExport::ExportMalvero).GetTitre(),
+            u"Enregistrer les données pour MALVERO 2013");
+  for (auto [a, r] : {std::pair{u"https://exemple", true},
+                      {u"HTTP://x", true},
+                      {u"hTtPs://", true},
+                      {u"/dossier/https://x", false},
+                      {u"http:/x", false},
+                      {u"", false}})
+    EXPECT_EQ(EstUneAdresseHttpDeServiceWebExport(a), r) << VersUtf8(a);
+}
+
+}  // namespace
+}  // namespace tessaron
