@@ -4,9 +4,11 @@
 JOBS=$(nproc)
 
 # Peak memory of one compile job of the optimised gcc build (RelWithDebInfo,
-# batches of four: the units of the school libraries), in MB. A build of N
-# jobs needs about N times that.
-MEMOIRE_PAR_TACHE_MO=3600
+# -O2 -g, batches of four), in MB, measured with /usr/bin/time -v: a list of
+# the school base's tables compiled alone, 2.34 GB (the engine's, courses',
+# exchanges' and patchers' batches 1.2-1.5 GB). A build of N jobs needs
+# about N times that.
+MEMOIRE_PAR_TACHE_MO=2400
 
 # Peak memory of one compile job of CI's builds, in MB: the dearest unit, a
 # batch of twelve of the school base under the sanitizers, peaks at 3.5 GB.
