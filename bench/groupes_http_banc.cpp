@@ -127,8 +127,9 @@ int main(int argc, char** argv) {
   LBoucle.EcouterSignauxArret(true);
   IPtr<TAiguilleurHttp> LAiguilleur = Nouveau<TAiguilleurHttp>();
   LAiguilleur->AjouterLien(GRH_Get, u"statique", new TTraitementStatiqueBanc(ContenuBanc(*LGroupe)));
-  LAiguilleur->AjouterLien(GRH_Get, u"index.html",
-                           new TTraitementRequeteAdministrationADistance(u"Banc", nullptr, &LCatalogue, 0));
+  LAiguilleur->AjouterLien(
+      GRH_Get, u"index.html",
+      new TTraitementRequeteAdministrationADistance(u"Banc", nullptr, &LCatalogue, 0));
   LAiguilleur->SetTraitementParDefaut(GRH_Get, new TTraitementRequeteFichierHttpPublie(&LCatalogue));
   TGestionnaireCompresseursHttp LCompresseurs;
   LCompresseurs.AjouterCompresseur(Nouveau<TZCompresseurHttp>());
