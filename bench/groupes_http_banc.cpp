@@ -1,8 +1,9 @@
 // The server of bench_groupes_http: a catalogue of web files held in memory
 // (about 150 script members of one group, realistic sizes) served by the
-// published-file handler as GET's default, and the same bytes as a plain
-// answer under "statique" (the baseline), through the connection server
-// with its deflate compressor. Prints its port on a line of its own, then
+// published-file handler as GET's default, the console's start page of the
+// space under "index.html", and the group's bytes as a plain answer under
+// "statique" (the baseline), through the connection server with its
+// deflate compressor. Prints its port on a line of its own, then
 // serves until SIGTERM or SIGINT. With --composer N, prints instead the
 // mean time to compose the space's head block beside the time to copy a
 // text of its size, and their ratio.
@@ -22,6 +23,7 @@
 #include "web/DeclarationFichiersHttp.h"
 #include "web/ProtectionCRCFichierRessource.h"
 #include "web/ServeurConnexionHttp.h"
+#include "web/TraitementRequeteAdministrationADistance.h"
 #include "web/TraitementRequeteFichierHttp.h"
 
 namespace {
@@ -125,6 +127,9 @@ int main(int argc, char** argv) {
   LBoucle.EcouterSignauxArret(true);
   IPtr<TAiguilleurHttp> LAiguilleur = Nouveau<TAiguilleurHttp>();
   LAiguilleur->AjouterLien(GRH_Get, u"statique", new TTraitementStatiqueBanc(ContenuBanc(*LGroupe)));
+  LAiguilleur->AjouterLien(
+      GRH_Get, u"index.html",
+      new TTraitementRequeteAdministrationADistance(u"Banc", nullptr, &LCatalogue, 0));
   LAiguilleur->SetTraitementParDefaut(GRH_Get, new TTraitementRequeteFichierHttpPublie(&LCatalogue));
   TGestionnaireCompresseursHttp LCompresseurs;
   LCompresseurs.AjouterCompresseur(Nouveau<TZCompresseurHttp>());

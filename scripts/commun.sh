@@ -4,12 +4,16 @@
 JOBS=$(nproc)
 
 # Peak memory of one compile job of the optimised gcc build (RelWithDebInfo,
-# batches of four: the units of the school libraries), in MB. A build of N
-# jobs needs about N times that.
-MEMOIRE_PAR_TACHE_MO=3600
+# -O2 -g, batches of four), in MB, measured with /usr/bin/time -v: a list of
+# the school base's tables compiled alone, 2.34 GB (the engine's, courses',
+# exchanges' and patchers' batches 1.2-1.5 GB). A build of N jobs needs
+# about N times that.
+MEMOIRE_PAR_TACHE_MO=2400
 
-# Peak memory of one compile job of CI's builds, in MB: the dearest unit, a
-# batch of twelve of the school base under the sanitizers, peaks at 3.5 GB.
+# Peak memory of one compile job of CI's builds, in MB: a bound. The dearest
+# units measured under the sanitizers: the database's tests (one batch)
+# 2.8 GB, the courses' 2.25 GB, the school base's table lists 1.45 GB each,
+# its batches of twelve 0.5-1 GB; not every unit was measured.
 MEMOIRE_PAR_TACHE_CI_MO=4000
 
 # taches_selon_memoire [MB]: the compile jobs of a build whose job takes up to

@@ -2,7 +2,7 @@
 # Installs the dependencies, builds and starts the server (gcc, optimised).
 # Warnings are checked by the test command; they never stop this build. The
 # build runs one compile job per core, as many as the available memory holds
-# (scripts/commun.sh: up to 3.6 GB each).
+# (scripts/commun.sh: up to 2.4 GB each).
 #
 # The server runs in the foreground, outside the service manager, with the
 # option autoriserlancementserveursansservicent of the data root's key store

@@ -2,8 +2,12 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/ComparaisonLocale.h"
+#include "foundation/noyau/Ressources.h"
 #include "web/Ressources.h"
 
 namespace tessaron {
@@ -28,7 +32,47 @@ void CopierCmp(TStream& AEntree, TMemoryStream& ASortie) {
   if (!LOctets.empty()) ASortie.WriteBuffer(LOctets.data(), static_cast<int64_t>(LOctets.size()));
 }
 
+// The coded form of the body: kept with a memoised body, made once per coding.
+std::string OctetsCodesCmp(ICompresseurHttp& ACompresseur, TStream& AEntree) {
+  auto* LMemoise = dynamic_cast<TFluxCorpsReponseMemoise*>(&AEntree);
+  if (LMemoise == nullptr) {
+    std::string LOctets = LireToutCmp(AEntree);
+    ACompresseur.CompresserOctets(LOctets);
+    return LOctets;
+  }
+  TypeCorpsReponseMemoise& LCorps = LMemoise->Corps();
+  const UString LFormat = ACompresseur.NomFormatProduit();
+  if (auto e = LCorps.FormesCodees.find(LFormat); e != LCorps.FormesCodees.end()) return e->second;
+  std::string LOctets = LCorps.Octets;
+  ACompresseur.CompresserOctets(LOctets);
+  LCorps.FormesCodees.emplace(LFormat, LOctets);
+  return LOctets;
+}
+
 }  // namespace
+
+int64_t TFluxCorpsReponseMemoise::Read(void* ATampon, int64_t ACompte) {
+  const int64_t n = std::clamp<int64_t>(GetSize() - FPosition, 0, std::max<int64_t>(ACompte, 0));
+  if (n > 0) std::memcpy(ATampon, FCorps->Octets.data() + FPosition, static_cast<size_t>(n));
+  FPosition += n;
+  return n;
+}
+
+int64_t TFluxCorpsReponseMemoise::Write(const void*, int64_t) {
+  throw EWriteError(tessaron::Charger(RS_ErreurEcritureFlux));
+}
+
+int64_t TFluxCorpsReponseMemoise::Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) {
+  const int64_t LBase =
+      AOrigine == soBeginning ? 0 : (AOrigine == soCurrent ? FPosition : GetSize());
+  if (LBase + ADecalage < 0) throw EStreamError(tessaron::Charger(RS_FluxPositionInvalide));
+  FPosition = LBase + ADecalage;
+  return FPosition;
+}
+
+void TFluxCorpsReponseMemoise::SetSize(int64_t) {
+  throw EWriteError(tessaron::Charger(RS_ErreurEcritureFlux));
+}
 
 bool TCompresseurHttp::NeGereAucunFormatNomme(const TListeFormatsCompressionHttp& AFormats, UStringView AUserAgent) {
   for (size_t i = 0; i < AFormats.Count(); ++i)
@@ -91,8 +135,7 @@ bool TGestionnaireCompresseursHttp::CompresserStream(TStream& AStreamIn, std::un
       const bool LCompresser = FActif && (LEtoile ? c->NeGereAucunFormatNomme(*LFormats, LAgent)
                                                   : c->AccepteFormat(f.Nom(), LAgent));
       if (LCompresser) {
-        std::string LOctets = LireToutCmp(AStreamIn);
-        c->CompresserOctets(LOctets);
+        const std::string LOctets = OctetsCodesCmp(*c, AStreamIn);
         if (!LOctets.empty()) AStreamOut->WriteBuffer(LOctets.data(), static_cast<int64_t>(LOctets.size()));
         ACompresse = true;
         ANomFormat = LEtoile ? c->NomFormatProduit() : f.Nom();

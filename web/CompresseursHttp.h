@@ -5,6 +5,7 @@
 // unchanged, or reports that none is acceptable (406). Main thread only.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,33 @@ class TZCompresseurHttp : public TCompresseurHttp {
   void CompresserTexte(std::string& ATexte) override;
   void CompresserOctets(std::string& AOctets) override;
   UString NomFormatProduit() override { return u"deflate"; }
+};
+
+// A response body served again and again (a grouped script): its bytes and
+// the coded forms made of them, shared by every response that serves it, so
+// that each coding is produced once per content. Main thread only.
+struct TypeCorpsReponseMemoise {
+  std::string Octets;
+  std::map<UString, std::string> FormesCodees;  // coding produced -> bytes
+};
+
+// A read-only stream over a memoised body; the compressors' manager reuses
+// its coded forms.
+class TFluxCorpsReponseMemoise : public TStream {
+ public:
+  explicit TFluxCorpsReponseMemoise(std::shared_ptr<TypeCorpsReponseMemoise> ACorps)
+      : FCorps(std::move(ACorps)) {}
+  int64_t Read(void* ATampon, int64_t ACompte) override;
+  // Raises EStreamError: the body is shared.
+  int64_t Write(const void* ATampon, int64_t ACompte) override;
+  int64_t Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) override;
+  int64_t GetSize() override { return static_cast<int64_t>(FCorps->Octets.size()); }
+  void SetSize(int64_t ATaille) override;
+  TypeCorpsReponseMemoise& Corps() const { return *FCorps; }
+
+ private:
+  std::shared_ptr<TypeCorpsReponseMemoise> FCorps;
+  int64_t FPosition = 0;
 };
 
 class TGestionnaireCompresseursHttp {

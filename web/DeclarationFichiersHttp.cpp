@@ -65,15 +65,26 @@ std::unique_ptr<TListeFichiersServeurHttp> TDeclarationFichiersHttp::GetListeFic
   return r;
 }
 
-std::vector<IPtr<TInfosPublicationFichierEspaces>> TDeclarationFichiersHttp::Membres(
-    const TInfosPublicationFichierEspaces& AGroupe, uint8_t AEspace) const {
+void TDeclarationFichiersHttp::OublierSiRecharge() {
+  if (FGenerationMemoire == GenerationCatalogue()) return;
+  FGenerationMemoire = GenerationCatalogue();
+  FMembres.clear();
+  FCRCGroupes.clear();
+  FGroupes.clear();
+}
+
+const TDeclarationFichiersHttp::TypeMembres& TDeclarationFichiersHttp::Membres(
+    const TInfosPublicationFichierEspaces& AGroupe, uint8_t AEspace) {
+  OublierSiRecharge();
+  auto [e, LNouveau] = FMembres.try_emplace({AGroupe.CheminRelatif(), AEspace});
+  if (!LNouveau || !AGroupe.GenresEspace.Contient(AEspace)) return e->second;
   TListeFichiersEspaces LListe;
-  if (!AGroupe.GenresEspace.Contient(AEspace)) return {};
   for (const auto& [k, v] : ListeFichiers())
     if (v->Regroupement == AGroupe.Regroupement && v->Commande == CommandeFichierInternet_Ignorer &&
         v->GenresEspace.Contient(AEspace))
       LListe.Ajouter(v);
-  return LListe.Elements();
+  e->second = LListe.Elements();
+  return e->second;
 }
 
 UString TDeclarationFichiersHttp::TexteMembre(const TInfosPublicationFichierEspaces& AMembre) {
@@ -91,11 +102,44 @@ std::unique_ptr<TStream> TDeclarationFichiersHttp::GetStreamFichierRegroupe(cons
   return FluxUtf8AvecBom(LTexte);
 }
 
-std::unique_ptr<TStream> TDeclarationFichiersHttp::GetStreamFichier(UStringView ANomFichier, uint8_t AEspace) {
-  auto LFlux = TDeclarationFichiersInternet::GetStreamFichier(ANomFichier, AEspace);
-  if (!LFlux || !OptionsCommunProduitsFichiersInternet().ActiverStrictMode) return LFlux;
+std::unique_ptr<TStream> TDeclarationFichiersHttp::ContenuGroupe(
+    const TInfosPublicationFichierEspaces& AGroupe, uint8_t AEspace, bool AStrict) {
+  auto LFlux = GetStreamFichierRegroupe(AGroupe, AEspace);
+  if (!AStrict) return LFlux;
+  return FluxUtf8AvecBom(u"\"use strict\";\r\n" + TexteDuFlux(*LFlux));
+}
+
+std::shared_ptr<TypeCorpsReponseMemoise> TDeclarationFichiersHttp::GroupeMemoise(
+    const TInfosPublicationFichierEspaces& AGroupe, uint8_t AEspace, bool AStrict) {
+  std::string LIdentite;
+  bool LStable = true;
+  for (const auto& m : Membres(AGroupe, AEspace))
+    LStable = IdentiteContenu(m->CheminRelatif(), LIdentite) && LStable;
+  TypeGroupeMemoise& g = FGroupes[{AGroupe.CheminRelatif(), AEspace, AStrict}];
+  if (LStable && g.Corps && g.Identite == LIdentite) return g.Corps;
+  auto LFlux = ContenuGroupe(AGroupe, AEspace, AStrict);
+  auto LCorps = std::make_shared<TypeCorpsReponseMemoise>();
+  LCorps->Octets.resize(static_cast<size_t>(LFlux->GetSize()));
+  LFlux->SetPosition(0);
+  if (!LCorps->Octets.empty())
+    LFlux->ReadBuffer(LCorps->Octets.data(), static_cast<int64_t>(LCorps->Octets.size()));
+  if (LStable)
+    g = {std::move(LIdentite), LCorps};
+  else
+    g = {};
+  return LCorps;
+}
+
+std::unique_ptr<TStream> TDeclarationFichiersHttp::GetStreamFichier(UStringView ANomFichier,
+                                                                    uint8_t AEspace) {
   IPtr<TInfosPublicationFichierEspaces> LInfos;
-  if (!GetFichier(ANomFichier, LInfos) || LInfos->Extension() != u".js" || LInfos->IgnorerOffuscation) return LFlux;
+  const bool LPublie = GetFichier(ANomFichier, LInfos);
+  const bool LStrict = LPublie && OptionsCommunProduitsFichiersInternet().ActiverStrictMode &&
+                       LInfos->Extension() == u".js" && !LInfos->IgnorerOffuscation;
+  if (LPublie && LInfos->Commande == CommandeFichierInternet_Regrouper)
+    return std::make_unique<TFluxCorpsReponseMemoise>(GroupeMemoise(*LInfos, AEspace, LStrict));
+  auto LFlux = TDeclarationFichiersInternet::GetStreamFichier(ANomFichier, AEspace);
+  if (!LFlux || !LStrict) return LFlux;
   return FluxUtf8AvecBom(u"\"use strict\";\r\n" + TexteDuFlux(*LFlux));
 }
 
@@ -103,9 +147,14 @@ UString TDeclarationFichiersHttp::GetCRC32Fichier(UStringView AFichier, uint8_t 
   IPtr<TInfosPublicationFichierEspaces> LInfos;
   if (AFichier.empty() || !GetFichier(AFichier, LInfos) || LInfos->Commande != CommandeFichierInternet_Regrouper)
     return TDeclarationFichiersInternet::GetCRC32Fichier(AFichier, AEspace);
+  const TypeMembres& LMembres = Membres(*LInfos, AEspace);
+  auto [e, LNouveau] = FCRCGroupes.try_emplace({LInfos->CheminRelatif(), AEspace});
+  if (!LNouveau) return e->second;
   UString LTextes;
-  for (const auto& m : Membres(*LInfos, AEspace)) LTextes += m->CRC();
-  return TProtectionCRCFichierRessource::CalculerCRC32Protege(TMethodesMathematique::Crc32(UStringView(LTextes)));
+  for (const auto& m : LMembres) LTextes += m->CRC();
+  e->second = TProtectionCRCFichierRessource::CalculerCRC32Protege(
+      TMethodesMathematique::Crc32(UStringView(LTextes)));
+  return e->second;
 }
 
 TypeEnsembleString TDeclarationFichiersHttp::GetListeFichiersJs(uint8_t aGenreEspace) {

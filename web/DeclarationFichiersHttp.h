@@ -6,10 +6,14 @@
 // not served. Main thread only.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "foundation/noyau/EnsembleChaines.h"
+#include "web/CompresseursHttp.h"
 #include "web/DeclarationFichiersInternet.h"
 
 namespace tessaron {
@@ -67,9 +71,12 @@ class TDeclarationFichiersHttp : public TDeclarationFichiersInternet {
   std::unique_ptr<TListeFichiersServeurHttp> GetListeFichiers(TFiltreFichiersServeurHttp& aFiltre,
                                                               bool AVerifierPublie);
   // With `"use strict";` CR LF on top of a script when the option is on
-  // (not on one served unminified).
+  // (not on one served unminified). A group's content is built once and
+  // kept (with its compressed forms) while its members' contents and the
+  // options it depends on stay the same.
   std::unique_ptr<TStream> GetStreamFichier(UStringView ANomFichier, uint8_t AEspace) override;
-  // A group's: the protected CRC-32 of its members' checksum texts.
+  // A group's: the protected CRC-32 of its members' checksum texts (kept
+  // until the catalogue loads again).
   UString GetCRC32Fichier(UStringView AFichier, uint8_t AEspace) override;
   // The base names (before the first ".") of the space's scripts.
   TypeEnsembleString GetListeFichiersJs(uint8_t aGenreEspace);
@@ -84,10 +91,28 @@ class TDeclarationFichiersHttp : public TDeclarationFichiersInternet {
   void FinaliserChargement() override {}
 
  private:
-  // The members of a group for a space, in declaration order.
-  std::vector<IPtr<TInfosPublicationFichierEspaces>> Membres(const TInfosPublicationFichierEspaces& AGroupe,
-                                                             uint8_t AEspace) const;
+  using TypeMembres = std::vector<IPtr<TInfosPublicationFichierEspaces>>;
+  struct TypeGroupeMemoise {
+    std::string Identite;
+    std::shared_ptr<TypeCorpsReponseMemoise> Corps;
+  };
+
+  // The members of a group for a space, in declaration order (kept until
+  // the catalogue loads again).
+  const TypeMembres& Membres(const TInfosPublicationFichierEspaces& AGroupe, uint8_t AEspace);
   UString TexteMembre(const TInfosPublicationFichierEspaces& AMembre);
+  // The served content of a group, with the strict-mode line when asked.
+  std::unique_ptr<TStream> ContenuGroupe(const TInfosPublicationFichierEspaces& AGroupe,
+                                         uint8_t AEspace, bool AStrict);
+  std::shared_ptr<TypeCorpsReponseMemoise> GroupeMemoise(
+      const TInfosPublicationFichierEspaces& AGroupe, uint8_t AEspace, bool AStrict);
+  // Forgets what was kept when the catalogue's records were replaced.
+  void OublierSiRecharge();
+
+  uint32_t FGenerationMemoire = 0;
+  std::map<std::pair<UString, uint8_t>, TypeMembres> FMembres;
+  std::map<std::pair<UString, uint8_t>, UString> FCRCGroupes;
+  std::map<std::tuple<UString, uint8_t, bool>, TypeGroupeMemoise> FGroupes;
 };
 
 }  // namespace tessaron

@@ -2,12 +2,17 @@
 // of incorrect files.
 #include "web/DeclarationFichiersInternet.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <ctime>
+#include <string>
 
 #include "database/OptionsCommunProduits.h"
 #include "database/OptionsLibrairies.h"
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Flux.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/serialisation/Mathematique.h"
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/TraceSimple.h"
@@ -26,6 +31,17 @@ UString CleFichierInternet(UStringView ANom) {
   UString LCle(ANom);
   std::replace(LCle.begin(), LCle.end(), u'/', u'\\');
   return MinusculesAscii(LCle);
+}
+
+// A file written less than this ago may be written again within the same
+// tick of the file system's clock, keeping its dates and size: its identity
+// is then not taken as stable.
+constexpr time_t KSecondesFichierRecent = 2;
+
+bool FichierRecent(const struct stat& AEtat) {
+  timespec LMaintenant{};
+  clock_gettime(CLOCK_REALTIME, &LMaintenant);
+  return LMaintenant.tv_sec - AEtat.st_mtim.tv_sec < KSecondesFichierRecent;
 }
 
 bool FichiersDebugDemandes(const UString& ANomInstance) {
@@ -128,6 +144,7 @@ void TDeclarationFichiersInternet::Rafraichir() {
   FListeFichiers.clear();
   FListeFichiersManquants.clear();
   FListeFichiersAlteres.clear();
+  ++FGeneration;
   Vider();
   Charger();
 }
@@ -197,6 +214,34 @@ std::unique_ptr<TStream> TDeclarationFichiersInternet::ContenuFichier(UStringVie
   if (o.SupprimerZonesDebug) LOptions.Inclure(TOO_SupprimerZoneDEBUG);
   TOffuscateurJavascript LOffuscateur(LJs ? TLO_Javascript : TLO_Css, TraceOffuscation());
   return LOffuscateur.OffuscerStream(UString(ANom), *LFichier, LOptions, o.MaxCaracteresLigne);
+}
+
+bool TDeclarationFichiersInternet::IdentiteContenu(UStringView ANom, std::string& AIdentite) const {
+  if (EstModeRessource()) {
+    AIdentite += "R\n";
+    return true;
+  }
+  UString LComplet;
+  if (!TrouverFichier(ANom, LComplet)) {
+    AIdentite += "-\n";
+    return true;
+  }
+  std::string r = VersUtf8(LComplet);
+  struct stat e {};
+  if (SystemeFichiers().EtatChemin(r, &e) != 0 || FichierRecent(e)) return false;
+  const auto& o = OptionsCommunProduitsFichiersInternet().Offuscateur;
+  for (long long v :
+       {static_cast<long long>(e.st_dev), static_cast<long long>(e.st_ino),
+        static_cast<long long>(e.st_size), static_cast<long long>(e.st_mtim.tv_sec),
+        static_cast<long long>(e.st_mtim.tv_nsec), static_cast<long long>(e.st_ctim.tv_sec),
+        static_cast<long long>(e.st_ctim.tv_nsec)})
+    r += '|' + std::to_string(v);
+  r += '|';
+  for (bool b : {o.ActiverOffuscateurJs, o.ActiverOffuscateurCss, o.SupprimerCommentaires,
+                 o.SupprimerCaracteresInutile, o.SupprimerAssert, o.SupprimerZonesDebug})
+    r += b ? '1' : '0';
+  AIdentite += r + std::to_string(o.MaxCaracteresLigne) + '\n';
+  return true;
 }
 
 bool TDeclarationFichiersInternet::RemplirStream(TStream* AFlux, UStringView ANomFichier) {

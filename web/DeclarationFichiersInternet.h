@@ -78,6 +78,14 @@ class TDeclarationFichiersInternet : public TUtilitaireDeclarationFichiersIntern
   std::unique_ptr<TStream> ContenuFichier(UStringView ANom, const TInfosPublicationFichierEspaces* AInfos);
   // The resource passes its integrity check (kept per resource once known).
   bool RessourceIntacte(UStringView ANomRelatif, UStringView ACRC, std::string_view& AOctets);
+  // Appends what ContenuFichier's result depends on besides the catalogue:
+  // in folder mode the file found, its identity and dates, and the
+  // minifier's options; in resource mode nothing (resources never change).
+  // Equal texts, equal contents. False for a file that cannot be examined
+  // or changed too recently for its dates to tell a further change.
+  bool IdentiteContenu(UStringView ANom, std::string& AIdentite) const;
+  // Changes each time the catalogue is loaded again (its records replaced).
+  uint32_t GenerationCatalogue() const { return FGeneration; }
 
  private:
   TTraceSimple* TraceOffuscation();
@@ -89,6 +97,7 @@ class TDeclarationFichiersInternet : public TUtilitaireDeclarationFichiersIntern
   std::unique_ptr<TTraceSimple> FTraceOffuscation;
   // Resource name -> its CRC-32, computed once: resources never change.
   std::map<UString, uint32_t> FCRCRessources;
+  uint32_t FGeneration = 0;
 };
 
 }  // namespace tessaron

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <string>
@@ -288,6 +290,58 @@ TEST_F(FichiersPublies, ModeDossierSansCache) {
   }
   // Both files outside groups, the image and the two groups.
   EXPECT_EQ(n, 5);
+}
+
+// Folder mode: a group is built once and served deflated from what was kept,
+// until one of its members' files changes (its size or dates; a file just
+// written is read again each time, since its dates may not tell its next
+// change), or an option it depends on.
+TEST_F(FichiersPublies, GroupeServiSelonSesFichiers) {
+  Source.EcrireDossier(Chemin("base"));
+  const std::filesystem::path LMembre = Chemin("base/sources/script/Autre.js");
+  const auto LAncienne = std::filesystem::file_time_type::clock::now() - 1h;
+  auto Ecrire = [&](const std::string& AContenu, bool AVieillir) {
+    std::ofstream(LMembre, std::ios::binary | std::ios::trunc) << AContenu;
+    if (AVieillir)
+      std::filesystem::last_write_time(LMembre, LAncienne - std::chrono::minutes(AContenu.size()));
+  };
+  for (const auto& e : std::filesystem::recursive_directory_iterator(Chemin("base")))
+    if (e.is_regular_file()) std::filesystem::last_write_time(e.path(), LAncienne);
+  OptionsCommunProduitsFichiersInternet().ActiverLectureRessource = false;
+  Compresseurs.AjouterCompresseur(Nouveau<TZCompresseurHttp>());
+  Compresseurs.SetActif(true);
+  Demarrer(CheminU("base"));
+  auto Deflate = [](const std::string& AAutre, bool AStrict = false) {
+    std::string o = "\xEF\xBB\xBF" + std::string(AStrict ? "\"use strict\";\r\n" : "") +
+                    "var Msg = 2;\r\n" + AAutre + "\r\n";
+    TZCompresseurHttp().CompresserOctets(o);
+    return o;
+  };
+  auto Groupe = [&] {
+    const TReponse r = Get("E_1_C_1/admin/script/groupe.js", "Accept-Encoding: deflate\r\n");
+    EXPECT_TRUE(r.A("Content-Encoding: deflate")) << r.Brut;
+    return r.Corps;
+  };
+  EXPECT_EQ(Groupe(), Deflate("var Autre = 9;"));
+  EXPECT_EQ(Groupe(), Deflate("var Autre = 9;"));
+  // Another size, old dates.
+  Ecrire("var Autre = 10;", true);
+  EXPECT_EQ(Groupe(), Deflate("var Autre = 10;"));
+  // The same size, written just now, twice within the clock's tick maybe.
+  Ecrire("var Autre = 11;", false);
+  EXPECT_EQ(Groupe(), Deflate("var Autre = 11;"));
+  Ecrire("var Autre = 12;", false);
+  EXPECT_EQ(Groupe(), Deflate("var Autre = 12;"));
+  // Old dates again, then the strict-mode option turned on and off.
+  Ecrire("var Autre = 7;", true);
+  EXPECT_EQ(Groupe(), Deflate("var Autre = 7;"));
+  OptionsCommunProduitsFichiersInternet().ActiverStrictMode = true;
+  EXPECT_EQ(Groupe(), Deflate("var Autre = 7;", true));
+  OptionsCommunProduitsFichiersInternet().ActiverStrictMode = false;
+  EXPECT_EQ(Groupe(), Deflate("var Autre = 7;"));
+  // A member gone contributes an empty text.
+  std::filesystem::remove(LMembre);
+  EXPECT_EQ(Groupe(), Deflate(""));
 }
 
 // A product line's console manager without its product class: the script
