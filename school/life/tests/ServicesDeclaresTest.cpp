@@ -79,6 +79,19 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          o.DossierObligatoire = false;  // no punishment to open a dossier for
          o.PublicationWeb = AVariante != 0;
        }},
+      {u"TServiceAbsenceEleve", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
+      {u"TServiceAbsenceInternat", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
+      {u"TServiceAbsenceRepas", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
+      {u"TServiceAbsenceRessource", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
+      {u"TServiceControleDemiPension", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
+      {u"TServiceCoordonnees", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
+      {u"TServiceCorrespondance", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
+      {u"TServiceDispense", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
+      {u"TServiceEleve", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
+      {u"TServiceEleveGEPDirect", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
+      {u"TServiceMotifAbsenceEleve", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
+      {u"TServiceMotifRetard", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
+      {u"TServiceRegimeSortie", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
   };
   return LCas;
 }
