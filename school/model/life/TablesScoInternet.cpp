@@ -1,11 +1,132 @@
 #include "school/model/life/TablesScoInternet.h"
 
 #include <cmath>
+#include <unordered_set>
 
 namespace tessaron {
 
+// --- TXiPublicationSurInternet_Base
+
+TXiPublicationSurInternet_Base::TXiPublicationSurInternet_Base() {
+  FIndexCle = CreerIndex(true, {u"IdentPere", u"Nom", u"Indice"});
+  FIndexFils = CreerIndex(false, {u"IdentPere", u"Nom", u"Rang", u"Indice"});
+  FIndexPere = CreerIndex(false, {u"IdentPere"});
+}
+
+void TXiPublicationSurInternet_Base::DeclarerReferencements() {
+  TXiSco<TypePublicationSurInternet>::DeclarerReferencements();
+  DeclarerReferenceParIdent({u"IdentPere"}, this, true);
+}
+
+const TypePublicationSurInternet* TXiPublicationSurInternet_Base::Noeud(uint32_t APere,
+                                                                        const UString& ANom,
+                                                                        uint32_t AIndice) {
+  if (ANom.empty() && AIndice == 0) return NoeudParIdent(APere);
+  TypePublicationSurInternet LCle;
+  LCle.IdentPere = APere;
+  LCle.Nom = ANom;
+  LCle.Indice = AIndice;
+  const uint32_t n = FIndexCle->Chercher(&LCle, 0);
+  return n ? TrouverArticle(n) : nullptr;
+}
+
+const TypePublicationSurInternet* TXiPublicationSurInternet_Base::NoeudParIdent(uint32_t AIdent) {
+  const uint32_t n = AIdent ? GetNumeroParIdent(AIdent) : 0;
+  return n ? TrouverArticle(n) : nullptr;
+}
+
+uint32_t TXiPublicationSurInternet_Base::Trouver(uint32_t APere, const UString& ANom,
+                                                 uint32_t AIndice) {
+  if (ANom.empty() && AIndice == 0) return APere ? GetNumeroParIdent(APere) : 0;
+  const TypePublicationSurInternet* r = Noeud(APere, ANom, AIndice);
+  return r ? GetNumeroParIdent(r->Ident) : 0;
+}
+
+bool TXiPublicationSurInternet_Base::EstPublie(uint32_t APere, const UString& ANom,
+                                               uint32_t AIndice) {
+  const TypePublicationSurInternet* r = Noeud(APere, ANom, AIndice);
+  return r && r->Publie;
+}
+
+bool TXiPublicationSurInternet_Base::EstPublieParIdent(uint32_t AIdent) {
+  const TypePublicationSurInternet* r = NoeudParIdent(AIdent);
+  return r && r->Publie;
+}
+
+uint32_t TXiPublicationSurInternet_Base::GetIndice(uint32_t APere, const UString& ANom,
+                                                   uint32_t AIndice) {
+  const TypePublicationSurInternet* r = Noeud(APere, ANom, AIndice);
+  return r ? r->Indice : 0;
+}
+
+uint32_t TXiPublicationSurInternet_Base::GetIndiceParIdent(uint32_t AIdent) {
+  const TypePublicationSurInternet* r = NoeudParIdent(AIdent);
+  return r ? r->Indice : 0;
+}
+
+uint32_t TXiPublicationSurInternet_Base::GetIdentCategorie(uint32_t APere, const UString& ANom,
+                                                           uint32_t AIndice) {
+  const TypePublicationSurInternet* r = Noeud(APere, ANom, AIndice);
+  return r && r->TypeVariable == TypeHttpCategorie ? r->Ident : 0;
+}
+
+void TXiPublicationSurInternet_Base::ListerFils(uint32_t APere, const UString& ANom,
+                                                std::vector<uint32_t>& AListe, bool ARecursif,
+                                                uint32_t AIndice) {
+  AListe.clear();
+  // The Idents whose children were taken: a stored link back to one of
+  // them (a node its own parent, a cycle) is not followed again.
+  std::unordered_set<uint32_t> LSuivis{APere};
+  struct TNiveau {
+    std::vector<uint32_t> Fils;
+    size_t Position = 0;
+    uint32_t Indice = 0;
+  };
+  TypePublicationSurInternet LCle;
+  auto LFils = [&](uint32_t AIdent, uint32_t AFiltreIndice) {
+    LCle.IdentPere = AIdent;
+    return TNiveau{FIndexFils->ChercherNumeros(&LCle, 1), 0, AFiltreIndice};
+  };
+  // Depth first without recursion: a long chain of stored links is no
+  // threat to the stack.
+  std::vector<TNiveau> LPile;
+  LPile.push_back(LFils(APere, AIndice));
+  while (!LPile.empty()) {
+    TNiveau& LNiveau = LPile.back();
+    if (LNiveau.Position == LNiveau.Fils.size()) {
+      LPile.pop_back();
+      continue;
+    }
+    const uint32_t n = LNiveau.Fils[LNiveau.Position++];
+    const TypePublicationSurInternet* r = TrouverArticle(n);
+    if (!r) continue;
+    const bool LNouveau = LSuivis.insert(r->Ident).second;
+    if (!LNouveau) continue;
+    if ((ANom.empty() || r->Nom == ANom) && (LNiveau.Indice == 0 || r->Indice == LNiveau.Indice))
+      AListe.push_back(n);
+    if (ARecursif) LPile.push_back(LFils(r->Ident, 0));
+  }
+}
+
+void TXiPublicationSurInternet_Base::ListerOnglets(TypeGenreEspace AEspace,
+                                                   std::vector<uint32_t>& AListe) {
+  AListe.clear();
+  const uint32_t LEspace = GetIdentCategorie(0, u"Espace", AEspace);
+  // Without its category, the listing would start at the root and meet the
+  // tabs of every space.
+  if (LEspace == 0) return;
+  const uint32_t LOnglets = GetIdentCategorie(LEspace, u"Onglet", 0);
+  if (LOnglets == 0) return;
+  ListerFils(LOnglets, u"Onglet", AListe, true, 0);
+}
+
+// --- TXiStatsPageInternet
+
 TXiStatsPageInternet::TXiStatsPageInternet() {
+  // Not unique: the stored layouts read without conversion keep several
+  // records of one day.
   FIndexJour = CreerIndex(false, {u"Onglet", u"Espace", u"Date"});
+  FIndexEspaceDate = CreerIndex(false, {u"Espace", u"Date"});
 }
 
 uint32_t TXiStatsPageInternet::ChercherParJour(uint8_t AOnglet, TypeGenreEspace AEspace,

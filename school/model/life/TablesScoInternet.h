@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/TypesNumeriques.h"
@@ -82,17 +83,46 @@ struct TypeInternetRelationRepasAliment {
 TS_DECRIRE_RECORD(TypeInternetRelationRepasAliment, (Ident, NumeroInternetRepas, NumeroInternetAliment))
 TS_TABLE_SCO_CHAMPS(InternetRelationRepasAliment)
 
-// The kinds of web-publication settings.
+// The kinds of web-publication settings; the base's tree uses Categorie,
+// Cardinal, Boolean, String, Ensemble and Integer.
 enum TypeHttpVariable : uint8_t {
-  TypeHttpCategorie = 0,
-  TypeHttpCardinal = 1,
-  TypeHttpBoolean = 2,
-  TypeHttpString = 3,
-  TypeHttpEnsemble = 15,
-  TypeHttpInteger = 20
+  TypeHttpCategorie,
+  TypeHttpCardinal,
+  TypeHttpBoolean,
+  TypeHttpString,
+  TypeHttpColor,
+  TypeHttpAlignment_Inutilise,
+  TypeHttpFontStyles_Inutilise,
+  TypeHttpDateTime,
+  TypeHttpDomaine,
+  TypeHttpTraduction,
+  TypeHttpNote,
+  TypeHttpEnsembleCardinal,
+  TypeHttpLongNote,
+  TypeHttpDouble,
+  TypeHttpArrondi,
+  TypeHttpEnsemble,
+  TypeHttpIP,
+  TypeHttpUrl,
+  TypeHttpSetOf,
+  TypeHttpDoubleNote,
+  TypeHttpInteger,
+  TypeHttpHtml,
+  TypeHttpJSON,
+  TypeHttpChaineBrute,
+  TypeHttpElement,
+  TypeHttpFichierBase64,
+  TypeHttpEnsembleNombre
 };
-TS_DECRIRE_ENUM(TypeHttpVariable, TypeHttpCategorie, TypeHttpCardinal, TypeHttpBoolean, TypeHttpString,
-                TypeHttpEnsemble, TypeHttpInteger)
+TS_DECRIRE_ENUM(TypeHttpVariable, TypeHttpCategorie, TypeHttpCardinal, TypeHttpBoolean,
+                TypeHttpString, TypeHttpColor, TypeHttpAlignment_Inutilise,
+                TypeHttpFontStyles_Inutilise, TypeHttpDateTime, TypeHttpDomaine, TypeHttpTraduction,
+                TypeHttpNote, TypeHttpEnsembleCardinal, TypeHttpLongNote, TypeHttpDouble,
+                TypeHttpArrondi, TypeHttpEnsemble, TypeHttpIP, TypeHttpUrl, TypeHttpSetOf,
+                TypeHttpDoubleNote, TypeHttpInteger, TypeHttpHtml, TypeHttpJSON,
+                TypeHttpChaineBrute, TypeHttpElement, TypeHttpFichierBase64, TypeHttpEnsembleNombre)
+static_assert(TypeHttpEnsembleNombre + 1 == 27 && TypeHttpEnsemble == 15 && TypeHttpInteger == 20);
+
 // A node of the web-publication settings tree: IdentPere is the parent's
 // Ident (0 for a root); (IdentPere, Nom, Indice) is unique.
 struct TypePublicationSurInternet {
@@ -112,7 +142,56 @@ struct TypePublicationSurInternet {
   bool PublieModifie = false;
 };
 TS_DECRIRE_RECORD(TypePublicationSurInternet, (Ident, IdentPere, Nom, Indice, TypeVariable, Valeur, ValeurParDefaut, ValeurModifie, Rang, RangParDefaut, RangModifie, Publie, PublieParDefaut, PublieModifie))
-TS_TABLE_SCO_CHAMPS(PublicationSurInternet)
+
+// The settings tree. Indexes: (IdentPere, Nom, Indice) unique, (IdentPere,
+// Nom, Rang, Indice) the order of the children, IdentPere. A parent is
+// designated by its Ident. The look-ups never fail: 0, false or an empty
+// list. The stored links may loop (a node its own parent, a cycle): the
+// walks list each node once.
+class TXiPublicationSurInternet_Base : public TXiSco<TypePublicationSurInternet> {
+ public:
+  TS_CLASSE(TXiPublicationSurInternet_Base, TXiSco<TypePublicationSurInternet>)
+  TXiPublicationSurInternet_Base();
+  void DeclarerReferencements() override;
+
+  // The node (APere, ANom, AIndice); with an empty name and index 0, the
+  // node whose Ident is APere.
+  uint32_t Trouver(uint32_t APere, const UString& ANom, uint32_t AIndice);
+  bool EstPublie(uint32_t APere, const UString& ANom, uint32_t AIndice);
+  bool EstPublieParIdent(uint32_t AIdent);
+  uint32_t GetIndice(uint32_t APere, const UString& ANom, uint32_t AIndice);
+  uint32_t GetIndiceParIdent(uint32_t AIdent);
+  // The Ident of the node found when it is a category; 0 for a value.
+  uint32_t GetIdentCategorie(uint32_t APere, const UString& ANom, uint32_t AIndice);
+  // The children of APere named ANom (any when empty) of index AIndice (any
+  // when 0), by rank; recursive: each child, matching or not, followed by
+  // its descendants of that name, any index, depth first. APere itself and
+  // a node already listed or followed are not met again.
+  void ListerFils(uint32_t APere, const UString& ANom, std::vector<uint32_t>& AListe,
+                  bool ARecursif, uint32_t AIndice = 0);
+  // The tab nodes of a space, each followed by the tabs grouped under it;
+  // empty for a space without its "Onglet" category.
+  void ListerOnglets(TypeGenreEspace AEspace, std::vector<uint32_t>& AListe);
+
+ protected:
+  ~TXiPublicationSurInternet_Base() override = default;
+  TIndexComparaison_* FIndexCle;
+  TIndexComparaison_* FIndexFils;
+  TIndexComparaison_* FIndexPere;
+
+ private:
+  const TypePublicationSurInternet* Noeud(uint32_t APere, const UString& ANom, uint32_t AIndice);
+  const TypePublicationSurInternet* NoeudParIdent(uint32_t AIdent);
+};
+
+class TXiPublicationSurInternet : public TXiPublicationSurInternet_Base {
+ public:
+  TS_CLASSE(TXiPublicationSurInternet, TXiPublicationSurInternet_Base)
+  TXiPublicationSurInternet() = default;
+
+ protected:
+  ~TXiPublicationSurInternet() override = default;
+};
 
 // The visits of one tab of a web space on one day (Date holds the day).
 struct TypeStatsPageInternet {
@@ -130,7 +209,8 @@ class TXiStatsPageInternet : public TXiSco<TypeStatsPageInternet> {
  public:
   TS_CLASSE(TXiStatsPageInternet, TXiSco<TypeStatsPageInternet>)
   TXiStatsPageInternet();
-  // The article of that tab, space and day (Date's whole part); 0 when none.
+  // The first article of that tab, space and day (Date's whole part); 0
+  // when none. Indexes: (Onglet, Espace, Date), (Espace, Date).
   uint32_t ChercherParJour(uint8_t AOnglet, TypeGenreEspace AEspace, TDateTime ADate);
   TIndexComparaison_* IndexOngletEspaceJour() const { return FIndexJour; }
 
@@ -139,6 +219,7 @@ class TXiStatsPageInternet : public TXiSco<TypeStatsPageInternet> {
 
  private:
   TIndexComparaison_* FIndexJour;
+  TIndexComparaison_* FIndexEspaceDate;
 };
 
 enum class TypeGenreReponseInternetInfosDiverses : uint8_t { Aucune, Textuelle, OuiNon, Enumere };
