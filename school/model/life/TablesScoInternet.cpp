@@ -5,6 +5,147 @@
 
 namespace tessaron {
 
+// --- TXiInternetCategorie
+
+TXiInternetCategorie_Base::TXiInternetCategorie_Base(TXiClientServeur_* AFichiersExternes)
+    : FFichiersExternes(AFichiersExternes) {
+  FIndex[0] = CreerIndex(true, {u"Nom"});
+  FIndex[1] = CreerIndexDeclare({u"OrigineCreation"},
+                                &TXiInternetCategorie_Base::FiltreIndexOrigineCreation);
+  FIndex[2] = CreerIndex(false, {u"NumeroFichierExterne"});
+  DeclarerIndexOrigine(FIndex[1]);
+}
+
+void TXiInternetCategorie_Base::DeclarerReferencements() {
+  TXiSco<TypeInternetCategorie>::DeclarerReferencements();
+  if (FFichiersExternes) DeclarerReference({u"NumeroFichierExterne"}, FFichiersExternes, true);
+}
+
+TypeModeIndexation TXiInternetCategorie_Base::FiltreIndexOrigineCreation(
+    const TypeInternetCategorie& AEnregistrement) const {
+  return EstPredefinie(AEnregistrement.OrigineCreation) ? modeUnique : modeNonIndexe;
+}
+
+uint32_t TXiInternetCategorie_Base::TrouverParNom(const UString& ANom) {
+  TypeInternetCategorie LCle;
+  LCle.Nom = ANom;
+  return FIndex[0]->Chercher(&LCle, 0);
+}
+
+void TXiInternetCategorie::ValeursParDefaut(TypeInternetCategorie& AEnregistrement) {
+  TXiInternetCategorie_Base::ValeursParDefaut(AEnregistrement);
+  AEnregistrement.OrigineCreation = OCIC_Utilisateur;
+}
+
+bool TXiInternetCategorie::PeutModifier(uint32_t ANumero) {
+  const TypeInternetCategorie* r = TrouverArticle(ANumero);
+  return r && !EstPredefinie(r->OrigineCreation) &&
+         TXiInternetCategorie_Base::PeutModifier(ANumero);
+}
+
+bool TXiInternetCategorie::PeutSupprimer(uint32_t ANumero) {
+  const TypeInternetCategorie* r = TrouverArticle(ANumero);
+  return r && !EstPredefinie(r->OrigineCreation) &&
+         TXiInternetCategorie_Base::PeutSupprimer(ANumero);
+}
+
+// --- TXiInternetListeReponse
+
+TXiInternetListeReponse::TXiInternetListeReponse(TXiClientServeur_* AEnumeres)
+    : FEnumeres(AEnumeres) {
+  FIndex[0] = CreerIndex(false, {u"NumeroEnumere", u"RangAffiche"});
+  FIndex[1] = CreerIndex(true, {u"NumeroEnumere", u"Texte"});
+}
+
+void TXiInternetListeReponse::DeclarerReferencements() {
+  TXiSco<TypeInternetListeReponse>::DeclarerReferencements();
+  if (FEnumeres) DeclarerReference({u"NumeroEnumere"}, FEnumeres, false);
+}
+
+std::vector<uint32_t> TXiInternetListeReponse::ListerReponsesDeLEnumere(uint32_t AEnumere) {
+  TypeInternetListeReponse LCle;
+  LCle.NumeroEnumere = AEnumere;
+  return FIndex[1]->ChercherNumeros(&LCle, 1);
+}
+
+// --- TXiInternetInfosDiverses
+
+TXiInternetInfosDiverses::TXiInternetInfosDiverses(TXiClientServeur_* ACategories,
+                                                   TXiClientServeur_* AEnumeres)
+    : FCategories(ACategories), FEnumeres(AEnumeres) {
+  FIndex[0] = CreerIndex(false, {u"NumeroEnumere"});
+  FIndex[1] = CreerIndex(false, {u"DateDePublicationDebut", u"DateDePublicationFin"});
+  FIndex[2] = CreerIndex(false, {u"NumeroCategorie"});
+  FIndex[3] = CreerIndex(false, {u"GenreIndividu", u"NumeroIndividu"});
+}
+
+void TXiInternetInfosDiverses::DeclarerReferencements() {
+  TXiSco<TypeInternetInfosDiverses>::DeclarerReferencements();
+  if (FCategories) DeclarerReference({u"NumeroCategorie"}, FCategories, false);
+  if (FEnumeres) DeclarerReference({u"NumeroEnumere"}, FEnumeres, true);
+  DeclarerReferenceIndividuAuteur(*this, u"NumeroIndividu", u"GenreIndividu");
+}
+
+std::vector<uint32_t> TXiInternetInfosDiverses::ListerInfosDeCategorie(uint32_t ACategorie) {
+  TypeInternetInfosDiverses LCle;
+  LCle.NumeroCategorie = ACategorie;
+  return FIndex[2]->ChercherNumeros(&LCle, 1);
+}
+
+std::vector<uint32_t> TXiInternetInfosDiverses::ListerInfosDEnumere(uint32_t AEnumere) {
+  TypeInternetInfosDiverses LCle;
+  LCle.NumeroEnumere = AEnumere;
+  return FIndex[0]->ChercherNumeros(&LCle, 1);
+}
+
+std::vector<uint32_t> TXiInternetInfosDiverses::ListerInfosDAuteur(uint32_t AAuteur,
+                                                                   TypeGenreIndividuAuteur AGenre) {
+  TypeInternetInfosDiverses LCle;
+  LCle.GenreIndividu = AGenre;
+  LCle.NumeroIndividu = AAuteur;
+  return FIndex[3]->ChercherNumeros(&LCle, 2);
+}
+
+// --- TXiInternetEvenement
+
+TXiInternetEvenement::TXiInternetEvenement() {
+  FIndex[0] = CreerIndex(false, {u"DateDeDebut"});
+  FIndex[1] = CreerIndex(false, {u"Genre", u"DateDeDebut"});
+  FIndex[2] = CreerIndex(false, {u"IdentKIVSession"});
+  FIndex[3] = CreerIndex(false, {u"Genre", u"NumeroRessourceAgenda"});
+  FIndex[4] = CreerIndex(false, {u"GenreIndividu", u"NumeroIndividu"});
+}
+
+void TXiInternetEvenement::DeclarerReferencements() {
+  TXiSco<TypeInternetEvenement>::DeclarerReferencements();
+  DeclarerReferenceParGenre(InfoType<TypeGenreInternetEvenement>(), false, true, u"Genre",
+                            {u"NumeroRessourceAgenda"});
+  DeclarerReferenceIndividuAuteur(*this, u"NumeroIndividu", u"GenreIndividu");
+}
+
+std::vector<uint32_t> TXiInternetEvenement::ListerEvenementsDeRessource(
+    uint32_t ARessource, TypeGenreInternetEvenement AGenre) {
+  TypeInternetEvenement LCle;
+  LCle.Genre = AGenre;
+  LCle.NumeroRessourceAgenda = ARessource;
+  return FIndex[3]->ChercherNumeros(&LCle, 2);
+}
+
+std::vector<uint32_t> TXiInternetEvenement::ListerEvenementsDAuteur(
+    uint32_t AAuteur, TypeGenreIndividuAuteur AGenre) {
+  TypeInternetEvenement LCle;
+  LCle.GenreIndividu = AGenre;
+  LCle.NumeroIndividu = AAuteur;
+  return FIndex[4]->ChercherNumeros(&LCle, 2);
+}
+
+std::vector<uint32_t> TXiInternetEvenement::ListerEvenementsDeGenre(
+    TypeGenreInternetEvenement AGenre) {
+  TypeInternetEvenement LCle;
+  LCle.Genre = AGenre;
+  return FIndex[1]->ChercherNumeros(&LCle, 1);
+}
+
 // --- TXiPublicationSurInternet_Base
 
 TXiPublicationSurInternet_Base::TXiPublicationSurInternet_Base() {

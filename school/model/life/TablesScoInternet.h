@@ -9,6 +9,7 @@
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/model/core/TableSco.h"
+#include "school/model/core/TableScoRelation.h"
 #include "school/model/core/TablesScoCommun.h"
 #include "school/model/core/Type_GenreEspace.h"
 #include "school/model/core/Type_GenreIndividuAuteur.h"
@@ -30,7 +31,15 @@ struct TypeInternetAliment {
   TypeGenrePlat Plat = TypeGenrePlat::Entree;
 };
 TS_DECRIRE_RECORD(TypeInternetAliment, (Ident, Nom, Plat))
-TS_TABLE_SCO_CHAMPS(InternetAliment)
+// Index: Nom, unique whatever the course.
+class TXiInternetAliment : public TXiSco<TypeInternetAliment> {
+ public:
+  TS_CLASSE(TXiInternetAliment, TXiSco<TypeInternetAliment>)
+  TXiInternetAliment() { CreerIndex(true, {u"Nom"}); }
+
+ protected:
+  ~TXiInternetAliment() override = default;
+};
 // A news category; OCIC_Pre_* are the four predefined ones.
 enum TypeOrigineCreationInternetCategorie : uint8_t {
   OCIC_Utilisateur,
@@ -51,14 +60,56 @@ struct TypeInternetCategorie {
 };
 TS_DECRIRE_RECORD(TypeInternetCategorie,
                   (Ident, OrigineCreation, Nom, AvecReponse, Publiee, NumeroFichierExterne))
-TS_TABLE_SCO_CHAMPS(InternetCategorie)
+// Indexes: Nom unique, OrigineCreation holding each predefined category
+// once (a user's category, any value outside 1 to 4, left out),
+// NumeroFichierExterne. Only an existing user's category is modified or
+// deleted.
+class TXiInternetCategorie_Base : public TXiSco<TypeInternetCategorie> {
+ public:
+  TS_CLASSE(TXiInternetCategorie_Base, TXiSco<TypeInternetCategorie>)
+  explicit TXiInternetCategorie_Base(TXiClientServeur_* AFichiersExternes);
+  void DeclarerReferencements() override;
+  TypeModeIndexation FiltreIndexOrigineCreation(const TypeInternetCategorie& AEnregistrement) const;
+  static bool EstPredefinie(TypeOrigineCreationInternetCategorie AOrigine) {
+    return AOrigine >= OCIC_Pre_Sorties && AOrigine <= OCIC_Pre_Divers;
+  }
+  uint32_t TrouverParNom(const UString& ANom);
+
+ protected:
+  ~TXiInternetCategorie_Base() override = default;
+  TIndexComparaison_* FIndex[3];
+
+ private:
+  TXiClientServeur_* FFichiersExternes;
+};
+
+class TXiInternetCategorie : public TXiInternetCategorie_Base {
+ public:
+  TS_CLASSE(TXiInternetCategorie, TXiInternetCategorie_Base)
+  explicit TXiInternetCategorie(TXiClientServeur_* AFichiersExternes = nullptr)
+      : TXiInternetCategorie_Base(AFichiersExternes) {}
+  void ValeursParDefaut(TypeInternetCategorie& AEnregistrement) override;
+  bool PeutModifier(uint32_t ANumero) override;
+  bool PeutSupprimer(uint32_t ANumero) override;
+
+ protected:
+  ~TXiInternetCategorie() override = default;
+};
 struct TypeInternetEnumere {
   uint32_t Ident = 0;
   UString Nom;
   bool ChoixMultiple = false;
 };
 TS_DECRIRE_RECORD(TypeInternetEnumere, (Ident, Nom, ChoixMultiple))
-TS_TABLE_SCO_CHAMPS(InternetEnumere)
+// Index: Nom, unique.
+class TXiInternetEnumere : public TXiSco<TypeInternetEnumere> {
+ public:
+  TS_CLASSE(TXiInternetEnumere, TXiSco<TypeInternetEnumere>)
+  TXiInternetEnumere() { CreerIndex(true, {u"Nom"}); }
+
+ protected:
+  ~TXiInternetEnumere() override = default;
+};
 struct TypeInternetListeReponse {
   uint32_t Ident = 0;
   uint32_t NumeroEnumere = 0;
@@ -66,7 +117,23 @@ struct TypeInternetListeReponse {
   UString Texte;
 };
 TS_DECRIRE_RECORD(TypeInternetListeReponse, (Ident, NumeroEnumere, RangAffiche, Texte))
-TS_TABLE_SCO_CHAMPS(InternetListeReponse)
+// Indexes: (NumeroEnumere, RangAffiche), (NumeroEnumere, Texte) unique. The
+// list is required.
+class TXiInternetListeReponse : public TXiSco<TypeInternetListeReponse> {
+ public:
+  TS_CLASSE(TXiInternetListeReponse, TXiSco<TypeInternetListeReponse>)
+  explicit TXiInternetListeReponse(TXiClientServeur_* AEnumeres = nullptr);
+  void DeclarerReferencements() override;
+  // In the order of the texts.
+  std::vector<uint32_t> ListerReponsesDeLEnumere(uint32_t AEnumere);
+
+ protected:
+  ~TXiInternetListeReponse() override = default;
+  TIndexComparaison_* FIndex[2];
+
+ private:
+  TXiClientServeur_* FEnumeres;
+};
 struct TypeInternetRepas {
   uint32_t Ident = 0;
   TDateTime Date;
@@ -74,14 +141,39 @@ struct TypeInternetRepas {
   bool Publie = false;
 };
 TS_DECRIRE_RECORD(TypeInternetRepas, (Ident, Date, Nom, Publie))
-TS_TABLE_SCO_CHAMPS(InternetRepas)
+// Index: Date unique: two meals of a day at two times, not at one.
+class TXiInternetRepas : public TXiSco<TypeInternetRepas> {
+ public:
+  TS_CLASSE(TXiInternetRepas, TXiSco<TypeInternetRepas>)
+  TXiInternetRepas() { CreerIndex(true, {u"Date"}); }
+
+ protected:
+  ~TXiInternetRepas() override = default;
+};
 struct TypeInternetRelationRepasAliment {
   uint32_t Ident = 0;
   uint32_t NumeroInternetRepas = 0;
   uint32_t NumeroInternetAliment = 0;
 };
 TS_DECRIRE_RECORD(TypeInternetRelationRepasAliment, (Ident, NumeroInternetRepas, NumeroInternetAliment))
-TS_TABLE_SCO_CHAMPS(InternetRelationRepasAliment)
+// A food of a meal, once; both required.
+class TXiInternetRelationRepasAliment
+    : public TXiScoRelation<TypeInternetRelationRepasAliment,
+                            &TypeInternetRelationRepasAliment::NumeroInternetRepas,
+                            &TypeInternetRelationRepasAliment::NumeroInternetAliment> {
+ public:
+  TS_CLASSE(TXiInternetRelationRepasAliment, TXiSco<TypeInternetRelationRepasAliment>)
+  explicit TXiInternetRelationRepasAliment(TXiClientServeur_* AAliments = nullptr,
+                                           TXiClientServeur_* ARepas = nullptr)
+      : TXiScoRelation(u"NumeroInternetRepas", u"NumeroInternetAliment", ARepas, AAliments) {}
+  std::vector<uint32_t> ListerAlimentsDuRepas(uint32_t ARepas) { return ListerParPremier(ARepas); }
+  std::vector<uint32_t> ListerRepasDeLAliment(uint32_t AAliment) {
+    return ListerParSecond(AAliment);
+  }
+
+ protected:
+  ~TXiInternetRelationRepasAliment() override = default;
+};
 
 // The kinds of web-publication settings; the base's tree uses Categorie,
 // Cardinal, Boolean, String, Ensemble and Integer.
@@ -248,7 +340,28 @@ TS_DECRIRE_RECORD(TypeInternetInfosDiverses,
                   (Ident, NumeroCategorie, NumeroEnumere, Titre, TitreQuestion, Signataire, GenreReponse,
                    DateCreation, DateDePublicationDebut, DateDePublicationFin, InfoPubliee, TexteQuestion,
                    TailleReponse, ListePublics, GenreIndividu, NumeroIndividu))
-TS_TABLE_SCO_CHAMPS(InternetInfosDiverses)
+// Indexes: NumeroEnumere, (DateDePublicationDebut, DateDePublicationFin),
+// NumeroCategorie, (GenreIndividu, NumeroIndividu). The category is
+// required; the author is found in the table of its genre, any number for
+// GIA_Administratif.
+class TXiInternetInfosDiverses : public TXiSco<TypeInternetInfosDiverses> {
+ public:
+  TS_CLASSE(TXiInternetInfosDiverses, TXiSco<TypeInternetInfosDiverses>)
+  explicit TXiInternetInfosDiverses(TXiClientServeur_* ACategories = nullptr,
+                                    TXiClientServeur_* AEnumeres = nullptr);
+  void DeclarerReferencements() override;
+  std::vector<uint32_t> ListerInfosDeCategorie(uint32_t ACategorie);
+  std::vector<uint32_t> ListerInfosDEnumere(uint32_t AEnumere);
+  std::vector<uint32_t> ListerInfosDAuteur(uint32_t AAuteur, TypeGenreIndividuAuteur AGenre);
+
+ protected:
+  ~TXiInternetInfosDiverses() override = default;
+  TIndexComparaison_* FIndex[4];
+
+ private:
+  TXiClientServeur_* FCategories;
+  TXiClientServeur_* FEnumeres;
+};
 struct TypeInternetRelationActualiteDocJointEtablissement {
   uint32_t Ident = 0;
   uint32_t NumeroDocJointEtablissement = 0;
@@ -256,7 +369,27 @@ struct TypeInternetRelationActualiteDocJointEtablissement {
 };
 TS_DECRIRE_RECORD(TypeInternetRelationActualiteDocJointEtablissement,
                   (Ident, NumeroDocJointEtablissement, NumeroInternetActualite))
-TS_TABLE_SCO_CHAMPS(InternetRelationActualiteDocJointEtablissement)
+// A document attached once to a news item.
+class TXiInternetRelationActualiteDocJointEtablissement
+    : public TXiScoRelation<
+          TypeInternetRelationActualiteDocJointEtablissement,
+          &TypeInternetRelationActualiteDocJointEtablissement::NumeroDocJointEtablissement,
+          &TypeInternetRelationActualiteDocJointEtablissement::NumeroInternetActualite> {
+ public:
+  TS_CLASSE(TXiInternetRelationActualiteDocJointEtablissement,
+            TXiSco<TypeInternetRelationActualiteDocJointEtablissement>)
+  TXiInternetRelationActualiteDocJointEtablissement()
+      : TXiScoRelation(u"NumeroDocJointEtablissement", u"NumeroInternetActualite") {}
+  std::vector<uint32_t> ListerActualitesDuDocument(uint32_t ADocument) {
+    return ListerParPremier(ADocument);
+  }
+  std::vector<uint32_t> ListerDocumentsDeLActualite(uint32_t AActualite) {
+    return ListerParSecond(AActualite);
+  }
+
+ protected:
+  ~TXiInternetRelationActualiteDocJointEtablissement() override = default;
+};
 
 // A pupil's answer to a news item's question.
 struct TypeInternetReponseQuest {
@@ -311,13 +444,26 @@ TS_DECRIRE_RECORD(TypeInternetEvenement,
                    DateDeFin, HeureDeDebut, HeureDeFin, Commentaire, IdentKIVSession, ListePublics,
                    GenreIndividu, NumeroIndividu, Verrouille))
 
+// Indexes: DateDeDebut, (Genre, DateDeDebut), IdentKIVSession, (Genre,
+// NumeroRessourceAgenda), (GenreIndividu, NumeroIndividu). The council or
+// meeting is found in the table of its genre, any number for GIE_Autres.
 class TXiInternetEvenement : public TXiSco<TypeInternetEvenement> {
  public:
   TS_CLASSE(TXiInternetEvenement, TXiSco<TypeInternetEvenement>)
-  TXiInternetEvenement() = default;
+  TXiInternetEvenement();
+  void DeclarerReferencements() override;
+  // The colour of the events made for class councils (red 255, green 160,
+  // blue 172).
+  static TColor CouleurParDefaut() { return 11313407; }
+  std::vector<uint32_t> ListerEvenementsDeRessource(uint32_t ARessource,
+                                                    TypeGenreInternetEvenement AGenre);
+  std::vector<uint32_t> ListerEvenementsDAuteur(uint32_t AAuteur, TypeGenreIndividuAuteur AGenre);
+  // In increasing DateDeDebut.
+  std::vector<uint32_t> ListerEvenementsDeGenre(TypeGenreInternetEvenement AGenre);
 
  protected:
   ~TXiInternetEvenement() override = default;
+  TIndexComparaison_* FIndex[5];
 };
 
 struct TypeInternetRelationEvenementDocJointEtablissement {
@@ -327,7 +473,27 @@ struct TypeInternetRelationEvenementDocJointEtablissement {
 };
 TS_DECRIRE_RECORD(TypeInternetRelationEvenementDocJointEtablissement,
                   (Ident, NumeroDocJointEtablissement, NumeroInternetEvenement))
-TS_TABLE_SCO_CHAMPS(InternetRelationEvenementDocJointEtablissement)
+// A document attached once to an event.
+class TXiInternetRelationEvenementDocJointEtablissement
+    : public TXiScoRelation<
+          TypeInternetRelationEvenementDocJointEtablissement,
+          &TypeInternetRelationEvenementDocJointEtablissement::NumeroDocJointEtablissement,
+          &TypeInternetRelationEvenementDocJointEtablissement::NumeroInternetEvenement> {
+ public:
+  TS_CLASSE(TXiInternetRelationEvenementDocJointEtablissement,
+            TXiSco<TypeInternetRelationEvenementDocJointEtablissement>)
+  TXiInternetRelationEvenementDocJointEtablissement()
+      : TXiScoRelation(u"NumeroDocJointEtablissement", u"NumeroInternetEvenement") {}
+  std::vector<uint32_t> ListerEvenementsDuDocument(uint32_t ADocument) {
+    return ListerParPremier(ADocument);
+  }
+  std::vector<uint32_t> ListerDocumentsDeLEvenement(uint32_t AEvenement) {
+    return ListerParSecond(AEvenement);
+  }
+
+ protected:
+  ~TXiInternetRelationEvenementDocJointEtablissement() override = default;
+};
 // An event's audience: NumeroPublic in the table of GenrePublic.
 struct TypeInternetRelationEvenementPublic {
   uint32_t Ident = 0;

@@ -19,14 +19,30 @@ struct TypeAvisOrientation {
   UString Libelle;
 };
 TS_DECRIRE_RECORD(TypeAvisOrientation, (Ident, Libelle))
-TS_TABLE_SCO_CHAMPS(AvisOrientation)
+// Index: Libelle, unique.
+class TXiAvisOrientation : public TXiSco<TypeAvisOrientation> {
+ public:
+  TS_CLASSE(TXiAvisOrientation, TXiSco<TypeAvisOrientation>)
+  TXiAvisOrientation() { CreerIndex(true, {u"Libelle"}); }
+
+ protected:
+  ~TXiAvisOrientation() override = default;
+};
 
 struct TypeCommentaireOrientation {
   uint32_t Ident = 0;
   UString Libelle;
 };
 TS_DECRIRE_RECORD(TypeCommentaireOrientation, (Ident, Libelle))
-TS_TABLE_SCO_CHAMPS(CommentaireOrientation)
+// Index: Libelle, unique.
+class TXiCommentaireOrientation : public TXiSco<TypeCommentaireOrientation> {
+ public:
+  TS_CLASSE(TXiCommentaireOrientation, TXiSco<TypeCommentaireOrientation>)
+  TXiCommentaireOrientation() { CreerIndex(true, {u"Libelle"}); }
+
+ protected:
+  ~TXiCommentaireOrientation() override = default;
+};
 
 enum TypeOrigineCreationModeleOrientation : uint8_t {
   OCMO_Utilisateur,
@@ -39,6 +55,55 @@ enum TypeOrigineCreationModeleOrientation : uint8_t {
 TS_DECRIRE_ENUM(TypeOrigineCreationModeleOrientation, OCMO_Utilisateur, OCMO_Pre_Standard,
                 OCMO_Pre_CSP, OCMO_Pre_Secteur, OCMO_Pre_EtablissementOrigine,
                 OCMO_Pre_FillesGarcons)
+// The columns of the orientation statistics of a class, and the ten screen
+// settings of their widths.
+enum TypeColonneStatOrientationClasse : uint8_t {
+  ColStatOrientationClasseNiveau,
+  ColStatOrientationClasseClasse,
+  ColStatOrientationClasseNature,
+  ColStatOrientationClasseOrientation,
+  ColStatOrientationClasseSpecialite,
+  ColStatOrientationClasseEleve,
+  ColStatOrientationClasseSexe,
+  ColStatOrientationClasseEtablissementOrigine,
+  ColStatOrientationClasseZone,
+  ColStatOrientationClasseSecteurDActivite,
+  ColStatOrientationClasseCSP,
+  ColStatOrientationClasseOptions,
+  ColStatOrientationClasseCycle,
+  ColStatOrientationClasseEtablissement,
+  ColStatOrientationClasseOrigine,
+  ColStatOrientationClasseReponseCE,
+  ColStatOrientationClasseCommentaireCE,
+  ColStatOrientationClasseReponseParent
+};
+TS_DECRIRE_ENUM(TypeColonneStatOrientationClasse, ColStatOrientationClasseNiveau,
+                ColStatOrientationClasseClasse, ColStatOrientationClasseNature,
+                ColStatOrientationClasseOrientation, ColStatOrientationClasseSpecialite,
+                ColStatOrientationClasseEleve, ColStatOrientationClasseSexe,
+                ColStatOrientationClasseEtablissementOrigine, ColStatOrientationClasseZone,
+                ColStatOrientationClasseSecteurDActivite, ColStatOrientationClasseCSP,
+                ColStatOrientationClasseOptions, ColStatOrientationClasseCycle,
+                ColStatOrientationClasseEtablissement, ColStatOrientationClasseOrigine,
+                ColStatOrientationClasseReponseCE, ColStatOrientationClasseCommentaireCE,
+                ColStatOrientationClasseReponseParent)
+enum TypeGenreTailleColonne : uint8_t {
+  TailleCol640X480,
+  TailleCol800X600,
+  TailleCol1024X768,
+  TailleCol1152X864,
+  TailleCol1280X1024,
+  TailleCol1600X1200,
+  TailleColAutre1,
+  TailleColAutre2,
+  TailleColExp,
+  TailleColImp
+};
+TS_DECRIRE_ENUM(TypeGenreTailleColonne, TailleCol640X480, TailleCol800X600, TailleCol1024X768,
+                TailleCol1152X864, TailleCol1280X1024, TailleCol1600X1200, TailleColAutre1,
+                TailleColAutre2, TailleColExp, TailleColImp)
+static_assert(ColStatOrientationClasseReponseParent + 1 == 18 && TailleColImp + 1 == 10);
+
 // The columns of the orientation grid: per column its display rank, whether
 // it is shown, and ten widths.
 inline constexpr int KNombreColonnesOrientation = 18;
@@ -87,7 +152,27 @@ struct TypeModeleOrientation {
 };
 TS_DECRIRE_RECORD(TypeModeleOrientation,
                   (Ident, OrigineCreation, Libelle, TabRangCol, TabVisibleCol, TabLargeurCol))
-TS_TABLE_SCO_CHAMPS(ModeleOrientation)
+// Indexes: Libelle unique, OrigineCreation holding each predefined model
+// once (DeclarerIndexOrigine), a user's model left out. Only an existing
+// user's model is modified or deleted.
+class TXiModeleOrientation : public TXiSco<TypeModeleOrientation> {
+ public:
+  TS_CLASSE(TXiModeleOrientation, TXiSco<TypeModeleOrientation>)
+  TXiModeleOrientation();
+  // The 18 columns in order, shown, with their default widths.
+  void ValeursParDefaut(TypeModeleOrientation& AEnregistrement) override;
+  bool PeutModifier(uint32_t ANumero) override;
+  bool PeutSupprimer(uint32_t ANumero) override;
+  virtual TypeModeIndexation DeclarerIndexOrigine(
+      const TypeModeleOrientation& AEnregistrement) const;
+
+ protected:
+  ~TXiModeleOrientation() override = default;
+  TIndexComparaison_* FIndex[2];
+
+ private:
+  bool EstDUtilisateur(uint32_t ANumero) const;
+};
 
 struct TypeOption {
   uint32_t Ident = 0;
@@ -253,7 +338,40 @@ TS_DECRIRE_RECORD(TypeOrientationEleve,
                   (Ident, NumeroEleve, GenreOrientation, Ordre, NumeroOrientation, NumeroSpecialite,
                    NumeroEtablissement, NumeroOption, Commentaire, NumeroZone, AvisConseil,
                    OrigineSaisie, AvisDetaille, AcceptationDesParents))
-TS_TABLE_SCO_CHAMPS(OrientationEleve)
+// Indexes: (NumeroEleve, GenreOrientation, Ordre) unique, then one each on
+// NumeroEtablissement, NumeroOption, NumeroOrientation, NumeroSpecialite and
+// NumeroZone.
+class TXiOrientationEleve : public TXiSco<TypeOrientationEleve> {
+ public:
+  TS_CLASSE(TXiOrientationEleve, TXiSco<TypeOrientationEleve>)
+  TXiOrientationEleve();
+  uint32_t TrouverOrientation(uint32_t AEleve, TypeGenreOrientation AGenre, uint32_t AOrdre);
+  // By kind, then rank.
+  std::vector<uint32_t> ListerParEleve(uint32_t AEleve);
+  std::vector<uint32_t> ListerParEtablissement(uint32_t ANumero) {
+    return ListerPar(1, &TypeOrientationEleve::NumeroEtablissement, ANumero);
+  }
+  std::vector<uint32_t> ListerParOption(uint32_t ANumero) {
+    return ListerPar(2, &TypeOrientationEleve::NumeroOption, ANumero);
+  }
+  std::vector<uint32_t> ListerParOrientation(uint32_t ANumero) {
+    return ListerPar(3, &TypeOrientationEleve::NumeroOrientation, ANumero);
+  }
+  std::vector<uint32_t> ListerParSpecialite(uint32_t ANumero) {
+    return ListerPar(4, &TypeOrientationEleve::NumeroSpecialite, ANumero);
+  }
+  std::vector<uint32_t> ListerParZone(uint32_t ANumero) {
+    return ListerPar(5, &TypeOrientationEleve::NumeroZone, ANumero);
+  }
+
+ protected:
+  ~TXiOrientationEleve() override = default;
+  TIndexComparaison_* FIndex[6];
+
+ private:
+  std::vector<uint32_t> ListerPar(size_t AIndex, uint32_t TypeOrientationEleve::*AChamp,
+                                  uint32_t ANumero);
+};
 
 struct TypeRelationOptionEtablissement {
   uint32_t Ident = 0;
@@ -399,6 +517,73 @@ inline std::vector<uint32_t> TXiRelationOrientationNiveau::ListerParNature(uint3
   TypeRelationOrientationNiveau LCle;
   LCle.NumeroNature = ANature;
   return FIndexNature->ChercherNumeros(&LCle, 1);
+}
+
+// --- TXiModeleOrientation
+
+inline TXiModeleOrientation::TXiModeleOrientation() {
+  FIndex[0] = CreerIndex(true, {u"Libelle"});
+  FIndex[1] = CreerIndexDeclare({u"OrigineCreation"}, &TXiModeleOrientation::DeclarerIndexOrigine);
+  TXiSco<TypeModeleOrientation>::DeclarerIndexOrigine(FIndex[1]);
+}
+
+inline void TXiModeleOrientation::ValeursParDefaut(TypeModeleOrientation& AEnregistrement) {
+  AEnregistrement = TypeModeleOrientation();
+  AEnregistrement.OrigineCreation = OCMO_Utilisateur;
+}
+
+inline bool TXiModeleOrientation::EstDUtilisateur(uint32_t ANumero) const {
+  const TypeModeleOrientation* r = TrouverArticle(ANumero);
+  return r && r->OrigineCreation == OCMO_Utilisateur;
+}
+
+inline bool TXiModeleOrientation::PeutModifier(uint32_t ANumero) {
+  return EstDUtilisateur(ANumero) && TXiSco<TypeModeleOrientation>::PeutModifier(ANumero);
+}
+
+inline bool TXiModeleOrientation::PeutSupprimer(uint32_t ANumero) {
+  return EstDUtilisateur(ANumero) && TXiSco<TypeModeleOrientation>::PeutSupprimer(ANumero);
+}
+
+inline TypeModeIndexation TXiModeleOrientation::DeclarerIndexOrigine(
+    const TypeModeleOrientation& AEnregistrement) const {
+  return AEnregistrement.OrigineCreation >= OCMO_Pre_Standard &&
+                 AEnregistrement.OrigineCreation <= OCMO_Pre_FillesGarcons
+             ? modeUnique
+             : modeNonIndexe;
+}
+
+// --- TXiOrientationEleve
+
+inline TXiOrientationEleve::TXiOrientationEleve() {
+  FIndex[0] = CreerIndex(true, {u"NumeroEleve", u"GenreOrientation", u"Ordre"});
+  FIndex[1] = CreerIndex(false, {u"NumeroEtablissement"});
+  FIndex[2] = CreerIndex(false, {u"NumeroOption"});
+  FIndex[3] = CreerIndex(false, {u"NumeroOrientation"});
+  FIndex[4] = CreerIndex(false, {u"NumeroSpecialite"});
+  FIndex[5] = CreerIndex(false, {u"NumeroZone"});
+}
+
+inline uint32_t TXiOrientationEleve::TrouverOrientation(uint32_t AEleve,
+                                                        TypeGenreOrientation AGenre,
+                                                        uint32_t AOrdre) {
+  TypeOrientationEleve LCle;
+  LCle.NumeroEleve = AEleve;
+  LCle.GenreOrientation = AGenre;
+  LCle.Ordre = AOrdre;
+  return FIndex[0]->Chercher(&LCle, 0);
+}
+
+inline std::vector<uint32_t> TXiOrientationEleve::ListerParEleve(uint32_t AEleve) {
+  return ListerPar(0, &TypeOrientationEleve::NumeroEleve, AEleve);
+}
+
+inline std::vector<uint32_t> TXiOrientationEleve::ListerPar(size_t AIndex,
+                                                            uint32_t TypeOrientationEleve::*AChamp,
+                                                            uint32_t ANumero) {
+  TypeOrientationEleve LCle;
+  LCle.*AChamp = ANumero;
+  return FIndex[AIndex]->ChercherNumeros(&LCle, 1);
 }
 
 }  // namespace tessaron

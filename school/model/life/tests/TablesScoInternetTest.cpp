@@ -16,7 +16,9 @@ namespace tessaron {
 
 namespace tables_sco_internet_test {
 
+using base_punitions_essai::Date;
 using base_punitions_essai::Ligne;
+using base_sco_essai::TXiEssaiSco;
 using V = std::vector<uint32_t>;
 
 class TBaseInternetEssai : public TBaseXi {
@@ -27,10 +29,39 @@ class TBaseInternetEssai : public TBaseXi {
     AjouterTable(Arbre = CreerNonCompte<TXiPublicationSurInternet>());
     AjouterTable(Stats = CreerNonCompte<TXiStatsUtilisateurInternet>());
     AjouterTable(Pages = CreerNonCompte<TXiStatsPageInternet>());
+    AjouterTable(Categories = CreerNonCompte<TXiInternetCategorie>());
+    AjouterTable(Enumeres = CreerNonCompte<TXiInternetEnumere>());
+    AjouterTable(Reponses = CreerNonCompte<TXiInternetListeReponse>(Enumeres));
+    for (TXiEssaiSco** t : {&Professeurs, &Rencontres})
+      AjouterTable(*t = CreerNonCompte<TXiEssaiSco>(std::vector<UString>{u"Nom"}));
+    AjouterTable(Infos = CreerNonCompte<TXiInternetInfosDiverses>(Categories, Enumeres));
+    AjouterTable(Evenements = CreerNonCompte<TXiInternetEvenement>());
+    AjouterTable(DocsActualite =
+                     CreerNonCompte<TXiInternetRelationActualiteDocJointEtablissement>());
+    AjouterTable(Aliments = CreerNonCompte<TXiInternetAliment>());
+    AjouterTable(Repas = CreerNonCompte<TXiInternetRepas>());
+    AjouterTable(Plats = CreerNonCompte<TXiInternetRelationRepasAliment>(Aliments, Repas));
+  }
+  void DeclarerGenres() override {
+    GenresAssoc()->Declarer(InfoType<TypeGenreIndividuAuteur>(), int64_t(GIA_Professeur),
+                            Professeurs);
+    GenresAssoc()->Declarer(InfoType<TypeGenreInternetEvenement>(), int64_t(GIE_Rencontre),
+                            Rencontres);
   }
   TXiPublicationSurInternet* Arbre = nullptr;
   TXiStatsUtilisateurInternet* Stats = nullptr;
   TXiStatsPageInternet* Pages = nullptr;
+  TXiInternetCategorie* Categories = nullptr;
+  TXiInternetEnumere* Enumeres = nullptr;
+  TXiInternetListeReponse* Reponses = nullptr;
+  TXiEssaiSco* Professeurs = nullptr;
+  TXiEssaiSco* Rencontres = nullptr;
+  TXiInternetInfosDiverses* Infos = nullptr;
+  TXiInternetEvenement* Evenements = nullptr;
+  TXiInternetRelationActualiteDocJointEtablissement* DocsActualite = nullptr;
+  TXiInternetAliment* Aliments = nullptr;
+  TXiInternetRepas* Repas = nullptr;
+  TXiInternetRelationRepasAliment* Plats = nullptr;
 
  protected:
   ~TBaseInternetEssai() override = default;
@@ -192,6 +223,165 @@ TEST_F(PublicationSurInternetTest, ListerOngletsDUnEspace) {
   EXPECT_EQ(Onglets(Espace_Parent), V{});
   EXPECT_EQ(Onglets(Espace_Eleve), V{});
   EXPECT_EQ(Onglets(Espace_Academie), V{});
+}
+
+// --- News
+
+TEST(InternetCategorieTest, PredefiniesUniquesEtProtegees) {
+  base_punitions_essai::TBasePossedee<TBaseInternetEssai> Base;
+  TXiInternetCategorie* t = Base->Categories;
+  auto Categorie = [&](const char16_t* ANom, int AOrigine) {
+    return Ligne(t, [&](TypeInternetCategorie& r) {
+      r.Nom = ANom;
+      r.OrigineCreation = static_cast<TypeOrigineCreationInternetCategorie>(AOrigine);
+    });
+  };
+  const uint32_t LSports = Categorie(u"Sports", OCIC_Pre_EvenementsSportifs);
+  const uint32_t LClub = Categorie(u"Club", OCIC_Utilisateur);
+  const uint32_t LHors = Categorie(u"Ancienne", 9);  // outside 1 to 4: a user's category
+  EXPECT_NE(Categorie(u"Club bis", OCIC_Utilisateur), 0u);
+  EXPECT_NE(Categorie(u"Ancienne bis", 9), 0u);
+  EXPECT_THROW(Categorie(u"Sports 2", OCIC_Pre_EvenementsSportifs), EExceptionCreationImpossible);
+  EXPECT_THROW(Categorie(u"Club", OCIC_Pre_Divers), EExceptionCreationImpossible);
+  EXPECT_EQ(t->GetNumeroStd(OCIC_Pre_EvenementsSportifs), LSports);
+  EXPECT_EQ(t->GetNumeroStd(OCIC_Pre_Divers), 0u);
+  EXPECT_EQ(t->TrouverParNom(u"Club"), LClub);
+
+  struct TCas {
+    uint32_t Numero;
+    bool Change;
+  } LCas[] = {{LSports, false}, {LClub, true}, {LHors, true}, {LHors + 100, false}, {0, false}};
+  for (const TCas& c : LCas) {
+    EXPECT_EQ(t->PeutModifier(c.Numero), c.Change) << c.Numero;
+    EXPECT_EQ(t->PeutSupprimer(c.Numero), c.Change) << c.Numero;
+  }
+  TypeInternetCategorie r;
+  t->ValeursParDefaut(r);
+  EXPECT_EQ(r.OrigineCreation, OCIC_Utilisateur);
+}
+
+TEST(InternetListeReponseTest, ReponsesParTexteUniquesDansLaListe) {
+  base_punitions_essai::TBasePossedee<TBaseInternetEssai> Base;
+  const uint32_t LListe =
+      Ligne(Base->Enumeres, [](TypeInternetEnumere& r) { r.Nom = u"Couleurs"; });
+  const uint32_t LAutre = Ligne(Base->Enumeres, [](TypeInternetEnumere& r) { r.Nom = u"Jours"; });
+  auto Reponse = [&](uint32_t AListe, uint32_t ARang, const char16_t* ATexte) {
+    return Ligne(Base->Reponses, [&](TypeInternetListeReponse& r) {
+      r.NumeroEnumere = AListe;
+      r.RangAffiche = ARang;
+      r.Texte = ATexte;
+    });
+  };
+  const uint32_t LVert = Reponse(LListe, 1, u"Vert");
+  const uint32_t LBleu = Reponse(LListe, 2, u"Bleu");
+  const uint32_t LRouge = Reponse(LListe, 0, u"Rouge");
+  Reponse(LAutre, 0, u"Bleu");  // the same text in another list
+  EXPECT_THROW(Reponse(LListe, 5, u"Vert"), EExceptionCreationImpossible);
+  EXPECT_THROW(Reponse(LAutre + 10, 0, u"Gris"), EExceptionReferencementInvalide);
+  // By text, not by rank.
+  EXPECT_EQ(Base->Reponses->ListerReponsesDeLEnumere(LListe), (V{LBleu, LRouge, LVert}));
+  EXPECT_EQ(Base->Reponses->ListerReponsesDeLEnumere(LAutre + 10), V{});
+}
+
+// Authors and agenda resources by genre: a genre without table takes any
+// number, one with a table an existing row or 0.
+TEST(InternetInfosEvenementsTest, AuteursEtRessourcesParGenre) {
+  base_punitions_essai::TBasePossedee<TBaseInternetEssai> Base;
+  const uint32_t LCategorie =
+      Ligne(Base->Categories, [](TypeInternetCategorie& r) { r.Nom = u"Club"; });
+  const uint32_t LProf =
+      Ligne(Base->Professeurs, [](base_sco_essai::TypeEssaiSco& r) { r.Nom = u"P"; });
+  const uint32_t LRencontre =
+      Ligne(Base->Rencontres, [](base_sco_essai::TypeEssaiSco& r) { r.Nom = u"R"; });
+  auto Info = [&](TypeGenreIndividuAuteur AGenre, uint32_t AAuteur, uint32_t ACategorie) {
+    return Ligne(Base->Infos, [&](TypeInternetInfosDiverses& r) {
+      r.NumeroCategorie = ACategorie;
+      r.GenreIndividu = AGenre;
+      r.NumeroIndividu = AAuteur;
+    });
+  };
+  auto Evenement = [&](TypeGenreInternetEvenement AGenre, uint32_t ARessource,
+                       TypeGenreIndividuAuteur AAuteur, uint32_t ANumeroAuteur) {
+    return Ligne(Base->Evenements, [&](TypeInternetEvenement& r) {
+      r.Genre = AGenre;
+      r.NumeroRessourceAgenda = ARessource;
+      r.GenreIndividu = AAuteur;
+      r.NumeroIndividu = ANumeroAuteur;
+    });
+  };
+  const uint32_t LAdmin = Info(GIA_Administratif, 4242, LCategorie);
+  const uint32_t LDuProf = Info(GIA_Professeur, LProf, LCategorie);
+  EXPECT_NE(Info(GIA_Professeur, 0, LCategorie), 0u);
+  EXPECT_THROW(Info(GIA_Professeur, LProf + 10, LCategorie), EExceptionReferencementInvalide);
+  EXPECT_THROW(Info(GIA_Administratif, 1, 0),
+               EExceptionReferencementInvalide);  // a category required
+  EXPECT_EQ(Base->Infos->ListerInfosDAuteur(LProf, GIA_Professeur), V{LDuProf});
+  EXPECT_EQ(Base->Infos->ListerInfosDAuteur(4242, GIA_Administratif), V{LAdmin});
+  EXPECT_EQ(Base->Infos->ListerInfosDeCategorie(LCategorie).size(), 3u);
+
+  const uint32_t LAutre = Evenement(GIE_Autres, 777, GIA_Administratif, 0);
+  const uint32_t LDeRencontre = Evenement(GIE_Rencontre, LRencontre, GIA_Professeur, LProf);
+  EXPECT_NE(Evenement(GIE_Rencontre, 0, GIA_Administratif, 0), 0u);
+  EXPECT_THROW(Evenement(GIE_Rencontre, LRencontre + 10, GIA_Administratif, 0),
+               EExceptionReferencementInvalide);
+  EXPECT_THROW(Evenement(GIE_Autres, 0, GIA_Professeur, LProf + 10),
+               EExceptionReferencementInvalide);
+  EXPECT_EQ(Base->Evenements->ListerEvenementsDeRessource(LRencontre, GIE_Rencontre),
+            V{LDeRencontre});
+  EXPECT_EQ(Base->Evenements->ListerEvenementsDeRessource(777, GIE_Autres), V{LAutre});
+  EXPECT_EQ(Base->Evenements->ListerEvenementsDAuteur(LProf, GIA_Professeur), V{LDeRencontre});
+}
+
+TEST(InternetRepasTest, RepasParDateEtAlimentsLies) {
+  base_punitions_essai::TBasePossedee<TBaseInternetEssai> Base;
+  auto Repas = [&](double AHeures) {
+    return Ligne(Base->Repas, [&](TypeInternetRepas& r) { r.Date = Date(2026, 3, 2, AHeures); });
+  };
+  const uint32_t LMidi = Repas(12);
+  const uint32_t LSoir = Repas(19);  // the same day at another time
+  EXPECT_THROW(Repas(12), EExceptionCreationImpossible);
+  auto Aliment = [&](const char16_t* ANom, TypeGenrePlat APlat) {
+    return Ligne(Base->Aliments, [&](TypeInternetAliment& r) {
+      r.Nom = ANom;
+      r.Plat = APlat;
+    });
+  };
+  const uint32_t LPain = Aliment(u"Pain", TypeGenrePlat::Accompagnement);
+  EXPECT_THROW(Aliment(u"Pain", TypeGenrePlat::Entree), EExceptionCreationImpossible);
+  auto Plat = [&](uint32_t ARepas, uint32_t AAliment) {
+    return Ligne(Base->Plats, [&](TypeInternetRelationRepasAliment& r) {
+      r.NumeroInternetRepas = ARepas;
+      r.NumeroInternetAliment = AAliment;
+    });
+  };
+  const uint32_t LPainMidi = Plat(LMidi, LPain);
+  const uint32_t LPainSoir = Plat(LSoir, LPain);
+  EXPECT_THROW(Plat(LMidi, LPain), EExceptionCreationImpossible);
+  EXPECT_THROW(Plat(LMidi, LPain + 10), EExceptionReferencementInvalide);
+  EXPECT_EQ(Base->Plats->ListerRepasDeLAliment(LPain), (V{LPainMidi, LPainSoir}));
+  // A food in a meal stays until its relation goes.
+  EXPECT_THROW(Base->Aliments->Supprimer(LPain), EExceptionReferencementArticleSurSuppression);
+  Base->Plats->Supprimer(LPainMidi);
+  Base->Plats->Supprimer(LPainSoir);
+  EXPECT_TRUE(Base->Aliments->Supprimer(LPain));
+}
+
+TEST(InternetDocumentsTest, UnDocumentUneFoisParActualite) {
+  base_punitions_essai::TBasePossedee<TBaseInternetEssai> Base;
+  TXiInternetRelationActualiteDocJointEtablissement* t = Base->DocsActualite;
+  auto Lien = [&](uint32_t ADocument, uint32_t AActualite) {
+    return Ligne(t, [&](TypeInternetRelationActualiteDocJointEtablissement& r) {
+      r.NumeroDocJointEtablissement = ADocument;
+      r.NumeroInternetActualite = AActualite;
+    });
+  };
+  const uint32_t a = Lien(3, 1);
+  const uint32_t b = Lien(3, 2);  // the same document to another item
+  EXPECT_THROW(Lien(3, 1), EExceptionCreationImpossible);
+  EXPECT_EQ(t->TrouverRelation(3, 2), b);
+  EXPECT_EQ(t->TrouverRelation(2, 3), 0u);
+  EXPECT_EQ(t->ListerActualitesDuDocument(3), (V{a, b}));
+  EXPECT_EQ(t->ListerDocumentsDeLActualite(1), V{a});
 }
 
 // --- Users' statistics

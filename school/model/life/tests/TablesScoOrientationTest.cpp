@@ -31,6 +31,8 @@ class TBaseOrientationEssai : public TBaseXi {
     AjouterTable(SpecialitesOptions = CreerNonCompte<TXiRelationSpecialiteOption>());
     AjouterTable(Niveaux = CreerNonCompte<TXiRelationOrientationNiveau>());
     AjouterTable(LV1 = CreerNonCompte<TXiRelationEtablissementLV1>());
+    AjouterTable(Eleves = CreerNonCompte<TXiOrientationEleve>());
+    AjouterTable(Modeles = CreerNonCompte<TXiModeleOrientation>());
   }
   TXiOrientation* Orientations = nullptr;
   TXiSecteurDActivite* Secteurs = nullptr;
@@ -39,6 +41,8 @@ class TBaseOrientationEssai : public TBaseXi {
   TXiRelationSpecialiteOption* SpecialitesOptions = nullptr;
   TXiRelationOrientationNiveau* Niveaux = nullptr;
   TXiRelationEtablissementLV1* LV1 = nullptr;
+  TXiOrientationEleve* Eleves = nullptr;
+  TXiModeleOrientation* Modeles = nullptr;
 
  protected:
   ~TBaseOrientationEssai() override = default;
@@ -154,6 +158,63 @@ TEST_F(OrientationTest, UnePaireParRelation) {
   EXPECT_EQ(Base->Niveaux->ListerParOrientation(6), (V{n, m}));
   EXPECT_EQ(Base->Niveaux->ListerParNature(9), V{m});
   EXPECT_EQ(Base->Niveaux->ListerParNiveau(7), V{m});
+}
+
+// --- Pupils' rows and statistics models
+
+TEST_F(OrientationTest, UneLigneDEleveParGenreEtRang) {
+  TXiOrientationEleve* t = Base->Eleves;
+  auto Voeu = [&](uint32_t AEleve, TypeGenreOrientation AGenre, uint32_t AOrdre,
+                  uint32_t AOrientation) {
+    return Ligne(t, [&](TypeOrientationEleve& r) {
+      r.NumeroEleve = AEleve;
+      r.GenreOrientation = AGenre;
+      r.Ordre = AOrdre;
+      r.NumeroOrientation = AOrientation;
+    });
+  };
+  const uint32_t a = Voeu(1, CO_DemandeFamilleT3, 2, 5);
+  const uint32_t b = Voeu(1, CO_DemandeFamilleT3, 1, 5);  // the same wish at another rank
+  const uint32_t c = Voeu(1, CO_DemandeFamilleT2, 2, 5);  // or of another kind
+  const uint32_t d = Voeu(2, CO_DemandeFamilleT3, 2, 0);
+  EXPECT_THROW(Voeu(1, CO_DemandeFamilleT3, 2, 6), EExceptionCreationImpossible);
+  EXPECT_EQ(t->TrouverOrientation(1, CO_DemandeFamilleT3, 2), a);
+  EXPECT_EQ(t->TrouverOrientation(1, CO_AvisConseil, 2), 0u);
+  EXPECT_EQ(t->ListerParEleve(1), (V{c, b, a}));
+  EXPECT_EQ(t->ListerParOrientation(5), (V{a, b, c}));
+  EXPECT_EQ(t->ListerParOrientation(0), V{d});
+}
+
+TEST_F(OrientationTest, ModelesDeStatistiques) {
+  TXiModeleOrientation* t = Base->Modeles;
+  TypeModeleOrientation r;
+  t->ValeursParDefaut(r);
+  EXPECT_EQ(r.OrigineCreation, OCMO_Utilisateur);
+  for (size_t i = 0; i < 18; ++i) {
+    EXPECT_EQ(r.TabRangCol[i], i + 1);
+    EXPECT_TRUE(r.TabVisibleCol[i]);
+  }
+  EXPECT_EQ(r.TabLargeurCol[ColStatOrientationClasseCycle][TailleCol640X480], 85);
+  EXPECT_EQ(r.TabLargeurCol[ColStatOrientationClasseCycle][TailleCol1280X1024], 50);
+  EXPECT_EQ(r.TabLargeurCol[ColStatOrientationClasseReponseParent][TailleColImp], 60);
+
+  auto Modele = [&](const char16_t* ALibelle, TypeOrigineCreationModeleOrientation AOrigine) {
+    return Ligne(t, [&](TypeModeleOrientation& m) {
+      m.Libelle = ALibelle;
+      m.OrigineCreation = AOrigine;
+    });
+  };
+  const uint32_t LStandard = Modele(u"Standard", OCMO_Pre_Standard);
+  const uint32_t LMien = Modele(u"Le mien", OCMO_Utilisateur);
+  EXPECT_NE(Modele(u"Un autre", OCMO_Utilisateur), 0u);
+  EXPECT_THROW(Modele(u"Standard bis", OCMO_Pre_Standard), EExceptionCreationImpossible);
+  EXPECT_THROW(Modele(u"Le mien", OCMO_Utilisateur), EExceptionCreationImpossible);
+  EXPECT_EQ(t->GetNumeroStd(OCMO_Pre_Standard), LStandard);
+  EXPECT_FALSE(t->PeutModifier(LStandard));
+  EXPECT_FALSE(t->PeutSupprimer(LStandard));
+  EXPECT_FALSE(t->PeutSupprimer(LMien + 10));
+  EXPECT_TRUE(t->PeutModifier(LMien));
+  EXPECT_TRUE(t->PeutSupprimer(LMien));
 }
 
 }  // namespace tables_sco_orientation_test
