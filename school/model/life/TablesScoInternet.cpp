@@ -146,6 +146,50 @@ std::vector<uint32_t> TXiInternetEvenement::ListerEvenementsDeGenre(
   return FIndex[1]->ChercherNumeros(&LCle, 1);
 }
 
+// --- The audiences
+
+TXiInternetRelationActualitePublic::TXiInternetRelationActualitePublic() {
+  FIndex[0] = CreerIndex(true, {u"NumeroInternetActualite", u"GenrePublic", u"NumeroPublic"});
+  FIndex[1] = CreerIndex(false, {u"GenrePublic", u"NumeroPublic", u"NumeroInternetActualite"});
+  FIndex[2] = CreerIndex(false, {u"GenrePublic"});
+  FIndex[3] = CreerIndex(false, {u"NumeroInternetActualite"});
+}
+
+std::vector<uint32_t> TXiInternetRelationActualitePublic::ListerActualitesDuPublic(
+    uint32_t APublic, TypeGenreInternetPublic AGenre) {
+  TypeInternetRelationActualitePublic LCle;
+  LCle.GenrePublic = AGenre;
+  LCle.NumeroPublic = APublic;
+  return FIndex[1]->ChercherNumeros(&LCle, 2);
+}
+
+std::vector<uint32_t> TXiInternetRelationActualitePublic::ListerPublicsDeLActualite(
+    uint32_t AActualite) {
+  TypeInternetRelationActualitePublic LCle;
+  LCle.NumeroInternetActualite = AActualite;
+  return FIndex[3]->ChercherNumeros(&LCle, 1);
+}
+
+TXiInternetRelationEvenementPublic::TXiInternetRelationEvenementPublic() {
+  FIndex[0] = CreerIndex(true, {u"NumeroInternetEvenement", u"GenrePublic", u"NumeroPublic"});
+  FIndex[1] = CreerIndex(false, {u"GenrePublic", u"NumeroPublic", u"NumeroInternetEvenement"});
+}
+
+std::vector<uint32_t> TXiInternetRelationEvenementPublic::ListerEvenementsDuPublic(
+    uint32_t APublic, TypeGenreInternetPublic AGenre) {
+  TypeInternetRelationEvenementPublic LCle;
+  LCle.GenrePublic = AGenre;
+  LCle.NumeroPublic = APublic;
+  return FIndex[1]->ChercherNumeros(&LCle, 2);
+}
+
+std::vector<uint32_t> TXiInternetRelationEvenementPublic::ListerPublicsDeLEvenement(
+    uint32_t AEvenement) {
+  TypeInternetRelationEvenementPublic LCle;
+  LCle.NumeroInternetEvenement = AEvenement;
+  return FIndex[0]->ChercherNumeros(&LCle, 1);
+}
+
 // --- TXiPublicationSurInternet_Base
 
 TXiPublicationSurInternet_Base::TXiPublicationSurInternet_Base() {

@@ -23,7 +23,14 @@ namespace tessaron {
 using TypeListeInternetPublics =
     TEnsemble<TypeGenreInternetPublic, InternetPublic_Classe, InternetPublic_Personnel>;
 
-enum class TypeGenrePlat : uint8_t { Entree, PlatPrincipal, Accompagnement, Boisson, Dessert, Fromage };
+enum class TypeGenrePlat : uint8_t {
+  Entree,
+  PlatPrincipal,
+  Accompagnement,
+  Boisson,
+  Dessert,
+  Fromage
+};
 TS_DECRIRE_ENUM(TypeGenrePlat, Entree, PlatPrincipal, Accompagnement, Boisson, Dessert, Fromage)
 struct TypeInternetAliment {
   uint32_t Ident = 0;
@@ -155,7 +162,8 @@ struct TypeInternetRelationRepasAliment {
   uint32_t NumeroInternetRepas = 0;
   uint32_t NumeroInternetAliment = 0;
 };
-TS_DECRIRE_RECORD(TypeInternetRelationRepasAliment, (Ident, NumeroInternetRepas, NumeroInternetAliment))
+TS_DECRIRE_RECORD(TypeInternetRelationRepasAliment,
+                  (Ident, NumeroInternetRepas, NumeroInternetAliment))
 // A food of a meal, once; both required.
 class TXiInternetRelationRepasAliment
     : public TXiScoRelation<TypeInternetRelationRepasAliment,
@@ -233,7 +241,9 @@ struct TypePublicationSurInternet {
   bool PublieParDefaut = false;
   bool PublieModifie = false;
 };
-TS_DECRIRE_RECORD(TypePublicationSurInternet, (Ident, IdentPere, Nom, Indice, TypeVariable, Valeur, ValeurParDefaut, ValeurModifie, Rang, RangParDefaut, RangModifie, Publie, PublieParDefaut, PublieModifie))
+TS_DECRIRE_RECORD(TypePublicationSurInternet, (Ident, IdentPere, Nom, Indice, TypeVariable, Valeur,
+                                               ValeurParDefaut, ValeurModifie, Rang, RangParDefaut,
+                                               RangModifie, Publie, PublieParDefaut, PublieModifie))
 
 // The settings tree. Indexes: (IdentPere, Nom, Indice) unique, (IdentPere,
 // Nom, Rang, Indice) the order of the children, IdentPere. A parent is
@@ -285,6 +295,149 @@ class TXiPublicationSurInternet : public TXiPublicationSurInternet_Base {
   ~TXiPublicationSurInternet() override = default;
 };
 
+// The tabs of the web spaces, the names with a leading "_" kept. More values
+// than one description list takes: given in two lists.
+enum TypeGenreOngletInternet : uint8_t {
+  Onglet_General_Racine,
+  _Onglet_General_Accueil,
+  Onglet_General_VieEtablissement,
+  Onglet_General_Notes,
+  Onglet_General_Bulletins,
+  Onglet_General_VieScolaire,
+  Onglet_General_MesDonnees,
+  Onglet_Accueil,
+  Onglet_Actualites,
+  Onglet_Agenda,
+  Onglet_Menus,
+  Onglet_Vacances,
+  Onglet_Releve,
+  Onglet_Bulletin,
+  Onglet_Orientation,
+  Onglet_Saisie_Orientation,
+  Onglet_EmploiDuTemps,
+  Onglet_CahierDeTexte,
+  Onglet_Remplacements,
+  Onglet_Absences,
+  Onglet_Dossier,
+  Onglet_Compte,
+  Onglet_CompteEleve,
+  Onglet_Saisie_Notes,
+  _Onglet_Saisie_Notes_Groupe,
+  Onglet_Saisie_AppreciationsBulletin,
+  _Onglet_Saisie_AppreciationsBulletin_Groupe,
+  Onglet_Saisie_AppreciationsGenerales,
+  Onglet_Saisie_CahierDeTextes,
+  Onglet_Saisie_Absences,
+  Onglet_Saisie_AppreciationsReleve,
+  _Onglet_Saisie_AppreciationsReleve_Groupe,
+  Onglet_General_Options_Generales,
+  _Onglet_Telecharger_Malvero_Client,
+  Onglet_FicheBrevet,
+  Onglet_CompteGadget,
+  Onglet_InfoMedicale,
+  Onglet_EquipePedagogique,
+  Onglet_GraphiqueResultat,
+  Onglet_General_Resultats,
+  Onglet_General_Orientations,
+  Onglet_ConseilDeClasse,
+  Onglet_Saisie_AppreciationDeFinDeStage,
+  Onglet_General_DansLaClasse,
+  Onglet_SuiviPluriannuel,
+  Onglet_Competences_Releve,
+  Onglet_InfoScolarite,
+  Onglet_CahierDeTextes_Contenu,
+  Onglet_CahierDeTextes_TravailAFaire,
+  Onglet_InfosPerso,
+  Onglet_B2I_ParEleve,
+  Onglet_B2I_ParPilier,
+  Onglet_General_Stage,
+  Onglet_Saisie_AppreciationsBrevet_ParDiscipline,
+  _Onglet_Envoi_Email_Etablissement,
+  Onglet_General_Competences,
+  Onglet_Evaluation,
+  Onglet_General_Brevet,
+  Onglet_General_EquipePedagogique,
+  Onglet_General_EmploiDuTemps,
+  Onglet_EmploiDuTempsClasse,
+  Onglet_General_CahierDeTextes,
+  Onglet_CahierDeTextesClasse,
+  _Onglet_FicheScolaire,
+  Onglet_ResultatClasses,
+  Onglet_ListeEvaluation,
+  Onglet_ListePersonnelEtablissement,
+  Onglet_ListeEvaluationHistorique,
+  Onglet_Punitions,
+  Onglet_Entreprise,
+  Onglet_Competences_Grille,
+  Onglet_CahierDeTexte_Progression,
+  Onglet_Dispenses,
+  Onglet_AbsencesEtRetards,
+  Onglet_SuivisAbsenceRetard,
+  Onglet_Affectation_Progression,
+  Onglet_Recapitulatif_Absences,
+  Onglet_TrombinoscopeClasse,
+  Onglet_Saisie_CarnetCorrespondance,
+  Onglet_IManuels,
+  _Onglet_IManuels,
+  Onglet_EmploiDuTempsSalle,
+  Onglet_General_Trombinoscope,
+  Onglet_LivretScolaire,
+  Onglet_General_QCM,
+  Onglet_QCM_Saisie,
+  Onglet_QCM_Bibliotheque,
+  Onglet_QCM_Reponse,
+  Onglet_CDT_TAF,
+  Onglet_CDT_Contenu,
+  Onglet_General_Rencontre,
+  Onglet_Rencontre_Indisponibilites,
+  Onglet_Rencontre_Desiderata,
+  Onglet_CreneauxLibres,
+  Onglet_Rencontre_Planning,
+  Onglet_CDT_QCM,
+  Onglet_QCM_BibliothequeNathan,
+  Onglet_EmploiDuTempsProfesseur
+};
+BOOST_DESCRIBE_ENUM_BEGIN(TypeGenreOngletInternet)
+BOOST_DESCRIBE_PP_FOR_EACH(
+    BOOST_DESCRIBE_ENUM_ENTRY, TypeGenreOngletInternet, Onglet_General_Racine,
+    _Onglet_General_Accueil, Onglet_General_VieEtablissement, Onglet_General_Notes,
+    Onglet_General_Bulletins, Onglet_General_VieScolaire, Onglet_General_MesDonnees, Onglet_Accueil,
+    Onglet_Actualites, Onglet_Agenda, Onglet_Menus, Onglet_Vacances, Onglet_Releve, Onglet_Bulletin,
+    Onglet_Orientation, Onglet_Saisie_Orientation, Onglet_EmploiDuTemps, Onglet_CahierDeTexte,
+    Onglet_Remplacements, Onglet_Absences, Onglet_Dossier, Onglet_Compte, Onglet_CompteEleve,
+    Onglet_Saisie_Notes, _Onglet_Saisie_Notes_Groupe, Onglet_Saisie_AppreciationsBulletin,
+    _Onglet_Saisie_AppreciationsBulletin_Groupe, Onglet_Saisie_AppreciationsGenerales,
+    Onglet_Saisie_CahierDeTextes, Onglet_Saisie_Absences, Onglet_Saisie_AppreciationsReleve,
+    _Onglet_Saisie_AppreciationsReleve_Groupe, Onglet_General_Options_Generales,
+    _Onglet_Telecharger_Malvero_Client, Onglet_FicheBrevet, Onglet_CompteGadget,
+    Onglet_InfoMedicale, Onglet_EquipePedagogique, Onglet_GraphiqueResultat,
+    Onglet_General_Resultats, Onglet_General_Orientations, Onglet_ConseilDeClasse,
+    Onglet_Saisie_AppreciationDeFinDeStage, Onglet_General_DansLaClasse, Onglet_SuiviPluriannuel,
+    Onglet_Competences_Releve, Onglet_InfoScolarite, Onglet_CahierDeTextes_Contenu,
+    Onglet_CahierDeTextes_TravailAFaire)
+BOOST_DESCRIBE_PP_FOR_EACH(
+    BOOST_DESCRIBE_ENUM_ENTRY, TypeGenreOngletInternet, Onglet_InfosPerso, Onglet_B2I_ParEleve,
+    Onglet_B2I_ParPilier, Onglet_General_Stage, Onglet_Saisie_AppreciationsBrevet_ParDiscipline,
+    _Onglet_Envoi_Email_Etablissement, Onglet_General_Competences, Onglet_Evaluation,
+    Onglet_General_Brevet, Onglet_General_EquipePedagogique, Onglet_General_EmploiDuTemps,
+    Onglet_EmploiDuTempsClasse, Onglet_General_CahierDeTextes, Onglet_CahierDeTextesClasse,
+    _Onglet_FicheScolaire, Onglet_ResultatClasses, Onglet_ListeEvaluation,
+    Onglet_ListePersonnelEtablissement, Onglet_ListeEvaluationHistorique, Onglet_Punitions,
+    Onglet_Entreprise, Onglet_Competences_Grille, Onglet_CahierDeTexte_Progression,
+    Onglet_Dispenses, Onglet_AbsencesEtRetards, Onglet_SuivisAbsenceRetard,
+    Onglet_Affectation_Progression, Onglet_Recapitulatif_Absences, Onglet_TrombinoscopeClasse,
+    Onglet_Saisie_CarnetCorrespondance, Onglet_IManuels, _Onglet_IManuels,
+    Onglet_EmploiDuTempsSalle, Onglet_General_Trombinoscope, Onglet_LivretScolaire,
+    Onglet_General_QCM, Onglet_QCM_Saisie, Onglet_QCM_Bibliotheque, Onglet_QCM_Reponse,
+    Onglet_CDT_TAF, Onglet_CDT_Contenu, Onglet_General_Rencontre, Onglet_Rencontre_Indisponibilites,
+    Onglet_Rencontre_Desiderata, Onglet_CreneauxLibres, Onglet_Rencontre_Planning, Onglet_CDT_QCM,
+    Onglet_QCM_BibliothequeNathan, Onglet_EmploiDuTempsProfesseur)
+BOOST_DESCRIBE_ENUM_END(TypeGenreOngletInternet)
+inline const char16_t* NomTypeDecrit(TypeGenreOngletInternet*) {
+  return u"TypeGenreOngletInternet";
+}
+static_assert(Onglet_EmploiDuTempsProfesseur + 1 == 98);
+
 // The visits of one tab of a web space on one day (Date holds the day).
 struct TypeStatsPageInternet {
   uint32_t Ident = 0;
@@ -325,7 +478,8 @@ struct TypeInternetInfosDiverses {
   UString Titre;
   UString TitreQuestion;
   UString Signataire;
-  TypeGenreReponseInternetInfosDiverses GenreReponse = TypeGenreReponseInternetInfosDiverses::Aucune;
+  TypeGenreReponseInternetInfosDiverses GenreReponse =
+      TypeGenreReponseInternetInfosDiverses::Aucune;
   TDateTime DateCreation;
   TDateTime DateDePublicationDebut;
   TDateTime DateDePublicationFin;
@@ -337,9 +491,10 @@ struct TypeInternetInfosDiverses {
   uint32_t NumeroIndividu = 0;
 };
 TS_DECRIRE_RECORD(TypeInternetInfosDiverses,
-                  (Ident, NumeroCategorie, NumeroEnumere, Titre, TitreQuestion, Signataire, GenreReponse,
-                   DateCreation, DateDePublicationDebut, DateDePublicationFin, InfoPubliee, TexteQuestion,
-                   TailleReponse, ListePublics, GenreIndividu, NumeroIndividu))
+                  (Ident, NumeroCategorie, NumeroEnumere, Titre, TitreQuestion, Signataire,
+                   GenreReponse, DateCreation, DateDePublicationDebut, DateDePublicationFin,
+                   InfoPubliee, TexteQuestion, TailleReponse, ListePublics, GenreIndividu,
+                   NumeroIndividu))
 // Indexes: NumeroEnumere, (DateDePublicationDebut, DateDePublicationFin),
 // NumeroCategorie, (GenreIndividu, NumeroIndividu). The category is
 // required; the author is found in the table of its genre, any number for
@@ -401,9 +556,26 @@ struct TypeInternetReponseQuest {
   UString TexteReponse;
   bool ReponseSurInternet = false;
 };
-TS_DECRIRE_RECORD(TypeInternetReponseQuest, (Ident, NumeroInternetInfosDiverses, NumeroEleve, DateReponse,
-                                             ReponseEnumere, TexteReponse, ReponseSurInternet))
-TS_TABLE_SCO_CHAMPS(InternetReponseQuest)
+TS_DECRIRE_RECORD(TypeInternetReponseQuest,
+                  (Ident, NumeroInternetInfosDiverses, NumeroEleve, DateReponse, ReponseEnumere,
+                   TexteReponse, ReponseSurInternet))
+// A pupil answers a questionnaire once: (NumeroInternetInfosDiverses,
+// NumeroEleve) unique, (NumeroEleve, NumeroInternetInfosDiverses).
+class TXiInternetReponseQuest
+    : public TXiScoRelation<TypeInternetReponseQuest,
+                            &TypeInternetReponseQuest::NumeroInternetInfosDiverses,
+                            &TypeInternetReponseQuest::NumeroEleve> {
+ public:
+  TS_CLASSE(TXiInternetReponseQuest, TXiSco<TypeInternetReponseQuest>)
+  TXiInternetReponseQuest() : TXiScoRelation(u"NumeroInternetInfosDiverses", u"NumeroEleve") {}
+  // In increasing questionnaire number.
+  std::vector<uint32_t> ListerReponsesDeLEleve(uint32_t AEleve) { return ListerParSecond(AEleve); }
+  // In increasing pupil number.
+  std::vector<uint32_t> ListerReponsesALInfo(uint32_t AInfo) { return ListerParPremier(AInfo); }
+
+ protected:
+  ~TXiInternetReponseQuest() override = default;
+};
 
 // A news item's audience: NumeroPublic in the table of GenrePublic.
 struct TypeInternetRelationActualitePublic {
@@ -415,7 +587,21 @@ struct TypeInternetRelationActualitePublic {
 };
 TS_DECRIRE_RECORD(TypeInternetRelationActualitePublic,
                   (Ident, NumeroInternetActualite, NumeroPublic, GenrePublic, ActualiteLu))
-TS_TABLE_SCO_CHAMPS(InternetRelationActualitePublic)
+// An addressee receives an item once: (NumeroInternetActualite,
+// GenrePublic, NumeroPublic) unique; (GenrePublic, NumeroPublic,
+// NumeroInternetActualite); GenrePublic; NumeroInternetActualite.
+class TXiInternetRelationActualitePublic : public TXiSco<TypeInternetRelationActualitePublic> {
+ public:
+  TS_CLASSE(TXiInternetRelationActualitePublic, TXiSco<TypeInternetRelationActualitePublic>)
+  TXiInternetRelationActualitePublic();
+  // In increasing item number.
+  std::vector<uint32_t> ListerActualitesDuPublic(uint32_t APublic, TypeGenreInternetPublic AGenre);
+  std::vector<uint32_t> ListerPublicsDeLActualite(uint32_t AActualite);
+
+ protected:
+  ~TXiInternetRelationActualitePublic() override = default;
+  TIndexComparaison_* FIndex[4];
+};
 
 // One event of the web agenda; NumeroRessourceAgenda is the council or the
 // meeting it stands for, in the table of its Genre.
@@ -440,9 +626,9 @@ struct TypeInternetEvenement {
   bool Verrouille = false;
 };
 TS_DECRIRE_RECORD(TypeInternetEvenement,
-                  (Ident, SansHoraire, Couleur, Publie, Genre, NumeroRessourceAgenda, Titre, DateDeDebut,
-                   DateDeFin, HeureDeDebut, HeureDeFin, Commentaire, IdentKIVSession, ListePublics,
-                   GenreIndividu, NumeroIndividu, Verrouille))
+                  (Ident, SansHoraire, Couleur, Publie, Genre, NumeroRessourceAgenda, Titre,
+                   DateDeDebut, DateDeFin, HeureDeDebut, HeureDeFin, Commentaire, IdentKIVSession,
+                   ListePublics, GenreIndividu, NumeroIndividu, Verrouille))
 
 // Indexes: DateDeDebut, (Genre, DateDeDebut), IdentKIVSession, (Genre,
 // NumeroRessourceAgenda), (GenreIndividu, NumeroIndividu). The council or
@@ -503,6 +689,20 @@ struct TypeInternetRelationEvenementPublic {
 };
 TS_DECRIRE_RECORD(TypeInternetRelationEvenementPublic,
                   (Ident, NumeroInternetEvenement, NumeroPublic, GenrePublic))
-TS_TABLE_SCO_CHAMPS(InternetRelationEvenementPublic)
+// An addressee receives an event once: (NumeroInternetEvenement,
+// GenrePublic, NumeroPublic) unique; (GenrePublic, NumeroPublic,
+// NumeroInternetEvenement).
+class TXiInternetRelationEvenementPublic : public TXiSco<TypeInternetRelationEvenementPublic> {
+ public:
+  TS_CLASSE(TXiInternetRelationEvenementPublic, TXiSco<TypeInternetRelationEvenementPublic>)
+  TXiInternetRelationEvenementPublic();
+  // In increasing event number.
+  std::vector<uint32_t> ListerEvenementsDuPublic(uint32_t APublic, TypeGenreInternetPublic AGenre);
+  std::vector<uint32_t> ListerPublicsDeLEvenement(uint32_t AEvenement);
+
+ protected:
+  ~TXiInternetRelationEvenementPublic() override = default;
+  TIndexComparaison_* FIndex[2];
+};
 
 }  // namespace tessaron

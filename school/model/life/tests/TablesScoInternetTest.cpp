@@ -8,6 +8,7 @@
 
 #include "database/BaseXi.h"
 #include "database/XiCS.h"
+#include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/TablesScoInternet.h"
 #include "school/model/life/tests/BasePunitionsEssai.h"
 #include "school/model/people/TableSco_StatsUtilisateurInternet.h"
@@ -41,6 +42,8 @@ class TBaseInternetEssai : public TBaseXi {
     AjouterTable(Aliments = CreerNonCompte<TXiInternetAliment>());
     AjouterTable(Repas = CreerNonCompte<TXiInternetRepas>());
     AjouterTable(Plats = CreerNonCompte<TXiInternetRelationRepasAliment>(Aliments, Repas));
+    AjouterTable(Publics = CreerNonCompte<TXiInternetRelationActualitePublic>());
+    AjouterTable(Documents = CreerNonCompte<TXiDocJointEtablissement>());
   }
   void DeclarerGenres() override {
     GenresAssoc()->Declarer(InfoType<TypeGenreIndividuAuteur>(), int64_t(GIA_Professeur),
@@ -62,6 +65,8 @@ class TBaseInternetEssai : public TBaseXi {
   TXiInternetAliment* Aliments = nullptr;
   TXiInternetRepas* Repas = nullptr;
   TXiInternetRelationRepasAliment* Plats = nullptr;
+  TXiInternetRelationActualitePublic* Publics = nullptr;
+  TXiDocJointEtablissement* Documents = nullptr;
 
  protected:
   ~TBaseInternetEssai() override = default;
@@ -332,6 +337,25 @@ TEST(InternetInfosEvenementsTest, AuteursEtRessourcesParGenre) {
   EXPECT_EQ(Base->Evenements->ListerEvenementsDAuteur(LProf, GIA_Professeur), V{LDeRencontre});
 }
 
+TEST(InternetPublicsTest, UnDestinataireUneFoisParActualite) {
+  base_punitions_essai::TBasePossedee<TBaseInternetEssai> Base;
+  TXiInternetRelationActualitePublic* t = Base->Publics;
+  auto Public = [&](uint32_t AActualite, TypeGenreInternetPublic AGenre, uint32_t APublic) {
+    return Ligne(t, [&](TypeInternetRelationActualitePublic& r) {
+      r.NumeroInternetActualite = AActualite;
+      r.GenrePublic = AGenre;
+      r.NumeroPublic = APublic;
+    });
+  };
+  const uint32_t a = Public(9, InternetPublic_Eleve, 4);
+  const uint32_t b = Public(2, InternetPublic_Eleve, 4);
+  const uint32_t c = Public(2, InternetPublic_Parent, 4);  // the same number, another kind
+  EXPECT_THROW(Public(9, InternetPublic_Eleve, 4), EExceptionCreationImpossible);
+  EXPECT_EQ(t->ListerActualitesDuPublic(4, InternetPublic_Eleve), (V{b, a}));
+  EXPECT_EQ(t->ListerActualitesDuPublic(4, InternetPublic_Parent), V{c});
+  EXPECT_EQ(t->ListerPublicsDeLActualite(2), (V{b, c}));
+}
+
 TEST(InternetRepasTest, RepasParDateEtAlimentsLies) {
   base_punitions_essai::TBasePossedee<TBaseInternetEssai> Base;
   auto Repas = [&](double AHeures) {
@@ -379,9 +403,32 @@ TEST(InternetDocumentsTest, UnDocumentUneFoisParActualite) {
   const uint32_t b = Lien(3, 2);  // the same document to another item
   EXPECT_THROW(Lien(3, 1), EExceptionCreationImpossible);
   EXPECT_EQ(t->TrouverRelation(3, 2), b);
+  // The documents: one label each; links without file share the 0 of the file index.
+  auto Document = [&](const char16_t* ALibelle) {
+    return Ligne(Base->Documents, [&](TypeDocJointEtablissement& r) {
+      r.LienExterne.NatureDocument = DJ_URL;
+      r.LienExterne.LibellePublie = ALibelle;
+    });
+  };
+  Document(u"Règlement");
+  EXPECT_NE(Document(u"Menus"), 0u);
+  EXPECT_THROW(Document(u"Règlement"), EExceptionCreationImpossible);
   EXPECT_EQ(t->TrouverRelation(2, 3), 0u);
   EXPECT_EQ(t->ListerActualitesDuDocument(3), (V{a, b}));
   EXPECT_EQ(t->ListerDocumentsDeLActualite(1), V{a});
+}
+
+// The descriptions read and written by name in the stored layouts.
+TEST(TypesInternetTest, NomsDesEnumerations) {
+  const auto& LOnglets = InfoType<TypeGenreOngletInternet>()->NomsEnumeration;
+  ASSERT_EQ(LOnglets.size(), 98u);
+  EXPECT_EQ(LOnglets[1], u"_Onglet_General_Accueil");
+  EXPECT_EQ(LOnglets[49], u"Onglet_InfosPerso");  // the first of the second list
+  EXPECT_EQ(LOnglets[97], u"Onglet_EmploiDuTempsProfesseur");
+  const auto& LVariables = InfoType<TypeHttpVariable>()->NomsEnumeration;
+  ASSERT_EQ(LVariables.size(), 27u);
+  EXPECT_EQ(LVariables[TypeHttpEnsemble], u"TypeHttpEnsemble");
+  EXPECT_EQ(LVariables[26], u"TypeHttpEnsembleNombre");
 }
 
 // --- Users' statistics
