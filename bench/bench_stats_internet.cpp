@@ -4,6 +4,7 @@
 // baseline), for 1,000 users drawn at random.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
