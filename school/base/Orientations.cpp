@@ -255,6 +255,7 @@ UString FichierOrientations() {
 
 namespace import_orientations {
 
+// The natures have no label index: a walk.
 template <class T, class F>
 uint32_t Chercher(TXiClientServeur<T>* t, F ACondition) {
   if (!t) return 0;
@@ -303,17 +304,16 @@ void ImporterOrientations(TBaseXiSco* ABase, IXMLORIENTATIONS& d, const UString&
       LEtape = Position("NIVEAU", iN);
       const IPtr<IXMLORIENTATIONS_NIVEAU> xN = d.Get_Item(iN);
       const UString LLibelleNiveau = xN->GetLibelle();
-      uint32_t LNiveau = Chercher(ABase->XiNiveau(),
-                                  [&](const TypeNiveau& r) { return r.Libelle == LLibelleNiveau; });
+      uint32_t LNiveau =
+          ABase->XiNiveau() ? ABase->XiNiveau()->ChercherParLibelle(LLibelleNiveau) : 0;
       if (LNiveau == 0) Service<IServiceNiveau>(ABase)->Creer(LLibelleNiveau, LNiveau);
       const std::string LEtapeNiveau = LEtape;
       for (int32_t iO = 0; iO < xN->GetCount(); ++iO) {
         LEtape = LEtapeNiveau + "/" + Position("ORIENTATION", iO);
         const IPtr<IXMLORIENTATIONS_NIVEAU_ORIENTATION> xO = xN->Get_Item(iO);
         const UString LLibelle = xO->GetLibelle();
-        uint32_t LOrientation = Chercher(ABase->XiOrientation(), [&](const TypeOrientation& r) {
-          return r.Libelle == LLibelle;
-        });
+        uint32_t LOrientation =
+            ABase->XiOrientation() ? ABase->XiOrientation()->TrouverParLibelle(LLibelle) : 0;
         if (LOrientation == 0)
           Service<IServiceOrientation>(ABase)->Creer(LLibelle, CycleDepuisTexte(xO->GetCycle()),
                                                      LOrientation);
@@ -322,9 +322,10 @@ void ImporterOrientations(TBaseXiSco* ABase, IXMLORIENTATIONS& d, const UString&
           LEtape = LEtapeOrientation + "/" + Position("SPECIALITE", iS);
           const IPtr<IXMLORIENTATIONS_NIVEAU_ORIENTATION_SPECIALITE> xS = xO->Get_Item(iS);
           const UString LLibelleSpecialite = xS->GetLibelle();
-          uint32_t LSpecialite = Chercher(ABase->XiSpecialite(), [&](const TypeSpecialite& r) {
-            return r.NumeroOrientation == LOrientation && r.Libelle == LLibelleSpecialite;
-          });
+          uint32_t LSpecialite = ABase->XiSpecialite()
+                                     ? ABase->XiSpecialite()->TrouverParOrientationEtLibelle(
+                                           LOrientation, LLibelleSpecialite)
+                                     : 0;
           if (LSpecialite == 0)
             Service<IServiceSpecialite>(ABase)->Creer(LLibelleSpecialite, LOrientation,
                                                       LSpecialite);
@@ -333,14 +334,11 @@ void ImporterOrientations(TBaseXiSco* ABase, IXMLORIENTATIONS& d, const UString&
             LEtape = LEtapeSpecialite + "/" + Position("OPTION", iP);
             const IPtr<IXMLORIENTATIONS_NIVEAU_ORIENTATION_SPECIALITE_OPTION> xP = xS->Get_Item(iP);
             const UString o1 = xP->GetLibelle(), o2 = xP->GetLibelle2(), o3 = xP->GetLibelle3();
-            uint32_t LOption = Chercher(ABase->XiOption(), [&](const TypeOption& r) {
-              return r.Option1 == o1 && r.Option2 == o2 && r.Option3 == o3;
-            });
+            uint32_t LOption =
+                ABase->XiOption() ? ABase->XiOption()->TrouverParLibelles(o1, o2, o3) : 0;
             if (LOption == 0) Service<IServiceOption>(ABase)->Creer(o1, o2, o3, LOption);
-            if (Chercher(ABase->XiRelationSpecialiteOption(),
-                         [&](const TypeRelationSpecialiteOption& r) {
-                           return r.NumeroSpecialite == LSpecialite && r.NumeroOption == LOption;
-                         }) == 0) {
+            TXiRelationSpecialiteOption* LRelations = ABase->XiRelationSpecialiteOption();
+            if (!LRelations || LRelations->TrouverRelation(LSpecialite, LOption) == 0) {
               uint32_t LRelation = 0;
               Service<IServiceRelationSpecialiteOption>(ABase)->Creer(LOption, LSpecialite,
                                                                       LRelation);
@@ -352,9 +350,13 @@ void ImporterOrientations(TBaseXiSco* ABase, IXMLORIENTATIONS& d, const UString&
         uint32_t LNature = Chercher(
             ABase->XiNature(), [&](const TypeNature& r) { return r.Libelle == LLibelleNature; });
         if (LNature == 0) Service<IServiceNature>(ABase)->Creer(LLibelleNature, LNature);
-        uint32_t LRelation = 0;
-        Service<IServiceRelationOrientationNiveau>(ABase)->Creer(LOrientation, LNiveau, LNature,
-                                                                 LRelation);
+        // A level and an orientation are linked once: the first nature holds.
+        TXiRelationOrientationNiveau* LNiveaux = ABase->XiRelationOrientationNiveau();
+        if (!LNiveaux || LNiveaux->TrouverRelation(LNiveau, LOrientation) == 0) {
+          uint32_t LRelation = 0;
+          Service<IServiceRelationOrientationNiveau>(ABase)->Creer(LOrientation, LNiveau, LNature,
+                                                                   LRelation);
+        }
       }
     }
   } catch (...) {

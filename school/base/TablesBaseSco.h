@@ -56,11 +56,11 @@
   X(InfoMedicale) \
   X(InformationBase) \
   X(InternetAliment) \
-  X(InternetCategorie) \
+  X(InternetCategorie, TXiFichierExterne) \
   X(InternetEnumere) \
-  X(InternetListeReponse) \
+  X(InternetListeReponse, TXiInternetEnumere) \
   X(InternetRepas) \
-  X(InternetRelationRepasAliment) \
+  X(InternetRelationRepasAliment, TXiInternetAliment, TXiInternetRepas) \
   X(IssueInterventionInfirmerie) \
   X(JourFerie) \
   X(LibelleCours) \
@@ -188,7 +188,7 @@
   X(FamilleGenerique) \
   X(AppreciationGenerique) \
   X(IManuel) \
-  X(InternetInfosDiverses) \
+  X(InternetInfosDiverses, TXiInternetCategorie, TXiInternetEnumere) \
   X(InternetRelationActualiteDocJointEtablissement) \
   X(ModeleTravailAFaire) \
   X(PoleDisciplinaire, TXiProfesseur) \

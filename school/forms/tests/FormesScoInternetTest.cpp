@@ -18,6 +18,7 @@
 #include "school/interfaces/life/ServiceSco_InternetCategorie.h"
 #include "school/model/people/TableSco_InspecteurPedagogique.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
 #include "school/model/structure/TableSco_Classe.h"
 
 namespace tessaron {
@@ -277,8 +278,12 @@ TEST_F(AuteursInternet, PublicsSelonLaTable) {
   uint32_t LResponsable = 0, LClasse = 0;
   const uint32_t LIdentResponsable = NouvelIdent(R, b.Xi()->XiResponsable(), &LResponsable);
   const uint32_t LIdentClasse = NouvelIdent(R, b.Xi()->XiClasse(), &LClasse);
+  TypeInternetCategorie LCategorie;
+  b.Xi()->XiInternetCategorie()->ValeursParDefaut(LCategorie);
+  LCategorie.Nom = u"Club";
   TypeInternetInfosDiverses i;
   b.Xi()->XiInternetInfosDiverses()->ValeursParDefaut(i);
+  i.NumeroCategorie = b.Xi()->XiInternetCategorie()->CreerArticle(LCategorie);  // required
   const uint32_t LActualiteIdent = b.Xi()->XiInternetInfosDiverses()->GetIdent(
       b.Xi()->XiInternetInfosDiverses()->CreerArticle(i));
   const uint32_t LEvenementIdent = NouvelIdent(R, b.Xi()->XiInternetEvenement());
@@ -482,7 +487,9 @@ TEST_F(CategoriesInternet, CreeesAvecImagesDansUneBaseNebrix) {
   TypeInternetCategorie u;
   t->ValeursParDefaut(u);
   u.Nom = u"Sports";
-  u.NumeroFichierExterne = 3;
+  TypeFichierExterne LImage;
+  LImage.CheminRelatif = u"sports.jpg";
+  u.NumeroFichierExterne = b.Xi()->XiFichierExterne()->CreerArticle(LImage);
   const uint32_t LSports = t->CreerArticle(u);
   Creer(PCV_NEBRIX, true);
   EXPECT_TRUE(Service->Appels.empty());

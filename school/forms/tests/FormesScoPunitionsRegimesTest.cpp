@@ -2,6 +2,7 @@
 // school-life association tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -290,6 +291,26 @@ TEST_F(FormesPunitionsRegimes, NouvelleBaseRecoitLArbreComplet) {
   EXPECT_EQ(Noeud(IdentDe(Noeud(0, u"Espace", Mobile_Eleve)), u"Theme"), 0u);
 }
 
+// The table's own walk meets the same tabs as the forms' one, by rank; the
+// spaces without their tab category (common, mobile) have none.
+TEST_F(FormesPunitionsRegimes, OngletsDesEspacesDUneNouvelleBase) {
+  b.Nouvelle();
+  const TypeEnsembleGenreEspace LEspaces = TTypeGenreEspace::GetListeEspaces(true, true);
+  for (int v = Espace_Commun; v <= Espace_Etablissement; ++v) {
+    const auto e = static_cast<TypeGenreEspace>(v);
+    if (!LEspaces.Contient(e)) continue;
+    SCOPED_TRACE(v);
+    std::vector<uint32_t> LOnglets;
+    Arbre()->ListerOnglets(e, LOnglets);
+    std::vector<uint32_t> LAttendus = OngletsDeLEspace(Arbre(), e);
+    const bool LAvecOnglets = TTypeGenreEspace::GetListeEspaces(false, false).Contient(e);
+    EXPECT_EQ(LOnglets.empty(), !LAvecOnglets);
+    std::sort(LOnglets.begin(), LOnglets.end());
+    std::sort(LAttendus.begin(), LAttendus.end());
+    EXPECT_EQ(LOnglets, LAttendus);
+  }
+}
+
 TEST_F(FormesPunitionsRegimes, ArbreGardeLesChoixDeLUtilisateur) {
   b.Nouvelle();
   const uint32_t LDivers = IdentDe(Noeud(0, u"Divers"));
@@ -409,8 +430,8 @@ TEST_F(FormesPunitionsRegimes, PublicationTypeVariableEnCardinal) {
   f->ConvertirEcriture(&m, &w, e, 0, 1);
   EXPECT_EQ(w.TypeVariable, 20u);
   EXPECT_EQ(w.IdentPere, 77u);
-  // A kind without name is an error; the record keeps its kind.
-  s.TypeVariable = 4;
+  // A kind beyond the 27 is an error; the record keeps its kind.
+  s.TypeVariable = 27;
   f->ConvertirLecture(&s, &m, e, 1);
   EXPECT_NE(ArbreErreurs(e).find("TypeVariable"), std::string::npos) << ArbreErreurs(e);
   EXPECT_EQ(m.TypeVariable, TypeHttpInteger);

@@ -418,16 +418,19 @@ TEST_F(ImportOrientations, UneOrientationSousDeuxNiveaux) {
   EXPECT_TRUE(TracesOrientations().empty());
 }
 
-TEST_F(ImportOrientations, DeuxFoisSousUnNiveauDonneDeuxRelationsIdentiques) {
+// A level and an orientation are linked once (the relations' unique
+// index): the element met again is found, its nature created, not linked.
+TEST_F(ImportOrientations, DeuxFoisSousUnNiveauDonneUneRelation) {
   Importer(R"(<ORIENTATIONS><NIVEAU Libelle="3e">
-    <ORIENTATION Libelle="CAP" Nature="Passage"/><ORIENTATION Libelle="CAP" Nature="Passage"/>
+    <ORIENTATION Libelle="CAP" Nature="Passage"/><ORIENTATION Libelle="CAP" Nature="Redoublement"/>
   </NIVEAU></ORIENTATIONS>)");
   const auto LRelations = Articles(b.Xi()->XiRelationOrientationNiveau());
-  ASSERT_EQ(LRelations.size(), 2u);
-  EXPECT_EQ(LRelations[0].NumeroNiveau, LRelations[1].NumeroNiveau);
-  EXPECT_EQ(LRelations[0].NumeroOrientation, LRelations[1].NumeroOrientation);
-  EXPECT_EQ(LRelations[0].NumeroNature, LRelations[1].NumeroNature);
-  EXPECT_EQ(Articles(b.Xi()->XiNature()).size(), 1u);
+  ASSERT_EQ(LRelations.size(), 1u);
+  TypeNature n;
+  ASSERT_TRUE(b.Xi()->XiNature()->Lire(LRelations[0].NumeroNature, n));
+  EXPECT_EQ(n.Libelle, u"Passage");
+  EXPECT_EQ(Articles(b.Xi()->XiNature()).size(), 2u);
+  EXPECT_TRUE(TracesOrientations().empty());
   EXPECT_EQ(Articles(b.Xi()->XiNiveau()).size(), 1u);
 }
 

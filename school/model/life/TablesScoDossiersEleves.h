@@ -27,10 +27,17 @@ struct TypeDocJointEtablissement {
 };
 TS_DECRIRE_RECORD(TypeDocJointEtablissement, (Ident, LienExterne))
 
+// An establishment's document. Indexes: LienExterne.LibellePublie unique,
+// LienExterne.NumeroFichierExterne (0 for every link).
 class TXiDocJointEtablissement : public TXiSco<TypeDocJointEtablissement> {
  public:
   TS_CLASSE(TXiDocJointEtablissement, TXiSco<TypeDocJointEtablissement>)
-  TXiDocJointEtablissement() = default;
+  TXiDocJointEtablissement() {
+    CreerIndex(true, {u"LienExterne.LibellePublie"});
+    CreerIndex(false, {u"LienExterne.NumeroFichierExterne"});
+  }
+  // The text before the name of a document's stored file.
+  static UString PrefixeNomFichier() { return UString(); }
 
  protected:
   ~TXiDocJointEtablissement() override = default;

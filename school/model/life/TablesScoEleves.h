@@ -9,6 +9,7 @@
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/model/core/TableSco.h"
+#include "school/model/core/TableScoRelation.h"
 #include "school/model/core/TablesScoCommun.h"
 #include "school/model/core/Type_Cours.h"
 #include "school/model/core/Type_GenreIndividuAuteur.h"
@@ -33,7 +34,15 @@ struct TypeLV1 {
   UString Libelle;
 };
 TS_DECRIRE_RECORD(TypeLV1, (Ident, Libelle))
-TS_TABLE_SCO_CHAMPS(LV1)
+// Index: Libelle, unique.
+class TXiLV1 : public TXiSco<TypeLV1> {
+ public:
+  TS_CLASSE(TXiLV1, TXiSco<TypeLV1>)
+  TXiLV1() { CreerIndex(true, {u"Libelle"}); }
+
+ protected:
+  ~TXiLV1() override = default;
+};
 
 struct TypeRelationEtablissementLV1 {
   uint32_t Ident = 0;
@@ -41,6 +50,21 @@ struct TypeRelationEtablissementLV1 {
   uint32_t NumeroLV1 = 0;
 };
 TS_DECRIRE_RECORD(TypeRelationEtablissementLV1, (Ident, NumeroEtablissement, NumeroLV1))
-TS_TABLE_SCO_CHAMPS(RelationEtablissementLV1)
+// An establishment offers a first foreign language.
+class TXiRelationEtablissementLV1
+    : public TXiScoRelation<TypeRelationEtablissementLV1,
+                            &TypeRelationEtablissementLV1::NumeroEtablissement,
+                            &TypeRelationEtablissementLV1::NumeroLV1> {
+ public:
+  TS_CLASSE(TXiRelationEtablissementLV1, TXiSco<TypeRelationEtablissementLV1>)
+  TXiRelationEtablissementLV1() : TXiScoRelation(u"NumeroEtablissement", u"NumeroLV1") {}
+  std::vector<uint32_t> ListerParEtablissement(uint32_t ANumero) {
+    return ListerParPremier(ANumero);
+  }
+  std::vector<uint32_t> ListerParLV1(uint32_t ANumero) { return ListerParSecond(ANumero); }
+
+ protected:
+  ~TXiRelationEtablissementLV1() override = default;
+};
 
 }  // namespace tessaron

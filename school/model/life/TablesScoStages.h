@@ -81,7 +81,20 @@ struct TypeSecteurDActivite {
   uint32_t Ordre = 0;
 };
 TS_DECRIRE_RECORD(TypeSecteurDActivite, (Ident, OrigineCreation, Libelle, Ordre))
-TS_TABLE_SCO_CHAMPS(SecteurDActivite)
+// Indexes: Libelle unique, (Ordre, Libelle), OrigineCreation holding each
+// example origin once (DeclarerIndexOrigine), a user's sector left out.
+class TXiSecteurDActivite : public TXiSco<TypeSecteurDActivite> {
+ public:
+  TS_CLASSE(TXiSecteurDActivite, TXiSco<TypeSecteurDActivite>)
+  TXiSecteurDActivite();
+  virtual TypeModeIndexation DeclarerIndexOrigine(
+      const TypeSecteurDActivite& AEnregistrement) const;
+  uint32_t TrouverParLibelle(const UString& ALibelle);
+
+ protected:
+  ~TXiSecteurDActivite() override = default;
+  TIndexComparaison_* FIndex[3];
+};
 
 struct TypeSujetDeStage {
   uint32_t Ident = 0;

@@ -15,19 +15,4 @@
 #include "school/model/core/Type_GenreEspace.h"
 #include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/people/TableSco_AutorisationPersonnel.h"
-
-namespace tessaron {
-
-// The connections of one user of a web space, per month (January first).
-struct TypeStatsUtilisateurInternet {
-  uint32_t Ident = 0;
-  TypeGenreEspace Espace = Espace_Commun;
-  uint32_t NumeroUtilisateur = 0;
-  uint32_t RangUtilisateur = 0;
-  std::array<int32_t, 12> Connexion{};
-};
-TS_DECRIRE_RECORD(TypeStatsUtilisateurInternet,
-                  (Ident, Espace, NumeroUtilisateur, RangUtilisateur, Connexion))
-TS_TABLE_SCO_CHAMPS(StatsUtilisateurInternet)
-
-}  // namespace tessaron
+#include "school/model/people/TableSco_StatsUtilisateurInternet.h"
