@@ -15,10 +15,27 @@ namespace test_inscriptions_vie_scolaire {
 
 TEST(InscriptionsVieScolaire, CommeAttendu) {
   const std::map<std::string, std::string> KAttendus = {
+      {"TServiceAbsenceEleve", "{07F6BFCB-877F-4DA2-BD31-F50AD23E1709}"},
+      {"TServiceAbsenceInternat", "{3EB18C3D-6CDD-42D8-9C3B-8A9BEC7C8B59}"},
+      {"TServiceAbsenceRepas", "{B8C035BC-240C-4D0A-BB03-6E02E118B70F}"},
+      {"TServiceAbsenceRessource", "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}"},
+      {"TServiceActeurDossier", "{A3202AF9-B3A2-46DE-B27C-C99654522E27}"},
+      {"TServiceControleDemiPension", "{092AFBE0-E13D-4CF7-8F0A-AAC411B20F82}"},
+      {"TServiceConvocationVieScolaire", "{B0F28E62-47EB-4EAB-93CD-90CF34F25693}"},
+      {"TServiceConvocationVieScolaireEvenement", "{4CA9EDCD-45A2-44D9-A3C8-21AF50F076C9}"},
       {"TServiceCoordonnees", "{A578CE04-FFDE-4CDA-A579-E4A09393AEA9}"},
       {"TServiceCorrespondance", "{A1F92665-F4DF-478E-AA17-965F920F1584}"},
+      {"TServiceDispense", "{F4D155C6-3590-4A31-8CA8-BC0234170410}"},
+      {"TServiceDocJointEleve", "{CA28E849-BC51-4306-A618-BDDE9A26AB89}"},
+      {"TServiceDocJointEtablissement", "{88485277-A4C9-4FD6-BBB4-6D61A391C49C}"},
+      {"TServiceDossier", "{70B7DADC-4393-4490-9E4E-6F97F42F1737}"},
+      {"TServiceElementDossier", "{7102C89D-EEA8-4A78-8D7F-471ECD0D6EC7}"},
       {"TServiceEleve", "{9A9ECF4F-FFCA-422E-9C8E-92BC88E7E8C7}"},
       {"TServiceEleveGEPDirect", "{B86D2FF0-A692-4962-9BB3-3511FC6B6C85}"},
+      {"TServiceLieuDossier", "{377F8B67-BFEA-4424-B5F5-D419F0573FCE}"},
+      {"TServiceMotifAbsenceEleve", "{8102F935-0DC1-481C-9EB2-3F0DCD51F92F}"},
+      {"TServiceMotifRetard", "{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}"},
+      {"TServiceObjetDossier", "{050F5373-3098-415C-9F3D-7C7CD9092C4D}"},
       {"TServiceRegimeSortie", "{986DD9FE-7836-45C7-913C-968417D00F79}"},
   };
   std::map<std::string, std::string> LDeclares;

@@ -98,8 +98,9 @@ TEST_F(TEssaiCorrespondanceEleve, LeNumeroNationalEtLaNaissanceSontMasques) {
     LInfos.GetInfoChamp(c)->StrContenuChamp(&LLigne, v);
     EXPECT_EQ(v, TexteValeurMasquee) << VersUtf8(c);
   }
+  // Names are personal data too.
   LInfos.GetInfoChamp(u"Nom")->StrContenuChamp(&LLigne, v);
-  EXPECT_EQ(v, u"Martin");
+  EXPECT_EQ(v, TexteValeurMasquee);
 }
 
 // --- National identifiers
