@@ -270,6 +270,14 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          e.Attestations.DateASSR2 = v ? 44002.0 : 0;
          e.Attestations.DatePSC1 = v ? 44003.0 : 0;
          e.CotisationMutuelle = v ? TE_Oui : TE_Inconnu;
+         if (v) {
+           // A national copy of its own, for the setters of the copy.
+           static int LRang = 0;
+           TypeEleveGEP g;
+           b->XiEleveGEP()->ValeursParDefaut(g);
+           g.Nom = u"COPIE" + U(std::to_string(++LRang));
+           e.NumeroEleveGEP = LRefs.Creer(b->XiEleveGEP(), g);
+         }
          LRefs.Completer(b->XiEleve(), ARecord);
        }},
       {u"TServiceEleveGEPDirect",
