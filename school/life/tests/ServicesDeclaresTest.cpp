@@ -3,14 +3,63 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
+#include "school/model/life/TableSco_AbsenceEleve.h"
+#include "school/model/life/TableSco_AbsenceInternat.h"
+#include "school/model/life/TableSco_AbsenceRepas.h"
+#include "school/model/life/TableSco_ControleDemiPension.h"
+#include "school/model/life/TableSco_Dispense.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_EleveGEP.h"
+#include "school/model/life/TableSco_LettreType.h"
+#include "school/model/life/TableSco_MotifAbsenceEleve.h"
+#include "school/model/life/TableSco_MotifRetard.h"
+#include "school/model/life/TableSco_RegimeSortie.h"
+#include "school/model/life/TableSco_SMSType.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/TablesScoPunitions.h"
+#include "school/model/people/TableSco_Coordonnees.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/structure/TableSco_Correspondance.h"
+#include "school/model/structure/TableSco_Departement.h"
+#include "school/model/structure/TableSco_Pays.h"
+#include "school/model/structure/TableSco_Ville.h"
+#include "school/model/timetable/TableSco_AbsenceRessource.h"
 
 namespace tessaron {
 namespace harnais_services_declares {
+
+// The not-yet-known motive of absences, made once per base: the tables that
+// give it to a new row find it there.
+uint32_t MotifNonEncoreConnu(TBaseXiSco* b) {
+  TXiMotifAbsenceEleve* t = b->XiMotifAbsenceEleve();
+  if (const uint32_t n = t->GetNumeroMotifNonEncoreConnu()) return n;
+  TypeMotifAbsenceEleve m;
+  t->ValeursParDefaut(m);
+  m.OrigineCreation = OCMAE_Expl_MotifNonEncoreConnu;
+  m.Code = u"NEC";
+  m.Libelle = u"Motif non encore connu";
+  return t->CreerArticle(m);
+}
+
+// A letter model and an SMS model of their own, that variant 1 points to so
+// that each setter of a model number sets another existing row.
+void ModelesDeMessages(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, uint32_t& ALettre,
+                       uint32_t& ASMS) {
+  static int LRang = 0;
+  const UString LSuffixe = U(std::to_string(++LRang));
+  TypeLettreType l;
+  b->XiLettreType()->ValeursParDefaut(l);
+  l.Libelle = u"Lettre " + LSuffixe;
+  ALettre = ARefs.Creer(b->XiLettreType(), l);
+  TypeSMSTypeCP m;
+  b->XiSMSType()->ValeursParDefaut(m);
+  m.Libelle = u"SMS " + LSuffixe;
+  ASMS = ARefs.Creer(b->XiSMSType(), m);
+}
 
 const std::map<UString, TRemplir>& CasServicesDeclares() {
   static const std::map<UString, TRemplir> LCas = {
@@ -79,19 +128,196 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          o.DossierObligatoire = false;  // no punishment to open a dossier for
          o.PublicationWeb = AVariante != 0;
        }},
-      {u"TServiceAbsenceEleve", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
-      {u"TServiceAbsenceInternat", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
-      {u"TServiceAbsenceRepas", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
-      {u"TServiceAbsenceRessource", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
-      {u"TServiceControleDemiPension", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
-      {u"TServiceCoordonnees", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
-      {u"TServiceCorrespondance", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
-      {u"TServiceDispense", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
-      {u"TServiceEleve", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
-      {u"TServiceEleveGEPDirect", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
-      {u"TServiceMotifAbsenceEleve", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
-      {u"TServiceMotifRetard", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
-      {u"TServiceRegimeSortie", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
+      {u"TServiceAbsenceEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeAbsenceEleve*>(ARecord);
+         const bool v = AVariante != 0;
+         r.PlaceDebut = v ? 120 : 100;  // (pupil, first place) unique
+         r.PlaceFin = v ? 130 : 110;
+         r.DemiJourneesBulletin = v ? 3 : 2;  // counted: -1 would be recounted
+         r.CauseSante = r.MotifRecevable = r.HorsEtablissement = v;
+         r.Reglee = r.VuVieScolaire = v;
+         r.EnvoyerLettre = r.EnvoyerSMS = v;
+         r.DateEcheance = v ? 45010.0 : 45009.0;
+         r.Justification = v ? u"certificat" : u"mot des parents";
+         if (v) ModelesDeMessages(b, LRefs, r.NumeroLettreType, r.NumeroSMSType);
+         r.NumeroLettreTypeEntreprise = r.NumeroLettreType;
+         LRefs.Completer(b->XiAbsenceEleve(), ARecord);
+       }},
+      {u"TServiceAbsenceInternat",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // Overlapping nights, so that either date of variant 1 keeps
+         // variant 0 in order.
+         auto& r = *static_cast<TypeAbsenceInternat*>(ARecord);
+         const bool v = AVariante != 0;
+         r.DateDebut = v ? 45001.0 : 45000.0;
+         r.DateFin = v ? 45004.0 : 45003.0;
+         r.Reglee = r.EnvoyerLettre = r.EnvoyerSMS = v;
+         r.DateEcheance = v ? 45010.0 : 45009.0;
+         if (v) ModelesDeMessages(b, LRefs, r.NumeroLettreType, r.NumeroSMSType);
+         LRefs.Completer(b->XiAbsenceInternat(), ARecord);
+       }},
+      {u"TServiceAbsenceRepas",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeAbsenceRepas*>(ARecord);
+         const bool v = AVariante != 0;
+         r.DateRepas = v ? 45001.0 : 45000.0;     // (pupil, date) unique
+         r.NumeroMotif = MotifNonEncoreConnu(b);  // what a creation from fields takes
+         r.Reglee = r.EnvoyerLettre = r.EnvoyerSMS = v;
+         r.DateEcheance = v ? 45010.0 : 45009.0;
+         if (v) ModelesDeMessages(b, LRefs, r.NumeroLettreType, r.NumeroSMSType);
+         LRefs.Completer(b->XiAbsenceRepas(), ARecord);
+       }},
+      {u"TServiceAbsenceRessource",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A teacher of its own, absent over places in order.
+         static int LRang = 0;
+         TypeProfesseur p;
+         b->XiProfesseur()->ValeursParDefaut(p);
+         p.Nom = u"ABS" + U(std::to_string(++LRang));
+         auto& a = *static_cast<TypeAbsenceRessource*>(ARecord);
+         a.GenreRessource = TypeGenreRessource::Professeur;
+         a.NumeroRessource = LRefs.Creer(b->XiProfesseur(), p);
+         a.PlaceDebut = AVariante ? 30 : 10;
+         a.PlaceFin = AVariante ? 40 : 20;
+         a.MemoAbsence = AVariante ? u"formation" : u"stage";
+         LRefs.Completer(b->XiAbsenceRessource(), ARecord);
+       }},
+      {u"TServiceControleDemiPension",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& c = *static_cast<TypeControleDemiPension*>(ARecord);
+         c.Date = AVariante ? 45001.0 : 45000.0;  // unique
+         c.Heure = AVariante ? 0.5 : 0.25;
+         c.Verrouille = {AVariante != 0, false};
+         c.NombreInscrits = {AVariante ? 30u : 20u, 5u};
+         c.NombreRepasAPreparer = {AVariante ? 28u : 18u, AVariante ? 4u : 3u};
+         c.NombreRepasServis = {AVariante ? 27u : 17u, AVariante ? 2u : 1u};
+       }},
+      {u"TServiceCoordonnees",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // Variant 1 in a town, department and country of its own, so that
+         // each setter of a number sets an existing row; variant 0 in none.
+         auto& c = *static_cast<TypeCoordonnees*>(ARecord);
+         const bool v = AVariante != 0;
+         c.Adresse1 = v ? u"2 rue Haute" : u"1 rue Basse";
+         c.Adresse2 = v ? u"Bâtiment B" : u"Bâtiment A";
+         c.Adresse3 = v ? u"Escalier 2" : u"Escalier 1";
+         c.Adresse4 = v ? u"Étage 2" : u"Étage 1";
+         c.CodePostal = v ? u"75002" : u"75001";
+         c.AdressePrivee = v;
+         c.TelephoneFixe = v ? u"0100000002" : u"0100000001";
+         c.SMSAutorise = v;
+         c.AutreTelephone = v ? u"0300000002" : u"0300000001";
+         c.Email = v ? u"b@exemple.org" : u"a@exemple.org";
+         c.EmailAutorise = v;
+         c.CourrierPapierAutorise = !v;
+         c.SiteInternet = v ? u"https://b.exemple.org" : u"https://a.exemple.org";
+         if (v) {
+           static int LRang = 0;
+           const UString LSuffixe = U(std::to_string(++LRang));
+           TypeDepartement d;
+           b->XiDepartement()->ValeursParDefaut(d);
+           d.Code = u"D" + LSuffixe;
+           d.Libelle = u"Département " + LSuffixe;
+           c.NumeroDepartement = LRefs.Creer(b->XiDepartement(), d);
+           TypeVille w;
+           b->XiVille()->ValeursParDefaut(w);
+           w.Libelle = u"Ville " + LSuffixe;
+           w.NumeroDepartement = c.NumeroDepartement;
+           c.NumeroVille = LRefs.Creer(b->XiVille(), w);
+           TypePays p;
+           b->XiPays()->ValeursParDefaut(p);
+           p.Nom = u"Pays " + LSuffixe;
+           p.Nationalite = u"Nationalité " + LSuffixe;
+           c.NumeroPays = LRefs.Creer(b->XiPays(), p);
+         }
+       }},
+      {u"TServiceCorrespondance",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         // Rooms: any IdentQRV, no table behind it.
+         auto& c = *static_cast<TypeCorrespondance*>(ARecord);
+         c.Genre = SalleKiV;
+         c.IdentQRV = AVariante ? 8 : 7;
+         c.Libelle1KiV = AVariante ? u"S2" : u"S1";
+         c.Libelle2KiV = AVariante ? u"Salle 2" : u"Salle 1";
+       }},
+      {u"TServiceDispense",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& d = *static_cast<TypeDispense*>(ARecord);
+         d.DateDebut = AVariante ? 45100.0 : 45000.0;
+         d.DateFin = AVariante ? 45200.0 : 45050.0;
+         d.Commentaire = AVariante ? u"certificat" : u"blessure";
+         LRefs.Completer(b->XiDispense(), ARecord);
+       }},
+      {u"TServiceEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // Names without blanks (the service trims them); variant 1 has its
+         // certificates obtained, so that their dates stand.
+         auto& e = *static_cast<TypeEleve*>(ARecord);
+         const bool v = AVariante != 0;
+         e.Nom = v ? u"MARTIN" : u"DURAND";
+         e.Prenom = v ? u"Lise" : u"Paul";
+         e.InfoNaissance.Date = v ? 40001.0 : 40000.0;
+         e.InfoNaissance.Sexe = v;
+         e.NumeroNational = v ? u"0000000002B" : u"0000000001A";
+         e.Appel = e.EstDelegue = e.ScolariteActive.Redoublant = v;
+         e.IdPrv = v ? 12 : 11;
+         e.IdentSconet = v ? 502 : 501;
+         e.NumeroChambre = v ? u"B12" : u"A01";
+         e.Attestations.APER = v ? TE_Oui : TE_Non;
+         e.Attestations.ASSR1 = e.Attestations.ASSR2 = e.Attestations.PSC1 = v ? TE_Oui : TE_Non;
+         e.Attestations.DateASSR1 = v ? 44001.0 : 0;
+         e.Attestations.DateASSR2 = v ? 44002.0 : 0;
+         e.Attestations.DatePSC1 = v ? 44003.0 : 0;
+         e.CotisationMutuelle = v ? TE_Oui : TE_Inconnu;
+         if (v) {
+           // A national copy of its own, for the setters of the copy.
+           static int LRang = 0;
+           TypeEleveGEP g;
+           b->XiEleveGEP()->ValeursParDefaut(g);
+           g.Nom = u"COPIE" + U(std::to_string(++LRang));
+           e.NumeroEleveGEP = LRefs.Creer(b->XiEleveGEP(), g);
+         }
+         LRefs.Completer(b->XiEleve(), ARecord);
+       }},
+      {u"TServiceEleveGEPDirect",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& e = *static_cast<TypeEleveGEP*>(ARecord);
+         e.Nom = AVariante ? u"Martin" : u"Durand";
+         e.Prenom = AVariante ? u"Lise" : u"Paul";
+         e.NumeroDansEtablissement = AVariante ? u"102" : u"101";
+         e.NumeroNational = AVariante ? u"0000000002B" : u"0000000001A";
+         LRefs.Completer(b->XiEleveGEP(), ARecord);
+       }},
+      {u"TServiceMotifAbsenceEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // Users' motives: the predefined ones are protected.
+         auto& m = *static_cast<TypeMotifAbsenceEleve*>(ARecord);
+         const bool v = AVariante != 0;
+         m.Code = v ? u"MAL" : u"FAM";
+         m.Libelle = v ? u"Maladie" : u"Raison familiale";
+         m.Couleur = v ? 0x00FF00 : 0x0000FF;
+         m.Sante = m.Recevable = m.HorsEtablissement = v;
+         m.Dispense = m.ADispositionParents = v;
+         if (AVariante) ModelesDeMessages(b, LRefs, m.NumeroLettreType, m.NumeroSMSType);
+       }},
+      {u"TServiceMotifRetard",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // Users' motives: the predefined ones are protected.
+         auto& m = *static_cast<TypeMotifRetard*>(ARecord);
+         m.Code = AVariante ? u"BUS" : u"REV";
+         m.Libelle = AVariante ? u"Bus en retard" : u"Réveil";
+         m.Couleur = AVariante ? 0x00FF00 : 0x0000FF;
+         m.Dispense = AVariante != 0;
+         m.ADispositionParents = AVariante != 0;
+         if (AVariante) ModelesDeMessages(b, LRefs, m.NumeroLettreType, m.NumeroSMSType);
+       }},
+      {u"TServiceRegimeSortie",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeRegimeSortie*>(ARecord);
+         r.Code = AVariante ? u"LIB" : u"ENC";  // unique; the empty one is the standard
+         r.Description = AVariante ? u"Sorties libres" : u"Sorties encadrées";
+       }},
   };
   return LCas;
 }
