@@ -163,6 +163,14 @@ inline const TInfoChamp& ChampDuParametre(const TInfoType* ARecord, const TInfoP
   return *c;
 }
 
+// The field holds the same value in both records: by its comparison, or,
+// for a field that is a record, by its own fields.
+inline bool MemeValeur(const TInfoChamp& AChamp, const void* A, const void* B) {
+  if (AChamp.Comparateur()) return AChamp.Comparateur()(AChamp.Adresse(A), AChamp.Adresse(B)) == 0;
+  if (AChamp.TypeInfo()->Genre != tkRecord) return false;
+  return TInfosChamps::De(AChamp.TypeInfo()).CompareContenus(AChamp.Adresse(A), AChamp.Adresse(B)).empty();
+}
+
 class ServiceParCas : public ::testing::TestWithParam<const TDeclarationService*> {
  protected:
   void SetUp() override {
@@ -222,10 +230,17 @@ TEST_P(ServiceParCas, CreationDepuisUnModele) {
     Modele(a.Valeur(0), 0);
     TInfosChamps::De(Record()).GetInfoChamp(u"Ident")->TypeInfo()->EcrireOrdinal(
         TInfosChamps::De(Record()).GetInfoChamp(u"Ident")->Adresse(a.Valeur(0)), 55555);
+    // The model as sent: a service may hand back what it made.
+    TValeur LEnvoye(Record());
+    Record()->Operations.Copier(a.Valeur(0), LEnvoye.Adresse());
     Appeler(a);  // the parameters outside the fields at their defaults
     const uint32_t n = *static_cast<uint32_t*>(a.Valeur(a.Methode().Parametres.size() - 1));
     ASSERT_TRUE(T()->ArticleExiste(n));
-    EXPECT_EQ(Differences(Record(), Article(n), a.Valeur(0)), std::vector<UString>{u"Ident"});
+    // A hooked creation may make the rows its record names (logins, contact
+    // details): only the plain one writes the model as sent.
+    if (!o->Avant && !o->Apres) {
+      EXPECT_EQ(Differences(Record(), Article(n), LEnvoye.Adresse()), std::vector<UString>{u"Ident"});
+    }
     EXPECT_NE(T()->GetIdent(n), 55555u);
   }
 }
@@ -274,7 +289,7 @@ TEST_P(ServiceParCas, ChaqueModificationEtSesNumerosInconnus) {
     }
     *static_cast<uint32_t*>(a.Valeur(0)) = n;
     Appeler(a);
-    EXPECT_EQ(c.Comparateur()(c.Adresse(Article(n)), c.Adresse(v.Adresse())), 0);
+    EXPECT_TRUE(MemeValeur(c, Article(n), v.Adresse())) << VersUtf8(c.NomChamp());
   }
 }
 

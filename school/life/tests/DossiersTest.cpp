@@ -309,7 +309,9 @@ TEST_F(Dossiers, UnObjetQuiExigeUnDossierEnOuvreUnParPunitionSansDossier) {
     const std::vector<uint32_t> LDossiers = Te()->DossiersDElement(p, GE_Punition);
     ASSERT_EQ(LDossiers.size(), 1u);
     EXPECT_EQ(Te()->ListerParDossier(LDossiers[0]).size(), 1u);
-    if (p == p2) EXPECT_EQ(LDossiers[0], LDeja);
+    if (p == p2) {
+      EXPECT_EQ(LDossiers[0], LDeja);
+    }
   }
   EXPECT_EQ(Td()->NbArticles(), 3);
   // False opens nothing more.

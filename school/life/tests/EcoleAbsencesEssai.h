@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/systeme/CvFile.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
