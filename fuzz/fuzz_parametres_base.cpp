@@ -77,9 +77,9 @@ class TServicesFuzz : public TObjetInterfacable,
                 IServiceRecreation, IServiceSignature, IDonneesAbsencesAvant24)
   TServicesFuzz() : TObjetInterfacable(true) {}
   // The establishments' own creation and deletion stay not applicable.
+  using TNonApplicable_IServiceEleve::Creer;
   using TNonApplicable_IServiceEtablissementBase::Creer;
   using TNonApplicable_IServiceEtablissementBase::Supprimer;
-  using TNonApplicable_IServiceEleve::Creer;
   using TNonApplicable_IServiceMotifAbsenceEleve::Creer;
   using TNonApplicable_IServiceMotifAbsenceEleve::Supprimer;
   using TNonApplicable_IServiceMotifRetard::Creer;

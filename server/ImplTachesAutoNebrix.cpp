@@ -260,7 +260,7 @@ void TTachesAutoServeurKIV::ApresCreation() {
       Nouveau<TTacheExportAutoMALVEROServeur>(BaseXiSco(), BaseXiSco()->ParametresTachesAuto());
   FExportMalvero = Nouveau<TExportAutoMALVEROServeur>(FTacheExportMalvero.get(), nullptr, nullptr);
   FTacheExportENT = Nouveau<TTacheExportEmploiDuTempsVersENT>(BaseXiSco(), nullptr, nullptr, false,
-                                                               FGestionnaireEvenements);
+                                                              FGestionnaireEvenements);
   FTacheExportENT->Reprogrammer();
   // The stored settings document beside the base file, read afresh at each
   // run; none while nothing was stored.
@@ -306,19 +306,21 @@ void TTachesAutoServeurKIV::GererAbonnements(bool AAbonner) {
   if (!LPublisher) return;
   if (AAbonner != FAbonneExportICal) {
     LPublisher->GestionAbonnementParametreBase(AAbonner, p, cNotifApresModification, u"PEXPICAL",
-                                               &TTachesAutoServeurKIV::SurChangementExportICal, this);
+                                               &TTachesAutoServeurKIV::SurChangementExportICal,
+                                               this);
     FAbonneExportICal = AAbonner;
   }
   // "PSEEXPORT" is followed while its export task exists.
   if (AAbonner != FAbonneExportENT && (FTacheExportENT || !AAbonner)) {
     LPublisher->GestionAbonnementParametreBase(AAbonner, p, cNotifApresModification, u"PSEEXPORT",
-                                               &TTachesAutoServeurKIV::SurChangementExportENT, this);
+                                               &TTachesAutoServeurKIV::SurChangementExportENT,
+                                               this);
     FAbonneExportENT = AAbonner;
   }
 }
 
-void TTachesAutoServeurKIV::SurChangementExportENT(void* AContexte, TPublisher*, std::span<const UString>,
-                                                   void*) {
+void TTachesAutoServeurKIV::SurChangementExportENT(void* AContexte, TPublisher*,
+                                                   std::span<const UString>, void*) {
   auto* LTaches = static_cast<TTachesAutoServeurKIV*>(AContexte);
   if (LTaches->FTacheExportENT) LTaches->FTacheExportENT->Reprogrammer();
 }

@@ -144,7 +144,8 @@ class TTachesAutoServeurKIV : public TImplTachesAutoNebrix {
  private:
   static void SurChangementExportICal(void* AContexte, TPublisher*, std::span<const UString>,
                                       void* AArgument);
-  static void SurChangementExportENT(void* AContexte, TPublisher*, std::span<const UString>, void* AArgument);
+  static void SurChangementExportENT(void* AContexte, TPublisher*, std::span<const UString>,
+                                     void* AArgument);
 
   IPtr<TTacheExportAutoMALVEROServeur> FTacheExportMalvero;
   IPtr<TExportAutoMALVEROServeur> FExportMalvero;

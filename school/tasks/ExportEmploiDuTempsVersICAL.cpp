@@ -8,8 +8,8 @@
 
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/ComparaisonLocale.h"
-#include "foundation/noyau/FormatDate.h"
 #include "foundation/noyau/Flux.h"
+#include "foundation/noyau/FormatDate.h"
 #include "foundation/noyau/OutilsChaine.h"
 #include "foundation/systeme/SauvegardeurXML.h"
 #include "school/base/BaseXiSco.h"

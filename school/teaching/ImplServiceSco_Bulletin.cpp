@@ -39,7 +39,8 @@ void NormaliserAbsences(TypeAffichageAbsencePourBulletinClasse& A) {
 }
 
 void NormaliserBulletin(TAppelDeclare& AAppel) {
-  NormaliserAbsences(static_cast<TypeBulletin*>(AAppel.Enregistrement)->AffichageAbsenceBulletinClasse);
+  NormaliserAbsences(
+      static_cast<TypeBulletin*>(AAppel.Enregistrement)->AffichageAbsenceBulletinClasse);
   if (auto* LDuClient = static_cast<TypeBulletin*>(AAppel.Parametre(u"ABulletin")))
     NormaliserAbsences(LDuClient->AffichageAbsenceBulletinClasse);
 }
@@ -61,7 +62,8 @@ void DonnerLeBulletinStandard(TAppelDeclare& AAppel) {
   const std::vector<uint32_t> LRelations =
       B->XiRelationPeriodeNotationClasse()->ListerRelationsDuBulletin(AAppel.Numero);
   if (LRelations.empty()) return;
-  IPtr<IServiceRelationPeriodeNotationClasse> s = ServiceRequis<IServiceRelationPeriodeNotationClasse>(B);
+  IPtr<IServiceRelationPeriodeNotationClasse> s =
+      ServiceRequis<IServiceRelationPeriodeNotationClasse>(B);
   const uint32_t LStandard = B->XiBulletin()->NumeroBulletinStandard();
   for (uint32_t r : LRelations) s->ModifierBulletin(r, LStandard);
   // The relations' table declares no reference to the layouts: a period
@@ -80,20 +82,21 @@ const TDeclarationService& DeclarationServiceBulletin() {
       .Nom = u"TServiceBulletin",
       .Interface = IServiceBulletin::IID,
       .Table = &Bulletins,
-      .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
-                     {.Methode = u"Creer", .Genre = Creation},
-                     {.Methode = u"Modifier",
-                      .Genre = ModificationSurModele,
-                      .ControlerParDefaut = false,
-                      .Avant = &NormaliserBulletin,
-                      .Apres = &AccorderGestionECTS},
-                     {.Methode = u"ModifierNom", .Genre = Modification},
-                     {.Methode = u"ModifierNumeroEntete", .Genre = Modification, .ControlerParDefaut = false},
-                     {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &DonnerLeBulletinStandard},
-                     {.Methode = u"SupprimerTableau",
-                      .Genre = Suppression,
-                      .Tableau = true,
-                      .Avant = &DonnerLeBulletinStandard}},
+      .Operations =
+          {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
+           {.Methode = u"Creer", .Genre = Creation},
+           {.Methode = u"Modifier",
+            .Genre = ModificationSurModele,
+            .ControlerParDefaut = false,
+            .Avant = &NormaliserBulletin,
+            .Apres = &AccorderGestionECTS},
+           {.Methode = u"ModifierNom", .Genre = Modification},
+           {.Methode = u"ModifierNumeroEntete", .Genre = Modification, .ControlerParDefaut = false},
+           {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &DonnerLeBulletinStandard},
+           {.Methode = u"SupprimerTableau",
+            .Genre = Suppression,
+            .Tableau = true,
+            .Avant = &DonnerLeBulletinStandard}},
       .Liens = {{.Methode = u"ModifierNumeroEntete",
                  .Parametre = u"ANumeroEntete",
                  .Table = &Entetes,

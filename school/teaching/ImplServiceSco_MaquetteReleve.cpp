@@ -99,7 +99,8 @@ TypeMaquetteReleve& Maquette(TAppelDeclare& AAppel) {
 // The options an addressee display hides are cleared with it.
 void AccorderDestinataire(TAppelDeclare& AAppel) {
   TypeMaquetteReleve& m = Maquette(AAppel);
-  if (m.AfficherDestinataire != AD_AfficherAdresse) m.Destinataire.DestinataireFormatEnveloppe = false;
+  if (m.AfficherDestinataire != AD_AfficherAdresse)
+    m.Destinataire.DestinataireFormatEnveloppe = false;
   if (m.AfficherDestinataire == AD_NePasAfficher) m.Destinataire.DestinataireNomPlusPrenom = false;
 }
 
@@ -112,7 +113,8 @@ template <class F>
 void ModifierBloc(TAppelDeclare& AAppel, F AModifier) {
   TXiMaquetteReleve* t = AAppel.Base->XiMaquetteReleve();
   TCustomXi::VerifierArticleExiste(t, AAppel.Numero, false);
-  const auto LBloc = *static_cast<const TypeBlocsPiedDeReleve*>(AAppel.Parametre(u"ABlocsPiedDeReleve"));
+  const auto LBloc =
+      *static_cast<const TypeBlocsPiedDeReleve*>(AAppel.Parametre(u"ABlocsPiedDeReleve"));
   TypeMaquetteReleve m = t->Article(AAppel.Numero);
   AModifier(m.EsthetiqueReleve.at(LBloc));
   t->Modifier(AAppel.Numero, m);
@@ -125,13 +127,15 @@ void ModifierCadre(TAppelDeclare& AAppel) {
 
 void ModifierCouleur(TAppelDeclare& AAppel) {
   const int32_t LCouleur = *static_cast<const int32_t*>(AAppel.Parametre(u"ACouleur"));
-  ModifierBloc(AAppel, [&](TypeEsthetiqueReleve& e) { e.CouleurFond = static_cast<TColor>(LCouleur); });
+  ModifierBloc(AAppel,
+               [&](TypeEsthetiqueReleve& e) { e.CouleurFond = static_cast<TColor>(LCouleur); });
 }
 
 // The classes that used the layout take the standard one.
 void DonnerLaMaquetteStandard(TAppelDeclare& AAppel) {
   TBaseXiSco* B = AAppel.Base;
-  const std::vector<uint32_t> LClasses = B->XiClasse()->ListerClassesDeMaquetteReleve(AAppel.Numero);
+  const std::vector<uint32_t> LClasses =
+      B->XiClasse()->ListerClassesDeMaquetteReleve(AAppel.Numero);
   if (LClasses.empty()) return;
   IPtr<IServiceClasse> s = ServiceRequis<IServiceClasse>(B);
   const uint32_t LStandard = B->XiMaquetteReleve()->NumeroReleveStandard();
@@ -142,7 +146,8 @@ std::vector<TOperationDeclaree> Operations() {
   using enum TypeOperationDeclaree;
   std::vector<TOperationDeclaree> r{{.Methode = u"Creer", .Genre = Creation}};
   for (const TReglageMaquette& g : KReglages)
-    r.push_back({.Methode = g.Methode, .Genre = Modification, .ControlerParDefaut = g.RefuseSurLeStandard});
+    r.push_back(
+        {.Methode = g.Methode, .Genre = Modification, .ControlerParDefaut = g.RefuseSurLeStandard});
   r.push_back({.Methode = u"ModifierAfficherDestinataire",
                .Genre = Modification,
                .ControlerParDefaut = false,
@@ -151,12 +156,17 @@ std::vector<TOperationDeclaree> Operations() {
                .Genre = Modification,
                .ControlerParDefaut = false,
                .Avant = &AfficherLEntete});
-  r.push_back({.Methode = u"ModifierAvecCadreEsthetiqueReleve", .Genre = Modification, .Remplacer = &ModifierCadre});
-  r.push_back(
-      {.Methode = u"ModifierCouleurFondEsthetiqueReleve", .Genre = Modification, .Remplacer = &ModifierCouleur});
+  r.push_back({.Methode = u"ModifierAvecCadreEsthetiqueReleve",
+               .Genre = Modification,
+               .Remplacer = &ModifierCadre});
+  r.push_back({.Methode = u"ModifierCouleurFondEsthetiqueReleve",
+               .Genre = Modification,
+               .Remplacer = &ModifierCouleur});
   r.push_back({.Methode = u"Supprimer", .Genre = Suppression, .Avant = &DonnerLaMaquetteStandard});
-  r.push_back(
-      {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true, .Avant = &DonnerLaMaquetteStandard});
+  r.push_back({.Methode = u"SupprimerTableau",
+               .Genre = Suppression,
+               .Tableau = true,
+               .Avant = &DonnerLaMaquetteStandard});
   return r;
 }
 

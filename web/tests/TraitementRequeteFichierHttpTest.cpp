@@ -3,8 +3,6 @@
 // a connection server over loopback (published files as GET's default, the
 // translation filter before it) on the fixture catalogue, in resource and
 // folder mode.
-#include "web/TraitementRequeteFichierHttp.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -24,9 +22,10 @@
 #include "web/DeclarationFichiersHttp.h"
 #include "web/GestionnaireTraductionAdminServeur.h"
 #include "web/GestionnaireTraductionHttp.h"
-#include "web/TraitementRequeteAdministrationADistance.h"
 #include "web/JournauxHttp.h"
 #include "web/ServeurConnexionHttp.h"
+#include "web/TraitementRequeteAdministrationADistance.h"
+#include "web/TraitementRequeteFichierHttp.h"
 #include "web/UtilitaireConnexionHttp.h"
 #include "web/tests/CatalogueHttpEssai.h"
 #include "web/tests/ClientHttpEssai.h"

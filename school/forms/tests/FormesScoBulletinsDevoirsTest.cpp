@@ -46,10 +46,10 @@ class TServicesEssai : public TObjetInterfacable,
   explicit TServicesEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
   using IServiceAvisChefDEtablissement::Creer;
   using IServiceAvisChefDEtablissement::Modifier;
+  using IServiceBulletin::Creer;
   using IServiceBulletin::Modifier;
   using IServiceCategorieCahierDeTexte::Creer;
   using IServiceCategorieCahierDeTexte::Modifier;
-  using IServiceBulletin::Creer;
   using IServiceCreationExamenScolaire::Creer;
   void Creer(TypeAvisChefDEtablissement& a, uint32_t& n) override {
     Appels.push_back("Avis " + VersUtf8(a.Libelle));

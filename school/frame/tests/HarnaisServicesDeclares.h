@@ -168,7 +168,9 @@ inline const TInfoChamp& ChampDuParametre(const TInfoType* ARecord, const TInfoP
 inline bool MemeValeur(const TInfoChamp& AChamp, const void* A, const void* B) {
   if (AChamp.Comparateur()) return AChamp.Comparateur()(AChamp.Adresse(A), AChamp.Adresse(B)) == 0;
   if (AChamp.TypeInfo()->Genre != tkRecord) return false;
-  return TInfosChamps::De(AChamp.TypeInfo()).CompareContenus(AChamp.Adresse(A), AChamp.Adresse(B)).empty();
+  return TInfosChamps::De(AChamp.TypeInfo())
+      .CompareContenus(AChamp.Adresse(A), AChamp.Adresse(B))
+      .empty();
 }
 
 class ServiceParCas : public ::testing::TestWithParam<const TDeclarationService*> {
@@ -239,7 +241,8 @@ TEST_P(ServiceParCas, CreationDepuisUnModele) {
     // A hooked creation may make the rows its record names (logins, contact
     // details): only the plain one writes the model as sent.
     if (!o->Avant && !o->Apres) {
-      EXPECT_EQ(Differences(Record(), Article(n), LEnvoye.Adresse()), std::vector<UString>{u"Ident"});
+      EXPECT_EQ(Differences(Record(), Article(n), LEnvoye.Adresse()),
+                std::vector<UString>{u"Ident"});
     }
     EXPECT_NE(T()->GetIdent(n), 55555u);
   }

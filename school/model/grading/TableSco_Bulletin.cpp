@@ -25,7 +25,8 @@ TS_RESOURCESTRING(RS_BulletinCPE, u"Appréciation CPE");
 TS_RESOURCESTRING(RS_BulletinMentions, u"Mentions");
 TS_RESOURCESTRING(RS_BulletinASSR, u"Attestation Scolaire de Sécurité Routière ");
 TS_RESOURCESTRING(RS_BulletinB2I, u"Brevet Informatique et Internet");
-TS_RESOURCESTRING(RS_BulletinAFPS, u"Unité d'enseignement \"Prévention et secours civiques de niveau 1\"");
+TS_RESOURCESTRING(RS_BulletinAFPS,
+                  u"Unité d'enseignement \"Prévention et secours civiques de niveau 1\"");
 TS_RESOURCESTRING(RS_BulletinSignataire, u"Le chef d'établissement");
 TS_RESOURCESTRING(RS_BulletinCoSignataire, u"Le chef d'établissement-adjoint");
 
@@ -55,18 +56,20 @@ void TXiBulletin::ValeursParDefaut(TypeBulletin& r) {
   r.Titre = Charger(RS_BulletinTitre);
   r.AfficherEnTete = true;
   r.NomEntete = Charger(RS_BulletinNomEntete);
-  r.AfficherNaissance = r.AfficherEffectif = r.AfficherProfPrincipal = r.DestinataireFormatEnveloppe = true;
+  r.AfficherNaissance = r.AfficherEffectif = r.AfficherProfPrincipal =
+      r.DestinataireFormatEnveloppe = true;
   r.AfficherDestinataire = AD_AfficherAdresse;
   r.EvolutionEleve = {};
-  r.AfficherMoyenneEleve = r.AfficherMoyenneEleveEnGras = r.AfficherMoyenneClasse = r.AfficherMoyenneGenerale =
-      true;
+  r.AfficherMoyenneEleve = r.AfficherMoyenneEleveEnGras = r.AfficherMoyenneClasse =
+      r.AfficherMoyenneGenerale = true;
   r.NombreAppreciations = 3;
   r.Appreciations = {TypeIntituleBulletin{Charger(RS_BulletinAppreciations), true},
                      TypeIntituleBulletin{Charger(RS_BulletinProgression), false},
                      TypeIntituleBulletin{Charger(RS_BulletinConseil), false}};
   r.AfficherAbsences_Pied = r.AfficherRetards_Pied = true;
   r.OrientationVisible = {};
-  for (TypeGenreOrientation o : {CO_DemandeFamilleT2, CO_DemandeFamilleT3, CO_AvisConseil, CO_DecisionConseil})
+  for (TypeGenreOrientation o :
+       {CO_DemandeFamilleT2, CO_DemandeFamilleT3, CO_AvisConseil, CO_DecisionConseil})
     r.OrientationVisible[o] = true;
   r.NombreAppreciationsGenerales = 3;
   // Indexed by the general appraisals: attendance, autonomy, overall, the
@@ -95,7 +98,8 @@ bool TXiBulletin::EstNomStandard(UStringView ANom) {
   return ComparerSelonLocale(Rogner(ANom), Charger(RS_BulletinStandard), NORM_IGNORECASE) == 0;
 }
 
-TypeModeIndexation TXiBulletin::FiltreIndexOrigineCreation(const TypeBulletin& AEnregistrement) const {
+TypeModeIndexation TXiBulletin::FiltreIndexOrigineCreation(
+    const TypeBulletin& AEnregistrement) const {
   return EstPredefini(AEnregistrement) ? modeUnique : modeNonIndexe;
 }
 

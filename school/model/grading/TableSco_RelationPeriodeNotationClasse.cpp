@@ -17,7 +17,8 @@ uint32_t TXiRelationPeriodeNotationClasse_Base::ChercherRelation(uint32_t AClass
   return FIndexClassePeriode->Chercher(&LCle, 0);
 }
 
-std::vector<uint32_t> TXiRelationPeriodeNotationClasse_Base::ListerRelationsDuBulletin(uint32_t ABulletin) {
+std::vector<uint32_t> TXiRelationPeriodeNotationClasse_Base::ListerRelationsDuBulletin(
+    uint32_t ABulletin) {
   TypeRelationPeriodeNotationClasse LCle;
   LCle.NumeroBulletin = ABulletin;
   return FIndexBulletinPeriode->ChercherNumeros(&LCle, 1);

@@ -90,11 +90,11 @@ class TServicesNotationEssai : public TObjetInterfacable,
   IPtr<IResultat> ResultatTableau;
 
   // The streams' operations of the same names as those below stay theirs.
+  using TNonApplicable_IServiceBulletin::Creer;
+  using TNonApplicable_IServiceBulletin::CreerSurModele;
   using TNonApplicable_IServiceCorrespondanceLivretScolaire::Creer;
   using TNonApplicable_IServiceFiliere::Creer;
   using TNonApplicable_IServiceFiliere::CreerSurModele;
-  using TNonApplicable_IServiceBulletin::Creer;
-  using TNonApplicable_IServiceBulletin::CreerSurModele;
 
   void Modifier(uint32_t n, TypeBulletin& b) override {
     J->Noter("Bulletin.Modifier " + S(n) + " " + S(b.NombreAppreciationsGenerales));

@@ -318,7 +318,8 @@ bool TRequetesCours::CoursAvecClasseDeEtablissement(uint32_t ACours, uint32_t AE
 
 bool TRequetesCours::EstProfesseurDeLEtablissement(uint32_t AProfesseur, uint32_t AEtablissement) {
   std::vector<uint32_t> LCours;
-  for (uint32_t r : FRelationsCours->ListerRelationsParRessource(AProfesseur, TypeGenreRessource::Professeur))
+  for (uint32_t r :
+       FRelationsCours->ListerRelationsParRessource(AProfesseur, TypeGenreRessource::Professeur))
     LCours.push_back(FRelationsCours->Article(r).NumeroCours);
   TrierNumerosRC(LCours);
   for (uint32_t c : LCours)

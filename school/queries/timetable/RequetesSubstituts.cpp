@@ -158,8 +158,10 @@ bool TRequetesSubstituts::EstCoursDeReferenceSurDomaine(uint32_t ACours, const T
 
 // --- Substitutes against their nominal course.
 
-bool TRequetesSubstituts::SubstitutConformeAuCours(uint32_t ASubstitut, const TypeDomaine& ADomaine) {
-  constexpr TypeComparaisonSubstitut KConforme = CSub_MemesBornes | CSub_MemesClasses | CSub_MemeMatiere;
+bool TRequetesSubstituts::SubstitutConformeAuCours(uint32_t ASubstitut,
+                                                   const TypeDomaine& ADomaine) {
+  constexpr TypeComparaisonSubstitut KConforme =
+      CSub_MemesBornes | CSub_MemesClasses | CSub_MemeMatiere;
   const TypeComparaisonSubstitut c = ComparerSubstitutAuNominal(ASubstitut, ADomaine);
   return (c & CSub_SansNominal) == 0 && (c & KConforme) == KConforme;
 }

@@ -36,7 +36,8 @@ class TConfigurationEssai : public TDouble, public virtual IServiceParametresCon
 class Bulletins : public ::testing::Test {
  protected:
   Bulletins() {
-    InscrireDouble<IServiceParametresConfiguration, TConfigurationEssai>(&E.Proxies, &*E.Base, &E.Journal);
+    InscrireDouble<IServiceParametresConfiguration, TConfigurationEssai>(&E.Proxies, &*E.Base,
+                                                                         &E.Journal);
     S = E.Service<IServiceBulletin>();
     S->Creer(u"Standard", Standard);
     E.Base->XiBulletin()->ProtegerBulletin(Standard);
@@ -84,7 +85,8 @@ TEST_F(Bulletins, UnNouveauBulletinPrendLesValeursDeLaTableEtLEnteteParDefaut) {
   EXPECT_FALSE(b.Appreciations[2].Affiche);
   EXPECT_EQ(b.AppreciationsGenerales[2].IntituleBulletin, u"Appréciation globale");
   EXPECT_TRUE(b.AppreciationsGenerales[6].Affiche);
-  EXPECT_EQ(b.AFPS.IntituleBulletin, u"Unité d'enseignement \"Prévention et secours civiques de niveau 1\"");
+  EXPECT_EQ(b.AFPS.IntituleBulletin,
+            u"Unité d'enseignement \"Prévention et secours civiques de niveau 1\"");
   EXPECT_EQ(b.ASSR.IntituleBulletin, u"Attestation Scolaire de Sécurité Routière ");
   const std::vector<bool> LOrientation(b.OrientationVisible.begin(), b.OrientationVisible.end());
   EXPECT_EQ(LOrientation, (std::vector<bool>{false, true, true, true, true, false, false}));
@@ -147,13 +149,14 @@ TEST_F(Bulletins, LaGestionECTSSuitLesBulletinsQuiLaMontrent) {
     S->Modifier(n, r);
   };
   Ects(a, true);
-  Ects(b, true);  // already on: no call
+  Ects(b, true);   // already on: no call
   Ects(a, false);  // b still shows them
   EXPECT_TRUE(E.Base->ParametresConfiguration()->GetGestionECTS());
   Ects(b, false);
   EXPECT_FALSE(E.Base->ParametresConfiguration()->GetGestionECTS());
   EXPECT_EQ(E.Journal.De("Configuration."),
-            (std::vector<std::string>{"Configuration.ModifierGestionECTS 1", "Configuration.ModifierGestionECTS 0"}));
+            (std::vector<std::string>{"Configuration.ModifierGestionECTS 1",
+                                      "Configuration.ModifierGestionECTS 0"}));
 }
 
 TEST_F(Bulletins, LEnteteDoitEtreUnEntete) {

@@ -62,7 +62,9 @@ TEST_F(MaquettesReleve, LeDestinataireMasqueEteintCeQuIlCache) {
   const struct {
     TypeAffichageDestinataire Affichage;
     bool Enveloppe, NomPlusPrenom;
-  } KCas[] = {{AD_NePasAfficher, false, false}, {AD_AfficherNom, false, true}, {AD_AfficherAdresse, true, true}};
+  } KCas[] = {{AD_NePasAfficher, false, false},
+              {AD_AfficherNom, false, true},
+              {AD_AfficherAdresse, true, true}};
   for (const auto& c : KCas) {
     const uint32_t n = Creer(u"Destinataire " + U(std::to_string(int(c.Affichage))));
     S->ModifierDestinataireFormatEnveloppe(n, true);

@@ -339,8 +339,9 @@ TEST_F(ExportAutoMalVero, ExportDuProduitVersLeDossier) {
   Tache->ChargerParametres(Reglages(true, false), false);
   Marques->MarquerChangement(0);
   Tache->Executer();
-  EXPECT_THAT(Journaux->Entrees, testing::ElementsAre("Export||1|Exception levée lors de l'export auto malvero|"
-                                                      "Aucune base ouverte à exporter"));
+  EXPECT_THAT(Journaux->Entrees,
+              testing::ElementsAre("Export||1|Exception levée lors de l'export auto malvero|"
+                                   "Aucune base ouverte à exporter"));
   EXPECT_TRUE(std::filesystem::is_empty(Chemin("a")));
   EXPECT_FALSE(GestionnaireEmpile());
 
@@ -356,7 +357,8 @@ TEST_F(ExportAutoMalVero, ExportDuProduitVersLeDossier) {
   LTravail->Detacher();
   EXPECT_TRUE(Journaux->Entrees.empty()) << Journaux->Entrees[0];
   EXPECT_TRUE(Existe("a/KIV_MALVERO.xml"));
-  EXPECT_NE(Lire("a/BaseKiV.ini").find("Etab1=Coll\xE8ge du Parc\r\nNbreEtab=1"), std::string::npos);
+  EXPECT_NE(Lire("a/BaseKiV.ini").find("Etab1=Coll\xE8ge du Parc\r\nNbreEtab=1"),
+            std::string::npos);
 }
 
 TEST(ExportAutoMalVeroBase, RechargeSurChangementDeLaCopieServeur) {
