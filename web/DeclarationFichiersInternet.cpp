@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "database/OptionsLibrairies.h"
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Flux.h"
+#include "foundation/noyau/HorlogeMurale.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/serialisation/Mathematique.h"
 #include "foundation/systeme/CvPath.h"
@@ -39,9 +41,8 @@ UString CleFichierInternet(UStringView ANom) {
 constexpr time_t KSecondesFichierRecent = 2;
 
 bool FichierRecent(const struct stat& AEtat) {
-  timespec LMaintenant{};
-  clock_gettime(CLOCK_REALTIME, &LMaintenant);
-  return LMaintenant.tv_sec - AEtat.st_mtim.tv_sec < KSecondesFichierRecent;
+  const time_t LMaintenant = std::chrono::system_clock::to_time_t(HorlogeMurale().Maintenant());
+  return LMaintenant - AEtat.st_mtim.tv_sec < KSecondesFichierRecent;
 }
 
 bool FichiersDebugDemandes(const UString& ANomInstance) {

@@ -1,12 +1,14 @@
 #include "school/tasks/ExportDBFVersSocleENT.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <filesystem>
 
 #include "database/NetBase.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/OutilsChaine.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/systeme/CvPath.h"
 #include "school/base/BaseXiSco.h"
@@ -170,8 +172,8 @@ std::vector<UString> TExportation::LibellesEtablissements() {
 
 bool TExportation::ConfirmerEcrasement(bool AExportManuel, const UString& AFichier,
                                        const UString& ACible, const UString& AIni) {
-  std::error_code e;
-  if (!AExportManuel || !std::filesystem::exists(VersUtf8(AFichier), e)) return true;
+  struct stat LEtat {};
+  if (!AExportManuel || SystemeFichiers().EtatChemin(VersUtf8(AFichier), &LEtat) != 0) return true;
   TIniBaseKiV i;
   i.Lire(AIni);
   const std::vector<UString> LMaintenant = LibellesEtablissements();

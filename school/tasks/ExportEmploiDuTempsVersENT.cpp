@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "database/FichierReseau.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvPath.h"
 #include "school/base/BaseXiSco.h"
 #include "school/exchange/CleCryptageExport.h"
@@ -68,8 +68,7 @@ void EcrireFichierENT(const UString& AFichier, const std::vector<uint8_t>& AOcte
       throw EWriteError(u"Erreur d'écriture du flux");
     f->RemplacerFichier(AFichier, nullptr);
   } catch (...) {
-    std::error_code e;
-    std::filesystem::remove(VersUtf8(LTemporaire), e);
+    SystemeFichiers().Supprimer(VersUtf8(LTemporaire));
     throw;
   }
 }

@@ -1,15 +1,15 @@
 #include "school/tasks/IniBaseKiV.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "database/FichierReseau.h"
 #include "foundation/noyau/Encodage.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/OutilsChaine.h"
+#include "foundation/noyau/SystemeFichiers.h"
 
 namespace tessaron {
 
@@ -106,14 +106,11 @@ void TIniBaseKiV::Analyser(std::string_view ATexte, const UString& ANomPourMessa
 void TIniBaseKiV::Lire(const UString& AFichier) {
   FSections.clear();
   const std::string LChemin = VersUtf8(AFichier);
-  std::error_code e;
-  if (!std::filesystem::exists(LChemin, e)) return;
-  std::ifstream f(LChemin, std::ios::binary);
-  if (!f) throw EOSError(u"Lecture impossible : " + AFichier);
-  std::ostringstream o;
-  o << f.rdbuf();
-  if (f.bad()) throw EOSError(u"Lecture impossible : " + AFichier);
-  Analyser(o.str(), AFichier);
+  struct stat LEtat {};
+  if (SystemeFichiers().EtatChemin(LChemin, &LEtat) != 0) return;
+  std::string LContenu;
+  if (!LireFichierEntier(LChemin, LContenu)) throw EOSError(u"Lecture impossible : " + AFichier);
+  Analyser(LContenu, AFichier);
 }
 
 std::string TIniBaseKiV::Texte() const {
@@ -143,8 +140,7 @@ void TIniBaseKiV::Ecrire(const UString& AFichier) const {
       throw EWriteError(u"Erreur d'écriture du flux");
     f->RemplacerFichier(AFichier, nullptr);
   } catch (const Exception& x) {
-    std::error_code e;
-    std::filesystem::remove(VersUtf8(LTemporaire), e);
+    SystemeFichiers().Supprimer(VersUtf8(LTemporaire));
     throw EOSError(Format(u"Impossible d'écrire le fichier %s : %s", {AFichier, x.Message()}));
   }
 }
