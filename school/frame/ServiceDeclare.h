@@ -98,6 +98,12 @@ struct TAppelDeclare {
   bool Ignorer = false;
 };
 
+// The value of the call's parameter ANom, of type T, as a hook reads it.
+template <class T>
+const T& Parametre(const TAppelDeclare& AAppel, UStringView ANom) {
+  return *static_cast<const T*>(AAppel.Parametre(ANom));
+}
+
 using THookDeclare = std::function<void(TAppelDeclare& AAppel)>;
 
 struct TOperationDeclaree {

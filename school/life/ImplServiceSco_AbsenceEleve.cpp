@@ -78,10 +78,6 @@ TXiClientServeur_* SMSTypes(TBaseXiSco* b) {
 }
 
 template <class T>
-const T& Parametre(TAppelDeclare& a, const char16_t* ANom) {
-  return *static_cast<const T*>(a.Parametre(ANom));
-}
-template <class T>
 T ParametreOu(TAppelDeclare& a, const char16_t* ANom, T ADefaut) {
   const void* p = a.Parametre(ANom);
   return p ? *static_cast<const T*>(p) : ADefaut;

@@ -39,10 +39,6 @@ TXiClientServeur_* Motifs(TBaseXiSco* b) {
   return b->XiMotifAbsenceEleve();
 }
 
-template <class T>
-const T& Parametre(TAppelDeclare& a, const char16_t* ANom) {
-  return *static_cast<const T*>(a.Parametre(ANom));
-}
 TypeAbsenceInternat& Absence(TAppelDeclare& a) {
   return *static_cast<TypeAbsenceInternat*>(a.Enregistrement);
 }

@@ -54,11 +54,6 @@ TXiClientServeur_* SMSTypes(TBaseXiSco* b) {
   return b->XiSMSType();
 }
 
-template <class T>
-const T& Parametre(TAppelDeclare& a, const char16_t* ANom) {
-  return *static_cast<const T*>(a.Parametre(ANom));
-}
-
 IPtr<IServiceAbsenceRepas> Service(TBaseXiSco* B) {
   return ServiceRequis<IServiceAbsenceRepas>(B);
 }

@@ -20,11 +20,6 @@ TXiClientServeur_* Controles(TBaseXiSco* b) {
   return b->XiControleDemiPension();
 }
 
-template <class T>
-const T& Parametre(TAppelDeclare& a, const char16_t* ANom) {
-  return *static_cast<const T*>(a.Parametre(ANom));
-}
-
 // A count of meal AGenreRepas (0 or 1) set.
 template <TypeNombreRepas TypeControleDemiPension::*AChamp>
 void ModifierNombre(TAppelDeclare& a) {

@@ -51,21 +51,16 @@ TXiClientServeur_* Professeurs(TBaseXiSco* b) {
   return b->XiProfesseur();
 }
 
-template <class T>
-const T& ParametreDossier(TAppelDeclare& a, const char16_t* ANom) {
-  return *static_cast<const T*>(a.Parametre(ANom));
-}
-
 // --- Publication.
 
 void PublierDossier(TAppelDeclare& a) {
   TXiDossier* t = a.Base->XiDossier();
   TypeDossier d;
   t->LireExistant(a.Numero, d);
-  const bool LPublie = ParametreDossier<bool>(a, u"AEstPublie");
+  const bool LPublie = Parametre<bool>(a, u"AEstPublie");
   d.PublicationWeb = LPublie;
   t->Modifier(a.Numero, d);
-  if (!ParametreDossier<bool>(a, u"APublierLesElementsDuDossier")) return;
+  if (!Parametre<bool>(a, u"APublierLesElementsDuDossier")) return;
   const std::vector<uint32_t> LElements = a.Base->XiElementDossier()->ListerParDossier(a.Numero);
   if (LElements.empty()) return;
   ServiceRequis<IServiceElementDossier>(a.Base)->ModifierPublicationWebTableau(

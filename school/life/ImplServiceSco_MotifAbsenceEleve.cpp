@@ -39,11 +39,6 @@ TXiClientServeur_* SMSTypes(TBaseXiSco* b) {
   return b->XiSMSType();
 }
 
-template <class T>
-const T& Parametre(TAppelDeclare& a, const char16_t* ANom) {
-  return *static_cast<const T*>(a.Parametre(ANom));
-}
-
 bool EstPredefini(TBaseXiSco* B, uint32_t n) {
   return n != 0 && n == B->XiMotifAbsenceEleve()->GetNumeroMotifNonEncoreConnu();
 }

@@ -100,10 +100,6 @@ TXiClientServeur_* Contraintes(TBaseXiSco* b) {
   return b->XiContraintesClasse();
 }
 
-template <class T>
-const T& Parametre(TAppelDeclare& a, const char16_t* ANom) {
-  return *static_cast<const T*>(a.Parametre(ANom));
-}
 TypeClasse& Classe(TAppelDeclare& a) {
   return *static_cast<TypeClasse*>(a.Enregistrement);
 }

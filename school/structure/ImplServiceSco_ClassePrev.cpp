@@ -37,11 +37,6 @@ namespace service_classe_prev {
 
 TS_RESOURCESTRING(RS_NiveauNonDesigne, u"Non désigné");
 
-template <class T>
-const T& Parametre(TAppelDeclare& a, const char16_t* ANom) {
-  return *static_cast<const T*>(a.Parametre(ANom));
-}
-
 // A name of characters below "!" alone is the empty forecast class's.
 bool EstNomVide(UStringView ANom) {
   for (char16_t c : ANom)

@@ -40,11 +40,6 @@ void RemplirCompositions(TBaseXiSco* B, TypeCoursPrevisionnel& ACours, TypeDuree
                                                Liste(q->CompositionParDefaut(AClasse, false)));
 }
 
-template <class T>
-const T& Parametre(TAppelDeclare& a, const char16_t* ANom) {
-  return *static_cast<const T*>(a.Parametre(ANom));
-}
-
 void ReInitialiserSuivantDuree(TAppelDeclare& a) {
   TXiCoursPrevisionnel* t = a.Base->XiCoursPrevisionnel();
   TypeCoursPrevisionnel c;

@@ -67,10 +67,6 @@ TXiClientServeur_* Pays(TBaseXiSco* b) {
   return b->XiPays();
 }
 
-template <class T>
-const T& Parametre(TAppelDeclare& a, const char16_t* ANom) {
-  return *static_cast<const T*>(a.Parametre(ANom));
-}
 TypeEtablissement& Etablissement(TAppelDeclare& a) {
   return *static_cast<TypeEtablissement*>(a.Enregistrement);
 }

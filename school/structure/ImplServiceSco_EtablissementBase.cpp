@@ -55,10 +55,6 @@ TXiClientServeur_* Entetes(TBaseXiSco* b) {
   return b->XiEntete();
 }
 
-template <class T>
-const T& Parametre(TAppelDeclare& a, const char16_t* ANom) {
-  return *static_cast<const T*>(a.Parametre(ANom));
-}
 TypeEtablissementBase& EtablissementBase(TAppelDeclare& a) {
   return *static_cast<TypeEtablissementBase*>(a.Enregistrement);
 }

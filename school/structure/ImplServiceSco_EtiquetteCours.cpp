@@ -23,11 +23,6 @@ namespace tessaron {
 
 namespace service_etiquette_cours {
 
-template <class T>
-const T& Parametre(TAppelDeclare& a, const char16_t* ANom) {
-  return *static_cast<const T*>(a.Parametre(ANom));
-}
-
 // The marker set when a course carries the label.
 void MarquerSiPortee(TAppelDeclare& a) {
   if (a.Base->XiRelationCoursEtiquette()->ListerEtiquetagesDEtiquette(a.Numero).empty()) return;

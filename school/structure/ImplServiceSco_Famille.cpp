@@ -25,11 +25,6 @@ namespace service_famille {
 
 constexpr int KDernierGenre = FAM_Cours;
 
-template <class T>
-const T& Parametre(TAppelDeclare& a, const char16_t* ANom) {
-  return *static_cast<const T*>(a.Parametre(ANom));
-}
-
 void AjouterGenre(TAppelDeclare& a) {
   const TypeGenreFamille g = Parametre<TypeGenreFamille>(a, u"AGenreFamille");
   if (int(g) > KDernierGenre) return;

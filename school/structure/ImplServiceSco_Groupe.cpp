@@ -79,10 +79,6 @@ TXiClientServeur_* Classes(TBaseXiSco* b) {
   return b->XiClasse();
 }
 
-template <class T>
-const T& Parametre(TAppelDeclare& a, const char16_t* ANom) {
-  return *static_cast<const T*>(a.Parametre(ANom));
-}
 TypeGroupe& Groupe(TAppelDeclare& a) {
   return *static_cast<TypeGroupe*>(a.Enregistrement);
 }

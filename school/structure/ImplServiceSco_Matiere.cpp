@@ -75,10 +75,6 @@ TXiClientServeur_* Disciplines(TBaseXiSco* b) {
   return b->XiDiscipline();
 }
 
-template <class T>
-const T& Parametre(TAppelDeclare& a, const char16_t* ANom) {
-  return *static_cast<const T*>(a.Parametre(ANom));
-}
 TypeMatiere& Matiere(TAppelDeclare& a) {
   return *static_cast<TypeMatiere*>(a.Enregistrement);
 }

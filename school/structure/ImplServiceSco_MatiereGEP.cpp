@@ -62,11 +62,6 @@ TXiClientServeur_* Etablissements(TBaseXiSco* b) {
   return b->XiEtablissementBase();
 }
 
-template <class T>
-const T& Parametre(TAppelDeclare& a, const char16_t* ANom) {
-  return *static_cast<const T*>(a.Parametre(ANom));
-}
-
 // The national subject's links whose subject already has one to a national
 // subject of the establishment go; then it moves.
 void ModifierEtablissementBase(TAppelDeclare& a) {

@@ -49,11 +49,6 @@ TXiClientServeur_* Piliers(TBaseXiSco* b) {
   return b->XiPilierDeCompetence();
 }
 
-template <class T>
-const T& Parametre(TAppelDeclare& a, const char16_t* ANom) {
-  return *static_cast<const T*>(a.Parametre(ANom));
-}
-
 // The whole record, the article's Ident kept; the refusal of the predefined
 // ones unless forced.
 void ModifierEntier(TAppelDeclare& a) {

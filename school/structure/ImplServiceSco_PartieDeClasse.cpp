@@ -74,11 +74,6 @@ TXiClientServeur_* DivisionsGEP(TBaseXiSco* b) {
   return b->XiDivisionGEP();
 }
 
-template <class T>
-const T& Parametre(const TAppelDeclare& a, UStringView ANom) {
-  return *static_cast<const T*>(a.Parametre(ANom));
-}
-
 bool DuProduitVieScolaire(TypeGenreGenerationAutomatiquePartie g) {
   return g == GAPMalveroNonGAEV || g == GAMalveroGAEV;
 }

@@ -40,11 +40,6 @@ constexpr TColor KCouleurImpaire = 0xFFFF80;
 TXiClientServeur_* Partitions(TBaseXiSco* b) { return b->XiPartition(); }
 TXiClientServeur_* Classes(TBaseXiSco* b) { return b->XiClasse(); }
 
-template <class T>
-const T& Parametre(const TAppelDeclare& a, UStringView ANom) {
-  return *static_cast<const T*>(a.Parametre(ANom));
-}
-
 // The name changed: a partition with parts recolours its class.
 void ApresModifierNom(TAppelDeclare& a) {
   if (a.Base->XiPartieDeClasse()->ListerPartiesDePartition(a.Numero).empty()) return;

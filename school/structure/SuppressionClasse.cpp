@@ -74,11 +74,6 @@ TS_RESOURCESTRING(RS_SuppressionClasseAvecNotes,
   throw EOperationNonApplicable(Format(Charger(RS_ServiceNonRecense), {UString(AInterface)}));
 }
 
-template <class T>
-const T& ParametreAppel(TAppelDeclare& a, const char16_t* ANom) {
-  return *static_cast<const T*>(a.Parametre(ANom));
-}
-
 // The articles of ATable whose record satisfies AFiltre, in the table's order.
 template <class X, class F>
 std::vector<uint32_t> LignesDont(X* ATable, F AFiltre) {
@@ -318,10 +313,9 @@ const std::vector<TEtape>& EtapesCascade() {
 
 void AvantSupprimerClasse(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
-  const TSuppression s{
-      B, a.Numero, *static_cast<const TypeClasse*>(a.Enregistrement),
-      ParametreAppel<TypesForcageDonneesBloquantesSR>(a, u"ADonneesBloquantesAForcer"),
-      ParametreAppel<TypeEnsembleStatut>(a, u"AForcerSuppressionCoursDeStatut")};
+  const TSuppression s{B, a.Numero, *static_cast<const TypeClasse*>(a.Enregistrement),
+                       Parametre<TypesForcageDonneesBloquantesSR>(a, u"ADonneesBloquantesAForcer"),
+                       Parametre<TypeEnsembleStatut>(a, u"AForcerSuppressionCoursDeStatut")};
   // The courses go with the class: none of their categories blocks it.
   TypeResultatAnalyseSuppression an;
   const uint32_t LListe[] = {s.K};

@@ -75,11 +75,6 @@ TInvalidationPoidsCours& Invalidation() {
   return LInvalidation;
 }
 
-template <class T>
-const T& Parametre(TAppelDeclare& a, const char16_t* ANom) {
-  return *static_cast<const T*>(a.Parametre(ANom));
-}
-
 template <class R, class F>
 std::vector<uint32_t> ArticlesDont(TXiSco<R>* t, F&& AFiltre) {
   std::vector<uint32_t> r;
