@@ -178,6 +178,10 @@ void TServiceDeclare::VerifierDeclaration() {
   const TInfoType* LRecord = Table()->Description().TypeInfo;
   const std::vector<TInfoMethodeType>& LMethodes = FInterface->Methodes();
   FMethodes.resize(static_cast<size_t>(FInterface->NombreMethodes));
+  for (const auto& a : FDeclaration.AutorisationsSpeciales)
+    if (std::none_of(LMethodes.begin(), LMethodes.end(),
+                     [&](const TInfoMethodeType& m) { return m.Nom == a.first; }))
+      throw Refus(u"méthode absente de l'interface " + a.first);
   for (const TOperationDeclaree& o : FDeclaration.Operations) {
     const auto it = std::find_if(LMethodes.begin(), LMethodes.end(),
                                  [&](const TInfoMethodeType& m) { return m.Nom == o.Methode; });
@@ -356,6 +360,8 @@ void TServiceDeclare::DeclarerProxies() {
   IPtr<TProxyServiceInvocable> LProxy =
       CreerProxyServiceAssociation(FDeclaration.Interface, [this](IInfoServiceInvocable* i) {
         TXiClientServeur_* t = Table();
+        for (const auto& [LMethode, LValeur] : FDeclaration.AutorisationsSpeciales)
+          MethodeDeclaree(i, LMethode).FAutorisationsSpeciales |= LValeur;
         for (const auto& m : FMethodes) {
           if (!m) continue;
           const UString& LNom = m->Info->Nom;

@@ -173,6 +173,10 @@ struct TDeclarationService {
   std::vector<TOperationDeclaree> Operations{};
   std::vector<TLienDeclare> Liens{};
   std::vector<TLienGenreDeclare> LiensGenre{};
+  // Methods whose description carries a special authorisations value,
+  // passed on with every call of the method (a file stream read: 12):
+  // {method, value}, declared or written by hand.
+  std::vector<std::pair<UString, uint32_t>> AutorisationsSpeciales{};
   // The methods written by hand, those the operations do not name: an object
   // of the interface (deriving from its generated placeholder, which raises
   // EOperationNonApplicable for what it leaves out), made once for the base.

@@ -11,6 +11,7 @@
 #include "database/XiObj.h"
 #include "essais/RefusEssai.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/services/InfoServiceInvocable.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/frame/tests/ServicesEssaiCadre.h"
@@ -20,6 +21,7 @@
 
 namespace tessaron {
 
+using essai::MessageLeve;
 using essai::Refus;
 namespace service_declare_test {
 namespace {
@@ -672,6 +674,35 @@ TEST(ServiceDeclareRefuse, DeclarationsIncoherentesRefuseesALaConstruction) {
     }
     EXPECT_EQ(l.Nombre(), 0);
   }
+}
+
+TEST(ServiceDeclareAutorisations, ValeurPorteeParLaDescriptionDeLaMethode) {
+  using enum TypeOperationDeclaree;
+  TDeclarationService d{.Nom = u"TServiceAlternanceEssaiCadreFlux",
+                        .Interface = IServiceAlternanceEssaiCadre::IID,
+                        .Table = &Alternances,
+                        .Operations = {{.Methode = u"ModifierCode", .Genre = Modification}},
+                        .AutorisationsSpeciales = {{u"ModifierCode", 12}, {u"Supprimer", 4}}};
+  TBaseScoEssai b;
+  {
+    TListeProxiesServicesInvocables l;
+    Nouveau<TServiceDeclare>(&l, nullptr, &*b, d);
+    IPtr<IInfoServiceInvocable> i =
+        As<IAvecInfoServiceInvocable>(l.GetProxy(IServiceAlternanceEssaiCadre::IID))
+            ->GetInfoServiceInvocable();
+    // A hand-written (here undeclared) method carries its value as well.
+    EXPECT_EQ(i->GetInfoMethodeDeNom(u"ModifierCode")->FAutorisationsSpeciales, 12u);
+    EXPECT_EQ(i->GetInfoMethodeDeNom(u"Supprimer")->FAutorisationsSpeciales, 4u);
+    EXPECT_EQ(i->GetInfoMethodeDeNom(u"Creer")->FAutorisationsSpeciales, 0u);
+    l.Vider();
+  }
+  d.AutorisationsSpeciales = {{u"Renommer", 12}};
+  TListeProxiesServicesInvocables l;
+  EXPECT_NE(MessageLeve([&] {
+              Nouveau<TServiceDeclare>(&l, nullptr, &*b, d);
+            }).find("méthode absente de l'interface Renommer"),
+            std::string::npos);
+  EXPECT_EQ(l.Nombre(), 0);
 }
 
 }  // namespace
