@@ -1,9 +1,10 @@
 // The structure services of the served base, called by a logged client of
 // the built server program over loopback: a calendar period given an
-// alternation in a calendar of the client's is in the base the server keeps,
-// across a restart.
+// alternation in a calendar of the client's, and a class the client creates
+// and renames, are in the base the server keeps, across a restart.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -15,9 +16,14 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/structure/ServiceSco_Alternance.h"
 #include "school/interfaces/structure/ServiceSco_Calendrier.h"
+#include "school/interfaces/structure/ServiceSco_Classe.h"
 #include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
+#include "school/model/grading/TableSco_PeriodeNotation.h"
+#include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
+#include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Calendrier.h"
+#include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
@@ -131,6 +137,47 @@ TEST(StructureServie, UnePeriodeEtSonAlternanceRestentApresLeRedemarrage) {
       LAlternances.insert(l.NumeroAlternance);
   }
   EXPECT_EQ(LAlternances, (std::multiset<uint32_t>{LVide, a}));
+}
+
+// A class made by the client: its name, its size, and one grading-period
+// row without period then one per period, each holding the standard
+// report-card layout; a name no class has is refused.
+TEST(StructureServie, UneClasseCreeeEtRenommeeParLeClientResteApresLeRedemarrage) {
+  S LServeur{essai::ProgrammeServeur()};
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  uint32_t LClasse = 0;
+  {
+    TClientStructure c(LServeur);
+    auto s = c.Service<IServiceClasse>();
+    ASSERT_EQ(Refus([&] { s->Creer(u"3A", false, LClasse); }), "(rien)");
+    ASSERT_NE(LClasse, 0u);
+    EXPECT_EQ(Refus([&] { s->ModifierNom(LClasse, u"3B"); }), "(rien)");
+    EXPECT_EQ(Refus([&] { s->ModifierEffectif(LClasse, 28); }), "(rien)");
+    EXPECT_EQ(Refus([&] { s->ModifierNom(LClasse + 999, u"3C"); }), "Article inexistant");
+  }
+  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+
+  TBaseRelue b(LServeur);
+  ASSERT_EQ(b.Erreur, "");
+  const uint32_t k = NumeroDIdent(b->XiClasse(), LClasse);
+  ASSERT_NE(k, 0u);
+  EXPECT_EQ(b->XiClasse()->Article(k).Nom, u"3B");
+  EXPECT_EQ(b->XiClasse()->Article(k).Effectif, 28u);
+  const uint32_t LStandard = b->XiBulletin()->NumeroBulletinStandard();
+  ASSERT_NE(LStandard, 0u);
+  std::multiset<uint32_t> LPeriodes;
+  TXiRelationPeriodeNotationClasse* r = b->XiRelationPeriodeNotationClasse();
+  for (uint32_t n : r->GetNumerosArticles()) {
+    const TypeRelationPeriodeNotationClasse& l = r->Article(n);
+    if (l.NumeroClasse != k) continue;
+    LPeriodes.insert(l.NumeroPeriodeNotation);
+    EXPECT_EQ(l.NumeroBulletin, LStandard) << l.NumeroPeriodeNotation;
+  }
+  std::multiset<uint32_t> LAttendues{0};
+  for (uint32_t p : b->XiPeriodeNotation()->GetNumerosArticles()) LAttendues.insert(p);
+  EXPECT_EQ(LPeriodes, LAttendues);
 }
 
 }  // namespace
