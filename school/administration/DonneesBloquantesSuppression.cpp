@@ -103,7 +103,7 @@ class TAnalyseDbsr {
   }
   bool Annuelles(uint32_t AService) {
     if (Ignore(DBSR_AppreciationsAnnuelles)) return false;
-    for (uint32_t a : B.XiAppreciationAnnuelle()->ListerAppreciationsDuService(AService))
+    for (uint32_t a : B.XiAppreciationAnnuelle()->AppreciationsAnnuellesDeService(AService))
       if (Trouve(DBSR_AppreciationsAnnuelles, a)) return true;
     return false;
   }
@@ -270,7 +270,7 @@ void TAnalyseDbsr::AnalyserCoursMatieres(const std::vector<uint32_t>& AMatieres)
 // assessments, appraisals, annual appraisals, evaluations (teachers); or
 // annual appraisals, appraisals, assessments, evaluations (groups).
 bool DbsrServiceProfesseur(TAnalyseDbsr& a, uint32_t s) {
-  return a.Devoirs(s) || a.Appreciations(a.B.XiAppreciation()->ListerAppreciationsDuService(s), false) ||
+  return a.Devoirs(s) || a.Appreciations(a.B.XiAppreciation()->AppreciationsDeService(s), false) ||
          a.Annuelles(s) || a.Evaluations(a.B.XiEvaluation()->ListerEvaluationsDuService(s));
 }
 
@@ -322,7 +322,7 @@ bool DbsrExaminerPartie(TAnalyseDbsr& a, uint32_t p) {
     for (uint32_t g : LGroupes) {
       if (DbsrPartiesRestantes(a, g, K, p).Count() != 0) continue;
       for (uint32_t s : B.XiService()->ListerServicesDeClasseEtGroupe(K, g))
-        for (uint32_t x : B.XiAppreciation()->ListerAppreciationsDuService(s)) {
+        for (uint32_t x : B.XiAppreciation()->AppreciationsDeService(s)) {
           const TypeAppreciation* LApp = B.XiAppreciation()->TrouverArticle(x);
           if (LApp && LApp->Rang == 9 && a.Trouve(DBSR_AppreciationsAutresRangs, x)) return true;
         }
@@ -356,7 +356,7 @@ bool DbsrExaminerPartie(TAnalyseDbsr& a, uint32_t p) {
         }
       }
       for (uint32_t s : LServices) {
-        for (uint32_t x : B.XiAppreciation()->ListerAppreciationsDeLEleveEtService(P, s)) {
+        for (uint32_t x : B.XiAppreciation()->AppreciationsDeLEleveEtService(P, s)) {
           const TypeAppreciation* LApp = B.XiAppreciation()->TrouverArticle(x);
           if (!LApp || LApp->Rang > 3) continue;
           const int k = LApp->Rang == 0 ? DBSR_Appreciations : DBSR_AppreciationsAutresRangs;
@@ -368,7 +368,7 @@ bool DbsrExaminerPartie(TAnalyseDbsr& a, uint32_t p) {
         }
         if (a.Ignore(DBSR_AppreciationsAnnuelles)) continue;
         const std::vector<uint32_t> LAnnuelles =
-            B.XiAppreciationAnnuelle()->ListerAppreciationsDeLEleveEtService(P, s);
+            B.XiAppreciationAnnuelle()->AppreciationsAnnuellesDeLEleveEtService(P, s);
         if (LAnnuelles.empty() || DbsrEleveDansParties(B, P, R, 0, 0)) continue;
         for (uint32_t x : LAnnuelles)
           if (a.Trouve(DBSR_AppreciationsAnnuelles, x)) return true;
@@ -456,7 +456,7 @@ void AnalyserSuppressionProfesseurs(TBaseXiSco& ABase, std::span<const uint32_t>
       for (uint32_t x : LEnsemble) {
         LExamines.Add(x);
         if (a.Devoirs(x) || a.Annuelles(x) ||
-            a.Appreciations(ABase.XiAppreciation()->ListerAppreciationsDuService(x), false) ||
+            a.Appreciations(ABase.XiAppreciation()->AppreciationsDeService(x), false) ||
             a.Evaluations(ABase.XiEvaluation()->ListerEvaluationsDuService(x)))
           break;
       }
@@ -486,7 +486,7 @@ void DbsrGroupes(TBaseXiSco& ABase, std::span<const uint32_t> AGroupes, TypesDon
     }
     if (a.Evaluations(ABase.XiEvaluation()->ListerEvaluationsDeRessource(G::Groupe, g))) continue;
     for (uint32_t s : ABase.XiService()->ListerServicesDeGroupe(g))
-      if (a.Annuelles(s) || a.Appreciations(ABase.XiAppreciation()->ListerAppreciationsDuService(s), false) ||
+      if (a.Annuelles(s) || a.Appreciations(ABase.XiAppreciation()->AppreciationsDeService(s), false) ||
           a.Devoirs(s) || a.Evaluations(ABase.XiEvaluation()->ListerEvaluationsDuService(s)))
         break;
   }
@@ -542,7 +542,7 @@ void AnalyserSuppressionClasses(TBaseXiSco& ABase, std::span<const uint32_t> ACl
       ABase.RequetesEleve()->ElevesDeClasse(k, false, 0, KDbsrFinOuverte, LEleves);
       if (a.Liste(DBSR_Eleves, LEleves)) continue;
     }
-    if (a.Appreciations(ABase.XiAppreciation()->ListerAppreciationsDeClasse(k), true)) continue;
+    if (a.Appreciations(ABase.XiAppreciation()->AppreciationsDeClasse(k), true)) continue;
     if (a.Evaluations(ABase.XiEvaluation()->ListerEvaluationsDeRessource(G::Classe, k))) continue;
     bool LFin = false;
     for (uint32_t s : ABase.XiService()->ListerServicesDeClasse(k))
@@ -624,7 +624,7 @@ void AnalyserSuppressionMatieres(TBaseXiSco& ABase, std::span<const uint32_t> AM
   auto Services = [&](const std::vector<uint32_t>& AServices) {
     for (uint32_t s : AServices)
       if (a.Devoirs(s) || a.Evaluations(ABase.XiEvaluation()->ListerEvaluationsDuService(s)) || a.Annuelles(s) ||
-          a.Appreciations(ABase.XiAppreciation()->ListerAppreciationsDuService(s), false))
+          a.Appreciations(ABase.XiAppreciation()->AppreciationsDeService(s), false))
         return true;
     return false;
   };

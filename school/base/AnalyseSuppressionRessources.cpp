@@ -215,7 +215,7 @@ class TAnalyse {
     return r;
   }
   bool AppreciationsAnnuelles(uint32_t AService) {
-    const std::vector<uint32_t> l = B.XiAppreciationAnnuelle()->ListerAppreciationsDuService(AService);
+    const std::vector<uint32_t> l = B.XiAppreciationAnnuelle()->AppreciationsAnnuellesDeService(AService);
     for (uint32_t a : l) {
       R.AppreciationsAnnuelles.Add(a);
       if (!Collecte()) break;
@@ -432,7 +432,7 @@ void AnalyserSuppressionMatieres(TBaseXiSco& ABase, std::span<const uint32_t> AM
         break;
       if (!a.Force(FDBSR_Appreciations)) {
         if (Bloque(a.AppreciationsAnnuelles(s))) break;
-        if (Bloque(a.Appreciations(ABase.XiAppreciation()->ListerAppreciationsDuService(s), false))) break;
+        if (Bloque(a.Appreciations(ABase.XiAppreciation()->AppreciationsDeService(s), false))) break;
       }
     }
   }
@@ -467,7 +467,7 @@ void AnalyserSuppressionClasses(TBaseXiSco& ABase, std::span<const uint32_t> ACl
     };
     // Every appraisal of the class blocks, whatever its rank.
     if (!a.Force(FDBSR_Appreciations) &&
-        Bloque(a.Appreciations(ABase.XiAppreciation()->ListerAppreciationsDeClasse(k), true)))
+        Bloque(a.Appreciations(ABase.XiAppreciation()->AppreciationsDeClasse(k), true)))
       continue;
     if (!a.Force(FDBSR_Evaluations) &&
         Bloque(a.EvaluationsAvecResultats(
@@ -570,7 +570,7 @@ bool DonneesDesElevesDeLaPartie(TAnalyse& a, uint32_t APartie, const TypeEnsembl
       }
       if (a.Force(FDBSR_Appreciations)) continue;
       for (uint32_t s : LServices) {
-        for (uint32_t LAppreciation : B.XiAppreciation()->ListerAppreciationsDeLEleveEtService(P, s)) {
+        for (uint32_t LAppreciation : B.XiAppreciation()->AppreciationsDeLEleveEtService(P, s)) {
           const TypeAppreciation& x = B.XiAppreciation()->Article(LAppreciation);
           if (!AppreciationBloque(x.Rang, false)) continue;
           if (EleveDansUneDesParties(B, P, O, B.XiPeriodeNotation()->GetDateDebut(x.NumeroPeriodeNotation),
@@ -579,7 +579,7 @@ bool DonneesDesElevesDeLaPartie(TAnalyse& a, uint32_t APartie, const TypeEnsembl
           a.Appreciation(LAppreciation, false);
           if (Compter()) return true;
         }
-        const std::vector<uint32_t> LAnnuelles = B.XiAppreciationAnnuelle()->ListerAppreciationsDeLEleveEtService(P, s);
+        const std::vector<uint32_t> LAnnuelles = B.XiAppreciationAnnuelle()->AppreciationsAnnuellesDeLEleveEtService(P, s);
         if (LAnnuelles.empty() || EleveDansUneDesParties(B, P, O, KToujoursDebut, KToujoursFin)) continue;
         for (uint32_t x : LAnnuelles) {
           R.AppreciationsAnnuelles.Add(x);
@@ -685,7 +685,7 @@ void AnalyserSuppressionGroupes(TBaseXiSco& ABase, std::span<const uint32_t> AGr
     for (uint32_t s : ABase.XiService()->ListerServicesDeGroupe(g)) {
       if (!a.Force(FDBSR_Appreciations)) {
         if (Bloque(a.AppreciationsAnnuelles(s))) break;
-        if (Bloque(a.Appreciations(ABase.XiAppreciation()->ListerAppreciationsDuService(s), false))) break;
+        if (Bloque(a.Appreciations(ABase.XiAppreciation()->AppreciationsDeService(s), false))) break;
       }
       if (!a.Force(FDBSR_Notes) && Bloque(a.DevoirsAvecNotes(s))) break;
       if (!a.Force(FDBSR_Evaluations) &&
@@ -744,7 +744,7 @@ void AnalyserSuppressionProfesseurs(TBaseXiSco& ABase, std::span<const uint32_t>
         if (LServices->EstEnCoEnseignement(s)) {
           LMisDeCote.Add(s);
         } else {
-          if (Bloque(a.Appreciations(ABase.XiAppreciation()->ListerAppreciationsDuService(s), false))) break;
+          if (Bloque(a.Appreciations(ABase.XiAppreciation()->AppreciationsDeService(s), false))) break;
           if (Bloque(a.AppreciationsAnnuelles(s))) break;
         }
       }
@@ -761,10 +761,10 @@ void AnalyserSuppressionProfesseurs(TBaseXiSco& ABase, std::span<const uint32_t>
     TypeEnsembleCardinal T;
     LServices->EnsembleProfesseursDuService(s, T);
     if (T.Count() == 0 || !(T <= AResultat.RessourcesSupprimables)) continue;
-    const std::vector<uint32_t> LAnnuelles = ABase.XiAppreciationAnnuelle()->ListerAppreciationsDuService(s);
+    const std::vector<uint32_t> LAnnuelles = ABase.XiAppreciationAnnuelle()->AppreciationsAnnuellesDeService(s);
     bool LBloque = !LAnnuelles.empty();
     AResultat.AppreciationsAnnuelles.Add(Ensemble(LAnnuelles));
-    for (uint32_t x : ABase.XiAppreciation()->ListerAppreciationsDuService(s))
+    for (uint32_t x : ABase.XiAppreciation()->AppreciationsDeService(s))
       if (a.Appreciation(x, false)) LBloque = true;
     if (LBloque) {
       AResultat.RessourcesSupprimables.Remove(T);
@@ -779,8 +779,8 @@ void AnalyserSuppressionProfesseurs(TBaseXiSco& ABase, std::span<const uint32_t>
       TypeEnsembleCardinal T;
       LServices->EnsembleProfesseursDuService(s, T);
       if (T.Count() == 0 || !(T <= LNonSupprimables)) continue;
-      AResultat.AppreciationsAnnuelles.Add(Ensemble(ABase.XiAppreciationAnnuelle()->ListerAppreciationsDuService(s)));
-      for (uint32_t x : ABase.XiAppreciation()->ListerAppreciationsDuService(s)) a.Appreciation(x, false);
+      AResultat.AppreciationsAnnuelles.Add(Ensemble(ABase.XiAppreciationAnnuelle()->AppreciationsAnnuellesDeService(s)));
+      for (uint32_t x : ABase.XiAppreciation()->AppreciationsDeService(s)) a.Appreciation(x, false);
     }
   }
   a.EtapeCours(TypeGenreRessource::Professeur, a.Candidats(LDemandees, true), AReglages);

@@ -185,8 +185,8 @@
   X(BasesProfesseurs) \
   X(DocumentJoint) \
   X(EvaluationHistorique) \
-  X(FamilleGenerique) \
-  X(AppreciationGenerique) \
+  X(FamilleGenerique, TXiProfesseur) \
+  X(AppreciationGenerique, TXiFamilleGenerique, TXiProfesseur) \
   X(IManuel) \
   X(InternetInfosDiverses, TXiInternetCategorie, TXiInternetEnumere) \
   X(InternetRelationActualiteDocJointEtablissement) \
@@ -324,8 +324,8 @@
   X(RelationTravailAFaireEleve, TXiTravailAFaire) \
   X(SaisiePrecision, TXiAlternance, TXiMatiere, TXiPartition, TXiPonderation, TXiRelationCoursRessource) \
   X(Service, TParametresConfiguration, TXiClasse, TXiGroupe, TXiMatiere, TXiProfesseur, TXiSousMatiere, TXiSurMatiere) \
-  X(Appreciation) \
-  X(AppreciationAnnuelle) \
+  X(Appreciation, TXiClasse, TXiEleve, TXiPeriodeNotation, TXiService) \
+  X(AppreciationAnnuelle, TXiEleve, TXiMetaMatiere, TXiNiveau, TXiService) \
   X(CorrespondanceLivretScolaire) \
   X(Devoir) \
   X(Evaluation) \

@@ -251,9 +251,10 @@ TEST_F(DonneesBloquantes, EmptyInputAndOutputsLeftByAPreviousCall) {
 TEST_F(DonneesBloquantes, AbsentRowsBlockNothing) {
   const uint32_t t = Professeur();
   const uint32_t s = Service(999, 0, t);
+  // Written past the checks, as a damaged base may hold it.
   TypeAppreciation a;
   a.NumeroService = 998;  // no such service
-  Base->XiAppreciation()->CreerArticle(a);
+  Base->XiAppreciation()->DoCreer(&a);
   TypeNoteDEleve n;
   n.NumeroDevoir = 997;  // no such assessment
   n.NumeroEleve = 996;

@@ -174,14 +174,13 @@ class AnalyseSuppression : public ::testing::Test {
     a.NumeroClasse = AClasse;
     a.Rang = ARang;
     a.NumeroPeriodeNotation = APeriode;
-    return Base->XiAppreciation()->CreerArticle(a);
+    return Refs.Creer(Base->XiAppreciation(), a);
   }
   uint32_t AppreciationAnnuelle(uint32_t AService, uint32_t AEleve) {
     TypeAppreciationAnnuelle a;
     a.NumeroService = AService;
     a.NumeroEleve = AEleve;
-    a.NumeroNiveau = 1;
-    return Base->XiAppreciationAnnuelle()->CreerArticle(a);
+    return Refs.Creer(Base->XiAppreciationAnnuelle(), a);
   }
   uint32_t Devoir(uint32_t AService, TDateTime ADate) {
     TypeDevoir d;

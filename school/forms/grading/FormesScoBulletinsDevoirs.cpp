@@ -109,8 +109,8 @@ class TGestionnaireArticlesInitiauxAvisChefDEtablissement : public TGestionnaire
     for (int k = 1; k <= 6; ++k) {
       const auto LOrigine = static_cast<TypeOrigineCreationAvisChefDEtablissement>(k);
       const UString LLibelle = KLibellesAvisChefDEtablissement[k];
-      uint32_t n = ChercherArticleBD(t, [&](const TypeAvisChefDEtablissement& r) { return r.OrigineCreation == LOrigine; });
-      if (n == 0) n = ChercherArticleBD(t, [&](const TypeAvisChefDEtablissement& r) { return r.Libelle == LLibelle; });
+      uint32_t n = t->GetNumeroStd(LOrigine);
+      if (n == 0) n = t->ChercherParLibelle(LLibelle);
       if (n == 0 && !ARechercheSeule) {
         try {
           if (IPtr<IServiceAvisChefDEtablissement> s = ServiceRecense<IServiceAvisChefDEtablissement>(FBaseXiSco)) {
@@ -127,7 +127,7 @@ class TGestionnaireArticlesInitiauxAvisChefDEtablissement : public TGestionnaire
           n = 0;
         }
       }
-      t->AjouterDefaut(n);
+      t->ProtegerAvis(n);
     }
   }
 };

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "foundation/noyau/Chaine.h"
+#include "foundation/noyau/Ensembles.h"
 #include "foundation/serialisation/InfoTypeLong.h"
 #include "school/model/core/TableSco.h"
 #include "school/model/core/TablesScoCommun.h"
+#include "school/model/grading/TableSco_Service.h"
 #include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
 
@@ -73,18 +75,26 @@ struct TypeAvisChefDEtablissement {
   bool Actif = false;
 };
 TS_DECRIRE_RECORD(TypeAvisChefDEtablissement, (Ident, OrigineCreation, Libelle, Ordre, Actif))
-// The opinions a creator found or made are kept as default articles, which
-// may be neither modified nor deleted.
+// The head teacher's opinions: a unique text, an order, the six predefined
+// opinions unique in the index of origins (a user's opinion left out). The
+// opinions the initial-rows step found or made are protected (neither
+// modified nor deleted).
 class TXiAvisChefDEtablissement : public TXiScoDefauts<TypeAvisChefDEtablissement> {
  public:
   TS_CLASSE(TXiAvisChefDEtablissement, TXiSco<TypeAvisChefDEtablissement>)
-  TXiAvisChefDEtablissement() {
-    DeclarerIndex(false, {u"OrigineCreation"});
-    DeclarerIndex(false, {u"Libelle"});
-  }
+  TXiAvisChefDEtablissement();
+
+  TypeModeIndexation FiltreIndexOrigineCreation(const TypeAvisChefDEtablissement& AAvis) const;
+  // The opinion of that text; 0 when none.
+  uint32_t ChercherParLibelle(UStringView ALibelle);
+  // A number that is no article is ignored.
+  void ProtegerAvis(uint32_t ANumero) { AjouterDefaut(ANumero); }
 
  protected:
   ~TXiAvisChefDEtablissement() override = default;
+
+ private:
+  TIndexComparaison_* FIndexLibelle;
 };
 
 
@@ -316,13 +326,23 @@ struct TypeFamilleGenerique {
   uint32_t NumeroProfesseur = 0;
 };
 TS_DECRIRE_RECORD(TypeFamilleGenerique, (Ident, Genre, Libelle, NumeroProfesseur))
+// The families of ready-made appraisals: one of a kind and name shared
+// (teacher 0) and one per teacher.
 class TXiFamilleGenerique : public TXiSco<TypeFamilleGenerique> {
  public:
   TS_CLASSE(TXiFamilleGenerique, TXiSco<TypeFamilleGenerique>)
-  TXiFamilleGenerique() = default;
+  // The teachers are the reference's target (none: not checked).
+  explicit TXiFamilleGenerique(TXiClientServeur_* AProfesseurs = nullptr);
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> FamillesDuProfesseur(uint32_t AProfesseur);
 
  protected:
   ~TXiFamilleGenerique() override = default;
+
+ private:
+  TXiClientServeur_* FProfesseurs;
+  TIndexComparaison_* FIndexProfesseur;
 };
 
 
@@ -333,13 +353,27 @@ struct TypeAppreciationGenerique {
   uint32_t NumeroProfesseur = 0;
 };
 TS_DECRIRE_RECORD(TypeAppreciationGenerique, (Ident, NumeroFamilleGenerique, Libelle, NumeroProfesseur))
+// The ready-made appraisal texts of a family: unique per family, owner and
+// text; the family required.
 class TXiAppreciationGenerique : public TXiSco<TypeAppreciationGenerique> {
  public:
   TS_CLASSE(TXiAppreciationGenerique, TXiSco<TypeAppreciationGenerique>)
-  TXiAppreciationGenerique() = default;
+  explicit TXiAppreciationGenerique(TXiFamilleGenerique* AFamilles = nullptr,
+                                    TXiClientServeur_* AProfesseurs = nullptr);
+  void DeclarerReferencements() override;
+
+  // A family's texts, shared first, then by teacher, each by text.
+  std::vector<uint32_t> AppreciationsDeFamille(uint32_t AFamille);
+  std::vector<uint32_t> AppreciationsDuProfesseur(uint32_t AProfesseur);
 
  protected:
   ~TXiAppreciationGenerique() override = default;
+
+ private:
+  TXiFamilleGenerique* FFamilles;
+  TXiClientServeur_* FProfesseurs;
+  TIndexComparaison_* FIndexFamille;
+  TIndexComparaison_* FIndexProfesseur;
 };
 
 
@@ -354,38 +388,51 @@ struct TypeAppreciation {
   uint16_t Evolution = 0;
 };
 TS_DECRIRE_RECORD(TypeAppreciation, (Ident, NumeroEleve, NumeroClasse, NumeroService, NumeroPeriodeNotation, Rang, Intitule, Evolution))
+// The teachers' appraisals: one per pupil, class, grading service, period
+// and rank (the appraisal column; rank 8 holds an evolution mark); the class
+// required.
 class TXiAppreciation : public TXiSco<TypeAppreciation> {
  public:
   TS_CLASSE(TXiAppreciation, TXiSco<TypeAppreciation>)
-  TXiAppreciation()
-      : FIndexService(CreerIndex(false, {u"NumeroService"})),
-        FIndexEleveService(CreerIndex(false, {u"NumeroEleve", u"NumeroService"})),
-        FIndexClasse(CreerIndex(false, {u"NumeroClasse", u"NumeroPeriodeNotation", u"Rang"})) {}
+  // The references' targets (none: not checked); the services also give the
+  // related services of TexteAppreciation.
+  explicit TXiAppreciation(TXiClientServeur_* AClasses = nullptr, TXiClientServeur_* AEleves = nullptr,
+                           TXiClientServeur_* APeriodes = nullptr, TXiService* AServices = nullptr);
+  void DeclarerReferencements() override;
 
-  // In index order (then by number).
-  std::vector<uint32_t> ListerAppreciationsDuService(uint32_t AService) {
-    TypeAppreciation c;
-    c.NumeroService = AService;
-    return FIndexService->ChercherNumeros(&c, 1);
-  }
-  std::vector<uint32_t> ListerAppreciationsDeClasse(uint32_t AClasse) {
-    TypeAppreciation c;
-    c.NumeroClasse = AClasse;
-    return FIndexClasse->ChercherNumeros(&c, 1);
-  }
-  std::vector<uint32_t> ListerAppreciationsDeLEleveEtService(uint32_t AEleve, uint32_t AService) {
-    TypeAppreciation c;
-    c.NumeroEleve = AEleve;
-    c.NumeroService = AService;
-    return FIndexEleveService->ChercherNumeros(&c, 2);
-  }
+  // The appraisal of that whole key; 0 when none.
+  uint32_t ChercherAppreciation(uint32_t AEleve, uint32_t AClasse, uint32_t AService, uint32_t APeriode,
+                                uint32_t ARang);
+  // In the order of the index the value leads.
+  std::vector<uint32_t> AppreciationsDeClasse(uint32_t AClasse);
+  std::vector<uint32_t> AppreciationsDeLEleve(uint32_t AEleve);
+  std::vector<uint32_t> AppreciationsDePeriode(uint32_t APeriode);
+  std::vector<uint32_t> AppreciationsDeService(uint32_t AService);
+  std::vector<uint32_t> AppreciationsDeLEleveEtService(uint32_t AEleve, uint32_t AService);
+  // The period's appraisals that are also of the service, sorted.
+  TypeEnsembleCardinal AppreciationsDePeriodeEtService(uint32_t APeriode, uint32_t AService);
+  // The appraisal's text (empty when none); with AAvecApparentes, for a
+  // service in co-teaching or without a text of its own, followed by the
+  // texts of its related services, each after one blank (recursively, a
+  // service already walked left out).
+  UString TexteAppreciation(uint32_t AService, uint32_t AEleve, uint32_t ARang, uint32_t AClasse,
+                            uint32_t APeriode, bool AAvecApparentes);
 
  protected:
   ~TXiAppreciation() override = default;
 
  private:
+  UString TexteAppreciationSans(uint32_t AService, uint32_t AEleve, uint32_t ARang, uint32_t AClasse,
+                                uint32_t APeriode, bool AAvecApparentes, TypeEnsembleCardinal& AVus);
+
+  TXiClientServeur_* FClasses;
+  TXiClientServeur_* FEleves;
+  TXiClientServeur_* FPeriodes;
+  TXiService* FServices;
+  TIndexComparaison_* FIndexCle;
   TIndexComparaison_* FIndexService;
   TIndexComparaison_* FIndexEleveService;
+  TIndexComparaison_* FIndexPeriode;
   TIndexComparaison_* FIndexClasse;
 };
 
@@ -400,31 +447,43 @@ struct TypeAppreciationAnnuelle {
   UString Libelle;
 };
 TS_DECRIRE_RECORD(TypeAppreciationAnnuelle, (Ident, NumeroEleve, NumeroMetaMatiere, NumeroNiveau, NumeroService, Prioritaire, Libelle))
+// The yearly appraisals: one per pupil, level, subject group and grading
+// service; the pupil and the level required.
 class TXiAppreciationAnnuelle : public TXiSco<TypeAppreciationAnnuelle> {
  public:
   TS_CLASSE(TXiAppreciationAnnuelle, TXiSco<TypeAppreciationAnnuelle>)
-  TXiAppreciationAnnuelle()
-      : FIndexService(CreerIndex(false, {u"NumeroService"})),
-        FIndexEleveService(CreerIndex(false, {u"NumeroEleve", u"NumeroService", u"NumeroMetaMatiere"})) {}
+  // The references' targets (none: not checked).
+  explicit TXiAppreciationAnnuelle(TXiClientServeur_* AEleves = nullptr,
+                                   TXiClientServeur_* AMetaMatieres = nullptr,
+                                   TXiClientServeur_* ANiveaux = nullptr,
+                                   TXiClientServeur_* AServices = nullptr);
+  void DeclarerReferencements() override;
 
-  std::vector<uint32_t> ListerAppreciationsDuService(uint32_t AService) {
-    TypeAppreciationAnnuelle c;
-    c.NumeroService = AService;
-    return FIndexService->ChercherNumeros(&c, 1);
-  }
-  std::vector<uint32_t> ListerAppreciationsDeLEleveEtService(uint32_t AEleve, uint32_t AService) {
-    TypeAppreciationAnnuelle c;
-    c.NumeroEleve = AEleve;
-    c.NumeroService = AService;
-    return FIndexEleveService->ChercherNumeros(&c, 2);
-  }
+  // The record of that whole key; 0 when none.
+  uint32_t ChercherAppreciationAnnuelle(uint32_t AEleve, uint32_t ANiveau, uint32_t AMetaMatiere,
+                                        uint32_t AService);
+  std::vector<uint32_t> AppreciationsAnnuellesDeLEleve(uint32_t AEleve);
+  std::vector<uint32_t> AppreciationsAnnuellesDeMetaMatiere(uint32_t AMetaMatiere);
+  std::vector<uint32_t> AppreciationsAnnuellesDeNiveau(uint32_t ANiveau);
+  std::vector<uint32_t> AppreciationsAnnuellesDeService(uint32_t AService);
+  std::vector<uint32_t> AppreciationsAnnuellesDeLEleveEtService(uint32_t AEleve, uint32_t AService);
+  // Empty when the number is no article.
+  UString LibelleAppreciationAnnuelle(uint32_t ANumero) const;
 
  protected:
   ~TXiAppreciationAnnuelle() override = default;
 
  private:
+  TXiClientServeur_* FEleves;
+  TXiClientServeur_* FMetaMatieres;
+  TXiClientServeur_* FNiveaux;
+  TXiClientServeur_* FServices;
+  TIndexComparaison_* FIndexCle;
+  TIndexComparaison_* FIndexEleveNiveau;
   TIndexComparaison_* FIndexService;
   TIndexComparaison_* FIndexEleveService;
+  TIndexComparaison_* FIndexMetaMatiere;
+  TIndexComparaison_* FIndexNiveau;
 };
 
 }  // namespace tessaron
