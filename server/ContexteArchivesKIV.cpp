@@ -37,6 +37,7 @@ class TContexteArchivesKIV : public TObjetInterfacable, public virtual IContexte
     f->SetPosition(LPosition);
     return true;
   }
+  // The server's archives name their base, whose documents they read.
   std::vector<UString> DocumentsElevesParGenre(TypeGenreEvenementVS) override { return {}; }
 };
 

@@ -49,7 +49,10 @@ TConstructeurArchivePreparationAnneeSuivante::TConstructeurArchivePreparationAnn
   LGenres.Inclure(GEVS_DossierVS);
   LGenres.Inclure(GEVS_Stage);
   LGenres.Inclure(GEVS_SuiviStage);
-  AjouterEmplacement(TEmplacementAArchiver_DocJointEleve::CreateForArchivageAvecFiltre(LIdent, LGenres));
+  auto LDocuments =
+      TEmplacementAArchiver_DocJointEleve::CreateForArchivageAvecFiltre(LIdent, LGenres);
+  LDocuments->SetBaseXiSco(ABaseXiSco);
+  AjouterEmplacement(std::move(LDocuments));
   auto LPhotos = TEmplacementAArchiver_Photos::Create(LIdent);
   LPhotos->SetNommees(true);
   LPhotos->SetBaseXiSco(ABaseXiSco);

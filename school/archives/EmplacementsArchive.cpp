@@ -17,6 +17,7 @@
 #include "school/archives/CompresseurArchive.h"
 #include "school/archives/EmplacementPhotos.h"
 #include "school/archives/RessourcesArchives.h"
+#include "school/base/BaseXiSco.h"
 #include "school/base/ConfigurationFichierExterne.h"
 #include "service/base/ListeNetBases.h"
 
@@ -419,20 +420,27 @@ std::unique_ptr<TEmplacementAArchiver_DocJointEleve> TEmplacementAArchiver_DocJo
   return r;
 }
 
+std::vector<UString> TEmplacementAArchiver_DocJointEleve::DocumentsDeGenre(
+    TypeGenreEvenementVS AGenre) const {
+  if (FBaseXiSco)
+    return FBaseXiSco->XiRelationDocJointEleveEvenementVS()->CheminsDesDocumentsDeGenre(AGenre);
+  IPtr<IContexteArchivesServeur> LContexte = ContexteArchivesServeur();
+  return LContexte ? LContexte->DocumentsElevesParGenre(AGenre) : std::vector<UString>();
+}
+
 void TEmplacementAArchiver_DocJointEleve::AjouterALArchive(TCompresseurAbZipper& ACompresseur) {
   if (!FAvecFiltre) {
     TEmplacementAArchiverGenre::AjouterALArchive(ACompresseur);
     return;
   }
-  IPtr<IContexteArchivesServeur> LContexte = ContexteArchivesServeur();
   const UString LRacine = RepertoireRacine();
-  if (!LContexte || LRacine.empty()) return;
+  if (LRacine.empty()) return;
   const UString LDossier = TPath::Make(LRacine, SousRepertoire());
   ACompresseur.SetBaseDirectory(LRacine);
   for (int g = GEVS_DossierVS; g <= GEVS_MemoEleve; ++g) {
     const auto LGenre = static_cast<TypeGenreEvenementVS>(g);
     if (!FFiltre.Contient(LGenre)) continue;
-    for (const UString& LNom : LContexte->DocumentsElevesParGenre(LGenre)) {
+    for (const UString& LNom : DocumentsDeGenre(LGenre)) {
       UString LChemin;
       try {
         // A stored relative path (backslash-separated, below the pupil's

@@ -23,6 +23,7 @@
 
 namespace tessaron {
 
+class TBaseXiSco;
 class TCompresseurAbZipper;
 class TCvAbUnZipper;
 class TNoeudXML;
@@ -231,10 +232,16 @@ class TEmplacementAArchiver_DocJointEleve : public TEmplacementAArchiverGenre {
   static std::unique_ptr<TEmplacementAArchiver_DocJointEleve> CreateForArchivageAvecFiltre(
       uint32_t AIdentificateurBase, TypeGenresEvenementVS AFiltre);
   void AjouterALArchive(TCompresseurAbZipper& ACompresseur) override;
+  // The base whose documents the filter selects; without one, the server's
+  // archiving context names them.
+  void SetBaseXiSco(TBaseXiSco* ABase) { FBaseXiSco = ABase; }
 
  private:
+  std::vector<UString> DocumentsDeGenre(TypeGenreEvenementVS AGenre) const;
+
   TypeGenresEvenementVS FFiltre;
   bool FAvecFiltre = false;
+  TBaseXiSco* FBaseXiSco = nullptr;
 };
 
 // The kinds restored and archived the common way.

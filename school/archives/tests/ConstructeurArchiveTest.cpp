@@ -23,6 +23,9 @@
 #include "school/archives/ExtracteurArchive.h"
 #include "school/archives/tests/ArchivesEssai.h"
 #include "school/base/ConfigurationFichierExterne.h"
+#include "school/base/tests/BaseScoEssai.h"
+#include "school/model/life/TableSco_DocJointEleve.h"
+#include "school/model/settings/TableCP_FichierExterne.h"
 
 namespace tessaron {
 namespace constructeur_archive_test {
@@ -37,8 +40,9 @@ TEST(TypesArchives, EnsembleEnCardinalEtRetour) {
       {{FAA_LettresTypes, FAA_CourriersArchives}, 6},
       {{FAA_QCM}, 128},
       {{FAA_BaseEnMemoireDirecte}, 256},
-      {{FAA_Photos, FAA_LettresTypes, FAA_CourriersArchives, FAA_DocumentsJoints, FAA_InternetCategorie,
-        FAA_JournalEvt, FAA_FichierProfils, FAA_QCM, FAA_BaseEnMemoireDirecte},
+      {{FAA_Photos, FAA_LettresTypes, FAA_CourriersArchives, FAA_DocumentsJoints,
+        FAA_InternetCategorie, FAA_JournalEvt, FAA_FichierProfils, FAA_QCM,
+        FAA_BaseEnMemoireDirecte},
        511},
   };
   for (const auto& [e, n] : LCas) {
@@ -54,7 +58,7 @@ TEST(TypesArchives, MasquesSurNomsNormalises) {
   const std::tuple<const char16_t*, const char16_t*, bool> LCas[] = {
       {u"DocJoint/12/a.pdf", u"DocJoint\\12\\*.*", true},
       {u"DocJoint/12/sous/b.pdf", u"DocJoint\\12\\*.*", true},  // any depth
-      {u"docjoint/12/SOUS/B", u"DocJoint\\12\\*\\*.*", true},    // case, no dot
+      {u"docjoint/12/SOUS/B", u"DocJoint\\12\\*\\*.*", true},   // case, no dot
       {u"DocJoint/120/a.pdf", u"DocJoint\\12\\*.*", false},
       {u"Lycee.kiv", u"Lycee*.*", true},
       {u"LYCEE/utilisateurs/x.util", u"Lycee\\UTILISATEURS\\*.*", true},
@@ -65,7 +69,8 @@ TEST(TypesArchives, MasquesSurNomsNormalises) {
       {u"", u"*", true},
       {u"Courriers envoyés/3/x", u"COURRIERS ENVOYÉS\\3\\*.*", true},
   };
-  for (const auto& [n, m, r] : LCas) EXPECT_EQ(CorrespondMasqueArchive(n, m), r) << VersUtf8(n) << " " << VersUtf8(m);
+  for (const auto& [n, m, r] : LCas)
+    EXPECT_EQ(CorrespondMasqueArchive(n, m), r) << VersUtf8(n) << " " << VersUtf8(m);
 }
 
 // A data folder per side, the application's version 7.1.3, a base of
@@ -139,8 +144,9 @@ TEST_F(Archives, EnsembleVideLaBaseSesFichiersEtLeDescriptifDOr) {
   EXPECT_EQ(c.NombreFichiersArchives(), 3);
   TDecompresseurLibZip z;
   z.Ouvrir(CheminU("out/Lycee.zip"));
-  EXPECT_EQ(Entrees(z), (std::vector<UString>{u"Lycee.kiv", u"Lycee/UTILISATEURS/01_00000001_01.util",
-                                              u"ContenuArchive.xml"}));
+  EXPECT_EQ(Entrees(z),
+            (std::vector<UString>{u"Lycee.kiv", u"Lycee/UTILISATEURS/01_00000001_01.util",
+                                  u"ContenuArchive.xml"}));
   EXPECT_EQ(z.LireEntree(2), KDescriptifBaseSeule);
   EXPECT_EQ(std::system(("unzip -tqq '" + Chemin("out/Lycee.zip") + "' >/dev/null").c_str()), 0);
 }
@@ -161,7 +167,8 @@ TEST_F(Archives, DocumentsDElevesFiltresParGenre) {
                                         u"..\\..\\passwd",  u"/etc/passwd",  u"C:\\passwd",
                                         u"\\\\srv\\passwd", u"lien\\passwd", u".."};
   TConstructeurArchive c;
-  c.AjouterEmplacement(TEmplacementAArchiver_DocJointEleve::CreateForArchivageAvecFiltre(42, {GEVS_Punition}));
+  c.AjouterEmplacement(
+      TEmplacementAArchiver_DocJointEleve::CreateForArchivageAvecFiltre(42, {GEVS_Punition}));
   c.LancerConstruction(CheminU("out/e.zip"));
   TDecompresseurLibZip z;
   z.Ouvrir(CheminU("out/e.zip"));
@@ -169,6 +176,45 @@ TEST_F(Archives, DocumentsDElevesFiltresParGenre) {
             (std::vector<UString>{DepuisUtf8(LSous) + u"/a.pdf", DepuisUtf8(LSous) + u"/1523/b.pdf",
                                   u"ContenuArchive.xml"}));
   EXPECT_EQ(Journaux->Evenements.size(), 7u);
+}
+
+// With the base, the documents of the filtered kinds are the paths the
+// base's attached documents store, nothing asked of the context.
+TEST_F(Archives, DocumentsDElevesDeLaBase) {
+  const std::string LSous = Sous(GFEX_DocJointEleve);
+  Ecrire("src/" + LSous + "/1523/stage.pdf", "convention");
+  Ecrire("src/" + LSous + "/1523/punition.pdf", "pas demande");
+  Contexte->Documents.resize(10);
+  Contexte->Documents[GEVS_Stage] = {u"pas/du/contexte.pdf"};
+  TBaseScoEssai b;
+  // The rows as a served base holds them; their references are not this
+  // test's matter.
+  const auto Document = [&](const char16_t* AChemin, TypeGenreEvenementVS AGenre) {
+    TypeFichierExterne f;
+    f.Genre = GFEX_DocJointEleve;
+    f.CheminRelatif = AChemin;
+    TypeDocJointEleve d;
+    d.LienExterne.NatureDocument = DJ_Fichier;
+    d.LienExterne.NumeroFichierExterne = b->XiFichierExterne()->DoCreer(&f);
+    TypeRelationDocJointEleveEvenementVS r;
+    r.NumeroDocJointEleve = b->XiDocJointEleve()->DoCreer(&d);
+    r.GenreEvenementVS = AGenre;
+    r.NumeroEvenementVS = 1;
+    b->XiRelationDocJointEleveEvenementVS()->DoCreer(&r);
+  };
+  Document(u"1523\\stage.pdf", GEVS_Stage);
+  Document(u"1523\\punition.pdf", GEVS_Punition);
+  auto LEmplacement =
+      TEmplacementAArchiver_DocJointEleve::CreateForArchivageAvecFiltre(42, {GEVS_Stage});
+  LEmplacement->SetBaseXiSco(&*b);
+  TConstructeurArchive c;
+  c.AjouterEmplacement(std::move(LEmplacement));
+  c.LancerConstruction(CheminU("out/b.zip"));
+  TDecompresseurLibZip z;
+  z.Ouvrir(CheminU("out/b.zip"));
+  EXPECT_EQ(Entrees(z),
+            (std::vector<UString>{DepuisUtf8(LSous) + u"/1523/stage.pdf", u"ContenuArchive.xml"}));
+  EXPECT_TRUE(Journaux->Evenements.empty());
 }
 
 TEST_F(Archives, NomsDeFichierZip) {
@@ -223,14 +269,15 @@ TEST_F(Archives, ToutSaufPhotosVersFichierEtMemoireRestaureLesMemesFichiers) {
 
   TDecompresseurLibZip f, z;
   f.Ouvrir(CheminU("out/Lycee.arch"));
-  z.OuvrirOctets(std::string_view(reinterpret_cast<const char*>(m.Memory()), static_cast<size_t>(m.GetSize())));
+  z.OuvrirOctets(std::string_view(reinterpret_cast<const char*>(m.Memory()),
+                                  static_cast<size_t>(m.GetSize())));
   EXPECT_EQ(Entrees(f), Entrees(z));
   EXPECT_EQ(static_cast<int64_t>(LNombre), z.NombreEntrees());
   EXPECT_EQ(Entrees(z).back(), u"ContenuArchive.xml");
   EXPECT_EQ(Elements(z.LireEntree(static_cast<size_t>(z.NombreEntrees() - 1))),
             (std::vector<UString>{u"VersionLogicielEcrivain", u"Base", u"Courriers", u"DocJoints",
-                                  u"DocJointEtablissement", u"DocJointEleve", u"Devoirs", u"Archives",
-                                  u"JournalEvenement", u"QCM", u"Profils"}));
+                                  u"DocJointEtablissement", u"DocJointEleve", u"Devoirs",
+                                  u"Archives", u"JournalEvenement", u"QCM", u"Profils"}));
   EXPECT_EQ(std::system(("unzip -tqq '" + Chemin("out/Lycee.arch") + "' >/dev/null").c_str()), 0);
 
   std::map<std::string, std::string> LSource = Arbre("src");
@@ -254,7 +301,8 @@ TEST_F(Archives, LeJournalSeulementQuandSonFichierExiste) {
   TMemoryStream m;
   c.LancerConstruction(&m, u"");
   TDecompresseurLibZip z;
-  z.OuvrirOctets(std::string_view(reinterpret_cast<const char*>(m.Memory()), static_cast<size_t>(m.GetSize())));
+  z.OuvrirOctets(std::string_view(reinterpret_cast<const char*>(m.Memory()),
+                                  static_cast<size_t>(m.GetSize())));
   EXPECT_EQ(Elements(z.LireEntree(static_cast<size_t>(z.NombreEntrees() - 1))),
             (std::vector<UString>{u"VersionLogicielEcrivain", u"Base"}));
 }
@@ -263,7 +311,8 @@ TEST_F(Archives, UnFluxMemoireSousUnNomAbsentDuDisque) {
   TConstructeurArchive c;
   TMemoryStream LFlux;
   LFlux.WriteBuffer("abc", 3);
-  c.AjouterEmplacement(std::make_unique<TEmplacementAArchiver_FluxMemoire>(u"Base", &LFlux, u"n'existe/pas.kiv"));
+  c.AjouterEmplacement(
+      std::make_unique<TEmplacementAArchiver_FluxMemoire>(u"Base", &LFlux, u"n'existe/pas.kiv"));
   TMemoryStream m;
   c.LancerConstruction(&m, u"");
   TMemoryStream LRelu;
@@ -294,7 +343,8 @@ TEST_F(Archives, PhotosTellesQuellesAllerRetour) {
   EXPECT_FALSE(p.AAttribut(u"Delimiteur"));
   std::vector<UString> LEnfants;
   for (TNoeudXML n = p.PremierFils(); n; n = n.FrereSuivant())
-    if (n.TypeNoeud() == ELEMENT_NODE) LEnfants.push_back(n.Nom() + u"=" + n.Attribut(u"Emplacement"));
+    if (n.TypeNoeud() == ELEMENT_NODE)
+      LEnfants.push_back(n.Nom() + u"=" + n.Attribut(u"Emplacement"));
   UString LEmplacement = DepuisUtf8(LEleves);
   for (char16_t& x : LEmplacement)
     if (x == u'/') x = u'\\';
@@ -305,13 +355,16 @@ TEST_F(Archives, PhotosTellesQuellesAllerRetour) {
   TExtracteurArchiveBaseComplete x(CheminU("neuf/bases"), nullptr, u"", u"", {FAA_Photos});
   x.Extraire(CheminU("out/Lycee.zip"));
   EXPECT_EQ(Arbre("neuf/" + Sous(GFEX_Photo)),
-            (std::map<std::string, std::string>{{"ELEVES/1.jpg", "photo 1"}, {"ELEVES/2.jpg", "photo 2"}}));
+            (std::map<std::string, std::string>{{"ELEVES/1.jpg", "photo 1"},
+                                                {"ELEVES/2.jpg", "photo 2"}}));
 }
 
 // A build killed at random points: the final name holds the previous
 // archive or a whole new one, never a part.
 TEST_F(Archives, ConstructionTueeLaissePrecedenteIntacte) {
-  for (int k = 0; k < 40; ++k) Ecrire("src/" + Sous(GFEX_DocumentJoint) + "/f" + std::to_string(k), std::string(20000, char('a' + k % 26)));
+  for (int k = 0; k < 40; ++k)
+    Ecrire("src/" + Sous(GFEX_DocumentJoint) + "/f" + std::to_string(k),
+           std::string(20000, char('a' + k % 26)));
   Ecrire("out/Lycee.zip", "precedente");
   std::mt19937 LAlea(1234);
   int LNouvelles = 0;
@@ -320,7 +373,8 @@ TEST_F(Archives, ConstructionTueeLaissePrecedenteIntacte) {
     ASSERT_GE(p, 0);
     if (p == 0) {
       try {
-        TConstructeurArchiveBaseComplete c(CheminU("src/bases/Lycee.kiv"), {FAA_DocumentsJoints}, 42);
+        TConstructeurArchiveBaseComplete c(CheminU("src/bases/Lycee.kiv"), {FAA_DocumentsJoints},
+                                           42);
         for (;;) c.LancerConstruction(CheminU("out/Lycee.zip"));
       } catch (...) {
       }
@@ -336,7 +390,8 @@ TEST_F(Archives, ConstructionTueeLaissePrecedenteIntacte) {
     TDecompresseurLibZip z;
     ASSERT_NO_THROW(z.Ouvrir(CheminU("out/Lycee.zip")));
     EXPECT_EQ(Entrees(z).back(), u"ContenuArchive.xml");
-    for (size_t i = 0; i < static_cast<size_t>(z.NombreEntrees()); ++i) EXPECT_NO_THROW(z.LireEntree(i));
+    for (size_t i = 0; i < static_cast<size_t>(z.NombreEntrees()); ++i)
+      EXPECT_NO_THROW(z.LireEntree(i));
   }
   RecordProperty("nouvelles", LNouvelles);
 }
