@@ -24,6 +24,7 @@
 #include "network/I_Serveur.h"
 #include "network/tests/ServeurNeutreEssai.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/files/GestionBaseDemarrageServeur.h"
 #include "school/interfaces/settings/ServiceSco_FichiersHebergement.h"
 #include "server/GestionBasesAnneesPrecedentes.h"
@@ -415,7 +416,7 @@ TEST_F(ServicesFichiersBase, UneBaseSansNoteNiAppreciationNEstPrepareeQueSansLeT
   TypeAppreciation a;
   Sco->XiAppreciation()->ValeursParDefaut(a);
   a.Intitule = u"Bon trimestre";
-  Sco->XiAppreciation()->CreerArticle(a);
+  TReferencesRequisesEssai().Creer(Sco->XiAppreciation(), a);
   EXPECT_NO_THROW(Hebergement()->FabriquerZipPreparationAnneeSuivanteEx(true, true));
   EXPECT_EQ(LAnnees->Declarations.size(), 2u);
 }
