@@ -87,31 +87,6 @@ bool LireFichierOptions(const std::string& AChemin, std::string& AOctets) {
   return r;
 }
 
-// Replaces AChemin by AOctets: a temporary file beside it, synced, renamed
-// over it, the folder synced. False with errno when a step fails; the old
-// file is then whole and the temporary file gone.
-bool RemplacerFichierOptions(const std::string& AChemin, const std::string& AOctets) {
-  ISystemeFichiers& LSysteme = SystemeFichiers();
-  const std::string LTemporaire = AChemin + ".~" + std::to_string(::getpid());
-  LSysteme.Supprimer(LTemporaire);
-  TDescripteurFichier fd(LSysteme.Ouvrir(LTemporaire, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-  if (!fd.Valide()) return false;
-  const auto LAbandonner = [&] {
-    const int e = errno;
-    fd.Fermer();
-    LSysteme.Supprimer(LTemporaire);
-    errno = e;
-    return false;
-  };
-  if (!EcrireTout(fd.Get(), AOctets.data(), AOctets.size())) return LAbandonner();
-  if (LSysteme.Synchroniser(fd.Get()) != 0) return LAbandonner();
-  if (fd.Fermer() != 0) return LAbandonner();
-  if (LSysteme.Renommer(LTemporaire, AChemin) != 0) return LAbandonner();
-  const size_t p = AChemin.find_last_of('/');
-  LSysteme.SynchroniserDossier(p == std::string::npos ? std::string(".") : AChemin.substr(0, p + 1));
-  return true;
-}
-
 // Line breaks and two spaces a level before each child element and before
 // the end of an element holding elements, as a reader of the file expects.
 void IndenterNoeudsOptions(TNoeudXML ANoeud, size_t ANiveau) {
@@ -311,8 +286,9 @@ bool TOptionsWrapper::ToFile() {
     TMemoryStream LFlux;
     EnregistrerDocumentXml(LDocument, LFlux);
     const std::string LOctets(reinterpret_cast<const char*>(LFlux.Memory()), static_cast<size_t>(LFlux.GetSize()));
-    if (RemplacerFichierOptions(VersUtf8(FichierSauvegarde()), LOctets)) return true;
-    LRaison = DepuisUtf8(std::strerror(errno));
+    const int LErreur = RemplacerFichier(VersUtf8(FichierSauvegarde()), 0644, LOctets);
+    if (LErreur == 0) return true;
+    LRaison = DepuisUtf8(std::strerror(LErreur));
   } catch (const Exception& e) {
     LRaison = e.Message();
   } catch (const std::exception& e) {

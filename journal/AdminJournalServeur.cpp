@@ -63,27 +63,9 @@ std::string TexteDocumentAJ(const pugi::xml_document& ADocument) {
   return o.str();
 }
 
-// Writes beside, synchronises, renames over, synchronises the folder: the
-// file is whole, old or new, whatever happens.
+// Replaced whole: the file is old or new, whatever happens.
 bool EcrireFichierAJ(const UString& ADossier, const UString& AFichier, const std::string& AContenu) {
-  if (!CreerDossierJournal(ADossier)) return false;
-  ISystemeFichiers& s = SystemeFichiers();
-  const std::string LFichier = VersUtf8(AFichier);
-  const std::string LTemp = LFichier + ".tmp";
-  {
-    TDescripteurFichier f(s.Ouvrir(LTemp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0640));
-    if (!f.Valide()) return false;
-    if (!EcrireTout(f.Get(), AContenu.data(), AContenu.size()) || s.Synchroniser(f.Get()) != 0) {
-      s.Supprimer(LTemp);
-      return false;
-    }
-  }
-  if (s.Renommer(LTemp, LFichier) != 0) {
-    s.Supprimer(LTemp);
-    return false;
-  }
-  s.SynchroniserDossier(VersUtf8(ADossier));
-  return true;
+  return CreerDossierJournal(ADossier) && RemplacerFichier(VersUtf8(AFichier), 0640, AContenu) == 0;
 }
 
 bool ExisteAJ(const UString& AChemin) {

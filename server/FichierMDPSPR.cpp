@@ -38,18 +38,6 @@ bool MdpsprCreerDossier(const std::string& ADossier) {
   return (s.st_mode & 0777) == 0700 || fs.ChangerMode(ADossier, 0700) == 0;
 }
 
-// A new file beside AFichier, 0600, never an existing one: its descriptor
-// and name, or -1.
-int MdpsprCreerTemporaire(const std::string& AFichier, std::string& ATemporaire) {
-  static uint32_t LCompteur = 0;
-  for (int i = 0; i < 16; ++i) {
-    ATemporaire = AFichier + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++LCompteur);
-    const int d = SystemeFichiers().Ouvrir(ATemporaire, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (d >= 0 || errno != EEXIST) return d;
-  }
-  return -1;
-}
-
 }  // namespace
 
 UString NomFichierMDPSPR(const TypeVersion& AVersion) {
@@ -75,15 +63,11 @@ void TFichierMDPSPRPourServiceNT::Ecrire(const TypeMotDePasseChiffre& AMotDePass
   const size_t LBarre = LFichier.rfind('/');
   if (LFichier.empty() || LBarre == std::string::npos || LBarre + 1 == LFichier.size()) return;
   if (!MdpsprCreerDossier(LFichier.substr(0, LBarre))) return;
-  std::string LTemporaire;
-  const int LFd = MdpsprCreerTemporaire(LFichier, LTemporaire);
-  if (LFd < 0) return;
   // 0600 whatever the umask.
-  bool LEcrit = fs.ChangerModeOuvert(LFd, 0600) == 0 &&
-                EcrireTout(LFd, AMotDePasse.FValeurChiffree.data(), AMotDePasse.FValeurChiffree.size()) &&
-                fs.Synchroniser(LFd) == 0;
-  LEcrit = fs.Fermer(LFd) == 0 && LEcrit;
-  if (!LEcrit || fs.Renommer(LTemporaire, LFichier) != 0) fs.Supprimer(LTemporaire);
+  RemplacerFichier(LFichier, 0600, [&](int d) {
+    return fs.ChangerModeOuvert(d, 0600) == 0 &&
+           EcrireTout(d, AMotDePasse.FValeurChiffree.data(), AMotDePasse.FValeurChiffree.size());
+  });
 }
 
 bool TFichierMDPSPRPourServiceNT::LireEtSupprimer(TypeMotDePasseChiffre& AMotDePasse) {

@@ -282,21 +282,11 @@ void TGestionBasesAnneesPrecedentes::EcrireListe() {
 
 void TGestionBasesAnneesPrecedentes::EcrireFichierBase(const UString& AChemin,
                                                        const std::vector<uint8_t>& AOctets) {
-  ISystemeFichiers& s = SystemeFichiers();
-  const std::string LCible = TPath::VersNatif(AChemin);
-  const std::string LTemporaire = LCible + ".ecriture";
-  auto LEchec = [&](int AErreur) {
-    s.Supprimer(LTemporaire);
-    throw Exception(Format(u"Ecriture impossible (%s) : %s", {AChemin, TexteErreurSysteme(AErreur)}));
-  };
-  {
-    TDescripteurFichier f(s.Ouvrir(LTemporaire, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0660));
-    if (!f.Valide()) LEchec(errno);
-    if (!EcrireTout(f.Get(), AOctets.data(), AOctets.size()) || s.Synchroniser(f.Get()) != 0) LEchec(errno);
-    if (f.Fermer() != 0) LEchec(errno);
-  }
-  if (s.Renommer(LTemporaire, LCible) != 0) LEchec(errno);
-  s.SynchroniserDossier(TPath::VersNatif(FDossier));
+  const int e = RemplacerFichier(
+      TPath::VersNatif(AChemin), 0660,
+      std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
+  if (e != 0)
+    throw Exception(Format(u"Ecriture impossible (%s) : %s", {AChemin, TexteErreurSysteme(e)}));
 }
 
 TArrayInfosBaseAnneePrecedente TGestionBasesAnneesPrecedentes::GetListeBases() {

@@ -63,27 +63,17 @@ void GfCopierFichier(const UString& AChemin, TStream& AFlux) {
   AFlux.WriteBuffer(LContenu.data(), static_cast<int64_t>(LContenu.size()));
 }
 
-// AFlux from its start into AChemin: a file beside, synced, renamed over it.
+// AFlux from its start replaces AChemin whole.
 void GfEcrireFichier(const UString& AChemin, TStream& AFlux) {
-  ISystemeFichiers& s = SystemeFichiers();
-  const std::string LCible = TPath::VersNatif(AChemin);
-  const std::string LTemporaire = LCible + ".reception";
-  auto LEchec = [&] {
-    const int e = errno;
-    s.Supprimer(LTemporaire);
-    throw Exception(Format(u"Ecriture impossible (%s) : %s", {AChemin, TexteErreurSysteme(e)}));
-  };
-  {
-    TDescripteurFichier f(s.Ouvrir(LTemporaire, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0660));
-    if (!f.Valide()) LEchec();
-    AFlux.SetPosition(0);
+  AFlux.SetPosition(0);
+  const int e = RemplacerFichier(TPath::VersNatif(AChemin), 0660, [&](int d) {
     uint8_t t[65536];
     for (int64_t n; (n = AFlux.Read(t, sizeof t)) > 0;)
-      if (!EcrireTout(f.Get(), t, static_cast<size_t>(n))) LEchec();
-    if (s.Synchroniser(f.Get()) != 0 || f.Fermer() != 0) LEchec();
-  }
-  if (s.Renommer(LTemporaire, LCible) != 0) LEchec();
-  s.SynchroniserDossier(TPath::VersNatif(TPath::ExtractFilePath(AChemin)));
+      if (!EcrireTout(d, t, static_cast<size_t>(n))) return false;
+    return true;
+  });
+  if (e != 0)
+    throw Exception(Format(u"Ecriture impossible (%s) : %s", {AChemin, TexteErreurSysteme(e)}));
 }
 
 TBaseXiSco* GfBasePubliee(UString* ANom = nullptr) {

@@ -274,36 +274,17 @@ class TServiceParametresExportICAL : public TServiceInvocable, public virtual IS
   TServiceParametresExportICAL(TListeProxiesServicesInvocables* AListe, uint32_t AAcces)
       : TServiceInvocable(AListe), FAcces(AAcces) {}
 
-  // Written beside under a new name (0600, exclusive), synced, then renamed
-  // over the file: a failed write leaves the previous content.
+  // Replaced whole (0600): a failed write leaves the previous content.
   void EcrireParametres(const TFluxSerialisable*& AStreamFichier) override {
     const UString LFichier = Fichier();
     const std::string LChemin = CheminSystemeServicesAS(LFichier);
     const std::string LDossier = LChemin.substr(0, LChemin.rfind('/'));
     if (!CreerDossiersServicesAS(LDossier)) throw Exception(Charger(RS_ErreurCreationRepertoire));
-    ISystemeFichiers& fs = SystemeFichiers();
-    std::string LTemporaire;
-    int d = -1;
-    for (int i = 0; i < 16 && d < 0; ++i) {
-      LTemporaire = LChemin + "." + VersUtf8(OctetsEnHexa16(NouveauGUID())).substr(0, 12);
-      d = fs.Ouvrir(LTemporaire, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-      if (d < 0 && errno != EEXIST) break;
-    }
-    if (d < 0) LeverErreurFichierServicesAS(LFichier, errno);
-    bool LEcrit = true;
-    if (AStreamFichier && !AStreamFichier->Octets().empty())
-      LEcrit = EcrireTout(d, AStreamFichier->Octets().data(), AStreamFichier->Octets().size());
-    if (LEcrit) LEcrit = fs.Synchroniser(d) == 0;
-    int LErreur = LEcrit ? 0 : errno;
-    fs.Fermer(d);
-    if (LEcrit && fs.Renommer(LTemporaire, LChemin) != 0) {
-      LErreur = errno;
-      LEcrit = false;
-    }
-    if (!LEcrit) {
-      fs.Supprimer(LTemporaire);
-      LeverErreurFichierServicesAS(LFichier, LErreur);
-    }
+    const std::vector<uint8_t> LVide;
+    const std::vector<uint8_t>& o = AStreamFichier ? AStreamFichier->Octets() : LVide;
+    const int e =
+        RemplacerFichier(LChemin, 0600, [&](int d) { return EcrireTout(d, o.data(), o.size()); });
+    if (e != 0) LeverErreurFichierServicesAS(LFichier, e);
   }
 
   void LireParametres(TFluxSerialisable*& AStreamFichier) override {

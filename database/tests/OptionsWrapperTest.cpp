@@ -400,11 +400,14 @@ TEST_F(OptionsWrapper, UneEcritureQuiEchoueLaisseLAncienFichierEntier) {
       EXPECT_EQ(LContenu, LNouveau) << LSysteme.DescriptionAppel(k);
     } else {
       ++LEchecs;
-      EXPECT_EQ(LContenu, LAncien) << LSysteme.DescriptionAppel(k);
+      // The folder's sync comes after the rename: the new content stands,
+      // not known to be durable, and the failure is reported.
+      const bool LDossier = LSysteme.DescriptionAppel(k).find(Chemin() + ")") != std::string::npos;
+      EXPECT_EQ(LContenu, LDossier ? LNouveau : LAncien) << LSysteme.DescriptionAppel(k);
     }
     std::error_code e;
     for (const auto& f : std::filesystem::directory_iterator(Chemin(), e))
-      EXPECT_EQ(f.path().filename().string().find(".~"), std::string::npos) << LSysteme.DescriptionAppel(k);
+      EXPECT_EQ(f.path().filename().string(), LFichier) << LSysteme.DescriptionAppel(k);
   }
   EXPECT_GE(LEchecs, 3);  // open, write, sync, rename
   ASSERT_EQ(LJournaux->Evenements.size(), size_t(LEchecs));

@@ -7,10 +7,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+
+#include "foundation/noyau/Guid.h"
 
 namespace tessaron {
 
@@ -306,6 +309,54 @@ bool LireFichierEntier(const std::string& AChemin, std::string& AContenu) {
       return false;
     }
   }
+}
+
+namespace {
+
+// AChemin's folder, "." for a bare name.
+std::string DossierDe(const std::string& AChemin) {
+  const size_t p = AChemin.find_last_of('/');
+  return p == std::string::npos ? std::string(".") : AChemin.substr(0, p == 0 ? 1 : p);
+}
+
+// A new file beside AChemin; -1 with errno when none can be made.
+int CreerFichierVoisin(const std::string& AChemin, mode_t AMode, std::string& AVoisin) {
+  for (int i = 0; i < 16; ++i) {
+    std::string LHexa;
+    for (char16_t c : NouveauGUID().VersTexte())
+      if (std::isxdigit(static_cast<unsigned char>(c))) LHexa += static_cast<char>(c);
+    AVoisin = AChemin + "." + LHexa.substr(0, 12);
+    const int d = SystemeFichiers().Ouvrir(
+        AVoisin, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, AMode);
+    if (d >= 0 || errno != EEXIST) return d;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+}  // namespace
+
+int RemplacerFichier(const std::string& AChemin, mode_t AMode,
+                     const std::function<bool(int)>& AEcrire) {
+  ISystemeFichiers& s = SystemeFichiers();
+  std::string LVoisin;
+  TDescripteurFichier f(CreerFichierVoisin(AChemin, AMode, LVoisin));
+  if (!f.Valide()) return errno;
+  const auto Abandonner = [&] {
+    const int e = errno != 0 ? errno : EIO;
+    f.Fermer();
+    s.Supprimer(LVoisin);
+    return e;
+  };
+  errno = 0;
+  if (!AEcrire(f.Get()) || s.Synchroniser(f.Get()) != 0 || f.Fermer() != 0) return Abandonner();
+  if (s.Renommer(LVoisin, AChemin) != 0) return Abandonner();
+  return s.SynchroniserDossier(DossierDe(AChemin)) == 0 ? 0 : errno;
+}
+
+int RemplacerFichier(const std::string& AChemin, mode_t AMode, std::string_view AOctets) {
+  return RemplacerFichier(AChemin, AMode,
+                          [&](int d) { return EcrireTout(d, AOctets.data(), AOctets.size()); });
 }
 
 }  // namespace tessaron

@@ -13,7 +13,9 @@
 #include <time.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessaron {
@@ -189,6 +191,17 @@ bool LireTout(int ADescripteur, void* ATampon, size_t ATaille);
 // (also the kernel's files under /proc, which tell no size): false with errno
 // set, and AContenu empty, when it cannot be opened or read.
 bool LireFichierEntier(const std::string& AChemin, std::string& AContenu);
+
+// Replaces the file AChemin by what AEcrire writes to a descriptor: a new
+// file beside it (created exclusively under an unpredictable name, AMode less
+// the umask, no link followed), synced and closed, renamed over AChemin, the
+// folder synced. 0, or the errno of the failed step (AEcrire answers false
+// with errno set to fail): AChemin is then as it was and the file beside it
+// gone, except when the folder's sync fails (the new content stands, not
+// known to be durable).
+int RemplacerFichier(const std::string& AChemin, mode_t AMode,
+                     const std::function<bool(int ADescripteur)>& AEcrire);
+int RemplacerFichier(const std::string& AChemin, mode_t AMode, std::string_view AOctets);
 
 // Closes a descriptor of the seam on leaving its scope.
 class TDescripteurFichier {

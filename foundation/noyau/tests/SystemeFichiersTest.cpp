@@ -527,6 +527,58 @@ TEST_F(SystemeFichiersTest, RemplacementParRenommageSurvitAChaquePanne) {
   }
 }
 
+// The shared replacement: at every fault the file is whole, old or new,
+// and a reported failure leaves nothing beside it (a power cut may).
+TEST_F(SystemeFichiersTest, RemplacerFichierSurvitAChaquePanneSansRienLaisser) {
+  for (const essai::TOptionsPannes LOptions :
+       {essai::TOptionsPannes{}, essai::TOptionsPannes{ENOSPC, true, true, true}}) {
+    SCOPED_TRACE(strerrorname_np(LOptions.Erreur));
+    ParcourirPannes(
+        FSysteme, [&] { Ecrire("base", "ancien"); },
+        [&] {
+          return RemplacerFichier(Chemin() + "/base", 0600, std::string_view("nouveau")) == 0;
+        },
+        [&](const TPanne& p, bool AReussi) {
+          if (AReussi || p.Aucune()) {
+            EXPECT_EQ(Lire("base"), "nouveau");
+          } else {
+            EXPECT_THAT(Lire("base"), AnyOf(Eq("ancien"), Eq("nouveau")));
+          }
+          if (!p.Coupure()) EXPECT_EQ(ArbreEssai().size(), 1u) << p.Texte();
+        },
+        LOptions);
+  }
+}
+
+TEST_F(SystemeFichiersTest, RemplacerFichierRendLErreurEtGardeLAncien) {
+  Ecrire("base", "ancien");
+  const std::string LBase = Chemin() + "/base";
+  // The writer's failure comes back as its errno.
+  EXPECT_EQ(RemplacerFichier(LBase, 0600,
+                             [](int d) {
+                               EcrireTout(d, "moitié", 6);
+                               errno = EPIPE;
+                               return false;
+                             }),
+            EPIPE);
+  EXPECT_EQ(ArbreEssai(), (std::map<std::string, std::string>{{"base", "ancien"}}));
+  // A folder that does not exist.
+  EXPECT_EQ(RemplacerFichier(Chemin() + "/absent/base", 0600, std::string_view("x")), ENOENT);
+  // The new file's mode, less the umask; a link at the name is replaced,
+  // not followed.
+  EXPECT_EQ(RemplacerFichier(LBase, 0640, std::string_view("nouveau")), 0);
+  struct stat e;
+  ASSERT_EQ(::stat(LBase.c_str(), &e), 0);
+  const mode_t LMasque = ::umask(0);
+  ::umask(LMasque);
+  EXPECT_EQ(e.st_mode & 0777, 0640 & ~LMasque);
+  Ecrire("cible", "intacte");
+  ASSERT_EQ(::symlink("cible", (Chemin() + "/lien").c_str()), 0);
+  EXPECT_EQ(RemplacerFichier(Chemin() + "/lien", 0600, std::string_view("remplacé")), 0);
+  EXPECT_EQ(ArbreEssai(), (std::map<std::string, std::string>{
+                              {"base", "nouveau"}, {"cible", "intacte"}, {"lien", "remplacé"}}));
+}
+
 TEST_F(SystemeFichiersTest, RemplacementFautifEstTrouve) {
   struct TCas {
     const char* Nom;
