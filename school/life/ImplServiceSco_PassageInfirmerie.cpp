@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "database/PorteeTransaction.h"
@@ -89,48 +90,55 @@ void DepublierSiConfidentiel(TAppelDeclare& a) {
   if (p.Confidentiel) p.PublicationWeb = false;
 }
 
-// --- Symptoms and acts of a visit.
+// --- Symptoms and acts of a visit: a link made when the visit has none
+// with that symptom (act), undone when it has one.
 
-void AjouterSymptomes(TAppelDeclare& a) {
-  TXiRelationSymptomeMedicalPassageInfirmerie* t =
-      a.Base->XiRelationSymptomeMedicalPassageInfirmerie();
-  IPtr<IServiceRelationSymptomeMedicalPassageInfirmerie> s =
-      ServiceRequis<IServiceRelationSymptomeMedicalPassageInfirmerie>(a.Base);
-  for (uint32_t n : Numeros(a, u"ANumerosSymptomes")) {
-    if (t->TrouverParPassageEtSymptome(a.Numero, n)) continue;
+// How a visit is linked to one kind of item: its link with an item (0 when
+// none), the link's creation and deletion.
+template <class TTable, class TService>
+struct TLiensPassage {
+  using TServiceLiens = TService;
+  TTable* (TBaseXiSco::*Table)() const;
+  uint32_t (TTable::*Trouver)(uint32_t APassage, uint32_t AItem);
+  void (TService::*Creer)(uint32_t APassage, uint32_t AItem, uint32_t& ANumeroCree);
+  void (TService::*Supprimer)(uint32_t ALien);
+  const char16_t* Parametre;
+};
+
+const TLiensPassage<TXiRelationSymptomeMedicalPassageInfirmerie,
+                    IServiceRelationSymptomeMedicalPassageInfirmerie>
+    KSymptomes{
+        &TBaseXiSco::XiRelationSymptomeMedicalPassageInfirmerie,
+        &TXiRelationSymptomeMedicalPassageInfirmerie::TrouverParPassageEtSymptome,
+        &IServiceRelationSymptomeMedicalPassageInfirmerie::CreerSymptomeMedicalPassageInfirmerie,
+        &IServiceRelationSymptomeMedicalPassageInfirmerie::
+            SupprimerSymptomeMedicalPassageInfirmerie,
+        u"ANumerosSymptomes"};
+const TLiensPassage<TXiRelationActeMedicalPassageInfirmerie,
+                    IServiceRelationActeMedicalPassageInfirmerie>
+    KActes{&TBaseXiSco::XiRelationActeMedicalPassageInfirmerie,
+           &TXiRelationActeMedicalPassageInfirmerie::TrouverParPassageEtActe,
+           &IServiceRelationActeMedicalPassageInfirmerie::CreerActeMedicalPassageInfirmerie,
+           &IServiceRelationActeMedicalPassageInfirmerie::SupprimerActeMedicalPassageInfirmerie,
+           u"ANumerosActes"};
+
+template <const auto& ALiens>
+void Lier(TAppelDeclare& a) {
+  auto* t = (a.Base->*ALiens.Table)();
+  auto s = ServiceRequis<typename std::remove_cvref_t<decltype(ALiens)>::TServiceLiens>(a.Base);
+  for (uint32_t n : Numeros(a, ALiens.Parametre)) {
+    if ((t->*ALiens.Trouver)(a.Numero, n)) continue;
     uint32_t LCree = 0;
-    s->CreerSymptomeMedicalPassageInfirmerie(a.Numero, n, LCree);
+    ((*s).*ALiens.Creer)(a.Numero, n, LCree);
   }
 }
 
-void SupprimerSymptomes(TAppelDeclare& a) {
-  TXiRelationSymptomeMedicalPassageInfirmerie* t =
-      a.Base->XiRelationSymptomeMedicalPassageInfirmerie();
-  IPtr<IServiceRelationSymptomeMedicalPassageInfirmerie> s =
-      ServiceRequis<IServiceRelationSymptomeMedicalPassageInfirmerie>(a.Base);
-  for (uint32_t n : Numeros(a, u"ANumerosSymptomes"))
-    if (const uint32_t r = t->TrouverParPassageEtSymptome(a.Numero, n))
-      s->SupprimerSymptomeMedicalPassageInfirmerie(r);
-}
-
-void AjouterActes(TAppelDeclare& a) {
-  TXiRelationActeMedicalPassageInfirmerie* t = a.Base->XiRelationActeMedicalPassageInfirmerie();
-  IPtr<IServiceRelationActeMedicalPassageInfirmerie> s =
-      ServiceRequis<IServiceRelationActeMedicalPassageInfirmerie>(a.Base);
-  for (uint32_t n : Numeros(a, u"ANumerosActes")) {
-    if (t->TrouverParPassageEtActe(a.Numero, n)) continue;
-    uint32_t LCree = 0;
-    s->CreerActeMedicalPassageInfirmerie(a.Numero, n, LCree);
-  }
-}
-
-void SupprimerActes(TAppelDeclare& a) {
-  TXiRelationActeMedicalPassageInfirmerie* t = a.Base->XiRelationActeMedicalPassageInfirmerie();
-  IPtr<IServiceRelationActeMedicalPassageInfirmerie> s =
-      ServiceRequis<IServiceRelationActeMedicalPassageInfirmerie>(a.Base);
-  for (uint32_t n : Numeros(a, u"ANumerosActes"))
-    if (const uint32_t r = t->TrouverParPassageEtActe(a.Numero, n))
-      s->SupprimerActeMedicalPassageInfirmerie(r);
+template <const auto& ALiens>
+void Delier(TAppelDeclare& a) {
+  auto* t = (a.Base->*ALiens.Table)();
+  auto s = ServiceRequis<typename std::remove_cvref_t<decltype(ALiens)>::TServiceLiens>(a.Base);
+  for (uint32_t n : Numeros(a, ALiens.Parametre))
+    if (const uint32_t r = (t->*ALiens.Trouver)(a.Numero, n)) ((*s).*ALiens.Supprimer)(r);
 }
 
 // --- Deletion: the symptoms, the acts and the dossier elements that refer
@@ -352,10 +360,10 @@ const TDeclarationService& DeclarationServicePassageInfirmerie() {
                      Champ(u"ModifierAccompagnateur", u"NumeroAccompagnateur"),
                      Champ(u"ModifierCommentaire", u"Commentaire"),
                      Champ(u"ModifierHorsCours", u"HorsCours"),
-                     Propre(u"AjouterSymptomesMedicaux", &AjouterSymptomes),
-                     Propre(u"SupprimerSymptomesMedicaux", &SupprimerSymptomes),
-                     Propre(u"AjouterActesMedicaux", &AjouterActes),
-                     Propre(u"SupprimerActesMedicaux", &SupprimerActes),
+                     Propre(u"AjouterSymptomesMedicaux", &Lier<KSymptomes>),
+                     Propre(u"SupprimerSymptomesMedicaux", &Delier<KSymptomes>),
+                     Propre(u"AjouterActesMedicaux", &Lier<KActes>),
+                     Propre(u"SupprimerActesMedicaux", &Delier<KActes>),
                      Champ(u"ModifierTypeIntervention", u"NumeroTypeIntervention"),
                      Champ(u"ModifierIssueIntervention", u"NumeroIssueIntervention"),
                      {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &AvantSuppression},
