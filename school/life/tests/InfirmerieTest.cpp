@@ -203,6 +203,14 @@ TEST_F(InfirmerieTest, LeRetraitLEmportePourUneSelection) {
   EXPECT_EQ(F.Passages(b), std::vector<std::string>{"2-5"});
 }
 
+// A pupil that fails undoes the entry for the pupils before it.
+TEST_F(InfirmerieTest, LaSaisieEstToutOuRien) {
+  const uint32_t a = F.Eleves[0];
+  EXPECT_THROW(F.S()->GererSaisiePourLesEleves(std::vector<uint32_t>{a, 99999}, F.Pl(2), 0),
+               EExceptionArticleInexistant);
+  EXPECT_TRUE(F.Passages(a).empty());
+}
+
 TEST_F(InfirmerieTest, UnPassageConfidentielNestJamaisPublie) {
   const uint32_t v = F.Passage(F.Eleves[0], 2, 3);
   F.S()->ModifierPublicationWeb(v, true);
