@@ -336,14 +336,18 @@ void TActionPLACreationRelationsPassageInfirmerie::Executer(uint32_t ANumeroArti
   motifs_personnels::LierAuPassage(
       FBaseXiSco->XiActeMedical(), FIdentActeMedical, LPassages, ANumeroArticle, AErreur,
       [&](uint32_t n) {
-        if (auto s = ServiceRecense<IServiceRelationActeMedicalPassageInfirmerie>(FBaseXiSco))
-          s->CreerActeMedicalPassageInfirmerie(ANumeroArticle, n);
+        if (auto s = ServiceRecense<IServiceRelationActeMedicalPassageInfirmerie>(FBaseXiSco)) {
+          uint32_t LCree = 0;
+          s->CreerActeMedicalPassageInfirmerie(ANumeroArticle, n, LCree);
+        }
       });
   motifs_personnels::LierAuPassage(
       FBaseXiSco->XiSymptomeMedical(), FIdentSymptomeMedical, LPassages, ANumeroArticle, AErreur,
       [&](uint32_t n) {
-        if (auto s = ServiceRecense<IServiceRelationSymptomeMedicalPassageInfirmerie>(FBaseXiSco))
-          s->CreerSymptomeMedicalPassageInfirmerie(ANumeroArticle, n);
+        if (auto s = ServiceRecense<IServiceRelationSymptomeMedicalPassageInfirmerie>(FBaseXiSco)) {
+          uint32_t LCree = 0;
+          s->CreerSymptomeMedicalPassageInfirmerie(ANumeroArticle, n, LCree);
+        }
       });
 }
 

@@ -26,7 +26,7 @@ using namespace essai;
 // The services of the tests: each call noted; creations go to the table.
 class TServicesEssai : public TObjetInterfacable,
                        public virtual IServiceFonctionPersonnel,
-                       public virtual IServiceInfoMedicale,
+                       public TNonApplicable_IServiceInfoMedicale,
                        public TNonApplicable_IServiceFichierExterne {
  public:
   TS_CLASSE(TServicesEssai, TObjetInterfacable)

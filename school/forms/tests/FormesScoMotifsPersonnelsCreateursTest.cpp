@@ -26,12 +26,13 @@ using namespace essai;
 
 // The services of the tests: each call noted, a call to the label Echec
 // raises.
-class TServicesCreateursEssai : public TObjetInterfacable,
-                                public TNonApplicable_IServiceObjetDossier,
-                                public virtual IServiceCreationPersonnel,
-                                public virtual IServicePassageInfirmerie,
-                                public virtual IServiceRelationActeMedicalPassageInfirmerie,
-                                public virtual IServiceRelationSymptomeMedicalPassageInfirmerie {
+class TServicesCreateursEssai
+    : public TObjetInterfacable,
+      public TNonApplicable_IServiceObjetDossier,
+      public virtual IServiceCreationPersonnel,
+      public TNonApplicable_IServicePassageInfirmerie,
+      public TNonApplicable_IServiceRelationActeMedicalPassageInfirmerie,
+      public TNonApplicable_IServiceRelationSymptomeMedicalPassageInfirmerie {
  public:
   TS_CLASSE(TServicesCreateursEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceObjetDossier, IServiceCreationPersonnel, IServicePassageInfirmerie,
@@ -71,10 +72,10 @@ class TServicesCreateursEssai : public TObjetInterfacable,
   void ModifierTypeIntervention(uint32_t p, uint32_t t) override {
     Noter("Type " + std::to_string(p) + " " + std::to_string(t), u"");
   }
-  void CreerActeMedicalPassageInfirmerie(uint32_t p, uint32_t a) override {
+  void CreerActeMedicalPassageInfirmerie(uint32_t p, uint32_t a, uint32_t&) override {
     Noter("Acte " + std::to_string(p) + " " + std::to_string(a), u"");
   }
-  void CreerSymptomeMedicalPassageInfirmerie(uint32_t p, uint32_t a) override {
+  void CreerSymptomeMedicalPassageInfirmerie(uint32_t p, uint32_t a, uint32_t&) override {
     Noter("Symptome " + std::to_string(p) + " " + std::to_string(a), u"");
   }
 

@@ -1,7 +1,8 @@
-// A canary pupil (a name, a birth date, contact details no other test
-// uses) taken through the failures of the pupils' and contact details'
-// services: its personal data reach no exception text, no journal line and
-// no dump of the rows.
+// A canary pupil (a name, a birth date, contact details, an infirmary visit
+// and a medical record no other test uses) taken through the failures of
+// the pupils', contact details' and infirmary services: its personal and
+// health data reach no exception text, no journal line and no dump of the
+// rows.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,9 +14,13 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/JournauxEvenements.h"
+#include "school/interfaces/life/ServiceSco_DossierMedical.h"
+#include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/life/tests/EleveEssai.h"
 #include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/life/TableSco_DossierMedical.h"
+#include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/people/TableSco_Coordonnees.h"
 
 namespace tessaron {
@@ -27,8 +32,9 @@ TEST(Canari, AucuneDonneePersonnelleDansLesTextes) {
   IPtr<essai::TJournauxTransEssai> LJournaux = Nouveau<essai::TJournauxTransEssai>();
   TInscriptionExtensions LInscription(IJournauxEvenements::IID, LJournaux);
   TVieScolaireEssai E;
-  const std::vector<UString> KCanari = {u"Xqzwyvk",          u"Brunehaut",  u"31415",
-                                        u"Ruelle du Canari", u"0699887766", u"canari@exemple.fr"};
+  const std::vector<UString> KCanari = {
+      u"Xqzwyvk",    u"Brunehaut",         u"31415",         u"Ruelle du Canari",
+      u"0699887766", u"canari@exemple.fr", u"Canari tousse", u"Canari asthmatique"};
   const uint32_t n = E.Creer(u"Xqzwyvk", u"Brunehaut", 31415.5);
   TypeCoordonnees c;
   E.Base->XiCoordonnees()->ValeursParDefaut(c);
@@ -79,6 +85,47 @@ TEST(Canari, AucuneDonneePersonnelleDansLesTextes) {
         &E.Base->XiCoordonnees()->Article(k), v);
     LTextes.push_back(v);
   }
+  // A visit and a medical record: the same visit again, the record's
+  // comment, their dumps; no journal line.
+  TypePassageInfirmerie p;
+  E.Base->XiPassageInfirmerie()->ValeursParDefaut(p);
+  p.NumeroEleve = n;
+  p.HeureDepart = 45000.5;
+  p.HeureRetour = 45000.6;
+  p.Commentaire = u"Canari tousse";
+  uint32_t v = 0;
+  E.Service<IServicePassageInfirmerie>()->CreerSurModele(p, v);
+  Echec([&] {
+    uint32_t LDouble = 0;
+    E.Service<IServicePassageInfirmerie>()->CreerSurModele(p, LDouble);
+  });
+  Echec([&] { E.Service<IServicePassageInfirmerie>()->ModifierAccompagnateur(v, 99999); });
+  uint32_t d = 0;
+  E.Service<IServiceDossierMedical>()->Creer(u"", d);
+  E.Service<IServiceDossierMedical>()->ModifierCommentaire(d, u"Canari asthmatique");
+  E.Eleves()->ModifierDossierMedical(n, d);
+  Echec([&] {
+    E.Service<IServiceDossierMedical>()->ModifierCommentaire(d + 1000, u"Canari asthmatique");
+  });
+  E.Service<IServiceDossierMedical>()->Supprimer(d);
+  E.Service<IServicePassageInfirmerie>()->Supprimer(v);
+  EXPECT_EQ(LJournaux->Lignes.size(), 1u);
+  {
+    UString t;
+    E.Base->XiPassageInfirmerie()
+        ->GetInfosChamps()
+        .GetInfoChamp(u"Commentaire")
+        ->StrContenuChamp(&p, t);
+    LTextes.push_back(t);
+    TypeDossierMedical m;
+    m.Commentaire = u"Canari asthmatique";
+    E.Base->XiDossierMedical()
+        ->GetInfosChamps()
+        .GetInfoChamp(u"Commentaire")
+        ->StrContenuChamp(&m, t);
+    LTextes.push_back(t);
+  }
+  LTextes.insert(LTextes.end(), LJournaux->Lignes.begin() + 1, LJournaux->Lignes.end());
   for (const UString& t : LTextes)
     for (const UString& x : KCanari) EXPECT_EQ(t.find(x), UString::npos) << VersUtf8(t);
 }

@@ -12,6 +12,7 @@
 #include "school/model/life/TableSco_AbsenceRepas.h"
 #include "school/model/life/TableSco_ControleDemiPension.h"
 #include "school/model/life/TableSco_Dispense.h"
+#include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/life/TableSco_LettreType.h"
@@ -20,6 +21,7 @@
 #include "school/model/life/TableSco_RegimeSortie.h"
 #include "school/model/life/TableSco_SMSType.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
+#include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/people/TableSco_Professeur.h"
@@ -311,6 +313,62 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          m.Dispense = AVariante != 0;
          m.ADispositionParents = AVariante != 0;
          if (AVariante) ModelesDeMessages(b, LRefs, m.NumeroLettreType, m.NumeroSMSType);
+       }},
+      {u"TServiceActeMedical",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeActeMedical*>(ARecord)->Libelle = AVariante ? u"Pansement" : u"Glace";
+       }},
+      {u"TServiceDossierMedical",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& d = *static_cast<TypeDossierMedical*>(ARecord);
+         const bool v = AVariante != 0;
+         d.NomMedecin = v ? u"Dr B" : u"Dr A";
+         d.TelephoneMedecin = v ? u"0102" : u"0304";
+         d.HospitatlisationAutorise = v;
+         d.Commentaire = v ? u"suivi" : u"";
+         d.CommentaireParent = v ? u"rien" : u"";
+         d.Confidentiel = v;
+       }},
+      {u"TServiceInfoMedicale",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& i = *static_cast<TypeInfoMedicale*>(ARecord);
+         i.TypeInfo = AVariante ? IFM_Allergie : IFM_Vaccination;
+         i.Libelle = AVariante ? u"Kiwi" : u"Rage";
+         i.Alimentaire = AVariante != 0;
+         i.OrigineCreation = AVariante ? OCIFM_Pre_Allergene_Soja : OCIFM_Utilisateur;
+       }},
+      {u"TServiceIssueInterventionInfirmerie",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         // Users' outcomes: the service makes no other.
+         static_cast<TypeIssueInterventionInfirmerie*>(ARecord)->Libelle =
+             AVariante ? u"Repos" : u"Appel";
+       }},
+      {u"TServicePassageInfirmerie",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A pupil, a companion, a kind and an outcome of their own; not
+         // confidential, so that either may be published.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeEleve e;
+         b->XiEleve()->ValeursParDefaut(e);
+         e.Nom = u"Passage " + LSuffixe;
+         TypeTypeInterventionInfirmerie t;
+         b->XiTypeInterventionInfirmerie()->ValeursParDefaut(t);
+         t.Libelle = u"Type " + LSuffixe;
+         TypeIssueInterventionInfirmerie i;
+         b->XiIssueInterventionInfirmerie()->ValeursParDefaut(i);
+         i.Libelle = u"Issue " + LSuffixe;
+         auto& p = *static_cast<TypePassageInfirmerie*>(ARecord);
+         const bool v = AVariante != 0;
+         p.NumeroEleve = LRefs.Creer(b->XiEleve(), e);
+         p.HeureDepart = v ? 45000.5 : 45000.25;
+         p.HeureRetour = v ? 45000.75 : 45000.3;
+         e.Nom = u"Compagnon " + LSuffixe;
+         p.NumeroAccompagnateur = v ? LRefs.Creer(b->XiEleve(), e) : 0;
+         p.Commentaire = v ? u"chute" : u"";
+         p.HorsCours = p.CommentaireConfidentiel = p.PublicationWeb = v;
+         p.NumeroTypeIntervention = v ? LRefs.Creer(b->XiTypeInterventionInfirmerie(), t) : 0;
+         p.NumeroIssueIntervention = v ? LRefs.Creer(b->XiIssueInterventionInfirmerie(), i) : 0;
        }},
       {u"TServiceRegimeSortie",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {

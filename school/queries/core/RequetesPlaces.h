@@ -82,6 +82,11 @@ class TRequetesPlaces : public TRequetesXi {
   bool EstPlaceTravaillee(int32_t APlaceAbsolue, bool AExclureFeries) const;
   TypeDemiJournee DemiJourneeDePlaceAbsolue(int32_t APlaceAbsolue) const;
   TypeDemiJournee DemiJourneeDePlace(uint32_t APlace) const;
+  // The place's rank within its day is at or after the first afternoon
+  // place for absences.
+  bool EstPlaceApresMidi(int32_t APlaceAbsolue) const {
+    return DemiJourneeDePlaceAbsolue(APlaceAbsolue) == TypeDemiJournee::ApresMidi;
+  }
   // False on a day that is not worked (holidays not considered).
   bool EstPlaceAbsolueEnDemiJourneeLibre(int32_t APlaceAbsolue) const;
   bool EstPlaceSemaineEnDemiJourneeLibre(uint32_t APlace) const;

@@ -9,8 +9,12 @@
 #include "school/frame/tests/HarnaisServicesDeclares.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_InfoMedicale.h"
+#include "school/model/life/TableSco_RelationDossierInfoMedical.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Matiere.h"
@@ -25,6 +29,20 @@ namespace services_declares_test {
 namespace {
 
 using harnais_services_declares::TRemplir;
+
+// A visit of a pupil of its own.
+uint32_t PassageEssai(TBaseXiSco* b, TReferencesRequisesEssai& ARefs) {
+  static int LRang = 0;
+  TypeEleve e;
+  b->XiEleve()->ValeursParDefaut(e);
+  e.Nom = u"Infirmerie " + U(std::to_string(++LRang));
+  TypePassageInfirmerie p;
+  b->XiPassageInfirmerie()->ValeursParDefaut(p);
+  p.NumeroEleve = ARefs.Creer(b->XiEleve(), e);
+  p.HeureDepart = 45000.5;
+  p.HeureRetour = 45000.6;
+  return ARefs.Creer(b->XiPassageInfirmerie(), p);
+}
 
 // The cases, by the service's name.
 const std::map<UString, TRemplir>& Cas() {
@@ -116,6 +134,43 @@ const std::map<UString, TRemplir>& Cas() {
          r.NumeroEleve = LRefs.Creer(b->XiEleve(), e);
          r.DateDebut = AVariante ? 45000.0 : 44000.0;
          r.DateFin = AVariante ? 45100.0 : CDateSansFin;
+       }},
+      {u"TServiceRelationActeMedicalPassageInfirmerie",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         static int LRang = 0;
+         TypeActeMedical a;
+         b->XiActeMedical()->ValeursParDefaut(a);
+         a.Libelle = u"Acte " + U(std::to_string(++LRang));
+         auto& r = *static_cast<TypeRelationActeMedicalPassageInfirmerie*>(ARecord);
+         r.NumeroPassageInfirmerie = PassageEssai(b, LRefs);
+         r.NumeroActeMedical = LRefs.Creer(b->XiActeMedical(), a);
+       }},
+      {u"TServiceRelationSymptomeMedicalPassageInfirmerie",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         static int LRang = 0;
+         TypeSymptomeMedical m;
+         b->XiSymptomeMedical()->ValeursParDefaut(m);
+         m.Libelle = u"Symptôme " + U(std::to_string(++LRang));
+         auto& r = *static_cast<TypeRelationSymptomeMedicalPassageInfirmerie*>(ARecord);
+         r.NumeroPassageInfirmerie = PassageEssai(b, LRefs);
+         r.NumeroSymptomeMedical = LRefs.Creer(b->XiSymptomeMedical(), m);
+       }},
+      {u"TServiceRelationDossierInfoMedical",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A record and an information of their own.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeDossierMedical d;
+         b->XiDossierMedical()->ValeursParDefaut(d);
+         d.NomMedecin = u"Dr " + LSuffixe;
+         TypeInfoMedicale i;
+         b->XiInfoMedicale()->ValeursParDefaut(i);
+         i.Libelle = u"Info " + LSuffixe;
+         auto& r = *static_cast<TypeRelationDossierInfoMedical*>(ARecord);
+         r.NumeroDossierMedical = LRefs.Creer(b->XiDossierMedical(), d);
+         r.NumeroInfoMedicale = LRefs.Creer(b->XiInfoMedicale(), i);
+         r.DateRappel = AVariante ? 45100.0 : 45000.0;
+         r.Confidentiel = AVariante != 0;
        }},
       {u"TServiceRelationAbsenceRessourceProf",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {

@@ -33,6 +33,8 @@
 #include "school/files/NetBaseClientServeurSco.h"
 #include "school/files/NetBaseSco.h"
 #include "school/interfaces/grading/ServiceSco_RelationConseilCoursMaintenu.h"
+#include "school/interfaces/life/ServiceSco_IssueInterventionInfirmerie.h"
+#include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_Rencontre.h"
 #include "school/interfaces/settings/ServiceSco_ParametresCalculateur.h"
 #include "school/interfaces/structure/ServiceSco_Alternance.h"
@@ -671,6 +673,32 @@ TEST_F(InstanciateurBaseServeur, ServicesDeCoursDeLaBaseServie) {
   ASSERT_EQ(LCrees.size(), 2u);
   EXPECT_EQ(TCustomXi::NbArticles(b->XiCours()), LAvant + 2);
   for (uint32_t c : LCrees) EXPECT_EQ(b->XiCours()->Article(c).Duree, 2u);
+}
+
+// A new base's infirmary: its three fixed outcomes, which the outcomes'
+// service neither renames nor deletes, and the visits' grid entry served.
+TEST_F(InstanciateurBaseServeur, InfirmerieDeLaBaseServie) {
+  TNetBase* n = CreerBaseFichier("base.kiv");
+  TBaseXiSco* b = Sco();
+  TXiIssueInterventionInfirmerie* t = b->XiIssueInterventionInfirmerie();
+  IPtr<IServiceIssueInterventionInfirmerie> s =
+      n->GetListeProxies()->GetService<IServiceIssueInterventionInfirmerie>();
+  ASSERT_TRUE(s);
+  for (TypeOrigineCreationIssueInterventionInfirmerie o :
+       {OCIII_Pre_RetourEnClasse, OCIII_Pre_Hospitalisation, OCIII_Pre_RetourDomicile}) {
+    SCOPED_TRACE(int(o));
+    uint32_t LIssue = 0;
+    for (uint32_t i : t->GetNumerosArticles())
+      if (t->Article(i).OrigineCreation == o) LIssue = i;
+    ASSERT_NE(LIssue, 0u);
+    EXPECT_ANY_THROW(s->ModifierLibelle(LIssue, u"Autre"));
+    EXPECT_ANY_THROW(s->Supprimer(LIssue));
+  }
+  IPtr<IServicePassageInfirmerie> p = n->GetListeProxies()->GetService<IServicePassageInfirmerie>();
+  ASSERT_TRUE(p);
+  // No pupil: nothing to treat, nothing written.
+  p->GererSaisiePourLesEleves({}, 0, 0);
+  EXPECT_EQ(TCustomXi::NbArticles(b->XiPassageInfirmerie()), 0);
 }
 
 // Saved under another name, the base's new path goes first.

@@ -1,0 +1,184 @@
+// The service of the informations of the pupils' medical records: single
+// links with their reminder date and confidentiality, the confidentiality
+// of every item of a pupil, the creation of a record's items from an array,
+// and the edit of a pupil's items by removals then additions, which first
+// gives a pupil without a record a new one (empty doctor's name). Under
+// OOT_AnnulerSiErreur a failing item undoes the whole edit, the new record
+// included; under the other policies the failures are not reported.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "database/PorteeTransaction.h"
+#include "database/ServiceBaseXi.h"
+#include "foundation/objets/ObjetInterfacable.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/ServicesAssociation.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/life/ServiceSco_DossierMedical.h"
+#include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/life/ServiceSco_RelationDossierInfoMedical.h"
+#include "school/model/life/TableSco_DossierMedical.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_InfoMedicale.h"
+#include "school/model/life/TableSco_RelationDossierInfoMedical.h"
+#include "service/base/ResultatBase.h"
+
+namespace tessaron {
+
+namespace relation_dossier_info_medical {
+
+TXiClientServeur_* Relations(TBaseXiSco* b) {
+  return b->XiRelationDossierInfoMedical();
+}
+TXiClientServeur_* Dossiers(TBaseXiSco* b) {
+  return b->XiDossierMedical();
+}
+TXiClientServeur_* Infos(TBaseXiSco* b) {
+  return b->XiInfoMedicale();
+}
+TXiClientServeur_* Eleves(TBaseXiSco* b) {
+  return b->XiEleve();
+}
+
+IPtr<IServiceRelationDossierInfoMedical> Service(TBaseXiSco* B) {
+  return ServiceRequis<IServiceRelationDossierInfoMedical>(B);
+}
+
+class TMethodesRelationDossierInfoMedical
+    : public TObjetInterfacable,
+      public TNonApplicable_IServiceRelationDossierInfoMedical {
+ public:
+  TS_CLASSE(TMethodesRelationDossierInfoMedical, TObjetInterfacable)
+  TS_INTERFACES(IServiceRelationDossierInfoMedical)
+  explicit TMethodesRelationDossierInfoMedical(TBaseXiSco* ABase)
+      : TObjetInterfacable(true), B(ABase) {}
+
+  void ModifierConfidentialiteDesInfosMedicalesDeLEleve(uint32_t ANumeroEleve,
+                                                        bool AConfidentiel) override;
+  IPtr<IResultat> CreerTableau(uint32_t ANumeroDossierMedical,
+                               std::span<const uint32_t> ATableauInfoMedicale,
+                               const TypeOptionOperationTableau& AOption) override;
+  void ModifierInfosMedicalesDeLEleve(uint32_t ANumeroEleve, std::span<const uint32_t> AAjouter,
+                                      std::span<const uint32_t> AEnlever,
+                                      const TypeOptionOperationTableau& AOption) override;
+
+ private:
+  uint32_t DossierDeLEleve(uint32_t AEleve) const {
+    TCustomXi::VerifierArticleExiste(B->XiEleve(), AEleve, false);
+    return B->XiEleve()->Article(AEleve).NumeroDossierMedical;
+  }
+  uint32_t DonnerDossier(uint32_t AEleve);
+  void EnleverInfos(uint32_t ADossier, std::span<const uint32_t> AInfos,
+                    TypeOptionOperationTableau AOption);
+
+  TBaseXiSco* B;
+};
+
+void TMethodesRelationDossierInfoMedical::ModifierConfidentialiteDesInfosMedicalesDeLEleve(
+    uint32_t ANumeroEleve, bool AConfidentiel) {
+  TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+  const uint32_t d = DossierDeLEleve(ANumeroEleve);
+  if (d != 0)
+    for (uint32_t r : B->XiRelationDossierInfoMedical()->ListerParDossier(d))
+      Service(B)->ModifierConfidentialite(r, AConfidentiel);
+  LPortee.Valider();
+}
+
+// The record checked first: a missing one ends the call before any row.
+IPtr<IResultat> TMethodesRelationDossierInfoMedical::CreerTableau(
+    uint32_t ANumeroDossierMedical, std::span<const uint32_t> ATableauInfoMedicale,
+    const TypeOptionOperationTableau& AOption) {
+  TCustomXi::VerifierArticleExiste(B->XiDossierMedical(), ANumeroDossierMedical, false);
+  TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+  IPtr<IResultat> r =
+      ExecuterSurTableau(CreerResultatCreationTableauPartielle(0), B->XiInfoMedicale(),
+                         ATableauInfoMedicale, AOption, [&](uint32_t i) {
+                           TPorteeTransaction LElement(B, 0, TypeRepliTransaction::Tables);
+                           uint32_t LCree = 0;
+                           Service(B)->Creer(ANumeroDossierMedical, i, LCree);
+                           LElement.Valider();
+                         });
+  LPortee.Valider();
+  return r;
+}
+
+uint32_t TMethodesRelationDossierInfoMedical::DonnerDossier(uint32_t AEleve) {
+  if (const uint32_t d = DossierDeLEleve(AEleve)) return d;
+  uint32_t d = 0;
+  ServiceRequis<IServiceDossierMedical>(B)->Creer(UString(), d);
+  ServiceRequis<IServiceEleve>(B)->ModifierDossierMedical(AEleve, d);
+  return d;
+}
+
+// An information the record does not hold is passed over.
+void TMethodesRelationDossierInfoMedical::EnleverInfos(uint32_t ADossier,
+                                                       std::span<const uint32_t> AInfos,
+                                                       TypeOptionOperationTableau AOption) {
+  TXiRelationDossierInfoMedical* t = B->XiRelationDossierInfoMedical();
+  ExecuterSurTableau(CreerResultatCreationTableauPartielle(0), B->XiInfoMedicale(), AInfos, AOption,
+                     [&](uint32_t i) {
+                       TPorteeTransaction LElement(B, 0, TypeRepliTransaction::Tables);
+                       if (const uint32_t r = t->TrouverParDossierEtInfo(ADossier, i))
+                         Service(B)->Supprimer(r);
+                       LElement.Valider();
+                     });
+}
+
+void TMethodesRelationDossierInfoMedical::ModifierInfosMedicalesDeLEleve(
+    uint32_t ANumeroEleve, std::span<const uint32_t> AAjouter, std::span<const uint32_t> AEnlever,
+    const TypeOptionOperationTableau& AOption) {
+  TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+  const uint32_t d = DonnerDossier(ANumeroEleve);
+  EnleverInfos(d, AEnlever, AOption);
+  CreerTableau(d, AAjouter, AOption);
+  LPortee.Valider();
+}
+
+}  // namespace relation_dossier_info_medical
+
+const TDeclarationService& DeclarationServiceRelationDossierInfoMedical() {
+  using enum TypeOperationDeclaree;
+  using enum TypeControleLien;
+  using namespace relation_dossier_info_medical;
+  static const TDeclarationService d{
+      .Nom = u"TServiceRelationDossierInfoMedical",
+      .Interface = IServiceRelationDossierInfoMedical::IID,
+      .Table = &Relations,
+      .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
+                     {.Methode = u"Creer", .Genre = Creation},
+                     {.Methode = u"ModifierDateRappel",
+                      .Genre = Modification,
+                      .ControlerParDefaut = false},
+                     {.Methode = u"ModifierConfidentialite",
+                      .Genre = Modification,
+                      .Champ = u"Confidentiel",
+                      .ControlerParDefaut = false},
+                     {.Methode = u"Supprimer", .Genre = Suppression, .ControlerParDefaut = false},
+                     {.Methode = u"SupprimerTableau",
+                      .Genre = Suppression,
+                      .Tableau = true,
+                      .ControlerParDefaut = false}},
+      .Liens = {{.Methode = u"CreerSurModele",
+                 .Parametre = u"ARelationDossierInfoMedical",
+                 .Table = &Relations,
+                 .Enregistrement = true},
+                {u"Creer", u"ANumeroDossierMedical", &Dossiers, Existant},
+                {u"Creer", u"ANumeroInfoMedicale", &Infos, Existant},
+                {u"CreerTableau", u"ANumeroDossierMedical", &Dossiers},
+                {u"CreerTableau", u"ATableauInfoMedicale.Elements", &Infos},
+                {u"ModifierConfidentialiteDesInfosMedicalesDeLEleve", u"ANumeroEleve", &Eleves},
+                {u"ModifierInfosMedicalesDeLEleve", u"ANumeroEleve", &Eleves},
+                {u"ModifierInfosMedicalesDeLEleve", u"ATableauInfosMedicalesAAjouter.Elements",
+                 &Infos},
+                {u"ModifierInfosMedicalesDeLEleve", u"ATableauInfosMedicalesAEnlever.Elements",
+                 &Infos}},
+      .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
+        return Nouveau<TMethodesRelationDossierInfoMedical>(b);
+      },
+  };
+  return d;
+}
+TS_DECLARER_SERVICE(DeclarationServiceRelationDossierInfoMedical);
+
+}  // namespace tessaron
