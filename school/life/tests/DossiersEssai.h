@@ -43,7 +43,7 @@ void SupprimerLignes(T* ATable, std::span<const uint32_t> ANumeros) {
   for (uint32_t n : ANumeros) ATable->Supprimer(n);
 }
 
-class TPunitionsEssai : public TDouble, public virtual IServicePunition {
+class TPunitionsEssai : public TDouble, public TNonApplicable_IServicePunition {
  public:
   TS_CLASSE(TPunitionsEssai, TDouble)
   TS_INTERFACES(IServicePunition)
@@ -121,7 +121,8 @@ class TReportsPunitionEssai : public TDouble, public TNonApplicable_IServiceRepo
   }
 };
 
-class TProgrammationsPunitionEssai : public TDouble, public virtual IServiceProgrammationPunition {
+class TProgrammationsPunitionEssai : public TDouble,
+                                     public TNonApplicable_IServiceProgrammationPunition {
  public:
   TS_CLASSE(TProgrammationsPunitionEssai, TDouble)
   TS_INTERFACES(IServiceProgrammationPunition)

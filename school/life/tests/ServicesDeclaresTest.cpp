@@ -312,6 +312,23 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          m.ADispositionParents = AVariante != 0;
          if (AVariante) ModelesDeMessages(b, LRefs, m.NumeroLettreType, m.NumeroSMSType);
        }},
+      {u"TServiceProgrammationPunition",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& p = *static_cast<TypeProgrammationPunition*>(ARecord);
+         const bool v = AVariante != 0;
+         p.DateExecution = v ? 45001.0 : 45000.0;
+         p.PlaceExecution = v ? 3 : 2;
+         p.DureeExecution = TypeDuree(v ? 1.0 / 24 : 0.5 / 24);
+         p.Etat = v ? TE_Oui : TE_Non;
+         p.Commentaire = v ? u"calme" : u"agité";
+         LRefs.Completer(b->XiProgrammationPunition(), ARecord);
+         // A detention, whose occurrences the creation makes.
+         const uint32_t n = b->XiPunition()->Article(p.NumeroPunition).NumeroNaturePunition;
+         TypeNaturePunition r = b->XiNaturePunition()->Article(n);
+         r.GenrePunition = GP_Retenues;
+         r.Programmable = true;
+         b->XiNaturePunition()->Modifier(n, r);
+       }},
       {u"TServiceRegimeSortie",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& r = *static_cast<TypeRegimeSortie*>(ARecord);
