@@ -147,7 +147,11 @@ class TEcoleDossiers : public essai_structure::TEcoleEssai {
   TEcoleDossiers() {
     using essai_structure::InscrireDouble;
     TListeProxiesServicesInvocables* l = &Proxies;
-    InscrireDouble<IServicePunition, TPunitionsEssai>(l, &*Base, &Journal);
+    // The punishments' service declares only some of its operations: the
+    // double stands for it whole.
+    IPtr<IProxyServiceInvocable> p = Nouveau<essai_structure::TProxyDouble>(IServicePunition::IID);
+    p->SetService(IPtr<IInterface>(Nouveau<TPunitionsEssai>(&*Base, &Journal)));
+    Proxies.SetProxy(IServicePunition::IID, p);
     InscrireDouble<IServiceSanction, TSanctionsEssai>(l, &*Base, &Journal);
     InscrireDouble<IServiceCommunication, TCommunicationsEssai>(l, &*Base, &Journal);
     InscrireDouble<IServiceSuiviStage, TSuivisStageEssai>(l, &*Base, &Journal);

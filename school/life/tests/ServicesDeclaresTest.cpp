@@ -312,6 +312,22 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          m.ADispositionParents = AVariante != 0;
          if (AVariante) ModelesDeMessages(b, LRefs, m.NumeroLettreType, m.NumeroSMSType);
        }},
+      {u"TServiceNaturePunition",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // Programmable kinds: the creation sets the flag by the kind.
+         auto& n = *static_cast<TypeNaturePunition*>(ARecord);
+         n.Libelle = AVariante ? u"Travail d'intérêt général" : u"Retenue du mercredi";
+         n.GenrePunition = AVariante ? GP_TIG : GP_Retenues;
+         n.Programmable = true;
+         if (AVariante) ModelesDeMessages(b, LRefs, n.NumeroLettreType, n.NumeroSMSType);
+       }},
+      {u"TServiceNatureSanction",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& n = *static_cast<TypeNatureSanction*>(ARecord);
+         n.Libelle = AVariante ? u"Exclusion de la cantine" : u"Avertissement oral";
+         n.GenreSanction = AVariante ? GS_ExclusionDP : GS_Avertissement;
+         if (AVariante) ModelesDeMessages(b, LRefs, n.NumeroLettreType, n.NumeroSMSType);
+       }},
       {u"TServiceProgrammationPunition",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
          auto& p = *static_cast<TypeProgrammationPunition*>(ARecord);
