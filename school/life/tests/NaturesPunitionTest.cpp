@@ -8,17 +8,62 @@
 #include <string>
 #include <vector>
 
+#include "database/BaseXi.h"
 #include "foundation/serialisation/Resultat.h"
+#include "invocation/GestionUtilisateurConnecte.h"
+#include "invocation/ProxyServiceInvocable.h"
+#include "school/forms/life/FormesScoMotifsPersonnels.h"
+#include "school/forms/tests/FormesScoEssai.h"
+#include "school/forms/tests/FormesScoGroupesEssai.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_NaturePunition.h"
 #include "school/interfaces/life/ServiceSco_NatureSanction.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_Sanction.h"
+#include "school/interfaces/timetable/DroitsArgumentsCours.h"
 #include "school/life/tests/RetenuesEssai.h"
 #include "school/model/life/TableSco_LettreType.h"
 #include "school/model/life/TableSco_SMSType.h"
 
+namespace tessaron {
+const TDeclarationService& DeclarationServiceNaturePunition();
+const TDeclarationService& DeclarationServiceNatureSanction();
+}  // namespace tessaron
+
 namespace tessaron::essai_retenues {
 namespace {
+
+// A new base gets its predefined natures through the natures' services, the
+// programmable ones by their kind.
+TEST(NaturesPredefinies, NouvelleBase) {
+  TListeDeclarationsTables LDeclarations;
+  AjouterDeclarationsMotifsPersonnels(LDeclarations);
+  essai::TBaseFormesScoEssai b{LDeclarations};
+  TListeProxiesServicesInvocables LProxies;
+  TSetupBaseXi::SetListeProxies(b.Xi(), &LProxies);
+  Nouveau<TServiceDeclare>(&LProxies, nullptr, b.Xi(), DeclarationServiceNaturePunition());
+  Nouveau<TServiceDeclare>(&LProxies, nullptr, b.Xi(), DeclarationServiceNatureSanction());
+  b.Instancier(essai::TNetBaseFormesSco::VersionProgrammeSco(), PCV_NEBRIX);
+  b.Nouvelle();
+  TXiNaturePunition* t = b.Xi()->XiNaturePunition();
+  const struct {
+    TypeOrigineCreationNaturePunition Origine;
+    TypeGenrePunition Genre;
+    bool Programmable;
+  } KPredefinies[] = {{OCNP_Pre_ExclusionCours, GP_ExclusionCours, false},
+                      {OCNP_Pre_Retenue, GP_Retenues, true},
+                      {OCNP_Pre_TIG, GP_TIG, true},
+                      {OCNP_Pre_DevoirsSupp, GP_Devoir, true}};
+  for (const auto& c : KPredefinies) {
+    const uint32_t n = t->GetNumeroStd(c.Origine);
+    ASSERT_NE(n, 0u) << int(c.Origine);
+    EXPECT_EQ(t->Article(n).GenrePunition, c.Genre);
+    EXPECT_EQ(t->Article(n).Programmable, c.Programmable);
+  }
+  EXPECT_EQ(b.Xi()->XiNatureSanction()->NbArticles(), 8);
+  TSetupBaseXi::SetListeProxies(b.Xi(), nullptr);
+  LProxies.Vider();
+}
 
 using essai_structure::TDouble;
 
@@ -54,6 +99,24 @@ class TSanctionsNatureEssai : public TDouble, public TNonApplicable_IServiceSanc
     }
     return nullptr;
   }
+};
+
+// The connection of a request: a user who administers or not.
+class TConnexionNaturesEssai : public TObjetInterfacable,
+                               public virtual IGestionUtilisateurConnecte,
+                               public virtual IDroitsRequeteCours {
+ public:
+  TS_CLASSE(TConnexionNaturesEssai, TObjetInterfacable)
+  TS_INTERFACES(IGestionUtilisateurConnecte, IDroitsRequeteCours)
+  explicit TConnexionNaturesEssai(bool AAdministrateur)
+      : TObjetInterfacable(true), FAdministrateur(AAdministrateur) {}
+  int32_t GetIdentConnexion() override { return 3; }
+  uint8_t GetGenreUtilisateur() override { return 1; }
+  uint32_t GetIdentEtendu() override { return 12; }
+  bool RequeteAdministrateur() override { return FAdministrateur; }
+
+ private:
+  bool FAdministrateur;
 };
 
 class NaturesPunition : public ::testing::Test {
@@ -179,6 +242,37 @@ TEST_F(NaturesPunition, ProgrammableDesactivePuisReactive) {
   S()->ModifierProgrammable(LPre, false);
   EXPECT_TRUE(T()->Article(LPre).Programmable);
   EXPECT_THROW(S()->ModifierLibelle(LPre, u"Autre"), EResultat);
+}
+
+// Turning the flag off deletes occurrences: an administrator's request (or
+// the server's own work) only; turning it on is any modifier's. Deleting a
+// nature is an administrator's.
+TEST_F(NaturesPunition, DroitsDuProgrammableEtDeLaSuppression) {
+  const uint32_t n = Creer(u"Colle", GP_Retenues);
+  const uint32_t o = E.Occurrence(E.Punition(n), 14, E.Premiere() + 1, 60);
+  {
+    auto c = Nouveau<TConnexionNaturesEssai>(false);
+    TInscriptionExtensions u(IGestionUtilisateurConnecte::IID, c);
+    TInscriptionExtensions d(IDroitsRequeteCours::IID, c);
+    EXPECT_THROW(S()->ModifierProgrammable(n, false), EResultat);
+    EXPECT_TRUE(T()->Article(n).Programmable);
+    EXPECT_TRUE(E.T()->ArticleExiste(o));
+    S()->ModifierProgrammable(n, true);
+  }
+  {
+    auto c = Nouveau<TConnexionNaturesEssai>(true);
+    TInscriptionExtensions u(IGestionUtilisateurConnecte::IID, c);
+    TInscriptionExtensions d(IDroitsRequeteCours::IID, c);
+    S()->ModifierProgrammable(n, false);
+    EXPECT_FALSE(E.T()->ArticleExiste(o));
+  }
+  essai_structure::TAppelantDistant<IServiceNaturePunition> LModificateur(
+      E.K.E, DeclarationServiceNaturePunition(), essai_structure::TConnexion::Modification);
+  const uint32_t LIdent = T()->GetIdent(n);
+  EXPECT_THROW(LModificateur->Supprimer(LIdent), Exception);
+  EXPECT_TRUE(T()->ArticleExiste(n));
+  LModificateur->ModifierLibelle(LIdent, u"Colle du samedi");
+  EXPECT_EQ(T()->Article(n).Libelle, u"Colle du samedi");
 }
 
 TEST_F(NaturesPunition, SuppressionAvecSesPunitions) {
