@@ -34,6 +34,11 @@ UString NomDeValeur(E AValeur) {
 }
 
 const char16_t* const KTitreInitiale = u"La programmation initiale ne peut pas être rétablie.";
+const char16_t* const KAucuneModifiable =
+    u"Aucune des programmations sélectionnées ne peut être modifiées.";
+const char16_t* const KSelectionPartielle =
+    u"Certaines des programmations sélectionnées ne pourront pas être modifiées.\r\nVoulez-vous "
+    u"continuer ?";
 
 }  // namespace saisie_programmation_retenue
 
@@ -318,6 +323,94 @@ bool TUtilitaireScoSaisieProgrammationRetenue::ValiderProgrammationIniale(TBaseX
                                                                           bool AAvecMessage) {
   return Valider(ABaseXi, ANumeroPunition, ANumeroProg, TypeChampValide::Initiale, {},
                  AAvecMessage);
+}
+
+// --- Validations of a selection
+
+namespace saisie_programmation_retenue {
+
+bool ValiderUne(TBaseXiSco* B, const TypeNumeroPunitionEtProgrammation& e, TypeChampValide AChamp,
+                const TValeursValidation& v, bool AAvecMessage) {
+  return Valider(B, e.NumeroPunition, e.NumeroProgrammation, AChamp, v, AAvecMessage);
+}
+
+// The whole selection analysed with one object, no question per element.
+bool ValiderSelection(TBaseXiSco* B, const TypeNumerosPunitionEtProgrammation& L,
+                      TypeChampValide AChamp, const TValeursValidation& v, bool AAvecMessage,
+                      TypeNumerosPunitionEtProgrammation& OK) {
+  OK.clear();
+  if (L.empty()) return false;
+  if (L.size() == 1) {
+    const bool r = ValiderUne(B, L.front(), AChamp, v, AAvecMessage);
+    if (r) OK.push_back(L.front());
+    return r;
+  }
+  if (AChamp == TypeChampValide::Date) {
+    if (B->XiJourFerie()->EstFerie(v.Date)) {
+      if (AAvecMessage)
+        MessageSimpleAvecTitre(TMessageErreurSaisieProgRetenue::GetMessage(tEsPR_ferie),
+                               KAucuneModifiable);
+      return false;
+    }
+    if (AAvecMessage && !B->RequetesPlaces()->EstJourTravaille(false, v.Date) &&
+        QuestionSimple(TMessageWarningSaisieProgRetenue::GetMessage(tWsPR_NonOuvre, v.Date, true),
+                       {}) != IDYES)
+      return false;
+  }
+  TUtilitaireScoSaisieProgrammationRetenue LAnalyse(B);
+  for (const TypeNumeroPunitionEtProgrammation& e : L) {
+    if (e.NumeroPunition == 0 || e.NumeroProgrammation == 0) continue;
+    TypeInfosProgrammationRetenue i;
+    if (B->XiProgrammationPunition()->EstDatee(e.NumeroProgrammation))
+      B->RequetesPunition()->GetInfosProgrammationRetenue(e.NumeroProgrammation, true, i);
+    TDateTime D = i.Date;
+    uint32_t s = i.PlaceDebut;
+    TypeDuree d = i.Duree;
+    if (AChamp == TypeChampValide::Date) D = v.Date;
+    if (AChamp == TypeChampValide::Place) s = v.Place;
+    if (AChamp == TypeChampValide::Duree) d = v.Duree;
+    try {
+      LAnalyse.Analyse(e.NumeroPunition, e.NumeroProgrammation, D, s, d, false);
+      OK.push_back(e);
+    } catch (const std::exception&) {
+    }
+  }
+  if (!AAvecMessage) return !OK.empty();
+  if (OK.size() == L.size()) return true;
+  if (!OK.empty()) return QuestionSimple(KSelectionPartielle, {}) == IDYES;
+  MessageSimpleSansTitre(KAucuneModifiable);
+  return false;
+}
+
+}  // namespace saisie_programmation_retenue
+
+bool TUtilitaireScoSaisieProgrammationRetenue::ValiderSaisieProgrammation(
+    TBaseXiSco* ABaseXi, const TypeNumerosPunitionEtProgrammation& ANumerosInfos, TDateTime ADate,
+    bool AAvecMessage, TypeNumerosPunitionEtProgrammation& ANumerosInfosOK) {
+  return ValiderSelection(ABaseXi, ANumerosInfos, TypeChampValide::Date, {.Date = ADate},
+                          AAvecMessage, ANumerosInfosOK);
+}
+
+bool TUtilitaireScoSaisieProgrammationRetenue::ValiderSaisieProgrammation(
+    TBaseXiSco* ABaseXi, const TypeNumerosPunitionEtProgrammation& ANumerosInfos,
+    uint32_t APlaceJourDebut, bool AAvecMessage,
+    TypeNumerosPunitionEtProgrammation& ANumerosInfosOK) {
+  return ValiderSelection(ABaseXi, ANumerosInfos, TypeChampValide::Place,
+                          {.Place = APlaceJourDebut}, AAvecMessage, ANumerosInfosOK);
+}
+
+bool TUtilitaireScoSaisieProgrammationRetenue::ValiderSaisieProgrammation(
+    TBaseXiSco* ABaseXi, const TypeNumerosPunitionEtProgrammation& ANumerosInfos, TypeDuree ADuree,
+    bool AAvecMessage, TypeNumerosPunitionEtProgrammation& ANumerosInfosOK) {
+  return ValiderSelection(ABaseXi, ANumerosInfos, TypeChampValide::Duree, {.Duree = ADuree},
+                          AAvecMessage, ANumerosInfosOK);
+}
+
+bool TUtilitaireScoSaisieProgrammationRetenue::ValiderProgrammationIniale(
+    TBaseXiSco* ABaseXi, const TypeNumerosPunitionEtProgrammation& ANumerosInfos, bool AAvecMessage,
+    TypeNumerosPunitionEtProgrammation& ANumerosInfosOK) {
+  return ValiderSelection(ABaseXi, ANumerosInfos, TypeChampValide::Initiale, {}, AAvecMessage,
+                          ANumerosInfosOK);
 }
 
 }  // namespace tessaron

@@ -123,6 +123,24 @@ class TUtilitaireScoSaisieProgrammationRetenue {
                                          uint32_t ANumeroProg, TypeDuree ADuree, bool AAvecMessage);
   static bool ValiderProgrammationIniale(TBaseXiSco* ABaseXi, uint32_t ANumeroPunition,
                                          uint32_t ANumeroProg, bool AAvecMessage);
+  // On a selection: ANumerosInfosOK the elements that pass; with
+  // AAvecMessage, a partial selection is confirmed and an empty one told.
+  static bool ValiderSaisieProgrammation(TBaseXiSco* ABaseXi,
+                                         const TypeNumerosPunitionEtProgrammation& ANumerosInfos,
+                                         TDateTime ADate, bool AAvecMessage,
+                                         TypeNumerosPunitionEtProgrammation& ANumerosInfosOK);
+  static bool ValiderSaisieProgrammation(TBaseXiSco* ABaseXi,
+                                         const TypeNumerosPunitionEtProgrammation& ANumerosInfos,
+                                         uint32_t APlaceJourDebut, bool AAvecMessage,
+                                         TypeNumerosPunitionEtProgrammation& ANumerosInfosOK);
+  static bool ValiderSaisieProgrammation(TBaseXiSco* ABaseXi,
+                                         const TypeNumerosPunitionEtProgrammation& ANumerosInfos,
+                                         TypeDuree ADuree, bool AAvecMessage,
+                                         TypeNumerosPunitionEtProgrammation& ANumerosInfosOK);
+  static bool ValiderProgrammationIniale(TBaseXiSco* ABaseXi,
+                                         const TypeNumerosPunitionEtProgrammation& ANumerosInfos,
+                                         bool AAvecMessage,
+                                         TypeNumerosPunitionEtProgrammation& ANumerosInfosOK);
 
  private:
   void Analyser(uint32_t P, uint32_t S, TypeSaisieProgrammation AType, TDateTime D, int32_t s,

@@ -216,5 +216,48 @@ TEST_F(SaisieProgrammationRetenue, Validations) {
             "La programmation initiale ne peut pas être rétablie.|" + Texte(tEsPR_AutresProgs));
 }
 
+// A selection: one element is validated alone; several are analysed
+// together, a partial result confirmed, an empty one told; a holiday
+// refuses the date form at once.
+TEST_F(SaisieProgrammationRetenue, ValidationsDUneSelection) {
+  using U = TUtilitaireScoSaisieProgrammationRetenue;
+  const int h = E.Premiere();
+  const uint32_t a = E.Occurrence(E.P1, 14, h + 2, 60), b = E.Occurrence(E.P1, 15, h + 2, 60);
+  E.Occurrence(E.P2, 15, h + 4, 60);
+  const TypeNumerosPunitionEtProgrammation L{{E.P1, a}, {E.P1, b}};
+  TypeNumerosPunitionEtProgrammation OK{{9, 9}};
+  EXPECT_FALSE(U::ValiderSaisieProgrammation(E.B(), {}, uint32_t(3), true, OK));
+  EXPECT_TRUE(OK.empty());
+  EXPECT_TRUE(U::ValiderSaisieProgrammation(E.B(), {L[1]}, uint32_t(3), true, OK));
+  EXPECT_EQ(OK, TypeNumerosPunitionEtProgrammation{L[1]});
+  // Place 4 meets the other punishment on day 15 only.
+  E.Reponse = 7;
+  EXPECT_FALSE(U::ValiderSaisieProgrammation(E.B(), L, uint32_t(4), true, OK));
+  EXPECT_EQ(OK, TypeNumerosPunitionEtProgrammation{L[0]});
+  EXPECT_EQ(E.Messages.back(),
+            "|Certaines des programmations sélectionnées ne pourront pas être modifiées.\r\n"
+            "Voulez-vous continuer ?");
+  E.Reponse = IDYES;
+  EXPECT_TRUE(U::ValiderSaisieProgrammation(E.B(), L, uint32_t(4), true, OK));
+  EXPECT_TRUE(U::ValiderSaisieProgrammation(E.B(), L, uint32_t(4), false, OK));
+  EXPECT_FALSE(U::ValiderSaisieProgrammation(E.B(), L, E.Jour(3), true, OK));  // before the request
+  EXPECT_EQ(E.Messages.back(), "|Aucune des programmations sélectionnées ne peut être modifiées.");
+  TypeJourFerie f;
+  f.DateDebut = f.DateFin = E.Jour(21);
+  f.Libelle = u"Férié";
+  E.B()->XiJourFerie()->CreerArticle(f);
+  EXPECT_FALSE(U::ValiderSaisieProgrammation(E.B(), L, E.Jour(21), true, OK));
+  EXPECT_EQ(E.Messages.back(), "Aucune des programmations sélectionnées ne peut être modifiées.|" +
+                                   Texte(tEsPR_ferie));
+  E.Reponse = 7;
+  const size_t n = E.Messages.size();
+  EXPECT_FALSE(U::ValiderSaisieProgrammation(E.B(), L, E.Jour(19), true, OK));
+  ASSERT_EQ(E.Messages.size(), n + 1);
+  EXPECT_NE(E.Messages.back().find("les punitions"), std::string::npos);
+  E.Reponse = IDYES;
+  EXPECT_TRUE(U::ValiderProgrammationIniale(E.B(), L, true, OK));
+  EXPECT_EQ(OK, L);
+}
+
 }  // namespace
 }  // namespace tessaron::essai_retenues
