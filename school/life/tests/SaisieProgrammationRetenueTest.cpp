@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/objets/MetaInfo.h"
 #include "school/life/SaisieProgrammationRetenue.h"
 #include "school/life/tests/RetenuesEssai.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
@@ -45,6 +46,10 @@ TEST(MessagesSaisieProgRetenue, Tables) {
   EXPECT_EQ(W::GetMessage(tWsPR_Annule, d, false), u"La saisie est annulée.");
   EXPECT_EQ(W::GetMessage(tWsPR_ExclusionClasse, d, false),
             u"L'élève est exclu de la classe dans ce créneau horaire.");
+  // Both exceptions cross to a client by their class's name.
+  for (const char16_t* n :
+       {u"TExceptionSaisieProgrammationRetenue", u"TAbandonSaisieProgrammationRetenue"})
+    EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(n)) << VersUtf8(n);
 }
 
 class SaisieProgrammationRetenue : public ::testing::Test {
