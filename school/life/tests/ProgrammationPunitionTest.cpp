@@ -165,6 +165,22 @@ TEST_F(ProgrammationPunition, OccurrencesContiguesRegroupees) {
   EXPECT_EQ(E.Occurrences(E.P2), (V{C(1, 4), C(4, 5)}));
 }
 
+// A punishment of one session keeps the entry alone; when the session it
+// would replace was carried out, the entry is refused and undone whole.
+TEST_F(ProgrammationPunition, UneSeanceSeulement) {
+  const uint32_t a = E.Occurrence(E.PAutre, 14, h + 1, 60);
+  E.Saisir(E.PAutre, 15, h + 6, 60);
+  EXPECT_EQ(E.Occurrences(E.PAutre), V{C(6, 7)});
+  EXPECT_FALSE(E.T()->ArticleExiste(a));
+  const uint32_t LAutre = E.Punition(E.Autre);
+  const uint32_t LFaite = E.Occurrence(LAutre, 14, h + 1, 60, TE_Oui);
+  EXPECT_EQ(Refus(LAutre, 16, h + 6, 60),
+            "La punition a déjà été réalisée. Sa programmation ne peut pas être modifiée via la "
+            "grille.");
+  EXPECT_EQ(E.T()->ListerProgrammations(LAutre), std::vector<uint32_t>{LFaite});
+  EXPECT_EQ(E.B()->XiPunition()->Article(LAutre).DureePunition, 0u);
+}
+
 // A punishment without length takes the sum of its occurrences rounded
 // down to a half-hour: two of 55 minutes give 90.
 TEST_F(ProgrammationPunition, DureeDeLaPunition) {

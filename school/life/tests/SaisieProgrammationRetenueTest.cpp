@@ -115,6 +115,7 @@ TEST_F(SaisieProgrammationRetenue, RefusDansLOrdre) {
   g.Libelle = u"Avant";
   E.B()->XiJourFerie()->CreerArticle(g);
   E.K.Absence(E.Eleve, E.K.Place(15, 4), E.K.Place(15, 5), E.K.Malade);
+  E.K.Absence(E.Eleve, E.K.Place(22, 9), E.K.Place(22, 9), E.K.Malade);  // the day's last place
   E.Occurrence(E.P2, 17, E.Premiere() + 2, 60);
   const uint32_t LFait = E.Occurrence(E.P1, 18, E.Premiere() + 2, 60, TE_Oui);
   const struct {
@@ -132,6 +133,9 @@ TEST_F(SaisieProgrammationRetenue, RefusDansLOrdre) {
       {"hors de l'annee", E.P1, 4000, 2, 60, Texte(tEsPR_ferie)},
       {"absent", E.P1, 15, 3, 120, Texte(tEsPR_Absence)},
       {"a cote de l'absence", E.P1, 15, 2, 120, ""},
+      // After the grid: the checks take the day's last place.
+      {"apres la grille sur une absence", E.P1, 22, 10, 60, Texte(tEsPR_Absence)},
+      {"apres la grille", E.P1, 21, 10, 60, ""},
       {"sur une autre punition", E.P1, 17, 2, 30, Texte(tEsPR_AutresProgs)},
       {"contre une autre punition", E.P1, 17, 3, 60, ""},
       {"sur sa propre occurrence realisee", E.P1, 18, 2, 30, Texte(tEsPR_ProgNonModifiable)},
