@@ -6,6 +6,7 @@
 // nature deletes its punishments first. Main thread only.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
@@ -15,6 +16,7 @@
 #include "school/interfaces/life/ServiceSco_ProgrammationPunition.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/timetable/DroitsArgumentsCours.h"
+#include "school/life/ModelesMessagesNature.h"
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/queries/life/RequetesPunition.h"
 
@@ -28,12 +30,6 @@ bool NaturePunitionProgrammableParDefaut(TypeGenrePunition AGenre) {
 
 TXiClientServeur_* Natures(TBaseXiSco* b) {
   return b->XiNaturePunition();
-}
-TXiClientServeur_* LettresTypes(TBaseXiSco* b) {
-  return b->XiLettreType();
-}
-TXiClientServeur_* SMSTypes(TBaseXiSco* b) {
-  return b->XiSMSType();
 }
 
 void ProgrammableSelonGenre(TAppelDeclare& a) {
@@ -96,62 +92,45 @@ void SupprimerPunitions(TAppelDeclare& a) {
 const TDeclarationService& DeclarationServiceNaturePunition() {
   using enum TypeOperationDeclaree;
   using namespace service_nature_punition;
-  auto Modele = [](const char16_t* AMethode, const char16_t* AChamp, bool ATableau) {
-    return TOperationDeclaree{.Methode = AMethode,
-                              .Genre = Modification,
-                              .Champ = AChamp,
-                              .Tableau = ATableau,
-                              .ControlerParDefaut = false};
-  };
-  auto Lien = [](const char16_t* AMethode, const char16_t* AParametre,
-                 TXiClientServeur_* (*ATable)(TBaseXiSco*)) {
-    return TLienDeclare{.Methode = AMethode,
-                        .Parametre = AParametre,
-                        .Table = ATable,
-                        .Controle = TypeControleLien::ZeroOuExistant};
-  };
-  static const TDeclarationService d{
-      .Nom = u"TServiceNaturePunition",
-      .Interface = IServiceNaturePunition::IID,
-      .Table = &Natures,
-      .Operations = {{.Methode = u"CreerSurModele",
-                      .Genre = CreationSurModele,
-                      .Avant = &ModeleProgrammableSelonGenre},
-                     {.Methode = u"Creer",
-                      .Genre = Creation,
-                      .ChampsDesParametres = {{u"AGenre", u"GenrePunition"}},
-                      .Avant = &ProgrammableSelonGenre},
-                     {.Methode = u"ModifierSurModele", .Genre = ModificationSurModele},
-                     {.Methode = u"ModifierLibelle", .Genre = Modification},
-                     Modele(u"ModifierLettreType", u"NumeroLettreType", false),
-                     Modele(u"ModifierLettreTypeTableau", u"NumeroLettreType", true),
-                     Modele(u"ModifierSMSType", u"NumeroSMSType", false),
-                     Modele(u"ModifierSMSTypeTableau", u"NumeroSMSType", true),
-                     {.Methode = u"ModifierGenre",
-                      .Genre = Modification,
-                      .Remplacer = &ModifierGenre},
-                     {.Methode = u"ModifierProgrammable",
-                      .Genre = Modification,
-                      .ControlerParDefaut = false,
-                      .Remplacer = &ModifierProgrammable},
-                     {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &SupprimerPunitions},
-                     {.Methode = u"SupprimerTableau",
-                      .Genre = Suppression,
-                      .Tableau = true,
-                      .Avant = &SupprimerPunitions}},
-      .Liens = {{.Methode = u"CreerSurModele",
-                 .Parametre = u"ANaturePunition",
-                 .Table = &Natures,
-                 .Enregistrement = true},
-                {.Methode = u"ModifierSurModele",
-                 .Parametre = u"ANaturePunition",
-                 .Table = &Natures,
-                 .Enregistrement = true},
-                Lien(u"ModifierLettreType", u"ANumeroLettreType", &LettresTypes),
-                Lien(u"ModifierLettreTypeTableau", u"ANumeroLettreType", &LettresTypes),
-                Lien(u"ModifierSMSType", u"ANumeroSMSType", &SMSTypes),
-                Lien(u"ModifierSMSTypeTableau", u"ANumeroSMSType", &SMSTypes)},
-  };
+  static const TDeclarationService d = [] {
+    TDeclarationService r{
+        .Nom = u"TServiceNaturePunition",
+        .Interface = IServiceNaturePunition::IID,
+        .Table = &Natures,
+        .Operations =
+            {{.Methode = u"CreerSurModele",
+              .Genre = CreationSurModele,
+              .Avant = &ModeleProgrammableSelonGenre},
+             {.Methode = u"Creer",
+              .Genre = Creation,
+              .ChampsDesParametres = {{u"AGenre", u"GenrePunition"}},
+              .Avant = &ProgrammableSelonGenre},
+             {.Methode = u"ModifierSurModele", .Genre = ModificationSurModele},
+             {.Methode = u"ModifierLibelle", .Genre = Modification},
+             {.Methode = u"ModifierGenre", .Genre = Modification, .Remplacer = &ModifierGenre},
+             {.Methode = u"ModifierProgrammable",
+              .Genre = Modification,
+              .ControlerParDefaut = false,
+              .Remplacer = &ModifierProgrammable},
+             {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &SupprimerPunitions},
+             {.Methode = u"SupprimerTableau",
+              .Genre = Suppression,
+              .Tableau = true,
+              .Avant = &SupprimerPunitions}},
+        .Liens = {{.Methode = u"CreerSurModele",
+                   .Parametre = u"ANaturePunition",
+                   .Table = &Natures,
+                   .Enregistrement = true},
+                  {.Methode = u"ModifierSurModele",
+                   .Parametre = u"ANaturePunition",
+                   .Table = &Natures,
+                   .Enregistrement = true}},
+    };
+    // The template setters, as every nature's service has them.
+    for (TOperationDeclaree& o : OperationsModelesMessages()) r.Operations.push_back(std::move(o));
+    for (TLienDeclare& l : LiensModelesMessages()) r.Liens.push_back(std::move(l));
+    return r;
+  }();
   return d;
 }
 TS_DECLARER_SERVICE(DeclarationServiceNaturePunition);
