@@ -14,6 +14,10 @@
 #include "school/life/tests/RetenuesEssai.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 
+namespace tessaron {
+const TDeclarationService& DeclarationServiceProgrammationPunition();
+}  // namespace tessaron
+
 namespace tessaron::essai_retenues {
 namespace {
 
@@ -189,6 +193,25 @@ TEST_F(ProgrammationPunition, DureeDeLaPunition) {
   EXPECT_EQ(E.B()->XiPunition()->Article(E.P1).DureePunition, 90u);
   E.Saisir(E.P1, 14, h + 6, 60);  // a length already: left alone
   EXPECT_EQ(E.B()->XiPunition()->Article(E.P1).DureePunition, 90u);
+}
+
+// A remote entry: refused with the refusal's own class and text, and
+// carried out with no question asked.
+TEST_F(ProgrammationPunition, SaisieDistante) {
+  essai_structure::TAppelantDistant<IServiceProgrammationPunition> d(
+      E.K.E, DeclarationServiceProgrammationPunition(), essai_structure::TConnexion::Modification);
+  E.Occurrence(E.P2, 14, h + 1, 60);
+  const uint32_t p = E.B()->XiPunition()->GetIdent(E.P1);
+  try {
+    d->GererSaisieProgrammationRetenue(p, E.Jour(14), 1, DureeDeMinutes(30));
+    ADD_FAILURE() << "accepted";
+  } catch (const TExceptionSaisieProgrammationRetenue& x) {
+    EXPECT_EQ(x.Message(),
+              u"L'élève a déjà une autre punition programmée dans ce créneau horaire.");
+  }
+  d->GererSaisieProgrammationRetenue(p, E.Jour(19), 3, DureeDeMinutes(60));  // a Saturday
+  EXPECT_EQ(E.Occurrences(E.P1), V{C(3, 4)});
+  EXPECT_TRUE(E.Messages.empty());
 }
 
 // A grid of places under a minute is refused cleanly, nothing written.
