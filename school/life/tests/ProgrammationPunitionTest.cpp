@@ -232,6 +232,11 @@ TEST_F(ProgrammationPunition, CreationEtSetters) {
   E.S()->ModifierDateRealisation(O, E.Jour(14));
   EXPECT_EQ(E.T()->Article(O).Etat, TE_Oui);
   EXPECT_EQ(E.T()->Article(O).DateRealisation, E.Jour(14));
+  // A place or a supervisor that is no row: refused, nothing written.
+  EXPECT_THROW(E.S()->ModifierLieu(O, 9999), Exception);
+  EXPECT_THROW(E.S()->ModifierSurveillants(O, 0, 9999), Exception);
+  EXPECT_EQ(E.T()->Article(O).NumeroLieuDossier, 0u);
+  EXPECT_EQ(E.T()->Article(O).NumeroProfesseurSurveillant, 0u);
 }
 
 // A dated detention's occurrence is postponed once (an empty
