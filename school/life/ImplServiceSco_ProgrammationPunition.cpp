@@ -19,7 +19,10 @@
 #include "school/interfaces/life/ServiceSco_ReportPunition.h"
 #include "school/life/ChevauchementProgrammation.h"
 #include "school/life/SaisieProgrammationRetenue.h"
+#include "school/model/life/TableSco_LieuDossier.h"
 #include "school/model/life/TablesScoPunitions.h"
+#include "school/model/people/TableSco_Personnel.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/queries/life/RequetesPunition.h"
 #include "service/base/ServiceBase.h"
@@ -230,7 +233,9 @@ class TMethodesProgrammationPunition : public TObjetInterfacable,
     if (!B->XiPunition()->EstProgrammable(P)) return;
     TUtilitaireScoSaisieProgrammationRetenue LAnalyse(B);
     LAnalyse.Analyse(P, D, s, d);
-    TEntree e{.P = P, .N = LAnalyse.SaisieProg()};
+    TEntree e;
+    e.P = P;
+    e.N = LAnalyse.SaisieProg();
     const bool LMulti = EstMultiSeances(P);
     for (uint32_t O : Ordonner(LAnalyse.ProgrammationsImpacteesParLaNouvelleProgrammation()))
       ResoudreAvec(B, e, O, LMulti);

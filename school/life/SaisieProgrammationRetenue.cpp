@@ -259,6 +259,13 @@ struct TValeursValidation {
   TypeDuree Duree;
 };
 
+template <class T>
+TValeursValidation Valeur(T TValeursValidation::*AChamp, T AValeur) {
+  TValeursValidation v;
+  v.*AChamp = AValeur;
+  return v;
+}
+
 bool Valider(TBaseXiSco* B, uint32_t P, uint32_t S, TypeChampValide AChamp,
              const TValeursValidation& AValeurs, bool AAvecMessage) {
   if (P == 0 || S == 0) return false;
@@ -295,8 +302,8 @@ bool TUtilitaireScoSaisieProgrammationRetenue::ValiderSaisieProgrammation(TBaseX
                                                                           uint32_t ANumeroProg,
                                                                           TDateTime ADate,
                                                                           bool AAvecMessage) {
-  return Valider(ABaseXi, ANumeroPunition, ANumeroProg, TypeChampValide::Date, {.Date = ADate},
-                 AAvecMessage);
+  return Valider(ABaseXi, ANumeroPunition, ANumeroProg, TypeChampValide::Date,
+                 Valeur(&TValeursValidation::Date, ADate), AAvecMessage);
 }
 
 bool TUtilitaireScoSaisieProgrammationRetenue::ValiderSaisieProgrammation(TBaseXiSco* ABaseXi,
@@ -305,7 +312,7 @@ bool TUtilitaireScoSaisieProgrammationRetenue::ValiderSaisieProgrammation(TBaseX
                                                                           uint32_t APlaceJourDebut,
                                                                           bool AAvecMessage) {
   return Valider(ABaseXi, ANumeroPunition, ANumeroProg, TypeChampValide::Place,
-                 {.Place = APlaceJourDebut}, AAvecMessage);
+                 Valeur(&TValeursValidation::Place, APlaceJourDebut), AAvecMessage);
 }
 
 bool TUtilitaireScoSaisieProgrammationRetenue::ValiderSaisieProgrammation(TBaseXiSco* ABaseXi,
@@ -313,8 +320,8 @@ bool TUtilitaireScoSaisieProgrammationRetenue::ValiderSaisieProgrammation(TBaseX
                                                                           uint32_t ANumeroProg,
                                                                           TypeDuree ADuree,
                                                                           bool AAvecMessage) {
-  return Valider(ABaseXi, ANumeroPunition, ANumeroProg, TypeChampValide::Duree, {.Duree = ADuree},
-                 AAvecMessage);
+  return Valider(ABaseXi, ANumeroPunition, ANumeroProg, TypeChampValide::Duree,
+                 Valeur(&TValeursValidation::Duree, ADuree), AAvecMessage);
 }
 
 bool TUtilitaireScoSaisieProgrammationRetenue::ValiderProgrammationIniale(TBaseXiSco* ABaseXi,
@@ -387,8 +394,8 @@ bool ValiderSelection(TBaseXiSco* B, const TypeNumerosPunitionEtProgrammation& L
 bool TUtilitaireScoSaisieProgrammationRetenue::ValiderSaisieProgrammation(
     TBaseXiSco* ABaseXi, const TypeNumerosPunitionEtProgrammation& ANumerosInfos, TDateTime ADate,
     bool AAvecMessage, TypeNumerosPunitionEtProgrammation& ANumerosInfosOK) {
-  return ValiderSelection(ABaseXi, ANumerosInfos, TypeChampValide::Date, {.Date = ADate},
-                          AAvecMessage, ANumerosInfosOK);
+  return ValiderSelection(ABaseXi, ANumerosInfos, TypeChampValide::Date,
+                          Valeur(&TValeursValidation::Date, ADate), AAvecMessage, ANumerosInfosOK);
 }
 
 bool TUtilitaireScoSaisieProgrammationRetenue::ValiderSaisieProgrammation(
@@ -396,14 +403,16 @@ bool TUtilitaireScoSaisieProgrammationRetenue::ValiderSaisieProgrammation(
     uint32_t APlaceJourDebut, bool AAvecMessage,
     TypeNumerosPunitionEtProgrammation& ANumerosInfosOK) {
   return ValiderSelection(ABaseXi, ANumerosInfos, TypeChampValide::Place,
-                          {.Place = APlaceJourDebut}, AAvecMessage, ANumerosInfosOK);
+                          Valeur(&TValeursValidation::Place, APlaceJourDebut), AAvecMessage,
+                          ANumerosInfosOK);
 }
 
 bool TUtilitaireScoSaisieProgrammationRetenue::ValiderSaisieProgrammation(
     TBaseXiSco* ABaseXi, const TypeNumerosPunitionEtProgrammation& ANumerosInfos, TypeDuree ADuree,
     bool AAvecMessage, TypeNumerosPunitionEtProgrammation& ANumerosInfosOK) {
-  return ValiderSelection(ABaseXi, ANumerosInfos, TypeChampValide::Duree, {.Duree = ADuree},
-                          AAvecMessage, ANumerosInfosOK);
+  return ValiderSelection(ABaseXi, ANumerosInfos, TypeChampValide::Duree,
+                          Valeur(&TValeursValidation::Duree, ADuree), AAvecMessage,
+                          ANumerosInfosOK);
 }
 
 bool TUtilitaireScoSaisieProgrammationRetenue::ValiderProgrammationIniale(
