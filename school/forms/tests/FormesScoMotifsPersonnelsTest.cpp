@@ -27,8 +27,8 @@ using enum TypeOrigineCreationMotifRetard;
 class TServicesEssai : public TObjetInterfacable,
                        public TNonApplicable_IServiceMotifAbsenceEleve,
                        public TNonApplicable_IServiceMotifRetard,
-                       public virtual IServiceNaturePunition,
-                       public virtual IServiceNatureSanction {
+                       public TNonApplicable_IServiceNaturePunition,
+                       public TNonApplicable_IServiceNatureSanction {
  public:
   TS_CLASSE(TServicesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceMotifAbsenceEleve, IServiceMotifRetard, IServiceNaturePunition,
@@ -38,6 +38,12 @@ class TServicesEssai : public TObjetInterfacable,
   using TNonApplicable_IServiceMotifAbsenceEleve::SupprimerTableau;
   using TNonApplicable_IServiceMotifRetard::Creer;
   using TNonApplicable_IServiceMotifRetard::SupprimerTableau;
+  using TNonApplicable_IServiceNaturePunition::Creer;
+  using TNonApplicable_IServiceNaturePunition::CreerSurModele;
+  using TNonApplicable_IServiceNaturePunition::SupprimerTableau;
+  using TNonApplicable_IServiceNatureSanction::Creer;
+  using TNonApplicable_IServiceNatureSanction::CreerSurModele;
+  using TNonApplicable_IServiceNatureSanction::SupprimerTableau;
   void CreerSurModele(TypeMotifAbsenceEleve& m, uint32_t& n) override {
     Appels.push_back("Absence " + VersUtf8(m.Libelle));
     if (Echec) throw EInvalidOperation(u"refusé");

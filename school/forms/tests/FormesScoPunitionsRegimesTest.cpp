@@ -35,7 +35,7 @@ using namespace essai;
 // Echec makes the creations it accepts fail.
 class TServicesEssai : public TObjetInterfacable,
                        public virtual IServicePublicationSurInternet,
-                       public virtual IServicePunition {
+                       public TNonApplicable_IServicePunition {
  public:
   TS_CLASSE(TServicesEssai, TObjetInterfacable)
   TS_INTERFACES(IServicePublicationSurInternet, IServicePunition)

@@ -18,6 +18,7 @@
 #include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/life/tests/EleveEssai.h"
+#include "school/life/tests/RetenuesEssai.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TablesScoInfirmerie.h"
@@ -126,6 +127,45 @@ TEST(Canari, AucuneDonneePersonnelleDansLesTextes) {
     LTextes.push_back(t);
   }
   LTextes.insert(LTextes.end(), LJournaux->Lignes.begin() + 1, LJournaux->Lignes.end());
+  for (const UString& t : LTextes)
+    for (const UString& x : KCanari) EXPECT_EQ(t.find(x), UString::npos) << VersUtf8(t);
+}
+
+// A canary pupil's detentions: the refusals of its entries, the messages
+// shown and the dumps of its occurrences carry none of its data.
+TEST(Canari, RetenuesSansDonneePersonnelle) {
+  IPtr<essai::TJournauxTransEssai> LJournaux = Nouveau<essai::TJournauxTransEssai>();
+  TInscriptionExtensions LInscription(IJournauxEvenements::IID, LJournaux);
+  essai_retenues::TEcoleRetenues E;
+  const std::vector<UString> KCanari = {u"Xqzwyvk", u"Brunehaut", u"Ruelle du Canari"};
+  TypeEleve e = E.B()->XiEleve()->Article(E.Eleve);
+  e.Nom = u"Xqzwyvk";
+  e.Prenom = u"Brunehaut";
+  E.B()->XiEleve()->Modifier(E.Eleve, e);
+  const int h = E.Premiere();
+  const uint32_t o = E.Occurrence(E.P2, 14, h + 1, 60);
+  E.S()->ModifierCommentaire(o, u"Ruelle du Canari");
+  E.Occurrence(E.PAutre, 15, h + 1, 240);
+  std::vector<UString> LTextes;
+  auto Echec = [&](const std::function<void()>& AAppel) {
+    try {
+      AAppel();
+      ADD_FAILURE() << "accepté";
+    } catch (const std::exception& x) {
+      LTextes.push_back(MessageDe(x));
+    }
+  };
+  Echec([&] { E.Saisir(E.P1, 14, h + 1, 30); });      // another punishment's
+  Echec([&] { E.Saisir(E.PAutre, 15, h + 2, 60); });  // one session only
+  Echec([&] { E.Saisir(E.P1, 6, h + 1, 30); });       // before the request
+  TUtilitaireScoSaisieProgrammationRetenue::ValiderSaisieProgrammation(E.B(), E.P2, o, uint32_t(9),
+                                                                       true);
+  for (const std::string& m : E.Messages) LTextes.push_back(DepuisUtf8(m));
+  LTextes.insert(LTextes.end(), LJournaux->Lignes.begin(), LJournaux->Lignes.end());
+  UString v;
+  E.T()->GetInfosChamps().GetInfoChamp(u"Commentaire")->StrContenuChamp(&E.T()->Article(o), v);
+  LTextes.push_back(v);
+  EXPECT_GE(LTextes.size(), 4u);
   for (const UString& t : LTextes)
     for (const UString& x : KCanari) EXPECT_EQ(t.find(x), UString::npos) << VersUtf8(t);
 }

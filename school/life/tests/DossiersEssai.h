@@ -43,7 +43,7 @@ void SupprimerLignes(T* ATable, std::span<const uint32_t> ANumeros) {
   for (uint32_t n : ANumeros) ATable->Supprimer(n);
 }
 
-class TPunitionsEssai : public TDouble, public virtual IServicePunition {
+class TPunitionsEssai : public TDouble, public TNonApplicable_IServicePunition {
  public:
   TS_CLASSE(TPunitionsEssai, TDouble)
   TS_INTERFACES(IServicePunition)
@@ -121,7 +121,8 @@ class TReportsPunitionEssai : public TDouble, public TNonApplicable_IServiceRepo
   }
 };
 
-class TProgrammationsPunitionEssai : public TDouble, public virtual IServiceProgrammationPunition {
+class TProgrammationsPunitionEssai : public TDouble,
+                                     public TNonApplicable_IServiceProgrammationPunition {
  public:
   TS_CLASSE(TProgrammationsPunitionEssai, TDouble)
   TS_INTERFACES(IServiceProgrammationPunition)
@@ -146,7 +147,11 @@ class TEcoleDossiers : public essai_structure::TEcoleEssai {
   TEcoleDossiers() {
     using essai_structure::InscrireDouble;
     TListeProxiesServicesInvocables* l = &Proxies;
-    InscrireDouble<IServicePunition, TPunitionsEssai>(l, &*Base, &Journal);
+    // The punishments' service declares only some of its operations: the
+    // double stands for it whole.
+    IPtr<IProxyServiceInvocable> p = Nouveau<essai_structure::TProxyDouble>(IServicePunition::IID);
+    p->SetService(IPtr<IInterface>(Nouveau<TPunitionsEssai>(&*Base, &Journal)));
+    Proxies.SetProxy(IServicePunition::IID, p);
     InscrireDouble<IServiceSanction, TSanctionsEssai>(l, &*Base, &Journal);
     InscrireDouble<IServiceCommunication, TCommunicationsEssai>(l, &*Base, &Journal);
     InscrireDouble<IServiceSuiviStage, TSuivisStageEssai>(l, &*Base, &Journal);

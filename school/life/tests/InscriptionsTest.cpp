@@ -39,8 +39,11 @@ TEST(InscriptionsVieScolaire, CommeAttendu) {
       {"TServiceLieuDossier", "{377F8B67-BFEA-4424-B5F5-D419F0573FCE}"},
       {"TServiceMotifAbsenceEleve", "{8102F935-0DC1-481C-9EB2-3F0DCD51F92F}"},
       {"TServiceMotifRetard", "{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}"},
+      {"TServiceNaturePunition", "{F54FBCD5-4190-412E-B48F-164240EB6B3A}"},
+      {"TServiceNatureSanction", "{F5D8EAE5-7502-4702-9DD1-18D1150F5F41}"},
       {"TServiceObjetDossier", "{050F5373-3098-415C-9F3D-7C7CD9092C4D}"},
       {"TServicePassageInfirmerie", "{408EE788-3CBC-4EEB-AFE6-67F57C9269AC}"},
+      {"TServiceProgrammationPunition", "{BC54040A-453D-4FA4-B8D6-71449E9C7746}"},
       {"TServiceRegimeSortie", "{986DD9FE-7836-45C7-913C-968417D00F79}"},
   };
   std::map<std::string, std::string> LDeclares;

@@ -370,6 +370,39 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          p.NumeroTypeIntervention = v ? LRefs.Creer(b->XiTypeInterventionInfirmerie(), t) : 0;
          p.NumeroIssueIntervention = v ? LRefs.Creer(b->XiIssueInterventionInfirmerie(), i) : 0;
        }},
+      {u"TServiceNaturePunition",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // Programmable kinds: the creation sets the flag by the kind.
+         auto& n = *static_cast<TypeNaturePunition*>(ARecord);
+         n.Libelle = AVariante ? u"Travail d'intérêt général" : u"Retenue du mercredi";
+         n.GenrePunition = AVariante ? GP_TIG : GP_Retenues;
+         n.Programmable = true;
+         if (AVariante) ModelesDeMessages(b, LRefs, n.NumeroLettreType, n.NumeroSMSType);
+       }},
+      {u"TServiceNatureSanction",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& n = *static_cast<TypeNatureSanction*>(ARecord);
+         n.Libelle = AVariante ? u"Exclusion de la cantine" : u"Avertissement oral";
+         n.GenreSanction = AVariante ? GS_ExclusionDP : GS_Avertissement;
+         if (AVariante) ModelesDeMessages(b, LRefs, n.NumeroLettreType, n.NumeroSMSType);
+       }},
+      {u"TServiceProgrammationPunition",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& p = *static_cast<TypeProgrammationPunition*>(ARecord);
+         const bool v = AVariante != 0;
+         p.DateExecution = v ? 45001.0 : 45000.0;
+         p.PlaceExecution = v ? 3 : 2;
+         p.DureeExecution = TypeDuree(v ? 1.0 / 24 : 0.5 / 24);
+         p.Etat = v ? TE_Oui : TE_Non;
+         p.Commentaire = v ? u"calme" : u"agité";
+         LRefs.Completer(b->XiProgrammationPunition(), ARecord);
+         // A detention, whose occurrences the creation makes.
+         const uint32_t n = b->XiPunition()->Article(p.NumeroPunition).NumeroNaturePunition;
+         TypeNaturePunition r = b->XiNaturePunition()->Article(n);
+         r.GenrePunition = GP_Retenues;
+         r.Programmable = true;
+         b->XiNaturePunition()->Modifier(n, r);
+       }},
       {u"TServiceRegimeSortie",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& r = *static_cast<TypeRegimeSortie*>(ARecord);

@@ -140,7 +140,8 @@ class TServiceAbsenceRepasEssai : public TServiceEssaiVS2,
   }
 };
 
-class TServiceNaturePunitionEssai : public TServiceEssaiVS2, public virtual IServiceNaturePunition {
+class TServiceNaturePunitionEssai : public TServiceEssaiVS2,
+                                    public TNonApplicable_IServiceNaturePunition {
  public:
   TS_CLASSE(TServiceNaturePunitionEssai, TServiceEssaiVS2)
   TS_INTERFACES(IServiceNaturePunition)
@@ -207,7 +208,7 @@ class TServiceAbsenceEleveEssai : public TServiceEssaiVS2,
 };
 
 class TServiceProgrammationPunitionEssai : public TServiceEssaiVS2,
-                                           public virtual IServiceProgrammationPunition {
+                                           public TNonApplicable_IServiceProgrammationPunition {
  public:
   TS_CLASSE(TServiceProgrammationPunitionEssai, TServiceEssaiVS2)
   TS_INTERFACES(IServiceProgrammationPunition)
@@ -230,7 +231,7 @@ class TServiceProgrammationPunitionEssai : public TServiceEssaiVS2,
   }
 };
 
-class TServicePunitionEssai : public TServiceEssaiVS2, public virtual IServicePunition {
+class TServicePunitionEssai : public TServiceEssaiVS2, public TNonApplicable_IServicePunition {
  public:
   TS_CLASSE(TServicePunitionEssai, TServiceEssaiVS2)
   TS_INTERFACES(IServicePunition)

@@ -1,0 +1,48 @@
+#include "school/life/ModelesMessagesNature.h"
+
+#include "school/base/BaseXiSco.h"
+#include "school/model/life/TableSco_LettreType.h"
+#include "school/model/life/TableSco_SMSType.h"
+
+namespace tessaron {
+
+namespace modeles_messages_nature {
+
+TXiClientServeur_* LettresTypes(TBaseXiSco* b) {
+  return b->XiLettreType();
+}
+TXiClientServeur_* SMSTypes(TBaseXiSco* b) {
+  return b->XiSMSType();
+}
+
+}  // namespace modeles_messages_nature
+
+std::vector<TOperationDeclaree> OperationsModelesMessages() {
+  std::vector<TOperationDeclaree> r;
+  for (bool t : {false, true})
+    for (const char16_t* c : {u"LettreType", u"SMSType"})
+      r.push_back({.Methode = u"Modifier" + UString(c) + (t ? u"Tableau" : u""),
+                   .Genre = TypeOperationDeclaree::Modification,
+                   .Champ = u"Numero" + UString(c),
+                   .Tableau = t,
+                   .ControlerParDefaut = false});
+  return r;
+}
+
+std::vector<TLienDeclare> LiensModelesMessages() {
+  using namespace modeles_messages_nature;
+  std::vector<TLienDeclare> r;
+  for (const char16_t* t : {u"", u"Tableau"}) {
+    r.push_back({.Methode = u"ModifierLettreType" + UString(t),
+                 .Parametre = u"ANumeroLettreType",
+                 .Table = &LettresTypes,
+                 .Controle = TypeControleLien::ZeroOuExistant});
+    r.push_back({.Methode = u"ModifierSMSType" + UString(t),
+                 .Parametre = u"ANumeroSMSType",
+                 .Table = &SMSTypes,
+                 .Controle = TypeControleLien::ZeroOuExistant});
+  }
+  return r;
+}
+
+}  // namespace tessaron
