@@ -19,6 +19,7 @@
 #include "school/model/life/TableSco_MotifRetard.h"
 #include "school/model/life/TableSco_RegimeSortie.h"
 #include "school/model/life/TableSco_SMSType.h"
+#include "school/model/life/TablesScoCourriers.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/model/people/TableSco_Coordonnees.h"
@@ -288,6 +289,14 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          e.NumeroDansEtablissement = AVariante ? u"102" : u"101";
          e.NumeroNational = AVariante ? u"0000000002B" : u"0000000001A";
          LRefs.Completer(b->XiEleveGEP(), ARecord);
+       }},
+      {u"TServiceMailType",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& m = *static_cast<TypeMailType*>(ARecord);
+         m.Categorie = static_cast<TypeCategorieMessage>(AVariante ? CMM_Divers : CMM_FicheCours);
+         m.Libelle = AVariante ? u"Rappel" : u"Fiche";
+         m.Objet = AVariante ? u"Objet B" : u"Objet A";
+         m.Texte = AVariante ? u"Texte B" : u"Texte A";
        }},
       {u"TServiceMotifAbsenceEleve",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
