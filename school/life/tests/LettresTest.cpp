@@ -24,6 +24,7 @@
 #include "school/interfaces/life/ServiceSco_LettreType.h"
 #include "school/life/tests/EleveEssai.h"
 #include "school/model/life/TableSco_MotifRetard.h"
+#include "school/model/life/TableSco_NaturePunition.h"
 #include "school/model/life/TablesScoCourriers.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
 
@@ -44,7 +45,9 @@ class Lettres : public essai::DossierEssai {
   void SetUp() override {
     essai::DossierEssai::SetUp();
     E = std::make_unique<essai_vie_scolaire::TVieScolaireEssai>();
-    // The external files keep their rollback journal in the transaction.
+    // The external files keep their rollback journal in the transaction,
+    // which also rolls the tables back.
+    Trans = Nouveau<TBaseTransEssai>(B());
     TSetupBaseXi::SetBaseTrans(B(), Trans.get());
     B()->XiFichierExterne()->SetInstanciateur(
         Nouveau<essai::TInstanciateurConfigurationFichierExterneEssai>(
@@ -62,6 +65,7 @@ class Lettres : public essai::DossierEssai {
     S = nullptr;
     SE = nullptr;
     TSetupBaseXi::SetBaseTrans(B(), nullptr);
+    Trans = nullptr;
     E.reset();
     essai::DossierEssai::TearDown();
   }
@@ -104,7 +108,7 @@ class Lettres : public essai::DossierEssai {
   std::unique_ptr<essai_vie_scolaire::TVieScolaireEssai> E;
   IPtr<IServiceLettreType> S;
   IPtr<IServiceLettreEnvoyee> SE;
-  IPtr<TBaseTransEssai> Trans = Nouveau<TBaseTransEssai>();
+  IPtr<TBaseTransEssai> Trans;
 };
 
 TEST_F(Lettres, UnModeleCreeSonFichierSousLeNomDuClient) {
@@ -192,6 +196,24 @@ TEST_F(Lettres, LaSuppressionCoupeLaSuiteEtDetacheLesEnregistrements) {
   EXPECT_EQ(B()->XiMotifRetard()->Article(LMotif).NumeroLettreType, 0u);
   EXPECT_FALSE(fs::exists(Chemin("base/Lettres/b.cou")));
   EXPECT_EQ(Lire("base/Lettres/a.cou"), "doc");
+}
+
+// A record with no service to detach it keeps the template: the table
+// refuses, and what the deletion had detached comes back.
+TEST_F(Lettres, UnModeleQueRienNePeutDetacherResteEntier) {
+  const uint32_t t = Modele(u"t.cou", u"T");
+  const uint32_t a = Modele(u"a.cou", u"A", "doc", Tl()->GetIdent(t));
+  const uint32_t l = Envoyee(u"envoi.cou", 45000, t);
+  TypeNaturePunition p;
+  B()->XiNaturePunition()->ValeursParDefaut(p);
+  p.Libelle = u"Retenue";
+  p.NumeroLettreType = t;
+  B()->XiNaturePunition()->CreerArticle(p);
+  EXPECT_NE(Refus([&] { S->Supprimer(t); }), "");
+  EXPECT_TRUE(Tl()->ArticleExiste(t));
+  EXPECT_EQ(Tl()->Article(a).IdentLettreTypeSuivante, Tl()->GetIdent(t));
+  EXPECT_EQ(Te()->Article(l).NumeroLettreType, t);
+  EXPECT_EQ(Lire("base/Lettres/t.cou"), "doc");
 }
 
 TEST_F(Lettres, SupprimerToutesLaisseLesModelesProtegesSansEchec) {
