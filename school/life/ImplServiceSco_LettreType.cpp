@@ -166,6 +166,13 @@ void SupprimerFichierLettreType(TAppelDeclare& a) {
     ServiceRequis<IServiceFichierExterne>(a.Base)->SupprimerFichier(f, true);
 }
 
+// The stored enumerations within their range ("Valeur hors limites").
+void ControlerEnumeres(TAppelDeclare& a) {
+  const TypeLettreType& r = *static_cast<const TypeLettreType*>(a.Enregistrement);
+  EntierDeEnumere(r.OrigineCreation);
+  EntierDeEnumere(r.Categorie);
+}
+
 class TMethodesLettreType : public TObjetInterfacable,
                             public TNonApplicable_IServiceLettreTypeCP,
                             public TNonApplicable_IServiceLettreType {
@@ -262,6 +269,10 @@ class TMethodesLettreTypeServeur : public TObjetInterfacable,
 const TDeclarationService& DeclarationServiceLettreType() {
   using namespace service_lettre_type;
   using enum TypeOperationDeclaree;
+  auto Enumere = [](const char16_t* AMethode, const char16_t* AChamp) {
+    return TOperationDeclaree{
+        .Methode = AMethode, .Genre = Modification, .Champ = AChamp, .Avant = &ControlerEnumeres};
+  };
   auto Champ = [](const char16_t* AMethode, const char16_t* AChamp = u"", bool AControle = true) {
     return TOperationDeclaree{.Methode = AMethode,
                               .Genre = Modification,
@@ -281,7 +292,7 @@ const TDeclarationService& DeclarationServiceLettreType() {
                      Propre(u"ModifierEnregistrementStreamFichier",
                             &ModifierEnregistrementStreamFichier),
                      Champ(u"ModifierLibelle"),
-                     Champ(u"ModifierOrigineCreation", u"OrigineCreation"),
+                     Enumere(u"ModifierOrigineCreation", u"OrigineCreation"),
                      Champ(u"ModifierIdentLettreTypeSuivante", u"", false),
                      Champ(u"ModifierDelaiLettreTypeSuivante", u"", false),
                      Champ(u"ModifierProposeeParDefaut", u"", false),
@@ -302,7 +313,7 @@ const TDeclarationService& DeclarationServiceLettreType() {
                       .Tableau = true,
                       .Avant = &DetacherLettreType,
                       .Apres = &SupprimerFichierLettreType},
-                     Champ(u"ModifierCategorie", u"Categorie")},
+                     Enumere(u"ModifierCategorie", u"Categorie")},
       .Liens = {{u"ModifierEntete", u"ANumeroEntete", &Entetes, TypeControleLien::ZeroOuExistant}},
       .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
         return Nouveau<TMethodesLettreType>(b);

@@ -173,6 +173,33 @@ TEST_F(Lettres, UnNomDeFichierQuiNEstPasUnNomSimpleEstRefuse) {
   EXPECT_FALSE(fs::exists(Chemin("base/Lettres/garde.cou")));
 }
 
+// Out of their enumeration, a category or an origin is refused; a
+// document without a stream too. Nothing changes.
+TEST_F(Lettres, UneValeurHorsLimitesOuUnFluxAbsentNeChangeRien) {
+  const uint32_t n = Modele(u"m.cou", u"M", "gardé");
+  EXPECT_EQ(Refus([&] { S->ModifierCategorie(n, static_cast<TypeCategorieMessage>(26)); }),
+            "Valeur hors limites");
+  EXPECT_EQ(
+      Refus([&] { S->ModifierOrigineCreation(n, static_cast<TypeOrigineCreationLettreType>(45)); }),
+      "Valeur hors limites");
+  const TFluxSerialisable* LAucun = nullptr;
+  EXPECT_EQ(Refus([&] { S->ModifierStreamFichier(n, LAucun, false); }),
+            "Contexte d'appel incorrect");
+  EXPECT_EQ(Refus([&] { S->ModifierEnregistrementStreamFichier(n, LAucun); }),
+            "Contexte d'appel incorrect");
+  EXPECT_EQ(Tl()->Article(n).Categorie, CM_Absence);
+  EXPECT_EQ(Tl()->Article(n).OrigineCreation, OCLT_Utilisateur);
+  EXPECT_EQ(Lire("base/Lettres/m.cou"), "gardé");
+  S->ModifierCategorie(n, CM_Cours);
+  EXPECT_EQ(Tl()->Article(n).Categorie, CM_Cours);
+  TFluxSerialisable f = Flux("nouveau");
+  const TFluxSerialisable* p = &f;
+  S->ModifierFichierPresent(n, false);
+  S->ModifierStreamFichier(n, p, false);
+  EXPECT_EQ(Lire("base/Lettres/m.cou"), "nouveau");
+  EXPECT_TRUE(Tl()->Article(n).FichierPresent);
+}
+
 // A deleted template leaves the template that followed into it with no
 // follow-up (never its own), and the records naming it with letter 0; its
 // file goes.
