@@ -210,8 +210,9 @@ class TServiceLettreEnvoyeeLocal : public TServiceNebrix,
                              TBaseXiSco* ABase)
       : TServiceNebrix(AListe, ANetBase, ABase), B(ABase) {}
 
-  // The file's row alone, named after the label, "_SansFichier_" and the
-  // first number that no letter file of the base has.
+  // The file's row alone, named after the label (made one plain name: a
+  // label is no path), "_SansFichier_" and the first number that no letter
+  // file of the base has.
   IPtr<IResultat> CreerSansFichier(const TypeGenreIndividu& AGenreDestinataire,
                                    const UString& ANomDestinataire, uint32_t ANumeroDestinataire,
                                    const TypeGenreIndividu& AGenreCible, const UString& ANomCible,
@@ -229,7 +230,7 @@ class TServiceLettreEnvoyeeLocal : public TServiceNebrix,
     TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
     UString LNom;
     for (uint32_t i = 1;; ++i) {
-      LNom = ALibelleLettreType + u"_SansFichier_" + U(std::to_string(i));
+      LNom = NomSimpleDe(ALibelleLettreType) + u"_SansFichier_" + U(std::to_string(i));
       if (!B->XiFichierExterne()->FichierExiste(GFEX_CourrierArchive, LNom)) break;
     }
     ServiceRequis<IServiceFichierExterne>(B)->CreerEnregistrement(LNom, GFEX_CourrierArchive, 0,

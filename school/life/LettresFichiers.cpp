@@ -25,6 +25,13 @@ void ExigerFlux(const TFluxSerialisable* AFlux) {
   if (!AFlux) throw EResultat(Nouveau<TResultatBaseContexteIncorrect>());
 }
 
+UString NomSimpleDe(UStringView ANom) {
+  UString r(ANom);
+  for (char16_t& c : r)
+    if (c < 0x20 || c == 0x7F || c == u'/' || c == u'\\' || c == u':') c = u'_';
+  return r;
+}
+
 UString NomSansDossier(UStringView ANom) {
   const size_t i = ANom.find_last_of(u"\\/:");
   return UString(i == UStringView::npos ? ANom : ANom.substr(i + 1));

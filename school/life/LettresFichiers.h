@@ -14,6 +14,9 @@ class TFluxSerialisable;
 void ControlerNomFichierLettre(UStringView ANomFichier);
 // Raises EResultat carrying TResultatBaseContexteIncorrect for no stream.
 void ExigerFlux(const TFluxSerialisable* AFlux);
+// ANom with every character a plain name refuses ("/", "\\", ":", control
+// characters) made "_": a label made the start of a file name.
+UString NomSimpleDe(UStringView ANom);
 // What follows the last "\", "/" or ":".
 UString NomSansDossier(UStringView ANom);
 

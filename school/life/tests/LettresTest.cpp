@@ -313,6 +313,30 @@ TEST_F(Lettres, UneLettreSansFichierPrendLePremierNumeroLibre) {
   EXPECT_EQ(NombreFichiers(), 0u);
 }
 
+// A letter without a document goes whole, whatever its template's label
+// (a label is no file name: its row names no file on disk).
+TEST_F(Lettres, UneLettreSansFichierSeSupprimeQuelQueSoitLeLibelle) {
+  IPtr<IServiceLettreEnvoyeeLocal> s = E->Service<IServiceLettreEnvoyeeLocal>();
+  const struct {
+    const char16_t* Libelle;
+    const char16_t* Nom;
+  } LCas[] = {{u"Absence/retard", u"Absence_retard_SansFichier_1"},
+              {u"..\\..\\hors", u".._.._hors_SansFichier_1"},
+              {u"../../hors", u".._.._hors_SansFichier_1"},
+              {u"C:hors", u"C_hors_SansFichier_1"}};
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(VersUtf8(c.Libelle));
+    uint32_t n = 0;
+    s->CreerSansFichier(GI_Responsable, u"Mme Martin", 0, GI_Eleve, u"Lise", u"5B", 0, CM_Retard,
+                        45000, c.Libelle, 0, {MLE_Courriel}, PCV_NEBRIX, n);
+    const uint32_t f = Te()->Article(n).NumeroFichierExterne;
+    EXPECT_EQ(Tf()->Article(f).CheminRelatif, c.Nom);
+    EXPECT_EQ(Refus([&] { SE->Supprimer(n); }), "(rien)");
+    EXPECT_FALSE(Te()->ArticleExiste(n));
+    EXPECT_FALSE(Tf()->ArticleExiste(f));
+  }
+}
+
 // A document gone from disk: the read fails and clears the flag; the
 // shipped version of its name restores it and sets the flag again.
 TEST_F(Lettres, UnFichierManquantEffaceLaPresenceEtLaRestaurationLaRend) {
