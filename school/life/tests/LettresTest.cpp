@@ -200,6 +200,33 @@ TEST_F(Lettres, UneValeurHorsLimitesOuUnFluxAbsentNeChangeRien) {
   EXPECT_TRUE(Tl()->Article(n).FichierPresent);
 }
 
+// A creation the table refuses leaves no file, and a name already taken
+// overwrites nothing.
+TEST_F(Lettres, UneCreationRefuseeNeLaisseNiNEcraseDeFichier) {
+  Modele(u"a.cou", u"Absence", "premier");
+  Envoyee(u"l.cou", 45000, 0, 0, "premiere lettre");
+  const size_t LSurDisque = NombreFichiers();
+  const int LRangees = Tf()->NbArticles();
+  // The same label, recipient and products: refused by the table.
+  EXPECT_NE(Refus([&] { Modele(u"b.cou", u"Absence", "second"); }), "(rien)");
+  EXPECT_FALSE(fs::exists(Chemin("base/Lettres/b.cou")));
+  // The same file names.
+  EXPECT_NE(Refus([&] { Modele(u"a.cou", u"Autre", "écrasé"); }), "(rien)");
+  EXPECT_NE(Refus([&] { Envoyee(u"l.cou", 45001, 0, 0, "écrasée"); }), "(rien)");
+  EXPECT_EQ(Lire("base/Lettres/a.cou"), "premier");
+  EXPECT_EQ(Lire("base/Envoyees/l.cou"), "premiere lettre");
+  EXPECT_EQ(NombreFichiers(), LSurDisque);
+  EXPECT_EQ(Tf()->NbArticles(), LRangees);
+  EXPECT_EQ(Tl()->NbArticles(), 1);
+  EXPECT_EQ(Te()->NbArticles(), 1);
+  // Renamed onto another template's file: refused, both files kept.
+  const uint32_t c = Modele(u"c.cou", u"C", "troisième");
+  EXPECT_NE(Refus([&] { S->ModifierNomFichier(c, u"a.cou", u"C2"); }), "(rien)");
+  EXPECT_EQ(Lire("base/Lettres/a.cou"), "premier");
+  EXPECT_EQ(Lire("base/Lettres/c.cou"), "troisième");
+  EXPECT_EQ(Tl()->Article(c).Libelle, u"C");
+}
+
 // A deleted template leaves the template that followed into it with no
 // follow-up (never its own), and the records naming it with letter 0; its
 // file goes.
