@@ -1,7 +1,6 @@
 #include "school/life/LettresFichiers.h"
 
 #include "foundation/noyau/ChainesRessources.h"
-#include "foundation/noyau/Format.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/life/LibellesDocuments.h"
@@ -10,15 +9,15 @@
 namespace tessaron {
 
 namespace lettres_fichiers {
-TS_RESOURCESTRING(
-    RS_NomFichierLettreInvalide,
-    u"Le nom « %s » ne peut pas nommer le fichier d'une lettre : un nom simple est attendu");
+// The name is not repeated: letter files name pupils and families, and
+// refusals may reach the traces.
+TS_RESOURCESTRING(RS_NomFichierLettreInvalide,
+                  u"Nom de fichier refusé pour une lettre : un nom simple est attendu");
 }  // namespace lettres_fichiers
 
 void ControlerNomFichierLettre(UStringView ANomFichier) {
   if (!EstLibelleDocumentValide(ANomFichier))
-    throw EArgumentInvalide(
-        Format(Charger(lettres_fichiers::RS_NomFichierLettreInvalide), {UString(ANomFichier)}));
+    throw EArgumentInvalide(Charger(lettres_fichiers::RS_NomFichierLettreInvalide));
 }
 
 void ExigerFlux(const TFluxSerialisable* AFlux) {

@@ -10,7 +10,7 @@ namespace tessaron {
 
 class TFluxSerialisable;
 
-// Raises EArgumentInvalide naming the file when it is no plain name.
+// Raises EArgumentInvalide (not naming it) when it is no plain name.
 void ControlerNomFichierLettre(UStringView ANomFichier);
 // Raises EResultat carrying TResultatBaseContexteIncorrect for no stream.
 void ExigerFlux(const TFluxSerialisable* AFlux);

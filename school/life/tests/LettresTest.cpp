@@ -143,13 +143,13 @@ TEST_F(Lettres, UnNomDeFichierQuiNEstPasUnNomSimpleEstRefuse) {
     const std::string LModele = Refus([&] { Modele(c.Nom, u"Hostile"); });
     const std::string LEnvoi = Refus([&] { Envoyee(c.Nom, 45000); });
     const std::string LRenommage = Refus([&] { S->ModifierNomFichier(LGarde, c.Nom, u"Renommé"); });
-    const std::string LSimple = "un nom simple est attendu";
-    EXPECT_NE(LRenommage.find(LSimple), std::string::npos) << LRenommage;
+    const std::string LSimple = "Nom de fichier refusé pour une lettre : un nom simple est attendu";
+    EXPECT_EQ(LRenommage, LSimple);
     for (const std::string& m : {LModele, LEnvoi}) {
       if (c.Message) {
         EXPECT_EQ(m, c.Message);
       } else {
-        EXPECT_NE(m.find(LSimple), std::string::npos) << m;
+        EXPECT_EQ(m, LSimple);
       }
     }
     EXPECT_EQ(Tf()->NbArticles(), LFichiers);
