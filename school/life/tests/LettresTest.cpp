@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "database/tests/BaseTransEssai.h"
@@ -23,6 +24,10 @@
 #include "school/interfaces/life/ServiceSco_LettreEnvoyee.h"
 #include "school/interfaces/life/ServiceSco_LettreType.h"
 #include "school/life/tests/EleveEssai.h"
+#include "school/model/life/TableSco_AbsenceEleve.h"
+#include "school/model/life/TableSco_AbsenceInternat.h"
+#include "school/model/life/TableSco_AbsenceRepas.h"
+#include "school/model/life/TableSco_MotifAbsenceEleve.h"
 #include "school/model/life/TableSco_MotifRetard.h"
 #include "school/model/life/TableSco_NaturePunition.h"
 #include "school/model/life/TablesScoCourriers.h"
@@ -268,6 +273,42 @@ TEST_F(Lettres, UnModeleQueRienNePeutDetacherResteEntier) {
   EXPECT_EQ(Tl()->Article(a).IdentLettreTypeSuivante, Tl()->GetIdent(t));
   EXPECT_EQ(Te()->Article(l).NumeroLettreType, t);
   EXPECT_EQ(Lire("base/Lettres/t.cou"), "doc");
+}
+
+// Every record that names a deleted template through a service with a
+// letter setter keeps its row with letter 0.
+TEST_F(Lettres, LesAbsencesEtLesMotifsGardentLaLettre0) {
+  const uint32_t t = Modele(u"t.cou", u"T");
+  std::vector<std::function<uint32_t()>> LLettres;
+  // A row naming the template in each field given.
+  const auto Referant = [&](auto* ATable, const char* ANom, auto... AChamps) {
+    using T = std::remove_cvref_t<decltype(ATable->Article(0))>;
+    T r;
+    ATable->ValeursParDefaut(r);
+    E->Refs.Completer(ATable, &r);
+    ((r.*AChamps = t), ...);
+    const uint32_t n = ATable->CreerArticle(r);
+    for (auto c : {AChamps...})
+      LLettres.push_back([=] {
+        SCOPED_TRACE(ANom);
+        EXPECT_TRUE(ATable->ArticleExiste(n));
+        return ATable->Article(n).*c;
+      });
+  };
+  Referant(B()->XiAbsenceEleve(), "AbsenceEleve", &TypeAbsenceEleve::NumeroLettreType,
+           &TypeAbsenceEleve::NumeroLettreTypeEntreprise);
+  Referant(B()->XiAbsenceInternat(), "AbsenceInternat", &TypeAbsenceInternat::NumeroLettreType);
+  Referant(B()->XiAbsenceRepas(), "AbsenceRepas", &TypeAbsenceRepas::NumeroLettreType);
+  TypeMotifAbsenceEleve m;
+  B()->XiMotifAbsenceEleve()->ValeursParDefaut(m);
+  m.Code = u"MAL";
+  m.Libelle = u"Maladie";
+  m.NumeroLettreType = t;
+  const uint32_t LMotif = B()->XiMotifAbsenceEleve()->CreerArticle(m);
+  EXPECT_EQ(Refus([&] { S->Supprimer(t); }), "(rien)");
+  EXPECT_FALSE(Tl()->ArticleExiste(t));
+  for (const auto& l : LLettres) EXPECT_EQ(l(), 0u);
+  EXPECT_EQ(B()->XiMotifAbsenceEleve()->Article(LMotif).NumeroLettreType, 0u);
 }
 
 TEST_F(Lettres, SupprimerToutesLaisseLesModelesProtegesSansEchec) {
