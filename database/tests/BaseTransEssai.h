@@ -1,12 +1,15 @@
 // A transactional stored form for tests: nested transactions that hold
 // supplementary data, roll them back (last attached first) and make their
-// parent current again when they close.
+// parent current again when they close. Given a base, each transaction also
+// opens a level on its tables, closed after the data.
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "database/BaseXi.h"
 #include "database/I_TransactionBase.h"
+#include "database/TransactionBaseXi.h"
 
 namespace tessaron {
 
@@ -33,6 +36,7 @@ class TTransactionEssai : public TObjetInterfacable, public virtual ITransaction
   IPtr<ITransactionBase> TransactionParente() override { return FParente; }
   bool EnSimulation() override { return false; }
   int32_t NbInfos() const { return static_cast<int32_t>(FInfos.size()); }
+  TypeTransactionBaseXi FTables;
 
  private:
   TBaseTransEssai* FBase;
@@ -45,11 +49,18 @@ class TBaseTransEssai : public TObjetInterfacable, public virtual IBaseTrans {
  public:
   TS_CLASSE(TBaseTransEssai, TObjetInterfacable)
   TS_INTERFACES(IBaseTrans)
-  TBaseTransEssai() : TObjetInterfacable(true) {}
+  // ATables: the base whose tables each transaction opens a level on.
+  explicit TBaseTransEssai(TBaseXi* ATables = nullptr)
+      : TObjetInterfacable(true), FTables(ATables) {}
   IPtr<ITransactionBase> CreerTransaction(bool) override {
     if (FCourante) return FCourante->CreerTransaction();
-    FCourante = Nouveau<TTransactionEssai>(this, nullptr, 1);
+    IPtr<TTransactionEssai> t = Nouveau<TTransactionEssai>(this, nullptr, 1);
+    OuvrirTables(*t);
+    FCourante = IPtr<ITransactionBase>(t.get());
     return FCourante;
+  }
+  void OuvrirTables(TTransactionEssai& ATransaction) {
+    if (FTables) TSetupBaseXi::DebuterTransaction(FTables, ATransaction.FTables);
   }
   IPtr<ITransactionBase> GetTransactionCourante() override { return FCourante; }
   bool SetTransactionCourante(const IPtr<ITransactionBase>& ATransaction) override {
@@ -63,6 +74,7 @@ class TBaseTransEssai : public TObjetInterfacable, public virtual IBaseTrans {
   bool TransactionEnCours() { return static_cast<bool>(FCourante); }
 
  private:
+  TBaseXi* FTables;
   IPtr<ITransactionBase> FCourante;
 };
 
@@ -74,20 +86,24 @@ inline int32_t NbInfos(const IPtr<ITransactionBase>& ATransaction) {
 inline void TTransactionEssai::Rollback() {
   for (auto i = FInfos.rbegin(); i != FInfos.rend(); ++i) (*i)->Rollback(false);
   FInfos.clear();
+  if (FTables.EstOuverte()) FTables.Rollback();
   FBase->SetTransactionCourante(FParente);
 }
 
 inline void TTransactionEssai::Commit() {
   for (auto& i : FInfos) i->Commit();
   FInfos.clear();
+  if (FTables.EstOuverte()) FTables.Commit();
   FBase->SetTransactionCourante(FParente);
 }
 
 inline IPtr<ITransactionBase> TTransactionEssai::CreerTransaction() {
-  IPtr<ITransactionBase> t = Nouveau<TTransactionEssai>(
+  IPtr<TTransactionEssai> t = Nouveau<TTransactionEssai>(
       FBase, IPtr<ITransactionBase>(static_cast<ITransactionBase*>(this)), FNiveau + 1);
-  FBase->SetTransactionCourante(t);
-  return t;
+  FBase->OuvrirTables(*t);
+  IPtr<ITransactionBase> r(t.get());
+  FBase->SetTransactionCourante(r);
+  return r;
 }
 
 }  // namespace tessaron

@@ -92,7 +92,10 @@ class TGestionnaireArticlesInitiauxLettreType : public TGestionnaireArticlesInit
     t->ViderPredefinis();
     if (FProduit != PCV_KIV && FProduit != PCV_MALVERO) return;
     FModeles = ServiceRecense<IServiceLettreType>(FBaseXiSco);
-    FModelesCP = ServiceRecense<IServiceLettreTypeCP>(FBaseXiSco);
+    // The school interface carries the shared operations; a CP service alone
+    // registers the shared one.
+    FModelesCP = FModeles ? IPtr<IServiceLettreTypeCP>(FModeles)
+                          : ServiceRecense<IServiceLettreTypeCP>(FBaseXiSco);
     FFichiers = ServiceRecense<IServiceFichierExterneDocuments>(FBaseXiSco);
     const size_t LNombre = FProduit == PCV_MALVERO ? LettresTypes().size() : 9;
     for (size_t i = 0; i < LNombre; ++i) {

@@ -359,12 +359,17 @@ struct TJournal {
 
 class TServicesEssai : public TObjetInterfacable,
                        public TNonApplicable_IServiceDossier,
-                       public virtual IServiceEntete,
+                       public TNonApplicable_IServiceEnteteCP,
+                       public TNonApplicable_IServiceEntete,
                        public virtual IServiceEleveFiliere,
                        public virtual IClasseDEleveSurAnnee {
  public:
   TS_CLASSE(TServicesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceDossier, IServiceEntete, IServiceEleveFiliere, IClasseDEleveSurAnnee)
+  using TNonApplicable_IServiceDossier::Supprimer;
+  using TNonApplicable_IServiceDossier::SupprimerTableau;
+  using TNonApplicable_IServiceEntete::Supprimer;
+  using TNonApplicable_IServiceEntete::SupprimerTableau;
   TServicesEssai(TBaseXiSco* ABase, TJournal* AJournal)
       : TObjetInterfacable(true), B(ABase), J(AJournal) {}
   using TNonApplicable_IServiceDossier::CreerSurModele;

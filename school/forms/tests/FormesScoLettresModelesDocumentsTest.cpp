@@ -76,8 +76,8 @@ std::string Contenu(const TFluxSerialisable* s) {
 
 // The services of the tests, over the tables and the tree.
 class TServicesEssai : public TObjetInterfacable,
-                       public virtual IServiceLettreType,
-                       public virtual IServiceLettreTypeCP,
+                       public TNonApplicable_IServiceLettreTypeCP,
+                       public TNonApplicable_IServiceLettreType,
                        public virtual IServiceFichierExterneDocuments {
  public:
   TS_CLASSE(TServicesEssai, TObjetInterfacable)
@@ -116,9 +116,11 @@ class TServicesEssai : public TObjetInterfacable,
     r.NumeroFichierExterne = AjouterFichier(ANomFichier, Contenu(AFlux));
     n = B->XiLettreType()->CreerArticle(r);
   }
-  void ModifierFichierPresent(uint32_t n, bool v) override {
+  IPtr<IResultat> ModifierFichierPresent(uint32_t n, bool v) override {
     Appels.push_back("FichierPresent " + std::to_string(n) + " " + std::to_string(v));
+    return nullptr;
   }
+  using TNonApplicable_IServiceLettreTypeCP::ModifierNomFichier;
   IPtr<IResultat> ModifierOrigineCreation(uint32_t n,
                                           const TypeOrigineCreationLettreType& o) override {
     Appels.push_back("Origine " + std::to_string(o));

@@ -16,12 +16,14 @@
 #include "foundation/objets/JournauxEvenements.h"
 #include "school/interfaces/life/ServiceSco_DossierMedical.h"
 #include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
+#include "school/interfaces/life/ServiceSco_LettreEnvoyee.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/life/tests/EleveEssai.h"
 #include "school/life/tests/RetenuesEssai.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TablesScoInfirmerie.h"
+#include "school/model/life/TablesScoCourriers.h"
 #include "school/model/people/TableSco_Coordonnees.h"
 
 namespace tessaron {
@@ -65,6 +67,24 @@ TEST(Canari, AucuneDonneePersonnelleDansLesTextes) {
   });
   const uint32_t LAutre = E.Creer(u"Autre");
   Echec([&] { E.Eleves()->ModifierCoordonnees(LAutre, k, false); });
+  // A letter about the canary whose file name is refused, and its row's dump.
+  TFluxSerialisable LFlux;
+  const TFluxSerialisable* LDocument = &LFlux;
+  uint32_t LLettre = 0;
+  Echec([&] {
+    E.Service<IServiceLettreEnvoyee>()->Creer(
+        u"Xqzwyvk/Brunehaut.doc", LDocument, GI_Responsable, u"Xqzwyvk", 0, GI_Eleve, u"Brunehaut",
+        u"", n, CM_Absence, 45000, u"", 0, 0, {}, PCV_NEBRIX, LLettre);
+  });
+  TypeLettreEnvoyee LEnvoi;
+  E.Base->XiLettreEnvoyee()->ValeursParDefaut(LEnvoi);
+  LEnvoi.NomDestinataire = u"Xqzwyvk";
+  LEnvoi.NomCible = u"Brunehaut";
+  for (const char16_t* f : {u"NomDestinataire", u"NomCible"}) {
+    UString v;
+    E.Base->XiLettreEnvoyee()->GetInfosChamps().GetInfoChamp(f)->StrContenuChamp(&LEnvoi, v);
+    LTextes.push_back(v);
+  }
   TypeEleveHistorique h;
   E.Base->XiEleveHistorique()->ValeursParDefaut(h);
   h.Nom = u"Xqzwyvk";

@@ -20,6 +20,7 @@
 #include "school/model/life/TableSco_MotifRetard.h"
 #include "school/model/life/TableSco_RegimeSortie.h"
 #include "school/model/life/TableSco_SMSType.h"
+#include "school/model/life/TablesScoCourriers.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/life/TablesScoPunitions.h"
@@ -290,6 +291,47 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          e.NumeroDansEtablissement = AVariante ? u"102" : u"101";
          e.NumeroNational = AVariante ? u"0000000002B" : u"0000000001A";
          LRefs.Completer(b->XiEleveGEP(), ARecord);
+       }},
+      {u"TServiceLettreEnvoyee",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& l = *static_cast<TypeLettreEnvoyee*>(ARecord);
+         l.GenreDestinataire = GI_Academie;  // no table: any number
+         l.GenreCible = GI_Academie;
+         l.NomDestinataire = AVariante ? u"Rectorat B" : u"Rectorat A";
+         l.DateEnvoi = AVariante ? 45001.0 : 45000.0;
+         l.Media =
+             AVariante ? TypeMediaLettreEnvoyee{MLE_Courriel} : TypeMediaLettreEnvoyee{MLE_Lettre};
+         if (AVariante) {
+           uint32_t LSMS = 0;
+           ModelesDeMessages(b, LRefs, l.NumeroLettreType, LSMS);
+         }
+       }},
+      {u"TServiceLettreEnvoyeeServeur",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& l = *static_cast<TypeLettreEnvoyee*>(ARecord);
+         l.GenreDestinataire = l.GenreCible = GI_Academie;
+         l.NomCible = AVariante ? u"B" : u"A";
+       }},
+      {u"TServiceLettreType",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& l = *static_cast<TypeLettreType*>(ARecord);
+         l.Libelle = AVariante ? u"Convocation" : u"Rappel";
+         l.Categorie = AVariante ? CM_Retenue : CM_Absence;
+         l.DelaiLettreTypeSuivante = AVariante ? 8 : 15;
+         l.ProposeeParDefaut = AVariante != 0;
+         l.FichierPresent = AVariante != 0;
+       }},
+      {u"TServiceLettreTypeServeur",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeLettreType*>(ARecord)->Libelle = AVariante ? u"B" : u"A";
+       }},
+      {u"TServiceMailType",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& m = *static_cast<TypeMailType*>(ARecord);
+         m.Categorie = static_cast<TypeCategorieMessage>(AVariante ? CMM_Divers : CMM_FicheCours);
+         m.Libelle = AVariante ? u"Rappel" : u"Fiche";
+         m.Objet = AVariante ? u"Objet B" : u"Objet A";
+         m.Texte = AVariante ? u"Texte B" : u"Texte A";
        }},
       {u"TServiceMotifAbsenceEleve",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {

@@ -254,7 +254,8 @@ class TServicePunitionEssai : public TServiceEssaiVS2, public TNonApplicable_ISe
 };
 
 class TServicesDiversEssai : public TServiceEssaiVS2,
-                             public virtual IServiceLettreType,
+                             public TNonApplicable_IServiceLettreTypeCP,
+                             public TNonApplicable_IServiceLettreType,
                              public TNonApplicable_IServiceMotifAbsenceEleve,
                              public TNonApplicable_IServiceMotifRetard,
                              public virtual IServiceSignature {
@@ -283,8 +284,9 @@ class TServicesDiversEssai : public TServiceEssaiVS2,
     Noter("Signature.Creer");
     c = 0;
   }
-  void ModifierFichierPresent(uint32_t n, bool v) override {
+  IPtr<IResultat> ModifierFichierPresent(uint32_t n, bool v) override {
     Noter("LettreType.ModifierFichierPresent " + T(n) + " " + T(v));
+    return nullptr;
   }
   void ForcerModifier(uint32_t n, const TypeMotifAbsenceEleve& r) override {
     Noter("MotifAbsenceEleve.ForcerModifier " + T(n));
