@@ -18,6 +18,7 @@
 #include "school/interfaces/life/ServiceSco_ControleDemiPension.h"
 #include "school/interfaces/life/ServiceSco_SuiviAbsenceRetard.h"
 #include "school/life/EtatsAbsenceRepas.h"
+#include "school/life/SuppressionEvenementVS.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
 #include "school/model/life/TableSco_AbsenceRepas.h"
 #include "school/model/life/TableSco_ControleDemiPension.h"
@@ -127,9 +128,11 @@ void ModifierPourPublipostage(TAppelDeclare& a) {
   a.Base->XiAbsenceRepas()->Modifier(a.Numero, r);
 }
 
-// The follow-ups go, and the control hears of both meals emptied.
+// The dossier elements and follow-ups go, and the control hears of both
+// meals emptied.
 void AvantSuppression(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
+  SupprimerElementsDossierDeLEvenement(B, GE_AbsenceRepas, a.Numero);
   const std::vector<uint32_t> LSuivis =
       B->XiSuiviAbsenceRetard()->ListerParElement(a.Numero, GAR_AbsenceRepas);
   if (!LSuivis.empty()) {

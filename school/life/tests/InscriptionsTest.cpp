@@ -20,6 +20,7 @@ TEST(InscriptionsVieScolaire, CommeAttendu) {
       {"TServiceAbsenceRepas", "{B8C035BC-240C-4D0A-BB03-6E02E118B70F}"},
       {"TServiceAbsenceRessource", "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}"},
       {"TServiceActeurDossier", "{A3202AF9-B3A2-46DE-B27C-C99654522E27}"},
+      {"TServiceCommunication", "{757D564F-6E98-44B4-84F6-220B9E46F888}"},
       {"TServiceControleDemiPension", "{092AFBE0-E13D-4CF7-8F0A-AAC411B20F82}"},
       {"TServiceConvocationVieScolaire", "{B0F28E62-47EB-4EAB-93CD-90CF34F25693}"},
       {"TServiceConvocationVieScolaireEvenement", "{4CA9EDCD-45A2-44D9-A3C8-21AF50F076C9}"},
