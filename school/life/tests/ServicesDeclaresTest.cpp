@@ -94,7 +94,20 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          d.LienExterne.LibellePublie = AVariante ? u"Bulletin" : u"Certificat";
          LRefs.Completer(b->XiDocJointEleve(), ARecord);
        }},
+      {u"TServiceDocJointEleveServeur",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& d = *static_cast<TypeDocJointEleve*>(ARecord);
+         d.LienExterne.NatureDocument = DJ_URL;
+         d.LienExterne.LibellePublie = AVariante ? u"Bulletin" : u"Certificat";
+         LRefs.Completer(b->XiDocJointEleve(), ARecord);
+       }},
       {u"TServiceDocJointEtablissement",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& d = *static_cast<TypeDocJointEtablissement*>(ARecord);
+         d.LienExterne.NatureDocument = DJ_URL;
+         d.LienExterne.LibellePublie = AVariante ? u"Menu" : u"Règlement";
+       }},
+      {u"TServiceDocJointEtablissementServeur",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& d = *static_cast<TypeDocJointEtablissement*>(ARecord);
          d.LienExterne.NatureDocument = DJ_URL;
