@@ -18,6 +18,7 @@
 #include "school/model/life/TableSco_LettreEnvoyee.h"
 #include "school/model/life/TableSco_LettreType.h"
 #include "school/model/life/TableSco_MotifAbsenceEleve.h"
+#include "school/model/life/TableSco_MotifDeSortie.h"
 #include "school/model/life/TableSco_MotifRetard.h"
 #include "school/model/life/TableSco_RegimeSortie.h"
 #include "school/model/life/TableSco_SMSType.h"
@@ -343,6 +344,13 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          m.Sante = m.Recevable = m.HorsEtablissement = v;
          m.Dispense = m.ADispositionParents = v;
          if (AVariante) ModelesDeMessages(b, LRefs, m.NumeroLettreType, m.NumeroSMSType);
+       }},
+      {u"TServiceMotifDeSortie",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& m = *static_cast<TypeMotifDeSortie*>(ARecord);
+         m.LibelleLong = AVariante ? u"Déménagement" : u"Réorientation";  // unique
+         m.LibelleCourt = AVariante ? u"DEM" : u"REO";
+         m.CodeSconet = AVariante ? u"12" : u"7";
        }},
       {u"TServiceMotifRetard",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
