@@ -7,6 +7,7 @@
 // than midday or evening are refused.
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "database/PorteeTransaction.h"
@@ -34,6 +35,7 @@
 #include "school/model/settings/ParametresGrille.h"
 #include "school/queries/core/RequetesPlaces.h"
 #include "school/queries/life/RequetesRepasEleve.h"
+#include "service/base/ResultatBase.h"
 
 namespace tessaron {
 
@@ -162,6 +164,29 @@ class TMethodesAbsenceRepas : public TObjetInterfacable,
                                                       bool T) override;
   void CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision(
       uint32_t P, uint32_t ADebut, uint32_t AFin, bool APourCreation) override;
+  IPtr<IResultat> CreerPourTableauEleves(std::span<const uint32_t> ATableauEleves,
+                                         TDateTime ADateRepas,
+                                         const TypeGenreRepasEleve& AGenreRepas,
+                                         const TypeSetEtatAbsenceRepas& ASetEtatRepas,
+                                         const TypeOptionOperationTableau& AOption) override {
+    IPtr<IServiceAbsenceRepas> s = Service(B);
+    return ExecuterSurTableauEnNiveaux(B, CreerResultatCreationTableauPartielle(0), B->XiEleve(),
+                                       ATableauEleves, AOption, [&](uint32_t P) {
+                                         uint32_t LCree = 0;
+                                         s->Creer(P, ADateRepas, AGenreRepas, ASetEtatRepas, LCree);
+                                       });
+  }
+  IPtr<IResultat> CreerSupprimerOuModifierPourTableauElevesALaDate(
+      std::span<const uint32_t> ATableauEleves, TDateTime ADate, const TypeGenreRepasEleve& G,
+      const TypeEtatAbsenceRepas& E, const TypeGenreActionEtatAbsenceRepas& A, bool T,
+      const TypeOptionOperationTableau& AOption) override {
+    IPtr<IServiceAbsenceRepas> s = Service(B);
+    return ExecuterSurTableauEnNiveaux(B, CreerResultatModificationTableauPartielle(0),
+                                       B->XiEleve(), ATableauEleves, AOption, [&](uint32_t P) {
+                                         s->CreerSupprimerOuModifierPourEleveNumeroALaDate(
+                                             P, ADate, G, E, A, T);
+                                       });
+  }
   // Those dated before a year ago.
   void SupprimerToutesLesAbsencesRepasDePlusDUnAn() override {
     const std::vector<uint32_t> L = B->XiAbsenceRepas()->ListerAnciennes();
@@ -319,6 +344,10 @@ const TDeclarationService& DeclarationServiceAbsenceRepas() {
                      {.Methode = u"ModifierGenresRepas",
                       .Genre = Modification,
                       .Remplacer = &ModifierGenresRepas},
+                     {.Methode = u"ModifierGenresRepasTableau",
+                      .Genre = Modification,
+                      .Tableau = true,
+                      .Remplacer = &ModifierGenresRepas},
                      Champ(u"ModifierReglement", u"Reglee"),
                      ChampTableau(u"ModifierReglementTableau", u"Reglee"),
                      Champ(u"ModifierLettreType", u"NumeroLettreType"),
@@ -358,6 +387,9 @@ const TDeclarationService& DeclarationServiceAbsenceRepas() {
                  TypeControleLien::ZeroOuExistant},
                 {u"ModifierMotifTableau", u"ANumeroMotif", &Motifs, TypeControleLien::Existant},
                 {u"CreerSupprimerOuModifierPourEleveNumeroALaDate", u"ANumeroEleve", &Eleves},
+                {u"CreerPourTableauEleves", u"ATableauEleves.Elements", &Eleves},
+                {u"CreerSupprimerOuModifierPourTableauElevesALaDate", u"ATableauEleves.Elements",
+                 &Eleves},
                 {u"CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision",
                  u"ANumeroEleve", &Eleves},
                 {.Methode = u"Modifier",
