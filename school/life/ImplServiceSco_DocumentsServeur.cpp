@@ -1,17 +1,19 @@
 // The retrievals of the documents' files by clients, each the second
 // interface of its document service (IServiceDocJointEleveServeur,
-// IServiceDocJointEtablissementServeur): the content read whole by the
-// external-files service, which checks that the file exists and matches
-// its record (size, MD5). Nothing is changed. Each method carries the
-// special authorisations of a file stream read. Main thread only.
+// IServiceDocJointEtablissementServeur, IServiceDocumentJointServeur): the content read whole by
+// the external-files service, which checks that the file exists and matches its record (size, MD5).
+// Nothing is changed. Each method carries the special authorisations of a file stream read. Main
+// thread only.
 #include <cstdint>
 
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/grading/ServiceSco_DocumentJoint.h"
 #include "school/interfaces/life/ServiceSco_DocJointEleve.h"
 #include "school/interfaces/life/ServiceSco_DocJointEtablissement.h"
 #include "school/interfaces/settings/ServiceSco_FichierExterne.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "service/base/ServiceBase.h"
 
@@ -74,6 +76,31 @@ class TDocJointEtablissementServeur : public TObjetInterfacable,
   TBaseXiSco* B;
 };
 
+TXiClientServeur_* DocumentsProfesseurs(TBaseXiSco* b) {
+  return b->XiDocumentJoint();
+}
+
+class TDocumentJointServeur : public TObjetInterfacable,
+                              public virtual IServiceDocumentJointServeur {
+ public:
+  TS_CLASSE(TDocumentJointServeur, TObjetInterfacable)
+  TS_INTERFACES(IServiceDocumentJointServeur)
+  explicit TDocumentJointServeur(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+
+  IPtr<IResultat> RecupererSurLeClient(uint32_t ANumeroDocumentJoint,
+                                       TFluxSerialisable*& AStream) override {
+    AStream = nullptr;
+    TCustomXi::VerifierArticleExiste(B->XiDocumentJoint(), ANumeroDocumentJoint, false);
+    LireFichier(
+        B, B->XiDocumentJoint()->Article(ANumeroDocumentJoint).LienExterne.NumeroFichierExterne,
+        AStream);
+    return nullptr;
+  }
+
+ private:
+  TBaseXiSco* B;
+};
+
 }  // namespace service_documents_serveur
 
 const TDeclarationService& DeclarationServiceDocJointEleveServeur() {
@@ -108,5 +135,25 @@ const TDeclarationService& DeclarationServiceDocJointEtablissementServeur() {
   return d;
 }
 TS_DECLARER_SERVICE(DeclarationServiceDocJointEtablissementServeur);
+
+}  // namespace tessaron
+
+namespace tessaron {
+
+const TDeclarationService& DeclarationServiceDocumentJointServeur() {
+  using namespace service_documents_serveur;
+  static const TDeclarationService d{
+      .Nom = u"TServiceDocumentJointServeur",
+      .Interface = IServiceDocumentJointServeur::IID,
+      .Table = &DocumentsProfesseurs,
+      .Liens = {{u"RecupererSurLeClient", u"ANumeroDocumentJoint", &DocumentsProfesseurs}},
+      .AutorisationsSpeciales = {{u"RecupererSurLeClient", KAutorisationsLectureDocument}},
+      .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
+        return Nouveau<TDocumentJointServeur>(b);
+      },
+  };
+  return d;
+}
+TS_DECLARER_SERVICE(DeclarationServiceDocumentJointServeur);
 
 }  // namespace tessaron

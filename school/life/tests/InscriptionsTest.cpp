@@ -31,6 +31,8 @@ TEST(InscriptionsVieScolaire, CommeAttendu) {
       {"TServiceDocJointEleveServeur", "{FBCEF9D8-C87C-4FEB-B0C3-97EB8DA8C79C}"},
       {"TServiceDocJointEtablissement", "{88485277-A4C9-4FD6-BBB4-6D61A391C49C}"},
       {"TServiceDocJointEtablissementServeur", "{68644148-24D3-4918-AFC5-9287F2DDABC3}"},
+      {"TServiceDocumentJoint", "{0B3ACFAB-2DF0-4805-AE59-B9DCFF021167}"},
+      {"TServiceDocumentJointServeur", "{4F8719F6-7C34-4F8E-B097-EB615D057844}"},
       {"TServiceDossier", "{70B7DADC-4393-4490-9E4E-6F97F42F1737}"},
       {"TServiceElementDossier", "{7102C89D-EEA8-4A78-8D7F-471ECD0D6EC7}"},
       {"TServiceEleve", "{9A9ECF4F-FFCA-422E-9C8E-92BC88E7E8C7}"},

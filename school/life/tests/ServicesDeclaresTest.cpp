@@ -7,6 +7,7 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
 #include "school/model/life/TableSco_AbsenceInternat.h"
 #include "school/model/life/TableSco_AbsenceRepas.h"
@@ -113,6 +114,30 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          auto& d = *static_cast<TypeDocJointEtablissement*>(ARecord);
          d.LienExterne.NatureDocument = DJ_URL;
          d.LienExterne.LibellePublie = AVariante ? u"Menu" : u"Règlement";
+       }},
+      {u"TServiceDocumentJoint",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& d = *static_cast<TypeDocumentJoint*>(ARecord);
+         d.LienExterne.NatureDocument = DJ_URL;
+         d.LienExterne.LibellePublie = AVariante ? u"Exercices" : u"Cours";
+         // Its teacher (the table declares no reference to check).
+         static int LRang = 0;
+         TypeProfesseur p;
+         b->XiProfesseur()->ValeursParDefaut(p);
+         p.Nom = u"PROF" + U(std::to_string(++LRang));
+         d.NumeroProfesseur = LRefs.Creer(b->XiProfesseur(), p);
+       }},
+      {u"TServiceDocumentJointServeur",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& d = *static_cast<TypeDocumentJoint*>(ARecord);
+         d.LienExterne.NatureDocument = DJ_URL;
+         d.LienExterne.LibellePublie = AVariante ? u"Exercices" : u"Cours";
+         // Its teacher (the table declares no reference to check).
+         static int LRang = 0;
+         TypeProfesseur p;
+         b->XiProfesseur()->ValeursParDefaut(p);
+         p.Nom = u"PROF" + U(std::to_string(++LRang));
+         d.NumeroProfesseur = LRefs.Creer(b->XiProfesseur(), p);
        }},
       {u"TServiceDossier",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
