@@ -231,6 +231,12 @@ TEST_F(DocumentsProfesseur, RenommerEtRemplacer) {
   EXPECT_THROW(S->ModifierLibellePublie(d, u"../après.txt"), EArgumentInvalide);
   EXPECT_EQ(Tp()->Article(d).LienExterne.LibellePublie, u"après.txt");
   EXPECT_EQ(Fichiers(), LAvant);
+  // A rename the files refuse (another document's name): the label stays.
+  const uint32_t LAutre = Document(u"autre.txt", "autre");
+  EXPECT_ANY_THROW(S->ModifierLibellePublie(d, u"autre.txt"));
+  EXPECT_EQ(Tp()->Article(d).LienExterne.LibellePublie, u"après.txt");
+  EXPECT_EQ(Lire(FichierProfesseur("après.txt")), "octets");
+  EXPECT_EQ(ContenuProfesseur(LAutre), "autre");
   TFluxSerialisable f = Flux("nouveaux octets");
   const TFluxSerialisable* p = &f;
   S->Modifier(d, u"C:\\ailleurs", p);
