@@ -19,6 +19,7 @@
 #include "school/model/life/TableSco_Communication.h"
 #include "school/model/life/TableSco_ConvocationVieScolaire.h"
 #include "school/model/life/TableSco_Dispense.h"
+#include "school/model/timetable/tests/BaseMatieresEssai.h"
 
 namespace tessaron {
 namespace essai_suppressions_evenements {
@@ -151,6 +152,34 @@ TEST_F(SuppressionsEvenements, LesConvocationsDUneAbsence) {
   E.Service<IServiceAbsenceEleve>()->Supprimer(LAbsence);
   EXPECT_FALSE(B()->XiConvocationVieScolaireEvenement()->ArticleExiste(e1));
   EXPECT_TRUE(B()->XiConvocationVieScolaireEvenement()->ArticleExiste(e2));
+}
+
+// A document given for an exemption that is none: the exemption made for
+// the document's pupil and date, on the first subject by code; its deletion
+// then takes the document and its file.
+TEST_F(SuppressionsEvenements, UneDispenseCreeePourLeDocument) {
+  const uint32_t LSecond = base_matieres_essai::MatiereEssai(B()->XiMatiere(), u"Sport", u"EPS");
+  const uint32_t LPremier =
+      base_matieres_essai::MatiereEssai(B()->XiMatiere(), u"Musique", u"EDMUS");
+  ASSERT_NE(LSecond, LPremier);
+  TFluxSerialisable f = Flux("certificat");
+  const TFluxSerialisable* p = &f;
+  uint32_t LDispense = 9999, LDocument = 0;
+  S->CreerPJDispense(u"", u"certificat.pdf", p, Eleve1, GPDJE_Administratif, 0, LDispense, 45123,
+                     LDocument);
+  ASSERT_TRUE(B()->XiDispense()->ArticleExiste(LDispense));
+  const TypeDispense d = B()->XiDispense()->Article(LDispense);
+  EXPECT_EQ(d.NumeroEleve, Eleve1);
+  EXPECT_EQ(d.NumeroMatiere, LPremier);
+  EXPECT_EQ(d.DateDebut.Valeur, 45123);
+  EXPECT_EQ(d.DateFin.Valeur, 45123);
+  EXPECT_EQ(Tr()->ListerParEvenement(LDispense, GEVS_Dispense).size(), 1u);
+  // The same document to that exemption again: refused by the relations.
+  uint32_t LRelation = 0;
+  EXPECT_ANY_THROW(S->AjouterRelationDocJointDispense(LDocument, LDispense, LRelation));
+  E.Service<IServiceDispense>()->Supprimer(LDispense);
+  EXPECT_FALSE(Td()->ArticleExiste(LDocument));
+  EXPECT_FALSE(Existe(Fichier(Eleve1, "certificat.pdf")));
 }
 
 }  // namespace essai_suppressions_evenements
