@@ -570,17 +570,28 @@ void TServiceDeclare::ExecuterTableau(const TMethode& AMethode, TArguments& AArg
   IPtr<IResultat> LResultat = AMethode.Operation->Genre == TypeOperationDeclaree::Suppression
                                   ? CreerResultatSuppressionTableauPartielle(0)
                                   : CreerResultatModificationTableauPartielle(0);
-  TPorteeTransaction LPortee(FBaseXiSco, 0, TypeRepliTransaction::Tables);
+  *static_cast<IPtr<IResultat>*>(AArguments.Resultat()) = ExecuterSurTableauEnNiveaux(
+      FBaseXiSco, LResultat, Table(), LElements, LOption,
+      [&](uint32_t n) { Executer(AMethode, AArguments, n); }, !AMethode.Operation->SansSucces);
+}
+
+IPtr<IResultat> ExecuterSurTableauEnNiveaux(TBaseXiSco* ABase, const IPtr<IResultat>& AResultat,
+                                            TXiClientServeur_* ATable,
+                                            std::span<const uint32_t> AElements,
+                                            TypeOptionOperationTableau AOption,
+                                            const std::function<void(uint32_t)>& AOperation,
+                                            bool ACompterSucces) {
+  TPorteeTransaction LPortee(ABase, 0, TypeRepliTransaction::Tables);
   IPtr<IResultat> r = ExecuterSurTableau(
-      LResultat, Table(), LElements, LOption,
+      AResultat, ATable, AElements, AOption,
       [&](uint32_t n) {
-        TPorteeTransaction LElement(FBaseXiSco, 0, TypeRepliTransaction::Tables);
-        Executer(AMethode, AArguments, n);
+        TPorteeTransaction LElement(ABase, 0, TypeRepliTransaction::Tables);
+        AOperation(n);
         LElement.Valider();
       },
-      !AMethode.Operation->SansSucces);
+      ACompterSucces);
   LPortee.Valider();
-  *static_cast<IPtr<IResultat>*>(AArguments.Resultat()) = r;
+  return r;
 }
 
 std::vector<uint32_t> ArticlesDontChampVaut(TXiClientServeur_* ATable, UStringView AChamp,

@@ -57,12 +57,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "foundation/noyau/Guid.h"
 #include "foundation/services/InterfaceInvocable.h"
+#include "service/base/ResultatOperationTableau.h"
 #include "service/base/ServiceNebrix.h"
 
 namespace tessaron {
@@ -238,6 +240,19 @@ class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
 // Raises EInvalidOperation when the record has no such field.
 std::vector<uint32_t> ArticlesDontChampVaut(TXiClientServeur_* ATable, UStringView AChamp,
                                             uint32_t AValeur);
+
+// The loop of an array operation written by hand (over the service's table
+// or another's, ATable, whose articles the result names): the whole array
+// in one level of ABase, each element in a level of its own, so that a
+// failed element is undone alone when the policy goes on and the whole
+// array under OOT_AnnulerSiErreur; AResultat a new partial-array result,
+// answered as the policy says (ExecuterSurTableau).
+IPtr<IResultat> ExecuterSurTableauEnNiveaux(TBaseXiSco* ABase, const IPtr<IResultat>& AResultat,
+                                            TXiClientServeur_* ATable,
+                                            std::span<const uint32_t> AElements,
+                                            TypeOptionOperationTableau AOption,
+                                            const std::function<void(uint32_t)>& AOperation,
+                                            bool ACompterSucces = true);
 
 // True while the declared service that runs was called by another declared
 // service's method (a cascade, a hand-written method), false for a call from

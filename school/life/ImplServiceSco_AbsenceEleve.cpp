@@ -27,6 +27,7 @@
 #include "school/interfaces/life/ServiceSco_SuiviAbsenceRetard.h"
 #include "school/life/AuteurRequete.h"
 #include "school/life/SaisieGrilleAbsence.h"
+#include "school/life/SuppressionEvenementVS.h"
 #include "school/model/life/DateUnAnAvant.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
 #include "school/model/life/TableSco_Eleve.h"
@@ -334,7 +335,8 @@ void ModifierPourPublipostage(TAppelDeclare& a) {
   B->XiAbsenceEleve()->Modifier(a.Numero, x);
 }
 
-// --- Deletion: the follow-ups, then the meals, before the article goes.
+// --- Deletion: the dossier elements, the follow-ups, the meals, the
+// convocation events and the documents, before the article goes.
 
 // What the journal keeps of a deleted absence: its period, the Idents of
 // its pupil and teacher (no name).
@@ -351,6 +353,7 @@ std::vector<UString> ChampsJournal(TBaseXiSco* B, uint32_t n) {
 
 void AvantSuppression(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
+  SupprimerElementsDossierDeLEvenement(B, GE_Absence, a.Numero);
   const std::vector<uint32_t> LSuivis = Suivis(B, a.Numero);
   if (!LSuivis.empty()) {
     IPtr<IResultat> r = ServiceRequis<IServiceSuiviAbsenceRetard>(B)->SupprimerTableau(
@@ -358,6 +361,8 @@ void AvantSuppression(TAppelDeclare& a) {
     if (r && r->EstErreur()) throw Exception(r->GetMessage());
   }
   MettreAJourPrevisionRepas(B, a.Numero, false);
+  SupprimerConvocationsDeLEvenement(B, CVS_Absence, a.Numero);
+  MettreAJourDocumentsDeLEvenement(B, GEVS_AbsenceEleve, a.Numero);
   AjouterActionApresValidation(B, [B, LChamps = ChampsJournal(B, a.Numero)] {
     JournaliserChampsOperationAbsenceSurBase(B, TOA_Suppression, LChamps);
   });

@@ -16,6 +16,7 @@
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/life/ServiceSco_AbsenceInternat.h"
 #include "school/interfaces/life/ServiceSco_SuiviAbsenceRetard.h"
+#include "school/life/SuppressionEvenementVS.h"
 #include "school/model/life/DateUnAnAvant.h"
 #include "school/model/life/TableSco_AbsenceInternat.h"
 #include "school/model/life/TableSco_Eleve.h"
@@ -66,6 +67,7 @@ void ControlerDates(TAppelDeclare& a) {
 }
 
 void AvantSuppression(TAppelDeclare& a) {
+  SupprimerElementsDossierDeLEvenement(a.Base, GE_AbsenceInternat, a.Numero);
   const std::vector<uint32_t> L =
       a.Base->XiSuiviAbsenceRetard()->ListerParElement(a.Numero, GAR_AbsenceInternat);
   if (L.empty()) return;

@@ -7,6 +7,7 @@
 // than midday or evening are refused.
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "database/PorteeTransaction.h"
@@ -18,6 +19,7 @@
 #include "school/interfaces/life/ServiceSco_ControleDemiPension.h"
 #include "school/interfaces/life/ServiceSco_SuiviAbsenceRetard.h"
 #include "school/life/EtatsAbsenceRepas.h"
+#include "school/life/SuppressionEvenementVS.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
 #include "school/model/life/TableSco_AbsenceRepas.h"
 #include "school/model/life/TableSco_ControleDemiPension.h"
@@ -33,6 +35,7 @@
 #include "school/model/settings/ParametresGrille.h"
 #include "school/queries/core/RequetesPlaces.h"
 #include "school/queries/life/RequetesRepasEleve.h"
+#include "service/base/ResultatBase.h"
 
 namespace tessaron {
 
@@ -127,9 +130,11 @@ void ModifierPourPublipostage(TAppelDeclare& a) {
   a.Base->XiAbsenceRepas()->Modifier(a.Numero, r);
 }
 
-// The follow-ups go, and the control hears of both meals emptied.
+// The dossier elements and follow-ups go, and the control hears of both
+// meals emptied.
 void AvantSuppression(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
+  SupprimerElementsDossierDeLEvenement(B, GE_AbsenceRepas, a.Numero);
   const std::vector<uint32_t> LSuivis =
       B->XiSuiviAbsenceRetard()->ListerParElement(a.Numero, GAR_AbsenceRepas);
   if (!LSuivis.empty()) {
@@ -159,6 +164,29 @@ class TMethodesAbsenceRepas : public TObjetInterfacable,
                                                       bool T) override;
   void CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision(
       uint32_t P, uint32_t ADebut, uint32_t AFin, bool APourCreation) override;
+  IPtr<IResultat> CreerPourTableauEleves(std::span<const uint32_t> ATableauEleves,
+                                         TDateTime ADateRepas,
+                                         const TypeGenreRepasEleve& AGenreRepas,
+                                         const TypeSetEtatAbsenceRepas& ASetEtatRepas,
+                                         const TypeOptionOperationTableau& AOption) override {
+    IPtr<IServiceAbsenceRepas> s = Service(B);
+    return ExecuterSurTableauEnNiveaux(B, CreerResultatCreationTableauPartielle(0), B->XiEleve(),
+                                       ATableauEleves, AOption, [&](uint32_t P) {
+                                         uint32_t LCree = 0;
+                                         s->Creer(P, ADateRepas, AGenreRepas, ASetEtatRepas, LCree);
+                                       });
+  }
+  IPtr<IResultat> CreerSupprimerOuModifierPourTableauElevesALaDate(
+      std::span<const uint32_t> ATableauEleves, TDateTime ADate, const TypeGenreRepasEleve& G,
+      const TypeEtatAbsenceRepas& E, const TypeGenreActionEtatAbsenceRepas& A, bool T,
+      const TypeOptionOperationTableau& AOption) override {
+    IPtr<IServiceAbsenceRepas> s = Service(B);
+    return ExecuterSurTableauEnNiveaux(B, CreerResultatModificationTableauPartielle(0),
+                                       B->XiEleve(), ATableauEleves, AOption, [&](uint32_t P) {
+                                         s->CreerSupprimerOuModifierPourEleveNumeroALaDate(
+                                             P, ADate, G, E, A, T);
+                                       });
+  }
   // Those dated before a year ago.
   void SupprimerToutesLesAbsencesRepasDePlusDUnAn() override {
     const std::vector<uint32_t> L = B->XiAbsenceRepas()->ListerAnciennes();
@@ -316,6 +344,10 @@ const TDeclarationService& DeclarationServiceAbsenceRepas() {
                      {.Methode = u"ModifierGenresRepas",
                       .Genre = Modification,
                       .Remplacer = &ModifierGenresRepas},
+                     {.Methode = u"ModifierGenresRepasTableau",
+                      .Genre = Modification,
+                      .Tableau = true,
+                      .Remplacer = &ModifierGenresRepas},
                      Champ(u"ModifierReglement", u"Reglee"),
                      ChampTableau(u"ModifierReglementTableau", u"Reglee"),
                      Champ(u"ModifierLettreType", u"NumeroLettreType"),
@@ -355,6 +387,9 @@ const TDeclarationService& DeclarationServiceAbsenceRepas() {
                  TypeControleLien::ZeroOuExistant},
                 {u"ModifierMotifTableau", u"ANumeroMotif", &Motifs, TypeControleLien::Existant},
                 {u"CreerSupprimerOuModifierPourEleveNumeroALaDate", u"ANumeroEleve", &Eleves},
+                {u"CreerPourTableauEleves", u"ATableauEleves.Elements", &Eleves},
+                {u"CreerSupprimerOuModifierPourTableauElevesALaDate", u"ATableauEleves.Elements",
+                 &Eleves},
                 {u"CreationOuSuppressionEntreLesPlacesPourEleveNumeroEntraineModificationPrevision",
                  u"ANumeroEleve", &Eleves},
                 {.Methode = u"Modifier",

@@ -1,6 +1,8 @@
 // The exemptions' service of a base (IServiceDispense): an exemption of a
 // pupil from a subject between two dates. The purge takes the exemptions
 // that ended on or before a year and a day ago, not those still running.
+// A deletion takes the dossier elements that show the exemption and the
+// documents it alone held.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_Dispense.h"
+#include "school/life/SuppressionEvenementVS.h"
 #include "school/model/life/DateUnAnAvant.h"
 #include "school/model/life/TableSco_Dispense.h"
 #include "school/model/life/TableSco_Eleve.h"
@@ -26,6 +29,12 @@ TXiClientServeur_* Eleves(TBaseXiSco* b) {
 }
 TXiClientServeur_* Matieres(TBaseXiSco* b) {
   return b->XiMatiere();
+}
+
+// The dossier elements that show it go, its documents are told.
+void AvantSuppression(TAppelDeclare& a) {
+  SupprimerElementsDossierDeLEvenement(a.Base, GE_Dispense, a.Numero);
+  MettreAJourDocumentsDeLEvenement(a.Base, GEVS_Dispense, a.Numero);
 }
 
 class TMethodesDispense : public TObjetInterfacable, public TNonApplicable_IServiceDispense {
@@ -60,8 +69,11 @@ const TDeclarationService& DeclarationServiceDispense() {
       .Table = &Dispenses,
       .Operations = {{.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"Modifier", .Genre = ModificationSurModele},
-                     {.Methode = u"Supprimer", .Genre = Suppression},
-                     {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
+                     {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &AvantSuppression},
+                     {.Methode = u"SupprimerTableau",
+                      .Genre = Suppression,
+                      .Tableau = true,
+                      .Avant = &AvantSuppression}},
       .Liens = {{u"Creer", u"ANumeroEleve", &Eleves, TypeControleLien::Existant},
                 {u"Creer", u"ANumeroMatiere", &Matieres, TypeControleLien::Existant},
                 {.Methode = u"Modifier",

@@ -5,8 +5,8 @@
 // deleted with its file in one transaction: a rollback leaves neither a
 // record without its file nor a file without its record (the external-files
 // service undoes its files with the transaction). An event that does not
-// exist is created from the document for a dossier and a punishment; the
-// other kinds need their event. Main thread only.
+// exist is created from the document for a dossier, a punishment and an
+// exemption; the other kinds need their event. Main thread only.
 #include <cstdint>
 #include <vector>
 
@@ -16,15 +16,18 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/life/ServiceSco_Dispense.h"
 #include "school/interfaces/life/ServiceSco_DocJointEleve.h"
 #include "school/interfaces/life/ServiceSco_Dossier.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/settings/ServiceSco_FichierExterne.h"
 #include "school/life/LibellesDocuments.h"
+#include "school/model/life/TableSco_Dispense.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/structure/TableSco_Matiere.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ServiceBase.h"
 
@@ -106,6 +109,19 @@ uint32_t CreerPunitionDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D) {
   return n;
 }
 
+// An exemption of the document's pupil from the first subject by code, from
+// and to the document's date.
+uint32_t CreerDispenseDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D) {
+  const uint32_t LMatiere = B->XiMatiere()->IndexCode()->NumeroDeRang(1);
+  uint32_t n = 0;
+  ServiceRequis<IServiceDispense>(B)->Creer(D.NumeroEleve, LMatiere, D.DateCreation, D.DateCreation,
+                                            u"", n);
+  return n;
+}
+TXiClientServeur_* DispensesDesDocuments(TBaseXiSco* b) {
+  return b->XiDispense();
+}
+
 using TCreationEvenement = uint32_t (*)(TBaseXiSco*, const TypeDocJointEleve&);
 
 struct TGenreEvenement {
@@ -136,6 +152,18 @@ class TMethodesDocJointEleve : public TObjetInterfacable,
   void Supprimer(uint32_t ANumeroDocJointEleve) override;
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableau,
                                    const TypeOptionOperationTableau& AOption) override;
+  void CreerPJDispense(const UString& AAdressePhysique, const UString& ALibellePublie,
+                       const TFluxSerialisable*& AStream, uint32_t ANumeroEleve,
+                       const TypeGenreProprietaireDocJointEleve& AGenreProprietaire,
+                       uint32_t ANumeroProprietaire, uint32_t& ANumeroDispense,
+                       TDateTime ADateCreation, uint32_t& ANumeroCree) override {
+    CreerPJ(KDispense, AAdressePhysique, ALibellePublie, AStream, ANumeroEleve, AGenreProprietaire,
+            ANumeroProprietaire, ANumeroDispense, ADateCreation, ANumeroCree);
+  }
+  void AjouterRelationDocJointDispense(uint32_t ANumeroDocJointEleve, uint32_t& ANumeroDispense,
+                                       uint32_t& ANumeroCree) override {
+    AjouterRelation(KDispense, ANumeroDocJointEleve, ANumeroDispense, ANumeroCree);
+  }
 
   void CreerPJDossierVS(const UString& AAdressePhysique, const UString& ALibellePublie,
                         const TFluxSerialisable*& AStream, uint32_t ANumeroEleve,
@@ -175,6 +203,8 @@ class TMethodesDocJointEleve : public TObjetInterfacable,
   }
 
  private:
+  static constexpr TGenreEvenement KDispense{GEVS_Dispense, &DispensesDesDocuments,
+                                             &CreerDispenseDuDocument};
   static constexpr TGenreEvenement KDossier{GEVS_DossierVS, &DossiersDesDocuments,
                                             &CreerDossierDuDocument};
   static constexpr TGenreEvenement KPunition{GEVS_Punition, &PunitionsDesDocuments,

@@ -9,12 +9,14 @@
 
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
+#include "school/interfaces/life/ServiceSco_ControleDemiPension.h"
 #include "school/life/EtatsAbsenceRepas.h"
 #include "school/life/tests/EcoleAbsencesEssai.h"
 #include "school/model/life/TableSco_AbsenceRepas.h"
 #include "school/model/life/TableSco_ControleDemiPension.h"
 #include "school/model/life/TableSco_RegimeEleve.h"
 #include "school/model/settings/ParametresConfiguration.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron::essai_absences {
 namespace {
@@ -187,6 +189,83 @@ TEST_F(AbsencesRepas, PurgeDUnAn) {
   K.E.Service<IServiceAbsenceRepas>()->SupprimerToutesLesAbsencesRepasDePlusDUnAn();
   EXPECT_FALSE(K.B()->XiAbsenceRepas()->TrouverArticle(LVieille));
   EXPECT_TRUE(K.B()->XiAbsenceRepas()->TrouverArticle(LRecente));
+}
+
+// The entries for several pupils: each pupil alone, a failed one undone
+// alone when the policy goes on, all of them under OOT_AnnulerSiErreur.
+TEST_F(AbsencesRepas, EntreesPourPlusieursEleves) {
+  IPtr<IServiceAbsenceRepas> s = K.E.Service<IServiceAbsenceRepas>();
+  const uint32_t LDeuxieme = K.Eleves[1], LInconnu = K.Eleves[2] + 100;
+  auto RepasDe = [&](uint32_t AEleve) {
+    const uint32_t n = K.B()->XiAbsenceRepas()->TrouverParEleveEtDate(AEleve, Jour(22));
+    if (!n) return std::string("aucun");
+    const TypeAbsenceRepas& a = K.B()->XiAbsenceRepas()->Article(n);
+    return Texte(a.GenreAbsenceRepas[0]) + "/" + Texte(a.GenreAbsenceRepas[1]);
+  };
+  EXPECT_ANY_THROW(s->CreerSupprimerOuModifierPourTableauElevesALaDate(
+      std::vector<uint32_t>{Eleve, LInconnu, LDeuxieme}, Jour(22), RepasMidi, EAR_Prevue,
+      tGEAR_Change, true, OOT_AnnulerSiErreur));
+  EXPECT_EQ(RepasDe(Eleve), "aucun");
+  EXPECT_EQ(RepasDe(LDeuxieme), "aucun");
+  IPtr<IResultat> r = s->CreerSupprimerOuModifierPourTableauElevesALaDate(
+      std::vector<uint32_t>{Eleve, LInconnu, LDeuxieme}, Jour(22), RepasMidi, EAR_Prevue,
+      tGEAR_Change, true, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->EstErreur());
+  EXPECT_EQ(As<IResultatOperationTableau>(r)->GetNbErreurs(), 1);
+  EXPECT_EQ(RepasDe(Eleve), "PE/-");
+  EXPECT_EQ(RepasDe(LDeuxieme), "PE/-");
+  // The evening for both at once, then both sets of the evening changed.
+  s->CreerPourTableauEleves(std::vector<uint32_t>{K.Eleves[2]}, Jour(22), RepasSoir, Etats("E"),
+                            OOT_AnnulerSiErreur);
+  EXPECT_EQ(RepasDe(K.Eleves[2]), "-/E");
+  const std::vector<uint32_t> LRecords{
+      K.B()->XiAbsenceRepas()->TrouverParEleveEtDate(Eleve, Jour(22)),
+      K.B()->XiAbsenceRepas()->TrouverParEleveEtDate(K.Eleves[2], Jour(22))};
+  s->ModifierGenresRepasTableau(LRecords, RepasSoir, Etats("EV"), OOT_AnnulerSiErreur);
+  EXPECT_EQ(RepasDe(Eleve), "PE/EV");
+  EXPECT_EQ(RepasDe(K.Eleves[2]), "-/EV");
+  EXPECT_EQ(RepasDe(LDeuxieme), "PE/-");
+}
+
+// The control of a date: one meal's lock and counts at creation, the lock
+// that then stops planned-absence entries on that meal only; a meal other
+// than 0 or 1 refused before anything is written.
+TEST_F(AbsencesRepas, ControleCreeEtVerrouille) {
+  IPtr<IServiceControleDemiPension> c = K.E.Service<IServiceControleDemiPension>();
+  TXiControleDemiPension* t = K.B()->XiControleDemiPension();
+  uint32_t n = 0;
+  EXPECT_THROW(c->Creer(Jour(22), 0.5, true, 2, 30, 28, 1, 0, 0, n), EArgumentInvalide);
+  EXPECT_EQ(t->NbArticles(), 0);
+  c->Creer(Jour(22), 0.5, false, 1, 30, 28, 1, 2, 3, n);
+  const TypeControleDemiPension r = t->Article(n);
+  EXPECT_EQ(r.Date.Valeur, Jour(22).Valeur);
+  EXPECT_EQ(r.NombreInscrits, (TypeNombreRepas{0, 30}));
+  EXPECT_EQ(r.NombreRepasAPreparer, (TypeNombreRepas{0, 28}));
+  EXPECT_EQ(r.NombreRepasAPreparerSup, (TypeNombreRepas{0, 1}));
+  EXPECT_EQ(r.NombreRepasServis, (TypeNombreRepas{0, 2}));
+  EXPECT_EQ(r.NombreRepasServisSup, (TypeNombreRepas{0, 3}));
+  c->Modifier(n, 0, 40, 4, 36, 35, 1);
+  EXPECT_EQ(t->Article(n).NombreInscrits, (TypeNombreRepas{40, 30}));
+  EXPECT_EQ(t->Article(n).NombreAbsentsPrevus, (TypeNombreRepas{4, 0}));
+  EXPECT_EQ(t->Article(n).NombreRepasServisSup, (TypeNombreRepas{1, 3}));
+  c->ModifierNombreRepasServisSupDemiPension(n, 9, 0);
+  c->ModifierNombreRepasAPreparerSupDemiPension(n, 8, 0);
+  EXPECT_EQ(t->Article(n).NombreRepasServisSup, (TypeNombreRepas{9, 3}));
+  EXPECT_EQ(t->Article(n).NombreRepasAPreparerSup, (TypeNombreRepas{8, 1}));
+  EXPECT_THROW(c->ModifierVerrouillageDemiPension(n, true, 5, 0.75, 1, 1, 1), EArgumentInvalide);
+  c->ModifierVerrouillageDemiPension(n, true, 1, 0.75, 31, 27, 26);
+  EXPECT_EQ(t->Article(n).Heure.Valeur, 0.75);
+  EXPECT_EQ(t->Article(n).Verrouille, (TypeVerrouilleRepas{false, true}));
+  EXPECT_EQ(t->Article(n).NombreRepasAPreparer, (TypeNombreRepas{36, 27}));
+  IPtr<IServiceAbsenceRepas> s = K.E.Service<IServiceAbsenceRepas>();
+  s->CreerSupprimerOuModifierPourEleveNumeroALaDate(Eleve, Jour(22), RepasSoir, EAR_Prevue,
+                                                    tGEAR_Change, true);
+  EXPECT_EQ(Repas(), std::vector<std::string>{});
+  s->CreerSupprimerOuModifierPourEleveNumeroALaDate(Eleve, Jour(22), RepasMidi, EAR_Prevue,
+                                                    tGEAR_Change, true);
+  EXPECT_EQ(Repas(), std::vector<std::string>{"22:PE/-"});
+  EXPECT_EQ(t->Article(n).NombreRepasAPreparer, (TypeNombreRepas{35, 27}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The test kit of the dossiers: a small school base with every declared
 // service, recording doubles in place of the services of later subsystems
-// (punishments, sanctions, communications, follow-ups, postponements,
+// (punishments, sanctions, follow-ups, postponements,
 // schedulings: each call noted, the rows changed as the
 // service would, one call made to fail on demand), and rows made with their
 // required references completed.
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/interfaces/life/ServiceSco_Communication.h"
 #include "school/interfaces/life/ServiceSco_ProgrammationPunition.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_ReportPunition.h"
@@ -72,19 +71,6 @@ class TSanctionsEssai : public TDouble, public TNonApplicable_IServiceSanction {
                                    const TypeOptionOperationTableau&) override {
     J->Noter(Liste("Sanction.SupprimerTableau", t));
     SupprimerLignes(B->XiSanction(), t);
-    return nullptr;
-  }
-};
-
-class TCommunicationsEssai : public TDouble, public TNonApplicable_IServiceCommunication {
- public:
-  TS_CLASSE(TCommunicationsEssai, TDouble)
-  TS_INTERFACES(IServiceCommunication)
-  using TDouble::TDouble;
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
-                                   const TypeOptionOperationTableau&) override {
-    J->Noter(Liste("Communication.SupprimerTableau", t));
-    SupprimerLignes(B->XiCommunication(), t);
     return nullptr;
   }
 };
@@ -153,7 +139,6 @@ class TEcoleDossiers : public essai_structure::TEcoleEssai {
     p->SetService(IPtr<IInterface>(Nouveau<TPunitionsEssai>(&*Base, &Journal)));
     Proxies.SetProxy(IServicePunition::IID, p);
     InscrireDouble<IServiceSanction, TSanctionsEssai>(l, &*Base, &Journal);
-    InscrireDouble<IServiceCommunication, TCommunicationsEssai>(l, &*Base, &Journal);
     InscrireDouble<IServiceSuiviStage, TSuivisStageEssai>(l, &*Base, &Journal);
     InscrireDouble<IServiceReportPunition, TReportsPunitionEssai>(l, &*Base, &Journal);
     InscrireDouble<IServiceProgrammationPunition, TProgrammationsPunitionEssai>(l, &*Base,

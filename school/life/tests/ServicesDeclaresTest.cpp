@@ -7,16 +7,20 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
 #include "school/model/life/TableSco_AbsenceInternat.h"
 #include "school/model/life/TableSco_AbsenceRepas.h"
+#include "school/model/life/TableSco_Communication.h"
 #include "school/model/life/TableSco_ControleDemiPension.h"
 #include "school/model/life/TableSco_Dispense.h"
 #include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_EleveGEP.h"
+#include "school/model/life/TableSco_LettreEnvoyee.h"
 #include "school/model/life/TableSco_LettreType.h"
 #include "school/model/life/TableSco_MotifAbsenceEleve.h"
+#include "school/model/life/TableSco_MotifDeSortie.h"
 #include "school/model/life/TableSco_MotifRetard.h"
 #include "school/model/life/TableSco_RegimeSortie.h"
 #include "school/model/life/TableSco_SMSType.h"
@@ -24,7 +28,9 @@
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/life/TablesScoPunitions.h"
+#include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/people/TableSco_Coordonnees.h"
+#include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Correspondance.h"
 #include "school/model/structure/TableSco_Departement.h"
@@ -93,11 +99,48 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          d.LienExterne.LibellePublie = AVariante ? u"Bulletin" : u"Certificat";
          LRefs.Completer(b->XiDocJointEleve(), ARecord);
        }},
+      {u"TServiceDocJointEleveServeur",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& d = *static_cast<TypeDocJointEleve*>(ARecord);
+         d.LienExterne.NatureDocument = DJ_URL;
+         d.LienExterne.LibellePublie = AVariante ? u"Bulletin" : u"Certificat";
+         LRefs.Completer(b->XiDocJointEleve(), ARecord);
+       }},
       {u"TServiceDocJointEtablissement",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& d = *static_cast<TypeDocJointEtablissement*>(ARecord);
          d.LienExterne.NatureDocument = DJ_URL;
          d.LienExterne.LibellePublie = AVariante ? u"Menu" : u"Règlement";
+       }},
+      {u"TServiceDocJointEtablissementServeur",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& d = *static_cast<TypeDocJointEtablissement*>(ARecord);
+         d.LienExterne.NatureDocument = DJ_URL;
+         d.LienExterne.LibellePublie = AVariante ? u"Menu" : u"Règlement";
+       }},
+      {u"TServiceDocumentJoint",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& d = *static_cast<TypeDocumentJoint*>(ARecord);
+         d.LienExterne.NatureDocument = DJ_URL;
+         d.LienExterne.LibellePublie = AVariante ? u"Exercices" : u"Cours";
+         // Its teacher (the table declares no reference to check).
+         static int LRang = 0;
+         TypeProfesseur p;
+         b->XiProfesseur()->ValeursParDefaut(p);
+         p.Nom = u"PROF" + U(std::to_string(++LRang));
+         d.NumeroProfesseur = LRefs.Creer(b->XiProfesseur(), p);
+       }},
+      {u"TServiceDocumentJointServeur",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& d = *static_cast<TypeDocumentJoint*>(ARecord);
+         d.LienExterne.NatureDocument = DJ_URL;
+         d.LienExterne.LibellePublie = AVariante ? u"Exercices" : u"Cours";
+         // Its teacher (the table declares no reference to check).
+         static int LRang = 0;
+         TypeProfesseur p;
+         b->XiProfesseur()->ValeursParDefaut(p);
+         p.Nom = u"PROF" + U(std::to_string(++LRang));
+         d.NumeroProfesseur = LRefs.Creer(b->XiProfesseur(), p);
        }},
       {u"TServiceDossier",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
@@ -185,6 +228,32 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          a.PlaceFin = AVariante ? 40 : 20;
          a.MemoAbsence = AVariante ? u"formation" : u"stage";
          LRefs.Completer(b->XiAbsenceRessource(), ARecord);
+       }},
+      {u"TServiceCommunication",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // Variant 1 names a sent letter, an SMS model and a staff member of
+         // its own, so that each setter sets another existing row.
+         auto& c = *static_cast<TypeCommunication*>(ARecord);
+         const bool v = AVariante != 0;
+         c.Date = v ? 45001.0 : 45000.0;
+         c.Interlocuteur = v ? u"la mère" : u"le père";
+         c.Commentaire = v ? u"rappel" : u"appel";
+         c.PublicationWeb = v;
+         if (v) {
+           uint32_t LLettre = 0;
+           ModelesDeMessages(b, LRefs, LLettre, c.NumeroSMSType);
+           TypeLettreEnvoyee l;
+           b->XiLettreEnvoyee()->ValeursParDefaut(l);
+           c.NumeroLettreEnvoyee = LRefs.Creer(b->XiLettreEnvoyee(), l);
+           TypePersonnel p;
+           b->XiPersonnel()->ValeursParDefaut(p);
+           static int LRang = 0;
+           p.Nom = u"BERNARD" + U(std::to_string(++LRang));
+           p.NumeroAuthentifiant = LRefs.Creer(b->XiAuthentifiant(), TypeAuthentifiant{});
+           p.NumeroAuthentifiantENT = LRefs.Creer(b->XiAuthentifiant(), TypeAuthentifiant{});
+           c.NumeroPersonnel = LRefs.Creer(b->XiPersonnel(), p);
+         }
+         LRefs.Completer(b->XiCommunication(), ARecord);
        }},
       {u"TServiceControleDemiPension",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
@@ -344,6 +413,13 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          m.Sante = m.Recevable = m.HorsEtablissement = v;
          m.Dispense = m.ADispositionParents = v;
          if (AVariante) ModelesDeMessages(b, LRefs, m.NumeroLettreType, m.NumeroSMSType);
+       }},
+      {u"TServiceMotifDeSortie",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& m = *static_cast<TypeMotifDeSortie*>(ARecord);
+         m.LibelleLong = AVariante ? u"Déménagement" : u"Réorientation";  // unique
+         m.LibelleCourt = AVariante ? u"DEM" : u"REO";
+         m.CodeSconet = AVariante ? u"12" : u"7";
        }},
       {u"TServiceMotifRetard",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {

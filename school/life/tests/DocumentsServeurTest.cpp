@@ -1,0 +1,109 @@
+// The retrievals of the documents' files: the bytes as written, a missing
+// number and a file changed by hand refused, the special authorisations of
+// a file stream read on each method, and a consulting client's call over
+// the wire (the number travels as the document's Ident).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "essais/RefusEssai.h"
+#include "foundation/services/InfoServiceInvocable.h"
+#include "school/interfaces/life/ServiceSco_DocJointEleve.h"
+#include "school/interfaces/life/ServiceSco_DocJointEtablissement.h"
+#include "school/life/tests/DocumentsEleveEssai.h"
+#include "school/model/life/TablesScoDossiersEleves.h"
+
+namespace tessaron {
+
+const TDeclarationService& DeclarationServiceDocJointEleveServeur();
+const TDeclarationService& DeclarationServiceDocJointEtablissementServeur();
+
+namespace essai_documents_serveur {
+
+using essai::Refus;
+using essai_documents_eleve::DocumentsEleve;
+using essai_structure::TAppelantDistant;
+using essai_structure::TConnexion;
+
+class DocumentsServeur : public DocumentsEleve {
+ protected:
+  static std::string Octets(TFluxSerialisable* AFlux) {
+    std::unique_ptr<TFluxSerialisable> f(AFlux);
+    if (!f) return "(aucun flux)";
+    return std::string(f->Octets().begin(), f->Octets().end());
+  }
+  uint32_t DocumentEtablissement(const UString& ALibelle, const std::string& AContenu) {
+    TFluxSerialisable f = Flux(AContenu);
+    const TFluxSerialisable* p = &f;
+    uint32_t n = 0;
+    E.Service<IServiceDocJointEtablissement>()->CreerPieceJointe(u"", ALibelle, p, n);
+    return n;
+  }
+  uint32_t Autorisations(const TGUID& AInterface, const char16_t* AMethode) {
+    IPtr<IInfoServiceInvocable> i =
+        As<IAvecInfoServiceInvocable>(E.Proxies.GetProxy(AInterface))->GetInfoServiceInvocable();
+    return i->GetInfoMethodeDeNom(AMethode)->FAutorisationsSpeciales;
+  }
+};
+
+TEST_F(DocumentsServeur, ContenuDUnDocumentDEleve) {
+  IPtr<IServiceDocJointEleveServeur> s = E.Service<IServiceDocJointEleveServeur>();
+  const uint32_t d = Creer(Eleve1, u"bulletin.pdf", std::string("%PDF\0\x01\xff", 7));
+  TFluxSerialisable* f = nullptr;
+  s->RecupererContenuSurLeClient(d, f);
+  EXPECT_EQ(Octets(f), std::string("%PDF\0\x01\xff", 7));
+  f = nullptr;
+  EXPECT_THROW(s->RecupererContenuSurLeClient(d + 100, f), EExceptionArticleInexistant);
+  EXPECT_EQ(f, nullptr);
+  Ecrire(Fichier(Eleve1, "bulletin.pdf"), "changé à la main");
+  EXPECT_EQ(Refus([&] { s->RecupererContenuSurLeClient(d, f); }),
+            "Le fichier physique est desynchronisé des informations de la base");
+  // Nothing changed by the failed read.
+  EXPECT_TRUE(Td()->ArticleExiste(d));
+  EXPECT_EQ(Lire(Fichier(Eleve1, "bulletin.pdf")), "changé à la main");
+}
+
+TEST_F(DocumentsServeur, ContenuDUnDocumentDeLEtablissement) {
+  IPtr<IServiceDocJointEtablissementServeur> s = E.Service<IServiceDocJointEtablissementServeur>();
+  const uint32_t d = DocumentEtablissement(u"menu.pdf", "menu de juin");
+  TFluxSerialisable* f = nullptr;
+  EXPECT_EQ(s->RecupererSurLeClient(d, f), nullptr);
+  EXPECT_EQ(Octets(f), "menu de juin");
+  f = nullptr;
+  EXPECT_THROW(s->RecupererSurLeClient(d + 100, f), EExceptionArticleInexistant);
+  // A link has no file to hand back.
+  TypeLienExterne l;
+  l.NatureDocument = DJ_URL;
+  l.LibellePublie = u"site";
+  l.AdressePhysique = u"https://example.org/";
+  l.NumeroFichierExterne = 0;
+  uint32_t LLien = 0;
+  E.Service<IServiceDocJointEtablissement>()->Creer(l, LLien);
+  EXPECT_ANY_THROW(s->RecupererSurLeClient(LLien, f));
+}
+
+TEST_F(DocumentsServeur, AutorisationsDeLectureDeFlux) {
+  EXPECT_EQ(Autorisations(IServiceDocJointEleveServeur::IID, u"RecupererContenuSurLeClient"), 12u);
+  EXPECT_EQ(Autorisations(IServiceDocJointEtablissementServeur::IID, u"RecupererSurLeClient"), 12u);
+}
+
+TEST_F(DocumentsServeur, UnClientEnConsultationLitLeContenu) {
+  const uint32_t d = Creer(Eleve2, u"certificat.txt", "certifié");
+  const uint32_t LMenu = DocumentEtablissement(u"menu.txt", "le menu");
+  {
+    TAppelantDistant<IServiceDocJointEleveServeur> c(E, DeclarationServiceDocJointEleveServeur(),
+                                                     TConnexion::Consultation);
+    TFluxSerialisable* f = nullptr;
+    c->RecupererContenuSurLeClient(Td()->GetIdent(d), f);
+    EXPECT_EQ(Octets(f), "certifié");
+  }
+  TAppelantDistant<IServiceDocJointEtablissementServeur> c(
+      E, DeclarationServiceDocJointEtablissementServeur(), TConnexion::Consultation);
+  TFluxSerialisable* f = nullptr;
+  c->RecupererSurLeClient(B()->XiDocJointEtablissement()->GetIdent(LMenu), f);
+  EXPECT_EQ(Octets(f), "le menu");
+}
+
+}  // namespace essai_documents_serveur
+}  // namespace tessaron
