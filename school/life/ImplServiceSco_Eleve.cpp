@@ -7,9 +7,10 @@
 // the same. A whole-record change never touches the logins, the photo or the
 // import logins the client sends (the stored ones stay), and refuses contact
 // details another owner holds. The private identifier is unique by
-// ImposerIdPrv. What is not carried out yet (deletion, entry and exit,
-// delegates, photos) raises EOperationNonApplicable, and so does a flag that
-// asks for it. Texts raised carry numbers, never names.
+// ImposerIdPrv. A login text another login of its kind holds is refused;
+// a photo is a file named from the pupil's Ident. What is not carried out
+// yet (deletion, entry and exit) raises EOperationNonApplicable, and so
+// does a flag that asks for it. Texts raised carry numbers, never names.
 // Rights are checked at dispatch; an operation with a hook runs in a level
 // of its own, so a failure after the logins were made leaves nothing.
 // Main thread only.
@@ -33,6 +34,8 @@
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
+#include "school/life/EleveDansClasse.h"
+#include "school/life/PhotosEleve.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_DossierMedical.h"
@@ -40,6 +43,7 @@
 #include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
+#include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/queries/people/RequetesAuthentifiant.h"
 #include "service/base/ResultatBase.h"
@@ -51,6 +55,7 @@ namespace service_eleve {
 
 TS_RESOURCESTRING(RS_ModificationIllicite, u"Modification illicite");
 TS_RESOURCESTRING(RS_ReintegrationEchouee, u"Anciens élèves non réintégrés");
+TS_RESOURCESTRING(RS_GenreAuthentifiantInvalide, u"Genre d'authentifiant invalide pour un élève");
 
 // No private identifier.
 constexpr uint32_t KSansIdPrv = 0xFFFFFFFFu;
@@ -78,6 +83,9 @@ TXiClientServeur_* ElevesHistoriques(TBaseXiSco* b) {
 TXiClientServeur_* Civilites(TBaseXiSco* b) {
   return b->XiCivilite();
 }
+TXiClientServeur_* ClassesEleve(TBaseXiSco* b) {
+  return b->XiClasse();
+}
 
 template <class T>
 T& ParametreEleve(TAppelDeclare& a, const char16_t* ANom) {
@@ -85,6 +93,10 @@ T& ParametreEleve(TAppelDeclare& a, const char16_t* ANom) {
 }
 TypeEleve& EleveDeLAppel(TAppelDeclare& a) {
   return *static_cast<TypeEleve*>(a.Enregistrement);
+}
+// The stored record of the call's pupil.
+TypeEleve EleveLu(const TAppelDeclare& a) {
+  return a.Base->XiEleve()->Article(a.Numero);
 }
 
 // Every leading and trailing character up to the space removed.
@@ -353,12 +365,138 @@ void ReserverIdPrvSiNonAttribue(TAppelDeclare& a) {
 }
 
 void AffecterAuthentifiantInitialDeGenre(TAppelDeclare& a) {
+  const auto LGenre = ParametreEleve<TypeGenreAuthentifiant>(a, u"AGenreAuthentifiant");
+  // A login of another kind would be held by no field of the pupil.
+  if (LGenre != GAut_Nebrix && LGenre != GAut_ENT && LGenre != GAut_CAS)
+    throw EArgumentInvalide(Charger(RS_GenreAuthentifiantInvalide));
   TXiEleve* t = a.Base->XiEleve();
   TCustomXi::VerifierArticleExiste(t, a.Numero, false);
   TypeEleve e = t->Article(a.Numero);
   DonnerAuthentifiantInitial(a.Base, e,
                              ParametreEleve<TypeGenreAuthentifiant>(a, u"AGenreAuthentifiant"));
   t->Modifier(a.Numero, e);
+}
+
+// --- The logins changed (the logins' service owns their records).
+
+IPtr<IServiceAuthentifiant> Authentifiants(TBaseXiSco* B) {
+  return ServiceRequis<IServiceAuthentifiant>(B);
+}
+
+[[noreturn]] void LeverModificationImpossible() {
+  throw EResultat(Nouveau<TResultatBaseModificationImpossible>());
+}
+
+// A login text some record of that kind holds, whatever its population,
+// other than APropre (the pupil's own, 0 for none), is refused, naming no
+// login.
+void RefuserLoginPris(TBaseXiSco* B, const TypeLoginChiffre& ALogin, TypeGenreAuthentifiant AGenre,
+                      uint32_t APropre) {
+  if (B->RequetesAuthentifiantEleve()->LoginPris(ALogin, AGenre, APropre))
+    throw EResultat(Nouveau<TResultatBaseLoginDejaUtilise>());
+}
+
+// The pupil's own login record of that field, 0 when it designates none.
+uint32_t AuthentifiantExistant(TBaseXiSco* B, uint32_t ANumero) {
+  return DesigneUnAuthentifiant(B, ANumero) ? ANumero : 0;
+}
+
+void ModifierLogin(TAppelDeclare& a) {
+  const auto& LLogin = ParametreEleve<TypeLoginChiffre>(a, u"ALogin");
+  const uint32_t LPropre = AuthentifiantExistant(a.Base, EleveLu(a).NumeroAuthentifiant);
+  RefuserLoginPris(a.Base, LLogin, GAut_Nebrix, LPropre);
+  if (LPropre == 0) LeverModificationImpossible();
+  Authentifiants(a.Base)->ModifierLogin(LPropre, LLogin);
+}
+
+void ModifierLoginENT(TAppelDeclare& a) {
+  const auto& LLogin = ParametreEleve<TypeLoginChiffre>(a, u"ALoginENT");
+  const TypeEleve e = EleveLu(a);
+  const uint32_t LPropre = AuthentifiantExistant(a.Base, e.NumeroAuthentifiantENT);
+  if (LPropre == 0) LeverModificationImpossible();
+  RefuserLoginPris(a.Base, LLogin, GAut_ENT, LPropre);
+  // The logins' service clears the pupil's field as it deletes the record.
+  if (const uint32_t LCAS = AuthentifiantExistant(a.Base, e.NumeroAuthentifiantCAS))
+    Authentifiants(a.Base)->Supprimer(LCAS);
+  Authentifiants(a.Base)->ModifierLogin(LPropre, LLogin);
+}
+
+void ModifierLoginENTAleatoire(TAppelDeclare& a) {
+  TypeLoginChiffre LLogin;
+  a.Base->RequetesAuthentifiantEleve()->GenererLoginAleatoire(GAut_ENT, a.Numero, LLogin);
+  ServiceRequis<IServiceEleve>(a.Base)->ModifierLoginENT(a.Numero, LLogin);
+}
+
+// The login of that kind rewritten, or made for the pupil when he has none.
+template <uint32_t TypeEleve::*AChamp, TypeGenreAuthentifiant AGenre>
+void ModifierOuCreerLogin(TAppelDeclare& a, const char16_t* AParametre) {
+  const auto& LLogin = ParametreEleve<TypeLoginChiffre>(a, AParametre);
+  TypeEleve e = EleveLu(a);
+  const uint32_t LPropre = AuthentifiantExistant(a.Base, e.*AChamp);
+  RefuserLoginPris(a.Base, LLogin, AGenre, LPropre);
+  if (LPropre != 0) {
+    Authentifiants(a.Base)->ModifierLogin(LPropre, LLogin);
+    return;
+  }
+  TypeAuthentifiant r;
+  a.Base->XiAuthentifiant()->InitialiserArticle(&r);
+  r.GenreAuthentifiant = AGenre;
+  r.GenreConnexion = GConnex_Eleves;
+  r.Login = LLogin;
+  uint32_t LCree = 0;
+  Authentifiants(a.Base)->Creer(r, LCree);
+  e.*AChamp = LCree;
+  a.Base->XiEleve()->Modifier(a.Numero, e);
+}
+
+void ModifierLoginCAS(TAppelDeclare& a) {
+  ModifierOuCreerLogin<&TypeEleve::NumeroAuthentifiantCAS, GAut_CAS>(a, u"ALoginCAS");
+}
+void ModifierAuthentifiantIManuel(TAppelDeclare& a) {
+  ModifierOuCreerLogin<&TypeEleve::NumeroAuthentifiantIManuel, GAut_IManuel>(a, u"ALoginIManuel");
+}
+
+// The caller's record is the import login, its kind, population and
+// unmasked password forced.
+void ModifierAuthentifiantImportENT(TAppelDeclare& a) {
+  TypeAuthentifiant& r = ParametreEleve<TypeAuthentifiant>(a, u"AAuthentifiantImportENT");
+  r.GenreConnexion = GConnex_Eleves;
+  r.GenreAuthentifiant = GAut_ImportENT;
+  r.MasquerMDP = false;
+  TypeEleve e = EleveLu(a);
+  const uint32_t LPropre = AuthentifiantExistant(a.Base, e.NumeroAuthentifiantImportENT);
+  RefuserLoginPris(a.Base, r.Login, GAut_ImportENT, LPropre);
+  if (LPropre != 0) {
+    Authentifiants(a.Base)->Modifier(LPropre, r, ParametreEleve<bool>(a, u"AActualiserDate"));
+    return;
+  }
+  uint32_t LCree = 0;
+  Authentifiants(a.Base)->Creer(r, LCree);
+  e.NumeroAuthentifiantImportENT = LCree;
+  a.Base->XiEleve()->Modifier(a.Numero, e);
+}
+
+void ModifierMotDePasse(TAppelDeclare& a) {
+  const uint32_t LPropre = AuthentifiantExistant(a.Base, EleveLu(a).NumeroAuthentifiant);
+  if (LPropre == 0) LeverModificationImpossible();
+  Authentifiants(a.Base)->ModifierMotDePasse(
+      LPropre, ParametreEleve<TypeMotDePasseChiffre>(a, u"AMotDePasse"));
+  Authentifiants(a.Base)->ModifierMasquerMotDePasse(LPropre,
+                                                    ParametreEleve<bool>(a, u"AMasquerLeMot"));
+}
+
+// --- Delegates.
+
+void ChangerStatutDelegueEleve(TAppelDeclare& a) {
+  ChangerStatutDelegue(a.Base, a.Numero, ParametreEleve<bool>(a, u"AEstDelegue"),
+                       ParametreEleve<bool>(a, u"ALaisserDelegueDansAnciensConseils"),
+                       ParametreEleve<TDateTime>(a, u"ADateReference"));
+}
+
+void EnleverContraintesDelegueEleve(TAppelDeclare& a) {
+  EnleverContraintesDelegue(a.Base, a.Numero,
+                            ParametreEleve<bool>(a, u"ALaisserDelegueDansAnciensConseils"),
+                            ParametreEleve<TDateTime>(a, u"ADateReference"));
 }
 
 void ModifierCoordonnees(TAppelDeclare& a) {
@@ -407,6 +545,55 @@ class TMethodesEleve : public TObjetInterfacable, public TNonApplicable_IService
   TS_CLASSE(TMethodesEleve, TObjetInterfacable)
   TS_INTERFACES(IServiceEleve)
   explicit TMethodesEleve(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+
+  uint32_t CreerAvecService(const UString& ANom, const UString& APrenom, TDateTime ADate) {
+    uint32_t n = 0;
+    ServiceRequis<IServiceEleve>(B)->Creer(ANom, APrenom, ADate, n);
+    return n;
+  }
+  void CreerDansClasse(const UString& ANom, const UString& APrenom, TDateTime ADateNaissance,
+                       uint32_t ANumeroClasse, uint32_t& ANumeroCree) override {
+    ANumeroCree = CreerEleveDansClasse(
+        B, ANom, APrenom, ADateNaissance, ANumeroClasse,
+        [this](auto& n, auto& p, TDateTime d) { return CreerAvecService(n, p, d); });
+  }
+  void CreerDelegue(const UString& ANom, const UString& APrenom, TDateTime ADateNaissance,
+                    uint32_t ANumeroClasse, uint32_t& ANumeroCree) override {
+    ANumeroCree = CreerEleveDelegue(
+        B, ANom, APrenom, ADateNaissance, ANumeroClasse,
+        [this](auto& n, auto& p, TDateTime d) { return CreerAvecService(n, p, d); });
+  }
+
+  // One transaction, no element reported: the first failure undoes all.
+  IPtr<IResultat> SupprimerLoginCASTableau(std::span<const uint32_t> ATableauEleves,
+                                           const TypeOptionOperationTableau&) override {
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    for (uint32_t n : ATableauEleves) {
+      TypeEleve e;
+      if (n == 0 || !B->XiEleve()->Lire(n, e) || e.NumeroAuthentifiantCAS == 0) continue;
+      ServiceRequis<IServiceAuthentifiant>(B)->Supprimer(e.NumeroAuthentifiantCAS);
+    }
+    LPortee.Valider();
+    return nullptr;
+  }
+
+  void AffecterPhoto(uint32_t ANumeroEleve, const TFluxSerialisable*& AStream) override {
+    AffecterPhotoEleve(B, ANumeroEleve, AStream);
+  }
+  void SupprimerPhoto(uint32_t ANumeroEleve) override { SupprimerPhotoEleve(B, ANumeroEleve); }
+  IPtr<IResultat> SupprimerPhotoPourTableau(std::span<const uint32_t> ATableauEleves,
+                                            const TypeOptionOperationTableau& AOption) override {
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    IPtr<IResultat> r =
+        ExecuterSurTableau(CreerResultatModificationTableauPartielle(0), B->XiEleve(),
+                           ATableauEleves, AOption, [&](uint32_t n) {
+                             TPorteeTransaction LElement(B, 0, TypeRepliTransaction::Tables);
+                             ServiceRequis<IServiceEleve>(B)->SupprimerPhoto(n);
+                             LElement.Valider();
+                           });
+    LPortee.Valider();
+    return r;
+  }
 
   // A procedure: its result reaches no one, so the historic pupils that
   // failed are journalled by Ident (never by name).
@@ -506,34 +693,64 @@ const TDeclarationService& DeclarationServiceEleve() {
         .Nom = u"TServiceEleve",
         .Interface = IServiceEleve::IID,
         .Table = &Eleves,
-        .Operations = {{.Methode = u"Creer",
-                        .Genre = Creation,
-                        .ChampsDesParametres = {{u"ADateNaissance", u"InfoNaissance.Date"}},
-                        .Avant = &AvantCreer,
-                        .Apres = &ApresCreer},
-                       {.Methode = u"ModifierSurModele",
-                        .Genre = Modification,
-                        .Remplacer = &ModifierSurModele},
-                       {.Methode = u"CreerSurModeleAvecCoordonnees",
-                        .Genre = CreationSurModele,
-                        .ParametresHorsChamps = {u"ACoordonnees"},
-                        .Avant = &AvantCreerSurModeleAvecCoordonnees,
-                        .Apres = &ApresCreerSurModeleAvecCoordonnees},
-                       {.Methode = u"ModifierSurModeleAvecCoordonnees",
-                        .Genre = Modification,
-                        .Remplacer = &ModifierSurModeleAvecCoordonnees},
-                       {.Methode = u"ImposerIdPrv",
-                        .Genre = Modification,
-                        .Remplacer = &ImposerIdPrv},
-                       {.Methode = u"ReserverIdPrvSiNonAttribue",
-                        .Genre = Modification,
-                        .Remplacer = &ReserverIdPrvSiNonAttribue},
-                       {.Methode = u"ModifierCoordonnees",
-                        .Genre = Modification,
-                        .Remplacer = &ModifierCoordonnees},
-                       {.Methode = u"AffecterAuthentifiantInitialDeGenre",
-                        .Genre = Modification,
-                        .Remplacer = &AffecterAuthentifiantInitialDeGenre}},
+        .Operations =
+            {{.Methode = u"Creer",
+              .Genre = Creation,
+              .ChampsDesParametres = {{u"ADateNaissance", u"InfoNaissance.Date"}},
+              .Avant = &AvantCreer,
+              .Apres = &ApresCreer},
+             {.Methode = u"ModifierSurModele",
+              .Genre = Modification,
+              .Remplacer = &ModifierSurModele},
+             {.Methode = u"CreerSurModeleAvecCoordonnees",
+              .Genre = CreationSurModele,
+              .ParametresHorsChamps = {u"ACoordonnees"},
+              .Avant = &AvantCreerSurModeleAvecCoordonnees,
+              .Apres = &ApresCreerSurModeleAvecCoordonnees},
+             {.Methode = u"ModifierSurModeleAvecCoordonnees",
+              .Genre = Modification,
+              .Remplacer = &ModifierSurModeleAvecCoordonnees},
+             {.Methode = u"ImposerIdPrv", .Genre = Modification, .Remplacer = &ImposerIdPrv},
+             {.Methode = u"ReserverIdPrvSiNonAttribue",
+              .Genre = Modification,
+              .Remplacer = &ReserverIdPrvSiNonAttribue},
+             {.Methode = u"ModifierCoordonnees",
+              .Genre = Modification,
+              .Remplacer = &ModifierCoordonnees},
+             {.Methode = u"AffecterAuthentifiantInitialDeGenre",
+              .Genre = Modification,
+              .Remplacer = &AffecterAuthentifiantInitialDeGenre},
+             {.Methode = u"ChangerStatutDelegue",
+              .Genre = Modification,
+              .Remplacer = &ChangerStatutDelegueEleve},
+             {.Methode = u"ChangerStatutDelegueTableau",
+              .Genre = Modification,
+              .Tableau = true,
+              .SansSucces = true,
+              .Remplacer = &ChangerStatutDelegueEleve},
+             {.Methode = u"EnleverContraintesDelegue",
+              .Genre = Modification,
+              .Remplacer = &EnleverContraintesDelegueEleve},
+             {.Methode = u"ModifierLogin", .Genre = Modification, .Remplacer = &ModifierLogin},
+             {.Methode = u"ModifierLoginENT",
+              .Genre = Modification,
+              .Remplacer = &ModifierLoginENT},
+             {.Methode = u"ModifierLoginENTTableau",
+              .Genre = Modification,
+              .Tableau = true,
+              .Remplacer = &ModifierLoginENTAleatoire},
+             {.Methode = u"ModifierLoginCAS",
+              .Genre = Modification,
+              .Remplacer = &ModifierLoginCAS},
+             {.Methode = u"ModifierAuthentifiantIManuel",
+              .Genre = Modification,
+              .Remplacer = &ModifierAuthentifiantIManuel},
+             {.Methode = u"ModifierAuthentifiantImportENT",
+              .Genre = Modification,
+              .Remplacer = &ModifierAuthentifiantImportENT},
+             {.Methode = u"ModifierMotDePasse",
+              .Genre = Modification,
+              .Remplacer = &ModifierMotDePasse}},
         .Liens =
             {// The whole records of the operations written by hooks.
              {.Methode = u"ModifierSurModele",
@@ -555,6 +772,8 @@ const TDeclarationService& DeclarationServiceEleve() {
              {.Methode = u"ReintegrerLesAnciensEleves",
               .Parametre = u"ATableauElevesHistoriques.Elements",
               .Table = &ElevesHistoriques},
+             {.Methode = u"CreerDansClasse", .Parametre = u"ANumeroClasse", .Table = &ClassesEleve},
+             {.Methode = u"CreerDelegue", .Parametre = u"ANumeroClasse", .Table = &ClassesEleve},
              {.Methode = u"ModifierCoordonnees",
               .Parametre = u"ANumeroCoordonnees",
               .Table = &CoordonneesEleve,

@@ -36,6 +36,7 @@ TEST(InscriptionsVieScolaire, CommeAttendu) {
       {"TServiceMotifAbsenceEleve", "{8102F935-0DC1-481C-9EB2-3F0DCD51F92F}"},
       {"TServiceMotifRetard", "{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}"},
       {"TServiceObjetDossier", "{050F5373-3098-415C-9F3D-7C7CD9092C4D}"},
+      {"TServicePhotoEleve", "{FB1579B1-4AF5-4759-B9BF-BC11687FC4B9}"},
       {"TServiceRegimeSortie", "{986DD9FE-7836-45C7-913C-968417D00F79}"},
   };
   std::map<std::string, std::string> LDeclares;

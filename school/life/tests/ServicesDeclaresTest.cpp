@@ -312,6 +312,8 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          m.ADispositionParents = AVariante != 0;
          if (AVariante) ModelesDeMessages(b, LRefs, m.NumeroLettreType, m.NumeroSMSType);
        }},
+      // Reads only: nothing to fill.
+      {u"TServicePhotoEleve", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
       {u"TServiceRegimeSortie",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& r = *static_cast<TypeRegimeSortie*>(ARecord);
