@@ -304,6 +304,43 @@ TEST_F(ElevePhotos, LirePhotosOctetParOctet) {
   EXPECT_THROW(LirePhotosEleves(&*E.Base, std::vector<uint32_t>{a}, 12), EArgumentInvalide);
 }
 
+const TDeclarationService& Declaration(UStringView ANom) {
+  for (const TDeclarationService* d : ServicesDeclares())
+    if (d->Nom == ANom) return *d;
+  throw Exception(u"service non déclaré");
+}
+
+// Over the real dispatch: a consulting connection reads the photos by the
+// pupils' Idents, but may not set one; a modifying one may not touch the
+// logins, an administrator may.
+TEST_F(ElevePhotos, AppelantsDistants) {
+  using essai_structure::TAppelantDistant;
+  using essai_structure::TConnexion;
+  const uint32_t n = E.Creer(u"Distant");
+  Affecter(n, {5, 6, 7});
+  const uint32_t LIdent = E.Base->XiEleve()->GetIdent(n);
+  TAppelantDistant<IServicePhotoEleve> LLecteur(E, Declaration(u"TServicePhotoEleve"),
+                                                TConnexion::Consultation);
+  TFluxSerialisable* LFlux = nullptr;
+  LLecteur->LirePhotos(std::vector<uint32_t>{LIdent}, LFlux);
+  std::unique_ptr<TFluxSerialisable> LGarde(LFlux);
+  ASSERT_TRUE(LFlux);
+  EXPECT_EQ(LFlux->GetSize(), 4 + 8 + 3);
+  TAppelantDistant<IServiceEleve> LConsultation(E, Declaration(u"TServiceEleve"),
+                                                TConnexion::Consultation);
+  EXPECT_ANY_THROW(LConsultation->SupprimerPhoto(LIdent));
+  EXPECT_NE(E.Eleve(n).NumeroFichierExternePhoto, 0u);
+  TAppelantDistant<IServiceEleve> LModification(E, Declaration(u"TServiceEleve"),
+                                                TConnexion::Modification);
+  EXPECT_ANY_THROW(LModification->ModifierLoginCAS(LIdent, Login(u"sso.distant")));
+  EXPECT_EQ(E.Eleve(n).NumeroAuthentifiantCAS, 0u);
+  TAppelantDistant<IServiceEleve> LAdministrateur(E, Declaration(u"TServiceEleve"),
+                                                  TConnexion::Administrateur);
+  LAdministrateur->ModifierLoginCAS(LIdent, Login(u"sso.distant"));
+  ASSERT_NE(E.Eleve(n).NumeroAuthentifiantCAS, 0u);
+  EXPECT_EQ(LoginDe(E.Eleve(n).NumeroAuthentifiantCAS), u"sso.distant");
+}
+
 // --- The operations handed to the memberships.
 
 TEST(EleveDelegues, CreationsEtStatutParLeService) {
