@@ -36,6 +36,7 @@
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/life/EleveDansClasse.h"
 #include "school/life/PhotosEleve.h"
+#include "school/life/SuppressionEleve.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_DossierMedical.h"
@@ -485,6 +486,12 @@ void ModifierMotDePasse(TAppelDeclare& a) {
                                                     ParametreEleve<bool>(a, u"AMasquerLeMot"));
 }
 
+// --- Deletion.
+
+void SupprimerEleveDeclare(TAppelDeclare& a) {
+  SupprimerEleve(a.Base, a.Numero, ParametreEleve<bool>(a, u"ASupprimerResponsablesIsoles"));
+}
+
 // --- Delegates.
 
 void ChangerStatutDelegueEleve(TAppelDeclare& a) {
@@ -720,6 +727,10 @@ const TDeclarationService& DeclarationServiceEleve() {
              {.Methode = u"AffecterAuthentifiantInitialDeGenre",
               .Genre = Modification,
               .Remplacer = &AffecterAuthentifiantInitialDeGenre},
+             {.Methode = u"Supprimer",
+              .Genre = Modification,
+              .ControlerParDefaut = false,
+              .Remplacer = &SupprimerEleveDeclare},
              {.Methode = u"ChangerStatutDelegue",
               .Genre = Modification,
               .Remplacer = &ChangerStatutDelegueEleve},
