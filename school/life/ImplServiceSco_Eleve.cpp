@@ -571,6 +571,11 @@ class TMethodesEleve : public TObjetInterfacable, public TNonApplicable_IService
         [this](auto& n, auto& p, TDateTime d) { return CreerAvecService(n, p, d); });
   }
 
+  IPtr<IResultat> SupprimerTous(bool ASupprimerResponsablesIsoles, bool ALaisserDelegues,
+                                const TypeOptionOperationTableau& AOption) override {
+    return SupprimerTousLesEleves(B, ASupprimerResponsablesIsoles, ALaisserDelegues, AOption);
+  }
+
   // One transaction, no element reported: the first failure undoes all.
   IPtr<IResultat> SupprimerLoginCASTableau(std::span<const uint32_t> ATableauEleves,
                                            const TypeOptionOperationTableau&) override {

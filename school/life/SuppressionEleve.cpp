@@ -8,6 +8,7 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
+#include "school/base/ServicesAssociation.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_AppreciationAnnuelle.h"
@@ -33,6 +34,7 @@
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/interfaces/settings/ServiceSco_RelationFamille.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoCompetences.h"
@@ -70,6 +72,8 @@
 #include "school/model/settings/TableSco_RelationFamille.h"
 #include "school/model/timetable/TableSco_ModificationRessource.h"
 #include "school/model/timetable/TableSco_Publication.h"
+#include "school/queries/life/RequetesEleve.h"
+#include "service/base/ResultatBase.h"
 
 namespace tessaron {
 
@@ -127,7 +131,8 @@ std::function<void(TBaseXiSco*, const TArticles&)> UnParUn(const char16_t* ANom)
   };
 }
 
-const std::vector<TEtapeSuppressionEleve>& Etapes() {
+// The report book.
+const std::vector<TEtapeSuppressionEleve>& EtapesLivret() {
   using B_ = TBaseXiSco;
   static const std::vector<TEtapeSuppressionEleve> r = {
       // Report book.
@@ -135,7 +140,14 @@ const std::vector<TEtapeSuppressionEleve>& Etapes() {
        UnParUn<IServiceCorrespondanceLivretScolaire>(u"IServiceCorrespondanceLivretScolaire")},
       {u"IServiceEvaluationLivretScolaire", ParEleve(&B_::XiEvaluationLivretScolaire), nullptr},
       {u"IServiceInfosLivretScolaireEleve", ParEleve(&B_::XiInfosLivretScolaireEleve), nullptr},
-      // Subject choices, families.
+  };
+  return r;
+}
+
+// Subject choices and families.
+const std::vector<TEtapeSuppressionEleve>& EtapesChoixEtFamilles() {
+  using B_ = TBaseXiSco;
+  static const std::vector<TEtapeSuppressionEleve> r = {
       {u"IServiceRelationMatiereEleve", ParEleve(&B_::XiRelationMatiereEleve),
        ParTableau<IServiceRelationMatiereEleve>(u"IServiceRelationMatiereEleve")},
       {u"IServiceRelationFamille",
@@ -301,6 +313,57 @@ void EnleverDeSesClasses(TBaseXiSco* B, uint32_t AEleve) {
     LeverNonRecense(u"IServiceGestionRessourcesDeleve");
 }
 
+// The medical file's owner is served by no service yet.
+void RefuserDossierMedical(TBaseXiSco* B, const TypeEleve& e) {
+  if (e.NumeroDossierMedical != 0 && B->XiDossierMedical()->ArticleExiste(e.NumeroDossierMedical))
+    LeverNonRecense(u"IServiceDossierMedical");
+}
+
+// Every class part of the pupil left, whatever the dates, grades forced.
+void EnleverDeSesParties(TBaseXiSco* B, uint32_t AEleve) {
+  TypeTableauNumeros LParties;
+  B->RequetesEleve()->PartiesDeClasseDEleve(AEleve, TypeModeGAEV::mgTous, 0, DateInfinie, LParties);
+  if (LParties.empty()) return;
+  IPtr<IServiceGestionRessourcesDeleve> s =
+      Proprietaire<IServiceGestionRessourcesDeleve>(B, u"IServiceGestionRessourcesDeleve");
+  for (uint32_t p : LParties)
+    s->EnleverLEleveDeLaPartieEntreLesDates(AEleve, p, 0, DateInfinie, false, true);
+}
+
+// What a kept delegate keeps of the school year's records.
+bool GardeParDelegue(const TEtapeSuppressionEleve& AEtape) {
+  const UStringView p = AEtape.Proprietaire;
+  return p == u"IServiceDocJointEleve" || p == u"IServiceRelationExecutionQCMRepondant" ||
+         p == u"IServiceObservationIndividuEleve" || p == u"IServiceMemoEleve";
+}
+
+// The cancellation updates of the substitutes deferred while it lives, when
+// the base serves them; released in every case.
+class TVerrouAnnulations {
+ public:
+  explicit TVerrouAnnulations(TBaseXiSco* B) : FService(ServiceRecense<IServiceSubstitut>(B)) {
+    if (FService) FService->VerrouillerMajAnnulationsPourFairePlace();
+  }
+  ~TVerrouAnnulations() {
+    if (!FService) return;
+    try {
+      FService->DeverrouillerMajAnnulationsPourFairePlace();
+    } catch (const Exception&) {
+      // The failure in flight stands.
+    }
+  }
+  // The release whose failure goes to the caller.
+  void Liberer() {
+    IPtr<IServiceSubstitut> s = std::move(FService);
+    if (s) s->DeverrouillerMajAnnulationsPourFairePlace();
+  }
+  TVerrouAnnulations(const TVerrouAnnulations&) = delete;
+  TVerrouAnnulations& operator=(const TVerrouAnnulations&) = delete;
+
+ private:
+  IPtr<IServiceSubstitut> FService;
+};
+
 // The pupil's history, when it has some, moved to a new historic pupil of
 // its names, birth date and national number.
 void GarderHistorique(TBaseXiSco* B, uint32_t AEleve, const TypeEleve& e) {
@@ -357,14 +420,13 @@ void SupprimerEleve(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprimerResponsab
   const TypeEleve e = ABase->XiEleve()->Article(AEleve);
   IPtr<IServiceEleve> LEleves = ServiceRequis<IServiceEleve>(ABase);
   LEleves->SupprimerPhoto(AEleve);
-  ExecuterEtapes(ABase, AEleve, Etapes());
+  ExecuterEtapes(ABase, AEleve, EtapesLivret());
+  ExecuterEtapes(ABase, AEleve, EtapesChoixEtFamilles());
   LEleves->EnleverContraintesDelegue(AEleve, false, 1.0);
   EnleverDeSesClasses(ABase, AEleve);
   ExecuterEtapes(ABase, AEleve, EtapesApresAppartenances());
   GarderHistorique(ABase, AEleve, e);
-  if (e.NumeroDossierMedical != 0 &&
-      ABase->XiDossierMedical()->ArticleExiste(e.NumeroDossierMedical))
-    LeverNonRecense(u"IServiceDossierMedical");
+  RefuserDossierMedical(ABase, e);
   ExecuterEtapes(ABase, AEleve, EtapesApresHistorique());
   SupprimerRelationsDirectes(ABase, AEleve);
   ABase->XiEleve()->Supprimer(AEleve);
@@ -380,11 +442,70 @@ void SupprimerEleve(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprimerResponsab
 const std::vector<TEtapeSuppressionEleve>& EtapesSuppressionEleve() {
   using namespace suppression_eleve;
   static const std::vector<TEtapeSuppressionEleve> r = [] {
-    std::vector<TEtapeSuppressionEleve> v = Etapes();
-    for (const auto* l : {&EtapesApresAppartenances(), &EtapesApresHistorique()})
+    std::vector<TEtapeSuppressionEleve> v = EtapesLivret();
+    for (const auto* l :
+         {&EtapesChoixEtFamilles(), &EtapesApresAppartenances(), &EtapesApresHistorique()})
       v.insert(v.end(), l->begin(), l->end());
     return v;
   }();
+  return r;
+}
+
+void NettoyerDelegue(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprimerResponsablesIsoles) {
+  using namespace suppression_eleve;
+  (void)ASupprimerResponsablesIsoles;
+  TPorteeTransaction LPortee(ABase, 0, TypeRepliTransaction::Tables);
+  TCustomXi::VerifierArticleExiste(ABase->XiEleve(), AEleve, false);
+  ExecuterEtapes(ABase, AEleve, EtapesChoixEtFamilles());
+  EnleverDeSesParties(ABase, AEleve);
+  std::vector<TEtapeSuppressionEleve> LEtapes;
+  for (const TEtapeSuppressionEleve& s : EtapesApresAppartenances())
+    if (!GardeParDelegue(s)) LEtapes.push_back(s);
+  ExecuterEtapes(ABase, AEleve, LEtapes);
+  RefuserDossierMedical(ABase, ABase->XiEleve()->Article(AEleve));
+  LPortee.Valider();
+}
+
+IPtr<IResultat> SupprimerElevesTableau(TBaseXiSco* ABase, std::span<const uint32_t> AEleves,
+                                       bool ASupprimerResponsablesIsoles,
+                                       TypeOptionOperationTableau AOption) {
+  TPorteeTransaction LPortee(ABase, 0, TypeRepliTransaction::Tables);
+  suppression_eleve::TVerrouAnnulations LVerrou(ABase);
+  IPtr<IResultat> r = ExecuterSurTableau(
+      CreerResultatSuppressionTableauPartielle(0), ABase->XiEleve(), AEleves, AOption,
+      [&](uint32_t n) {
+        TPorteeTransaction LElement(ABase, 0, TypeRepliTransaction::Tables);
+        ServiceRequis<IServiceEleve>(ABase)->Supprimer(n, ASupprimerResponsablesIsoles);
+        LElement.Valider();
+      },
+      false);
+  LVerrou.Liberer();
+  LPortee.Valider();
+  return r;
+}
+
+IPtr<IResultat> SupprimerTousLesEleves(TBaseXiSco* ABase, bool ASupprimerResponsablesIsoles,
+                                       bool ALaisserDelegues, TypeOptionOperationTableau AOption) {
+  TXiEleve* t = ABase->XiEleve();
+  std::vector<uint32_t> LASupprimer, LDelegues;
+  for (uint32_t n : t->GetNumerosArticles())
+    (ALaisserDelegues && t->Article(n).EstDelegue ? LDelegues : LASupprimer).push_back(n);
+  TPorteeTransaction LPortee(ABase, 0, TypeRepliTransaction::Tables);
+  IPtr<IResultat> r =
+      SupprimerElevesTableau(ABase, LASupprimer, ASupprimerResponsablesIsoles, AOption);
+  IPtr<IResultat> LNettoyage = ExecuterSurTableau(
+      CreerResultatSuppressionTableauPartielle(0), t, LDelegues, AOption,
+      [&](uint32_t n) {
+        TPorteeTransaction LElement(ABase, 0, TypeRepliTransaction::Tables);
+        NettoyerDelegue(ABase, n, ASupprimerResponsablesIsoles);
+        LElement.Valider();
+      },
+      false);
+  if (r && LNettoyage)
+    r->AjouterResultat(LNettoyage);
+  else if (!r)
+    r = LNettoyage;
+  LPortee.Valider();
   return r;
 }
 

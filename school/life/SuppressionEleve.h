@@ -9,9 +9,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "foundation/noyau/Chaine.h"
+#include "foundation/serialisation/Resultat.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 
@@ -34,5 +37,22 @@ const std::vector<TEtapeSuppressionEleve>& EtapesSuppressionEleve();
 // the national copy, the logins and the contact details. A number of no
 // pupil raises EExceptionArticleInexistant; any refusal undoes all.
 void SupprimerEleve(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprimerResponsablesIsoles);
+
+// A delegate kept, in a transaction: his subject choices, families, class
+// parts and the school year's records go; his record, logins, contact
+// details, report book, history, letters, documents, quiz answers,
+// observations and memos stay.
+void NettoyerDelegue(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprimerResponsablesIsoles);
+
+// Each pupil deleted (IServiceEleve.Supprimer) in a level of its own under
+// the policy, the substitutes' cancellation updates deferred to the end;
+// no success counted.
+IPtr<IResultat> SupprimerElevesTableau(TBaseXiSco* ABase, std::span<const uint32_t> AEleves,
+                                       bool ASupprimerResponsablesIsoles,
+                                       TypeOptionOperationTableau AOption);
+// Every pupil, the delegates kept and cleared when asked (their result a
+// sub-result of the deletions'), in one transaction.
+IPtr<IResultat> SupprimerTousLesEleves(TBaseXiSco* ABase, bool ASupprimerResponsablesIsoles,
+                                       bool ALaisserDelegues, TypeOptionOperationTableau AOption);
 
 }  // namespace tessaron

@@ -12,6 +12,7 @@
 #include "school/interfaces/life/ServiceSco_Communication.h"
 #include "school/interfaces/life/ServiceSco_Dispense.h"
 #include "school/interfaces/settings/ServiceSco_RelationFamille.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/life/SuppressionEleve.h"
 #include "school/life/tests/EleveEssai.h"
 #include "school/model/grading/TablesScoCompetences.h"
@@ -20,6 +21,7 @@
 #include "school/model/life/TableSco_AbsenceEleve.h"
 #include "school/model/life/TableSco_Communication.h"
 #include "school/model/life/TableSco_Dispense.h"
+#include "school/model/life/TableSco_MemoEleve.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/model/settings/TableSco_RelationFamille.h"
 
@@ -184,6 +186,72 @@ TEST_F(EleveSuppression, UnProprietaireAbsentRefuseTout) {
   EXPECT_EQ(E.Base->XiInfosBrevetEleve()->NbArticles(), LBrevets);
   EXPECT_THROW(E.Eleves()->Supprimer(Eleves()->DernierIdent() + 10, false),
                EExceptionArticleInexistant);
+}
+
+// The substitutes' lock, counted.
+class TSubstitutsEssai : public TObjetInterfacable, public TNonApplicable_IServiceSubstitut {
+ public:
+  TS_CLASSE(TSubstitutsEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceSubstitut)
+  TSubstitutsEssai() : TObjetInterfacable(true) {}
+  void VerrouillerMajAnnulationsPourFairePlace() override { ++Verrous; }
+  void DeverrouillerMajAnnulationsPourFairePlace() override { ++Liberations; }
+  int Verrous = 0, Liberations = 0;
+};
+
+class EleveSupprimerTous : public EleveSuppression {
+ protected:
+  EleveSupprimerTous() {
+    IPtr<IProxyServiceInvocable> p = Nouveau<essai_structure::TProxyDouble>(IServiceSubstitut::IID);
+    p->SetService(IPtr<IInterface>(S));
+    E.Proxies.AjouterProxy(p);
+  }
+  IPtr<TSubstitutsEssai> S = Nouveau<TSubstitutsEssai>();
+};
+
+// The delegate kept with his logins and memo, his absence gone; the others
+// deleted, no success counted, the clearing's result beneath; the lock
+// taken once and released.
+TEST_F(EleveSupprimerTous, LesDeleguesGardes) {
+  const uint32_t a = E.Creer(u"Un"), b = E.Creer(u"Deux"), d = E.Creer(u"Delegue");
+  E.Eleves()->ModifierEstDelegue(d, true);
+  const uint32_t LAbsence = DeLEleve(E.Base->XiAbsenceEleve(), d);
+  const uint32_t LMemo = DeLEleve(E.Base->XiMemoEleve(), d);
+  const TypeEleve LDelegue = E.Eleve(d);
+  IPtr<IResultat> r = E.Eleves()->SupprimerTous(false, true, OOT_ContinuerSiErreurRetourSucces);
+  EXPECT_FALSE(Eleves()->ArticleExiste(a));
+  EXPECT_FALSE(Eleves()->ArticleExiste(b));
+  ASSERT_TRUE(Eleves()->ArticleExiste(d));
+  EXPECT_TRUE(E.Eleve(d).EstDelegue);
+  EXPECT_TRUE(E.Base->XiAuthentifiant()->ArticleExiste(LDelegue.NumeroAuthentifiant));
+  EXPECT_FALSE(E.Base->XiAbsenceEleve()->ArticleExiste(LAbsence));
+  EXPECT_TRUE(E.Base->XiMemoEleve()->ArticleExiste(LMemo));
+  auto t = Supports<IResultatOperationTableau>(r);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->GetNbSucces(), 0);
+  EXPECT_EQ(t->GetNbErreurs(), 0);
+  EXPECT_EQ(r->GetNombreResultats(), 1);
+  EXPECT_EQ(S->Verrous, 1);
+  EXPECT_EQ(S->Liberations, 1);
+}
+
+// Under the cancelling policy a pupil that cannot go undoes the others;
+// the lock is released all the same.
+TEST_F(EleveSupprimerTous, UnRefusAnnuleTout) {
+  const uint32_t a = E.Creer(u"Un"), b = E.Creer(u"Deux");
+  DeLEleve(E.Base->XiNoteDEleve(), b);
+  EXPECT_ANY_THROW(E.Eleves()->SupprimerTous(false, false, OOT_AnnulerSiErreur));
+  EXPECT_TRUE(Eleves()->ArticleExiste(a));
+  EXPECT_TRUE(Eleves()->ArticleExiste(b));
+  EXPECT_EQ(S->Verrous, 1);
+  EXPECT_EQ(S->Liberations, 1);
+  // Going on past it: the other goes, the refusal reported.
+  auto t = Supports<IResultatOperationTableau>(
+      E.Eleves()->SupprimerTous(false, false, OOT_ContinuerSiErreur));
+  EXPECT_FALSE(Eleves()->ArticleExiste(a));
+  EXPECT_TRUE(Eleves()->ArticleExiste(b));
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->GetNbErreurs(), 1);
 }
 
 }  // namespace test_suppression_eleve
