@@ -46,6 +46,8 @@
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Etablissement.h"
+#include "school/model/structure/TableSco_Pays.h"
+#include "school/model/structure/TableSco_Ville.h"
 #include "school/queries/people/RequetesAuthentifiant.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ServiceBase.h"
@@ -86,6 +88,12 @@ TXiClientServeur_* Civilites(TBaseXiSco* b) {
 }
 TXiClientServeur_* ClassesEleve(TBaseXiSco* b) {
   return b->XiClasse();
+}
+TXiClientServeur_* VillesEleve(TBaseXiSco* b) {
+  return b->XiVille();
+}
+TXiClientServeur_* PaysEleve(TBaseXiSco* b) {
+  return b->XiPays();
 }
 
 template <class T>
@@ -486,6 +494,119 @@ void ModifierMotDePasse(TAppelDeclare& a) {
                                                     ParametreEleve<bool>(a, u"AMasquerLeMot"));
 }
 
+// --- The contact details' setters.
+
+// One setter: the value handed to the contact details' service, or set in
+// a new record (the default one) when the pupil has none.
+struct TSetterCoordonnees {
+  const char16_t* Methode;
+  const char16_t* Tableau = nullptr;
+  bool Compte = true;
+  std::function<void(IServiceCoordonnees&, uint32_t, const TypeCoordonnees&, TAppelDeclare&)>
+      Donner;
+  std::function<void(TypeCoordonnees&, TAppelDeclare&)> Poser;
+};
+
+void ModifierCoordonneesEleve(TAppelDeclare& a, const TSetterCoordonnees& s) {
+  TypeEleve e = EleveLu(a);
+  IPtr<IServiceCoordonnees> c = ServiceRequis<IServiceCoordonnees>(a.Base);
+  TypeCoordonnees LStockees;
+  if (e.NumeroCoordonnees != 0 && a.Base->XiCoordonnees()->Lire(e.NumeroCoordonnees, LStockees)) {
+    s.Donner(*c, e.NumeroCoordonnees, LStockees, a);
+    return;
+  }
+  TypeCoordonnees n;
+  a.Base->XiCoordonnees()->ValeursParDefaut(n);
+  s.Poser(n, a);
+  uint32_t LCree = 0;
+  c->CreerSurModele(n, LCree);
+  e.NumeroCoordonnees = LCree;
+  a.Base->XiEleve()->Modifier(a.Numero, e);
+}
+
+template <class V>
+const V& P(const TAppelDeclare& a, const char16_t* ANom) {
+  return Parametre<V>(a, ANom);
+}
+
+const std::vector<TSetterCoordonnees>& SettersCoordonnees() {
+  using C = IServiceCoordonnees;
+  using T = TypeCoordonnees;
+  using A = TAppelDeclare;
+  static const std::vector<TSetterCoordonnees> r = {
+      {u"ModifierAdresse1", nullptr, true,
+       [](C& c, uint32_t n, const T&, A& a) { c.ModifierAdresse1(n, P<UString>(a, u"AAdresse1")); },
+       [](T& t, A& a) { t.Adresse1 = P<UString>(a, u"AAdresse1"); }},
+      {u"ModifierAdresse2", nullptr, true,
+       [](C& c, uint32_t n, const T&, A& a) { c.ModifierAdresse2(n, P<UString>(a, u"AAdresse2")); },
+       [](T& t, A& a) { t.Adresse2 = P<UString>(a, u"AAdresse2"); }},
+      {u"ModifierAdresse3", nullptr, true,
+       [](C& c, uint32_t n, const T&, A& a) { c.ModifierAdresse3(n, P<UString>(a, u"AAdresse3")); },
+       [](T& t, A& a) { t.Adresse3 = P<UString>(a, u"AAdresse3"); }},
+      {u"ModifierAdresse4", nullptr, true,
+       [](C& c, uint32_t n, const T&, A& a) { c.ModifierAdresse4(n, P<UString>(a, u"AAdresse4")); },
+       [](T& t, A& a) { t.Adresse4 = P<UString>(a, u"AAdresse4"); }},
+      {u"ModifierCodePostal", nullptr, true,
+       [](C& c, uint32_t n, const T&, A& a) {
+         c.ModifierCodePostal(n, P<UString>(a, u"ACodePostal"));
+       },
+       [](T& t, A& a) { t.CodePostal = P<UString>(a, u"ACodePostal"); }},
+      {u"ModifierVille", nullptr, true,
+       [](C& c, uint32_t n, const T&, A& a) {
+         c.ModifierNumeroVille(n, P<uint32_t>(a, u"ANumeroVille"));
+       },
+       [](T& t, A& a) { t.NumeroVille = P<uint32_t>(a, u"ANumeroVille"); }},
+      {u"ModifierPays", u"ModifierPaysTableau", true,
+       [](C& c, uint32_t n, const T&, A& a) {
+         c.ModifierNumeroPays(n, P<uint32_t>(a, u"ANumeroPays"));
+       },
+       [](T& t, A& a) { t.NumeroPays = P<uint32_t>(a, u"ANumeroPays"); }},
+      {u"ModifierTelephonePortable", nullptr, true,
+       [](C& c, uint32_t n, const T& s, A& a) {
+         TypeTelephonePortable t = s.TelephonePortable;
+         t.Numero = P<UString>(a, u"ATelephonePortable");
+         c.ModifierTelephonePortable(n, t);
+       },
+       [](T& t, A& a) { t.TelephonePortable.Numero = P<UString>(a, u"ATelephonePortable"); }},
+      {u"ModifierIndicatifTelephonique", nullptr, true,
+       [](C& c, uint32_t n, const T& s, A& a) {
+         TypeTelephonePortable t = s.TelephonePortable;
+         t.Indicatif = P<UString>(a, u"AIndicatifTelephonique");
+         c.ModifierTelephonePortable(n, t);
+       },
+       [](T& t, A& a) { t.TelephonePortable.Indicatif = P<UString>(a, u"AIndicatifTelephonique"); }},
+      {u"ModifierEmailAutorise", u"ModifierEmailAutoriseTableau", true,
+       [](C& c, uint32_t n, const T&, A& a) {
+         c.ModifierEmailAutorise(n, P<bool>(a, u"AEmailAutorise"));
+       },
+       [](T& t, A& a) { t.EmailAutorise = P<bool>(a, u"AEmailAutorise"); }},
+      {u"ModifierSMSAutorise", u"ModifierSMSAutoriseTableau", true,
+       [](C& c, uint32_t n, const T&, A& a) { c.ModifierSMSAutorise(n, P<bool>(a, u"ASMSAutorise")); },
+       [](T& t, A& a) { t.SMSAutorise = P<bool>(a, u"ASMSAutorise"); }},
+      {u"ModifierAccepteCourrier", u"ModifierAccepteCourrierTableau", false,
+       [](C& c, uint32_t n, const T&, A& a) {
+         c.ModifierCourrierPapierAutorise(n, P<bool>(a, u"AAccepteCourrier"));
+       },
+       [](T& t, A& a) { t.CourrierPapierAutorise = P<bool>(a, u"AAccepteCourrier"); }},
+  };
+  return r;
+}
+
+// The e-mail goes through the contact details' own rule (the default
+// authorisation it may carry), new details made first when needed.
+void ModifierEmailEleve(TAppelDeclare& a) {
+  TypeEleve e = EleveLu(a);
+  IPtr<IServiceCoordonnees> c = ServiceRequis<IServiceCoordonnees>(a.Base);
+  if (e.NumeroCoordonnees == 0 || !a.Base->XiCoordonnees()->ArticleExiste(e.NumeroCoordonnees)) {
+    TypeCoordonnees n;
+    a.Base->XiCoordonnees()->ValeursParDefaut(n);
+    c->CreerSurModele(n, e.NumeroCoordonnees);
+    a.Base->XiEleve()->Modifier(a.Numero, e);
+  }
+  c->ModifierEmail(e.NumeroCoordonnees, P<UString>(a, u"AEmail"),
+                   P<bool>(a, u"ACorrDefautEmailAutorise"));
+}
+
 // --- Deletion.
 
 void SupprimerEleveDeclare(TAppelDeclare& a) {
@@ -817,6 +938,28 @@ const TDeclarationService& DeclarationServiceEleve() {
           return Nouveau<TMethodesEleve>(b);
         },
     };
+    r.Operations.push_back(
+        {.Methode = u"ModifierEmail", .Genre = Modification, .Remplacer = &ModifierEmailEleve});
+    for (const TSetterCoordonnees& s : SettersCoordonnees()) {
+      THookDeclare h = [&s](TAppelDeclare& a) { ModifierCoordonneesEleve(a, s); };
+      r.Operations.push_back({.Methode = s.Methode, .Genre = Modification, .Remplacer = h});
+      if (s.Tableau)
+        r.Operations.push_back({.Methode = s.Tableau,
+                                .Genre = Modification,
+                                .Tableau = true,
+                                .SansSucces = !s.Compte,
+                                .Remplacer = h});
+    }
+    // A town or country, or none.
+    r.Liens.push_back({.Methode = u"ModifierVille",
+                       .Parametre = u"ANumeroVille",
+                       .Table = &VillesEleve,
+                       .Controle = TypeControleLien::ZeroOuExistant});
+    for (const char16_t* m : {u"ModifierPays", u"ModifierPaysTableau"})
+      r.Liens.push_back({.Methode = m,
+                         .Parametre = u"ANumeroPays",
+                         .Table = &PaysEleve,
+                         .Controle = TypeControleLien::ZeroOuExistant});
     for (const TSetter& s : KSetters) {
       r.Operations.push_back({.Methode = s.Methode,
                               .Genre = Modification,
