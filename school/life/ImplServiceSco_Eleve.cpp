@@ -574,14 +574,18 @@ const std::vector<TSetterCoordonnees>& SettersCoordonnees() {
          t.Indicatif = P<UString>(a, u"AIndicatifTelephonique");
          c.ModifierTelephonePortable(n, t);
        },
-       [](T& t, A& a) { t.TelephonePortable.Indicatif = P<UString>(a, u"AIndicatifTelephonique"); }},
+       [](T& t, A& a) {
+         t.TelephonePortable.Indicatif = P<UString>(a, u"AIndicatifTelephonique");
+       }},
       {u"ModifierEmailAutorise", u"ModifierEmailAutoriseTableau", true,
        [](C& c, uint32_t n, const T&, A& a) {
          c.ModifierEmailAutorise(n, P<bool>(a, u"AEmailAutorise"));
        },
        [](T& t, A& a) { t.EmailAutorise = P<bool>(a, u"AEmailAutorise"); }},
       {u"ModifierSMSAutorise", u"ModifierSMSAutoriseTableau", true,
-       [](C& c, uint32_t n, const T&, A& a) { c.ModifierSMSAutorise(n, P<bool>(a, u"ASMSAutorise")); },
+       [](C& c, uint32_t n, const T&, A& a) {
+         c.ModifierSMSAutorise(n, P<bool>(a, u"ASMSAutorise"));
+       },
        [](T& t, A& a) { t.SMSAutorise = P<bool>(a, u"ASMSAutorise"); }},
       {u"ModifierAccepteCourrier", u"ModifierAccepteCourrierTableau", false,
        [](C& c, uint32_t n, const T&, A& a) {
