@@ -1,5 +1,5 @@
-// A canary pupil (a name, a birth date, contact details no other test
-// uses) taken through the failures of the pupils' and contact details'
+// A canary pupil (a name, a birth date, contact details, logins and a
+// password no other test uses) taken through the failures of the pupils' and contact details'
 // services: its personal data reach no exception text, no journal line and
 // no dump of the rows.
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "school/life/tests/EleveEssai.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/people/TableSco_Coordonnees.h"
+#include "school/model/people/TablesScoAuthentifiants.h"
 
 namespace tessaron {
 namespace test_canari {
@@ -27,8 +28,9 @@ TEST(Canari, AucuneDonneePersonnelleDansLesTextes) {
   IPtr<essai::TJournauxTransEssai> LJournaux = Nouveau<essai::TJournauxTransEssai>();
   TInscriptionExtensions LInscription(IJournauxEvenements::IID, LJournaux);
   TVieScolaireEssai E;
-  const std::vector<UString> KCanari = {u"Xqzwyvk",          u"Brunehaut",  u"31415",
-                                        u"Ruelle du Canari", u"0699887766", u"canari@exemple.fr"};
+  const std::vector<UString> KCanari = {u"Xqzwyvk",          u"Brunehaut",   u"31415",
+                                        u"Ruelle du Canari", u"0699887766",  u"canari@exemple.fr",
+                                        u"canari.sso",       u"Canari-Mdp-7"};
   const uint32_t n = E.Creer(u"Xqzwyvk", u"Brunehaut", 31415.5);
   TypeCoordonnees c;
   E.Base->XiCoordonnees()->ValeursParDefaut(c);
@@ -58,6 +60,16 @@ TEST(Canari, AucuneDonneePersonnelleDansLesTextes) {
   });
   const uint32_t LAutre = E.Creer(u"Autre");
   Echec([&] { E.Eleves()->ModifierCoordonnees(LAutre, k, false); });
+  // Its single-sign-on login taken by another; its password.
+  TypeLoginChiffre LSso;
+  LSso.SetEnClair(u"canari.sso");
+  E.Eleves()->ModifierLoginCAS(n, LSso);
+  Echec([&] { E.Eleves()->ModifierLoginCAS(LAutre, LSso); });
+  E.Eleves()->ModifierAuthentifiantIManuel(n, LSso);
+  Echec([&] { E.Eleves()->ModifierAuthentifiantIManuel(LAutre, LSso); });
+  TypeMotDePasseChiffre LMdp;
+  LMdp.SetEnClair(u"Canari-Mdp-7");
+  E.Eleves()->ModifierMotDePasse(n, LMdp, false);
   TypeEleveHistorique h;
   E.Base->XiEleveHistorique()->ValeursParDefaut(h);
   h.Nom = u"Xqzwyvk";
@@ -79,6 +91,13 @@ TEST(Canari, AucuneDonneePersonnelleDansLesTextes) {
         &E.Base->XiCoordonnees()->Article(k), v);
     LTextes.push_back(v);
   }
+  for (uint32_t a : {E.Eleve(n).NumeroAuthentifiant, E.Eleve(n).NumeroAuthentifiantCAS})
+    for (const char16_t* f : {u"Login", u"MotDePasse"}) {
+      UString v;
+      E.Base->XiAuthentifiant()->GetInfosChamps().GetInfoChamp(f)->StrContenuChamp(
+          &E.Base->XiAuthentifiant()->Article(a), v);
+      LTextes.push_back(v);
+    }
   for (const UString& t : LTextes)
     for (const UString& x : KCanari) EXPECT_EQ(t.find(x), UString::npos) << VersUtf8(t);
 }
