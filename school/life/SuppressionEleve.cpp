@@ -93,11 +93,16 @@ TArticles Selon(TXi* ATable, F&& AFiltre) {
   return r;
 }
 
-// The articles whose NumeroEleve is the pupil.
+// The articles whose NumeroEleve is the pupil: through the table's keyed
+// look-up by pupil where it has one.
 template <class TXi>
 std::function<TArticles(TBaseXiSco*, uint32_t)> ParEleve(TXi* (TBaseXiSco::*ATable)() const) {
-  return [ATable](TBaseXiSco* B, uint32_t e) {
-    return ArticlesDontChampVaut((B->*ATable)(), u"NumeroEleve", e);
+  return [ATable](TBaseXiSco* B, uint32_t e) -> TArticles {
+    TXi* t = (B->*ATable)();
+    if constexpr (requires { t->ListerParEleve(e); })
+      return t->ListerParEleve(e);
+    else
+      return ArticlesDontChampVaut(t, u"NumeroEleve", e);
   };
 }
 
