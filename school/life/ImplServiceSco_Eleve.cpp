@@ -39,9 +39,11 @@
 #include "school/life/SuppressionEleve.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/life/TableSco_Bourse.h"
 #include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_EleveGEP.h"
+#include "school/model/life/TableSco_RelationBourseEleve.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -88,6 +90,9 @@ TXiClientServeur_* Civilites(TBaseXiSco* b) {
 }
 TXiClientServeur_* ClassesEleve(TBaseXiSco* b) {
   return b->XiClasse();
+}
+TXiClientServeur_* BoursesEleve(TBaseXiSco* b) {
+  return b->XiBourse();
 }
 TXiClientServeur_* VillesEleve(TBaseXiSco* b) {
   return b->XiVille();
@@ -611,6 +616,36 @@ void ModifierEmailEleve(TAppelDeclare& a) {
                    P<bool>(a, u"ACorrDefautEmailAutorise"));
 }
 
+// --- Grants.
+
+std::span<const uint32_t> TableauDeLAppel(const TAppelDeclare& a, const char16_t* ANom) {
+  return SpanDeTableauOuvert<const uint32_t>(a.Parametre(ANom));
+}
+
+// At table level: every grant to add checked first (0 refused), the
+// removals, then the additions, so that a grant in both ends present.
+void ModifierNumerosBourses(TAppelDeclare& a) {
+  const auto LAjouts = TableauDeLAppel(a, u"ATableauBoursesAAjouter");
+  const auto LRetraits = TableauDeLAppel(a, u"ATableauBoursesAEnlever");
+  for (uint32_t g : LAjouts) TCustomXi::VerifierArticleExiste(a.Base->XiBourse(), g, false);
+  TXiRelationBourseEleve* t = a.Base->XiRelationBourseEleve();
+  auto RelationDe = [&](uint32_t g) -> uint32_t {
+    for (uint32_t n : ArticlesDontChampVaut(t, u"NumeroEleve", a.Numero))
+      if (t->Article(n).NumeroBourse == g) return n;
+    return 0;
+  };
+  for (uint32_t g : LRetraits)
+    if (const uint32_t n = RelationDe(g)) t->Supprimer(n);
+  for (uint32_t g : LAjouts) {
+    if (RelationDe(g) != 0) continue;
+    TypeRelationBourseEleve r;
+    t->ValeursParDefaut(r);
+    r.NumeroBourse = g;
+    r.NumeroEleve = a.Numero;
+    t->CreerArticle(r);
+  }
+}
+
 // --- Deletion.
 
 void SupprimerEleveDeclare(TAppelDeclare& a) {
@@ -857,6 +892,9 @@ const TDeclarationService& DeclarationServiceEleve() {
              {.Methode = u"AffecterAuthentifiantInitialDeGenre",
               .Genre = Modification,
               .Remplacer = &AffecterAuthentifiantInitialDeGenre},
+             {.Methode = u"ModifierNumerosBourses",
+              .Genre = Modification,
+              .Remplacer = &ModifierNumerosBourses},
              {.Methode = u"Supprimer",
               .Genre = Modification,
               .ControlerParDefaut = false,
@@ -954,6 +992,10 @@ const TDeclarationService& DeclarationServiceEleve() {
                                 .SansSucces = !s.Compte,
                                 .Remplacer = h});
     }
+    for (const char16_t* p :
+         {u"ATableauBoursesAAjouter.Elements", u"ATableauBoursesAEnlever.Elements"})
+      r.Liens.push_back(
+          {.Methode = u"ModifierNumerosBourses", .Parametre = p, .Table = &BoursesEleve});
     // A town or country, or none.
     r.Liens.push_back({.Methode = u"ModifierVille",
                        .Parametre = u"ANumeroVille",

@@ -4,6 +4,7 @@
 // is made; the array forms' counting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -11,6 +12,8 @@
 
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/life/tests/EleveEssai.h"
+#include "school/model/life/TableSco_Bourse.h"
+#include "school/model/life/TableSco_RelationBourseEleve.h"
 #include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/structure/TableSco_Ville.h"
 #include "service/base/ResultatOperationTableau.h"
@@ -122,6 +125,37 @@ TEST_F(EleveCoordonnees, RefusEtTableaux) {
   for (uint32_t e : LEleves) {
     EXPECT_TRUE(De(e).SMSAutorise);
     EXPECT_TRUE(De(e).CourrierPapierAutorise);
+  }
+}
+
+// The removals first, then the additions: a grant in both ends present,
+// once; a grant of no record (0 included) refused before anything changes.
+TEST(EleveBourses, RetraitsPuisAjouts) {
+  TVieScolaireEssai E;
+  auto Bourse = [&](const char16_t* ACode) {
+    TypeBourse b;
+    E.Base->XiBourse()->ValeursParDefaut(b);
+    b.Code = ACode;
+    return E.Refs.Creer(E.Base->XiBourse(), b);
+  };
+  const uint32_t a = Bourse(u"A"), b = Bourse(u"B"), c = Bourse(u"C");
+  const uint32_t n = E.Creer(u"Boursier");
+  auto Bourses = [&] {
+    std::vector<uint32_t> r;
+    TXiRelationBourseEleve* t = E.Base->XiRelationBourseEleve();
+    for (uint32_t k : t->GetNumerosArticles())
+      if (t->Article(k).NumeroEleve == n) r.push_back(t->Article(k).NumeroBourse);
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  using V = std::vector<uint32_t>;
+  E.Eleves()->ModifierNumerosBourses(n, V{a, c}, V{});
+  E.Eleves()->ModifierNumerosBourses(n, V{b, a}, V{a, c});
+  EXPECT_EQ(Bourses(), (V{a, b}));
+  for (uint32_t x : {0u, E.Base->XiBourse()->DernierIdent() + 5}) {
+    SCOPED_TRACE(x);
+    EXPECT_THROW(E.Eleves()->ModifierNumerosBourses(n, V{c, x}, V{a}), EExceptionArticleInexistant);
+    EXPECT_EQ(Bourses(), (V{a, b}));
   }
 }
 
