@@ -31,6 +31,7 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
+#include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
@@ -39,6 +40,7 @@
 #include "school/life/SuppressionEleve.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/life/TableSco_AbsenceRepas.h"
 #include "school/model/life/TableSco_Bourse.h"
 #include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TableSco_Eleve.h"
@@ -46,6 +48,9 @@
 #include "school/model/life/TableSco_RelationBourseEleve.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
+#include "school/model/settings/HorlogeModele.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_Pays.h"
@@ -60,6 +65,7 @@ namespace service_eleve {
 
 TS_RESOURCESTRING(RS_ModificationIllicite, u"Modification illicite");
 TS_RESOURCESTRING(RS_ReintegrationEchouee, u"Anciens élèves non réintégrés");
+TS_RESOURCESTRING(RS_JourInvalide, u"Jour de la semaine invalide : %s");
 TS_RESOURCESTRING(RS_GenreAuthentifiantInvalide, u"Genre d'authentifiant invalide pour un élève");
 
 // No private identifier.
@@ -616,6 +622,68 @@ void ModifierEmailEleve(TAppelDeclare& a) {
                    P<bool>(a, u"ACorrDefautEmailAutorise"));
 }
 
+// --- Meals.
+
+// The forecast meal absences of the pupil, from today (brought into the
+// year) on, on days of rank ARang, for the meals AJour no longer holds: an
+// absence only forecast for that meal alone goes, another only loses its
+// forecast.
+void EffacerPrevisionsRepas(TBaseXiSco* B, uint32_t AEleve, int32_t ARang, TypeRepasEleve AJour) {
+  if (AEleve == 0) return;
+  const TDateTime LDepuis = B->ParametresAnnee()->BornerDateDansAnnee(AujourdhuiModele());
+  TXiAbsenceRepas* t = B->XiAbsenceRepas();
+  IPtr<IServiceAbsenceRepas> s = ServiceRequis<IServiceAbsenceRepas>(B);
+  std::vector<uint32_t> LASupprimer;
+  for (TypeGenreRepasEleve m : {RepasMidi, RepasSoir}) {
+    if (AJour.Contient(m)) continue;
+    const TypeGenreRepasEleve LAutre = m == RepasMidi ? RepasSoir : RepasMidi;
+    for (uint32_t n : t->ListerPrevuesDEleveDepuisParRepas(AEleve, m, LDepuis)) {
+      const TypeAbsenceRepas r = t->Article(n);
+      if (B->ParametresGrille()->IndiceJourDeDate(r.DateRepas) != ARang) continue;
+      TypeSetEtatAbsenceRepas LPrevue;
+      LPrevue.Inclure(EAR_Prevue);
+      if (r.GenreAbsenceRepas[m] == LPrevue && r.GenreAbsenceRepas[LAutre].EstVide()) {
+        if (std::find(LASupprimer.begin(), LASupprimer.end(), n) == LASupprimer.end())
+          LASupprimer.push_back(n);
+        continue;
+      }
+      s->ModifierGenresRepas(n, m, r.GenreAbsenceRepas[m] - LPrevue);
+    }
+  }
+  if (!LASupprimer.empty()) s->SupprimerTableau(LASupprimer, OOT_AnnulerSiErreur);
+}
+
+// A rank of the week: 0 to 6.
+int32_t RangDuJour(const TAppelDeclare& a) {
+  const uint32_t j = ParametreEleve<uint32_t>(const_cast<TAppelDeclare&>(a), u"ANumeroJour");
+  if (j > 6) throw EArgumentInvalide(Format(Charger(RS_JourInvalide), {U(std::to_string(j))}));
+  return int32_t(j);
+}
+
+void EcrireJour(TAppelDeclare& a, int32_t ARang, TypeRepasEleve AJour) {
+  TypeEleve e = EleveLu(a);
+  e.RegimeHebdomadaire[size_t(ARang)] = AJour;
+  a.Base->XiEleve()->Modifier(a.Numero, e);
+  if (ParametreEleve<bool>(a, u"ASupprimerPrevisionnelAbsenceRepas"))
+    EffacerPrevisionsRepas(a.Base, a.Numero, ARang, AJour);
+}
+
+void ModifierRegimeQuotidien(TAppelDeclare& a) {
+  const int32_t r = RangDuJour(a);
+  EcrireJour(a, r, ParametreEleve<TypeRepasEleve>(a, u"ARegimeQuotidien"));
+}
+
+void ModifierRepasDuJour(TAppelDeclare& a) {
+  const int32_t r = RangDuJour(a);
+  TypeRepasEleve j = EleveLu(a).RegimeHebdomadaire[size_t(r)];
+  const TypeGenreRepasEleve m = ParametreEleve<TypeGenreRepasEleve>(a, u"ARepas");
+  if (ParametreEleve<bool>(a, u"APris"))
+    j.Inclure(m);
+  else
+    j.Exclure(m);
+  EcrireJour(a, r, j);
+}
+
 // --- Grants.
 
 std::span<const uint32_t> TableauDeLAppel(const TAppelDeclare& a, const char16_t* ANom) {
@@ -892,6 +960,20 @@ const TDeclarationService& DeclarationServiceEleve() {
              {.Methode = u"AffecterAuthentifiantInitialDeGenre",
               .Genre = Modification,
               .Remplacer = &AffecterAuthentifiantInitialDeGenre},
+             {.Methode = u"ModifierRegimeQuotidien",
+              .Genre = Modification,
+              .Remplacer = &ModifierRegimeQuotidien},
+             {.Methode = u"ModifierRegimeQuotidienTableau",
+              .Genre = Modification,
+              .Tableau = true,
+              .Remplacer = &ModifierRegimeQuotidien},
+             {.Methode = u"ModifierRepasDuJour",
+              .Genre = Modification,
+              .Remplacer = &ModifierRepasDuJour},
+             {.Methode = u"ModifierRepasDuJourTableau",
+              .Genre = Modification,
+              .Tableau = true,
+              .Remplacer = &ModifierRepasDuJour},
              {.Methode = u"ModifierNumerosBourses",
               .Genre = Modification,
               .Remplacer = &ModifierNumerosBourses},
