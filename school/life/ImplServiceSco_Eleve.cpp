@@ -7,9 +7,10 @@
 // the same. A whole-record change never touches the logins, the photo or the
 // import logins the client sends (the stored ones stay), and refuses contact
 // details another owner holds. The private identifier is unique by
-// ImposerIdPrv. What is not carried out yet (deletion, entry and exit,
-// delegates, photos) raises EOperationNonApplicable, and so does a flag that
-// asks for it. Texts raised carry numbers, never names.
+// ImposerIdPrv. A login text another login of its kind holds is refused;
+// a photo is a file named from the pupil's Ident. What is not carried out
+// yet (deletion, entry and exit) raises EOperationNonApplicable, and so
+// does a flag that asks for it. Texts raised carry numbers, never names.
 // Rights are checked at dispatch; an operation with a hook runs in a level
 // of its own, so a failure after the logins were made leaves nothing.
 // Main thread only.
@@ -30,17 +31,30 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
+#include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
+#include "school/life/EleveDansClasse.h"
+#include "school/life/PhotosEleve.h"
+#include "school/life/SuppressionEleve.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/life/TableSco_AbsenceRepas.h"
+#include "school/model/life/TableSco_Bourse.h"
 #include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_EleveGEP.h"
+#include "school/model/life/TableSco_RelationBourseEleve.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
+#include "school/model/settings/HorlogeModele.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Etablissement.h"
+#include "school/model/structure/TableSco_Pays.h"
+#include "school/model/structure/TableSco_Ville.h"
 #include "school/queries/people/RequetesAuthentifiant.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ServiceBase.h"
@@ -51,6 +65,8 @@ namespace service_eleve {
 
 TS_RESOURCESTRING(RS_ModificationIllicite, u"Modification illicite");
 TS_RESOURCESTRING(RS_ReintegrationEchouee, u"Anciens élèves non réintégrés");
+TS_RESOURCESTRING(RS_JourInvalide, u"Jour de la semaine invalide : %s");
+TS_RESOURCESTRING(RS_GenreAuthentifiantInvalide, u"Genre d'authentifiant invalide pour un élève");
 
 // No private identifier.
 constexpr uint32_t KSansIdPrv = 0xFFFFFFFFu;
@@ -78,6 +94,18 @@ TXiClientServeur_* ElevesHistoriques(TBaseXiSco* b) {
 TXiClientServeur_* Civilites(TBaseXiSco* b) {
   return b->XiCivilite();
 }
+TXiClientServeur_* ClassesEleve(TBaseXiSco* b) {
+  return b->XiClasse();
+}
+TXiClientServeur_* BoursesEleve(TBaseXiSco* b) {
+  return b->XiBourse();
+}
+TXiClientServeur_* VillesEleve(TBaseXiSco* b) {
+  return b->XiVille();
+}
+TXiClientServeur_* PaysEleve(TBaseXiSco* b) {
+  return b->XiPays();
+}
 
 template <class T>
 T& ParametreEleve(TAppelDeclare& a, const char16_t* ANom) {
@@ -85,6 +113,10 @@ T& ParametreEleve(TAppelDeclare& a, const char16_t* ANom) {
 }
 TypeEleve& EleveDeLAppel(TAppelDeclare& a) {
   return *static_cast<TypeEleve*>(a.Enregistrement);
+}
+// The stored record of the call's pupil.
+TypeEleve EleveLu(const TAppelDeclare& a) {
+  return a.Base->XiEleve()->Article(a.Numero);
 }
 
 // Every leading and trailing character up to the space removed.
@@ -353,12 +385,353 @@ void ReserverIdPrvSiNonAttribue(TAppelDeclare& a) {
 }
 
 void AffecterAuthentifiantInitialDeGenre(TAppelDeclare& a) {
+  const auto LGenre = ParametreEleve<TypeGenreAuthentifiant>(a, u"AGenreAuthentifiant");
+  // A login of another kind would be held by no field of the pupil.
+  if (LGenre != GAut_Nebrix && LGenre != GAut_ENT && LGenre != GAut_CAS)
+    throw EArgumentInvalide(Charger(RS_GenreAuthentifiantInvalide));
   TXiEleve* t = a.Base->XiEleve();
   TCustomXi::VerifierArticleExiste(t, a.Numero, false);
   TypeEleve e = t->Article(a.Numero);
   DonnerAuthentifiantInitial(a.Base, e,
                              ParametreEleve<TypeGenreAuthentifiant>(a, u"AGenreAuthentifiant"));
   t->Modifier(a.Numero, e);
+}
+
+// --- The logins changed (the logins' service owns their records).
+
+IPtr<IServiceAuthentifiant> Authentifiants(TBaseXiSco* B) {
+  return ServiceRequis<IServiceAuthentifiant>(B);
+}
+
+[[noreturn]] void LeverModificationImpossible() {
+  throw EResultat(Nouveau<TResultatBaseModificationImpossible>());
+}
+
+// A login text some record of that kind holds, whatever its population,
+// other than APropre (the pupil's own, 0 for none), is refused, naming no
+// login.
+void RefuserLoginPris(TBaseXiSco* B, const TypeLoginChiffre& ALogin, TypeGenreAuthentifiant AGenre,
+                      uint32_t APropre) {
+  if (B->RequetesAuthentifiantEleve()->LoginPris(ALogin, AGenre, APropre))
+    throw EResultat(Nouveau<TResultatBaseLoginDejaUtilise>());
+}
+
+// The pupil's own login record of that field, 0 when it designates none.
+uint32_t AuthentifiantExistant(TBaseXiSco* B, uint32_t ANumero) {
+  return DesigneUnAuthentifiant(B, ANumero) ? ANumero : 0;
+}
+
+void ModifierLogin(TAppelDeclare& a) {
+  const auto& LLogin = ParametreEleve<TypeLoginChiffre>(a, u"ALogin");
+  const uint32_t LPropre = AuthentifiantExistant(a.Base, EleveLu(a).NumeroAuthentifiant);
+  RefuserLoginPris(a.Base, LLogin, GAut_Nebrix, LPropre);
+  if (LPropre == 0) LeverModificationImpossible();
+  Authentifiants(a.Base)->ModifierLogin(LPropre, LLogin);
+}
+
+void ModifierLoginENT(TAppelDeclare& a) {
+  const auto& LLogin = ParametreEleve<TypeLoginChiffre>(a, u"ALoginENT");
+  const TypeEleve e = EleveLu(a);
+  const uint32_t LPropre = AuthentifiantExistant(a.Base, e.NumeroAuthentifiantENT);
+  if (LPropre == 0) LeverModificationImpossible();
+  RefuserLoginPris(a.Base, LLogin, GAut_ENT, LPropre);
+  // The logins' service clears the pupil's field as it deletes the record.
+  if (const uint32_t LCAS = AuthentifiantExistant(a.Base, e.NumeroAuthentifiantCAS))
+    Authentifiants(a.Base)->Supprimer(LCAS);
+  Authentifiants(a.Base)->ModifierLogin(LPropre, LLogin);
+}
+
+void ModifierLoginENTAleatoire(TAppelDeclare& a) {
+  TypeLoginChiffre LLogin;
+  a.Base->RequetesAuthentifiantEleve()->GenererLoginAleatoire(GAut_ENT, a.Numero, LLogin);
+  ServiceRequis<IServiceEleve>(a.Base)->ModifierLoginENT(a.Numero, LLogin);
+}
+
+// The login of that kind rewritten, or made for the pupil when he has none.
+template <uint32_t TypeEleve::*AChamp, TypeGenreAuthentifiant AGenre>
+void ModifierOuCreerLogin(TAppelDeclare& a, const char16_t* AParametre) {
+  const auto& LLogin = ParametreEleve<TypeLoginChiffre>(a, AParametre);
+  TypeEleve e = EleveLu(a);
+  const uint32_t LPropre = AuthentifiantExistant(a.Base, e.*AChamp);
+  RefuserLoginPris(a.Base, LLogin, AGenre, LPropre);
+  if (LPropre != 0) {
+    Authentifiants(a.Base)->ModifierLogin(LPropre, LLogin);
+    return;
+  }
+  TypeAuthentifiant r;
+  a.Base->XiAuthentifiant()->InitialiserArticle(&r);
+  r.GenreAuthentifiant = AGenre;
+  r.GenreConnexion = GConnex_Eleves;
+  r.Login = LLogin;
+  uint32_t LCree = 0;
+  Authentifiants(a.Base)->Creer(r, LCree);
+  e.*AChamp = LCree;
+  a.Base->XiEleve()->Modifier(a.Numero, e);
+}
+
+void ModifierLoginCAS(TAppelDeclare& a) {
+  ModifierOuCreerLogin<&TypeEleve::NumeroAuthentifiantCAS, GAut_CAS>(a, u"ALoginCAS");
+}
+void ModifierAuthentifiantIManuel(TAppelDeclare& a) {
+  ModifierOuCreerLogin<&TypeEleve::NumeroAuthentifiantIManuel, GAut_IManuel>(a, u"ALoginIManuel");
+}
+
+// The caller's record is the import login, its kind, population and
+// unmasked password forced.
+void ModifierAuthentifiantImportENT(TAppelDeclare& a) {
+  TypeAuthentifiant& r = ParametreEleve<TypeAuthentifiant>(a, u"AAuthentifiantImportENT");
+  r.GenreConnexion = GConnex_Eleves;
+  r.GenreAuthentifiant = GAut_ImportENT;
+  r.MasquerMDP = false;
+  TypeEleve e = EleveLu(a);
+  const uint32_t LPropre = AuthentifiantExistant(a.Base, e.NumeroAuthentifiantImportENT);
+  RefuserLoginPris(a.Base, r.Login, GAut_ImportENT, LPropre);
+  if (LPropre != 0) {
+    Authentifiants(a.Base)->Modifier(LPropre, r, ParametreEleve<bool>(a, u"AActualiserDate"));
+    return;
+  }
+  uint32_t LCree = 0;
+  Authentifiants(a.Base)->Creer(r, LCree);
+  e.NumeroAuthentifiantImportENT = LCree;
+  a.Base->XiEleve()->Modifier(a.Numero, e);
+}
+
+void ModifierMotDePasse(TAppelDeclare& a) {
+  const uint32_t LPropre = AuthentifiantExistant(a.Base, EleveLu(a).NumeroAuthentifiant);
+  if (LPropre == 0) LeverModificationImpossible();
+  Authentifiants(a.Base)->ModifierMotDePasse(
+      LPropre, ParametreEleve<TypeMotDePasseChiffre>(a, u"AMotDePasse"));
+  Authentifiants(a.Base)->ModifierMasquerMotDePasse(LPropre,
+                                                    ParametreEleve<bool>(a, u"AMasquerLeMot"));
+}
+
+// --- The contact details' setters.
+
+// One setter: the value handed to the contact details' service, or set in
+// a new record (the default one) when the pupil has none.
+struct TSetterCoordonnees {
+  const char16_t* Methode;
+  const char16_t* Tableau = nullptr;
+  bool Compte = true;
+  std::function<void(IServiceCoordonnees&, uint32_t, const TypeCoordonnees&, TAppelDeclare&)>
+      Donner;
+  std::function<void(TypeCoordonnees&, TAppelDeclare&)> Poser;
+};
+
+void ModifierCoordonneesEleve(TAppelDeclare& a, const TSetterCoordonnees& s) {
+  TypeEleve e = EleveLu(a);
+  IPtr<IServiceCoordonnees> c = ServiceRequis<IServiceCoordonnees>(a.Base);
+  TypeCoordonnees LStockees;
+  if (e.NumeroCoordonnees != 0 && a.Base->XiCoordonnees()->Lire(e.NumeroCoordonnees, LStockees)) {
+    s.Donner(*c, e.NumeroCoordonnees, LStockees, a);
+    return;
+  }
+  TypeCoordonnees n;
+  a.Base->XiCoordonnees()->ValeursParDefaut(n);
+  s.Poser(n, a);
+  uint32_t LCree = 0;
+  c->CreerSurModele(n, LCree);
+  e.NumeroCoordonnees = LCree;
+  a.Base->XiEleve()->Modifier(a.Numero, e);
+}
+
+template <class V>
+const V& P(const TAppelDeclare& a, const char16_t* ANom) {
+  return Parametre<V>(a, ANom);
+}
+
+const std::vector<TSetterCoordonnees>& SettersCoordonnees() {
+  using C = IServiceCoordonnees;
+  using T = TypeCoordonnees;
+  using A = TAppelDeclare;
+  static const std::vector<TSetterCoordonnees> r = {
+      {u"ModifierAdresse1", nullptr, true,
+       [](C& c, uint32_t n, const T&, A& a) { c.ModifierAdresse1(n, P<UString>(a, u"AAdresse1")); },
+       [](T& t, A& a) { t.Adresse1 = P<UString>(a, u"AAdresse1"); }},
+      {u"ModifierAdresse2", nullptr, true,
+       [](C& c, uint32_t n, const T&, A& a) { c.ModifierAdresse2(n, P<UString>(a, u"AAdresse2")); },
+       [](T& t, A& a) { t.Adresse2 = P<UString>(a, u"AAdresse2"); }},
+      {u"ModifierAdresse3", nullptr, true,
+       [](C& c, uint32_t n, const T&, A& a) { c.ModifierAdresse3(n, P<UString>(a, u"AAdresse3")); },
+       [](T& t, A& a) { t.Adresse3 = P<UString>(a, u"AAdresse3"); }},
+      {u"ModifierAdresse4", nullptr, true,
+       [](C& c, uint32_t n, const T&, A& a) { c.ModifierAdresse4(n, P<UString>(a, u"AAdresse4")); },
+       [](T& t, A& a) { t.Adresse4 = P<UString>(a, u"AAdresse4"); }},
+      {u"ModifierCodePostal", nullptr, true,
+       [](C& c, uint32_t n, const T&, A& a) {
+         c.ModifierCodePostal(n, P<UString>(a, u"ACodePostal"));
+       },
+       [](T& t, A& a) { t.CodePostal = P<UString>(a, u"ACodePostal"); }},
+      {u"ModifierVille", nullptr, true,
+       [](C& c, uint32_t n, const T&, A& a) {
+         c.ModifierNumeroVille(n, P<uint32_t>(a, u"ANumeroVille"));
+       },
+       [](T& t, A& a) { t.NumeroVille = P<uint32_t>(a, u"ANumeroVille"); }},
+      {u"ModifierPays", u"ModifierPaysTableau", true,
+       [](C& c, uint32_t n, const T&, A& a) {
+         c.ModifierNumeroPays(n, P<uint32_t>(a, u"ANumeroPays"));
+       },
+       [](T& t, A& a) { t.NumeroPays = P<uint32_t>(a, u"ANumeroPays"); }},
+      {u"ModifierTelephonePortable", nullptr, true,
+       [](C& c, uint32_t n, const T& s, A& a) {
+         TypeTelephonePortable t = s.TelephonePortable;
+         t.Numero = P<UString>(a, u"ATelephonePortable");
+         c.ModifierTelephonePortable(n, t);
+       },
+       [](T& t, A& a) { t.TelephonePortable.Numero = P<UString>(a, u"ATelephonePortable"); }},
+      {u"ModifierIndicatifTelephonique", nullptr, true,
+       [](C& c, uint32_t n, const T& s, A& a) {
+         TypeTelephonePortable t = s.TelephonePortable;
+         t.Indicatif = P<UString>(a, u"AIndicatifTelephonique");
+         c.ModifierTelephonePortable(n, t);
+       },
+       [](T& t, A& a) {
+         t.TelephonePortable.Indicatif = P<UString>(a, u"AIndicatifTelephonique");
+       }},
+      {u"ModifierEmailAutorise", u"ModifierEmailAutoriseTableau", true,
+       [](C& c, uint32_t n, const T&, A& a) {
+         c.ModifierEmailAutorise(n, P<bool>(a, u"AEmailAutorise"));
+       },
+       [](T& t, A& a) { t.EmailAutorise = P<bool>(a, u"AEmailAutorise"); }},
+      {u"ModifierSMSAutorise", u"ModifierSMSAutoriseTableau", true,
+       [](C& c, uint32_t n, const T&, A& a) {
+         c.ModifierSMSAutorise(n, P<bool>(a, u"ASMSAutorise"));
+       },
+       [](T& t, A& a) { t.SMSAutorise = P<bool>(a, u"ASMSAutorise"); }},
+      {u"ModifierAccepteCourrier", u"ModifierAccepteCourrierTableau", false,
+       [](C& c, uint32_t n, const T&, A& a) {
+         c.ModifierCourrierPapierAutorise(n, P<bool>(a, u"AAccepteCourrier"));
+       },
+       [](T& t, A& a) { t.CourrierPapierAutorise = P<bool>(a, u"AAccepteCourrier"); }},
+  };
+  return r;
+}
+
+// The e-mail goes through the contact details' own rule (the default
+// authorisation it may carry), new details made first when needed.
+void ModifierEmailEleve(TAppelDeclare& a) {
+  TypeEleve e = EleveLu(a);
+  IPtr<IServiceCoordonnees> c = ServiceRequis<IServiceCoordonnees>(a.Base);
+  if (e.NumeroCoordonnees == 0 || !a.Base->XiCoordonnees()->ArticleExiste(e.NumeroCoordonnees)) {
+    TypeCoordonnees n;
+    a.Base->XiCoordonnees()->ValeursParDefaut(n);
+    c->CreerSurModele(n, e.NumeroCoordonnees);
+    a.Base->XiEleve()->Modifier(a.Numero, e);
+  }
+  c->ModifierEmail(e.NumeroCoordonnees, P<UString>(a, u"AEmail"),
+                   P<bool>(a, u"ACorrDefautEmailAutorise"));
+}
+
+// --- Meals.
+
+// The forecast meal absences of the pupil, from today (brought into the
+// year) on, on days of rank ARang, for the meals AJour no longer holds: an
+// absence only forecast for that meal alone goes, another only loses its
+// forecast.
+void EffacerPrevisionsRepas(TBaseXiSco* B, uint32_t AEleve, int32_t ARang, TypeRepasEleve AJour) {
+  if (AEleve == 0) return;
+  const TDateTime LDepuis = B->ParametresAnnee()->BornerDateDansAnnee(AujourdhuiModele());
+  TXiAbsenceRepas* t = B->XiAbsenceRepas();
+  IPtr<IServiceAbsenceRepas> s = ServiceRequis<IServiceAbsenceRepas>(B);
+  std::vector<uint32_t> LASupprimer;
+  for (TypeGenreRepasEleve m : {RepasMidi, RepasSoir}) {
+    if (AJour.Contient(m)) continue;
+    const TypeGenreRepasEleve LAutre = m == RepasMidi ? RepasSoir : RepasMidi;
+    for (uint32_t n : t->ListerPrevuesDEleveDepuisParRepas(AEleve, m, LDepuis)) {
+      const TypeAbsenceRepas r = t->Article(n);
+      if (B->ParametresGrille()->IndiceJourDeDate(r.DateRepas) != ARang) continue;
+      TypeSetEtatAbsenceRepas LPrevue;
+      LPrevue.Inclure(EAR_Prevue);
+      if (r.GenreAbsenceRepas[m] == LPrevue && r.GenreAbsenceRepas[LAutre].EstVide()) {
+        if (std::find(LASupprimer.begin(), LASupprimer.end(), n) == LASupprimer.end())
+          LASupprimer.push_back(n);
+        continue;
+      }
+      s->ModifierGenresRepas(n, m, r.GenreAbsenceRepas[m] - LPrevue);
+    }
+  }
+  if (!LASupprimer.empty()) s->SupprimerTableau(LASupprimer, OOT_AnnulerSiErreur);
+}
+
+// A rank of the week: 0 to 6.
+int32_t RangDuJour(const TAppelDeclare& a) {
+  const uint32_t j = ParametreEleve<uint32_t>(const_cast<TAppelDeclare&>(a), u"ANumeroJour");
+  if (j > 6) throw EArgumentInvalide(Format(Charger(RS_JourInvalide), {U(std::to_string(j))}));
+  return int32_t(j);
+}
+
+void EcrireJour(TAppelDeclare& a, int32_t ARang, TypeRepasEleve AJour) {
+  TypeEleve e = EleveLu(a);
+  e.RegimeHebdomadaire[size_t(ARang)] = AJour;
+  a.Base->XiEleve()->Modifier(a.Numero, e);
+  if (ParametreEleve<bool>(a, u"ASupprimerPrevisionnelAbsenceRepas"))
+    EffacerPrevisionsRepas(a.Base, a.Numero, ARang, AJour);
+}
+
+void ModifierRegimeQuotidien(TAppelDeclare& a) {
+  const int32_t r = RangDuJour(a);
+  EcrireJour(a, r, ParametreEleve<TypeRepasEleve>(a, u"ARegimeQuotidien"));
+}
+
+void ModifierRepasDuJour(TAppelDeclare& a) {
+  const int32_t r = RangDuJour(a);
+  TypeRepasEleve j = EleveLu(a).RegimeHebdomadaire[size_t(r)];
+  const TypeGenreRepasEleve m = ParametreEleve<TypeGenreRepasEleve>(a, u"ARepas");
+  if (ParametreEleve<bool>(a, u"APris"))
+    j.Inclure(m);
+  else
+    j.Exclure(m);
+  EcrireJour(a, r, j);
+}
+
+// --- Grants.
+
+std::span<const uint32_t> TableauDeLAppel(const TAppelDeclare& a, const char16_t* ANom) {
+  return SpanDeTableauOuvert<const uint32_t>(a.Parametre(ANom));
+}
+
+// At table level: every grant to add checked first (0 refused), the
+// removals, then the additions, so that a grant in both ends present.
+void ModifierNumerosBourses(TAppelDeclare& a) {
+  const auto LAjouts = TableauDeLAppel(a, u"ATableauBoursesAAjouter");
+  const auto LRetraits = TableauDeLAppel(a, u"ATableauBoursesAEnlever");
+  for (uint32_t g : LAjouts) TCustomXi::VerifierArticleExiste(a.Base->XiBourse(), g, false);
+  TXiRelationBourseEleve* t = a.Base->XiRelationBourseEleve();
+  auto RelationDe = [&](uint32_t g) -> uint32_t {
+    for (uint32_t n : ArticlesDontChampVaut(t, u"NumeroEleve", a.Numero))
+      if (t->Article(n).NumeroBourse == g) return n;
+    return 0;
+  };
+  for (uint32_t g : LRetraits)
+    if (const uint32_t n = RelationDe(g)) t->Supprimer(n);
+  for (uint32_t g : LAjouts) {
+    if (RelationDe(g) != 0) continue;
+    TypeRelationBourseEleve r;
+    t->ValeursParDefaut(r);
+    r.NumeroBourse = g;
+    r.NumeroEleve = a.Numero;
+    t->CreerArticle(r);
+  }
+}
+
+// --- Deletion.
+
+void SupprimerEleveDeclare(TAppelDeclare& a) {
+  SupprimerEleve(a.Base, a.Numero, ParametreEleve<bool>(a, u"ASupprimerResponsablesIsoles"));
+}
+
+// --- Delegates.
+
+void ChangerStatutDelegueEleve(TAppelDeclare& a) {
+  ChangerStatutDelegue(a.Base, a.Numero, ParametreEleve<bool>(a, u"AEstDelegue"),
+                       ParametreEleve<bool>(a, u"ALaisserDelegueDansAnciensConseils"),
+                       ParametreEleve<TDateTime>(a, u"ADateReference"));
+}
+
+void EnleverContraintesDelegueEleve(TAppelDeclare& a) {
+  EnleverContraintesDelegue(a.Base, a.Numero,
+                            ParametreEleve<bool>(a, u"ALaisserDelegueDansAnciensConseils"),
+                            ParametreEleve<TDateTime>(a, u"ADateReference"));
 }
 
 void ModifierCoordonnees(TAppelDeclare& a) {
@@ -407,6 +780,60 @@ class TMethodesEleve : public TObjetInterfacable, public TNonApplicable_IService
   TS_CLASSE(TMethodesEleve, TObjetInterfacable)
   TS_INTERFACES(IServiceEleve)
   explicit TMethodesEleve(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+
+  uint32_t CreerAvecService(const UString& ANom, const UString& APrenom, TDateTime ADate) {
+    uint32_t n = 0;
+    ServiceRequis<IServiceEleve>(B)->Creer(ANom, APrenom, ADate, n);
+    return n;
+  }
+  void CreerDansClasse(const UString& ANom, const UString& APrenom, TDateTime ADateNaissance,
+                       uint32_t ANumeroClasse, uint32_t& ANumeroCree) override {
+    ANumeroCree = CreerEleveDansClasse(
+        B, ANom, APrenom, ADateNaissance, ANumeroClasse,
+        [this](auto& n, auto& p, TDateTime d) { return CreerAvecService(n, p, d); });
+  }
+  void CreerDelegue(const UString& ANom, const UString& APrenom, TDateTime ADateNaissance,
+                    uint32_t ANumeroClasse, uint32_t& ANumeroCree) override {
+    ANumeroCree = CreerEleveDelegue(
+        B, ANom, APrenom, ADateNaissance, ANumeroClasse,
+        [this](auto& n, auto& p, TDateTime d) { return CreerAvecService(n, p, d); });
+  }
+
+  IPtr<IResultat> SupprimerTous(bool ASupprimerResponsablesIsoles, bool ALaisserDelegues,
+                                const TypeOptionOperationTableau& AOption) override {
+    return SupprimerTousLesEleves(B, ASupprimerResponsablesIsoles, ALaisserDelegues, AOption);
+  }
+
+  // One transaction, no element reported: the first failure undoes all.
+  IPtr<IResultat> SupprimerLoginCASTableau(std::span<const uint32_t> ATableauEleves,
+                                           const TypeOptionOperationTableau&) override {
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    for (uint32_t n : ATableauEleves) {
+      TypeEleve e;
+      if (n == 0 || !B->XiEleve()->Lire(n, e) || e.NumeroAuthentifiantCAS == 0) continue;
+      ServiceRequis<IServiceAuthentifiant>(B)->Supprimer(e.NumeroAuthentifiantCAS);
+    }
+    LPortee.Valider();
+    return nullptr;
+  }
+
+  void AffecterPhoto(uint32_t ANumeroEleve, const TFluxSerialisable*& AStream) override {
+    AffecterPhotoEleve(B, ANumeroEleve, AStream);
+  }
+  void SupprimerPhoto(uint32_t ANumeroEleve) override { SupprimerPhotoEleve(B, ANumeroEleve); }
+  IPtr<IResultat> SupprimerPhotoPourTableau(std::span<const uint32_t> ATableauEleves,
+                                            const TypeOptionOperationTableau& AOption) override {
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    IPtr<IResultat> r =
+        ExecuterSurTableau(CreerResultatModificationTableauPartielle(0), B->XiEleve(),
+                           ATableauEleves, AOption, [&](uint32_t n) {
+                             TPorteeTransaction LElement(B, 0, TypeRepliTransaction::Tables);
+                             ServiceRequis<IServiceEleve>(B)->SupprimerPhoto(n);
+                             LElement.Valider();
+                           });
+    LPortee.Valider();
+    return r;
+  }
 
   // A procedure: its result reaches no one, so the historic pupils that
   // failed are journalled by Ident (never by name).
@@ -511,34 +938,85 @@ const TDeclarationService& DeclarationServiceEleve() {
         .Nom = u"TServiceEleve",
         .Interface = IServiceEleve::IID,
         .Table = &Eleves,
-        .Operations = {{.Methode = u"Creer",
-                        .Genre = Creation,
-                        .ChampsDesParametres = {{u"ADateNaissance", u"InfoNaissance.Date"}},
-                        .Avant = &AvantCreer,
-                        .Apres = &ApresCreer},
-                       {.Methode = u"ModifierSurModele",
-                        .Genre = Modification,
-                        .Remplacer = &ModifierSurModele},
-                       {.Methode = u"CreerSurModeleAvecCoordonnees",
-                        .Genre = CreationSurModele,
-                        .ParametresHorsChamps = {u"ACoordonnees"},
-                        .Avant = &AvantCreerSurModeleAvecCoordonnees,
-                        .Apres = &ApresCreerSurModeleAvecCoordonnees},
-                       {.Methode = u"ModifierSurModeleAvecCoordonnees",
-                        .Genre = Modification,
-                        .Remplacer = &ModifierSurModeleAvecCoordonnees},
-                       {.Methode = u"ImposerIdPrv",
-                        .Genre = Modification,
-                        .Remplacer = &ImposerIdPrv},
-                       {.Methode = u"ReserverIdPrvSiNonAttribue",
-                        .Genre = Modification,
-                        .Remplacer = &ReserverIdPrvSiNonAttribue},
-                       {.Methode = u"ModifierCoordonnees",
-                        .Genre = Modification,
-                        .Remplacer = &ModifierCoordonnees},
-                       {.Methode = u"AffecterAuthentifiantInitialDeGenre",
-                        .Genre = Modification,
-                        .Remplacer = &AffecterAuthentifiantInitialDeGenre}},
+        .Operations =
+            {{.Methode = u"Creer",
+              .Genre = Creation,
+              .ChampsDesParametres = {{u"ADateNaissance", u"InfoNaissance.Date"}},
+              .Avant = &AvantCreer,
+              .Apres = &ApresCreer},
+             {.Methode = u"ModifierSurModele",
+              .Genre = Modification,
+              .Remplacer = &ModifierSurModele},
+             {.Methode = u"CreerSurModeleAvecCoordonnees",
+              .Genre = CreationSurModele,
+              .ParametresHorsChamps = {u"ACoordonnees"},
+              .Avant = &AvantCreerSurModeleAvecCoordonnees,
+              .Apres = &ApresCreerSurModeleAvecCoordonnees},
+             {.Methode = u"ModifierSurModeleAvecCoordonnees",
+              .Genre = Modification,
+              .Remplacer = &ModifierSurModeleAvecCoordonnees},
+             {.Methode = u"ImposerIdPrv", .Genre = Modification, .Remplacer = &ImposerIdPrv},
+             {.Methode = u"ReserverIdPrvSiNonAttribue",
+              .Genre = Modification,
+              .Remplacer = &ReserverIdPrvSiNonAttribue},
+             {.Methode = u"ModifierCoordonnees",
+              .Genre = Modification,
+              .Remplacer = &ModifierCoordonnees},
+             {.Methode = u"AffecterAuthentifiantInitialDeGenre",
+              .Genre = Modification,
+              .Remplacer = &AffecterAuthentifiantInitialDeGenre},
+             {.Methode = u"ModifierRegimeQuotidien",
+              .Genre = Modification,
+              .Remplacer = &ModifierRegimeQuotidien},
+             {.Methode = u"ModifierRegimeQuotidienTableau",
+              .Genre = Modification,
+              .Tableau = true,
+              .Remplacer = &ModifierRegimeQuotidien},
+             {.Methode = u"ModifierRepasDuJour",
+              .Genre = Modification,
+              .Remplacer = &ModifierRepasDuJour},
+             {.Methode = u"ModifierRepasDuJourTableau",
+              .Genre = Modification,
+              .Tableau = true,
+              .Remplacer = &ModifierRepasDuJour},
+             {.Methode = u"ModifierNumerosBourses",
+              .Genre = Modification,
+              .Remplacer = &ModifierNumerosBourses},
+             {.Methode = u"Supprimer",
+              .Genre = Modification,
+              .ControlerParDefaut = false,
+              .Remplacer = &SupprimerEleveDeclare},
+             {.Methode = u"ChangerStatutDelegue",
+              .Genre = Modification,
+              .Remplacer = &ChangerStatutDelegueEleve},
+             {.Methode = u"ChangerStatutDelegueTableau",
+              .Genre = Modification,
+              .Tableau = true,
+              .SansSucces = true,
+              .Remplacer = &ChangerStatutDelegueEleve},
+             {.Methode = u"EnleverContraintesDelegue",
+              .Genre = Modification,
+              .Remplacer = &EnleverContraintesDelegueEleve},
+             {.Methode = u"ModifierLogin", .Genre = Modification, .Remplacer = &ModifierLogin},
+             {.Methode = u"ModifierLoginENT",
+              .Genre = Modification,
+              .Remplacer = &ModifierLoginENT},
+             {.Methode = u"ModifierLoginENTTableau",
+              .Genre = Modification,
+              .Tableau = true,
+              .Remplacer = &ModifierLoginENTAleatoire},
+             {.Methode = u"ModifierLoginCAS",
+              .Genre = Modification,
+              .Remplacer = &ModifierLoginCAS},
+             {.Methode = u"ModifierAuthentifiantIManuel",
+              .Genre = Modification,
+              .Remplacer = &ModifierAuthentifiantIManuel},
+             {.Methode = u"ModifierAuthentifiantImportENT",
+              .Genre = Modification,
+              .Remplacer = &ModifierAuthentifiantImportENT},
+             {.Methode = u"ModifierMotDePasse",
+              .Genre = Modification,
+              .Remplacer = &ModifierMotDePasse}},
         .Liens =
             {// The whole records of the operations written by hooks.
              {.Methode = u"ModifierSurModele",
@@ -560,6 +1038,8 @@ const TDeclarationService& DeclarationServiceEleve() {
              {.Methode = u"ReintegrerLesAnciensEleves",
               .Parametre = u"ATableauElevesHistoriques.Elements",
               .Table = &ElevesHistoriques},
+             {.Methode = u"CreerDansClasse", .Parametre = u"ANumeroClasse", .Table = &ClassesEleve},
+             {.Methode = u"CreerDelegue", .Parametre = u"ANumeroClasse", .Table = &ClassesEleve},
              {.Methode = u"ModifierCoordonnees",
               .Parametre = u"ANumeroCoordonnees",
               .Table = &CoordonneesEleve,
@@ -594,6 +1074,32 @@ const TDeclarationService& DeclarationServiceEleve() {
           return Nouveau<TMethodesEleve>(b);
         },
     };
+    r.Operations.push_back(
+        {.Methode = u"ModifierEmail", .Genre = Modification, .Remplacer = &ModifierEmailEleve});
+    for (const TSetterCoordonnees& s : SettersCoordonnees()) {
+      THookDeclare h = [&s](TAppelDeclare& a) { ModifierCoordonneesEleve(a, s); };
+      r.Operations.push_back({.Methode = s.Methode, .Genre = Modification, .Remplacer = h});
+      if (s.Tableau)
+        r.Operations.push_back({.Methode = s.Tableau,
+                                .Genre = Modification,
+                                .Tableau = true,
+                                .SansSucces = !s.Compte,
+                                .Remplacer = h});
+    }
+    for (const char16_t* p :
+         {u"ATableauBoursesAAjouter.Elements", u"ATableauBoursesAEnlever.Elements"})
+      r.Liens.push_back(
+          {.Methode = u"ModifierNumerosBourses", .Parametre = p, .Table = &BoursesEleve});
+    // A town or country, or none.
+    r.Liens.push_back({.Methode = u"ModifierVille",
+                       .Parametre = u"ANumeroVille",
+                       .Table = &VillesEleve,
+                       .Controle = TypeControleLien::ZeroOuExistant});
+    for (const char16_t* m : {u"ModifierPays", u"ModifierPaysTableau"})
+      r.Liens.push_back({.Methode = m,
+                         .Parametre = u"ANumeroPays",
+                         .Table = &PaysEleve,
+                         .Controle = TypeControleLien::ZeroOuExistant});
     for (const TSetter& s : KSetters) {
       r.Operations.push_back({.Methode = s.Methode,
                               .Genre = Modification,

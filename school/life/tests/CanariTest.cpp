@@ -1,8 +1,8 @@
-// A canary pupil (a name, a birth date, contact details, an infirmary visit
-// and a medical record no other test uses) taken through the failures of
-// the pupils', contact details' and infirmary services: its personal and
-// health data reach no exception text, no journal line and no dump of the
-// rows.
+// A canary pupil (a name, a birth date, contact details, logins and a
+// password, an infirmary visit and a medical record no other test uses)
+// taken through the failures of the pupils', contact details' and infirmary
+// services: its personal and health data reach no exception text, no journal
+// line and no dump of the rows.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,6 +25,7 @@
 #include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/life/TablesScoCourriers.h"
 #include "school/model/people/TableSco_Coordonnees.h"
+#include "school/model/people/TablesScoAuthentifiants.h"
 
 namespace tessaron {
 namespace test_canari {
@@ -37,7 +38,8 @@ TEST(Canari, AucuneDonneePersonnelleDansLesTextes) {
   TVieScolaireEssai E;
   const std::vector<UString> KCanari = {
       u"Xqzwyvk",    u"Brunehaut",         u"31415",         u"Ruelle du Canari",
-      u"0699887766", u"canari@exemple.fr", u"Canari tousse", u"Canari asthmatique"};
+      u"0699887766", u"canari@exemple.fr", u"Canari tousse", u"Canari asthmatique",
+      u"canari.sso", u"Canari-Mdp-7"};
   const uint32_t n = E.Creer(u"Xqzwyvk", u"Brunehaut", 31415.5);
   TypeCoordonnees c;
   E.Base->XiCoordonnees()->ValeursParDefaut(c);
@@ -85,6 +87,16 @@ TEST(Canari, AucuneDonneePersonnelleDansLesTextes) {
     E.Base->XiLettreEnvoyee()->GetInfosChamps().GetInfoChamp(f)->StrContenuChamp(&LEnvoi, v);
     LTextes.push_back(v);
   }
+  // Its single-sign-on login taken by another; its password.
+  TypeLoginChiffre LSso;
+  LSso.SetEnClair(u"canari.sso");
+  E.Eleves()->ModifierLoginCAS(n, LSso);
+  Echec([&] { E.Eleves()->ModifierLoginCAS(LAutre, LSso); });
+  E.Eleves()->ModifierAuthentifiantIManuel(n, LSso);
+  Echec([&] { E.Eleves()->ModifierAuthentifiantIManuel(LAutre, LSso); });
+  TypeMotDePasseChiffre LMdp;
+  LMdp.SetEnClair(u"Canari-Mdp-7");
+  E.Eleves()->ModifierMotDePasse(n, LMdp, false);
   TypeEleveHistorique h;
   E.Base->XiEleveHistorique()->ValeursParDefaut(h);
   h.Nom = u"Xqzwyvk";
@@ -146,6 +158,13 @@ TEST(Canari, AucuneDonneePersonnelleDansLesTextes) {
         ->StrContenuChamp(&m, t);
     LTextes.push_back(t);
   }
+  for (uint32_t a : {E.Eleve(n).NumeroAuthentifiant, E.Eleve(n).NumeroAuthentifiantCAS})
+    for (const char16_t* f : {u"Login", u"MotDePasse"}) {
+      UString v;
+      E.Base->XiAuthentifiant()->GetInfosChamps().GetInfoChamp(f)->StrContenuChamp(
+          &E.Base->XiAuthentifiant()->Article(a), v);
+      LTextes.push_back(v);
+    }
   LTextes.insert(LTextes.end(), LJournaux->Lignes.begin() + 1, LJournaux->Lignes.end());
   for (const UString& t : LTextes)
     for (const UString& x : KCanari) EXPECT_EQ(t.find(x), UString::npos) << VersUtf8(t);

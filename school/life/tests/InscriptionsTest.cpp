@@ -55,6 +55,7 @@ TEST(InscriptionsVieScolaire, CommeAttendu) {
       {"TServiceObjetDossier", "{050F5373-3098-415C-9F3D-7C7CD9092C4D}"},
       {"TServicePassageInfirmerie", "{408EE788-3CBC-4EEB-AFE6-67F57C9269AC}"},
       {"TServiceProgrammationPunition", "{BC54040A-453D-4FA4-B8D6-71449E9C7746}"},
+      {"TServicePhotoEleve", "{FB1579B1-4AF5-4759-B9BF-BC11687FC4B9}"},
       {"TServiceRegimeSortie", "{986DD9FE-7836-45C7-913C-968417D00F79}"},
   };
   std::map<std::string, std::string> LDeclares;

@@ -521,6 +521,8 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          r.Programmable = true;
          b->XiNaturePunition()->Modifier(n, r);
        }},
+      // Reads only: nothing to fill.
+      {u"TServicePhotoEleve", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
       {u"TServiceRegimeSortie",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& r = *static_cast<TypeRegimeSortie*>(ARecord);

@@ -1,0 +1,103 @@
+// A pupil's meals by day of the week: the day's set written, a rank above 6
+// refused before anything is written, and on request the forecast meal
+// absences from today on that the day no longer holds cleared (a
+// forecast-only absence deleted, an effective one only losing its
+// forecast); past ones and other days untouched.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "foundation/noyau/FormatDate.h"
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/life/tests/EleveEssai.h"
+#include "school/model/life/TableSco_AbsenceRepas.h"
+#include "school/model/settings/HorlogeModele.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
+
+namespace tessaron {
+namespace test_eleve_repas {
+
+using essai_vie_scolaire::TVieScolaireEssai;
+
+TypeSetEtatAbsenceRepas Etats(std::initializer_list<TypeEtatAbsenceRepas> AEtats) {
+  TypeSetEtatAbsenceRepas r;
+  for (TypeEtatAbsenceRepas e : AEtats) r.Inclure(e);
+  return r;
+}
+
+class EleveRepas : public ::testing::Test {
+ protected:
+  EleveRepas() {
+    E.Base->ParametresAnnee()->SetPremiereDate(TDateTime(KAujourdhui - 60));
+    E.Base->ParametresAnnee()->SetDerniereDate(TDateTime(KAujourdhui + 120));
+  }
+  // The first date from ADepuis on whose rank of the week is ARang.
+  double DateDeRang(double ADepuis, int32_t ARang) {
+    for (double d = ADepuis;; ++d)
+      if (E.Base->ParametresGrille()->IndiceJourDeDate(TDateTime(d)) == ARang) return d;
+  }
+  uint32_t Absence(uint32_t AEleve, double ADate, TypeSetEtatAbsenceRepas AMidi,
+                   TypeSetEtatAbsenceRepas ASoir) {
+    TypeAbsenceRepas r;
+    E.Base->XiAbsenceRepas()->ValeursParDefaut(r);
+    r.NumeroEleve = AEleve;
+    r.DateRepas = TDateTime(ADate);
+    r.GenreAbsenceRepas = {AMidi, ASoir};
+    return E.Refs.Creer(E.Base->XiAbsenceRepas(), r);
+  }
+  static inline const double KAujourdhui = EncoderDate(2026, 3, 10);
+  TSourceAujourdhuiModele Aujourdhui{[] { return TDateTime(KAujourdhui); }};
+  TVieScolaireEssai E;
+};
+
+TEST_F(EleveRepas, LeJourEtSesPrevisions) {
+  const uint32_t n = E.Creer(u"Cantine");
+  const int32_t r = 2;
+  TypeRepasEleve LDeux;
+  LDeux.Inclure(RepasMidi);
+  LDeux.Inclure(RepasSoir);
+  E.Eleves()->ModifierRegimeQuotidien(n, LDeux, r, false);
+  ASSERT_EQ(E.Eleve(n).RegimeHebdomadaire[r], LDeux);
+
+  const double LFutur = DateDeRang(KAujourdhui + 1, r);
+  const uint32_t LPrevue = Absence(n, LFutur, Etats({EAR_Prevue}), {});
+  const uint32_t LEffective = Absence(n, LFutur + 7, Etats({EAR_Prevue, EAR_Effective}), {});
+  const uint32_t LAvecSoir = Absence(n, LFutur + 14, Etats({EAR_Prevue}), Etats({EAR_Effective}));
+  const uint32_t LPassee = Absence(n, DateDeRang(KAujourdhui - 20, r), Etats({EAR_Prevue}), {});
+  const uint32_t LAutreJour =
+      Absence(n, DateDeRang(KAujourdhui + 1, r + 1), Etats({EAR_Prevue}), {});
+
+  // The evening kept, the midday meal dropped on that day.
+  E.Eleves()->ModifierRepasDuJour(n, r, RepasMidi, false, true);
+  TypeRepasEleve LSoir;
+  LSoir.Inclure(RepasSoir);
+  EXPECT_EQ(E.Eleve(n).RegimeHebdomadaire[r], LSoir);
+  TXiAbsenceRepas* t = E.Base->XiAbsenceRepas();
+  EXPECT_FALSE(t->ArticleExiste(LPrevue));
+  ASSERT_TRUE(t->ArticleExiste(LEffective));
+  EXPECT_EQ(t->Article(LEffective).GenreAbsenceRepas[RepasMidi], Etats({EAR_Effective}));
+  ASSERT_TRUE(t->ArticleExiste(LAvecSoir));
+  EXPECT_EQ(t->Article(LAvecSoir).GenreAbsenceRepas[RepasMidi], Etats({}));
+  EXPECT_EQ(t->Article(LPassee).GenreAbsenceRepas[RepasMidi], Etats({EAR_Prevue}));
+  EXPECT_EQ(t->Article(LAutreJour).GenreAbsenceRepas[RepasMidi], Etats({EAR_Prevue}));
+}
+
+TEST_F(EleveRepas, UnRangAuDelaDeSixEstRefuse) {
+  const uint32_t n = E.Creer(u"Semaine");
+  const TypeEleve LAvant = E.Eleve(n);
+  TypeRepasEleve LMidi;
+  LMidi.Inclure(RepasMidi);
+  EXPECT_THROW(E.Eleves()->ModifierRegimeQuotidien(n, LMidi, 7, false), EArgumentInvalide);
+  EXPECT_THROW(E.Eleves()->ModifierRepasDuJour(n, 4000000000u, RepasMidi, true, false),
+               EArgumentInvalide);
+  EXPECT_EQ(E.Eleve(n).RegimeHebdomadaire, LAvant.RegimeHebdomadaire);
+  // In the array form the element fails alone.
+  auto LResultat = E.Eleves()->ModifierRegimeQuotidienTableau(std::vector<uint32_t>{n}, LMidi, 9,
+                                                              false, OOT_ContinuerSiErreur);
+  EXPECT_NE(LResultat, nullptr);
+  EXPECT_EQ(E.Eleve(n).RegimeHebdomadaire, LAvant.RegimeHebdomadaire);
+}
+
+}  // namespace test_eleve_repas
+}  // namespace tessaron

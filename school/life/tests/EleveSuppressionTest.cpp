@@ -1,0 +1,258 @@
+// A pupil's deletion: the referring tables walked in order through their
+// owners (recording doubles), the flags they get, the history kept under a
+// historic pupil, the logins and contact details gone but the import
+// login, and an owner the base does not serve refusing the whole deletion.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_Communication.h"
+#include "school/interfaces/life/ServiceSco_Dispense.h"
+#include "school/interfaces/settings/ServiceSco_RelationFamille.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
+#include "school/life/SuppressionEleve.h"
+#include "school/life/tests/EleveEssai.h"
+#include "school/model/grading/TablesScoCompetences.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/life/TableSco_AbsenceEleve.h"
+#include "school/model/life/TableSco_Communication.h"
+#include "school/model/life/TableSco_Dispense.h"
+#include "school/model/life/TableSco_MemoEleve.h"
+#include "school/model/people/TablesScoAuthentifiants.h"
+#include "school/model/settings/TableSco_RelationFamille.h"
+
+namespace tessaron {
+namespace test_suppression_eleve {
+
+using essai_vie_scolaire::TVieScolaireEssai;
+
+// An owner that records each array it is handed, with its option, and
+// deletes the articles at table level.
+template <class I, class N>
+class TProprietaireEssai : public TObjetInterfacable, public N {
+ public:
+  TS_CLASSE(TProprietaireEssai, TObjetInterfacable)
+  TS_INTERFACES(I)
+  TProprietaireEssai(TXiClientServeur_* ATable, const char* ANom,
+                     std::vector<std::string>* AJournal)
+      : TObjetInterfacable(true), T(ATable), Nom(ANom), Journal(AJournal) {}
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> AArticles,
+                                   const TypeOptionOperationTableau& AOption) override {
+    Journal->push_back(Nom + " " + std::to_string(AArticles.size()) +
+                       (AOption == OOT_AnnulerSiErreur ? " annuler" : " autre"));
+    for (uint32_t n : AArticles) T->Supprimer(n);
+    return nullptr;
+  }
+  TXiClientServeur_* T;
+  std::string Nom;
+  std::vector<std::string>* Journal;
+};
+
+class EleveSuppression : public ::testing::Test {
+ protected:
+  TXiEleve* Eleves() { return E.Base->XiEleve(); }
+  template <class I, class N>
+  void Remplacer(TXiClientServeur_* ATable, const char* ANom) {
+    IPtr<IInterface> s(Nouveau<TProprietaireEssai<I, N>>(ATable, ANom, &Journal));
+    if (E.Proxies.ProxyRecense(I::IID)) {
+      E.Proxies.GetProxy(I::IID)->SetService(s);
+      return;
+    }
+    IPtr<IProxyServiceInvocable> p = Nouveau<essai_structure::TProxyDouble>(I::IID);
+    p->SetService(s);
+    E.Proxies.AjouterProxy(p);
+  }
+  template <class T>
+  uint32_t DeLEleve(TXiClientServeur<T>* ATable, uint32_t AEleve,
+                    uint32_t T::*AChamp = &T::NumeroEleve) {
+    T r;
+    ATable->ValeursParDefaut(r);
+    r.*AChamp = AEleve;
+    return E.Refs.Creer(ATable, r);
+  }
+  // What the walk finds of the pupil still.
+  std::vector<std::string> Restes(uint32_t AEleve) {
+    std::vector<std::string> r;
+    for (const TEtapeSuppressionEleve& s : EtapesSuppressionEleve())
+      if (!s.Articles(&*E.Base, AEleve).empty()) r.push_back(VersUtf8(s.Proprietaire));
+    return r;
+  }
+  TVieScolaireEssai E;
+  std::vector<std::string> Journal;
+};
+
+// The owners in the walk's order, each handed the pupil's articles in one
+// array under the cancelling policy; nothing of the pupil is left.
+TEST_F(EleveSuppression, LesProprietairesDansLOrdre) {
+  const uint32_t n = E.Creer(u"Ordre");
+  const uint32_t LAutre = E.Creer(u"Autre");
+  Remplacer<IServiceRelationFamille, TNonApplicable_IServiceRelationFamille>(
+      E.Base->XiRelationFamille(), "familles");
+  Remplacer<IServiceAbsenceEleve, TNonApplicable_IServiceAbsenceEleve>(E.Base->XiAbsenceEleve(),
+                                                                       "absences");
+  Remplacer<IServiceCommunication, TNonApplicable_IServiceCommunication>(E.Base->XiCommunication(),
+                                                                         "communications");
+  Remplacer<IServiceDispense, TNonApplicable_IServiceDispense>(E.Base->XiDispense(), "dispenses");
+  // Created in another order than the walk's.
+  DeLEleve(E.Base->XiDispense(), n);
+  DeLEleve(E.Base->XiCommunication(), n);
+  for (uint32_t LPlace : {10u, 20u}) {
+    TypeAbsenceEleve x;
+    E.Base->XiAbsenceEleve()->ValeursParDefaut(x);
+    x.NumeroEleve = n;
+    x.PlaceDebut = LPlace;
+    x.PlaceFin = LPlace + 1;
+    E.Refs.Creer(E.Base->XiAbsenceEleve(), x);
+  }
+  const uint32_t LAbsenceAutre = DeLEleve(E.Base->XiAbsenceEleve(), LAutre);
+  TypeRelationFamille f;
+  E.Base->XiRelationFamille()->ValeursParDefaut(f);
+  f.GenreFamilleElement = FAM_Eleve;
+  f.NumeroElement = n;
+  E.Refs.Creer(E.Base->XiRelationFamille(), f);
+  // Another kind of element of the same number is not the pupil's.
+  f.GenreFamilleElement = FAM_Classe;
+  const uint32_t LFamilleClasse = E.Refs.Creer(E.Base->XiRelationFamille(), f);
+
+  E.Eleves()->Supprimer(n, false);
+  EXPECT_EQ(Journal, (std::vector<std::string>{"familles 1 annuler", "absences 2 annuler",
+                                               "communications 1 annuler", "dispenses 1 annuler"}));
+  EXPECT_FALSE(Eleves()->ArticleExiste(n));
+  EXPECT_TRUE(Restes(n).empty());
+  EXPECT_TRUE(E.Base->XiAbsenceEleve()->ArticleExiste(LAbsenceAutre));
+  EXPECT_TRUE(E.Base->XiRelationFamille()->ArticleExiste(LFamilleClasse));
+}
+
+// The record, its logins, contact details and exam record go; the import
+// login stays; the history goes to a new historic pupil of its names.
+TEST_F(EleveSuppression, CeQuiResteEtCeQuiPart) {
+  const uint32_t n = E.Creer(u"Parti", u"Paul", 39500);
+  TypeAuthentifiant LImport;
+  E.Base->XiAuthentifiant()->InitialiserArticle(&LImport);
+  LImport.Login.SetEnClair(u"import.parti");
+  E.Eleves()->ModifierAuthentifiantImportENT(n, LImport, false);
+  TypeLoginChiffre LCAS;
+  LCAS.SetEnClair(u"cas.parti");
+  E.Eleves()->ModifierLoginCAS(n, LCAS);
+  TypeCoordonnees c;
+  E.Base->XiCoordonnees()->ValeursParDefaut(c);
+  E.Eleves()->ModifierCoordonnees(n, E.Base->XiCoordonnees()->CreerArticle(c), false);
+  TypeHistorique h;
+  E.Base->XiHistorique()->ValeursParDefaut(h);
+  h.GenreEleveHistorique = EH_Eleve;
+  h.NumeroEleve = n;
+  h.Annee = 2024;
+  const uint32_t LHistorique = E.Base->XiHistorique()->CreerArticle(h);
+  const TypeEleve e = E.Eleve(n);
+  ASSERT_NE(e.NumeroCoordonnees, 0u);
+
+  E.Eleves()->Supprimer(n, true);
+  EXPECT_FALSE(Eleves()->ArticleExiste(n));
+  for (uint32_t a : {e.NumeroAuthentifiant, e.NumeroAuthentifiantENT, e.NumeroAuthentifiantCAS})
+    EXPECT_FALSE(E.Base->XiAuthentifiant()->ArticleExiste(a));
+  EXPECT_TRUE(E.Base->XiAuthentifiant()->ArticleExiste(e.NumeroAuthentifiantImportENT));
+  EXPECT_FALSE(E.Base->XiCoordonnees()->ArticleExiste(e.NumeroCoordonnees));
+  EXPECT_EQ(E.Base->XiInfosBrevetEleve()->NbArticles(), 0);
+  const TypeHistorique& LGarde = E.Base->XiHistorique()->Article(LHistorique);
+  EXPECT_EQ(LGarde.GenreEleveHistorique, EH_EleveHistorique);
+  const TypeEleveHistorique& LAncien = E.Base->XiEleveHistorique()->Article(LGarde.NumeroEleve);
+  EXPECT_EQ(LAncien.Nom, u"Parti");
+  EXPECT_EQ(LAncien.Prenom, u"Paul");
+  EXPECT_EQ(LAncien.DateDeNaissance, 39500);
+  EXPECT_TRUE(Restes(n).empty());
+}
+
+// A grade, whose owner the base does not serve, refuses the deletion: the
+// pupil, its absence, logins and exam record stay.
+TEST_F(EleveSuppression, UnProprietaireAbsentRefuseTout) {
+  const uint32_t n = E.Creer(u"Note");
+  const uint32_t LAbsence = DeLEleve(E.Base->XiAbsenceEleve(), n);
+  DeLEleve(E.Base->XiNoteDEleve(), n);
+  const TypeEleve e = E.Eleve(n);
+  const int LBrevets = E.Base->XiInfosBrevetEleve()->NbArticles();
+  try {
+    E.Eleves()->Supprimer(n, false);
+    ADD_FAILURE() << "supprimé";
+  } catch (const EOperationNonApplicable& x) {
+    EXPECT_NE(x.Message().find(u"IServiceNoteDEleve"), UString::npos) << VersUtf8(x.Message());
+  }
+  EXPECT_TRUE(Eleves()->ArticleExiste(n));
+  EXPECT_TRUE(E.Base->XiAbsenceEleve()->ArticleExiste(LAbsence));
+  EXPECT_TRUE(E.Base->XiAuthentifiant()->ArticleExiste(e.NumeroAuthentifiant));
+  EXPECT_EQ(E.Base->XiInfosBrevetEleve()->NbArticles(), LBrevets);
+  EXPECT_THROW(E.Eleves()->Supprimer(Eleves()->DernierIdent() + 10, false),
+               EExceptionArticleInexistant);
+}
+
+// The substitutes' lock, counted.
+class TSubstitutsEssai : public TObjetInterfacable, public TNonApplicable_IServiceSubstitut {
+ public:
+  TS_CLASSE(TSubstitutsEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceSubstitut)
+  TSubstitutsEssai() : TObjetInterfacable(true) {}
+  void VerrouillerMajAnnulationsPourFairePlace() override { ++Verrous; }
+  void DeverrouillerMajAnnulationsPourFairePlace() override { ++Liberations; }
+  int Verrous = 0, Liberations = 0;
+};
+
+class EleveSupprimerTous : public EleveSuppression {
+ protected:
+  EleveSupprimerTous() {
+    IPtr<IProxyServiceInvocable> p = Nouveau<essai_structure::TProxyDouble>(IServiceSubstitut::IID);
+    p->SetService(IPtr<IInterface>(S));
+    E.Proxies.AjouterProxy(p);
+  }
+  IPtr<TSubstitutsEssai> S = Nouveau<TSubstitutsEssai>();
+};
+
+// The delegate kept with his logins and memo, his absence gone; the others
+// deleted, no success counted, the clearing's result beneath; the lock
+// taken once and released.
+TEST_F(EleveSupprimerTous, LesDeleguesGardes) {
+  const uint32_t a = E.Creer(u"Un"), b = E.Creer(u"Deux"), d = E.Creer(u"Delegue");
+  E.Eleves()->ModifierEstDelegue(d, true);
+  const uint32_t LAbsence = DeLEleve(E.Base->XiAbsenceEleve(), d);
+  const uint32_t LMemo = DeLEleve(E.Base->XiMemoEleve(), d);
+  const TypeEleve LDelegue = E.Eleve(d);
+  IPtr<IResultat> r = E.Eleves()->SupprimerTous(false, true, OOT_ContinuerSiErreurRetourSucces);
+  EXPECT_FALSE(Eleves()->ArticleExiste(a));
+  EXPECT_FALSE(Eleves()->ArticleExiste(b));
+  ASSERT_TRUE(Eleves()->ArticleExiste(d));
+  EXPECT_TRUE(E.Eleve(d).EstDelegue);
+  EXPECT_TRUE(E.Base->XiAuthentifiant()->ArticleExiste(LDelegue.NumeroAuthentifiant));
+  EXPECT_FALSE(E.Base->XiAbsenceEleve()->ArticleExiste(LAbsence));
+  EXPECT_TRUE(E.Base->XiMemoEleve()->ArticleExiste(LMemo));
+  auto t = Supports<IResultatOperationTableau>(r);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->GetNbSucces(), 0);
+  EXPECT_EQ(t->GetNbErreurs(), 0);
+  EXPECT_EQ(r->GetNombreResultats(), 1);
+  EXPECT_EQ(S->Verrous, 1);
+  EXPECT_EQ(S->Liberations, 1);
+}
+
+// Under the cancelling policy a pupil that cannot go undoes the others;
+// the lock is released all the same.
+TEST_F(EleveSupprimerTous, UnRefusAnnuleTout) {
+  const uint32_t a = E.Creer(u"Un"), b = E.Creer(u"Deux");
+  DeLEleve(E.Base->XiNoteDEleve(), b);
+  EXPECT_ANY_THROW(E.Eleves()->SupprimerTous(false, false, OOT_AnnulerSiErreur));
+  EXPECT_TRUE(Eleves()->ArticleExiste(a));
+  EXPECT_TRUE(Eleves()->ArticleExiste(b));
+  EXPECT_EQ(S->Verrous, 1);
+  EXPECT_EQ(S->Liberations, 1);
+  // Going on past it: the other goes, the refusal reported.
+  auto t = Supports<IResultatOperationTableau>(
+      E.Eleves()->SupprimerTous(false, false, OOT_ContinuerSiErreur));
+  EXPECT_FALSE(Eleves()->ArticleExiste(a));
+  EXPECT_TRUE(Eleves()->ArticleExiste(b));
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->GetNbErreurs(), 1);
+}
+
+}  // namespace test_suppression_eleve
+}  // namespace tessaron
