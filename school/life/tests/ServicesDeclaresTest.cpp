@@ -10,6 +10,7 @@
 #include "school/model/life/TableSco_AbsenceEleve.h"
 #include "school/model/life/TableSco_AbsenceInternat.h"
 #include "school/model/life/TableSco_AbsenceRepas.h"
+#include "school/model/life/TableSco_Bourse.h"
 #include "school/model/life/TableSco_CompagnieAssurance.h"
 #include "school/model/life/TableSco_ControleDemiPension.h"
 #include "school/model/life/TableSco_Dispense.h"
@@ -20,6 +21,7 @@
 #include "school/model/life/TableSco_MaitreDeStage.h"
 #include "school/model/life/TableSco_MotifAbsenceEleve.h"
 #include "school/model/life/TableSco_MotifRetard.h"
+#include "school/model/life/TableSco_Mutuelle.h"
 #include "school/model/life/TableSco_OffreDeStage.h"
 #include "school/model/life/TableSco_RegimeSortie.h"
 #include "school/model/life/TableSco_SMSType.h"
@@ -30,7 +32,9 @@
 #include "school/model/life/TablesScoStages.h"
 #include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/people/TableSco_Coordonnees.h"
+#include "school/model/people/TableSco_LienParente.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/people/TableSco_Profession.h"
 #include "school/model/structure/TableSco_Contrat.h"
 #include "school/model/structure/TableSco_Correspondance.h"
 #include "school/model/structure/TableSco_Departement.h"
@@ -96,6 +100,18 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          static_cast<TypeActeurDossier*>(ARecord)->Nom =
              AVariante ? u"Un surveillant" : u"Un voisin";
+       }},
+      {u"TServiceBourse",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeBourse*>(ARecord);
+         r.Code = AVariante ? u"BN" : u"BD";  // unique
+         r.LibelleCourt = AVariante ? u"Nationale" : u"Départ.";
+         r.LibelleLong = AVariante ? u"Bourse nationale" : u"Bourse départementale";
+         r.BourseNationale = AVariante != 0;
+       }},
+      {u"TServiceCompagnieAssurance",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeCompagnieAssurance*>(ARecord)->Nom = AVariante ? u"Assur B" : u"Assur A";
        }},
       {u"TServiceContrat",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
@@ -189,6 +205,13 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          static_cast<TypeFonctionEntreprise*>(ARecord)->Nom = AVariante ? u"Gérant" : u"Tuteur";
        }},
+      {u"TServiceLienParente",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeLienParente*>(ARecord);
+         r.LibelleLong = AVariante ? u"Tuteur" : u"Mère";
+         r.LibelleCourt = AVariante ? u"TUT" : u"MER";
+         r.CodeSconet = AVariante ? u"50" : u"20";
+       }},
       {u"TServiceLieuDossier",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& l = *static_cast<TypeLieuDossier*>(ARecord);
@@ -220,6 +243,10 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServiceMetier",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          static_cast<TypeMetier*>(ARecord)->Libelle = AVariante ? u"Mécanicien" : u"Boulanger";
+       }},
+      {u"TServiceMutuelle",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeMutuelle*>(ARecord)->Nom = AVariante ? u"Mutuelle B" : u"Mutuelle A";
        }},
       {u"TServiceObjetDossier",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
@@ -433,6 +460,13 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          o.Commentaire = AVariante ? u"été" : u"hiver";
          o.Nombre = AVariante ? 3 : 1;
          LRefs.Completer(b->XiOffreDeStage(), ARecord);
+       }},
+      {u"TServiceProfession",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeProfession*>(ARecord);
+         r.LibelleLong = AVariante ? u"Infirmier" : u"Agriculteur";  // unique
+         r.LibelleCourt = AVariante ? u"INF" : u"AGR";
+         r.CodeSconet = AVariante ? u"43" : u"10";
        }},
       {u"TServiceRegimeSortie",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
