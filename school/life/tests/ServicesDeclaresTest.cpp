@@ -28,6 +28,7 @@
 #include "school/model/life/TableSco_SiegeSocial.h"
 #include "school/model/life/TableSco_TypeDeStage.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
+#include "school/model/life/TablesScoInternet.h"
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/model/life/TablesScoStages.h"
 #include "school/model/people/TableSco_Authentifiant.h"
@@ -204,6 +205,35 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServiceFonctionEntreprise",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          static_cast<TypeFonctionEntreprise*>(ARecord)->Nom = AVariante ? u"Gérant" : u"Tuteur";
+       }},
+      {u"TServiceInternetAliment",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeInternetAliment*>(ARecord);
+         r.Nom = AVariante ? u"Compote" : u"Carottes râpées";  // unique
+         r.Plat = AVariante ? TypeGenrePlat::Dessert : TypeGenrePlat::Entree;
+       }},
+      {u"TServiceInternetRelationRepasAliment",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A meal and a food of their own: the pair is unique.
+         static int LRang = 0;
+         ++LRang;
+         TypeInternetRepas m;
+         b->XiInternetRepas()->ValeursParDefaut(m);
+         m.Date = 46000 + LRang;
+         TypeInternetAliment f;
+         b->XiInternetAliment()->ValeursParDefaut(f);
+         f.Nom = u"Plat " + U(std::to_string(LRang));
+         auto& r = *static_cast<TypeInternetRelationRepasAliment*>(ARecord);
+         r.NumeroInternetRepas = LRefs.Creer(b->XiInternetRepas(), m);
+         r.NumeroInternetAliment = LRefs.Creer(b->XiInternetAliment(), f);
+         (void)AVariante;
+       }},
+      {u"TServiceInternetRepas",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeInternetRepas*>(ARecord);
+         r.Date = AVariante ? 45001.5 : 45000.5;  // unique
+         r.Nom = AVariante ? u"Déjeuner" : u"Dîner";
+         r.Publie = AVariante != 0;
        }},
       {u"TServiceLienParente",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
