@@ -206,6 +206,13 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          static_cast<TypeFonctionEntreprise*>(ARecord)->Nom = AVariante ? u"Gérant" : u"Tuteur";
        }},
+      {u"TServiceGestionExportDonneesVersENT",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         // Its table is the logins it changes: two logins of their own.
+         auto& a = *static_cast<TypeAuthentifiant*>(ARecord);
+         a.GenreConnexion = GConnex_MaitresStages;
+         a.Login.SetEnClair(AVariante ? u"reponse.ent.b" : u"reponse.ent.a");
+       }},
       {u"TServiceInternetAliment",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& r = *static_cast<TypeInternetAliment*>(ARecord);
