@@ -38,6 +38,7 @@ TEST(InscriptionsVieScolaire, CommeAttendu) {
       {"TServiceEleveGEPDirect", "{B86D2FF0-A692-4962-9BB3-3511FC6B6C85}"},
       {"TServiceEntreprise", "{203FBE87-E62A-406A-82CD-861A5E9AE3D4}"},
       {"TServiceFonctionEntreprise", "{E59B2996-35B5-4788-846C-D563985E6AEA}"},
+      {"TServiceGestionDEP", "{459DDD4C-C0C5-4DB1-9A59-7142A85AA0BE}"},
       {"TServiceGestionExportDonneesVersENT", "{27134237-B7AA-4536-8C10-3CA9D92761E0}"},
       {"TServiceInternetAliment", "{0E99FE23-D6B9-466E-B48B-FFE06BD11CB4}"},
       {"TServiceInternetRelationRepasAliment", "{824A86E6-48B2-42E9-A2FE-A02D7143FD7B}"},

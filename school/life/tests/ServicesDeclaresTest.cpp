@@ -13,6 +13,7 @@
 #include "school/model/life/TableSco_Bourse.h"
 #include "school/model/life/TableSco_CompagnieAssurance.h"
 #include "school/model/life/TableSco_ControleDemiPension.h"
+#include "school/model/life/TableSco_DemiJourneeFermeeDEP.h"
 #include "school/model/life/TableSco_Dispense.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_EleveGEP.h"
@@ -36,6 +37,7 @@
 #include "school/model/people/TableSco_LienParente.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_Profession.h"
+#include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_Contrat.h"
 #include "school/model/structure/TableSco_Correspondance.h"
 #include "school/model/structure/TableSco_Departement.h"
@@ -205,6 +207,13 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServiceFonctionEntreprise",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          static_cast<TypeFonctionEntreprise*>(ARecord)->Nom = AVariante ? u"Gérant" : u"Tuteur";
+       }},
+      {u"TServiceGestionDEP",
+       [](TBaseXiSco* b, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         // Whole days of the school year.
+         auto& r = *static_cast<TypeDemiJourneeFermeeDEP*>(ARecord);
+         r.Date = TDateTime{b->ParametresAnnee()->GetPremiereDate().Valeur + (AVariante ? 2 : 1)};
+         r.DemiJournee = AVariante ? TypeDemiJournee::ApresMidi : TypeDemiJournee::Matin;
        }},
       {u"TServiceGestionExportDonneesVersENT",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
