@@ -109,6 +109,25 @@ enum class TypeDemiJournee : uint8_t { Matin, ApresMidi };
 TS_DECRIRE_ENUM(TypeDemiJournee, Matin, ApresMidi)
 using TypeSetDemiJournee = TEnsemble<TypeDemiJournee, 0, 1>;
 
+// A date and one of its half-days (16 bytes on the wire).
+struct TypeDateEtDemiJournee {
+  TDateTime Date;
+  TypeDemiJournee DemiJournee = TypeDemiJournee::Matin;
+
+  void Init(TDateTime ADate, TypeDemiJournee ADemiJournee) {
+    Date = ADate;
+    DemiJournee = ADemiJournee;
+  }
+  friend bool operator==(const TypeDateEtDemiJournee& A, const TypeDateEtDemiJournee& B) {
+    return A.Date.Valeur == B.Date.Valeur && A.DemiJournee == B.DemiJournee;
+  }
+  friend bool operator<(const TypeDateEtDemiJournee& A, const TypeDateEtDemiJournee& B) {
+    if (A.Date.Valeur != B.Date.Valeur) return A.Date.Valeur < B.Date.Valeur;
+    return A.DemiJournee < B.DemiJournee;
+  }
+};
+TS_DECRIRE_RECORD(TypeDateEtDemiJournee, (Date, DemiJournee))
+
 struct THachageDateTime {
   size_t operator()(TDateTime ADate) const { return std::hash<double>()(ADate.Valeur); }
 };

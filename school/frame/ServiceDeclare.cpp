@@ -594,9 +594,11 @@ IPtr<IResultat> ExecuterSurTableauEnNiveaux(TBaseXiSco* ABase, const IPtr<IResul
   return r;
 }
 
-std::vector<uint32_t> ArticlesDontChampVaut(TXiClientServeur_* ATable, UStringView AChamp,
-                                            uint32_t AValeur) {
-  // A dotted path reaches into the record's sub-records.
+namespace {
+
+// The offset of the number field AChamp (dotted into sub-records) in the
+// records of ATable. Raises EInvalidOperation when there is none.
+size_t DecalageChampNumero(TXiClientServeur_* ATable, UStringView AChamp) {
   const TInfoType* LType = ATable->Description().TypeInfo;
   const TInfoChampType* c = nullptr;
   size_t LDecalage = 0;
@@ -612,12 +614,33 @@ std::vector<uint32_t> ArticlesDontChampVaut(TXiClientServeur_* ATable, UStringVi
   }
   if (!c || c->Type != InfoType<uint32_t>())
     throw EInvalidOperation(u"aucun champ numéro " + UString(AChamp));
+  return LDecalage;
+}
+
+}  // namespace
+
+std::vector<uint32_t> ArticlesDontChampVaut(TXiClientServeur_* ATable, UStringView AChamp,
+                                            uint32_t AValeur) {
+  const size_t LDecalage = DecalageChampNumero(ATable, AChamp);
   std::vector<uint32_t> r;
   for (uint32_t n : ATable->GetNumerosArticles()) {
     const auto* e = static_cast<const char*>(ATable->Enregistrement(n));
     if (e && *reinterpret_cast<const uint32_t*>(e + LDecalage) == AValeur) r.push_back(n);
   }
   return r;
+}
+
+std::vector<uint32_t> RemplacerNumeroDansArticles(TXiClientServeur_* ATable, UStringView AChamp,
+                                                  uint32_t AAncien, uint32_t ANouveau) {
+  const size_t LDecalage = DecalageChampNumero(ATable, AChamp);
+  const std::vector<uint32_t> L = ArticlesDontChampVaut(ATable, AChamp, AAncien);
+  for (uint32_t n : L) {
+    TTamponEnregistrement r(ATable->Description());
+    ATable->LireArticle(n, r.Adresse());
+    *reinterpret_cast<uint32_t*>(static_cast<char*>(r.Adresse()) + LDecalage) = ANouveau;
+    ATable->Modifier(n, r.Adresse());
+  }
+  return L;
 }
 
 // --- Registration.

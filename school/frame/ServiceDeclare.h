@@ -240,6 +240,12 @@ class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
 // Raises EInvalidOperation when the record has no such field.
 std::vector<uint32_t> ArticlesDontChampVaut(TXiClientServeur_* ATable, UStringView AChamp,
                                             uint32_t AValeur);
+// The articles of ATable whose number field AChamp holds AAncien get
+// ANouveau, each written through the table (its checks raise, the articles
+// before stay written: run it in a transaction); returns them. For the
+// cascades onto a table whose service is not served.
+std::vector<uint32_t> RemplacerNumeroDansArticles(TXiClientServeur_* ATable, UStringView AChamp,
+                                                  uint32_t AAncien, uint32_t ANouveau);
 
 // The loop of an array operation written by hand (over the service's table
 // or another's, ATable, whose articles the result names): the whole array

@@ -3,7 +3,7 @@
 // Logins and passwords arrive enciphered and are stored as they come: nothing
 // here deciphers, compares or traces them. A login is held by at most one
 // person; a replacement by a login already held is refused, and a deletion
-// first gives each pupil holding the login a fresh one of its kind (the
+// first gives each pupil and master holding the login a fresh one of its kind (the
 // tables' references refuse the deletion of one another person still holds).
 // Rights are checked at dispatch; every operation is an administrator's.
 // Main thread only.
@@ -14,8 +14,10 @@
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/life/ServiceSco_MaitreDeStage.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_MaitreDeStage.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "service/base/ResultatBase.h"
@@ -79,6 +81,10 @@ void DonnerNouveauxAuthentifiants(TAppelDeclare& a) {
   for (const auto& g : KGenres)
     for (uint32_t LEleve : ArticlesDontChampVaut(e, g.Champ, n))
       ServiceRequis<IServiceEleve>(a.Base)->AffecterAuthentifiantInitialDeGenre(LEleve, g.Genre);
+  for (const auto& g : KGenres)
+    for (uint32_t LMaitre : ArticlesDontChampVaut(a.Base->XiMaitreDeStage(), g.Champ, n))
+      ServiceRequis<IServiceMaitreDeStage>(a.Base)->AffecterAuthentifiantInitialDeGenre(LMaitre,
+                                                                                        g.Genre);
 }
 
 }  // namespace service_authentifiant

@@ -75,7 +75,7 @@ class TServiceClassePrevCC : public TServiceCCEssai, public TNonApplicable_IServ
   }
 };
 
-class TServiceContratCC : public TServiceCCEssai, public virtual IServiceContrat {
+class TServiceContratCC : public TServiceCCEssai, public TNonApplicable_IServiceContrat {
  public:
   TS_CLASSE(TServiceContratCC, TServiceCCEssai)
   TS_INTERFACES(IServiceContrat)

@@ -311,6 +311,23 @@ TEST_F(ServiceDeclare, LesCrochetsEntourentLEcritureEtPeuventRefuser) {
   EXPECT_EQ(T()->Article(a).Numerateur, 4u);
 }
 
+// A number replaced in the articles that hold it, the others untouched;
+// a field that is no number refused.
+TEST_F(ServiceDeclare, NumeroRemplaceDansLesArticles) {
+  const uint32_t a = Creer(u"A"), b = Creer(u"B"), c = Creer(u"C");
+  for (uint32_t n : {a, b, c}) {
+    TypeAlternance r = T()->Article(n);
+    r.Numerateur = n == b ? 2 : 7;
+    T()->Modifier(n, r);
+  }
+  EXPECT_EQ(RemplacerNumeroDansArticles(T(), u"Numerateur", 7, 0), (std::vector<uint32_t>{a, c}));
+  EXPECT_EQ(T()->Article(a).Numerateur, 0u);
+  EXPECT_EQ(T()->Article(b).Numerateur, 2u);
+  EXPECT_EQ(T()->Article(c).Numerateur, 0u);
+  EXPECT_EQ(Code(c), u"C");
+  EXPECT_THROW(RemplacerNumeroDansArticles(T(), u"Code", 0, 1), EInvalidOperation);
+}
+
 TEST_F(ServiceDeclare, UneMethodeNonDeclareeLeve) {
   // As an interface's placeholder does.
   EXPECT_THROW(S->NonDeclaree(), EOperationNonApplicable);

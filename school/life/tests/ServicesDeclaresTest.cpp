@@ -12,16 +12,23 @@
 #include "school/model/life/TableSco_AbsenceInternat.h"
 #include "school/model/life/TableSco_AbsenceRepas.h"
 #include "school/model/life/TableSco_Communication.h"
+#include "school/model/life/TableSco_Bourse.h"
+#include "school/model/life/TableSco_CompagnieAssurance.h"
 #include "school/model/life/TableSco_ControleDemiPension.h"
+#include "school/model/life/TableSco_DemiJourneeFermeeDEP.h"
 #include "school/model/life/TableSco_Dispense.h"
 #include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/life/TableSco_LettreEnvoyee.h"
+#include "school/model/life/TableSco_Entreprise.h"
 #include "school/model/life/TableSco_LettreType.h"
+#include "school/model/life/TableSco_MaitreDeStage.h"
 #include "school/model/life/TableSco_MotifAbsenceEleve.h"
 #include "school/model/life/TableSco_MotifDeSortie.h"
 #include "school/model/life/TableSco_MotifRetard.h"
+#include "school/model/life/TableSco_Mutuelle.h"
+#include "school/model/life/TableSco_OffreDeStage.h"
 #include "school/model/life/TableSco_RegimeSortie.h"
 #include "school/model/life/TableSco_SMSType.h"
 #include "school/model/life/TablesScoCourriers.h"
@@ -31,7 +38,19 @@
 #include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/people/TableSco_Personnel.h"
+#include "school/model/life/TableSco_SiegeSocial.h"
+#include "school/model/life/TableSco_TypeDeStage.h"
+#include "school/model/life/TablesScoDossiersEleves.h"
+#include "school/model/life/TablesScoInternet.h"
+#include "school/model/life/TablesScoPunitions.h"
+#include "school/model/life/TablesScoStages.h"
+#include "school/model/people/TableSco_Authentifiant.h"
+#include "school/model/people/TableSco_Coordonnees.h"
+#include "school/model/people/TableSco_LienParente.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/people/TableSco_Profession.h"
+#include "school/model/settings/ParametresAnnee.h"
+#include "school/model/structure/TableSco_Contrat.h"
 #include "school/model/structure/TableSco_Correspondance.h"
 #include "school/model/structure/TableSco_Departement.h"
 #include "school/model/structure/TableSco_Pays.h"
@@ -70,12 +89,52 @@ void ModelesDeMessages(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, uint32_t&
   ASMS = ARefs.Creer(b->XiSMSType(), m);
 }
 
+// A company of its own, shared by the records of one test.
+uint32_t EntrepriseEssai(TBaseXiSco* b, TReferencesRequisesEssai& ARefs) {
+  TypeEntreprise e;
+  b->XiEntreprise()->ValeursParDefaut(e);
+  e.RaisonSociale = u"Atelier";
+  return ARefs.Creer(b->XiEntreprise(), e);
+}
+
+// A login article of the masters' population, of its own text.
+uint32_t LoginMaitreEssai(TBaseXiSco* b, TReferencesRequisesEssai& ARefs,
+                          TypeGenreAuthentifiant AGenre) {
+  static int LRang = 0;
+  TypeAuthentifiant a;
+  b->XiAuthentifiant()->InitialiserArticle(&a);
+  a.GenreAuthentifiant = AGenre;
+  a.GenreConnexion = GConnex_MaitresStages;
+  a.Login.SetEnClair(u"maitre" + U(std::to_string(++LRang)) + u"xyz" + U(std::string(16, 'a')));
+  return ARefs.Creer(b->XiAuthentifiant(), a);
+}
+
 const std::map<UString, TRemplir>& CasServicesDeclares() {
   static const std::map<UString, TRemplir> LCas = {
       {u"TServiceActeurDossier",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          static_cast<TypeActeurDossier*>(ARecord)->Nom =
              AVariante ? u"Un surveillant" : u"Un voisin";
+       }},
+      {u"TServiceBourse",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeBourse*>(ARecord);
+         r.Code = AVariante ? u"BN" : u"BD";  // unique
+         r.LibelleCourt = AVariante ? u"Nationale" : u"Départ.";
+         r.LibelleLong = AVariante ? u"Bourse nationale" : u"Bourse départementale";
+         r.BourseNationale = AVariante != 0;
+       }},
+      {u"TServiceCompagnieAssurance",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeCompagnieAssurance*>(ARecord)->Nom = AVariante ? u"Assur B" : u"Assur A";
+       }},
+      {u"TServiceContrat",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& c = *static_cast<TypeContrat*>(ARecord);
+         c.Code = AVariante ? u"CDD" : u"CDI";  // unique; the empty one is the default
+         c.CodeGestion = AVariante ? u"G2" : u"G1";
+         c.LabelCourt = AVariante ? u"Déterminé" : u"Indéterminé";
+         c.LabelLong = AVariante ? u"Durée déterminée" : u"Durée indéterminée";
        }},
       {u"TServiceConvocationVieScolaire",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
@@ -142,6 +201,11 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          p.Nom = u"PROF" + U(std::to_string(++LRang));
          d.NumeroProfesseur = LRefs.Creer(b->XiProfesseur(), p);
        }},
+      {u"TServiceDomaineProfessionnel",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeDomaineProfessionnel*>(ARecord)->Libelle =
+             AVariante ? u"Bâtiment" : u"Commerce";
+       }},
       {u"TServiceDossier",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
          auto& d = *static_cast<TypeDossier*>(ARecord);
@@ -159,11 +223,125 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          e.PublicationWeb = AVariante != 0;
          LRefs.Completer(b->XiElementDossier(), ARecord);
        }},
+      {u"TServiceEntreprise",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // Variant 1 in a domain, with an insurer and a head office of its own.
+         auto& e = *static_cast<TypeEntreprise*>(ARecord);
+         const bool v = AVariante != 0;
+         e.RaisonSociale = v ? u"Garage" : u"Boulangerie";
+         e.Commentaire = v ? u"accueil le matin" : u"";
+         e.NoSIRET = v ? u"2" : u"1";
+         e.NoURSSAF = v ? u"U2" : u"U1";
+         e.NoAPE = v ? u"A2" : u"A1";
+         e.PoliceAssurance = v ? u"P2" : u"P1";
+         e.Hebergement = v;
+         if (v) {
+           static int LRang = 0;
+           const UString LSuffixe = U(std::to_string(++LRang));
+           TypeDomaineProfessionnel d;
+           b->XiDomaineProfessionnel()->ValeursParDefaut(d);
+           d.Libelle = u"Domaine " + LSuffixe;
+           e.NumeroDomaineProfessionnel = LRefs.Creer(b->XiDomaineProfessionnel(), d);
+           TypeCompagnieAssurance c;
+           b->XiCompagnieAssurance()->ValeursParDefaut(c);
+           c.Nom = u"Assureur " + LSuffixe;
+           e.NumeroCompagnieAssurance = LRefs.Creer(b->XiCompagnieAssurance(), c);
+           TypeSiegeSocial s;
+           b->XiSiegeSocial()->ValeursParDefaut(s);
+           s.Nom = u"Siège " + LSuffixe;
+           e.NumeroSiegeSocial = LRefs.Creer(b->XiSiegeSocial(), s);
+         }
+         LRefs.Completer(b->XiEntreprise(), ARecord);
+       }},
+      {u"TServiceFonctionEntreprise",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeFonctionEntreprise*>(ARecord)->Nom = AVariante ? u"Gérant" : u"Tuteur";
+       }},
+      {u"TServiceGestionDEP",
+       [](TBaseXiSco* b, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         // Whole days of the school year.
+         auto& r = *static_cast<TypeDemiJourneeFermeeDEP*>(ARecord);
+         r.Date = TDateTime{b->ParametresAnnee()->GetPremiereDate().Valeur + (AVariante ? 2 : 1)};
+         r.DemiJournee = AVariante ? TypeDemiJournee::ApresMidi : TypeDemiJournee::Matin;
+       }},
+      {u"TServiceGestionExportDonneesVersENT",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         // Its table is the logins it changes: two logins of their own.
+         auto& a = *static_cast<TypeAuthentifiant*>(ARecord);
+         a.GenreConnexion = GConnex_MaitresStages;
+         a.Login.SetEnClair(AVariante ? u"reponse.ent.b" : u"reponse.ent.a");
+       }},
+      {u"TServiceInternetAliment",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeInternetAliment*>(ARecord);
+         r.Nom = AVariante ? u"Compote" : u"Carottes râpées";  // unique
+         r.Plat = AVariante ? TypeGenrePlat::Dessert : TypeGenrePlat::Entree;
+       }},
+      {u"TServiceInternetRelationRepasAliment",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A meal and a food of their own: the pair is unique.
+         static int LRang = 0;
+         ++LRang;
+         TypeInternetRepas m;
+         b->XiInternetRepas()->ValeursParDefaut(m);
+         m.Date = 46000 + LRang;
+         TypeInternetAliment f;
+         b->XiInternetAliment()->ValeursParDefaut(f);
+         f.Nom = u"Plat " + U(std::to_string(LRang));
+         auto& r = *static_cast<TypeInternetRelationRepasAliment*>(ARecord);
+         r.NumeroInternetRepas = LRefs.Creer(b->XiInternetRepas(), m);
+         r.NumeroInternetAliment = LRefs.Creer(b->XiInternetAliment(), f);
+         (void)AVariante;
+       }},
+      {u"TServiceInternetRepas",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeInternetRepas*>(ARecord);
+         r.Date = AVariante ? 45001.5 : 45000.5;  // unique
+         r.Nom = AVariante ? u"Déjeuner" : u"Dîner";
+         r.Publie = AVariante != 0;
+       }},
+      {u"TServiceLienParente",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeLienParente*>(ARecord);
+         r.LibelleLong = AVariante ? u"Tuteur" : u"Mère";
+         r.LibelleCourt = AVariante ? u"TUT" : u"MER";
+         r.CodeSconet = AVariante ? u"50" : u"20";
+       }},
       {u"TServiceLieuDossier",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& l = *static_cast<TypeLieuDossier*>(ARecord);
          l.GenreLieu = AVariante ? LD_Stage : LD_VieScolaire;
          l.Nom = AVariante ? u"Atelier" : u"Préau";
+       }},
+      {u"TServiceMaitreDeStage",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // Logins of its own (a master's deletion takes them); variant 1 with
+         // a function of its own.
+         auto& m = *static_cast<TypeMaitreDeStage*>(ARecord);
+         const bool v = AVariante != 0;
+         m.Nom = v ? u"Martin" : u"Durand";
+         m.Prenoms = v ? u"Paul" : u"Anne";
+         m.DestinataireBulletin = m.EstMaitreDeStage = v;
+         m.DestinataireLettre = m.EstResponsableEntreprise = !v;
+         m.NumeroEntreprise = EntrepriseEssai(b, LRefs);
+         m.NumeroAuthentifiant = LoginMaitreEssai(b, LRefs, GAut_Nebrix);
+         m.NumeroAuthentifiantENT = LoginMaitreEssai(b, LRefs, GAut_ENT);
+         if (v) {
+           static int LRang = 0;
+           TypeFonctionEntreprise f;
+           b->XiFonctionEntreprise()->ValeursParDefaut(f);
+           f.Nom = u"Fonction " + U(std::to_string(++LRang));
+           m.NumeroFonctionEntreprise = LRefs.Creer(b->XiFonctionEntreprise(), f);
+         }
+         LRefs.Completer(b->XiMaitreDeStage(), ARecord);
+       }},
+      {u"TServiceMetier",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeMetier*>(ARecord)->Libelle = AVariante ? u"Mécanicien" : u"Boulanger";
+       }},
+      {u"TServiceMutuelle",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeMutuelle*>(ARecord)->Nom = AVariante ? u"Mutuelle B" : u"Mutuelle A";
        }},
       {u"TServiceObjetDossier",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
@@ -523,6 +701,33 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
        }},
       // Reads only: nothing to fill.
       {u"TServicePhotoEleve", [](TBaseXiSco*, TReferencesRequisesEssai&, void*, int) {}},
+      {u"TServiceOffreDeStage",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A kind and a subject of its own for each variant.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         auto& o = *static_cast<TypeOffreDeStage*>(ARecord);
+         o.NumeroEntreprise = EntrepriseEssai(b, LRefs);
+         TypeTypeDeStage t;
+         b->XiTypeDeStage()->ValeursParDefaut(t);
+         t.Libelle = u"Type " + LSuffixe;
+         o.NumeroTypeDeStage = LRefs.Creer(b->XiTypeDeStage(), t);
+         TypeSujetDeStage s;
+         b->XiSujetDeStage()->ValeursParDefaut(s);
+         s.Libelle = u"Sujet " + LSuffixe;
+         o.NumeroSujetDeStage = LRefs.Creer(b->XiSujetDeStage(), s);
+         o.SujetDetaille = AVariante ? u"vente" : u"accueil";
+         o.Commentaire = AVariante ? u"été" : u"hiver";
+         o.Nombre = AVariante ? 3 : 1;
+         LRefs.Completer(b->XiOffreDeStage(), ARecord);
+       }},
+      {u"TServiceProfession",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeProfession*>(ARecord);
+         r.LibelleLong = AVariante ? u"Infirmier" : u"Agriculteur";  // unique
+         r.LibelleCourt = AVariante ? u"INF" : u"AGR";
+         r.CodeSconet = AVariante ? u"43" : u"10";
+       }},
       {u"TServiceRegimeSortie",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& r = *static_cast<TypeRegimeSortie*>(ARecord);

@@ -15,23 +15,6 @@
 
 namespace tessaron {
 
-struct TypeDateEtDemiJournee {
-  TDateTime Date;
-  TypeDemiJournee DemiJournee = TypeDemiJournee::Matin;
-
-  void Init(TDateTime ADate, TypeDemiJournee ADemiJournee) {
-    Date = ADate;
-    DemiJournee = ADemiJournee;
-  }
-  friend bool operator==(const TypeDateEtDemiJournee& A, const TypeDateEtDemiJournee& B) {
-    return A.Date.Valeur == B.Date.Valeur && A.DemiJournee == B.DemiJournee;
-  }
-  friend bool operator<(const TypeDateEtDemiJournee& A, const TypeDateEtDemiJournee& B) {
-    if (A.Date.Valeur != B.Date.Valeur) return A.Date.Valeur < B.Date.Valeur;
-    return A.DemiJournee < B.DemiJournee;
-  }
-};
-
 using TypeEnsembleDateEtDemiJournee = TypeEnsemble<TypeDateEtDemiJournee>;
 
 class TRequetesCoursPrevisionnel : public TRequetesXi {

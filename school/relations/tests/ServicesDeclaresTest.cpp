@@ -15,6 +15,9 @@
 #include "school/model/life/TableSco_RelationDossierInfoMedical.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/life/TablesScoInfirmerie.h"
+#include "school/model/life/TableSco_Entreprise.h"
+#include "school/model/life/TableSco_RelationEntrepriseMetier.h"
+#include "school/model/life/TablesScoStages.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Matiere.h"
@@ -91,6 +94,21 @@ const std::map<UString, TRemplir>& Cas() {
            c.Rang = 100 + LRang;
            r.NumeroCalendrier = LRefs.Creer(b->XiCalendrier(), c);
          }
+       }},
+      {u"TServiceRelationEntrepriseMetier",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // A company and a trade of their own: the pair is unique.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeEntreprise e;
+         b->XiEntreprise()->ValeursParDefaut(e);
+         e.RaisonSociale = u"Entreprise " + LSuffixe;
+         TypeMetier m;
+         b->XiMetier()->ValeursParDefaut(m);
+         m.Libelle = u"Métier " + LSuffixe;
+         auto& r = *static_cast<TypeRelationEntrepriseMetier*>(ARecord);
+         r.NumeroEntreprise = LRefs.Creer(b->XiEntreprise(), e);
+         r.NumeroMetier = LRefs.Creer(b->XiMetier(), m);
        }},
       {u"TServiceRelationPeriodeNotationClasse",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {

@@ -1,0 +1,102 @@
+// The services of the kinship links (IServiceLienParente) and of the
+// responsibles' professions (IServiceProfession). Their labels and codes
+// are set with no modifiable check; a deletion checks existence alone. A
+// deleted link is cleared from the pupil-responsible relations of both
+// kinds, which stay; a deleted profession takes its links to social
+// situations and is cleared from the responsibles of both kinds. The
+// relations' and responsibles' services are not served: the cascades write
+// their tables, inside the deletion's transaction. Main thread only.
+#include <cstdint>
+
+#include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/people/ServiceSco_LienParente.h"
+#include "school/interfaces/people/ServiceSco_Profession.h"
+#include "school/model/people/TableSco_LienParente.h"
+#include "school/model/people/TableSco_Profession.h"
+#include "school/model/people/TableSco_RelationEleveGEPResponsableGEP.h"
+#include "school/model/people/TableSco_RelationEleveResponsable.h"
+#include "school/model/people/TableSco_RelationProfessionSituation.h"
+#include "school/model/people/TableSco_Responsable.h"
+#include "school/model/people/TableSco_ResponsableGEP.h"
+
+namespace tessaron {
+
+namespace service_profession {
+
+TXiClientServeur_* Liens(TBaseXiSco* b) {
+  return b->XiLienParente();
+}
+TXiClientServeur_* Professions(TBaseXiSco* b) {
+  return b->XiProfession();
+}
+
+void AvantSuppressionLien(TAppelDeclare& a) {
+  RemplacerNumeroDansArticles(a.Base->XiRelationEleveGEPResponsableGEP(), u"NumeroLienParente",
+                              a.Numero, 0);
+  RemplacerNumeroDansArticles(a.Base->XiRelationEleveResponsable(), u"NumeroLienParente", a.Numero,
+                              0);
+}
+
+void AvantSuppressionProfession(TAppelDeclare& a) {
+  TXiClientServeur_* t = a.Base->XiRelationProfessionSituation();
+  for (uint32_t n : ArticlesDontChampVaut(t, u"NumeroProfession", a.Numero)) t->Supprimer(n);
+  RemplacerNumeroDansArticles(a.Base->XiResponsable(), u"NumeroProfession", a.Numero, 0);
+  RemplacerNumeroDansArticles(a.Base->XiResponsableGEP(), u"NumeroProfession", a.Numero, 0);
+}
+
+}  // namespace service_profession
+
+const TDeclarationService& DeclarationServiceLienParente() {
+  using enum TypeOperationDeclaree;
+  using namespace service_profession;
+  static const TDeclarationService d{
+      .Nom = u"TServiceLienParente",
+      .Interface = IServiceLienParente::IID,
+      .Table = &Liens,
+      .Operations =
+          {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
+           {.Methode = u"Creer", .Genre = Creation},
+           {.Methode = u"ModifierLibelleLong", .Genre = Modification, .ControlerParDefaut = false},
+           {.Methode = u"ModifierLibelleCourt", .Genre = Modification, .ControlerParDefaut = false},
+           {.Methode = u"ModifierCodeSconet", .Genre = Modification, .ControlerParDefaut = false},
+           {.Methode = u"Supprimer",
+            .Genre = Suppression,
+            .ControlerParDefaut = false,
+            .Avant = &AvantSuppressionLien}},
+      .Liens = {{.Methode = u"CreerSurModele",
+                 .Parametre = u"ALienParente",
+                 .Table = &Liens,
+                 .Enregistrement = true}},
+  };
+  return d;
+}
+TS_DECLARER_SERVICE(DeclarationServiceLienParente);
+
+const TDeclarationService& DeclarationServiceProfession() {
+  using enum TypeOperationDeclaree;
+  using namespace service_profession;
+  static const TDeclarationService d{
+      .Nom = u"TServiceProfession",
+      .Interface = IServiceProfession::IID,
+      .Table = &Professions,
+      .Operations =
+          {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
+           {.Methode = u"Creer", .Genre = Creation},
+           {.Methode = u"ModifierLibelleLong", .Genre = Modification, .ControlerParDefaut = false},
+           {.Methode = u"ModifierLibelleCourt", .Genre = Modification, .ControlerParDefaut = false},
+           {.Methode = u"ModifierCodeSconet", .Genre = Modification, .ControlerParDefaut = false},
+           {.Methode = u"Supprimer",
+            .Genre = Suppression,
+            .ControlerParDefaut = false,
+            .Avant = &AvantSuppressionProfession}},
+      .Liens = {{.Methode = u"CreerSurModele",
+                 .Parametre = u"AProfession",
+                 .Table = &Professions,
+                 .Enregistrement = true}},
+  };
+  return d;
+}
+TS_DECLARER_SERVICE(DeclarationServiceProfession);
+
+}  // namespace tessaron
