@@ -30,4 +30,9 @@ TypeAuteurRequete AuteurImpose(TypeGenreIndividuAuteur AGenre, uint32_t ANumero)
 // connection, else ANumeroProfesseur as sent.
 uint32_t ProfesseurDeLaRequete(uint32_t ANumeroProfesseur);
 
+// The author a declared service writes when its call names (AGenre,
+// ANumero): as named when another declared service calls (a cascade hands
+// its own), else as AuteurImpose gives it.
+TypeAuteurRequete AuteurDeLAppel(TypeGenreIndividuAuteur AGenre, uint32_t ANumero);
+
 }  // namespace tessaron

@@ -20,9 +20,11 @@
 #include "school/model/life/TableSco_RegimeSortie.h"
 #include "school/model/life/TableSco_SMSType.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
+#include "school/model/life/TablesScoInternet.h"
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Correspondance.h"
 #include "school/model/structure/TableSco_Departement.h"
 #include "school/model/structure/TableSco_Pays.h"
@@ -59,6 +61,34 @@ void ModelesDeMessages(TBaseXiSco* b, TReferencesRequisesEssai& ARefs, uint32_t&
   b->XiSMSType()->ValeursParDefaut(m);
   m.Libelle = u"SMS " + LSuffixe;
   ASMS = ARefs.Creer(b->XiSMSType(), m);
+}
+
+// Rows of the web publication: an event, a news item, a class and an
+// establishment document of their own per call.
+uint32_t EvenementInternet(TBaseXiSco* b, TReferencesRequisesEssai& ARefs) {
+  TypeInternetEvenement e;
+  b->XiInternetEvenement()->ValeursParDefaut(e);
+  return ARefs.Creer(b->XiInternetEvenement(), e);
+}
+uint32_t ActualiteInternet(TBaseXiSco* b, TReferencesRequisesEssai& ARefs) {
+  TypeInternetInfosDiverses a;
+  b->XiInternetInfosDiverses()->ValeursParDefaut(a);
+  return ARefs.Creer(b->XiInternetInfosDiverses(), a);
+}
+uint32_t ClasseInternet(TBaseXiSco* b, TReferencesRequisesEssai& ARefs) {
+  static int LRang = 0;
+  TypeClasse c;
+  b->XiClasse()->ValeursParDefaut(c);
+  c.Nom = u"Publique " + U(std::to_string(++LRang));
+  return ARefs.Creer(b->XiClasse(), c);
+}
+uint32_t DocumentInternet(TBaseXiSco* b, TReferencesRequisesEssai& ARefs) {
+  static int LRang = 0;
+  TypeDocJointEtablissement d;
+  b->XiDocJointEtablissement()->ValeursParDefaut(d);
+  d.LienExterne.NatureDocument = DJ_URL;
+  d.LienExterne.LibellePublie = u"Affiche " + U(std::to_string(++LRang));
+  return ARefs.Creer(b->XiDocJointEtablissement(), d);
 }
 
 const std::map<UString, TRemplir>& CasServicesDeclares() {
@@ -288,6 +318,43 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          e.NumeroDansEtablissement = AVariante ? u"102" : u"101";
          e.NumeroNational = AVariante ? u"0000000002B" : u"0000000001A";
          LRefs.Completer(b->XiEleveGEP(), ARecord);
+       }},
+      {u"TServiceInternetEvenement",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& e = *static_cast<TypeInternetEvenement*>(ARecord);
+         e.Titre = AVariante ? u"Portes ouvertes" : u"Kermesse";
+         e.DateDeDebut = AVariante ? 45100 : 45000;
+         e.DateDeFin = AVariante ? 45101 : 45000;
+         e.Couleur = AVariante ? 255 : 0;
+         e.Publie = AVariante != 0;
+         e.Verrouille = AVariante != 0;
+       }},
+      {u"TServiceInternetRelationActualiteDocJointEtablissement",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         auto& r = *static_cast<TypeInternetRelationActualiteDocJointEtablissement*>(ARecord);
+         r.NumeroDocJointEtablissement = DocumentInternet(b, LRefs);
+         r.NumeroInternetActualite = ActualiteInternet(b, LRefs);
+       }},
+      {u"TServiceInternetRelationActualitePublic",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeInternetRelationActualitePublic*>(ARecord);
+         r.GenrePublic = InternetPublic_Classe;
+         r.NumeroPublic = ClasseInternet(b, LRefs);
+         r.NumeroInternetActualite = ActualiteInternet(b, LRefs);
+         r.ActualiteLu = AVariante != 0;
+       }},
+      {u"TServiceInternetRelationEvenementDocJointEtablissement",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         auto& r = *static_cast<TypeInternetRelationEvenementDocJointEtablissement*>(ARecord);
+         r.NumeroDocJointEtablissement = DocumentInternet(b, LRefs);
+         r.NumeroInternetEvenement = EvenementInternet(b, LRefs);
+       }},
+      {u"TServiceInternetRelationEvenementPublic",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         auto& r = *static_cast<TypeInternetRelationEvenementPublic*>(ARecord);
+         r.GenrePublic = InternetPublic_Classe;
+         r.NumeroPublic = ClasseInternet(b, LRefs);
+         r.NumeroInternetEvenement = EvenementInternet(b, LRefs);
        }},
       {u"TServiceMotifAbsenceEleve",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
