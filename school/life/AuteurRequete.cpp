@@ -55,4 +55,11 @@ TypeAuteurRequete AuteurDeLAppel(TypeGenreIndividuAuteur AGenre, uint32_t ANumer
   return AuteurImpose(AGenre, ANumero);
 }
 
+bool AdministrateurDeLAppel(bool ADemande) {
+  if (AppelDeclareImbrique()) return ADemande;
+  IPtr<IGestionUtilisateurConnecte> LUtilisateur = GetGestionUtilisateurConnecte();
+  if (!LUtilisateur || LUtilisateur->GetIdentConnexion() == 0) return ADemande;
+  return RequeteAutoriseeAArgumentsReserves();
+}
+
 }  // namespace tessaron

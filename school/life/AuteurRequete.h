@@ -35,4 +35,9 @@ uint32_t ProfesseurDeLaRequete(uint32_t ANumeroProfesseur);
 // its own), else as AuteurImpose gives it.
 TypeAuteurRequete AuteurDeLAppel(TypeGenreIndividuAuteur AGenre, uint32_t ANumero);
 
+// Whether a call acts as an administrator when it says ADemande: as said
+// when another declared service calls or for the server's own work; for a
+// connection, its own administrator right, whatever the client sent.
+bool AdministrateurDeLAppel(bool ADemande);
+
 }  // namespace tessaron

@@ -17,8 +17,8 @@ namespace {
 // it): the document deleted when this relation is its only one, else the
 // relation alone through ADetacher.
 template <class T, class F>
-void DetacherDocuments(TBaseXiSco* B, T* ARelations, const std::vector<uint32_t>& ALiens,
-                       F&& ADetacher) {
+void DetacherDocumentsInternet(TBaseXiSco* B, T* ARelations, const std::vector<uint32_t>& ALiens,
+                               F&& ADetacher) {
   for (uint32_t r : ALiens) {
     if (!ARelations->ArticleExiste(r)) continue;
     const uint32_t d = ARelations->Article(r).NumeroDocJointEtablissement;
@@ -43,7 +43,7 @@ uint32_t UtilisationsDocumentEtablissement(TBaseXiSco* ABase, uint32_t ADocument
 void DetacherDocumentsDEvenement(TBaseXiSco* ABase, uint32_t AEvenement) {
   TXiInternetRelationEvenementDocJointEtablissement* t =
       ABase->XiInternetRelationEvenementDocJointEtablissement();
-  DetacherDocuments(ABase, t, t->ListerDocumentsDeLEvenement(AEvenement), [&](uint32_t r) {
+  DetacherDocumentsInternet(ABase, t, t->ListerDocumentsDeLEvenement(AEvenement), [&](uint32_t r) {
     ServiceRequis<IServiceInternetRelationEvenementDocJointEtablissement>(ABase)->Supprimer(r);
   });
 }
@@ -51,7 +51,7 @@ void DetacherDocumentsDEvenement(TBaseXiSco* ABase, uint32_t AEvenement) {
 void DetacherDocumentsDActualite(TBaseXiSco* ABase, uint32_t AActualite) {
   TXiInternetRelationActualiteDocJointEtablissement* t =
       ABase->XiInternetRelationActualiteDocJointEtablissement();
-  DetacherDocuments(ABase, t, t->ListerDocumentsDeLActualite(AActualite), [&](uint32_t r) {
+  DetacherDocumentsInternet(ABase, t, t->ListerDocumentsDeLActualite(AActualite), [&](uint32_t r) {
     ServiceRequis<IServiceInternetRelationActualiteDocJointEtablissement>(ABase)->Supprimer(r);
   });
 }

@@ -40,9 +40,12 @@ TEST(InscriptionsVieScolaire, CommeAttendu) {
        "{1FD789A0-8C77-4F60-89A2-6A1CE3E619EE}"},
       {"TServiceInternetRelationEvenementPublic", "{DE5E72F2-E631-4DB4-91A1-F2E24293B957}"},
       {"TServiceLieuDossier", "{377F8B67-BFEA-4424-B5F5-D419F0573FCE}"},
+      {"TServiceMemoEleve", "{0BAD647C-62C7-42E0-BD2B-BD24149C24C4}"},
       {"TServiceMotifAbsenceEleve", "{8102F935-0DC1-481C-9EB2-3F0DCD51F92F}"},
       {"TServiceMotifRetard", "{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}"},
       {"TServiceObjetDossier", "{050F5373-3098-415C-9F3D-7C7CD9092C4D}"},
+      {"TServiceObservation", "{39B275E6-AE1E-4F83-8010-52BE6F980EBE}"},
+      {"TServiceObservationIndividuEleve", "{656BE2E2-EBAB-493C-AABA-0A08FAE34BD7}"},
       {"TServiceRegimeSortie", "{986DD9FE-7836-45C7-913C-968417D00F79}"},
   };
   std::map<std::string, std::string> LDeclares;

@@ -15,8 +15,10 @@
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/life/TableSco_LettreType.h"
+#include "school/model/life/TableSco_MemoEleve.h"
 #include "school/model/life/TableSco_MotifAbsenceEleve.h"
 #include "school/model/life/TableSco_MotifRetard.h"
+#include "school/model/life/TableSco_Observation.h"
 #include "school/model/life/TableSco_RegimeSortie.h"
 #include "school/model/life/TableSco_SMSType.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
@@ -356,6 +358,14 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          r.NumeroPublic = ClasseInternet(b, LRefs);
          r.NumeroInternetEvenement = EvenementInternet(b, LRefs);
        }},
+      {u"TServiceMemoEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& m = *static_cast<TypeMemoEleve*>(ARecord);
+         m.Date = AVariante ? 45100 : 45000;
+         m.Texte = AVariante ? u"absent au conseil" : u"vu l'infirmière";
+         m.PublicationEnseignant = AVariante != 0;
+         LRefs.Completer(b->XiMemoEleve(), ARecord);
+       }},
       {u"TServiceMotifAbsenceEleve",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
          // Users' motives: the predefined ones are protected.
@@ -378,6 +388,21 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          m.Dispense = AVariante != 0;
          m.ADispositionParents = AVariante != 0;
          if (AVariante) ModelesDeMessages(b, LRefs, m.NumeroLettreType, m.NumeroSMSType);
+       }},
+      {u"TServiceObservation",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeObservation*>(ARecord)->Libelle = AVariante ? u"Retard répété" : u"Oubli";
+       }},
+      {u"TServiceObservationIndividuEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& o = *static_cast<TypeObservationIndividuEleve*>(ARecord);
+         TypeObservation l;
+         b->XiObservation()->ValeursParDefaut(l);
+         l.Libelle = u"Libellé " + U(std::to_string(b->XiObservation()->NbArticles()));
+         o.NumeroObservation = LRefs.Creer(b->XiObservation(), l);
+         o.DTObservation = AVariante ? 45100.5 : 45000.25;
+         o.Commentaire = AVariante ? u"en classe" : u"au réfectoire";
+         LRefs.Completer(b->XiObservationIndividuEleve(), ARecord);
        }},
       {u"TServiceRegimeSortie",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
