@@ -15,11 +15,15 @@
 #include "school/base/TablesDesGenres.h"
 #include "school/base/tests/ConfigurationFichierExterneEssai.h"
 #include "school/interfaces/life/ServiceSco_DocJointEtablissement.h"
+#include "school/interfaces/life/ServiceSco_InternetEnumere.h"
 #include "school/interfaces/life/ServiceSco_InternetEvenement.h"
+#include "school/interfaces/life/ServiceSco_InternetInfosDiverses.h"
+#include "school/interfaces/life/ServiceSco_InternetListeReponse.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationActualiteDocJointEtablissement.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationEvenementDocJointEtablissement.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationEvenementPublic.h"
+#include "school/interfaces/life/ServiceSco_InternetReponseQuest.h"
 #include "school/life/tests/BaseTransDocumentsEssai.h"
 #include "school/life/tests/ConnexionEssai.h"
 #include "school/life/tests/DossiersEssai.h"
@@ -322,6 +326,79 @@ TEST_F(InternetEvenements, AuteurParLeDispatch) {
   EXPECT_EQ(Te()->Article(LCree).NumeroIndividu, LProf);
   c->ModifierIndividu(n, GIA_Administratif, 0);
   EXPECT_EQ(Te()->Article(LCree).NumeroIndividu, LProf);
+}
+
+// A news item's deletion takes its answers, recipients and attachments; a
+// document an event uses too stays.
+TEST_F(InternetEvenements, SuppressionDUneActualite) {
+  const uint32_t a = Actualite(), LAutre = Actualite(), e = Evenement();
+  const uint32_t LPartage = Document(u"partage.pdf"), LSeul = Document(u"seul.pdf");
+  auto sad = E.Service<IServiceInternetRelationActualiteDocJointEtablissement>();
+  uint32_t r1 = 0, r2 = 0, r3 = 0, q1 = 0, q2 = 0, p = 0;
+  sad->Creer(LPartage, a, r1);
+  sad->Creer(LSeul, a, r2);
+  E.Service<IServiceInternetRelationEvenementDocJointEtablissement>()->Creer(LPartage, e, r3);
+  E.Service<IServiceInternetRelationActualitePublic>()->AjouterPublicAActualite(
+      InternetPublic_Eleve, E.Eleve(), a, p);
+  auto sr = E.Service<IServiceInternetReponseQuest>();
+  sr->Creer(a, E.Eleve(), 45000, TypeDomaineHebdomadaire{}, u"oui", true, q1);
+  sr->Creer(LAutre, E.Eleve(), 45000, TypeDomaineHebdomadaire{}, u"non", true, q2);
+  // One answer a pupil and item.
+  uint32_t LSeconde = 0;
+  EXPECT_THROW(sr->Creer(a, E.Eleve(), 45001, TypeDomaineHebdomadaire{}, u"", false, LSeconde),
+               EExceptionCreationImpossible);
+
+  E.Service<IServiceInternetInfosDiverses>()->Supprimer(a);
+  EXPECT_FALSE(B()->XiInternetInfosDiverses()->ArticleExiste(a));
+  EXPECT_FALSE(B()->XiInternetReponseQuest()->ArticleExiste(q1));
+  EXPECT_TRUE(B()->XiInternetReponseQuest()->ArticleExiste(q2));
+  EXPECT_FALSE(Tap()->ArticleExiste(p));
+  EXPECT_FALSE(Tad()->ArticleExiste(r1));
+  EXPECT_FALSE(Td()->ArticleExiste(LSeul));
+  EXPECT_FALSE(Existe("base/DocJointEtablissement/seul.pdf"));
+  EXPECT_TRUE(Td()->ArticleExiste(LPartage));
+  EXPECT_TRUE(Ted()->ArticleExiste(r3));
+}
+
+TEST_F(InternetEvenements, EnumerationEtCategorieDUneActualite) {
+  auto si = E.Service<IServiceInternetInfosDiverses>();
+  auto se = E.Service<IServiceInternetEnumere>();
+  auto sl = E.Service<IServiceInternetListeReponse>();
+  uint32_t LEnumere = 0, LPris = 0;
+  se->Creer(u"Oui ou non", false, LEnumere);
+  EXPECT_THROW(se->Creer(u"Oui ou non", true, LPris), EExceptionCreationImpossible);
+  se->Creer(u"Couleurs", true, LPris);
+  EXPECT_THROW(se->ModifierNom(LPris, u"Oui ou non"), EExceptionModificationImpossible);
+  const uint32_t a = Actualite();
+  const uint32_t LCategorie = B()->XiInternetInfosDiverses()->Article(a).NumeroCategorie;
+  si->ModifierEnumere(a, LEnumere);
+  si->ModifierGenreReponse(a, TypeGenreReponseInternetInfosDiverses::Enumere);
+  EXPECT_THROW(si->ModifierEnumere(a, LEnumere + LPris + 10), EExceptionArticleInexistant);
+  EXPECT_THROW(si->ModifierCategorieActualite(a, 0), EExceptionArticleInexistant);
+  EXPECT_EQ(B()->XiInternetInfosDiverses()->Article(a).NumeroEnumere, LEnumere);
+  EXPECT_EQ(B()->XiInternetInfosDiverses()->Article(a).NumeroCategorie, LCategorie);
+
+  // Entries: ranks as given, texts unique in the enumeration.
+  uint32_t l1 = 0, l2 = 0, l3 = 0, LMeme = 0, LRefuse = 0;
+  sl->Creer(LEnumere, 1, u"Oui", l1);
+  sl->Creer(LEnumere, 2, u"Non", l2);
+  sl->Creer(LEnumere, 3, u"Sans avis", l3);
+  sl->Creer(LPris, 1, u"Oui", LMeme);
+  EXPECT_THROW(sl->Creer(LEnumere, 4, u"Oui", LRefuse), EExceptionCreationImpossible);
+  sl->ModifierRangAffiche(l3, 1);
+  sl->Supprimer(l2);
+  EXPECT_EQ(B()->XiInternetListeReponse()->Article(l1).RangAffiche, 1u);
+  EXPECT_EQ(B()->XiInternetListeReponse()->Article(l3).RangAffiche, 1u);
+
+  // The enumeration's deletion detaches it and takes its entries only.
+  se->Supprimer(LEnumere);
+  EXPECT_EQ(B()->XiInternetInfosDiverses()->Article(a).NumeroEnumere, 0u);
+  EXPECT_EQ(B()->XiInternetInfosDiverses()->Article(a).GenreReponse,
+            TypeGenreReponseInternetInfosDiverses::Enumere);
+  EXPECT_FALSE(B()->XiInternetListeReponse()->ArticleExiste(l1));
+  EXPECT_FALSE(B()->XiInternetListeReponse()->ArticleExiste(l3));
+  EXPECT_TRUE(B()->XiInternetListeReponse()->ArticleExiste(LMeme));
+  si->ModifierEnumere(a, 0);
 }
 
 }  // namespace essai_internet_evenements

@@ -321,6 +321,12 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          e.NumeroNational = AVariante ? u"0000000002B" : u"0000000001A";
          LRefs.Completer(b->XiEleveGEP(), ARecord);
        }},
+      {u"TServiceInternetEnumere",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& e = *static_cast<TypeInternetEnumere*>(ARecord);
+         e.Nom = AVariante ? u"Oui ou non" : u"Couleurs";
+         e.ChoixMultiple = AVariante != 0;
+       }},
       {u"TServiceInternetEvenement",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& e = *static_cast<TypeInternetEvenement*>(ARecord);
@@ -330,6 +336,28 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          e.Couleur = AVariante ? 255 : 0;
          e.Publie = AVariante != 0;
          e.Verrouille = AVariante != 0;
+       }},
+      {u"TServiceInternetInfosDiverses",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& a = *static_cast<TypeInternetInfosDiverses*>(ARecord);
+         a.Titre = AVariante ? u"Sortie au musée" : u"Cross";
+         a.Signataire = AVariante ? u"La direction" : u"";
+         a.GenreReponse = AVariante ? TypeGenreReponseInternetInfosDiverses::OuiNon
+                                    : TypeGenreReponseInternetInfosDiverses::Aucune;
+         a.DateDePublicationDebut = AVariante ? 45100 : 45000;
+         a.InfoPubliee = AVariante != 0;
+         a.TailleReponse = AVariante ? 200 : 0;
+         LRefs.Completer(b->XiInternetInfosDiverses(), ARecord);
+       }},
+      {u"TServiceInternetListeReponse",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         static int LRang = 0;
+         auto& r = *static_cast<TypeInternetListeReponse*>(ARecord);
+         TypeInternetEnumere e;
+         e.Nom = u"Liste " + U(std::to_string(++LRang));
+         r.NumeroEnumere = LRefs.Creer(b->XiInternetEnumere(), e);
+         r.RangAffiche = AVariante ? 2 : 1;
+         r.Texte = AVariante ? u"Non" : u"Oui";
        }},
       {u"TServiceInternetRelationActualiteDocJointEtablissement",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
@@ -357,6 +385,17 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          r.GenrePublic = InternetPublic_Classe;
          r.NumeroPublic = ClasseInternet(b, LRefs);
          r.NumeroInternetEvenement = EvenementInternet(b, LRefs);
+       }},
+      {u"TServiceInternetReponseQuest",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeInternetReponseQuest*>(ARecord);
+         TypeMemoEleve m;  // its required pupil: the shared one
+         LRefs.Completer(b->XiMemoEleve(), &m);
+         r.NumeroEleve = m.NumeroEleve;
+         r.NumeroInternetInfosDiverses = ActualiteInternet(b, LRefs);
+         r.DateReponse = AVariante ? 45100 : 45000;
+         r.TexteReponse = AVariante ? u"oui" : u"peut-être";
+         r.ReponseSurInternet = AVariante != 0;
        }},
       {u"TServiceMemoEleve",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
