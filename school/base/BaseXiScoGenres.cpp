@@ -2,6 +2,7 @@
 // designate another record by (kind, number), the table of each kind.
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/base/TablesDesGenres.h"
 #include "school/model/core/Type_GenreClasseurEdition.h"
 #include "school/model/core/Type_GenreEspace.h"
 #include "school/model/core/Type_GenreIndividuAuteur.h"
@@ -185,6 +186,19 @@ TXiClientServeur_* TBaseXiSco::GetTableDeGenreConvocationConseil(
 }
 TXiClientServeur_* TBaseXiSco::GetTableDeGenreRencontre(TypeGenreRencontre AGenre) const {
   return GenresAssoc()->Table(AGenre);
+}
+
+TXiClientServeur_* TableDuGenreInternetPublic(const TAssocParGenreValeurEtTable& AGenres,
+                                              TypeGenreInternetPublic AGenre) {
+  return AGenres.Table(AGenre);
+}
+std::vector<TXiClientServeur_*> TablesDuGenreInternetPublic(
+    const TAssocParGenreValeurEtTable& AGenres) {
+  return AGenres.Tables(InfoType<TypeGenreInternetPublic>());
+}
+std::vector<TXiClientServeur_*> TablesDuGenreIndividuAuteur(
+    const TAssocParGenreValeurEtTable& AGenres) {
+  return AGenres.Tables(InfoType<TypeGenreIndividuAuteur>());
 }
 
 }  // namespace tessaron

@@ -207,18 +207,18 @@ void TServiceDeclare::VerifierDeclaration() {
         throw Refus(o.Methode + u" : " + p[AParametre].Nom + u" n'est pas du type du champ " + c->Nom);
       m->Champs.emplace_back(AParametre, *c);
     };
-    if ((o.ArretAuPremierEchec || o.SansSucces || o.GardeTableau) && !o.Tableau)
+    if ((o.ArretAuPremierEchec || o.SansSucces || o.SansResultat || o.GardeTableau) && !o.Tableau)
       throw Refus(o.Methode + u" : forme de tableau sans tableau");
     if (o.Tableau) {
       if (o.Genre != TypeOperationDeclaree::Modification && o.Genre != TypeOperationDeclaree::Suppression)
         throw Refus(o.Methode + u" : seules modifications et suppressions ont une variante tableau");
-      const TInfoType* LResultat = o.ArretAuPremierEchec ? nullptr : InfoType<IPtr<IResultat>>();
+      const bool LProcedure = o.ArretAuPremierEchec || o.SansResultat;
+      const TInfoType* LResultat = LProcedure ? nullptr : InfoType<IPtr<IResultat>>();
       if (p.size() < 2 || (p[0].Drapeaux & pfArray) == 0 || p[0].Type != InfoType<uint32_t>() ||
           p.back().Type != InfoType<TypeOptionOperationTableau>() || it->TypeResultat != LResultat)
         throw Refus(o.Methode +
-                    (o.ArretAuPremierEchec
-                         ? u" : (tableau de numéros, ..., AOption) sans résultat attendu"
-                         : u" : (tableau de numéros, ..., AOption): IResultat attendu"));
+                    (LProcedure ? u" : (tableau de numéros, ..., AOption) sans résultat attendu"
+                                : u" : (tableau de numéros, ..., AOption): IResultat attendu"));
       m->Numero = 0;
       m->Option = p.size() - 1;
     }
@@ -570,9 +570,10 @@ void TServiceDeclare::ExecuterTableau(const TMethode& AMethode, TArguments& AArg
   IPtr<IResultat> LResultat = AMethode.Operation->Genre == TypeOperationDeclaree::Suppression
                                   ? CreerResultatSuppressionTableauPartielle(0)
                                   : CreerResultatModificationTableauPartielle(0);
-  *static_cast<IPtr<IResultat>*>(AArguments.Resultat()) = ExecuterSurTableauEnNiveaux(
+  IPtr<IResultat> r = ExecuterSurTableauEnNiveaux(
       FBaseXiSco, LResultat, Table(), LElements, LOption,
       [&](uint32_t n) { Executer(AMethode, AArguments, n); }, !AMethode.Operation->SansSucces);
+  if (void* LSortie = AArguments.Resultat()) *static_cast<IPtr<IResultat>*>(LSortie) = r;
 }
 
 IPtr<IResultat> ExecuterSurTableauEnNiveaux(TBaseXiSco* ABase, const IPtr<IResultat>& AResultat,

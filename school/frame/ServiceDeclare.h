@@ -25,7 +25,8 @@
 // first parameter the array of numbers, then the scalar operation's other
 // parameters, then AOption (TypeOptionOperationTableau); its result the
 // partial-array result (successes counted, unless SansSucces: the loop's
-// second form, only the failures reported). Each element runs in a level of its own (a failed
+// second form, only the failures reported); with SansResultat, a procedure
+// under the policy: nothing reported. Each element runs in a level of its own (a failed
 // element is undone alone when the policy goes on); the whole array in one.
 // With ArretAuPremierEchec as well, a procedure: the elements in order in
 // the caller's level, AOption not read, the first failure stopping the loop
@@ -127,6 +128,9 @@ struct TOperationDeclaree {
   // An array variant whose result counts no success (the loop's second
   // form): only the failed elements are reported.
   bool SansSucces = false;
+  // With Tableau: a procedure that applies AOption and reports nothing (a
+  // failed element under a continuing policy is undone alone, unnamed).
+  bool SansResultat = false;
   // With Tableau: what the whole loop holds (a lock, a switch), made before
   // the first element and dropped on every exit, after the last.
   std::function<std::shared_ptr<void>(TBaseXiSco* ABase)> GardeTableau{};

@@ -1,6 +1,7 @@
 #include "school/life/AuteurRequete.h"
 
 #include "invocation/GestionUtilisateurConnecte.h"
+#include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/timetable/DroitsArgumentsCours.h"
 
 namespace tessaron {
@@ -47,6 +48,18 @@ uint32_t ProfesseurDeLaRequete(uint32_t ANumeroProfesseur) {
   TypeAuteurRequete LAuteur;
   if (AuteurDeConnexion(LAuteur) && LAuteur.Genre == GIA_Professeur) return LAuteur.Numero;
   return ANumeroProfesseur;
+}
+
+TypeAuteurRequete AuteurDeLAppel(TypeGenreIndividuAuteur AGenre, uint32_t ANumero) {
+  if (AppelDeclareImbrique()) return {AGenre, ANumero};
+  return AuteurImpose(AGenre, ANumero);
+}
+
+bool AdministrateurDeLAppel(bool ADemande) {
+  if (AppelDeclareImbrique()) return ADemande;
+  IPtr<IGestionUtilisateurConnecte> LUtilisateur = GetGestionUtilisateurConnecte();
+  if (!LUtilisateur || LUtilisateur->GetIdentConnexion() == 0) return ADemande;
+  return RequeteAutoriseeAArgumentsReserves();
 }
 
 }  // namespace tessaron

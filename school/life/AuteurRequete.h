@@ -30,4 +30,14 @@ TypeAuteurRequete AuteurImpose(TypeGenreIndividuAuteur AGenre, uint32_t ANumero)
 // connection, else ANumeroProfesseur as sent.
 uint32_t ProfesseurDeLaRequete(uint32_t ANumeroProfesseur);
 
+// The author a declared service writes when its call names (AGenre,
+// ANumero): as named when another declared service calls (a cascade hands
+// its own), else as AuteurImpose gives it.
+TypeAuteurRequete AuteurDeLAppel(TypeGenreIndividuAuteur AGenre, uint32_t ANumero);
+
+// Whether a call acts as an administrator when it says ADemande: as said
+// when another declared service calls or for the server's own work; for a
+// connection, its own administrator right, whatever the client sent.
+bool AdministrateurDeLAppel(bool ADemande);
+
 }  // namespace tessaron

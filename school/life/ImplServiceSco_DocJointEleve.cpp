@@ -5,8 +5,9 @@
 // deleted with its file in one transaction: a rollback leaves neither a
 // record without its file nor a file without its record (the external-files
 // service undoes its files with the transaction). An event that does not
-// exist is created from the document for a dossier, a punishment and an
-// exemption; the other kinds need their event. Main thread only.
+// exist is created from the document for a dossier, a punishment, an
+// exemption and a memo; the other kinds need their event. Main thread only.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -19,15 +20,18 @@
 #include "school/interfaces/life/ServiceSco_Dispense.h"
 #include "school/interfaces/life/ServiceSco_DocJointEleve.h"
 #include "school/interfaces/life/ServiceSco_Dossier.h"
+#include "school/interfaces/life/ServiceSco_MemoEleve.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/settings/ServiceSco_FichierExterne.h"
 #include "school/life/LibellesDocuments.h"
 #include "school/model/life/TableSco_Dispense.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_MemoEleve.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/settings/HorlogeModele.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ServiceBase.h"
 
@@ -122,6 +126,18 @@ TXiClientServeur_* DispensesDesDocuments(TBaseXiSco* b) {
   return b->XiDispense();
 }
 
+TXiClientServeur_* MemosDesDocuments(TBaseXiSco* b) {
+  return b->XiMemoEleve();
+}
+
+// An empty administrative memo of the document's pupil, dated today.
+uint32_t CreerMemoDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D) {
+  uint32_t n = 0;
+  ServiceRequis<IServiceMemoEleve>(B)->Creer(std::floor(AujourdhuiModele().Valeur), D.NumeroEleve,
+                                             UString(), GIA_Administratif, 0, n);
+  return n;
+}
+
 using TCreationEvenement = uint32_t (*)(TBaseXiSco*, const TypeDocJointEleve&);
 
 struct TGenreEvenement {
@@ -201,6 +217,18 @@ class TMethodesDocJointEleve : public TObjetInterfacable,
                                        uint32_t& ANumeroCree) override {
     AjouterRelation(KSanction, ANumeroDocJointEleve, ANumeroSanction, ANumeroCree);
   }
+  void CreerPJMemoEleve(const UString& AAdressePhysique, const UString& ALibellePublie,
+                        const TFluxSerialisable*& AStream, uint32_t ANumeroEleve,
+                        const TypeGenreProprietaireDocJointEleve& AGenreProprietaire,
+                        uint32_t ANumeroProprietaire, uint32_t& ANumeroMemoEleve,
+                        TDateTime ADateCreation, uint32_t& ANumeroCree) override {
+    CreerPJ(KMemo, AAdressePhysique, ALibellePublie, AStream, ANumeroEleve, AGenreProprietaire,
+            ANumeroProprietaire, ANumeroMemoEleve, ADateCreation, ANumeroCree);
+  }
+  void AjouterRelationDocJointMemoEleve(uint32_t ANumeroDocJointEleve, uint32_t& ANumeroMemoEleve,
+                                        uint32_t& ANumeroCree) override {
+    AjouterRelation(KMemo, ANumeroDocJointEleve, ANumeroMemoEleve, ANumeroCree);
+  }
 
  private:
   static constexpr TGenreEvenement KDispense{GEVS_Dispense, &DispensesDesDocuments,
@@ -210,6 +238,7 @@ class TMethodesDocJointEleve : public TObjetInterfacable,
   static constexpr TGenreEvenement KPunition{GEVS_Punition, &PunitionsDesDocuments,
                                              &CreerPunitionDuDocument};
   static constexpr TGenreEvenement KSanction{GEVS_Sanction, &SanctionsDesDocuments, nullptr};
+  static constexpr TGenreEvenement KMemo{GEVS_MemoEleve, &MemosDesDocuments, &CreerMemoDuDocument};
 
   IPtr<IServiceDocJointEleve> Service() { return ServiceRequis<IServiceDocJointEleve>(FBase); }
   IPtr<IServiceFichierExterne> Fichiers() { return ServiceRequis<IServiceFichierExterne>(FBase); }
@@ -382,8 +411,8 @@ const TDeclarationService& DeclarationServiceDocJointEleve() {
   using namespace service_doc_joint_eleve;
   // The numbers of other tables, bound for a remote caller.
   std::vector<TLienDeclare> LLiens;
-  for (const char16_t* m :
-       {u"CreerPieceJointe", u"CreerPJDossierVS", u"CreerPJPunition", u"CreerPJSanction"})
+  for (const char16_t* m : {u"CreerPieceJointe", u"CreerPJDossierVS", u"CreerPJPunition",
+                            u"CreerPJSanction", u"CreerPJMemoEleve"})
     LLiens.push_back({m, u"ANumeroEleve", &ElevesDesDocuments});
   for (const char16_t* m : {u"CreerPJDossierVS", u"AjouterRelationDocJointDossierVS"})
     LLiens.push_back({m, u"ANumeroDossier", &DossiersDesDocuments});
@@ -391,8 +420,11 @@ const TDeclarationService& DeclarationServiceDocJointEleve() {
     LLiens.push_back({m, u"ANumeroPunition", &PunitionsDesDocuments});
   for (const char16_t* m : {u"CreerPJSanction", u"AjouterRelationDocJointSanction"})
     LLiens.push_back({m, u"ANumeroSanction", &SanctionsDesDocuments});
-  for (const char16_t* m : {u"AjouterRelationDocJointDossierVS", u"AjouterRelationDocJointPunition",
-                            u"AjouterRelationDocJointSanction"})
+  for (const char16_t* m : {u"CreerPJMemoEleve", u"AjouterRelationDocJointMemoEleve"})
+    LLiens.push_back({m, u"ANumeroMemoEleve", &MemosDesDocuments});
+  for (const char16_t* m :
+       {u"AjouterRelationDocJointDossierVS", u"AjouterRelationDocJointPunition",
+        u"AjouterRelationDocJointSanction", u"AjouterRelationDocJointMemoEleve"})
     LLiens.push_back({m, u"ANumeroCree", &RelationsDocuments});
   LLiens.push_back({u"MAJSurSuppressionRelationDocJointEvenementVS",
                     u"ANumeroRelationDocJointEleveEvenementVS", &RelationsDocuments});

@@ -3,9 +3,10 @@
 // checked before anything is written. A link given whole is a web link
 // (DJ_URL, no file) or names a kind-7 file that no establishment document
 // holds yet: a client cannot reach another document's file, a pupil's or a
-// photo. The deletions (news and agenda attachments) are not carried out
-// here yet. Main thread only.
+// photo. A deletion takes the document's attachments to news items and
+// agenda events, then its file, all or nothing. Main thread only.
 #include <cstdint>
+#include <vector>
 
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
@@ -15,9 +16,12 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/life/ServiceSco_DocJointEtablissement.h"
+#include "school/interfaces/life/ServiceSco_InternetRelationActualiteDocJointEtablissement.h"
+#include "school/interfaces/life/ServiceSco_InternetRelationEvenementDocJointEtablissement.h"
 #include "school/interfaces/settings/ServiceSco_FichierExterne.h"
 #include "school/life/LibellesDocuments.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
+#include "school/model/life/TablesScoInternet.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
 #include "service/base/ServiceBase.h"
 
@@ -44,6 +48,29 @@ void ControlerLien(TBaseXiSco* B, const TypeLienExterne& ALien) {
     for (uint32_t n : t->GetNumerosArticles())
       if (t->Article(n).LienExterne.NumeroFichierExterne == f) LValide = false;
   if (!LValide) throw EArgumentInvalide(Charger(RS_LienEtablissementInvalide));
+}
+
+void DetacherDocument(TAppelDeclare& a) {
+  const std::vector<uint32_t> LActualites =
+      a.Base->XiInternetRelationActualiteDocJointEtablissement()->ListerActualitesDuDocument(
+          a.Numero);
+  if (!LActualites.empty())
+    ServiceRequis<IServiceInternetRelationActualiteDocJointEtablissement>(a.Base)->SupprimerTableau(
+        LActualites, OOT_AnnulerSiErreur);
+  const std::vector<uint32_t> LEvenements =
+      a.Base->XiInternetRelationEvenementDocJointEtablissement()->ListerEvenementsDuDocument(
+          a.Numero);
+  if (!LEvenements.empty())
+    ServiceRequis<IServiceInternetRelationEvenementDocJointEtablissement>(a.Base)->SupprimerTableau(
+        LEvenements, OOT_AnnulerSiErreur);
+}
+
+// The file of a deleted document, a missing physical file accepted.
+void SupprimerFichierDuDocument(TAppelDeclare& a) {
+  const TypeLienExterne& l =
+      static_cast<const TypeDocJointEtablissement*>(a.Enregistrement)->LienExterne;
+  if (l.NatureDocument == DJ_Fichier && l.NumeroFichierExterne != 0)
+    ServiceRequis<IServiceFichierExterne>(a.Base)->SupprimerFichier(l.NumeroFichierExterne, true);
 }
 
 class TMethodesDocJointEtablissement : public TObjetInterfacable,
@@ -110,6 +137,15 @@ const TDeclarationService& DeclarationServiceDocJointEtablissement() {
       .Nom = u"TServiceDocJointEtablissement",
       .Interface = IServiceDocJointEtablissement::IID,
       .Table = &DocumentsEtablissement,
+      .Operations = {{.Methode = u"Supprimer",
+                      .Genre = TypeOperationDeclaree::Suppression,
+                      .Avant = &DetacherDocument,
+                      .Apres = &SupprimerFichierDuDocument},
+                     {.Methode = u"SupprimerTableau",
+                      .Genre = TypeOperationDeclaree::Suppression,
+                      .Tableau = true,
+                      .Avant = &DetacherDocument,
+                      .Apres = &SupprimerFichierDuDocument}},
       .Liens = {{.Methode = u"Creer",
                  .Parametre = u"ALienExterne.NumeroFichierExterne",
                  .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -163,10 +164,12 @@ inline const TInfoChamp& ChampDuParametre(const TInfoType* ARecord, const TInfoP
   return *c;
 }
 
-// The field holds the same value in both records: by its comparison, or,
-// for a field that is a record, by its own fields.
+// The field holds the same value in both records: by its comparison, by
+// its bits for a set, or, for a field that is a record, by its own fields.
 inline bool MemeValeur(const TInfoChamp& AChamp, const void* A, const void* B) {
   if (AChamp.Comparateur()) return AChamp.Comparateur()(AChamp.Adresse(A), AChamp.Adresse(B)) == 0;
+  if (AChamp.TypeInfo()->Genre == tkSet)
+    return std::memcmp(AChamp.Adresse(A), AChamp.Adresse(B), AChamp.TypeInfo()->TailleCpp) == 0;
   if (AChamp.TypeInfo()->Genre != tkRecord) return false;
   return TInfosChamps::De(AChamp.TypeInfo())
       .CompareContenus(AChamp.Adresse(A), AChamp.Adresse(B))
@@ -271,7 +274,7 @@ TEST_P(ServiceParCas, CreationDepuisLesChamps) {
     for (size_t i = 0; i + 1 < p.size(); ++i) {
       if (HorsChamp(i)) continue;
       const TInfoChamp& c = ChampDuParametre(Record(), p[i], o);
-      EXPECT_EQ(c.Comparateur()(c.Adresse(Article(n)), c.Adresse(m.Adresse())), 0) << VersUtf8(p[i].Nom);
+      EXPECT_TRUE(MemeValeur(c, Article(n), m.Adresse())) << VersUtf8(p[i].Nom);
     }
   }
 }
@@ -370,7 +373,7 @@ TEST_P(ServiceParCas, TableauxSelonLaPolitique) {
         }
         Appeler(a);
         if (c)
-          EXPECT_EQ(c->Comparateur()(c->Adresse(Article(x)), c->Adresse(v.Adresse())), 0);
+          EXPECT_TRUE(MemeValeur(*c, Article(x), v.Adresse()));
         else
           EXPECT_FALSE(T()->ArticleExiste(x));
         auto r = Supports<IResultatOperationTableau>(a.Resultat());
@@ -409,7 +412,7 @@ TEST_P(ServiceParCas, TableauxArretesAuPremierEchec) {
       a.Tableau({x, Absent()});
       EXPECT_THROW(Appeler(a), EExceptionArticleInexistant);
       if (c)
-        EXPECT_EQ(c->Comparateur()(c->Adresse(Article(x)), c->Adresse(v.Adresse())), 0);
+        EXPECT_TRUE(MemeValeur(*c, Article(x), v.Adresse()));
       else
         EXPECT_FALSE(T()->ArticleExiste(x));
     }

@@ -429,6 +429,35 @@ TEST_F(ServiceDeclare, TableauArreteAuPremierEchecSansResultat) {
   EXPECT_EQ(T()->Article(b).Numerateur, 8u);
 }
 
+// A procedure under the policy: a continuing one undoes the failed element
+// alone and reports nothing, the cancelling one undoes all and raises.
+TEST_F(ServiceDeclare, TableauSansResultatSelonLaPolitique) {
+  static const TDeclarationService KProcedure{
+      .Nom = u"TServiceProcedureEssai",
+      .Interface = IServiceAlternanceEssaiCadre::IID,
+      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiAlternance(); },
+      .Operations = {{.Methode = u"ModifierNumerateurTableauArret",
+                      .Genre = TypeOperationDeclaree::Modification,
+                      .Champ = u"Numerateur",
+                      .Tableau = true,
+                      .SansResultat = true}}};
+  TListeProxiesServicesInvocables l;
+  Nouveau<TServiceDeclare>(&l, nullptr, &*Base, KProcedure);
+  IPtr<IServiceAlternanceEssaiCadre> p = l.GetService<IServiceAlternanceEssaiCadre>();
+  const uint32_t a = Creer(u"A"), b = Creer(u"B");
+  const uint32_t LAbsent = a + b + 100;
+  p->ModifierNumerateurTableauArret(std::vector<uint32_t>{a, LAbsent, b}, 7, OOT_ContinuerSiErreur);
+  EXPECT_EQ(T()->Article(a).Numerateur, 7u);
+  EXPECT_EQ(T()->Article(b).Numerateur, 7u);
+  EXPECT_THROW(p->ModifierNumerateurTableauArret(std::vector<uint32_t>{a, LAbsent, b}, 9,
+                                                 OOT_AnnulerSiErreur),
+               EResultat);
+  EXPECT_EQ(T()->Article(a).Numerateur, 7u);
+  EXPECT_EQ(T()->Article(b).Numerateur, 7u);
+  p = nullptr;
+  l.Vider();
+}
+
 // A modification replaced whole, with no value or several: each element's
 // hook sees it and reads its values, a refusal handled by the policy (the
 // element undone alone).

@@ -17,6 +17,10 @@
 #include "school/interfaces/life/ServiceSco_DossierMedical.h"
 #include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_LettreEnvoyee.h"
+#include "school/interfaces/life/ServiceSco_InternetInfosDiverses.h"
+#include "school/interfaces/life/ServiceSco_InternetReponseQuest.h"
+#include "school/interfaces/life/ServiceSco_MemoEleve.h"
+#include "school/interfaces/life/ServiceSco_ObservationIndividuEleve.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/life/tests/EleveEssai.h"
 #include "school/life/tests/RetenuesEssai.h"
@@ -24,6 +28,9 @@
 #include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/life/TablesScoCourriers.h"
+#include "school/model/life/TableSco_MemoEleve.h"
+#include "school/model/life/TableSco_Observation.h"
+#include "school/model/life/TablesScoInternet.h"
 #include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 
@@ -207,6 +214,44 @@ TEST(Canari, RetenuesSansDonneePersonnelle) {
   EXPECT_GE(LTextes.size(), 4u);
   for (const UString& t : LTextes)
     for (const UString& x : KCanari) EXPECT_EQ(t.find(x), UString::npos) << VersUtf8(t);
+}
+
+// A memo's text, an observation's comment and an answer taken through
+// refused calls: they reach no exception text, no journal line and no dump.
+TEST(Canari, TextesDesMemosObservationsEtReponses) {
+  IPtr<essai::TJournauxTransEssai> LJournaux = Nouveau<essai::TJournauxTransEssai>();
+  TInscriptionExtensions LInscription(IJournauxEvenements::IID, LJournaux);
+  TVieScolaireEssai E;
+  const UString KCanari = u"Zyxwqpmemo";
+  const uint32_t e = E.Creer(u"Canari");
+  IPtr<IServiceMemoEleve> sm = E.Service<IServiceMemoEleve>();
+  uint32_t LMemo = 0, n = 0;
+  sm->Creer(45000, e, KCanari, GIA_Administratif, 0, LMemo);
+  std::vector<UString> LTextes;
+  auto Echec = [&](const std::function<void()>& AAppel) {
+    try {
+      AAppel();
+      ADD_FAILURE() << "accepté";
+    } catch (const std::exception& x) {
+      LTextes.push_back(MessageDe(x));
+    }
+  };
+  Echec([&] { sm->Creer(45000, e + 99, KCanari, GIA_Administratif, 0, n); });
+  Echec([&] { sm->ModifierTexte(LMemo + 99, KCanari, GIA_Administratif, 0); });
+  TypeObservationIndividuEleve o;
+  o.NumeroEleve = e + 99;
+  o.Commentaire = KCanari;
+  Echec([&] { E.Service<IServiceObservationIndividuEleve>()->CreerSurModele(o, n); });
+  Echec([&] {
+    E.Service<IServiceInternetReponseQuest>()->Creer(99, e, 45000, TypeDomaineHebdomadaire{},
+                                                     KCanari, false, n);
+  });
+  LTextes.insert(LTextes.end(), LJournaux->Lignes.begin(), LJournaux->Lignes.end());
+  UString v;
+  E.Base->XiMemoEleve()->GetInfosChamps().GetInfoChamp(u"Texte")->StrContenuChamp(
+      &E.Base->XiMemoEleve()->Article(LMemo), v);
+  LTextes.push_back(v);
+  for (const UString& t : LTextes) EXPECT_EQ(t.find(KCanari), UString::npos) << VersUtf8(t);
 }
 
 }  // namespace test_canari

@@ -19,9 +19,11 @@
 #include "school/interfaces/life/ServiceSco_DocJointEleve.h"
 #include "school/interfaces/life/ServiceSco_DocJointEtablissement.h"
 #include "school/interfaces/life/ServiceSco_Dossier.h"
+#include "school/interfaces/life/ServiceSco_MemoEleve.h"
 #include "school/interfaces/settings/ServiceSco_FichierExterne.h"
 #include "school/life/LibellesDocuments.h"
 #include "school/life/tests/DocumentsEleveEssai.h"
+#include "school/model/life/TableSco_MemoEleve.h"
 #include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
 
@@ -283,6 +285,23 @@ TEST_F(DocumentsEleve, LiensDeLEtablissement) {
   EXPECT_THROW(se->ModifierLibellePublie(LMenu, u"../menu.pdf"), EArgumentInvalide);
   se->ModifierLibellePublie(LMenu, u"menu de juin.pdf");
   EXPECT_EQ(Lire("base/DocJointEtablissement/menu de juin.pdf"), "menu");
+}
+
+// A document given to no memo makes one, empty; the memo's deletion takes
+// the document and its file.
+TEST_F(DocumentsEleve, MemoDuDocument) {
+  TFluxSerialisable f = Flux("mot des parents");
+  const TFluxSerialisable* p = &f;
+  uint32_t LMemo = 0, n = 0;
+  S->CreerPJMemoEleve(u"", u"mot.txt", p, Eleve1, GPDJE_Administratif, 0, LMemo, 45000, n);
+  ASSERT_TRUE(B()->XiMemoEleve()->ArticleExiste(LMemo));
+  EXPECT_EQ(B()->XiMemoEleve()->Article(LMemo).NumeroEleve, Eleve1);
+  EXPECT_EQ(B()->XiMemoEleve()->Article(LMemo).Texte, u"");
+  ASSERT_TRUE(Existe(Fichier(Eleve1, "mot.txt")));
+  E.Service<IServiceMemoEleve>()->Supprimer(LMemo);
+  EXPECT_FALSE(B()->XiMemoEleve()->ArticleExiste(LMemo));
+  EXPECT_FALSE(Td()->ArticleExiste(n));
+  EXPECT_FALSE(Existe(Fichier(Eleve1, "mot.txt")));
 }
 
 }  // namespace essai_documents_eleve

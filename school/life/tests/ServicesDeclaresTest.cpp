@@ -24,16 +24,19 @@
 #include "school/model/life/TableSco_Entreprise.h"
 #include "school/model/life/TableSco_LettreType.h"
 #include "school/model/life/TableSco_MaitreDeStage.h"
+#include "school/model/life/TableSco_MemoEleve.h"
 #include "school/model/life/TableSco_MotifAbsenceEleve.h"
 #include "school/model/life/TableSco_MotifDeSortie.h"
 #include "school/model/life/TableSco_MotifRetard.h"
 #include "school/model/life/TableSco_Mutuelle.h"
 #include "school/model/life/TableSco_OffreDeStage.h"
+#include "school/model/life/TableSco_Observation.h"
 #include "school/model/life/TableSco_RegimeSortie.h"
 #include "school/model/life/TableSco_SMSType.h"
 #include "school/model/life/TablesScoCourriers.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/TablesScoInfirmerie.h"
+#include "school/model/life/TablesScoInternet.h"
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/people/TableSco_Coordonnees.h"
@@ -51,6 +54,7 @@
 #include "school/model/people/TableSco_Profession.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_Contrat.h"
+#include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Correspondance.h"
 #include "school/model/structure/TableSco_Departement.h"
 #include "school/model/structure/TableSco_Pays.h"
@@ -107,6 +111,32 @@ uint32_t LoginMaitreEssai(TBaseXiSco* b, TReferencesRequisesEssai& ARefs,
   a.GenreConnexion = GConnex_MaitresStages;
   a.Login.SetEnClair(u"maitre" + U(std::to_string(++LRang)) + u"xyz" + U(std::string(16, 'a')));
   return ARefs.Creer(b->XiAuthentifiant(), a);
+// Rows of the web publication: an event, a news item, a class and an
+// establishment document of their own per call.
+uint32_t EvenementInternet(TBaseXiSco* b, TReferencesRequisesEssai& ARefs) {
+  TypeInternetEvenement e;
+  b->XiInternetEvenement()->ValeursParDefaut(e);
+  return ARefs.Creer(b->XiInternetEvenement(), e);
+}
+uint32_t ActualiteInternet(TBaseXiSco* b, TReferencesRequisesEssai& ARefs) {
+  TypeInternetInfosDiverses a;
+  b->XiInternetInfosDiverses()->ValeursParDefaut(a);
+  return ARefs.Creer(b->XiInternetInfosDiverses(), a);
+}
+uint32_t ClasseInternet(TBaseXiSco* b, TReferencesRequisesEssai& ARefs) {
+  static int LRang = 0;
+  TypeClasse c;
+  b->XiClasse()->ValeursParDefaut(c);
+  c.Nom = u"Publique " + U(std::to_string(++LRang));
+  return ARefs.Creer(b->XiClasse(), c);
+}
+uint32_t DocumentInternet(TBaseXiSco* b, TReferencesRequisesEssai& ARefs) {
+  static int LRang = 0;
+  TypeDocJointEtablissement d;
+  b->XiDocJointEtablissement()->ValeursParDefaut(d);
+  d.LienExterne.NatureDocument = DJ_URL;
+  d.LienExterne.LibellePublie = u"Affiche " + U(std::to_string(++LRang));
+  return ARefs.Creer(b->XiDocJointEtablissement(), d);
 }
 
 const std::map<UString, TRemplir>& CasServicesDeclares() {
@@ -580,6 +610,90 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          m.Objet = AVariante ? u"Objet B" : u"Objet A";
          m.Texte = AVariante ? u"Texte B" : u"Texte A";
        }},
+      {u"TServiceInternetEnumere",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& e = *static_cast<TypeInternetEnumere*>(ARecord);
+         e.Nom = AVariante ? u"Oui ou non" : u"Couleurs";
+         e.ChoixMultiple = AVariante != 0;
+       }},
+      {u"TServiceInternetEvenement",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& e = *static_cast<TypeInternetEvenement*>(ARecord);
+         e.Titre = AVariante ? u"Portes ouvertes" : u"Kermesse";
+         e.DateDeDebut = AVariante ? 45100 : 45000;
+         e.DateDeFin = AVariante ? 45101 : 45000;
+         e.Couleur = AVariante ? 255 : 0;
+         e.Publie = AVariante != 0;
+         e.Verrouille = AVariante != 0;
+       }},
+      {u"TServiceInternetInfosDiverses",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& a = *static_cast<TypeInternetInfosDiverses*>(ARecord);
+         a.Titre = AVariante ? u"Sortie au musée" : u"Cross";
+         a.Signataire = AVariante ? u"La direction" : u"";
+         a.GenreReponse = AVariante ? TypeGenreReponseInternetInfosDiverses::OuiNon
+                                    : TypeGenreReponseInternetInfosDiverses::Aucune;
+         a.DateDePublicationDebut = AVariante ? 45100 : 45000;
+         a.InfoPubliee = AVariante != 0;
+         a.TailleReponse = AVariante ? 200 : 0;
+         LRefs.Completer(b->XiInternetInfosDiverses(), ARecord);
+       }},
+      {u"TServiceInternetListeReponse",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         static int LRang = 0;
+         auto& r = *static_cast<TypeInternetListeReponse*>(ARecord);
+         TypeInternetEnumere e;
+         e.Nom = u"Liste " + U(std::to_string(++LRang));
+         r.NumeroEnumere = LRefs.Creer(b->XiInternetEnumere(), e);
+         r.RangAffiche = AVariante ? 2 : 1;
+         r.Texte = AVariante ? u"Non" : u"Oui";
+       }},
+      {u"TServiceInternetRelationActualiteDocJointEtablissement",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         auto& r = *static_cast<TypeInternetRelationActualiteDocJointEtablissement*>(ARecord);
+         r.NumeroDocJointEtablissement = DocumentInternet(b, LRefs);
+         r.NumeroInternetActualite = ActualiteInternet(b, LRefs);
+       }},
+      {u"TServiceInternetRelationActualitePublic",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeInternetRelationActualitePublic*>(ARecord);
+         r.GenrePublic = InternetPublic_Classe;
+         r.NumeroPublic = ClasseInternet(b, LRefs);
+         r.NumeroInternetActualite = ActualiteInternet(b, LRefs);
+         r.ActualiteLu = AVariante != 0;
+       }},
+      {u"TServiceInternetRelationEvenementDocJointEtablissement",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         auto& r = *static_cast<TypeInternetRelationEvenementDocJointEtablissement*>(ARecord);
+         r.NumeroDocJointEtablissement = DocumentInternet(b, LRefs);
+         r.NumeroInternetEvenement = EvenementInternet(b, LRefs);
+       }},
+      {u"TServiceInternetRelationEvenementPublic",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         auto& r = *static_cast<TypeInternetRelationEvenementPublic*>(ARecord);
+         r.GenrePublic = InternetPublic_Classe;
+         r.NumeroPublic = ClasseInternet(b, LRefs);
+         r.NumeroInternetEvenement = EvenementInternet(b, LRefs);
+       }},
+      {u"TServiceInternetReponseQuest",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeInternetReponseQuest*>(ARecord);
+         TypeMemoEleve m;  // its required pupil: the shared one
+         LRefs.Completer(b->XiMemoEleve(), &m);
+         r.NumeroEleve = m.NumeroEleve;
+         r.NumeroInternetInfosDiverses = ActualiteInternet(b, LRefs);
+         r.DateReponse = AVariante ? 45100 : 45000;
+         r.TexteReponse = AVariante ? u"oui" : u"peut-être";
+         r.ReponseSurInternet = AVariante != 0;
+       }},
+      {u"TServiceMemoEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& m = *static_cast<TypeMemoEleve*>(ARecord);
+         m.Date = AVariante ? 45100 : 45000;
+         m.Texte = AVariante ? u"absent au conseil" : u"vu l'infirmière";
+         m.PublicationEnseignant = AVariante != 0;
+         LRefs.Completer(b->XiMemoEleve(), ARecord);
+       }},
       {u"TServiceMotifAbsenceEleve",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
          // Users' motives: the predefined ones are protected.
@@ -727,6 +841,21 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          r.LibelleLong = AVariante ? u"Infirmier" : u"Agriculteur";  // unique
          r.LibelleCourt = AVariante ? u"INF" : u"AGR";
          r.CodeSconet = AVariante ? u"43" : u"10";
+       }},
+      {u"TServiceObservation",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeObservation*>(ARecord)->Libelle = AVariante ? u"Retard répété" : u"Oubli";
+       }},
+      {u"TServiceObservationIndividuEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& o = *static_cast<TypeObservationIndividuEleve*>(ARecord);
+         TypeObservation l;
+         b->XiObservation()->ValeursParDefaut(l);
+         l.Libelle = u"Libellé " + U(std::to_string(b->XiObservation()->NbArticles()));
+         o.NumeroObservation = LRefs.Creer(b->XiObservation(), l);
+         o.DTObservation = AVariante ? 45100.5 : 45000.25;
+         o.Commentaire = AVariante ? u"en classe" : u"au réfectoire";
+         LRefs.Completer(b->XiObservationIndividuEleve(), ARecord);
        }},
       {u"TServiceRegimeSortie",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {

@@ -71,7 +71,7 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
                                   public virtual IServiceAutorisationProfesseur,
                                   public TNonApplicable_IServiceEleve,
                                   public TNonApplicable_IServiceGestionRessourcesDeleve,
-                                  public virtual IServiceInternetEvenement,
+                                  public TNonApplicable_IServiceInternetEvenement,
                                   public virtual IServiceParametresConfiguration,
                                   public TNonApplicable_IServiceProfesseur,
                                   public virtual IServiceRelationClassePP,
@@ -87,6 +87,7 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
   // The teachers' own whole-record operations stay those of their placeholder.
   using TNonApplicable_IServiceAuthentifiant::Creer;
   using TNonApplicable_IServiceEleve::Creer;
+  using TNonApplicable_IServiceInternetEvenement::Creer;
   using TNonApplicable_IServiceProfesseur::CreerSurModele;
   using TNonApplicable_IServiceProfesseur::ModifierSurModele;
   using TNonApplicable_IServiceRelationRessourceEleveSco::Modifier;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -396,18 +397,22 @@ class TEcoleEssai {
 
 // A client of the service of interface I declared by ADeclaration, over a
 // loopback dispatch whose connection has the rights of AConnexion. Numbers
-// cross as Idents: give it GetIdent(n).
+// cross as Idents: give it GetIdent(n). ADeclarer gives the client's
+// description the serialisers a real client receives with it (a number and
+// its genre).
 template <class I>
 class TAppelantDistant {
  public:
   TAppelantDistant(TEcoleEssai& AEcole, const TDeclarationService& ADeclaration,
-                   TConnexion AConnexion) {
+                   TConnexion AConnexion,
+                   const std::function<void(IInfoServiceInvocable*)>& ADeclarer = {}) {
     FServeur->Relier(FClient.get());
     FClient->Relier(FServeur.get());
     Nouveau<TServiceDeclare>(FServeur->GetListeProxies(), nullptr, &*AEcole.Base, ADeclaration);
     FServeur->SetAutorisationInvocation(Nouveau<TCanalEssai>(AConnexion));
-    FProxy = Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<I>(), false,
-                                                      KTousTypesDeClient);
+    IPtr<IInfoServiceInvocable> LInfo = InfoServiceInvocable<I>();
+    if (ADeclarer) ADeclarer(&*LInfo);
+    FProxy = Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, KTousTypesDeClient);
     FProxy->SetInvocateurService(
         Nouveau<TNetInvocateurService>(FClient, 1, KIdentifiantListeProxiesPropre));
   }

@@ -1,0 +1,38 @@
+// The hooks of the declared services whose records name an author
+// (GenreIndividu, NumeroIndividu): the author a call writes is the one
+// AuteurDeLAppel gives, never what a teacher's or staff member's client
+// sent.
+#pragma once
+
+#include <cstdint>
+
+#include "database/XiCS.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/life/AuteurRequete.h"
+
+namespace tessaron {
+
+// The author of the record a creation is about to write (Avant).
+template <class T>
+void ImposerAuteurDuModele(TAppelDeclare& AAppel) {
+  T& r = *static_cast<T*>(AAppel.Enregistrement);
+  const TypeAuteurRequete a = AuteurDeLAppel(r.GenreIndividu, r.NumeroIndividu);
+  r.GenreIndividu = a.Genre;
+  r.NumeroIndividu = a.Numero;
+}
+
+// A setter of the author (Remplacer), from its parameters AGenreIndividu
+// and ANumeroIndividu: both fields written together.
+template <class T>
+void ModifierAuteur(TAppelDeclare& AAppel) {
+  T r;
+  AAppel.Table->LireArticle(AAppel.Numero, &r);
+  const TypeAuteurRequete a =
+      AuteurDeLAppel(Parametre<TypeGenreIndividuAuteur>(AAppel, u"AGenreIndividu"),
+                     Parametre<uint32_t>(AAppel, u"ANumeroIndividu"));
+  r.GenreIndividu = a.Genre;
+  r.NumeroIndividu = a.Numero;
+  AAppel.Table->Modifier(AAppel.Numero, &r);
+}
+
+}  // namespace tessaron
