@@ -246,7 +246,7 @@
   X(LettreType, TXiEntete, TXiFichierExterne) \
   X(LettreEnvoyee, TXiEntete, TXiFichierExterne, TXiLettreType) \
   X(MemoEleve, TXiEleve) \
-  X(NoteExamen) \
+  X(NoteExamen, TXiEleve, TXiMetaMatiere, TXiPeriodeNotation) \
   X(OrientationEleve) \
   X(Partition, TXiClasse) \
   X(PartieDeClasse, TXiClasse, TXiDivisionGEP, TXiMatiere, TXiPartition) \
@@ -327,12 +327,12 @@
   X(Appreciation) \
   X(AppreciationAnnuelle) \
   X(CorrespondanceLivretScolaire) \
-  X(Devoir) \
+  X(Devoir, TXiFichierExterne, TXiService) \
   X(Evaluation) \
   X(ExecutionQCM) \
-  X(RelationDevoirService) \
-  X(NoteDEleve) \
-  X(MasqueNote) \
+  X(RelationDevoirService, TXiDevoir, TXiPeriodeNotation, TXiService) \
+  X(NoteDEleve, TXiDevoir, TXiEleve) \
+  X(MasqueNote, TXiNoteDEleve) \
   X(RelationElevePilierDeCompetence) \
   X(InfosBrevetEleve) \
   X(RelationEleveCompetence) \
