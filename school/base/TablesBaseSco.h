@@ -134,7 +134,7 @@
   X(RelationMatiereMEF, TParametresPrevisionnel, TXiDiscipline, TXiMatiere, TXiMEF, TXiPonderation) \
   X(RelationRelationsMatiereMEF, TXiRelationMatiereMEF) \
   X(RelationNiveauMetaMatiere) \
-  X(RelationNiveauPeriodeNotation) \
+  X(RelationNiveauPeriodeNotation, TXiNiveau, TXiPeriodeNotation) \
   X(RelationOrientationNiveau) \
   X(RelationPalierPilierDeCompetence) \
   X(RelationSousItemNiveau) \
@@ -309,8 +309,8 @@
   X(RelationCoursEtiquette, TXiCours, TXiEtiquetteCours) \
   X(RelationCoursSubstitut, TXiCours) \
   X(RelationFamille, TXiFamille, TXiSousFamille) \
-  X(RelationPeriodeNotationClasse, TXiBulletin) \
-  X(RelationPeriodeNotationEleve) \
+  X(RelationPeriodeNotationClasse, TXiBulletin, TXiPeriodeNotation, TXiClasse) \
+  X(RelationPeriodeNotationEleve, TXiEleve, TXiMention, TXiPeriodeNotation) \
   X(RelationPersonnelRessource, TXiClasse, TXiGroupe, TXiPartieDeClasse, TXiPersonnel) \
   X(RelationProfesseurEtablissementVS, TXiEtablissement, TXiProfesseur) \
   X(RelationProfesseurGEPDisciplineGEP, TXiDisciplineGEP, TXiProfesseurGEP) \
@@ -342,7 +342,7 @@
   X(RelationEvaluationEleve) \
   X(RelationExecutionQCMRepondant) \
   X(RelationMetaMatiereEleve) \
-  X(RelationPeriodeNotationService) \
+  X(RelationPeriodeNotationService, TXiPeriodeNotation, TXiService) \
   X(ECTSEleve) \
   X(RelationEleveService) \
   X(ServiceGEP, TXiDisciplineGEP, TXiEtablissementBase, TXiGroupe, TXiMatiereGEP, TXiModaliteGEP, TXiProfesseurGEP) \

@@ -147,6 +147,7 @@ class DonneesBloquantes : public ::testing::Test {
   }
   uint32_t Devoir(uint32_t AService, TDateTime ADate, uint32_t AEleve) {
     TypeDevoir d;
+    Base->XiDevoir()->InitialiserArticle(&d);
     d.NumeroService = AService;
     d.DateDevoir = ADate;
     const uint32_t n = Base->XiDevoir()->CreerArticle(d);

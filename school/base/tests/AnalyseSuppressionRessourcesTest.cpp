@@ -185,6 +185,7 @@ class AnalyseSuppression : public ::testing::Test {
   }
   uint32_t Devoir(uint32_t AService, TDateTime ADate) {
     TypeDevoir d;
+    Base->XiDevoir()->InitialiserArticle(&d);
     d.NumeroService = AService;
     d.DateDevoir = ADate;
     return Base->XiDevoir()->CreerArticle(d);

@@ -1,4 +1,6 @@
-// Assessments, their attachments to services, pupils' grades and their masks.
+// Assessments, their attachments to services, pupils' grades and their
+// masks, and the relations of grading periods with levels, services and
+// pupils.
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 
 #include <algorithm>
@@ -375,6 +377,145 @@ uint16_t TXiMasqueNote::ValeurMasque(uint32_t AMasque) const {
 uint16_t TXiMasqueNote::MasqueNote(uint32_t ANote) {
   const uint32_t m = MasqueDeLaNote(ANote);
   return m ? ValeurMasque(m) : note::KNoteSansValeur;
+}
+
+// --- TXiRelationNiveauPeriodeNotation
+
+TXiRelationNiveauPeriodeNotation::TXiRelationNiveauPeriodeNotation(TXiClientServeur_* ANiveaux,
+                                                                   TXiClientServeur_* APeriodes)
+    : FNiveaux(ANiveaux),
+      FPeriodes(APeriodes),
+      FIndexPeriodeNiveau(CreerIndex(true, {u"NumeroPeriodeNotation", u"NumeroNiveau"})),
+      FIndexNiveauPeriode(CreerIndex(false, {u"NumeroNiveau", u"NumeroPeriodeNotation"})) {
+  DeclarerIndexOrigine(CreerIndexDeclare(
+      {u"OrigineCreation"}, &TXiRelationNiveauPeriodeNotation::FiltreIndexOrigineCreation));
+}
+
+void TXiRelationNiveauPeriodeNotation::DeclarerReferencements() {
+  TXiSco<TypeRelationNiveauPeriodeNotation>::DeclarerReferencements();
+  if (FNiveaux) DeclarerReference({u"NumeroNiveau"}, FNiveaux, false);
+  if (FPeriodes) DeclarerReference({u"NumeroPeriodeNotation"}, FPeriodes, false);
+}
+
+uint32_t TXiRelationNiveauPeriodeNotation::ChercherRelation(uint32_t APeriode, uint32_t ANiveau) {
+  TypeRelationNiveauPeriodeNotation c;
+  c.NumeroPeriodeNotation = APeriode;
+  c.NumeroNiveau = ANiveau;
+  return FIndexPeriodeNiveau->Chercher(&c, 2);
+}
+
+std::vector<uint32_t> TXiRelationNiveauPeriodeNotation::ListerRelationsDuNiveau(uint32_t ANiveau) {
+  TypeRelationNiveauPeriodeNotation c;
+  c.NumeroNiveau = ANiveau;
+  return FIndexNiveauPeriode->ChercherNumeros(&c, 1);
+}
+
+std::vector<uint32_t> TXiRelationNiveauPeriodeNotation::ListerRelationsDeLaPeriode(
+    uint32_t APeriode) {
+  TypeRelationNiveauPeriodeNotation c;
+  c.NumeroPeriodeNotation = APeriode;
+  return FIndexPeriodeNiveau->ChercherNumeros(&c, 1);
+}
+
+// --- TXiRelationPeriodeNotationEleve
+
+TXiRelationPeriodeNotationEleve::TXiRelationPeriodeNotationEleve(TXiClientServeur_* AEleves,
+                                                                 TXiClientServeur_* AMentions,
+                                                                 TXiClientServeur_* APeriodes)
+    : FEleves(AEleves), FMentions(AMentions), FPeriodes(APeriodes) {
+  FIndex[0] = CreerIndex(true, {u"NumeroEleve", u"NumeroPeriodeNotation"});
+  FIndex[1] = CreerIndex(false, {u"NumeroMention"});
+  FIndex[2] = CreerIndex(false, {u"NumeroPeriodeNotation"});
+}
+
+void TXiRelationPeriodeNotationEleve::DeclarerReferencements() {
+  TXiSco<TypeRelationPeriodeNotationEleve>::DeclarerReferencements();
+  if (FEleves) DeclarerReference({u"NumeroEleve"}, FEleves, false);
+  if (FMentions) DeclarerReference({u"NumeroMention"}, FMentions, false);
+  if (FPeriodes) DeclarerReference({u"NumeroPeriodeNotation"}, FPeriodes, false);
+}
+
+std::vector<uint32_t> TXiRelationPeriodeNotationEleve::ListerRelationsDeLEleve(uint32_t AEleve) {
+  TypeRelationPeriodeNotationEleve c;
+  c.NumeroEleve = AEleve;
+  return FIndex[0]->ChercherNumeros(&c, 1);
+}
+
+std::vector<uint32_t> TXiRelationPeriodeNotationEleve::ListerRelationsDeLaMention(
+    uint32_t AMention) {
+  TypeRelationPeriodeNotationEleve c;
+  c.NumeroMention = AMention;
+  return FIndex[1]->ChercherNumeros(&c, 1);
+}
+
+std::vector<uint32_t> TXiRelationPeriodeNotationEleve::ListerRelationsDeLaPeriode(
+    uint32_t APeriode) {
+  TypeRelationPeriodeNotationEleve c;
+  c.NumeroPeriodeNotation = APeriode;
+  return FIndex[2]->ChercherNumeros(&c, 1);
+}
+
+// --- TXiRelationPeriodeNotationService
+
+TXiRelationPeriodeNotationService::TXiRelationPeriodeNotationService(TXiClientServeur_* APeriodes,
+                                                                     TXiService* AServices)
+    : FPeriodes(APeriodes),
+      FServices(AServices),
+      FIndexPeriodeService(CreerIndex(true, {u"NumeroPeriodeNotation", u"NumeroService"})),
+      FIndexServicePeriode(CreerIndex(false, {u"NumeroService", u"NumeroPeriodeNotation"})) {}
+
+void TXiRelationPeriodeNotationService::DeclarerReferencements() {
+  TXiSco<TypeRelationPeriodeNotationService>::DeclarerReferencements();
+  if (FPeriodes) DeclarerReference({u"NumeroPeriodeNotation"}, FPeriodes, true);
+  if (FServices) DeclarerReference({u"NumeroService"}, FServices, false);
+}
+
+void TXiRelationPeriodeNotationService::ValeursParDefaut(
+    TypeRelationPeriodeNotationService& AEnregistrement) {
+  AEnregistrement = TypeRelationPeriodeNotationService();
+  AEnregistrement.PeriodeActive = true;
+  AEnregistrement.CoefficientService = 256;
+  AEnregistrement.CoefficientNoteHaute = 256;
+  AEnregistrement.CoefficientNoteBasse = 256;
+  AEnregistrement.Arrondi = note::PasDArrondi;
+  AEnregistrement.ArrondiMoyClasseGroupe = note::PasDArrondi;
+  AEnregistrement.SeuilAcquisitionECTS = 2560;
+}
+
+uint32_t TXiRelationPeriodeNotationService::ChercherRelation(uint32_t APeriode, uint32_t AService) {
+  TypeRelationPeriodeNotationService c;
+  c.NumeroPeriodeNotation = APeriode;
+  c.NumeroService = AService;
+  return FIndexPeriodeService->Chercher(&c, 2);
+}
+
+uint32_t TXiRelationPeriodeNotationService::ChercherRelationDuService(uint32_t APeriode,
+                                                                      uint32_t AService) {
+  if (FServices && FServices->EstServiceDeGroupeDansClasse(AService))
+    AService = FServices->GetNumeroServiceEnGroupe(AService);
+  return ChercherRelation(APeriode, AService);
+}
+
+std::vector<uint32_t> TXiRelationPeriodeNotationService::ListerRelationsDuService(
+    uint32_t AService) {
+  TypeRelationPeriodeNotationService c;
+  c.NumeroService = AService;
+  return FIndexServicePeriode->ChercherNumeros(&c, 1);
+}
+
+std::vector<uint32_t> TXiRelationPeriodeNotationService::ListerRelationsDeLaPeriode(
+    uint32_t APeriode) {
+  TypeRelationPeriodeNotationService c;
+  c.NumeroPeriodeNotation = APeriode;
+  return FIndexPeriodeService->ChercherNumeros(&c, 1);
+}
+
+std::vector<uint32_t> TXiRelationPeriodeNotationService::ListerPeriodesDuService(
+    uint32_t AService) {
+  std::vector<uint32_t> r;
+  for (uint32_t n : ListerRelationsDuService(AService))
+    r.push_back(Article(n).NumeroPeriodeNotation);
+  return r;
 }
 
 }  // namespace tessaron

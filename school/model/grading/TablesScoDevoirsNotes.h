@@ -56,10 +56,28 @@ TS_DECRIRE_RECORD(TypeRelationNiveauPeriodeNotation,
 class TXiRelationNiveauPeriodeNotation : public TXiSco<TypeRelationNiveauPeriodeNotation> {
  public:
   TS_CLASSE(TXiRelationNiveauPeriodeNotation, TXiSco<TypeRelationNiveauPeriodeNotation>)
-  TXiRelationNiveauPeriodeNotation() = default;
+  // The references' targets (none: not checked).
+  explicit TXiRelationNiveauPeriodeNotation(TXiClientServeur_* ANiveaux = nullptr,
+                                            TXiClientServeur_* APeriodes = nullptr);
+  void DeclarerReferencements() override;
+  // The two explanatory relations are unique, the users' left out.
+  TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeRelationNiveauPeriodeNotation& ARelation) const {
+    return ARelation.OrigineCreation == OCRNPN_Utilisateur ? modeNonIndexe : modeUnique;
+  }
+
+  uint32_t ChercherRelation(uint32_t APeriode, uint32_t ANiveau);
+  std::vector<uint32_t> ListerRelationsDuNiveau(uint32_t ANiveau);
+  std::vector<uint32_t> ListerRelationsDeLaPeriode(uint32_t APeriode);
 
  protected:
   ~TXiRelationNiveauPeriodeNotation() override = default;
+
+ private:
+  TXiClientServeur_* FNiveaux;
+  TXiClientServeur_* FPeriodes;
+  TIndexComparaison_* FIndexPeriodeNiveau;
+  TIndexComparaison_* FIndexNiveauPeriode;
 };
 
 struct TypeRelationProfMetaMatiere {
@@ -205,13 +223,28 @@ struct TypeRelationPeriodeNotationEleve {
 };
 TS_DECRIRE_RECORD(TypeRelationPeriodeNotationEleve,
                   (Ident, NumeroPeriodeNotation, NumeroEleve, NumeroMention, Commentaire))
+// One mention and comment per pupil and period.
 class TXiRelationPeriodeNotationEleve : public TXiSco<TypeRelationPeriodeNotationEleve> {
  public:
   TS_CLASSE(TXiRelationPeriodeNotationEleve, TXiSco<TypeRelationPeriodeNotationEleve>)
-  TXiRelationPeriodeNotationEleve() = default;
+  // The references' targets (none: not checked).
+  explicit TXiRelationPeriodeNotationEleve(TXiClientServeur_* AEleves = nullptr,
+                                           TXiClientServeur_* AMentions = nullptr,
+                                           TXiClientServeur_* APeriodes = nullptr);
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
+  std::vector<uint32_t> ListerRelationsDeLaMention(uint32_t AMention);
+  std::vector<uint32_t> ListerRelationsDeLaPeriode(uint32_t APeriode);
 
  protected:
   ~TXiRelationPeriodeNotationEleve() override = default;
+
+ private:
+  TXiClientServeur_* FEleves;
+  TXiClientServeur_* FMentions;
+  TXiClientServeur_* FPeriodes;
+  TIndexComparaison_* FIndex[3];
 };
 
 
@@ -586,13 +619,34 @@ struct TypeRelationPeriodeNotationService {
 };
 TS_DECRIRE_RECORD(TypeRelationPeriodeNotationService,
                   (Ident, CoefficientNoteHaute, CoefficientNoteBasse, NumeroService, NumeroPeriodeNotation, PeriodeActive, MoyenneParSousMatiere, AvecBonus, UniquementNotesSupA10, RefBulletinSurLaClasse, CoefficientService, Arrondi, ArrondiMoyClasseGroupe, VolumeHoraire, NombreECTS, SeuilAcquisitionECTS))
+// The settings of a grading service in a period; a part service has none
+// of its own (ChercherRelationDuService).
 class TXiRelationPeriodeNotationService : public TXiSco<TypeRelationPeriodeNotationService> {
  public:
   TS_CLASSE(TXiRelationPeriodeNotationService, TXiSco<TypeRelationPeriodeNotationService>)
-  TXiRelationPeriodeNotationService() = default;
+  // The references' targets (none: not checked); the services also give a
+  // part service's whole-group service.
+  explicit TXiRelationPeriodeNotationService(TXiClientServeur_* APeriodes = nullptr,
+                                             TXiService* AServices = nullptr);
+  void DeclarerReferencements() override;
+  // Active, coefficients 1.00, no rounding, credits from 10.00.
+  void ValeursParDefaut(TypeRelationPeriodeNotationService& AEnregistrement) override;
+
+  uint32_t ChercherRelation(uint32_t APeriode, uint32_t AService);
+  // That of its whole-group service for a part service.
+  uint32_t ChercherRelationDuService(uint32_t APeriode, uint32_t AService);
+  std::vector<uint32_t> ListerRelationsDuService(uint32_t AService);
+  std::vector<uint32_t> ListerRelationsDeLaPeriode(uint32_t APeriode);
+  std::vector<uint32_t> ListerPeriodesDuService(uint32_t AService);
 
  protected:
   ~TXiRelationPeriodeNotationService() override = default;
+
+ private:
+  TXiClientServeur_* FPeriodes;
+  TXiService* FServices;
+  TIndexComparaison_* FIndexPeriodeService;
+  TIndexComparaison_* FIndexServicePeriode;
 };
 
 

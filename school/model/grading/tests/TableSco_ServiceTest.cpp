@@ -7,7 +7,9 @@
 
 #include "database/BaseXi.h"
 #include "essais/CasTableEssai.h"
+#include "school/model/grading/ArithmetiqueNotes.h"
 #include "school/model/grading/TableSco_Service.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
 
 namespace tessaron {
 
@@ -20,9 +22,12 @@ class TBaseServicesEssai : public TBaseXi {
   void CreerTables() override {
     Services =
         CreerNonCompte<TXiService>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    Reglages = CreerNonCompte<TXiRelationPeriodeNotationService>(nullptr, Services);
     AjouterTable(Services);
+    AjouterTable(Reglages);
   }
   TXiService* Services = nullptr;
+  TXiRelationPeriodeNotationService* Reglages = nullptr;
 
  protected:
   ~TBaseServicesEssai() override = default;
@@ -242,6 +247,44 @@ TEST_F(ServiceTest, NewServicesAndTheirKey) {
   EXPECT_EQ(essai::VerifierCasTable(*T, LCas), "");
   EXPECT_TRUE(T->EstParametrageMoyenneIncoherent(LAutre));
   EXPECT_FALSE(T->EstParametrageMoyenneIncoherent(R)) << "it has a sub-service";
+}
+
+TEST_F(ServiceTest, APartServiceTakesTheSettingsOfItsGroup) {
+  TXiRelationPeriodeNotationService* t = B->Reglages;
+  constexpr uint32_t KPeriode = 7;
+  TypeRelationPeriodeNotationService r;
+  t->InitialiserArticle(&r);
+  EXPECT_TRUE(r.PeriodeActive);
+  EXPECT_FALSE(r.AvecBonus);
+  EXPECT_EQ(r.CoefficientService, 256);
+  EXPECT_EQ(r.CoefficientNoteHaute, 256);
+  EXPECT_EQ(r.CoefficientNoteBasse, 256);
+  EXPECT_EQ(note::ArrondiDOctet(r.Arrondi), note::PasDArrondi);
+  EXPECT_EQ(r.SeuilAcquisitionECTS, 2560);
+  r.NumeroService = G0;
+  r.NumeroPeriodeNotation = KPeriode;
+  const uint32_t LReglage = t->CreerArticle(r);
+  EXPECT_EQ(t->ChercherRelationDuService(KPeriode, GP1), LReglage);
+  EXPECT_EQ(t->ChercherRelation(KPeriode, GP1), 0u);
+  EXPECT_EQ(t->ChercherRelationDuService(KPeriode, R), 0u);
+  EXPECT_EQ(t->ListerPeriodesDuService(G0), std::vector<uint32_t>{KPeriode});
+  EXPECT_EQ(t->ListerRelationsDeLaPeriode(KPeriode), std::vector<uint32_t>{LReglage});
+  const essai::TCasTable<TypeRelationPeriodeNotationService> LCas[] = {
+      {"a second setting of the service in the period",
+       essai::OpCreer,
+       [this](TypeRelationPeriodeNotationService& x) {
+         x.NumeroService = G0;
+         x.NumeroPeriodeNotation = KPeriode;
+       },
+       {},
+       essai::IssueDoublon},
+      {"no service",
+       essai::OpCreer,
+       [](TypeRelationPeriodeNotationService& x) { x.NumeroPeriodeNotation = 8; },
+       {},
+       essai::IssueReferenceManquante},
+  };
+  EXPECT_EQ(essai::VerifierCasTable(*t, LCas), "");
 }
 
 }  // namespace table_sco_service_test
