@@ -258,7 +258,8 @@ TEST_F(DonneesBloquantes, AbsentRowsBlockNothing) {
   TypeNoteDEleve n;
   n.NumeroDevoir = 997;  // no such assessment
   n.NumeroEleve = 996;
-  Base->XiNoteDEleve()->CreerArticle(n);
+  // As a damaged stored base holds it: the table's checks refuse it.
+  Base->XiNoteDEleve()->DoCreer(&n);
   Devoir(s, 0, 0);  // an assessment without marks
   for (const auto& [LNom, LAnalyse] : Analyses())
     for (bool c : {false, true}) {
