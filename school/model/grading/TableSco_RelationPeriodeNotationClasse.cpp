@@ -50,7 +50,6 @@ bool TXiRelationPeriodeNotationClasse_Base::EstAppCloturee(uint32_t APeriode, ui
 
 void TXiRelationPeriodeNotationClasse::DeclarerReferencements() {
   TXiRelationPeriodeNotationClasse_Base::DeclarerReferencements();
-  if (FBulletins) DeclarerReference({u"NumeroBulletin"}, FBulletins, false);
   if (FClasses) DeclarerReference({u"NumeroClasse"}, FClasses, false);
   if (FPeriodes) DeclarerReference({u"NumeroPeriodeNotation"}, FPeriodes, true);
 }
