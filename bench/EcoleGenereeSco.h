@@ -26,8 +26,15 @@
 // widened over the round's 200 places with the same motive, so that it
 // accompanies that absence (alone or not). The draws beyond those of the
 // generic school are made after them.
+//
+// The grading layer, without draws: the six predefined periods (the year's
+// thirds and halves), for each class KMatieresNotees subjects in turn, each
+// a service of a teacher in turn with its settings in the six periods, one
+// assessment a trimester (attached to its trimester and semester) and a
+// grade of every pupil of the class in it (one absent in eleven).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -42,6 +49,10 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
+#include "school/model/grading/ArithmetiqueNotes.h"
+#include "school/model/grading/TableSco_PeriodeNotation.h"
+#include "school/model/grading/TableSco_Service.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/life/TablesScoAbsences.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/TablesScoEleves.h"
@@ -94,6 +105,7 @@ class TEcoleGenereeSco {
     CreerAccompagnements();
     // No draw: the generic school's draws stay as they were.
     CreerListesEtDossiersMedicaux();
+    CreerNotation();
   }
 
   TypeDomaine PremierSemestre() const { return MoitieSemaines(true); }
@@ -128,6 +140,15 @@ class TEcoleGenereeSco {
   std::vector<uint32_t> Bourses;
   std::vector<uint32_t> InfosMedicales;
   std::vector<uint32_t> DossiersMedicaux;
+  // The pupils of each class, in the order of Ressources[Classe].
+  std::vector<std::vector<uint32_t>> ElevesDeClasse;
+  // The grading layer: the periods of the six slots, the services (per
+  // class, KMatieresNotees in a row), the assessments and the grades.
+  static constexpr uint32_t KMatieresNotees = 4;
+  uint32_t PeriodesStd[KNombrePeriodesNotationStd] = {};
+  std::vector<uint32_t> ServicesNotation;
+  std::vector<uint32_t> Devoirs;
+  uint32_t NombreNotes = 0;
 
  private:
   static UString Nom(const char16_t* APrefixe, uint32_t AIndice) {
@@ -471,6 +492,8 @@ class TEcoleGenereeSco {
     const uint32_t LClasse = Tirer(uint32_t(PartiesDeClasse.size()));
     const TDateTime LFin = PremierJour() + double(7 * SemainesTravaillees.DerniereSemaine() - 1);
     Appartenir(TypeGenreRessource::Classe, Ressources[TypeGenreRessource::Classe][LClasse], e, PremierJour(), LFin);
+    ElevesDeClasse.resize(PartiesDeClasse.size());
+    ElevesDeClasse[LClasse].push_back(e);
     if (AIndice % 2 == 1 && !PartiesDeClasse[LClasse].empty())
       Appartenir(TypeGenreRessource::PartieDivision, Une(PartiesDeClasse[LClasse]), e, PremierJour(),
                  PremierJour() + double(7 * PremierSemestre().DerniereSemaine() - 1));
@@ -629,6 +652,124 @@ class TEcoleGenereeSco {
       a.NumeroMotif = MotifAccompagnement;
       Base->XiAbsenceRessource()->Modifier(Absences[t], a);
     }
+  }
+
+  void CreerPeriodesNotation() {
+    struct TStd {
+      TypeOrigineCreationPeriodeNotation Origine;
+      const char16_t* Libelle;
+      const char16_t* Abreviation;
+      TypeGenreNotation Genre;
+      uint8_t Rang;
+    };
+    const TStd LStd[KNombrePeriodesNotationStd] = {
+        {OCPN_Pre_Trimestre1, u"Trimestre 1", u"T1", TypeGenreNotation::Trimestrielle, 0},
+        {OCPN_Pre_Trimestre2, u"Trimestre 2", u"T2", TypeGenreNotation::Trimestrielle, 1},
+        {OCPN_Pre_Trimestre3, u"Trimestre 3", u"T3", TypeGenreNotation::Trimestrielle, 2},
+        {OCPN_Pre_Semestre1, u"Semestre 1", u"S1", TypeGenreNotation::Semestrielle, 0},
+        {OCPN_Pre_Semestre2, u"Semestre 2", u"S2", TypeGenreNotation::Semestrielle, 1},
+        {OCPN_Pre_Annuelle, u"Année continue", u"AC", TypeGenreNotation::Annuelle, 0},
+    };
+    // The boundaries: T1 and T2 end the day before the next one starts.
+    const double LJours = 7.0 * 45;
+    const double LBornes[KNombrePeriodesNotationStd] = {LJours / 3, 2 * LJours / 3, LJours - 1,
+                                                        LJours / 2, LJours - 1,     LJours - 1};
+    TXiPeriodeNotation* t = Base->XiPeriodeNotation();
+    for (int32_t k = 0; k < KNombrePeriodesNotationStd; ++k) {
+      Base->ParametresAnnee()->SetDateFinPeriodeNotation(k, PremierJour() + std::floor(LBornes[k]));
+      uint32_t n = t->ChercherPeriodeParOrigine(LStd[k].Origine);
+      if (n == 0) {
+        TypePeriodeNotation p;
+        t->InitialiserArticle(&p);
+        p.OrigineCreation = LStd[k].Origine;
+        p.Libelle = LStd[k].Libelle;
+        p.Abreviation = LStd[k].Abreviation;
+        p.InfosPeriodeNotation.GenreNotation = LStd[k].Genre;
+        p.InfosPeriodeNotation.NotationTrimestrielle = TypeNotationTrimestrielle(LStd[k].Rang);
+        p.InfosPeriodeNotation.NotationSemestrielle = TypeNotationSemestrielle(LStd[k].Rang % 2);
+        n = Refs.Creer(t, p);
+      }
+      t->SetNumeroStd(k, n);
+      PeriodesStd[k] = n;
+    }
+  }
+
+  uint32_t CreerServiceNotation(uint32_t AClasse, uint32_t AMatiere, uint32_t AProfesseur) {
+    TXiService* t = Base->XiService();
+    TypeService s;
+    t->InitialiserArticle(&s);
+    s.GenreService = GS_Matiere;
+    s.NumeroMatiere = AMatiere;
+    s.NumeroClasse = AClasse;
+    s.NumeroProfesseur = AProfesseur;
+    const uint32_t n = Refs.Creer(t, s);
+    t->Lire(n, s);
+    s.IdentServicePere = s.Ident;  // a root
+    t->Modifier(n, s);
+    for (uint32_t p : PeriodesStd) {
+      TypeRelationPeriodeNotationService r;
+      Base->XiRelationPeriodeNotationService()->InitialiserArticle(&r);
+      r.NumeroService = n;
+      r.NumeroPeriodeNotation = p;
+      Refs.Creer(Base->XiRelationPeriodeNotationService(), r);
+    }
+    return n;
+  }
+
+  // The assessment of the trimester, in its middle, attached to its
+  // trimester and to the semester of that day.
+  uint32_t CreerDevoir(uint32_t AService, int32_t ATrimestre) {
+    TXiPeriodeNotation* p = Base->XiPeriodeNotation();
+    const double LDate =
+        std::floor((p->GetDateDebutStd(ATrimestre) + p->GetDateFinStd(ATrimestre)) / 2);
+    TypeDevoir d;
+    Base->XiDevoir()->InitialiserArticle(&d);
+    d.NumeroService = AService;
+    d.DateDevoir = LDate;
+    d.Coefficient = 0x0100;
+    d.Bareme = 0x1400;
+    d.DateCreation = LDate + 0.5;
+    Base->XiDevoir()->RendreDateCreationUnique(d, 0);
+    const uint32_t n = Refs.Creer(Base->XiDevoir(), d);
+    TypeRelationDevoirService r;
+    Base->XiRelationDevoirService()->InitialiserArticle(&r);
+    r.NumeroDevoir = n;
+    r.NumeroService = AService;
+    r.NumeroPeriodeNotationPrincipale = PeriodesStd[ATrimestre];
+    r.NumeroPeriodeNotationSecondaire = PeriodesStd[LDate <= p->GetDateFinStd(3) ? 3 : 4];
+    Refs.Creer(Base->XiRelationDevoirService(), r);
+    return n;
+  }
+
+  void CreerNotation() {
+    const std::vector<uint32_t>& LProfesseurs = Ressources[TypeGenreRessource::Professeur];
+    if (Matieres.empty() || LProfesseurs.empty()) return;
+    CreerPeriodesNotation();
+    ElevesDeClasse.resize(Ressources[TypeGenreRessource::Classe].size());
+    uint32_t k = 0;
+    for (size_t c = 0; c < Ressources[TypeGenreRessource::Classe].size(); ++c)
+      for (uint32_t m = 0; m < KMatieresNotees && m < Matieres.size(); ++m, ++k) {
+        const uint32_t LService = CreerServiceNotation(Ressources[TypeGenreRessource::Classe][c],
+                                                       Matieres[(c + m) % Matieres.size()],
+                                                       LProfesseurs[k % LProfesseurs.size()]);
+        ServicesNotation.push_back(LService);
+        for (int32_t t = 0; t < 3; ++t) {
+          const uint32_t LDevoir = CreerDevoir(LService, t);
+          Devoirs.push_back(LDevoir);
+          for (uint32_t e : ElevesDeClasse[c]) {
+            TypeNoteDEleve x;
+            Base->XiNoteDEleve()->InitialiserArticle(&x);
+            x.NumeroDevoir = LDevoir;
+            x.NumeroEleve = e;
+            const uint32_t LCentiemes = (e * 37 + LDevoir * 11) % 2001;
+            x.Note = (e + LDevoir) % 11 == 0
+                         ? note::KNoteAbsent
+                         : note::ComposerNote(LCentiemes / 100, LCentiemes % 100);
+            Refs.Creer(Base->XiNoteDEleve(), x);
+            ++NombreNotes;
+          }
+        }
+      }
   }
 
   std::mt19937 FAlea;

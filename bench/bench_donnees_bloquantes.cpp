@@ -54,6 +54,7 @@ struct TEcoleNotee {
         const uint32_t LDevoirs = k == 0 ? KDevoirsPremiereClasse : KDevoirsAutresClasses;
         for (uint32_t d = 0; d < LDevoirs; ++d) {
           TypeDevoir v;
+          b.XiDevoir()->InitialiserArticle(&v);
           v.NumeroService = n;
           v.DateDevoir = Ecole.PremierJour() + double(d * 7);
           const uint32_t LDevoir = b.XiDevoir()->CreerArticle(v);

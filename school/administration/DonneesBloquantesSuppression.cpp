@@ -82,7 +82,7 @@ class TAnalyseDbsr {
   }
   bool Devoirs(uint32_t AService) {
     if (Ignore(DBSR_Notes)) return false;
-    for (uint32_t d : B.XiDevoir()->ListerDevoirsDuService(AService))
+    for (uint32_t d : B.XiDevoir()->DevoirsDuService(AService))
       if (notation::DevoirANotes(B, d) && Trouve(DBSR_Notes, d)) return true;
     return false;
   }
@@ -350,7 +350,7 @@ bool DbsrExaminerPartie(TAnalyseDbsr& a, uint32_t p) {
         if (!a.Ignore(DBSR_Notes)) {
           notation::DevoirsNotesDeLEleve(B, P, g, i.DateDebut, i.DateFin, LTrouves);
           for (uint32_t d : LTrouves) {
-            const TDateTime x = B.XiDevoir()->GetDateDevoir(d);
+            const TDateTime x = B.XiDevoir()->DateDuDevoir(d);
             if (!DbsrEleveDansParties(B, P, R, x, x) && a.Trouve(DBSR_Notes, d)) return true;
           }
         }
@@ -645,14 +645,14 @@ void AnalyserSuppressionMatieres(TBaseXiSco& ABase, std::span<const uint32_t> AM
          a.Liste(DBSR_EvaluationsHistoriques, ABase.XiEvaluationHistorique()->ListerDeMatiereLVE(m))))
       continue;
     if (a.Liste(DBSR_Exercices, ABase.XiQCM()->ListerDeMatiere(m))) continue;
-    if (Services(ABase.XiService()->ListerServicesDeMatiere(GS_Matiere, m))) continue;
+    if (Services(ABase.XiService()->ListerServicesDeMatiere(m))) continue;
     for (uint32_t x : ABase.XiSousMatiere()->ListerSousMatieres(m)) {
       if (ABase.XiSousMatiere()->ArticleExiste(x) && !ABase.XiSousMatiere()->PeutSupprimer(x)) {
         a.Interdites.Add(m);
         a.Supprimables.Remove(m);
         if (!a.Complete) break;
       }
-      if (Services(ABase.XiService()->ListerServicesDeMatiere(GS_SousMatiere, x))) break;
+      if (Services(ABase.XiService()->ListerServicesDeSousMatiere(x))) break;
     }
   }
   a.AnalyserCoursMatieres(a.Candidates());

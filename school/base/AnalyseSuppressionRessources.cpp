@@ -191,8 +191,8 @@ class TAnalyse {
   }
   bool DevoirsAvecNotes(uint32_t AService) {
     bool r = false;
-    for (uint32_t d : B.XiDevoir()->ListerDevoirsDuService(AService))
-      if (B.XiNoteDEleve()->DevoirANotes(d)) {
+    for (uint32_t d : B.XiDevoir()->DevoirsDuService(AService))
+      if (!B.XiNoteDEleve()->NotesDuDevoir(d).empty()) {
         R.DevoirsNotes.Add(d);
         r = true;
         if (!Collecte()) break;
@@ -422,9 +422,9 @@ void AnalyserSuppressionMatieres(TBaseXiSco& ABase, std::span<const uint32_t> AM
     if (!a.Force(FDBSR_Exercices) && Bloque(a.ListerDonnees(ABase.XiQCM()->ListerDeMatiere(m), AResultat.Exercices)))
       continue;
     // The services of the subject, then of each of its sub-subjects.
-    std::vector<uint32_t> LServices = ABase.XiService()->ListerServicesDeMatiere(GS_Matiere, m);
+    std::vector<uint32_t> LServices = ABase.XiService()->ListerServicesDeMatiere(m);
     for (uint32_t s : ABase.XiSousMatiere()->ListerSousMatieres(m))
-      for (uint32_t n : ABase.XiService()->ListerServicesDeMatiere(GS_SousMatiere, s)) LServices.push_back(n);
+      for (uint32_t n : ABase.XiService()->ListerServicesDeSousMatiere(s)) LServices.push_back(n);
     for (uint32_t s : LServices) {
       if (!a.Force(FDBSR_Notes) && Bloque(a.DevoirsAvecNotes(s))) break;
       if (!a.Force(FDBSR_Evaluations) &&
@@ -557,7 +557,7 @@ bool DonneesDesElevesDeLaPartie(TAnalyse& a, uint32_t APartie, const TypeEnsembl
             if (Compter()) return true;
           }
         if (!a.Force(FDBSR_Notes))
-          for (uint32_t LNote : B.XiNoteDEleve()->ListerNotesDeLEleve(P)) {
+          for (uint32_t LNote : B.XiNoteDEleve()->NotesDeLEleve(P)) {
             const uint32_t LDevoir = B.XiNoteDEleve()->Article(LNote).NumeroDevoir;
             const TypeDevoir* d = B.XiDevoir()->TrouverArticle(LDevoir);
             if (!d) continue;

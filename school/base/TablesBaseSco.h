@@ -134,7 +134,7 @@
   X(RelationMatiereMEF, TParametresPrevisionnel, TXiDiscipline, TXiMatiere, TXiMEF, TXiPonderation) \
   X(RelationRelationsMatiereMEF, TXiRelationMatiereMEF) \
   X(RelationNiveauMetaMatiere) \
-  X(RelationNiveauPeriodeNotation) \
+  X(RelationNiveauPeriodeNotation, TXiNiveau, TXiPeriodeNotation) \
   X(RelationOrientationNiveau) \
   X(RelationPalierPilierDeCompetence) \
   X(RelationSousItemNiveau) \
@@ -246,7 +246,7 @@
   X(LettreType, TXiEntete, TXiFichierExterne) \
   X(LettreEnvoyee, TXiEntete, TXiFichierExterne, TXiLettreType) \
   X(MemoEleve, TXiEleve) \
-  X(NoteExamen) \
+  X(NoteExamen, TXiEleve, TXiMetaMatiere, TXiPeriodeNotation) \
   X(OrientationEleve) \
   X(Partition, TXiClasse) \
   X(PartieDeClasse, TXiClasse, TXiDivisionGEP, TXiMatiere, TXiPartition) \
@@ -309,8 +309,8 @@
   X(RelationCoursEtiquette, TXiCours, TXiEtiquetteCours) \
   X(RelationCoursSubstitut, TXiCours) \
   X(RelationFamille, TXiFamille, TXiSousFamille) \
-  X(RelationPeriodeNotationClasse, TXiBulletin) \
-  X(RelationPeriodeNotationEleve) \
+  X(RelationPeriodeNotationClasse, TXiBulletin, TXiPeriodeNotation, TXiClasse) \
+  X(RelationPeriodeNotationEleve, TXiEleve, TXiMention, TXiPeriodeNotation) \
   X(RelationPersonnelRessource, TXiClasse, TXiGroupe, TXiPartieDeClasse, TXiPersonnel) \
   X(RelationProfesseurEtablissementVS, TXiEtablissement, TXiProfesseur) \
   X(RelationProfesseurGEPDisciplineGEP, TXiDisciplineGEP, TXiProfesseurGEP) \
@@ -327,12 +327,12 @@
   X(Appreciation, TXiClasse, TXiEleve, TXiPeriodeNotation, TXiService) \
   X(AppreciationAnnuelle, TXiEleve, TXiMetaMatiere, TXiNiveau, TXiService) \
   X(CorrespondanceLivretScolaire) \
-  X(Devoir) \
+  X(Devoir, TXiFichierExterne, TXiService) \
   X(Evaluation) \
   X(ExecutionQCM) \
-  X(RelationDevoirService) \
-  X(NoteDEleve) \
-  X(MasqueNote) \
+  X(RelationDevoirService, TXiDevoir, TXiPeriodeNotation, TXiService) \
+  X(NoteDEleve, TXiDevoir, TXiEleve) \
+  X(MasqueNote, TXiNoteDEleve) \
   X(RelationElevePilierDeCompetence) \
   X(InfosBrevetEleve) \
   X(RelationEleveCompetence) \
@@ -342,7 +342,7 @@
   X(RelationEvaluationEleve) \
   X(RelationExecutionQCMRepondant) \
   X(RelationMetaMatiereEleve) \
-  X(RelationPeriodeNotationService) \
+  X(RelationPeriodeNotationService, TXiPeriodeNotation, TXiService) \
   X(ECTSEleve) \
   X(RelationEleveService) \
   X(ServiceGEP, TXiDisciplineGEP, TXiEtablissementBase, TXiGroupe, TXiMatiereGEP, TXiModaliteGEP, TXiProfesseurGEP) \

@@ -2,6 +2,7 @@
 // (RequetesNotationSuppression.h).
 #include "school/notation/RequetesNotationSuppression.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "school/base/AnalyseSuppressionRessources.h"
@@ -10,12 +11,15 @@
 
 namespace tessaron::notation {
 
-bool DevoirANotes(TBaseXiSco& ABase, uint32_t ADevoir) { return ABase.XiNoteDEleve()->DevoirANotes(ADevoir); }
+bool DevoirANotes(TBaseXiSco& ABase, uint32_t ADevoir) {
+  return !ABase.XiNoteDEleve()->NotesDuDevoir(ADevoir).empty();
+}
 
 std::vector<uint32_t> DevoirsAvecNotesDuService(TBaseXiSco& ABase, uint32_t AService) {
   std::vector<uint32_t> r;
-  for (uint32_t d : ABase.XiDevoir()->ListerDevoirsDuService(AService))
-    if (ABase.XiNoteDEleve()->DevoirANotes(d)) r.push_back(d);
+  for (uint32_t d : ABase.XiDevoir()->DevoirsDuService(AService))
+    if (!ABase.XiNoteDEleve()->NotesDuDevoir(d).empty()) r.push_back(d);
+  std::sort(r.begin(), r.end());
   return r;
 }
 
@@ -52,7 +56,7 @@ bool DateDansJours(TDateTime ADate, TDateTime ADebut, TDateTime AFin) {
 void DevoirsNotesDeLEleve(TBaseXiSco& ABase, uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut, TDateTime AFin,
                           TypeEnsembleCardinal& ADevoirs) {
   ADevoirs.Clear();
-  for (uint32_t n : ABase.XiNoteDEleve()->ListerNotesDeLEleve(AEleve)) {
+  for (uint32_t n : ABase.XiNoteDEleve()->NotesDeLEleve(AEleve)) {
     const uint32_t LDevoir = ABase.XiNoteDEleve()->Article(n).NumeroDevoir;
     const TypeDevoir* d = ABase.XiDevoir()->TrouverArticle(LDevoir);
     if (!d) continue;

@@ -135,10 +135,10 @@ bool DuplicationNecessaire(TBaseXiSco* ABase, uint32_t AGroupe, const TypeDateEf
     return ADateEffet.FinDateEffet.Valeur != 0 && ADate.Valeur > ADateEffet.FinDateEffet.Valeur;
   };
   for (uint32_t LService : ABase->XiService()->ListerServicesDeGroupe(AGroupe))
-    for (uint32_t d : ABase->XiDevoir()->ListerDevoirsDuService(LService)) {
-      const TDateTime LDate = ABase->XiDevoir()->GetDateDevoir(d);
+    for (uint32_t d : ABase->XiDevoir()->DevoirsDuService(LService)) {
+      const TDateTime LDate = ABase->XiDevoir()->DateDuDevoir(d);
       if (!HorsEffet(LDate)) continue;
-      for (uint32_t n : ABase->XiNoteDEleve()->ListerNotesDuDevoir(d)) {
+      for (uint32_t n : ABase->XiNoteDEleve()->NotesDuDevoir(d)) {
         const uint32_t e = ABase->XiNoteDEleve()->Article(n).NumeroEleve;
         if (std::any_of(AGardent.begin(), AGardent.end(),
                         [&](const auto& r) { return Dans(e, r, LDate); })) {

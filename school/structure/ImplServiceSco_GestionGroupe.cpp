@@ -128,9 +128,9 @@ bool TServiceGestionGroupe::VerifierSuppression(const TypeDateEffet& ADateEffet,
                        TypeModeGAEV::mgTous, LEleves);
   bool LNotes = false;
   for (uint32_t s : FBase->XiService()->ListerServicesDeGroupe(AGroupe))
-    for (uint32_t d : FBase->XiDevoir()->ListerDevoirsDuService(s)) {
-      const TDateTime LDate = FBase->XiDevoir()->GetDateDevoir(d);
-      for (uint32_t n : FBase->XiNoteDEleve()->ListerNotesDuDevoir(d)) {
+    for (uint32_t d : FBase->XiDevoir()->DevoirsDuService(s)) {
+      const TDateTime LDate = FBase->XiDevoir()->DateDuDevoir(d);
+      for (uint32_t n : FBase->XiNoteDEleve()->NotesDuDevoir(d)) {
         const TypeNoteDEleve& x = FBase->XiNoteDEleve()->Article(n);
         if (std::find(LEleves.begin(), LEleves.end(), x.NumeroEleve) == LEleves.end()) continue;
         if (!q->EstEleveDansRessource(x.NumeroEleve, AGenre, AComposante, LDate, LDate,

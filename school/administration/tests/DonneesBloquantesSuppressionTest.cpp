@@ -147,6 +147,7 @@ class DonneesBloquantes : public ::testing::Test {
   }
   uint32_t Devoir(uint32_t AService, TDateTime ADate, uint32_t AEleve) {
     TypeDevoir d;
+    Base->XiDevoir()->InitialiserArticle(&d);
     d.NumeroService = AService;
     d.DateDevoir = ADate;
     const uint32_t n = Base->XiDevoir()->CreerArticle(d);
@@ -258,7 +259,8 @@ TEST_F(DonneesBloquantes, AbsentRowsBlockNothing) {
   TypeNoteDEleve n;
   n.NumeroDevoir = 997;  // no such assessment
   n.NumeroEleve = 996;
-  Base->XiNoteDEleve()->CreerArticle(n);
+  // As a damaged stored base holds it: the table's checks refuse it.
+  Base->XiNoteDEleve()->DoCreer(&n);
   Devoir(s, 0, 0);  // an assessment without marks
   for (const auto& [LNom, LAnalyse] : Analyses())
     for (bool c : {false, true}) {

@@ -184,6 +184,7 @@ class AnalyseSuppression : public ::testing::Test {
   }
   uint32_t Devoir(uint32_t AService, TDateTime ADate) {
     TypeDevoir d;
+    Base->XiDevoir()->InitialiserArticle(&d);
     d.NumeroService = AService;
     d.DateDevoir = ADate;
     return Base->XiDevoir()->CreerArticle(d);
@@ -582,7 +583,7 @@ TEST_F(AnalyseSuppressionPartie, AMarkOrResultIsExcusedByAnotherPartThatDay) {
     AnalyserSuppressionPartiesDeClasse(*Base, std::vector<uint32_t>{P1}, R, Reglages);
     EXPECT_EQ(R.RessourcesSupprimables.Contains(P1), !c.Bloque);
     EXPECT_EQ(R.DevoirsNotes.Contains(d), c.Bloque);
-    Base->XiNoteDEleve()->Supprimer(Base->XiNoteDEleve()->ListerNotesDuDevoir(d).at(0));
+    Base->XiNoteDEleve()->Supprimer(Base->XiNoteDEleve()->NotesDuDevoir(d).at(0));
 
     const uint32_t v = Evaluation(G::Groupe, Gr, Debut + c.Jour, E);
     AnalyserSuppressionPartiesDeClasse(*Base, std::vector<uint32_t>{P1}, R, Reglages);

@@ -677,7 +677,10 @@ TEST(ArticlesRequis, ReferencesDeclareesParLaForme) {
   };
   for (const auto& [LNom, LErreurs] : LCas)
     EXPECT_TRUE(LErreurs.empty()) << VersUtf8(LNom) << "\n" << LErreurs;
-  // One shared article per target table.
+  // One shared article per target table (the first relation goes: a level
+  // takes part in a period once).
+  for (uint32_t x : b.Xi()->XiRelationNiveauPeriodeNotation()->GetNumerosArticles())
+    b.Xi()->XiRelationNiveauPeriodeNotation()->Supprimer(x);
   const uint32_t n = A.CreerPourForme(
       b.Forme<TNetRelationNiveauPeriodeNotation>(u"RELATIONNIVEAUPERIODENOTATION"),
       [](TypeRelationNiveauPeriodeNotation& r) { r.OrigineCreation = OCRNPN_Utilisateur; });

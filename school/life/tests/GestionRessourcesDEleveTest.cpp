@@ -127,7 +127,7 @@ TEST(GestionRessourcesDEleve, UneNoteDansLaClasseQuittee) {
     A.Note(e, A.C3A, K10Mars);
     // An absent-coded mark after the first counts for nothing but would be
     // deleted through the marks' service: in the refused case only.
-    if (!c.Partiel && !c.Forcer) A.Note(e, A.C3A, K10Mars + 5, KNoteAbsent);
+    if (!c.Partiel && !c.Forcer) A.Note(e, A.C3A, K10Mars + 5, note::KNoteAbsent);
     const std::vector<TLigne> LAvant = A.Lignes(e);
     try {
       Affecter(A, e, {&TAnneeEssai::C3B, K1erMars, KFin, c.Partiel}, c.Forcer);

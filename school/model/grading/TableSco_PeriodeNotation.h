@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "foundation/noyau/Ensembles.h"
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/model/core/TableSco.h"
 #include "school/model/settings/ParametresAnnee.h"
@@ -38,6 +40,17 @@ struct TypePeriodeNotation {
 };
 TS_DECRIRE_RECORD(TypePeriodeNotation, (Ident, OrigineCreation, Libelle, Abreviation, InfosPeriodeNotation,
                                         Modifiable, DateDebut, DateFin))
+
+// The bounds of a period as a caller asks them: Genre 0 and 1 the whole
+// school year, 2 a predefined period, 3 explicit dates, 4 a period with
+// dates of its own.
+struct TypeBornesPeriode {
+  uint8_t Genre = 0;
+  uint32_t NumeroPeriodeNotation = 0;
+  TypePeriodeDeNotation InfosPeriodeNotation;
+  TDateTime DateDebut;
+  TDateTime DateFin;
+};
 
 class TXiPeriodeNotation_Base : public TXiSco<TypePeriodeNotation> {
  public:
@@ -92,6 +105,32 @@ class TXiPeriodeNotation : public TXiPeriodeNotation_Base {
   // The same for a slot; 0 for a slot outside 0..5.
   TDateTime GetDateDebutStd(int32_t ASlot) const;
   TDateTime GetDateFinStd(int32_t ASlot) const;
+  // Of a predefined period, the boundary the year's parameters keep for
+  // it (not moved back a day); 0 otherwise.
+  TDateTime GetDateFinOfficielle(uint32_t APeriode) const;
+
+  // The periods of the slots, in the order given.
+  std::vector<uint32_t> ListerNumerosStd(const std::vector<int32_t>& ASlots) const;
+  // Its slot, 6 for a period of none.
+  int32_t GetIndiceStd(uint32_t APeriode) const;
+  bool EstPeriodeStd(uint32_t APeriode) const {
+    return GetIndiceStd(APeriode) < KNombrePeriodesNotationStd;
+  }
+  // From its rhythm; PeriodeContinue for another rhythm or a period outside
+  // the standard slots.
+  TypePeriodeNotationOfficielle GetPeriodeOfficielle(uint32_t APeriode) const;
+  TypeGenreNotation GetGenreNotation(uint32_t APeriode) const;
+  // S1 for semesters, the year for a yearly rhythm, T1 otherwise.
+  uint32_t GetPremierePeriodeStdDuGenre(TypeGenreNotation AGenre) const;
+  // T1 in place of 0 or of a predefined period.
+  void GetPeriodeDeReference(uint32_t& APeriode) const;
+  void EnsemblePeriodesStdDuGenre(TypeGenreNotation AGenre, TypeEnsembleCardinal& APeriodes) const;
+  // The users' and the explanatory periods.
+  void EnsemblePeriodesNonStd(TypeEnsembleCardinal& APeriodes) const;
+
+  TypeBornesPeriode GetBornesPeriode(uint8_t AGenre, uint32_t APeriode, TDateTime ADateDebut,
+                                     TDateTime ADateFin);
+  TypeBornesPeriode GetBornesPeriodeNotation(uint32_t APeriode);
 
  protected:
   ~TXiPeriodeNotation() override = default;

@@ -5,10 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/model/core/TableSco.h"
+#include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/structure/TableSco_Classe.h"
 
 namespace tessaron {
 
@@ -45,8 +48,14 @@ class TXiRelationPeriodeNotationClasse_Base : public TXiSco<TypeRelationPeriodeN
 
   // The relation of the class with the period, 0 when none.
   uint32_t ChercherRelation(uint32_t AClasse, uint32_t APeriode);
+  std::vector<uint32_t> ListerRelationsDeLaClasse(uint32_t AClasse);
+  // By layout.
+  std::vector<uint32_t> ListerRelationsDeLaPeriode(uint32_t APeriode);
   // The relations that use the report-card layout, by grading period.
   std::vector<uint32_t> ListerRelationsDuBulletin(uint32_t ABulletin);
+  // The relation's flags; false when there is none.
+  bool EstNoteCloturee(uint32_t APeriode, uint32_t AClasse);
+  bool EstAppCloturee(uint32_t APeriode, uint32_t AClasse);
 
   TIndexComparaison_* IndexClassePeriode() const { return FIndexClassePeriode; }
   TIndexComparaison_* IndexPeriodeClasse() const { return FIndexPeriodeClasse; }
@@ -64,18 +73,31 @@ class TXiRelationPeriodeNotationClasse_Base : public TXiSco<TypeRelationPeriodeN
 class TXiRelationPeriodeNotationClasse : public TXiRelationPeriodeNotationClasse_Base {
  public:
   TS_CLASSE(TXiRelationPeriodeNotationClasse, TXiRelationPeriodeNotationClasse_Base)
-  // The layouts' table gives a new relation the standard layout (none: 0).
-  explicit TXiRelationPeriodeNotationClasse(TXiBulletin* ABulletins = nullptr)
-      : FBulletins(ABulletins) {}
+  // The layouts' table gives a new relation the standard layout (none: 0);
+  // the periods and classes give the rhythms of GetNumeroBulletin. Each
+  // table given is also a reference's target.
+  explicit TXiRelationPeriodeNotationClasse(TXiBulletin* ABulletins = nullptr,
+                                            TXiPeriodeNotation* APeriodes = nullptr,
+                                            TXiClasse* AClasses = nullptr)
+      : FBulletins(ABulletins), FPeriodes(APeriodes), FClasses(AClasses) {}
+  void DeclarerReferencements() override;
   // Coefficient 1.00, no rounding, both publications on, the standard
   // report-card layout.
   void ValeursParDefaut(TypeRelationPeriodeNotationClasse& AEnregistrement) override;
+
+  // The relation's layout; 0 when none or when the period is a predefined
+  // one of another rhythm than the class's.
+  uint32_t GetNumeroBulletin(uint32_t AClasse, uint32_t APeriode);
+  // The council's date entered for a predefined period; 0 otherwise.
+  TDateTime GetDateConseilSaisie(uint32_t AClasse, uint32_t APeriode);
 
  protected:
   ~TXiRelationPeriodeNotationClasse() override = default;
 
  private:
   TXiBulletin* FBulletins;
+  TXiPeriodeNotation* FPeriodes;
+  TXiClasse* FClasses;
 };
 
 }  // namespace tessaron

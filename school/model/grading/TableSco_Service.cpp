@@ -178,7 +178,8 @@ std::vector<uint32_t> Tries(std::vector<uint32_t> ANumeros) {
 
 }  // namespace
 
-std::vector<uint32_t> TXiService::ListerServicesDeMatiere(TypeGenreService AGenre, uint32_t AMatiere) {
+std::vector<uint32_t> TXiService::ListerServicesParMatiere(uint32_t AMatiere,
+                                                           TypeGenreService AGenre) {
   TypeService c;
   c.GenreService = AGenre;
   c.NumeroMatiere = AMatiere;
@@ -191,17 +192,20 @@ std::vector<uint32_t> TXiService::ListerServicesDuProfesseur(uint32_t AProfesseu
   return Tries(IndexProfesseur()->ChercherNumeros(&c, 1));
 }
 
-std::vector<uint32_t> TXiService::ListerServicesDeClasse(uint32_t AClasse) {
+std::vector<uint32_t> TXiService::ListerServicesDeClasse(uint32_t AClasse,
+                                                         bool AAvecServicesParties) {
   TypeService c;
   c.NumeroClasse = AClasse;
   c.NumeroGroupe = 0;
-  return Tries(IndexClasseGroupe()->ChercherNumeros(&c, 2));
+  return Tries(IndexClasseGroupe()->ChercherNumeros(&c, AAvecServicesParties ? 1 : 2));
 }
 
-std::vector<uint32_t> TXiService::ListerServicesDeGroupe(uint32_t AGroupe) {
+std::vector<uint32_t> TXiService::ListerServicesDeGroupe(uint32_t AGroupe,
+                                                         bool AAvecServicesParties) {
   TypeService c;
   c.NumeroGroupe = AGroupe;
-  return Tries(IndexGroupeClasse()->ChercherNumeros(&c, 1));
+  c.NumeroClasse = 0;
+  return Tries(IndexGroupeClasse()->ChercherNumeros(&c, AAvecServicesParties ? 1 : 2));
 }
 
 std::vector<uint32_t> TXiService::ListerServicesDeClasseEtGroupe(uint32_t AClasse, uint32_t AGroupe) {
@@ -217,6 +221,293 @@ bool TXiService::EstEnCoEnseignement(uint32_t AService) {
   if (s->GenreService == GS_Matiere) return s->EstEnCoEnseignement;
   const TypeService* p = TrouverArticle(ServiceDIdent(s->IdentServicePere));
   return p && p->EstEnCoEnseignement;
+}
+
+uint32_t TXiService::ChercherService(TypeGenreService AGenre, uint32_t AMatiere, uint32_t AClasse,
+                                     uint32_t AGroupe, uint32_t AProfesseur) {
+  TypeService c;
+  c.GenreService = AGenre;
+  c.NumeroMatiere = AMatiere;
+  c.NumeroClasse = AClasse;
+  c.NumeroGroupe = AGroupe;
+  c.NumeroProfesseur = AProfesseur;
+  return IndexCle()->Chercher(&c, 5);
+}
+
+bool TXiService::ChercherSousService(uint32_t, uint32_t ASousMatiere, uint32_t AClasse,
+                                     uint32_t AGroupe, uint32_t AProfesseur, uint32_t& AService) {
+  AService = ChercherService(GS_SousMatiere, ASousMatiere, AClasse, AGroupe, AProfesseur);
+  return AService != 0;
+}
+
+uint32_t TXiService::ChercherServicePartiePourClasse(uint32_t AService, uint32_t AClasse) {
+  const TypeService* s = TrouverArticle(AService);
+  return s ? ChercherService(GS_Matiere, s->NumeroMatiere, AClasse, s->NumeroGroupe,
+                             s->NumeroProfesseur)
+           : 0;
+}
+
+std::vector<uint32_t> TXiService::ListerServicesDeGenre(TypeGenreService AGenre) {
+  TypeService c;
+  c.GenreService = AGenre;
+  return IndexCle()->ChercherNumeros(&c, 1);
+}
+
+std::vector<uint32_t> TXiService::ListerServicesDuProfesseurDansMatiere(uint32_t AProfesseur,
+                                                                        uint32_t AMatiere) {
+  std::vector<uint32_t> r;
+  TypeService c;
+  c.NumeroProfesseur = AProfesseur;
+  for (uint32_t n : IndexProfesseur()->ChercherNumeros(&c, 1))
+    if (Article(n).NumeroMatiere == AMatiere) r.push_back(n);
+  return r;
+}
+
+std::vector<uint32_t> TXiService::ListerServicesDeSurMatiere(uint32_t ASurMatiere) {
+  TypeService c;
+  c.NumeroSurMatiere = ASurMatiere;
+  return IndexSurMatiere()->ChercherNumeros(&c, 1);
+}
+
+std::vector<uint32_t> TXiService::ListerServicesMatiereDeClasse(uint32_t AClasse,
+                                                                bool AAvecServicesParties) {
+  std::vector<uint32_t> r;
+  for (uint32_t n : ListerServicesDeClasse(AClasse, AAvecServicesParties))
+    if (Article(n).GenreService == GS_Matiere) r.push_back(n);
+  return r;
+}
+
+std::vector<uint32_t> TXiService::ListerServicesRattaches(uint32_t AService) {
+  const TypeService* s = TrouverArticle(AService);
+  if (!s) return {};
+  TypeService c;
+  c.IdentServiceRattachement = s->Ident;
+  c.GenreService = GS_Matiere;
+  return IndexRattachement()->ChercherNumeros(&c, 2);
+}
+
+uint32_t TXiService::GetNumeroClasse(uint32_t AService) const {
+  const TypeService* s = TrouverArticle(AService);
+  return s ? s->NumeroClasse : 0;
+}
+
+uint32_t TXiService::GetNumeroGroupe(uint32_t AService) const {
+  const TypeService* s = TrouverArticle(AService);
+  return s ? s->NumeroGroupe : 0;
+}
+
+uint32_t TXiService::GetNumeroMatiere(uint32_t AService) const {
+  const TypeService* s = TrouverArticle(AService);
+  return s ? s->NumeroMatiere : 0;
+}
+
+uint32_t TXiService::GetNumeroProfesseur(uint32_t AService) const {
+  const TypeService* s = TrouverArticle(AService);
+  return s ? s->NumeroProfesseur : 0;
+}
+
+uint32_t TXiService::GetNumeroRessource(uint32_t AService, TypeGenreRessource AGenre) const {
+  if (AGenre == TypeGenreRessource::Groupe) return GetNumeroGroupe(AService);
+  if (AGenre == TypeGenreRessource::Classe) return GetNumeroClasse(AService);
+  return 0;
+}
+
+bool TXiService::GetRessourceDuService(uint32_t AService, TypeGenreRessource& AGenre,
+                                       uint32_t& ARessource) const {
+  const TypeService* s = TrouverArticle(AService);
+  AGenre = s && s->NumeroGroupe != 0 ? TypeGenreRessource::Groupe : TypeGenreRessource::Classe;
+  ARessource = !s ? 0 : s->NumeroGroupe != 0 ? s->NumeroGroupe : s->NumeroClasse;
+  return ARessource != 0;
+}
+
+bool TXiService::EstSansClasse(uint32_t AService) const {
+  const TypeService* s = TrouverArticle(AService);
+  return s && s->NumeroClasse == 0;
+}
+
+bool TXiService::EstSansGroupe(uint32_t AService) const {
+  const TypeService* s = TrouverArticle(AService);
+  return s && s->NumeroGroupe == 0;
+}
+
+bool TXiService::EstSousServiceDeCoEnseignement(uint32_t AService) const {
+  const TypeService* s = TrouverArticle(AService);
+  return s && s->GenreService == GS_SousMatiere && s->EstIssuDeCoEnseignement;
+}
+
+bool TXiService::EstCoEnseignementDuProfesseur(uint32_t AService, uint32_t AProfesseur) {
+  const TypeService* s = TrouverArticle(AService);
+  return s && s->NumeroProfesseur == AProfesseur && EstEnCoEnseignement(AService);
+}
+
+bool TXiService::EstParametrageMoyenneIncoherent(uint32_t AService) {
+  const TypeService* s = TrouverArticle(AService);
+  return s && s->GenreService == GS_Matiere && !s->AvecMoyenneMatiere &&
+         NombreSousServices(AService) == 0;
+}
+
+int32_t TXiService::NombreSousServices(uint32_t AService) {
+  TypeEnsembleCardinal LSous;
+  EnsembleServicesApparentes(AService, LSous);
+  return LSous.Count();
+}
+
+uint32_t TXiService::GetNumeroServicePere(uint32_t AService) {
+  const TypeService* s = TrouverArticle(AService);
+  return s ? ServiceDIdent(s->IdentServicePere) : 0;
+}
+
+bool TXiService::AUnServicePere(uint32_t AService) {
+  const uint32_t p = GetNumeroServicePere(AService);
+  return p != 0 && p != AService;
+}
+
+void TXiService::EnsembleServicesPeres(uint32_t AService, TypeEnsembleCardinal& AServices) {
+  AServices.Clear();
+  uint32_t s = AService;
+  for (int32_t LPas = 0; LPas < NbArticles(); ++LPas) {
+    const uint32_t p = GetNumeroServicePere(s);
+    if (p == 0 || p == s) return;
+    AServices.Add(p);
+    s = p;
+  }
+}
+
+void TXiService::EnsembleServicesFils(uint32_t AService, TypeEnsembleCardinal& AServices) {
+  AServices.Clear();
+  const TypeService* s = TrouverArticle(AService);
+  if (!s) return;
+  TypeService c;
+  c.IdentServicePere = s->Ident;
+  for (uint32_t n : IndexPere()->ChercherNumeros(&c, 1))
+    if (n != AService) AServices.Add(n);
+}
+
+std::vector<uint32_t> TXiService::ListerSousServicesEtFils(uint32_t AService) {
+  TypeEnsembleCardinal LSous;
+  EnsembleServicesApparentes(AService, LSous);
+  std::vector<uint32_t> r;
+  for (uint32_t n : LSous) r.push_back(n);
+  for (uint32_t f : ListerServicesFils(AService))
+    if (!LSous.Contains(f)) r.push_back(f);
+  return r;
+}
+
+std::vector<uint32_t> TXiService::ListerSousServicesEtFilsDeLaRacine(uint32_t AService) {
+  return ListerSousServicesEtFils(GetNumeroServiceRacine(AService));
+}
+
+void TXiService::EnsembleSousServicesEtFilsDuProfesseur(uint32_t AService, uint32_t AProfesseur,
+                                                        TypeEnsembleCardinal& AServices) {
+  AServices.Clear();
+  for (uint32_t n : ListerSousServicesEtFils(AService))
+    if (Article(n).NumeroProfesseur == AProfesseur) AServices.Add(n);
+}
+
+void TXiService::EnsembleServicesDeLaRacineDuProfesseur(uint32_t AService, uint32_t AProfesseur,
+                                                        TypeEnsembleCardinal& AServices) {
+  EnsembleSousServicesEtFilsDuProfesseur(GetNumeroServiceRacine(AService), AProfesseur, AServices);
+}
+
+void TXiService::EnsembleSousServicesDuProfesseur(uint32_t AService, uint32_t AProfesseur,
+                                                  TypeEnsembleCardinal& AServices) {
+  TypeEnsembleCardinal LSous;
+  EnsembleServicesApparentes(AService, LSous);
+  AServices.Clear();
+  for (uint32_t n : LSous)
+    if (Article(n).NumeroProfesseur == AProfesseur) AServices.Add(n);
+}
+
+void TXiService::TousLesSousServicesDeGroupeDansClasse(TypeEnsembleCardinal& AServices) {
+  AServices.Clear();
+  for (uint32_t n : ListerServicesDeGenre(GS_SousMatiere)) {
+    const TypeService& s = Article(n);
+    if (s.NumeroClasse != 0 && s.NumeroGroupe != 0) AServices.Add(n);
+  }
+}
+
+void TXiService::ReduireEnsembleServices(const TypeEnsembleCardinal& AServices,
+                                         TypeEnsembleCardinal& AReduits) {
+  AReduits.Clear();
+  TypeEnsembleCardinal LPeres;
+  for (uint32_t n : AServices) {
+    EnsembleServicesPeres(n, LPeres);
+    bool LAncetre = false;
+    for (uint32_t p : LPeres) LAncetre = LAncetre || AServices.Contains(p);
+    if (!LAncetre) AReduits.Add(n);
+  }
+}
+
+uint32_t TXiService::GetNumeroServiceRattachement(uint32_t AService) {
+  const TypeService* s = TrouverArticle(AService);
+  return s ? ServiceDIdent(s->IdentServiceRattachement) : 0;
+}
+
+void TXiService::EnsembleServicesRattachement(uint32_t AService, TypeEnsembleCardinal& AServices) {
+  AServices.Clear();
+  const TypeService* s = TrouverArticle(AService);
+  if (!s) return;
+  if (s->NumeroClasse == 0) {
+    for (uint32_t f : ListerServicesFils(AService))
+      if (const uint32_t r = GetNumeroServiceRattachement(f)) AServices.Add(r);
+  } else if (const uint32_t r = GetNumeroServiceRattachement(AService)) {
+    AServices.Add(r);
+  }
+}
+
+bool TXiService::AUnServiceRattachement(uint32_t AService) {
+  TypeEnsembleCardinal LServices;
+  EnsembleServicesRattachement(AService, LServices);
+  return LServices.Count() != 0;
+}
+
+void TXiService::EnsembleServicesDuProfesseurEtCoEnseignement(uint32_t AProfesseur,
+                                                              TypeEnsembleCardinal& AServices) {
+  AServices.Clear();
+  TypeEnsembleCardinal LSous;
+  for (uint32_t x : ListerServicesDuProfesseur(AProfesseur)) {
+    AServices.Add(x);
+    const TypeService& s = Article(x);
+    uint32_t t = x;
+    if (s.GenreService == GS_SousMatiere)
+      t = s.NumeroClasse != 0 && s.NumeroGroupe != 0
+              ? ChercherServicePartiePourClasse(GetNumeroServiceRacine(x), s.NumeroClasse)
+              : GetNumeroServicePere(x);
+    const TypeService* p = TrouverArticle(t);
+    if (!p || !p->EstEnCoEnseignement) continue;
+    AServices.Add(t);
+    for (uint32_t f : ListerServicesFils(t)) AServices.Add(f);
+    EnsembleServicesApparentes(t, LSous);
+    AServices.Add(LSous);
+  }
+}
+
+void TXiService::EnsembleServicesMatiereDuProfesseur(uint32_t AProfesseur,
+                                                     TypeEnsembleCardinal& AServices) {
+  TypeEnsembleCardinal LTous;
+  EnsembleServicesDuProfesseurEtCoEnseignement(AProfesseur, LTous);
+  AServices.Clear();
+  for (uint32_t n : LTous) AServices.Add(EstServiceMatiere(n) ? n : GetNumeroServiceRacine(n));
+}
+
+void TXiService::EnsembleClassesDuProfesseur(uint32_t AProfesseur, bool ASeulementClassesEntieres,
+                                             TypeEnsembleCardinal& AClasses) {
+  TypeEnsembleCardinal LTous;
+  EnsembleServicesDuProfesseurEtCoEnseignement(AProfesseur, LTous);
+  AClasses.Clear();
+  for (uint32_t n : LTous) {
+    const TypeService& s = Article(n);
+    if (s.NumeroClasse != 0 && (!ASeulementClassesEntieres || s.NumeroGroupe == 0))
+      AClasses.Add(s.NumeroClasse);
+  }
+}
+
+void TXiService::EnsembleGroupesDuProfesseur(uint32_t AProfesseur, TypeEnsembleCardinal& AGroupes) {
+  TypeEnsembleCardinal LTous;
+  EnsembleServicesDuProfesseurEtCoEnseignement(AProfesseur, LTous);
+  AGroupes.Clear();
+  for (uint32_t n : LTous)
+    if (const uint32_t g = Article(n).NumeroGroupe) AGroupes.Add(g);
 }
 
 }  // namespace tessaron

@@ -2,9 +2,9 @@
 // a class, a group or the share of a group in one class, by one teacher.
 // Subject services are the roots of a shallow tree: their sub-services and,
 // for a group, one part service per class of the group, hang below them by
-// IdentServicePere (a root is its own father). So far the table holds the
-// rows, their indexes and references, the walk up and down the tree and the
-// teachers of a service.
+// IdentServicePere (a root is its own father). The table holds the rows,
+// their indexes and references, the look-ups by key, the walks up and down
+// the tree and the teachers of a service.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "school/model/core/TableSco.h"
 #include "school/model/settings/ParametresConfiguration.h"
 #include "valeurs/Duree.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 
@@ -118,15 +119,97 @@ class TXiService : public TXiSco<TypeService> {
 
   // --- The services of a resource, in increasing number.
   // Of a subject (GS_Matiere) or of a sub-subject (GS_SousMatiere).
-  std::vector<uint32_t> ListerServicesDeMatiere(TypeGenreService AGenre, uint32_t AMatiere);
+  std::vector<uint32_t> ListerServicesParMatiere(uint32_t AMatiere, TypeGenreService AGenre);
+  std::vector<uint32_t> ListerServicesDeMatiere(uint32_t AMatiere) {
+    return ListerServicesParMatiere(AMatiere, GS_Matiere);
+  }
+  std::vector<uint32_t> ListerServicesDeSousMatiere(uint32_t ASousMatiere) {
+    return ListerServicesParMatiere(ASousMatiere, GS_SousMatiere);
+  }
   std::vector<uint32_t> ListerServicesDuProfesseur(uint32_t AProfesseur);
-  // The whole-class services: those that also name a group are left out.
-  std::vector<uint32_t> ListerServicesDeClasse(uint32_t AClasse);
-  // Every service of the group, those that also name a class included.
-  std::vector<uint32_t> ListerServicesDeGroupe(uint32_t AGroupe);
+  // The whole-class services; with AAvecServicesParties, those that also
+  // name a group too.
+  std::vector<uint32_t> ListerServicesDeClasse(uint32_t AClasse, bool AAvecServicesParties = false);
+  // Every service of the group; without AAvecServicesParties, only those
+  // with class 0.
+  std::vector<uint32_t> ListerServicesDeGroupe(uint32_t AGroupe, bool AAvecServicesParties = true);
   std::vector<uint32_t> ListerServicesDeClasseEtGroupe(uint32_t AClasse, uint32_t AGroupe);
   // Its own flag, its father's for a sub-subject service; false when absent.
   bool EstEnCoEnseignement(uint32_t AService);
+
+  // --- In the order of their index.
+  // The service of exactly this key (index 2); 0 when none.
+  uint32_t ChercherService(TypeGenreService AGenre, uint32_t AMatiere, uint32_t AClasse,
+                           uint32_t AGroupe, uint32_t AProfesseur);
+  // The sub-service of this key, whatever its father.
+  bool ChercherSousService(uint32_t APere, uint32_t ASousMatiere, uint32_t AClasse,
+                           uint32_t AGroupe, uint32_t AProfesseur, uint32_t& AService);
+  // The subject service of AService's subject, group and teacher in AClasse.
+  uint32_t ChercherServicePartiePourClasse(uint32_t AService, uint32_t AClasse);
+  std::vector<uint32_t> ListerServicesDeGenre(TypeGenreService AGenre);
+  // The teacher's services of that subject or sub-subject.
+  std::vector<uint32_t> ListerServicesDuProfesseurDansMatiere(uint32_t AProfesseur,
+                                                              uint32_t AMatiere);
+  std::vector<uint32_t> ListerServicesDeSurMatiere(uint32_t ASurMatiere);
+  std::vector<uint32_t> ListerServicesMatiereDeClasse(uint32_t AClasse, bool AAvecServicesParties);
+  // The subject services attached to the service.
+  std::vector<uint32_t> ListerServicesRattaches(uint32_t AService);
+
+  // --- One service; 0 or false when absent.
+  uint32_t GetNumeroClasse(uint32_t AService) const;
+  uint32_t GetNumeroGroupe(uint32_t AService) const;
+  uint32_t GetNumeroMatiere(uint32_t AService) const;
+  uint32_t GetNumeroProfesseur(uint32_t AService) const;
+  // Its group for Groupe, its class for Classe, 0 for another kind.
+  uint32_t GetNumeroRessource(uint32_t AService, TypeGenreRessource AGenre) const;
+  // Its group when it has one, else its class; false for a number 0.
+  bool GetRessourceDuService(uint32_t AService, TypeGenreRessource& AGenre,
+                             uint32_t& ARessource) const;
+  bool EstSansClasse(uint32_t AService) const;
+  bool EstSansGroupe(uint32_t AService) const;
+  bool EstSousServiceDeCoEnseignement(uint32_t AService) const;
+  bool EstCoEnseignementDuProfesseur(uint32_t AService, uint32_t AProfesseur);
+  // A subject service without an average of its own nor sub-services.
+  bool EstParametrageMoyenneIncoherent(uint32_t AService);
+  int32_t NombreSousServices(uint32_t AService);
+
+  // --- The tree.
+  uint32_t GetNumeroServicePere(uint32_t AService);
+  bool AUnServicePere(uint32_t AService);
+  // Its fathers up to a root; the walk is bounded by the record count.
+  void EnsembleServicesPeres(uint32_t AService, TypeEnsembleCardinal& AServices);
+  // The children of every kind, itself excluded.
+  void EnsembleServicesFils(uint32_t AService, TypeEnsembleCardinal& AServices);
+  // Its sub-services, then its children not among them.
+  std::vector<uint32_t> ListerSousServicesEtFils(uint32_t AService);
+  std::vector<uint32_t> ListerSousServicesEtFilsDeLaRacine(uint32_t AService);
+  void EnsembleSousServicesEtFilsDuProfesseur(uint32_t AService, uint32_t AProfesseur,
+                                              TypeEnsembleCardinal& AServices);
+  void EnsembleServicesDeLaRacineDuProfesseur(uint32_t AService, uint32_t AProfesseur,
+                                              TypeEnsembleCardinal& AServices);
+  void EnsembleSousServicesDuProfesseur(uint32_t AService, uint32_t AProfesseur,
+                                        TypeEnsembleCardinal& AServices);
+  // Every sub-service that is a part service.
+  void TousLesSousServicesDeGroupeDansClasse(TypeEnsembleCardinal& AServices);
+  // The services less those with an ancestor among them.
+  void ReduireEnsembleServices(const TypeEnsembleCardinal& AServices,
+                               TypeEnsembleCardinal& AReduits);
+  uint32_t GetNumeroServiceRattachement(uint32_t AService);
+  // Of a whole-group service, the attachments of its part services; else
+  // its own.
+  void EnsembleServicesRattachement(uint32_t AService, TypeEnsembleCardinal& AServices);
+  bool AUnServiceRattachement(uint32_t AService);
+
+  // --- A teacher's services.
+  // Its services and, for the co-taught ones, the service carrying the
+  // co-teaching with its part services and sub-services.
+  void EnsembleServicesDuProfesseurEtCoEnseignement(uint32_t AProfesseur,
+                                                    TypeEnsembleCardinal& AServices);
+  // Those services' subject services (a sub-service's root).
+  void EnsembleServicesMatiereDuProfesseur(uint32_t AProfesseur, TypeEnsembleCardinal& AServices);
+  void EnsembleClassesDuProfesseur(uint32_t AProfesseur, bool ASeulementClassesEntieres,
+                                   TypeEnsembleCardinal& AClasses);
+  void EnsembleGroupesDuProfesseur(uint32_t AProfesseur, TypeEnsembleCardinal& AGroupes);
 
  protected:
   ~TXiService() override = default;

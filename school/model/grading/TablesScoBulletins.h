@@ -309,13 +309,28 @@ struct TypeMention {
   TypeOrigineCreationMention OrigineCreation = OCMent_Utilisateur;
 };
 TS_DECRIRE_RECORD(TypeMention, (Ident, Libelle, OrigineCreation))
+// Wordings are unique, as is each of the four predefined mentions; user
+// mentions are unlimited. Every mention may be modified and deleted.
 class TXiMention : public TXiSco<TypeMention> {
  public:
   TS_CLASSE(TXiMention, TXiSco<TypeMention>)
-  TXiMention() = default;
+  TXiMention()
+      : FIndexLibelle(CreerIndex(true, {u"Libelle"})),
+        FIndexOrigineCreation(
+            CreerIndexDeclare({u"OrigineCreation"}, &TXiMention::FiltreIndexOrigineCreation)) {}
+
+  TypeModeIndexation FiltreIndexOrigineCreation(const TypeMention& AMention) const {
+    return AMention.OrigineCreation == OCMent_Utilisateur ? modeNonUnique : modeUnique;
+  }
+  TIndexComparaison_* IndexLibelle() const { return FIndexLibelle; }
+  TIndexComparaison_* IndexOrigineCreation() const { return FIndexOrigineCreation; }
 
  protected:
   ~TXiMention() override = default;
+
+ private:
+  TIndexComparaison_* FIndexLibelle;
+  TIndexComparaison_* FIndexOrigineCreation;
 };
 
 

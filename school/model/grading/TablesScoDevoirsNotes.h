@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "foundation/noyau/Chaine.h"
+#include "foundation/noyau/Ensembles.h"
 #include "foundation/noyau/Guid.h"
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/model/core/TableSco.h"
 #include "school/model/core/Type_Cours.h"
 #include "school/model/core/Type_GenreIndividuAuteur.h"
+#include "school/model/grading/TableSco_PeriodeNotation.h"
+#include "school/model/grading/TableSco_Service.h"
 #include "valeurs/EnumeresModele.h"
 #include "valeurs/GenreRessource.h"
 
@@ -53,10 +56,28 @@ TS_DECRIRE_RECORD(TypeRelationNiveauPeriodeNotation,
 class TXiRelationNiveauPeriodeNotation : public TXiSco<TypeRelationNiveauPeriodeNotation> {
  public:
   TS_CLASSE(TXiRelationNiveauPeriodeNotation, TXiSco<TypeRelationNiveauPeriodeNotation>)
-  TXiRelationNiveauPeriodeNotation() = default;
+  // The references' targets (none: not checked).
+  explicit TXiRelationNiveauPeriodeNotation(TXiClientServeur_* ANiveaux = nullptr,
+                                            TXiClientServeur_* APeriodes = nullptr);
+  void DeclarerReferencements() override;
+  // The two explanatory relations are unique, the users' left out.
+  TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeRelationNiveauPeriodeNotation& ARelation) const {
+    return ARelation.OrigineCreation == OCRNPN_Utilisateur ? modeNonIndexe : modeUnique;
+  }
+
+  uint32_t ChercherRelation(uint32_t APeriode, uint32_t ANiveau);
+  std::vector<uint32_t> ListerRelationsDuNiveau(uint32_t ANiveau);
+  std::vector<uint32_t> ListerRelationsDeLaPeriode(uint32_t APeriode);
 
  protected:
   ~TXiRelationNiveauPeriodeNotation() override = default;
+
+ private:
+  TXiClientServeur_* FNiveaux;
+  TXiClientServeur_* FPeriodes;
+  TIndexComparaison_* FIndexPeriodeNiveau;
+  TIndexComparaison_* FIndexNiveauPeriode;
 };
 
 struct TypeRelationProfMetaMatiere {
@@ -202,13 +223,28 @@ struct TypeRelationPeriodeNotationEleve {
 };
 TS_DECRIRE_RECORD(TypeRelationPeriodeNotationEleve,
                   (Ident, NumeroPeriodeNotation, NumeroEleve, NumeroMention, Commentaire))
+// One mention and comment per pupil and period.
 class TXiRelationPeriodeNotationEleve : public TXiSco<TypeRelationPeriodeNotationEleve> {
  public:
   TS_CLASSE(TXiRelationPeriodeNotationEleve, TXiSco<TypeRelationPeriodeNotationEleve>)
-  TXiRelationPeriodeNotationEleve() = default;
+  // The references' targets (none: not checked).
+  explicit TXiRelationPeriodeNotationEleve(TXiClientServeur_* AEleves = nullptr,
+                                           TXiClientServeur_* AMentions = nullptr,
+                                           TXiClientServeur_* APeriodes = nullptr);
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
+  std::vector<uint32_t> ListerRelationsDeLaMention(uint32_t AMention);
+  std::vector<uint32_t> ListerRelationsDeLaPeriode(uint32_t APeriode);
 
  protected:
   ~TXiRelationPeriodeNotationEleve() override = default;
+
+ private:
+  TXiClientServeur_* FEleves;
+  TXiClientServeur_* FMentions;
+  TXiClientServeur_* FPeriodes;
+  TIndexComparaison_* FIndex[3];
 };
 
 
@@ -242,26 +278,54 @@ TS_DECRIRE_RECORD(TypeDevoir, (Ident, IdentifiantGUID, NumeroService, DateDevoir
 class TXiDevoir : public TXiSco<TypeDevoir> {
  public:
   TS_CLASSE(TXiDevoir, TXiSco<TypeDevoir>)
-  TXiDevoir()
-      : FIndexService(CreerIndex(false, {u"NumeroService"})) {}
+  // The references' targets (none: not checked); the services also give
+  // the sub-services of ServiceADesDevoirs.
+  explicit TXiDevoir(TXiClientServeur_* AFichiersExternes = nullptr,
+                     TXiService* AServices = nullptr);
+  void DeclarerReferencements() override;
+  // A new GUID, no average yet, both extraction flags set.
+  void ValeursParDefaut(TypeDevoir& AEnregistrement) override;
 
-  // The assessments of the service, in increasing number.
-  std::vector<uint32_t> ListerDevoirsDuService(uint32_t AService) {
-    TypeDevoir c;
-    c.NumeroService = AService;
-    return FIndexService->ChercherNumeros(&c, 1);
-  }
-  // 0 when absent.
-  TDateTime GetDateDevoir(uint32_t ADevoir) const {
-    const TypeDevoir* d = this->TrouverArticle(ADevoir);
-    return d ? d->DateDevoir : TDateTime();
-  }
+  TIndexComparaison_* IndexServiceDate() const { return FIndexServiceDate; }
+  TIndexComparaison_* IndexDate() const { return FIndexDate; }
+  TIndexComparaison_* IndexExtraction() const { return FIndexExtraction; }
+  TIndexComparaison_* IndexDateCreation() const { return FIndexDateCreation; }
+  TIndexComparaison_* IndexGUID() const { return FIndexGUID; }
+  TIndexComparaison_* IndexCorrige() const { return FIndexCorrige; }
+
+  // The service's own assessments, in date order.
+  std::vector<uint32_t> DevoirsDuService(uint32_t AService);
+  uint32_t NombreDevoirsDuService(uint32_t AService);
+  // Its own assessments or, of a subject service, those of its sub-services
+  // as seen from it; false for a missing service.
+  bool ServiceADesDevoirs(uint32_t AService);
+  uint32_t ChercherDevoirParDateCreation(uint32_t AService, TDateTime ADateCreation);
+  // The wall clock's time, to the millisecond.
+  static TDateTime InstantDeCreation();
+  // While another assessment of its service has its creation moment, the
+  // record takes the clock's time when the clock has moved past that
+  // moment, else that moment plus 1 ms. ANumero: its own number (0 when
+  // not created yet).
+  void RendreDateCreationUnique(TypeDevoir& ADevoir, uint32_t ANumero);
+  // 0 for a missing assessment.
+  TDateTime DateDuDevoir(uint32_t ADevoir) const;
+  uint32_t ServiceDuDevoir(uint32_t ADevoir) const;
+  uint32_t FichierCorrigeDuDevoir(uint32_t ADevoir) const;
+  bool ExisteDevoirAvecCorrige();
+  uint32_t NombreDevoirsAvecCorrige();
 
  protected:
   ~TXiDevoir() override = default;
 
  private:
-  TIndexComparaison_* FIndexService;
+  TXiClientServeur_* FFichiersExternes;
+  TXiService* FServices;
+  TIndexComparaison_* FIndexServiceDate;
+  TIndexComparaison_* FIndexDate;
+  TIndexComparaison_* FIndexExtraction;
+  TIndexComparaison_* FIndexDateCreation;
+  TIndexComparaison_* FIndexGUID;
+  TIndexComparaison_* FIndexCorrige;
 };
 
 
@@ -347,10 +411,37 @@ TS_DECRIRE_RECORD(TypeRelationDevoirService,
 class TXiRelationDevoirService : public TXiSco<TypeRelationDevoirService> {
  public:
   TS_CLASSE(TXiRelationDevoirService, TXiSco<TypeRelationDevoirService>)
-  TXiRelationDevoirService() = default;
+  // The references' targets (none: not checked); the periods also give the
+  // default main period, the first term.
+  explicit TXiRelationDevoirService(TXiClientServeur_* ADevoirs = nullptr,
+                                    TXiPeriodeNotation* APeriodes = nullptr,
+                                    TXiClientServeur_* AServices = nullptr);
+  void DeclarerReferencements() override;
+  void ValeursParDefaut(TypeRelationDevoirService& AEnregistrement) override;
+
+  TIndexComparaison_* IndexDevoirService() const { return FIndex[0]; }
+
+  uint32_t ChercherRelation(uint32_t ADevoir, uint32_t AService);
+  std::vector<uint32_t> RelationsDuDevoir(uint32_t ADevoir);
+  std::vector<uint32_t> RelationsDeLaPeriodePrincipale(uint32_t APeriode);
+  std::vector<uint32_t> RelationsDeLaPeriodeSecondaire(uint32_t APeriode);
+  std::vector<uint32_t> RelationsDuService(uint32_t AService);
+  // In the order of the services' numbers.
+  std::vector<uint32_t> ServicesDuDevoir(uint32_t ADevoir);
+  uint32_t PremierServiceDuDevoir(uint32_t ADevoir);
+  std::vector<uint32_t> DevoirsAttachesAuService(uint32_t AService);
+  // The main and secondary periods of its attachments (a secondary 0
+  // included).
+  void PeriodesDuDevoir(uint32_t ADevoir, TypeEnsembleCardinal& APeriodes);
 
  protected:
   ~TXiRelationDevoirService() override = default;
+
+ private:
+  TXiClientServeur_* FDevoirs;
+  TXiPeriodeNotation* FPeriodes;
+  TXiClientServeur_* FServices;
+  TIndexComparaison_* FIndex[6];
 };
 
 struct TypeNoteDEleve {
@@ -363,32 +454,63 @@ TS_DECRIRE_RECORD(TypeNoteDEleve, (Ident, Note, NumeroEleve, NumeroDevoir))
 class TXiNoteDEleve : public TXiSco<TypeNoteDEleve> {
  public:
   TS_CLASSE(TXiNoteDEleve, TXiSco<TypeNoteDEleve>)
-  TXiNoteDEleve()
-      : FIndexDevoir(CreerIndex(false, {u"NumeroDevoir"})),
-        FIndexEleve(CreerIndex(false, {u"NumeroEleve"})) {}
+  // The references' targets (none: not checked); the assessments also give
+  // the dates of the scans.
+  explicit TXiNoteDEleve(TXiDevoir* ADevoirs = nullptr, TXiClientServeur_* AEleves = nullptr);
+  void DeclarerReferencements() override;
 
-  std::vector<uint32_t> ListerNotesDuDevoir(uint32_t ADevoir) {
-    TypeNoteDEleve c;
-    c.NumeroDevoir = ADevoir;
-    return FIndexDevoir->ChercherNumeros(&c, 1);
-  }
-  bool DevoirANotes(uint32_t ADevoir) {
-    TypeNoteDEleve c;
-    c.NumeroDevoir = ADevoir;
-    return FIndexDevoir->Chercher(&c, 1) != 0;
-  }
-  std::vector<uint32_t> ListerNotesDeLEleve(uint32_t AEleve) {
-    TypeNoteDEleve c;
-    c.NumeroEleve = AEleve;
-    return FIndexEleve->ChercherNumeros(&c, 1);
-  }
+  // (NumeroDevoir, NumeroEleve), unique; (NumeroEleve, NumeroDevoir).
+  TIndexComparaison_* IndexDevoirEleve() const { return FIndexDevoirEleve; }
+  TIndexComparaison_* IndexEleveDevoir() const { return FIndexEleveDevoir; }
+
+  // 0 when none.
+  uint32_t ChercherNote(uint32_t ADevoir, uint32_t AEleve);
+  // In pupil-number order.
+  std::vector<uint32_t> NotesDuDevoir(uint32_t ADevoir);
+  // In assessment-number order.
+  std::vector<uint32_t> NotesDeLEleve(uint32_t AEleve);
+  std::vector<uint32_t> ElevesDuDevoir(uint32_t ADevoir);
+  std::vector<uint32_t> DevoirsDeLEleve(uint32_t AEleve);
+  // Absent or not graded; false for a missing grade.
+  bool EstNoteDAbsence(uint32_t ANote) const;
+  // The pupils whose grade in it is no absence grade.
+  void ElevesNotesDuDevoir(uint32_t ADevoir, TypeEnsembleCardinal& AEleves);
+  // 0 when the grade or its assessment is missing.
+  TDateTime DateDuDevoirDeLaNote(uint32_t ANote) const;
+  // The grades whose assessment is dated within [ADebut, AFin]; none when
+  // AFin <= 0.
+  std::vector<uint32_t> NotesDeLEleveEntreLesDates(uint32_t AEleve, TDateTime AFin,
+                                                   TDateTime ADebut);
+  // The pupil's grades in the assessments of the service.
+  void NotesDeLEleveDansLeService(uint32_t AService, uint32_t AEleve, TypeEnsembleCardinal& ANotes);
+  // The latest assessment date not after ADate; 0 when none.
+  TDateTime DateDernierDevoirDeLEleve(uint32_t AEleve, TDateTime ADate);
+  // Over the grades that are no absence grade and whose assessment is dated
+  // within [ADebut, AFin]: the latest date (0 when none), the earliest
+  // (KDateAucuneNote when none).
+  TDateTime DateDerniereNoteDeNotesSansAbsenceEntreLesDates(const std::vector<uint32_t>& ANotes,
+                                                            TDateTime AFin, TDateTime ADebut) const;
+  TDateTime DateDerniereNoteDeNotesSansAbsenceEntreLesDates(uint32_t AEleve, TDateTime AFin,
+                                                            TDateTime ADebut);
+  TDateTime DatePremiereNoteDeNotesSansAbsenceEntreLesDates(const std::vector<uint32_t>& ANotes,
+                                                            TDateTime AFin, TDateTime ADebut) const;
+  TDateTime DatePremiereNoteDeNotesSansAbsenceEntreLesDates(uint32_t AEleve, TDateTime AFin,
+                                                            TDateTime ADebut);
+
+  // 2^63, the earliest date of no grade.
+  static constexpr double KDateAucuneNote = 9223372036854775808.0;
 
  protected:
   ~TXiNoteDEleve() override = default;
 
  private:
-  TIndexComparaison_* FIndexDevoir;
-  TIndexComparaison_* FIndexEleve;
+  const TypeDevoir* DevoirDansLesDates(const TypeNoteDEleve& ANote, TDateTime AFin,
+                                       TDateTime ADebut) const;
+
+  TXiDevoir* FDevoirs;
+  TXiClientServeur_* FEleves;
+  TIndexComparaison_* FIndexDevoirEleve;
+  TIndexComparaison_* FIndexEleveDevoir;
 };
 
 struct TypeMasqueNote {
@@ -400,10 +522,25 @@ TS_DECRIRE_RECORD(TypeMasqueNote, (Ident, NumeroNoteDEleve, Masque))
 class TXiMasqueNote : public TXiSco<TypeMasqueNote> {
  public:
   TS_CLASSE(TXiMasqueNote, TXiSco<TypeMasqueNote>)
-  TXiMasqueNote() = default;
+  explicit TXiMasqueNote(TXiClientServeur_* ANotes = nullptr);
+  void DeclarerReferencements() override;
+
+  TIndexComparaison_* IndexNote() const { return FIndexNote; }
+
+  // 0 when none.
+  uint32_t MasqueDeLaNote(uint32_t ANote);
+  std::vector<uint32_t> MasquesDeLaNote(uint32_t ANote);
+  // The mask's value; "no value" for a missing mask record.
+  uint16_t ValeurMasque(uint32_t AMasque) const;
+  // The grade's mask value; "no value" when it has none.
+  uint16_t MasqueNote(uint32_t ANote);
 
  protected:
   ~TXiMasqueNote() override = default;
+
+ private:
+  TXiClientServeur_* FNotes;
+  TIndexComparaison_* FIndexNote;
 };
 
 struct TypeRelationEvaluationEleve {
@@ -482,13 +619,34 @@ struct TypeRelationPeriodeNotationService {
 };
 TS_DECRIRE_RECORD(TypeRelationPeriodeNotationService,
                   (Ident, CoefficientNoteHaute, CoefficientNoteBasse, NumeroService, NumeroPeriodeNotation, PeriodeActive, MoyenneParSousMatiere, AvecBonus, UniquementNotesSupA10, RefBulletinSurLaClasse, CoefficientService, Arrondi, ArrondiMoyClasseGroupe, VolumeHoraire, NombreECTS, SeuilAcquisitionECTS))
+// The settings of a grading service in a period; a part service has none
+// of its own (ChercherRelationDuService).
 class TXiRelationPeriodeNotationService : public TXiSco<TypeRelationPeriodeNotationService> {
  public:
   TS_CLASSE(TXiRelationPeriodeNotationService, TXiSco<TypeRelationPeriodeNotationService>)
-  TXiRelationPeriodeNotationService() = default;
+  // The references' targets (none: not checked); the services also give a
+  // part service's whole-group service.
+  explicit TXiRelationPeriodeNotationService(TXiClientServeur_* APeriodes = nullptr,
+                                             TXiService* AServices = nullptr);
+  void DeclarerReferencements() override;
+  // Active, coefficients 1.00, no rounding, credits from 10.00.
+  void ValeursParDefaut(TypeRelationPeriodeNotationService& AEnregistrement) override;
+
+  uint32_t ChercherRelation(uint32_t APeriode, uint32_t AService);
+  // That of its whole-group service for a part service.
+  uint32_t ChercherRelationDuService(uint32_t APeriode, uint32_t AService);
+  std::vector<uint32_t> ListerRelationsDuService(uint32_t AService);
+  std::vector<uint32_t> ListerRelationsDeLaPeriode(uint32_t APeriode);
+  std::vector<uint32_t> ListerPeriodesDuService(uint32_t AService);
 
  protected:
   ~TXiRelationPeriodeNotationService() override = default;
+
+ private:
+  TXiClientServeur_* FPeriodes;
+  TXiService* FServices;
+  TIndexComparaison_* FIndexPeriodeService;
+  TIndexComparaison_* FIndexServicePeriode;
 };
 
 

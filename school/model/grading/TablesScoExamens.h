@@ -67,13 +67,27 @@ struct TypeNature {
   int32_t Ordre = 0;  // not stored
 };
 TS_DECRIRE_RECORD(TypeNature, (Ident, OrigineCreation, Libelle, Ordre))
+// Wordings are unique, as is each predefined nature; only the users'
+// natures may be modified or deleted.
 class TXiNature : public TXiSco<TypeNature> {
  public:
   TS_CLASSE(TXiNature, TXiSco<TypeNature>)
-  TXiNature() = default;
+  TXiNature();
+  TypeModeIndexation FiltreIndexOrigineCreation(const TypeNature& ANature) const {
+    return ANature.OrigineCreation == TypeOrigineCreationNature::OCN_Utilisateur ? modeNonUnique
+                                                                                 : modeUnique;
+  }
+  bool PeutModifier(uint32_t ANumero) override;
+  bool PeutSupprimer(uint32_t ANumero) override;
+
+  // By its wording; 0 when none.
+  uint32_t ChercherNature(UStringView ALibelle);
 
  protected:
   ~TXiNature() override = default;
+
+ private:
+  TIndexComparaison_* FIndexLibelle;
 };
 
 struct TypeRelationExamenScolaireMetaMatiere {
@@ -105,13 +119,28 @@ struct TypeNoteExamen {
   uint16_t Note = 0;
 };
 TS_DECRIRE_RECORD(TypeNoteExamen, (Ident, NumeroEleve, NumeroMetaMatiere, NumeroPeriodeNotation, Note))
+// One exam grade per pupil and meta-subject, whatever the period.
 class TXiNoteExamen : public TXiSco<TypeNoteExamen> {
  public:
   TS_CLASSE(TXiNoteExamen, TXiSco<TypeNoteExamen>)
-  TXiNoteExamen() = default;
+  // The references' targets (none: not checked).
+  explicit TXiNoteExamen(TXiClientServeur_* AEleves = nullptr,
+                         TXiClientServeur_* AMetaMatieres = nullptr,
+                         TXiClientServeur_* APeriodes = nullptr);
+  void DeclarerReferencements() override;
+
+  TIndexComparaison_* IndexEleveMetaMatiere() const { return FIndex[0]; }
+  TIndexComparaison_* IndexMetaMatiere() const { return FIndex[1]; }
+  TIndexComparaison_* IndexPeriode() const { return FIndex[2]; }
 
  protected:
   ~TXiNoteExamen() override = default;
+
+ private:
+  TXiClientServeur_* FEleves;
+  TXiClientServeur_* FMetaMatieres;
+  TXiClientServeur_* FPeriodes;
+  TIndexComparaison_* FIndex[3];
 };
 
 }  // namespace tessaron

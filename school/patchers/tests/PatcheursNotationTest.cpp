@@ -739,8 +739,11 @@ TEST_F(PatcheursNotation, PonderationsSansValeur) {
   };
   const TCas LCas[] = {{0xFFFF, 256}, {512, 0xFFFE}, {0xFFFE, 0xFFFF}, {0xFFFD, 0}};
   std::string LAttendu;
+  const char16_t* const LPeriodes[] = {u"P1", u"P2", u"P3", u"P4"};
+  int32_t k = 0;
   for (const TCas& c : LCas) {
     TypeRelationPeriodeNotationService r;
+    r.NumeroPeriodeNotation = Periode(OCPN_Utilisateur, LPeriodes[k++]);  // one setting per period
     r.CoefficientNoteHaute = c.Haute;
     r.CoefficientNoteBasse = c.Basse;
     const uint32_t n = Creer(Base->XiRelationPeriodeNotationService(), r);

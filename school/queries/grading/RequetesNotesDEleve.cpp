@@ -28,13 +28,13 @@ std::vector<TNoteOuEvaluationDEleve> NotesDEleveDansRessource(const TTablesNotes
                                                               uint32_t ARessource, TDateTime ADebut,
                                                               TDateTime AFin) {
   std::vector<TNoteOuEvaluationDEleve> r;
-  for (uint32_t n : ATables.Notes->ListerNotesDeLEleve(AEleve)) {
+  for (uint32_t n : ATables.Notes->NotesDeLEleve(AEleve)) {
     const TypeNoteDEleve& x = ATables.Notes->Article(n);
     const TypeDevoir* d = ATables.Devoirs->TrouverArticle(x.NumeroDevoir);
     if (!d || !DansPeriodeNotes(d->DateDevoir, ADebut, AFin)) continue;
     const TypeService* s = ATables.Services->TrouverArticle(d->NumeroService);
     if (!s || !ServiceDeRessourceNotes(*s, AGenre, ARessource)) continue;
-    r.push_back({n, d->DateDevoir, x.Note == KNoteAbsent || x.Note == KNoteNonRendu});
+    r.push_back({n, d->DateDevoir, note::EstNoteDAbsence(x.Note)});
   }
   return r;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/noyau/TypesNumeriques.h"
+#include "school/model/grading/ArithmetiqueNotes.h"
 #include "valeurs/GenreRessource.h"
 
 namespace tessaron {
@@ -25,7 +26,7 @@ class TXiNiveauDAcquisition;
 struct TNoteOuEvaluationDEleve {
   uint32_t Numero = 0;  // the mark or the pupil's evaluation row
   TDateTime Date;
-  // An absent-coded mark (65533, 65531), an evaluation at the predefined
+  // An absence grade (absent, not graded), an evaluation at the predefined
   // level "absent".
   bool Absente = false;
 };
@@ -39,10 +40,6 @@ struct TTablesNotesDEleve {
   TXiEvaluation* Evaluations = nullptr;
   TXiNiveauDAcquisition* Niveaux = nullptr;
 };
-
-// The two codes of a mark that is no mark.
-inline constexpr uint16_t KNoteAbsent = 65533;
-inline constexpr uint16_t KNoteNonRendu = 65531;
 
 // Dated from ADebut to AFin, both included, in the order of the pupil's rows.
 std::vector<TNoteOuEvaluationDEleve> NotesDEleveDansRessource(const TTablesNotesDEleve& ATables,

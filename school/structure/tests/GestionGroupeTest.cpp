@@ -237,6 +237,7 @@ class GestionGroupe : public ::testing::Test {
       FService = E.Refs.Creer(E.Base->XiService(), s);
     }
     TypeDevoir d;
+    E.Base->XiDevoir()->InitialiserArticle(&d);
     d.NumeroService = FService;
     d.DateDevoir = E.Base->ParametresAnnee()->GetPremiereDate() + ADecalage;
     const uint32_t LDevoir = E.Base->XiDevoir()->CreerArticle(d);

@@ -135,6 +135,7 @@ class SuppressionClasse : public ::testing::Test {
     s.NumeroClasse = k;
     const uint32_t n = E.Refs.Creer(E.Base->XiService(), s);
     TypeDevoir d;
+    E.Base->XiDevoir()->InitialiserArticle(&d);
     d.NumeroService = n;
     d.DateDevoir = E.Base->ParametresAnnee()->GetPremiereDate() + 3;
     const uint32_t LDevoir = E.Base->XiDevoir()->CreerArticle(d);

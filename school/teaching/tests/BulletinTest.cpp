@@ -56,7 +56,10 @@ class Bulletins : public ::testing::Test {
     E.Base->XiRelationPeriodeNotationClasse()->ValeursParDefaut(r);
     r.NumeroBulletin = ABulletin;
     r.NoteCloturee = ANotesCloturees;
-    r.NumeroPeriodeNotation = ++FPeriode;
+    TypePeriodeNotation p;
+    E.Base->XiPeriodeNotation()->InitialiserArticle(&p);
+    p.Libelle = u"P" + UString(1, char16_t(u'A' + FPeriode++));
+    r.NumeroPeriodeNotation = E.Refs.Creer(E.Base->XiPeriodeNotation(), p);
     return E.Refs.Creer(E.Base->XiRelationPeriodeNotationClasse(), r);
   }
   uint32_t BulletinDe(uint32_t ARelation) {
