@@ -27,7 +27,7 @@
 #define TS_REQUETES_BASE_SCO_1(X) \
   X(Alternance, 1, Reelle, XiAlternance, XiCalendrier, XiCours, XiPeriodeCalendrier, \
       XiRelationAlternancePeriodeCalendrierCalendrier) \
-  X(Appreciation, 2, Xi, XiAppreciation, XiService, XiAppreciationAnnuelle, XiBulletin, \
+  X(Appreciation, 2, Reelle, XiAppreciation, XiService, XiAppreciationAnnuelle, XiBulletin, \
       XiRelationPeriodeNotationClasse) \
   X(AuthentifiantEleve, 3, Reelle, XiAuthentifiant, XiEleve, ParametresConfiguration) \
   X(AuthentifiantInspecteur, 4, Reelle, XiAuthentifiant, XiInspecteurPedagogique, \
@@ -55,7 +55,7 @@
       XiInfosLivretScolaireEleve, XiNiveau, XiFiliere, XiRelationBourseEleve, XiHistorique, XiRegimeSortie) \
   X(Actualite, 21, Xi, XiInternetInfosDiverses, XiInternetReponseQuest, XiInternetRelationActualitePublic, \
       RequetesEleve) \
-  X(Bulletin, 22, BulletinsEleves, XiBulletin, XiPeriodeNotation, XiRelationPeriodeNotationClasse, RequetesEleve) \
+  X(Bulletin, 22, Reelle, XiBulletin, XiPeriodeNotation, XiRelationPeriodeNotationClasse, RequetesEleve) \
   X(Effectif, 23, Reelle, ParametresAnnee, XiGroupe, XiClasse, XiPartieDeClasse, XiSalle, \
       XiRelationGroupeComposante, XiRelationRessourceEleve, XiRelationCoursRessource, RequetesAlternance, \
       RequetesEleve) \

@@ -2,9 +2,7 @@
 // keeps what its constructor receives (the list of RequetesBaseSco.h gives
 // it) and answers nothing. Their bases: TRequetesCPCalculMoyenne (averages)
 // and TRequetesVisuAuthentifiant (display of logins, over the logins' queries
-// of school/queries/people/RequetesAuthentifiant.h); the report cards'
-// TRequetesBulletin answers what the internships ask (TRequetesBulletinsEleves,
-// school/queries/life/RequetesStage.h) with 0 and empty.
+// of school/queries/people/RequetesAuthentifiant.h).
 #pragma once
 
 #include <cstddef>
@@ -66,13 +64,10 @@ class TRequetesCPCalculMoyenne : public TRequetesXi {
   TS_REQUETES_MINIMALE_SCO(Nom, TRequetesCPCalculMoyenne __VA_OPT__(, ) __VA_ARGS__)
 #define TS_REQUETES_MINIMALE_SCO_VisuAuthentifiant(Nom, ...) \
   TS_REQUETES_MINIMALE_SCO(Nom, TRequetesVisuAuthentifiant __VA_OPT__(, ) __VA_ARGS__)
-#define TS_REQUETES_MINIMALE_SCO_BulletinsEleves(Nom, ...) \
-  TS_REQUETES_MINIMALE_SCO(Nom, TRequetesBulletinsEleves __VA_OPT__(, ) __VA_ARGS__)
 #define TS_DEFINIR_REQUETES_SCO(Nom, Numero, Genre, ...) \
   TS_REQUETES_MINIMALE_SCO_##Genre(Nom __VA_OPT__(, ) __VA_ARGS__)
 TS_TOUTES_REQUETES_BASE_SCO(TS_DEFINIR_REQUETES_SCO)
 #undef TS_DEFINIR_REQUETES_SCO
-#undef TS_REQUETES_MINIMALE_SCO_BulletinsEleves
 #undef TS_REQUETES_MINIMALE_SCO_VisuAuthentifiant
 #undef TS_REQUETES_MINIMALE_SCO_CPCalculMoyenne
 #undef TS_REQUETES_MINIMALE_SCO_Visu

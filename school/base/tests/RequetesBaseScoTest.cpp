@@ -122,8 +122,8 @@ TEST_F(RequetesBaseScoBase, LaHierarchieDesRequetes) {
   EXPECT_TRUE(TRequetesVisuAuthentifiant::ClasseStatique().HeriteDe(TRequetesVisu::ClasseStatique()));
 }
 
-// The internships' queries read the base's tables; the report cards answer
-// them 0 and empty until they are built.
+// The internships' queries read the base's tables; without class-period
+// relations the report cards answer them 0 and empty.
 TEST_F(RequetesBaseScoBase, LesRequetesDesStagesLisentLaBase) {
   EXPECT_EQ(Base->RequetesBulletin()->BulletinDEleve(1, 1), 0u);
   EXPECT_TRUE(Base->RequetesBulletin()->ElevesDeBulletin(1, 1).empty());
@@ -138,8 +138,8 @@ TEST_F(RequetesBaseScoBase, LesRequetesDesStagesLisentLaBase) {
 }
 
 TEST_F(RequetesBaseScoBase, LesRequetesMinimalesGardentCeQuEllesRecoivent) {
-  EXPECT_EQ(Base->RequetesAppreciation()->Lien<0>(), Base->XiAppreciation());
-  EXPECT_EQ(Base->RequetesAppreciation()->Lien<4>(), Base->XiRelationPeriodeNotationClasse());
+  EXPECT_EQ(Base->RequetesCoefficient()->Lien<0>(), Base->XiService());
+  EXPECT_EQ(Base->RequetesCoefficient()->Lien<2>(), Base->XiCoefficientGeneral());
   EXPECT_EQ(Base->RequetesActualite()->Lien<3>(), Base->RequetesEleve());
   EXPECT_EQ(Base->RequetesSuppressionArticleTulvanex()->Lien<0>(), Base->ParametresTulvanex());
   EXPECT_EQ(Base->RequetesSuppressionArticleTulvanex()->Lien<1>(), &Base->Tables());
