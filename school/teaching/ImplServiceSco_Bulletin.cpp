@@ -6,19 +6,21 @@
 // credits, off once none does. A deletion first gives each class's period
 // that used the layout the standard one (the relations' service leaves a
 // closed one as it is, which then refuses the deletion as a reference
-// would). The
-// internships' publication waits for the internship-period links' service.
+// would). Publishing the internships is the whole-record change, then a
+// link of each internship the layout covers with each of its periods.
 #include "database/ServiceBaseXi.h"
 #include "database/XiCS.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_Bulletin.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
+#include "school/interfaces/life/ServiceSco_RelationStagePeriodeNotation.h"
 #include "school/interfaces/settings/ServiceSco_ParametresConfiguration.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/settings/ParametresConfiguration.h"
 #include "school/model/structure/TableSco_Entete.h"
+#include "school/queries/life/RequetesStage.h"
 
 namespace tessaron {
 
@@ -53,6 +55,26 @@ void AccorderGestionECTS(TAppelDeclare& AAppel) {
     ServiceRequis<IServiceParametresConfiguration>(B)->ModifierGestionECTS(true);
   else if (!r.AfficherECTS && LGestion && B->XiBulletin()->AucunBulletinAvecECTS())
     ServiceRequis<IServiceParametresConfiguration>(B)->ModifierGestionECTS(false);
+}
+
+// The internships of the pupils the layout covers in each grading period
+// of its classes get a link with that period; their other links stay.
+void PublierLesStages(TAppelDeclare& AAppel) {
+  AccorderGestionECTS(AAppel);
+  TBaseXiSco* B = AAppel.Base;
+  std::vector<uint32_t> LPeriodes;
+  TXiRelationPeriodeNotationClasse* t = B->XiRelationPeriodeNotationClasse();
+  for (uint32_t r : t->ListerRelationsDuBulletin(AAppel.Numero)) {
+    const uint32_t p = t->Article(r).NumeroPeriodeNotation;
+    if (LPeriodes.empty() || LPeriodes.back() != p) LPeriodes.push_back(p);
+  }
+  for (uint32_t p : LPeriodes) {
+    std::vector<uint32_t> LStages;
+    for (uint32_t s : B->RequetesStage()->StagesDeBulletin(AAppel.Numero, p)) LStages.push_back(s);
+    if (LStages.empty()) continue;
+    ServiceRequis<IServiceRelationStagePeriodeNotation>(B)->CreerTableau(
+        LStages, std::vector<uint32_t>{p}, false, OOT_ContinuerSiErreur);
+  }
 }
 
 // The classes' periods that used the layout take the standard one; one
@@ -91,6 +113,11 @@ const TDeclarationService& DeclarationServiceBulletin() {
             .Avant = &NormaliserBulletin,
             .Apres = &AccorderGestionECTS},
            {.Methode = u"ModifierNom", .Genre = Modification},
+           {.Methode = u"ModifierPublicationStage",
+            .Genre = ModificationSurModele,
+            .ControlerParDefaut = false,
+            .Avant = &NormaliserBulletin,
+            .Apres = &PublierLesStages},
            {.Methode = u"ModifierNumeroEntete", .Genre = Modification, .ControlerParDefaut = false},
            {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &DonnerLeBulletinStandard},
            {.Methode = u"SupprimerTableau",

@@ -95,8 +95,19 @@ class TServiceEssaiVS2 : public TObjetInterfacable {
     }                                                                                  \
   };
 TS_SERVICE_TABLEAU_ESSAI(RelationEtablissementLV1, RelationEtablissementLV1)
-TS_SERVICE_TABLEAU_ESSAI(RelationStagePeriodeNotation, RelationStagePeriodeNotation)
 #undef TS_SERVICE_TABLEAU_ESSAI
+class TServiceRelationStagePeriodeNotationEssai
+    : public TServiceEssaiVS2,
+      public TNonApplicable_IServiceRelationStagePeriodeNotation {
+ public:
+  TS_CLASSE(TServiceRelationStagePeriodeNotationEssai, TServiceEssaiVS2)
+  TS_INTERFACES(IServiceRelationStagePeriodeNotation)
+  using TServiceEssaiVS2::TServiceEssaiVS2;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l,
+                                   const TypeOptionOperationTableau&) override {
+    return Tableau("RelationStagePeriodeNotation", B->XiRelationStagePeriodeNotation(), l);
+  }
+};
 class TServiceRelationOrientationEtablissementEssai
     : public TServiceEssaiVS2,
       public virtual IServiceRelationOrientationEtablissement {

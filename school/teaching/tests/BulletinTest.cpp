@@ -1,14 +1,20 @@
 // The report-card layouts' service over the structure services' test kit.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "foundation/noyau/Exceptions.h"
 #include "school/interfaces/grading/ServiceSco_Bulletin.h"
+#include "school/interfaces/life/ServiceSco_RelationStagePeriodeNotation.h"
 #include "school/interfaces/settings/ServiceSco_ParametresConfiguration.h"
+#include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/life/TableSco_Stage.h"
 #include "school/model/settings/ParametresConfiguration.h"
 #include "school/model/structure/TableSco_Entete.h"
 #include "school/structure/tests/EcoleEssai.h"
@@ -33,11 +39,33 @@ class TConfigurationEssai : public TDouble, public virtual IServiceParametresCon
   }
 };
 
+// The internships' links with periods, noted.
+class TStagesPeriodesEssai : public TDouble,
+                             public TNonApplicable_IServiceRelationStagePeriodeNotation {
+ public:
+  TS_CLASSE(TStagesPeriodesEssai, TDouble)
+  TS_INTERFACES(IServiceRelationStagePeriodeNotation)
+  using TDouble::TDouble;
+  void CreerTableau(std::span<const uint32_t> AStages, std::span<const uint32_t> APeriodes,
+                    bool AAvecSuppressionDifferentiel,
+                    const TypeOptionOperationTableau& AOption) override {
+    std::string a = "StagesPeriodes.CreerTableau";
+    for (uint32_t s : AStages) a += " " + std::to_string(s);
+    a += " /";
+    for (uint32_t p : APeriodes) a += " " + std::to_string(p);
+    a += AAvecSuppressionDifferentiel ? " diff" : "";
+    a += AOption == OOT_ContinuerSiErreur ? " continuer" : " autre";
+    J->Noter(a);
+  }
+};
+
 class Bulletins : public ::testing::Test {
  protected:
   Bulletins() {
     InscrireDouble<IServiceParametresConfiguration, TConfigurationEssai>(&E.Proxies, &*E.Base,
                                                                          &E.Journal);
+    InscrireDouble<IServiceRelationStagePeriodeNotation, TStagesPeriodesEssai>(&E.Proxies, &*E.Base,
+                                                                               &E.Journal);
     S = E.Service<IServiceBulletin>();
     S->Creer(u"Standard", Standard);
     E.Base->XiBulletin()->ProtegerBulletin(Standard);
@@ -190,6 +218,64 @@ TEST_F(Bulletins, LaSuppressionDonneLeStandardAuxPeriodesDesClasses) {
   EXPECT_EQ(BulletinDe(LOuverte), LAutre);
   EXPECT_EQ(BulletinDe(LFermee), LAutre);
   EXPECT_EQ(BulletinDe(r3), LAutre);
+}
+
+// The internships of the pupils the layout covers in each period of its
+// classes are linked with that period; a layout no class uses changes
+// alone.
+TEST_F(Bulletins, LaPublicationDesStagesLieLesStagesDesElevesCouverts) {
+  const uint32_t n = Creer(u"Stages");
+  TypeBulletin b = Lire(n);
+  b.AfficherInfosGeneralesStages = true;
+  S->ModifierPublicationStage(n, b);
+  EXPECT_TRUE(Lire(n).AfficherInfosGeneralesStages);
+  EXPECT_TRUE(E.Journal.De("StagesPeriodes").empty());
+
+  TBaseXiSco* B = &*E.Base;
+  B->ParametresAnnee()->SetPremiereDate(45901);
+  B->ParametresAnnee()->SetDerniereDate(46206);
+  const auto Periode = [&](const char16_t* ALibelle, double ADebut, double AFin) {
+    TypePeriodeNotation p;
+    B->XiPeriodeNotation()->ValeursParDefaut(p);
+    p.Libelle = ALibelle;
+    p.DateDebut = ADebut;
+    p.DateFin = AFin;
+    return E.Refs.Creer(B->XiPeriodeNotation(), p);
+  };
+  const uint32_t p1 = Periode(u"Automne", 45901, 45991), p2 = Periode(u"Hiver", 45992, 46206);
+  const uint32_t k = E.Refs.Creer(B->XiClasse(), [&] {
+    TypeClasse c;
+    B->XiClasse()->ValeursParDefaut(c);
+    c.Nom = u"1STAGE";
+    return c;
+  }());
+  for (uint32_t p : {p1, p2}) {
+    TypeRelationPeriodeNotationClasse r;
+    B->XiRelationPeriodeNotationClasse()->ValeursParDefaut(r);
+    r.NumeroClasse = k;
+    r.NumeroPeriodeNotation = p;
+    r.NumeroBulletin = n;
+    E.Refs.Creer(B->XiRelationPeriodeNotationClasse(), r);
+  }
+  TypeEleve e;
+  B->XiEleve()->ValeursParDefaut(e);
+  e.Nom = u"STAGIAIRE";
+  const uint32_t x = E.Refs.Creer(B->XiEleve(), e);
+  TypeRelationRessourceEleve m;
+  m.GenreRessource = TypeGenreRessource::Classe;
+  m.NumeroRessource = k;
+  m.NumeroEleve = x;
+  m.DateDebut = 45901;
+  m.DateFin = 45991;  // left the class after the first period
+  E.Refs.Creer(B->XiRelationRessourceEleve(), m);
+  TypeStage t;
+  B->XiStage()->ValeursParDefaut(t);
+  t.NumeroEleve = x;
+  const uint32_t s = E.Refs.Creer(B->XiStage(), t);
+  S->ModifierPublicationStage(n, b);
+  EXPECT_EQ(E.Journal.De("StagesPeriodes"),
+            (std::vector<std::string>{"StagesPeriodes.CreerTableau " + std::to_string(s) + " / " +
+                                      std::to_string(p1) + " continuer"}));
 }
 
 }  // namespace essai_bulletins
