@@ -137,10 +137,6 @@ struct TEntree {
   uint32_t K = 0;           // the occurrence made by the entry
 };
 
-TypeDuree Duree(int32_t AMinutes) {
-  return DureeDeMinutes(AMinutes);
-}
-
 void ResoudreAvec(TBaseXiSco* B, TEntree& e, uint32_t O, bool AMultiSeances) {
   const TypeInfosProgrammationRetenue Os = Creneau(B, O);
   const TypeResolutionChevauchement r =
@@ -150,7 +146,7 @@ void ResoudreAvec(TBaseXiSco* B, TEntree& e, uint32_t O, bool AMultiSeances) {
   if (r.Retirer) e.X.push_back(O);
   IPtr<IServiceProgrammationPunition> s = Service(B);
   if (r.PlaceExecution != 0) s->ModifierPlaceExecution(O, r.PlaceExecution);
-  if (r.Minutes >= 0) s->ModifierDureeExecution(O, Duree(r.Minutes));
+  if (r.Minutes >= 0) s->ModifierDureeExecution(O, DureeDeMinutes(r.Minutes));
   if (r.PlaceReste == 0) return;
   TXiProgrammationPunition* t = B->XiProgrammationPunition();
   const TypeProgrammationPunition& o = t->Article(O);
@@ -159,7 +155,7 @@ void ResoudreAvec(TBaseXiSco* B, TEntree& e, uint32_t O, bool AMultiSeances) {
   n.NumeroPunition = e.P;
   n.DateExecution = o.DateExecution;
   n.PlaceExecution = r.PlaceReste;
-  n.DureeExecution = Duree(r.MinutesReste);
+  n.DureeExecution = DureeDeMinutes(r.MinutesReste);
   n.NumeroLieuDossier = o.NumeroLieuDossier;
   const TypeIndividuEtGenre v = t->GetSurveillant(O);
   if (v.Genre == GIA_Professeur)
