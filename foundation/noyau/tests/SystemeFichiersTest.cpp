@@ -544,7 +544,9 @@ TEST_F(SystemeFichiersTest, RemplacerFichierSurvitAChaquePanneSansRienLaisser) {
           } else {
             EXPECT_THAT(Lire("base"), AnyOf(Eq("ancien"), Eq("nouveau")));
           }
-          if (!p.Coupure()) EXPECT_EQ(ArbreEssai().size(), 1u) << p.Texte();
+          if (!p.Coupure()) {
+            EXPECT_EQ(ArbreEssai().size(), 1u) << p.Texte();
+          }
         },
         LOptions);
   }

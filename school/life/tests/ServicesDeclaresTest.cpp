@@ -43,12 +43,7 @@
 #include "school/model/people/TableSco_Personnel.h"
 #include "school/model/life/TableSco_SiegeSocial.h"
 #include "school/model/life/TableSco_TypeDeStage.h"
-#include "school/model/life/TablesScoDossiersEleves.h"
-#include "school/model/life/TablesScoInternet.h"
-#include "school/model/life/TablesScoPunitions.h"
 #include "school/model/life/TablesScoStages.h"
-#include "school/model/people/TableSco_Authentifiant.h"
-#include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/people/TableSco_LienParente.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_Profession.h"
@@ -111,6 +106,8 @@ uint32_t LoginMaitreEssai(TBaseXiSco* b, TReferencesRequisesEssai& ARefs,
   a.GenreConnexion = GConnex_MaitresStages;
   a.Login.SetEnClair(u"maitre" + U(std::to_string(++LRang)) + u"xyz" + U(std::string(16, 'a')));
   return ARefs.Creer(b->XiAuthentifiant(), a);
+}
+
 // Rows of the web publication: an event, a news item, a class and an
 // establishment document of their own per call.
 uint32_t EvenementInternet(TBaseXiSco* b, TReferencesRequisesEssai& ARefs) {

@@ -95,37 +95,44 @@ void TXiAppreciation::DeclarerReferencements() {
 
 uint32_t TXiAppreciation::ChercherAppreciation(uint32_t AEleve, uint32_t AClasse, uint32_t AService,
                                                uint32_t APeriode, uint32_t ARang) {
-  const TypeAppreciation c{.NumeroEleve = AEleve,
-                           .NumeroClasse = AClasse,
-                           .NumeroService = AService,
-                           .NumeroPeriodeNotation = APeriode,
-                           .Rang = ARang};
+  TypeAppreciation c;
+  c.NumeroEleve = AEleve;
+  c.NumeroClasse = AClasse;
+  c.NumeroService = AService;
+  c.NumeroPeriodeNotation = APeriode;
+  c.Rang = ARang;
   return FIndexCle->Chercher(&c, 5);
 }
 
 std::vector<uint32_t> TXiAppreciation::AppreciationsDeClasse(uint32_t AClasse) {
-  const TypeAppreciation c{.NumeroClasse = AClasse};
+  TypeAppreciation c;
+  c.NumeroClasse = AClasse;
   return FIndexClasse->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiAppreciation::AppreciationsDeLEleve(uint32_t AEleve) {
-  const TypeAppreciation c{.NumeroEleve = AEleve};
+  TypeAppreciation c;
+  c.NumeroEleve = AEleve;
   return FIndexCle->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiAppreciation::AppreciationsDePeriode(uint32_t APeriode) {
-  const TypeAppreciation c{.NumeroPeriodeNotation = APeriode};
+  TypeAppreciation c;
+  c.NumeroPeriodeNotation = APeriode;
   return FIndexPeriode->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiAppreciation::AppreciationsDeService(uint32_t AService) {
-  const TypeAppreciation c{.NumeroService = AService};
+  TypeAppreciation c;
+  c.NumeroService = AService;
   return FIndexService->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiAppreciation::AppreciationsDeLEleveEtService(uint32_t AEleve,
                                                                       uint32_t AService) {
-  const TypeAppreciation c{.NumeroEleve = AEleve, .NumeroService = AService};
+  TypeAppreciation c;
+  c.NumeroEleve = AEleve;
+  c.NumeroService = AService;
   return FIndexEleveService->ChercherNumeros(&c, 2);
 }
 
@@ -196,37 +203,44 @@ void TXiAppreciationAnnuelle::DeclarerReferencements() {
 uint32_t TXiAppreciationAnnuelle::ChercherAppreciationAnnuelle(uint32_t AEleve, uint32_t ANiveau,
                                                                uint32_t AMetaMatiere,
                                                                uint32_t AService) {
-  const TypeAppreciationAnnuelle c{.NumeroEleve = AEleve,
-                                   .NumeroMetaMatiere = AMetaMatiere,
-                                   .NumeroNiveau = ANiveau,
-                                   .NumeroService = AService};
+  TypeAppreciationAnnuelle c;
+  c.NumeroEleve = AEleve;
+  c.NumeroMetaMatiere = AMetaMatiere;
+  c.NumeroNiveau = ANiveau;
+  c.NumeroService = AService;
   return FIndexCle->Chercher(&c, 4);
 }
 
 std::vector<uint32_t> TXiAppreciationAnnuelle::AppreciationsAnnuellesDeLEleve(uint32_t AEleve) {
-  const TypeAppreciationAnnuelle c{.NumeroEleve = AEleve};
+  TypeAppreciationAnnuelle c;
+  c.NumeroEleve = AEleve;
   return FIndexCle->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiAppreciationAnnuelle::AppreciationsAnnuellesDeMetaMatiere(
     uint32_t AMetaMatiere) {
-  const TypeAppreciationAnnuelle c{.NumeroMetaMatiere = AMetaMatiere};
+  TypeAppreciationAnnuelle c;
+  c.NumeroMetaMatiere = AMetaMatiere;
   return FIndexMetaMatiere->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiAppreciationAnnuelle::AppreciationsAnnuellesDeNiveau(uint32_t ANiveau) {
-  const TypeAppreciationAnnuelle c{.NumeroNiveau = ANiveau};
+  TypeAppreciationAnnuelle c;
+  c.NumeroNiveau = ANiveau;
   return FIndexNiveau->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiAppreciationAnnuelle::AppreciationsAnnuellesDeService(uint32_t AService) {
-  const TypeAppreciationAnnuelle c{.NumeroService = AService};
+  TypeAppreciationAnnuelle c;
+  c.NumeroService = AService;
   return FIndexService->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiAppreciationAnnuelle::AppreciationsAnnuellesDeLEleveEtService(
     uint32_t AEleve, uint32_t AService) {
-  const TypeAppreciationAnnuelle c{.NumeroEleve = AEleve, .NumeroService = AService};
+  TypeAppreciationAnnuelle c;
+  c.NumeroEleve = AEleve;
+  c.NumeroService = AService;
   return FIndexEleveService->ChercherNumeros(&c, 2);
 }
 

@@ -97,12 +97,14 @@ class Appreciations : public ::testing::Test {
     return n;
   }
   TypeAppreciation Appreciation(uint32_t AService, uint32_t ARang, const char16_t* ATexte) const {
-    return {.NumeroEleve = Eleve,
-            .NumeroClasse = Classe,
-            .NumeroService = AService,
-            .NumeroPeriodeNotation = Periode,
-            .Rang = ARang,
-            .Intitule = ATexte};
+    TypeAppreciation a;
+    a.NumeroEleve = Eleve;
+    a.NumeroClasse = Classe;
+    a.NumeroService = AService;
+    a.NumeroPeriodeNotation = Periode;
+    a.Rang = ARang;
+    a.Intitule = ATexte;
+    return a;
   }
 
   TBaseAppreciationsEssai* B;
@@ -163,8 +165,11 @@ TEST_F(Appreciations, TexteAvecLesServicesApparentes) {
 
 TEST_F(Appreciations, AnnuellesUneParCleLEleveEtLeNiveauRequis) {
   const uint32_t s = Service(1);
-  const TypeAppreciationAnnuelle r{
-      .NumeroEleve = Eleve, .NumeroNiveau = Niveau, .NumeroService = s, .Libelle = u"Année"};
+  TypeAppreciationAnnuelle r;
+  r.NumeroEleve = Eleve;
+  r.NumeroNiveau = Niveau;
+  r.NumeroService = s;
+  r.Libelle = u"Année";
   const uint32_t a = Creer(B->Annuelles, r);
   EXPECT_EQ(B->Annuelles->ChercherAppreciationAnnuelle(Eleve, Niveau, 0, s), a);
   EXPECT_NE(Refus([&] { Creer(B->Annuelles, r); }), "(rien)");
@@ -190,7 +195,9 @@ TEST_F(Appreciations, AnnuellesUneParCleLEleveEtLeNiveauRequis) {
 
 TEST_F(Appreciations, FamillesPartageesOuParProfesseur) {
   using enum TypeGenreFamilleGenerique;
-  const TypeFamilleGenerique f{.Genre = Conseil, .Libelle = u"Travail"};
+  TypeFamilleGenerique f;
+  f.Genre = Conseil;
+  f.Libelle = u"Travail";
   const uint32_t LPartagee = Creer(B->Familles, f);
   TypeFamilleGenerique p = f;
   p.NumeroProfesseur = Professeur;
@@ -202,7 +209,9 @@ TEST_F(Appreciations, FamillesPartageesOuParProfesseur) {
   EXPECT_EQ(Refus([&] { Creer(B->Familles, g); }), "(rien)");
   EXPECT_EQ(B->Familles->FamillesDuProfesseur(Professeur), (std::vector<uint32_t>{LPropre}));
 
-  const TypeAppreciationGenerique t{.NumeroFamilleGenerique = LPartagee, .Libelle = u"Bon travail"};
+  TypeAppreciationGenerique t;
+  t.NumeroFamilleGenerique = LPartagee;
+  t.Libelle = u"Bon travail";
   const uint32_t a = Creer(B->Generiques, t);
   EXPECT_NE(Refus([&] { Creer(B->Generiques, t); }), "(rien)");
   TypeAppreciationGenerique x = t;
@@ -216,8 +225,12 @@ TEST_F(Appreciations, FamillesPartageesOuParProfesseur) {
 
 TEST_F(Appreciations, AvisUniquesParTexteEtParOriginePredefinie) {
   const auto Avis = [&](TypeOrigineCreationAvisChefDEtablissement o, const char16_t* l) {
-    return TypeAvisChefDEtablissement{
-        .OrigineCreation = o, .Libelle = l, .Ordre = 1, .Actif = true};
+    TypeAvisChefDEtablissement a;
+    a.OrigineCreation = o;
+    a.Libelle = l;
+    a.Ordre = 1;
+    a.Actif = true;
+    return a;
   };
   const uint32_t f = Creer(B->Avis, Avis(OCACDE_Favorable, u"Favorable"));
   EXPECT_NE(Refus([&] { Creer(B->Avis, Avis(OCACDE_Favorable, u"Très bien")); }), "(rien)");
