@@ -7,6 +7,7 @@
 // user. The base file the stopped server left holds what was made.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -35,6 +36,7 @@ namespace essai_lettres_servies {
 namespace {
 
 using S = essai::TServeurLanceEssai;
+namespace fs = std::filesystem;
 
 TFluxSerialisable Flux(const std::string& AContenu) {
   TFluxSerialisable f;
@@ -45,7 +47,7 @@ TFluxSerialisable Flux(const std::string& AContenu) {
 TEST(LettresServies, UnModeleEtSonDocumentRestentLesNomsHostilesNon) {
   S LServeur{essai::ProgrammeServeur()};
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
-  uint32_t LEntete = 0, LModele = 0, LEleve = 0, LEnvoi = 0;
+  uint32_t LEntete = 0, LModele = 0, LEleve = 0, LEnvoi = 0, LPerdu = 0;
   {
     TClientProtocole c(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
     c.EnvoyerHost(GP_Client, u"poste");
@@ -78,6 +80,25 @@ TEST(LettresServies, UnModeleEtSonDocumentRestentLesNomsHostilesNon) {
               "(rien)");
     std::unique_ptr<TFluxSerialisable> LDocument(LLu);
     ASSERT_TRUE(LDocument);
+    // A template whose document went from the disk: its read fails.
+    TFluxSerialisable d = Flux("perdu");
+    const TFluxSerialisable* pd = &d;
+    ASSERT_EQ(Refus([&] {
+                m->Creer(u"Perdu.cou", pd, OCLT_Utilisateur, u"Perdu", CM_Conseil, 0, 0, 45000,
+                         GI_Responsable, GI_Eleve, false, {PCV_NEBRIX}, {}, LPerdu);
+              }),
+              "(rien)");
+    int LSupprimes = 0;
+    for (const auto& f : fs::recursive_directory_iterator(LServeur.Racine))
+      if (f.path().filename() == "Perdu.cou") LSupprimes += fs::remove(f.path());
+    ASSERT_EQ(LSupprimes, 1);
+    TFluxSerialisable* LRien = nullptr;
+    EXPECT_NE(Refus([&] {
+                c.Service<IServiceLettreTypeServeur>(1, LListe)->RecupererStreamFichier(LPerdu,
+                                                                                        LRien);
+              }),
+              "(rien)");
+    delete LRien;
     EXPECT_EQ(std::string(LDocument->Octets().begin(), LDocument->Octets().end()), "document");
     // A letter about a pupil: the pupil crosses as its Ident, by its kind.
     ASSERT_EQ(Refus([&] {
@@ -125,6 +146,9 @@ TEST(LettresServies, UnModeleEtSonDocumentRestentLesNomsHostilesNon) {
   ASSERT_TRUE(b->XiFichierExterne()->ArticleExiste(r.NumeroFichierExterne));
   EXPECT_EQ(b->XiFichierExterne()->Article(r.NumeroFichierExterne).CheminRelatif,
             u"Convocation.cou");
+  // The served base keeps the flag of a failed read as it was (the request
+  // failed); an in-process or loopback read clears it.
+  EXPECT_NE(b->XiLettreType()->GetNumeroParIdent(LPerdu), 0u);
   const uint32_t l = b->XiLettreEnvoyee()->GetNumeroParIdent(LEnvoi);
   ASSERT_NE(l, 0u);
   const TypeLettreEnvoyee& e = b->XiLettreEnvoyee()->Article(l);

@@ -431,6 +431,20 @@ TEST_F(Lettres, UnFichierManquantEffaceLaPresenceEtLaRestaurationLaRend) {
   EXPECT_EQ(std::string(LFlux->Octets().begin(), LFlux->Octets().end()), "livré");
 }
 
+// Over the dispatch too, a failed read leaves the flag cleared.
+TEST_F(Lettres, UneLectureDistanteEchoueeEffaceLaPresence) {
+  const uint32_t n = Modele(u"Distant.cou", u"Distant", "x");
+  fs::remove(Chemin("base/Lettres/Distant.cou"));
+  const TDeclarationService* d = Declaration(u"TServiceLettreTypeServeur");
+  ASSERT_TRUE(d);
+  essai_structure::TAppelantDistant<IServiceLettreTypeServeur> LDistant(
+      *E, *d, essai_structure::TConnexion::Consultation);
+  TFluxSerialisable* f = nullptr;
+  EXPECT_NE(Refus([&] { LDistant->RecupererStreamFichier(Tl()->GetIdent(n), f); }), "(rien)");
+  delete f;
+  EXPECT_FALSE(Tl()->Article(n).FichierPresent);
+}
+
 // Both reads carry the special authorisations 12 on their description.
 TEST_F(Lettres, LesLecturesDeDocumentPortentLesAutorisations12) {
   for (const TGUID& g : {IServiceLettreTypeServeur::IID, IServiceLettreEnvoyeeServeur::IID}) {

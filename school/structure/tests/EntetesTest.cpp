@@ -11,6 +11,7 @@
 
 #include "essais/RefusEssai.h"
 #include "school/interfaces/structure/ServiceSco_Entete.h"
+#include "school/model/life/TableSco_LettreType.h"
 #include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/structure/tests/EcoleEssai.h"
@@ -164,6 +165,21 @@ TEST_F(Entetes, ChaqueSuppressionDonneLEnTetePrincipalAuxEtablissements) {
     EXPECT_EQ(tb->Article(e1).NumeroEnteteParDefaut, Principale());
     EXPECT_EQ(tb->Article(e2).NumeroEnteteParDefaut, Principale());
   }
+}
+
+// A header a letter template still names is refused by its table; the
+// establishments moved before keep it.
+TEST_F(Entetes, UnEnTeteEncoreNommeResteAvecSesEtablissements) {
+  const uint32_t h = Creer(u"Nommé");
+  const uint32_t e = Etablissement(h, 40);
+  TypeLettreType l;
+  E.Base->XiLettreType()->ValeursParDefaut(l);
+  l.Libelle = u"Convocation";
+  l.NumeroEntete = h;
+  E.Base->XiLettreType()->CreerArticle(l);
+  EXPECT_NE(Refus([&] { S->Supprimer(h); }), "(rien)");
+  EXPECT_TRUE(T()->ArticleExiste(h));
+  EXPECT_EQ(E.Base->XiEtablissementBase()->Article(e).NumeroEnteteParDefaut, h);
 }
 
 }  // namespace
