@@ -11,7 +11,7 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_ConvocationVieScolaire.h"
 #include "school/interfaces/life/ServiceSco_ConvocationVieScolaireEvenement.h"
-#include "school/interfaces/life/ServiceSco_ElementDossier.h"
+#include "school/life/SuppressionEvenementVS.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/TablesScoPunitions.h"
 #include "service/base/ResultatOperationTableau.h"
@@ -34,10 +34,7 @@ void SupprimerEvenementsEtElements(TAppelDeclare& a) {
   if (!LEvenements.empty())
     ServiceRequis<IServiceConvocationVieScolaireEvenement>(B)->SupprimerTableauEvenementVS(
         LEvenements, OOT_AnnulerSiErreur);
-  const std::vector<uint32_t> LElements =
-      B->XiElementDossier()->ListerParElement(a.Numero, GE_ConvocationVS);
-  if (!LElements.empty())
-    ServiceRequis<IServiceElementDossier>(B)->SupprimerTableau(LElements, OOT_AnnulerSiErreur);
+  SupprimerElementsDossierDeLEvenement(B, GE_ConvocationVS, a.Numero);
 }
 
 }  // namespace service_convocation_vs
