@@ -123,7 +123,7 @@ pugi::xml_node RacineDeLEspaceDeNoms(const pugi::xml_document& ADocument, std::s
 }
 
 // The text of an attribute of the element, trimmed; false when absent,
-// empty or too long.
+// empty, too long, not UTF-8 or holding a control character.
 bool Identifiant(const pugi::xml_node& AElement, const char* AAttribut, UString& ATexte) {
   const pugi::xml_attribute a = AElement.attribute(AAttribut);
   if (!a) return false;
@@ -131,7 +131,11 @@ bool Identifiant(const pugi::xml_node& AElement, const char* AAttribut, UString&
   while (!v.empty() && static_cast<unsigned char>(v.front()) <= ' ') v.remove_prefix(1);
   while (!v.empty() && static_cast<unsigned char>(v.back()) <= ' ') v.remove_suffix(1);
   if (v.empty() || v.size() > KLongueurMaxIdentifiant * 3) return false;
+  for (const char c : v)
+    if (static_cast<unsigned char>(c) < ' ') return false;
   ATexte = DepuisUtf8(v);
+  // Bytes that are no UTF-8 would reach the login replaced: not a login.
+  if (VersUtf8(ATexte) != v) return false;
   return !ATexte.empty() && ATexte.size() <= KLongueurMaxIdentifiant;
 }
 

@@ -78,13 +78,14 @@ TEST_F(ReponseENT, PairesAppliqueesIgnoreesRefusees) {
   E->Maitres()->ModifierLoginCAS(E->Durand, Login(u"cas.durand"));
   const TBilanReponseENT r = Appliquer(Reponse(
       Maitres(Maitre("pmartin", "cas.martin") + Maitre("adurand", "") + Maitre("inconnu", "cas.x") +
-              Maitre("", "cas.y") + "<rie:Autre IdMalvero=\"adurand\" IdCas=\"cas.z\"/>")));
+              Maitre("", "cas.y") + Maitre("adurand", "cas.\xff") +
+              "<rie:Autre IdMalvero=\"adurand\" IdCas=\"cas.z\"/>")));
   EXPECT_TRUE(r.Refus.empty());
   EXPECT_EQ(CAS(E->Martin), u"cas.martin");
   EXPECT_EQ(CAS(E->Durand), u"cas.durand");
   const TBilanSectionENT& s = SectionMaitres(r);
   EXPECT_EQ(s.Appliques, 1);
-  EXPECT_EQ(s.Ignores, 3);
+  EXPECT_EQ(s.Ignores, 4);
   EXPECT_EQ(s.Refuses, 0);
   // The journal's lines carry counts, never a login.
   for (const UString& l : r.Lignes()) {
