@@ -54,6 +54,20 @@ void AjouterChiffresArith(UString& ATexte, uint32_t AValeur, int32_t AMinimum) {
   while (n > 0) ATexte += t[--n];
 }
 
+// The absolute difference of two words or long values, borrowing one unit
+// when the hundredths would go below 0.
+template <class T>
+T EcartArith(T A, T B) {
+  if (A < B) std::swap(A, B);
+  int64_t e = int64_t(EntierArith(A)) - int64_t(EntierArith(B));
+  int64_t c = int64_t(CentiemesArith(A)) - int64_t(CentiemesArith(B));
+  if (CentiemesArith(B) > CentiemesArith(A)) {
+    c += 100;
+    e -= 1;
+  }
+  return T(e * 256 + c);
+}
+
 }  // namespace
 
 uint32_t AjouterNotes(uint32_t A, uint32_t B) {
@@ -63,25 +77,11 @@ uint32_t AjouterNotes(uint32_t A, uint32_t B) {
 }
 
 uint16_t EcartNotes(uint16_t A, uint16_t B) {
-  if (A < B) std::swap(A, B);
-  int32_t e = int32_t(EntierArith(A)) - int32_t(EntierArith(B));
-  int32_t c = int32_t(CentiemesArith(A)) - int32_t(CentiemesArith(B));
-  if (CentiemesArith(B) > CentiemesArith(A)) {
-    c += 100;
-    e -= 1;
-  }
-  return uint16_t(e * 256 + c);
+  return EcartArith<uint16_t>(A, B);
 }
 
 uint32_t EcartNotes(uint32_t A, uint32_t B) {
-  if (A < B) std::swap(A, B);
-  int64_t e = int64_t(EntierArith(A)) - int64_t(EntierArith(B));
-  int64_t c = int64_t(CentiemesArith(A)) - int64_t(CentiemesArith(B));
-  if (CentiemesArith(B) > CentiemesArith(A)) {
-    c += 100;
-    e -= 1;
-  }
-  return uint32_t(e * 256 + c);
+  return EcartArith<uint32_t>(A, B);
 }
 
 uint32_t MultiplierNotes(uint32_t ANote, uint16_t AQuantite) {

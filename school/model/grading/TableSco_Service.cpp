@@ -1,9 +1,11 @@
 // The grading services.
 #include "school/model/grading/TableSco_Service.h"
 
-#include "database/XiObj.h"
-
 #include <algorithm>
+
+#include "database/XiObj.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_SousMatiere.h"
 
 namespace tessaron {
 
@@ -318,6 +320,27 @@ bool TXiService::GetRessourceDuService(uint32_t AService, TypeGenreRessource& AG
   AGenre = s && s->NumeroGroupe != 0 ? TypeGenreRessource::Groupe : TypeGenreRessource::Classe;
   ARessource = !s ? 0 : s->NumeroGroupe != 0 ? s->NumeroGroupe : s->NumeroClasse;
   return ARessource != 0;
+}
+
+uint32_t TXiService::GetNumeroMatiereDuServiceEnreg(const TypeService& AService) const {
+  if (AService.GenreService == GS_Matiere) return AService.NumeroMatiere;
+  const auto* t = dynamic_cast<const TXiSousMatiere*>(FSousMatieres);
+  return t ? t->GetNumeroMatiereMere(AService.NumeroMatiere) : 0;
+}
+
+uint32_t TXiService::GetNumeroMatiereDuService(uint32_t AService) const {
+  const TypeService* s = TrouverArticle(AService);
+  return s ? GetNumeroMatiereDuServiceEnreg(*s) : 0;
+}
+
+uint32_t TXiService::GetNumeroMetaMatiere(uint32_t AService) const {
+  const auto* t = dynamic_cast<const TXiMatiere*>(FMatieres);
+  return t ? t->GetNumeroMetaMatiere(GetNumeroMatiereDuService(AService)) : 0;
+}
+
+bool TXiService::EstServiceDeLangueVivante(uint32_t AService) const {
+  const auto* t = dynamic_cast<const TXiMatiere*>(FMatieres);
+  return t && ArticleExiste(AService) && t->EstLVE(GetNumeroMatiereDuService(AService));
 }
 
 bool TXiService::EstSansClasse(uint32_t AService) const {

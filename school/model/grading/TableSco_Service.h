@@ -165,6 +165,12 @@ class TXiService : public TXiSco<TypeService> {
   // Its group when it has one, else its class; false for a number 0.
   bool GetRessourceDuService(uint32_t AService, TypeGenreRessource& AGenre,
                              uint32_t& ARessource) const;
+  // The subject: a subject service's own, a sub-service's sub-subject's
+  // mother subject (0 without the subject tables).
+  uint32_t GetNumeroMatiereDuServiceEnreg(const TypeService& AService) const;
+  uint32_t GetNumeroMatiereDuService(uint32_t AService) const;
+  uint32_t GetNumeroMetaMatiere(uint32_t AService) const;
+  bool EstServiceDeLangueVivante(uint32_t AService) const;
   bool EstSansClasse(uint32_t AService) const;
   bool EstSansGroupe(uint32_t AService) const;
   bool EstSousServiceDeCoEnseignement(uint32_t AService) const;

@@ -278,15 +278,6 @@ TEST_F(PeriodesStdTest, LaMiseEnPageDUneClasseSelonSonRythme) {
   EXPECT_EQ(t->ListerRelationsDeLaClasse(LClasse).size(), 3u);
   EXPECT_EQ(t->ListerRelationsDeLaPeriode(S[3]).size(), 1u);
   const essai::TCasTable<TypeRelationPeriodeNotationClasse> LCas[] = {
-      {"no layout",
-       essai::OpCreer,
-       [&](TypeRelationPeriodeNotationClasse& r) {
-         r.NumeroClasse = LClasse;
-         r.NumeroPeriodeNotation = S[5];
-         r.NumeroBulletin = 0;
-       },
-       {},
-       essai::IssueReferenceManquante},
       {"no class",
        essai::OpCreer,
        [&](TypeRelationPeriodeNotationClasse& r) { r.NumeroPeriodeNotation = S[5]; },

@@ -10,6 +10,8 @@
 #include "school/model/grading/ArithmetiqueNotes.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_SousMatiere.h"
 
 namespace tessaron {
 
@@ -285,6 +287,90 @@ TEST_F(ServiceTest, APartServiceTakesTheSettingsOfItsGroup) {
        essai::IssueReferenceManquante},
   };
   EXPECT_EQ(essai::VerifierCasTable(*t, LCas), "");
+}
+
+// The services with their subject tables: a sub-service's subject is its
+// sub-subject's mother.
+class TBaseServicesMatieresEssai : public TBaseXi {
+ public:
+  TS_CLASSE(TBaseServicesMatieresEssai, TBaseXi)
+  TBaseServicesMatieresEssai() : TBaseXi(0) {}
+  void CreerTables() override {
+    Matieres = CreerNonCompte<TXiMatiere>(nullptr, nullptr, nullptr);
+    SousMatieres = CreerNonCompte<TXiSousMatiere>(Matieres);
+    Services = CreerNonCompte<TXiService>(nullptr, nullptr, nullptr, Matieres, nullptr,
+                                          SousMatieres, nullptr);
+    AjouterTable(Matieres);
+    AjouterTable(SousMatieres);
+    AjouterTable(Services);
+  }
+  void DeclarerGenres() override {
+    GenresAssoc()->Declarer(InfoType<TypeGenreService>(), GS_Matiere, Matieres);
+    GenresAssoc()->Declarer(InfoType<TypeGenreService>(), GS_SousMatiere, SousMatieres);
+  }
+  TXiMatiere* Matieres = nullptr;
+  TXiSousMatiere* SousMatieres = nullptr;
+  TXiService* Services = nullptr;
+
+ protected:
+  ~TBaseServicesMatieresEssai() override = default;
+};
+
+TEST(ServiceMatieres, TheSubjectOfASubServiceIsItsMother) {
+  TBaseServicesMatieresEssai* b = CreerNonCompte<TBaseServicesMatieresEssai>();
+  TypeMatiere m;
+  b->Matieres->InitialiserArticle(&m);
+  m.Libelle = u"ANGLAIS";
+  m.EstLVE = true;
+  m.NumeroMetaMatiere = 7;
+  const uint32_t M = b->Matieres->CreerArticle(m);
+  m.Libelle = u"HISTOIRE";
+  m.EstLVE = false;
+  m.NumeroMetaMatiere = 0;
+  const uint32_t H = b->Matieres->CreerArticle(m);
+  TypeSousMatiere sm;
+  b->SousMatieres->InitialiserArticle(&sm);
+  sm.Libelle = u"ORAL";
+  sm.NumeroMatiereMere = M;
+  const uint32_t SM = b->SousMatieres->CreerArticle(sm);
+  TXiService* t = b->Services;
+  const auto Service = [t](TypeGenreService AGenre, uint32_t AMatiere) {
+    TypeService s;
+    t->InitialiserArticle(&s);
+    s.GenreService = AGenre;
+    s.NumeroMatiere = AMatiere;
+    s.NumeroProfesseur = P1;
+    return t->CreerArticle(s);
+  };
+  const uint32_t S = Service(GS_Matiere, M), SS = Service(GS_SousMatiere, SM),
+                 SH = Service(GS_Matiere, H);
+  struct TCas {
+    uint32_t Service, Matiere, MetaMatiere;
+    bool Langue;
+  };
+  const TCas LCas[] = {{S, M, 7, true}, {SS, M, 7, true}, {SH, H, 0, false}, {999, 0, 0, false}};
+  for (const TCas& c : LCas) {
+    EXPECT_EQ(t->GetNumeroMatiereDuService(c.Service), c.Matiere) << c.Service;
+    EXPECT_EQ(t->GetNumeroMetaMatiere(c.Service), c.MetaMatiere) << c.Service;
+    EXPECT_EQ(t->EstServiceDeLangueVivante(c.Service), c.Langue) << c.Service;
+  }
+  const essai::TCasTable<TypeService> LRefus[] = {
+      {"a sub-subject that is not there",
+       essai::OpCreer,
+       [](TypeService& x) {
+         x.GenreService = GS_SousMatiere;
+         x.NumeroMatiere = 999;
+       },
+       {},
+       essai::IssueReferenceManquante},
+      {"a subject that is a sub-subject's number only",
+       essai::OpCreer,
+       [=](TypeService& x) { x.NumeroMatiere = SM + 10; },
+       {},
+       essai::IssueReferenceManquante},
+  };
+  EXPECT_EQ(essai::VerifierCasTable(*t, LRefus), "");
+  b->Detruire();
 }
 
 }  // namespace table_sco_service_test
