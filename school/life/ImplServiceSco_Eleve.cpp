@@ -718,6 +718,24 @@ void ModifierRegimeEleve(TAppelDeclare& a) {
   EcrireSemaine(a, LLu ? r.GenreRegime : TypeRepasEleve{});
 }
 
+// One meal added to or taken from every day, each changed day through
+// ModifierRegimeQuotidien (forecasts kept).
+template <TypeGenreRepasEleve ARepas>
+void ModifierRepasDeLaSemaine(TAppelDeclare& a) {
+  const bool LAjout =
+      ParametreEleve<bool>(a, ARepas == RepasMidi ? u"AAjoutDeRepasMidi" : u"AAjoutDeRepasSoir");
+  const TypeEleve e = EleveLu(a);
+  for (uint32_t r = 0; r < 7; ++r) {
+    TypeRepasEleve j = e.RegimeHebdomadaire[r];
+    if (LAjout)
+      j.Inclure(ARepas);
+    else
+      j.Exclure(ARepas);
+    if (j != e.RegimeHebdomadaire[r])
+      ServiceRequis<IServiceEleve>(a.Base)->ModifierRegimeQuotidien(a.Numero, j, r, false);
+  }
+}
+
 // --- Grants.
 
 std::span<const uint32_t> TableauDeLAppel(const TAppelDeclare& a, const char16_t* ANom) {
@@ -1018,6 +1036,14 @@ const TDeclarationService& DeclarationServiceEleve() {
               .Genre = Modification,
               .Tableau = true,
               .Remplacer = &ModifierRegimeEleve},
+             {.Methode = u"ModifierRepasMidiTableau",
+              .Genre = Modification,
+              .Tableau = true,
+              .Remplacer = &ModifierRepasDeLaSemaine<RepasMidi>},
+             {.Methode = u"ModifierRepasSoirTableau",
+              .Genre = Modification,
+              .Tableau = true,
+              .Remplacer = &ModifierRepasDeLaSemaine<RepasSoir>},
              {.Methode = u"ModifierNumerosBourses",
               .Genre = Modification,
               .Remplacer = &ModifierNumerosBourses},

@@ -15,6 +15,7 @@
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
+#include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
 namespace test_eleve_repas {
@@ -130,6 +131,26 @@ TEST_F(EleveRepas, LeRegimeDeLaSemaine) {
   E.Eleves()->ModifierRegimeEleve(n, 0, false);
   EXPECT_EQ(E.Eleve(n).ScolariteActive.NumeroRegimeEleve, 0u);
   for (int32_t r = 0; r < 7; ++r) EXPECT_TRUE(E.Eleve(n).RegimeHebdomadaire[r].EstVide()) << r;
+}
+
+// The evening meal added to every day of two pupils, each counted; the
+// midday meal they had stays.
+TEST_F(EleveRepas, UnRepasPourToutLeTableau) {
+  const std::vector<uint32_t> LEleves = {E.Creer(u"R1"), E.Creer(u"R2")};
+  TypeRepasEleve LMidi;
+  LMidi.Inclure(RepasMidi);
+  E.Eleves()->ModifierRegimeQuotidien(LEleves[0], LMidi, 3, false);
+  auto r = Supports<IResultatOperationTableau>(
+      E.Eleves()->ModifierRepasSoirTableau(LEleves, true, OOT_ContinuerSiErreurRetourSucces));
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->GetNbSucces(), 2);
+  for (uint32_t n : LEleves)
+    for (int32_t j = 0; j < 7; ++j)
+      EXPECT_TRUE(E.Eleve(n).RegimeHebdomadaire[j].Contient(RepasSoir));
+  EXPECT_TRUE(E.Eleve(LEleves[0]).RegimeHebdomadaire[3].Contient(RepasMidi));
+  E.Eleves()->ModifierRepasSoirTableau(LEleves, false, OOT_ContinuerSiErreur);
+  for (int32_t j = 0; j < 7; ++j)
+    EXPECT_EQ(E.Eleve(LEleves[0]).RegimeHebdomadaire[j], j == 3 ? LMidi : TypeRepasEleve{});
 }
 
 }  // namespace test_eleve_repas
