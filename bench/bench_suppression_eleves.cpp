@@ -14,7 +14,6 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/model/life/TableSco_AbsenceEleve.h"
-#include "service/application/tests/BaseServiceEssai.h"
 
 namespace tessaron {
 namespace banc_suppression_eleves {
@@ -23,16 +22,15 @@ namespace {
 constexpr int CEleves = 1500;
 constexpr int CAbsences = 30;
 
+// The tables' own transaction levels (no base transaction manager).
 struct TEcoleSuppression {
   TEcoleSuppression() {
-    TSetupBaseXi::SetBaseTrans(&*Base, Trans.get());
     TSetupBaseXi::SetListeProxies(&*Base, &Liste);
     CreerServicesDeclares(&Liste, nullptr, &*Base);
   }
   ~TEcoleSuppression() {
     TSetupBaseXi::SetListeProxies(&*Base, nullptr);
     Liste.Vider();
-    TSetupBaseXi::SetBaseTrans(&*Base, nullptr);
   }
   // The school: its pupils, their logins and absences, at table level.
   void Remplir() {
@@ -59,8 +57,6 @@ struct TEcoleSuppression {
   }
 
   TBaseScoEssai Base;
-  IPtr<base_service_essai::TBaseTransServiceEssai> Trans =
-      Nouveau<base_service_essai::TBaseTransServiceEssai>(&*Base);
   TListeProxiesServicesInvocables Liste;
 };
 

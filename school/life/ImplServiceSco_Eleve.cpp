@@ -45,6 +45,7 @@
 #include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_EleveGEP.h"
+#include "school/model/life/TableSco_RegimeEleve.h"
 #include "school/model/life/TableSco_RelationBourseEleve.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
@@ -96,6 +97,9 @@ TXiClientServeur_* Civilites(TBaseXiSco* b) {
 }
 TXiClientServeur_* ClassesEleve(TBaseXiSco* b) {
   return b->XiClasse();
+}
+TXiClientServeur_* RegimesEleve(TBaseXiSco* b) {
+  return b->XiRegimeEleve();
 }
 TXiClientServeur_* BoursesEleve(TBaseXiSco* b) {
   return b->XiBourse();
@@ -684,6 +688,54 @@ void ModifierRepasDuJour(TAppelDeclare& a) {
   EcrireJour(a, r, j);
 }
 
+// The regime's meals on each working day of the grid, none on the others;
+// the forecasts cleared on request for each day without both meals.
+void EcrireSemaine(TAppelDeclare& a, TypeRepasEleve ARegime) {
+  TypeEleve e = EleveLu(a);
+  for (int32_t r = 0; r < 7; ++r)
+    e.RegimeHebdomadaire[size_t(r)] =
+        a.Base->ParametresGrille()->GetJoursOuvres(r) ? ARegime : TypeRepasEleve{};
+  a.Base->XiEleve()->Modifier(a.Numero, e);
+  if (!ParametreEleve<bool>(a, u"ASupprimerPrevisionnelAbsenceRepas")) return;
+  for (int32_t r = 0; r < 7; ++r) {
+    const TypeRepasEleve j = e.RegimeHebdomadaire[size_t(r)];
+    if (!(j.Contient(RepasMidi) && j.Contient(RepasSoir)))
+      EffacerPrevisionsRepas(a.Base, a.Numero, r, j);
+  }
+}
+
+void ModifierRegimeHebdomadaire(TAppelDeclare& a) {
+  EcrireSemaine(a, ParametreEleve<TypeRepasEleve>(a, u"ARegimeQuotidien"));
+}
+
+void ModifierRegimeEleve(TAppelDeclare& a) {
+  const uint32_t LRegime = ParametreEleve<uint32_t>(a, u"ANumeroRegimeEleve");
+  TypeEleve e = EleveLu(a);
+  e.ScolariteActive.NumeroRegimeEleve = LRegime;
+  a.Base->XiEleve()->Modifier(a.Numero, e);
+  TypeRegimeEleve r;
+  const bool LLu = LRegime != 0 && a.Base->XiRegimeEleve()->Lire(LRegime, r);
+  EcrireSemaine(a, LLu ? r.GenreRegime : TypeRepasEleve{});
+}
+
+// One meal added to or taken from every day, each changed day through
+// ModifierRegimeQuotidien (forecasts kept).
+template <TypeGenreRepasEleve ARepas>
+void ModifierRepasDeLaSemaine(TAppelDeclare& a) {
+  const bool LAjout =
+      ParametreEleve<bool>(a, ARepas == RepasMidi ? u"AAjoutDeRepasMidi" : u"AAjoutDeRepasSoir");
+  const TypeEleve e = EleveLu(a);
+  for (uint32_t r = 0; r < 7; ++r) {
+    TypeRepasEleve j = e.RegimeHebdomadaire[r];
+    if (LAjout)
+      j.Inclure(ARepas);
+    else
+      j.Exclure(ARepas);
+    if (j != e.RegimeHebdomadaire[r])
+      ServiceRequis<IServiceEleve>(a.Base)->ModifierRegimeQuotidien(a.Numero, j, r, false);
+  }
+}
+
 // --- Grants.
 
 std::span<const uint32_t> TableauDeLAppel(const TAppelDeclare& a, const char16_t* ANom) {
@@ -979,6 +1031,24 @@ const TDeclarationService& DeclarationServiceEleve() {
               .Genre = Modification,
               .Tableau = true,
               .Remplacer = &ModifierRepasDuJour},
+             {.Methode = u"ModifierRegimeHebdomadaire",
+              .Genre = Modification,
+              .Remplacer = &ModifierRegimeHebdomadaire},
+             {.Methode = u"ModifierRegimeEleve",
+              .Genre = Modification,
+              .Remplacer = &ModifierRegimeEleve},
+             {.Methode = u"ModifierRegimeTableau",
+              .Genre = Modification,
+              .Tableau = true,
+              .Remplacer = &ModifierRegimeEleve},
+             {.Methode = u"ModifierRepasMidiTableau",
+              .Genre = Modification,
+              .Tableau = true,
+              .Remplacer = &ModifierRepasDeLaSemaine<RepasMidi>},
+             {.Methode = u"ModifierRepasSoirTableau",
+              .Genre = Modification,
+              .Tableau = true,
+              .Remplacer = &ModifierRepasDeLaSemaine<RepasSoir>},
              {.Methode = u"ModifierNumerosBourses",
               .Genre = Modification,
               .Remplacer = &ModifierNumerosBourses},
@@ -1090,6 +1160,11 @@ const TDeclarationService& DeclarationServiceEleve() {
          {u"ATableauBoursesAAjouter.Elements", u"ATableauBoursesAEnlever.Elements"})
       r.Liens.push_back(
           {.Methode = u"ModifierNumerosBourses", .Parametre = p, .Table = &BoursesEleve});
+    for (const char16_t* m : {u"ModifierRegimeEleve", u"ModifierRegimeTableau"})
+      r.Liens.push_back({.Methode = m,
+                         .Parametre = u"ANumeroRegimeEleve",
+                         .Table = &RegimesEleve,
+                         .Controle = TypeControleLien::ZeroOuExistant});
     // A town or country, or none.
     r.Liens.push_back({.Methode = u"ModifierVille",
                        .Parametre = u"ANumeroVille",
