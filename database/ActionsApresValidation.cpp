@@ -45,20 +45,24 @@ class TActionsApresValidation final : public TInfosTransactionSupplementaire {
   std::deque<TActionApresValidation> FActions;
 };
 
+// The transaction's holder, made with ACreer; nil when the transaction keeps
+// no supplementary data (it would have destroyed the holder handed to it).
 TActionsApresValidation* ActionsDe(ITransactionBase* ATransaction, bool ACreer) {
-  auto* LActions = dynamic_cast<TActionsApresValidation*>(
-      ATransaction->GetInfosSupplementaire(KNomActionsApresValidation));
-  if (LActions || !ACreer) return LActions;
-  auto LNouvelles = std::make_unique<TActionsApresValidation>(ATransaction);
-  LActions = LNouvelles.get();
+  const auto Chercher = [&] {
+    return dynamic_cast<TActionsApresValidation*>(
+        ATransaction->GetInfosSupplementaire(KNomActionsApresValidation));
+  };
+  if (TActionsApresValidation* LActions = Chercher(); LActions || !ACreer) return LActions;
   std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> LInfos;
-  LInfos.push_back(std::move(LNouvelles));
+  LInfos.push_back(std::make_unique<TActionsApresValidation>(ATransaction));
   ATransaction->AjouterInfosSupplementaires(std::move(LInfos));
-  return LActions;
+  return Chercher();
 }
 
 void TActionsApresValidation::RemettreALaParente(ITransactionBase* AParente) {
   TActionsApresValidation* LParente = ActionsDe(AParente, true);
+  // A parent that can hold none is as no transaction: they run now.
+  if (!LParente) return Executer();
   while (!FActions.empty()) {
     LParente->Ajouter(std::move(FActions.front()));
     FActions.pop_front();
@@ -89,7 +93,11 @@ void AjouterActionApresValidation(ITransactionBase* ATransaction, TActionApresVa
     AAction();
     return;
   }
-  ActionsDe(ATransaction, true)->Ajouter(std::move(AAction));
+  if (TActionsApresValidation* LActions = ActionsDe(ATransaction, true)) {
+    LActions->Ajouter(std::move(AAction));
+    return;
+  }
+  AAction();
 }
 
 void AjouterActionApresValidation(TBaseXi* ABase, TActionApresValidation AAction) {

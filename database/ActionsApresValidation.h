@@ -25,7 +25,8 @@ class TBaseXi;
 using TActionApresValidation = std::function<void()>;
 
 // Adds AAction to ATransaction (to be run after its outermost commit); with
-// no transaction, runs it at once. Raises what running it at once raises.
+// no transaction, or one that keeps no supplementary data, runs it at once.
+// Raises what running it at once raises.
 void AjouterActionApresValidation(ITransactionBase* ATransaction, TActionApresValidation AAction);
 // The same on ABase's current transaction (none: at once).
 void AjouterActionApresValidation(TBaseXi* ABase, TActionApresValidation AAction);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -175,6 +176,31 @@ TEST_F(ActionsApresValidation, ActionQuiEchoue) {
   EXPECT_EQ(b.Journal().size(), 1u);
   ASSERT_EQ(Journaux->Lignes.size(), 1u);
   EXPECT_NE(Journaux->Lignes[0].find(u"panne 17"), UString::npos);
+}
+
+// A transaction that keeps no supplementary data (it drops what it is
+// given): its actions run at once rather than wait in a holder it freed.
+class TTransactionSansDonnees : public TObjetInterfacable, public virtual ITransactionBase {
+ public:
+  TS_CLASSE(TTransactionSansDonnees, TObjetInterfacable)
+  TS_INTERFACES(ITransactionBase)
+  TTransactionSansDonnees() : TObjetInterfacable(true) {}
+  int32_t Niveau() override { return 1; }
+  void Rollback() override {}
+  void Commit() override {}
+  IPtr<ITransactionBase> CreerTransaction() override { return nullptr; }
+  void AjouterInfosSupplementaires(std::vector<std::unique_ptr<TInfosTransactionSupplementaire>>) override {}
+  TInfosTransactionSupplementaire* GetInfosSupplementaire(const UString&) override { return nullptr; }
+  IPtr<ITransactionBase> TransactionParente() override { return nullptr; }
+  bool EnSimulation() override { return false; }
+};
+
+TEST_F(ActionsApresValidation, TransactionQuiNeGardeRien) {
+  IPtr<TTransactionSansDonnees> t = Nouveau<TTransactionSansDonnees>();
+  AjouterActionApresValidation(t.get(), Noter("tout de suite"));
+  AjouterActionApresValidation(t.get(), Noter("puis"));
+  EXPECT_EQ(Faites, (std::vector<std::string>{"tout de suite", "puis"}));
+  EXPECT_EQ(NbActionsApresValidation(t.get()), 0u);
 }
 
 }  // namespace test_actions_apres_validation

@@ -45,6 +45,7 @@
 #include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_EleveGEP.h"
+#include "school/model/life/TableSco_MotifDeSortie.h"
 #include "school/model/life/TableSco_RegimeEleve.h"
 #include "school/model/life/TableSco_RelationBourseEleve.h"
 #include "school/model/people/TableSco_Civilite.h"

@@ -15,6 +15,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/systeme/MagasinCles.h"
 #include "school/base/BaseXiSco.h"
+#include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_MaitreDeStage.h"
 #include "school/queries/people/RequetesAuthentifiant.h"
 
@@ -40,6 +41,12 @@ void ModifierLoginCASMaitre(TBaseXiSco* B, uint32_t AIndividu, const TypeLoginCh
 bool MaitresServis(TBaseXiSco* B) {
   return ServiceRecense<IServiceMaitreDeStage>(B) != nullptr;
 }
+void ModifierLoginCASEleve(TBaseXiSco* B, uint32_t AIndividu, const TypeLoginChiffre& ALogin) {
+  ServiceRecense<IServiceEleve>(B)->ModifierLoginCAS(AIndividu, ALogin);
+}
+bool ElevesServis(TBaseXiSco* B) {
+  return ServiceRecense<IServiceEleve>(B) != nullptr;
+}
 
 // One kind of person: its container and element, its logins' queries and
 // the setter of its service (nil while the kind's service does not offer
@@ -58,7 +65,7 @@ const std::array<TSection, 6> KSections = {{
      nullptr, nullptr},
     {"Eleves", "Eleve",
      [](TBaseXiSco* b) -> TRequetesAuthentifiant* { return b->RequetesAuthentifiantEleve(); },
-     nullptr, nullptr},
+     &ModifierLoginCASEleve, &ElevesServis},
     {"Responsables", "Responsable",
      [](TBaseXiSco* b) -> TRequetesAuthentifiant* { return b->RequetesAuthentifiantResponsable(); },
      nullptr, nullptr},

@@ -144,18 +144,27 @@ TEST_F(ReponseENT, EspaceDeNomsParLURI) {
 }
 
 // The kinds whose service sets no single-sign-on login change nothing, and
-// the account says so; the masters' section after them is applied.
+// the account says so; the pupils' and masters' sections after them are
+// applied, each login to its own kind (a master's login names no pupil).
 TEST_F(ReponseENT, GenresNonServis) {
+  const uint32_t LEleve = E->Creer(u"Leroy", u"Lou");
+  E->Eleves()->ModifierLogin(LEleve, Login(u"lleroy"));
   const TBilanReponseENT r = Appliquer(Reponse(
       "<rie:Enseignants><rie:Enseignant IdMalvero=\"pmartin\" IdCas=\"cas.p\"/></rie:Enseignants>"
-      "<rie:Eleves><rie:Eleve IdMalvero=\"pmartin\" IdCas=\"cas.e\"/></rie:Eleves>" +
+      "<rie:Eleves><rie:Eleve IdMalvero=\"lleroy\" IdCas=\"cas.e\"/>"
+      "<rie:Eleve IdMalvero=\"pmartin\" IdCas=\"cas.x\"/></rie:Eleves>" +
       Maitres(Maitre("pmartin", "cas.m"))));
   EXPECT_TRUE(r.Sections.at(0).NonServie);
-  EXPECT_TRUE(r.Sections.at(1).NonServie);
+  EXPECT_FALSE(r.Sections.at(1).NonServie);
+  EXPECT_EQ(r.Sections.at(1).Appliques, 1);
+  const uint32_t LCas = E->Eleve(LEleve).NumeroAuthentifiantCAS;
+  ASSERT_NE(LCas, 0u);
+  EXPECT_EQ(E->Authentifiant(LCas).Login.GetEnClair(), u"cas.e");
   EXPECT_EQ(CAS(E->Martin), u"cas.m");
   const std::vector<UString> L = r.Lignes();
   ASSERT_EQ(L.size(), 3u);
   EXPECT_NE(L[0].find(u"service non disponible"), UString::npos);
+  EXPECT_EQ(L[1].find(u"service non disponible"), UString::npos);
 }
 
 // Over the real dispatch, with the namespace in the key store: a modifying

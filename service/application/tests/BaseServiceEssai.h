@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "database/BaseXi.h"
 #include "database/I_TransactionBase.h"
@@ -24,8 +25,14 @@ class TTransactionServiceEssai : public TObjetInterfacable, public virtual ITran
   void Rollback() override;
   void Commit() override;
   IPtr<ITransactionBase> CreerTransaction() override;
-  void AjouterInfosSupplementaires(std::vector<std::unique_ptr<TInfosTransactionSupplementaire>>) override {}
-  TInfosTransactionSupplementaire* GetInfosSupplementaire(const UString&) override { return nullptr; }
+  void AjouterInfosSupplementaires(std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> AInfos) override {
+    for (auto& i : AInfos) FInfos.push_back(std::move(i));
+  }
+  TInfosTransactionSupplementaire* GetInfosSupplementaire(const UString& ANom) override {
+    for (auto& i : FInfos)
+      if (i->Nom() == ANom) return i.get();
+    return nullptr;
+  }
   IPtr<ITransactionBase> TransactionParente() override { return FParente; }
   bool EnSimulation() override { return false; }
 
@@ -35,6 +42,7 @@ class TTransactionServiceEssai : public TObjetInterfacable, public virtual ITran
   TBaseTransServiceEssai* FBase;
   IPtr<ITransactionBase> FParente;
   int32_t FNiveau;
+  std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> FInfos;
 };
 
 class TBaseTransServiceEssai : public TObjetInterfacable, public virtual IBaseTrans {
@@ -68,12 +76,16 @@ class TBaseTransServiceEssai : public TObjetInterfacable, public virtual IBaseTr
 };
 
 inline void TTransactionServiceEssai::Rollback() {
+  for (auto i = FInfos.rbegin(); i != FInfos.rend(); ++i) (*i)->Rollback(false);
+  FInfos.clear();
   FNiveauTables.Rollback();
   ++FBase->Annulations;
   FBase->SetTransactionCourante(FParente);
 }
 
 inline void TTransactionServiceEssai::Commit() {
+  for (auto& i : FInfos) i->Commit();
+  FInfos.clear();
   FNiveauTables.Commit();
   ++FBase->Validations;
   FBase->SetTransactionCourante(FParente);
