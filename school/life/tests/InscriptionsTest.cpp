@@ -32,6 +32,8 @@ TEST(InscriptionsVieScolaire, CommeAttendu) {
       {"TServiceElementDossier", "{7102C89D-EEA8-4A78-8D7F-471ECD0D6EC7}"},
       {"TServiceEleve", "{9A9ECF4F-FFCA-422E-9C8E-92BC88E7E8C7}"},
       {"TServiceEleveGEPDirect", "{B86D2FF0-A692-4962-9BB3-3511FC6B6C85}"},
+      {"TServiceInternetCategorie", "{F7EBF9A1-FAD6-4F92-9936-0AF38292D508}"},
+      {"TServiceInternetCategorieServeur", "{75320013-4E5E-4F36-BE48-93EEA57B1E09}"},
       {"TServiceInternetEnumere", "{6FEDA771-CDBC-42B8-843F-2103ED79DA4A}"},
       {"TServiceInternetEvenement", "{8C7BF32A-4741-404B-B087-4B1D3C563732}"},
       {"TServiceInternetInfosDiverses", "{337F2A76-332B-4121-8041-7FBCE30B1BE4}"},

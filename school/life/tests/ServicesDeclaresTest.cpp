@@ -321,6 +321,17 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          e.NumeroNational = AVariante ? u"0000000002B" : u"0000000001A";
          LRefs.Completer(b->XiEleveGEP(), ARecord);
        }},
+      {u"TServiceInternetCategorie",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& c = *static_cast<TypeInternetCategorie*>(ARecord);
+         c.Nom = AVariante ? u"Voyages" : u"Concerts";
+         c.AvecReponse = AVariante != 0;
+         c.Publiee = AVariante != 0;
+       }},
+      {u"TServiceInternetCategorieServeur",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeInternetCategorie*>(ARecord)->Nom = AVariante ? u"Théâtre" : u"Sport";
+       }},
       {u"TServiceInternetEnumere",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& e = *static_cast<TypeInternetEnumere*>(ARecord);
