@@ -476,5 +476,21 @@ TEST_F(InternetEvenements, SuppressionDUneCategorie) {
   EXPECT_FALSE(Existe(LNom));
 }
 
+// New content for an establishment document: its file rewritten, the
+// address given or else the file's name.
+TEST_F(InternetEvenements, NouveauContenuDUnDocument) {
+  const uint32_t d = Document(u"menu.pdf");
+  auto sd = E.Service<IServiceDocJointEtablissement>();
+  TFluxSerialisable f;
+  f.Octets().assign({'n', 'e', 'u', 'f'});
+  const TFluxSerialisable* p = &f;
+  sd->Modifier(d, u"C:\\menus\\semaine.pdf", p);
+  EXPECT_EQ(Lire("base/DocJointEtablissement/menu.pdf"), "neuf");
+  EXPECT_EQ(Td()->Article(d).LienExterne.AdressePhysique, u"C:\\menus\\semaine.pdf");
+  sd->Modifier(d, u"", p);
+  EXPECT_EQ(Td()->Article(d).LienExterne.AdressePhysique, u"menu.pdf");
+  EXPECT_ANY_THROW(sd->Modifier(d + 10, u"", p));
+}
+
 }  // namespace essai_internet_evenements
 }  // namespace tessaron
