@@ -47,6 +47,7 @@ TEST(InscriptionsVieScolaire, CommeAttendu) {
       {"TServiceInternetReponseQuest", "{7C104624-D25E-4027-B305-498C12B9515F}"},
       {"TServiceLieuDossier", "{377F8B67-BFEA-4424-B5F5-D419F0573FCE}"},
       {"TServiceMemoEleve", "{0BAD647C-62C7-42E0-BD2B-BD24149C24C4}"},
+      {"TServiceModeleOrientation", "{97485690-254D-423B-A2D9-1746E99BFC70}"},
       {"TServiceMotifAbsenceEleve", "{8102F935-0DC1-481C-9EB2-3F0DCD51F92F}"},
       {"TServiceMotifRetard", "{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}"},
       {"TServiceObjetDossier", "{050F5373-3098-415C-9F3D-7C7CD9092C4D}"},

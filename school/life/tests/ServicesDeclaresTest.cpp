@@ -23,6 +23,7 @@
 #include "school/model/life/TableSco_SMSType.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/TablesScoInternet.h"
+#include "school/model/life/TablesScoOrientation.h"
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/people/TableSco_Professeur.h"
@@ -415,6 +416,14 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          m.Texte = AVariante ? u"absent au conseil" : u"vu l'infirmière";
          m.PublicationEnseignant = AVariante != 0;
          LRefs.Completer(b->XiMemoEleve(), ARecord);
+       }},
+      {u"TServiceModeleOrientation",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& m = *static_cast<TypeModeleOrientation*>(ARecord);
+         m.Libelle = AVariante ? u"Par secteur" : u"Par classe";
+         m.TabRangCol[0] = AVariante ? 3 : 1;
+         m.TabVisibleCol[2] = AVariante != 0;
+         m.TabLargeurCol[4][9] = AVariante ? 120 : 80;
        }},
       {u"TServiceMotifAbsenceEleve",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
