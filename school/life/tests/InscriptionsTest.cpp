@@ -53,6 +53,7 @@ TEST(InscriptionsVieScolaire, CommeAttendu) {
       {"TServiceObjetDossier", "{050F5373-3098-415C-9F3D-7C7CD9092C4D}"},
       {"TServiceObservation", "{39B275E6-AE1E-4F83-8010-52BE6F980EBE}"},
       {"TServiceObservationIndividuEleve", "{656BE2E2-EBAB-493C-AABA-0A08FAE34BD7}"},
+      {"TServiceOrientationEleve", "{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}"},
       {"TServiceRegimeSortie", "{986DD9FE-7836-45C7-913C-968417D00F79}"},
   };
   std::map<std::string, std::string> LDeclares;

@@ -463,6 +463,18 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          o.Commentaire = AVariante ? u"en classe" : u"au réfectoire";
          LRefs.Completer(b->XiObservationIndividuEleve(), ARecord);
        }},
+      {u"TServiceOrientationEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& o = *static_cast<TypeOrientationEleve*>(ARecord);
+         o.GenreOrientation = AVariante ? CO_DemandeFamilleT3 : CO_DemandeFamilleT2;
+         o.Ordre = AVariante ? 2 : 1;
+         o.Commentaire = AVariante ? u"lycée" : u"apprentissage";
+         o.AvisConseil = AVariante ? AVO_Favorable : AVO_Aucun;
+         TypeMemoEleve m;  // its required pupil: the shared one
+         LRefs.Completer(b->XiMemoEleve(), &m);
+         o.NumeroEleve = m.NumeroEleve;
+         LRefs.Completer(b->XiOrientationEleve(), ARecord);
+       }},
       {u"TServiceRegimeSortie",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& r = *static_cast<TypeRegimeSortie*>(ARecord);
