@@ -21,17 +21,22 @@ void ImposerAuteurDuModele(TAppelDeclare& AAppel) {
   r.NumeroIndividu = a.Numero;
 }
 
-// A setter of the author (Remplacer), from its parameters AGenreIndividu
-// and ANumeroIndividu: both fields written together.
+// R's author from the call's parameters AGenreIndividu and ANumeroIndividu.
 template <class T>
-void ModifierAuteur(TAppelDeclare& AAppel) {
-  T r;
-  AAppel.Table->LireArticle(AAppel.Numero, &r);
+void AuteurDesParametres(const TAppelDeclare& AAppel, T& r) {
   const TypeAuteurRequete a =
       AuteurDeLAppel(Parametre<TypeGenreIndividuAuteur>(AAppel, u"AGenreIndividu"),
                      Parametre<uint32_t>(AAppel, u"ANumeroIndividu"));
   r.GenreIndividu = a.Genre;
   r.NumeroIndividu = a.Numero;
+}
+
+// A setter of the author (Remplacer): both fields written together.
+template <class T>
+void ModifierAuteur(TAppelDeclare& AAppel) {
+  T r;
+  AAppel.Table->LireArticle(AAppel.Numero, &r);
+  AuteurDesParametres(AAppel, r);
   AAppel.Table->Modifier(AAppel.Numero, &r);
 }
 

@@ -6,7 +6,8 @@
 // record without its file nor a file without its record (the external-files
 // service undoes its files with the transaction). An event that does not
 // exist is created from the document for a dossier, a punishment, an
-// exemption and a memo; the other kinds need their event. Main thread only.
+// exemption, a memo and an orientation wish; the other kinds need their
+// event. Main thread only.
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "school/interfaces/life/ServiceSco_DocJointEleve.h"
 #include "school/interfaces/life/ServiceSco_Dossier.h"
 #include "school/interfaces/life/ServiceSco_MemoEleve.h"
+#include "school/interfaces/life/ServiceSco_OrientationEleve.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/settings/ServiceSco_FichierExterne.h"
 #include "school/life/LibellesDocuments.h"
@@ -28,6 +30,7 @@
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_MemoEleve.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
+#include "school/model/life/TablesScoOrientation.h"
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Matiere.h"
@@ -138,6 +141,20 @@ uint32_t CreerMemoDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D) {
   return n;
 }
 
+TXiClientServeur_* OrientationsDesDocuments(TBaseXiSco* b) {
+  return b->XiOrientationEleve();
+}
+
+// An orientation wish of the document's pupil, from the table's defaults.
+uint32_t CreerOrientationDuDocument(TBaseXiSco* B, const TypeDocJointEleve& D) {
+  TypeOrientationEleve o;
+  B->XiOrientationEleve()->ValeursParDefaut(o);
+  o.NumeroEleve = D.NumeroEleve;
+  uint32_t n = 0;
+  ServiceRequis<IServiceOrientationEleve>(B)->CreerSurModele(o, n);
+  return n;
+}
+
 using TCreationEvenement = uint32_t (*)(TBaseXiSco*, const TypeDocJointEleve&);
 
 struct TGenreEvenement {
@@ -217,6 +234,20 @@ class TMethodesDocJointEleve : public TObjetInterfacable,
                                        uint32_t& ANumeroCree) override {
     AjouterRelation(KSanction, ANumeroDocJointEleve, ANumeroSanction, ANumeroCree);
   }
+  void CreerPJOrientationEleve(const UString& AAdressePhysique, const UString& ALibellePublie,
+                               const TFluxSerialisable*& AStream, uint32_t ANumeroEleve,
+                               const TypeGenreProprietaireDocJointEleve& AGenreProprietaire,
+                               uint32_t ANumeroProprietaire, uint32_t& ANumeroOrientationEleve,
+                               TDateTime ADateCreation, uint32_t& ANumeroCree) override {
+    CreerPJ(KOrientation, AAdressePhysique, ALibellePublie, AStream, ANumeroEleve,
+            AGenreProprietaire, ANumeroProprietaire, ANumeroOrientationEleve, ADateCreation,
+            ANumeroCree);
+  }
+  void AjouterRelationDocJointOrientationEleve(uint32_t ANumeroDocJointEleve,
+                                               uint32_t& ANumeroOrientationEleve,
+                                               uint32_t& ANumeroCree) override {
+    AjouterRelation(KOrientation, ANumeroDocJointEleve, ANumeroOrientationEleve, ANumeroCree);
+  }
   void CreerPJMemoEleve(const UString& AAdressePhysique, const UString& ALibellePublie,
                         const TFluxSerialisable*& AStream, uint32_t ANumeroEleve,
                         const TypeGenreProprietaireDocJointEleve& AGenreProprietaire,
@@ -238,6 +269,8 @@ class TMethodesDocJointEleve : public TObjetInterfacable,
   static constexpr TGenreEvenement KPunition{GEVS_Punition, &PunitionsDesDocuments,
                                              &CreerPunitionDuDocument};
   static constexpr TGenreEvenement KSanction{GEVS_Sanction, &SanctionsDesDocuments, nullptr};
+  static constexpr TGenreEvenement KOrientation{GEVS_OrientationEleve, &OrientationsDesDocuments,
+                                                &CreerOrientationDuDocument};
   static constexpr TGenreEvenement KMemo{GEVS_MemoEleve, &MemosDesDocuments, &CreerMemoDuDocument};
 
   IPtr<IServiceDocJointEleve> Service() { return ServiceRequis<IServiceDocJointEleve>(FBase); }
@@ -420,11 +453,13 @@ const TDeclarationService& DeclarationServiceDocJointEleve() {
     LLiens.push_back({m, u"ANumeroPunition", &PunitionsDesDocuments});
   for (const char16_t* m : {u"CreerPJSanction", u"AjouterRelationDocJointSanction"})
     LLiens.push_back({m, u"ANumeroSanction", &SanctionsDesDocuments});
+  for (const char16_t* m : {u"CreerPJOrientationEleve", u"AjouterRelationDocJointOrientationEleve"})
+    LLiens.push_back({m, u"ANumeroOrientationEleve", &OrientationsDesDocuments});
   for (const char16_t* m : {u"CreerPJMemoEleve", u"AjouterRelationDocJointMemoEleve"})
     LLiens.push_back({m, u"ANumeroMemoEleve", &MemosDesDocuments});
-  for (const char16_t* m :
-       {u"AjouterRelationDocJointDossierVS", u"AjouterRelationDocJointPunition",
-        u"AjouterRelationDocJointSanction", u"AjouterRelationDocJointMemoEleve"})
+  for (const char16_t* m : {u"AjouterRelationDocJointDossierVS", u"AjouterRelationDocJointPunition",
+                            u"AjouterRelationDocJointSanction", u"AjouterRelationDocJointMemoEleve",
+                            u"AjouterRelationDocJointOrientationEleve"})
     LLiens.push_back({m, u"ANumeroCree", &RelationsDocuments});
   LLiens.push_back({u"MAJSurSuppressionRelationDocJointEvenementVS",
                     u"ANumeroRelationDocJointEleveEvenementVS", &RelationsDocuments});

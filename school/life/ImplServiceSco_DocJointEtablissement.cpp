@@ -65,6 +65,25 @@ void DetacherDocument(TAppelDeclare& a) {
         LEvenements, OOT_AnnulerSiErreur);
 }
 
+// New content for a document's file; the physical address given, or else
+// the file's own name (its relative name after the last "\\" or ":").
+void ModifierContenu(TAppelDeclare& a) {
+  TXiDocJointEtablissement* t = a.Base->XiDocJointEtablissement();
+  TypeDocJointEtablissement d;
+  t->LireExistant(a.Numero, d);
+  const uint32_t f = d.LienExterne.NumeroFichierExterne;
+  const TFluxSerialisable* LFlux = Parametre<const TFluxSerialisable*>(a, u"AStream");
+  ServiceRequis<IServiceFichierExterne>(a.Base)->ModifierFichier(f, LFlux, false);
+  UString LAdresse = Parametre<UString>(a, u"AAdressePhysique");
+  if (LAdresse.empty()) {
+    LAdresse = a.Base->XiFichierExterne()->Article(f).CheminRelatif;
+    const size_t LFin = LAdresse.find_last_of(u"\\:");
+    if (LFin != UString::npos) LAdresse.erase(0, LFin + 1);
+  }
+  d.LienExterne.AdressePhysique = LAdresse;
+  t->Modifier(a.Numero, d);
+}
+
 // The file of a deleted document, a missing physical file accepted.
 void SupprimerFichierDuDocument(TAppelDeclare& a) {
   const TypeLienExterne& l =
@@ -137,7 +156,10 @@ const TDeclarationService& DeclarationServiceDocJointEtablissement() {
       .Nom = u"TServiceDocJointEtablissement",
       .Interface = IServiceDocJointEtablissement::IID,
       .Table = &DocumentsEtablissement,
-      .Operations = {{.Methode = u"Supprimer",
+      .Operations = {{.Methode = u"Modifier",
+                      .Genre = TypeOperationDeclaree::Modification,
+                      .Remplacer = &ModifierContenu},
+                     {.Methode = u"Supprimer",
                       .Genre = TypeOperationDeclaree::Suppression,
                       .Avant = &DetacherDocument,
                       .Apres = &SupprimerFichierDuDocument},

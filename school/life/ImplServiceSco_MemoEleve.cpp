@@ -32,11 +32,7 @@ THookDeclare ChampEtAuteur(const char16_t* AParametre) {
     TypeMemoEleve m;
     a.Table->LireArticle(a.Numero, &m);
     m.*KChamp = Parametre<V>(a, AParametre);
-    const TypeAuteurRequete LAuteur =
-        AuteurDeLAppel(Parametre<TypeGenreIndividuAuteur>(a, u"AGenreIndividu"),
-                       Parametre<uint32_t>(a, u"ANumeroIndividu"));
-    m.GenreIndividu = LAuteur.Genre;
-    m.NumeroIndividu = LAuteur.Numero;
+    AuteurDesParametres(a, m);
     a.Table->Modifier(a.Numero, &m);
   };
 }

@@ -334,7 +334,7 @@ class TGestionnaireArticlesInitiauxInternetCategorie : public TGestionnaireArtic
               t, [&](const TypeInternetCategorie& r) { return r.Nom == p.Nom; });
         if (n == 0)
           if (IPtr<IServiceInternetCategorie> s = GetServiceInternetCategorie(FBaseXiSco))
-            n = s->Creer(p.Nom, true, true);
+            s->Creer(p.Nom, true, true, n);
         TypeInternetCategorie r;
         if (n == 0 || !t->Lire(n, r)) continue;
         if (r.OrigineCreation != p.Origine) {
@@ -342,8 +342,13 @@ class TGestionnaireArticlesInitiauxInternetCategorie : public TGestionnaireArtic
           t->Modifier(n, r);
         }
         if (LAvecImages && r.NumeroFichierExterne == 0)
-          if (IPtr<IServiceInternetCategorie> s = GetServiceInternetCategorie(FBaseXiSco))
-            s->CreerImage(n, ImageJPEGIntegree(p.Image));
+          if (IPtr<IServiceInternetCategorie> s = GetServiceInternetCategorie(FBaseXiSco)) {
+            TFluxSerialisable f;
+            const std::vector<uint8_t> LOctets = ImageJPEGIntegree(p.Image);
+            f.Octets().assign(LOctets.begin(), LOctets.end());
+            const TFluxSerialisable* LImage = &f;
+            s->CreerImage(n, LImage);
+          }
       } catch (...) {
         TracerEchecArticleInitial(t, p.Origine, MessageDe(std::current_exception(), u"?"));
       }

@@ -426,12 +426,13 @@ TEST(IssuesInfirmerie, LibellesDejaPrisOuChanges) {
 // --- News categories.
 
 class TServiceCategoriesEssai : public TObjetInterfacable,
-                                public virtual IServiceInternetCategorie {
+                                public TNonApplicable_IServiceInternetCategorie {
  public:
   TS_CLASSE(TServiceCategoriesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceInternetCategorie)
   explicit TServiceCategoriesEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
-  uint32_t Creer(const UString& ANom, bool AAvecReponse, bool APubliee) override {
+  void Creer(const UString& ANom, bool AAvecReponse, bool APubliee,
+             uint32_t& ANumeroCree) override {
     Appels.push_back("Creer " + VersUtf8(ANom));
     if (Echec) throw EInvalidOperation(u"refusé");
     TypeInternetCategorie r;
@@ -439,9 +440,10 @@ class TServiceCategoriesEssai : public TObjetInterfacable,
     r.Nom = ANom;
     r.AvecReponse = AAvecReponse;
     r.Publiee = APubliee;
-    return B->XiInternetCategorie()->CreerArticle(r);
+    ANumeroCree = B->XiInternetCategorie()->CreerArticle(r);
   }
-  void CreerImage(uint32_t ANumero, const std::vector<uint8_t>& AImage) override {
+  void CreerImage(uint32_t ANumero, const TFluxSerialisable*& AStreamImage) override {
+    const std::vector<uint8_t> AImage(AStreamImage->Octets().begin(), AStreamImage->Octets().end());
     TypeInternetCategorie r;
     B->XiInternetCategorie()->Lire(ANumero, r);
     int32_t l = 0, h = 0;

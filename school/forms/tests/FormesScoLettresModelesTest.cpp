@@ -44,7 +44,7 @@ class TEncodeurModeleOrientationAvant23
 // The services of the tests: creations go straight to the tables.
 class TServicesEssai : public TObjetInterfacable,
                        public TNonApplicable_IServiceLieuDossier,
-                       public virtual IServiceModeleOrientation {
+                       public TNonApplicable_IServiceModeleOrientation {
  public:
   TS_CLASSE(TServicesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceLieuDossier, IServiceModeleOrientation)
@@ -69,7 +69,7 @@ class TServicesEssai : public TObjetInterfacable,
     r.Libelle = ALibelle;
     n = B->XiModeleOrientation()->CreerArticle(r);
   }
-  void CreerSurModele(const TypeModeleOrientation& m, uint32_t& n) override {
+  void CreerSurModele(TypeModeleOrientation& m, uint32_t& n) override {
     TypeModeleOrientation r = m;
     n = B->XiModeleOrientation()->CreerArticle(r);
   }

@@ -20,10 +20,12 @@
 #include "school/interfaces/life/ServiceSco_DocJointEtablissement.h"
 #include "school/interfaces/life/ServiceSco_Dossier.h"
 #include "school/interfaces/life/ServiceSco_MemoEleve.h"
+#include "school/interfaces/life/ServiceSco_OrientationEleve.h"
 #include "school/interfaces/settings/ServiceSco_FichierExterne.h"
 #include "school/life/LibellesDocuments.h"
 #include "school/life/tests/DocumentsEleveEssai.h"
 #include "school/model/life/TableSco_MemoEleve.h"
+#include "school/model/life/TablesScoOrientation.h"
 #include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/settings/TableCP_FichierExterne.h"
 
@@ -302,6 +304,21 @@ TEST_F(DocumentsEleve, MemoDuDocument) {
   EXPECT_FALSE(B()->XiMemoEleve()->ArticleExiste(LMemo));
   EXPECT_FALSE(Td()->ArticleExiste(n));
   EXPECT_FALSE(Existe(Fichier(Eleve1, "mot.txt")));
+}
+
+// The same for an orientation wish: made from the table's defaults, its
+// deletion takes the document.
+TEST_F(DocumentsEleve, OrientationDuDocument) {
+  TFluxSerialisable f = Flux("voeux");
+  const TFluxSerialisable* p = &f;
+  uint32_t LVoeu = 0, n = 0;
+  S->CreerPJOrientationEleve(u"", u"voeux.txt", p, Eleve1, GPDJE_Administratif, 0, LVoeu, 45000, n);
+  ASSERT_TRUE(B()->XiOrientationEleve()->ArticleExiste(LVoeu));
+  EXPECT_EQ(B()->XiOrientationEleve()->Article(LVoeu).NumeroEleve, Eleve1);
+  E.Service<IServiceOrientationEleve>()->Supprimer(LVoeu);
+  EXPECT_FALSE(B()->XiOrientationEleve()->ArticleExiste(LVoeu));
+  EXPECT_FALSE(Td()->ArticleExiste(n));
+  EXPECT_FALSE(Existe(Fichier(Eleve1, "voeux.txt")));
 }
 
 }  // namespace essai_documents_eleve

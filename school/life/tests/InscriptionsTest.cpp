@@ -61,6 +61,8 @@ TEST(InscriptionsVieScolaire, CommeAttendu) {
       {"TServiceLienParente", "{DA0AB2AD-A7F9-479C-ACAA-5C64D64FDB38}"},
       {"TServiceMaitreDeStage", "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575FF}"},
       {"TServiceMetier", "{BC540842-AFF1-468F-B9F9-30B5C23E90DD}"},
+      {"TServiceInternetCategorie", "{F7EBF9A1-FAD6-4F92-9936-0AF38292D508}"},
+      {"TServiceInternetCategorieServeur", "{75320013-4E5E-4F36-BE48-93EEA57B1E09}"},
       {"TServiceInternetEnumere", "{6FEDA771-CDBC-42B8-843F-2103ED79DA4A}"},
       {"TServiceInternetEvenement", "{8C7BF32A-4741-404B-B087-4B1D3C563732}"},
       {"TServiceInternetInfosDiverses", "{337F2A76-332B-4121-8041-7FBCE30B1BE4}"},
@@ -73,6 +75,7 @@ TEST(InscriptionsVieScolaire, CommeAttendu) {
       {"TServiceInternetRelationEvenementPublic", "{DE5E72F2-E631-4DB4-91A1-F2E24293B957}"},
       {"TServiceInternetReponseQuest", "{7C104624-D25E-4027-B305-498C12B9515F}"},
       {"TServiceMemoEleve", "{0BAD647C-62C7-42E0-BD2B-BD24149C24C4}"},
+      {"TServiceModeleOrientation", "{97485690-254D-423B-A2D9-1746E99BFC70}"},
       {"TServiceMotifAbsenceEleve", "{8102F935-0DC1-481C-9EB2-3F0DCD51F92F}"},
       {"TServiceMotifDeSortie", "{D4AEF15E-0E58-4D31-A5FE-23F3E2254DEA}"},
       {"TServiceMotifRetard", "{8490AD12-CA46-49F6-B7F6-316AD50B4DA3}"},
@@ -87,6 +90,7 @@ TEST(InscriptionsVieScolaire, CommeAttendu) {
       {"TServiceProfession", "{C7A58B40-7976-409C-AF40-15B2C16EF874}"},
       {"TServiceObservation", "{39B275E6-AE1E-4F83-8010-52BE6F980EBE}"},
       {"TServiceObservationIndividuEleve", "{656BE2E2-EBAB-493C-AABA-0A08FAE34BD7}"},
+      {"TServiceOrientationEleve", "{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}"},
       {"TServiceRegimeSortie", "{986DD9FE-7836-45C7-913C-968417D00F79}"},
   };
   std::map<std::string, std::string> LDeclares;

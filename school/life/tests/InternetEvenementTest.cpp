@@ -11,10 +11,12 @@
 #include "database/ServiceBaseXi.h"
 #include "essais/DossierEssai.h"
 #include "essais/RefusEssai.h"
+#include "school/base/ConfigurationFichierExterne.h"
 #include "school/base/ServiceFichierExterne.h"
 #include "school/base/TablesDesGenres.h"
 #include "school/base/tests/ConfigurationFichierExterneEssai.h"
 #include "school/interfaces/life/ServiceSco_DocJointEtablissement.h"
+#include "school/interfaces/life/ServiceSco_InternetCategorie.h"
 #include "school/interfaces/life/ServiceSco_InternetEnumere.h"
 #include "school/interfaces/life/ServiceSco_InternetEvenement.h"
 #include "school/interfaces/life/ServiceSco_InternetInfosDiverses.h"
@@ -57,7 +59,8 @@ class InternetEvenements : public essai::DossierEssai {
     B()->XiFichierExterne()->SetInstanciateur(
         Nouveau<essai::TInstanciateurConfigurationFichierExterneEssai>(
             CheminU("base"), std::vector<essai::TGenreFichierExterneEssai>{
-                                 {GFEX_DocJointEtablissement, u"DocJointEtablissement"}}));
+                                 {GFEX_DocJointEtablissement, u"DocJointEtablissement"},
+                                 {GFEX_InternetCategorie, u"InternetCategorie"}}));
     CreerServicesFichierExterne(&E.Proxies, B(), B()->XiFichierExterne(), nullptr);
     S = E.Service<IServiceInternetEvenement>();
   }
@@ -399,6 +402,94 @@ TEST_F(InternetEvenements, EnumerationEtCategorieDUneActualite) {
   EXPECT_FALSE(B()->XiInternetListeReponse()->ArticleExiste(l3));
   EXPECT_TRUE(B()->XiInternetListeReponse()->ArticleExiste(LMeme));
   si->ModifierEnumere(a, 0);
+}
+
+// A category's image: its bytes as given under "<Ident>.jpg", read back
+// whole; a second image replaces the first one's content.
+TEST_F(InternetEvenements, ImageDUneCategorie) {
+  auto sc = E.Service<IServiceInternetCategorie>();
+  uint32_t c = 0, LSans = 0;
+  sc->Creer(u"Sorties", true, true, c);
+  sc->Creer(u"Divers", false, false, LSans);
+  auto Flux = [](const std::string& AOctets) {
+    TFluxSerialisable f;
+    f.Octets().assign(AOctets.begin(), AOctets.end());
+    return f;
+  };
+  TFluxSerialisable f = Flux("pas un jpeg");
+  const TFluxSerialisable* p = &f;
+  sc->CreerImage(c, p);
+  const std::string LNom =
+      "base/InternetCategorie/" + std::to_string(B()->XiInternetCategorie()->GetIdent(c)) + ".jpg";
+  EXPECT_EQ(Lire(LNom), "pas un jpeg");
+  const uint32_t LFichier = B()->XiInternetCategorie()->Article(c).NumeroFichierExterne;
+  const int32_t LFichiers = B()->XiFichierExterne()->NbArticles();
+  TFluxSerialisable g = Flux("seconde");
+  p = &g;
+  sc->CreerImage(c, p);
+  EXPECT_EQ(Lire(LNom), "seconde");
+  EXPECT_EQ(B()->XiInternetCategorie()->Article(c).NumeroFichierExterne, LFichier);
+  EXPECT_EQ(B()->XiFichierExterne()->NbArticles(), LFichiers);
+  TFluxSerialisable* LLu = nullptr;
+  E.Service<IServiceInternetCategorieServeur>()->LireImage(c, LLu);
+  std::unique_ptr<TFluxSerialisable> LLue(LLu);
+  ASSERT_TRUE(LLue);
+  EXPECT_EQ(std::string(LLue->Octets().begin(), LLue->Octets().end()), "seconde");
+
+  // Without image: ModifierImage raises and changes nothing; SupprimerImage
+  // does nothing, as for no category.
+  EXPECT_ANY_THROW(sc->ModifierImage(LSans, p));
+  EXPECT_EQ(B()->XiInternetCategorie()->Article(LSans).NumeroFichierExterne, 0u);
+  EXPECT_NO_THROW(sc->SupprimerImage(LSans, true));
+  EXPECT_NO_THROW(sc->SupprimerImage(c + LSans + 10, true));
+  // The record goes, the physical file stays.
+  sc->SupprimerImage(c, false);
+  EXPECT_EQ(B()->XiInternetCategorie()->Article(c).NumeroFichierExterne, 0u);
+  EXPECT_FALSE(B()->XiFichierExterne()->ArticleExiste(LFichier));
+  EXPECT_TRUE(Existe(LNom));
+}
+
+// A category's deletion takes its news items with their answers, then its
+// image file.
+TEST_F(InternetEvenements, SuppressionDUneCategorie) {
+  auto sc = E.Service<IServiceInternetCategorie>();
+  uint32_t c = 0, a = 0, q = 0;
+  sc->Creer(u"Sorties", true, true, c);
+  TFluxSerialisable f;
+  f.Octets().assign({'j', 'p', 'g'});
+  const TFluxSerialisable* p = &f;
+  sc->CreerImage(c, p);
+  const std::string LNom =
+      "base/InternetCategorie/" + std::to_string(B()->XiInternetCategorie()->GetIdent(c)) + ".jpg";
+  ASSERT_TRUE(Existe(LNom));
+  E.Service<IServiceInternetInfosDiverses>()->Creer(
+      c, 0, u"Cross", u"", u"", TypeGenreReponseInternetInfosDiverses::Textuelle, 45000, 45000,
+      45010, true, u"Viendrez-vous ?", 100, GIA_Administratif, 0, a);
+  E.Service<IServiceInternetReponseQuest>()->Creer(a, E.Eleve(), 45001, TypeDomaineHebdomadaire{},
+                                                   u"oui", true, q);
+  const uint32_t LAutre = Actualite();
+  sc->Supprimer(c);
+  EXPECT_FALSE(B()->XiInternetCategorie()->ArticleExiste(c));
+  EXPECT_FALSE(B()->XiInternetInfosDiverses()->ArticleExiste(a));
+  EXPECT_FALSE(B()->XiInternetReponseQuest()->ArticleExiste(q));
+  EXPECT_TRUE(B()->XiInternetInfosDiverses()->ArticleExiste(LAutre));
+  EXPECT_FALSE(Existe(LNom));
+}
+
+// New content for an establishment document: its file rewritten, the
+// address given or else the file's name.
+TEST_F(InternetEvenements, NouveauContenuDUnDocument) {
+  const uint32_t d = Document(u"menu.pdf");
+  auto sd = E.Service<IServiceDocJointEtablissement>();
+  TFluxSerialisable f;
+  f.Octets().assign({'n', 'e', 'u', 'f'});
+  const TFluxSerialisable* p = &f;
+  sd->Modifier(d, u"C:\\menus\\semaine.pdf", p);
+  EXPECT_EQ(Lire("base/DocJointEtablissement/menu.pdf"), "neuf");
+  EXPECT_EQ(Td()->Article(d).LienExterne.AdressePhysique, u"C:\\menus\\semaine.pdf");
+  sd->Modifier(d, u"", p);
+  EXPECT_EQ(Td()->Article(d).LienExterne.AdressePhysique, u"menu.pdf");
+  EXPECT_ANY_THROW(sd->Modifier(d + 10, u"", p));
 }
 
 }  // namespace essai_internet_evenements

@@ -37,6 +37,7 @@
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/life/TablesScoInternet.h"
+#include "school/model/life/TablesScoOrientation.h"
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/model/people/TableSco_Authentifiant.h"
 #include "school/model/people/TableSco_Coordonnees.h"
@@ -607,6 +608,17 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          m.Objet = AVariante ? u"Objet B" : u"Objet A";
          m.Texte = AVariante ? u"Texte B" : u"Texte A";
        }},
+      {u"TServiceInternetCategorie",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& c = *static_cast<TypeInternetCategorie*>(ARecord);
+         c.Nom = AVariante ? u"Voyages" : u"Concerts";
+         c.AvecReponse = AVariante != 0;
+         c.Publiee = AVariante != 0;
+       }},
+      {u"TServiceInternetCategorieServeur",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeInternetCategorie*>(ARecord)->Nom = AVariante ? u"Théâtre" : u"Sport";
+       }},
       {u"TServiceInternetEnumere",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          auto& e = *static_cast<TypeInternetEnumere*>(ARecord);
@@ -690,6 +702,14 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          m.Texte = AVariante ? u"absent au conseil" : u"vu l'infirmière";
          m.PublicationEnseignant = AVariante != 0;
          LRefs.Completer(b->XiMemoEleve(), ARecord);
+       }},
+      {u"TServiceModeleOrientation",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& m = *static_cast<TypeModeleOrientation*>(ARecord);
+         m.Libelle = AVariante ? u"Par secteur" : u"Par classe";
+         m.TabRangCol[0] = AVariante ? 3 : 1;
+         m.TabVisibleCol[2] = AVariante != 0;
+         m.TabLargeurCol[4][9] = AVariante ? 120 : 80;
        }},
       {u"TServiceMotifAbsenceEleve",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
@@ -853,6 +873,18 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          o.DTObservation = AVariante ? 45100.5 : 45000.25;
          o.Commentaire = AVariante ? u"en classe" : u"au réfectoire";
          LRefs.Completer(b->XiObservationIndividuEleve(), ARecord);
+       }},
+      {u"TServiceOrientationEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& o = *static_cast<TypeOrientationEleve*>(ARecord);
+         o.GenreOrientation = AVariante ? CO_DemandeFamilleT3 : CO_DemandeFamilleT2;
+         o.Ordre = AVariante ? 2 : 1;
+         o.Commentaire = AVariante ? u"lycée" : u"apprentissage";
+         o.AvisConseil = AVariante ? AVO_Favorable : AVO_Aucun;
+         TypeMemoEleve m;  // its required pupil: the shared one
+         LRefs.Completer(b->XiMemoEleve(), &m);
+         o.NumeroEleve = m.NumeroEleve;
+         LRefs.Completer(b->XiOrientationEleve(), ARecord);
        }},
       {u"TServiceRegimeSortie",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {

@@ -176,7 +176,7 @@ class TPersonnelRessourceEssai : public TDouble, public virtual IServiceRelation
   }
 };
 
-class TOrientationsEleveEssai : public TDouble, public virtual IServiceOrientationEleve {
+class TOrientationsEleveEssai : public TDouble, public TNonApplicable_IServiceOrientationEleve {
  public:
   TS_CLASSE(TOrientationsEleveEssai, TDouble)
   TS_INTERFACES(IServiceOrientationEleve)
