@@ -16,6 +16,7 @@
 #include "school/interfaces/life/ServiceSco_InternetReponseQuest.h"
 #include "school/life/AuteurDeclare.h"
 #include "school/life/DocumentsInternet.h"
+#include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TablesScoInternet.h"
 #include "service/base/ResultatOperationTableau.h"
 

@@ -16,6 +16,7 @@
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationEvenementPublic.h"
 #include "school/model/life/TablesScoInternet.h"
+#include "school/model/structure/TableSco_Groupe.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ResultatBaseSco.h"
 #include "service/base/ResultatOperationTableau.h"

@@ -11,6 +11,7 @@
 #include "school/interfaces/life/ServiceSco_DocJointEleve.h"
 #include "school/interfaces/life/ServiceSco_MemoEleve.h"
 #include "school/life/AuteurDeclare.h"
+#include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_MemoEleve.h"
 #include "service/base/ResultatOperationTableau.h"
 

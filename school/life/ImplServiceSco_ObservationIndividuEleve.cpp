@@ -22,6 +22,7 @@
 #include "school/interfaces/life/ServiceSco_ObservationIndividuEleve.h"
 #include "school/life/AuteurDeclare.h"
 #include "school/model/life/TableSco_ConvocationVieScolaire.h"
+#include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_Observation.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_LibelleHoraire.h"
