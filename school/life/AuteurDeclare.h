@@ -16,7 +16,7 @@ namespace tessaron {
 template <class T>
 void ImposerAuteurDuModele(TAppelDeclare& AAppel) {
   T& r = *static_cast<T*>(AAppel.Enregistrement);
-  const TypeAuteurRequete a = AuteurDeLAppel(r.GenreIndividu, r.NumeroIndividu);
+  const TypeAuteurRequete a = AuteurDeLAppel(AAppel.Base, r.GenreIndividu, r.NumeroIndividu);
   r.GenreIndividu = a.Genre;
   r.NumeroIndividu = a.Numero;
 }
@@ -25,7 +25,7 @@ void ImposerAuteurDuModele(TAppelDeclare& AAppel) {
 template <class T>
 void AuteurDesParametres(const TAppelDeclare& AAppel, T& r) {
   const TypeAuteurRequete a =
-      AuteurDeLAppel(Parametre<TypeGenreIndividuAuteur>(AAppel, u"AGenreIndividu"),
+      AuteurDeLAppel(AAppel.Base, Parametre<TypeGenreIndividuAuteur>(AAppel, u"AGenreIndividu"),
                      Parametre<uint32_t>(AAppel, u"ANumeroIndividu"));
   r.GenreIndividu = a.Genre;
   r.NumeroIndividu = a.Numero;

@@ -417,7 +417,7 @@ void TMethodesAbsenceEleve::ControlerSaisie(uint32_t APlaceDebut, uint32_t APlac
                                             uint32_t ANumeroMotif, uint32_t& ANumeroProfesseur) {
   if (APlaceDebut > APlaceFin) throw EArgumentInvalide(Charger(RS_PlagesAbsenceInversees));
   if (APlaceFin > DernierePlaceAnnee(B)) throw EArgumentInvalide(Charger(RS_PlageAbsenceHorsAnnee));
-  const uint32_t p = ProfesseurDeLaRequete(ANumeroProfesseur);
+  const uint32_t p = ProfesseurDeLaRequete(B, ANumeroProfesseur);
   if (p != ANumeroProfesseur && ANumeroProfesseur != 0)
     throw EArgumentInvalide(Charger(RS_ProfesseurAbsenceEtranger));
   ANumeroProfesseur = p;

@@ -129,7 +129,7 @@ class TMethodesObservationEleve : public TObjetInterfacable,
       UString& AMessage, const TypeOptionOperationTableau& AOption) override {
     AMessage.clear();
     if (AEleves.empty() || !FBase->ParametresAnnee()->EstDateDansAnnee(ADate)) return nullptr;
-    const TypeAuteurRequete LAuteur = AuteurDeLAppel(AGenreIndividu, ANumeroIndividu);
+    const TypeAuteurRequete LAuteur = AuteurDeLAppel(FBase, AGenreIndividu, ANumeroIndividu);
     TXiObservationIndividuEleve* t = FBase->XiObservationIndividuEleve();
     IPtr<IServiceObservationIndividuEleve> s =
         ServiceRequis<IServiceObservationIndividuEleve>(FBase);
@@ -178,7 +178,7 @@ class TMethodesObservationEleve : public TObjetInterfacable,
     FBase->XiObservationIndividuEleve()->ValeursParDefaut(m);
     m.NumeroObservation = FBase->XiObservation()->GetNumeroDefautDeCarnet();
     m.NumeroEleve = AEleve;
-    const TypeAuteurRequete LAuteur = AuteurDeLAppel(AGenre, ANumero);
+    const TypeAuteurRequete LAuteur = AuteurDeLAppel(FBase, AGenre, ANumero);
     m.GenreIndividu = LAuteur.Genre;
     m.NumeroIndividu = LAuteur.Numero;
     return m;

@@ -14,11 +14,13 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_DocJointEleve.h"
 #include "school/interfaces/life/ServiceSco_OrientationEleve.h"
+#include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Niveau.h"
+#include "school/model/structure/TableSco_Zone.h"
 #include "service/base/ResultatBase.h"
 
 namespace tessaron {
