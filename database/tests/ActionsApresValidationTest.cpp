@@ -189,8 +189,11 @@ class TTransactionSansDonnees : public TObjetInterfacable, public virtual ITrans
   void Rollback() override {}
   void Commit() override {}
   IPtr<ITransactionBase> CreerTransaction() override { return nullptr; }
-  void AjouterInfosSupplementaires(std::vector<std::unique_ptr<TInfosTransactionSupplementaire>>) override {}
-  TInfosTransactionSupplementaire* GetInfosSupplementaire(const UString&) override { return nullptr; }
+  void AjouterInfosSupplementaires(
+      std::vector<std::unique_ptr<TInfosTransactionSupplementaire>>) override {}
+  TInfosTransactionSupplementaire* GetInfosSupplementaire(const UString&) override {
+    return nullptr;
+  }
   IPtr<ITransactionBase> TransactionParente() override { return nullptr; }
   bool EnSimulation() override { return false; }
 };

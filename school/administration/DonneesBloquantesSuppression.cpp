@@ -486,7 +486,8 @@ void DbsrGroupes(TBaseXiSco& ABase, std::span<const uint32_t> AGroupes, TypesDon
     }
     if (a.Evaluations(ABase.XiEvaluation()->ListerEvaluationsDeRessource(G::Groupe, g))) continue;
     for (uint32_t s : ABase.XiService()->ListerServicesDeGroupe(g))
-      if (a.Annuelles(s) || a.Appreciations(ABase.XiAppreciation()->AppreciationsDeService(s), false) ||
+      if (a.Annuelles(s) ||
+          a.Appreciations(ABase.XiAppreciation()->AppreciationsDeService(s), false) ||
           a.Devoirs(s) || a.Evaluations(ABase.XiEvaluation()->ListerEvaluationsDuService(s)))
         break;
   }
@@ -623,7 +624,8 @@ void AnalyserSuppressionMatieres(TBaseXiSco& ABase, std::span<const uint32_t> AM
                  AAnalyseComplete);
   auto Services = [&](const std::vector<uint32_t>& AServices) {
     for (uint32_t s : AServices)
-      if (a.Devoirs(s) || a.Evaluations(ABase.XiEvaluation()->ListerEvaluationsDuService(s)) || a.Annuelles(s) ||
+      if (a.Devoirs(s) || a.Evaluations(ABase.XiEvaluation()->ListerEvaluationsDuService(s)) ||
+          a.Annuelles(s) ||
           a.Appreciations(ABase.XiAppreciation()->AppreciationsDeService(s), false))
         return true;
     return false;

@@ -215,7 +215,8 @@ class TAnalyse {
     return r;
   }
   bool AppreciationsAnnuelles(uint32_t AService) {
-    const std::vector<uint32_t> l = B.XiAppreciationAnnuelle()->AppreciationsAnnuellesDeService(AService);
+    const std::vector<uint32_t> l =
+        B.XiAppreciationAnnuelle()->AppreciationsAnnuellesDeService(AService);
     for (uint32_t a : l) {
       R.AppreciationsAnnuelles.Add(a);
       if (!Collecte()) break;
@@ -432,7 +433,8 @@ void AnalyserSuppressionMatieres(TBaseXiSco& ABase, std::span<const uint32_t> AM
         break;
       if (!a.Force(FDBSR_Appreciations)) {
         if (Bloque(a.AppreciationsAnnuelles(s))) break;
-        if (Bloque(a.Appreciations(ABase.XiAppreciation()->AppreciationsDeService(s), false))) break;
+        if (Bloque(a.Appreciations(ABase.XiAppreciation()->AppreciationsDeService(s), false)))
+          break;
       }
     }
   }
@@ -579,7 +581,8 @@ bool DonneesDesElevesDeLaPartie(TAnalyse& a, uint32_t APartie, const TypeEnsembl
           a.Appreciation(LAppreciation, false);
           if (Compter()) return true;
         }
-        const std::vector<uint32_t> LAnnuelles = B.XiAppreciationAnnuelle()->AppreciationsAnnuellesDeLEleveEtService(P, s);
+        const std::vector<uint32_t> LAnnuelles =
+            B.XiAppreciationAnnuelle()->AppreciationsAnnuellesDeLEleveEtService(P, s);
         if (LAnnuelles.empty() || EleveDansUneDesParties(B, P, O, KToujoursDebut, KToujoursFin)) continue;
         for (uint32_t x : LAnnuelles) {
           R.AppreciationsAnnuelles.Add(x);
@@ -685,7 +688,8 @@ void AnalyserSuppressionGroupes(TBaseXiSco& ABase, std::span<const uint32_t> AGr
     for (uint32_t s : ABase.XiService()->ListerServicesDeGroupe(g)) {
       if (!a.Force(FDBSR_Appreciations)) {
         if (Bloque(a.AppreciationsAnnuelles(s))) break;
-        if (Bloque(a.Appreciations(ABase.XiAppreciation()->AppreciationsDeService(s), false))) break;
+        if (Bloque(a.Appreciations(ABase.XiAppreciation()->AppreciationsDeService(s), false)))
+          break;
       }
       if (!a.Force(FDBSR_Notes) && Bloque(a.DevoirsAvecNotes(s))) break;
       if (!a.Force(FDBSR_Evaluations) &&
@@ -744,7 +748,8 @@ void AnalyserSuppressionProfesseurs(TBaseXiSco& ABase, std::span<const uint32_t>
         if (LServices->EstEnCoEnseignement(s)) {
           LMisDeCote.Add(s);
         } else {
-          if (Bloque(a.Appreciations(ABase.XiAppreciation()->AppreciationsDeService(s), false))) break;
+          if (Bloque(a.Appreciations(ABase.XiAppreciation()->AppreciationsDeService(s), false)))
+            break;
           if (Bloque(a.AppreciationsAnnuelles(s))) break;
         }
       }
@@ -761,7 +766,8 @@ void AnalyserSuppressionProfesseurs(TBaseXiSco& ABase, std::span<const uint32_t>
     TypeEnsembleCardinal T;
     LServices->EnsembleProfesseursDuService(s, T);
     if (T.Count() == 0 || !(T <= AResultat.RessourcesSupprimables)) continue;
-    const std::vector<uint32_t> LAnnuelles = ABase.XiAppreciationAnnuelle()->AppreciationsAnnuellesDeService(s);
+    const std::vector<uint32_t> LAnnuelles =
+        ABase.XiAppreciationAnnuelle()->AppreciationsAnnuellesDeService(s);
     bool LBloque = !LAnnuelles.empty();
     AResultat.AppreciationsAnnuelles.Add(Ensemble(LAnnuelles));
     for (uint32_t x : ABase.XiAppreciation()->AppreciationsDeService(s))
@@ -779,7 +785,8 @@ void AnalyserSuppressionProfesseurs(TBaseXiSco& ABase, std::span<const uint32_t>
       TypeEnsembleCardinal T;
       LServices->EnsembleProfesseursDuService(s, T);
       if (T.Count() == 0 || !(T <= LNonSupprimables)) continue;
-      AResultat.AppreciationsAnnuelles.Add(Ensemble(ABase.XiAppreciationAnnuelle()->AppreciationsAnnuellesDeService(s)));
+      AResultat.AppreciationsAnnuelles.Add(
+          Ensemble(ABase.XiAppreciationAnnuelle()->AppreciationsAnnuellesDeService(s)));
       for (uint32_t x : ABase.XiAppreciation()->AppreciationsDeService(s)) a.Appreciation(x, false);
     }
   }

@@ -47,7 +47,8 @@ TypeAuteurRequete AuteurDeLaRequete(TBaseXiSco* ABase) {
   return LAuteur;
 }
 
-TypeAuteurRequete AuteurImpose(TBaseXiSco* ABase, TypeGenreIndividuAuteur AGenre, uint32_t ANumero) {
+TypeAuteurRequete AuteurImpose(TBaseXiSco* ABase, TypeGenreIndividuAuteur AGenre,
+                               uint32_t ANumero) {
   TypeAuteurRequete LAuteur;
   if (AuteurDeConnexion(ABase, LAuteur)) return LAuteur;
   return {AGenre, ANumero};
@@ -59,7 +60,8 @@ uint32_t ProfesseurDeLaRequete(TBaseXiSco* ABase, uint32_t ANumeroProfesseur) {
   return ANumeroProfesseur;
 }
 
-TypeAuteurRequete AuteurDeLAppel(TBaseXiSco* ABase, TypeGenreIndividuAuteur AGenre, uint32_t ANumero) {
+TypeAuteurRequete AuteurDeLAppel(TBaseXiSco* ABase, TypeGenreIndividuAuteur AGenre,
+                                 uint32_t ANumero) {
   if (AppelDeclareImbrique()) return {AGenre, ANumero};
   return AuteurImpose(ABase, AGenre, ANumero);
 }

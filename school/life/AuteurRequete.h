@@ -37,7 +37,8 @@ uint32_t ProfesseurDeLaRequete(TBaseXiSco* ABase, uint32_t ANumeroProfesseur);
 // The author a declared service writes when its call names (AGenre,
 // ANumero): as named when another declared service calls (a cascade hands
 // its own), else as AuteurImpose gives it.
-TypeAuteurRequete AuteurDeLAppel(TBaseXiSco* ABase, TypeGenreIndividuAuteur AGenre, uint32_t ANumero);
+TypeAuteurRequete AuteurDeLAppel(TBaseXiSco* ABase, TypeGenreIndividuAuteur AGenre,
+                                 uint32_t ANumero);
 
 // Whether a call acts as an administrator when it says ADemande: as said
 // when another declared service calls or for the server's own work; for a

@@ -33,8 +33,8 @@
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/model/people/TableSco_Professeur.h"
-#include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/settings/HorlogeModele.h"
+#include "school/model/structure/TableSco_Matiere.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ServiceBase.h"
 

@@ -2,9 +2,9 @@
 
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
-#include "school/interfaces/timetable/DroitsArgumentsCours.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
+#include "school/interfaces/timetable/DroitsArgumentsCours.h"
 #include "school/life/AuteurRequete.h"
 #include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_Professeur.h"
@@ -70,7 +70,13 @@ TEST_F(AuteurRequete, SelonLaConnexion) {
     TypeAuteurRequete Impose;  // when the client names (GIA_Professeur, 99)
     uint32_t Professeur;       // when the client names teacher 99
   } KCas[] = {
-      {"professeur", 3, 1, false, {GIA_Professeur, Professeur}, {GIA_Professeur, Professeur}, Professeur},
+      {"professeur",
+       3,
+       1,
+       false,
+       {GIA_Professeur, Professeur},
+       {GIA_Professeur, Professeur},
+       Professeur},
       {"personnel", 3, 2, false, {GIA_Personnel, Personnel}, {GIA_Personnel, Personnel}, 99},
       {"utilisateur de la base des utilisateurs", 3, 0, false, {}, {GIA_Professeur, 99}, 99},
       {"professeur administrateur", 3, 1, true, {}, {GIA_Professeur, 99}, 99},
@@ -78,7 +84,8 @@ TEST_F(AuteurRequete, SelonLaConnexion) {
   };
   for (const auto& c : KCas) {
     SCOPED_TRACE(c.Cas);
-    auto LConnexion = Nouveau<TConnexionAuteurEssai>(c.Connexion, c.Genre, KIdent, c.Administrateur);
+    auto LConnexion =
+        Nouveau<TConnexionAuteurEssai>(c.Connexion, c.Genre, KIdent, c.Administrateur);
     TInscriptionExtensions u(IGestionUtilisateurConnecte::IID, LConnexion);
     TInscriptionExtensions d(IDroitsRequeteCours::IID, LConnexion);
     EXPECT_EQ(AuteurDeLaRequete(&*Base), c.Auteur);

@@ -411,13 +411,14 @@ class TXiAppreciation : public TXiSco<TypeAppreciation> {
   TS_CLASSE(TXiAppreciation, TXiSco<TypeAppreciation>)
   // The references' targets (none: not checked); the services also give the
   // related services of TexteAppreciation.
-  explicit TXiAppreciation(TXiClientServeur_* AClasses = nullptr, TXiClientServeur_* AEleves = nullptr,
+  explicit TXiAppreciation(TXiClientServeur_* AClasses = nullptr,
+                           TXiClientServeur_* AEleves = nullptr,
                            TXiClientServeur_* APeriodes = nullptr, TXiService* AServices = nullptr);
   void DeclarerReferencements() override;
 
   // The appraisal of that whole key; 0 when none.
-  uint32_t ChercherAppreciation(uint32_t AEleve, uint32_t AClasse, uint32_t AService, uint32_t APeriode,
-                                uint32_t ARang);
+  uint32_t ChercherAppreciation(uint32_t AEleve, uint32_t AClasse, uint32_t AService,
+                                uint32_t APeriode, uint32_t ARang);
   // In the order of the index the value leads.
   std::vector<uint32_t> AppreciationsDeClasse(uint32_t AClasse);
   std::vector<uint32_t> AppreciationsDeLEleve(uint32_t AEleve);
@@ -437,8 +438,9 @@ class TXiAppreciation : public TXiSco<TypeAppreciation> {
   ~TXiAppreciation() override = default;
 
  private:
-  UString TexteAppreciationSans(uint32_t AService, uint32_t AEleve, uint32_t ARang, uint32_t AClasse,
-                                uint32_t APeriode, bool AAvecApparentes, TypeEnsembleCardinal& AVus);
+  UString TexteAppreciationSans(uint32_t AService, uint32_t AEleve, uint32_t ARang,
+                                uint32_t AClasse, uint32_t APeriode, bool AAvecApparentes,
+                                TypeEnsembleCardinal& AVus);
 
   TXiClientServeur_* FClasses;
   TXiClientServeur_* FEleves;

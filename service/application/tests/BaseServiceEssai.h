@@ -25,7 +25,8 @@ class TTransactionServiceEssai : public TObjetInterfacable, public virtual ITran
   void Rollback() override;
   void Commit() override;
   IPtr<ITransactionBase> CreerTransaction() override;
-  void AjouterInfosSupplementaires(std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> AInfos) override {
+  void AjouterInfosSupplementaires(
+      std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> AInfos) override {
     for (auto& i : AInfos) FInfos.push_back(std::move(i));
   }
   TInfosTransactionSupplementaire* GetInfosSupplementaire(const UString& ANom) override {
