@@ -15,13 +15,13 @@ namespace {
 constexpr uint8_t KGenreConnexionProfesseur = 1;
 constexpr uint8_t KGenreConnexionPersonnel = 2;
 
-// The connection's own author when it is a teacher's or a staff member's
-// that does not administer; false otherwise.
 // The record of that Ident in the table; 0 without a table or a record.
 uint32_t NumeroDIdent(TXiClientServeur_* ATable, uint32_t AIdent) {
   return ATable && AIdent != 0 ? ATable->GetNumeroParIdent(AIdent) : 0;
 }
 
+// The connection's own author when it is a teacher's or a staff member's
+// that does not administer; false otherwise.
 bool AuteurDeConnexion(TBaseXiSco* ABase, TypeAuteurRequete& AAuteur) {
   IPtr<IGestionUtilisateurConnecte> LUtilisateur = GetGestionUtilisateurConnecte();
   if (!LUtilisateur || LUtilisateur->GetIdentConnexion() == 0) return false;
