@@ -43,8 +43,11 @@ class GestionUtilisateurConnecteNebrix : public ::testing::Test {
     FAutorisation = Nouvel(Sco->XiAutorisationProfesseur());
     FMatiere = Nouvel(Sco->XiMatiere());
     FStatut = Nouvel(Sco->XiStatut());
-    // A first teacher, so that the record numbers of teachers and staff differ.
+    // A first teacher, so that the record numbers of teachers and staff differ;
+    // Idents (as a connection names them) apart from the record numbers, as
+    // in a base read back after deletions.
     Enseignant(u"AUTRE", u"Zoe");
+    Sco->XiProfesseur()->SetDernierIdent(40);
     Professeur = Enseignant(u"DUPONT", u"Ana");
 
     TypePersonnel e;
@@ -58,6 +61,7 @@ class GestionUtilisateurConnecteNebrix : public ::testing::Test {
     e.NumeroCivilite = Sco->XiCivilite()->CreerArticle(c);
     e.NumeroAuthentifiant = Nouvel(Sco->XiAuthentifiant());
     e.NumeroAuthentifiantENT = Nouvel(Sco->XiAuthentifiant());
+    Sco->XiPersonnel()->SetDernierIdent(70);
     Personnel = Sco->XiPersonnel()->CreerArticle(e);
   }
   ~GestionUtilisateurConnecteNebrix() override { Utilisateurs->Detruire(); }
@@ -99,6 +103,8 @@ class GestionUtilisateurConnecteNebrix : public ::testing::Test {
 };
 
 TEST_F(GestionUtilisateurConnecteNebrix, DescriptionSelonLeGenreDUtilisateur) {
+  ASSERT_NE(Sco->XiProfesseur()->GetIdent(Professeur), Professeur);
+  ASSERT_NE(Sco->XiPersonnel()->GetIdent(Personnel), Personnel);
   struct TCas {
     const char* Nom;
     uint8_t Genre;
@@ -118,13 +124,13 @@ TEST_F(GestionUtilisateurConnecteNebrix, DescriptionSelonLeGenreDUtilisateur) {
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
     Definir(c.Genre, c.Marie ? Marie : 999,
-            c.Ressource == 1   ? Professeur
-            : c.Ressource == 2 ? Personnel
+            c.Ressource == 1   ? Sco->XiProfesseur()->GetIdent(Professeur)
+            : c.Ressource == 2 ? Sco->XiPersonnel()->GetIdent(Personnel)
                                : 999);
     EXPECT_EQ(Gestion->GetDescription(&*Sco), c.Attendu);
   }
   // Not a school base: no record to name.
-  Definir(1, Marie, Professeur);
+  Definir(1, Marie, Sco->XiProfesseur()->GetIdent(Professeur));
   EXPECT_EQ(Gestion->GetDescription(nullptr), u"");
 }
 
@@ -136,7 +142,7 @@ TEST_F(GestionUtilisateurConnecteNebrix, LeJournalNommeLUtilisateurDeLaRequete) 
       CreerNonCompte<TJournalisationOperationAbsenceSco>(&*Sco, nullptr, nullptr, LNet.get());
   EXPECT_EQ(LJournal->NomUtilisateur(), u"");
   TInscriptionExtensions LInscription(IGestionUtilisateurConnecte::IID, Gestion);
-  Definir(1, Marie, Professeur);
+  Definir(1, Marie, Sco->XiProfesseur()->GetIdent(Professeur));
   EXPECT_EQ(LJournal->NomUtilisateur(), u"DUPONT Ana");
   Definir(0, Marie, 0);
   EXPECT_EQ(LJournal->NomUtilisateur(), u"marie.curie");
