@@ -11,6 +11,7 @@
 
 #include "bench/EcritureBaseEcole.h"
 #include "essais/RefusEssai.h"
+#include "integration/tests/BaseServieEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "school/base/tests/BaseScoEssai.h"
@@ -28,18 +29,6 @@ namespace {
 
 using S = essai::TServeurLanceEssai;
 
-struct TClient {
-  TClient(S& AServeur, const char16_t* ALogin, const char16_t* AMotDePasse)
-      : Client(TClientProtocole::ConnecterTcp(u"127.0.0.1", AServeur.PortTcp, false)) {
-    Client.EnvoyerHost(GP_Client, u"poste");
-    Client.Ouvrir(ALogin, AMotDePasse, AServeur.ServeurDonnees);
-    Liste = Client.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
-  }
-  IPtr<IServiceEleve> Eleves() { return Client.Service<IServiceEleve>(1, Liste); }
-  TClientProtocole Client;
-  TGUID Liste;
-};
-
 TypeLoginChiffre Login(UStringView ATexte) {
   TypeLoginChiffre r;
   r.SetEnClair(ATexte);
@@ -51,10 +40,10 @@ TEST(EleveSupprimeServi, LoginUniqueEtSuppressionApresLeRedemarrage) {
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   uint32_t LParti = 0, LReste = 0;
   {
-    TClient LPaul(LServeur, S::KLoginAdministrateur, S::KMotDePasseAdministrateur);
-    TClient LLea(LServeur, S::KLogin, S::KMotDePasse);
-    auto a = LPaul.Eleves();
-    auto m = LLea.Eleves();
+    essai::TClientBaseServie LPaul(LServeur, S::KLoginAdministrateur, S::KMotDePasseAdministrateur);
+    essai::TClientBaseServie LLea(LServeur);
+    auto a = LPaul.Service<IServiceEleve>();
+    auto m = LLea.Service<IServiceEleve>();
     ASSERT_EQ(Refus([&] { m->Creer(u"Parti", u"Paul", 39500, LParti); }), "(rien)");
     ASSERT_EQ(Refus([&] { m->Creer(u"Reste", u"Rose", 39501, LReste); }), "(rien)");
     EXPECT_EQ(Refus([&] { a->ModifierLoginCAS(LParti, Login(u"sso.parti")); }), "(rien)");
@@ -68,11 +57,8 @@ TEST(EleveSupprimeServi, LoginUniqueEtSuppressionApresLeRedemarrage) {
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
 
-  TBaseScoEssai b;
-  banc::TEcritureBaseEcole LLecture;
-  LLecture.Lier(&*b);
-  const IPtr<IErreur> e = LLecture.Lire((LServeur.Instance / "Bases/Tessaron.kiv").string());
-  ASSERT_FALSE(e) << banc::TexteErreur(e);
+  essai::TBaseServieRelue b(LServeur);
+  ASSERT_EQ(b.Erreur, "");
   EXPECT_EQ(b->XiEleve()->GetNumeroParIdent(LParti), 0u);
   const uint32_t r = b->XiEleve()->GetNumeroParIdent(LReste);
   ASSERT_NE(r, 0u);

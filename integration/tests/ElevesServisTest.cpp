@@ -9,6 +9,7 @@
 
 #include "bench/EcritureBaseEcole.h"
 #include "essais/RefusEssai.h"
+#include "integration/tests/BaseServieEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "school/base/tests/BaseScoEssai.h"
@@ -26,44 +27,12 @@ namespace {
 
 using S = essai::TServeurLanceEssai;
 
-// "lea", who may modify the base, logged on the served school base.
-struct TClientEleves {
-  explicit TClientEleves(S& AServeur)
-      : Client(TClientProtocole::ConnecterTcp(u"127.0.0.1", AServeur.PortTcp, false)) {
-    Client.EnvoyerHost(GP_Client, u"poste");
-    Client.Ouvrir(S::KLogin, S::KMotDePasse, AServeur.ServeurDonnees);
-    Liste = Client.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
-  }
-  template <class I>
-  IPtr<I> Service() {
-    return Client.Service<I>(1, Liste);
-  }
-  TClientProtocole Client;
-  TGUID Liste;
-};
-
-// The base file the stopped server left, read by the school's own reader.
-class TBaseEleves {
- public:
-  explicit TBaseEleves(const S& AServeur) {
-    FLecture.Lier(&*FBase);
-    const IPtr<IErreur> e = FLecture.Lire((AServeur.Instance / "Bases/Tessaron.kiv").string());
-    Erreur = e ? banc::TexteErreur(e) : std::string();
-  }
-  TBaseXiSco* operator->() const { return &*FBase; }
-  std::string Erreur;
-
- private:
-  TBaseScoEssai FBase;
-  banc::TEcritureBaseEcole FLecture;
-};
-
 TEST(ElevesServis, UnEleveEtSesAuthentifiantsRestentApresLeRedemarrage) {
   S LServeur{essai::ProgrammeServeur()};
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   uint32_t LEleve = 0;
   {
-    TClientEleves c(LServeur);
+    essai::TClientBaseServie c(LServeur);
     auto e = c.Service<IServiceEleve>();
     ASSERT_EQ(Refus([&] { e->Creer(u" Zephyrine ", u"Quillard", 39500, LEleve); }), "(rien)");
     ASSERT_NE(LEleve, 0u);
@@ -77,7 +46,7 @@ TEST(ElevesServis, UnEleveEtSesAuthentifiantsRestentApresLeRedemarrage) {
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
 
-  TBaseEleves b(LServeur);
+  essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");
   const uint32_t n = b->XiEleve()->GetNumeroParIdent(LEleve);
   ASSERT_NE(n, 0u);

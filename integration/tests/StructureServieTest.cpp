@@ -11,6 +11,7 @@
 
 #include "bench/EcritureBaseEcole.h"
 #include "essais/RefusEssai.h"
+#include "integration/tests/BaseServieEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "school/base/tests/BaseScoEssai.h"
@@ -39,38 +40,6 @@ namespace {
 namespace fs = std::filesystem;
 using S = essai::TServeurLanceEssai;
 
-// "lea", who may modify the base, logged on the served school base.
-struct TClientStructure {
-  explicit TClientStructure(S& AServeur)
-      : Client(TClientProtocole::ConnecterTcp(u"127.0.0.1", AServeur.PortTcp, false)) {
-    Client.EnvoyerHost(GP_Client, u"poste");
-    Client.Ouvrir(S::KLogin, S::KMotDePasse, AServeur.ServeurDonnees);
-    Liste = Client.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
-  }
-  template <class I>
-  IPtr<I> Service() {
-    return Client.Service<I>(1, Liste);
-  }
-  TClientProtocole Client;
-  TGUID Liste;
-};
-
-// The base file the stopped server left, read by the school's own reader.
-class TBaseRelue {
- public:
-  explicit TBaseRelue(const S& AServeur) {
-    FLecture.Lier(&*FBase);
-    const IPtr<IErreur> e = FLecture.Lire((AServeur.Instance / "Bases/Tessaron.kiv").string());
-    Erreur = e ? banc::TexteErreur(e) : std::string();
-  }
-  TBaseXiSco* operator->() const { return &*FBase; }
-  std::string Erreur;
-
- private:
-  TBaseScoEssai FBase;
-  banc::TEcritureBaseEcole FLecture;
-};
-
 template <class T>
 uint32_t NumeroDIdent(T* ATable, uint32_t AIdent) {
   return ATable->GetNumeroParIdent(AIdent);
@@ -81,7 +50,7 @@ TEST(StructureServie, UnePeriodeEtSonAlternanceRestentApresLeRedemarrage) {
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   uint32_t LCalendrier = 0, LPeriode = 0, LAlternance = 0;
   {
-    TClientStructure c(LServeur);
+    essai::TClientBaseServie c(LServeur);
     ASSERT_EQ(Refus([&] {
                 c.Service<IServiceCalendrier>()->Creer(
                     u"Calendrier d'essai", TypeModeleCalendrier::Trimestriel, 0, LCalendrier);
@@ -108,7 +77,7 @@ TEST(StructureServie, UnePeriodeEtSonAlternanceRestentApresLeRedemarrage) {
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
 
-  TBaseRelue b(LServeur);
+  essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");
   // The new base holds its principal header and, naming it, its main
   // establishment.
@@ -147,7 +116,7 @@ TEST(StructureServie, UneClasseCreeeEtRenommeeParLeClientResteApresLeRedemarrage
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   uint32_t LClasse = 0;
   {
-    TClientStructure c(LServeur);
+    essai::TClientBaseServie c(LServeur);
     auto s = c.Service<IServiceClasse>();
     ASSERT_EQ(Refus([&] { s->Creer(u"3A", false, LClasse); }), "(rien)");
     ASSERT_NE(LClasse, 0u);
@@ -159,7 +128,7 @@ TEST(StructureServie, UneClasseCreeeEtRenommeeParLeClientResteApresLeRedemarrage
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
 
-  TBaseRelue b(LServeur);
+  essai::TBaseServieRelue b(LServeur);
   ASSERT_EQ(b.Erreur, "");
   const uint32_t k = NumeroDIdent(b->XiClasse(), LClasse);
   ASSERT_NE(k, 0u);

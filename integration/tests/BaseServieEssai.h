@@ -1,0 +1,49 @@
+// A client logged on the school base that the built server program serves
+// (the modifying user "lea" unless told), and the base file the stopped
+// server left, read back by the school's own reader.
+#pragma once
+
+#include <string>
+
+#include "bench/EcritureBaseEcole.h"
+#include "integration/tests/ServeurLanceEssai.h"
+#include "network/ClientProtocole.h"
+#include "school/base/tests/BaseScoEssai.h"
+#include "server/ServiceBasePubliee.h"
+
+namespace tessaron::essai {
+
+struct TClientBaseServie {
+  explicit TClientBaseServie(TServeurLanceEssai& AServeur,
+                             const char16_t* ALogin = TServeurLanceEssai::KLogin,
+                             const char16_t* AMotDePasse = TServeurLanceEssai::KMotDePasse)
+      : Client(TClientProtocole::ConnecterTcp(u"127.0.0.1", AServeur.PortTcp, false)) {
+    Client.EnvoyerHost(GP_Client, u"poste");
+    Client.Ouvrir(ALogin, AMotDePasse, AServeur.ServeurDonnees);
+    Liste = Client.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
+  }
+  template <class I>
+  IPtr<I> Service() {
+    return Client.Service<I>(1, Liste);
+  }
+  TClientProtocole Client;
+  TGUID Liste;
+};
+
+class TBaseServieRelue {
+ public:
+  explicit TBaseServieRelue(const TServeurLanceEssai& AServeur) {
+    FLecture.Lier(&*FBase);
+    const IPtr<IErreur> e = FLecture.Lire((AServeur.Instance / "Bases/Tessaron.kiv").string());
+    Erreur = e ? banc::TexteErreur(e) : std::string();
+  }
+  TBaseXiSco* operator->() const { return &*FBase; }
+  // Empty when the file was read.
+  std::string Erreur;
+
+ private:
+  TBaseScoEssai FBase;
+  banc::TEcritureBaseEcole FLecture;
+};
+
+}  // namespace tessaron::essai
