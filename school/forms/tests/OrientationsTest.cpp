@@ -237,7 +237,7 @@ class TServiceNatureEssai : public TServiceEssai, public TNonApplicable_IService
   }
 };
 
-class TServiceOrientationEssai : public TServiceEssai, public virtual IServiceOrientation {
+class TServiceOrientationEssai : public TServiceEssai, public TNonApplicable_IServiceOrientation {
  public:
   TS_CLASSE(TServiceOrientationEssai, TServiceEssai)
   TS_INTERFACES(IServiceOrientation)
@@ -252,7 +252,7 @@ class TServiceOrientationEssai : public TServiceEssai, public virtual IServiceOr
   }
 };
 
-class TServiceSpecialiteEssai : public TServiceEssai, public virtual IServiceSpecialite {
+class TServiceSpecialiteEssai : public TServiceEssai, public TNonApplicable_IServiceSpecialite {
  public:
   TS_CLASSE(TServiceSpecialiteEssai, TServiceEssai)
   TS_INTERFACES(IServiceSpecialite)

@@ -874,6 +874,12 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          o.Commentaire = AVariante ? u"en classe" : u"au réfectoire";
          LRefs.Completer(b->XiObservationIndividuEleve(), ARecord);
        }},
+      {u"TServiceOrientation",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& o = *static_cast<TypeOrientation*>(ARecord);
+         o.Libelle = AVariante ? u"Seconde professionnelle" : u"Seconde générale";  // unique
+         o.Cycle = AVariante ? CycleCourt : CycleLong;
+       }},
       {u"TServiceOrientationEleve",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
          auto& o = *static_cast<TypeOrientationEleve*>(ARecord);

@@ -110,7 +110,7 @@ class TServiceRelationStagePeriodeNotationEssai
 };
 class TServiceRelationOrientationEtablissementEssai
     : public TServiceEssaiVS2,
-      public virtual IServiceRelationOrientationEtablissement {
+      public TNonApplicable_IServiceRelationOrientationEtablissement {
  public:
   TS_CLASSE(TServiceRelationOrientationEtablissementEssai, TServiceEssaiVS2)
   TS_INTERFACES(IServiceRelationOrientationEtablissement)

@@ -9,6 +9,7 @@
 #include "school/frame/tests/HarnaisServicesDeclares.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/grading/TablesScoExamens.h"
 #include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_Entreprise.h"
@@ -17,10 +18,13 @@
 #include "school/model/life/TableSco_RelationEntrepriseMetier.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/life/TablesScoInfirmerie.h"
+#include "school/model/life/TablesScoOrientation.h"
 #include "school/model/life/TablesScoStages.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
@@ -46,6 +50,37 @@ uint32_t PassageEssai(TBaseXiSco* b, TReferencesRequisesEssai& ARefs) {
   p.HeureRetour = 45000.6;
   return ARefs.Creer(b->XiPassageInfirmerie(), p);
 }
+
+// An orientation, a speciality of it, an option, a level and an
+// establishment of their own: each named after a rank that grows.
+struct TOrientationEssai {
+  TOrientationEssai(TBaseXiSco* b, TReferencesRequisesEssai& ARefs) {
+    static int LRang = 0;
+    const UString s = U(std::to_string(++LRang));
+    TypeOrientation o;
+    b->XiOrientation()->ValeursParDefaut(o);
+    o.Libelle = u"Orientation " + s;
+    Orientation = ARefs.Creer(b->XiOrientation(), o);
+    TypeSpecialite p;
+    b->XiSpecialite()->ValeursParDefaut(p);
+    p.Libelle = u"Spécialité " + s;
+    p.NumeroOrientation = Orientation;
+    Specialite = ARefs.Creer(b->XiSpecialite(), p);
+    TypeOption t;
+    b->XiOption()->ValeursParDefaut(t);
+    t.Option1 = u"Option " + s;
+    Option = ARefs.Creer(b->XiOption(), t);
+    TypeNiveau n;
+    b->XiNiveau()->ValeursParDefaut(n);
+    n.Libelle = u"Niveau " + s;
+    Niveau = ARefs.Creer(b->XiNiveau(), n);
+    TypeEtablissement e;
+    b->XiEtablissement()->ValeursParDefaut(e);
+    e.Nom = u"Lycée " + s;
+    Etablissement = ARefs.Creer(b->XiEtablissement(), e);
+  }
+  uint32_t Orientation = 0, Specialite = 0, Option = 0, Niveau = 0, Etablissement = 0;
+};
 
 // The cases, by the service's name.
 const std::map<UString, TRemplir>& Cas() {
@@ -211,6 +246,43 @@ const std::map<UString, TRemplir>& Cas() {
          auto& r = *static_cast<TypeRelationAbsenceRessourceProf*>(ARecord);
          r.NumeroAbsenceRessource = LRefs.Creer(b->XiAbsenceRessource(), a);
          r.NumeroProf = a.NumeroRessource;
+       }},
+      {u"TServiceRelationOrientationNiveau",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // Variant 1 with a nature of its own.
+         static int LRang = 0;
+         const TOrientationEssai o(b, LRefs);
+         auto& r = *static_cast<TypeRelationOrientationNiveau*>(ARecord);
+         r.NumeroOrientation = o.Orientation;
+         r.NumeroNiveau = o.Niveau;
+         r.NumeroNature = 0;
+         if (AVariante) {
+           TypeNature n;
+           b->XiNature()->ValeursParDefaut(n);
+           n.Libelle = u"Nature " + U(std::to_string(++LRang));
+           r.NumeroNature = LRefs.Creer(b->XiNature(), n);
+         }
+       }},
+      {u"TServiceRelationOrientationEtablissement",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         const TOrientationEssai o(b, LRefs);
+         auto& r = *static_cast<TypeRelationOrientationEtablissement*>(ARecord);
+         r.NumeroOrientation = o.Orientation;
+         r.NumeroEtablissement = o.Etablissement;
+       }},
+      {u"TServiceRelationSpecialiteOption",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         const TOrientationEssai o(b, LRefs);
+         auto& r = *static_cast<TypeRelationSpecialiteOption*>(ARecord);
+         r.NumeroSpecialite = o.Specialite;
+         r.NumeroOption = o.Option;
+       }},
+      {u"TServiceRelationSpecialiteEtablissement",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         const TOrientationEssai o(b, LRefs);
+         auto& r = *static_cast<TypeRelationSpecialiteEtablissement*>(ARecord);
+         r.NumeroSpecialite = o.Specialite;
+         r.NumeroEtablissement = o.Etablissement;
        }},
   };
   return LCas;

@@ -183,8 +183,9 @@ class TRelationsEssai : public TDouble {
   TXiClientServeur_* FTable;
 };
 
-class TOrientationsEtablissementEssai : public TRelationsEssai,
-                                        public virtual IServiceRelationOrientationEtablissement {
+class TOrientationsEtablissementEssai
+    : public TRelationsEssai,
+      public TNonApplicable_IServiceRelationOrientationEtablissement {
  public:
   TS_CLASSE(TOrientationsEtablissementEssai, TRelationsEssai)
   TS_INTERFACES(IServiceRelationOrientationEtablissement)

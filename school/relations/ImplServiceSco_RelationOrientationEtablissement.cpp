@@ -1,0 +1,35 @@
+// The service of the establishments that offer an orientation: creation
+// from a record or from both numbers, deletion and the array deletion. No
+// transaction of its own for a scalar operation: its writes belong to the
+// caller's.
+#include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/life/ServiceSco_RelationOrientationEtablissement.h"
+#include "school/model/life/TablesScoOrientation.h"
+#include "school/model/structure/TableSco_Etablissement.h"
+
+namespace tessaron {
+
+const TDeclarationService& DeclarationServiceRelationOrientationEtablissement() {
+  using enum TypeOperationDeclaree;
+  using enum TypeControleLien;
+  auto Orientations = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiOrientation(); };
+  auto Etablissements = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEtablissement(); };
+  static const TDeclarationService d{
+      .Nom = u"TServiceRelationOrientationEtablissement",
+      .Interface = IServiceRelationOrientationEtablissement::IID,
+      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
+        return b->XiRelationOrientationEtablissement();
+      },
+      .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
+                     {.Methode = u"Creer", .Genre = Creation},
+                     {.Methode = u"Supprimer", .Genre = Suppression},
+                     {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
+      .Liens = {{u"Creer", u"ANumeroOrientation", Orientations, Existant},
+                {u"Creer", u"ANumeroEtablissement", Etablissements, Existant}},
+  };
+  return d;
+}
+TS_DECLARER_SERVICE(DeclarationServiceRelationOrientationEtablissement);
+
+}  // namespace tessaron

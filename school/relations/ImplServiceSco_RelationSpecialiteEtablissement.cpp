@@ -1,0 +1,35 @@
+// The service of the host establishments that offer a speciality: creation
+// and deletion. No transaction of its own: its writes belong to the
+// caller's.
+#include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/structure/ServiceSco_Etablissement.h"
+#include "school/model/life/TablesScoOrientation.h"
+#include "school/model/structure/TableSco_Etablissement.h"
+
+namespace tessaron {
+
+const TDeclarationService& DeclarationServiceRelationSpecialiteEtablissement() {
+  using enum TypeOperationDeclaree;
+  using enum TypeControleLien;
+  auto Specialites = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiSpecialite(); };
+  auto Etablissements = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEtablissement(); };
+  static const TDeclarationService d{
+      .Nom = u"TServiceRelationSpecialiteEtablissement",
+      .Interface = IServiceRelationSpecialiteEtablissement::IID,
+      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
+        return b->XiRelationSpecialiteEtablissement();
+      },
+      .Operations = {{.Methode = u"Creer",
+                      .Genre = Creation,
+                      .ChampsDesParametres = {{u"ANumeroEtablissementAccueil",
+                                               u"NumeroEtablissement"}}},
+                     {.Methode = u"Supprimer", .Genre = Suppression}},
+      .Liens = {{u"Creer", u"ANumeroSpecialite", Specialites, Existant},
+                {u"Creer", u"ANumeroEtablissementAccueil", Etablissements, Existant}},
+  };
+  return d;
+}
+TS_DECLARER_SERVICE(DeclarationServiceRelationSpecialiteEtablissement);
+
+}  // namespace tessaron
