@@ -16,6 +16,7 @@
 // Main thread only.
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -55,6 +56,7 @@
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Etablissement.h"
+#include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_Pays.h"
 #include "school/model/structure/TableSco_Ville.h"
 #include "school/queries/people/RequetesAuthentifiant.h"
@@ -69,6 +71,7 @@ TS_RESOURCESTRING(RS_ModificationIllicite, u"Modification illicite");
 TS_RESOURCESTRING(RS_ReintegrationEchouee, u"Anciens élèves non réintégrés");
 TS_RESOURCESTRING(RS_JourInvalide, u"Jour de la semaine invalide : %s");
 TS_RESOURCESTRING(RS_GenreAuthentifiantInvalide, u"Genre d'authentifiant invalide pour un élève");
+TS_RESOURCESTRING(RS_EleveNonTransfere, u"Eleve non transferé vers un autre établissement");
 
 // No private identifier.
 constexpr uint32_t KSansIdPrv = 0xFFFFFFFFu;
@@ -80,6 +83,9 @@ TXiClientServeur_* Eleves(TBaseXiSco* b) {
 }
 TXiClientServeur_* Etablissements(TBaseXiSco* b) {
   return b->XiEtablissement();
+}
+TXiClientServeur_* EtablissementsBase(TBaseXiSco* b) {
+  return b->XiEtablissementBase();
 }
 TXiClientServeur_* DossiersMedicaux(TBaseXiSco* b) {
   return b->XiDossierMedical();
@@ -852,6 +858,20 @@ class TMethodesEleve : public TObjetInterfacable, public TNonApplicable_IService
         [this](auto& n, auto& p, TDateTime d) { return CreerAvecService(n, p, d); });
   }
 
+  // No level of its own: the pupils moved before a refusal stay moved,
+  // unless the caller's transaction encloses the call.
+  void TransfererDEtablissementsVersEtablissement(
+      uint32_t ANumeroEtablissementDest,
+      std::span<const uint32_t> ATableauEtablissements) override {
+    std::set<uint32_t> LEleves;
+    for (uint32_t e : ATableauEtablissements)
+      for (uint32_t n : B->XiEleve()->ListerParDefautEtablissementBase(e)) LEleves.insert(n);
+    const std::vector<uint32_t> LTableau(LEleves.begin(), LEleves.end());
+    IPtr<IResultat> r = ServiceRequis<IServiceEleve>(B)->ModifierDefautEtablissementBaseTableau(
+        LTableau, ANumeroEtablissementDest, OOT_ContinuerSiErreur);
+    if (r && r->EstErreur()) throw EEtapeRefusee(Charger(RS_EleveNonTransfere));
+  }
+
   IPtr<IResultat> SupprimerTous(bool ASupprimerResponsablesIsoles, bool ALaisserDelegues,
                                 const TypeOptionOperationTableau& AOption) override {
     return SupprimerTousLesEleves(B, ASupprimerResponsablesIsoles, ALaisserDelegues, AOption);
@@ -985,6 +1005,12 @@ const TDeclarationService& DeclarationServiceEleve() {
       {u"ModifierIdentSconet"},
       {u"ModifierNumeroChambre", u"", true},
       {u"ModifierDernierEtablissement", u"NumeroDernierEtablissement"},
+      {u"ModifierNumeroDefautEtablissementBase",
+       u"NumeroDefautEtablissementBase",
+       false,
+       {},
+       u"ModifierDefautEtablissementBaseTableau",
+       false},
   };
   static const TDeclarationService d = [&] {
     TDeclarationService r{
@@ -1171,6 +1197,12 @@ const TDeclarationService& DeclarationServiceEleve() {
                        .Parametre = u"ANumeroVille",
                        .Table = &VillesEleve,
                        .Controle = TypeControleLien::ZeroOuExistant});
+    for (const char16_t* m :
+         {u"ModifierNumeroDefautEtablissementBase", u"ModifierDefautEtablissementBaseTableau"})
+      r.Liens.push_back({.Methode = m,
+                         .Parametre = u"ANumeroEtablissementBase",
+                         .Table = &EtablissementsBase,
+                         .Controle = TypeControleLien::ZeroOuExistant});
     for (const char16_t* m : {u"ModifierPays", u"ModifierPaysTableau"})
       r.Liens.push_back({.Methode = m,
                          .Parametre = u"ANumeroPays",

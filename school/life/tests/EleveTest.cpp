@@ -20,6 +20,7 @@
 #include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/life/TableSco_RaisonNonCotisationMutuelle.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
+#include "school/model/structure/TableSco_EtablissementBase.h"
 
 namespace tessaron {
 namespace test_eleve {
@@ -350,6 +351,40 @@ TEST_F(Eleve, TableauSansCompte) {
       E.Eleves()->ModifierRedoublantTableau(LEleves, true, OOT_ContinuerSiErreurRetourSucces));
   ASSERT_TRUE(LCompte);
   EXPECT_EQ(LCompte->GetNbSucces(), 3);
+}
+
+// The pupils of two base establishments move to a third; a pupil of
+// another stays. An unknown destination refuses every pupil, with the
+// step's message.
+TEST_F(Eleve, TransfererDEtablissementsVersEtablissement) {
+  auto EtablissementBase = [&] {
+    TypeEtablissementBase b;
+    E.Base->XiEtablissementBase()->ValeursParDefaut(b);
+    b.Rang = Et_Secondaire;
+    return E.Refs.Creer(E.Base->XiEtablissementBase(), b);
+  };
+  const std::vector<uint32_t> LEtablissements = {EtablissementBase(), EtablissementBase(),
+                                                 EtablissementBase(), EtablissementBase()};
+  std::vector<uint32_t> LEleves;
+  for (size_t i = 0; i < 3; ++i) {
+    LEleves.push_back(E.Creer(U("Transfert " + std::to_string(i))));
+    E.Eleves()->ModifierNumeroDefautEtablissementBase(LEleves[i], LEtablissements[i]);
+  }
+  const std::vector<uint32_t> LSources = {LEtablissements[0], LEtablissements[1],
+                                          LEtablissements[0]};
+  E.Eleves()->TransfererDEtablissementsVersEtablissement(LEtablissements[3], LSources);
+  EXPECT_EQ(E.Eleve(LEleves[0]).NumeroDefautEtablissementBase, LEtablissements[3]);
+  EXPECT_EQ(E.Eleve(LEleves[1]).NumeroDefautEtablissementBase, LEtablissements[3]);
+  EXPECT_EQ(E.Eleve(LEleves[2]).NumeroDefautEtablissementBase, LEtablissements[2]);
+
+  const std::vector<uint32_t> LTroisieme = {LEtablissements[2]};
+  try {
+    E.Eleves()->TransfererDEtablissementsVersEtablissement(LEtablissements[3] + 50, LTroisieme);
+    ADD_FAILURE() << "transfert vers un établissement inconnu accepté";
+  } catch (const EEtapeRefusee& x) {
+    EXPECT_EQ(x.Message(), u"Eleve non transferé vers un autre établissement");
+  }
+  EXPECT_EQ(E.Eleve(LEleves[2]).NumeroDefautEtablissementBase, LEtablissements[2]);
 }
 
 TEST_F(Eleve, AffecterAuthentifiantInitialDeGenre) {
