@@ -55,8 +55,10 @@
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_DivisionGEP.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
+#include "school/model/structure/TableSco_MEF.h"
 #include "school/model/structure/TableSco_Pays.h"
 #include "school/model/structure/TableSco_Ville.h"
 #include "school/queries/people/RequetesAuthentifiant.h"
@@ -113,6 +115,9 @@ TXiClientServeur_* BoursesEleve(TBaseXiSco* b) {
 }
 TXiClientServeur_* VillesEleve(TBaseXiSco* b) {
   return b->XiVille();
+}
+TXiClientServeur_* MEFEleve(TBaseXiSco* b) {
+  return b->XiMEF();
 }
 TXiClientServeur_* PaysEleve(TBaseXiSco* b) {
   return b->XiPays();
@@ -833,6 +838,14 @@ void RestaurerSelonIdentite(TAppelDeclare& a) {
   RestaurerDepuisHistorique(a.Base, a.Numero, e.Nom, e.InfoNaissance.Date, e.Prenom);
 }
 
+// A national division name, when not empty, names a division of the
+// national import tables.
+void DivisionGEPExistante(TAppelDeclare& a) {
+  const UString& LNom = ParametreEleve<UString>(a, u"ANomDivisionGEP");
+  if (!LNom.empty() && a.Base->XiDivisionGEP()->ChercherParNom(LNom, false) == 0)
+    throw EExceptionArticleInexistant();
+}
+
 // The methods of no declared operation.
 class TMethodesEleve : public TObjetInterfacable, public TNonApplicable_IServiceEleve {
  public:
@@ -1208,6 +1221,44 @@ const TDeclarationService& DeclarationServiceEleve() {
                          .Parametre = u"ANumeroPays",
                          .Table = &PaysEleve,
                          .Controle = TypeControleLien::ZeroOuExistant});
+    // Array forms whose single setter the interface does not carry.
+    const TSetter KTableauxSeuls[] = {
+        {u"ModifierMEFScolariteActiveTableau", u"ScolariteActive.NumeroMEF"},
+        {u"ModifierMEFScolaritePrecedenteTableau", u"ScolaritePrecedente.NumeroMEF"},
+        {u"ModifierPaysNationaliteTableau",
+         u"InfoNaissance.NumeroPaysNat",
+         false,
+         {},
+         nullptr,
+         false},
+        {u"ModifierPaysNaissanceTableau", u"InfoNaissance.NumeroPaysNaissance"},
+        {u"ModifierVilleNaissanceTableau", u"InfoNaissance.NumeroVilleNaissance"},
+        {u"ModifierNomDivisionGEPTableau", u"NomDivisionGEP", false, &DivisionGEPExistante, nullptr,
+         false},
+    };
+    for (const TSetter& s : KTableauxSeuls)
+      r.Operations.push_back({.Methode = s.Methode,
+                              .Genre = Modification,
+                              .Champ = s.Champ,
+                              .Tableau = true,
+                              .SansSucces = !s.Compte,
+                              .ControlerParDefaut = false,
+                              .Avant = s.Avant});
+    for (const char16_t* m :
+         {u"ModifierMEFScolariteActiveTableau", u"ModifierMEFScolaritePrecedenteTableau"})
+      r.Liens.push_back({.Methode = m,
+                         .Parametre = u"ANumeroMEF",
+                         .Table = &MEFEleve,
+                         .Controle = TypeControleLien::ZeroOuExistant});
+    for (const char16_t* m : {u"ModifierPaysNationaliteTableau", u"ModifierPaysNaissanceTableau"})
+      r.Liens.push_back({.Methode = m,
+                         .Parametre = u"ANumeroPays",
+                         .Table = &PaysEleve,
+                         .Controle = TypeControleLien::ZeroOuExistant});
+    r.Liens.push_back({.Methode = u"ModifierVilleNaissanceTableau",
+                       .Parametre = u"ANumeroVille",
+                       .Table = &VillesEleve,
+                       .Controle = TypeControleLien::ZeroOuExistant});
     for (const TSetter& s : KSetters) {
       r.Operations.push_back({.Methode = s.Methode,
                               .Genre = Modification,

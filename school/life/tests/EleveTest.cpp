@@ -15,12 +15,17 @@
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
+#include "school/interfaces/structure/ServiceSco_Pays.h"
 #include "school/life/tests/EleveEssai.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/life/TableSco_RaisonNonCotisationMutuelle.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
+#include "school/model/structure/TableSco_DivisionGEP.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
+#include "school/model/structure/TableSco_MEF.h"
+#include "school/model/structure/TableSco_Pays.h"
+#include "school/model/structure/TableSco_Ville.h"
 
 namespace tessaron {
 namespace test_eleve {
@@ -385,6 +390,62 @@ TEST_F(Eleve, TransfererDEtablissementsVersEtablissement) {
     EXPECT_EQ(x.Message(), u"Eleve non transferé vers un autre établissement");
   }
   EXPECT_EQ(E.Eleve(LEleves[2]).NumeroDefautEtablissementBase, LEtablissements[2]);
+}
+
+// The array setters the deletions of countries, towns, MEFs and national
+// divisions call: each field set on every pupil, a number of no row or a
+// division name of none refused with nothing changed; the countries' deletion
+// clears both of the pupils' countries through them.
+TEST_F(Eleve, TableauxDeNaissanceMEFEtDivision) {
+  TypePays p;
+  E.Base->XiPays()->ValeursParDefaut(p);
+  p.Nom = u"Italie";
+  p.Nationalite = u"italienne";
+  const uint32_t LPays = E.Refs.Creer(E.Base->XiPays(), p);
+  TypeVille v;
+  E.Base->XiVille()->ValeursParDefaut(v);
+  v.Libelle = u"Turin";
+  const uint32_t LVille = E.Refs.Creer(E.Base->XiVille(), v);
+  TypeMEF m;
+  E.Base->XiMEF()->ValeursParDefaut(m);
+  m.Code = u"2GT";
+  const uint32_t LMEF = E.Refs.Creer(E.Base->XiMEF(), m);
+  TypeDivisionGEP d;
+  E.Base->XiDivisionGEP()->ValeursParDefaut(d);
+  d.Nom = u"2NDE1";
+  E.Refs.Creer(E.Base->XiDivisionGEP(), d);
+  const std::vector<uint32_t> LEleves = {E.Creer(u"Naissance1"), E.Creer(u"Naissance2")};
+  const auto A = OOT_AnnulerSiErreur;
+  IPtr<IServiceEleve> s = E.Eleves();
+  s->ModifierPaysNationaliteTableau(LEleves, LPays, A);
+  s->ModifierPaysNaissanceTableau(LEleves, LPays, A);
+  s->ModifierVilleNaissanceTableau(LEleves, LVille, A);
+  s->ModifierMEFScolariteActiveTableau(LEleves, LMEF, A);
+  s->ModifierMEFScolaritePrecedenteTableau(LEleves, LMEF, A);
+  s->ModifierNomDivisionGEPTableau(LEleves, u"2NDE1", A);
+  for (uint32_t n : LEleves) {
+    const TypeEleve e = E.Eleve(n);
+    EXPECT_EQ(e.InfoNaissance.NumeroPaysNat, LPays);
+    EXPECT_EQ(e.InfoNaissance.NumeroPaysNaissance, LPays);
+    EXPECT_EQ(e.InfoNaissance.NumeroVilleNaissance, LVille);
+    EXPECT_EQ(e.ScolariteActive.NumeroMEF, LMEF);
+    EXPECT_EQ(e.ScolaritePrecedente.NumeroMEF, LMEF);
+    EXPECT_EQ(e.NomDivisionGEP, u"2NDE1");
+  }
+
+  // Each element refused, the first refusal ending the array.
+  EXPECT_THROW(s->ModifierPaysNaissanceTableau(LEleves, LPays + 50, A), EResultat);
+  EXPECT_THROW(s->ModifierMEFScolariteActiveTableau(LEleves, LMEF + 50, A), EResultat);
+  EXPECT_THROW(s->ModifierNomDivisionGEPTableau(LEleves, u"3EME9", A), EResultat);
+  EXPECT_EQ(E.Eleve(LEleves[0]).NomDivisionGEP, u"2NDE1");
+  EXPECT_EQ(E.Eleve(LEleves[0]).ScolariteActive.NumeroMEF, LMEF);
+
+  E.Service<IServicePays>()->Supprimer(LPays);
+  EXPECT_FALSE(E.Base->XiPays()->ArticleExiste(LPays));
+  for (uint32_t n : LEleves) {
+    EXPECT_EQ(E.Eleve(n).InfoNaissance.NumeroPaysNat, 0u);
+    EXPECT_EQ(E.Eleve(n).InfoNaissance.NumeroPaysNaissance, 0u);
+  }
 }
 
 TEST_F(Eleve, AffecterAuthentifiantInitialDeGenre) {
