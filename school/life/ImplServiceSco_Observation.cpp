@@ -10,6 +10,7 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_Observation.h"
 #include "school/interfaces/life/ServiceSco_ObservationIndividuEleve.h"
+#include "school/interfaces/life/ServiceSco_RelationObservationIndividu.h"
 #include "school/model/life/TableSco_Observation.h"
 #include "service/base/ResultatOperationTableau.h"
 
@@ -27,8 +28,9 @@ void SupprimerObservationsDuLibelle(TAppelDeclare& a) {
   if (!l.empty())
     ServiceRequis<IServiceObservationIndividuEleve>(a.Base)->SupprimerTableauObsProfEleve(
         l, OOT_AnnulerSiErreur);
-  TXiRelationObservationIndividu* r = a.Base->XiRelationObservationIndividu();
-  for (uint32_t n : r->ListerParObservation(a.Numero)) r->Supprimer(n);
+  if (auto r = a.Base->XiRelationObservationIndividu()->ListerParObservation(a.Numero); !r.empty())
+    ServiceRequis<IServiceRelationObservationIndividu>(a.Base)->SupprimerTableau(
+        r, OOT_AnnulerSiErreur);
 }
 
 }  // namespace service_observation

@@ -12,6 +12,7 @@
 #include "school/interfaces/life/ServiceSco_MemoEleve.h"
 #include "school/interfaces/life/ServiceSco_Observation.h"
 #include "school/interfaces/life/ServiceSco_ObservationIndividuEleve.h"
+#include "school/interfaces/life/ServiceSco_RelationObservationIndividu.h"
 #include "school/life/tests/ConnexionEssai.h"
 #include "school/life/tests/DossiersEssai.h"
 #include "school/model/life/TableSco_ConvocationVieScolaire.h"
@@ -221,11 +222,22 @@ TEST_F(Observations, SuppressionDesLibelles) {
   c.GenreConvocationVS = CVS_Observation;
   c.NumeroGenreVS = o;
   const uint32_t LEvenement = E.Refs.Creer(B()->XiConvocationVieScolaireEvenement(), c);
+  // Both labels in a teacher's list; only the deleted one leaves it.
+  IPtr<IServiceRelationObservationIndividu> l = E.Service<IServiceRelationObservationIndividu>();
+  const std::vector<uint32_t> LDeux = {Autre, Defaut};
+  l->CreerTableau(GIA_Professeur, Prof, LDeux, OOT_AnnulerSiErreur);
+  ASSERT_EQ(B()->XiRelationObservationIndividu()->ListerParIndividu(Prof, GIA_Professeur).size(),
+            2u);
+  EXPECT_THROW(l->CreerTableau(GIA_Professeur, Prof, LDeux, OOT_AnnulerSiErreur), EResultat);
   s->Supprimer(Autre);
   EXPECT_FALSE(B()->XiObservation()->ArticleExiste(Autre));
   EXPECT_FALSE(T()->ArticleExiste(o));
   EXPECT_FALSE(B()->XiConvocationVieScolaireEvenement()->ArticleExiste(LEvenement));
   EXPECT_TRUE(T()->ArticleExiste(LGarde));
+  const std::vector<uint32_t> LReste =
+      B()->XiRelationObservationIndividu()->ListerParIndividu(Prof, GIA_Professeur);
+  ASSERT_EQ(LReste.size(), 1u);
+  EXPECT_EQ(B()->XiRelationObservationIndividu()->Article(LReste[0]).NumeroObservation, Defaut);
 }
 
 TEST_F(Observations, PurgeDesMemos) {

@@ -14,12 +14,14 @@
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_Entreprise.h"
 #include "school/model/life/TableSco_InfoMedicale.h"
+#include "school/model/life/TableSco_Observation.h"
 #include "school/model/life/TableSco_RelationDossierInfoMedical.h"
 #include "school/model/life/TableSco_RelationEntrepriseMetier.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/life/TablesScoStages.h"
+#include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Etablissement.h"
@@ -283,6 +285,30 @@ const std::map<UString, TRemplir>& Cas() {
          auto& r = *static_cast<TypeRelationSpecialiteEtablissement*>(ARecord);
          r.NumeroSpecialite = o.Specialite;
          r.NumeroEtablissement = o.Etablissement;
+       }},
+      {u"TServiceRelationObservationIndividu",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A label of its own in a teacher's list (variant 1) or a staff
+         // member's (variant 0).
+         static int LRang = 0;
+         TypeObservation o;
+         b->XiObservation()->ValeursParDefaut(o);
+         o.Libelle = u"Observation " + U(std::to_string(++LRang));
+         auto& r = *static_cast<TypeRelationObservationIndividu*>(ARecord);
+         r.NumeroObservation = LRefs.Creer(b->XiObservation(), o);
+         if (AVariante) {
+           TypeProfesseur p;
+           b->XiProfesseur()->ValeursParDefaut(p);
+           p.Nom = u"OBS" + U(std::to_string(LRang));
+           r.GenreIndividu = GIA_Professeur;
+           r.NumeroIndividu = LRefs.Creer(b->XiProfesseur(), p);
+         } else {
+           TypePersonnel p;
+           b->XiPersonnel()->ValeursParDefaut(p);
+           p.Nom = u"OBS" + U(std::to_string(LRang));
+           r.GenreIndividu = GIA_Personnel;
+           r.NumeroIndividu = LRefs.Creer(b->XiPersonnel(), p);
+         }
        }},
   };
   return LCas;
