@@ -52,7 +52,7 @@ const char16_t* const KTables[] = {
 // The services of the tests: each call noted and applied to the tables;
 // Echec refuses the creations of that label.
 class TServicesEssai : public TObjetInterfacable,
-                       public virtual IServiceStatut,
+                       public TNonApplicable_IServiceStatut,
                        public virtual IServiceSymptomeMedical,
                        public virtual IServiceStatsPageInternet {
  public:
