@@ -53,7 +53,7 @@ const char16_t* const KTables[] = {
 // Echec refuses the creations of that label.
 class TServicesEssai : public TObjetInterfacable,
                        public TNonApplicable_IServiceStatut,
-                       public virtual IServiceSymptomeMedical,
+                       public TNonApplicable_IServiceSymptomeMedical,
                        public virtual IServiceStatsPageInternet {
  public:
   TS_CLASSE(TServicesEssai, TObjetInterfacable)

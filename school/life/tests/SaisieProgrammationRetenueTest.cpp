@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/noyau/FormatDate.h"
 #include "foundation/objets/MetaInfo.h"
 #include "school/life/SaisieProgrammationRetenue.h"
 #include "school/life/tests/RetenuesEssai.h"
