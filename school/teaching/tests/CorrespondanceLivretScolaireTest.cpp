@@ -10,6 +10,7 @@
 
 #include "school/frame/tests/HarnaisServicesDeclares.h"
 #include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
+#include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoConseils.h"
@@ -151,6 +152,12 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServiceAvisOrientation",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          static_cast<TypeAvisOrientation*>(ARecord)->Libelle = AVariante ? u"B" : u"A";
+       }},
+      {u"TServicePeriodeNotation",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& p = *static_cast<TypePeriodeNotation*>(ARecord);
+         p.Libelle = AVariante ? u"Période B" : u"Période A";
+         p.DateDebut = AVariante ? 45001 : 45000;
        }},
       {u"TServiceCommentaireOrientation",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
