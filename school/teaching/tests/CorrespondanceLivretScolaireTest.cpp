@@ -18,6 +18,7 @@
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
+#include "school/model/structure/TableSco_Ponderation.h"
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
@@ -152,6 +153,12 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServiceAvisOrientation",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          static_cast<TypeAvisOrientation*>(ARecord)->Libelle = AVariante ? u"B" : u"A";
+       }},
+      {u"TServicePonderation",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& p = *static_cast<TypePonderation*>(ARecord);
+         p.Numerateur = AVariante ? 3 : 1;
+         p.Denominateur = AVariante ? 4 : 2;
        }},
       {u"TServicePeriodeNotation",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
