@@ -9,9 +9,12 @@
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
@@ -80,6 +83,16 @@ class Appreciations : public ::testing::Test {
     p.DateDebut = ADebut;
     p.DateFin = AFin;
     return E.Refs.Creer(E.Base->XiPeriodeNotation(), p);
+  }
+  void Membre(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADebut,
+              TDateTime AFin) {
+    TypeRelationRessourceEleve r;
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
+    r.NumeroEleve = AEleve;
+    r.DateDebut = ADebut;
+    r.DateFin = AFin;
+    E.Refs.Creer(E.Base->XiRelationRessourceEleve(), r);
   }
   void CloturerApp(uint32_t AClasse, uint32_t APeriode) {
     TypeRelationPeriodeNotationClasse r;
@@ -173,6 +186,31 @@ TEST_F(Appreciations, UnServiceSansClassePrendSesFils) {
   EXPECT_EQ(Texte(LJean, SGB, P2, B), u"Groupe B");
   EXPECT_EQ(Texte(Paul, SGB, P2), u"-");
   EXPECT_EQ(Texte(LJean, SGA, P2, B), u"-");
+}
+
+// With dates, the destination asks the pupil's class and group over the
+// period: the group is made of a part of A, which Anne left before the
+// period and Paul did not.
+TEST_F(Appreciations, UnElevePartiDuGroupeNeRecoitRien) {
+  TypePartieDeClasse LPartie;
+  LPartie.Nom = u"A1";
+  LPartie.NumeroClasse = A;
+  const uint32_t LA1 = E.Refs.Creer(E.Base->XiPartieDeClasse(), LPartie);
+  TypeRelationGroupeComposante c;
+  c.NumeroGroupe = G;
+  c.NumeroComposante = LA1;
+  c.GenreComposante = TypeGenreRessource::PartieDivision;
+  E.Refs.Creer(E.Base->XiRelationGroupeComposante(), c);
+  const uint32_t LPeriode = Periode(u"Printemps", 45100, 45160);
+  for (uint32_t e : {Paul, Anne}) {
+    Membre(e, TypeGenreRessource::Classe, A, 45000, 45300);
+    Creer(e, A, S1, P1, u"Texte");
+  }
+  Membre(Paul, TypeGenreRessource::PartieDivision, LA1, 45000, 45300);
+  Membre(Anne, TypeGenreRessource::PartieDivision, LA1, 45000, 45050);
+  Coller(S1, P1, SGA, LPeriode);
+  EXPECT_EQ(Texte(Paul, SGA, LPeriode), u"Texte");
+  EXPECT_EQ(Texte(Anne, SGA, LPeriode), u"-");
 }
 
 // A failing write undoes the whole paste.
