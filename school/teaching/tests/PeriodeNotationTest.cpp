@@ -2,10 +2,20 @@
 // dates, the deletion and what hangs on the period.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
 #include "school/interfaces/grading/ServiceSco_Appreciation.h"
 #include "school/interfaces/grading/ServiceSco_PeriodeNotation.h"
 #include "school/interfaces/grading/ServiceSco_RelationEleveService.h"
+#include "school/interfaces/grading/ServiceSco_RelationNiveauPeriodeNotation.h"
+#include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
+#include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationService.h"
+#include "school/interfaces/life/ServiceSco_RelationStagePeriodeNotation.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TableSco_Service.h"
@@ -13,6 +23,7 @@
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_RelationStagePeriodeNotation.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_Matiere.h"
@@ -253,6 +264,114 @@ TEST_F(SuppressionPeriode, UnRefusNeLaisseRien) {
   const uint32_t t1 = Trimestre1();
   EXPECT_THROW(S->Supprimer(t1), Exception);
   EXPECT_TRUE(T()->ArticleExiste(t1));
+}
+
+// The services the deletion calls, in its order: each call noted, the rows
+// deleted at table level.
+class TCascadeEssai : public TDouble,
+                      public TNonApplicable_IServiceAppreciation,
+                      public TNonApplicable_IServiceRelationPeriodeNotationService,
+                      public TNonApplicable_IServiceRelationPeriodeNotationClasse,
+                      public TNonApplicable_IServiceRelationNiveauPeriodeNotation,
+                      public TNonApplicable_IServiceRelationPeriodeNotationEleve,
+                      public TNonApplicable_IServiceRelationStagePeriodeNotation {
+ public:
+  TS_CLASSE(TCascadeEssai, TDouble)
+  TS_INTERFACES(IServiceAppreciation, IServiceRelationPeriodeNotationService,
+                IServiceRelationPeriodeNotationClasse, IServiceRelationNiveauPeriodeNotation,
+                IServiceRelationPeriodeNotationEleve, IServiceRelationStagePeriodeNotation)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> v,
+                                   const TypeOptionOperationTableau&) override {
+    // The frame's dispatch does not say which interface: the table does.
+    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
+             B->XiAppreciation(), B->XiRelationPeriodeNotationService(),
+             B->XiRelationPeriodeNotationEleve(), B->XiRelationStagePeriodeNotation()})
+      if (!v.empty() && t->ArticleExiste(v[0]) && Noms.contains(t)) {
+        J->Noter(Noms.at(t) + ".SupprimerTableau");
+        for (uint32_t n : v) t->Supprimer(n);
+        return nullptr;
+      }
+    return nullptr;
+  }
+  void Supprimer(uint32_t n) override {
+    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
+             B->XiRelationPeriodeNotationClasse(), B->XiRelationNiveauPeriodeNotation()})
+      if (t->ArticleExiste(n)) {
+        J->Noter(Noms.at(t) + ".Supprimer");
+        t->Supprimer(n);
+        return;
+      }
+  }
+  std::map<TXiClientServeur_*, std::string> Noms;
+};
+
+// The deletion's steps in their order, each list handed whole to its owner.
+TEST(SuppressionPeriodeOrdre, LesEtapesDansLOrdre) {
+  TBaseScoEssai LBase;
+  TListeProxiesServicesInvocables LProxies;
+  TSetupBaseXi::SetListeProxies(&*LBase, &LProxies);
+  TJournal LJournal;
+  IPtr<TCascadeEssai> d = Nouveau<TCascadeEssai>(&*LBase, &LJournal);
+  TBaseXiSco* B = &*LBase;
+  d->Noms = {{B->XiAppreciation(), "Appreciation"},
+             {B->XiRelationPeriodeNotationService(), "RelationPeriodeNotationService"},
+             {B->XiRelationPeriodeNotationClasse(), "RelationPeriodeNotationClasse"},
+             {B->XiRelationNiveauPeriodeNotation(), "RelationNiveauPeriodeNotation"},
+             {B->XiRelationPeriodeNotationEleve(), "RelationPeriodeNotationEleve"},
+             {B->XiRelationStagePeriodeNotation(), "RelationStagePeriodeNotation"}};
+  for (const TGUID& g :
+       {IServiceAppreciation::IID, IServiceRelationPeriodeNotationService::IID,
+        IServiceRelationPeriodeNotationClasse::IID, IServiceRelationNiveauPeriodeNotation::IID,
+        IServiceRelationPeriodeNotationEleve::IID, IServiceRelationStagePeriodeNotation::IID}) {
+    IPtr<IProxyServiceInvocable> p = Nouveau<TProxyDouble>(g);
+    p->SetService(IPtr<IInterface>(d));
+    LProxies.AjouterProxy(p);
+  }
+  const TDeclarationService* LDeclaration = nullptr;
+  for (const TDeclarationService* x : ServicesDeclares())
+    if (x->Nom == u"TServicePeriodeNotation") LDeclaration = x;
+  ASSERT_TRUE(LDeclaration);
+  Nouveau<TServiceDeclare>(&LProxies, nullptr, B, *LDeclaration);
+  IPtr<IServicePeriodeNotation> S = LProxies.GetService<IServicePeriodeNotation>();
+
+  TReferencesRequisesEssai LRefs;
+  TypePeriodeNotation p;
+  B->XiPeriodeNotation()->ValeursParDefaut(p);
+  p.Libelle = u"P";
+  const uint32_t P = LRefs.Creer(B->XiPeriodeNotation(), p);
+  // One row of each kind, made in the reverse of the deletion's order.
+  TypeRelationStagePeriodeNotation st;
+  st.NumeroPeriodeNotation = P;
+  LRefs.Creer(B->XiRelationStagePeriodeNotation(), st);
+  TypeRelationPeriodeNotationEleve el;
+  el.NumeroPeriodeNotation = P;
+  LRefs.Creer(B->XiRelationPeriodeNotationEleve(), el);
+  TypeRelationNiveauPeriodeNotation ni;
+  ni.NumeroPeriodeNotation = P;
+  LRefs.Creer(B->XiRelationNiveauPeriodeNotation(), ni);
+  TypeRelationPeriodeNotationClasse cl;
+  cl.NumeroPeriodeNotation = P;
+  LRefs.Creer(B->XiRelationPeriodeNotationClasse(), cl);
+  TypeRelationPeriodeNotationService se;
+  se.NumeroPeriodeNotation = P;
+  LRefs.Creer(B->XiRelationPeriodeNotationService(), se);
+  TypeAppreciation ap;
+  ap.NumeroPeriodeNotation = P;
+  LRefs.Creer(B->XiAppreciation(), ap);
+
+  S->Supprimer(P);
+  EXPECT_FALSE(B->XiPeriodeNotation()->ArticleExiste(P));
+  EXPECT_EQ(
+      LJournal.Appels,
+      (std::vector<std::string>{
+          "Appreciation.SupprimerTableau", "RelationPeriodeNotationService.SupprimerTableau",
+          "RelationPeriodeNotationClasse.Supprimer", "RelationNiveauPeriodeNotation.Supprimer",
+          "RelationPeriodeNotationEleve.SupprimerTableau",
+          "RelationStagePeriodeNotation.SupprimerTableau"}));
+  S = nullptr;
+  TSetupBaseXi::SetListeProxies(&*LBase, nullptr);
+  LProxies.Vider();
 }
 
 }  // namespace essai_periodes_notation
