@@ -18,13 +18,6 @@ namespace tessaron {
 namespace {
 
 TS_RESOURCESTRING(RS_PhotoTropGrande, u"Photo trop volumineuse (%s octets au plus)");
-TS_RESOURCESTRING(RS_PhotosTropGrandes, u"Photos trop volumineuses pour un seul envoi");
-
-void EcrireEntier32(TFluxSerialisable& AFlux, uint32_t AValeur) {
-  const uint8_t o[4] = {uint8_t(AValeur), uint8_t(AValeur >> 8), uint8_t(AValeur >> 16),
-                        uint8_t(AValeur >> 24)};
-  AFlux.Write(o, 4);
-}
 
 }  // namespace
 
@@ -65,44 +58,13 @@ void SupprimerPhotoEleve(TBaseXiSco* ABase, uint32_t ANumeroEleve) {
 }
 
 std::unique_ptr<TFluxSerialisable> LirePhotoEleve(TBaseXiSco* ABase, uint32_t ANumeroEleve) {
-  TypeEleve e;
-  if (ANumeroEleve == 0 || !ABase->XiEleve()->Lire(ANumeroEleve, e) ||
-      e.NumeroFichierExternePhoto == 0)
-    return nullptr;
-  IPtr<IServiceFichierExterne> f = ServiceRecense<IServiceFichierExterne>(ABase);
-  if (!f) return nullptr;
-  TFluxSerialisable* LFlux = nullptr;
-  try {
-    f->GetStreamFichier(e.NumeroFichierExternePhoto, LFlux);
-  } catch (const Exception&) {
-    delete LFlux;
-    return nullptr;
-  }
-  return std::unique_ptr<TFluxSerialisable>(LFlux);
+  return LirePhotoIndividu(ABase, GI_Eleve, ANumeroEleve);
 }
 
 std::unique_ptr<TFluxSerialisable> LirePhotosEleves(TBaseXiSco* ABase,
                                                     std::span<const uint32_t> ANumeros,
                                                     int64_t ALimite) {
-  auto r = std::make_unique<TFluxSerialisable>();
-  EcrireEntier32(*r, 0);
-  uint32_t LNombre = 0;
-  for (uint32_t n : ANumeros) {
-    std::unique_ptr<TFluxSerialisable> p = LirePhotoEleve(ABase, n);
-    if (!p || p->GetSize() <= 0) continue;
-    if (r->GetSize() + 8 + p->GetSize() > ALimite)
-      throw EArgumentInvalide(Charger(RS_PhotosTropGrandes));
-    EcrireEntier32(*r, ABase->XiEleve()->GetIdent(n));
-    EcrireEntier32(*r, uint32_t(p->GetSize()));
-    r->Write(p->Octets().data(), p->GetSize());
-    ++LNombre;
-  }
-  if (LNombre > 0) {
-    r->Seek(0, soBeginning);
-    EcrireEntier32(*r, LNombre);
-    r->Seek(0, soEnd);
-  }
-  return r;
+  return LirePhotosIndividus(ABase, GI_Eleve, ANumeros, ALimite);
 }
 
 }  // namespace tessaron

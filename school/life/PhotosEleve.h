@@ -9,14 +9,15 @@
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "school/teaching/PhotosIndividus.h"
 
 namespace tessaron {
 
 class TBaseXiSco;
 
-// No photo of more bytes is taken, nor a photo stream of more bytes made.
+// No photo of more bytes is taken (nor a photos stream of more than
+// KTailleMaxFluxPhotos bytes made).
 inline constexpr int64_t KTailleMaxPhotoEleve = 16 * 1024 * 1024;
-inline constexpr int64_t KTailleMaxFluxPhotos = 209715200;
 
 UString NomFichierPhotoEleve(uint32_t AIdent);
 
@@ -28,10 +29,10 @@ void AffecterPhotoEleve(TBaseXiSco* ABase, uint32_t ANumeroEleve, const TFluxSer
 // The record's photo number cleared and the file deleted (a missing file
 // accepted); nothing for a pupil without photo or a number of no pupil.
 void SupprimerPhotoEleve(TBaseXiSco* ABase, uint32_t ANumeroEleve);
-// The photo's bytes; nil for no pupil, no photo, no external-files service
-// or a file that cannot be read.
+// The photo's bytes (LirePhotoIndividu); nil for no pupil, no photo, no
+// external-files service or a file that cannot be read.
 std::unique_ptr<TFluxSerialisable> LirePhotoEleve(TBaseXiSco* ABase, uint32_t ANumeroEleve);
-// The photos stream, little-endian: the 32-bit count, then per pupil of
+// The photos stream of LirePhotosIndividus, little-endian: the 32-bit count, then per pupil of
 // ANumeros with a non-empty photo, in order, its Ident, the byte count and
 // the bytes; positioned at its end. Raises EArgumentInvalide before it
 // would pass ALimite bytes.

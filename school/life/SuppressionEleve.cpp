@@ -11,6 +11,7 @@
 #include "school/base/ServicesAssociation.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/grading/ServiceSco_Appreciation.h"
 #include "school/interfaces/grading/ServiceSco_AppreciationAnnuelle.h"
 #include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
 #include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
@@ -194,7 +195,8 @@ const std::vector<TEtapeSuppressionEleve>& EtapesApresAppartenances() {
       {u"IServiceStatsUtilisateurInternet", Espace(Mobile_Eleve), nullptr},
       {u"IServiceInternetReponseQuest", ParEleve(&B_::XiInternetReponseQuest), nullptr},
       {u"IServiceRelationEleveService", ParEleve(&B_::XiRelationEleveService), nullptr},
-      {u"IServiceAppreciation", ParEleve(&B_::XiAppreciation), nullptr},
+      {u"IServiceAppreciation", ParEleve(&B_::XiAppreciation),
+       ParTableau<IServiceAppreciation>(u"IServiceAppreciation")},
       {u"IServiceAppreciationAnnuelle", ParEleve(&B_::XiAppreciationAnnuelle),
        UnParUn<IServiceAppreciationAnnuelle>(u"IServiceAppreciationAnnuelle")},
       {u"IServiceRelationPeriodeNotationEleve", ParEleve(&B_::XiRelationPeriodeNotationEleve),

@@ -12,30 +12,11 @@
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/queries/grading/ClotureServices.h"
 
 namespace tessaron {
 
 namespace {
-
-bool ClasseCloturee(TBaseXiSco* B, uint32_t AClasse, uint32_t APeriode) {
-  const TypeRelationPeriodeNotationClasse* r = B->XiRelationPeriodeNotationClasse()->TrouverArticle(
-      B->XiRelationPeriodeNotationClasse()->ChercherRelation(AClasse, APeriode));
-  return r && (r->NoteCloturee || r->AppCloturee);
-}
-
-bool ServiceCloture(TBaseXiSco* B, uint32_t AService, const TypeService& S, uint32_t APeriode) {
-  if (S.NumeroClasse != 0) return ClasseCloturee(B, S.NumeroClasse, APeriode);
-  if (S.NumeroGroupe == 0) return false;
-  const TypeGenreService LGenre = S.GenreService == GS_Matiere ? GS_Matiere : GS_SousMatiere;
-  for (uint32_t f : ArticlesDontChampVaut(B->XiService(), u"IdentServicePere", S.Ident)) {
-    if (f == AService) continue;  // its own parent
-    const TypeService& F = B->XiService()->Article(f);
-    if (F.GenreService == LGenre && F.NumeroClasse != 0 &&
-        ClasseCloturee(B, F.NumeroClasse, APeriode))
-      return true;
-  }
-  return false;
-}
 
 // The relation (APeriode, AService), 0 when none.
 uint32_t Relation(TBaseXiSco* B, uint32_t APeriode, uint32_t AService) {
@@ -51,7 +32,8 @@ void LierPeriodeNotationEtService(TBaseXiSco* ABase, uint32_t APeriodeNotation, 
   TypeService S;
   ABase->XiService()->LireExistant(AService, S);
   if (S.NumeroClasse != 0 && S.NumeroGroupe != 0) return;
-  const bool LCloture = ServiceCloture(ABase, AService, S, APeriodeNotation);
+  const bool LCloture = EstServiceCloturePourPeriode(
+      ABase->XiService(), ABase->XiRelationPeriodeNotationClasse(), AService, APeriodeNotation);
   if (Relation(ABase, APeriodeNotation, AService) != 0) return;
   IPtr<IServiceRelationPeriodeNotationService> s =
       ServiceRequis<IServiceRelationPeriodeNotationService>(ABase);

@@ -13,6 +13,7 @@
 #include "school/frame/GardesLot.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
+#include "school/interfaces/grading/ServiceSco_Appreciation.h"
 #include "school/interfaces/grading/ServiceSco_ClasseHistorique.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
@@ -294,7 +295,8 @@ const std::vector<TEtape>& EtapesCascade() {
       },
       // 7.20 appreciations, restricted outside-team records, main teachers.
       [](const TSuppression& s) {
-        if (!s.DeClasse(s.B->XiAppreciation()).empty()) NonRecense(u"IServiceAppreciation");
+        if (auto l = s.DeClasse(s.B->XiAppreciation()); !l.empty())
+          ServiceRequis<IServiceAppreciation>(s.B)->SupprimerTableau(l, A);
         if (!s.DeClasse(s.B->XiHorsEquipePedagogiqueRestreinte()).empty())
           NonRecense(u"IServiceHorsEquipePedagogiqueRestreinte");
         if (auto l = s.DeClasse(s.B->XiRelationClassePP()); !l.empty())

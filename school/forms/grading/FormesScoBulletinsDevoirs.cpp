@@ -120,7 +120,7 @@ class TGestionnaireArticlesInitiauxAvisChefDEtablissement : public TGestionnaire
             r.Libelle = LLibelle;
             r.Ordre = k;
             r.Actif = true;
-            s->Creer(r, n);
+            s->CreerSurModele(r, n);
           }
         } catch (...) {
           TracerEchecArticleInitial(t, k, MessageDe(std::current_exception(), u"?"));

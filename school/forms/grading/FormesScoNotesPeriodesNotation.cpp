@@ -1,7 +1,5 @@
 // Stored forms of acquisition levels, marks, exam marks, competence levels,
 // grading periods, competence pillars, former teachers and progressions.
-#include "school/forms/grading/FormesScoCompetences.h"
-
 #include <cstdint>
 #include <vector>
 
@@ -18,10 +16,11 @@
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/NetXiScoType.h"
+#include "school/forms/grading/FormesScoCompetences.h"
 #include "school/forms/grading/FormesScoCompetencesImport.h"
 #include "school/forms/structure/FormesScoCompetencesOutils.h"
-#include "school/interfaces/grading/ServiceSco_CreationPeriodeNotation.h"
 #include "school/interfaces/grading/ServiceSco_NiveauDAcquisition.h"
+#include "school/interfaces/grading/ServiceSco_PeriodeNotation.h"
 #include "school/interfaces/grading/ServiceSco_Progression.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
@@ -234,8 +233,7 @@ class TGestionnaireArticlesInitiauxPeriodeNotation : public TGestionnaireArticle
         t, p.Origine, [&](const TypePeriodeNotation& r) { return r.Libelle == LLibelle; },
         [&] {
           uint32_t c = 0;
-          if (IPtr<IServiceCreationPeriodeNotation> s =
-                  ServiceRecense<IServiceCreationPeriodeNotation>(FBaseXiSco))
+          if (IPtr<IServicePeriodeNotation> s = ServiceRecense<IServicePeriodeNotation>(FBaseXiSco))
             s->Creer(LLibelle, p.Abreviation, p.Infos.GenreNotation, p.Infos.NotationTrimestrielle,
                      p.Infos.NotationSemestrielle, p.Modifiable, c);
           return c;

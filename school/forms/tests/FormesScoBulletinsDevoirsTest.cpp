@@ -35,7 +35,7 @@ using namespace essai;
 
 // The services of the tests: each call noted; creations go to the tables.
 class TServicesEssai : public TObjetInterfacable,
-                       public virtual IServiceAvisChefDEtablissement,
+                       public TNonApplicable_IServiceAvisChefDEtablissement,
                        public virtual IServiceCategorieCahierDeTexte,
                        public TNonApplicable_IServiceBulletin,
                        public virtual IServiceCreationExamenScolaire {
@@ -44,18 +44,16 @@ class TServicesEssai : public TObjetInterfacable,
   TS_INTERFACES(IServiceAvisChefDEtablissement, IServiceCategorieCahierDeTexte, IServiceBulletin,
                 IServiceCreationExamenScolaire)
   explicit TServicesEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
-  using IServiceAvisChefDEtablissement::Creer;
-  using IServiceAvisChefDEtablissement::Modifier;
   using IServiceBulletin::Creer;
+  using IServiceBulletin::CreerSurModele;
   using IServiceBulletin::Modifier;
   using IServiceCategorieCahierDeTexte::Creer;
   using IServiceCategorieCahierDeTexte::Modifier;
   using IServiceCreationExamenScolaire::Creer;
-  void Creer(TypeAvisChefDEtablissement& a, uint32_t& n) override {
+  void CreerSurModele(TypeAvisChefDEtablissement& a, uint32_t& n) override {
     Appels.push_back("Avis " + VersUtf8(a.Libelle));
     n = B->XiAvisChefDEtablissement()->CreerArticle(a);
   }
-  void Modifier(uint32_t, TypeAvisChefDEtablissement&) override {}
   void Creer(TypeCategorieCahierDeTexte& c, uint32_t& n) override {
     Appels.push_back("Categorie " + VersUtf8(c.Libelle));
     n = B->XiCategorieCahierDeTexte()->CreerArticle(c);

@@ -18,13 +18,13 @@
 #include "school/forms/tests/FormesScoEssai.h"
 #include "school/forms/tests/ServicesCompetencesEssai.h"
 #include "school/interfaces/grading/ServiceSco_Competence.h"
-#include "school/interfaces/grading/ServiceSco_CreationPeriodeNotation.h"
 #include "school/interfaces/grading/ServiceSco_ElementPilierDeCompetence.h"
 #include "school/interfaces/grading/ServiceSco_Mention.h"
 #include "school/interfaces/grading/ServiceSco_ModeleTravailAFaire.h"
 #include "school/interfaces/grading/ServiceSco_Nature.h"
 #include "school/interfaces/grading/ServiceSco_NiveauDAcquisition.h"
 #include "school/interfaces/grading/ServiceSco_Palier.h"
+#include "school/interfaces/grading/ServiceSco_PeriodeNotation.h"
 #include "school/interfaces/grading/ServiceSco_PilierDeCompetence.h"
 #include "school/interfaces/grading/ServiceSco_RelationPalierPilierDeCompetence.h"
 #include "school/interfaces/grading/ServiceSco_SousItem.h"
@@ -52,11 +52,11 @@ class TServicesEssai : public TObjetInterfacable,
                        public TNonApplicable_IServiceMaquetteReleve,
                        public virtual IServiceModeleTravailAFaire,
                        public virtual IServiceNiveauDAcquisition,
-                       public virtual IServiceCreationPeriodeNotation {
+                       public TNonApplicable_IServicePeriodeNotation {
  public:
   TS_CLASSE(TServicesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceMaquetteReleve, IServiceModeleTravailAFaire, IServiceNiveauDAcquisition,
-                IServiceCreationPeriodeNotation)
+                IServicePeriodeNotation)
   explicit TServicesEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
   // Templates (same signature as the distinctions' and natures': see below).
   void Creer(const UString& l, uint32_t& n) override {
@@ -120,7 +120,7 @@ class FormesCompetences : public DossierEssai {
  protected:
   FormesCompetences() {
     for (const TGUID& g : {IServiceMaquetteReleve::IID, IServiceModeleTravailAFaire::IID,
-                           IServiceNiveauDAcquisition::IID, IServiceCreationPeriodeNotation::IID})
+                           IServiceNiveauDAcquisition::IID, IServicePeriodeNotation::IID})
       Ajouter(g, IPtr<IInterface>(static_cast<IServiceMaquetteReleve*>(Services.get())));
     Ajouter(IServiceMention::IID, IPtr<IInterface>(static_cast<IServiceMention*>(Mentions.get())));
     Ajouter(IServiceNature::IID, IPtr<IInterface>(static_cast<IServiceNature*>(Natures.get())));

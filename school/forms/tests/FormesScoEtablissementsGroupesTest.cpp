@@ -223,7 +223,7 @@ TS_SERVICE_EG_ESSAI(
       n = J->B->XiPoleDisciplinaire()->CreerArticle(r);
     })
 
-TS_SERVICE_EG_ESSAI(
+TS_SERVICE_EG_ESSAI_PARTIEL(
     TPonderationEssai, IServicePonderation,
     void Creer(double a, double b, bool s, uint32_t& n) override {
       J->Noter("Ponderation.Creer");

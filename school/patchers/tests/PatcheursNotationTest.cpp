@@ -65,7 +65,7 @@ class TServicesNotationEssai : public TObjetInterfacable,
                                public virtual IServiceEnseignementLivretScolaire,
                                public TNonApplicable_IServiceFiliere,
                                public virtual IServiceInfosBrevetEleve,
-                               public virtual IServicePeriodeNotation,
+                               public TNonApplicable_IServicePeriodeNotation,
                                public virtual IServiceRelationClasseMatiere,
                                public virtual IServiceRelationElevePilierDeCompetence,
                                public virtual IServiceRelationExamenScolaireMetaMatiere,
@@ -95,6 +95,9 @@ class TServicesNotationEssai : public TObjetInterfacable,
   using TNonApplicable_IServiceCorrespondanceLivretScolaire::Creer;
   using TNonApplicable_IServiceFiliere::Creer;
   using TNonApplicable_IServiceFiliere::CreerSurModele;
+  using TNonApplicable_IServicePeriodeNotation::Creer;
+  using TNonApplicable_IServiceRelationPeriodeNotationService::CreerSurModele;
+  using TNonApplicable_IServiceRelationPeriodeNotationService::Modifier;
 
   void Modifier(uint32_t n, TypeBulletin& b) override {
     J->Noter("Bulletin.Modifier " + S(n) + " " + S(b.NombreAppreciationsGenerales));

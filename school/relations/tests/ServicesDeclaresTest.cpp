@@ -7,8 +7,11 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
+#include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
+#include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoExamens.h"
 #include "school/model/life/TableSco_DossierMedical.h"
 #include "school/model/life/TableSco_Eleve.h"
@@ -85,6 +88,33 @@ struct TOrientationEssai {
 };
 
 // The cases, by the service's name.
+// Rows of their own for each record of the grading periods' links.
+uint32_t ServiceEssai(TBaseXiSco* b, TReferencesRequisesEssai& LRefs) {
+  static int LRang = 0;
+  TypeMatiere m;
+  b->XiMatiere()->ValeursParDefaut(m);
+  m.Libelle = u"Notation" + U(std::to_string(++LRang));
+  TypeService s;
+  b->XiService()->ValeursParDefaut(s);
+  s.GenreService = GS_Matiere;
+  s.NumeroMatiere = LRefs.Creer(b->XiMatiere(), m);
+  return LRefs.Creer(b->XiService(), s);
+}
+uint32_t PeriodeEssai(TBaseXiSco* b, TReferencesRequisesEssai& LRefs) {
+  static int LRang = 0;
+  TypePeriodeNotation p;
+  b->XiPeriodeNotation()->ValeursParDefaut(p);
+  p.Libelle = u"Période" + U(std::to_string(++LRang));
+  return LRefs.Creer(b->XiPeriodeNotation(), p);
+}
+uint32_t EleveEssai(TBaseXiSco* b, TReferencesRequisesEssai& LRefs) {
+  static int LRang = 0;
+  TypeEleve e;
+  b->XiEleve()->ValeursParDefaut(e);
+  e.Nom = u"Noté" + U(std::to_string(++LRang));
+  return LRefs.Creer(b->XiEleve(), e);
+}
+
 const std::map<UString, TRemplir>& Cas() {
   static const std::map<UString, TRemplir> LCas = {
       {u"TServiceRelationAssouplissementMatiereRessource",
@@ -146,6 +176,38 @@ const std::map<UString, TRemplir>& Cas() {
          auto& r = *static_cast<TypeRelationEntrepriseMetier*>(ARecord);
          r.NumeroEntreprise = LRefs.Creer(b->XiEntreprise(), e);
          r.NumeroMetier = LRefs.Creer(b->XiMetier(), m);
+       }},
+      {u"TServiceRelationPeriodeNotationService",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeRelationPeriodeNotationService*>(ARecord);
+         r.NumeroService = ServiceEssai(b, LRefs);
+         r.NumeroPeriodeNotation = 0;
+         r.PeriodeActive = r.AvecBonus = AVariante != 0;
+         r.CoefficientService = AVariante ? 512 : 256;
+       }},
+      {u"TServiceRelationNiveauPeriodeNotation",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         auto& r = *static_cast<TypeRelationNiveauPeriodeNotation*>(ARecord);
+         r.NumeroPeriodeNotation = PeriodeEssai(b, LRefs);
+         LRefs.Completer(b->XiRelationNiveauPeriodeNotation(), ARecord);
+       }},
+      {u"TServiceRelationPeriodeNotationEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeRelationPeriodeNotationEleve*>(ARecord);
+         r.NumeroPeriodeNotation = PeriodeEssai(b, LRefs);
+         r.NumeroEleve = EleveEssai(b, LRefs);
+         r.Commentaire = AVariante ? u"B" : u"A";
+         LRefs.Completer(b->XiRelationPeriodeNotationEleve(), ARecord);
+       }},
+      {u"TServiceRelationEleveService",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeRelationEleveService*>(ARecord);
+         r.NumeroEleve = EleveEssai(b, LRefs);
+         TypeRelationPeriodeNotationService p;
+         p.NumeroService = ServiceEssai(b, LRefs);
+         r.NumeroRelationPeriodeNotationService =
+             LRefs.Creer(b->XiRelationPeriodeNotationService(), p);
+         r.Bonus = AVariante ? 3 : 1;
        }},
       {u"TServiceRelationPeriodeNotationClasse",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {

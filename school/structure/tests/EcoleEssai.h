@@ -240,7 +240,8 @@ class TElevesEssai : public TDouble, public TNonApplicable_IServiceEleve {
   }
 };
 
-class TAppreciationsAnnuellesEssai : public TDouble, public virtual IServiceAppreciationAnnuelle {
+class TAppreciationsAnnuellesEssai : public TDouble,
+                                     public TNonApplicable_IServiceAppreciationAnnuelle {
  public:
   TS_CLASSE(TAppreciationsAnnuellesEssai, TDouble)
   TS_INTERFACES(IServiceAppreciationAnnuelle)

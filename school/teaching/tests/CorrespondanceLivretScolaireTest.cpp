@@ -10,12 +10,15 @@
 
 #include "school/frame/tests/HarnaisServicesDeclares.h"
 #include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
+#include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/grading/TablesScoLivretScolaire.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TablesScoOrientation.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
+#include "school/model/structure/TableSco_Ponderation.h"
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
@@ -118,6 +121,54 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          c.NumeroConseil = AVariante ? 2 : 1;
          c.GenreConvoque = AVariante ? GCC_Responsable : GCC_Eleve;
          c.NumeroConvoque = AVariante ? 4 : 3;
+       }},
+      {u"TServiceAppreciation",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         auto& a = *static_cast<TypeAppreciation*>(ARecord);
+         a.Rang = AVariante ? 2 : 1;
+         a.Intitule = u"Bien";
+         r.Completer(b->XiAppreciation(), ARecord);
+       }},
+      {u"TServiceAppreciationAnnuelle",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         auto& a = *static_cast<TypeAppreciationAnnuelle*>(ARecord);
+         // A pupil of its own each time: the creation checks that it exists.
+         static int LRang = 0;
+         TypeEleve e;
+         b->XiEleve()->InitialiserArticle(&e);
+         e.Nom = u"ANNUELLE" + U(std::to_string(++LRang));
+         a.NumeroEleve = r.Creer(b->XiEleve(), e);
+         a.Libelle = AVariante ? u"B" : u"A";
+         r.Completer(b->XiAppreciationAnnuelle(), ARecord);
+       }},
+      {u"TServiceAppreciationGenerique",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         static_cast<TypeAppreciationGenerique*>(ARecord)->Libelle = AVariante ? u"B" : u"A";
+         r.Completer(b->XiAppreciationGenerique(), ARecord);
+       }},
+      {u"TServiceAvisChefDEtablissement",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeAvisChefDEtablissement*>(ARecord)->Libelle = AVariante ? u"B" : u"A";
+       }},
+      {u"TServiceAvisOrientation",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeAvisOrientation*>(ARecord)->Libelle = AVariante ? u"B" : u"A";
+       }},
+      {u"TServicePonderation",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& p = *static_cast<TypePonderation*>(ARecord);
+         p.Numerateur = AVariante ? 3 : 1;
+         p.Denominateur = AVariante ? 4 : 2;
+       }},
+      {u"TServicePeriodeNotation",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& p = *static_cast<TypePeriodeNotation*>(ARecord);
+         p.Libelle = AVariante ? u"Période B" : u"Période A";
+         p.DateDebut = AVariante ? 45001 : 45000;
+       }},
+      {u"TServiceCommentaireOrientation",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeCommentaireOrientation*>(ARecord)->Libelle = AVariante ? u"B" : u"A";
        }},
   };
   return LCas;

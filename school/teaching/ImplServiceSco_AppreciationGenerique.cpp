@@ -1,0 +1,46 @@
+// The bank of ready-made appraisal texts (IServiceAppreciationGenerique):
+// unique per family, teacher and text; the family required, the teacher 0
+// for a shared text. The deletion's forcing flag changes nothing.
+#include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/grading/ServiceSco_AppreciationGenerique.h"
+#include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/people/TableSco_Professeur.h"
+
+namespace tessaron {
+
+namespace service_appreciation_generique {
+
+TXiClientServeur_* AppreciationsGeneriques(TBaseXiSco* b) {
+  return b->XiAppreciationGenerique();
+}
+TXiClientServeur_* Familles(TBaseXiSco* b) {
+  return b->XiFamilleGenerique();
+}
+TXiClientServeur_* Professeurs(TBaseXiSco* b) {
+  return b->XiProfesseur();
+}
+
+}  // namespace service_appreciation_generique
+
+const TDeclarationService& DeclarationServiceAppreciationGenerique() {
+  using namespace service_appreciation_generique;
+  using enum TypeOperationDeclaree;
+  using enum TypeControleLien;
+  static const TDeclarationService d{
+      .Nom = u"TServiceAppreciationGenerique",
+      .Interface = IServiceAppreciationGenerique::IID,
+      .Table = &AppreciationsGeneriques,
+      .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
+                     {.Methode = u"Creer", .Genre = Creation},
+                     {.Methode = u"ModifierLibelle", .Genre = Modification},
+                     {.Methode = u"Supprimer", .Genre = Suppression},
+                     {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
+      .Liens = {{u"Creer", u"ANumeroFamilleGenerique", &Familles, Existant},
+                {u"Creer", u"ANumeroProfesseur", &Professeurs, ZeroOuExistant}},
+  };
+  return d;
+}
+TS_DECLARER_SERVICE(DeclarationServiceAppreciationGenerique);
+
+}  // namespace tessaron

@@ -1,0 +1,53 @@
+// The head teacher's opinions (IServiceAvisChefDEtablissement). The
+// predefined opinions refuse the setters and the deletion; rewriting one
+// whole does not ask. A deleted opinion's exam records keep everything but
+// their reference to it, which is cleared in the deletion's level.
+#include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/grading/ServiceSco_AvisChefDEtablissement.h"
+#include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/grading/TablesScoCompetences.h"
+
+namespace tessaron {
+
+namespace service_avis_chef_etablissement {
+
+TXiClientServeur_* Avis(TBaseXiSco* b) {
+  return b->XiAvisChefDEtablissement();
+}
+
+// The pupils' exam records that named the opinion name none.
+void LibererLesInfosBrevet(TAppelDeclare& AAppel) {
+  RemplacerNumeroDansArticles(AAppel.Base->XiInfosBrevetEleve(), u"NumeroAvisChefDEtablissement",
+                              AAppel.Numero, 0);
+}
+
+}  // namespace service_avis_chef_etablissement
+
+const TDeclarationService& DeclarationServiceAvisChefDEtablissement() {
+  using namespace service_avis_chef_etablissement;
+  using enum TypeOperationDeclaree;
+  static const TDeclarationService d{
+      .Nom = u"TServiceAvisChefDEtablissement",
+      .Interface = IServiceAvisChefDEtablissement::IID,
+      .Table = &Avis,
+      .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
+                     {.Methode = u"ModifierSurModele",
+                      .Genre = ModificationSurModele,
+                      .ControlerParDefaut = false},
+                     {.Methode = u"ModifierLibelle", .Genre = Modification},
+                     {.Methode = u"ModifierOrdre", .Genre = Modification},
+                     {.Methode = u"ModifierActivation", .Genre = Modification, .Champ = u"Actif"},
+                     {.Methode = u"Supprimer",
+                      .Genre = Suppression,
+                      .Avant = &LibererLesInfosBrevet},
+                     {.Methode = u"SupprimerTableau",
+                      .Genre = Suppression,
+                      .Tableau = true,
+                      .Avant = &LibererLesInfosBrevet}},
+  };
+  return d;
+}
+TS_DECLARER_SERVICE(DeclarationServiceAvisChefDEtablissement);
+
+}  // namespace tessaron
