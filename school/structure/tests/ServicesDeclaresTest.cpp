@@ -13,6 +13,7 @@
 #include "school/model/forecast/TableSco_ClassePrev.h"
 #include "school/model/forecast/TableSco_CoursPrevisionnel.h"
 #include "school/model/forecast/TableSco_ServicePrevisionnel.h"
+#include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/grading/TablesScoExamens.h"
 #include "school/model/grading/TablesScoHistoriques.h"
@@ -257,6 +258,14 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
              f.Nom = AVariante ? u"Famille 2" : u"Famille 1";
              f.GenresFamille =
                  AVariante ? TypeGenresFamille({FAM_Salle}) : TypeGenresFamille({FAM_Classe});
+           }},
+          {u"TServiceFamilleGenerique",
+           [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+             auto& f = *static_cast<TypeFamilleGenerique*>(ARecord);
+             f.Genre = AVariante ? TypeGenreFamilleGenerique::Conseil
+                                 : TypeGenreFamilleGenerique::Comportement;
+             f.Libelle = AVariante ? u"Conseils" : u"Attitude";
+             f.NumeroProfesseur = 0;
            }},
           {u"TServiceFiliere",
            [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
