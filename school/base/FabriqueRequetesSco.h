@@ -263,17 +263,18 @@ TS_FABRIQUE_REQUETES_SCO(StructuresGEP, TXiDivisionGEP*, TXiRelationGroupeDivisi
   return CreerNonCompte<TRequetesStructuresGEP>(pg, ci, rg, c, pc, rgd);
 }
 
-
 TS_FABRIQUE_REQUETES_SCO(SessionsConseil, TXiSessionConseil* s, TXiConseilDeClasse* cc, TXiCours* c,
-                         TXiCoursGenantSession* g, TXiRelationCoursRessource* rc, TParametresGrille* gr,
-                         TParametresAnnee* an, TRequetesPlaces* ql, TRequetesCoursDeRessource* qc) {
+                         TXiCoursGenantSession* g, TXiRelationCoursRessource* rc,
+                         TParametresGrille* gr, TParametresAnnee* an, TRequetesPlaces* ql,
+                         TRequetesCoursDeRessource* qc) {
   return CreerNonCompte<TRequetesSessionsConseil>(s, cc, c, g, rc, gr, an, ql, qc);
 }
 
-TS_FABRIQUE_REQUETES_SCO(Conseils, TXiConseilDeClasse* cc, TXiSessionConseil* sc, TXiHoraireSession* h,
-                         TXiCours* c, TXiClasse*, TXiPartieDeClasse*, TXiRelationClassePP*,
-                         TXiRelationCoursRessource* rc, TXiRelationPeriodeNotationClasse* pnc,
-                         TXiConvocationConseil* cv, TXiProfesseur*, TXiPersonnel* pe, TXiCoursGenantSession*,
+TS_FABRIQUE_REQUETES_SCO(Conseils, TXiConseilDeClasse* cc, TXiSessionConseil* sc,
+                         TXiHoraireSession* h, TXiCours* c, TXiClasse*, TXiPartieDeClasse*,
+                         TXiRelationClassePP*, TXiRelationCoursRessource* rc,
+                         TXiRelationPeriodeNotationClasse* pnc, TXiConvocationConseil* cv,
+                         TXiProfesseur*, TXiPersonnel* pe, TXiCoursGenantSession*,
                          TParametresGrille* gr, TParametresAnnee*, TRequetesSessionsConseil* qs,
                          TRequetesCoursDeRessource*, TRequetesEleve*, TRequetesEffectif*,
                          TRequetesRessource*) {
@@ -294,11 +295,13 @@ TS_FABRIQUE_REQUETES_SCO(Conseils, TXiConseilDeClasse* cc, TXiSessionConseil* sc
 }
 
 // The councils' weeks reach the cancellations of every course.
-TS_FABRIQUE_REQUETES_SCO(Substituts, TXiCours* c, TXiRelationCoursSubstitut* rs, TXiRelationCoursRessource* rc,
-                         TXiAnnulationCours* an, TXiRelationConseilCoursMaintenu* m, TRequetesRessource* qr,
+TS_FABRIQUE_REQUETES_SCO(Substituts, TXiCours* c, TXiRelationCoursSubstitut* rs,
+                         TXiRelationCoursRessource* rc, TXiAnnulationCours* an,
+                         TXiRelationConseilCoursMaintenu* m, TRequetesRessource* qr,
                          TRequetesCoursDeRessource* qc, TRequetesGroupe* qg, TRequetesPlaces* ql,
                          TParametresAnnee* pa, TRequetesSessionsConseil* qs, TRequetesConseils* k) {
-  TRequetesSubstituts* q = CreerNonCompte<TRequetesSubstituts>(c, rs, rc, an, m, qr, qc, qg, ql, pa, qs, k);
+  TRequetesSubstituts* q =
+      CreerNonCompte<TRequetesSubstituts>(c, rs, rc, an, m, qr, qc, qg, ql, pa, qs, k);
   q->SetConseils(k);
   return q;
 }

@@ -115,7 +115,8 @@ class ConseilsBase : public ::testing::Test {
     TypeProfesseur p;
     B->XiProfesseur()->ValeursParDefaut(p);
     p.Nom = ANom;
-    p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = p.NumeroAuthentifiantTulvanex = FAuthentifiant;
+    p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = p.NumeroAuthentifiantTulvanex =
+        FAuthentifiant;
     p.NumeroAutorisation = FAutorisation;
     p.NumeroContraintes = FContraintes;
     p.NumeroMatierePref = Matiere;
@@ -157,8 +158,11 @@ class ConseilsBase : public ::testing::Test {
     k.NumeroCours = Cours(TypeStatutCours::ConseilDeClasse, APlace, ADuree, AEtat);
     return B->XiConseilDeClasse()->CreerArticle(k);
   }
-  uint32_t CoursDuConseil(uint32_t AConseil) { return B->XiConseilDeClasse()->Article(AConseil).NumeroCours; }
-  uint32_t Convoquer(uint32_t AConseil, TypeGenreConvocationConseil AGenre, uint32_t APersonne, bool AObligatoire) {
+  uint32_t CoursDuConseil(uint32_t AConseil) {
+    return B->XiConseilDeClasse()->Article(AConseil).NumeroCours;
+  }
+  uint32_t Convoquer(uint32_t AConseil, TypeGenreConvocationConseil AGenre, uint32_t APersonne,
+                     bool AObligatoire) {
     TypeConvocationConseil c;
     B->XiConvocationConseil()->ValeursParDefaut(c);
     c.NumeroConseil = AConseil;
@@ -167,7 +171,8 @@ class ConseilsBase : public ::testing::Test {
     c.EstObligatoire = AObligatoire;
     return B->XiConvocationConseil()->CreerArticle(c);
   }
-  uint32_t Horaire(uint32_t ASession, uint32_t APlace, TypePositionPlage APosition, TDateTime AHeure) {
+  uint32_t Horaire(uint32_t ASession, uint32_t APlace, TypePositionPlage APosition,
+                   TDateTime AHeure) {
     TypeHoraireSession h;
     B->XiHoraireSession()->ValeursParDefaut(h);
     h.NumeroSession = ASession;
@@ -236,15 +241,23 @@ TEST_F(ConseilsBase, SessionsEtConvocationsRefusentLesDoublonsEtLesReferencesMan
   EXPECT_EQ(essai::VerifierCasTable<TypeSessionConseil>(
                 *B->XiSessionConseil(),
                 std::vector<essai::TCasTable<TypeSessionConseil>>{
-                    {"même libellé", essai::OpCreer, [](TypeSessionConseil& s) { s.Libelle = u"T1"; }, {},
+                    {"même libellé",
+                     essai::OpCreer,
+                     [](TypeSessionConseil& s) { s.Libelle = u"T1"; },
+                     {},
                      essai::IssueDoublon},
-                    {"sans période", essai::OpCreer,
+                    {"sans période",
+                     essai::OpCreer,
                      [](TypeSessionConseil& s) {
                        s.Libelle = u"T2";
                        s.NumeroPeriodeNotation = 0;
                      },
-                     {}, essai::IssueReferenceManquante},
-                    {"autre libellé", essai::OpCreer, [](TypeSessionConseil& s) { s.Libelle = u"T3"; }, {},
+                     {},
+                     essai::IssueReferenceManquante},
+                    {"autre libellé",
+                     essai::OpCreer,
+                     [](TypeSessionConseil& s) { s.Libelle = u"T3"; },
+                     {},
                      essai::IssueAcceptee},
                 }),
             "");
@@ -261,29 +274,35 @@ TEST_F(ConseilsBase, SessionsEtConvocationsRefusentLesDoublonsEtLesReferencesMan
   const uint32_t LEleve2 = B->XiEleve()->CreerArticle(e);
   Convoquer(LConseil, GCC_President, LPresident, true);
   Convoquer(LConseil, GCC_Eleve, LEleve, false);
-  const auto Cas = [](const char* ANom, uint32_t AConseil, TypeGenreConvocationConseil AGenre, uint32_t APersonne,
-                      essai::TypeIssueTable AIssue) {
-    return essai::TCasTable<TypeConvocationConseil>{ANom, essai::OpCreer,
+  const auto Cas = [](const char* ANom, uint32_t AConseil, TypeGenreConvocationConseil AGenre,
+                      uint32_t APersonne, essai::TypeIssueTable AIssue) {
+    return essai::TCasTable<TypeConvocationConseil>{ANom,
+                                                    essai::OpCreer,
                                                     [=](TypeConvocationConseil& c) {
                                                       c.NumeroConseil = AConseil;
                                                       c.GenreConvoque = AGenre;
                                                       c.NumeroConvoque = APersonne;
                                                     },
-                                                    {}, AIssue};
+                                                    {},
+                                                    AIssue};
   };
-  EXPECT_EQ(essai::VerifierCasTable<TypeConvocationConseil>(
-                *B->XiConvocationConseil(),
-                std::vector<essai::TCasTable<TypeConvocationConseil>>{
-                    Cas("second président", LConseil, GCC_President, LSecond, essai::IssueDoublon),
-                    Cas("même élève", LConseil, GCC_Eleve, LEleve, essai::IssueDoublon),
-                    Cas("autre élève", LConseil, GCC_Eleve, LEleve2, essai::IssueAcceptee),
-                    Cas("président d'un autre conseil", LAutre, GCC_President, LSecond, essai::IssueAcceptee),
-                    Cas("conseil inexistant", 999, GCC_Eleve, LEleve, essai::IssueReferenceManquante),
-                    Cas("personnel inexistant", LAutre, GCC_AutrePersonnel, 999, essai::IssueReferenceManquante),
-                }),
-            "");
+  EXPECT_EQ(
+      essai::VerifierCasTable<TypeConvocationConseil>(
+          *B->XiConvocationConseil(),
+          std::vector<essai::TCasTable<TypeConvocationConseil>>{
+              Cas("second président", LConseil, GCC_President, LSecond, essai::IssueDoublon),
+              Cas("même élève", LConseil, GCC_Eleve, LEleve, essai::IssueDoublon),
+              Cas("autre élève", LConseil, GCC_Eleve, LEleve2, essai::IssueAcceptee),
+              Cas("président d'un autre conseil", LAutre, GCC_President, LSecond,
+                  essai::IssueAcceptee),
+              Cas("conseil inexistant", 999, GCC_Eleve, LEleve, essai::IssueReferenceManquante),
+              Cas("personnel inexistant", LAutre, GCC_AutrePersonnel, 999,
+                  essai::IssueReferenceManquante),
+          }),
+      "");
   // The president first.
-  const std::vector<uint32_t> LConvocations = B->XiConvocationConseil()->ListerConvocationsDuConseil(LConseil);
+  const std::vector<uint32_t> LConvocations =
+      B->XiConvocationConseil()->ListerConvocationsDuConseil(LConseil);
   ASSERT_FALSE(LConvocations.empty());
   EXPECT_EQ(B->XiConvocationConseil()->Article(LConvocations[0]).GenreConvoque, GCC_President);
 }
@@ -307,13 +326,15 @@ TEST_F(ConseilsBase, CoursGenantsEtHoraires) {
   g.NumeroCours = LNormal;
   g.Priorite = pcgNonObligatoire;
   B->XiCoursGenantSession()->CreerArticle(g);
-  EXPECT_EQ(B->XiCoursGenantSession()->GetPrioriteCoursDansSession(LNormal, LSession), pcgNonObligatoire);
+  EXPECT_EQ(B->XiCoursGenantSession()->GetPrioriteCoursDansSession(LNormal, LSession),
+            pcgNonObligatoire);
   EXPECT_EQ(B->XiCoursGenantSession()->GetPrioriteCoursDansSession(LAnnule, LSession), pcgAnnule);
 
   const uint32_t LHuitHeures = Horaire(LSession, 0, H_Debut, 8.5 / 24);
   const uint32_t LMinuit = Horaire(LSession, 0, H_Fin, 0);
   EXPECT_EQ(B->XiHoraireSession()->GetHoraire(LSession, 0, H_Debut).Valeur, 8.5 / 24);
-  EXPECT_EQ(B->XiHoraireSession()->GetHoraire(LSession, 1, H_Debut).Valeur, 0) << "a place without time";
+  EXPECT_EQ(B->XiHoraireSession()->GetHoraire(LSession, 1, H_Debut).Valeur, 0)
+      << "a place without time";
   EXPECT_EQ(B->RequetesVisuHoraireSession()->TexteHoraire(LHuitHeures), u"08:30");
   EXPECT_EQ(B->RequetesVisuHoraireSession()->TexteHoraire(LMinuit), u"");
   EXPECT_EQ(B->RequetesVisuHoraireSession()->TexteHoraire(999), u"");
@@ -333,7 +354,8 @@ TEST_F(ConseilsBase, PlacesDeLaGrilleEnPlacesDeSession) {
   };
   for (const auto& c : KCas) {
     SCOPED_TRACE(std::to_string(c.A) + " " + std::to_string(c.P) + " " + std::to_string(c.K));
-    EXPECT_EQ(B->RequetesSessionsConseil()->ConvertirPlacesEnPlacesSession(c.A, c.P, c.K), c.Attendu);
+    EXPECT_EQ(B->RequetesSessionsConseil()->ConvertirPlacesEnPlacesSession(c.A, c.P, c.K),
+              c.Attendu);
   }
   EXPECT_TRUE(B->RequetesSessionsConseil()->EstMultipleSequence(4));
   EXPECT_FALSE(B->RequetesSessionsConseil()->EstMultipleSequence(3));
@@ -355,7 +377,8 @@ TEST_F(ConseilsBase, UneSessionQuiCommenceUnJeudi) {
   TypeSessionConseil s = B->XiSessionConseil()->Article(LSession);
   s.PlaceRelativeAEdT = 4;
   B->XiSessionConseil()->Modifier(LSession, s);
-  EXPECT_TRUE(B->RequetesSessionsConseil()->PlacementsDansSession(LSession, 1, 3, Semaines(1, 40)).empty());
+  EXPECT_TRUE(
+      B->RequetesSessionsConseil()->PlacementsDansSession(LSession, 1, 3, Semaines(1, 40)).empty());
 }
 
 TEST_F(ConseilsBase, IndisponibilitesEnBitsSansEcrireHorsDuJeu) {
@@ -374,12 +397,12 @@ TEST_F(ConseilsBase, IndisponibilitesEnBitsSansEcrireHorsDuJeu) {
   Indisponible(5, 7);
   Indisponible(62, 70);  // past the two words given
   std::vector<uint32_t> LEnsemble(2, 0);
-  B->RequetesIndisponibiliteParticipantConseil()->AjouterPlacesIndisponibles(LSession, PC_Professeur, LEnsemble,
-                                                                             LProf);
+  B->RequetesIndisponibiliteParticipantConseil()->AjouterPlacesIndisponibles(
+      LSession, PC_Professeur, LEnsemble, LProf);
   EXPECT_EQ(LEnsemble, (std::vector<uint32_t>{0xE0u, 0xC0000000u}));
   std::vector<uint32_t> LAutreSession(2, 0);
-  B->RequetesIndisponibiliteParticipantConseil()->AjouterPlacesIndisponibles(Session(u"T2"), PC_Professeur,
-                                                                             LAutreSession, LProf);
+  B->RequetesIndisponibiliteParticipantConseil()->AjouterPlacesIndisponibles(
+      Session(u"T2"), PC_Professeur, LAutreSession, LProf);
   EXPECT_EQ(LAutreSession, (std::vector<uint32_t>{0, 0}));
 }
 
@@ -436,7 +459,8 @@ TEST_F(ConseilsBase, DateDuConseilDUnePeriode) {
   EXPECT_EQ(q.DateConseilSessionPeriode(Periode, LClasse).Valeur, Jour(0).Valeur);
   EXPECT_EQ(q.DateConseilPourPeriode(Periode, LClasse).Valeur, Jour(0).Valeur);
   Session(u"T2", 2);
-  EXPECT_EQ(q.DateConseilSessionPeriode(Periode, LClasse).Valeur, 0) << "two sessions in the period";
+  EXPECT_EQ(q.DateConseilSessionPeriode(Periode, LClasse).Valeur, 0)
+      << "two sessions in the period";
   EXPECT_EQ(q.DateConseilPourPeriode(Periode, LClasse).Valeur, r.DateConseilSaisie.Valeur);
 }
 
@@ -454,12 +478,14 @@ TEST_F(ConseilsBase, LePresidentDoitEtreConvoqueObligatoirementEtPouvoirPresider
   for (const auto& c : KCas) {
     SCOPED_TRACE(c.Cas);
     const uint32_t LConseil = Conseil(LSession, uint32_t(i));
-    const uint32_t LPersonne = Personnel((u"P" + std::u16string(1, char16_t(u'0' + i++))).c_str(), c.PeutPresider);
+    const uint32_t LPersonne =
+        Personnel((u"P" + std::u16string(1, char16_t(u'0' + i++))).c_str(), c.PeutPresider);
     const uint32_t LConvocation = Convoquer(LConseil, GCC_President, LPersonne, c.Obligatoire);
     uint32_t LTrouvee = 99;
     EXPECT_EQ(B->RequetesConseils()->EstPresident(LPersonne, LConseil, LTrouvee), c.Preside);
     EXPECT_EQ(LTrouvee, LConvocation);
-    EXPECT_EQ(B->RequetesConseils()->PresidentDuConseil(LConseil, LTrouvee), c.Preside ? LPersonne : 0u);
+    EXPECT_EQ(B->RequetesConseils()->PresidentDuConseil(LConseil, LTrouvee),
+              c.Preside ? LPersonne : 0u);
     EXPECT_EQ(LTrouvee, c.Preside ? LConvocation : 0u);
   }
 }
@@ -485,7 +511,9 @@ TEST_F(SemainesPrisesParLesConseils, UnProfesseurObligatoireDuConseilPerdSonCour
     bool Perdue, Gene;
   } KCas[] = {
       {"obligatoire à l'heure du cours",
-       [](ConseilsBase& t, uint32_t k, uint32_t p, uint32_t) { t.Relier(t.CoursDuConseil(k), G::Professeur, p); },
+       [](ConseilsBase& t, uint32_t k, uint32_t p, uint32_t) {
+         t.Relier(t.CoursDuConseil(k), G::Professeur, p);
+       },
        true, true},
       {"facultatif",
        [](ConseilsBase& t, uint32_t k, uint32_t p, uint32_t) {
@@ -524,7 +552,8 @@ TEST_F(SemainesPrisesParLesConseils, UnProfesseurObligatoireDuConseilPerdSonCour
     B->XiConseilDeClasse()->Vider();
     const uint32_t LConseil = Conseil(LSession, KPlace + 1);
     c.Preparer(*this, LConseil, LProf, LCours);
-    EXPECT_EQ(Annulees(LCours, cacConseilDeClasse), c.Perdue ? Semaines(KSemaine, KSemaine) : TypeDomaine());
+    EXPECT_EQ(Annulees(LCours, cacConseilDeClasse),
+              c.Perdue ? Semaines(KSemaine, KSemaine) : TypeDomaine());
     EXPECT_EQ(B->RequetesConseils()->CoursGeneParConseil(LCours, LSession), c.Gene);
     EXPECT_TRUE(Annulees(LCours, cacSessionConseil).EstVide()) << "no session lists it";
   }
@@ -541,7 +570,8 @@ TEST_F(SemainesPrisesParLesConseils, UnConseilAnnuleNeLaissePasDeSemainePerdue) 
   EXPECT_TRUE(Annulees(LCours, cacConseilDeClasse).EstVide());
 }
 
-TEST_F(SemainesPrisesParLesConseils, UneSessionAnnuleLesCoursQuiPartagentUneRessourceDeSesConseils) {
+TEST_F(SemainesPrisesParLesConseils,
+       UneSessionAnnuleLesCoursQuiPartagentUneRessourceDeSesConseils) {
   const uint32_t LAutre = Professeur(u"AUTRE");
   const struct {
     const char* Cas;
@@ -568,7 +598,8 @@ TEST_F(SemainesPrisesParLesConseils, UneSessionAnnuleLesCoursQuiPartagentUneRess
       g.Priorite = c.Priorite;
       B->XiCoursGenantSession()->CreerArticle(g);
     }
-    EXPECT_EQ(Annulees(LCours, cacSessionConseil), c.Perdue ? Semaines(KSemaine, KSemaine) : TypeDomaine());
+    EXPECT_EQ(Annulees(LCours, cacSessionConseil),
+              c.Perdue ? Semaines(KSemaine, KSemaine) : TypeDomaine());
   }
 }
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
-#include "school/courses/tests/RelationsCoursEnveloppesEssai.h"
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
+#include "school/courses/tests/RelationsCoursEnveloppesEssai.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"

@@ -53,7 +53,8 @@ void TXiSessionConseil::ValeursParDefaut(TypeSessionConseil& r) {
     r.PlacesDansSession = 2 * s;
     r.DureeParDefaut = s;
   }
-  if (FPeriodesNotation) r.NumeroPeriodeNotation = FPeriodesNotation->GetNumeroStd(KSlotPeriodeAnnuelle);
+  if (FPeriodesNotation)
+    r.NumeroPeriodeNotation = FPeriodesNotation->GetNumeroStd(KSlotPeriodeAnnuelle);
   r.ProfsObligatoiresSurAjoutConseil = true;
 }
 
@@ -91,7 +92,8 @@ std::vector<uint32_t> TXiHoraireSession::ListerHorairesDeLaSession(uint32_t ASes
   return FIndexPlace->ChercherNumeros(&c, 1);
 }
 
-uint32_t TXiHoraireSession::ChercherHoraire(uint32_t ASession, uint32_t APlace, TypePositionPlage APosition) {
+uint32_t TXiHoraireSession::ChercherHoraire(uint32_t ASession, uint32_t APlace,
+                                            TypePositionPlage APosition) {
   TypeHoraireSession c;
   c.NumeroSession = ASession;
   c.PlaceDansJour = APlace;
@@ -99,16 +101,19 @@ uint32_t TXiHoraireSession::ChercherHoraire(uint32_t ASession, uint32_t APlace, 
   return FIndexPlace->Chercher(&c, 3);
 }
 
-TDateTime TXiHoraireSession::GetHoraire(uint32_t ASession, uint32_t APlace, TypePositionPlage APosition) {
+TDateTime TXiHoraireSession::GetHoraire(uint32_t ASession, uint32_t APlace,
+                                        TypePositionPlage APosition) {
   const TypeHoraireSession* h = TrouverArticle(ChercherHoraire(ASession, APlace, APosition));
   return h ? h->Horaire : TDateTime(0);
 }
 
 // --- TXiIndisponibiliteParticipantConseil
 
-TXiIndisponibiliteParticipantConseil::TXiIndisponibiliteParticipantConseil(TXiSessionConseil* ASessions)
+TXiIndisponibiliteParticipantConseil::TXiIndisponibiliteParticipantConseil(
+    TXiSessionConseil* ASessions)
     : FSessions(ASessions),
-      FIndexSession(CreerIndex(false, {u"NumeroSession", u"GenreParticipant", u"NumeroParticipant", u"PlaceFin"})),
+      FIndexSession(CreerIndex(
+          false, {u"NumeroSession", u"GenreParticipant", u"NumeroParticipant", u"PlaceFin"})),
       FIndexParticipant(CreerIndex(false, {u"GenreParticipant", u"NumeroParticipant"})) {}
 
 void TXiIndisponibiliteParticipantConseil::DeclarerReferencements() {
@@ -126,13 +131,15 @@ std::vector<uint32_t> TXiIndisponibiliteParticipantConseil::ListerIndisponibilit
   return FIndexParticipant->ChercherNumeros(&c, 2);
 }
 
-std::vector<uint32_t> TXiIndisponibiliteParticipantConseil::ListerIndisponibilitesDeLaSession(uint32_t ASession) {
+std::vector<uint32_t> TXiIndisponibiliteParticipantConseil::ListerIndisponibilitesDeLaSession(
+    uint32_t ASession) {
   TypeIndisponibiliteParticipantConseil c;
   c.NumeroSession = ASession;
   return FIndexSession->ChercherNumeros(&c, 1);
 }
 
-std::vector<uint32_t> TXiIndisponibiliteParticipantConseil::ListerIndisponibilitesDuParticipantDansSession(
+std::vector<uint32_t>
+TXiIndisponibiliteParticipantConseil::ListerIndisponibilitesDuParticipantDansSession(
     uint32_t AParticipant, TypeParticipantConseil AGenre, uint32_t ASession) {
   std::vector<uint32_t> r = ListerIndisponibilitesDuParticipant(AParticipant, AGenre);
   if (ASession == 0) return r;
@@ -202,8 +209,8 @@ void TXiConvocationConseil::DeclarerReferencements() {
                             {u"NumeroConvoque"});
 }
 
-uint32_t TXiConvocationConseil::ChercherConvocation(TypeGenreConvocationConseil AGenre, uint32_t AConvoque,
-                                                    uint32_t AConseil) {
+uint32_t TXiConvocationConseil::ChercherConvocation(TypeGenreConvocationConseil AGenre,
+                                                    uint32_t AConvoque, uint32_t AConseil) {
   TypeConvocationConseil c;
   c.GenreConvoque = AGenre;
   c.NumeroConvoque = AConvoque;
@@ -211,8 +218,9 @@ uint32_t TXiConvocationConseil::ChercherConvocation(TypeGenreConvocationConseil 
   return FIndexConvoque->Chercher(&c, 3);
 }
 
-bool TXiConvocationConseil::TrouverConvocation(TypeGenreConvocationConseil AGenre, uint32_t AConvoque,
-                                               uint32_t AConseil, uint32_t& ANumero) {
+bool TXiConvocationConseil::TrouverConvocation(TypeGenreConvocationConseil AGenre,
+                                               uint32_t AConvoque, uint32_t AConseil,
+                                               uint32_t& ANumero) {
   ANumero = ChercherConvocation(AGenre, AConvoque, AConseil);
   return ANumero != 0;
 }
@@ -231,8 +239,8 @@ std::vector<uint32_t> TXiConvocationConseil::ListerConvocationsDuConseilEtDuGenr
   return FIndexConseil->ChercherNumeros(&c, 2);
 }
 
-std::vector<uint32_t> TXiConvocationConseil::ListerConvocationsDuConvoque(uint32_t AConvoque,
-                                                                         TypeGenreConvocationConseil AGenre) {
+std::vector<uint32_t> TXiConvocationConseil::ListerConvocationsDuConvoque(
+    uint32_t AConvoque, TypeGenreConvocationConseil AGenre) {
   TypeConvocationConseil c;
   c.GenreConvoque = AGenre;
   c.NumeroConvoque = AConvoque;
@@ -282,13 +290,15 @@ std::vector<uint32_t> TXiCoursGenantSession::ListerCoursGenantsDeLaSession(uint3
   return FIndexPriorite->ChercherNumeros(&c, 1);
 }
 
-std::vector<uint32_t> TXiCoursGenantSession::ListerNumerosCoursGenantsDeLaSession(uint32_t ASession) {
+std::vector<uint32_t> TXiCoursGenantSession::ListerNumerosCoursGenantsDeLaSession(
+    uint32_t ASession) {
   std::vector<uint32_t> r = ListerCoursGenantsDeLaSession(ASession);
   for (uint32_t& n : r) n = Article(n).NumeroCours;
   return r;
 }
 
-TypePrioriteCoursGenant TXiCoursGenantSession::GetPrioriteCoursDansSession(uint32_t ACours, uint32_t ASession) {
+TypePrioriteCoursGenant TXiCoursGenantSession::GetPrioriteCoursDansSession(uint32_t ACours,
+                                                                           uint32_t ASession) {
   const TypeCoursGenantSession* x = TrouverArticle(ChercherCoursGenant(ASession, ACours));
   return x ? x->Priorite : pcgAnnule;
 }
@@ -298,7 +308,8 @@ std::vector<uint32_t> TXiCoursGenantSession::ListerCoursPouvantGener() {
   if (!FCours) return r;
   for (uint32_t n : FCours->GetNumerosArticles()) {
     const TypeCours& c = FCours->Article(n);
-    if (c.StatutCours != TypeStatutCours::ConseilDeClasse && c.Parente != TypeParenteCours::CoursPere)
+    if (c.StatutCours != TypeStatutCours::ConseilDeClasse &&
+        c.Parente != TypeParenteCours::CoursPere)
       r.push_back(n);
   }
   return r;
@@ -314,22 +325,26 @@ void TXiIndisponibiliteConseil::DeclarerReferencements() {
   if (FConseils) DeclarerReference({u"NumeroConseil"}, FConseils, false);
 }
 
-std::vector<uint32_t> TXiIndisponibiliteConseil::ListerIndisponibilitesDuConseil(uint32_t AConseil) {
+std::vector<uint32_t> TXiIndisponibiliteConseil::ListerIndisponibilitesDuConseil(
+    uint32_t AConseil) {
   TypeIndisponibiliteConseil c;
   c.NumeroConseil = AConseil;
   return FIndexConseil->ChercherNumeros(&c, 1);
 }
 
-std::vector<uint32_t> TXiIndisponibiliteConseil::ListerIndisponibilitesDesConseilsDeLaSession(uint32_t ASession) {
+std::vector<uint32_t> TXiIndisponibiliteConseil::ListerIndisponibilitesDesConseilsDeLaSession(
+    uint32_t ASession) {
   std::vector<uint32_t> r;
   for (uint32_t n : GetNumerosArticles())
-    if (FConseils && FConseils->GetNumeroSession(Article(n).NumeroConseil) == ASession) r.push_back(n);
+    if (FConseils && FConseils->GetNumeroSession(Article(n).NumeroConseil) == ASession)
+      r.push_back(n);
   return r;
 }
 
 // --- TXiRelationConseilCoursMaintenu
 
-TXiRelationConseilCoursMaintenu::TXiRelationConseilCoursMaintenu(TXiConseilDeClasse* AConseils, TXiCours* ACours)
+TXiRelationConseilCoursMaintenu::TXiRelationConseilCoursMaintenu(TXiConseilDeClasse* AConseils,
+                                                                 TXiCours* ACours)
     : FConseils(AConseils),
       FCours(ACours),
       FIndexConseil(CreerIndex(true, {u"NumeroConseil", u"NumeroCoursMaintenu"})),
@@ -347,13 +362,15 @@ std::vector<uint32_t> TXiRelationConseilCoursMaintenu::ListerRelationsDuConseil(
   return FIndexConseil->ChercherNumeros(&c, 1);
 }
 
-std::vector<uint32_t> TXiRelationConseilCoursMaintenu::ListerRelationsDuCoursMaintenu(uint32_t ACours) {
+std::vector<uint32_t> TXiRelationConseilCoursMaintenu::ListerRelationsDuCoursMaintenu(
+    uint32_t ACours) {
   TypeRelationConseilCoursMaintenu c;
   c.NumeroCoursMaintenu = ACours;
   return FIndexCours->ChercherNumeros(&c, 1);
 }
 
-std::vector<uint32_t> TXiRelationConseilCoursMaintenu::ListerCoursMaintenusDuConseil(uint32_t AConseil) {
+std::vector<uint32_t> TXiRelationConseilCoursMaintenu::ListerCoursMaintenusDuConseil(
+    uint32_t AConseil) {
   std::vector<uint32_t> r = ListerRelationsDuConseil(AConseil);
   for (uint32_t& n : r) n = Article(n).NumeroCoursMaintenu;
   return r;

@@ -96,9 +96,11 @@ class TXiHoraireSession : public TXiSco<TypeHoraireSession> {
   void ValeursParDefaut(TypeHoraireSession& AEnregistrement) override;
 
   std::vector<uint32_t> ListerHorairesDeLaSession(uint32_t ANumeroSession);
-  uint32_t ChercherHoraire(uint32_t ANumeroSession, uint32_t APlaceDansJour, TypePositionPlage APosition);
+  uint32_t ChercherHoraire(uint32_t ANumeroSession, uint32_t APlaceDansJour,
+                           TypePositionPlage APosition);
   // 0 when the place has no time.
-  TDateTime GetHoraire(uint32_t ANumeroSession, uint32_t APlaceDansJour, TypePositionPlage APosition);
+  TDateTime GetHoraire(uint32_t ANumeroSession, uint32_t APlaceDansJour,
+                       TypePositionPlage APosition);
 
  protected:
   ~TXiHoraireSession() override = default;
@@ -130,9 +132,8 @@ class TXiIndisponibiliteParticipantConseil : public TXiSco<TypeIndisponibilitePa
                                                             TypeParticipantConseil AGenre);
   std::vector<uint32_t> ListerIndisponibilitesDeLaSession(uint32_t ANumeroSession);
   // Session 0: all of the participant's.
-  std::vector<uint32_t> ListerIndisponibilitesDuParticipantDansSession(uint32_t ANumeroParticipant,
-                                                                      TypeParticipantConseil AGenre,
-                                                                      uint32_t ANumeroSession);
+  std::vector<uint32_t> ListerIndisponibilitesDuParticipantDansSession(
+      uint32_t ANumeroParticipant, TypeParticipantConseil AGenre, uint32_t ANumeroSession);
 
  protected:
   ~TXiIndisponibiliteParticipantConseil() override = default;
@@ -152,7 +153,8 @@ struct TypeConseilDeClasse {
   TColor CouleurConseil = 0;
   bool EstExtrait = false;
 };
-TS_DECRIRE_RECORD(TypeConseilDeClasse, (Ident, NumeroSession, NumeroCours, ClotureNotes, CouleurConseil, EstExtrait))
+TS_DECRIRE_RECORD(TypeConseilDeClasse,
+                  (Ident, NumeroSession, NumeroCours, ClotureNotes, CouleurConseil, EstExtrait))
 // The system colour of button faces.
 inline constexpr TColor KCouleurConseilParDefaut = TColor(0xFF00000F);
 // One council of one class in one session, carried by one course.
@@ -209,8 +211,10 @@ class TXiConvocationConseil : public TXiSco<TypeConvocationConseil> {
   std::vector<uint32_t> ListerConvocationsDuConseil(uint32_t ANumeroConseil);
   std::vector<uint32_t> ListerConvocationsDuConseilEtDuGenre(uint32_t ANumeroConseil,
                                                              TypeGenreConvocationConseil AGenre);
-  std::vector<uint32_t> ListerConvocationsDuConvoque(uint32_t ANumeroConvoque, TypeGenreConvocationConseil AGenre);
-  std::vector<uint32_t> ListerConvocationsDuConvoqueDansSession(uint32_t ANumeroSession, uint32_t ANumeroConvoque,
+  std::vector<uint32_t> ListerConvocationsDuConvoque(uint32_t ANumeroConvoque,
+                                                     TypeGenreConvocationConseil AGenre);
+  std::vector<uint32_t> ListerConvocationsDuConvoqueDansSession(uint32_t ANumeroSession,
+                                                                uint32_t ANumeroConvoque,
                                                                 TypeGenreConvocationConseil AGenre);
 
  protected:
@@ -246,7 +250,8 @@ class TXiCoursGenantSession : public TXiSco<TypeCoursGenantSession> {
   std::vector<uint32_t> ListerCoursGenantsDeLaSession(uint32_t ANumeroSession);
   std::vector<uint32_t> ListerNumerosCoursGenantsDeLaSession(uint32_t ANumeroSession);
   // pcgAnnule for a course without record in the session.
-  TypePrioriteCoursGenant GetPrioriteCoursDansSession(uint32_t ANumeroCours, uint32_t ANumeroSession);
+  TypePrioriteCoursGenant GetPrioriteCoursDansSession(uint32_t ANumeroCours,
+                                                      uint32_t ANumeroSession);
   // Every course that is neither a council nor a father course.
   std::vector<uint32_t> ListerCoursPouvantGener();
 

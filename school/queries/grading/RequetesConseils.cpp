@@ -35,13 +35,13 @@ bool StatutPeutEtreGene(TypeStatutCours AStatut) {
 
 TRequetesConseils::TRequetesConseils(const TTables& ATables) : F(ATables) {}
 
-bool TRequetesConseils::ConvertirPlaceDansJour(uint32_t ASession, uint32_t& APlace, uint32_t& ADuree) const {
+bool TRequetesConseils::ConvertirPlaceDansJour(uint32_t ASession, uint32_t& APlace,
+                                               uint32_t& ADuree) const {
   return F.SessionsConseil->ConvertirPlaceDansJour(ASession, APlace, ADuree);
 }
 
-std::vector<TPlacementSession> TRequetesConseils::PlacementsDansSession(uint32_t ASession, uint32_t APlace,
-                                                                        uint32_t ADuree,
-                                                                        const TypeDomaine& ASemaines) const {
+std::vector<TPlacementSession> TRequetesConseils::PlacementsDansSession(
+    uint32_t ASession, uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines) const {
   return F.SessionsConseil->PlacementsDansSession(ASession, APlace, ADuree, ASemaines);
 }
 
@@ -51,7 +51,8 @@ const TypeCours* TRequetesConseils::CoursPlaceDuConseil(uint32_t AConseil) const
   return c && requetes_conseils::ConseilPlace(*c) ? c : nullptr;
 }
 
-bool TRequetesConseils::ConseilOccupePlaces(uint32_t APlace, uint32_t ADuree, uint32_t AConseil) const {
+bool TRequetesConseils::ConseilOccupePlaces(uint32_t APlace, uint32_t ADuree,
+                                            uint32_t AConseil) const {
   const TypeCours* c = CoursPlaceDuConseil(AConseil);
   if (!c || ADuree == 0 || c->Duree == 0) return false;
   const uint64_t LFin = uint64_t(APlace) + ADuree - 1;
@@ -59,7 +60,8 @@ bool TRequetesConseils::ConseilOccupePlaces(uint32_t APlace, uint32_t ADuree, ui
   return APlace <= LFinConseil && c->Place <= LFin;
 }
 
-std::vector<uint32_t> TRequetesConseils::ConseilsDeRessourceDansSession(uint32_t ASession, TypeGenreRessource AGenre,
+std::vector<uint32_t> TRequetesConseils::ConseilsDeRessourceDansSession(uint32_t ASession,
+                                                                        TypeGenreRessource AGenre,
                                                                         bool AObligatoiresSeuls,
                                                                         uint32_t ARessource) const {
   std::vector<uint32_t> r;
@@ -73,7 +75,8 @@ std::vector<uint32_t> TRequetesConseils::ConseilsDeRessourceDansSession(uint32_t
   return r;
 }
 
-void TRequetesConseils::DomaineGeneParConseils(uint32_t ACours, const TypeDomaine& ADomaine, TypeDomaine& AResultat,
+void TRequetesConseils::DomaineGeneParConseils(uint32_t ACours, const TypeDomaine& ADomaine,
+                                               TypeDomaine& AResultat,
                                                std::map<uint32_t, TypeDomaine>& AParConseil,
                                                std::span<const uint32_t> ASessions) const {
   AResultat.Vider();
@@ -88,17 +91,21 @@ void TRequetesConseils::DomaineGeneParConseils(uint32_t ACours, const TypeDomain
   std::vector<uint32_t> LSessions = F.Sessions->GetNumerosArticles();
   std::sort(LSessions.begin(), LSessions.end());
   for (uint32_t s : LSessions) {
-    if (!ASessions.empty() && std::find(ASessions.begin(), ASessions.end(), s) == ASessions.end()) continue;
+    if (!ASessions.empty() && std::find(ASessions.begin(), ASessions.end(), s) == ASessions.end())
+      continue;
     const TypeSessionConseil& x = F.Sessions->Article(s);
     if (x.PlaceRelativeAEdT >= LPlace % gJ + LDuree) continue;
     for (uint32_t n : F.RelationsCours->ListerRelationsDuCoursSurDomaine(ACours, W)) {
       const TypeRelationCoursRessource& y = F.RelationsCours->Article(n);
-      if (y.GenreRessource != TypeGenreRessource::Professeur && y.GenreRessource != TypeGenreRessource::Salle)
+      if (y.GenreRessource != TypeGenreRessource::Professeur &&
+          y.GenreRessource != TypeGenreRessource::Salle)
         continue;
       const TypeDomaine LSemaines = W * y.DomaineRelation;
-      const std::vector<TPlacementSession> LPlacements = PlacementsDansSession(s, LPlace, LDuree, LSemaines);
+      const std::vector<TPlacementSession> LPlacements =
+          PlacementsDansSession(s, LPlace, LDuree, LSemaines);
       if (LPlacements.empty()) continue;
-      for (uint32_t LConseil : ConseilsDeRessourceDansSession(s, y.GenreRessource, true, y.NumeroRessource))
+      for (uint32_t LConseil :
+           ConseilsDeRessourceDansSession(s, y.GenreRessource, true, y.NumeroRessource))
         for (const TPlacementSession& p : LPlacements)
           if (ConseilOccupePlaces(p.Place, p.Duree, LConseil)) {
             AResultat.AjouterSemaine(p.Semaine);
@@ -151,14 +158,16 @@ bool TRequetesConseils::EstConseilPasse(uint32_t AConseil) const {
   const TypeSessionConseil* s = F.Sessions->TrouverArticle(F.Conseils->GetNumeroSession(AConseil));
   if (!s) return true;
   // The session's last day still holds councils.
-  if (requetes_conseils::JourDe(AujourdhuiModele()) > requetes_conseils::JourDe(s->DateFin)) return true;
+  if (requetes_conseils::JourDe(AujourdhuiModele()) > requetes_conseils::JourDe(s->DateFin))
+    return true;
   const TDateTime LDebut = DebutDuConseil(AConseil);
   return LDebut.Valeur != 0 && LDebut.Valeur < HeureCouranteModele().Valeur;
 }
 
 std::vector<uint32_t> TRequetesConseils::ConseilsDeLaClasse(uint32_t AClasse) const {
   std::set<uint32_t> r;
-  for (uint32_t n : F.RelationsCours->ListerRelationsParRessource(AClasse, TypeGenreRessource::Classe)) {
+  for (uint32_t n :
+       F.RelationsCours->ListerRelationsParRessource(AClasse, TypeGenreRessource::Classe)) {
     const uint32_t LCours = F.RelationsCours->Article(n).NumeroCours;
     if (F.Cours->GetStatutCours(LCours) != TypeStatutCours::ConseilDeClasse) continue;
     if (const uint32_t k = F.Conseils->ChercherParCours(LCours)) r.insert(k);
@@ -193,7 +202,8 @@ TDateTime TRequetesConseils::DateConseilPourPeriode(uint32_t APeriode, uint32_t 
   return r && r->DateConseilSaisie.Valeur > 0 ? r->DateConseilSaisie : TDateTime(0);
 }
 
-bool TRequetesConseils::EstPresident(uint32_t APersonnel, uint32_t AConseil, uint32_t& AConvocation) const {
+bool TRequetesConseils::EstPresident(uint32_t APersonnel, uint32_t AConseil,
+                                     uint32_t& AConvocation) const {
   AConvocation = F.Convocations->ChercherConvocation(GCC_President, APersonnel, AConseil);
   const TypeConvocationConseil* c = F.Convocations->TrouverArticle(AConvocation);
   const TypePersonnel* p = F.Personnels->TrouverArticle(APersonnel);

@@ -53,7 +53,8 @@ class TRequetesConseils : public TRequetesXi, public ISemainesConseils {
 
   using TPlacementSession = tessaron::TPlacementSession;
   bool ConvertirPlaceDansJour(uint32_t ASession, uint32_t& APlace, uint32_t& ADuree) const;
-  std::vector<TPlacementSession> PlacementsDansSession(uint32_t ASession, uint32_t APlace, uint32_t ADuree,
+  std::vector<TPlacementSession> PlacementsDansSession(uint32_t ASession, uint32_t APlace,
+                                                       uint32_t ADuree,
                                                        const TypeDomaine& ASemaines) const;
   // The council's course is placed and meets the session places
   // [APlace, APlace + ADuree - 1].
@@ -71,7 +72,8 @@ class TRequetesConseils : public TRequetesXi, public ISemainesConseils {
   // The councils of the session in which the resource sits (only as
   // mandatory resource when asked), in the order of its relations.
   std::vector<uint32_t> ConseilsDeRessourceDansSession(uint32_t ASession, TypeGenreRessource AGenre,
-                                                       bool AObligatoiresSeuls, uint32_t ARessource) const;
+                                                       bool AObligatoiresSeuls,
+                                                       uint32_t ARessource) const;
 
   // --- When a council is held; 0 when its course is not placed.
   TDateTime DateDuConseil(uint32_t AConseil) const;
@@ -102,7 +104,8 @@ class TRequetesConseils : public TRequetesXi, public ISemainesConseils {
 
   // --- The weeks that councils take from a course.
   void SemainesSessionsConseil(uint32_t ACours, TypeDomaine& ASemaines) override;
-  void SemainesConseilsDeClasse(uint32_t ACours, const TypeDomaine& ADomaine, TypeDomaine& ASemaines) override;
+  void SemainesConseilsDeClasse(uint32_t ACours, const TypeDomaine& ADomaine,
+                                TypeDomaine& ASemaines) override;
 
  protected:
   ~TRequetesConseils() override = default;

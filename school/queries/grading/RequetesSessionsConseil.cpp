@@ -16,9 +16,13 @@ namespace tessaron {
 
 namespace {
 
-int64_t JourDe(TDateTime ADate) { return int64_t(std::floor(ADate.Valeur)); }
+int64_t JourDe(TDateTime ADate) {
+  return int64_t(std::floor(ADate.Valeur));
+}
 
-bool EstPlace(const TypeCours& c) { return c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose; }
+bool EstPlace(const TypeCours& c) {
+  return c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose;
+}
 
 TypeDomaine UneSemaine(int32_t ASemaine) {
   TypeDomaine d;
@@ -28,12 +32,11 @@ TypeDomaine UneSemaine(int32_t ASemaine) {
 
 }  // namespace
 
-TRequetesSessionsConseil::TRequetesSessionsConseil(TXiSessionConseil* ASessions, TXiConseilDeClasse* AConseils,
-                                                   TXiCours* ACours, TXiCoursGenantSession* ACoursGenants,
-                                                   TXiRelationCoursRessource* ARelationsCours,
-                                                   TParametresGrille* AGrille, TParametresAnnee* AAnnee,
-                                                   TRequetesPlaces* APlaces,
-                                                   TRequetesCoursDeRessource* ACoursDeRessource)
+TRequetesSessionsConseil::TRequetesSessionsConseil(
+    TXiSessionConseil* ASessions, TXiConseilDeClasse* AConseils, TXiCours* ACours,
+    TXiCoursGenantSession* ACoursGenants, TXiRelationCoursRessource* ARelationsCours,
+    TParametresGrille* AGrille, TParametresAnnee* AAnnee, TRequetesPlaces* APlaces,
+    TRequetesCoursDeRessource* ACoursDeRessource)
     : FSessions(ASessions),
       FConseils(AConseils),
       FCours(ACours),
@@ -55,14 +58,16 @@ bool TRequetesSessionsConseil::EstMultipleSequence(int64_t P) const {
   return gS > 0 && P % gS == 0 && P >= gS;
 }
 
-int64_t TRequetesSessionsConseil::ConvertirPlacesEnPlacesSession(int64_t A, int64_t P, int64_t K) const {
+int64_t TRequetesSessionsConseil::ConvertirPlacesEnPlacesSession(int64_t A, int64_t P,
+                                                                 int64_t K) const {
   const int64_t gS = FGrille->GetPlacesParSequence();
   if (gS == 0) return 0;
   if (EstMultipleSequence(P)) return (P / gS) * (A - K * gS);
   return P * (A / gS - K);
 }
 
-bool TRequetesSessionsConseil::ConvertirPlaceDansJour(uint32_t ASession, uint32_t& APlace, uint32_t& ADuree) const {
+bool TRequetesSessionsConseil::ConvertirPlaceDansJour(uint32_t ASession, uint32_t& APlace,
+                                                      uint32_t& ADuree) const {
   const TypeSessionConseil* s = FSessions->TrouverArticle(ASession);
   const int64_t gS = FGrille->GetPlacesParSequence();
   if (!s || gS == 0) return false;
@@ -77,9 +82,8 @@ bool TRequetesSessionsConseil::ConvertirPlaceDansJour(uint32_t ASession, uint32_
   return true;
 }
 
-std::vector<TPlacementSession> TRequetesSessionsConseil::PlacementsDansSession(uint32_t ASession, uint32_t APlace,
-                                                                               uint32_t ADuree,
-                                                                               const TypeDomaine& ASemaines) const {
+std::vector<TPlacementSession> TRequetesSessionsConseil::PlacementsDansSession(
+    uint32_t ASession, uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines) const {
   std::vector<TPlacementSession> r;
   const TypeSessionConseil* s = FSessions->TrouverArticle(ASession);
   const uint32_t gJ = FGrille->GetPlacesParJour();
@@ -104,14 +108,16 @@ std::vector<TPlacementSession> TRequetesSessionsConseil::PlacementsDansSession(u
   return r;
 }
 
-std::vector<TPlacementSession> TRequetesSessionsConseil::PlacementsDuCours(uint32_t ASession,
-                                                                           const TypeCours& ACours) const {
-  return PlacementsDansSession(ASession, FCours->PlaceReelle(ACours), ACours.Duree, ACours.DomaineCours);
+std::vector<TPlacementSession> TRequetesSessionsConseil::PlacementsDuCours(
+    uint32_t ASession, const TypeCours& ACours) const {
+  return PlacementsDansSession(ASession, FCours->PlaceReelle(ACours), ACours.Duree,
+                               ACours.DomaineCours);
 }
 
-bool TRequetesSessionsConseil::ConvertirPlacementSemaine(uint32_t ASession, int32_t ASemaine, uint32_t& APlace,
-                                                         uint32_t& ADuree) const {
-  const std::vector<TPlacementSession> p = PlacementsDansSession(ASession, APlace, ADuree, UneSemaine(ASemaine));
+bool TRequetesSessionsConseil::ConvertirPlacementSemaine(uint32_t ASession, int32_t ASemaine,
+                                                         uint32_t& APlace, uint32_t& ADuree) const {
+  const std::vector<TPlacementSession> p =
+      PlacementsDansSession(ASession, APlace, ADuree, UneSemaine(ASemaine));
   if (p.size() != 1) return false;
   APlace = p[0].Place;
   ADuree = p[0].Duree;
@@ -131,8 +137,9 @@ TDateTime TRequetesSessionsConseil::DateDuJour(uint32_t ASession, int64_t AJour)
   return 0;
 }
 
-void TRequetesSessionsConseil::ConseilsHorsPlageDates(TDateTime APremiere, TDateTime ADerniere, uint32_t ASession,
-                                                      bool ATous, std::vector<uint32_t>& AListe,
+void TRequetesSessionsConseil::ConseilsHorsPlageDates(TDateTime APremiere, TDateTime ADerniere,
+                                                      uint32_t ASession, bool ATous,
+                                                      std::vector<uint32_t>& AListe,
                                                       std::vector<uint32_t>& AImposes) const {
   AListe.clear();
   AImposes.clear();
@@ -158,8 +165,8 @@ TypeDomaine TRequetesSessionsConseil::DomaineAnnuleParSessions(uint32_t ACours) 
   return r;
 }
 
-bool TRequetesSessionsConseil::CoursGeneParSession(uint32_t ACours, uint32_t ASession,
-                                                   std::vector<TPlacementSession>& APlacements) const {
+bool TRequetesSessionsConseil::CoursGeneParSession(
+    uint32_t ACours, uint32_t ASession, std::vector<TPlacementSession>& APlacements) const {
   APlacements.clear();
   const TypeCours* c = FCours->TrouverArticle(ACours);
   if (!c || !FSessions->ArticleExiste(ASession)) return false;
@@ -170,10 +177,12 @@ bool TRequetesSessionsConseil::CoursGeneParSession(uint32_t ACours, uint32_t ASe
   for (const TPlacementSession& p : APlacements) {
     const TypeDomaine LSemaine = UneSemaine(p.Semaine);
     for (uint32_t k : FConseils->ListerConseilsDeLaSession(ASession))
-      for (uint32_t n : FRelationsCours->ListerRelationsDuCours(FConseils->Article(k).NumeroCours)) {
+      for (uint32_t n :
+           FRelationsCours->ListerRelationsDuCours(FConseils->Article(k).NumeroCours)) {
         const TypeRelationCoursRessource& x = FRelationsCours->Article(n);
-        if (FCoursDeRessource->ChercherCoursDeRessourceALaDate(LDateEffet, x.GenreRessource, x.NumeroRessource,
-                                                               ACours, LSemaine, false, false, true, {}))
+        if (FCoursDeRessource->ChercherCoursDeRessourceALaDate(LDateEffet, x.GenreRessource,
+                                                               x.NumeroRessource, ACours, LSemaine,
+                                                               false, false, true, {}))
           return true;
       }
   }
@@ -192,14 +201,13 @@ TRequetesIndisponibiliteParticipantConseil::TRequetesIndisponibiliteParticipantC
     TXiIndisponibiliteParticipantConseil* AIndisponibilites)
     : FIndisponibilites(AIndisponibilites) {}
 
-void TRequetesIndisponibiliteParticipantConseil::AjouterPlacesIndisponibles(uint32_t ASession,
-                                                                            TypeParticipantConseil AGenre,
-                                                                            std::vector<uint32_t>& AEnsemble,
-                                                                            uint32_t AParticipant) const {
+void TRequetesIndisponibiliteParticipantConseil::AjouterPlacesIndisponibles(
+    uint32_t ASession, TypeParticipantConseil AGenre, std::vector<uint32_t>& AEnsemble,
+    uint32_t AParticipant) const {
   const uint64_t LBits = uint64_t(AEnsemble.size()) * 32;
   if (ASession == 0 || LBits == 0) return;
-  for (uint32_t n :
-       FIndisponibilites->ListerIndisponibilitesDuParticipantDansSession(AParticipant, AGenre, ASession)) {
+  for (uint32_t n : FIndisponibilites->ListerIndisponibilitesDuParticipantDansSession(
+           AParticipant, AGenre, ASession)) {
     const TypeIndisponibiliteParticipantConseil& x = FIndisponibilites->Article(n);
     const uint64_t LFin = std::min<uint64_t>(x.PlaceFin, LBits - 1);
     for (uint64_t i = x.PlaceDebut; i <= LFin; ++i) AEnsemble[i / 32] |= uint32_t(1) << (i % 32);
@@ -208,7 +216,8 @@ void TRequetesIndisponibiliteParticipantConseil::AjouterPlacesIndisponibles(uint
 
 // --- TRequetesVisuHoraireSession
 
-TRequetesVisuHoraireSession::TRequetesVisuHoraireSession(TXiHoraireSession* AHoraires) : FHoraires(AHoraires) {}
+TRequetesVisuHoraireSession::TRequetesVisuHoraireSession(TXiHoraireSession* AHoraires)
+    : FHoraires(AHoraires) {}
 
 UString TRequetesVisuHoraireSession::TexteHoraire(uint32_t AHoraire) const {
   const TypeHoraireSession* h = FHoraires->TrouverArticle(AHoraire);

@@ -43,9 +43,10 @@ class TRequetesSessionsConseil : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesSessionsConseil, TRequetesXi)
   // None owned; all outlive the query.
-  TRequetesSessionsConseil(TXiSessionConseil* ASessions, TXiConseilDeClasse* AConseils, TXiCours* ACours,
-                           TXiCoursGenantSession* ACoursGenants, TXiRelationCoursRessource* ARelationsCours,
-                           TParametresGrille* AGrille, TParametresAnnee* AAnnee, TRequetesPlaces* APlaces,
+  TRequetesSessionsConseil(TXiSessionConseil* ASessions, TXiConseilDeClasse* AConseils,
+                           TXiCours* ACours, TXiCoursGenantSession* ACoursGenants,
+                           TXiRelationCoursRessource* ARelationsCours, TParametresGrille* AGrille,
+                           TParametresAnnee* AAnnee, TRequetesPlaces* APlaces,
                            TRequetesCoursDeRessource* ACoursDeRessource);
 
   // The weeks from the session's first to its last day; empty for a
@@ -61,27 +62,32 @@ class TRequetesSessionsConseil : public TRequetesXi {
   // The course at APlace (a place of the timetable's week) for ADuree over
   // ASemaines, in the session's places: one per week whose day lies in the
   // session and is worked. None for a missing session.
-  std::vector<TPlacementSession> PlacementsDansSession(uint32_t ASession, uint32_t APlace, uint32_t ADuree,
+  std::vector<TPlacementSession> PlacementsDansSession(uint32_t ASession, uint32_t APlace,
+                                                       uint32_t ADuree,
                                                        const TypeDomaine& ASemaines) const;
   // The same for a course record, at its real place over its weeks.
-  std::vector<TPlacementSession> PlacementsDuCours(uint32_t ASession, const TypeCours& ACours) const;
+  std::vector<TPlacementSession> PlacementsDuCours(uint32_t ASession,
+                                                   const TypeCours& ACours) const;
   // APlace and ADuree in the single week ASemaine: true, converted, when
   // that makes exactly one session placement.
-  bool ConvertirPlacementSemaine(uint32_t ASession, int32_t ASemaine, uint32_t& APlace, uint32_t& ADuree) const;
+  bool ConvertirPlacementSemaine(uint32_t ASession, int32_t ASemaine, uint32_t& APlace,
+                                 uint32_t& ADuree) const;
   // The date of the session's day of index AJour (0: DateDebut); 0 for a
   // missing session.
   TDateTime DateDuJour(uint32_t ASession, int64_t AJour) const;
   // The councils of the session whose course is placed, with a day before
   // APremiere or after ADerniere: all in AListe with ATous; else the locked
   // ones in AImposes, the others in AListe.
-  void ConseilsHorsPlageDates(TDateTime APremiere, TDateTime ADerniere, uint32_t ASession, bool ATous,
-                              std::vector<uint32_t>& AListe, std::vector<uint32_t>& AImposes) const;
+  void ConseilsHorsPlageDates(TDateTime APremiere, TDateTime ADerniere, uint32_t ASession,
+                              bool ATous, std::vector<uint32_t>& AListe,
+                              std::vector<uint32_t>& AImposes) const;
   // The weeks in which the course is cancelled by the sessions that list it
   // as cancelled while they last.
   TypeDomaine DomaineAnnuleParSessions(uint32_t ACours) const;
   // A resource of a council of the session takes part in the course at one
   // of its session placements; APlacements gets those placements.
-  bool CoursGeneParSession(uint32_t ACours, uint32_t ASession, std::vector<TPlacementSession>& APlacements) const;
+  bool CoursGeneParSession(uint32_t ACours, uint32_t ASession,
+                           std::vector<TPlacementSession>& APlacements) const;
   // The grid's sequence over the session's places per sequence; ADuree is
   // left as it is for a missing session or none per sequence.
   void DureePlaceSession(uint32_t ASession, TypeDuree& ADuree) const;
@@ -111,7 +117,8 @@ enum TypeParticipantConseil : uint8_t;
 class TRequetesIndisponibiliteParticipantConseil : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesIndisponibiliteParticipantConseil, TRequetesXi)
-  explicit TRequetesIndisponibiliteParticipantConseil(TXiIndisponibiliteParticipantConseil* AIndisponibilites);
+  explicit TRequetesIndisponibiliteParticipantConseil(
+      TXiIndisponibiliteParticipantConseil* AIndisponibilites);
 
   // Sets bits PlaceDebut..PlaceFin of each of the participant's
   // unavailabilities in the session (bit i: bit i mod 32 of word i div 32);

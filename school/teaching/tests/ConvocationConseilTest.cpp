@@ -97,8 +97,10 @@ TEST_F(ConvocationsConseil, PresidentEtAutrePersonnelJamaisEnsemble) {
     int ConseilSecond, ConvoqueSecond;  // 0 or 1: the first or the second
     const char* Refus;                  // nullptr: accepted
   } KCas[] = {
-      {"président puis autre personnel", GCC_President, GCC_AutrePersonnel, 0, 0, "Modification impossible"},
-      {"autre personnel puis président", GCC_AutrePersonnel, GCC_President, 0, 0, "Modification impossible"},
+      {"président puis autre personnel", GCC_President, GCC_AutrePersonnel, 0, 0,
+       "Modification impossible"},
+      {"autre personnel puis président", GCC_AutrePersonnel, GCC_President, 0, 0,
+       "Modification impossible"},
       {"président d'un autre conseil", GCC_President, GCC_AutrePersonnel, 1, 0, nullptr},
       {"une autre personne", GCC_President, GCC_AutrePersonnel, 0, 1, nullptr},
       {"un second président", GCC_President, GCC_President, 0, 1, KDoublon},

@@ -16,8 +16,8 @@
 #include "school/model/grading/TablesScoLivretScolaire.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/people/TableSco_Responsable.h"
-#include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
