@@ -17,6 +17,7 @@
 #include "school/queries/grading/RequetesAppreciation.h"
 #include "school/queries/grading/RequetesBulletin.h"
 #include "school/queries/grading/RequetesConseils.h"
+#include "school/queries/grading/RequetesSessionsConseil.h"
 #include "school/queries/grading/RequetesSousItem.h"
 #include "school/queries/life/RequetesAbsenceEleve.h"
 #include "school/queries/life/RequetesDEP.h"
@@ -262,16 +263,47 @@ TS_FABRIQUE_REQUETES_SCO(StructuresGEP, TXiDivisionGEP*, TXiRelationGroupeDivisi
   return CreerNonCompte<TRequetesStructuresGEP>(pg, ci, rg, c, pc, rgd);
 }
 
+TS_FABRIQUE_REQUETES_SCO(SessionsConseil, TXiSessionConseil* s, TXiConseilDeClasse* cc, TXiCours* c,
+                         TXiCoursGenantSession* g, TXiRelationCoursRessource* rc,
+                         TParametresGrille* gr, TParametresAnnee* an, TRequetesPlaces* ql,
+                         TRequetesCoursDeRessource* qc) {
+  return CreerNonCompte<TRequetesSessionsConseil>(s, cc, c, g, rc, gr, an, ql, qc);
+}
 
-TS_FABRIQUE_REQUETES_SCO(Conseils, TXiConseilDeClasse* cc, TXiSessionConseil* sc, TXiHoraireSession*,
-                         TXiCours* c, TXiClasse*, TXiPartieDeClasse*, TXiRelationClassePP*,
-                         TXiRelationCoursRessource* rc, TXiRelationPeriodeNotationClasse*,
-                         TXiConvocationConseil*, TXiProfesseur*, TXiPersonnel*, TXiCoursGenantSession*,
-                         TParametresGrille* gr, TParametresAnnee*, TRequetesSessionsConseil*,
+TS_FABRIQUE_REQUETES_SCO(Conseils, TXiConseilDeClasse* cc, TXiSessionConseil* sc,
+                         TXiHoraireSession* h, TXiCours* c, TXiClasse*, TXiPartieDeClasse*,
+                         TXiRelationClassePP*, TXiRelationCoursRessource* rc,
+                         TXiRelationPeriodeNotationClasse* pnc, TXiConvocationConseil* cv,
+                         TXiProfesseur*, TXiPersonnel* pe, TXiCoursGenantSession*,
+                         TParametresGrille* gr, TParametresAnnee*, TRequetesSessionsConseil* qs,
                          TRequetesCoursDeRessource*, TRequetesEleve*, TRequetesEffectif*,
                          TRequetesRessource*) {
-  // The places query is made before this one.
-  return CreerNonCompte<TRequetesConseils>(cc, sc, c, rc, gr, B.RequetesPlaces());
+  TRequetesConseils::TTables t;
+  t.Conseils = cc;
+  t.Sessions = sc;
+  t.Horaires = h;
+  t.Cours = c;
+  t.RelationsCours = rc;
+  t.Convocations = cv;
+  t.Personnels = pe;
+  t.PeriodesClasses = pnc;
+  t.Periodes = B.XiPeriodeNotation();
+  t.CoursMaintenus = B.XiRelationConseilCoursMaintenu();
+  t.Grille = gr;
+  t.SessionsConseil = qs;
+  return CreerNonCompte<TRequetesConseils>(t);
+}
+
+// The councils' weeks reach the cancellations of every course.
+TS_FABRIQUE_REQUETES_SCO(Substituts, TXiCours* c, TXiRelationCoursSubstitut* rs,
+                         TXiRelationCoursRessource* rc, TXiAnnulationCours* an,
+                         TXiRelationConseilCoursMaintenu* m, TRequetesRessource* qr,
+                         TRequetesCoursDeRessource* qc, TRequetesGroupe* qg, TRequetesPlaces* ql,
+                         TParametresAnnee* pa, TRequetesSessionsConseil* qs, TRequetesConseils* k) {
+  TRequetesSubstituts* q =
+      CreerNonCompte<TRequetesSubstituts>(c, rs, rc, an, m, qr, qc, qg, ql, pa, qs, k);
+  q->SetConseils(k);
+  return q;
 }
 
 TS_FABRIQUE_REQUETES_SCO(AnnulationsCours, TXiAnnulationCours* an, TXiCours* c, TXiRelationCoursSubstitut*,

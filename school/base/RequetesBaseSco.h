@@ -66,7 +66,7 @@
   X(Groupe, 26, Reelle, ParametresAnnee, ParametresConfiguration, XiClasse, XiGroupe, XiNiveau, \
       XiPartieDeClasse, XiRelationGroupeComposante, XiRelationPersonnelRessource, RequetesEleve) \
   X(GAEV, 27, Reelle, XiCours, XiPartieDeClasse, XiRelationCoursRessource, RequetesGroupe) \
-  X(IndisponibiliteParticipantConseil, 28, Xi, XiIndisponibiliteParticipantConseil) \
+  X(IndisponibiliteParticipantConseil, 28, Reelle, XiIndisponibiliteParticipantConseil) \
   X(Inspecteur, 29, Reelle, XiDiscipline, XiInspecteurPedagogique, XiRelationProfesseurDiscipline, \
       XiRelationInspecteurDiscipline) \
   X(Matiere, 30, Reelle, XiMatiere, XiSousMatiere, XiService, XiCours, XiRelationMatiereEleve, XiHistorique, \
@@ -142,7 +142,7 @@
   X(ServiceGEP, 65, Reelle, XiRelationCoursServiceGEP, XiServiceGEP, XiGroupeGEP, XiRelationCoursRessource, \
       XiRelationGroupeDivisionGEP) \
   X(SessionDeStage, 66, Reelle, XiSessionDeStage, XiDatesSession, ParametresAnnee) \
-  X(SessionsConseil, 67, Xi, XiSessionConseil, XiConseilDeClasse, XiCours, XiCoursGenantSession, \
+  X(SessionsConseil, 67, Reelle, XiSessionConseil, XiConseilDeClasse, XiCours, XiCoursGenantSession, \
       XiRelationCoursRessource, ParametresGrille, ParametresAnnee, RequetesPlaces, RequetesCoursDeRessource) \
   X(Conseils, 68, Reelle, XiConseilDeClasse, XiSessionConseil, XiHoraireSession, XiCours, XiClasse, \
       XiPartieDeClasse, XiRelationClassePP, XiRelationCoursRessource, XiRelationPeriodeNotationClasse, \
@@ -275,7 +275,7 @@
   X(VisuFamille, 18, Visu, XiFamille, XiRelationFamille, XiSousFamille) \
   X(VisuGroupe, 19, Reelle, XiGroupe) \
   X(VisuGroupeGEP, 20, Reelle, XiGroupeGEP) \
-  X(VisuHoraireSession, 21, Xi, XiHoraireSession) \
+  X(VisuHoraireSession, 21, Reelle, XiHoraireSession) \
   X(VisuConseilDeClasse, 22, Visu, XiConseilDeClasse, XiCours, XiSessionConseil, XiHoraireSession, XiMatiere, \
       RequetesSessionsConseil, RequetesConseils, RequetesVisuHoraireSession, ParametresGrille) \
   X(VisuJour, 23, Reelle, ParametresGrille) \

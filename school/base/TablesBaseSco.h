@@ -145,7 +145,7 @@
   X(CoursPrevisionnel, TXiAlignementPrevisionnel, TXiNiveau, TXiServicePrevisionnel) \
   X(RelationServicePrevisionnelMatiereMEF, TXiRelationMatiereMEF, TXiServicePrevisionnel) \
   X(SessionConseil, TParametresAnnee, TParametresGrille, TXiPeriodeNotation) \
-  X(HoraireSession) \
+  X(HoraireSession, TXiSessionConseil) \
   X(Signature) \
   X(Site) \
   X(Salle, TXiSite) \
@@ -238,7 +238,7 @@
   X(EvaluationLivretScolaire) \
   X(Historique) \
   X(HorsEquipePedagogiqueRestreinte, TXiClasse, TXiProfesseur) \
-  X(IndisponibiliteParticipantConseil) \
+  X(IndisponibiliteParticipantConseil, TXiSessionConseil) \
   X(InfosLivretScolaireEleve) \
   X(InternetReponseQuest) \
   X(JeuCoefficient) \
@@ -293,19 +293,19 @@
   X(RelationCoursRessource, TXiAlternance, TXiClasse, TXiCours, TXiGroupe, TXiMatiere, TXiPartieDeClasse, TXiPonderation, TXiProfesseur, TXiSalle) \
   X(AnnulationCours, TXiAbsenceRessource, TXiCours) \
   X(CahierDeTexte) \
-  X(ConseilDeClasse)
+  X(ConseilDeClasse, TXiCours, TXiSessionConseil)
 
 #define TS_TABLES_BASE_SCO_4(X) \
-  X(ConvocationConseil) \
-  X(CoursGenantSession) \
+  X(ConvocationConseil, TXiConseilDeClasse) \
+  X(CoursGenantSession, TXiCours, TXiSessionConseil) \
   X(Disponibilite, TXiClasse, TXiCours, TXiProfesseur, TXiSalle) \
-  X(IndisponibiliteConseil) \
+  X(IndisponibiliteConseil, TXiConseilDeClasse) \
   X(InfosDemandeRemplacement, TXiAnnulationCours, TXiLettreEnvoyee, TXiProfesseur) \
   X(MemoCours, TXiCours) \
   X(PrecisionDroit, TXiAutorisationProfesseur, TXiCopieGroupeUtilisateur, TXiCopieUtilisateur, TXiCours, TXiProfesseur, TXiSalle) \
   X(Publication, TXiCalendrier, TXiClasse, TXiEleve, TXiGroupe, TXiPartieDeClasse, TXiPersonnel, TXiProfesseur, TXiResponsable, TXiSalle) \
   X(RelationCahierDeTexteElement, TXiContenuDeCours, TXiTravailAFaire) \
-  X(RelationConseilCoursMaintenu) \
+  X(RelationConseilCoursMaintenu, TXiConseilDeClasse, TXiCours) \
   X(RelationCoursEtiquette, TXiCours, TXiEtiquetteCours) \
   X(RelationCoursSubstitut, TXiCours) \
   X(RelationFamille, TXiFamille, TXiSousFamille) \

@@ -409,8 +409,12 @@ TEST_F(CoursLocal, SuppressionAppelleLesServicesDansLOrdre) {
   pd.Sur.Genre = GPDS_Cours;
   pd.Sur.NumeroSur = c;
   Refs.Creer(Base->XiPrecisionDroit(), pd);
+  TypeConseilDeClasse k;
+  Base->XiConseilDeClasse()->ValeursParDefaut(k);
+  k.NumeroCours = Creer(Modele(TypeStatutCours::ConseilDeClasse));
   TypeRelationConseilCoursMaintenu cm;
   Base->XiRelationConseilCoursMaintenu()->ValeursParDefaut(cm);
+  cm.NumeroConseil = Refs.Creer(Base->XiConseilDeClasse(), k);
   cm.NumeroCoursMaintenu = c;
   Refs.Creer(Base->XiRelationConseilCoursMaintenu(), cm);
 

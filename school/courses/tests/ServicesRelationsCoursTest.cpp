@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
+#include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/interfaces/timetable/ServiceSco_SubstitutDirect.h"
@@ -341,8 +342,12 @@ TEST_F(RelationsCours, EnleverSubstitutsSelonLesSemainesDesRelations) {
 }
 
 TEST_F(RelationsCours, CoursMaintenusDUnConseil) {
+  TReferencesRequisesEssai LRefs;
+  TypeConseilDeClasse k;
+  Base->XiConseilDeClasse()->ValeursParDefaut(k);
+  k.NumeroCours = Cours(S::ConseilDeClasse);
   uint32_t r = 0;
-  Maintenus->Creer(1, Cours(S::EnseignementNormal), r);
+  Maintenus->Creer(LRefs.Creer(Base->XiConseilDeClasse(), k), Cours(S::EnseignementNormal), r);
   ASSERT_NE(r, 0u);
   EXPECT_THROW(Maintenus->Supprimer(r + 10), EExceptionArticleInexistant);
   const std::vector<uint32_t> LTableau{r};

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
-#include "school/courses/tests/RelationsCoursEnveloppesEssai.h"
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
+#include "school/courses/tests/RelationsCoursEnveloppesEssai.h"
+#include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_RelationCoursSubstitut.h"
@@ -328,6 +329,13 @@ class MaintienConseil : public SubstitutPermanence {
     Ecrivain->DoModifierCours(Cours, c);
     Ressource(Cours, TypeGenreRessource::Professeur, p);
     TypeSessionConseil x;
+    Base->XiSessionConseil()->ValeursParDefaut(x);
+    if (x.NumeroPeriodeNotation == 0) {
+      TypePeriodeNotation LPeriode;
+      Base->XiPeriodeNotation()->ValeursParDefaut(LPeriode);
+      LPeriode.Libelle = u"Année";
+      x.NumeroPeriodeNotation = Base->XiPeriodeNotation()->CreerArticle(LPeriode);
+    }
     x.Libelle = u"S";
     x.DateDebut = Base->RequetesPlaces()->DateDeJourEtSemaine(0, 5);
     x.DateFin = Base->RequetesPlaces()->DateDeJourEtSemaine(6, 5);

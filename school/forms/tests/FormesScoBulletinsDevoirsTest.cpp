@@ -564,7 +564,11 @@ TEST_F(FormesBulletins, ConseilCreeMetSonCoursDansLeDomaine) {
     r.DansDomaine = false;
     r.EstExtrait = true;
   });
-  const uint32_t LSession = Creer<TypeSessionConseil>(b.Xi()->XiSessionConseil());
+  const uint32_t LSession =
+      Creer<TypeSessionConseil>(b.Xi()->XiSessionConseil(), [&](TypeSessionConseil& s) {
+        if (s.NumeroPeriodeNotation == 0)
+          s.NumeroPeriodeNotation = Creer<TypePeriodeNotation>(b.Xi()->XiPeriodeNotation());
+      });
   auto* f = b.Forme<TNetConseilDeClasse>(u"CONSEILDECLASSE");
   ASSERT_NE(f, nullptr);
   TypeConseilDeClasse r;

@@ -659,9 +659,6 @@ TEST(ArticlesRequis, ReferencesDeclareesParLaForme) {
   TBaseFormesScoEssai b;
   b.Nouvelle();
   TArticlesRequisEssai A(b);
-  // Without the form's references: the memory table lets them empty.
-  const uint32_t LSession = A.Creer(b.Xi()->XiSessionConseil());
-  EXPECT_EQ(b.Xi()->XiSessionConseil()->Article(LSession).NumeroPeriodeNotation, 0u);
   const std::pair<const char16_t*, std::string> LCas[] = {
       {u"SESSIONCONSEIL",
        ErreursEcritureArticleRequis<TNetSessionConseil>(b, A, u"SESSIONCONSEIL")},

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
+#include "school/model/grading/TableSco_PeriodeNotation.h"
+#include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TablesScoConseils.h"
+#include "school/model/people/TableSco_Personnel.h"
+#include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
-#include "school/queries/core/RequetesPlaces.h"
 
 namespace tessaron {
 
@@ -20,83 +24,53 @@ bool ConseilPlace(const TypeCours& c) {
   return c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose;
 }
 
+bool StatutPeutEtreGene(TypeStatutCours AStatut) {
+  return AStatut == TypeStatutCours::EnseignementNormal ||
+         (AStatut >= TypeStatutCours::EnseignementRemplacement &&
+          AStatut <= TypeStatutCours::EnseignementHistorique);
+}
+
 }  // namespace
 }  // namespace requetes_conseils
 
-TRequetesConseils::TRequetesConseils(TXiConseilDeClasse* AConseils, TXiSessionConseil* ASessions,
-                                     TXiCours* ACours, TXiRelationCoursRessource* ARelationsCours,
-                                     TParametresGrille* AGrille, TRequetesPlaces* APlaces)
-    : FConseils(AConseils),
-      FSessions(ASessions),
-      FCours(ACours),
-      FRelationsCours(ARelationsCours),
-      FGrille(AGrille),
-      FPlaces(APlaces) {}
+TRequetesConseils::TRequetesConseils(const TTables& ATables) : F(ATables) {}
 
 bool TRequetesConseils::ConvertirPlaceDansJour(uint32_t ASession, uint32_t& APlace,
                                                uint32_t& ADuree) const {
-  const TypeSessionConseil* s = FSessions->TrouverArticle(ASession);
-  const int64_t gS = FGrille->GetPlacesParSequence();
-  if (!s || gS == 0) return false;
-  const int64_t r = s->PlaceRelativeAEdT;
-  const int64_t k = s->PlacesParSequence;
-  // Divisions truncating toward zero, as the session's grid counts.
-  const int64_t LDebut = (int64_t(APlace) - r) * k / gS;
-  const int64_t LFin = (int64_t(APlace) + ADuree - r) * k / gS;
-  if (LDebut >= int64_t(s->DureeParJour) || LFin <= 0) return false;
-  const int64_t p = std::max<int64_t>(LDebut, 0);
-  APlace = uint32_t(p);
-  ADuree = uint32_t(std::min<int64_t>(s->DureeParJour, LFin) - p);
-  return true;
+  return F.SessionsConseil->ConvertirPlaceDansJour(ASession, APlace, ADuree);
 }
 
-std::vector<TRequetesConseils::TPlacementSession> TRequetesConseils::PlacementsDansSession(
+std::vector<TPlacementSession> TRequetesConseils::PlacementsDansSession(
     uint32_t ASession, uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines) const {
-  using namespace requetes_conseils;
-  std::vector<TPlacementSession> r;
-  const TypeSessionConseil* s = FSessions->TrouverArticle(ASession);
-  const uint32_t gJ = FGrille->GetPlacesParJour();
-  if (!s || gJ == 0) return r;
-  uint32_t LPlace = APlace % gJ;
-  uint32_t LDuree = ADuree;
-  if (!ConvertirPlaceDansJour(ASession, LPlace, LDuree)) return r;
-  const int64_t LPremier = JourDe(s->DateDebut);
-  const int64_t LDernier = JourDe(s->DateFin);
-  for (int32_t w = KPremiereSemaineDomaine; w <= KDerniereSemaineDomaine; ++w) {
-    if (!ASemaines.Contient(w)) continue;
-    const int64_t LJour = JourDe(FPlaces->DateDePlaceEtSemaine(APlace, w));
-    if (LJour < LPremier || LJour > LDernier) continue;
-    if (!FPlaces->EstJourTravaille(false, double(LJour))) continue;
-    // The session's days are its worked days from its first one.
-    uint32_t LRang = 0;
-    for (int64_t j = LPremier; j < LJour; ++j)
-      if (FPlaces->EstJourTravaille(false, double(j))) ++LRang;
-    r.push_back({LRang * s->DureeParJour + LPlace, LDuree, w});
-  }
-  return r;
+  return F.SessionsConseil->PlacementsDansSession(ASession, APlace, ADuree, ASemaines);
+}
+
+const TypeCours* TRequetesConseils::CoursPlaceDuConseil(uint32_t AConseil) const {
+  const TypeConseilDeClasse* x = F.Conseils->TrouverArticle(AConseil);
+  const TypeCours* c = x ? F.Cours->TrouverArticle(x->NumeroCours) : nullptr;
+  return c && requetes_conseils::ConseilPlace(*c) ? c : nullptr;
 }
 
 bool TRequetesConseils::ConseilOccupePlaces(uint32_t APlace, uint32_t ADuree,
                                             uint32_t AConseil) const {
-  using namespace requetes_conseils;
-  const TypeConseilDeClasse* x = FConseils->TrouverArticle(AConseil);
-  if (!x || ADuree == 0) return false;
-  const TypeCours* c = FCours->TrouverArticle(x->NumeroCours);
-  if (!c || !ConseilPlace(*c) || c->Duree == 0) return false;
+  const TypeCours* c = CoursPlaceDuConseil(AConseil);
+  if (!c || ADuree == 0 || c->Duree == 0) return false;
   const uint64_t LFin = uint64_t(APlace) + ADuree - 1;
   const uint64_t LFinConseil = uint64_t(c->Place) + c->Duree - 1;
   return APlace <= LFinConseil && c->Place <= LFin;
 }
 
-std::vector<uint32_t> TRequetesConseils::ConseilsObligatoiresDansSession(
-    uint32_t ASession, TypeGenreRessource AGenre, uint32_t ARessource) const {
+std::vector<uint32_t> TRequetesConseils::ConseilsDeRessourceDansSession(uint32_t ASession,
+                                                                        TypeGenreRessource AGenre,
+                                                                        bool AObligatoiresSeuls,
+                                                                        uint32_t ARessource) const {
   std::vector<uint32_t> r;
-  for (uint32_t n : FRelationsCours->ListerRelationsParRessource(ARessource, AGenre)) {
-    const TypeRelationCoursRessource& x = FRelationsCours->Article(n);
-    if (!x.RessourceObligatoire) continue;
-    if (FCours->GetStatutCours(x.NumeroCours) != TypeStatutCours::ConseilDeClasse) continue;
-    const uint32_t LConseil = FConseils->ChercherParCours(x.NumeroCours);
-    if (LConseil && FConseils->Article(LConseil).NumeroSession == ASession) r.push_back(LConseil);
+  for (uint32_t n : F.RelationsCours->ListerRelationsParRessource(ARessource, AGenre)) {
+    const TypeRelationCoursRessource& x = F.RelationsCours->Article(n);
+    if (AObligatoiresSeuls && !x.RessourceObligatoire) continue;
+    if (F.Cours->GetStatutCours(x.NumeroCours) != TypeStatutCours::ConseilDeClasse) continue;
+    const uint32_t LConseil = F.Conseils->ChercherParCours(x.NumeroCours);
+    if (LConseil && F.Conseils->Article(LConseil).NumeroSession == ASession) r.push_back(LConseil);
   }
   return r;
 }
@@ -107,30 +81,22 @@ void TRequetesConseils::DomaineGeneParConseils(uint32_t ACours, const TypeDomain
                                                std::span<const uint32_t> ASessions) const {
   AResultat.Vider();
   AParConseil.clear();
-  const TypeCours* c = FCours->TrouverArticle(ACours);
-  if (!c) return;
-  const TypeStatutCours LStatut = c->StatutCours;
-  if (LStatut != TypeStatutCours::EnseignementNormal &&
-      (LStatut < TypeStatutCours::EnseignementRemplacement ||
-       LStatut > TypeStatutCours::EnseignementHistorique))
-    return;
-  const uint32_t gJ = FGrille->GetPlacesParJour();
-  const uint32_t LPlace = FCours->PlaceReelle(*c);
+  const TypeCours* c = F.Cours->TrouverArticle(ACours);
+  if (!c || !requetes_conseils::StatutPeutEtreGene(c->StatutCours)) return;
+  const uint32_t gJ = F.Grille->GetPlacesParJour();
+  const uint32_t LPlace = F.Cours->PlaceReelle(*c);
   const uint32_t LDuree = c->Duree;
   const TypeDomaine W = c->DomaineCours * ADomaine;
   if (W.EstVide() || gJ == 0) return;
-  std::vector<uint32_t> LSessions;
-  TParcoursIndex LParcours = FSessions->DebutParcours();
-  for (const TypeSessionConseil* x = nullptr; FSessions->ParcoursSuivant(LParcours, x);)
-    LSessions.push_back(LParcours.NumeroCourant);
+  std::vector<uint32_t> LSessions = F.Sessions->GetNumerosArticles();
   std::sort(LSessions.begin(), LSessions.end());
   for (uint32_t s : LSessions) {
     if (!ASessions.empty() && std::find(ASessions.begin(), ASessions.end(), s) == ASessions.end())
       continue;
-    const TypeSessionConseil& x = FSessions->Article(s);
+    const TypeSessionConseil& x = F.Sessions->Article(s);
     if (x.PlaceRelativeAEdT >= LPlace % gJ + LDuree) continue;
-    for (uint32_t n : FRelationsCours->ListerRelationsDuCoursSurDomaine(ACours, W)) {
-      const TypeRelationCoursRessource& y = FRelationsCours->Article(n);
+    for (uint32_t n : F.RelationsCours->ListerRelationsDuCoursSurDomaine(ACours, W)) {
+      const TypeRelationCoursRessource& y = F.RelationsCours->Article(n);
       if (y.GenreRessource != TypeGenreRessource::Professeur &&
           y.GenreRessource != TypeGenreRessource::Salle)
         continue;
@@ -139,7 +105,7 @@ void TRequetesConseils::DomaineGeneParConseils(uint32_t ACours, const TypeDomain
           PlacementsDansSession(s, LPlace, LDuree, LSemaines);
       if (LPlacements.empty()) continue;
       for (uint32_t LConseil :
-           ConseilsObligatoiresDansSession(s, y.GenreRessource, y.NumeroRessource))
+           ConseilsDeRessourceDansSession(s, y.GenreRessource, true, y.NumeroRessource))
         for (const TPlacementSession& p : LPlacements)
           if (ConseilOccupePlaces(p.Place, p.Duree, LConseil)) {
             AResultat.AjouterSemaine(p.Semaine);
@@ -147,6 +113,126 @@ void TRequetesConseils::DomaineGeneParConseils(uint32_t ACours, const TypeDomain
           }
     }
   }
+}
+
+bool TRequetesConseils::CoursGeneParConseil(uint32_t ACours, uint32_t ASession) const {
+  const TypeCours* c = F.Cours->TrouverArticle(ACours);
+  if (!c || !requetes_conseils::StatutPeutEtreGene(c->StatutCours)) return false;
+  TypeDomaine LSemaines;
+  std::map<uint32_t, TypeDomaine> LParConseil;
+  const uint32_t LSession[] = {ASession};
+  DomaineGeneParConseils(ACours, c->DomaineCours, LSemaines, LParConseil, LSession);
+  return !LSemaines.EstVide();
+}
+
+TDateTime TRequetesConseils::DateDuConseil(uint32_t AConseil) const {
+  const TypeCours* c = CoursPlaceDuConseil(AConseil);
+  const TypeSessionConseil* s = F.Sessions->TrouverArticle(F.Conseils->GetNumeroSession(AConseil));
+  if (!c || !s || s->DureeParJour == 0) return 0;
+  return F.SessionsConseil->DateDuJour(s->Ident, int64_t(c->Place) / s->DureeParJour);
+}
+
+TDateTime TRequetesConseils::HeureDebutConseil(uint32_t AConseil) const {
+  const TypeCours* c = CoursPlaceDuConseil(AConseil);
+  const TypeSessionConseil* s = F.Sessions->TrouverArticle(F.Conseils->GetNumeroSession(AConseil));
+  if (!c || !s || s->DureeParJour == 0) return 0;
+  return F.Horaires->GetHoraire(s->Ident, c->Place % s->DureeParJour, H_Debut);
+}
+
+TDateTime TRequetesConseils::HeureFinConseil(uint32_t AConseil) const {
+  const TypeCours* c = CoursPlaceDuConseil(AConseil);
+  const TypeSessionConseil* s = F.Sessions->TrouverArticle(F.Conseils->GetNumeroSession(AConseil));
+  if (!c || !s || s->DureeParJour == 0 || c->Duree == 0) return 0;
+  const int64_t LDerniere = int64_t(c->Place % s->DureeParJour) + c->Duree - 1;
+  if (LDerniere > int64_t(UINT32_MAX)) return 0;
+  return F.Horaires->GetHoraire(s->Ident, uint32_t(LDerniere), H_Fin);
+}
+
+TDateTime TRequetesConseils::DebutDuConseil(uint32_t AConseil) const {
+  const TDateTime LDate = DateDuConseil(AConseil);
+  if (LDate.Valeur == 0) return 0;
+  return LDate.Valeur + HeureDebutConseil(AConseil).Valeur;
+}
+
+bool TRequetesConseils::EstConseilPasse(uint32_t AConseil) const {
+  const TypeSessionConseil* s = F.Sessions->TrouverArticle(F.Conseils->GetNumeroSession(AConseil));
+  if (!s) return true;
+  // The session's last day still holds councils.
+  if (requetes_conseils::JourDe(AujourdhuiModele()) > requetes_conseils::JourDe(s->DateFin))
+    return true;
+  const TDateTime LDebut = DebutDuConseil(AConseil);
+  return LDebut.Valeur != 0 && LDebut.Valeur < HeureCouranteModele().Valeur;
+}
+
+std::vector<uint32_t> TRequetesConseils::ConseilsDeLaClasse(uint32_t AClasse) const {
+  std::set<uint32_t> r;
+  for (uint32_t n :
+       F.RelationsCours->ListerRelationsParRessource(AClasse, TypeGenreRessource::Classe)) {
+    const uint32_t LCours = F.RelationsCours->Article(n).NumeroCours;
+    if (F.Cours->GetStatutCours(LCours) != TypeStatutCours::ConseilDeClasse) continue;
+    if (const uint32_t k = F.Conseils->ChercherParCours(LCours)) r.insert(k);
+  }
+  return {r.begin(), r.end()};
+}
+
+std::vector<uint32_t> TRequetesConseils::ConseilsAVenirDeLaClasse(uint32_t AClasse) const {
+  std::vector<uint32_t> r = ConseilsDeLaClasse(AClasse);
+  std::erase_if(r, [&](uint32_t k) { return EstConseilPasse(k); });
+  return r;
+}
+
+TDateTime TRequetesConseils::DateConseilSessionPeriode(uint32_t APeriode, uint32_t AClasse) const {
+  const std::vector<uint32_t> LSessions = F.Sessions->ListerSessionsDeLaPeriode(APeriode);
+  if (LSessions.size() != 1) return 0;
+  uint32_t LConseil = 0;
+  for (uint32_t k : ConseilsDeLaClasse(AClasse)) {
+    if (F.Conseils->GetNumeroSession(k) != LSessions[0]) continue;
+    if (LConseil != 0) return 0;
+    LConseil = k;
+  }
+  return LConseil ? DateDuConseil(LConseil) : TDateTime(0);
+}
+
+TDateTime TRequetesConseils::DateConseilPourPeriode(uint32_t APeriode, uint32_t AClasse) const {
+  const TDateTime LDate = DateConseilSessionPeriode(APeriode, AClasse);
+  if (LDate.Valeur != 0) return LDate;
+  if (!F.Periodes || !F.PeriodesClasses || !F.Periodes->EstPeriodeStd(APeriode)) return 0;
+  const TypeRelationPeriodeNotationClasse* r =
+      F.PeriodesClasses->TrouverArticle(F.PeriodesClasses->ChercherRelation(AClasse, APeriode));
+  return r && r->DateConseilSaisie.Valeur > 0 ? r->DateConseilSaisie : TDateTime(0);
+}
+
+bool TRequetesConseils::EstPresident(uint32_t APersonnel, uint32_t AConseil,
+                                     uint32_t& AConvocation) const {
+  AConvocation = F.Convocations->ChercherConvocation(GCC_President, APersonnel, AConseil);
+  const TypeConvocationConseil* c = F.Convocations->TrouverArticle(AConvocation);
+  const TypePersonnel* p = F.Personnels->TrouverArticle(APersonnel);
+  return c && c->EstObligatoire && p && p->PresidentConseil;
+}
+
+uint32_t TRequetesConseils::PresidentDuConseil(uint32_t AConseil, uint32_t& AConvocation) const {
+  for (uint32_t n : F.Convocations->ListerConvocationsDuConseilEtDuGenre(AConseil, GCC_President)) {
+    const uint32_t LPersonnel = F.Convocations->Article(n).NumeroConvoque;
+    if (EstPresident(LPersonnel, AConseil, AConvocation)) return LPersonnel;
+  }
+  AConvocation = 0;
+  return 0;
+}
+
+void TRequetesConseils::SemainesSessionsConseil(uint32_t ACours, TypeDomaine& ASemaines) {
+  ASemaines = F.SessionsConseil->DomaineAnnuleParSessions(ACours);
+}
+
+void TRequetesConseils::SemainesConseilsDeClasse(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                 TypeDomaine& ASemaines) {
+  std::map<uint32_t, TypeDomaine> LParConseil;
+  DomaineGeneParConseils(ACours, ADomaine, ASemaines, LParConseil);
+  if (!F.CoursMaintenus || LParConseil.empty()) return;
+  // A council that keeps the course takes none of its weeks.
+  for (uint32_t n : F.CoursMaintenus->ListerRelationsDuCoursMaintenu(ACours))
+    LParConseil.erase(F.CoursMaintenus->Article(n).NumeroConseil);
+  ASemaines.Vider();
+  for (const auto& [k, w] : LParConseil) ASemaines.AjouterDomaine(w);
 }
 
 }  // namespace tessaron

@@ -1,14 +1,13 @@
-// The query object that ties class councils to the timetable. Built here:
-// the weeks in which a course is hindered by councils (a teacher or room of
-// the course sitting as mandatory resource in a council placed at the
-// course's time), and whether a council occupies some places of its
-// session, with the conversion of a course's places into its session's
-// places that both rest on. It only reads.
+// The query object that ties class councils to the timetable: the weeks in
+// which a course is hindered by councils (a teacher or room of the course
+// sitting as mandatory resource in a council placed at the course's time),
+// whether a council occupies some places of its session, when a council is
+// held and whether it is past, the councils of a class, who presides a
+// council, and the dates of councils for grading periods. It only reads.
 //
-// A session has its own grid: DureeParJour places a day, PlacesParSequence
-// places for each sequence of the timetable's grid, the session's day
-// starting at the timetable's place PlaceRelativeAEdT; its places run over
-// the working days from DateDebut to DateFin, day after day.
+// It gives the substitutes' queries the weeks that councils take from a
+// course: those of the sessions that cancel it, and those of the councils
+// that hinder it, less the weeks of the councils that keep it.
 #pragma once
 
 #include <cstdint>
@@ -17,39 +16,43 @@
 #include <vector>
 
 #include "database/BaseXi.h"
+#include "foundation/noyau/TypesNumeriques.h"
+#include "school/queries/grading/RequetesSessionsConseil.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 
-class TParametresGrille;
-class TRequetesPlaces;
-class TXiConseilDeClasse;
-class TXiCours;
-class TXiRelationCoursRessource;
-class TXiSessionConseil;
+class TXiConvocationConseil;
+class TXiHoraireSession;
+class TXiPeriodeNotation;
+class TXiPersonnel;
+class TXiRelationConseilCoursMaintenu;
+class TXiRelationPeriodeNotationClasse;
 
-class TRequetesConseils : public TRequetesXi {
+class TRequetesConseils : public TRequetesXi, public ISemainesConseils {
  public:
   TS_CLASSE(TRequetesConseils, TRequetesXi)
-  // References kept as given, none owned; all outlive the query.
-  TRequetesConseils(TXiConseilDeClasse* AConseils, TXiSessionConseil* ASessions, TXiCours* ACours,
-                    TXiRelationCoursRessource* ARelationsCours, TParametresGrille* AGrille,
-                    TRequetesPlaces* APlaces);
-
-  // One placement of a course in a session: one week.
-  struct TPlacementSession {
-    uint32_t Place = 0;
-    uint32_t Duree = 0;
-    int32_t Semaine = 0;
-    friend bool operator==(const TPlacementSession&, const TPlacementSession&) = default;
+  // The tables and queries read; none owned, all outlive the query.
+  struct TTables {
+    TXiConseilDeClasse* Conseils = nullptr;
+    TXiSessionConseil* Sessions = nullptr;
+    TXiHoraireSession* Horaires = nullptr;
+    TXiCours* Cours = nullptr;
+    TXiRelationCoursRessource* RelationsCours = nullptr;
+    TXiConvocationConseil* Convocations = nullptr;
+    TXiPersonnel* Personnels = nullptr;
+    TXiRelationPeriodeNotationClasse* PeriodesClasses = nullptr;
+    TXiPeriodeNotation* Periodes = nullptr;
+    TXiRelationConseilCoursMaintenu* CoursMaintenus = nullptr;
+    TParametresGrille* Grille = nullptr;
+    TRequetesSessionsConseil* SessionsConseil = nullptr;
   };
-  // [APlace, APlace + ADuree) of the timetable's day turned into the
-  // session's day: false when they do not meet (nothing changed).
+  explicit TRequetesConseils(const TTables& ATables);
+
+  using TPlacementSession = tessaron::TPlacementSession;
   bool ConvertirPlaceDansJour(uint32_t ASession, uint32_t& APlace, uint32_t& ADuree) const;
-  // The course at APlace (a place of the timetable's week) for ADuree over
-  // ASemaines, in the session's places: one per week whose day lies in the
-  // session and is worked. None for a missing session.
   std::vector<TPlacementSession> PlacementsDansSession(uint32_t ASession, uint32_t APlace,
                                                        uint32_t ADuree,
                                                        const TypeDomaine& ASemaines) const;
@@ -62,22 +65,55 @@ class TRequetesConseils : public TRequetesXi {
   void DomaineGeneParConseils(uint32_t ACours, const TypeDomaine& ADomaine, TypeDomaine& AResultat,
                               std::map<uint32_t, TypeDomaine>& AParConseil,
                               std::span<const uint32_t> ASessions = {}) const;
+  // A teacher or room of the course sits as mandatory resource in a council
+  // of the session at one of the course's session placements; false for a
+  // council course and for a status beyond the historical one.
+  bool CoursGeneParConseil(uint32_t ACours, uint32_t ASession) const;
+  // The councils of the session in which the resource sits (only as
+  // mandatory resource when asked), in the order of its relations.
+  std::vector<uint32_t> ConseilsDeRessourceDansSession(uint32_t ASession, TypeGenreRessource AGenre,
+                                                       bool AObligatoiresSeuls,
+                                                       uint32_t ARessource) const;
+
+  // --- When a council is held; 0 when its course is not placed.
+  TDateTime DateDuConseil(uint32_t AConseil) const;
+  TDateTime HeureDebutConseil(uint32_t AConseil) const;
+  TDateTime HeureFinConseil(uint32_t AConseil) const;
+  TDateTime DebutDuConseil(uint32_t AConseil) const;
+  // The council or its session is missing, today is after the session's
+  // last day, or the council has started.
+  bool EstConseilPasse(uint32_t AConseil) const;
+
+  // --- Classes and periods.
+  // The councils carried by council courses that have the class, increasing.
+  std::vector<uint32_t> ConseilsDeLaClasse(uint32_t AClasse) const;
+  std::vector<uint32_t> ConseilsAVenirDeLaClasse(uint32_t AClasse) const;
+  // The day of the class's council when the period has exactly one session
+  // and the class exactly one council in it; else 0.
+  TDateTime DateConseilSessionPeriode(uint32_t APeriode, uint32_t AClasse) const;
+  // That, or for a predefined period the date entered on the class's
+  // relation with it when positive; else 0.
+  TDateTime DateConseilPourPeriode(uint32_t APeriode, uint32_t AClasse) const;
+
+  // --- Presidents.
+  // A mandatory president convocation of the person exists and the person
+  // may preside; AConvocation gets it.
+  bool EstPresident(uint32_t APersonnel, uint32_t AConseil, uint32_t& AConvocation) const;
+  // The first president convocation that makes a president; 0 when none.
+  uint32_t PresidentDuConseil(uint32_t AConseil, uint32_t& AConvocation) const;
+
+  // --- The weeks that councils take from a course.
+  void SemainesSessionsConseil(uint32_t ACours, TypeDomaine& ASemaines) override;
+  void SemainesConseilsDeClasse(uint32_t ACours, const TypeDomaine& ADomaine,
+                                TypeDomaine& ASemaines) override;
 
  protected:
   ~TRequetesConseils() override = default;
 
  private:
-  // The councils of ASession in which the resource sits as mandatory
-  // resource, in the order of its relations.
-  std::vector<uint32_t> ConseilsObligatoiresDansSession(uint32_t ASession, TypeGenreRessource AGenre,
-                                                        uint32_t ARessource) const;
+  const TypeCours* CoursPlaceDuConseil(uint32_t AConseil) const;
 
-  TXiConseilDeClasse* FConseils;
-  TXiSessionConseil* FSessions;
-  TXiCours* FCours;
-  TXiRelationCoursRessource* FRelationsCours;
-  TParametresGrille* FGrille;
-  TRequetesPlaces* FPlaces;
+  TTables F;
 };
 
 }  // namespace tessaron

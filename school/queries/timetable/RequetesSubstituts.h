@@ -8,7 +8,7 @@
 // A missing course or record has no weeks, no resources and no relations;
 // only ChercherCoursNominaux raises, on a class-council course. The weeks
 // taken by council sessions and class councils come from an ISemainesConseils
-// that the base may wire (none: they take no week).
+// (the base wires its council queries; none: they take no week).
 #pragma once
 
 #include <cstdint>

@@ -17,8 +17,10 @@
 #include "school/model/grading/TablesScoLivretScolaire.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TablesScoOrientation.h"
+#include "school/model/people/TableSco_Responsable.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
 #include "school/model/structure/TableSco_Ponderation.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
@@ -116,11 +118,29 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          (void)AVariante;
        }},
       {u"TServiceConvocationConseil",
-       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
          auto& c = *static_cast<TypeConvocationConseil*>(ARecord);
-         c.NumeroConseil = AVariante ? 2 : 1;
+         static int LRang = 0;
+         // A council of a course of its own each time: a course carries one.
+         TypeCours k;
+         b->XiCours()->ValeursParDefaut(k);
+         k.StatutCours = TypeStatutCours::ConseilDeClasse;
+         TypeConseilDeClasse x;
+         b->XiConseilDeClasse()->ValeursParDefaut(x);
+         x.NumeroCours = r.Creer(b->XiCours(), k);
+         c.NumeroConseil = r.Creer(b->XiConseilDeClasse(), x);
          c.GenreConvoque = AVariante ? GCC_Responsable : GCC_Eleve;
-         c.NumeroConvoque = AVariante ? 4 : 3;
+         if (AVariante) {
+           TypeResponsable p;
+           b->XiResponsable()->ValeursParDefaut(p);
+           p.Nom = u"CONVOQUÉ" + U(std::to_string(++LRang));
+           c.NumeroConvoque = r.Creer(b->XiResponsable(), p);
+         } else {
+           TypeEleve e;
+           b->XiEleve()->ValeursParDefaut(e);
+           e.Nom = u"CONVOQUÉ" + U(std::to_string(++LRang));
+           c.NumeroConvoque = r.Creer(b->XiEleve(), e);
+         }
        }},
       {u"TServiceAppreciation",
        [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
