@@ -11,10 +11,12 @@
 #include "school/frame/tests/HarnaisServicesDeclares.h"
 #include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
 #include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/grading/TablesScoLivretScolaire.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
 #include "school/structure/tests/EcoleEssai.h"
 
@@ -79,6 +81,16 @@ uint32_t EnteteParDefaut(TBaseXiSco* ABase, TReferencesRequisesEssai& ARefs) {
   return t->NumeroEnteteParDefaut();
 }
 
+// A textbook of a teacher made for it.
+void ManuelDUnProfesseur(TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+  auto& m = *static_cast<TypeIManuel*>(ARecord);
+  TypeProfesseur p;
+  b->XiProfesseur()->InitialiserArticle(&p);
+  p.Nom = AVariante ? u"MANUEL B" : u"MANUEL A";
+  if (m.NumeroProfesseur == 0) m.NumeroProfesseur = r.Creer(b->XiProfesseur(), p);
+  m.Titre = p.Nom;
+}
+
 const std::map<UString, TRemplir>& CasServicesDeclares() {
   static const std::map<UString, TRemplir> LCas = {
       {u"TServiceCorrespondanceLivretScolaire",
@@ -119,6 +131,8 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          c.GenreConvoque = AVariante ? GCC_Responsable : GCC_Eleve;
          c.NumeroConvoque = AVariante ? 4 : 3;
        }},
+      {u"TServiceIManuel", &ManuelDUnProfesseur},
+      {u"TServiceIManuelSSO", &ManuelDUnProfesseur},
   };
   return LCas;
 }
