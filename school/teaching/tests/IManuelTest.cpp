@@ -5,10 +5,16 @@
 // record's text.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "database/InfosChamps.h"
+#include "foundation/systeme/TraceSimple.h"
 #include "school/interfaces/grading/ServiceSco_IManuel.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/life/TableSco_Eleve.h"
@@ -16,6 +22,9 @@
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
+
+const TDeclarationService& DeclarationServiceIManuel();
+
 namespace essai_imanuel {
 
 constexpr char16_t KCanari[] = u"CANARI-8842-CLE";
@@ -234,6 +243,36 @@ TEST_F(IManuelTest, StructuresInformationAndDeletion) {
                 .size(),
             1u);
   EXPECT_NO_THROW(E.Service<IServiceIManuelSSO>()->DemanderURLConnexionUtilisateurConnecte());
+}
+
+// The network trace at its highest level, over a remote client's calls and
+// their refusal, never holds a code; the refusal travels back empty.
+TEST_F(IManuelTest, ACodeNeverReachesTheTrace) {
+  const std::filesystem::path LDossier =
+      std::filesystem::temp_directory_path() / ("imanuel-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(LDossier);
+  const std::filesystem::path f = LDossier / "trace.txt";
+  {
+    TTraceSimple t(KTraceReseau, U(f.string()), false, 10, false);
+    t.Activer(10);
+    essai_structure::TAppelantDistant<IServiceIManuel> c(E, DeclarationServiceIManuel(),
+                                                         essai_structure::TConnexion::Administrateur);
+    uint32_t LIdent = 0;
+    c->Creer(E.Base->XiProfesseur()->GetIdent(Prof), KCanari, LIdent);
+    EXPECT_NE(Licences()->ChercherParCleActivation(KCanari), 0u);
+    try {
+      c->Creer(E.Base->XiProfesseur()->GetIdent(Prof2), KCanari, LIdent);
+      ADD_FAILURE() << "a teacher's code given to another teacher";
+    } catch (const Exception& e) {
+      EXPECT_EQ(VersUtf8(e.Message()), "");
+    }
+    S->GererCleActivation(E.Base->XiIManuel()->GetNumeroParIdent(LIdent), PIM_Eleve, E1, u"CANARI-ELEVE");
+  }
+  std::ifstream LFichier(f);
+  std::stringstream LTexte;
+  LTexte << LFichier.rdbuf();
+  EXPECT_EQ(LTexte.str().find("CANARI"), std::string::npos);
+  std::filesystem::remove_all(LDossier);
 }
 
 }  // namespace essai_imanuel
