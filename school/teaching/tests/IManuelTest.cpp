@@ -4,7 +4,6 @@
 // deletion with its relations; the codes never show in a refusal nor in a
 // record's text.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -255,8 +254,8 @@ TEST_F(IManuelTest, ACodeNeverReachesTheTrace) {
   {
     TTraceSimple t(KTraceReseau, U(f.string()), false, 10, false);
     t.Activer(10);
-    essai_structure::TAppelantDistant<IServiceIManuel> c(E, DeclarationServiceIManuel(),
-                                                         essai_structure::TConnexion::Administrateur);
+    essai_structure::TAppelantDistant<IServiceIManuel> c(
+        E, DeclarationServiceIManuel(), essai_structure::TConnexion::Administrateur);
     uint32_t LIdent = 0;
     c->Creer(E.Base->XiProfesseur()->GetIdent(Prof), KCanari, LIdent);
     EXPECT_NE(Licences()->ChercherParCleActivation(KCanari), 0u);
@@ -266,7 +265,8 @@ TEST_F(IManuelTest, ACodeNeverReachesTheTrace) {
     } catch (const Exception& e) {
       EXPECT_EQ(VersUtf8(e.Message()), "");
     }
-    S->GererCleActivation(E.Base->XiIManuel()->GetNumeroParIdent(LIdent), PIM_Eleve, E1, u"CANARI-ELEVE");
+    S->GererCleActivation(E.Base->XiIManuel()->GetNumeroParIdent(LIdent), PIM_Eleve, E1,
+                          u"CANARI-ELEVE");
   }
   std::ifstream LFichier(f);
   std::stringstream LTexte;
