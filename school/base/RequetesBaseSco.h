@@ -211,13 +211,9 @@
   X(Agenda, 92, Xi, ParametresAnnee, XiInternetEvenement, XiInternetRelationEvenementPublic, \
       XiRelationPersonnelRessource, RequetesEleve, RequetesAutorisation, RequetesEquipePedagogique, \
       RequetesConseils) \
-  X(CahierDeTexte, 93, Xi, XiCahierDeTexte, XiContenuDeCours, XiCategorieCahierDeTexte, XiTravailAFaire, \
-      XiRelationCahierDeTexteElement, XiDocumentJoint, XiRelationDocumentJointTAF, XiVisaCahierDeTexte, XiCours, \
-      XiRelationCoursRessource, XiRelationDossierProgressionElement, XiProgression, XiDossierProgression, \
-      XiRelationDossierProgression, XiRelationProgressionProfesseur, XiRelationTravailAFaireEleve, XiMatiere, \
-      XiDetachementCDT, XiRelationDetachementCDTRessource, XiPartieDeClasse, RequetesSubstituts, RequetesPlaces, \
-      RequetesEleve, RequetesCoursDEleve, RequetesCours, RequetesCoursDeRessource, RequetesEquipePedagogique, \
-      RequetesEmploiDuTemps, ParametresConfiguration, ParametresGrille) \
+  X(CahierDeTexte, 93, Reelle, XiCahierDeTexte, XiContenuDeCours, XiVisaCahierDeTexte, XiCours, \
+      XiRelationDossierProgressionElement, XiDossierProgression, XiRelationDossierProgression, RequetesCours, \
+      RequetesEmploiDuTemps, ParametresConfiguration) \
   X(Competence, 94, Xi, XiPalier, XiPilierDeCompetence, XiElementPilierDeCompetence, \
       XiRelationPalierPilierDeCompetence, XiCompetence, XiSousItem, XiClasse, XiNiveau, RequetesEleve, \
       RequetesGroupe, XiRelationClassePilierDeCompetence, XiRelationElevePilierDeCompetence, XiEvaluation, \
@@ -328,11 +324,7 @@
       RequetesVisuCivilite, RequetesVisuCoordonnees) \
   X(VisuRessource, 54, Reelle, XiClasse, XiGroupe, XiNiveau, XiPartieDeClasse, XiPartition, XiSalle, \
       XiRelationSalles, RequetesEleve, RequetesRessource, RequetesVisuProfesseur) \
-  X(VisuCahierDeTexte, 55, Xi, XiCahierDeTexte, XiCategorieCahierDeTexte, XiContenuDeCours, XiTravailAFaire, \
-      XiModeleTravailAFaire, XiRelationCahierDeTexteElement, XiVisaCahierDeTexte, XiDocumentJoint, \
-      XiProgression, XiDossierProgression, XiCours, XiPersonnel, XiExecutionQCM, XiGroupe, XiClasse, \
-      XiPartieDeClasse, XiRelationGroupeComposante, RequetesPlaces, RequetesVisuPersonnel, \
-      RequetesVisuInspecteurPedagogique, RequetesVisuRessource) \
+  X(VisuCahierDeTexte, 55, Reelle, XiProgression, XiDossierProgression) \
   X(VisuCours, 56, Reelle, ParametresAnnee, ParametresGrille, ParametresLibelle, XiAlternance, XiClasse, \
       XiCours, XiGroupe, XiLibelleHoraire, XiMatiere, XiPartieDeClasse, XiPonderation, XiProfesseur, \
       XiRelationCoursRessource, XiRelationGroupeComposante, XiSalle, XiSite, RequetesCours, \

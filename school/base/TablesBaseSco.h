@@ -26,7 +26,7 @@
   X(Civilite) \
   X(CommentaireOrientation) \
   X(CompagnieAssurance) \
-  X(ContenuDeCours) \
+  X(ContenuDeCours, TXiCategorieCahierDeTexte) \
   X(ContraintesClasse, TParametresGrille) \
   X(ContraintesProfesseur, TParametresGrille) \
   X(Contrat) \
@@ -110,14 +110,14 @@
   X(Matiere, TParametresPrevisionnel, TXiDiscipline, TXiMetaMatiere) \
   X(AlignementPrevisionnel, TXiMatiere) \
   X(AlignementMatierePrevisionnel, TXiAlignementPrevisionnel, TXiMatiere) \
-  X(DetachementCDT) \
+  X(DetachementCDT, TXiMatiere) \
   X(Ponderation) \
   X(PreselectionSemaine) \
   X(ProfesseurHistorique) \
   X(Profession) \
-  X(Progression) \
-  X(DossierProgression) \
-  X(RelationDossierProgression) \
+  X(Progression, TXiNiveau, TXiMatiere) \
+  X(DossierProgression, TXiProgression) \
+  X(RelationDossierProgression, TXiDossierProgression) \
   X(Provenance) \
   X(PublicationSurInternet) \
   X(QCMEditeur) \
@@ -183,20 +183,20 @@
   X(Personnel, TXiAuthentifiant, TXiAutorisationPersonnel, TXiCivilite, TXiCoordonnees, TXiCopieUtilisateur, TXiFichierExterne, TXiFonctionPersonnel, TXiVoviVev) \
   X(Professeur, TParametresRessources, TXiAuthentifiant, TXiAutorisationProfesseur, TXiCivilite, TXiContraintesProfesseur, TXiCoordonnees, TXiDiscipline, TXiFichierExterne, TXiFonctionProf, TXiGrade, TXiInspecteurPedagogique, TXiVoviVev, TXiMatiere, TXiModaliteAffectation, TXiModaliteService, TXiNatureSupport, TXiSalle, TXiStatut, TXiVille) \
   X(BasesProfesseurs) \
-  X(DocumentJoint) \
+  X(DocumentJoint, TXiFichierExterne, TXiProfesseur) \
   X(EvaluationHistorique) \
   X(FamilleGenerique, TXiProfesseur) \
   X(AppreciationGenerique, TXiFamilleGenerique, TXiProfesseur) \
-  X(IManuel) \
+  X(IManuel, TXiProfesseur) \
   X(InternetInfosDiverses, TXiInternetCategorie, TXiInternetEnumere) \
   X(InternetRelationActualiteDocJointEtablissement) \
-  X(ModeleTravailAFaire) \
+  X(ModeleTravailAFaire, TXiProfesseur) \
   X(PoleDisciplinaire, TXiProfesseur) \
   X(ProfesseurPrevisionnel, TXiAlignementMatierePrevisionnel, TXiDiscipline, TXiProfesseur) \
   X(RelationProfesseurPrevisionnel, TXiProfesseurPrevisionnel) \
   X(QCM) \
-  X(RelationDocumentJointTAF, TXiContenuDeCours, TXiTravailAFaire) \
-  X(RelationDossierProgressionElement, TXiContenuDeCours, TXiTravailAFaire) \
+  X(RelationDocumentJointTAF, TXiContenuDeCours, TXiTravailAFaire, TXiDocumentJoint) \
+  X(RelationDossierProgressionElement, TXiContenuDeCours, TXiTravailAFaire, TXiDossierProgression, TXiProfesseur) \
   X(RelationInspecteurDiscipline, TXiDiscipline, TXiInspecteurPedagogique)
 
 #define TS_TABLES_BASE_SCO_3(X) \
@@ -208,7 +208,7 @@
   X(RelationProfNiveau, TXiNiveau, TXiProfesseur) \
   X(RelationProfPoleDisciplinaire, TXiPoleDisciplinaire, TXiProfesseur) \
   X(RelationProfsIncompatibles, TXiProfesseur) \
-  X(RelationProgressionProfesseur) \
+  X(RelationProgressionProfesseur, TXiProgression, TXiProfesseur) \
   X(RelationRemplacantMatiere, TXiMatiere, TXiProfesseur) \
   X(ReportPunition, TXiLieuDossier, TXiPersonnel, TXiProfesseur) \
   X(Responsable, TXiAuthentifiant, TXiCivilite, TXiCoordonnees, TXiVoviVev, TXiProfession, TXiSituation) \
@@ -274,11 +274,11 @@
   X(RelationEleveResponsable, TXiEleve, TXiLienParente, TXiResponsable) \
   X(RelationEtablissementLV1) \
   X(RelationGroupeComposante, TXiClasse, TXiGroupe, TXiPartieDeClasse) \
-  X(RelationDetachementCDTRessource) \
+  X(RelationDetachementCDTRessource, TXiDetachementCDT, TXiMatiere) \
   X(RelationGroupeDivisionGEP, TXiDivisionGEP, TXiGroupeGEP) \
   X(RelationGroupeEleveGEP, TXiEleveGEP, TXiGroupeGEP) \
-  X(RelationIManuelProprietaire) \
-  X(RelationIManuelRessource) \
+  X(RelationIManuelProprietaire, TXiIManuel) \
+  X(RelationIManuelRessource, TXiIManuel) \
   X(RelationItemNiveauPersonnel) \
   X(RelationItemNiveauProfesseur) \
   X(RelationMatiereEleve) \
@@ -292,7 +292,7 @@
   X(RelationCours, TXiCours) \
   X(RelationCoursRessource, TXiAlternance, TXiClasse, TXiCours, TXiGroupe, TXiMatiere, TXiPartieDeClasse, TXiPonderation, TXiProfesseur, TXiSalle) \
   X(AnnulationCours, TXiAbsenceRessource, TXiCours) \
-  X(CahierDeTexte) \
+  X(CahierDeTexte, TXiCours, TXiDetachementCDT) \
   X(ConseilDeClasse, TXiCours, TXiSessionConseil)
 
 #define TS_TABLES_BASE_SCO_4(X) \
@@ -304,7 +304,7 @@
   X(MemoCours, TXiCours) \
   X(PrecisionDroit, TXiAutorisationProfesseur, TXiCopieGroupeUtilisateur, TXiCopieUtilisateur, TXiCours, TXiProfesseur, TXiSalle) \
   X(Publication, TXiCalendrier, TXiClasse, TXiEleve, TXiGroupe, TXiPartieDeClasse, TXiPersonnel, TXiProfesseur, TXiResponsable, TXiSalle) \
-  X(RelationCahierDeTexteElement, TXiContenuDeCours, TXiTravailAFaire) \
+  X(RelationCahierDeTexteElement, TXiContenuDeCours, TXiTravailAFaire, TXiCahierDeTexte, TXiRelationDossierProgressionElement) \
   X(RelationConseilCoursMaintenu, TXiConseilDeClasse, TXiCours) \
   X(RelationCoursEtiquette, TXiCours, TXiEtiquetteCours) \
   X(RelationCoursSubstitut, TXiCours) \
@@ -321,7 +321,7 @@
   X(RelationSousItemNiveauProfesseur) \
   X(RelationSpecialiteEtablissement) \
   X(RelationSymptomeMedicalPassageInfirmerie, TXiPassageInfirmerie, TXiSymptomeMedical) \
-  X(RelationTravailAFaireEleve, TXiTravailAFaire) \
+  X(RelationTravailAFaireEleve, TXiTravailAFaire, TXiEleve) \
   X(SaisiePrecision, TXiAlternance, TXiMatiere, TXiPartition, TXiPonderation, TXiRelationCoursRessource) \
   X(Service, TParametresConfiguration, TXiClasse, TXiGroupe, TXiMatiere, TXiProfesseur, TXiSousMatiere, TXiSurMatiere) \
   X(Appreciation, TXiClasse, TXiEleve, TXiPeriodeNotation, TXiService) \
@@ -386,7 +386,7 @@
   X(RelationDocJointEleveEvenementVS, TXiDocJointEleve) \
   X(Violation, TXiClasse, TXiContrainteMatiereClasse, TXiPartieDeClasse, TXiProfesseur, TXiSalle) \
   X(RelationViolationCours, TXiCours, TXiViolation) \
-  X(VisaCahierDeTexte)
+  X(VisaCahierDeTexte, TXiCahierDeTexte)
 
 // clang-format on
 

@@ -15,6 +15,7 @@
 #include "school/forms/grading/FormesScoCompetences.h"
 #include "school/forms/grading/FormesScoCompetencesImport.h"
 #include "school/forms/structure/FormesScoMaquettesReleves.h"
+#include "school/forms/tests/ArticlesRequisEssai.h"
 #include "school/forms/tests/FormesScoEssai.h"
 #include "school/forms/tests/ServicesCompetencesEssai.h"
 #include "school/interfaces/grading/ServiceSco_Competence.h"
@@ -312,7 +313,7 @@ TEST_F(FormesCompetences, NouvelleBaseArticlesInitiaux) {
   b.Instancier(TNetBaseFormesSco::VersionProgrammeSco(), PCV_NEBRIX);
   TypeModeleTravailAFaire LPerso;
   LPerso.Libelle = u"Chapitre";
-  LPerso.NumeroProfesseur = 12;
+  LPerso.NumeroProfesseur = essai::TArticlesRequisEssai(b).Creer(b.Xi()->XiProfesseur());
   b.Xi()->XiModeleTravailAFaire()->CreerArticle(LPerso);
   b.Xi()->TraiterArticlesInitiaux(nullptr, false);
 

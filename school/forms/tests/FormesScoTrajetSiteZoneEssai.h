@@ -1,14 +1,15 @@
 // Articles of the tables from the travel times to the zones for the tests
 // and benchmarks that fill them by the thousand: each one passes its table's
 // unique keys (two new sites per travel time, a new label for the types,
-// towns and zones, a new identity for the violations, of one room) and the
-// references the form requires.
+// towns and zones, a new identity for the violations, of one room, an entry
+// of its own for each visa) and the references the form requires.
 #pragma once
 
 #include <cstdint>
 
 #include "school/base/BaseXiSco.h"
 #include "school/forms/tests/ArticlesRequisEssai.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/life/TablesScoStages.h"
 #include "school/model/structure/TableSco_Salle.h"
 #include "school/model/structure/TableSco_Site.h"
@@ -43,6 +44,12 @@ inline uint32_t CreerArticleTrajetSiteZone(TBaseXiSco* ABase, TArticlesRequisEss
       r.FIdentite.FPlage = static_cast<TypePlageViolation>((k >> 16) % 7);
       r.FIdentite.FDiagnostic = DiagOccupe;
     });
+  // One visa per entry: the default author would repeat the unique key.
+  if (ANom == u"VISACAHIERDETEXTE") {
+    const uint32_t LCahier = A.Creer(ABase->XiCahierDeTexte());
+    return A.Creer(ABase->XiVisaCahierDeTexte(),
+                   [&](TypeVisaCahierDeTexte& r) { r.NumeroCahierDeTexte = LCahier; });
+  }
   return A.Creer(ANom);
 }
 

@@ -291,7 +291,9 @@ TEST_F(DocumentsProfesseur, UnDossierDeProgressionCree) {
   TypeClasseurEdition LClasseur;
   LClasseur.Genre = GCE_Progression;
   LClasseur.NumeroClasseur = 12345;  // none
-  LClasseur.ProgressionDOS = 7;
+  TypeProgression LProgression;
+  B()->XiProgression()->ValeursParDefaut(LProgression);
+  LClasseur.ProgressionDOS = E.Refs.Creer(B()->XiProgression(), LProgression);
   TFluxSerialisable f;
   const TFluxSerialisable* p = &f;
   uint32_t LContenu = 0, LTravail = 0, LCahierCree = 0, LDossierCree = 0, LDocument = 0;
@@ -302,11 +304,11 @@ TEST_F(DocumentsProfesseur, UnDossierDeProgressionCree) {
   EXPECT_EQ(LCahierCree, 0u);
   const std::string d = std::to_string(LDocument), c = std::to_string(LContenu);
   EXPECT_EQ(Appels(),
-            (std::vector<std::string>{"DossierProgression.Creer 7 '' 0", "ContenuDeCours.Creer 0",
-                                      "RelationDocumentJointTAF.Creer " + d + " 0 " + c,
-                                      "RelationDossierProgressionElement.Creer " +
-                                          std::to_string(LDossierCree) + " 0 " + c + " " +
-                                          std::to_string(Professeur)}));
+            (std::vector<std::string>{
+                "DossierProgression.Creer " + std::to_string(LClasseur.ProgressionDOS) + " '' 0",
+                "ContenuDeCours.Creer 0", "RelationDocumentJointTAF.Creer " + d + " 0 " + c,
+                "RelationDossierProgressionElement.Creer " + std::to_string(LDossierCree) + " 0 " +
+                    c + " " + std::to_string(Professeur)}));
 }
 
 // Detached from its elements, then its file goes, or only the file's record

@@ -12,11 +12,13 @@
 #include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/grading/TablesScoLivretScolaire.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TablesScoOrientation.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_Responsable.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
 #include "school/model/structure/TableSco_Ponderation.h"
@@ -82,6 +84,16 @@ uint32_t EnteteParDefaut(TBaseXiSco* ABase, TReferencesRequisesEssai& ARefs) {
     t->SetNumeroEnteteParDefaut(ARefs.Creer(t, e));
   }
   return t->NumeroEnteteParDefaut();
+}
+
+// A textbook of a teacher made for it.
+void ManuelDUnProfesseur(TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+  auto& m = *static_cast<TypeIManuel*>(ARecord);
+  TypeProfesseur p;
+  b->XiProfesseur()->InitialiserArticle(&p);
+  p.Nom = AVariante ? u"MANUEL B" : u"MANUEL A";
+  if (m.NumeroProfesseur == 0) m.NumeroProfesseur = r.Creer(b->XiProfesseur(), p);
+  m.Titre = p.Nom;
 }
 
 const std::map<UString, TRemplir>& CasServicesDeclares() {
@@ -190,6 +202,8 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          static_cast<TypeCommentaireOrientation*>(ARecord)->Libelle = AVariante ? u"B" : u"A";
        }},
+      {u"TServiceIManuel", &ManuelDUnProfesseur},
+      {u"TServiceIManuelSSO", &ManuelDUnProfesseur},
   };
   return LCas;
 }

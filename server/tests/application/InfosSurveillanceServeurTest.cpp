@@ -363,14 +363,18 @@ TEST_F(StatistiquesBaseSco, JournalSansDateNeDonnePasDeDate) {
 // Attached documents count the files, not the links; homework counts those
 // with a corrected file; exemptions count their distinct subjects.
 TEST_F(StatistiquesBaseSco, CompteursParticuliers) {
+  // Written without the tables' checks (no teacher, pupil or subject
+  // here), each with an Ident of its own, and a label or dates of its own:
+  // the documents' and exemptions' keys are unique.
+  uint32_t LDocument = 0;
   for (TypeNatureLienExterne n : {DJ_Fichier, DJ_URL, DJ_Fichier}) {
     TypeDocumentJoint d;
     Base->XiDocumentJoint()->ValeursParDefaut(d);
     d.LienExterne.NatureDocument = n;
-    ASSERT_NE(Base->XiDocumentJoint()->CreerArticle(d), 0u);
+    d.Ident = 100000 + ++LDocument;
+    d.LienExterne.LibellePublie = U(std::to_string(LDocument));
+    ASSERT_NE(Base->XiDocumentJoint()->DoCreer(&d), 0u);
   }
-  // Written without the table's checks (no pupil or subject here), each
-  // with an Ident and dates of its own: the exemptions' key is unique.
   double LDate = 1;
   for (uint32_t m : {3u, 3u, 5u}) {
     TypeDispense d;
