@@ -81,7 +81,7 @@
   X(Pays, 37, Xi, XiPays, XiEleve, XiEleveGEP, XiResponsable, XiProfesseur) \
   X(PeriodeCalendrier, 38, Reelle, XiPeriodeCalendrier, XiCalendrier, \
       XiRelationAlternancePeriodeCalendrierCalendrier, ParametresAnnee) \
-  X(PeriodeNotation, 39, Xi, XiPeriodeNotation, XiSessionConseil, XiClasse) \
+  X(PeriodeNotation, 39, Reelle, XiPeriodeNotation, XiSessionConseil, XiClasse) \
   X(Personnel, 40, Xi, RequetesGroupe, XiClasse, XiGroupe, XiRelationPersonnelRessource) \
   X(Places, 41, Reelle, XiJourFerie, XiLibelleHoraire, ParametresGrille, ParametresAnnee) \
   X(Classe, 42, Reelle, ParametresAnnee, XiClasse, XiPeriodeNotation, XiRelationNiveauPeriodeNotation, \
@@ -187,7 +187,7 @@
       ParametresGrille, ParametresAnnee) \
   X(Sanction, 86, Reelle, XiSanction, ParametresGrille, RequetesPlaces, XiRelationSanctionSanctionsPrecedentes, \
       XiNatureSanction, XiCours, XiMatiere, RequetesCoursDEleve, RequetesSubstituts, RequetesEmploiDuTemps) \
-  X(ServiceNotation, 87, Xi, XiClasse, XiDevoir, XiService, XiPeriodeNotation, XiRelationDevoirService, \
+  X(ServiceNotation, 87, Reelle, XiClasse, XiDevoir, XiService, XiPeriodeNotation, XiRelationDevoirService, \
       RequetesEleve, RequetesGroupe, ParametresAnnee, XiMatiere, XiRelationEleveService, \
       XiRelationPeriodeNotationService, XiRelationPeriodeNotationClasse, XiRelationProfMetaMatiere, \
       XiRelationNiveauMetaMatiere, XiRelationNiveauPeriodeNotation, XiRelationMetaMatiereEleve, XiMetaMatiere, \
@@ -341,7 +341,7 @@
       RequetesRetard) \
   X(VisuSanction, 58, Visu, RequetesVisuPersonnel, XiNatureSanction, XiSanction, XiStructureAccueil, \
       RequetesSanction, RequetesRegimeEleve, RequetesVisuProfesseur) \
-  X(VisuServiceNotation, 59, Visu, ParametresGrille, XiService, XiMatiere, XiSousMatiere, \
+  X(VisuServiceNotation, 59, Reelle, ParametresGrille, XiService, XiMatiere, XiSousMatiere, \
       RequetesVisuProfesseur, RequetesVisuClasse, RequetesVisuGroupe) \
   X(VisuCompetence, 60, Visu, ParametresBrevet, XiNiveauDAcquisition, XiPalier, XiPilierDeCompetence, \
       XiRelationPalierPilierDeCompetence, XiElementPilierDeCompetence, XiCompetence, XiSousItem, \
