@@ -17,6 +17,7 @@
 #include "school/queries/grading/RequetesAppreciation.h"
 #include "school/queries/grading/RequetesBulletin.h"
 #include "school/queries/grading/RequetesConseils.h"
+#include "school/queries/grading/RequetesDevoir.h"
 #include "school/queries/grading/RequetesServiceNotation.h"
 #include "school/queries/grading/RequetesSousItem.h"
 #include "school/queries/life/RequetesAbsenceEleve.h"

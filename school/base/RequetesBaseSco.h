@@ -45,7 +45,7 @@
   X(Coordonnees, 14, Reelle, XiCoordonnees, XiVille, XiPays, XiDepartement) \
   X(CoursPrevisionnel, 15, Reelle, XiCoursPrevisionnel, XiServicePrevisionnel, XiClassePrev) \
   X(DEP, 16, Reelle, XiDemiJourneeFermeeDEP, ParametresDEP, ParametresAnnee) \
-  X(Devoir, 17, Xi, XiDevoir, XiService, XiRelationDevoirService, XiRelationPeriodeNotationClasse, XiNoteDEleve) \
+  X(Devoir, 17, Reelle, XiDevoir, XiService, XiRelationDevoirService, XiRelationPeriodeNotationClasse, XiNoteDEleve) \
   X(Domaines, 18, Reelle, XiCalendrier, XiPeriodeCalendrier, XiRelationAlternancePeriodeCalendrierCalendrier, \
       XiJourFerie, ParametresAnnee, ParametresGrille, ParametresConfiguration) \
   X(DossierMedicalEleve, 19, Xi, XiEleve, XiDossierMedical, XiInfoMedicale, XiRelationDossierInfoMedical) \
@@ -232,7 +232,7 @@
       RequetesEleve, XiEvaluationLivretScolaire, ParametresAnnee, XiFiliere, XiItemLivretScolaire, XiEleve, \
       ParametresConfiguration, XiPeriodeNotation, XiInfosLivretScolaireEleve, XiMetaMatiere, \
       XiRelationMatiereMatiereGEP, XiNiveau, XiAppreciationAnnuelle) \
-  X(Notation, 97, Xi, ParametresAnnee, XiDevoir, XiNoteDEleve, XiService, XiRelationGroupeComposante, \
+  X(Notation, 97, Reelle, ParametresAnnee, XiDevoir, XiNoteDEleve, XiService, XiRelationGroupeComposante, \
       RequetesServiceNotation, RequetesEleve) \
   X(Stage, 98, Reelle, XiStage, XiSessionDeStage, XiRelationStageMaitreDeStage, XiRelationStageProfesseur, \
       XiDatesStage, RequetesEleve, RequetesPlaces, XiRelationSessionDeStageRessource, XiEleve, ParametresAnnee, \
@@ -347,7 +347,7 @@
       XiRelationPalierPilierDeCompetence, XiElementPilierDeCompetence, XiCompetence, XiSousItem, \
       XiRelationClassePilierDeCompetence, XiRelationElevePilierDeCompetence, XiRelationEleveElementPilier, \
       XiRelationEleveCompetence, XiEleve, XiInfosBrevetEleve, RequetesEleve, RequetesVisuServiceNotation) \
-  X(VisuDevoir, 61, Visu, XiDevoir, RequetesVisuServiceNotation) \
+  X(VisuDevoir, 61, Reelle, XiDevoir, RequetesVisuServiceNotation) \
   X(VisuEvaluation, 62, Visu, XiNiveauDAcquisition, XiEvaluation, XiEvaluationHistorique, \
       XiRelationEvaluationEleve, XiService, XiProfesseur, XiMatiere, RequetesVisuProfesseur, \
       RequetesVisuProfesseurHistorique, RequetesVisuPersonnel, RequetesVisuPersonnelHistorique, \

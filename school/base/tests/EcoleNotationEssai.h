@@ -19,6 +19,7 @@
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_Matiere.h"
@@ -119,7 +120,7 @@ class TEcoleNotationEssai : public ::testing::Test {
     });
   }
   // A sub-service of a new sub-subject under a service.
-  uint32_t SousService(uint32_t APere, const char16_t* ALibelle) {
+  uint32_t SousService(uint32_t APere, const char16_t* ALibelle, uint32_t AProfesseur = 0) {
     TXiService* t = Base->XiService();
     const TypeService p = t->Article(APere);
     const uint32_t m = Creer(Base->XiSousMatiere(), [&](TypeSousMatiere& r) {
@@ -131,9 +132,12 @@ class TEcoleNotationEssai : public ::testing::Test {
       s.NumeroMatiere = m;
       s.NumeroClasse = p.NumeroClasse;
       s.NumeroGroupe = p.NumeroGroupe;
-      s.NumeroProfesseur = p.NumeroProfesseur;
+      s.NumeroProfesseur = AProfesseur ? AProfesseur : p.NumeroProfesseur;
       s.IdentServicePere = p.Ident;
     });
+  }
+  uint32_t Professeur(const char16_t* ANom) {
+    return Creer(Base->XiProfesseur(), [&](TypeProfesseur& p) { p.Nom = ANom; });
   }
 
   // The six predefined periods, registered in their slots, without dates
