@@ -18,8 +18,10 @@
 #include "school/queries/grading/RequetesBulletin.h"
 #include "school/queries/grading/RequetesConseils.h"
 #include "school/queries/grading/RequetesDevoir.h"
+#include "school/queries/grading/RequetesEquipePedagogique.h"
 #include "school/queries/grading/RequetesServiceNotation.h"
 #include "school/queries/grading/RequetesSousItem.h"
+#include "school/queries/grading/RequetesVisuHistoriques.h"
 #include "school/queries/life/RequetesAbsenceEleve.h"
 #include "school/queries/life/RequetesDEP.h"
 #include "school/queries/life/RequetesDispense.h"
@@ -433,6 +435,30 @@ TS_FABRIQUE_REQUETES_SCO(VisuServiceNotation, TParametresGrille*, TXiService* s,
                          TXiSousMatiere* sm, TRequetesVisuProfesseur*, TRequetesVisuClasse* c,
                          TRequetesVisuGroupe* g) {
   return CreerNonCompte<TRequetesVisuServiceNotation>(s, m, sm, c, g);
+}
+
+TS_FABRIQUE_REQUETES_SCO(EquipePedagogique, TXiProfesseur* p, TXiClasse* c, TXiCours* co,
+                         TXiPartieDeClasse* pc, TXiRelationClassePP* pp,
+                         TXiRelationCoursRessource* cr, TXiRelationRessourceEleve*, TXiService* s,
+                         TXiGroupe*, TXiMatiere*, TXiAnnulationCours*,
+                         TXiHorsEquipePedagogiqueRestreinte*, TParametresAnnee* an, TRequetesCours*,
+                         TRequetesEleve*, TRequetesRessource* rr, TRequetesCoursDeRessource* rcr,
+                         TRequetesNiveau*, TRequetesServiceNotation*, TRequetesSubstituts* rs,
+                         TRequetesGroupe*, TParametresGrille* g) {
+  TTablesEquipePedagogique t;
+  t.Professeurs = p;
+  t.Classes = c;
+  t.Cours = co;
+  t.Parties = pc;
+  t.ProfesseursPrincipaux = pp;
+  t.CoursRessources = cr;
+  t.Services = s;
+  t.Annee = an;
+  t.Grille = g;
+  t.RequetesRessource = rr;
+  t.RequetesCoursDeRessource = rcr;
+  t.RequetesSubstituts = rs;
+  return CreerNonCompte<TRequetesEquipePedagogique>(t);
 }
 
 #undef TS_FABRIQUE_REQUETES_SCO

@@ -201,10 +201,11 @@
       XiRelationEleveCompetence, XiRelationEleveSousItem, XiEvaluation, XiRelationEvaluationSousItem, \
       XiRelationEvaluationEleve, XiRelationClassePilierDeCompetence, XiInfosBrevetEleve, XiService, \
       XiEvaluationHistorique, XiRelationGroupeComposante, RequetesServiceNotation, RequetesGroupe) \
-  X(EquipePedagogique, 90, Xi, XiProfesseur, XiClasse, XiCours, XiPartieDeClasse, XiRelationClassePP, \
+  X(EquipePedagogique, 90, Reelle, XiProfesseur, XiClasse, XiCours, XiPartieDeClasse, XiRelationClassePP, \
       XiRelationCoursRessource, XiRelationRessourceEleve, XiService, XiGroupe, XiMatiere, XiAnnulationCours, \
       XiHorsEquipePedagogiqueRestreinte, ParametresAnnee, RequetesCours, RequetesEleve, RequetesRessource, \
-      RequetesCoursDeRessource, RequetesNiveau, RequetesServiceNotation, RequetesSubstituts, RequetesGroupe) \
+      RequetesCoursDeRessource, RequetesNiveau, RequetesServiceNotation, RequetesSubstituts, RequetesGroupe, \
+      ParametresGrille) \
   X(Autorisation, 91, Xi, ParametresAnnee, ParametresConfiguration, XiAutorisationPersonnel, \
       XiAutorisationProfesseur, XiPersonnel, XiProfesseur, XiClasse, XiPilierDeCompetence, XiService, \
       XiRelationClassePP, RequetesGroupe, RequetesEquipePedagogique, RequetesServiceNotation) \
@@ -267,7 +268,7 @@
   X(VisuDomaineProfessionnel, 11, Visu, XiDomaineProfessionnel) \
   X(VisuDossier, 12, Visu, XiDossier, XiObjetDossier) \
   X(VisuDossierMedicalEleve, 13, Visu, XiEleve, XiDossierMedical, XiInfoMedicale, RequetesDossierMedicalEleve) \
-  X(VisuEleveHistorique, 14, Visu, XiEleveHistorique) \
+  X(VisuEleveHistorique, 14, Reelle, XiEleveHistorique) \
   X(VisuEtablissement, 15, Visu, XiEtablissement, RequetesEtablissement) \
   X(VisuEtablissementBase, 16, Reelle, XiEtablissementBase, XiEtablissement, XiGenreEtablissement, \
       RequetesEtablissement, RequetesEtablissementBase, RequetesVisuEtablissement) \
@@ -295,9 +296,9 @@
       XiRelationPersonnelRessource, RequetesVisuCivilite, RequetesVisuCoordonnees) \
   X(VisuCommunication, 35, Visu, RequetesMessage, RequetesVisuPersonnel, XiCommunication, XiLettreEnvoyee, \
       XiMedia) \
-  X(VisuPersonnelHistorique, 36, Visu, XiPersonnelHistorique, XiFonctionPersonnel, RequetesVisuCivilite) \
+  X(VisuPersonnelHistorique, 36, Reelle, XiPersonnelHistorique, XiFonctionPersonnel, RequetesVisuCivilite) \
   X(VisuPlaces, 37, Reelle, RequetesPlaces, RequetesVisuJour, ParametresGrille, XiLibelleHoraire) \
-  X(VisuProfesseurHistorique, 38, Visu, XiProfesseurHistorique, RequetesVisuCivilite) \
+  X(VisuProfesseurHistorique, 38, Reelle, XiProfesseurHistorique, RequetesVisuCivilite) \
   X(VisuProfession, 39, Visu, XiProfession, XiResponsable) \
   X(VisuProfils, 40, Visu, XiAutorisationProfesseur) \
   X(VisuProfesseur, 41, Reelle, ParametresGrille, XiProfesseur, XiDiscipline, XiEtablissement, XiGrade, \
