@@ -64,7 +64,7 @@ TypeEnsembleCardinal TRequetesEquipePedagogique::EnsembleEquipePedagogique(
     TypeGenreRessource AGenre, uint32_t ARessource, TypeCausesAnnulationCours AAnnulations,
     TypeStatutsCours AStatuts, TListeMatiereDureeParRessource* AListe, bool AAvecDurees,
     bool AAvecPartiesDeClasse, bool AAvecClasseDeLaPartie, bool AAvecProfesseursPrincipaux,
-    bool AAvecServicesNotation, const TypeDomaine& ASemaines) {
+    bool AAvecServicesNotation, const TypeDomaine& ASemaines, TListeCoursProfDomaine* ACompte) {
   TypeEnsembleCardinal r;
   if (AAvecProfesseursPrincipaux && F.ProfesseursPrincipaux &&
       (AGenre == TypeGenreRessource::Classe || AGenre == TypeGenreRessource::PartieDivision)) {
@@ -86,7 +86,7 @@ TypeEnsembleCardinal TRequetesEquipePedagogique::EnsembleEquipePedagogique(
     TListeCoursProfDomaine LCompte;
     for (const TypeGenreRessourceEtNumero& l : LLiees)
       AjouterProfesseursDesCours(l.Genre, l.Numero, AAnnulations, AStatuts, AListe, AAvecDurees,
-                                 ASemaines, LCompte, r);
+                                 ASemaines, ACompte ? *ACompte : LCompte, r);
   }
   if (AAvecServicesNotation)
     r.Add(EnsembleProfesseursDesServices(AGenre, ARessource, AListe, AAvecDurees,

@@ -81,12 +81,14 @@ class TRequetesEquipePedagogique : public TRequetesXi {
   // The team of the resource (Classe, PartieDivision or Groupe) over the
   // weeks. With AAvecDurees and a list, a teacher joins through a course
   // only for weeks of the course not yet counted for him and not lost to
-  // the causes, and those weeks' subject and duration go to the list.
+  // the causes, and those weeks' subject and duration go to the list. The
+  // weeks counted are kept for the call, or in ACompte when given.
   TypeEnsembleCardinal EnsembleEquipePedagogique(
       TypeGenreRessource AGenre, uint32_t ARessource, TypeCausesAnnulationCours AAnnulations,
       TypeStatutsCours AStatuts, TListeMatiereDureeParRessource* AListe, bool AAvecDurees,
       bool AAvecPartiesDeClasse, bool AAvecClasseDeLaPartie, bool AAvecProfesseursPrincipaux,
-      bool AAvecServicesNotation, const TypeDomaine& ASemaines);
+      bool AAvecServicesNotation, const TypeDomaine& ASemaines,
+      TListeCoursProfDomaine* ACompte = nullptr);
   // The teachers and co-teachers of the resource's grading services; with
   // AAvecMatieres and a list, each gets the service's subject, duration 0.
   TypeEnsembleCardinal EnsembleProfesseursDesServices(TypeGenreRessource AGenre,
