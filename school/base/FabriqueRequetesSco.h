@@ -18,9 +18,13 @@
 #include "school/queries/grading/RequetesBulletin.h"
 #include "school/queries/grading/RequetesCahierDeTexte.h"
 #include "school/queries/grading/RequetesConseils.h"
+#include "school/queries/grading/RequetesDevoir.h"
+#include "school/queries/grading/RequetesEquipePedagogique.h"
+#include "school/queries/grading/RequetesServiceNotation.h"
 #include "school/queries/grading/RequetesSessionsConseil.h"
 #include "school/queries/grading/RequetesSousItem.h"
 #include "school/queries/grading/RequetesVisuCahierDeTexte.h"
+#include "school/queries/grading/RequetesVisuHistoriques.h"
 #include "school/queries/life/RequetesAbsenceEleve.h"
 #include "school/queries/life/RequetesDEP.h"
 #include "school/queries/life/RequetesDispense.h"
@@ -423,6 +427,72 @@ TS_FABRIQUE_REQUETES_SCO(VisuCours, TParametresAnnee*, TParametresGrille*, TPara
                          TXiSalle*, TXiSite*, TRequetesCours* qc, TRequetesCoursDeRessource*,
                          TRequetesVisuRessource*) {
   return CreerNonCompte<TRequetesVisuCours>(c, rcr, qc);
+}
+
+TS_FABRIQUE_REQUETES_SCO(ServiceNotation, TXiClasse* c, TXiDevoir* d, TXiService* s,
+                         TXiPeriodeNotation* p, TXiRelationDevoirService* ds, TRequetesEleve* re,
+                         TRequetesGroupe* rg, TParametresAnnee* an, TXiMatiere* m,
+                         TXiRelationEleveService*, TXiRelationPeriodeNotationService* ps,
+                         TXiRelationPeriodeNotationClasse* pc, TXiRelationProfMetaMatiere*,
+                         TXiRelationNiveauMetaMatiere*, TXiRelationNiveauPeriodeNotation* pn,
+                         TXiRelationMetaMatiereEleve*, TXiMetaMatiere* mm, TParametresBrevet* b,
+                         TXiNoteDEleve* n, TXiSousMatiere*, TXiEleve* e, TXiNiveau* niv,
+                         TXiExamenScolaire* x, TRequetesCoefficient*, TXiCoefficientGeneral*,
+                         TXiGroupe*, TRequetesCoursDEleve*, TRequetesCoursDeRessource*, TXiCours*,
+                         TXiEvaluation*, TXiRelationEvaluationEleve*, TXiAppreciation* a,
+                         TXiAppreciationAnnuelle* aa) {
+  TTablesServiceNotation t;
+  t.Annee = an;
+  t.Brevet = b;
+  t.Classes = c;
+  t.Niveaux = niv;
+  t.Matieres = m;
+  t.MetaMatieres = mm;
+  t.Eleves = e;
+  t.Examens = x;
+  t.Services = s;
+  t.Periodes = p;
+  t.PeriodesClasses = pc;
+  t.PeriodesServices = ps;
+  t.PeriodesNiveaux = pn;
+  t.Devoirs = d;
+  t.DevoirsServices = ds;
+  t.Notes = n;
+  t.Appreciations = a;
+  t.AppreciationsAnnuelles = aa;
+  t.RequetesEleve = re;
+  t.RequetesGroupe = rg;
+  return CreerNonCompte<TRequetesServiceNotation>(t);
+}
+
+TS_FABRIQUE_REQUETES_SCO(VisuServiceNotation, TParametresGrille*, TXiService* s, TXiMatiere* m,
+                         TXiSousMatiere* sm, TRequetesVisuProfesseur*, TRequetesVisuClasse* c,
+                         TRequetesVisuGroupe* g) {
+  return CreerNonCompte<TRequetesVisuServiceNotation>(s, m, sm, c, g);
+}
+
+TS_FABRIQUE_REQUETES_SCO(EquipePedagogique, TXiProfesseur* p, TXiClasse* c, TXiCours* co,
+                         TXiPartieDeClasse* pc, TXiRelationClassePP* pp,
+                         TXiRelationCoursRessource* cr, TXiRelationRessourceEleve*, TXiService* s,
+                         TXiGroupe*, TXiMatiere*, TXiAnnulationCours*,
+                         TXiHorsEquipePedagogiqueRestreinte*, TParametresAnnee* an, TRequetesCours*,
+                         TRequetesEleve*, TRequetesRessource* rr, TRequetesCoursDeRessource* rcr,
+                         TRequetesNiveau*, TRequetesServiceNotation*, TRequetesSubstituts* rs,
+                         TRequetesGroupe*, TParametresGrille* g) {
+  TTablesEquipePedagogique t;
+  t.Professeurs = p;
+  t.Classes = c;
+  t.Cours = co;
+  t.Parties = pc;
+  t.ProfesseursPrincipaux = pp;
+  t.CoursRessources = cr;
+  t.Services = s;
+  t.Annee = an;
+  t.Grille = g;
+  t.RequetesRessource = rr;
+  t.RequetesCoursDeRessource = rcr;
+  t.RequetesSubstituts = rs;
+  return CreerNonCompte<TRequetesEquipePedagogique>(t);
 }
 
 #undef TS_FABRIQUE_REQUETES_SCO

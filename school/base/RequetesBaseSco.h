@@ -45,7 +45,7 @@
   X(Coordonnees, 14, Reelle, XiCoordonnees, XiVille, XiPays, XiDepartement) \
   X(CoursPrevisionnel, 15, Reelle, XiCoursPrevisionnel, XiServicePrevisionnel, XiClassePrev) \
   X(DEP, 16, Reelle, XiDemiJourneeFermeeDEP, ParametresDEP, ParametresAnnee) \
-  X(Devoir, 17, Xi, XiDevoir, XiService, XiRelationDevoirService, XiRelationPeriodeNotationClasse, XiNoteDEleve) \
+  X(Devoir, 17, Reelle, XiDevoir, XiService, XiRelationDevoirService, XiRelationPeriodeNotationClasse, XiNoteDEleve) \
   X(Domaines, 18, Reelle, XiCalendrier, XiPeriodeCalendrier, XiRelationAlternancePeriodeCalendrierCalendrier, \
       XiJourFerie, ParametresAnnee, ParametresGrille, ParametresConfiguration) \
   X(DossierMedicalEleve, 19, Xi, XiEleve, XiDossierMedical, XiInfoMedicale, XiRelationDossierInfoMedical) \
@@ -81,7 +81,7 @@
   X(Pays, 37, Xi, XiPays, XiEleve, XiEleveGEP, XiResponsable, XiProfesseur) \
   X(PeriodeCalendrier, 38, Reelle, XiPeriodeCalendrier, XiCalendrier, \
       XiRelationAlternancePeriodeCalendrierCalendrier, ParametresAnnee) \
-  X(PeriodeNotation, 39, Xi, XiPeriodeNotation, XiSessionConseil, XiClasse) \
+  X(PeriodeNotation, 39, Reelle, XiPeriodeNotation, XiSessionConseil, XiClasse) \
   X(Personnel, 40, Xi, RequetesGroupe, XiClasse, XiGroupe, XiRelationPersonnelRessource) \
   X(Places, 41, Reelle, XiJourFerie, XiLibelleHoraire, ParametresGrille, ParametresAnnee) \
   X(Classe, 42, Reelle, ParametresAnnee, XiClasse, XiPeriodeNotation, XiRelationNiveauPeriodeNotation, \
@@ -187,7 +187,7 @@
       ParametresGrille, ParametresAnnee) \
   X(Sanction, 86, Reelle, XiSanction, ParametresGrille, RequetesPlaces, XiRelationSanctionSanctionsPrecedentes, \
       XiNatureSanction, XiCours, XiMatiere, RequetesCoursDEleve, RequetesSubstituts, RequetesEmploiDuTemps) \
-  X(ServiceNotation, 87, Xi, XiClasse, XiDevoir, XiService, XiPeriodeNotation, XiRelationDevoirService, \
+  X(ServiceNotation, 87, Reelle, XiClasse, XiDevoir, XiService, XiPeriodeNotation, XiRelationDevoirService, \
       RequetesEleve, RequetesGroupe, ParametresAnnee, XiMatiere, XiRelationEleveService, \
       XiRelationPeriodeNotationService, XiRelationPeriodeNotationClasse, XiRelationProfMetaMatiere, \
       XiRelationNiveauMetaMatiere, XiRelationNiveauPeriodeNotation, XiRelationMetaMatiereEleve, XiMetaMatiere, \
@@ -201,10 +201,11 @@
       XiRelationEleveCompetence, XiRelationEleveSousItem, XiEvaluation, XiRelationEvaluationSousItem, \
       XiRelationEvaluationEleve, XiRelationClassePilierDeCompetence, XiInfosBrevetEleve, XiService, \
       XiEvaluationHistorique, XiRelationGroupeComposante, RequetesServiceNotation, RequetesGroupe) \
-  X(EquipePedagogique, 90, Xi, XiProfesseur, XiClasse, XiCours, XiPartieDeClasse, XiRelationClassePP, \
+  X(EquipePedagogique, 90, Reelle, XiProfesseur, XiClasse, XiCours, XiPartieDeClasse, XiRelationClassePP, \
       XiRelationCoursRessource, XiRelationRessourceEleve, XiService, XiGroupe, XiMatiere, XiAnnulationCours, \
       XiHorsEquipePedagogiqueRestreinte, ParametresAnnee, RequetesCours, RequetesEleve, RequetesRessource, \
-      RequetesCoursDeRessource, RequetesNiveau, RequetesServiceNotation, RequetesSubstituts, RequetesGroupe) \
+      RequetesCoursDeRessource, RequetesNiveau, RequetesServiceNotation, RequetesSubstituts, RequetesGroupe, \
+      ParametresGrille) \
   X(Autorisation, 91, Xi, ParametresAnnee, ParametresConfiguration, XiAutorisationPersonnel, \
       XiAutorisationProfesseur, XiPersonnel, XiProfesseur, XiClasse, XiPilierDeCompetence, XiService, \
       XiRelationClassePP, RequetesGroupe, RequetesEquipePedagogique, RequetesServiceNotation) \
@@ -228,7 +229,7 @@
       RequetesEleve, XiEvaluationLivretScolaire, ParametresAnnee, XiFiliere, XiItemLivretScolaire, XiEleve, \
       ParametresConfiguration, XiPeriodeNotation, XiInfosLivretScolaireEleve, XiMetaMatiere, \
       XiRelationMatiereMatiereGEP, XiNiveau, XiAppreciationAnnuelle) \
-  X(Notation, 97, Xi, ParametresAnnee, XiDevoir, XiNoteDEleve, XiService, XiRelationGroupeComposante, \
+  X(Notation, 97, Reelle, ParametresAnnee, XiDevoir, XiNoteDEleve, XiService, XiRelationGroupeComposante, \
       RequetesServiceNotation, RequetesEleve) \
   X(Stage, 98, Reelle, XiStage, XiSessionDeStage, XiRelationStageMaitreDeStage, XiRelationStageProfesseur, \
       XiDatesStage, RequetesEleve, RequetesPlaces, XiRelationSessionDeStageRessource, XiEleve, ParametresAnnee, \
@@ -263,7 +264,7 @@
   X(VisuDomaineProfessionnel, 11, Visu, XiDomaineProfessionnel) \
   X(VisuDossier, 12, Visu, XiDossier, XiObjetDossier) \
   X(VisuDossierMedicalEleve, 13, Visu, XiEleve, XiDossierMedical, XiInfoMedicale, RequetesDossierMedicalEleve) \
-  X(VisuEleveHistorique, 14, Visu, XiEleveHistorique) \
+  X(VisuEleveHistorique, 14, Reelle, XiEleveHistorique) \
   X(VisuEtablissement, 15, Visu, XiEtablissement, RequetesEtablissement) \
   X(VisuEtablissementBase, 16, Reelle, XiEtablissementBase, XiEtablissement, XiGenreEtablissement, \
       RequetesEtablissement, RequetesEtablissementBase, RequetesVisuEtablissement) \
@@ -291,9 +292,9 @@
       XiRelationPersonnelRessource, RequetesVisuCivilite, RequetesVisuCoordonnees) \
   X(VisuCommunication, 35, Visu, RequetesMessage, RequetesVisuPersonnel, XiCommunication, XiLettreEnvoyee, \
       XiMedia) \
-  X(VisuPersonnelHistorique, 36, Visu, XiPersonnelHistorique, XiFonctionPersonnel, RequetesVisuCivilite) \
+  X(VisuPersonnelHistorique, 36, Reelle, XiPersonnelHistorique, XiFonctionPersonnel, RequetesVisuCivilite) \
   X(VisuPlaces, 37, Reelle, RequetesPlaces, RequetesVisuJour, ParametresGrille, XiLibelleHoraire) \
-  X(VisuProfesseurHistorique, 38, Visu, XiProfesseurHistorique, RequetesVisuCivilite) \
+  X(VisuProfesseurHistorique, 38, Reelle, XiProfesseurHistorique, RequetesVisuCivilite) \
   X(VisuProfession, 39, Visu, XiProfession, XiResponsable) \
   X(VisuProfils, 40, Visu, XiAutorisationProfesseur) \
   X(VisuProfesseur, 41, Reelle, ParametresGrille, XiProfesseur, XiDiscipline, XiEtablissement, XiGrade, \
@@ -333,13 +334,13 @@
       RequetesRetard) \
   X(VisuSanction, 58, Visu, RequetesVisuPersonnel, XiNatureSanction, XiSanction, XiStructureAccueil, \
       RequetesSanction, RequetesRegimeEleve, RequetesVisuProfesseur) \
-  X(VisuServiceNotation, 59, Visu, ParametresGrille, XiService, XiMatiere, XiSousMatiere, \
+  X(VisuServiceNotation, 59, Reelle, ParametresGrille, XiService, XiMatiere, XiSousMatiere, \
       RequetesVisuProfesseur, RequetesVisuClasse, RequetesVisuGroupe) \
   X(VisuCompetence, 60, Visu, ParametresBrevet, XiNiveauDAcquisition, XiPalier, XiPilierDeCompetence, \
       XiRelationPalierPilierDeCompetence, XiElementPilierDeCompetence, XiCompetence, XiSousItem, \
       XiRelationClassePilierDeCompetence, XiRelationElevePilierDeCompetence, XiRelationEleveElementPilier, \
       XiRelationEleveCompetence, XiEleve, XiInfosBrevetEleve, RequetesEleve, RequetesVisuServiceNotation) \
-  X(VisuDevoir, 61, Visu, XiDevoir, RequetesVisuServiceNotation) \
+  X(VisuDevoir, 61, Reelle, XiDevoir, RequetesVisuServiceNotation) \
   X(VisuEvaluation, 62, Visu, XiNiveauDAcquisition, XiEvaluation, XiEvaluationHistorique, \
       XiRelationEvaluationEleve, XiService, XiProfesseur, XiMatiere, RequetesVisuProfesseur, \
       RequetesVisuProfesseurHistorique, RequetesVisuPersonnel, RequetesVisuPersonnelHistorique, \

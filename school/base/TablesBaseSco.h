@@ -86,7 +86,7 @@
   X(Nature) \
   X(NatureSupport) \
   X(Niveau) \
-  X(ClasseHistorique) \
+  X(ClasseHistorique, TXiNiveau) \
   X(ClassePrev, TXiNiveau) \
   X(MEF, TParametresPrevisionnel, TXiMEFGEP, TXiNiveau) \
   X(NiveauDAcquisition) \
@@ -98,7 +98,7 @@
   X(Pays) \
   X(PeriodeCalendrier) \
   X(PeriodeNotation, TParametresAnnee) \
-  X(PersonnelHistorique) \
+  X(PersonnelHistorique, TXiCivilite, TXiFonctionPersonnel) \
   X(PilierDeCompetence) \
   X(ElementPilierDeCompetence) \
   X(Competence)
@@ -113,7 +113,7 @@
   X(DetachementCDT, TXiMatiere) \
   X(Ponderation) \
   X(PreselectionSemaine) \
-  X(ProfesseurHistorique) \
+  X(ProfesseurHistorique, TXiCivilite) \
   X(Profession) \
   X(Progression, TXiNiveau, TXiMatiere) \
   X(DossierProgression, TXiProgression) \
@@ -182,9 +182,9 @@
   X(InspecteurPedagogique, TXiAuthentifiant, TXiCivilite, TXiCoordonnees) \
   X(Personnel, TXiAuthentifiant, TXiAutorisationPersonnel, TXiCivilite, TXiCoordonnees, TXiCopieUtilisateur, TXiFichierExterne, TXiFonctionPersonnel, TXiVoviVev) \
   X(Professeur, TParametresRessources, TXiAuthentifiant, TXiAutorisationProfesseur, TXiCivilite, TXiContraintesProfesseur, TXiCoordonnees, TXiDiscipline, TXiFichierExterne, TXiFonctionProf, TXiGrade, TXiInspecteurPedagogique, TXiVoviVev, TXiMatiere, TXiModaliteAffectation, TXiModaliteService, TXiNatureSupport, TXiSalle, TXiStatut, TXiVille) \
-  X(BasesProfesseurs) \
+  X(BasesProfesseurs, TXiProfesseur) \
   X(DocumentJoint, TXiFichierExterne, TXiProfesseur) \
-  X(EvaluationHistorique) \
+  X(EvaluationHistorique, TXiMatiere, TXiNiveau) \
   X(FamilleGenerique, TXiProfesseur) \
   X(AppreciationGenerique, TXiFamilleGenerique, TXiProfesseur) \
   X(IManuel, TXiProfesseur) \
@@ -236,7 +236,7 @@
   X(DocJointEleve, TXiEleve, TXiFichierExterne) \
   X(Dossier, TXiActeurDossier, TXiEleve, TXiLieuDossier, TXiObjetDossier, TXiPersonnel, TXiProfesseur) \
   X(EvaluationLivretScolaire) \
-  X(Historique) \
+  X(Historique, TXiEtablissement, TXiMatiere, TXiMetaMatiere, TXiNiveau) \
   X(HorsEquipePedagogiqueRestreinte, TXiClasse, TXiProfesseur) \
   X(IndisponibiliteParticipantConseil, TXiSessionConseil) \
   X(InfosLivretScolaireEleve) \

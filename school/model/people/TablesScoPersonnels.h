@@ -36,6 +36,41 @@ struct TypePersonnelHistorique {
   uint32_t NumeroFonction = 0;
 };
 TS_DECRIRE_RECORD(TypePersonnelHistorique, (Ident, Nom, Prenom, NumeroCivilite, NumeroFonction))
-TS_TABLE_SCO_CHAMPS(PersonnelHistorique)
+// A staff member of an earlier year.
+class TXiPersonnelHistorique : public TXiSco<TypePersonnelHistorique> {
+ public:
+  TS_CLASSE(TXiPersonnelHistorique, TXiSco<TypePersonnelHistorique>)
+  // The references' targets (none: not checked).
+  explicit TXiPersonnelHistorique(TXiClientServeur_* ACivilites = nullptr,
+                                  TXiClientServeur_* AFonctions = nullptr)
+      : FCivilites(ACivilites),
+        FFonctions(AFonctions),
+        FIndexNom(CreerIndex(true, {u"Nom", u"Prenom"})),
+        FIndexCivilite(CreerIndex(false, {u"NumeroCivilite"})),
+        FIndexFonction(CreerIndex(false, {u"NumeroFonction"})) {}
+  void DeclarerReferencements() override {
+    TXiSco<TypePersonnelHistorique>::DeclarerReferencements();
+    if (FCivilites) this->DeclarerReference({u"NumeroCivilite"}, FCivilites, true);
+    if (FFonctions) this->DeclarerReference({u"NumeroFonction"}, FFonctions, true);
+  }
+
+  // Exactly those names; 0 when none.
+  uint32_t ChercherPersonnelHistorique(UStringView ANom, UStringView APrenom) {
+    TypePersonnelHistorique c;
+    c.Nom = ANom;
+    c.Prenom = APrenom;
+    return FIndexNom->Chercher(&c, 2);
+  }
+
+ protected:
+  ~TXiPersonnelHistorique() override = default;
+
+ private:
+  TXiClientServeur_* FCivilites;
+  TXiClientServeur_* FFonctions;
+  TIndexComparaison_* FIndexNom;
+  TIndexComparaison_* FIndexCivilite;
+  TIndexComparaison_* FIndexFonction;
+};
 
 }  // namespace tessaron
