@@ -355,6 +355,50 @@ TEST_F(FormesCompetences, NouvelleBaseArticlesInitiaux) {
   EXPECT_EQ(LNiveaux[3].Couleur, 65535);
 }
 
+// The eight predefined levels as a new base gets them, kept from deletion;
+// a level's changes follow its own flag.
+TEST_F(FormesCompetences, NiveauxDAcquisitionPredefinis) {
+  b.Nouvelle();
+  using V = TypeChoixValidationCompetence;
+  const V e{tGVC_Evaluation}, tous{tGVC_Evaluation, tGVC_Item, tGVC_Competence};
+  struct TAttendu {
+    TypeOrigineCreationNiveauDAcquisition Origine;
+    const char16_t* Libelle;
+    const char16_t* Abreviation;
+    TColor Couleur;
+    V ActifPour;
+    bool Modifiable;
+  };
+  const TAttendu LAttendus[] = {
+      {OCNDA_Expert, u"Expert", u"A+", 0x008000, e, true},
+      {OCNDA_Acquis, u"Acquis", u"A", 0x008000, tous, false},
+      {OCNDA_PresqueAcquis, u"Presque acquis", u"B", 0x008000, e, true},
+      {OCNDA_EnCoursAcquisition, u"En cours d'acquisition", u"C", 0x00FFFF, e, true},
+      {OCNDA_DebutAcquisition, u"Début d'acquisition", u"D", 0x00FFFF, e, true},
+      {OCNDA_NonAcquis, u"Non acquis", u"N", 0x0000FF, tous, false},
+      {OCNDA_Absent, u"Absent", u"Abs", 0xFFFFFF, tous, false},
+      {OCNDA_NonEvalue, u"Non évalué", u"Ne", 0xFFFFFF, V{tGVC_Competence}, false},
+  };
+  TXiNiveauDAcquisition* t = b.Xi()->XiNiveauDAcquisition();
+  ASSERT_EQ(t->NbArticles(), 8);
+  for (size_t i = 0; i < std::size(LAttendus); ++i) {
+    const TAttendu& a = LAttendus[i];
+    const uint32_t n = t->ChercherParOrigine(a.Origine);
+    ASSERT_NE(n, 0u) << i;
+    const TypeNiveauDAcquisition& r = t->Article(n);
+    EXPECT_EQ(r.Ordre, static_cast<int32_t>(i + 1)) << i;
+    EXPECT_EQ(r.Libelle, a.Libelle) << i;
+    EXPECT_EQ(r.Abreviation, a.Abreviation) << i;
+    EXPECT_EQ(r.Couleur, a.Couleur) << i;
+    EXPECT_TRUE(r.ActifPour == a.ActifPour) << i;
+    EXPECT_EQ(r.Modifiable, a.Modifiable) << i;
+    EXPECT_EQ(t->PeutModifier(n), a.Modifiable) << i;
+    EXPECT_FALSE(t->PeutSupprimer(n)) << i;
+  }
+  EXPECT_EQ(t->GetNumeroNiveauAbsent(), t->ChercherParOrigine(OCNDA_Absent));
+  EXPECT_FALSE(t->EstActifPourEvaluation(t->GetNumeroNiveauNonEvalue()));
+}
+
 TEST_F(FormesCompetences, NatureCreeeRecoitLeNombreDArticles) {
   b.Nouvelle();
   TXiNature* t = b.Xi()->XiNature();
