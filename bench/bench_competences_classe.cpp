@@ -30,17 +30,19 @@ class TBaseCompetencesBanc : public TBaseXi {
   void CreerTables() override {
     for (TXiEssaiSco** t : {&Classes, &Professeurs, &Historiques})
       *t = CreerNonCompte<TXiEssaiSco>(std::vector<UString>{u"Nom"});
-    Services = CreerNonCompte<TXiService>(nullptr, Classes, nullptr, nullptr, nullptr, nullptr, nullptr);
+    Services =
+        CreerNonCompte<TXiService>(nullptr, Classes, nullptr, nullptr, nullptr, nullptr, nullptr);
     Paliers = CreerNonCompte<TXiPalier>();
     Piliers = CreerNonCompte<TXiPilierDeCompetence>();
     Elements = CreerNonCompte<TXiElementPilierDeCompetence>(Paliers, Piliers);
     Items = CreerNonCompte<TXiCompetence>(Elements);
     SousItems = CreerNonCompte<TXiSousItem>(Items);
     Evaluations = CreerNonCompte<TXiEvaluation>(nullptr, Services);
-    Entrees = CreerNonCompte<TXiRelationEvaluationSousItem>(Items, Elements, Evaluations, SousItems);
+    Entrees =
+        CreerNonCompte<TXiRelationEvaluationSousItem>(Items, Elements, Evaluations, SousItems);
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             Classes, Professeurs, Historiques, Services, Paliers, Piliers, Elements, Items, SousItems,
-             Evaluations, Entrees})
+             Classes, Professeurs, Historiques, Services, Paliers, Piliers, Elements, Items,
+             SousItems, Evaluations, Entrees})
       AjouterTable(t);
   }
   void DeclarerGenres() override {
@@ -100,8 +102,7 @@ struct TCadre {
           TypeSousItem si;
           si.NumeroCompetence = LItems.back();
           si.Ordre = k;
-          si.IdSousItem = si.Libelle =
-              UString(u"S") + DepuisUtf8(std::to_string(++LIdent));
+          si.IdSousItem = si.Libelle = UString(u"S") + DepuisUtf8(std::to_string(++LIdent));
           LSousItems.push_back(B->SousItems->CreerArticle(si));
         }
       }
@@ -125,8 +126,8 @@ struct TCadre {
             r.NumeroSousItem = LSousItems[(v * 37 + k * 53) % LSousItems.size()];
           else
             r.NumeroCompetence = LItems[(v * 7 + k) % LItems.size()];
-          if (B->Entrees->ChercherRelation(tGE_Evaluation, LEvaluation, r.NumeroSousItem, r.NumeroCompetence,
-                                           0) == 0)
+          if (B->Entrees->ChercherRelation(tGE_Evaluation, LEvaluation, r.NumeroSousItem,
+                                           r.NumeroCompetence, 0) == 0)
             B->Entrees->CreerArticle(r);
         }
       }
@@ -145,8 +146,8 @@ void BM_EntreesDeClasseSurPilierEtPalier(benchmark::State& AEtat) {
   TCadre& c = Cadre();
   size_t LTrouvees = 0;
   for (auto _ : AEtat) {
-    const std::vector<uint32_t> r = c.B->Entrees->ListerRelationsDeClasseSurPilierEtPalier(c.Classe, c.Pilier,
-                                                                                          c.Palier);
+    const std::vector<uint32_t> r =
+        c.B->Entrees->ListerRelationsDeClasseSurPilierEtPalier(c.Classe, c.Pilier, c.Palier);
     LTrouvees = r.size();
     benchmark::DoNotOptimize(r.data());
   }
@@ -160,13 +161,16 @@ void BM_EntreesDeClasseSurPilierEtPalier_ParPaire(benchmark::State& AEtat) {
   size_t LTrouvees = 0;
   for (auto _ : AEtat) {
     std::vector<uint32_t> r;
-    const std::vector<uint32_t> LEvaluations = c.B->Evaluations->ListerEvaluationsDeClasse(c.Classe);
+    const std::vector<uint32_t> LEvaluations =
+        c.B->Evaluations->ListerEvaluationsDeClasse(c.Classe);
     for (uint32_t s : c.B->SousItems->ListerSousItemsDuPilierEtPalier(c.Pilier, c.Palier))
       for (uint32_t e : LEvaluations)
-        if (const uint32_t n = c.B->Entrees->ChercherRelation(tGE_Evaluation, e, s, 0, 0)) r.push_back(n);
+        if (const uint32_t n = c.B->Entrees->ChercherRelation(tGE_Evaluation, e, s, 0, 0))
+          r.push_back(n);
     for (uint32_t i : c.B->Items->ListerCompetencesDuPilierEtPalier(c.Pilier, c.Palier))
       for (uint32_t e : LEvaluations)
-        if (const uint32_t n = c.B->Entrees->ChercherRelation(tGE_Evaluation, e, 0, i, 0)) r.push_back(n);
+        if (const uint32_t n = c.B->Entrees->ChercherRelation(tGE_Evaluation, e, 0, i, 0))
+          r.push_back(n);
     LTrouvees = r.size();
     benchmark::DoNotOptimize(r.data());
   }

@@ -285,8 +285,10 @@ void TypeResultatAnalyseSuppression::AjouterSixListesCours(const TypeResultatAna
 }
 
 bool EvaluationAvecResultats(TBaseXiSco& ABase, uint32_t AEvaluation) {
-  for (uint32_t e : ABase.XiRelationEvaluationSousItem()->ListerRelationsDeLEvaluation(tGE_Evaluation, AEvaluation))
-    if (!ABase.XiRelationEvaluationEleve()->ListerRelationsDeLaRelationEvaluation(e).empty()) return true;
+  for (uint32_t e : ABase.XiRelationEvaluationSousItem()->ListerRelationsDeLEvaluation(
+           tGE_Evaluation, AEvaluation))
+    if (!ABase.XiRelationEvaluationEleve()->ListerRelationsDeLaRelationEvaluation(e).empty())
+      return true;
   return false;
 }
 

@@ -18,6 +18,7 @@
 #include "school/queries/grading/RequetesBulletin.h"
 #include "school/queries/grading/RequetesConseils.h"
 #include "school/queries/grading/RequetesSousItem.h"
+#include "school/queries/grading/RequetesVisuEvaluation.h"
 #include "school/queries/life/RequetesAbsenceEleve.h"
 #include "school/queries/life/RequetesDEP.h"
 #include "school/queries/life/RequetesDispense.h"

@@ -305,8 +305,7 @@ void TImportateurCompetences::ImporterPiliers(const UString* ACode, int32_t APro
     if (n == 0) {
       // The pillar holding the order moves to the next free negative order.
       if (LOccupant != 0) s->ModifierOrdre(LOccupant, import_competences::Borne(LBas--));
-      s->Creer(p.Libelle, p.LibelleCourt, p.Code, LOrdre, OrigineDuCodePilier(p.Code),
-               true, n);
+      s->Creer(p.Libelle, p.LibelleCourt, p.Code, LOrdre, OrigineDuCodePilier(p.Code), true, n);
     } else if (!r.DepuisXML || Force) {
       s->ModifierCode(n, p.Code);
       s->ModifierLibelle(n, p.Libelle);
@@ -334,11 +333,13 @@ void TImportateurCompetences::GarderPilier(uint32_t ANumeroPilier) {
   for (uint32_t LRelation : tr->ListerRelationsDuPilier(ANumeroPilier)) {
     FRelationsRencontrees.insert(LRelation);
     const uint32_t LPalier = tr->Article(LRelation).NumeroPalier;
-    for (uint32_t e : FBase->XiElementPilierDeCompetence()->ListerElementsDuPilierEtPalier(ANumeroPilier, LPalier)) {
+    for (uint32_t e : FBase->XiElementPilierDeCompetence()->ListerElementsDuPilierEtPalier(
+             ANumeroPilier, LPalier)) {
       FElementsRencontres.insert(e);
       for (uint32_t c : FBase->XiCompetence()->ListerCompetencesDeLElement(e)) {
         FCompetencesRencontrees.insert(c);
-        for (uint32_t si : FBase->XiSousItem()->ListerSousItemsDeLaCompetence(c)) FSousItemsRencontres.insert(si);
+        for (uint32_t si : FBase->XiSousItem()->ListerSousItemsDeLaCompetence(c))
+          FSousItemsRencontres.insert(si);
       }
     }
   }
@@ -560,8 +561,7 @@ void TImportateurCompetences::ChargerSousItems(const TFichierCompetences::TCompe
     r.DepuisXML = true;
     // By its code, else (no code, or a code made now) by its identifier.
     uint32_t n = LCodeCalcule ? 0 : t->ChercherParCode(r.Code);
-    if (n == 0 && !r.IdSousItem.empty())
-      n = t->ChercherParIdSousItem(r.IdSousItem);
+    if (n == 0 && !r.IdSousItem.empty()) n = t->ChercherParIdSousItem(r.IdSousItem);
     TypeSousItem LActuel;
     if (n != 0 && t->Lire(n, LActuel)) {
       r.Ident = LActuel.Ident;

@@ -523,7 +523,7 @@ class ImportateurCompetences : public DossierEssai {
  protected:
   uint32_t Palier(const char16_t* ACode, int32_t AOrdre) {
     TypePalier r;
-    r.Code = ACode;
+    r.Code = r.Libelle = ACode;
     r.Ordre = AOrdre;
     return b.Xi()->XiPalier()->CreerArticle(r);
   }
@@ -804,9 +804,10 @@ TEST_F(ImportateurCompetences, ModesDesSousItems) {
       t->Vider();
     if (c.Existants) Importateur(Socle())->ImporterTout(3, false, 0);
     if (c.Resultat) {
+      // Only the sub-item matters here: written past the checks.
       TypeRelationEleveSousItem r;
       r.NumeroSousItem = NumeroSousItem(u"S1");
-      b.Xi()->XiRelationEleveSousItem()->CreerArticle(r);
+      b.Xi()->XiRelationEleveSousItem()->DoCreer(&r);
     }
     // A whole import with deletion: what is not loaded stays.
     Importateur(Socle(KSousItemS3))->ImporterTout(3, true, c.Mode);
@@ -889,8 +890,10 @@ TEST_F(ImportateurCompetences, UnSeulPilierSansSuppression) {
   EXPECT_NE(NumeroSousItem(u"T1"), 0u);
   EXPECT_TRUE(Relation(u"P8").AvecSousItems);
   // Depth 1: the link and its elements, no competence.
-  b.Xi()->XiPilierDeCompetence()->Vider();
-  b.Xi()->XiCompetence()->Vider();
+  for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
+           b.Xi()->XiSousItem(), b.Xi()->XiCompetence(), b.Xi()->XiElementPilierDeCompetence(),
+           b.Xi()->XiRelationPalierPilierDeCompetence(), b.Xi()->XiPilierDeCompetence()})
+    t->Vider();
   i->ImporterPilier(u"INFCOM", 1);
   EXPECT_NE(ParCode(u"INFCOM"), 0u);
   EXPECT_EQ(b.Xi()->XiCompetence()->NbArticles(), 0);
@@ -899,7 +902,8 @@ TEST_F(ImportateurCompetences, UnSeulPilierSansSuppression) {
 TEST_F(ImportateurCompetences, SousItemsPermutesRetrouventLeurOrdreEtSontTraces) {
   Importateur(Socle("", false))->ImporterTout(3, false, 0);
   TXiSousItem* t = b.Xi()->XiSousItem();
-  for (auto [LId, LOrdre] : {std::pair{u"S1", 2}, std::pair{u"S2", 1}}) {
+  // Through a free rank: a rank is unique within its competence.
+  for (auto [LId, LOrdre] : {std::pair{u"S1", 99}, std::pair{u"S2", 1}, std::pair{u"S1", 2}}) {
     TypeSousItem r = SousItem(LId);
     r.Ordre = LOrdre;
     t->Modifier(NumeroSousItem(LId), r);
@@ -922,7 +926,8 @@ TEST_F(ImportateurCompetences, SousItemsPermutesRetrouventLeurOrdreEtSontTraces)
 TEST_F(ImportateurCompetences, ElementsSansPalierVontAuP3) {
   TypeElementPilierDeCompetence e;
   e.NumeroPilierDeCompetence = Pilier(u"X", 1);
-  const uint32_t n = b.Xi()->XiElementPilierDeCompetence()->CreerArticle(e);
+  // A damaged base's element: written past the checks.
+  const uint32_t n = b.Xi()->XiElementPilierDeCompetence()->DoCreer(&e);
   auto i = Importateur(R"(<Socle><Palier IDPalier="P3" Ordre="3"/></Socle>)");
   i->Force = true;
   i->ImporterPaliers();
@@ -956,6 +961,7 @@ TEST_F(ImportateurCompetences, RequetesDesSousItems) {
     TypeSousItem r;
     r.NumeroCompetence = ACompetence;
     r.Ordre = AOrdre;
+    r.IdSousItem = r.Libelle = DepuisUtf8(std::to_string(ACompetence * 100 + AOrdre));
     return b.Xi()->XiSousItem()->CreerArticle(r);
   };
   const uint32_t e2 = Element(LP3, 2), e1 = Element(LP3, 1), eAutre = Element(LP4, 1);
@@ -970,9 +976,10 @@ TEST_F(ImportateurCompetences, RequetesDesSousItems) {
   // Used by results: a pupil's result names the sub-item.
   TRequetesSousItemEleve* u = b.Xi()->RequetesSousItemEleve();
   ASSERT_TRUE(u);
+  // Only the sub-item matters here: written past the checks.
   TypeRelationEleveSousItem r;
   r.NumeroSousItem = s3;
-  b.Xi()->XiRelationEleveSousItem()->CreerArticle(r);
+  b.Xi()->XiRelationEleveSousItem()->DoCreer(&r);
   const std::vector<uint32_t> LAvecS3{s1, s3}, LSansS3{s1, s2};
   EXPECT_TRUE(u->EstUnSousItemUtilise(LAvecS3));
   EXPECT_FALSE(u->EstUnSousItemUtilise(LSansS3));

@@ -28,8 +28,9 @@ void AjouterSiTrouve(std::vector<uint32_t>& AListe, uint32_t ANumero) {
 
 // The results whose date d holds APremiere <= d <= ADerniere, ascending.
 template <class T, class FDate>
-std::vector<uint32_t> FiltrerEntreDates(const TXiSco<T>& ATable, const std::vector<uint32_t>& ANumeros,
-                                        TDateTime APremiere, TDateTime ADerniere, FDate ADate) {
+std::vector<uint32_t> FiltrerEntreDates(const TXiSco<T>& ATable,
+                                        const std::vector<uint32_t>& ANumeros, TDateTime APremiere,
+                                        TDateTime ADerniere, FDate ADate) {
   std::vector<uint32_t> r;
   for (uint32_t n : ANumeros) {
     const double d = double(ADate(ATable.Article(n)));
@@ -119,9 +120,9 @@ struct TCodePilier {
   TypeOrigineCreationPilier Origine;
 };
 const TCodePilier KCodesPiliers[] = {
-    {u"LVE-A2", OCPIL_LVE_A2},      {u"LANGFRANC", OCPIL_LANGFRANC}, {u"MATH", OCPIL_MATH},
-    {u"INFCOM", OCPIL_INFCOM},      {u"B2I Collège", OCPIL_INFCOM},  {u"B2I Lycée", OCPIL_INFCOM},
-    {u"HUMAN", OCPIL_HUMAN},        {u"CIVIQ", OCPIL_CIVIQ},         {u"AUTOINI", OCPIL_AUTOINI},
+    {u"LVE-A2", OCPIL_LVE_A2}, {u"LANGFRANC", OCPIL_LANGFRANC}, {u"MATH", OCPIL_MATH},
+    {u"INFCOM", OCPIL_INFCOM}, {u"B2I Collège", OCPIL_INFCOM},  {u"B2I Lycée", OCPIL_INFCOM},
+    {u"HUMAN", OCPIL_HUMAN},   {u"CIVIQ", OCPIL_CIVIQ},         {u"AUTOINI", OCPIL_AUTOINI},
     {u"CSCT", OCPIL_CSCT},
 };
 
@@ -190,7 +191,8 @@ std::vector<uint32_t> TXiPilierDeCompetence::ListerPiliersINFCOM() {
 
 // --- TXiElementPilierDeCompetence
 
-TXiElementPilierDeCompetence::TXiElementPilierDeCompetence(TXiPalier* APaliers, TXiPilierDeCompetence* APiliers)
+TXiElementPilierDeCompetence::TXiElementPilierDeCompetence(TXiPalier* APaliers,
+                                                           TXiPilierDeCompetence* APiliers)
     : FPaliers(APaliers), FPiliers(APiliers) {
   FIndexCle = CreerIndex(true, {u"NumeroPilierDeCompetence", u"NumeroPalier", u"Ordre"});
   FIndexPilier = CreerIndex(false, {u"NumeroPilierDeCompetence"});
@@ -215,7 +217,8 @@ bool TXiElementPilierDeCompetence::PeutSupprimer(uint32_t ANumero) {
          (!r || !FPiliers || FPiliers->PeutSupprimer(r->NumeroPilierDeCompetence));
 }
 
-uint32_t TXiElementPilierDeCompetence::ChercherElement(uint32_t APilier, uint32_t APalier, int32_t AOrdre) {
+uint32_t TXiElementPilierDeCompetence::ChercherElement(uint32_t APilier, uint32_t APalier,
+                                                       int32_t AOrdre) {
   TypeElementPilierDeCompetence c;
   c.NumeroPilierDeCompetence = APilier;
   c.NumeroPalier = APalier;
@@ -235,8 +238,8 @@ std::vector<uint32_t> TXiElementPilierDeCompetence::ListerElementsDuPilier(uint3
   return Lister(FIndexPilier, c, 1);
 }
 
-std::vector<uint32_t> TXiElementPilierDeCompetence::ListerElementsDuPilierEtPalier(uint32_t APilier,
-                                                                                   uint32_t APalier) {
+std::vector<uint32_t> TXiElementPilierDeCompetence::ListerElementsDuPilierEtPalier(
+    uint32_t APilier, uint32_t APalier) {
   TypeElementPilierDeCompetence c;
   c.NumeroPilierDeCompetence = APilier;
   c.NumeroPalier = APalier;
@@ -246,7 +249,8 @@ std::vector<uint32_t> TXiElementPilierDeCompetence::ListerElementsDuPilierEtPali
 // --- TXiCompetence
 
 bool operator==(const TypeCompetence& A, const TypeCompetence& B) {
-  return A.Ident == B.Ident && A.NumeroElementPilierDeCompetence == B.NumeroElementPilierDeCompetence &&
+  return A.Ident == B.Ident &&
+         A.NumeroElementPilierDeCompetence == B.NumeroElementPilierDeCompetence &&
          A.Ordre == B.Ordre && A.CodeReference == B.CodeReference && A.Libelle == B.Libelle &&
          A.IdCompetence == B.IdCompetence && A.IdLPC == B.IdLPC;
 }
@@ -311,7 +315,8 @@ std::vector<uint32_t> TXiCompetence::ListerCompetencesDeLElementParCode(uint32_t
   return Lister(FIndexElementCode, c, 1);
 }
 
-std::vector<uint32_t> TXiCompetence::ListerCompetencesDuPilierEtPalier(uint32_t APilier, uint32_t APalier) {
+std::vector<uint32_t> TXiCompetence::ListerCompetencesDuPilierEtPalier(uint32_t APilier,
+                                                                       uint32_t APalier) {
   std::vector<uint32_t> r;
   if (!FElements) return r;
   for (uint32_t e : FElements->ListerElementsDuPilierEtPalier(APilier, APalier)) {
@@ -323,7 +328,8 @@ std::vector<uint32_t> TXiCompetence::ListerCompetencesDuPilierEtPalier(uint32_t 
 
 // --- TXiRelationItemNiveau
 
-TXiRelationItemNiveau::TXiRelationItemNiveau(TXiClientServeur_* AItems, TXiClientServeur_* AMatieres,
+TXiRelationItemNiveau::TXiRelationItemNiveau(TXiClientServeur_* AItems,
+                                             TXiClientServeur_* AMatieres,
                                              TXiClientServeur_* ANiveaux)
     : FItems(AItems), FMatieres(AMatieres), FNiveaux(ANiveaux) {
   CreerIndex(true, {u"NumeroNiveau", u"NumeroItem", u"NumeroMatiereLVE"});
@@ -340,8 +346,8 @@ void TXiRelationItemNiveau::DeclarerReferencements() {
 
 // --- TXiRelationPalierPilierDeCompetence
 
-TXiRelationPalierPilierDeCompetence::TXiRelationPalierPilierDeCompetence(TXiPalier* APaliers,
-                                                                         TXiPilierDeCompetence* APiliers)
+TXiRelationPalierPilierDeCompetence::TXiRelationPalierPilierDeCompetence(
+    TXiPalier* APaliers, TXiPilierDeCompetence* APiliers)
     : FPaliers(APaliers), FPiliers(APiliers) {
   FIndexPalierPilier = CreerIndex(true, {u"NumeroPalier", u"NumeroPilierDeCompetence"});
   FIndexPilierPalier = CreerIndex(false, {u"NumeroPilierDeCompetence", u"NumeroPalier"});
@@ -367,20 +373,23 @@ uint32_t TXiRelationPalierPilierDeCompetence::ChercherRelation(uint32_t APalier,
   return FIndexPalierPilier->Chercher(&c, 2);
 }
 
-uint32_t TXiRelationPalierPilierDeCompetence::ChercherParOrdreDansPalier(uint32_t APalier, int32_t AOrdre) {
+uint32_t TXiRelationPalierPilierDeCompetence::ChercherParOrdreDansPalier(uint32_t APalier,
+                                                                         int32_t AOrdre) {
   TypeRelationPalierPilierDeCompetence c;
   c.NumeroPalier = APalier;
   c.OrdreDansPalier = AOrdre;
   return FIndexOrdre->Chercher(&c, 2);
 }
 
-std::vector<uint32_t> TXiRelationPalierPilierDeCompetence::ListerRelationsDuPalier(uint32_t APalier) {
+std::vector<uint32_t> TXiRelationPalierPilierDeCompetence::ListerRelationsDuPalier(
+    uint32_t APalier) {
   TypeRelationPalierPilierDeCompetence c;
   c.NumeroPalier = APalier;
   return Lister(FIndexOrdre, c, 1);
 }
 
-std::vector<uint32_t> TXiRelationPalierPilierDeCompetence::ListerRelationsDuPilier(uint32_t APilier) {
+std::vector<uint32_t> TXiRelationPalierPilierDeCompetence::ListerRelationsDuPilier(
+    uint32_t APilier) {
   TypeRelationPalierPilierDeCompetence c;
   c.NumeroPilierDeCompetence = APilier;
   return Lister(FIndexPilierPalier, c, 1);
@@ -401,7 +410,8 @@ std::vector<uint32_t> TXiRelationPalierPilierDeCompetence::ListerRelationsPalier
   if (!FPaliers || !FPiliers) return r;
   const uint32_t LP3 = FPaliers->GetNumeroPalier3();
   if (LP3 == 0) return r;
-  for (uint32_t p : FPiliers->ListerPiliersPredefinis()) AjouterSiTrouve(r, ChercherRelation(LP3, p));
+  for (uint32_t p : FPiliers->ListerPiliersPredefinis())
+    AjouterSiTrouve(r, ChercherRelation(LP3, p));
   return EnEnsemble(std::move(r));
 }
 
@@ -409,14 +419,16 @@ std::vector<uint32_t> TXiRelationPalierPilierDeCompetence::ListerRelationsPalier
   std::vector<uint32_t> r;
   if (!FPaliers || !FPiliers) return r;
   const uint32_t LP4 = FPaliers->GetNumeroPalier4(), LP5 = FPaliers->GetNumeroPalier5();
-  const uint32_t LInfcom = FPiliers->GetNumeroPilierINFCOM(), LLangue = FPiliers->GetNumeroPilierLVE_A2();
+  const uint32_t LInfcom = FPiliers->GetNumeroPilierINFCOM(),
+                 LLangue = FPiliers->GetNumeroPilierLVE_A2();
   const std::pair<uint32_t, uint32_t> LCouples[] = {{LP4, LInfcom}, {LP4, LLangue}, {LP5, LLangue}};
   for (const auto& [LPalier, LPilier] : LCouples)
     if (LPalier && LPilier) AjouterSiTrouve(r, ChercherRelation(LPalier, LPilier));
   return EnEnsemble(std::move(r));
 }
 
-std::vector<uint32_t> TXiRelationPalierPilierDeCompetence::ListerRelationsImporteesEnLectureSeule() const {
+std::vector<uint32_t> TXiRelationPalierPilierDeCompetence::ListerRelationsImporteesEnLectureSeule()
+    const {
   std::vector<uint32_t> r;
   for (uint32_t n : GetNumerosArticles()) {
     const TypeRelationPalierPilierDeCompetence& x = Article(n);
@@ -425,7 +437,8 @@ std::vector<uint32_t> TXiRelationPalierPilierDeCompetence::ListerRelationsImport
   return EnEnsemble(std::move(r));
 }
 
-std::vector<uint32_t> TXiRelationPalierPilierDeCompetence::ListerPiliersEnLectureSeuleDuPalier(uint32_t APalier) {
+std::vector<uint32_t> TXiRelationPalierPilierDeCompetence::ListerPiliersEnLectureSeuleDuPalier(
+    uint32_t APalier) {
   std::vector<uint32_t> r;
   for (uint32_t n : ListerRelationsDuPalier(APalier)) {
     const TypeRelationPalierPilierDeCompetence& x = Article(n);
@@ -480,7 +493,8 @@ std::vector<uint32_t> TXiSousItem::ListerSousItemsDeLaCompetence(uint32_t ACompe
   return Lister(FIndexCompetenceOrdre, c, 1);
 }
 
-std::vector<uint32_t> TXiSousItem::ListerSousItemsDuPilierEtPalier(uint32_t APilier, uint32_t APalier) {
+std::vector<uint32_t> TXiSousItem::ListerSousItemsDuPilierEtPalier(uint32_t APilier,
+                                                                   uint32_t APalier) {
   std::vector<uint32_t> r;
   if (!FCompetences) return r;
   for (uint32_t c : FCompetences->ListerCompetencesDuPilierEtPalier(APilier, APalier)) {
@@ -492,7 +506,8 @@ std::vector<uint32_t> TXiSousItem::ListerSousItemsDuPilierEtPalier(uint32_t APil
 
 // --- TXiRelationSousItemNiveau
 
-TXiRelationSousItemNiveau::TXiRelationSousItemNiveau(TXiClientServeur_* ANiveaux, TXiClientServeur_* ASousItems)
+TXiRelationSousItemNiveau::TXiRelationSousItemNiveau(TXiClientServeur_* ANiveaux,
+                                                     TXiClientServeur_* ASousItems)
     : FNiveaux(ANiveaux), FSousItems(ASousItems) {
   CreerIndex(true, {u"NumeroNiveau", u"NumeroSousItem"});
   CreerIndex(false, {u"NumeroSousItem"});
@@ -506,9 +521,8 @@ void TXiRelationSousItemNiveau::DeclarerReferencements() {
 
 // --- TXiRelationClassePilierDeCompetence
 
-TXiRelationClassePilierDeCompetence::TXiRelationClassePilierDeCompetence(TXiClientServeur_* AClasses,
-                                                                         TXiPalier* APaliers,
-                                                                         TXiPilierDeCompetence* APiliers)
+TXiRelationClassePilierDeCompetence::TXiRelationClassePilierDeCompetence(
+    TXiClientServeur_* AClasses, TXiPalier* APaliers, TXiPilierDeCompetence* APiliers)
     : FClasses(AClasses), FPaliers(APaliers), FPiliers(APiliers) {
   FIndexClasse = CreerIndex(true, {u"NumeroClasse", u"NumeroPilierDeCompetence", u"NumeroPalier"});
   FIndexPilier = CreerIndex(false, {u"NumeroPilierDeCompetence", u"NumeroPalier", u"NumeroClasse"});
@@ -531,14 +545,15 @@ uint32_t TXiRelationClassePilierDeCompetence::ChercherRelation(uint32_t AClasse,
   return FIndexClasse->Chercher(&c, 3);
 }
 
-std::vector<uint32_t> TXiRelationClassePilierDeCompetence::ListerRelationsDeLaClasse(uint32_t AClasse) {
+std::vector<uint32_t> TXiRelationClassePilierDeCompetence::ListerRelationsDeLaClasse(
+    uint32_t AClasse) {
   TypeRelationClassePilierDeCompetence c;
   c.NumeroClasse = AClasse;
   return Lister(FIndexClasse, c, 1);
 }
 
-std::vector<uint32_t> TXiRelationClassePilierDeCompetence::ListerRelationsDeLaClasseSurPilier(uint32_t AClasse,
-                                                                                             uint32_t APilier) {
+std::vector<uint32_t> TXiRelationClassePilierDeCompetence::ListerRelationsDeLaClasseSurPilier(
+    uint32_t AClasse, uint32_t APilier) {
   TypeRelationClassePilierDeCompetence c;
   c.NumeroClasse = AClasse;
   c.NumeroPilierDeCompetence = APilier;
@@ -551,21 +566,23 @@ std::vector<uint32_t> TXiRelationClassePilierDeCompetence::ListerRelationsDeLaCl
   return p ? ListerRelationsDeLaClasseSurPilier(AClasse, p) : std::vector<uint32_t>();
 }
 
-std::vector<uint32_t> TXiRelationClassePilierDeCompetence::ListerRelationsDuPilier(uint32_t APilier) {
+std::vector<uint32_t> TXiRelationClassePilierDeCompetence::ListerRelationsDuPilier(
+    uint32_t APilier) {
   TypeRelationClassePilierDeCompetence c;
   c.NumeroPilierDeCompetence = APilier;
   return Lister(FIndexPilier, c, 1);
 }
 
-std::vector<uint32_t> TXiRelationClassePilierDeCompetence::ListerRelationsDuPilierEtPalier(uint32_t APilier,
-                                                                                          uint32_t APalier) {
+std::vector<uint32_t> TXiRelationClassePilierDeCompetence::ListerRelationsDuPilierEtPalier(
+    uint32_t APilier, uint32_t APalier) {
   TypeRelationClassePilierDeCompetence c;
   c.NumeroPilierDeCompetence = APilier;
   c.NumeroPalier = APalier;
   return Lister(FIndexPilier, c, 2);
 }
 
-std::vector<uint32_t> TXiRelationClassePilierDeCompetence::ListerRelationsDuPalier(uint32_t APalier) {
+std::vector<uint32_t> TXiRelationClassePilierDeCompetence::ListerRelationsDuPalier(
+    uint32_t APalier) {
   TypeRelationClassePilierDeCompetence c;
   c.NumeroPalier = APalier;
   return Lister(FIndexPalier, c, 1);
@@ -582,14 +599,16 @@ std::vector<uint32_t> TXiRelationClassePilierDeCompetence::ListerClassesDuPilier
 
 // --- TXiRelationElevePilierDeCompetence
 
-TXiRelationElevePilierDeCompetence::TXiRelationElevePilierDeCompetence(TXiClientServeur_* AEleves,
-                                                                       TXiClientServeur_* ANiveaux,
-                                                                       TXiClientServeur_* APaliers,
-                                                                       TXiPilierDeCompetence* APiliers,
-                                                                       TXiClientServeur_* AServices)
-    : FEleves(AEleves), FNiveaux(ANiveaux), FPaliers(APaliers), FPiliers(APiliers), FServices(AServices) {
-  FIndexCle =
-      CreerIndex(true, {u"NumeroEleve", u"NumeroPilierDeCompetence", u"NumeroPalier", u"NumeroService"});
+TXiRelationElevePilierDeCompetence::TXiRelationElevePilierDeCompetence(
+    TXiClientServeur_* AEleves, TXiClientServeur_* ANiveaux, TXiClientServeur_* APaliers,
+    TXiPilierDeCompetence* APiliers, TXiClientServeur_* AServices)
+    : FEleves(AEleves),
+      FNiveaux(ANiveaux),
+      FPaliers(APaliers),
+      FPiliers(APiliers),
+      FServices(AServices) {
+  FIndexCle = CreerIndex(
+      true, {u"NumeroEleve", u"NumeroPilierDeCompetence", u"NumeroPalier", u"NumeroService"});
   FIndexPilier = CreerIndex(false, {u"NumeroPilierDeCompetence", u"NumeroPalier", u"NumeroEleve"});
   FIndexService = CreerIndex(false, {u"NumeroService"});
   FIndexNiveau = CreerIndex(false, {u"NumeroNiveauDAcquisition"});
@@ -605,8 +624,8 @@ void TXiRelationElevePilierDeCompetence::DeclarerReferencements() {
   if (FServices) DeclarerReference({u"NumeroService"}, FServices, true);
 }
 
-uint32_t TXiRelationElevePilierDeCompetence::ChercherRelation(uint32_t AEleve, uint32_t APilier, uint32_t APalier,
-                                                              uint32_t AService) {
+uint32_t TXiRelationElevePilierDeCompetence::ChercherRelation(uint32_t AEleve, uint32_t APilier,
+                                                              uint32_t APalier, uint32_t AService) {
   TypeRelationElevePilierDeCompetence c;
   c.NumeroEleve = AEleve;
   c.NumeroPilierDeCompetence = APilier;
@@ -621,25 +640,29 @@ std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerRelationsDeLElev
   return Lister(FIndexCle, c, 1);
 }
 
-std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerRelationsDuNiveauDAcquisition(uint32_t ANiveau) {
+std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerRelationsDuNiveauDAcquisition(
+    uint32_t ANiveau) {
   TypeRelationElevePilierDeCompetence c;
   c.NumeroNiveauDAcquisition = ANiveau;
   return Lister(FIndexNiveau, c, 1);
 }
 
-std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerRelationsDuPalier(uint32_t APalier) {
+std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerRelationsDuPalier(
+    uint32_t APalier) {
   TypeRelationElevePilierDeCompetence c;
   c.NumeroPalier = APalier;
   return Lister(FIndexPalier, c, 1);
 }
 
-std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerRelationsDuPilier(uint32_t APilier) {
+std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerRelationsDuPilier(
+    uint32_t APilier) {
   TypeRelationElevePilierDeCompetence c;
   c.NumeroPilierDeCompetence = APilier;
   return Lister(FIndexPilier, c, 1);
 }
 
-std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerRelationsDuService(uint32_t AService) {
+std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerRelationsDuService(
+    uint32_t AService) {
   TypeRelationElevePilierDeCompetence c;
   c.NumeroService = AService;
   return Lister(FIndexService, c, 1);
@@ -678,16 +701,16 @@ std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerRelationsDeLElev
   return Lister(FIndexCle, c, 3);
 }
 
-std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerRelationsDeLEleveSurPilier(uint32_t AEleve,
-                                                                                          uint32_t APilier) {
+std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerRelationsDeLEleveSurPilier(
+    uint32_t AEleve, uint32_t APilier) {
   TypeRelationElevePilierDeCompetence c;
   c.NumeroEleve = AEleve;
   c.NumeroPilierDeCompetence = APilier;
   return Lister(FIndexCle, c, 2);
 }
 
-std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerRelationsDeLEleveSurPalier(uint32_t AEleve,
-                                                                                          uint32_t APalier) {
+std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerRelationsDeLEleveSurPalier(
+    uint32_t AEleve, uint32_t APalier) {
   std::vector<uint32_t> r;
   if (AEleve == 0 || APalier == 0) return r;
   for (uint32_t p : ListerPiliersDeLEleve(AEleve)) {
@@ -701,13 +724,14 @@ std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerRelationsDeLElev
   return r;
 }
 
-std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerRelationsDeLEleveSurPilierLangueVivante(
-    uint32_t AEleve) {
+std::vector<uint32_t>
+TXiRelationElevePilierDeCompetence::ListerRelationsDeLEleveSurPilierLangueVivante(uint32_t AEleve) {
   const uint32_t p = FPiliers ? FPiliers->GetNumeroPilierLVE_A2() : 0;
   return p ? ListerRelationsDeLEleveSurPilier(AEleve, p) : std::vector<uint32_t>();
 }
 
-std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerRelationsDeLEleveSurPilierLangueVivanteEtPalier(
+std::vector<uint32_t>
+TXiRelationElevePilierDeCompetence::ListerRelationsDeLEleveSurPilierLangueVivanteEtPalier(
     uint32_t AEleve, uint32_t APalier) {
   const uint32_t p = FPiliers ? FPiliers->GetNumeroPilierLVE_A2() : 0;
   return p ? ListerRelationsDeLEleveSurPilierEtPalier(AEleve, p, APalier) : std::vector<uint32_t>();
@@ -718,10 +742,11 @@ std::vector<uint32_t> TXiRelationElevePilierDeCompetence::ListerRelationsDeLElev
 namespace {
 
 template <class T>
-void DeclarerReferencesResultat(TXiSco<T>& ATable, const TCiblesResultatEleve& ACibles, const char16_t* AChampCible,
-                                bool AAvecAuteur) {
+void DeclarerReferencesResultat(TXiSco<T>& ATable, const TCiblesResultatEleve& ACibles,
+                                const char16_t* AChampCible, bool AAvecAuteur) {
   if (ACibles.Eleves) ATable.DeclarerReference({u"NumeroEleve"}, ACibles.Eleves, false);
-  if (ACibles.Niveaux) ATable.DeclarerReference({u"NumeroNiveauDAcquisition"}, ACibles.Niveaux, true);
+  if (ACibles.Niveaux)
+    ATable.DeclarerReference({u"NumeroNiveauDAcquisition"}, ACibles.Niveaux, true);
   if (ACibles.RelationsPilier)
     ATable.DeclarerReference({u"NumeroRelationElevePilier"}, ACibles.RelationsPilier, false);
   if (ACibles.Cibles) ATable.DeclarerReference({AChampCible}, ACibles.Cibles, false);
@@ -730,13 +755,14 @@ void DeclarerReferencesResultat(TXiSco<T>& ATable, const TCiblesResultatEleve& A
 
 }  // namespace
 
-TXiRelationEleveCompetence::TXiRelationEleveCompetence(TXiCompetence* AItems, TXiClientServeur_* AEleves,
-                                                       TXiClientServeur_* ANiveaux,
-                                                       TXiRelationElevePilierDeCompetence* ARelationsPilier)
+TXiRelationEleveCompetence::TXiRelationEleveCompetence(
+    TXiCompetence* AItems, TXiClientServeur_* AEleves, TXiClientServeur_* ANiveaux,
+    TXiRelationElevePilierDeCompetence* ARelationsPilier)
     : FCibles{AEleves, ANiveaux, ARelationsPilier, AItems} {
   CreerIndex(true, {u"NumeroEleve", u"NumeroCompetence", u"NumeroRelationElevePilier"});
   FIndexItem = CreerIndex(false, {u"NumeroCompetence", u"NumeroEleve"});
-  FIndexPilier = CreerIndex(false, {u"NumeroRelationElevePilier", u"NumeroEleve", u"NumeroCompetence"});
+  FIndexPilier =
+      CreerIndex(false, {u"NumeroRelationElevePilier", u"NumeroEleve", u"NumeroCompetence"});
   FIndexNiveau = CreerIndex(false, {u"NumeroNiveauDAcquisition"});
   FIndexIndividu = CreerIndex(false, {u"GenreIndividu", u"NumeroIndividu"});
 }
@@ -752,21 +778,23 @@ std::vector<uint32_t> TXiRelationEleveCompetence::ListerRelationsDeLaCompetence(
   return Lister(FIndexItem, c, 1);
 }
 
-std::vector<uint32_t> TXiRelationEleveCompetence::ListerRelationsDuNiveauDAcquisition(uint32_t ANiveau) {
+std::vector<uint32_t> TXiRelationEleveCompetence::ListerRelationsDuNiveauDAcquisition(
+    uint32_t ANiveau) {
   TypeRelationEleveCompetence c;
   c.NumeroNiveauDAcquisition = ANiveau;
   return Lister(FIndexNiveau, c, 1);
 }
 
-std::vector<uint32_t> TXiRelationEleveCompetence::ListerRelationsDeLIndividu(uint32_t AIndividu,
-                                                                            TypeGenreIndividuAuteur AGenre) {
+std::vector<uint32_t> TXiRelationEleveCompetence::ListerRelationsDeLIndividu(
+    uint32_t AIndividu, TypeGenreIndividuAuteur AGenre) {
   TypeRelationEleveCompetence c;
   c.GenreIndividu = AGenre;
   c.NumeroIndividu = AIndividu;
   return Lister(FIndexIndividu, c, 2);
 }
 
-std::vector<uint32_t> TXiRelationEleveCompetence::ListerRelationsDeLaRelationElevePilier(uint32_t ARelation) {
+std::vector<uint32_t> TXiRelationEleveCompetence::ListerRelationsDeLaRelationElevePilier(
+    uint32_t ARelation) {
   TypeRelationEleveCompetence c;
   c.NumeroRelationElevePilier = ARelation;
   return Lister(FIndexPilier, c, 1);
@@ -774,17 +802,18 @@ std::vector<uint32_t> TXiRelationEleveCompetence::ListerRelationsDeLaRelationEle
 
 std::vector<uint32_t> TXiRelationEleveCompetence::ListerRelationsDeLIndividuEntreDates(
     uint32_t AIndividu, TypeGenreIndividuAuteur AGenre, TDateTime APremiere, TDateTime ADerniere) {
-  return FiltrerEntreDates(*this, ListerRelationsDeLIndividu(AIndividu, AGenre), APremiere, ADerniere,
+  return FiltrerEntreDates(*this, ListerRelationsDeLIndividu(AIndividu, AGenre), APremiere,
+                           ADerniere,
                            [](const TypeRelationEleveCompetence& x) { return x.DateEvaluation; });
 }
 
-TXiRelationEleveElementPilier::TXiRelationEleveElementPilier(TXiClientServeur_* AElements,
-                                                             TXiClientServeur_* AEleves,
-                                                             TXiClientServeur_* ANiveaux,
-                                                             TXiRelationElevePilierDeCompetence* ARelationsPilier)
+TXiRelationEleveElementPilier::TXiRelationEleveElementPilier(
+    TXiClientServeur_* AElements, TXiClientServeur_* AEleves, TXiClientServeur_* ANiveaux,
+    TXiRelationElevePilierDeCompetence* ARelationsPilier)
     : FCibles{AEleves, ANiveaux, ARelationsPilier, AElements} {
   CreerIndex(true, {u"NumeroEleve", u"NumeroElementPilier", u"NumeroRelationElevePilier"});
-  FIndexPilier = CreerIndex(false, {u"NumeroRelationElevePilier", u"NumeroElementPilier", u"NumeroEleve"});
+  FIndexPilier =
+      CreerIndex(false, {u"NumeroRelationElevePilier", u"NumeroElementPilier", u"NumeroEleve"});
   FIndexElement = CreerIndex(false, {u"NumeroElementPilier"});
   FIndexNiveau = CreerIndex(false, {u"NumeroNiveauDAcquisition"});
 }
@@ -794,30 +823,34 @@ void TXiRelationEleveElementPilier::DeclarerReferencements() {
   DeclarerReferencesResultat(*this, FCibles, u"NumeroElementPilier", false);
 }
 
-std::vector<uint32_t> TXiRelationEleveElementPilier::ListerRelationsDeLElementPilier(uint32_t AElement) {
+std::vector<uint32_t> TXiRelationEleveElementPilier::ListerRelationsDeLElementPilier(
+    uint32_t AElement) {
   TypeRelationEleveElementPilier c;
   c.NumeroElementPilier = AElement;
   return Lister(FIndexElement, c, 1);
 }
 
-std::vector<uint32_t> TXiRelationEleveElementPilier::ListerRelationsDuNiveauDAcquisition(uint32_t ANiveau) {
+std::vector<uint32_t> TXiRelationEleveElementPilier::ListerRelationsDuNiveauDAcquisition(
+    uint32_t ANiveau) {
   TypeRelationEleveElementPilier c;
   c.NumeroNiveauDAcquisition = ANiveau;
   return Lister(FIndexNiveau, c, 1);
 }
 
-std::vector<uint32_t> TXiRelationEleveElementPilier::ListerRelationsDeLaRelationElevePilier(uint32_t ARelation) {
+std::vector<uint32_t> TXiRelationEleveElementPilier::ListerRelationsDeLaRelationElevePilier(
+    uint32_t ARelation) {
   TypeRelationEleveElementPilier c;
   c.NumeroRelationElevePilier = ARelation;
   return Lister(FIndexPilier, c, 1);
 }
 
-TXiRelationEleveSousItem::TXiRelationEleveSousItem(TXiClientServeur_* AEleves, TXiClientServeur_* ANiveaux,
-                                                   TXiRelationElevePilierDeCompetence* ARelationsPilier,
-                                                   TXiSousItem* ASousItems)
+TXiRelationEleveSousItem::TXiRelationEleveSousItem(
+    TXiClientServeur_* AEleves, TXiClientServeur_* ANiveaux,
+    TXiRelationElevePilierDeCompetence* ARelationsPilier, TXiSousItem* ASousItems)
     : FCibles{AEleves, ANiveaux, ARelationsPilier, ASousItems} {
   FIndexEleve = CreerIndex(true, {u"NumeroEleve", u"NumeroSousItem", u"NumeroRelationElevePilier"});
-  FIndexPilier = CreerIndex(false, {u"NumeroRelationElevePilier", u"NumeroSousItem", u"NumeroEleve"});
+  FIndexPilier =
+      CreerIndex(false, {u"NumeroRelationElevePilier", u"NumeroSousItem", u"NumeroEleve"});
   FIndexNiveau = CreerIndex(false, {u"NumeroNiveauDAcquisition"});
   FIndexIndividu = CreerIndex(false, {u"GenreIndividu", u"NumeroIndividu"});
   FIndexSousItem = CreerIndex(false, {u"NumeroSousItem"});
@@ -834,21 +867,23 @@ std::vector<uint32_t> TXiRelationEleveSousItem::ListerRelationsDeLEleve(uint32_t
   return Lister(FIndexEleve, c, 1);
 }
 
-std::vector<uint32_t> TXiRelationEleveSousItem::ListerRelationsDuNiveauDAcquisition(uint32_t ANiveau) {
+std::vector<uint32_t> TXiRelationEleveSousItem::ListerRelationsDuNiveauDAcquisition(
+    uint32_t ANiveau) {
   TypeRelationEleveSousItem c;
   c.NumeroNiveauDAcquisition = ANiveau;
   return Lister(FIndexNiveau, c, 1);
 }
 
-std::vector<uint32_t> TXiRelationEleveSousItem::ListerRelationsDeLIndividu(uint32_t AIndividu,
-                                                                          TypeGenreIndividuAuteur AGenre) {
+std::vector<uint32_t> TXiRelationEleveSousItem::ListerRelationsDeLIndividu(
+    uint32_t AIndividu, TypeGenreIndividuAuteur AGenre) {
   TypeRelationEleveSousItem c;
   c.GenreIndividu = AGenre;
   c.NumeroIndividu = AIndividu;
   return Lister(FIndexIndividu, c, 2);
 }
 
-std::vector<uint32_t> TXiRelationEleveSousItem::ListerRelationsDeLaRelationElevePilier(uint32_t ARelation) {
+std::vector<uint32_t> TXiRelationEleveSousItem::ListerRelationsDeLaRelationElevePilier(
+    uint32_t ARelation) {
   TypeRelationEleveSousItem c;
   c.NumeroRelationElevePilier = ARelation;
   return Lister(FIndexPilier, c, 1);
@@ -862,24 +897,28 @@ std::vector<uint32_t> TXiRelationEleveSousItem::ListerRelationsDuSousItem(uint32
 
 std::vector<uint32_t> TXiRelationEleveSousItem::ListerRelationsDeLIndividuEntreDates(
     uint32_t AIndividu, TypeGenreIndividuAuteur AGenre, TDateTime APremiere, TDateTime ADerniere) {
-  return FiltrerEntreDates(*this, ListerRelationsDeLIndividu(AIndividu, AGenre), APremiere, ADerniere,
-                           [](const TypeRelationEleveSousItem& x) { return x.Date; });
+  return FiltrerEntreDates(*this, ListerRelationsDeLIndividu(AIndividu, AGenre), APremiere,
+                           ADerniere, [](const TypeRelationEleveSousItem& x) { return x.Date; });
 }
 
 // --- TXiRelationEvaluationSousItem
 
-TXiRelationEvaluationSousItem::TXiRelationEvaluationSousItem(TXiCompetence* AItems, TXiClientServeur_* AElements,
-                                                             TXiEvaluation* AEvaluations, TXiSousItem* ASousItems)
+TXiRelationEvaluationSousItem::TXiRelationEvaluationSousItem(TXiCompetence* AItems,
+                                                             TXiClientServeur_* AElements,
+                                                             TXiEvaluation* AEvaluations,
+                                                             TXiSousItem* ASousItems)
     : FItems(AItems), FElements(AElements), FEvaluations(AEvaluations), FSousItems(ASousItems) {
-  FIndexEvaluationSousItem = CreerIndex(false, {u"GenreEvaluation", u"NumeroEvaluation", u"NumeroSousItem"});
+  FIndexEvaluationSousItem =
+      CreerIndex(false, {u"GenreEvaluation", u"NumeroEvaluation", u"NumeroSousItem"});
   FIndexSousItem = CreerIndex(false, {u"NumeroSousItem", u"GenreEvaluation", u"NumeroEvaluation"});
   CreerIndex(false, {u"GenreEvaluation", u"NumeroEvaluation", u"NumeroCompetence"});
-  FIndexCompetence = CreerIndex(false, {u"NumeroCompetence", u"GenreEvaluation", u"NumeroEvaluation"});
+  FIndexCompetence =
+      CreerIndex(false, {u"NumeroCompetence", u"GenreEvaluation", u"NumeroEvaluation"});
   CreerIndex(false, {u"GenreEvaluation", u"NumeroEvaluation", u"NumeroElementPilierDeCompetence"});
-  FIndexElement =
-      CreerIndex(false, {u"NumeroElementPilierDeCompetence", u"GenreEvaluation", u"NumeroEvaluation"});
-  FIndexCle = CreerIndex(true, {u"GenreEvaluation", u"NumeroEvaluation", u"NumeroSousItem", u"NumeroCompetence",
-                                u"NumeroElementPilierDeCompetence"});
+  FIndexElement = CreerIndex(
+      false, {u"NumeroElementPilierDeCompetence", u"GenreEvaluation", u"NumeroEvaluation"});
+  FIndexCle = CreerIndex(true, {u"GenreEvaluation", u"NumeroEvaluation", u"NumeroSousItem",
+                                u"NumeroCompetence", u"NumeroElementPilierDeCompetence"});
 }
 
 void TXiRelationEvaluationSousItem::DeclarerReferencements() {
@@ -891,13 +930,15 @@ void TXiRelationEvaluationSousItem::DeclarerReferencements() {
                             {u"NumeroEvaluation"});
 }
 
-bool TXiRelationEvaluationSousItem::EstCibleUnique(const TypeRelationEvaluationSousItem& AEnregistrement) {
+bool TXiRelationEvaluationSousItem::EstCibleUnique(
+    const TypeRelationEvaluationSousItem& AEnregistrement) {
   return (AEnregistrement.NumeroSousItem != 0) + (AEnregistrement.NumeroCompetence != 0) +
              (AEnregistrement.NumeroElementPilierDeCompetence != 0) ==
          1;
 }
 
-const TypeRelationEvaluationSousItem* TXiRelationEvaluationSousItem::EntreeSaine(uint32_t ANumero) const {
+const TypeRelationEvaluationSousItem* TXiRelationEvaluationSousItem::EntreeSaine(
+    uint32_t ANumero) const {
   const TypeRelationEvaluationSousItem* r = TrouverArticle(ANumero);
   return r && EstCibleUnique(*r) ? r : nullptr;
 }
@@ -907,14 +948,14 @@ std::vector<uint32_t> TXiRelationEvaluationSousItem::Saines(std::vector<uint32_t
   return ANumeros;
 }
 
-std::vector<uint32_t> TXiRelationEvaluationSousItem::Lister(TIndexComparaison_* AIndex,
-                                                            const TypeRelationEvaluationSousItem& ACle,
-                                                            int ANiveau) const {
+std::vector<uint32_t> TXiRelationEvaluationSousItem::Lister(
+    TIndexComparaison_* AIndex, const TypeRelationEvaluationSousItem& ACle, int ANiveau) const {
   return Saines(AIndex->ChercherNumeros(&ACle, ANiveau));
 }
 
-uint32_t TXiRelationEvaluationSousItem::ChercherRelation(TypeGenreEvaluation AGenre, uint32_t AEvaluation,
-                                                         uint32_t ASousItem, uint32_t AItem, uint32_t AElement) {
+uint32_t TXiRelationEvaluationSousItem::ChercherRelation(TypeGenreEvaluation AGenre,
+                                                         uint32_t AEvaluation, uint32_t ASousItem,
+                                                         uint32_t AItem, uint32_t AElement) {
   TypeRelationEvaluationSousItem c;
   c.GenreEvaluation = AGenre;
   c.NumeroEvaluation = AEvaluation;
@@ -925,8 +966,8 @@ uint32_t TXiRelationEvaluationSousItem::ChercherRelation(TypeGenreEvaluation AGe
   return FIndexCle->Chercher(&c, 5);
 }
 
-std::vector<uint32_t> TXiRelationEvaluationSousItem::ListerRelationsDeLEvaluation(TypeGenreEvaluation AGenre,
-                                                                                 uint32_t AEvaluation) {
+std::vector<uint32_t> TXiRelationEvaluationSousItem::ListerRelationsDeLEvaluation(
+    TypeGenreEvaluation AGenre, uint32_t AEvaluation) {
   TypeRelationEvaluationSousItem c;
   c.GenreEvaluation = AGenre;
   c.NumeroEvaluation = AEvaluation;
@@ -947,15 +988,16 @@ std::vector<uint32_t> TXiRelationEvaluationSousItem::ListerRelationsDeLaCompeten
   return Lister(FIndexCompetence, c, 1);
 }
 
-std::vector<uint32_t> TXiRelationEvaluationSousItem::ListerRelationsDeLElementPilier(uint32_t AElement) {
+std::vector<uint32_t> TXiRelationEvaluationSousItem::ListerRelationsDeLElementPilier(
+    uint32_t AElement) {
   if (AElement == 0) return {};
   TypeRelationEvaluationSousItem c;
   c.NumeroElementPilierDeCompetence = AElement;
   return Lister(FIndexElement, c, 1);
 }
 
-std::vector<uint32_t> TXiRelationEvaluationSousItem::ListerRelationsDuSousItemDeGenre(TypeGenreEvaluation AGenre,
-                                                                                     uint32_t ASousItem) {
+std::vector<uint32_t> TXiRelationEvaluationSousItem::ListerRelationsDuSousItemDeGenre(
+    TypeGenreEvaluation AGenre, uint32_t ASousItem) {
   if (ASousItem == 0) return {};
   TypeRelationEvaluationSousItem c;
   c.NumeroSousItem = ASousItem;
@@ -1020,7 +1062,8 @@ std::vector<uint32_t> TXiRelationEvaluationSousItem::ListerEvaluationsDesRelatio
   for (uint32_t n : ARelations) {
     const TypeRelationEvaluationSousItem* x = EntreeSaine(n);
     if (!x || x->GenreEvaluation != AGenre) continue;
-    if (std::find(r.begin(), r.end(), x->NumeroEvaluation) == r.end()) r.push_back(x->NumeroEvaluation);
+    if (std::find(r.begin(), r.end(), x->NumeroEvaluation) == r.end())
+      r.push_back(x->NumeroEvaluation);
   }
   return r;
 }
@@ -1028,9 +1071,8 @@ std::vector<uint32_t> TXiRelationEvaluationSousItem::ListerEvaluationsDesRelatio
 // Each evaluation's entries are walked once by the index prefix, each kept
 // under its target; the targets are then read in the framework's order,
 // each one's entries by ascending evaluation (the key's order).
-std::vector<uint32_t> TXiRelationEvaluationSousItem::ListerRelationsDeClasseSurPilierEtPalier(uint32_t AClasse,
-                                                                                             uint32_t APilier,
-                                                                                             uint32_t APalier) {
+std::vector<uint32_t> TXiRelationEvaluationSousItem::ListerRelationsDeClasseSurPilierEtPalier(
+    uint32_t AClasse, uint32_t APilier, uint32_t APalier) {
   std::vector<uint32_t> r;
   if (!FEvaluations || !FSousItems || !FItems) return r;
   const std::vector<uint32_t> LEvaluations = FEvaluations->ListerEvaluationsDeClasse(AClasse);

@@ -54,18 +54,27 @@ class TXiNiveauDAcquisition : public TXiSco<TypeNiveauDAcquisition> {
   // A user's level, active for nothing, modifiable.
   void ValeursParDefaut(TypeNiveauDAcquisition& AEnregistrement) override;
   bool PeutModifier(uint32_t ANumero) override;
-  TypeModeIndexation FiltreIndexOrigineCreation(const TypeNiveauDAcquisition& AEnregistrement) const;
+  TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeNiveauDAcquisition& AEnregistrement) const;
 
   // 0 at once for the user's origin.
-  uint32_t ChercherParOrigine(TypeOrigineCreationNiveauDAcquisition AOrigine) { return GetNumeroStd(AOrigine); }
+  uint32_t ChercherParOrigine(TypeOrigineCreationNiveauDAcquisition AOrigine) {
+    return GetNumeroStd(AOrigine);
+  }
   uint32_t GetNumeroNiveauAcquis() { return ChercherParOrigine(OCNDA_Acquis); }
   uint32_t GetNumeroNiveauAbsent() { return ChercherParOrigine(OCNDA_Absent); }
   uint32_t GetNumeroNiveauNonEvalue() { return ChercherParOrigine(OCNDA_NonEvalue); }
   // Empty when ANumero is no level.
   TypeChoixValidationCompetence GetActifPour(uint32_t ANumero) const;
-  bool EstActifPourEvaluation(uint32_t ANumero) const { return GetActifPour(ANumero).Contient(tGVC_Evaluation); }
-  bool EstActifPourItem(uint32_t ANumero) const { return GetActifPour(ANumero).Contient(tGVC_Item); }
-  bool EstActifPourCompetence(uint32_t ANumero) const { return GetActifPour(ANumero).Contient(tGVC_Competence); }
+  bool EstActifPourEvaluation(uint32_t ANumero) const {
+    return GetActifPour(ANumero).Contient(tGVC_Evaluation);
+  }
+  bool EstActifPourItem(uint32_t ANumero) const {
+    return GetActifPour(ANumero).Contient(tGVC_Item);
+  }
+  bool EstActifPourCompetence(uint32_t ANumero) const {
+    return GetActifPour(ANumero).Contient(tGVC_Competence);
+  }
 
  protected:
   ~TXiNiveauDAcquisition() override = default;
@@ -101,7 +110,9 @@ class TXiPalier : public TXiSco<TypePalier> {
   bool EstPalier1(uint32_t ANumero) { return EstPalierDeCode(ANumero, u"P1"); }
   bool EstPalier2(uint32_t ANumero) { return EstPalierDeCode(ANumero, u"P2"); }
   bool EstPalier3(uint32_t ANumero) { return EstPalierDeCode(ANumero, u"P3"); }
-  bool EstPalier1A3(uint32_t ANumero) { return EstPalier1(ANumero) || EstPalier2(ANumero) || EstPalier3(ANumero); }
+  bool EstPalier1A3(uint32_t ANumero) {
+    return EstPalier1(ANumero) || EstPalier2(ANumero) || EstPalier3(ANumero);
+  }
   std::vector<uint32_t> ListerPaliersParOrdre() { return FIndexOrdre->ListeNumeros(); }
 
  protected:
@@ -150,7 +161,8 @@ class TXiPilierDeCompetence : public TXiSco<TypePilierDeCompetence> {
  public:
   TS_CLASSE(TXiPilierDeCompetence, TXiSco<TypePilierDeCompetence>)
   TXiPilierDeCompetence();
-  TypeModeIndexation FiltreIndexOrigineCreation(const TypePilierDeCompetence& AEnregistrement) const;
+  TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypePilierDeCompetence& AEnregistrement) const;
 
   uint32_t ChercherParOrdre(int32_t AOrdre);
   // Exact, or approached: the first code of the index not below the sought
@@ -199,7 +211,8 @@ TS_DECRIRE_RECORD(TypeElementPilierDeCompetence, (Ident, NumeroPilierDeCompetenc
 class TXiElementPilierDeCompetence : public TXiSco<TypeElementPilierDeCompetence> {
  public:
   TS_CLASSE(TXiElementPilierDeCompetence, TXiSco<TypeElementPilierDeCompetence>)
-  TXiElementPilierDeCompetence(TXiPalier* APaliers = nullptr, TXiPilierDeCompetence* APiliers = nullptr);
+  TXiElementPilierDeCompetence(TXiPalier* APaliers = nullptr,
+                               TXiPilierDeCompetence* APiliers = nullptr);
   void DeclarerReferencements() override;
   bool PeutModifier(uint32_t ANumero) override;
   bool PeutSupprimer(uint32_t ANumero) override;
@@ -313,9 +326,11 @@ TS_DECRIRE_RECORD(TypeRelationPalierPilierDeCompetence,
 class TXiRelationPalierPilierDeCompetence : public TXiSco<TypeRelationPalierPilierDeCompetence> {
  public:
   TS_CLASSE(TXiRelationPalierPilierDeCompetence, TXiSco<TypeRelationPalierPilierDeCompetence>)
-  TXiRelationPalierPilierDeCompetence(TXiPalier* APaliers = nullptr, TXiPilierDeCompetence* APiliers = nullptr);
+  TXiRelationPalierPilierDeCompetence(TXiPalier* APaliers = nullptr,
+                                      TXiPilierDeCompetence* APiliers = nullptr);
   void DeclarerReferencements() override;
-  TypeModeIndexation FiltreIndexIdLPC(const TypeRelationPalierPilierDeCompetence& AEnregistrement) const;
+  TypeModeIndexation FiltreIndexIdLPC(
+      const TypeRelationPalierPilierDeCompetence& AEnregistrement) const;
 
   uint32_t ChercherRelation(uint32_t APalier, uint32_t APilier);
   uint32_t ChercherParOrdreDansPalier(uint32_t APalier, int32_t AOrdre);
@@ -402,7 +417,8 @@ TS_DECRIRE_RECORD(TypeRelationSousItemNiveau, (Ident, NumeroNiveau, NumeroSousIt
 class TXiRelationSousItemNiveau : public TXiSco<TypeRelationSousItemNiveau> {
  public:
   TS_CLASSE(TXiRelationSousItemNiveau, TXiSco<TypeRelationSousItemNiveau>)
-  TXiRelationSousItemNiveau(TXiClientServeur_* ANiveaux = nullptr, TXiClientServeur_* ASousItems = nullptr);
+  TXiRelationSousItemNiveau(TXiClientServeur_* ANiveaux = nullptr,
+                            TXiClientServeur_* ASousItems = nullptr);
   void DeclarerReferencements() override;
 
  protected:
@@ -425,7 +441,8 @@ TS_DECRIRE_RECORD(TypeRelationClassePilierDeCompetence,
 class TXiRelationClassePilierDeCompetence : public TXiSco<TypeRelationClassePilierDeCompetence> {
  public:
   TS_CLASSE(TXiRelationClassePilierDeCompetence, TXiSco<TypeRelationClassePilierDeCompetence>)
-  TXiRelationClassePilierDeCompetence(TXiClientServeur_* AClasses = nullptr, TXiPalier* APaliers = nullptr,
+  TXiRelationClassePilierDeCompetence(TXiClientServeur_* AClasses = nullptr,
+                                      TXiPalier* APaliers = nullptr,
                                       TXiPilierDeCompetence* APiliers = nullptr);
   void DeclarerReferencements() override;
 
@@ -459,7 +476,8 @@ template <class T>
 class TXiAssesseurNiveau : public TXiSco<T> {
  public:
   TXiAssesseurNiveau(const char16_t* AChampIndividu, const char16_t* AChampRelation,
-                     TXiClientServeur_* AClasses, TXiClientServeur_* AIndividus, TXiClientServeur_* ARelations)
+                     TXiClientServeur_* AClasses, TXiClientServeur_* AIndividus,
+                     TXiClientServeur_* ARelations)
       : FChampIndividu(AChampIndividu),
         FChampRelation(AChampRelation),
         FClasses(AClasses),
@@ -498,9 +516,11 @@ TS_DECRIRE_RECORD(TypeRelationItemNiveauPersonnel,
 class TXiRelationItemNiveauPersonnel : public TXiAssesseurNiveau<TypeRelationItemNiveauPersonnel> {
  public:
   TS_CLASSE(TXiRelationItemNiveauPersonnel, TXiSco<TypeRelationItemNiveauPersonnel>)
-  TXiRelationItemNiveauPersonnel(TXiClientServeur_* AClasses = nullptr, TXiClientServeur_* APersonnels = nullptr,
+  TXiRelationItemNiveauPersonnel(TXiClientServeur_* AClasses = nullptr,
+                                 TXiClientServeur_* APersonnels = nullptr,
                                  TXiClientServeur_* ARelations = nullptr)
-      : TXiAssesseurNiveau(u"NumeroPersonnel", u"NumeroRelationItemNiveau", AClasses, APersonnels, ARelations) {}
+      : TXiAssesseurNiveau(u"NumeroPersonnel", u"NumeroRelationItemNiveau", AClasses, APersonnels,
+                           ARelations) {}
 
  protected:
   ~TXiRelationItemNiveauPersonnel() override = default;
@@ -514,12 +534,15 @@ struct TypeRelationItemNiveauProfesseur {
 };
 TS_DECRIRE_RECORD(TypeRelationItemNiveauProfesseur,
                   (Ident, NumeroProfesseur, NumeroRelationItemNiveau, NumeroClasse))
-class TXiRelationItemNiveauProfesseur : public TXiAssesseurNiveau<TypeRelationItemNiveauProfesseur> {
+class TXiRelationItemNiveauProfesseur
+    : public TXiAssesseurNiveau<TypeRelationItemNiveauProfesseur> {
  public:
   TS_CLASSE(TXiRelationItemNiveauProfesseur, TXiSco<TypeRelationItemNiveauProfesseur>)
-  TXiRelationItemNiveauProfesseur(TXiClientServeur_* AClasses = nullptr, TXiClientServeur_* AProfesseurs = nullptr,
+  TXiRelationItemNiveauProfesseur(TXiClientServeur_* AClasses = nullptr,
+                                  TXiClientServeur_* AProfesseurs = nullptr,
                                   TXiClientServeur_* ARelations = nullptr)
-      : TXiAssesseurNiveau(u"NumeroProfesseur", u"NumeroRelationItemNiveau", AClasses, AProfesseurs, ARelations) {}
+      : TXiAssesseurNiveau(u"NumeroProfesseur", u"NumeroRelationItemNiveau", AClasses, AProfesseurs,
+                           ARelations) {}
 
  protected:
   ~TXiRelationItemNiveauProfesseur() override = default;
@@ -533,14 +556,15 @@ struct TypeRelationSousItemNiveauPersonnel {
 };
 TS_DECRIRE_RECORD(TypeRelationSousItemNiveauPersonnel,
                   (Ident, NumeroPersonnel, NumeroRelationSousItemNiveau, NumeroClasse))
-class TXiRelationSousItemNiveauPersonnel : public TXiAssesseurNiveau<TypeRelationSousItemNiveauPersonnel> {
+class TXiRelationSousItemNiveauPersonnel
+    : public TXiAssesseurNiveau<TypeRelationSousItemNiveauPersonnel> {
  public:
   TS_CLASSE(TXiRelationSousItemNiveauPersonnel, TXiSco<TypeRelationSousItemNiveauPersonnel>)
   TXiRelationSousItemNiveauPersonnel(TXiClientServeur_* AClasses = nullptr,
                                      TXiClientServeur_* APersonnels = nullptr,
                                      TXiClientServeur_* ARelations = nullptr)
-      : TXiAssesseurNiveau(u"NumeroPersonnel", u"NumeroRelationSousItemNiveau", AClasses, APersonnels,
-                           ARelations) {}
+      : TXiAssesseurNiveau(u"NumeroPersonnel", u"NumeroRelationSousItemNiveau", AClasses,
+                           APersonnels, ARelations) {}
 
  protected:
   ~TXiRelationSousItemNiveauPersonnel() override = default;
@@ -554,14 +578,15 @@ struct TypeRelationSousItemNiveauProfesseur {
 };
 TS_DECRIRE_RECORD(TypeRelationSousItemNiveauProfesseur,
                   (Ident, NumeroProfesseur, NumeroRelationSousItemNiveau, NumeroClasse))
-class TXiRelationSousItemNiveauProfesseur : public TXiAssesseurNiveau<TypeRelationSousItemNiveauProfesseur> {
+class TXiRelationSousItemNiveauProfesseur
+    : public TXiAssesseurNiveau<TypeRelationSousItemNiveauProfesseur> {
  public:
   TS_CLASSE(TXiRelationSousItemNiveauProfesseur, TXiSco<TypeRelationSousItemNiveauProfesseur>)
   TXiRelationSousItemNiveauProfesseur(TXiClientServeur_* AClasses = nullptr,
                                       TXiClientServeur_* AProfesseurs = nullptr,
                                       TXiClientServeur_* ARelations = nullptr)
-      : TXiAssesseurNiveau(u"NumeroProfesseur", u"NumeroRelationSousItemNiveau", AClasses, AProfesseurs,
-                           ARelations) {}
+      : TXiAssesseurNiveau(u"NumeroProfesseur", u"NumeroRelationSousItemNiveau", AClasses,
+                           AProfesseurs, ARelations) {}
 
  protected:
   ~TXiRelationSousItemNiveauProfesseur() override = default;
@@ -584,7 +609,8 @@ TS_DECRIRE_RECORD(TypeRelationElevePilierDeCompetence,
 class TXiRelationElevePilierDeCompetence : public TXiSco<TypeRelationElevePilierDeCompetence> {
  public:
   TS_CLASSE(TXiRelationElevePilierDeCompetence, TXiSco<TypeRelationElevePilierDeCompetence>)
-  TXiRelationElevePilierDeCompetence(TXiClientServeur_* AEleves = nullptr, TXiClientServeur_* ANiveaux = nullptr,
+  TXiRelationElevePilierDeCompetence(TXiClientServeur_* AEleves = nullptr,
+                                     TXiClientServeur_* ANiveaux = nullptr,
                                      TXiClientServeur_* APaliers = nullptr,
                                      TXiPilierDeCompetence* APiliers = nullptr,
                                      TXiClientServeur_* AServices = nullptr);
@@ -687,11 +713,14 @@ class TXiRelationEleveCompetence : public TXiSco<TypeRelationEleveCompetence> {
 
   std::vector<uint32_t> ListerRelationsDeLaCompetence(uint32_t AItem);
   std::vector<uint32_t> ListerRelationsDuNiveauDAcquisition(uint32_t ANiveau);
-  std::vector<uint32_t> ListerRelationsDeLIndividu(uint32_t AIndividu, TypeGenreIndividuAuteur AGenre);
+  std::vector<uint32_t> ListerRelationsDeLIndividu(uint32_t AIndividu,
+                                                   TypeGenreIndividuAuteur AGenre);
   std::vector<uint32_t> ListerRelationsDeLaRelationElevePilier(uint32_t ARelation);
   // Evaluated between the two dates, both included; ascending.
-  std::vector<uint32_t> ListerRelationsDeLIndividuEntreDates(uint32_t AIndividu, TypeGenreIndividuAuteur AGenre,
-                                                             TDateTime APremiere, TDateTime ADerniere);
+  std::vector<uint32_t> ListerRelationsDeLIndividuEntreDates(uint32_t AIndividu,
+                                                             TypeGenreIndividuAuteur AGenre,
+                                                             TDateTime APremiere,
+                                                             TDateTime ADerniere);
 
  protected:
   ~TXiRelationEleveCompetence() override = default;
@@ -720,7 +749,8 @@ TS_DECRIRE_RECORD(TypeRelationEleveElementPilier,
 class TXiRelationEleveElementPilier : public TXiSco<TypeRelationEleveElementPilier> {
  public:
   TS_CLASSE(TXiRelationEleveElementPilier, TXiSco<TypeRelationEleveElementPilier>)
-  TXiRelationEleveElementPilier(TXiClientServeur_* AElements = nullptr, TXiClientServeur_* AEleves = nullptr,
+  TXiRelationEleveElementPilier(TXiClientServeur_* AElements = nullptr,
+                                TXiClientServeur_* AEleves = nullptr,
                                 TXiClientServeur_* ANiveaux = nullptr,
                                 TXiRelationElevePilierDeCompetence* ARelationsPilier = nullptr);
   void DeclarerReferencements() override;
@@ -757,19 +787,23 @@ TS_DECRIRE_RECORD(TypeRelationEleveSousItem,
 class TXiRelationEleveSousItem : public TXiSco<TypeRelationEleveSousItem> {
  public:
   TS_CLASSE(TXiRelationEleveSousItem, TXiSco<TypeRelationEleveSousItem>)
-  TXiRelationEleveSousItem(TXiClientServeur_* AEleves = nullptr, TXiClientServeur_* ANiveaux = nullptr,
+  TXiRelationEleveSousItem(TXiClientServeur_* AEleves = nullptr,
+                           TXiClientServeur_* ANiveaux = nullptr,
                            TXiRelationElevePilierDeCompetence* ARelationsPilier = nullptr,
                            TXiSousItem* ASousItems = nullptr);
   void DeclarerReferencements() override;
 
   std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
   std::vector<uint32_t> ListerRelationsDuNiveauDAcquisition(uint32_t ANiveau);
-  std::vector<uint32_t> ListerRelationsDeLIndividu(uint32_t AIndividu, TypeGenreIndividuAuteur AGenre);
+  std::vector<uint32_t> ListerRelationsDeLIndividu(uint32_t AIndividu,
+                                                   TypeGenreIndividuAuteur AGenre);
   std::vector<uint32_t> ListerRelationsDeLaRelationElevePilier(uint32_t ARelation);
   std::vector<uint32_t> ListerRelationsDuSousItem(uint32_t ASousItem);
   // Dated between the two dates, both included; ascending.
-  std::vector<uint32_t> ListerRelationsDeLIndividuEntreDates(uint32_t AIndividu, TypeGenreIndividuAuteur AGenre,
-                                                             TDateTime APremiere, TDateTime ADerniere);
+  std::vector<uint32_t> ListerRelationsDeLIndividuEntreDates(uint32_t AIndividu,
+                                                             TypeGenreIndividuAuteur AGenre,
+                                                             TDateTime APremiere,
+                                                             TDateTime ADerniere);
 
  protected:
   ~TXiRelationEleveSousItem() override = default;
@@ -803,8 +837,10 @@ class TXiRelationEvaluationSousItem : public TXiSco<TypeRelationEvaluationSousIt
  public:
   TS_CLASSE(TXiRelationEvaluationSousItem, TXiSco<TypeRelationEvaluationSousItem>)
   // The evaluations give a class's own (none: no entry of a class).
-  TXiRelationEvaluationSousItem(TXiCompetence* AItems = nullptr, TXiClientServeur_* AElements = nullptr,
-                                TXiEvaluation* AEvaluations = nullptr, TXiSousItem* ASousItems = nullptr);
+  TXiRelationEvaluationSousItem(TXiCompetence* AItems = nullptr,
+                                TXiClientServeur_* AElements = nullptr,
+                                TXiEvaluation* AEvaluations = nullptr,
+                                TXiSousItem* ASousItems = nullptr);
   void DeclarerReferencements() override;
 
   // Exactly one of sub-item, item and element is given: what the entries'
@@ -814,14 +850,17 @@ class TXiRelationEvaluationSousItem : public TXiSco<TypeRelationEvaluationSousIt
   // The entry of the whole key; 0 for a key that breaks the one-target rule.
   uint32_t ChercherRelation(TypeGenreEvaluation AGenre, uint32_t AEvaluation, uint32_t ASousItem,
                             uint32_t AItem, uint32_t AElement);
-  std::vector<uint32_t> ListerRelationsDeLEvaluation(TypeGenreEvaluation AGenre, uint32_t AEvaluation);
+  std::vector<uint32_t> ListerRelationsDeLEvaluation(TypeGenreEvaluation AGenre,
+                                                     uint32_t AEvaluation);
   // Every kind.
   std::vector<uint32_t> ListerRelationsDuSousItem(uint32_t ASousItem);
   std::vector<uint32_t> ListerRelationsDeLaCompetence(uint32_t AItem);
   std::vector<uint32_t> ListerRelationsDeLElementPilier(uint32_t AElement);
   // Sets of one kind.
-  std::vector<uint32_t> ListerRelationsDuSousItemDeGenre(TypeGenreEvaluation AGenre, uint32_t ASousItem);
-  std::vector<uint32_t> ListerRelationsDeLaCompetenceDeGenre(TypeGenreEvaluation AGenre, uint32_t AItem);
+  std::vector<uint32_t> ListerRelationsDuSousItemDeGenre(TypeGenreEvaluation AGenre,
+                                                         uint32_t ASousItem);
+  std::vector<uint32_t> ListerRelationsDeLaCompetenceDeGenre(TypeGenreEvaluation AGenre,
+                                                             uint32_t AItem);
   std::vector<uint32_t> ListerRelationsDesSousItemsDeGenre(TypeGenreEvaluation AGenre,
                                                            std::span<const uint32_t> ASousItems);
   std::vector<uint32_t> ListerRelationsDesCompetencesDeGenre(TypeGenreEvaluation AGenre,
@@ -841,15 +880,14 @@ class TXiRelationEvaluationSousItem : public TXiSco<TypeRelationEvaluationSousIt
   std::vector<uint32_t> ListerRelationsDeClasseSurPilierEtPalier(uint32_t AClasse, uint32_t APilier,
                                                                  uint32_t APalier);
 
-
  protected:
   ~TXiRelationEvaluationSousItem() override = default;
 
  private:
   const TypeRelationEvaluationSousItem* EntreeSaine(uint32_t ANumero) const;
   std::vector<uint32_t> Saines(std::vector<uint32_t> ANumeros) const;
-  std::vector<uint32_t> Lister(TIndexComparaison_* AIndex, const TypeRelationEvaluationSousItem& ACle,
-                               int ANiveau) const;
+  std::vector<uint32_t> Lister(TIndexComparaison_* AIndex,
+                               const TypeRelationEvaluationSousItem& ACle, int ANiveau) const;
 
   TXiCompetence* FItems;
   TXiClientServeur_* FElements;

@@ -366,10 +366,12 @@ class TXiEvaluation : public TXiSco<TypeEvaluation> {
   void RendreGUIDUnique(uint32_t ANumero, TypeEvaluation& AEnregistrement);
   // In label order.
   std::vector<uint32_t> ListerEvaluationsDuService(uint32_t AService);
-  std::vector<uint32_t> ListerEvaluationsDeLIndividu(TypeGenreIndividuAuteur AGenre, uint32_t AIndividu);
+  std::vector<uint32_t> ListerEvaluationsDeLIndividu(TypeGenreIndividuAuteur AGenre,
+                                                     uint32_t AIndividu);
   // The evaluations whose own (GenreRessource, NumeroRessource) is the
   // resource.
-  std::vector<uint32_t> ListerEvaluationsDeRessource(TypeGenreRessource AGenre, uint32_t ARessource);
+  std::vector<uint32_t> ListerEvaluationsDeRessource(TypeGenreRessource AGenre,
+                                                     uint32_t ARessource);
   std::vector<uint32_t> ListerEvaluationsDeMatiere(uint32_t AMatiere);
   // 0 when absent.
   TDateTime GetDateValidation(uint32_t AEvaluation) const {
@@ -378,7 +380,8 @@ class TXiEvaluation : public TXiSco<TypeEvaluation> {
   }
   // Its own resource, else its service's; false (Classe, 0) for no
   // evaluation or neither.
-  bool GetRessourceEvaluee(uint32_t AEvaluation, TypeGenreRessource& AGenre, uint32_t& ARessource) const;
+  bool GetRessourceEvaluee(uint32_t AEvaluation, TypeGenreRessource& AGenre,
+                           uint32_t& ARessource) const;
   // A teacher's: its service's; a member of staff's: its own resource of
   // that kind; 0 for another author.
   uint32_t GetNumeroClasseEvaluee(uint32_t AEvaluation) const;
@@ -395,7 +398,8 @@ class TXiEvaluation : public TXiSco<TypeEvaluation> {
 
  private:
   uint32_t NumeroEvalue(uint32_t AEvaluation, TypeGenreRessource AGenre) const;
-  std::vector<uint32_t> EvaluationsDeRessourceEtServices(TypeGenreRessource AGenre, uint32_t ARessource,
+  std::vector<uint32_t> EvaluationsDeRessourceEtServices(TypeGenreRessource AGenre,
+                                                         uint32_t ARessource,
                                                          const std::vector<uint32_t>& AServices);
 
   TXiClientServeur_* FMatieres;
@@ -568,7 +572,8 @@ class TXiRelationEvaluationSousItem;
 class TXiRelationEvaluationEleve : public TXiSco<TypeRelationEvaluationEleve> {
  public:
   TS_CLASSE(TXiRelationEvaluationEleve, TXiSco<TypeRelationEvaluationEleve>)
-  TXiRelationEvaluationEleve(TXiClientServeur_* AEleves = nullptr, TXiClientServeur_* ANiveaux = nullptr,
+  TXiRelationEvaluationEleve(TXiClientServeur_* AEleves = nullptr,
+                             TXiClientServeur_* ANiveaux = nullptr,
                              TXiRelationEvaluationSousItem* AEntrees = nullptr);
   void DeclarerReferencements() override;
 
@@ -578,7 +583,8 @@ class TXiRelationEvaluationEleve : public TXiSco<TypeRelationEvaluationEleve> {
   std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
   std::vector<uint32_t> ListerRelationsDuNiveauDAcquisition(uint32_t ANiveau);
   // The results of each entry of the evaluation, appended.
-  std::vector<uint32_t> ListerRelationsDeLEvaluation(TypeGenreEvaluation AGenre, uint32_t AEvaluation);
+  std::vector<uint32_t> ListerRelationsDeLEvaluation(TypeGenreEvaluation AGenre,
+                                                     uint32_t AEvaluation);
   std::vector<uint32_t> ListerElevesDeLaRelationEvaluation(uint32_t AEntree);
   std::vector<uint32_t> EnsembleElevesDeLaRelationEvaluation(uint32_t AEntree);
   // Of a current evaluation.
@@ -587,7 +593,6 @@ class TXiRelationEvaluationEleve : public TXiSco<TypeRelationEvaluationEleve> {
   uint32_t GetNumeroEleve(uint32_t ANumero) const;
   uint32_t GetNumeroNiveauDAcquisition(uint32_t ANumero) const;
   uint32_t GetNumeroEvaluation(uint32_t ANumero) const;
-
 
  protected:
   ~TXiRelationEvaluationEleve() override = default;

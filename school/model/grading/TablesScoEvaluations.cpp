@@ -24,7 +24,8 @@ void TXiEvaluation::DeclarerReferencements() {
   TXiSco<TypeEvaluation>::DeclarerReferencements();
   if (FMatieres) DeclarerReference({u"NumeroMatiere"}, FMatieres, true);
   if (FServices) DeclarerReference({u"NumeroService"}, FServices, true);
-  DeclarerReferenceParGenre(InfoType<TypeGenreRessource>(), false, true, u"GenreRessource", {u"NumeroRessource"});
+  DeclarerReferenceParGenre(InfoType<TypeGenreRessource>(), false, true, u"GenreRessource",
+                            {u"NumeroRessource"});
   DeclarerReferenceParGenre(InfoType<TypeGenreIndividuAuteur>(), false, false, u"GenreIndividu",
                             {u"NumeroIndividu"});
 }
@@ -65,7 +66,8 @@ std::vector<uint32_t> TXiEvaluation::ListerEvaluationsDeLIndividu(TypeGenreIndiv
   return FIndexIndividu->ChercherNumeros(&c, 2);
 }
 
-std::vector<uint32_t> TXiEvaluation::ListerEvaluationsDeRessource(TypeGenreRessource AGenre, uint32_t ARessource) {
+std::vector<uint32_t> TXiEvaluation::ListerEvaluationsDeRessource(TypeGenreRessource AGenre,
+                                                                  uint32_t ARessource) {
   TypeEvaluation c;
   c.GenreRessource = AGenre;
   c.NumeroRessource = ARessource;
@@ -94,7 +96,8 @@ bool TXiEvaluation::GetRessourceEvaluee(uint32_t AEvaluation, TypeGenreRessource
 uint32_t TXiEvaluation::NumeroEvalue(uint32_t AEvaluation, TypeGenreRessource AGenre) const {
   const TypeEvaluation* e = TrouverArticle(AEvaluation);
   if (!e) return 0;
-  if (e->GenreIndividu == GIA_Personnel) return e->GenreRessource == AGenre ? e->NumeroRessource : 0;
+  if (e->GenreIndividu == GIA_Personnel)
+    return e->GenreRessource == AGenre ? e->NumeroRessource : 0;
   if (e->GenreIndividu != GIA_Professeur || !FServices) return 0;
   return AGenre == TypeGenreRessource::Classe ? FServices->GetNumeroClasse(e->NumeroService)
                                               : FServices->GetNumeroGroupe(e->NumeroService);
@@ -108,9 +111,8 @@ uint32_t TXiEvaluation::GetNumeroGroupeEvalue(uint32_t AEvaluation) const {
   return NumeroEvalue(AEvaluation, TypeGenreRessource::Groupe);
 }
 
-std::vector<uint32_t> TXiEvaluation::EvaluationsDeRessourceEtServices(TypeGenreRessource AGenre,
-                                                                      uint32_t ARessource,
-                                                                      const std::vector<uint32_t>& AServices) {
+std::vector<uint32_t> TXiEvaluation::EvaluationsDeRessourceEtServices(
+    TypeGenreRessource AGenre, uint32_t ARessource, const std::vector<uint32_t>& AServices) {
   std::vector<uint32_t> r = ListerEvaluationsDeRessource(AGenre, ARessource);
   for (uint32_t s : AServices) {
     const std::vector<uint32_t> x = ListerEvaluationsDuService(s);
@@ -135,8 +137,10 @@ std::vector<uint32_t> TXiEvaluation::ListerEvaluationsDeGroupe(uint32_t AGroupe)
       FServices ? FServices->ListerServicesDeGroupe(AGroupe, true) : std::vector<uint32_t>());
 }
 
-std::vector<uint32_t> TXiEvaluation::ListerEvaluationsValideesEntre(TDateTime ADate1, TDateTime ADate2) const {
-  const double LMin = std::min(double(ADate1), double(ADate2)), LMax = std::max(double(ADate1), double(ADate2));
+std::vector<uint32_t> TXiEvaluation::ListerEvaluationsValideesEntre(TDateTime ADate1,
+                                                                    TDateTime ADate2) const {
+  const double LMin = std::min(double(ADate1), double(ADate2)),
+               LMax = std::max(double(ADate1), double(ADate2));
   std::vector<uint32_t> r;
   for (uint32_t n : GetNumerosArticles()) {
     const double d = double(Article(n).DateValidation);
@@ -147,7 +151,8 @@ std::vector<uint32_t> TXiEvaluation::ListerEvaluationsValideesEntre(TDateTime AD
 
 // --- TXiRelationEvaluationEleve
 
-TXiRelationEvaluationEleve::TXiRelationEvaluationEleve(TXiClientServeur_* AEleves, TXiClientServeur_* ANiveaux,
+TXiRelationEvaluationEleve::TXiRelationEvaluationEleve(TXiClientServeur_* AEleves,
+                                                       TXiClientServeur_* ANiveaux,
                                                        TXiRelationEvaluationSousItem* AEntrees)
     : FEleves(AEleves), FNiveaux(ANiveaux), FEntrees(AEntrees) {
   FIndexEntree = CreerIndex(true, {u"NumeroRelationEvaluationSousItem", u"NumeroEleve"});
@@ -169,7 +174,8 @@ uint32_t TXiRelationEvaluationEleve::ChercherRelation(uint32_t AEntree, uint32_t
   return FIndexEntree->Chercher(&c, 2);
 }
 
-std::vector<uint32_t> TXiRelationEvaluationEleve::ListerRelationsDeLaRelationEvaluation(uint32_t AEntree) {
+std::vector<uint32_t> TXiRelationEvaluationEleve::ListerRelationsDeLaRelationEvaluation(
+    uint32_t AEntree) {
   TypeRelationEvaluationEleve c;
   c.NumeroRelationEvaluationSousItem = AEntree;
   return FIndexEntree->ChercherNumeros(&c, 1);
@@ -181,14 +187,15 @@ std::vector<uint32_t> TXiRelationEvaluationEleve::ListerRelationsDeLEleve(uint32
   return FIndexEleve->ChercherNumeros(&c, 1);
 }
 
-std::vector<uint32_t> TXiRelationEvaluationEleve::ListerRelationsDuNiveauDAcquisition(uint32_t ANiveau) {
+std::vector<uint32_t> TXiRelationEvaluationEleve::ListerRelationsDuNiveauDAcquisition(
+    uint32_t ANiveau) {
   TypeRelationEvaluationEleve c;
   c.NumeroNiveauDAcquisition = ANiveau;
   return FIndexNiveau->ChercherNumeros(&c, 1);
 }
 
-std::vector<uint32_t> TXiRelationEvaluationEleve::ListerRelationsDeLEvaluation(TypeGenreEvaluation AGenre,
-                                                                              uint32_t AEvaluation) {
+std::vector<uint32_t> TXiRelationEvaluationEleve::ListerRelationsDeLEvaluation(
+    TypeGenreEvaluation AGenre, uint32_t AEvaluation) {
   std::vector<uint32_t> r;
   if (!FEntrees) return r;
   for (uint32_t e : FEntrees->ListerRelationsDeLEvaluation(AGenre, AEvaluation)) {
@@ -198,19 +205,24 @@ std::vector<uint32_t> TXiRelationEvaluationEleve::ListerRelationsDeLEvaluation(T
   return r;
 }
 
-std::vector<uint32_t> TXiRelationEvaluationEleve::ListerElevesDeLaRelationEvaluation(uint32_t AEntree) {
+std::vector<uint32_t> TXiRelationEvaluationEleve::ListerElevesDeLaRelationEvaluation(
+    uint32_t AEntree) {
   std::vector<uint32_t> r;
-  for (uint32_t n : ListerRelationsDeLaRelationEvaluation(AEntree)) r.push_back(Article(n).NumeroEleve);
+  for (uint32_t n : ListerRelationsDeLaRelationEvaluation(AEntree))
+    r.push_back(Article(n).NumeroEleve);
   return r;
 }
 
-std::vector<uint32_t> TXiRelationEvaluationEleve::EnsembleElevesDeLaRelationEvaluation(uint32_t AEntree) {
+std::vector<uint32_t> TXiRelationEvaluationEleve::EnsembleElevesDeLaRelationEvaluation(
+    uint32_t AEntree) {
   return EnEnsemble(ListerElevesDeLaRelationEvaluation(AEntree));
 }
 
-std::vector<uint32_t> TXiRelationEvaluationEleve::EnsembleElevesDeLEvaluation(uint32_t AEvaluation) {
+std::vector<uint32_t> TXiRelationEvaluationEleve::EnsembleElevesDeLEvaluation(
+    uint32_t AEvaluation) {
   std::vector<uint32_t> r;
-  for (uint32_t n : ListerRelationsDeLEvaluation(tGE_Evaluation, AEvaluation)) r.push_back(Article(n).NumeroEleve);
+  for (uint32_t n : ListerRelationsDeLEvaluation(tGE_Evaluation, AEvaluation))
+    r.push_back(Article(n).NumeroEleve);
   return EnEnsemble(std::move(r));
 }
 

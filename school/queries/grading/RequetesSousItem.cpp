@@ -17,11 +17,13 @@ UString TRequetesSousItem::ProposerCodeSousItem(uint32_t APilier) const {
 // The framework's lists are the tables' own, in rank order.
 std::vector<uint32_t> TRequetesSousItem::ListerElementsDuPilierEtPalier(uint32_t APilier,
                                                                         uint32_t APalier) const {
-  return FElements ? FElements->ListerElementsDuPilierEtPalier(APilier, APalier) : std::vector<uint32_t>();
+  return FElements ? FElements->ListerElementsDuPilierEtPalier(APilier, APalier)
+                   : std::vector<uint32_t>();
 }
 
 std::vector<uint32_t> TRequetesSousItem::ListerCompetencesDeLElement(uint32_t AElement) const {
-  return FCompetences ? FCompetences->ListerCompetencesDeLElement(AElement) : std::vector<uint32_t>();
+  return FCompetences ? FCompetences->ListerCompetencesDeLElement(AElement)
+                      : std::vector<uint32_t>();
 }
 
 std::vector<uint32_t> TRequetesSousItem::ListerSousItemsDeLaCompetence(uint32_t ACompetence) const {
@@ -37,7 +39,8 @@ std::vector<uint32_t> TRequetesSousItem::ListerCompetencesDuPilierEtPalier(uint3
 
 std::vector<uint32_t> TRequetesSousItem::ListerSousItemsDuPilierEtPalier(uint32_t APilier,
                                                                          uint32_t APalier) const {
-  return FSousItems ? FSousItems->ListerSousItemsDuPilierEtPalier(APilier, APalier) : std::vector<uint32_t>();
+  return FSousItems ? FSousItems->ListerSousItemsDuPilierEtPalier(APilier, APalier)
+                    : std::vector<uint32_t>();
 }
 
 bool TRequetesSousItemEleve::EstUnSousItemUtilise(std::span<const uint32_t> ASousItems) const {

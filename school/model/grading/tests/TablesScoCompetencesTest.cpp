@@ -31,10 +31,11 @@ class TBaseCompetencesEssai : public TBaseXi {
   TBaseCompetencesEssai() : TBaseXi(0) {}
 
   void CreerTables() override {
-    for (TXiEssaiSco** t : {&Classes, &Groupes, &Eleves, &Niveaux, &Matieres, &Personnels, &Professeurs,
-                            &Historiques})
+    for (TXiEssaiSco** t : {&Classes, &Groupes, &Eleves, &Niveaux, &Matieres, &Personnels,
+                            &Professeurs, &Historiques})
       *t = CreerNonCompte<TXiEssaiSco>(std::vector<UString>{u"Nom"});
-    Services = CreerNonCompte<TXiService>(nullptr, Classes, Groupes, nullptr, nullptr, nullptr, nullptr);
+    Services =
+        CreerNonCompte<TXiService>(nullptr, Classes, Groupes, nullptr, nullptr, nullptr, nullptr);
     NiveauxDAcquisition = CreerNonCompte<TXiNiveauDAcquisition>();
     Paliers = CreerNonCompte<TXiPalier>();
     Piliers = CreerNonCompte<TXiPilierDeCompetence>();
@@ -44,20 +45,43 @@ class TBaseCompetencesEssai : public TBaseXi {
     PaliersPiliers = CreerNonCompte<TXiRelationPalierPilierDeCompetence>(Paliers, Piliers);
     SousItems = CreerNonCompte<TXiSousItem>(Items);
     ClassesPiliers = CreerNonCompte<TXiRelationClassePilierDeCompetence>(Classes, Paliers, Piliers);
-    ItemsNiveauProfesseur = CreerNonCompte<TXiRelationItemNiveauProfesseur>(Classes, Professeurs, ItemsNiveau);
+    ItemsNiveauProfesseur =
+        CreerNonCompte<TXiRelationItemNiveauProfesseur>(Classes, Professeurs, ItemsNiveau);
     Evaluations = CreerNonCompte<TXiEvaluation>(Matieres, Services);
-    ElevesPiliers = CreerNonCompte<TXiRelationElevePilierDeCompetence>(Eleves, NiveauxDAcquisition, Paliers,
-                                                                      Piliers, Services);
-    ElevesItems = CreerNonCompte<TXiRelationEleveCompetence>(Items, Eleves, NiveauxDAcquisition, ElevesPiliers);
-    ElevesSousItems =
-        CreerNonCompte<TXiRelationEleveSousItem>(Eleves, NiveauxDAcquisition, ElevesPiliers, SousItems);
-    Entrees = CreerNonCompte<TXiRelationEvaluationSousItem>(Items, Elements, Evaluations, SousItems);
+    ElevesPiliers = CreerNonCompte<TXiRelationElevePilierDeCompetence>(Eleves, NiveauxDAcquisition,
+                                                                       Paliers, Piliers, Services);
+    ElevesItems = CreerNonCompte<TXiRelationEleveCompetence>(Items, Eleves, NiveauxDAcquisition,
+                                                             ElevesPiliers);
+    ElevesSousItems = CreerNonCompte<TXiRelationEleveSousItem>(Eleves, NiveauxDAcquisition,
+                                                               ElevesPiliers, SousItems);
+    Entrees =
+        CreerNonCompte<TXiRelationEvaluationSousItem>(Items, Elements, Evaluations, SousItems);
     Resultats = CreerNonCompte<TXiRelationEvaluationEleve>(Eleves, NiveauxDAcquisition, Entrees);
-    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             Classes, Groupes, Eleves, Niveaux, Matieres, Personnels, Professeurs, Historiques, Services,
-             NiveauxDAcquisition, Paliers, Piliers, Elements, Items, ItemsNiveau, PaliersPiliers, SousItems,
-             ClassesPiliers, ItemsNiveauProfesseur, Evaluations, ElevesPiliers, ElevesItems, ElevesSousItems,
-             Entrees, Resultats})
+    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{Classes,
+                                                                          Groupes,
+                                                                          Eleves,
+                                                                          Niveaux,
+                                                                          Matieres,
+                                                                          Personnels,
+                                                                          Professeurs,
+                                                                          Historiques,
+                                                                          Services,
+                                                                          NiveauxDAcquisition,
+                                                                          Paliers,
+                                                                          Piliers,
+                                                                          Elements,
+                                                                          Items,
+                                                                          ItemsNiveau,
+                                                                          PaliersPiliers,
+                                                                          SousItems,
+                                                                          ClassesPiliers,
+                                                                          ItemsNiveauProfesseur,
+                                                                          Evaluations,
+                                                                          ElevesPiliers,
+                                                                          ElevesItems,
+                                                                          ElevesSousItems,
+                                                                          Entrees,
+                                                                          Resultats})
       AjouterTable(t);
   }
   void DeclarerGenres() override {
@@ -70,7 +94,8 @@ class TBaseCompetencesEssai : public TBaseXi {
   }
 
   TXiEssaiSco *Classes = nullptr, *Groupes = nullptr, *Eleves = nullptr, *Niveaux = nullptr,
-              *Matieres = nullptr, *Personnels = nullptr, *Professeurs = nullptr, *Historiques = nullptr;
+              *Matieres = nullptr, *Personnels = nullptr, *Professeurs = nullptr,
+              *Historiques = nullptr;
   TXiService* Services = nullptr;
   TXiNiveauDAcquisition* NiveauxDAcquisition = nullptr;
   TXiPalier* Paliers = nullptr;
@@ -113,7 +138,8 @@ class Competences : public ::testing::Test {
   static uint32_t Creer(TTable* ATable, TRecord ARecord) {
     return ATable->CreerArticle(ARecord);
   }
-  uint32_t Pilier(const char16_t* ACode, int32_t AOrdre, TypeOrigineCreationPilier AOrigine = OCPIL_Utilisateur) {
+  uint32_t Pilier(const char16_t* ACode, int32_t AOrdre,
+                  TypeOrigineCreationPilier AOrigine = OCPIL_Utilisateur) {
     TypePilierDeCompetence p;
     p.Code = ACode;
     p.Ordre = AOrdre;
@@ -162,7 +188,8 @@ class Competences : public ::testing::Test {
     B->Services->Modifier(n, s);
     return n;
   }
-  TypeEvaluation Evaluation(uint32_t AService, TypeGenreRessource AGenre = TypeGenreRessource::Classe,
+  TypeEvaluation Evaluation(uint32_t AService,
+                            TypeGenreRessource AGenre = TypeGenreRessource::Classe,
                             uint32_t ARessource = 0) {
     TypeEvaluation e;
     B->Evaluations->ValeursParDefaut(e);
@@ -195,33 +222,62 @@ class Competences : public ::testing::Test {
 TEST_F(Competences, ClesDesPiliersEtDesPaliers) {
   const uint32_t LMath = Pilier(u"MATH", 3, OCPIL_MATH);
   const essai::TCasTable<TypePilierDeCompetence> LPiliers[] = {
-      {"user pillar", essai::OpCreer, [](TypePilierDeCompetence& p) { p.Code = u"U1", p.Ordre = 10; }, {},
+      {"user pillar",
+       essai::OpCreer,
+       [](TypePilierDeCompetence& p) { p.Code = u"U1", p.Ordre = 10; },
+       {},
        essai::IssueAcceptee},
-      {"second user pillar", essai::OpCreer, [](TypePilierDeCompetence& p) { p.Code = u"U2", p.Ordre = 11; },
-       {}, essai::IssueAcceptee},
-      {"second mathematics origin", essai::OpCreer,
-       [](TypePilierDeCompetence& p) { p.Code = u"M2", p.Ordre = 12, p.OrigineCreation = OCPIL_MATH; }, {},
+      {"second user pillar",
+       essai::OpCreer,
+       [](TypePilierDeCompetence& p) { p.Code = u"U2", p.Ordre = 11; },
+       {},
+       essai::IssueAcceptee},
+      {"second mathematics origin",
+       essai::OpCreer,
+       [](TypePilierDeCompetence& p) {
+         p.Code = u"M2", p.Ordre = 12, p.OrigineCreation = OCPIL_MATH;
+       },
+       {},
        essai::IssueDoublon},
-      {"code taken", essai::OpCreer, [](TypePilierDeCompetence& p) { p.Code = u"MATH", p.Ordre = 13; }, {},
+      {"code taken",
+       essai::OpCreer,
+       [](TypePilierDeCompetence& p) { p.Code = u"MATH", p.Ordre = 13; },
+       {},
        essai::IssueDoublon},
-      {"rank taken", essai::OpCreer, [](TypePilierDeCompetence& p) { p.Code = u"U3", p.Ordre = 3; }, {},
+      {"rank taken",
+       essai::OpCreer,
+       [](TypePilierDeCompetence& p) { p.Code = u"U3", p.Ordre = 3; },
+       {},
        essai::IssueDoublon},
   };
   EXPECT_EQ(essai::VerifierCasTable(*B->Piliers, LPiliers), "");
   EXPECT_EQ(B->Piliers->GetNumeroStd(OCPIL_MATH), LMath);
 
   const essai::TCasTable<TypePalier> LPaliers[] = {
-      {"no identifier", essai::OpCreer, [](TypePalier& p) { p.Code = p.Libelle = u"P1", p.Ordre = 1; }, {},
+      {"no identifier",
+       essai::OpCreer,
+       [](TypePalier& p) { p.Code = p.Libelle = u"P1", p.Ordre = 1; },
+       {},
        essai::IssueAcceptee},
-      {"no identifier again", essai::OpCreer, [](TypePalier& p) { p.Code = p.Libelle = u"P2", p.Ordre = 2; },
-       {}, essai::IssueAcceptee},
-      {"identifier", essai::OpCreer,
-       [](TypePalier& p) { p.Code = p.Libelle = u"P3", p.Ordre = 3, p.IdLPC = u"L3"; }, {},
+      {"no identifier again",
+       essai::OpCreer,
+       [](TypePalier& p) { p.Code = p.Libelle = u"P2", p.Ordre = 2; },
+       {},
        essai::IssueAcceptee},
-      {"identifier taken", essai::OpCreer,
-       [](TypePalier& p) { p.Code = p.Libelle = u"P4", p.Ordre = 4, p.IdLPC = u"L3"; }, {},
+      {"identifier",
+       essai::OpCreer,
+       [](TypePalier& p) { p.Code = p.Libelle = u"P3", p.Ordre = 3, p.IdLPC = u"L3"; },
+       {},
+       essai::IssueAcceptee},
+      {"identifier taken",
+       essai::OpCreer,
+       [](TypePalier& p) { p.Code = p.Libelle = u"P4", p.Ordre = 4, p.IdLPC = u"L3"; },
+       {},
        essai::IssueDoublon},
-      {"label taken", essai::OpCreer, [](TypePalier& p) { p.Code = u"P5", p.Libelle = u"P1", p.Ordre = 5; }, {},
+      {"label taken",
+       essai::OpCreer,
+       [](TypePalier& p) { p.Code = u"P5", p.Libelle = u"P1", p.Ordre = 5; },
+       {},
        essai::IssueDoublon},
   };
   EXPECT_EQ(essai::VerifierCasTable(*B->Paliers, LPaliers), "");
@@ -231,22 +287,38 @@ TEST_F(Competences, ClesDesPiliersEtDesPaliers) {
 
   const uint32_t p1 = B->Paliers->GetNumeroPalier1();
   const essai::TCasTable<TypeElementPilierDeCompetence> LElements[] = {
-      {"element", essai::OpCreer,
-       [&](TypeElementPilierDeCompetence& e) { e.NumeroPilierDeCompetence = LMath, e.NumeroPalier = p1; }, {},
+      {"element",
+       essai::OpCreer,
+       [&](TypeElementPilierDeCompetence& e) {
+         e.NumeroPilierDeCompetence = LMath, e.NumeroPalier = p1;
+       },
+       {},
        essai::IssueAcceptee},
-      {"same rank", essai::OpCreer,
-       [&](TypeElementPilierDeCompetence& e) { e.NumeroPilierDeCompetence = LMath, e.NumeroPalier = p1; }, {},
+      {"same rank",
+       essai::OpCreer,
+       [&](TypeElementPilierDeCompetence& e) {
+         e.NumeroPilierDeCompetence = LMath, e.NumeroPalier = p1;
+       },
+       {},
        essai::IssueDoublon},
-      {"no stage", essai::OpCreer,
-       [&](TypeElementPilierDeCompetence& e) { e.NumeroPilierDeCompetence = LMath, e.Ordre = 2; }, {},
+      {"no stage",
+       essai::OpCreer,
+       [&](TypeElementPilierDeCompetence& e) { e.NumeroPilierDeCompetence = LMath, e.Ordre = 2; },
+       {},
        essai::IssueReferenceManquante},
-      {"no pillar", essai::OpCreer,
-       [&](TypeElementPilierDeCompetence& e) { e.NumeroPalier = p1, e.Ordre = 2; }, {},
+      {"no pillar",
+       essai::OpCreer,
+       [&](TypeElementPilierDeCompetence& e) { e.NumeroPalier = p1, e.Ordre = 2; },
+       {},
        essai::IssueReferenceManquante},
   };
   EXPECT_EQ(essai::VerifierCasTable(*B->Elements, LElements), "");
   const essai::TCasTable<TypePilierDeCompetence> LSuppression[] = {
-      {"pillar holding an element", essai::OpSupprimer, {}, [&] { return LMath; }, essai::IssueReferencee},
+      {"pillar holding an element",
+       essai::OpSupprimer,
+       {},
+       [&] { return LMath; },
+       essai::IssueReferencee},
   };
   EXPECT_EQ(essai::VerifierCasTable(*B->Piliers, LSuppression), "");
 
@@ -296,7 +368,8 @@ TEST_F(Competences, CodesDesPiliers) {
   EXPECT_EQ(B->Piliers->ListerPiliersINFCOM(), V{});
 
   // Without "HUMAN": the six others in their fixed order; CSCT is not one.
-  const uint32_t LInf = Pilier(u"INFCOM", 5), LCiv = Pilier(u"CIVIQ", 6), LAuto = Pilier(u"AUTOINI", 7);
+  const uint32_t LInf = Pilier(u"INFCOM", 5), LCiv = Pilier(u"CIVIQ", 6),
+                 LAuto = Pilier(u"AUTOINI", 7);
   Pilier(u"CSCT", 8);
   EXPECT_EQ(B->Piliers->ListerPiliersPredefinis(), (V{LFranc, LLangue, LMath, LInf, LCiv, LAuto}));
   EXPECT_EQ(B->Piliers->ListerPiliersINFCOM(), V{LInf});
@@ -315,7 +388,8 @@ TEST_F(Competences, PaliersEtPiliersDuPalier) {
 
   TXiRelationPalierPilierDeCompetence* t = B->PaliersPiliers;
   EXPECT_EQ(t->ProchainOrdreDansPalier(p3), 1);
-  const auto Relier = [&](uint32_t APalier, uint32_t APilier, int32_t AOrdre, bool ALecture = false) {
+  const auto Relier = [&](uint32_t APalier, uint32_t APilier, int32_t AOrdre,
+                          bool ALecture = false) {
     TypeRelationPalierPilierDeCompetence r;
     r.NumeroPalier = APalier;
     r.NumeroPilierDeCompetence = APilier;
@@ -334,7 +408,11 @@ TEST_F(Competences, PaliersEtPiliersDuPalier) {
   EXPECT_EQ(t->ListerPiliersEnLectureSeuleDuPalier(p3), (V{b, c}));
   EXPECT_EQ(t->ListerRelationsImporteesEnLectureSeule(), (V{r5, r2}));
   EXPECT_NE(Refus([&] { Relier(p3, a, 7); }), "(rien)");
-  EXPECT_NE(Refus([&] { Relier(p4, a, 1); Relier(p4, b, 1); }), "(rien)");
+  EXPECT_NE(Refus([&] {
+              Relier(p4, a, 1);
+              Relier(p4, b, 1);
+            }),
+            "(rien)");
 
   const uint32_t r3Math = Relier(p3, LMath, 3), r4Langue = Relier(p4, LLangue, 2);
   EXPECT_EQ(t->ListerRelationsPalier3(), (V{r3Math}));
@@ -408,17 +486,31 @@ TEST_F(Competences, NiveauxDAcquisition) {
   n.Modifiable = false;
   const uint32_t LNonEvalue = Creer(t, n);
   const essai::TCasTable<TypeNiveauDAcquisition> LCas[] = {
-      {"user level after the predefined ones", essai::OpCreer,
-       [](TypeNiveauDAcquisition& x) { x.Ordre = 9, x.Libelle = u"Bof"; }, {}, essai::IssueAcceptee},
-      {"another user level", essai::OpCreer, [](TypeNiveauDAcquisition& x) { x.Ordre = 10, x.Libelle = u"Hum"; },
-       {}, essai::IssueAcceptee},
-      {"rank of a predefined level", essai::OpCreer,
-       [](TypeNiveauDAcquisition& x) { x.Ordre = 8, x.Libelle = u"Huit"; }, {}, essai::IssueDoublon},
-      {"second predefined origin", essai::OpCreer,
-       [](TypeNiveauDAcquisition& x) { x.Ordre = 11, x.Libelle = u"NE", x.OrigineCreation = OCNDA_NonEvalue; },
-       {}, essai::IssueDoublon},
-      {"a level not modifiable", essai::OpModifier, [](TypeNiveauDAcquisition& x) { x.Libelle = u"NE"; },
-       [&] { return LNonEvalue; }, essai::IssueProtegee},
+      {"user level after the predefined ones",
+       essai::OpCreer,
+       [](TypeNiveauDAcquisition& x) { x.Ordre = 9, x.Libelle = u"Bof"; },
+       {},
+       essai::IssueAcceptee},
+      {"another user level",
+       essai::OpCreer,
+       [](TypeNiveauDAcquisition& x) { x.Ordre = 10, x.Libelle = u"Hum"; },
+       {},
+       essai::IssueAcceptee},
+      {"rank of a predefined level",
+       essai::OpCreer,
+       [](TypeNiveauDAcquisition& x) { x.Ordre = 8, x.Libelle = u"Huit"; },
+       {},
+       essai::IssueDoublon},
+      {"second predefined origin",
+       essai::OpCreer,
+       [](TypeNiveauDAcquisition& x) {
+         x.Ordre = 11, x.Libelle = u"NE", x.OrigineCreation = OCNDA_NonEvalue;
+       },
+       {},
+       essai::IssueDoublon},
+      {"a level not modifiable", essai::OpModifier,
+       [](TypeNiveauDAcquisition& x) { x.Libelle = u"NE"; }, [&] { return LNonEvalue; },
+       essai::IssueProtegee},
   };
   EXPECT_EQ(essai::VerifierCasTable(*t, LCas), "");
   EXPECT_EQ(t->GetNumeroNiveauNonEvalue(), LNonEvalue);
@@ -433,7 +525,8 @@ TEST_F(Competences, NiveauxDAcquisition) {
 
 TEST_F(Competences, ItemsParNiveauEtLeursEvaluateurs) {
   const uint32_t LNiveau = Essai(B->Niveaux, u"3e");
-  const uint32_t LAnglais = Essai(B->Matieres, u"Anglais"), LAllemand = Essai(B->Matieres, u"Allemand"),
+  const uint32_t LAnglais = Essai(B->Matieres, u"Anglais"),
+                 LAllemand = Essai(B->Matieres, u"Allemand"),
                  LEspagnol = Essai(B->Matieres, u"Espagnol");
   const uint32_t i = Item(Element(Pilier(u"P", 1), Palier(u"P3", 3), 1), 1);
   const auto Lier = [&](uint32_t AMatiere) {
@@ -526,7 +619,8 @@ TEST_F(Competences, EvaluationsDeClasseEtDates) {
   const uint32_t LSansService = Creer(B->Evaluations, x);
   x = Evaluation(0, TypeGenreRessource::Groupe, Groupe);
   const uint32_t LGroupe = Creer(B->Evaluations, x);
-  EXPECT_EQ(B->Evaluations->ListerEvaluationsDeClasse(Classe), (V{LDeuxFois, LPartie, LSansService}));
+  EXPECT_EQ(B->Evaluations->ListerEvaluationsDeClasse(Classe),
+            (V{LDeuxFois, LPartie, LSansService}));
   EXPECT_EQ(B->Evaluations->ListerEvaluationsDeGroupe(Groupe), (V{LPartie, LGroupe}));
   // Class 0 is none: the evaluations that take their class from their
   // service are not its own.
@@ -538,7 +632,8 @@ TEST_F(Competences, EvaluationsDeClasseEtDates) {
             (V{LDeuxFois, LPartie, LSansService}));
   EXPECT_EQ(B->Evaluations->ListerEvaluationsValideesEntre(TDateTime(45000.5), TDateTime(45000.5)),
             (V{LDeuxFois}));
-  EXPECT_EQ(B->Evaluations->ListerEvaluationsValideesEntre(TDateTime(45001.5), TDateTime(45001.1)), V{});
+  EXPECT_EQ(B->Evaluations->ListerEvaluationsValideesEntre(TDateTime(45001.5), TDateTime(45001.1)),
+            V{});
 }
 
 TEST_F(Competences, GUIDUniqueDesEvaluations) {
@@ -652,16 +747,19 @@ TEST_F(Competences, EntreesDeClasseSurPilierEtPalier) {
   Entree(h, s1, 0, 0, tGE_EvaluationHistorique);
   Entree(LAilleurs, s1, 0, 0);
   // Sub-items first, each by ascending evaluation, then the items.
-  EXPECT_EQ(B->Entrees->ListerRelationsDeClasseSurPilierEtPalier(Classe, p, st), (V{d, a, c, f, b}));
+  EXPECT_EQ(B->Entrees->ListerRelationsDeClasseSurPilierEtPalier(Classe, p, st),
+            (V{d, a, c, f, b}));
   EXPECT_EQ(B->Entrees->ListerRelationsDeClasseSurPilierEtPalier(Classe, p, st + 99), V{});
 }
 
 // --- Pupils' results.
 
 TEST_F(Competences, ResultatsDesElevesParPilier) {
-  const uint32_t p = Pilier(u"P", 1), q = Pilier(u"Q", 2), st = Palier(u"P3", 3), s4 = Palier(u"P4", 4);
+  const uint32_t p = Pilier(u"P", 1), q = Pilier(u"Q", 2), st = Palier(u"P3", 3),
+                 s4 = Palier(u"P4", 4);
   const uint32_t s = Service(Classe);
-  const auto Resultat = [&](uint32_t AEleve, uint32_t APilier, uint32_t APalier, uint32_t AService) {
+  const auto Resultat = [&](uint32_t AEleve, uint32_t APilier, uint32_t APalier,
+                            uint32_t AService) {
     TypeRelationElevePilierDeCompetence r;
     r.NumeroEleve = AEleve;
     r.NumeroPilierDeCompetence = APilier;
@@ -669,7 +767,8 @@ TEST_F(Competences, ResultatsDesElevesParPilier) {
     r.NumeroService = AService;
     return Creer(B->ElevesPiliers, r);
   };
-  const uint32_t qa = Resultat(Eleve, q, st, 0), a = Resultat(Eleve, p, st, 0), b = Resultat(Eleve, p, st, s);
+  const uint32_t qa = Resultat(Eleve, q, st, 0), a = Resultat(Eleve, p, st, 0),
+                 b = Resultat(Eleve, p, st, s);
   const uint32_t c = Resultat(Eleve, p, s4, 0);
   EXPECT_NE(Refus([&] { Resultat(Eleve, p, st, s); }), "(rien)");
   EXPECT_NE(Refus([&] { Resultat(0, p, st, 0); }), "(rien)");
@@ -739,11 +838,11 @@ TEST_F(Competences, ResultatsDUnIndividuEntreDeuxDates) {
     y.Date = TDateTime(d);
     LSousItems.push_back(Creer(B->ElevesSousItems, y));
   }
-  EXPECT_EQ(B->ElevesItems->ListerRelationsDeLIndividuEntreDates(Professeur, GIA_Professeur, TDateTime(11.5),
-                                                                 TDateTime(12.0)),
+  EXPECT_EQ(B->ElevesItems->ListerRelationsDeLIndividuEntreDates(Professeur, GIA_Professeur,
+                                                                 TDateTime(11.5), TDateTime(12.0)),
             (V{LItems[1], LItems[2]}));
-  EXPECT_EQ(B->ElevesSousItems->ListerRelationsDeLIndividuEntreDates(Professeur, GIA_Professeur,
-                                                                     TDateTime(10.0), TDateTime(11.5)),
+  EXPECT_EQ(B->ElevesSousItems->ListerRelationsDeLIndividuEntreDates(
+                Professeur, GIA_Professeur, TDateTime(10.0), TDateTime(11.5)),
             (V{LSousItems[0], LSousItems[1]}));
   EXPECT_EQ(B->ElevesSousItems->ListerRelationsDeLIndividu(Professeur, GIA_Personnel), V{});
   EXPECT_EQ(B->ElevesSousItems->ListerRelationsDuSousItem(si).size(), 4u);
