@@ -24,21 +24,25 @@ namespace tessaron::essai {
 // The deletions cascade as the real services do: what hangs below a record
 // goes first, straight from the tables and unnoted.
 inline void SupprimerCompetenceEssai(TBaseXiSco* B, uint32_t n) {
-  for (uint32_t s : B->XiSousItem()->ListerSousItemsDeLaCompetence(n)) B->XiSousItem()->Supprimer(s);
+  for (uint32_t s : B->XiSousItem()->ListerSousItemsDeLaCompetence(n))
+    B->XiSousItem()->Supprimer(s);
   B->XiCompetence()->Supprimer(n);
 }
 inline void SupprimerElementEssai(TBaseXiSco* B, uint32_t n) {
-  for (uint32_t c : B->XiCompetence()->ListerCompetencesDeLElement(n)) SupprimerCompetenceEssai(B, c);
+  for (uint32_t c : B->XiCompetence()->ListerCompetencesDeLElement(n))
+    SupprimerCompetenceEssai(B, c);
   B->XiElementPilierDeCompetence()->Supprimer(n);
 }
 inline void SupprimerPilierEssai(TBaseXiSco* B, uint32_t n) {
-  for (uint32_t e : B->XiElementPilierDeCompetence()->ListerElementsDuPilier(n)) SupprimerElementEssai(B, e);
+  for (uint32_t e : B->XiElementPilierDeCompetence()->ListerElementsDuPilier(n))
+    SupprimerElementEssai(B, e);
   for (uint32_t r : B->XiRelationPalierPilierDeCompetence()->ListerRelationsDuPilier(n))
     B->XiRelationPalierPilierDeCompetence()->Supprimer(r);
   B->XiPilierDeCompetence()->Supprimer(n);
 }
 inline void SupprimerPalierEssai(TBaseXiSco* B, uint32_t n) {
-  for (uint32_t e : B->XiElementPilierDeCompetence()->ListerElementsDuPalier(n)) SupprimerElementEssai(B, e);
+  for (uint32_t e : B->XiElementPilierDeCompetence()->ListerElementsDuPalier(n))
+    SupprimerElementEssai(B, e);
   for (uint32_t r : B->XiRelationPalierPilierDeCompetence()->ListerRelationsDuPalier(n))
     B->XiRelationPalierPilierDeCompetence()->Supprimer(r);
   B->XiPalier()->Supprimer(n);

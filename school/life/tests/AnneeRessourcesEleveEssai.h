@@ -11,8 +11,8 @@
 
 #include <cstdint>
 #include <map>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "school/interfaces/structure/ServiceSco_GestionGroupe.h"
