@@ -285,8 +285,10 @@ void TypeResultatAnalyseSuppression::AjouterSixListesCours(const TypeResultatAna
 }
 
 bool EvaluationAvecResultats(TBaseXiSco& ABase, uint32_t AEvaluation) {
-  for (uint32_t e : ABase.XiRelationEvaluationSousItem()->ListerEntreesDeLEvaluation(tGE_Evaluation, AEvaluation))
-    if (ABase.XiRelationEvaluationEleve()->EntreeAResultats(e)) return true;
+  for (uint32_t e : ABase.XiRelationEvaluationSousItem()->ListerRelationsDeLEvaluation(
+           tGE_Evaluation, AEvaluation))
+    if (!ABase.XiRelationEvaluationEleve()->ListerRelationsDeLaRelationEvaluation(e).empty())
+      return true;
   return false;
 }
 
@@ -545,7 +547,7 @@ bool DonneesDesElevesDeLaPartie(TAnalyse& a, uint32_t APartie, const TypeEnsembl
       };
       for (const TypeIntervalDateTime& i : LIntervalles) {
         if (!a.Force(FDBSR_Evaluations))
-          for (uint32_t LResultat : B.XiRelationEvaluationEleve()->ListerResultatsDeLEleve(P)) {
+          for (uint32_t LResultat : B.XiRelationEvaluationEleve()->ListerRelationsDeLEleve(P)) {
             const TypeRelationEvaluationSousItem* LEntree = B.XiRelationEvaluationSousItem()->TrouverArticle(
                 B.XiRelationEvaluationEleve()->Article(LResultat).NumeroRelationEvaluationSousItem);
             if (!LEntree || LEntree->GenreEvaluation != tGE_Evaluation) continue;

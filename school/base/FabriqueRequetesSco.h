@@ -24,6 +24,7 @@
 #include "school/queries/grading/RequetesSessionsConseil.h"
 #include "school/queries/grading/RequetesSousItem.h"
 #include "school/queries/grading/RequetesVisuCahierDeTexte.h"
+#include "school/queries/grading/RequetesVisuEvaluation.h"
 #include "school/queries/grading/RequetesVisuHistoriques.h"
 #include "school/queries/life/RequetesAbsenceEleve.h"
 #include "school/queries/life/RequetesDEP.h"

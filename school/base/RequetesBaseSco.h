@@ -341,7 +341,7 @@
       XiRelationClassePilierDeCompetence, XiRelationElevePilierDeCompetence, XiRelationEleveElementPilier, \
       XiRelationEleveCompetence, XiEleve, XiInfosBrevetEleve, RequetesEleve, RequetesVisuServiceNotation) \
   X(VisuDevoir, 61, Reelle, XiDevoir, RequetesVisuServiceNotation) \
-  X(VisuEvaluation, 62, Visu, XiNiveauDAcquisition, XiEvaluation, XiEvaluationHistorique, \
+  X(VisuEvaluation, 62, Reelle, XiNiveauDAcquisition, XiEvaluation, XiEvaluationHistorique, \
       XiRelationEvaluationEleve, XiService, XiProfesseur, XiMatiere, RequetesVisuProfesseur, \
       RequetesVisuProfesseurHistorique, RequetesVisuPersonnel, RequetesVisuPersonnelHistorique, \
       RequetesVisuCompetence, RequetesVisuClasse, RequetesVisuGroupe, XiNiveau) \

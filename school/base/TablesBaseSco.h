@@ -100,8 +100,8 @@
   X(PeriodeNotation, TParametresAnnee) \
   X(PersonnelHistorique, TXiCivilite, TXiFonctionPersonnel) \
   X(PilierDeCompetence) \
-  X(ElementPilierDeCompetence) \
-  X(Competence)
+  X(ElementPilierDeCompetence, TXiPalier, TXiPilierDeCompetence) \
+  X(Competence, TXiElementPilierDeCompetence)
 
 #define TS_TABLES_BASE_SCO_2(X) \
   X(MetaMatiere, TXiPilierDeCompetence) \
@@ -130,14 +130,13 @@
   X(RelationClassePrevMEF, TXiClassePrev, TXiMEF) \
   X(RelationDossierInfoMedical, TXiDossierMedical, TXiInfoMedicale) \
   X(RelationExamenScolaireMetaMatiere) \
-  X(RelationItemNiveau) \
+  X(RelationItemNiveau, TXiCompetence, TXiMatiere, TXiNiveau) \
   X(RelationMatiereMEF, TParametresPrevisionnel, TXiDiscipline, TXiMatiere, TXiMEF, TXiPonderation) \
   X(RelationRelationsMatiereMEF, TXiRelationMatiereMEF) \
   X(RelationNiveauMetaMatiere) \
   X(RelationNiveauPeriodeNotation, TXiNiveau, TXiPeriodeNotation) \
   X(RelationOrientationNiveau) \
-  X(RelationPalierPilierDeCompetence) \
-  X(RelationSousItemNiveau) \
+  X(RelationPalierPilierDeCompetence, TXiPalier, TXiPilierDeCompetence) \
   X(SecteurDActivite) \
   X(Sequence) \
   X(ServicePrevisionnel, TXiAlignementMatierePrevisionnel, TXiClassePrev, TXiDiscipline, TXiMatiere, TXiPonderation) \
@@ -154,7 +153,8 @@
   X(RelationProfessionSituation, TXiProfession, TXiSituation) \
   X(SourceImportAuto) \
   X(SousFamille, TXiFamille) \
-  X(SousItem) \
+  X(SousItem, TXiCompetence) \
+  X(RelationSousItemNiveau, TXiNiveau, TXiSousItem) \
   X(SousMatiere, TXiMatiere) \
   X(Specialite) \
   X(RelationSpecialiteOption) \
@@ -265,7 +265,7 @@
   X(RelationBourseEleveGEP, TXiBourse, TXiEleveGEP) \
   X(RelationClasseMatiere, TXiClasse, TXiMatiere) \
   X(RelationClasseMEF, TXiClasse, TXiMEF) \
-  X(RelationClassePilierDeCompetence) \
+  X(RelationClassePilierDeCompetence, TXiClasse, TXiPalier, TXiPilierDeCompetence) \
   X(RelationClassePP, TXiClasse, TXiProfesseur) \
   X(RelationClasseSimulation) \
   X(RelationDivisionMEFGEP, TXiDivisionGEP, TXiMEFGEP) \
@@ -279,8 +279,8 @@
   X(RelationGroupeEleveGEP, TXiEleveGEP, TXiGroupeGEP) \
   X(RelationIManuelProprietaire, TXiIManuel) \
   X(RelationIManuelRessource, TXiIManuel) \
-  X(RelationItemNiveauPersonnel) \
-  X(RelationItemNiveauProfesseur) \
+  X(RelationItemNiveauPersonnel, TXiClasse, TXiPersonnel, TXiRelationItemNiveau) \
+  X(RelationItemNiveauProfesseur, TXiClasse, TXiProfesseur, TXiRelationItemNiveau) \
   X(RelationMatiereEleve) \
   X(RelationMatiereEleveGEP, TXiEleveGEP, TXiMatiereGEP) \
   X(RelationMatiereMatiereGEP, TXiMatiere, TXiMatiereGEP) \
@@ -317,8 +317,8 @@
   X(RelationProfesseurProfesseurGEP, TXiProfesseur, TXiProfesseurGEP) \
   X(RelationRessourceEleve, TXiClasse, TXiEleve, TXiGroupe, TXiPartieDeClasse) \
   X(RelationSessionDeStageRessource, TXiClasse, TXiGroupe, TXiSessionDeStage) \
-  X(RelationSousItemNiveauPersonnel) \
-  X(RelationSousItemNiveauProfesseur) \
+  X(RelationSousItemNiveauPersonnel, TXiClasse, TXiPersonnel, TXiRelationSousItemNiveau) \
+  X(RelationSousItemNiveauProfesseur, TXiClasse, TXiProfesseur, TXiRelationSousItemNiveau) \
   X(RelationSpecialiteEtablissement) \
   X(RelationSymptomeMedicalPassageInfirmerie, TXiPassageInfirmerie, TXiSymptomeMedical) \
   X(RelationTravailAFaireEleve, TXiTravailAFaire, TXiEleve) \
@@ -328,18 +328,18 @@
   X(AppreciationAnnuelle, TXiEleve, TXiMetaMatiere, TXiNiveau, TXiService) \
   X(CorrespondanceLivretScolaire) \
   X(Devoir, TXiFichierExterne, TXiService) \
-  X(Evaluation) \
+  X(Evaluation, TXiMatiere, TXiService) \
   X(ExecutionQCM) \
   X(RelationDevoirService, TXiDevoir, TXiPeriodeNotation, TXiService) \
   X(NoteDEleve, TXiDevoir, TXiEleve) \
   X(MasqueNote, TXiNoteDEleve) \
-  X(RelationElevePilierDeCompetence) \
+  X(RelationElevePilierDeCompetence, TXiEleve, TXiNiveauDAcquisition, TXiPalier, TXiPilierDeCompetence, TXiService) \
   X(InfosBrevetEleve) \
-  X(RelationEleveCompetence) \
-  X(RelationEleveElementPilier) \
-  X(RelationEleveSousItem) \
-  X(RelationEvaluationSousItem) \
-  X(RelationEvaluationEleve) \
+  X(RelationEleveCompetence, TXiCompetence, TXiEleve, TXiNiveauDAcquisition, TXiRelationElevePilierDeCompetence) \
+  X(RelationEleveElementPilier, TXiElementPilierDeCompetence, TXiEleve, TXiNiveauDAcquisition, TXiRelationElevePilierDeCompetence) \
+  X(RelationEleveSousItem, TXiEleve, TXiNiveauDAcquisition, TXiRelationElevePilierDeCompetence, TXiSousItem) \
+  X(RelationEvaluationSousItem, TXiCompetence, TXiElementPilierDeCompetence, TXiEvaluation, TXiSousItem) \
+  X(RelationEvaluationEleve, TXiEleve, TXiNiveauDAcquisition, TXiRelationEvaluationSousItem) \
   X(RelationExecutionQCMRepondant) \
   X(RelationMetaMatiereEleve) \
   X(RelationPeriodeNotationService, TXiPeriodeNotation, TXiService) \

@@ -69,24 +69,26 @@ void DevoirsNotesDeLEleve(TBaseXiSco& ABase, uint32_t AEleve, uint32_t AGroupe, 
 void EvaluationsDeLEleve(TBaseXiSco& ABase, uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut, TDateTime AFin,
                          TypeEnsembleCardinal& AEvaluations) {
   AEvaluations.Clear();
-  for (uint32_t LResultat : ABase.XiRelationEvaluationEleve()->ListerResultatsDeLEleve(AEleve)) {
-    const TypeRelationEvaluationSousItem* LEntree = ABase.XiRelationEvaluationSousItem()->TrouverArticle(
-        ABase.XiRelationEvaluationEleve()->Article(LResultat).NumeroRelationEvaluationSousItem);
-    if (!LEntree || LEntree->GenreEvaluation != tGE_Evaluation) continue;
-    const TypeEvaluation* e = ABase.XiEvaluation()->TrouverArticle(LEntree->NumeroEvaluation);
-    if (!e) continue;
-    bool LDuGroupe = e->GenreRessource == TypeGenreRessource::Groupe && e->NumeroRessource == AGroupe;
-    if (!LDuGroupe && e->NumeroRessource == 0) {
-      const TypeService* s = ABase.XiService()->TrouverArticle(e->NumeroService);
-      LDuGroupe = s && s->NumeroGroupe == AGroupe;
-    }
-    if (LDuGroupe && DateDansJours(e->DateValidation, ADebut, AFin)) AEvaluations.Add(LEntree->NumeroEvaluation);
+  TXiEvaluation* LEvaluations = ABase.XiEvaluation();
+  TXiRelationEvaluationEleve* LResultats = ABase.XiRelationEvaluationEleve();
+  for (uint32_t LResultat : LResultats->ListerRelationsDeLEleve(AEleve)) {
+    TypeGenreEvaluation LGenre = tGE_Evaluation;
+    uint32_t LEvaluation = 0;
+    if (!ABase.XiRelationEvaluationSousItem()->GetEvaluation(
+            LResultats->Article(LResultat).NumeroRelationEvaluationSousItem, LGenre, LEvaluation) ||
+        LGenre != tGE_Evaluation)
+      continue;
+    TypeGenreRessource LGenreRessource = TypeGenreRessource::Classe;
+    uint32_t LRessource = 0;
+    if (LEvaluations->GetRessourceEvaluee(LEvaluation, LGenreRessource, LRessource) &&
+        LGenreRessource == TypeGenreRessource::Groupe && LRessource == AGroupe &&
+        DateDansJours(LEvaluations->GetDateValidation(LEvaluation), ADebut, AFin))
+      AEvaluations.Add(LEvaluation);
   }
 }
 
 TDateTime DateValidationEvaluation(TBaseXiSco& ABase, uint32_t AEvaluation) {
-  const TypeEvaluation* e = ABase.XiEvaluation()->TrouverArticle(AEvaluation);
-  return e ? e->DateValidation : TDateTime();
+  return ABase.XiEvaluation()->GetDateValidation(AEvaluation);
 }
 
 void ClassesDuConseil(TBaseXiSco& ABase, uint32_t ACoursConseil, TypeEnsembleCardinal& AClasses) {

@@ -196,15 +196,26 @@ class AnalyseSuppression : public ::testing::Test {
     Base->XiNoteDEleve()->CreerArticle(n);
   }
   // An evaluation of the resource with one entry, and a pupil's result on it.
+  // Its author (a teacher of its own) and the sub-item it assesses are
+  // made once.
   uint32_t Evaluation(G AGenre, uint32_t ARessource, TDateTime ADate, uint32_t AEleve) {
+    if (FAuteurEvaluations == 0) FAuteurEvaluations = Professeur();
+    if (FSousItemEvalue == 0) {
+      TypeSousItem s;
+      Base->XiSousItem()->ValeursParDefaut(s);
+      s.IdSousItem = s.Libelle = u"Évalué";
+      FSousItemEvalue = Base->XiSousItem()->CreerArticle(s);
+    }
     TypeEvaluation e;
+    Base->XiEvaluation()->ValeursParDefaut(e);
+    e.NumeroIndividu = FAuteurEvaluations;
     e.GenreRessource = AGenre;
     e.NumeroRessource = ARessource;
     e.DateValidation = ADate;
     const uint32_t n = Base->XiEvaluation()->CreerArticle(e);
     TypeRelationEvaluationSousItem i;
     i.NumeroEvaluation = n;
-    i.NumeroSousItem = 1;
+    i.NumeroSousItem = FSousItemEvalue;
     const uint32_t LEntree = Base->XiRelationEvaluationSousItem()->CreerArticle(i);
     if (AEleve) {
       TypeRelationEvaluationEleve r;
@@ -219,6 +230,7 @@ class AnalyseSuppression : public ::testing::Test {
   TypeReglagesAnalyseSuppression Reglages;
   TBaseScoEssai Base;
   TReferencesRequisesEssai Refs;
+  uint32_t FAuteurEvaluations = 0, FSousItemEvalue = 0;
   const TDateTime Debut = EncoderDate(2025, 9, 1);
 
  private:

@@ -390,17 +390,30 @@ TEST_F(ConvertisseursSco, CalculDesDemiJourneesNonRecense) {
 // --- "SousItemB2ISelonConsignesNov2010".
 
 TEST_F(ConvertisseursSco, SousItemsRattachesASesCompetences) {
+  // The items of one element, each sub-item and item at a rank of its own.
+  TypePilierDeCompetence LPilier;
+  LPilier.Code = u"INFCOM";
+  TypePalier LPalier;
+  LPalier.Code = LPalier.Libelle = u"P3";
+  TypeElementPilierDeCompetence e;
+  e.NumeroPilierDeCompetence = Base->XiPilierDeCompetence()->CreerArticle(LPilier);
+  e.NumeroPalier = Base->XiPalier()->CreerArticle(LPalier);
+  const uint32_t LElement = Base->XiElementPilierDeCompetence()->CreerArticle(e);
+  int32_t LOrdre = 0;
   auto SousItem = [&](const char16_t* ACode) {
     TypeSousItem s;
     Base->XiSousItem()->ValeursParDefaut(s);
-    s.Code = ACode;
+    s.Code = s.Libelle = ACode;
     s.IdSousItem = ACode;
+    s.Ordre = ++LOrdre;
     return Base->XiSousItem()->CreerArticle(s);
   };
   auto Competence = [&](const char16_t* AId) {
     TypeCompetence c;
     Base->XiCompetence()->ValeursParDefaut(c);
     c.IdCompetence = AId;
+    c.NumeroElementPilierDeCompetence = LElement;
+    c.Ordre = ++LOrdre;
     return Base->XiCompetence()->CreerArticle(c);
   };
   const std::pair<const char16_t*, const char16_t*> LPaires[] = {

@@ -157,17 +157,6 @@ constexpr const char16_t* KTraceSousItemOrdreDifferent =
     u"ERREUR ConvertisseurCompetences - TImportateurCompetences.LoadSousItems : Sous-Item de "
     u"même identifiant trouvé mais d'ordre différent dans la grille";
 
-// The first row that ACondition keeps; 0 when none.
-template <class TTable, class F>
-uint32_t Chercher(TTable* ATable, F ACondition) {
-  if (!ATable) return 0;
-  for (int32_t i = 1; i <= ATable->NbArticles(); ++i) {
-    const uint32_t n = ATable->NumeroDeRang(i);
-    if (ACondition(ATable->Article(n))) return n;
-  }
-  return 0;
-}
-
 // Every row that ACondition keeps, by number.
 template <class TTable, class F>
 std::vector<uint32_t> Lister(TTable* ATable, F ACondition) {
@@ -184,15 +173,6 @@ std::vector<uint32_t> Lister(TTable* ATable, F ACondition) {
 // the 32-bit range.
 int32_t Borne(int64_t AOrdre) {
   return static_cast<int32_t>(std::clamp<int64_t>(AOrdre, INT32_MIN, INT32_MAX));
-}
-
-// One more than the greatest order of the rows ACondition keeps, at least 0.
-template <class TTable, class F>
-int64_t OrdreApresDernier(TTable* ATable, F ACondition) {
-  int64_t LHaut = -1;
-  for (uint32_t n : Lister(ATable, ACondition))
-    LHaut = std::max<int64_t>(LHaut, ATable->Article(n).Ordre);
-  return LHaut + 1;
 }
 
 // Runs AFaire; a failure is dropped.
@@ -245,7 +225,6 @@ void TImportateurCompetences::ViderRencontres() {
 }
 
 void TImportateurCompetences::ImporterPaliers() {
-  using import_competences::Chercher;
   FPaliersRencontres.clear();
   TXiPalier* t = FBase->XiPalier();
   IPtr<IServicePalier> s = ServiceRecense<IServicePalier>(FBase);
@@ -259,7 +238,7 @@ void TImportateurCompetences::ImporterPaliers() {
     --LLibre;
   }
   for (const TFichierCompetences::TPalier& p : FFichier.Paliers) {
-    uint32_t n = Chercher(t, [&](const TypePalier& r) { return r.Code == p.IDPalier; });
+    uint32_t n = t->ChercherParCode(p.IDPalier);
     TypePalier r;
     if (n != 0) {
       t->Lire(n, r);
@@ -275,8 +254,8 @@ void TImportateurCompetences::ImporterPaliers() {
     r.DepuisXML = Force;
     // A taken order: the level is written at a free negative order, then the
     // two exchange their orders.
-    const uint32_t LOccupant = Chercher(
-        t, [&](const TypePalier& x) { return x.Ordre == r.Ordre && x.Code != p.IDPalier; });
+    uint32_t LOccupant = t->ChercherParOrdre(r.Ordre);
+    if (LOccupant != 0 && t->Article(LOccupant).Code == p.IDPalier) LOccupant = 0;
     if (LOccupant != 0) r.Ordre = import_competences::Borne(LLibre--);
     if (n != 0)
       s->Modifier(n, r);
@@ -289,7 +268,7 @@ void TImportateurCompetences::ImporterPaliers() {
   TXiElementPilierDeCompetence* e = FBase->XiElementPilierDeCompetence();
   IPtr<IServiceElementPilierDeCompetence> se =
       ServiceRecense<IServiceElementPilierDeCompetence>(FBase);
-  const uint32_t LP3 = Chercher(t, [](const TypePalier& x) { return x.Code == u"P3"; });
+  const uint32_t LP3 = t->GetNumeroPalier3();
   if (!e || !se || LP3 == 0) return;
   for (uint32_t n : import_competences::Lister(e, [&](const TypeElementPilierDeCompetence& x) {
          return x.NumeroPalier == 0 || !t->ArticleExiste(x.NumeroPalier);
@@ -297,66 +276,36 @@ void TImportateurCompetences::ImporterPaliers() {
     se->ModifierPalier(n, LP3);
 }
 
-namespace import_competences {
-
-bool EstCodeNational(const UString& ACode) {
-  static const char16_t* const KCodes[] = {u"B2I Collège", u"B2I Lycée", u"LVE-A2", u"LANGFRANC",
-                                           u"MATH",        u"INFCOM",    u"HUMAN",  u"CIVIQ",
-                                           u"AUTOINI",     u"CSCT"};
-  return std::any_of(std::begin(KCodes), std::end(KCodes),
-                     [&](const char16_t* c) { return ACode == c; });
-}
-
-TypeOrigineCreationPilier OrigineDeCode(const UString& c) {
-  if (c == u"LVE-A2") return OCPIL_LVE_A2;
-  if (c == u"LANGFRANC") return OCPIL_LANGFRANC;
-  if (c == u"MATH") return OCPIL_MATH;
-  if (c == u"INFCOM" || c == u"B2I Collège" || c == u"B2I Lycée") return OCPIL_INFCOM;
-  if (c == u"HUMAN") return OCPIL_HUMAN;
-  if (c == u"CIVIQ") return OCPIL_CIVIQ;
-  if (c == u"AUTOINI") return OCPIL_AUTOINI;
-  if (c == u"CSCT") return OCPIL_CSCT;
-  return OCPIL_Utilisateur;
-}
-
-}  // namespace import_competences
-
 void TImportateurCompetences::ImporterPiliers(const UString* ACode, int32_t AProfondeur,
                                               int32_t AModeSousItems) {
-  using import_competences::Chercher;
   TXiPilierDeCompetence* t = FBase->XiPilierDeCompetence();
   IPtr<IServicePilierDeCompetence> s = ServiceRecense<IServicePilierDeCompetence>(FBase);
   if (!t || !s) return;
   // One more than the greatest order (at least 0), one less than the
   // smallest (at most -1).
   int64_t LHaut = -1, LBas = 0;
-  {
-    TypePilierDeCompetence r;
-    for (int32_t i = 1; i <= t->NbArticles(); ++i)
-      if (t->Lire(t->NumeroDeRang(i), r)) {
-        LHaut = std::max<int64_t>(LHaut, r.Ordre);
-        LBas = std::min<int64_t>(LBas, r.Ordre);
-      }
-    ++LHaut;
-    --LBas;
+  if (const std::vector<uint32_t> LParOrdre = t->ListerPiliersParOrdre(); !LParOrdre.empty()) {
+    LHaut = std::max<int64_t>(LHaut, t->Article(LParOrdre.back()).Ordre);
+    LBas = std::min<int64_t>(LBas, t->Article(LParOrdre.front()).Ordre);
   }
+  ++LHaut;
+  --LBas;
   for (const TFichierCompetences::TPilier& p : FFichier.Piliers) {
     if (ACode && p.Code != *ACode) continue;
-    uint32_t n = Chercher(t, [&](const TypePilierDeCompetence& r) { return r.Code == p.Code; });
+    uint32_t n = t->ChercherParCode(p.Code);
     TypePilierDeCompetence r;
-    if (n != 0 && t->Lire(n, r) && r.DepuisXML && !import_competences::EstCodeNational(r.Code)) {
+    if (n != 0 && t->Lire(n, r) && r.DepuisXML && t->EstPilierUtilisateur(n)) {
       // Left as it is, and spared by the deletion with all it holds.
       GarderPilier(n);
       continue;
     }
     int32_t LOrdre = EntierDepuisTexte(p.Ordre);
-    const uint32_t LOccupant = Chercher(
-        t, [&](const TypePilierDeCompetence& x) { return x.Ordre == LOrdre && x.Code != p.Code; });
+    uint32_t LOccupant = t->ChercherParOrdre(LOrdre);
+    if (LOccupant != 0 && t->Article(LOccupant).Code == p.Code) LOccupant = 0;
     if (n == 0) {
       // The pillar holding the order moves to the next free negative order.
       if (LOccupant != 0) s->ModifierOrdre(LOccupant, import_competences::Borne(LBas--));
-      s->Creer(p.Libelle, p.LibelleCourt, p.Code, LOrdre, import_competences::OrigineDeCode(p.Code),
-               true, n);
+      s->Creer(p.Libelle, p.LibelleCourt, p.Code, LOrdre, OrigineDuCodePilier(p.Code), true, n);
     } else if (!r.DepuisXML || Force) {
       s->ModifierCode(n, p.Code);
       s->ModifierLibelle(n, p.Libelle);
@@ -379,25 +328,17 @@ void TImportateurCompetences::ImporterPiliers(const UString* ACode, int32_t APro
 }
 
 void TImportateurCompetences::GarderPilier(uint32_t ANumeroPilier) {
-  using import_competences::Lister;
   TXiRelationPalierPilierDeCompetence* tr = FBase->XiRelationPalierPilierDeCompetence();
   FPiliersRencontres.insert(ANumeroPilier);
-  for (uint32_t LRelation : Lister(tr, [&](const TypeRelationPalierPilierDeCompetence& x) {
-         return x.NumeroPilierDeCompetence == ANumeroPilier;
-       })) {
+  for (uint32_t LRelation : tr->ListerRelationsDuPilier(ANumeroPilier)) {
     FRelationsRencontrees.insert(LRelation);
     const uint32_t LPalier = tr->Article(LRelation).NumeroPalier;
-    for (uint32_t e :
-         Lister(FBase->XiElementPilierDeCompetence(), [&](const TypeElementPilierDeCompetence& x) {
-           return x.NumeroPilierDeCompetence == ANumeroPilier && x.NumeroPalier == LPalier;
-         })) {
+    for (uint32_t e : FBase->XiElementPilierDeCompetence()->ListerElementsDuPilierEtPalier(
+             ANumeroPilier, LPalier)) {
       FElementsRencontres.insert(e);
-      for (uint32_t c : Lister(FBase->XiCompetence(), [&](const TypeCompetence& x) {
-             return x.NumeroElementPilierDeCompetence == e;
-           })) {
+      for (uint32_t c : FBase->XiCompetence()->ListerCompetencesDeLElement(e)) {
         FCompetencesRencontrees.insert(c);
-        for (uint32_t si : Lister(FBase->XiSousItem(),
-                                  [&](const TypeSousItem& x) { return x.NumeroCompetence == c; }))
+        for (uint32_t si : FBase->XiSousItem()->ListerSousItemsDeLaCompetence(c))
           FSousItemsRencontres.insert(si);
       }
     }
@@ -407,7 +348,6 @@ void TImportateurCompetences::GarderPilier(uint32_t ANumeroPilier) {
 void TImportateurCompetences::ImporterLiens(const TFichierCompetences::TPilier& APilier,
                                             uint32_t ANumeroPilier, int32_t AProfondeur,
                                             int32_t AModeSousItems) {
-  using import_competences::Chercher;
   TXiRelationPalierPilierDeCompetence* t = FBase->XiRelationPalierPilierDeCompetence();
   IPtr<IServiceRelationPalierPilierDeCompetence> s =
       ServiceRecense<IServiceRelationPalierPilierDeCompetence>(FBase);
@@ -417,13 +357,10 @@ void TImportateurCompetences::ImporterLiens(const TFichierCompetences::TPilier& 
     TContexteLien c;
     c.Pilier = ANumeroPilier;
     c.CodePilier = APilier.Code;
-    c.Palier =
-        Chercher(FBase->XiPalier(), [&](const TypePalier& x) { return x.Code == l.IDPalier; });
+    c.Palier = FBase->XiPalier()->ChercherParCode(l.IDPalier);
     // A link to a level the base lacks cannot be stored.
     if (c.Palier == 0) continue;
-    c.Relation = Chercher(t, [&](const TypeRelationPalierPilierDeCompetence& x) {
-      return x.NumeroPalier == c.Palier && x.NumeroPilierDeCompetence == ANumeroPilier;
-    });
+    c.Relation = t->ChercherRelation(c.Palier, ANumeroPilier);
     TypeRelationPalierPilierDeCompetence r;
     const bool LExiste = c.Relation != 0 && t->Lire(c.Relation, r);
     if (!LExiste || !r.DepuisXML || Force) {
@@ -439,20 +376,10 @@ void TImportateurCompetences::ImporterLiens(const TFichierCompetences::TPilier& 
       r.OrdreDansPalier = LOrdre;
       // Another relation of the level holding the order moves to the
       // level's next free order.
-      std::vector<uint32_t> LDuPalier =
-          import_competences::Lister(t, [&](const TypeRelationPalierPilierDeCompetence& x) {
-            return x.NumeroPalier == c.Palier;
-          });
+      uint32_t LOccupant = t->ChercherParOrdreDansPalier(c.Palier, LOrdre);
       TypeRelationPalierPilierDeCompetence x;
-      int64_t LProchain = 0;
-      uint32_t LOccupant = 0;
-      for (uint32_t n : LDuPalier)
-        if (t->Lire(n, x)) {
-          LProchain = std::max<int64_t>(LProchain, x.OrdreDansPalier);
-          if (x.OrdreDansPalier == LOrdre && n != c.Relation) LOccupant = n;
-        }
-      if (LOccupant != 0 && t->Lire(LOccupant, x)) {
-        x.OrdreDansPalier = import_competences::Borne(LProchain + 1);
+      if (LOccupant != 0 && LOccupant != c.Relation && t->Lire(LOccupant, x)) {
+        x.OrdreDansPalier = std::max(1, t->ProchainOrdreDansPalier(c.Palier));
         s->Modifier(LOccupant, x);
       }
       if (LExiste)
@@ -476,10 +403,7 @@ void TImportateurCompetences::ImporterElements(const TFichierCompetences::TLien&
   if (!t || !s) return;
   for (const TFichierCompetences::TElement& e : ALien.Elements) {
     const int32_t LOrdre = EntierDepuisTexte(e.Ordre);
-    uint32_t n = import_competences::Chercher(t, [&](const TypeElementPilierDeCompetence& x) {
-      return x.NumeroPilierDeCompetence == AContexte.Pilier && x.NumeroPalier == AContexte.Palier &&
-             x.Ordre == LOrdre;
-    });
+    uint32_t n = t->ChercherElement(AContexte.Pilier, AContexte.Palier, LOrdre);
     TypeElementPilierDeCompetence r;
     if (n != 0 && t->Lire(n, r)) {
       if (!r.DepuisXML || Force) s->ModifierLibelle(n, e.Libelle);
@@ -507,14 +431,13 @@ void TImportateurCompetences::ImporterCompetences(const TFichierCompetences::TEl
   TXiCompetence* t = FBase->XiCompetence();
   IPtr<IServiceCompetence> s = ServiceRecense<IServiceCompetence>(FBase);
   if (!t || !s) return;
-  auto DeLElement = [&](const TypeCompetence& x) {
-    return x.NumeroElementPilierDeCompetence == ANumeroElement;
-  };
-  int64_t LCompteur = import_competences::OrdreApresDernier(t, DeLElement);
+  // One more than the element's last rank, at least 0.
+  const std::vector<uint32_t> LDeLElement = t->ListerCompetencesDeLElement(ANumeroElement);
+  int64_t LCompteur =
+      LDeLElement.empty() ? 0 : std::max<int64_t>(-1, t->Article(LDeLElement.back()).Ordre) + 1;
   // The order clash of competence ANumero (0: a new one) over record ARecord.
   auto ResoudreOrdre = [&](uint32_t ANumero, TypeCompetence& ARecord) {
-    const uint32_t LOccupant = import_competences::Chercher(
-        t, [&](const TypeCompetence& x) { return DeLElement(x) && x.Ordre == ARecord.Ordre; });
+    const uint32_t LOccupant = t->ChercherCompetence(ANumeroElement, ARecord.Ordre);
     if (LOccupant == 0 || LOccupant == ANumero) return;
     const int32_t LValeur = import_competences::Borne(LCompteur++);
     if (AOlderOrdreWins) {
@@ -598,8 +521,7 @@ void TImportateurCompetences::ChargerSousItems(const TFichierCompetences::TCompe
   IPtr<IServiceSousItem> s = ServiceRecense<IServiceSousItem>(FBase);
   if (!t || !s) return;
   // The competence's sub-items, those created here added.
-  std::vector<uint32_t> LFreres = import_competences::Lister(
-      t, [&](const TypeSousItem& x) { return x.NumeroCompetence == ANumeroCompetence; });
+  std::vector<uint32_t> LFreres = t->ListerSousItemsDeLaCompetence(ANumeroCompetence);
   int64_t LCompteur = 0;
   for (uint32_t n : LFreres)
     LCompteur = std::max<int64_t>(LCompteur, t->Article(n).Ordre + int64_t{1});
@@ -639,9 +561,7 @@ void TImportateurCompetences::ChargerSousItems(const TFichierCompetences::TCompe
     r.DepuisXML = true;
     // By its code, else (no code, or a code made now) by its identifier.
     uint32_t n = LCodeCalcule ? 0 : t->ChercherParCode(r.Code);
-    if (n == 0 && !r.IdSousItem.empty())
-      n = import_competences::Chercher(
-          t, [&](const TypeSousItem& y) { return y.IdSousItem == r.IdSousItem; });
+    if (n == 0 && !r.IdSousItem.empty()) n = t->ChercherParIdSousItem(r.IdSousItem);
     TypeSousItem LActuel;
     if (n != 0 && t->Lire(n, LActuel)) {
       r.Ident = LActuel.Ident;
@@ -672,7 +592,6 @@ void TImportateurCompetences::ChargerSousItems(const TFichierCompetences::TCompe
 }
 
 void TImportateurCompetences::Supprimer() {
-  using import_competences::Lister;
   IPtr<IServiceRelationPalierPilierDeCompetence> sr =
       ServiceRecense<IServiceRelationPalierPilierDeCompetence>(FBase);
   TXiRelationPalierPilierDeCompetence* tr = FBase->XiRelationPalierPilierDeCompetence();
@@ -719,24 +638,19 @@ void TImportateurCompetences::Supprimer() {
   for (uint32_t LRelation : FRelationsRencontrees) {
     TypeRelationPalierPilierDeCompetence r;
     if (!tr || !tr->Lire(LRelation, r)) continue;
-    const std::vector<uint32_t> LElements = Lister(te, [&](const TypeElementPilierDeCompetence& x) {
-      return x.NumeroPilierDeCompetence == r.NumeroPilierDeCompetence &&
-             x.NumeroPalier == r.NumeroPalier;
-    });
+    const std::vector<uint32_t> LElements =
+        te->ListerElementsDuPilierEtPalier(r.NumeroPilierDeCompetence, r.NumeroPalier);
     for (uint32_t e : LElements) {
       if (!FElementsRencontres.contains(e)) {
         if (se) se->Supprimer(e);
         continue;
       }
-      for (uint32_t c : Lister(tc, [&](const TypeCompetence& x) {
-             return x.NumeroElementPilierDeCompetence == e;
-           })) {
+      for (uint32_t c : tc->ListerCompetencesDeLElement(e)) {
         if (!FCompetencesRencontrees.contains(c)) {
           if (sc) sc->Supprimer(c);
           continue;
         }
-        for (uint32_t si :
-             Lister(ts, [&](const TypeSousItem& x) { return x.NumeroCompetence == c; }))
+        for (uint32_t si : ts->ListerSousItemsDeLaCompetence(c))
           if (!FSousItemsRencontres.contains(si) && ss) ss->Supprimer(si);
       }
     }

@@ -132,9 +132,11 @@ class TGestionnaireArticlesInitiauxNiveauDAcquisition : public TGestionnaireArti
   using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
   void CreerArticlesInitiaux(bool ARechercheSeule) override {
     TXiNiveauDAcquisition* t = FBaseXiSco->XiNiveauDAcquisition();
+    // The predefined levels found or made are kept from deletion.
+    t->ViderArticlesProteges();
     for (const TNiveauPredefini& p : KNiveaux) {
       // Looked up by origin only.
-      TrouverOuCreerParOrigine(
+      const uint32_t LNiveau = TrouverOuCreerParOrigine(
           t, p.Origine, [](const TypeNiveauDAcquisition&) { return false; },
           [&] {
             uint32_t c = 0;
@@ -154,6 +156,7 @@ class TGestionnaireArticlesInitiauxNiveauDAcquisition : public TGestionnaireArti
             return c;
           },
           ARechercheSeule, false);
+      t->ProtegerArticle(LNiveau);
     }
   }
 };

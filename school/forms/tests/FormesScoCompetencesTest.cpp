@@ -356,6 +356,50 @@ TEST_F(FormesCompetences, NouvelleBaseArticlesInitiaux) {
   EXPECT_EQ(LNiveaux[3].Couleur, 65535);
 }
 
+// The eight predefined levels as a new base gets them, kept from deletion;
+// a level's changes follow its own flag.
+TEST_F(FormesCompetences, NiveauxDAcquisitionPredefinis) {
+  b.Nouvelle();
+  using V = TypeChoixValidationCompetence;
+  const V e{tGVC_Evaluation}, tous{tGVC_Evaluation, tGVC_Item, tGVC_Competence};
+  struct TAttendu {
+    TypeOrigineCreationNiveauDAcquisition Origine;
+    const char16_t* Libelle;
+    const char16_t* Abreviation;
+    TColor Couleur;
+    V ActifPour;
+    bool Modifiable;
+  };
+  const TAttendu LAttendus[] = {
+      {OCNDA_Expert, u"Expert", u"A+", 0x008000, e, true},
+      {OCNDA_Acquis, u"Acquis", u"A", 0x008000, tous, false},
+      {OCNDA_PresqueAcquis, u"Presque acquis", u"B", 0x008000, e, true},
+      {OCNDA_EnCoursAcquisition, u"En cours d'acquisition", u"C", 0x00FFFF, e, true},
+      {OCNDA_DebutAcquisition, u"Début d'acquisition", u"D", 0x00FFFF, e, true},
+      {OCNDA_NonAcquis, u"Non acquis", u"N", 0x0000FF, tous, false},
+      {OCNDA_Absent, u"Absent", u"Abs", 0xFFFFFF, tous, false},
+      {OCNDA_NonEvalue, u"Non évalué", u"Ne", 0xFFFFFF, V{tGVC_Competence}, false},
+  };
+  TXiNiveauDAcquisition* t = b.Xi()->XiNiveauDAcquisition();
+  ASSERT_EQ(t->NbArticles(), 8);
+  for (size_t i = 0; i < std::size(LAttendus); ++i) {
+    const TAttendu& a = LAttendus[i];
+    const uint32_t n = t->ChercherParOrigine(a.Origine);
+    ASSERT_NE(n, 0u) << i;
+    const TypeNiveauDAcquisition& r = t->Article(n);
+    EXPECT_EQ(r.Ordre, static_cast<int32_t>(i + 1)) << i;
+    EXPECT_EQ(r.Libelle, a.Libelle) << i;
+    EXPECT_EQ(r.Abreviation, a.Abreviation) << i;
+    EXPECT_EQ(r.Couleur, a.Couleur) << i;
+    EXPECT_TRUE(r.ActifPour == a.ActifPour) << i;
+    EXPECT_EQ(r.Modifiable, a.Modifiable) << i;
+    EXPECT_EQ(t->PeutModifier(n), a.Modifiable) << i;
+    EXPECT_FALSE(t->PeutSupprimer(n)) << i;
+  }
+  EXPECT_EQ(t->GetNumeroNiveauAbsent(), t->ChercherParOrigine(OCNDA_Absent));
+  EXPECT_FALSE(t->EstActifPourEvaluation(t->GetNumeroNiveauNonEvalue()));
+}
+
 TEST_F(FormesCompetences, NatureCreeeRecoitLeNombreDArticles) {
   b.Nouvelle();
   TXiNature* t = b.Xi()->XiNature();
@@ -480,7 +524,7 @@ class ImportateurCompetences : public DossierEssai {
  protected:
   uint32_t Palier(const char16_t* ACode, int32_t AOrdre) {
     TypePalier r;
-    r.Code = ACode;
+    r.Code = r.Libelle = ACode;
     r.Ordre = AOrdre;
     return b.Xi()->XiPalier()->CreerArticle(r);
   }
@@ -761,9 +805,10 @@ TEST_F(ImportateurCompetences, ModesDesSousItems) {
       t->Vider();
     if (c.Existants) Importateur(Socle())->ImporterTout(3, false, 0);
     if (c.Resultat) {
+      // Only the sub-item matters here: written past the checks.
       TypeRelationEleveSousItem r;
       r.NumeroSousItem = NumeroSousItem(u"S1");
-      b.Xi()->XiRelationEleveSousItem()->CreerArticle(r);
+      b.Xi()->XiRelationEleveSousItem()->DoCreer(&r);
     }
     // A whole import with deletion: what is not loaded stays.
     Importateur(Socle(KSousItemS3))->ImporterTout(3, true, c.Mode);
@@ -846,8 +891,10 @@ TEST_F(ImportateurCompetences, UnSeulPilierSansSuppression) {
   EXPECT_NE(NumeroSousItem(u"T1"), 0u);
   EXPECT_TRUE(Relation(u"P8").AvecSousItems);
   // Depth 1: the link and its elements, no competence.
-  b.Xi()->XiPilierDeCompetence()->Vider();
-  b.Xi()->XiCompetence()->Vider();
+  for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
+           b.Xi()->XiSousItem(), b.Xi()->XiCompetence(), b.Xi()->XiElementPilierDeCompetence(),
+           b.Xi()->XiRelationPalierPilierDeCompetence(), b.Xi()->XiPilierDeCompetence()})
+    t->Vider();
   i->ImporterPilier(u"INFCOM", 1);
   EXPECT_NE(ParCode(u"INFCOM"), 0u);
   EXPECT_EQ(b.Xi()->XiCompetence()->NbArticles(), 0);
@@ -856,7 +903,8 @@ TEST_F(ImportateurCompetences, UnSeulPilierSansSuppression) {
 TEST_F(ImportateurCompetences, SousItemsPermutesRetrouventLeurOrdreEtSontTraces) {
   Importateur(Socle("", false))->ImporterTout(3, false, 0);
   TXiSousItem* t = b.Xi()->XiSousItem();
-  for (auto [LId, LOrdre] : {std::pair{u"S1", 2}, std::pair{u"S2", 1}}) {
+  // Through a free rank: a rank is unique within its competence.
+  for (auto [LId, LOrdre] : {std::pair{u"S1", 99}, std::pair{u"S2", 1}, std::pair{u"S1", 2}}) {
     TypeSousItem r = SousItem(LId);
     r.Ordre = LOrdre;
     t->Modifier(NumeroSousItem(LId), r);
@@ -879,7 +927,8 @@ TEST_F(ImportateurCompetences, SousItemsPermutesRetrouventLeurOrdreEtSontTraces)
 TEST_F(ImportateurCompetences, ElementsSansPalierVontAuP3) {
   TypeElementPilierDeCompetence e;
   e.NumeroPilierDeCompetence = Pilier(u"X", 1);
-  const uint32_t n = b.Xi()->XiElementPilierDeCompetence()->CreerArticle(e);
+  // A damaged base's element: written past the checks.
+  const uint32_t n = b.Xi()->XiElementPilierDeCompetence()->DoCreer(&e);
   auto i = Importateur(R"(<Socle><Palier IDPalier="P3" Ordre="3"/></Socle>)");
   i->Force = true;
   i->ImporterPaliers();
@@ -913,6 +962,7 @@ TEST_F(ImportateurCompetences, RequetesDesSousItems) {
     TypeSousItem r;
     r.NumeroCompetence = ACompetence;
     r.Ordre = AOrdre;
+    r.IdSousItem = r.Libelle = DepuisUtf8(std::to_string(ACompetence * 100 + AOrdre));
     return b.Xi()->XiSousItem()->CreerArticle(r);
   };
   const uint32_t e2 = Element(LP3, 2), e1 = Element(LP3, 1), eAutre = Element(LP4, 1);
@@ -927,9 +977,10 @@ TEST_F(ImportateurCompetences, RequetesDesSousItems) {
   // Used by results: a pupil's result names the sub-item.
   TRequetesSousItemEleve* u = b.Xi()->RequetesSousItemEleve();
   ASSERT_TRUE(u);
+  // Only the sub-item matters here: written past the checks.
   TypeRelationEleveSousItem r;
   r.NumeroSousItem = s3;
-  b.Xi()->XiRelationEleveSousItem()->CreerArticle(r);
+  b.Xi()->XiRelationEleveSousItem()->DoCreer(&r);
   const std::vector<uint32_t> LAvecS3{s1, s3}, LSansS3{s1, s2};
   EXPECT_TRUE(u->EstUnSousItemUtilise(LAvecS3));
   EXPECT_FALSE(u->EstUnSousItemUtilise(LSansS3));

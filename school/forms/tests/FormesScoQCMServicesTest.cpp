@@ -696,7 +696,8 @@ TEST(ArticlesRequis, ArticlesExistantsCompletes) {
   TXiRelationEleveCompetence* t = b.Xi()->XiRelationEleveCompetence();
   TypeRelationEleveCompetence r;
   t->ValeursParDefaut(r);
-  const uint32_t n = t->CreerArticle(r);
+  // Written past the table's checks, as an older base may hold it.
+  const uint32_t n = t->DoCreer(&r);
   auto* f = b.Forme<TNetRelationEleveCompetence>(u"RELATIONELEVECOMPETENCE");
   ASSERT_TRUE(f);
   auto ErreursEcriture = [&] {
@@ -966,14 +967,21 @@ TEST(ServicesAvant23, VolumeDUneSectionConvertiALaFinDeLaLecture) {
 
 TEST_F(FormesQCM, ClasseLieeAMathEnP2GagneCSCT) {
   b.Nouvelle();
+  // The classes 1 to 8 that the relations name.
+  TArticlesRequisEssai A(b);
+  while (b.Xi()->XiClasse()->NbArticles() < 8)
+    A.Creer(b.Xi()->XiClasse(), [&](TypeClasse& r) { r.Nom = A.Texte(); });
+  int32_t LOrdre = 0;
   auto Pilier = [&](const char16_t* c) {
     TypePilierDeCompetence r;
     r.Code = c;
+    r.Ordre = ++LOrdre;
     return Creer(b.Xi()->XiPilierDeCompetence(), r);
   };
   auto Palier = [&](const char16_t* c) {
     TypePalier r;
-    r.Code = c;
+    r.Code = r.Libelle = c;
+    r.Ordre = ++LOrdre;
     return Creer(b.Xi()->XiPalier(), r);
   };
   const uint32_t LMath = Pilier(u"MATH"), LCSCT = Pilier(u"CSCT"), LP1 = Palier(u"P1"),

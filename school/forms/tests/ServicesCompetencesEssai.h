@@ -4,6 +4,7 @@
 // registers them all as the base's services for its lifetime.
 #pragma once
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,33 @@
 #include "school/model/grading/TablesScoCompetences.h"
 
 namespace tessaron::essai {
+
+// The deletions cascade as the real services do: what hangs below a record
+// goes first, straight from the tables and unnoted.
+inline void SupprimerCompetenceEssai(TBaseXiSco* B, uint32_t n) {
+  for (uint32_t s : B->XiSousItem()->ListerSousItemsDeLaCompetence(n))
+    B->XiSousItem()->Supprimer(s);
+  B->XiCompetence()->Supprimer(n);
+}
+inline void SupprimerElementEssai(TBaseXiSco* B, uint32_t n) {
+  for (uint32_t c : B->XiCompetence()->ListerCompetencesDeLElement(n))
+    SupprimerCompetenceEssai(B, c);
+  B->XiElementPilierDeCompetence()->Supprimer(n);
+}
+inline void SupprimerPilierEssai(TBaseXiSco* B, uint32_t n) {
+  for (uint32_t e : B->XiElementPilierDeCompetence()->ListerElementsDuPilier(n))
+    SupprimerElementEssai(B, e);
+  for (uint32_t r : B->XiRelationPalierPilierDeCompetence()->ListerRelationsDuPilier(n))
+    B->XiRelationPalierPilierDeCompetence()->Supprimer(r);
+  B->XiPilierDeCompetence()->Supprimer(n);
+}
+inline void SupprimerPalierEssai(TBaseXiSco* B, uint32_t n) {
+  for (uint32_t e : B->XiElementPilierDeCompetence()->ListerElementsDuPalier(n))
+    SupprimerElementEssai(B, e);
+  for (uint32_t r : B->XiRelationPalierPilierDeCompetence()->ListerRelationsDuPalier(n))
+    B->XiRelationPalierPilierDeCompetence()->Supprimer(r);
+  B->XiPalier()->Supprimer(n);
+}
 
 class TProxyCompetencesEssai : public TProxyServiceInvocable {
  public:
@@ -49,13 +77,18 @@ class TServicesCompetencesEssai : public TObjetInterfacable, public virtual ISer
     TypePalier x, y;
     B->XiPalier()->Lire(a, x);
     B->XiPalier()->Lire(c, y);
-    std::swap(x.Ordre, y.Ordre);
+    // Through a free rank: a rank is unique.
+    const int32_t LOrdreA = x.Ordre;
+    x.Ordre = INT32_MIN;
     B->XiPalier()->Modifier(a, x);
+    x.Ordre = y.Ordre;
+    y.Ordre = LOrdreA;
     B->XiPalier()->Modifier(c, y);
+    B->XiPalier()->Modifier(a, x);
   }
   void Supprimer(uint32_t n) override {
     Appels.push_back("Supprimer palier");
-    B->XiPalier()->Supprimer(n);
+    SupprimerPalierEssai(B, n);
   }
   TBaseXiSco* B;
   std::vector<std::string> Appels;
@@ -96,7 +129,7 @@ class TServicePilierEssai : public TObjetInterfacable, public virtual IServicePi
   void ModifierOrdre(uint32_t n, int32_t v) override {
     ChangerPilier(n, [&](TypePilierDeCompetence& r) { r.Ordre = v; });
   }
-  void Supprimer(uint32_t n) override { B->XiPilierDeCompetence()->Supprimer(n); }
+  void Supprimer(uint32_t n) override { SupprimerPilierEssai(B, n); }
   TBaseXiSco* B;
 };
 
@@ -170,7 +203,7 @@ class TServiceElementEssai : public TObjetInterfacable,
   }
   void Supprimer(uint32_t n) override {
     J->push_back("Supprimer element");
-    T()->Supprimer(n);
+    SupprimerElementEssai(B, n);
   }
   TBaseXiSco* B;
   std::vector<std::string>* J;
@@ -191,7 +224,7 @@ class TServiceCompetenceEssai : public TObjetInterfacable, public virtual IServi
   void CreerSurModele(TypeCompetence& r, uint32_t& n) override { n = T()->CreerArticle(r); }
   void Supprimer(uint32_t n) override {
     J->push_back("Supprimer competence");
-    T()->Supprimer(n);
+    SupprimerCompetenceEssai(B, n);
   }
   TBaseXiSco* B;
   std::vector<std::string>* J;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -235,7 +236,9 @@ class TAnneeEssai {
   void Evaluation(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, double ADate) {
     TypeNiveauDAcquisition v;
     B->XiNiveauDAcquisition()->ValeursParDefaut(v);
-    v.Libelle = u"Acquis";
+    // A level of each evaluation: rank and label are unique.
+    v.Ordre = B->XiNiveauDAcquisition()->NbArticles() + 100;
+    v.Libelle = u"Acquis " + DepuisUtf8(std::to_string(v.Ordre));
     TypeEvaluation x;
     B->XiEvaluation()->ValeursParDefaut(x);
     x.GenreRessource = AGenre;

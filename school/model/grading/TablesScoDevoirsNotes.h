@@ -15,6 +15,7 @@
 #include "school/model/core/Type_GenreIndividuAuteur.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_Service.h"
+#include "school/model/grading/Type_GenreEvaluation.h"
 #include "valeurs/EnumeresModele.h"
 #include "valeurs/GenreRessource.h"
 
@@ -348,56 +349,67 @@ struct TypeEvaluation {
   bool EstExtrait = false;
 };
 TS_DECRIRE_RECORD(TypeEvaluation, (Ident, IdentifiantGUID, GenreIndividu, NumeroIndividu, NumeroService, Libelle, GenreRessource, NumeroRessource, NumeroMatiere, Descriptif, DateValidation, AcquiseParDefaut, DatePublication, Prive, DateOrigine, EstExtrait))
+// The competence evaluations: GUID unique; a subject and a service
+// optional; the assessed class or group by kind (0: the service's); the
+// author by kind, required.
 class TXiEvaluation : public TXiSco<TypeEvaluation> {
  public:
   TS_CLASSE(TXiEvaluation, TXiSco<TypeEvaluation>)
-  TXiEvaluation()
-      : FIndexService(CreerIndex(false, {u"NumeroService"})),
-        FIndexIndividu(CreerIndex(false, {u"GenreIndividu", u"NumeroIndividu"})),
-        FIndexRessource(CreerIndex(false, {u"GenreRessource", u"NumeroRessource"})),
-        FIndexMatiere(CreerIndex(false, {u"NumeroMatiere"})) {}
+  TXiEvaluation(TXiClientServeur_* AMatieres = nullptr, TXiService* AServices = nullptr);
+  void DeclarerReferencements() override;
+  // A new GUID, a teacher's, on a class, extracted.
+  void ValeursParDefaut(TypeEvaluation& AEnregistrement) override;
 
-  // Lookups in increasing number.
-  std::vector<uint32_t> ListerEvaluationsDuService(uint32_t AService) {
-    TypeEvaluation c;
-    c.NumeroService = AService;
-    return FIndexService->ChercherNumeros(&c, 1);
-  }
-  std::vector<uint32_t> ListerEvaluationsDeLIndividu(TypeGenreIndividuAuteur AGenre, uint32_t AIndividu) {
-    TypeEvaluation c;
-    c.GenreIndividu = AGenre;
-    c.NumeroIndividu = AIndividu;
-    return FIndexIndividu->ChercherNumeros(&c, 2);
-  }
+  uint32_t ChercherParGUID(const TGUID& AGUID);
+  // While another evaluation than ANumero (0: a record not yet created)
+  // holds the record's GUID, gives it a new one.
+  void RendreGUIDUnique(uint32_t ANumero, TypeEvaluation& AEnregistrement);
+  // In label order.
+  std::vector<uint32_t> ListerEvaluationsDuService(uint32_t AService);
+  std::vector<uint32_t> ListerEvaluationsDeLIndividu(TypeGenreIndividuAuteur AGenre,
+                                                     uint32_t AIndividu);
   // The evaluations whose own (GenreRessource, NumeroRessource) is the
   // resource.
-  std::vector<uint32_t> ListerEvaluationsDeRessource(TypeGenreRessource AGenre, uint32_t ARessource) {
-    TypeEvaluation c;
-    c.GenreRessource = AGenre;
-    c.NumeroRessource = ARessource;
-    return FIndexRessource->ChercherNumeros(&c, 2);
-  }
-  std::vector<uint32_t> ListerEvaluationsDeMatiere(uint32_t AMatiere) {
-    TypeEvaluation c;
-    c.NumeroMatiere = AMatiere;
-    return FIndexMatiere->ChercherNumeros(&c, 1);
-  }
+  std::vector<uint32_t> ListerEvaluationsDeRessource(TypeGenreRessource AGenre,
+                                                     uint32_t ARessource);
+  std::vector<uint32_t> ListerEvaluationsDeMatiere(uint32_t AMatiere);
   // 0 when absent.
   TDateTime GetDateValidation(uint32_t AEvaluation) const {
     const TypeEvaluation* e = this->TrouverArticle(AEvaluation);
     return e ? e->DateValidation : TDateTime();
   }
+  // Its own resource, else its service's; false (Classe, 0) for no
+  // evaluation or neither.
+  bool GetRessourceEvaluee(uint32_t AEvaluation, TypeGenreRessource& AGenre,
+                           uint32_t& ARessource) const;
+  // A teacher's: its service's; a member of staff's: its own resource of
+  // that kind; 0 for another author.
+  uint32_t GetNumeroClasseEvaluee(uint32_t AEvaluation) const;
+  uint32_t GetNumeroGroupeEvalue(uint32_t AEvaluation) const;
+  // Sets: on the resource, and in any of its services (parts included).
+  std::vector<uint32_t> ListerEvaluationsDeClasse(uint32_t AClasse);
+  std::vector<uint32_t> ListerEvaluationsDeGroupe(uint32_t AGroupe);
+  // Validated between the two dates, either order, both included; by
+  // number.
+  std::vector<uint32_t> ListerEvaluationsValideesEntre(TDateTime ADate1, TDateTime ADate2) const;
 
  protected:
   ~TXiEvaluation() override = default;
 
  private:
+  uint32_t NumeroEvalue(uint32_t AEvaluation, TypeGenreRessource AGenre) const;
+  std::vector<uint32_t> EvaluationsDeRessourceEtServices(TypeGenreRessource AGenre,
+                                                         uint32_t ARessource,
+                                                         const std::vector<uint32_t>& AServices);
+
+  TXiClientServeur_* FMatieres;
+  TXiService* FServices;
+  TIndexComparaison_* FIndexGUID;
   TIndexComparaison_* FIndexService;
   TIndexComparaison_* FIndexIndividu;
   TIndexComparaison_* FIndexRessource;
   TIndexComparaison_* FIndexMatiere;
 };
-
 
 struct TypeRelationDevoirService {
   uint32_t Ident = 0;
@@ -553,32 +565,45 @@ struct TypeRelationEvaluationEleve {
 };
 TS_DECRIRE_RECORD(TypeRelationEvaluationEleve,
                   (Ident, NumeroRelationEvaluationSousItem, NumeroEleve, NumeroNiveauDAcquisition, DateEvaluation, Observation))
+class TXiRelationEvaluationSousItem;
+
+// A pupil's result on an assessed entry, once per pupil and entry; its
+// level optional.
 class TXiRelationEvaluationEleve : public TXiSco<TypeRelationEvaluationEleve> {
  public:
   TS_CLASSE(TXiRelationEvaluationEleve, TXiSco<TypeRelationEvaluationEleve>)
-  TXiRelationEvaluationEleve()
-      : FIndexSousItem(CreerIndex(false, {u"NumeroRelationEvaluationSousItem", u"NumeroEleve"})),
-        FIndexEleve(CreerIndex(false, {u"NumeroEleve", u"NumeroRelationEvaluationSousItem"})) {}
+  TXiRelationEvaluationEleve(TXiClientServeur_* AEleves = nullptr,
+                             TXiClientServeur_* ANiveaux = nullptr,
+                             TXiRelationEvaluationSousItem* AEntrees = nullptr);
+  void DeclarerReferencements() override;
 
-  // A pupil's result is recorded on the assessed entry.
-  bool EntreeAResultats(uint32_t ARelationSousItem) {
-    TypeRelationEvaluationEleve c;
-    c.NumeroRelationEvaluationSousItem = ARelationSousItem;
-    return FIndexSousItem->Chercher(&c, 1) != 0;
-  }
-  // The pupil's results, by assessed entry.
-  std::vector<uint32_t> ListerResultatsDeLEleve(uint32_t AEleve) {
-    TypeRelationEvaluationEleve c;
-    c.NumeroEleve = AEleve;
-    return FIndexEleve->ChercherNumeros(&c, 1);
-  }
+  uint32_t ChercherRelation(uint32_t AEntree, uint32_t AEleve);
+  // In pupil order.
+  std::vector<uint32_t> ListerRelationsDeLaRelationEvaluation(uint32_t AEntree);
+  std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
+  std::vector<uint32_t> ListerRelationsDuNiveauDAcquisition(uint32_t ANiveau);
+  // The results of each entry of the evaluation, appended.
+  std::vector<uint32_t> ListerRelationsDeLEvaluation(TypeGenreEvaluation AGenre,
+                                                     uint32_t AEvaluation);
+  std::vector<uint32_t> ListerElevesDeLaRelationEvaluation(uint32_t AEntree);
+  std::vector<uint32_t> EnsembleElevesDeLaRelationEvaluation(uint32_t AEntree);
+  // Of a current evaluation.
+  std::vector<uint32_t> EnsembleElevesDeLEvaluation(uint32_t AEvaluation);
+  // 0 when absent.
+  uint32_t GetNumeroEleve(uint32_t ANumero) const;
+  uint32_t GetNumeroNiveauDAcquisition(uint32_t ANumero) const;
+  uint32_t GetNumeroEvaluation(uint32_t ANumero) const;
 
  protected:
   ~TXiRelationEvaluationEleve() override = default;
 
  private:
-  TIndexComparaison_* FIndexSousItem;
+  TXiClientServeur_* FEleves;
+  TXiClientServeur_* FNiveaux;
+  TXiRelationEvaluationSousItem* FEntrees;
+  TIndexComparaison_* FIndexEntree;
   TIndexComparaison_* FIndexEleve;
+  TIndexComparaison_* FIndexNiveau;
 };
 
 struct TypeRelationMetaMatiereEleve {

@@ -5,6 +5,7 @@
 // tree under the list's root.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -447,14 +448,17 @@ class PatcheursNotation : public ::testing::Test {
     r.DatePublicationReleve = r.DatePublicationBulletin = Annee()->GetPremiereDate();
     return Creer(Base->XiRelationPeriodeNotationClasse(), r);
   }
+  // Ranks, labels and codes are unique: each record takes its own.
   uint32_t Palier(const char16_t* ACode) {
     TypePalier p;
-    p.Code = ACode;
+    p.Code = p.Libelle = ACode;
+    p.Ordre = ++FRang;
     return Creer(Base->XiPalier(), p);
   }
   uint32_t Pilier(const char16_t* ACode) {
     TypePilierDeCompetence p;
     p.Code = ACode;
+    p.Ordre = ++FRang;
     return Creer(Base->XiPilierDeCompetence(), p);
   }
   uint32_t ElevePilier(uint32_t AEleve, uint32_t APilier, uint32_t APalier, uint32_t AService) {
@@ -463,15 +467,29 @@ class PatcheursNotation : public ::testing::Test {
     r.NumeroPilierDeCompetence = APilier;
     r.NumeroPalier = APalier;
     r.NumeroService = AService;
-    return Creer(Base->XiRelationElevePilierDeCompetence(), r);
+    // The services are the stand-in queries' numbers: written past the
+    // table's checks.
+    r.Ident = Base->XiRelationElevePilierDeCompetence()->IdentProchain();
+    return Base->XiRelationElevePilierDeCompetence()->DoCreer(&r);
   }
   uint32_t PalierPilier(uint32_t APalier, uint32_t APilier, bool AAvecSousItems = false) {
     TypeRelationPalierPilierDeCompetence r;
     r.NumeroPalier = APalier;
     r.NumeroPilierDeCompetence = APilier;
     r.AvecSousItems = AAvecSousItems;
+    r.OrdreDansPalier = ++FRang;
+    // No stage or pillar given: one of its own, a stage and pillar being
+    // linked once.
+    if (r.NumeroPalier == 0) r.NumeroPalier = Palier(Code(u"Palier"));
+    if (r.NumeroPilierDeCompetence == 0) r.NumeroPilierDeCompetence = Pilier(Code(u"Pilier"));
     return Creer(Base->XiRelationPalierPilierDeCompetence(), r);
   }
+  const char16_t* Code(const char16_t* APrefixe) {
+    FCodes.push_back(APrefixe + DepuisUtf8(std::to_string(++FRang)));
+    return FCodes.back().c_str();
+  }
+  int32_t FRang = 0;
+  std::deque<UString> FCodes;
   uint32_t Filiere(TypeOrigineCreationFiliere AOrigine, const UString& ALibelle,
                    TypeGenreFiliere AGenre = Lycee) {
     TypeFiliere f;
@@ -1009,7 +1027,9 @@ TEST_F(PatcheursNotation, PilierLVESansService) {
   const uint32_t r1 = ElevePilier(e, lve, a, 0);
   ElevePilier(e, lve, a, 4);
   ElevePilier(e, autre, a, 0);
-  const uint32_t r4 = ElevePilier(e, lve, a, 0);
+  // A pupil's record is unique per pillar, stage and service: the second
+  // without service is at another stage.
+  const uint32_t r4 = ElevePilier(e, lve, Palier(u"P4"), 0);
   const std::string LAppel =
       "Tableau.SupprimerTableau [" + S(r1) + "," + S(r4) + "] " + S(OOT_ContinuerSiErreur) + " 1";
   const std::string KTitre = "{VerifierExistenceDuServicePourLePilierLVE - (";
@@ -1070,14 +1090,18 @@ TEST_F(PatcheursNotation, IdentifiantsEtLibellesNommes) {
     const char* Nouveau;  // empty: untouched
   };
   const TCas LCas[] = {
-      {u"3232", u"MA7", "323"}, {u"3232", u"MA8", ""}, {u"2451", u"IE8", "2453"},
-      {u"2451", u"IE9", ""},    {u"2452", u"IE7", ""},
+      // An item's external identifier is unique: the untouched ones bear
+      // another.
+      {u"3232", u"MA7", "323"}, {u"3233", u"MA8", ""}, {u"2451", u"IE8", "2453"},
+      {u"2454", u"IE9", ""},    {u"2452", u"IE7", ""},
   };
   std::string LAttendu;
+  int32_t LOrdre = 0;
   for (const TCas& c : LCas) {
     TypeCompetence x;
     x.IdLPC = c.IdLPC;
     x.IdCompetence = c.IdCompetence;
+    x.Ordre = ++LOrdre;
     const uint32_t n = Creer(Base->XiCompetence(), x);
     if (*c.Nouveau)
       LAttendu += (LAttendu.empty() ? "" : "|") +
@@ -1096,10 +1120,12 @@ TEST_F(PatcheursNotation, IdentifiantsEtLibellesNommes) {
     TypeSousItem s;
     s.IdSousItem = AId;
     s.Libelle = ALibelle;
+    s.Ordre = ++LOrdre;
     return Creer(Base->XiSousItem(), s);
   };
   const uint32_t s1 = SousItem(u"BO2011_82", u"Quand il s'exprime sur Internet");
-  SousItem(u"BO2011_82", LLibelle);
+  // A sub-item's identifier is unique: the one already right bears another.
+  SousItem(u"BO2011_83", LLibelle);
   SousItem(u"BO2011_81", u"autre");
   EXPECT_EQ(Executer(&L::CorrigerLibelleSousItemBO2011), "");
   EXPECT_EQ(Appels(),

@@ -43,7 +43,7 @@ std::vector<TNoteOuEvaluationDEleve> EvaluationsDEleveDansRessource(
     const TTablesNotesDEleve& ATables, uint32_t AEleve, TypeGenreRessource AGenre,
     uint32_t ARessource, TDateTime ADebut, TDateTime AFin) {
   std::vector<TNoteOuEvaluationDEleve> r;
-  for (uint32_t n : ATables.EvaluationsEleves->ListerResultatsDeLEleve(AEleve)) {
+  for (uint32_t n : ATables.EvaluationsEleves->ListerRelationsDeLEleve(AEleve)) {
     const TypeRelationEvaluationEleve& x = ATables.EvaluationsEleves->Article(n);
     if (!DansPeriodeNotes(x.DateEvaluation, ADebut, AFin)) continue;
     const TypeRelationEvaluationSousItem* i =

@@ -49,9 +49,9 @@ class TRequetesSousItem : public TRequetesXi {
  private:
   TXiPalier* FPaliers;
   TXiPilierDeCompetence* FPiliers;
-  [[maybe_unused]] TXiSousItem* FSousItems;
-  [[maybe_unused]] TXiElementPilierDeCompetence* FElements;
-  [[maybe_unused]] TXiCompetence* FCompetences;
+  TXiSousItem* FSousItems;
+  TXiElementPilierDeCompetence* FElements;
+  TXiCompetence* FCompetences;
 };
 
 class TRequetesSousItemEleve : public TRequetesXi {

@@ -176,6 +176,8 @@ TEST(TablesScoNotation, CompetenceByIdentifier) {
   r.IdLPC = u"323";
   const uint32_t n = t->CreerArticle(r);
   r.IdCompetence = u"IC12";
+  r.IdLPC.clear();
+  r.Ordre = 2;
   const uint32_t m = t->CreerArticle(r);
   EXPECT_EQ(t->ChercherParIdCompetence(u"IC3"), n);
   EXPECT_EQ(t->ChercherParIdCompetence(u"IC12"), m);
@@ -188,12 +190,16 @@ TEST(TablesScoNotation, SubItemByCodeLeavesEmptyCodesOut) {
   TTableEssai<TXiSousItem> t;
   TypeSousItem r;
   r.Libelle = u"a";
+  r.IdSousItem = u"S1";
   const uint32_t sansCode1 = t->CreerArticle(r);
   r.Libelle = u"b";
+  r.Ordre = 2;
+  r.IdSousItem = u"S2";
   const uint32_t sansCode2 = t->CreerArticle(r);
   EXPECT_NE(sansCode1, sansCode2);
   EXPECT_EQ(t->ChercherParCode(u""), 0u);
   r.Code = u"C1.6";
+  r.IdSousItem = u"S3";
   r.NumeroCompetence = 7;
   const uint32_t n = t->CreerArticle(r);
   EXPECT_EQ(t->ChercherParCode(u"C1.6"), n);
