@@ -16,6 +16,8 @@
 #include "school/queries/forecast/RequetesPrevisionnels.h"
 #include "school/queries/grading/RequetesAppreciation.h"
 #include "school/queries/grading/RequetesBulletin.h"
+#include "school/queries/grading/RequetesCalculMoyenne.h"
+#include "school/queries/grading/RequetesCoefficient.h"
 #include "school/queries/grading/RequetesConseils.h"
 #include "school/queries/grading/RequetesSousItem.h"
 #include "school/queries/life/RequetesAbsenceEleve.h"

@@ -1,5 +1,5 @@
 // The marks of one pupil in one grading service.
-#include "school/textes/TableauDeNotes.h"
+#include "school/model/grading/TableauDeNotes.h"
 
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"

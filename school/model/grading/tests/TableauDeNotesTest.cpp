@@ -1,5 +1,5 @@
 // The grade-table record: copies, removal of a mark, checked positions.
-#include "school/textes/TableauDeNotes.h"
+#include "school/model/grading/TableauDeNotes.h"
 
 #include <gtest/gtest.h>
 
