@@ -129,7 +129,7 @@
   X(RelationAlternancePeriodeCalendrierCalendrier, TXiAlternance, TXiCalendrier, TXiPeriodeCalendrier) \
   X(RelationClassePrevMEF, TXiClassePrev, TXiMEF) \
   X(RelationDossierInfoMedical, TXiDossierMedical, TXiInfoMedicale) \
-  X(RelationExamenScolaireMetaMatiere) \
+  X(RelationExamenScolaireMetaMatiere, TXiExamenScolaire, TXiMetaMatiere) \
   X(RelationItemNiveau) \
   X(RelationMatiereMEF, TParametresPrevisionnel, TXiDiscipline, TXiMatiere, TXiMEF, TXiPonderation) \
   X(RelationRelationsMatiereMEF, TXiRelationMatiereMEF) \
@@ -334,7 +334,7 @@
   X(NoteDEleve, TXiDevoir, TXiEleve) \
   X(MasqueNote, TXiNoteDEleve) \
   X(RelationElevePilierDeCompetence) \
-  X(InfosBrevetEleve) \
+  X(InfosBrevetEleve, TXiEleve, TXiPalier, TXiRelationElevePilierDeCompetence, TXiAvisChefDEtablissement, TXiNiveauDAcquisition) \
   X(RelationEleveCompetence) \
   X(RelationEleveElementPilier) \
   X(RelationEleveSousItem) \

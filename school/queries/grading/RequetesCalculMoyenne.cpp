@@ -155,10 +155,10 @@ void TRequetesCPCalculMoyenne::CopierNotes(const TypeTableauDeNotes& ASource, bo
                          ASource.FTableCoefficients[i],    ASource.FTableFacultatifsBonus[i],
                          ASource.FTableFacultatifsNotes[i], ASource.FTableSiSuperieuresA10[i],
                          ASource.FTableRamenerSur20[i]};
-    const bool LAuDessusDeLaMoitie = n.Note > DemiBareme(n.Bareme);
+    const auto AuDessusDeLaMoitie = [&n] { return n.Note > DemiBareme(n.Bareme); };
     bool LRetenue = ATout || (AOrdinaires && !n.Facultative && !n.Bonus) || (AFacultatives && n.Facultative) ||
-                    (ABonus && n.Bonus && LAuDessusDeLaMoitie);
-    if (ASiSuperieureA10 && n.SiSuperieureA10) LRetenue = LRetenue && LAuDessusDeLaMoitie;
+                    (ABonus && n.Bonus && AuDessusDeLaMoitie());
+    if (LRetenue && ASiSuperieureA10 && n.SiSuperieureA10) LRetenue = AuDessusDeLaMoitie();
     if (LRetenue) AjouterNoteTravail(n, ABareme);
   }
 }
