@@ -34,7 +34,8 @@ struct TMoyennesBanc {
         const uint16_t g = LNotes[k % LNotes.size()];
         const uint16_t c = KCoefficients[k % 4];
         q->AjouterNote(g, c, a, false, 0x1400, k % 13 == 0, k % 9 == 0, k % 7 == 0);
-        if (note::EstUneNote(g)) Reels.back().push_back({note::NoteEnReel(g), note::QuantiteEnReel(c)});
+        if (note::EstUneNote(g))
+          Reels.back().push_back({note::NoteEnReel(g), note::QuantiteEnReel(c)});
       }
     }
   }

@@ -1,8 +1,8 @@
 // The query objects of the school base whose answers are not built yet: each
 // keeps what its constructor receives (the list of RequetesBaseSco.h gives
 // it) and answers nothing. Their bases: TRequetesCPCalculMoyenne (averages,
-// school/queries/grading/RequetesCalculMoyenne.h) and TRequetesVisuAuthentifiant (display of logins, over the logins' queries
-// of school/queries/people/RequetesAuthentifiant.h).
+// school/queries/grading/RequetesCalculMoyenne.h) and TRequetesVisuAuthentifiant (display of
+// logins, over the logins' queries of school/queries/people/RequetesAuthentifiant.h).
 #pragma once
 
 #include <cstddef>

@@ -480,7 +480,8 @@ class ConvertisseursBrevet : public ConvertisseursSco {
     m.LibelleLong = ALibelleLong;
     return Base->XiMetaMatiere()->CreerArticle(m);
   }
-  uint32_t Relation(uint32_t AMeta, TypeOrigineCreationExamenScolaire ASerie = OCES_Pre_SerieGenerale) {
+  uint32_t Relation(uint32_t AMeta,
+                    TypeOrigineCreationExamenScolaire ASerie = OCES_Pre_SerieGenerale) {
     TypeRelationExamenScolaireMetaMatiere r;
     Base->XiRelationExamenScolaireMetaMatiere()->ValeursParDefaut(r);
     r.NumeroMetaMatiere = AMeta;

@@ -366,7 +366,8 @@ class TXiInfosBrevetEleve : public TXiSco<TypeInfosBrevetEleve> {
   // stage of code "P3".
   explicit TXiInfosBrevetEleve(TXiClientServeur_* AEleves = nullptr, TXiPalier* APaliers = nullptr,
                                TXiClientServeur_* ARelationsElevePilier = nullptr,
-                               TXiClientServeur_* AAvis = nullptr, TXiClientServeur_* ANiveauxDAcquisition = nullptr);
+                               TXiClientServeur_* AAvis = nullptr,
+                               TXiClientServeur_* ANiveauxDAcquisition = nullptr);
   void DeclarerReferencements() override;
 
   uint32_t ChercherInfos(uint32_t AEleve, uint32_t APalier);

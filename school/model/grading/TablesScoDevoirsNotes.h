@@ -178,7 +178,8 @@ class TXiJeuCoefficient : public TXiSco<TypeJeuCoefficient> {
   TS_CLASSE(TXiJeuCoefficient, TXiSco<TypeJeuCoefficient>)
   // The references' targets (none: not checked); the periods also give the
   // reference period.
-  explicit TXiJeuCoefficient(TXiClientServeur_* AClasses = nullptr, TXiPeriodeNotation* APeriodes = nullptr);
+  explicit TXiJeuCoefficient(TXiClientServeur_* AClasses = nullptr,
+                             TXiPeriodeNotation* APeriodes = nullptr);
   void DeclarerReferencements() override;
 
   std::vector<uint32_t> JeuxDeLaClasse(uint32_t AClasse);
@@ -215,8 +216,10 @@ class TXiCoefficientGeneral : public TXiSco<TypeCoefficientGeneral> {
  public:
   TS_CLASSE(TXiCoefficientGeneral, TXiSco<TypeCoefficientGeneral>)
   // The references' targets (none: not checked).
-  explicit TXiCoefficientGeneral(TXiClientServeur_* AMatieres = nullptr, TXiClientServeur_* ASimulations = nullptr,
-                                 TXiClientServeur_* AJeux = nullptr, TXiClientServeur_* AClasses = nullptr,
+  explicit TXiCoefficientGeneral(TXiClientServeur_* AMatieres = nullptr,
+                                 TXiClientServeur_* ASimulations = nullptr,
+                                 TXiClientServeur_* AJeux = nullptr,
+                                 TXiClientServeur_* AClasses = nullptr,
                                  TXiClientServeur_* APeriodes = nullptr);
   void DeclarerReferencements() override;
   // Coefficient 1 (0x0100).
@@ -225,8 +228,8 @@ class TXiCoefficientGeneral : public TXiSco<TypeCoefficientGeneral> {
   // The first of the subject in the simulation (second index); 0 when none.
   uint32_t ChercherCoefficientDeSimulation(uint32_t AMatiere, uint32_t ASimulation);
   // The whole key through the fourth index; 0 when none.
-  uint32_t ChercherCoefficient(uint32_t AMatiere, uint32_t AClasse, uint32_t AJeu, uint32_t ASimulation,
-                               uint32_t APeriode);
+  uint32_t ChercherCoefficient(uint32_t AMatiere, uint32_t AClasse, uint32_t AJeu,
+                               uint32_t ASimulation, uint32_t APeriode);
   std::vector<uint32_t> CoefficientsDeLaClasse(uint32_t AClasse);
   std::vector<uint32_t> CoefficientsDuJeu(uint32_t AJeu);
   std::vector<uint32_t> CoefficientsDeLaMatiere(uint32_t AMatiere);
@@ -287,7 +290,8 @@ class TXiRelationEleveJeuCoefficient : public TXiSco<TypeRelationEleveJeuCoeffic
  public:
   TS_CLASSE(TXiRelationEleveJeuCoefficient, TXiSco<TypeRelationEleveJeuCoefficient>)
   // The references' targets (none: not checked).
-  explicit TXiRelationEleveJeuCoefficient(TXiClientServeur_* AEleves = nullptr, TXiClientServeur_* AJeux = nullptr,
+  explicit TXiRelationEleveJeuCoefficient(TXiClientServeur_* AEleves = nullptr,
+                                          TXiClientServeur_* AJeux = nullptr,
                                           TXiClientServeur_* APeriodes = nullptr);
   void DeclarerReferencements() override;
 
@@ -322,7 +326,8 @@ class TXiRelationMatiereEleve : public TXiSco<TypeRelationMatiereEleve> {
  public:
   TS_CLASSE(TXiRelationMatiereEleve, TXiSco<TypeRelationMatiereEleve>)
   // The references' targets (none: not checked).
-  explicit TXiRelationMatiereEleve(TXiMatiere* AMatieres = nullptr, TXiClientServeur_* AEleves = nullptr);
+  explicit TXiRelationMatiereEleve(TXiMatiere* AMatieres = nullptr,
+                                   TXiClientServeur_* AEleves = nullptr);
   void DeclarerReferencements() override;
   void DeclarerValeursInterdites() override;
 
@@ -330,12 +335,16 @@ class TXiRelationMatiereEleve : public TXiSco<TypeRelationMatiereEleve> {
   // Both years.
   std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
   std::vector<uint32_t> ListerRelationsDeLaMatiere(uint32_t AMatiere);
-  std::vector<uint32_t> ListerRelationsDeMatiere(uint32_t AMatiere) { return ListerRelationsDeLaMatiere(AMatiere); }
+  std::vector<uint32_t> ListerRelationsDeMatiere(uint32_t AMatiere) {
+    return ListerRelationsDeLaMatiere(AMatiere);
+  }
   // The pupil's relations of that year from rank AOrdre on, by rank.
-  std::vector<uint32_t> ListerRelationsDeLEleveDepuisOrdre(uint32_t AEleve, TypeGenreAnnee AGenreAnnee,
+  std::vector<uint32_t> ListerRelationsDeLEleveDepuisOrdre(uint32_t AEleve,
+                                                           TypeGenreAnnee AGenreAnnee,
                                                            uint32_t AOrdre);
   // Their subjects, in the same order.
-  std::vector<uint32_t> ListerMatieresDeLEleveDepuisOrdre(uint32_t AEleve, TypeGenreAnnee AGenreAnnee,
+  std::vector<uint32_t> ListerMatieresDeLEleveDepuisOrdre(uint32_t AEleve,
+                                                          TypeGenreAnnee AGenreAnnee,
                                                           uint32_t AOrdre);
 
  protected:

@@ -28,7 +28,8 @@ uint32_t TXiExamenScolaire::GetNumeroStd(TypeOrigineCreationExamenScolaire AOrig
 
 bool TXiExamenScolaire::EstPredefini(uint32_t ANumero) const {
   const TypeExamenScolaire* e = TrouverArticle(ANumero);
-  return e && e->OrigineCreation != OCES_Utilisateur && e->OrigineCreation < KNombreOriginesExamenScolaire;
+  return e && e->OrigineCreation != OCES_Utilisateur &&
+         e->OrigineCreation < KNombreOriginesExamenScolaire;
 }
 
 bool TXiExamenScolaire::EstSerieProfessionnelleOptionAgricole(uint32_t ANumero) const {
@@ -46,8 +47,8 @@ std::vector<uint32_t> TXiExamenScolaire::ListerExamensPredefinis(bool AAvecAgric
 
 // --- TXiRelationExamenScolaireMetaMatiere
 
-TXiRelationExamenScolaireMetaMatiere::TXiRelationExamenScolaireMetaMatiere(TXiClientServeur_* AExamens,
-                                                                           TXiMetaMatiere* AMetaMatieres)
+TXiRelationExamenScolaireMetaMatiere::TXiRelationExamenScolaireMetaMatiere(
+    TXiClientServeur_* AExamens, TXiMetaMatiere* AMetaMatieres)
     : FExamens(AExamens), FMetaMatieres(AMetaMatieres) {
   FIndexExamenMetaMatiere = CreerIndex(true, {u"NumeroExamenScolaire", u"NumeroMetaMatiere"});
   FIndexExamenOrdre = CreerIndex(false, {u"NumeroExamenScolaire", u"Ordre"});
@@ -60,26 +61,30 @@ void TXiRelationExamenScolaireMetaMatiere::DeclarerReferencements() {
   if (FMetaMatieres) DeclarerReference({u"NumeroMetaMatiere"}, FMetaMatieres, false);
 }
 
-uint32_t TXiRelationExamenScolaireMetaMatiere::ChercherRelation(uint32_t AExamen, uint32_t AMetaMatiere) {
+uint32_t TXiRelationExamenScolaireMetaMatiere::ChercherRelation(uint32_t AExamen,
+                                                                uint32_t AMetaMatiere) {
   TypeRelationExamenScolaireMetaMatiere c;
   c.NumeroExamenScolaire = AExamen;
   c.NumeroMetaMatiere = AMetaMatiere;
   return FIndexExamenMetaMatiere->Chercher(&c, 0);
 }
 
-std::vector<uint32_t> TXiRelationExamenScolaireMetaMatiere::ListerRelationsDeLExamen(uint32_t AExamen) {
+std::vector<uint32_t> TXiRelationExamenScolaireMetaMatiere::ListerRelationsDeLExamen(
+    uint32_t AExamen) {
   TypeRelationExamenScolaireMetaMatiere c;
   c.NumeroExamenScolaire = AExamen;
   return FIndexExamenOrdre->ChercherNumeros(&c, 1);
 }
 
-std::vector<uint32_t> TXiRelationExamenScolaireMetaMatiere::ListerRelationsDeLaMetaMatiere(uint32_t AMetaMatiere) {
+std::vector<uint32_t> TXiRelationExamenScolaireMetaMatiere::ListerRelationsDeLaMetaMatiere(
+    uint32_t AMetaMatiere) {
   TypeRelationExamenScolaireMetaMatiere c;
   c.NumeroMetaMatiere = AMetaMatiere;
   return FIndexMetaMatiere->ChercherNumeros(&c, 1);
 }
 
-std::vector<uint32_t> TXiRelationExamenScolaireMetaMatiere::ListerMetaMatieresDeLExamen(uint32_t AExamen) {
+std::vector<uint32_t> TXiRelationExamenScolaireMetaMatiere::ListerMetaMatieresDeLExamen(
+    uint32_t AExamen) {
   TypeRelationExamenScolaireMetaMatiere c;
   c.NumeroExamenScolaire = AExamen;
   std::vector<uint32_t> r = FIndexExamenMetaMatiere->ChercherNumeros(&c, 1);
@@ -94,13 +99,14 @@ bool TXiRelationExamenScolaireMetaMatiere::EstOptionFacultative(uint32_t AMetaMa
                m->OrigineCreation == OCMM_Pre_LangueRegionale);
 }
 
-std::vector<uint32_t> TXiRelationExamenScolaireMetaMatiere::ListerExamensDeLaMetaMatiere(uint32_t AMetaMatiere,
-                                                                                         bool AOptionsEquivalentes) {
+std::vector<uint32_t> TXiRelationExamenScolaireMetaMatiere::ListerExamensDeLaMetaMatiere(
+    uint32_t AMetaMatiere, bool AOptionsEquivalentes) {
   const bool LOption = AOptionsEquivalentes && EstOptionFacultative(AMetaMatiere);
   std::vector<uint32_t> r;
   for (const uint32_t n : FIndexExamenMetaMatiere->ListeNumeros()) {
     const TypeRelationExamenScolaireMetaMatiere& a = Article(n);
-    if (a.NumeroMetaMatiere == AMetaMatiere || (LOption && EstOptionFacultative(a.NumeroMetaMatiere)))
+    if (a.NumeroMetaMatiere == AMetaMatiere ||
+        (LOption && EstOptionFacultative(a.NumeroMetaMatiere)))
       r.push_back(a.NumeroExamenScolaire);
   }
   return r;
@@ -205,9 +211,11 @@ constexpr TEpreuve KAgricole[] = {
 };
 
 template <size_t N>
-void Remplir(TypeTableauEpreuveBrevet& t, TypeOrigineCreationExamenScolaire ASerie, const TEpreuve (&AEpreuves)[N]) {
+void Remplir(TypeTableauEpreuveBrevet& t, TypeOrigineCreationExamenScolaire ASerie,
+             const TEpreuve (&AEpreuves)[N]) {
   for (const TEpreuve& p : AEpreuves)
-    t[size_t(p.Ligne)][ASerie] = {p.Ordre, p.Code, p.Coefficient, p.Facultatif, p.NonCalculee, p.DansSocle};
+    t[size_t(p.Ligne)][ASerie] = {p.Ordre,      p.Code,        p.Coefficient,
+                                  p.Facultatif, p.NonCalculee, p.DansSocle};
 }
 
 }  // namespace
@@ -267,7 +275,8 @@ void TXiNoteExamen::DeclarerReferencements() {
 // --- TXiInfosBrevetEleve
 
 TXiInfosBrevetEleve::TXiInfosBrevetEleve(TXiClientServeur_* AEleves, TXiPalier* APaliers,
-                                         TXiClientServeur_* ARelationsElevePilier, TXiClientServeur_* AAvis,
+                                         TXiClientServeur_* ARelationsElevePilier,
+                                         TXiClientServeur_* AAvis,
                                          TXiClientServeur_* ANiveauxDAcquisition)
     : FEleves(AEleves),
       FPaliers(APaliers),
@@ -285,9 +294,11 @@ void TXiInfosBrevetEleve::DeclarerReferencements() {
   TXiSco<TypeInfosBrevetEleve>::DeclarerReferencements();
   if (FAvis) DeclarerReference({u"NumeroAvisChefDEtablissement"}, FAvis, true);
   if (FEleves) DeclarerReference({u"NumeroEleve"}, FEleves, false);
-  if (FNiveauxDAcquisition) DeclarerReference({u"NumeroNiveauDAcquisitionSocle"}, FNiveauxDAcquisition, true);
+  if (FNiveauxDAcquisition)
+    DeclarerReference({u"NumeroNiveauDAcquisitionSocle"}, FNiveauxDAcquisition, true);
   if (FPaliers) DeclarerReference({u"NumeroPalier"}, FPaliers, false);
-  if (FRelationsElevePilier) DeclarerReference({u"NumeroRelationElevePilier"}, FRelationsElevePilier, true);
+  if (FRelationsElevePilier)
+    DeclarerReference({u"NumeroRelationElevePilier"}, FRelationsElevePilier, true);
 }
 
 uint32_t TXiInfosBrevetEleve::ChercherInfos(uint32_t AEleve, uint32_t APalier) {

@@ -130,7 +130,8 @@ class TXiRelationExamenScolaireMetaMatiere : public TXiSco<TypeRelationExamenSco
   // The series of each test of the meta-subject, in the order of the unique
   // index; with AOptionsEquivalentes, a test of another predefined optional
   // subject (latin, greek, regional language) counts for one of them.
-  std::vector<uint32_t> ListerExamensDeLaMetaMatiere(uint32_t AMetaMatiere, bool AOptionsEquivalentes);
+  std::vector<uint32_t> ListerExamensDeLaMetaMatiere(uint32_t AMetaMatiere,
+                                                     bool AOptionsEquivalentes);
   // The test is of the predefined school-life meta-subject.
   bool EstVieScolaire(uint32_t ANumero) const;
 
@@ -199,7 +200,8 @@ struct TypeDonneesEpreuve {
 };
 // By meta-subject, then by series origin.
 using TypeTableauEpreuveBrevet =
-    std::array<std::array<TypeDonneesEpreuve, KNombreOriginesExamenScolaire>, KNombreMetaMatieresBrevet>;
+    std::array<std::array<TypeDonneesEpreuve, KNombreOriginesExamenScolaire>,
+               KNombreMetaMatieresBrevet>;
 // The meta-subject origins (TypeOrigineCreationMetaMatiere) of the rows.
 extern const uint8_t KOriginesMetaMatieresBrevet[KNombreMetaMatieresBrevet];
 

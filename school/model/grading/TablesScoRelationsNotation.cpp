@@ -38,7 +38,8 @@ std::vector<uint32_t> TXiRelationEleveService::ListerRelationsDeLEleve(uint32_t 
   return Lister(FIndexEleve, c, 1);
 }
 
-std::vector<uint32_t> TXiRelationEleveService::ListerRelationsDeLaRelationPeriodeService(uint32_t ARelation) {
+std::vector<uint32_t> TXiRelationEleveService::ListerRelationsDeLaRelationPeriodeService(
+    uint32_t ARelation) {
   TypeRelationEleveService c;
   c.NumeroRelationPeriodeNotationService = ARelation;
   return Lister(FIndexRelation, c, 1);
@@ -64,10 +65,12 @@ void TXiRelationMatiereEleve::DeclarerReferencements() {
 void TXiRelationMatiereEleve::DeclarerValeursInterdites() {
   TXiSco<TypeRelationMatiereEleve>::DeclarerValeursInterdites();
   if (FMatieres)
-    if (const uint32_t n = FMatieres->NumeroMatiereVide()) AjouterValeurInterdite(u"NumeroMatiere", n);
+    if (const uint32_t n = FMatieres->NumeroMatiereVide())
+      AjouterValeurInterdite(u"NumeroMatiere", n);
 }
 
-uint32_t TXiRelationMatiereEleve::ChercherRelation(TypeGenreAnnee AGenreAnnee, uint32_t AEleve, uint32_t AMatiere) {
+uint32_t TXiRelationMatiereEleve::ChercherRelation(TypeGenreAnnee AGenreAnnee, uint32_t AEleve,
+                                                   uint32_t AMatiere) {
   TypeRelationMatiereEleve c;
   c.GenreAnnee = AGenreAnnee;
   c.NumeroEleve = AEleve;
@@ -87,9 +90,8 @@ std::vector<uint32_t> TXiRelationMatiereEleve::ListerRelationsDeLaMatiere(uint32
   return Lister(FIndex[3], c, 1);
 }
 
-std::vector<uint32_t> TXiRelationMatiereEleve::ListerRelationsDeLEleveDepuisOrdre(uint32_t AEleve,
-                                                                                   TypeGenreAnnee AGenreAnnee,
-                                                                                   uint32_t AOrdre) {
+std::vector<uint32_t> TXiRelationMatiereEleve::ListerRelationsDeLEleveDepuisOrdre(
+    uint32_t AEleve, TypeGenreAnnee AGenreAnnee, uint32_t AOrdre) {
   TypeRelationMatiereEleve c;
   c.GenreAnnee = AGenreAnnee;
   c.NumeroEleve = AEleve;
@@ -107,9 +109,8 @@ std::vector<uint32_t> TXiRelationMatiereEleve::ListerRelationsDeLEleveDepuisOrdr
   return r;
 }
 
-std::vector<uint32_t> TXiRelationMatiereEleve::ListerMatieresDeLEleveDepuisOrdre(uint32_t AEleve,
-                                                                                  TypeGenreAnnee AGenreAnnee,
-                                                                                  uint32_t AOrdre) {
+std::vector<uint32_t> TXiRelationMatiereEleve::ListerMatieresDeLEleveDepuisOrdre(
+    uint32_t AEleve, TypeGenreAnnee AGenreAnnee, uint32_t AOrdre) {
   std::vector<uint32_t> r = ListerRelationsDeLEleveDepuisOrdre(AEleve, AGenreAnnee, AOrdre);
   for (uint32_t& n : r) n = Article(n).NumeroMatiere;
   return r;
@@ -118,7 +119,8 @@ std::vector<uint32_t> TXiRelationMatiereEleve::ListerMatieresDeLEleveDepuisOrdre
 // --- TXiRelationMetaMatiereEleve
 
 TXiRelationMetaMatiereEleve::TXiRelationMetaMatiereEleve(TXiClientServeur_* AMetaMatieres,
-                                                         TXiClientServeur_* AEleves, TXiClientServeur_* AMatieres,
+                                                         TXiClientServeur_* AEleves,
+                                                         TXiClientServeur_* AMatieres,
                                                          TXiClientServeur_* AServices)
     : FMetaMatieres(AMetaMatieres), FEleves(AEleves), FMatieres(AMatieres), FServices(AServices) {
   FIndex[0] = CreerIndex(true, {u"NumeroMetaMatiere", u"NumeroMatiere", u"NumeroEleve"});
@@ -136,7 +138,8 @@ void TXiRelationMetaMatiereEleve::DeclarerReferencements() {
   if (FServices) DeclarerReference({u"NumeroService"}, FServices, true);
 }
 
-uint32_t TXiRelationMetaMatiereEleve::ChercherRelation(uint32_t AMetaMatiere, uint32_t AMatiere, uint32_t AEleve) {
+uint32_t TXiRelationMetaMatiereEleve::ChercherRelation(uint32_t AMetaMatiere, uint32_t AMatiere,
+                                                       uint32_t AEleve) {
   TypeRelationMetaMatiereEleve c;
   c.NumeroMetaMatiere = AMetaMatiere;
   c.NumeroMatiere = AMatiere;
@@ -156,14 +159,15 @@ std::vector<uint32_t> TXiRelationMetaMatiereEleve::ListerRelationsDeLaMatiere(ui
   return Lister(FIndex[3], c, 1);
 }
 
-std::vector<uint32_t> TXiRelationMetaMatiereEleve::ListerRelationsDeLaMetaMatiere(uint32_t AMetaMatiere) {
+std::vector<uint32_t> TXiRelationMetaMatiereEleve::ListerRelationsDeLaMetaMatiere(
+    uint32_t AMetaMatiere) {
   TypeRelationMetaMatiereEleve c;
   c.NumeroMetaMatiere = AMetaMatiere;
   return Lister(FIndex[1], c, 1);
 }
 
-std::vector<uint32_t> TXiRelationMetaMatiereEleve::ListerRelationsDeMetaMatiereEtEleve(uint32_t AMetaMatiere,
-                                                                                      uint32_t AEleve) {
+std::vector<uint32_t> TXiRelationMetaMatiereEleve::ListerRelationsDeMetaMatiereEtEleve(
+    uint32_t AMetaMatiere, uint32_t AEleve) {
   TypeRelationMetaMatiereEleve c;
   c.NumeroMetaMatiere = AMetaMatiere;
   std::vector<uint32_t> r = Lister(FIndex[0], c, 1);
@@ -187,7 +191,8 @@ void TXiRelationNiveauMetaMatiere::DeclarerReferencements() {
   if (FNiveaux) DeclarerReference({u"NumeroNiveau"}, FNiveaux, false);
 }
 
-void TXiRelationNiveauMetaMatiere::ValeursParDefaut(TypeRelationNiveauMetaMatiere& AEnregistrement) {
+void TXiRelationNiveauMetaMatiere::ValeursParDefaut(
+    TypeRelationNiveauMetaMatiere& AEnregistrement) {
   AEnregistrement = TypeRelationNiveauMetaMatiere();
   AEnregistrement.EstAffiche = true;
 }
@@ -199,7 +204,8 @@ uint32_t TXiRelationNiveauMetaMatiere::ChercherRelation(uint32_t AMetaMatiere, u
   return FIndex[0]->Chercher(&c, 0);
 }
 
-std::vector<uint32_t> TXiRelationNiveauMetaMatiere::ListerRelationsDeLaMetaMatiere(uint32_t AMetaMatiere) {
+std::vector<uint32_t> TXiRelationNiveauMetaMatiere::ListerRelationsDeLaMetaMatiere(
+    uint32_t AMetaMatiere) {
   TypeRelationNiveauMetaMatiere c;
   c.NumeroMetaMatiere = AMetaMatiere;
   return Lister(FIndex[0], c, 1);
@@ -239,7 +245,8 @@ uint32_t TXiRelationProfMetaMatiere::ChercherRelation(uint32_t AMetaMatiere, uin
   return FIndex[0]->Chercher(&c, 0);
 }
 
-std::vector<uint32_t> TXiRelationProfMetaMatiere::ListerRelationsDeLaMetaMatiere(uint32_t AMetaMatiere) {
+std::vector<uint32_t> TXiRelationProfMetaMatiere::ListerRelationsDeLaMetaMatiere(
+    uint32_t AMetaMatiere) {
   TypeRelationProfMetaMatiere c;
   c.NumeroMetaMatiere = AMetaMatiere;
   return Lister(FIndex[1], c, 1);
@@ -251,7 +258,8 @@ std::vector<uint32_t> TXiRelationProfMetaMatiere::ListerRelationsDuNiveau(uint32
   return Lister(FIndex[2], c, 1);
 }
 
-std::vector<uint32_t> TXiRelationProfMetaMatiere::ListerRelationsDuProfesseur(uint32_t AProfesseur) {
+std::vector<uint32_t> TXiRelationProfMetaMatiere::ListerRelationsDuProfesseur(
+    uint32_t AProfesseur) {
   TypeRelationProfMetaMatiere c;
   c.NumeroProfesseur = AProfesseur;
   return Lister(FIndex[3], c, 1);
@@ -304,7 +312,8 @@ uint32_t TXiJeuCoefficient::PeriodeDuJeu(uint32_t AJeu) const {
   return ArticleExiste(AJeu) ? Article(AJeu).NumeroPeriodeNotation : 0;
 }
 
-std::vector<uint32_t> TXiJeuCoefficient::JeuxDeLaClassePourPeriode(uint32_t AClasse, uint32_t APeriode) {
+std::vector<uint32_t> TXiJeuCoefficient::JeuxDeLaClassePourPeriode(uint32_t AClasse,
+                                                                   uint32_t APeriode) {
   if (FPeriodes) FPeriodes->GetPeriodeDeReference(APeriode);
   TypeJeuCoefficient c;
   c.NumeroClasse = AClasse;
@@ -314,17 +323,23 @@ std::vector<uint32_t> TXiJeuCoefficient::JeuxDeLaClassePourPeriode(uint32_t ACla
 
 // --- TXiCoefficientGeneral
 
-TXiCoefficientGeneral::TXiCoefficientGeneral(TXiClientServeur_* AMatieres, TXiClientServeur_* ASimulations,
+TXiCoefficientGeneral::TXiCoefficientGeneral(TXiClientServeur_* AMatieres,
+                                             TXiClientServeur_* ASimulations,
                                              TXiClientServeur_* AJeux, TXiClientServeur_* AClasses,
                                              TXiClientServeur_* APeriodes)
-    : FMatieres(AMatieres), FSimulations(ASimulations), FJeux(AJeux), FClasses(AClasses), FPeriodes(APeriodes) {
-  FIndex[0] = CreerIndex(true, {u"NumeroMatiere", u"NumeroSimulation", u"NumeroJeuCoefficient", u"NumeroClasse",
-                                u"NumeroPeriodeNotation"});
+    : FMatieres(AMatieres),
+      FSimulations(ASimulations),
+      FJeux(AJeux),
+      FClasses(AClasses),
+      FPeriodes(APeriodes) {
+  FIndex[0] = CreerIndex(true, {u"NumeroMatiere", u"NumeroSimulation", u"NumeroJeuCoefficient",
+                                u"NumeroClasse", u"NumeroPeriodeNotation"});
   FIndex[1] = CreerIndex(false, {u"NumeroMatiere", u"NumeroSimulation"});
   FIndex[2] = CreerIndex(false, {u"NumeroSimulation", u"NumeroMatiere"});
-  FIndex[3] = CreerIndex(false, {u"NumeroMatiere", u"NumeroClasse", u"NumeroJeuCoefficient", u"NumeroSimulation",
-                                 u"NumeroPeriodeNotation"});
-  FIndex[4] = CreerIndex(false, {u"NumeroClasse", u"NumeroMatiere", u"NumeroJeuCoefficient", u"NumeroSimulation"});
+  FIndex[3] = CreerIndex(false, {u"NumeroMatiere", u"NumeroClasse", u"NumeroJeuCoefficient",
+                                 u"NumeroSimulation", u"NumeroPeriodeNotation"});
+  FIndex[4] = CreerIndex(
+      false, {u"NumeroClasse", u"NumeroMatiere", u"NumeroJeuCoefficient", u"NumeroSimulation"});
   FIndex[5] = CreerIndex(false, {u"NumeroJeuCoefficient", u"NumeroMatiere"});
   FIndex[6] = CreerIndex(false, {u"NumeroPeriodeNotation", u"NumeroClasse"});
 }
@@ -343,15 +358,17 @@ void TXiCoefficientGeneral::ValeursParDefaut(TypeCoefficientGeneral& AEnregistre
   AEnregistrement.Coefficient = 0x0100;
 }
 
-uint32_t TXiCoefficientGeneral::ChercherCoefficientDeSimulation(uint32_t AMatiere, uint32_t ASimulation) {
+uint32_t TXiCoefficientGeneral::ChercherCoefficientDeSimulation(uint32_t AMatiere,
+                                                                uint32_t ASimulation) {
   TypeCoefficientGeneral c;
   c.NumeroMatiere = AMatiere;
   c.NumeroSimulation = ASimulation;
   return FIndex[1]->Chercher(&c, 2);
 }
 
-uint32_t TXiCoefficientGeneral::ChercherCoefficient(uint32_t AMatiere, uint32_t AClasse, uint32_t AJeu,
-                                                    uint32_t ASimulation, uint32_t APeriode) {
+uint32_t TXiCoefficientGeneral::ChercherCoefficient(uint32_t AMatiere, uint32_t AClasse,
+                                                    uint32_t AJeu, uint32_t ASimulation,
+                                                    uint32_t APeriode) {
   TypeCoefficientGeneral c;
   c.NumeroMatiere = AMatiere;
   c.NumeroClasse = AClasse;

@@ -19,8 +19,8 @@ constexpr uint32_t KNombreMaxNotesTableau = std::numeric_limits<uint16_t>::max()
 // The length of the shortest of the seven arrays.
 size_t CapaciteTableaux(const TypeTableauDeNotes& t) {
   return std::min({t.FTableNotes.size(), t.FTableCoefficients.size(), t.FTableBaremes.size(),
-                   t.FTableFacultatifsBonus.size(), t.FTableFacultatifsNotes.size(), t.FTableSiSuperieuresA10.size(),
-                   t.FTableRamenerSur20.size()});
+                   t.FTableFacultatifsBonus.size(), t.FTableFacultatifsNotes.size(),
+                   t.FTableSiSuperieuresA10.size(), t.FTableRamenerSur20.size()});
 }
 
 // The grades held, never beyond one of the seven arrays.
@@ -68,14 +68,16 @@ uint32_t SommeBaremes(const TRequetesCPCalculMoyenne::TTableauTravail& ATableau,
   uint32_t LSomme = 0;
   for (const auto& n : ATableau.Notes)
     if (EstUneNote(n.Note) && !CompteeEnBonus(ATableau, n))
-      LSomme = AjouterNotes(LSomme, MultiplierQuantiteLongue(n.Coefficient, n.RamenerSur20 ? ABareme : n.Bareme));
+      LSomme = AjouterNotes(
+          LSomme, MultiplierQuantiteLongue(n.Coefficient, n.RamenerSur20 ? ABareme : n.Bareme));
   return LSomme;
 }
 
 uint32_t SommeCoefficients(const TRequetesCPCalculMoyenne::TTableauTravail& ATableau) {
   uint32_t LSomme = 0;
   for (const auto& n : ATableau.Notes)
-    if (EstUneNote(n.Note) && !CompteeEnBonus(ATableau, n)) LSomme = AjouterNotes(LSomme, n.Coefficient);
+    if (EstUneNote(n.Note) && !CompteeEnBonus(ATableau, n))
+      LSomme = AjouterNotes(LSomme, n.Coefficient);
   return LSomme;
 }
 
@@ -110,15 +112,17 @@ uint16_t CodeCommun(const TypeTableauDeNotes& ATableau) {
 
 }  // namespace
 
-void TRequetesCPCalculMoyenne::AjouterNote(uint16_t ANote, uint16_t ACoefficient, TypeTableauDeNotes& ATableau,
-                                           bool ARamenerSur20, uint16_t ABareme, bool ASiSuperieureA10,
+void TRequetesCPCalculMoyenne::AjouterNote(uint16_t ANote, uint16_t ACoefficient,
+                                           TypeTableauDeNotes& ATableau, bool ARamenerSur20,
+                                           uint16_t ABareme, bool ASiSuperieureA10,
                                            bool AFacultatifBonus, bool AFacultatifNote) {
   const uint16_t n = ATableau.NombreTotalNotes;
   if (n >= KNombreMaxNotesTableau)
-    throw ERangeError(Format(Charger(RS_TropDeNotesDansLeTableau), {int32_t(KNombreMaxNotesTableau)}));
+    throw ERangeError(
+        Format(Charger(RS_TropDeNotesDansLeTableau), {int32_t(KNombreMaxNotesTableau)}));
   if (n >= ATableau.NombreMaxNotes || n >= CapaciteTableaux(ATableau))
-    ATableau.SetNombreMaxNotes(
-        uint16_t(std::min<uint32_t>(std::max<uint32_t>(ATableau.NombreMaxNotes, n + 5u), KNombreMaxNotesTableau)));
+    ATableau.SetNombreMaxNotes(uint16_t(std::min<uint32_t>(
+        std::max<uint32_t>(ATableau.NombreMaxNotes, n + 5u), KNombreMaxNotesTableau)));
   const bool LValeur = EstUneNote(ANote);
   if (LValeur) {
     if (AFacultatifBonus) ++ATableau.NombreNotesFacultativesBonus;
@@ -148,23 +152,29 @@ void TRequetesCPCalculMoyenne::AjouterNoteTravail(const TNoteTravail& ANote, uin
   FTravail.Notes.push_back(n);
 }
 
-void TRequetesCPCalculMoyenne::CopierNotes(const TypeTableauDeNotes& ASource, bool ASiSuperieureA10, bool ABonus,
-                                           bool AFacultatives, bool AOrdinaires, bool ATout, uint16_t ABareme) {
+void TRequetesCPCalculMoyenne::CopierNotes(const TypeTableauDeNotes& ASource, bool ASiSuperieureA10,
+                                           bool ABonus, bool AFacultatives, bool AOrdinaires,
+                                           bool ATout, uint16_t ABareme) {
   for (uint16_t i = 0, LNombre = NombreLisible(ASource); i < LNombre; ++i) {
-    const TNoteTravail n{ASource.FTableNotes[i],           ASource.FTableBaremes[i],
-                         ASource.FTableCoefficients[i],    ASource.FTableFacultatifsBonus[i],
-                         ASource.FTableFacultatifsNotes[i], ASource.FTableSiSuperieuresA10[i],
+    const TNoteTravail n{ASource.FTableNotes[i],
+                         ASource.FTableBaremes[i],
+                         ASource.FTableCoefficients[i],
+                         ASource.FTableFacultatifsBonus[i],
+                         ASource.FTableFacultatifsNotes[i],
+                         ASource.FTableSiSuperieuresA10[i],
                          ASource.FTableRamenerSur20[i]};
     const auto AuDessusDeLaMoitie = [&n] { return n.Note > DemiBareme(n.Bareme); };
-    bool LRetenue = ATout || (AOrdinaires && !n.Facultative && !n.Bonus) || (AFacultatives && n.Facultative) ||
-                    (ABonus && n.Bonus && AuDessusDeLaMoitie());
+    bool LRetenue = ATout || (AOrdinaires && !n.Facultative && !n.Bonus) ||
+                    (AFacultatives && n.Facultative) || (ABonus && n.Bonus && AuDessusDeLaMoitie());
     if (LRetenue && ASiSuperieureA10 && n.SiSuperieureA10) LRetenue = AuDessusDeLaMoitie();
     if (LRetenue) AjouterNoteTravail(n, ABareme);
   }
 }
 
 uint32_t TRequetesCPCalculMoyenne::MoyenneTravail(bool ARapport, uint16_t ABareme) const {
-  if (ARapport) return DiviserNotes(MultiplierNotes(SommePoints(FTravail, ABareme), ABareme), SommeBaremes(FTravail, ABareme));
+  if (ARapport)
+    return DiviserNotes(MultiplierNotes(SommePoints(FTravail, ABareme), ABareme),
+                        SommeBaremes(FTravail, ABareme));
   return DiviserNotes(SommePoints(FTravail, ABareme), SommeCoefficients(FTravail));
 }
 
@@ -198,15 +208,18 @@ void TRequetesCPCalculMoyenne::AppliquerCoefficientsNotesExtremes(uint16_t ACoef
     LBasse->Coefficient = MultiplierQuantiteLongue(LBasse->Coefficient, ACoefficientNoteBasse);
 }
 
-uint16_t TRequetesCPCalculMoyenne::MoyenneAvecCoefficients(const TypeTableauDeNotes& ATableau, bool ARapport,
-                                                           uint16_t ABareme, uint16_t ACoefficientNoteBasse,
+uint16_t TRequetesCPCalculMoyenne::MoyenneAvecCoefficients(const TypeTableauDeNotes& ATableau,
+                                                           bool ARapport, uint16_t ABareme,
+                                                           uint16_t ACoefficientNoteBasse,
                                                            uint16_t ACoefficientNoteHaute) {
   const auto Recommencer = [this] {
     FTravail.Notes.clear();
-    FTravail.NombreNotes = FTravail.NombreNotesFacultativesNotes = FTravail.NombreNotesSurBaremeAutreQue20 = 0;
+    FTravail.NombreNotes = FTravail.NombreNotesFacultativesNotes =
+        FTravail.NombreNotesSurBaremeAutreQue20 = 0;
   };
   const auto AjouterBonus = [&] {
-    if (ATableau.NombreNotesFacultativesBonus != 0) CopierNotes(ATableau, true, true, false, false, false, ABareme);
+    if (ATableau.NombreNotesFacultativesBonus != 0)
+      CopierNotes(ATableau, true, true, false, false, false, ABareme);
   };
   FTravail.Notes.reserve(ATableau.NombreTotalNotes);
   Recommencer();
@@ -224,7 +237,9 @@ uint16_t TRequetesCPCalculMoyenne::MoyenneAvecCoefficients(const TypeTableauDeNo
       const uint16_t g = ATableau.FTableNotes[i];
       if (!ATableau.FTableFacultatifsNotes[i] || !EstUneNote(g)) continue;
       const uint16_t LBaremeNote = ATableau.FTableBaremes[i];
-      if (ATableau.FTableSiSuperieuresA10[i] && g <= (ARapport ? DemiBareme(LBaremeNote) : LDemiReference)) continue;
+      if (ATableau.FTableSiSuperieuresA10[i] &&
+          g <= (ARapport ? DemiBareme(LBaremeNote) : LDemiReference))
+        continue;
       const uint32_t LComparee = ARapport ? RameneeAuBareme(g, LBaremeNote, ABareme) : g;
       if (EstUneNote(uint16_t(m)) && LComparee <= m) continue;
       TNoteTravail n{g,
@@ -254,8 +269,9 @@ uint16_t TRequetesCPCalculMoyenne::MoyenneAvecCoefficients(const TypeTableauDeNo
   return uint16_t(MoyenneTravail(ARapport, ABareme));
 }
 
-uint16_t TRequetesCPCalculMoyenne::CalculerMoyenne(const TypeTableauDeNotes& ATableau, bool AAvecCoefficients,
-                                                   TypeArrondi AArrondi, uint16_t ACoefficientNoteBasse,
+uint16_t TRequetesCPCalculMoyenne::CalculerMoyenne(const TypeTableauDeNotes& ATableau,
+                                                   bool AAvecCoefficients, TypeArrondi AArrondi,
+                                                   uint16_t ACoefficientNoteBasse,
                                                    uint16_t ACoefficientNoteHaute) {
   const uint16_t R = BaremeReference();
   const bool LRapport = ATableau.NombreNotesSurBaremeAutreQue20 != 0;
@@ -265,11 +281,12 @@ uint16_t TRequetesCPCalculMoyenne::CalculerMoyenne(const TypeTableauDeNotes& ATa
     const uint16_t g = ATableau.FTableNotes[0], LBareme = ATableau.FTableBaremes[0];
     const uint32_t LRamenee = LRapport && EstUneNote(g) ? RameneeAuBareme(g, LBareme, R) : g;
     if (!AAvecCoefficients) return uint16_t(LRamenee);
-    if (ATableau.FTableSiSuperieuresA10[0] && g <= DemiBareme(LRapport ? LBareme : R)) return KNoteSansValeur;
+    if (ATableau.FTableSiSuperieuresA10[0] && g <= DemiBareme(LRapport ? LBareme : R))
+      return KNoteSansValeur;
     return ArrondirEtPlafonner(LRamenee, AArrondi, R);
   }
-  const uint32_t LValeurs =
-      uint32_t(ATableau.NombreNotes) + ATableau.NombreNotesFacultativesNotes + ATableau.NombreNotesFacultativesBonus;
+  const uint32_t LValeurs = uint32_t(ATableau.NombreNotes) + ATableau.NombreNotesFacultativesNotes +
+                            ATableau.NombreNotesFacultativesBonus;
   if (LValeurs == 0) return CodeCommun(ATableau);
   if (!AAvecCoefficients) {
     uint32_t LPoints = 0, LBaremes = 0;
@@ -278,15 +295,19 @@ uint16_t TRequetesCPCalculMoyenne::CalculerMoyenne(const TypeTableauDeNotes& ATa
         LPoints = AjouterNotes(LPoints, ATableau.FTableNotes[i]);
         LBaremes = AjouterNotes(LBaremes, ATableau.FTableBaremes[i]);
       }
-    if (!LRapport) return uint16_t(DiviserNoteParEntier(LPoints, uint16_t(std::min<uint32_t>(LValeurs, 0xFFFF))));
+    if (!LRapport)
+      return uint16_t(
+          DiviserNoteParEntier(LPoints, uint16_t(std::min<uint32_t>(LValeurs, 0xFFFF))));
     return uint16_t(DiviserNotes(MultiplierNotes(LPoints, R), LBaremes));
   }
   return ArrondirEtPlafonner(
-      MoyenneAvecCoefficients(ATableau, LRapport, R, ACoefficientNoteBasse, ACoefficientNoteHaute), AArrondi, R);
+      MoyenneAvecCoefficients(ATableau, LRapport, R, ACoefficientNoteBasse, ACoefficientNoteHaute),
+      AArrondi, R);
 }
 
-void TRequetesCPCalculMoyenne::CalculerEcarts(const TypeTableauDeNotes& ATableau, uint16_t& AEcartSup,
-                                              TypeArrondi AArrondi, uint16_t AMoyenne, uint16_t& AEcartInf) {
+void TRequetesCPCalculMoyenne::CalculerEcarts(const TypeTableauDeNotes& ATableau,
+                                              uint16_t& AEcartSup, TypeArrondi AArrondi,
+                                              uint16_t AMoyenne, uint16_t& AEcartInf) {
   AEcartSup = 0;
   AEcartInf = 0;
   const uint16_t LNombre = NombreLisible(ATableau);

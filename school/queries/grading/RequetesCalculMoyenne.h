@@ -20,7 +20,8 @@ namespace tessaron {
 
 class TParametresNotation;
 
-TS_RESOURCESTRING(RS_TropDeNotesDansLeTableau, u"Le tableau de notes ne peut pas contenir plus de %d notes");
+TS_RESOURCESTRING(RS_TropDeNotesDansLeTableau,
+                  u"Le tableau de notes ne peut pas contenir plus de %d notes");
 
 class TRequetesCPCalculMoyenne : public TRequetesXi {
  public:
@@ -33,8 +34,8 @@ class TRequetesCPCalculMoyenne : public TRequetesXi {
   // is stored with coefficient 0. ERangeError for a 65,536th grade (the
   // counters are 16-bit), the array unchanged.
   void AjouterNote(uint16_t ANote, uint16_t ACoefficient, TypeTableauDeNotes& ATableau,
-                   bool ARamenerSur20, uint16_t ABareme, bool ASiSuperieureA10, bool AFacultatifBonus,
-                   bool AFacultatifNote);
+                   bool ARamenerSur20, uint16_t ABareme, bool ASiSuperieureA10,
+                   bool AFacultatifBonus, bool AFacultatifNote);
   // The average word: KNoteSansValeur for no grade or a zero sum of
   // coefficients; a code for codes only.
   uint16_t CalculerMoyenne(const TypeTableauDeNotes& ATableau, bool AAvecCoefficients,
@@ -42,8 +43,8 @@ class TRequetesCPCalculMoyenne : public TRequetesXi {
                            uint16_t ACoefficientNoteHaute);
   // The mean deviations of the grades above and below AMoyenne; both 0 when
   // the average is a code or the array has no ordinary grade.
-  void CalculerEcarts(const TypeTableauDeNotes& ATableau, uint16_t& AEcartSup, note::TypeArrondi AArrondi,
-                      uint16_t AMoyenne, uint16_t& AEcartInf);
+  void CalculerEcarts(const TypeTableauDeNotes& ATableau, uint16_t& AEcartSup,
+                      note::TypeArrondi AArrondi, uint16_t AMoyenne, uint16_t& AEcartInf);
 
   // One grade of a work array; its coefficient is wide enough for the
   // extra weight of the best or the worst grade.
@@ -68,15 +69,17 @@ class TRequetesCPCalculMoyenne : public TRequetesXi {
 
  private:
   // The cases of the average with coefficients and two grades or more.
-  uint16_t MoyenneAvecCoefficients(const TypeTableauDeNotes& ATableau, bool ARapport, uint16_t ABareme,
-                                   uint16_t ACoefficientNoteBasse, uint16_t ACoefficientNoteHaute);
+  uint16_t MoyenneAvecCoefficients(const TypeTableauDeNotes& ATableau, bool ARapport,
+                                   uint16_t ABareme, uint16_t ACoefficientNoteBasse,
+                                   uint16_t ACoefficientNoteHaute);
   // Appends to the work array the grades of ASource selected by the flags
   // (every grade with ATout); ASiSuperieureA10 applies the above-half rule.
-  void CopierNotes(const TypeTableauDeNotes& ASource, bool ASiSuperieureA10, bool ABonus, bool AFacultatives,
-                   bool AOrdinaires, bool ATout, uint16_t ABareme);
+  void CopierNotes(const TypeTableauDeNotes& ASource, bool ASiSuperieureA10, bool ABonus,
+                   bool AFacultatives, bool AOrdinaires, bool ATout, uint16_t ABareme);
   void AjouterNoteTravail(const TNoteTravail& ANote, uint16_t ABareme);
   uint32_t MoyenneTravail(bool ARapport, uint16_t ABareme) const;
-  void AppliquerCoefficientsNotesExtremes(uint16_t ACoefficientNoteBasse, uint16_t ACoefficientNoteHaute);
+  void AppliquerCoefficientsNotesExtremes(uint16_t ACoefficientNoteBasse,
+                                          uint16_t ACoefficientNoteHaute);
 
   TTableauTravail FTravail;
 };

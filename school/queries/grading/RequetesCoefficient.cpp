@@ -6,8 +6,9 @@
 
 namespace tessaron {
 
-uint32_t TRequetesCoefficient::CoefficientGeneralDuService(uint32_t AService, uint32_t ASimulation, bool& ACoherent,
-                                                           uint32_t APeriode, uint32_t AJeu) {
+uint32_t TRequetesCoefficient::CoefficientGeneralDuService(uint32_t AService, uint32_t ASimulation,
+                                                           bool& ACoherent, uint32_t APeriode,
+                                                           uint32_t AJeu) {
   ACoherent = true;
   FPeriodes->GetPeriodeDeReference(APeriode);
   TypeService LService;
@@ -18,8 +19,8 @@ uint32_t TRequetesCoefficient::CoefficientGeneralDuService(uint32_t AService, ui
   TypeService LPorteur;
   FServices->LireExistant(S, LPorteur);
   if (ASimulation != 0)
-    return FCoefficients->ChercherCoefficientDeSimulation(FServices->GetNumeroMatiereDuServiceEnreg(LPorteur),
-                                                          ASimulation);
+    return FCoefficients->ChercherCoefficientDeSimulation(
+        FServices->GetNumeroMatiereDuServiceEnreg(LPorteur), ASimulation);
   const uint32_t LMatiere = FServices->GetNumeroMatiereDuServiceEnreg(LService);
   if (AJeu != 0) {
     if (LPorteur.NumeroClasse == 0) return 0;
@@ -30,16 +31,18 @@ uint32_t TRequetesCoefficient::CoefficientGeneralDuService(uint32_t AService, ui
   return CoefficientDesParties(S, APeriode, ACoherent);
 }
 
-uint32_t TRequetesCoefficient::CoefficientDesParties(uint32_t AService, uint32_t APeriode, bool& ACoherent) {
+uint32_t TRequetesCoefficient::CoefficientDesParties(uint32_t AService, uint32_t APeriode,
+                                                     bool& ACoherent) {
   uint32_t LCommun = 0;
   for (const uint32_t LPartie : FServices->ListerServicesFils(AService)) {
     const TypeService& c = FServices->Article(LPartie);
-    const uint32_t r =
-        FCoefficients->ChercherCoefficient(FServices->GetNumeroMatiereDuServiceEnreg(c), c.NumeroClasse, 0, 0, APeriode);
+    const uint32_t r = FCoefficients->ChercherCoefficient(
+        FServices->GetNumeroMatiereDuServiceEnreg(c), c.NumeroClasse, 0, 0, APeriode);
     if (r == 0) return 0;
     if (LCommun == 0) {
       LCommun = r;
-    } else if (FCoefficients->Article(r).Coefficient != FCoefficients->Article(LCommun).Coefficient) {
+    } else if (FCoefficients->Article(r).Coefficient !=
+               FCoefficients->Article(LCommun).Coefficient) {
       ACoherent = false;
       return 0;
     }

@@ -17,7 +17,8 @@ class TXiCoefficientGeneral;
 class TRequetesCoefficient : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesCoefficient, TRequetesXi)
-  TRequetesCoefficient(TXiService* AServices, TXiPeriodeNotation* APeriodes, TXiCoefficientGeneral* ACoefficients)
+  TRequetesCoefficient(TXiService* AServices, TXiPeriodeNotation* APeriodes,
+                       TXiCoefficientGeneral* ACoefficients)
       : FServices(AServices), FPeriodes(APeriodes), FCoefficients(ACoefficients) {}
 
   // The record of the service's general coefficient (the service it is
@@ -26,8 +27,8 @@ class TRequetesCoefficient : public TRequetesXi {
   // is false when the class parts of a whole-group service carry different
   // coefficients (the result is then 0). EExceptionArticleInexistant for a
   // service that is no record.
-  uint32_t CoefficientGeneralDuService(uint32_t AService, uint32_t ASimulation, bool& ACoherent, uint32_t APeriode,
-                                       uint32_t AJeu);
+  uint32_t CoefficientGeneralDuService(uint32_t AService, uint32_t ASimulation, bool& ACoherent,
+                                       uint32_t APeriode, uint32_t AJeu);
 
  protected:
   ~TRequetesCoefficient() override = default;

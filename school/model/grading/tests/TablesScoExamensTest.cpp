@@ -1,8 +1,6 @@
 // The national exam: the table of tests against a copy typed by hand, the
 // series with their protection and look-ups, the tests of a series and the
 // pupils' exam information.
-#include "school/model/grading/TablesScoExamens.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -12,6 +10,7 @@
 #include "essais/ArticlesEssai.h"
 #include "essais/CasTableEssai.h"
 #include "school/model/grading/TablesScoCompetences.h"
+#include "school/model/grading/TablesScoExamens.h"
 #include "school/model/structure/TableSco_MetaMatiere.h"
 
 namespace tessaron {
@@ -40,7 +39,8 @@ struct TEpreuveAttendue {
 };
 
 constexpr auto G = OCES_Pre_SerieGenerale, GO = OCES_Pre_SerieGeneraleOptionFacultative,
-               SP = OCES_Pre_SerieProfessionnelle, SPA = OCES_Pre_SerieProfessionnelleOptionAgricole;
+               SP = OCES_Pre_SerieProfessionnelle,
+               SPA = OCES_Pre_SerieProfessionnelleOptionAgricole;
 
 // Typed from the national table, series by series.
 const TEpreuveAttendue KEpreuvesAttendues[] = {
@@ -109,11 +109,13 @@ TEST(TableauEpreuveBrevet, ChaqueEntreeCommeLeTableauNational) {
   TypeTableauEpreuveBrevet LAttendu;
   for (auto& l : LAttendu) l.fill(TypeDonneesEpreuve{0, {}, 256, false, false, false});
   for (const TEpreuveAttendue& e : KEpreuvesAttendues)
-    LAttendu[size_t(e.Ligne)][e.Serie] = {e.Ordre, e.Code, e.Coefficient, e.Facultatif, e.NonCalculee, e.DansSocle};
+    LAttendu[size_t(e.Ligne)][e.Serie] = {e.Ordre,      e.Code,        e.Coefficient,
+                                          e.Facultatif, e.NonCalculee, e.DansSocle};
   int32_t LComparees = 0;
   for (size_t i = 0; i < KNombreMetaMatieresBrevet; ++i)
     for (size_t j = 0; j < KNombreOriginesExamenScolaire; ++j, ++LComparees)
-      EXPECT_EQ(TexteEpreuve(t[i][j]), TexteEpreuve(LAttendu[i][j])) << "row " << i << ", series " << j;
+      EXPECT_EQ(TexteEpreuve(t[i][j]), TexteEpreuve(LAttendu[i][j]))
+          << "row " << i << ", series " << j;
   EXPECT_EQ(LComparees, 145);
 
   const auto& LTechnoSP = t[size_t(M::Technologie)][SP];
@@ -136,11 +138,15 @@ TEST(TableauEpreuveBrevet, OriginesDesMetaMatieres) {
   EXPECT_EQ(KOriginesMetaMatieresBrevet[size_t(M::Prevention_Sante_Environnement)],
             OCMM_Pre_VieSocialeEtPprofessionnelle);
   // These two follow the reverse of the origins' order.
-  EXPECT_EQ(KOriginesMetaMatieresBrevet[size_t(M::SPA_Techno_Agri_Tert)], OCMM_Pre_SectTechnAgricTert);
-  EXPECT_EQ(KOriginesMetaMatieresBrevet[size_t(M::SP_Sciences_Technologie)], OCMM_Pre_SciencesTechnologie);
+  EXPECT_EQ(KOriginesMetaMatieresBrevet[size_t(M::SPA_Techno_Agri_Tert)],
+            OCMM_Pre_SectTechnAgricTert);
+  EXPECT_EQ(KOriginesMetaMatieresBrevet[size_t(M::SP_Sciences_Technologie)],
+            OCMM_Pre_SciencesTechnologie);
   EXPECT_EQ(KOriginesMetaMatieresBrevet[size_t(M::Socle_Niveau_A2_Langue_Regionale)],
             OCMM_Pre_NiveauA2EnLangueRegionale);
-  EXPECT_EQ(std::set<uint8_t>(std::begin(KOriginesMetaMatieresBrevet), std::end(KOriginesMetaMatieresBrevet)).size(),
+  EXPECT_EQ(std::set<uint8_t>(std::begin(KOriginesMetaMatieresBrevet),
+                              std::end(KOriginesMetaMatieresBrevet))
+                .size(),
             KNombreMetaMatieresBrevet);
 }
 
@@ -182,7 +188,8 @@ class ExamensTest : public ::testing::Test {
   ExamensTest() : B(CreerNonCompte<TBaseExamensEssai>()) {}
   ~ExamensTest() override { B->Detruire(); }
 
-  uint32_t Serie(TypeOrigineCreationExamenScolaire AOrigine, const char16_t* AAbreviation, const char16_t* ALibelle) {
+  uint32_t Serie(TypeOrigineCreationExamenScolaire AOrigine, const char16_t* AAbreviation,
+                 const char16_t* ALibelle) {
     TypeExamenScolaire e;
     e.OrigineCreation = AOrigine;
     e.Abreviation = AAbreviation;
@@ -222,16 +229,22 @@ TEST_F(ExamensTest, SeriesPredefiniesEtSeriesDesUtilisateurs) {
   const std::function<uint32_t()> LLaGenerale = [=] { return LGenerale; };
   const TCasTable<TypeExamenScolaire> LCas[] = {
       {"a user series", OpCreer, Utilisateur(u"B", u"blanc"), {}, IssueAcceptee},
-      {"same abbreviation, another label", OpCreer, Utilisateur(u"B", u"blanc 2"), {}, IssueAcceptee},
+      {"same abbreviation, another label",
+       OpCreer,
+       Utilisateur(u"B", u"blanc 2"),
+       {},
+       IssueAcceptee},
       {"the same pair", OpCreer, Utilisateur(u"B", u"blanc"), {}, IssueDoublon},
-      {"a second general series", OpCreer,
+      {"a second general series",
+       OpCreer,
        [](TypeExamenScolaire& e) {
          e.OrigineCreation = G;
          e.Abreviation = u"G2";
        },
-       {}, IssueDoublon},
-      {"the protected series renamed", OpModifier, [](TypeExamenScolaire& e) { e.LibelleCourt = u"x"; },
-       LLaGenerale, IssueProtegee},
+       {},
+       IssueDoublon},
+      {"the protected series renamed", OpModifier,
+       [](TypeExamenScolaire& e) { e.LibelleCourt = u"x"; }, LLaGenerale, IssueProtegee},
       {"the protected series deleted", OpSupprimer, {}, LLaGenerale, IssueProtegee},
   };
   EXPECT_EQ(essai::VerifierCasTable(*B->Examens, LCas), "");
@@ -253,8 +266,10 @@ TEST_F(ExamensTest, SeriesPredefiniesEtSeriesDesUtilisateurs) {
 }
 
 TEST_F(ExamensTest, EpreuvesDesSeries) {
-  const uint32_t LGenerale = Serie(G, u"G", u"générale"), LOption = Serie(GO, u"G", u"générale option facultative");
-  const uint32_t LLatin = MetaMatiere(OCMM_Pre_Latin, u"LATIN"), LGrec = MetaMatiere(OCMM_Pre_Grec, u"GREC");
+  const uint32_t LGenerale = Serie(G, u"G", u"générale"),
+                 LOption = Serie(GO, u"G", u"générale option facultative");
+  const uint32_t LLatin = MetaMatiere(OCMM_Pre_Latin, u"LATIN"),
+                 LGrec = MetaMatiere(OCMM_Pre_Grec, u"GREC");
   const uint32_t LVie = MetaMatiere(OCMM_Pre_VieScolaire, u"VIE SCOLAIRE");
   const uint32_t LMaths = MetaMatiere(OCMM_Pre_Mathematiques, u"MATHS");
   const auto Rel = [](uint32_t e, uint32_t m, uint32_t o) {
@@ -278,7 +293,8 @@ TEST_F(ExamensTest, EpreuvesDesSeries) {
   auto* t = B->Epreuves;
   EXPECT_EQ(t->ListerExamensDeLaMetaMatiere(LGrec, true), (std::vector<uint32_t>{LOption}));
   EXPECT_TRUE(t->ListerExamensDeLaMetaMatiere(LGrec, false).empty());
-  EXPECT_EQ(t->ListerExamensDeLaMetaMatiere(LMaths, true), (std::vector<uint32_t>{LGenerale, LOption}));
+  EXPECT_EQ(t->ListerExamensDeLaMetaMatiere(LMaths, true),
+            (std::vector<uint32_t>{LGenerale, LOption}));
   EXPECT_EQ(t->ChercherRelation(LOption, LVie), 3u);
   EXPECT_EQ(t->ListerRelationsDeLExamen(LOption), (std::vector<uint32_t>{2, 3, 1}));
   EXPECT_EQ(t->ListerMetaMatieresDeLExamen(LOption), (std::vector<uint32_t>{LLatin, LVie, LMaths}));

@@ -19,8 +19,8 @@ namespace tables_sco_relations_notation_test {
 
 using essai::IssueAcceptee;
 using essai::IssueDoublon;
-using essai::IssueReferenceManquante;
 using essai::IssueReferencee;
+using essai::IssueReferenceManquante;
 using essai::OpCreer;
 using essai::OpSupprimer;
 using essai::TCasTable;
@@ -56,18 +56,37 @@ class TBaseRelationsNotationEssai : public TBaseXi {
     PeriodesServices = CreerNonCompte<TXiRelationPeriodeNotationService>(Periodes, Services);
     ElevesServices = CreerNonCompte<TXiRelationEleveService>(Eleves, PeriodesServices);
     MatieresEleves = CreerNonCompte<TXiRelationMatiereEleve>(Matieres, Eleves);
-    MetaMatieresEleves = CreerNonCompte<TXiRelationMetaMatiereEleve>(MetaMatieres, Eleves, Matieres, Services);
+    MetaMatieresEleves =
+        CreerNonCompte<TXiRelationMetaMatiereEleve>(MetaMatieres, Eleves, Matieres, Services);
     NiveauxMetaMatieres = CreerNonCompte<TXiRelationNiveauMetaMatiere>(MetaMatieres, Niveaux);
-    ProfsMetaMatieres = CreerNonCompte<TXiRelationProfMetaMatiere>(MetaMatieres, Niveaux, Professeurs);
+    ProfsMetaMatieres =
+        CreerNonCompte<TXiRelationProfMetaMatiere>(MetaMatieres, Niveaux, Professeurs);
     Simulations = CreerNonCompte<TXiSimulation>(Professeurs);
     Jeux = CreerNonCompte<TXiJeuCoefficient>(Classes, Periodes);
-    Coefficients = CreerNonCompte<TXiCoefficientGeneral>(Matieres, Simulations, Jeux, Classes, Periodes);
+    Coefficients =
+        CreerNonCompte<TXiCoefficientGeneral>(Matieres, Simulations, Jeux, Classes, Periodes);
     ClassesSimulations = CreerNonCompte<TXiRelationClasseSimulation>(Simulations, Classes);
     ElevesJeux = CreerNonCompte<TXiRelationEleveJeuCoefficient>(Eleves, Jeux, Periodes);
-    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             Eleves, Classes, Professeurs, Niveaux, Disciplines, MetaMatieres, Matieres, Periodes, Services,
-             PeriodesServices, ElevesServices, MatieresEleves, MetaMatieresEleves, NiveauxMetaMatieres,
-             ProfsMetaMatieres, Simulations, Jeux, Coefficients, ClassesSimulations, ElevesJeux})
+    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{Eleves,
+                                                                          Classes,
+                                                                          Professeurs,
+                                                                          Niveaux,
+                                                                          Disciplines,
+                                                                          MetaMatieres,
+                                                                          Matieres,
+                                                                          Periodes,
+                                                                          Services,
+                                                                          PeriodesServices,
+                                                                          ElevesServices,
+                                                                          MatieresEleves,
+                                                                          MetaMatieresEleves,
+                                                                          NiveauxMetaMatieres,
+                                                                          ProfsMetaMatieres,
+                                                                          Simulations,
+                                                                          Jeux,
+                                                                          Coefficients,
+                                                                          ClassesSimulations,
+                                                                          ElevesJeux})
       AjouterTable(t);
   }
 
@@ -137,7 +156,8 @@ std::function<uint32_t()> Numero(uint32_t n) {
 
 TEST_F(RelationsNotationTest, MatieresDesElevesParAnneeEtParRang) {
   const uint32_t E1 = Plain(B->Eleves), E2 = Plain(B->Eleves);
-  const uint32_t M1 = Matiere(u"M1"), M2 = Matiere(u"M2"), M3 = Matiere(u"M3"), LVide = Matiere(u"VIDE");
+  const uint32_t M1 = Matiere(u"M1"), M2 = Matiere(u"M2"), M3 = Matiere(u"M3"),
+                 LVide = Matiere(u"VIDE");
   B->Matieres->SetNumeroMatiereVide(LVide);
   B->MatieresEleves->DeclarerValeursInterdites();
   const auto Rel = [](TypeGenreAnnee g, uint32_t e, uint32_t m, uint32_t o) {
@@ -162,9 +182,12 @@ TEST_F(RelationsNotationTest, MatieresDesElevesParAnneeEtParRang) {
   EXPECT_EQ(essai::VerifierCasTable(*B->MatieresEleves, LCas), "");
 
   auto* t = B->MatieresEleves;
-  EXPECT_EQ(t->ListerMatieresDeLEleveDepuisOrdre(E1, IA_EnCours, 0), (std::vector<uint32_t>{M1, M2, M3}));
-  EXPECT_EQ(t->ListerMatieresDeLEleveDepuisOrdre(E1, IA_EnCours, 2), (std::vector<uint32_t>{M2, M3}));
-  EXPECT_EQ(t->ListerMatieresDeLEleveDepuisOrdre(E1, IA_Precedente, 0), (std::vector<uint32_t>{M1}));
+  EXPECT_EQ(t->ListerMatieresDeLEleveDepuisOrdre(E1, IA_EnCours, 0),
+            (std::vector<uint32_t>{M1, M2, M3}));
+  EXPECT_EQ(t->ListerMatieresDeLEleveDepuisOrdre(E1, IA_EnCours, 2),
+            (std::vector<uint32_t>{M2, M3}));
+  EXPECT_EQ(t->ListerMatieresDeLEleveDepuisOrdre(E1, IA_Precedente, 0),
+            (std::vector<uint32_t>{M1}));
   EXPECT_TRUE(t->ListerMatieresDeLEleveDepuisOrdre(E1, IA_EnCours, 4).empty());
   EXPECT_EQ(t->ListerRelationsDeLEleveDepuisOrdre(E2, IA_EnCours, 0), (std::vector<uint32_t>{5}));
   EXPECT_EQ(t->ChercherRelation(IA_Precedente, E1, M1), 2u);
@@ -194,20 +217,26 @@ TEST_F(RelationsNotationTest, MetaMatieresDesEleves) {
       {"another pupil", OpCreer, Rel(MM1, E2, M1), {}, IssueAcceptee},
       {"another meta-subject", OpCreer, Rel(MM2, E1, M1), {}, IssueAcceptee},
       {"no meta-subject", OpCreer, Rel(0, E1, M1), {}, IssueReferenceManquante},
-      {"a missing service", OpCreer,
+      {"a missing service",
+       OpCreer,
        [&](TypeRelationMetaMatiereEleve& r) {
          Rel(MM2, E2, 0)(r);
          r.NumeroService = 9;
        },
-       {}, IssueReferenceManquante},
+       {},
+       IssueReferenceManquante},
   };
   EXPECT_EQ(essai::VerifierCasTable(*B->MetaMatieresEleves, LCas), "");
   // The meta-subject's relations of the pupil, by subject.
-  EXPECT_EQ(B->MetaMatieresEleves->ListerRelationsDeMetaMatiereEtEleve(MM1, E1), (std::vector<uint32_t>{1, 3, 2}));
-  EXPECT_EQ(B->MetaMatieresEleves->ListerRelationsDeMetaMatiereEtEleve(MM2, E2), (std::vector<uint32_t>{}));
+  EXPECT_EQ(B->MetaMatieresEleves->ListerRelationsDeMetaMatiereEtEleve(MM1, E1),
+            (std::vector<uint32_t>{1, 3, 2}));
+  EXPECT_EQ(B->MetaMatieresEleves->ListerRelationsDeMetaMatiereEtEleve(MM2, E2),
+            (std::vector<uint32_t>{}));
   EXPECT_EQ(B->MetaMatieresEleves->ChercherRelation(MM1, M1, E2), 4u);
-  EXPECT_EQ(B->MetaMatieresEleves->ListerRelationsDeLEleve(E1), (std::vector<uint32_t>{1, 2, 3, 5}));
-  EXPECT_EQ(B->MetaMatieresEleves->ListerRelationsDeLaMatiere(M1), (std::vector<uint32_t>{3, 4, 5}));
+  EXPECT_EQ(B->MetaMatieresEleves->ListerRelationsDeLEleve(E1),
+            (std::vector<uint32_t>{1, 2, 3, 5}));
+  EXPECT_EQ(B->MetaMatieresEleves->ListerRelationsDeLaMatiere(M1),
+            (std::vector<uint32_t>{3, 4, 5}));
 }
 
 TEST_F(RelationsNotationTest, MetaMatieresDesNiveauxEtDesProfesseurs) {
@@ -233,7 +262,8 @@ TEST_F(RelationsNotationTest, MetaMatieresDesNiveauxEtDesProfesseurs) {
   B->NiveauxMetaMatieres->InitialiserArticle(&d);
   EXPECT_TRUE(d.EstAffiche);
   EXPECT_EQ(B->NiveauxMetaMatieres->ListerRelationsDuNiveau(N1), (std::vector<uint32_t>{1, 3, 2}));
-  EXPECT_EQ(B->NiveauxMetaMatieres->IndexAffichage()->ListeNumeros(), (std::vector<uint32_t>{3, 2, 1}));
+  EXPECT_EQ(B->NiveauxMetaMatieres->IndexAffichage()->ListeNumeros(),
+            (std::vector<uint32_t>{3, 2, 1}));
   EXPECT_EQ(B->NiveauxMetaMatieres->ChercherRelation(MM2, N1), 2u);
 
   const auto Prof = [](uint32_t mm, uint32_t n, uint32_t p) {
@@ -251,7 +281,8 @@ TEST_F(RelationsNotationTest, MetaMatieresDesNiveauxEtDesProfesseurs) {
       {"no teacher", OpCreer, Prof(MM1, N1, 0), {}, IssueReferenceManquante},
   };
   EXPECT_EQ(essai::VerifierCasTable(*B->ProfsMetaMatieres, LCasProfs), "");
-  EXPECT_EQ(B->ProfsMetaMatieres->ListerRelationsDeLaMetaMatiere(MM1), (std::vector<uint32_t>{3, 1}));
+  EXPECT_EQ(B->ProfsMetaMatieres->ListerRelationsDeLaMetaMatiere(MM1),
+            (std::vector<uint32_t>{3, 1}));
   EXPECT_EQ(B->ProfsMetaMatieres->ListerRelationsDuNiveau(N1), (std::vector<uint32_t>{3, 2, 1}));
   EXPECT_EQ(B->ProfsMetaMatieres->ListerRelationsDuProfesseur(P1), (std::vector<uint32_t>{3, 2}));
   EXPECT_EQ(B->ProfsMetaMatieres->ChercherRelation(MM2, N1, P1), 2u);
@@ -281,7 +312,8 @@ TEST_F(RelationsNotationTest, BonusDesElevesDansLesServices) {
       {"a missing service-period relation", OpCreer, Rel(E1, 7), {}, IssueReferenceManquante},
   };
   EXPECT_EQ(essai::VerifierCasTable(*B->ElevesServices, LCas), "");
-  EXPECT_EQ(B->ElevesServices->ListerRelationsDeLaRelationPeriodeService(R), (std::vector<uint32_t>{2, 1}));
+  EXPECT_EQ(B->ElevesServices->ListerRelationsDeLaRelationPeriodeService(R),
+            (std::vector<uint32_t>{2, 1}));
   EXPECT_EQ(B->ElevesServices->ListerRelationsDeLEleve(E1), (std::vector<uint32_t>{2}));
   const TCasTable<TypeRelationPeriodeNotationService> LSuppression[] = {
       {"a relation with bonuses", OpSupprimer, {}, Numero(R), IssueReferencee},
@@ -372,7 +404,8 @@ TEST_F(RelationsNotationTest, JeuxDeCoefficientsEtSimulations) {
 }
 
 TEST_F(RelationsNotationTest, CoefficientsGeneraux) {
-  const uint32_t C1 = Plain(B->Classes), M1 = Matiere(u"M1"), M2 = Matiere(u"M2"), T1 = Periode(u"T1");
+  const uint32_t C1 = Plain(B->Classes), M1 = Matiere(u"M1"), M2 = Matiere(u"M2"),
+                 T1 = Periode(u"T1");
   TypeCoefficientGeneral d;
   B->Coefficients->InitialiserArticle(&d);
   EXPECT_EQ(d.Coefficient, 0x0100);

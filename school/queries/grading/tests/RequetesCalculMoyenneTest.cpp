@@ -1,13 +1,12 @@
 // The averaging query: averages of arrays of grades under every mode, the
 // deviations, and the array's growth and limit.
-#include "school/queries/grading/RequetesCalculMoyenne.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "foundation/noyau/Exceptions.h"
 #include "school/model/settings/ParametresNotation.h"
+#include "school/queries/grading/RequetesCalculMoyenne.h"
 
 namespace tessaron {
 namespace {
@@ -40,7 +39,8 @@ TypeTableauDeNotes Tableau(TRequetesCPCalculMoyenne& q, const std::vector<TNoteC
   TypeTableauDeNotes t;
   t.InitialiserTableau();
   for (const TNoteCas& n : ANotes)
-    q.AjouterNote(n.Note, n.Coefficient, t, n.RamenerSur20, n.Bareme, n.SiSuperieureA10, n.Bonus, n.Facultative);
+    q.AjouterNote(n.Note, n.Coefficient, t, n.RamenerSur20, n.Bareme, n.SiSuperieureA10, n.Bonus,
+                  n.Facultative);
   return t;
 }
 
@@ -72,16 +72,30 @@ TEST_F(CalculMoyenne, MoyennesSelonLesModes) {
       {"coefficient 2 and 1", {{N(10), N(2)}, {N(16)}}, true, N(12)},
       {"ratio mode", {{N(15), KUn, KSur10}, {N(10)}}, true, N(16, 67)},
       {"ratio mode, coefficients off", {{N(15), KUn, KSur10}, {N(10)}}, false, N(16, 67)},
-      {"brought back: weighs as the reference scale", {{N(8), KUn, KSur10, false, false, false, true}, {N(10)}},
-       true, N(13)},
-      {"optional grade below the average left out", {{N(10)}, {N(12)}, Facultative(N(9))}, true, N(11)},
-      {"optional grade above the average counted", {{N(10)}, {N(12)}, Facultative(N(14))}, true, N(12)},
+      {"brought back: weighs as the reference scale",
+       {{N(8), KUn, KSur10, false, false, false, true}, {N(10)}},
+       true,
+       N(13)},
+      {"optional grade below the average left out",
+       {{N(10)}, {N(12)}, Facultative(N(9))},
+       true,
+       N(11)},
+      {"optional grade above the average counted",
+       {{N(10)}, {N(12)}, Facultative(N(14))},
+       true,
+       N(12)},
       {"optional grades only: all count", {Facultative(N(9)), Facultative(N(13))}, true, N(11)},
-      {"optional grades only: above-half rule", {Facultative(N(9), true), Facultative(N(13))}, true, N(13)},
+      {"optional grades only: above-half rule",
+       {Facultative(N(9), true), Facultative(N(13))},
+       true,
+       N(13)},
       {"bonus above half its scale", {{N(12)}, Bonus(N(14))}, true, N(16)},
       {"bonus below half its scale", {{N(12)}, Bonus(N(9))}, true, N(12)},
       {"bonus grades only count whole", {Bonus(N(14)), Bonus(N(8))}, true, N(11)},
-      {"one grade 9 above half only", {{N(9), KUn, KSur20, false, false, true}}, true, KNoteSansValeur},
+      {"one grade 9 above half only",
+       {{N(9), KUn, KSur20, false, false, true}},
+       true,
+       KNoteSansValeur},
       {"one grade on 10, ratio mode", {{N(7, 50), KUn, KSur10}}, true, N(15)},
       {"one code, coefficients off", {{KNoteAbsent}}, false, KNoteAbsent},
       {"no grade", {}, true, KNoteSansValeur},
@@ -93,19 +107,40 @@ TEST_F(CalculMoyenne, MoyennesSelonLesModes) {
       {"19.97 rounded up to the point", {{N(19, 94)}, {N(20)}}, true, N(20), PointSuperieur},
       {"half point up", {{N(12)}, {N(12, 60)}}, true, N(12, 50), DemiPointSuperieur},
       {"20.5 through a bonus capped at 20", {{N(18)}, Bonus(N(12, 50))}, true, N(20)},
-      {"best weighted 2, worst 0", {{N(10)}, {N(14)}, {N(18)}}, true, N(16, 67), PasDArrondi, N(2), 0},
-      {"equal best grades: the larger coefficient weighted", {{N(16)}, {N(16), N(2)}, {N(4)}}, true, N(14),
-       PasDArrondi, N(2)},
+      {"best weighted 2, worst 0",
+       {{N(10)}, {N(14)}, {N(18)}},
+       true,
+       N(16, 67),
+       PasDArrondi,
+       N(2),
+       0},
+      {"equal best grades: the larger coefficient weighted",
+       {{N(16)}, {N(16), N(2)}, {N(4)}},
+       true,
+       N(14),
+       PasDArrondi,
+       N(2)},
       // 16 x 400 + 8 over 401; a product kept to 16 bits made the weight 144
       // (15.94).
-      {"weight of the best grade beyond 256", {{N(16), N(200)}, {N(8)}}, true, N(15, 98), PasDArrondi, N(2)},
-      {"weight of the best grade below 256", {{N(16), N(100)}, {N(8)}}, true, N(15, 96), PasDArrondi, N(2)},
+      {"weight of the best grade beyond 256",
+       {{N(16), N(200)}, {N(8)}},
+       true,
+       N(15, 98),
+       PasDArrondi,
+       N(2)},
+      {"weight of the best grade below 256",
+       {{N(16), N(100)}, {N(8)}},
+       true,
+       N(15, 96),
+       PasDArrondi,
+       N(2)},
   };
   for (const TCasMoyenne& c : LCas) {
     SCOPED_TRACE(c.Nom);
     const TypeTableauDeNotes t = Tableau(*q, c.Notes);
-    EXPECT_EQ(q->CalculerMoyenne(t, c.AvecCoefficients, c.Arrondi, c.CoefficientBas, c.CoefficientHaut),
-              c.Attendue);
+    EXPECT_EQ(
+        q->CalculerMoyenne(t, c.AvecCoefficients, c.Arrondi, c.CoefficientBas, c.CoefficientHaut),
+        c.Attendue);
   }
 }
 
@@ -119,7 +154,11 @@ TEST_F(CalculMoyenne, Ecarts) {
   };
   const TCasEcarts LCas[] = {
       {"8, 12, 16", {{N(8)}, {N(12)}, {N(16)}}, N(12), N(4), N(4)},
-      {"grades equal to the average count in neither", {{N(10)}, {N(12)}, {N(12)}, {N(15)}}, N(12), N(3), N(2)},
+      {"grades equal to the average count in neither",
+       {{N(10)}, {N(12)}, {N(12)}, {N(15)}},
+       N(12),
+       N(3),
+       N(2)},
       {"rounded", {{N(9)}, {N(13)}, {N(14)}}, N(12), N(2), N(3), PointSuperieur},
       {"average a code", {{N(9)}, {N(13)}}, KNoteSansValeur, 0, 0},
       {"no ordinary grade", {Bonus(N(9)), Bonus(N(13))}, N(11), 0, 0},
@@ -156,7 +195,8 @@ TEST_F(CalculMoyenne, AjouterNoteTientLesCompteurs) {
 
 TEST_F(CalculMoyenne, Une65536eNoteEstRefusee) {
   TypeTableauDeNotes t;
-  for (uint32_t i = 0; i < 0xFFFF; ++i) q->AjouterNote(N(10), KUn, t, false, KSur20, false, false, false);
+  for (uint32_t i = 0; i < 0xFFFF; ++i)
+    q->AjouterNote(N(10), KUn, t, false, KSur20, false, false, false);
   ASSERT_EQ(t.NombreTotalNotes, 0xFFFF);
   EXPECT_THROW(q->AjouterNote(N(10), KUn, t, false, KSur20, false, false, false), ERangeError);
   EXPECT_EQ(t.NombreTotalNotes, 0xFFFF);

@@ -1,8 +1,6 @@
 // The general coefficient of a grading service: by simulation, by set, by
 // class, through the service it is attached to, and shared by the class
 // parts of a whole-group service.
-#include "school/queries/grading/RequetesCoefficient.h"
-
 #include <gtest/gtest.h>
 
 #include "database/BaseXi.h"
@@ -10,6 +8,7 @@
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
+#include "school/queries/grading/RequetesCoefficient.h"
 
 namespace tessaron {
 namespace {
@@ -30,9 +29,11 @@ class TBaseCoefficientsEssai : public TBaseXi {
     Annee = Nouveau<TParametresAnnee>(Grille.get(), true);
     Annee->InitialiserValeursParDefaut();
     Periodes = CreerNonCompte<TXiPeriodeNotation>(Annee.get());
-    Services = CreerNonCompte<TXiService>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    Services =
+        CreerNonCompte<TXiService>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     Coefficients = CreerNonCompte<TXiCoefficientGeneral>();
-    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{Periodes, Services, Coefficients})
+    for (TXiClientServeur_* t :
+         std::initializer_list<TXiClientServeur_*>{Periodes, Services, Coefficients})
       AjouterTable(t);
   }
 
@@ -67,7 +68,8 @@ class RequetesCoefficientTest : public ::testing::Test {
     B->Detruire();
   }
 
-  uint32_t Service(uint32_t AMatiere, uint32_t AClasse, uint32_t APere = 0, uint32_t ARattachement = 0) {
+  uint32_t Service(uint32_t AMatiere, uint32_t AClasse, uint32_t APere = 0,
+                   uint32_t ARattachement = 0) {
     TypeService s;
     B->Services->InitialiserArticle(&s);
     s.GenreService = GS_Matiere;
@@ -82,8 +84,8 @@ class RequetesCoefficientTest : public ::testing::Test {
     B->Services->Modifier(n, s);
     return n;
   }
-  uint32_t Coefficient(uint32_t AMatiere, uint32_t AClasse, uint32_t AJeu, uint32_t ASimulation, uint32_t APeriode,
-                       uint16_t AValeur) {
+  uint32_t Coefficient(uint32_t AMatiere, uint32_t AClasse, uint32_t AJeu, uint32_t ASimulation,
+                       uint32_t APeriode, uint16_t AValeur) {
     TypeCoefficientGeneral c;
     B->Coefficients->InitialiserArticle(&c);
     c.NumeroMatiere = AMatiere;
@@ -94,7 +96,8 @@ class RequetesCoefficientTest : public ::testing::Test {
     c.Coefficient = AValeur;
     return B->Coefficients->CreerArticle(c);
   }
-  uint32_t Chercher(uint32_t AService, uint32_t APeriode, uint32_t AJeu = 0, uint32_t ASimulation = 0) {
+  uint32_t Chercher(uint32_t AService, uint32_t APeriode, uint32_t AJeu = 0,
+                    uint32_t ASimulation = 0) {
     Coherent = false;
     return q->CoefficientGeneralDuService(AService, ASimulation, Coherent, APeriode, AJeu);
   }
