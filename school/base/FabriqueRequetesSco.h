@@ -17,6 +17,8 @@
 #include "school/queries/grading/RequetesAppreciation.h"
 #include "school/queries/grading/RequetesBulletin.h"
 #include "school/queries/grading/RequetesCahierDeTexte.h"
+#include "school/queries/grading/RequetesCalculMoyenne.h"
+#include "school/queries/grading/RequetesCoefficient.h"
 #include "school/queries/grading/RequetesConseils.h"
 #include "school/queries/grading/RequetesDevoir.h"
 #include "school/queries/grading/RequetesEquipePedagogique.h"

@@ -36,8 +36,8 @@
   X(AuthentifiantPersonnel, 6, Reelle, XiAuthentifiant, XiPersonnel, ParametresConfiguration) \
   X(AuthentifiantProfesseur, 7, Reelle, XiAuthentifiant, XiProfesseur, ParametresConfiguration) \
   X(AuthentifiantResponsable, 8, Reelle, XiAuthentifiant, XiResponsable, ParametresConfiguration) \
-  X(CalculMoyenne, 9, CPCalculMoyenne, ParametresNotation) \
-  X(Coefficient, 10, Xi, XiService, XiPeriodeNotation, XiCoefficientGeneral) \
+  X(CalculMoyenne, 9, Reelle, ParametresNotation) \
+  X(Coefficient, 10, Reelle, XiService, XiPeriodeNotation, XiCoefficientGeneral) \
   X(Contraintes, 11, Reelle, XiProfesseur, XiContraintesProfesseur, XiClasse, XiContraintesClasse, \
       XiPartieDeClasse, XiGroupe, XiSalle) \
   X(Contrat, 12, Reelle, XiClasse, XiContrat, XiDivisionGEP, XiGroupe, XiRelationGroupeComposante) \

@@ -1,8 +1,8 @@
 // The query objects of the school base whose answers are not built yet: each
 // keeps what its constructor receives (the list of RequetesBaseSco.h gives
-// it) and answers nothing. Their bases: TRequetesCPCalculMoyenne (averages)
-// and TRequetesVisuAuthentifiant (display of logins, over the logins' queries
-// of school/queries/people/RequetesAuthentifiant.h).
+// it) and answers nothing. Their bases: TRequetesCPCalculMoyenne (averages,
+// school/queries/grading/RequetesCalculMoyenne.h) and TRequetesVisuAuthentifiant (display of
+// logins, over the logins' queries of school/queries/people/RequetesAuthentifiant.h).
 #pragma once
 
 #include <cstddef>
@@ -11,6 +11,7 @@
 
 #include "database/MotDePasseChiffre.h"
 #include "school/base/BaseXiSco.h"
+#include "school/queries/grading/RequetesCalculMoyenne.h"
 #include "school/queries/life/RequetesPunition.h"
 #include "school/queries/life/RequetesSanction.h"
 #include "school/queries/life/RequetesStage.h"
@@ -34,14 +35,6 @@ class TRequetesLiees : public TBase {
 
  private:
   std::tuple<TLiens*...> FLiens;
-};
-
-class TRequetesCPCalculMoyenne : public TRequetesXi {
- public:
-  TS_CLASSE(TRequetesCPCalculMoyenne, TRequetesXi)
-
- protected:
-  ~TRequetesCPCalculMoyenne() override = default;
 };
 
 #define TS_TYPE_LIEN_SCO(Argument) T##Argument

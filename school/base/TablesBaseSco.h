@@ -129,11 +129,11 @@
   X(RelationAlternancePeriodeCalendrierCalendrier, TXiAlternance, TXiCalendrier, TXiPeriodeCalendrier) \
   X(RelationClassePrevMEF, TXiClassePrev, TXiMEF) \
   X(RelationDossierInfoMedical, TXiDossierMedical, TXiInfoMedicale) \
-  X(RelationExamenScolaireMetaMatiere) \
+  X(RelationExamenScolaireMetaMatiere, TXiExamenScolaire, TXiMetaMatiere) \
   X(RelationItemNiveau, TXiCompetence, TXiMatiere, TXiNiveau) \
   X(RelationMatiereMEF, TParametresPrevisionnel, TXiDiscipline, TXiMatiere, TXiMEF, TXiPonderation) \
   X(RelationRelationsMatiereMEF, TXiRelationMatiereMEF) \
-  X(RelationNiveauMetaMatiere) \
+  X(RelationNiveauMetaMatiere, TXiMetaMatiere, TXiNiveau) \
   X(RelationNiveauPeriodeNotation, TXiNiveau, TXiPeriodeNotation) \
   X(RelationOrientationNiveau) \
   X(RelationPalierPilierDeCompetence, TXiPalier, TXiPilierDeCompetence) \
@@ -204,7 +204,7 @@
   X(RelationProfAHE, TXiAHE, TXiProfesseur) \
   X(RelationProfesseurDiscipline, TXiDiscipline, TXiProfesseur) \
   X(RelationProfMatiere, TXiMatiere, TXiProfesseur) \
-  X(RelationProfMetaMatiere) \
+  X(RelationProfMetaMatiere, TXiMetaMatiere, TXiNiveau, TXiProfesseur) \
   X(RelationProfNiveau, TXiNiveau, TXiProfesseur) \
   X(RelationProfPoleDisciplinaire, TXiPoleDisciplinaire, TXiProfesseur) \
   X(RelationProfsIncompatibles, TXiProfesseur) \
@@ -218,7 +218,7 @@
   X(MaitreDeStage, TXiAuthentifiant, TXiCivilite, TXiCoordonnees, TXiEntreprise, TXiFonctionEntreprise) \
   X(OffreDeStage, TXiEntreprise, TXiSujetDeStage, TXiTypeDeStage) \
   X(RelationEntrepriseMetier, TXiEntreprise, TXiMetier) \
-  X(Simulation) \
+  X(Simulation, TXiProfesseur) \
   X(StructureAccueil, TXiCoordonnees) \
   X(Zone) \
   X(Etablissement, TXiCoordonnees, TXiGenreEtablissement, TXiZone) \
@@ -241,8 +241,8 @@
   X(IndisponibiliteParticipantConseil, TXiSessionConseil) \
   X(InfosLivretScolaireEleve) \
   X(InternetReponseQuest) \
-  X(JeuCoefficient) \
-  X(CoefficientGeneral) \
+  X(JeuCoefficient, TXiClasse, TXiPeriodeNotation) \
+  X(CoefficientGeneral, TXiMatiere, TXiSimulation, TXiJeuCoefficient, TXiClasse, TXiPeriodeNotation) \
   X(LettreType, TXiEntete, TXiFichierExterne) \
   X(LettreEnvoyee, TXiEntete, TXiFichierExterne, TXiLettreType) \
   X(MemoEleve, TXiEleve) \
@@ -267,10 +267,10 @@
   X(RelationClasseMEF, TXiClasse, TXiMEF) \
   X(RelationClassePilierDeCompetence, TXiClasse, TXiPalier, TXiPilierDeCompetence) \
   X(RelationClassePP, TXiClasse, TXiProfesseur) \
-  X(RelationClasseSimulation) \
+  X(RelationClasseSimulation, TXiSimulation, TXiClasse) \
   X(RelationDivisionMEFGEP, TXiDivisionGEP, TXiMEFGEP) \
   X(RelationEleveGEPResponsableGEP, TXiEleveGEP, TXiLienParente, TXiResponsableGEP) \
-  X(RelationEleveJeuCoefficient) \
+  X(RelationEleveJeuCoefficient, TXiEleve, TXiJeuCoefficient, TXiPeriodeNotation) \
   X(RelationEleveResponsable, TXiEleve, TXiLienParente, TXiResponsable) \
   X(RelationEtablissementLV1) \
   X(RelationGroupeComposante, TXiClasse, TXiGroupe, TXiPartieDeClasse) \
@@ -281,7 +281,7 @@
   X(RelationIManuelRessource, TXiIManuel) \
   X(RelationItemNiveauPersonnel, TXiClasse, TXiPersonnel, TXiRelationItemNiveau) \
   X(RelationItemNiveauProfesseur, TXiClasse, TXiProfesseur, TXiRelationItemNiveau) \
-  X(RelationMatiereEleve) \
+  X(RelationMatiereEleve, TXiMatiere, TXiEleve) \
   X(RelationMatiereEleveGEP, TXiEleveGEP, TXiMatiereGEP) \
   X(RelationMatiereMatiereGEP, TXiMatiere, TXiMatiereGEP) \
   X(RelationMatiereMEFGEP, TXiMatiereGEP, TXiMEFGEP) \
@@ -334,17 +334,17 @@
   X(NoteDEleve, TXiDevoir, TXiEleve) \
   X(MasqueNote, TXiNoteDEleve) \
   X(RelationElevePilierDeCompetence, TXiEleve, TXiNiveauDAcquisition, TXiPalier, TXiPilierDeCompetence, TXiService) \
-  X(InfosBrevetEleve) \
+  X(InfosBrevetEleve, TXiEleve, TXiPalier, TXiRelationElevePilierDeCompetence, TXiAvisChefDEtablissement, TXiNiveauDAcquisition) \
   X(RelationEleveCompetence, TXiCompetence, TXiEleve, TXiNiveauDAcquisition, TXiRelationElevePilierDeCompetence) \
   X(RelationEleveElementPilier, TXiElementPilierDeCompetence, TXiEleve, TXiNiveauDAcquisition, TXiRelationElevePilierDeCompetence) \
   X(RelationEleveSousItem, TXiEleve, TXiNiveauDAcquisition, TXiRelationElevePilierDeCompetence, TXiSousItem) \
   X(RelationEvaluationSousItem, TXiCompetence, TXiElementPilierDeCompetence, TXiEvaluation, TXiSousItem) \
   X(RelationEvaluationEleve, TXiEleve, TXiNiveauDAcquisition, TXiRelationEvaluationSousItem) \
   X(RelationExecutionQCMRepondant) \
-  X(RelationMetaMatiereEleve) \
+  X(RelationMetaMatiereEleve, TXiMetaMatiere, TXiEleve, TXiMatiere, TXiService) \
   X(RelationPeriodeNotationService, TXiPeriodeNotation, TXiService) \
   X(ECTSEleve) \
-  X(RelationEleveService) \
+  X(RelationEleveService, TXiEleve, TXiRelationPeriodeNotationService) \
   X(ServiceGEP, TXiDisciplineGEP, TXiEtablissementBase, TXiGroupe, TXiMatiereGEP, TXiModaliteGEP, TXiProfesseurGEP) \
   X(RelationCoursServiceGEP, TXiCours, TXiServiceGEP) \
   X(SessionRencontre, TParametresAnnee, TXiPeriodeCalendrier) \

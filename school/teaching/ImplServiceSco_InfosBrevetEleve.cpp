@@ -39,7 +39,7 @@ const TDeclarationService& DeclarationServiceInfosBrevetEleve() {
                 {.Methode = u"Creer",
                  .Parametre = u"ANumeroPalier",
                  .Table = &PaliersBrevet,
-                 .Controle = TypeControleLien::ZeroOuExistant}},
+                 .Controle = TypeControleLien::Existant}},
   };
   return d;
 }

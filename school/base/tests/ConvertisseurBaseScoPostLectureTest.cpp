@@ -444,11 +444,13 @@ class ConvertisseursBrevet : public ConvertisseursSco {
         TypeExamenScolaire e;
         x.ValeursParDefaut(e);
         e.OrigineCreation = o;
+        e.Abreviation = UString(1, static_cast<char16_t>(u'0' + o));  // a series per pair of texts
         x.CreerArticle(e);
       }
     TypeExamenScolaire e;
     x.ValeursParDefaut(e);
     e.LibelleCourt = u"examen maison";
+    e.LibelleLong = u"examen maison";
     ExamenUtilisateur = x.CreerArticle(e);
     ClasseExamenUtilisateur = Classe(u"3A", ExamenUtilisateur);
     ClasseSansExamen = Classe(u"3B", 0);
@@ -491,10 +493,12 @@ class ConvertisseursBrevet : public ConvertisseursSco {
     m.LibelleLong = ALibelleLong;
     return Base->XiMetaMatiere()->CreerArticle(m);
   }
-  uint32_t Relation(uint32_t AMeta) {
+  uint32_t Relation(uint32_t AMeta,
+                    TypeOrigineCreationExamenScolaire ASerie = OCES_Pre_SerieGenerale) {
     TypeRelationExamenScolaireMetaMatiere r;
     Base->XiRelationExamenScolaireMetaMatiere()->ValeursParDefaut(r);
     r.NumeroMetaMatiere = AMeta;
+    r.NumeroExamenScolaire = Base->XiExamenScolaire()->GetNumeroStd(ASerie);
     return Base->XiRelationExamenScolaireMetaMatiere()->CreerArticle(r);
   }
   uint32_t ExamenUtilisateur = 0, ClasseExamenUtilisateur = 0, ClasseSansExamen = 0;
@@ -570,7 +574,7 @@ TEST_F(ConvertisseursBrevet, Brevet2013) {
 TEST_F(ConvertisseursBrevet, Brevet2014EtEchecDUnAppel) {
   const uint32_t LVieScolaire = MetaMatiere(OCMM_Pre_VieScolaire, u"VIE SCOLAIRE", u"");
   const uint32_t LRefusee = Relation(LVieScolaire);
-  const uint32_t LSupprimee = Relation(LVieScolaire);
+  const uint32_t LSupprimee = Relation(LVieScolaire, OCES_Pre_SerieGeneraleOptionFacultative);
   const uint32_t LGardee = Relation(MetaMatiere(OCMM_Pre_LV1, u"LV1", u""));
   Journal.Echecs.insert("RelationExamen.Supprimer " + std::to_string(LRefusee));
   auto c = Nouveau<TConvertisseurMiseAJourBrevet2014>(&*Base);

@@ -138,8 +138,9 @@ TEST_F(RequetesBaseScoBase, LesRequetesDesStagesLisentLaBase) {
 }
 
 TEST_F(RequetesBaseScoBase, LesRequetesMinimalesGardentCeQuEllesRecoivent) {
-  EXPECT_EQ(Base->RequetesCoefficient()->Lien<0>(), Base->XiService());
-  EXPECT_EQ(Base->RequetesCoefficient()->Lien<2>(), Base->XiCoefficientGeneral());
+  EXPECT_EQ(Base->RequetesConvocationVieScolaire()->Lien<0>(), Base->XiConvocationVieScolaire());
+  EXPECT_EQ(Base->RequetesConvocationVieScolaire()->Lien<1>(),
+            Base->XiConvocationVieScolaireEvenement());
   EXPECT_EQ(Base->RequetesActualite()->Lien<3>(), Base->RequetesEleve());
   EXPECT_EQ(Base->RequetesSuppressionArticleTulvanex()->Lien<0>(), Base->ParametresTulvanex());
   EXPECT_EQ(Base->RequetesSuppressionArticleTulvanex()->Lien<1>(), &Base->Tables());

@@ -192,7 +192,7 @@ class TGestionnaireArticlesInitiauxExamenScolaire : public TGestionnaireArticles
   void CreerArticlesInitiaux(bool ARechercheSeule) override {
     TXiExamenScolaire* t = FBaseXiSco->XiExamenScolaire();
     if (!t) return;
-    t->SeriesPredefinies.clear();
+    t->ViderArticlesProteges();
     for (const TExamenScolairePredefini& p : KExamensScolairesPredefinis) {
       uint32_t n = Chercher(t, [&](const TypeExamenScolaire& r) { return r.OrigineCreation == p.Origine; });
       const bool LTrouveParOrigine = n != 0;
@@ -212,9 +212,7 @@ class TGestionnaireArticlesInitiauxExamenScolaire : public TGestionnaireArticles
           TracerEchecArticleInitial(t, p.Origine, MessageDe(std::current_exception(), u"?"));
         }
       }
-      if (n != 0 && t->ArticleExiste(n) &&
-          std::find(t->SeriesPredefinies.begin(), t->SeriesPredefinies.end(), n) == t->SeriesPredefinies.end())
-        t->SeriesPredefinies.push_back(n);
+      t->ProtegerArticle(n);
     }
   }
 

@@ -1740,21 +1740,6 @@ class TGestionnaireArticlesInitiauxRelationNiveauPeriodeNotation
   void CompleterTableVide(int32_t ANbArticlesAvant) override;
 };
 
-// One national exam paper (the series' table of papers).
-struct TypeDonneesEpreuve {
-  uint32_t Ordre = 0;
-  UString Code;
-  uint16_t Coefficient = 0;
-  bool Facultatif = false;
-  bool NonCalculee = false;
-  bool DansSocle = false;
-};
-using TTableauEpreuvesBrevet = std::array<std::array<TypeDonneesEpreuve, 5>, 29>;
-// The 29 rows of 5 papers of the national exams.
-void InitialiserEpreuvesBrevets(TTableauEpreuvesBrevet& ATableau);
-// The meta-subject origins of the 29 rows, in row order.
-extern const uint8_t KOriginesMetaMatieresEpreuves[29];
-
 // --- The publishers' quizzes.
 
 // Imports the quiz file AFichier (an absolute, checked path) for an owner of

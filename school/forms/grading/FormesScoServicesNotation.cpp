@@ -186,118 +186,6 @@ void TConvertisseurRelationClassePilierDeCompetenceAvant21::Executer() {
 
 // --- Exam papers.
 
-const uint8_t KOriginesMetaMatieresEpreuves[29] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
-                                                   11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                                   21, 23, 22, 24, 25, 26, 27, 28, 29};
-
-namespace qcmsco2 {
-
-// Rows of the table of papers.
-enum : uint8_t {
-  EFrancais,
-  EMathematiques,
-  ELV1,
-  ESVT,
-  EPhysiqueChimie,
-  EEPS,
-  EArtsPlastiques,
-  EEducationMusicale,
-  ETechnologie,
-  ELV2,
-  ELatin,
-  EGrec,
-  ELangueRegionale,
-  EHistoireGeographie,
-  EEducationCivique,
-  ESciencesPhysiques,
-  EPreventionSante,
-  EEducationArtistique,
-  EHistGeoEdCivique,
-  EEconomieFamiliale,
-  EEducationSocioculturelle,
-  ETechnoAgriTert,
-  ESciencesTechnologie,
-  EDecouverteProfessionnelle,
-  EDecouverteProfessionnelle3h,
-  EVieScolaire,
-  EB2I,
-  ELanguesVivantes,
-  ENiveauA2LangueRegionale
-};
-
-struct TEpreuve {
-  uint8_t Ligne;
-  uint32_t Ordre;
-  const char16_t* Code;
-  uint16_t Coefficient;
-  bool Facultatif, NonCalculee, DansSocle;
-};
-
-constexpr TEpreuve KGenerale[] = {
-    {EFrancais, 1, u"101", 256, false, false, false},
-    {EMathematiques, 2, u"102", 256, false, false, false},
-    {ELV1, 3, u"103", 256, false, false, false},
-    {ESVT, 4, u"104", 256, false, false, false},
-    {EPhysiqueChimie, 5, u"105", 256, false, false, false},
-    {EEPS, 6, u"106", 256, false, false, false},
-    {EArtsPlastiques, 7, u"107", 256, false, false, false},
-    {EEducationMusicale, 8, u"108", 256, false, false, false},
-    {ETechnologie, 9, u"109", 256, false, false, false},
-    {ELV2, 10, u"110", 256, false, false, false},
-    {EHistoireGeographie, 12, u"121", 256, false, true, false},
-    {EEducationCivique, 13, u"122", 256, false, true, false},
-    {ENiveauA2LangueRegionale, 14, u"130", 256, false, true, true},
-};
-constexpr TEpreuve KGeneraleOption[] = {
-    {ELatin, 12, u"113", 256, true, false, false},
-    {EHistoireGeographie, 13, u"121", 256, false, true, false},
-    {EEducationCivique, 14, u"122", 256, false, true, false},
-    {ENiveauA2LangueRegionale, 15, u"130", 256, false, true, true},
-};
-constexpr TEpreuve KProfessionnelle[] = {
-    {EFrancais, 1, u"101", 256, false, false, false},
-    {EMathematiques, 2, u"102", 256, false, false, false},
-    {ELanguesVivantes, 3, u"103", 256, false, false, false},
-    {EPreventionSante, 4, u"105", 256, false, false, false},
-    {EEPS, 5, u"106", 256, false, false, false},
-    {EEducationArtistique, 6, u"107", 256, false, false, false},
-    {ESciencesTechnologie, 7, u"108", 512, false, false, false},
-    {EDecouverteProfessionnelle, 8, u"110", 768, false, false, false},
-    {EHistGeoEdCivique, 10, u"121", 256, false, true, false},
-    {ENiveauA2LangueRegionale, 11, u"130", 256, false, true, true},
-};
-constexpr TEpreuve KAgricole[] = {
-    {EFrancais, 1, u"101", 256, false, false, false},
-    {EMathematiques, 2, u"102", 256, false, false, false},
-    {ELV1, 3, u"103", 256, false, false, false},
-    {EPreventionSante, 4, u"105", 256, false, false, false},
-    {EEPS, 5, u"106", 256, false, false, false},
-    {EEducationSocioculturelle, 6, u"107", 256, false, false, false},
-    {ETechnoAgriTert, 7, u"109", 768, false, false, false},
-    {EHistGeoEdCivique, 9, u"121", 256, false, true, false},
-    {ENiveauA2LangueRegionale, 10, u"130", 256, false, true, true},
-};
-
-template <size_t N>
-void Remplir(TTableauEpreuvesBrevet& t, size_t ASerie, const TEpreuve (&AEpreuves)[N]) {
-  for (const TEpreuve& p : AEpreuves)
-    t[p.Ligne][ASerie] = {p.Ordre, p.Code, p.Coefficient, p.Facultatif, p.NonCalculee, p.DansSocle};
-}
-
-}  // namespace qcmsco2
-
-void InitialiserEpreuvesBrevets(TTableauEpreuvesBrevet& t) {
-  for (auto& LLigne : t) LLigne.fill(TypeDonneesEpreuve{0, {}, 256, false, false, false});
-  Remplir(t, OCES_Pre_SerieGenerale, KGenerale);
-  // The optional series: the general papers of ranks 1 to 10, then its own.
-  for (const TEpreuve& p : KGenerale)
-    if (p.Ordre <= 10)
-      t[p.Ligne][OCES_Pre_SerieGeneraleOptionFacultative] = t[p.Ligne][OCES_Pre_SerieGenerale];
-  Remplir(t, OCES_Pre_SerieGeneraleOptionFacultative, KGeneraleOption);
-  Remplir(t, OCES_Pre_SerieProfessionnelle, KProfessionnelle);
-  Remplir(t, OCES_Pre_SerieProfessionnelleOptionAgricole, KAgricole);
-}
-
 void TGestionnaireArticlesInitiauxRelationExamenScolaireMetaMatiere::CreerArticlesInitiaux(
     bool ARechercheSeule) {
   if (ARechercheSeule) return;
@@ -306,11 +194,11 @@ void TGestionnaireArticlesInitiauxRelationExamenScolaireMetaMatiere::CreerArticl
   IPtr<IServiceCreationRelationExamenScolaireMetaMatiere> s =
       ServiceRecense<IServiceCreationRelationExamenScolaireMetaMatiere>(FBaseXiSco);
   if (!LExamens || !LMetaMatieres || !s) return;
-  TTableauEpreuvesBrevet t;
-  InitialiserEpreuvesBrevets(t);
+  TypeTableauEpreuveBrevet t;
+  TUtilitaireDefinitionBrevet::InitialiserEpreuvesBrevets(t);
   for (size_t i = 0; i < t.size(); ++i) {
     const uint32_t LMeta = LMetaMatieres->GetNumeroStd(
-        static_cast<TypeOrigineCreationMetaMatiere>(KOriginesMetaMatieresEpreuves[i]));
+        static_cast<TypeOrigineCreationMetaMatiere>(KOriginesMetaMatieresBrevet[i]));
     for (uint8_t LSerie = OCES_Pre_SerieGenerale;
          LSerie <= OCES_Pre_SerieProfessionnelleOptionAgricole; ++LSerie) {
       const TypeDonneesEpreuve& p = t[i][LSerie];

@@ -730,7 +730,9 @@ TEST_F(FormesBulletins, SerieUtilisateurRepriseSansSecondeSerie) {
   EXPECT_EQ(t->Article(LUtilisateur).OrigineCreation, OCES_Pre_SerieGenerale);
   EXPECT_EQ(t->NbArticles(), 4);
   EXPECT_EQ(Services->Appels.front(), "Origine " + std::to_string(LUtilisateur));
-  EXPECT_EQ(t->SeriesPredefinies.size(), 4u);
+  EXPECT_EQ(t->ArticlesProteges().size(), 4u);
+  EXPECT_FALSE(t->PeutModifier(LUtilisateur));
+  EXPECT_FALSE(t->PeutSupprimer(LUtilisateur));
 }
 
 }  // namespace formes_bulletins

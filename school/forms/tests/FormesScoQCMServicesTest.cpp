@@ -1014,19 +1014,6 @@ TEST_F(FormesQCM, ClasseLieeAMathEnP2GagneCSCT) {
 // --- Initial records.
 
 TEST_F(FormesQCM, EpreuvesDuBrevetDansLOrdreDesLignes) {
-  TTableauEpreuvesBrevet t;
-  InitialiserEpreuvesBrevets(t);
-  // Row 22 (0-based 21) is the agricultural technology, row 23 the sciences.
-  EXPECT_EQ(KOriginesMetaMatieresEpreuves[21], OCMM_Pre_SectTechnAgricTert);
-  EXPECT_EQ(KOriginesMetaMatieresEpreuves[22], OCMM_Pre_SciencesTechnologie);
-  EXPECT_EQ(t[21][OCES_Pre_SerieProfessionnelleOptionAgricole].Code, u"109");
-  EXPECT_EQ(t[22][OCES_Pre_SerieProfessionnelle].Coefficient, 512);
-  EXPECT_EQ(t[10][OCES_Pre_SerieGeneraleOptionFacultative].Code, u"113");
-  EXPECT_TRUE(t[10][OCES_Pre_SerieGeneraleOptionFacultative].Facultatif);
-  EXPECT_EQ(t[0][OCES_Pre_SerieGeneraleOptionFacultative].Code, u"101");
-  EXPECT_TRUE(t[0][OCES_Utilisateur].Code.empty());
-  EXPECT_EQ(t[11][OCES_Pre_SerieGenerale].Coefficient, 256);
-
   b.Nouvelle();
   // Three series (no agricultural one) and two meta-subjects.
   std::vector<uint32_t> LSeries;

@@ -84,7 +84,7 @@ uint32_t EcartNotes(uint32_t A, uint32_t B) {
   return EcartArith<uint32_t>(A, B);
 }
 
-uint32_t MultiplierNotes(uint32_t ANote, uint16_t AQuantite) {
+uint32_t MultiplierNotes(uint32_t ANote, uint32_t AQuantite) {
   const uint64_t A = EntierArith(ANote), a = CentiemesArith(ANote);
   const uint64_t C = EntierArith(AQuantite), c = CentiemesArith(AQuantite);
   // a x c / 100, the hundredths of hundredths dropped.

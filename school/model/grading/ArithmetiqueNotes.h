@@ -63,8 +63,9 @@ uint32_t AjouterNotes(uint32_t A, uint32_t B);
 // The absolute difference, as words or as long values.
 uint16_t EcartNotes(uint16_t A, uint16_t B);
 uint32_t EcartNotes(uint32_t A, uint32_t B);
-// The exact product truncated to the hundredth.
-uint32_t MultiplierNotes(uint32_t ANote, uint16_t AQuantite);
+// The exact product truncated to the hundredth; the quantity may be a long
+// value (a coefficient given an extra weight).
+uint32_t MultiplierNotes(uint32_t ANote, uint32_t AQuantite);
 // Rounded half up to the hundredth; KNoteSansValeur for a count or a
 // divisor of 0.
 uint32_t DiviserNoteParEntier(uint32_t ANote, uint16_t ANombre);

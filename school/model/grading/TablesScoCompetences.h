@@ -669,13 +669,38 @@ struct TypeInfosBrevetEleve {
 TS_DECRIRE_RECORD(TypeInfosBrevetEleve, (Ident, NumeroEleve, NumeroPalier, NumeroRelationElevePilier,
                                          EvaluationA2LangueRegionale, NumeroAvisChefDEtablissement,
                                          NumeroNiveauDAcquisitionSocle, DateAttestationSocle))
+// A pupil's exam information, once per stage (written in
+// TablesScoExamens.cpp).
 class TXiInfosBrevetEleve : public TXiSco<TypeInfosBrevetEleve> {
  public:
   TS_CLASSE(TXiInfosBrevetEleve, TXiSco<TypeInfosBrevetEleve>)
-  TXiInfosBrevetEleve() = default;
+  // The references' targets (none: not checked); the stages also give the
+  // stage of code "P3".
+  explicit TXiInfosBrevetEleve(TXiClientServeur_* AEleves = nullptr, TXiPalier* APaliers = nullptr,
+                               TXiClientServeur_* ARelationsElevePilier = nullptr,
+                               TXiClientServeur_* AAvis = nullptr,
+                               TXiClientServeur_* ANiveauxDAcquisition = nullptr);
+  void DeclarerReferencements() override;
+
+  uint32_t ChercherInfos(uint32_t AEleve, uint32_t APalier);
+  // At the stage of code "P3"; 0 without it.
+  uint32_t ChercherInfosP3(uint32_t AEleve);
+  std::vector<uint32_t> ListerInfosDeLEleve(uint32_t AEleve);
+  std::vector<uint32_t> ListerInfosDeLAvisChefDEtablissement(uint32_t AAvis);
+  std::vector<uint32_t> ListerInfosDuNiveauDAcquisitionSocle(uint32_t ANiveau);
+  std::vector<uint32_t> ListerInfosDuPalier(uint32_t APalier);
+  std::vector<uint32_t> ListerInfosDeLaRelationElevePilier(uint32_t ARelation);
 
  protected:
   ~TXiInfosBrevetEleve() override = default;
+
+ private:
+  TXiClientServeur_* FEleves;
+  TXiPalier* FPaliers;
+  TXiClientServeur_* FRelationsElevePilier;
+  TXiClientServeur_* FAvis;
+  TXiClientServeur_* FNiveauxDAcquisition;
+  TIndexComparaison_* FIndex[5];
 };
 
 // The targets shared by a pupil's results under a pillar record.

@@ -21,6 +21,8 @@
 
 namespace tessaron {
 
+class TXiMatiere;
+
 struct TypeRelationNiveauMetaMatiere {
   uint32_t Ident = 0;
   uint32_t NumeroNiveau = 0;
@@ -30,13 +32,31 @@ struct TypeRelationNiveauMetaMatiere {
 };
 TS_DECRIRE_RECORD(TypeRelationNiveauMetaMatiere,
                   (Ident, NumeroNiveau, NumeroMetaMatiere, Ordre, EstAffiche))
+// The meta-subjects of a level: once per level, in their display order.
 class TXiRelationNiveauMetaMatiere : public TXiSco<TypeRelationNiveauMetaMatiere> {
  public:
   TS_CLASSE(TXiRelationNiveauMetaMatiere, TXiSco<TypeRelationNiveauMetaMatiere>)
-  TXiRelationNiveauMetaMatiere() = default;
+  // The references' targets (none: not checked).
+  explicit TXiRelationNiveauMetaMatiere(TXiClientServeur_* AMetaMatieres = nullptr,
+                                        TXiClientServeur_* ANiveaux = nullptr);
+  void DeclarerReferencements() override;
+  // Shown.
+  void ValeursParDefaut(TypeRelationNiveauMetaMatiere& AEnregistrement) override;
+
+  uint32_t ChercherRelation(uint32_t AMetaMatiere, uint32_t ANiveau);
+  std::vector<uint32_t> ListerRelationsDeLaMetaMatiere(uint32_t AMetaMatiere);
+  // By Ordre then Ident, shown or not.
+  std::vector<uint32_t> ListerRelationsDuNiveau(uint32_t ANiveau);
+  // The shown ones first, then by Ordre.
+  TIndexComparaison_* IndexAffichage() const { return FIndex[1]; }
 
  protected:
   ~TXiRelationNiveauMetaMatiere() override = default;
+
+ private:
+  TXiClientServeur_* FMetaMatieres;
+  TXiClientServeur_* FNiveaux;
+  TIndexComparaison_* FIndex[3];
 };
 
 enum TypeOrigineCreationRelationNiveauperiodeNotation : uint8_t {
@@ -93,13 +113,33 @@ struct TypeRelationProfMetaMatiere {
 };
 TS_DECRIRE_RECORD(TypeRelationProfMetaMatiere,
                   (Ident, NumeroProfesseur, NumeroMetaMatiere, NumeroNiveau, Moyennes, EcartsSup, EcartsInf, Coefficients))
+// A teacher's running sums of assessment statistics in a meta-subject and a
+// level, once per triple.
 class TXiRelationProfMetaMatiere : public TXiSco<TypeRelationProfMetaMatiere> {
  public:
   TS_CLASSE(TXiRelationProfMetaMatiere, TXiSco<TypeRelationProfMetaMatiere>)
-  TXiRelationProfMetaMatiere() = default;
+  // The references' targets (none: not checked).
+  explicit TXiRelationProfMetaMatiere(TXiClientServeur_* AMetaMatieres = nullptr,
+                                      TXiClientServeur_* ANiveaux = nullptr,
+                                      TXiClientServeur_* AProfesseurs = nullptr);
+  void DeclarerReferencements() override;
+
+  uint32_t ChercherRelation(uint32_t AMetaMatiere, uint32_t ANiveau, uint32_t AProfesseur);
+  // By teacher, then level.
+  std::vector<uint32_t> ListerRelationsDeLaMetaMatiere(uint32_t AMetaMatiere);
+  // By teacher, then meta-subject.
+  std::vector<uint32_t> ListerRelationsDuNiveau(uint32_t ANiveau);
+  // By meta-subject.
+  std::vector<uint32_t> ListerRelationsDuProfesseur(uint32_t AProfesseur);
 
  protected:
   ~TXiRelationProfMetaMatiere() override = default;
+
+ private:
+  TXiClientServeur_* FMetaMatieres;
+  TXiClientServeur_* FNiveaux;
+  TXiClientServeur_* FProfesseurs;
+  TIndexComparaison_* FIndex[4];
 };
 
 struct TypeSimulation {
@@ -108,13 +148,22 @@ struct TypeSimulation {
   uint32_t NumeroProfesseur = 0;
 };
 TS_DECRIRE_RECORD(TypeSimulation, (Ident, Libelle, NumeroProfesseur))
+// Named once per owner; a simulation of the school has no teacher.
 class TXiSimulation : public TXiSco<TypeSimulation> {
  public:
   TS_CLASSE(TXiSimulation, TXiSco<TypeSimulation>)
-  TXiSimulation() = default;
+  // The references' targets (none: not checked).
+  explicit TXiSimulation(TXiClientServeur_* AProfesseurs = nullptr);
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> SimulationsDuProfesseur(uint32_t AProfesseur);
 
  protected:
   ~TXiSimulation() override = default;
+
+ private:
+  TXiClientServeur_* FProfesseurs;
+  TIndexComparaison_* FIndexProfesseurLibelle;
 };
 
 struct TypeJeuCoefficient {
@@ -124,13 +173,31 @@ struct TypeJeuCoefficient {
   UString Libelle;
 };
 TS_DECRIRE_RECORD(TypeJeuCoefficient, (Ident, NumeroClasse, NumeroPeriodeNotation, Libelle))
+// Named once per class and period.
 class TXiJeuCoefficient : public TXiSco<TypeJeuCoefficient> {
  public:
   TS_CLASSE(TXiJeuCoefficient, TXiSco<TypeJeuCoefficient>)
-  TXiJeuCoefficient() = default;
+  // The references' targets (none: not checked); the periods also give the
+  // reference period.
+  explicit TXiJeuCoefficient(TXiClientServeur_* AClasses = nullptr,
+                             TXiPeriodeNotation* APeriodes = nullptr);
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> JeuxDeLaClasse(uint32_t AClasse);
+  std::vector<uint32_t> JeuxDeLaPeriode(uint32_t APeriode);
+  uint32_t PeriodeDuJeu(uint32_t AJeu) const;
+  // The class's sets of the reference period of APeriode (the first term
+  // for 0 or a predefined period).
+  std::vector<uint32_t> JeuxDeLaClassePourPeriode(uint32_t AClasse, uint32_t APeriode);
 
  protected:
   ~TXiJeuCoefficient() override = default;
+
+ private:
+  TXiClientServeur_* FClasses;
+  TXiPeriodeNotation* FPeriodes;
+  TIndexComparaison_* FIndexClasse;
+  TIndexComparaison_* FIndexPeriode;
 };
 
 
@@ -144,13 +211,42 @@ struct TypeCoefficientGeneral {
   uint16_t Coefficient = 0;
 };
 TS_DECRIRE_RECORD(TypeCoefficientGeneral, (Ident, NumeroMatiere, NumeroSimulation, NumeroJeuCoefficient, NumeroClasse, NumeroPeriodeNotation, Coefficient))
+// One coefficient per subject, simulation, set, class and period. A
+// coefficient of 1 has no record: a look-up that finds none means 1.
 class TXiCoefficientGeneral : public TXiSco<TypeCoefficientGeneral> {
  public:
   TS_CLASSE(TXiCoefficientGeneral, TXiSco<TypeCoefficientGeneral>)
-  TXiCoefficientGeneral() = default;
+  // The references' targets (none: not checked).
+  explicit TXiCoefficientGeneral(TXiClientServeur_* AMatieres = nullptr,
+                                 TXiClientServeur_* ASimulations = nullptr,
+                                 TXiClientServeur_* AJeux = nullptr,
+                                 TXiClientServeur_* AClasses = nullptr,
+                                 TXiClientServeur_* APeriodes = nullptr);
+  void DeclarerReferencements() override;
+  // Coefficient 1 (0x0100).
+  void ValeursParDefaut(TypeCoefficientGeneral& AEnregistrement) override;
+
+  // The first of the subject in the simulation (second index); 0 when none.
+  uint32_t ChercherCoefficientDeSimulation(uint32_t AMatiere, uint32_t ASimulation);
+  // The whole key through the fourth index; 0 when none.
+  uint32_t ChercherCoefficient(uint32_t AMatiere, uint32_t AClasse, uint32_t AJeu,
+                               uint32_t ASimulation, uint32_t APeriode);
+  std::vector<uint32_t> CoefficientsDeLaClasse(uint32_t AClasse);
+  std::vector<uint32_t> CoefficientsDuJeu(uint32_t AJeu);
+  std::vector<uint32_t> CoefficientsDeLaMatiere(uint32_t AMatiere);
+  std::vector<uint32_t> CoefficientsDeLaSimulation(uint32_t ASimulation);
+  std::vector<uint32_t> CoefficientsDeLaPeriode(uint32_t APeriode);
 
  protected:
   ~TXiCoefficientGeneral() override = default;
+
+ private:
+  TXiClientServeur_* FMatieres;
+  TXiClientServeur_* FSimulations;
+  TXiClientServeur_* FJeux;
+  TXiClientServeur_* FClasses;
+  TXiClientServeur_* FPeriodes;
+  TIndexComparaison_* FIndex[7];
 };
 
 struct TypeRelationClasseSimulation {
@@ -162,10 +258,24 @@ TS_DECRIRE_RECORD(TypeRelationClasseSimulation, (Ident, NumeroSimulation, Numero
 class TXiRelationClasseSimulation : public TXiSco<TypeRelationClasseSimulation> {
  public:
   TS_CLASSE(TXiRelationClasseSimulation, TXiSco<TypeRelationClasseSimulation>)
-  TXiRelationClasseSimulation() = default;
+  // The references' targets (none: not checked).
+  explicit TXiRelationClasseSimulation(TXiClientServeur_* ASimulations = nullptr,
+                                       TXiClientServeur_* AClasses = nullptr);
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> RelationsDeLaClasse(uint32_t AClasse);
+  std::vector<uint32_t> RelationsDeLaSimulation(uint32_t ASimulation);
+  // The classes, in increasing number.
+  std::vector<uint32_t> ClassesDeLaSimulation(uint32_t ASimulation);
 
  protected:
   ~TXiRelationClasseSimulation() override = default;
+
+ private:
+  TXiClientServeur_* FSimulations;
+  TXiClientServeur_* FClasses;
+  TIndexComparaison_* FIndexClasse;
+  TIndexComparaison_* FIndexSimulation;
 };
 
 struct TypeRelationEleveJeuCoefficient {
@@ -176,13 +286,29 @@ struct TypeRelationEleveJeuCoefficient {
 };
 TS_DECRIRE_RECORD(TypeRelationEleveJeuCoefficient,
                   (Ident, NumeroEleve, NumeroJeuCoefficient, NumeroPeriodeNotation))
+// One coefficient set per pupil and period.
 class TXiRelationEleveJeuCoefficient : public TXiSco<TypeRelationEleveJeuCoefficient> {
  public:
   TS_CLASSE(TXiRelationEleveJeuCoefficient, TXiSco<TypeRelationEleveJeuCoefficient>)
-  TXiRelationEleveJeuCoefficient() = default;
+  // The references' targets (none: not checked).
+  explicit TXiRelationEleveJeuCoefficient(TXiClientServeur_* AEleves = nullptr,
+                                          TXiClientServeur_* AJeux = nullptr,
+                                          TXiClientServeur_* APeriodes = nullptr);
+  void DeclarerReferencements() override;
+
+  uint32_t JeuDeLEleve(uint32_t AEleve, uint32_t APeriode);
+  std::vector<uint32_t> JeuxDeLEleve(uint32_t AEleve);
+  std::vector<uint32_t> ElevesDuJeu(uint32_t AJeu);
+  std::vector<uint32_t> ElevesDeLaPeriode(uint32_t APeriode);
 
  protected:
   ~TXiRelationEleveJeuCoefficient() override = default;
+
+ private:
+  TXiClientServeur_* FEleves;
+  TXiClientServeur_* FJeux;
+  TXiClientServeur_* FPeriodes;
+  TIndexComparaison_* FIndex[3];
 };
 
 struct TypeRelationMatiereEleve {
@@ -195,24 +321,40 @@ struct TypeRelationMatiereEleve {
 };
 TS_DECRIRE_RECORD(TypeRelationMatiereEleve,
                   (Ident, NumeroMatiere, NumeroEleve, Ordre, GenreAnnee, ModaliteDElection))
+// The subjects a pupil follows, once a year each and one per rank; the
+// empty subject is refused.
 class TXiRelationMatiereEleve : public TXiSco<TypeRelationMatiereEleve> {
  public:
   TS_CLASSE(TXiRelationMatiereEleve, TXiSco<TypeRelationMatiereEleve>)
-  TXiRelationMatiereEleve()
-      : FIndexMatiere(CreerIndex(false, {u"NumeroMatiere"})) {}
+  // The references' targets (none: not checked).
+  explicit TXiRelationMatiereEleve(TXiMatiere* AMatieres = nullptr,
+                                   TXiClientServeur_* AEleves = nullptr);
+  void DeclarerReferencements() override;
+  void DeclarerValeursInterdites() override;
 
-  // The pupils' links to the subject, in increasing number.
+  uint32_t ChercherRelation(TypeGenreAnnee AGenreAnnee, uint32_t AEleve, uint32_t AMatiere);
+  // Both years.
+  std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
+  std::vector<uint32_t> ListerRelationsDeLaMatiere(uint32_t AMatiere);
   std::vector<uint32_t> ListerRelationsDeMatiere(uint32_t AMatiere) {
-    TypeRelationMatiereEleve c;
-    c.NumeroMatiere = AMatiere;
-    return FIndexMatiere->ChercherNumeros(&c, 1);
+    return ListerRelationsDeLaMatiere(AMatiere);
   }
+  // The pupil's relations of that year from rank AOrdre on, by rank.
+  std::vector<uint32_t> ListerRelationsDeLEleveDepuisOrdre(uint32_t AEleve,
+                                                           TypeGenreAnnee AGenreAnnee,
+                                                           uint32_t AOrdre);
+  // Their subjects, in the same order.
+  std::vector<uint32_t> ListerMatieresDeLEleveDepuisOrdre(uint32_t AEleve,
+                                                          TypeGenreAnnee AGenreAnnee,
+                                                          uint32_t AOrdre);
 
  protected:
   ~TXiRelationMatiereEleve() override = default;
 
  private:
-  TIndexComparaison_* FIndexMatiere;
+  TXiMatiere* FMatieres;
+  TXiClientServeur_* FEleves;
+  TIndexComparaison_* FIndex[5];
 };
 
 struct TypeRelationPeriodeNotationEleve {
@@ -615,13 +757,35 @@ struct TypeRelationMetaMatiereEleve {
 };
 TS_DECRIRE_RECORD(TypeRelationMetaMatiereEleve,
                   (Ident, NumeroMetaMatiere, NumeroEleve, NumeroService, NumeroMatiere))
+// Through which subject and grading service (either may be 0) a pupil
+// follows a meta-subject.
 class TXiRelationMetaMatiereEleve : public TXiSco<TypeRelationMetaMatiereEleve> {
  public:
   TS_CLASSE(TXiRelationMetaMatiereEleve, TXiSco<TypeRelationMetaMatiereEleve>)
-  TXiRelationMetaMatiereEleve() = default;
+  // The references' targets (none: not checked).
+  explicit TXiRelationMetaMatiereEleve(TXiClientServeur_* AMetaMatieres = nullptr,
+                                       TXiClientServeur_* AEleves = nullptr,
+                                       TXiClientServeur_* AMatieres = nullptr,
+                                       TXiClientServeur_* AServices = nullptr);
+  void DeclarerReferencements() override;
+
+  uint32_t ChercherRelation(uint32_t AMetaMatiere, uint32_t AMatiere, uint32_t AEleve);
+  std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
+  std::vector<uint32_t> ListerRelationsDeLaMatiere(uint32_t AMatiere);
+  std::vector<uint32_t> ListerRelationsDeLaMetaMatiere(uint32_t AMetaMatiere);
+  // In the order of the unique index (by subject): the meta-subject's part
+  // of it only.
+  std::vector<uint32_t> ListerRelationsDeMetaMatiereEtEleve(uint32_t AMetaMatiere, uint32_t AEleve);
 
  protected:
   ~TXiRelationMetaMatiereEleve() override = default;
+
+ private:
+  TXiClientServeur_* FMetaMatieres;
+  TXiClientServeur_* FEleves;
+  TXiClientServeur_* FMatieres;
+  TXiClientServeur_* FServices;
+  TIndexComparaison_* FIndex[5];
 };
 
 struct TypeRelationPeriodeNotationService {
@@ -683,13 +847,26 @@ struct TypeRelationEleveService {
 };
 TS_DECRIRE_RECORD(TypeRelationEleveService,
                   (Ident, NumeroEleve, NumeroRelationPeriodeNotationService, Bonus))
+// A pupil's bonus in a service for a period, once per pair.
 class TXiRelationEleveService : public TXiSco<TypeRelationEleveService> {
  public:
   TS_CLASSE(TXiRelationEleveService, TXiSco<TypeRelationEleveService>)
-  TXiRelationEleveService() = default;
+  // The references' targets (none: not checked).
+  explicit TXiRelationEleveService(TXiClientServeur_* AEleves = nullptr,
+                                   TXiClientServeur_* ARelationsPeriodeService = nullptr);
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
+  std::vector<uint32_t> ListerRelationsDeLaRelationPeriodeService(uint32_t ARelation);
 
  protected:
   ~TXiRelationEleveService() override = default;
+
+ private:
+  TXiClientServeur_* FEleves;
+  TXiClientServeur_* FRelationsPeriodeService;
+  TIndexComparaison_* FIndexEleve;
+  TIndexComparaison_* FIndexRelation;
 };
 
 }  // namespace tessaron

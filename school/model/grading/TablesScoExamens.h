@@ -1,7 +1,8 @@
-// The school exam tables: exams and their meta-subjects, exam marks, and the
-// natures.
+// The school exam tables: exams and their meta-subjects, the national table
+// of tests, exam marks, and the natures.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "school/model/core/TableSco.h"
 
 namespace tessaron {
+
+class TXiMetaMatiere;
 
 enum TypeOrigineCreationExamenScolaire : uint8_t {
   OCES_Utilisateur,
@@ -31,6 +34,9 @@ struct TypeExamenScolaire {
 };
 TS_DECRIRE_RECORD(TypeExamenScolaire,
                   (Ident, OrigineCreation, Abreviation, LibelleCourt, LibelleLong, LibelleOption))
+// One series per abbreviation and long label. The predefined series that
+// the initial-record creator found or made are protected (in memory only:
+// ProtegerArticle, ArticlesProteges); they are found by their origin.
 class TXiExamenScolaire : public TXiSco<TypeExamenScolaire> {
  public:
   TS_CLASSE(TXiExamenScolaire, TXiSco<TypeExamenScolaire>)
@@ -39,8 +45,11 @@ class TXiExamenScolaire : public TXiSco<TypeExamenScolaire> {
   uint32_t GetNumeroStd(TypeOrigineCreationExamenScolaire AOrigine);
   // Only the predefined series, each origin once.
   TypeModeIndexation FiltreIndexOrigineCreation(const TypeExamenScolaire& AEnregistrement) const;
-  // The predefined series that the initial-record creator found or made.
-  std::vector<uint32_t> SeriesPredefinies;
+  bool EstPredefini(uint32_t ANumero) const;
+  bool EstSerieProfessionnelleOptionAgricole(uint32_t ANumero) const;
+  // The existing predefined series in increasing number, the agricultural
+  // one only with AAvecAgricole.
+  std::vector<uint32_t> ListerExamensPredefinis(bool AAvecAgricole) const;
 
  protected:
   ~TXiExamenScolaire() override = default;
@@ -102,13 +111,104 @@ struct TypeRelationExamenScolaireMetaMatiere {
 };
 TS_DECRIRE_RECORD(TypeRelationExamenScolaireMetaMatiere,
                   (Ident, NumeroMetaMatiere, NumeroExamenScolaire, Ordre, CodeEpreuve, Coefficient, Facultatif, NonCalculee))
+// The tests of an exam series: one per meta-subject, in their order.
 class TXiRelationExamenScolaireMetaMatiere : public TXiSco<TypeRelationExamenScolaireMetaMatiere> {
  public:
   TS_CLASSE(TXiRelationExamenScolaireMetaMatiere, TXiSco<TypeRelationExamenScolaireMetaMatiere>)
-  TXiRelationExamenScolaireMetaMatiere() = default;
+  // The references' targets (none: not checked); the meta-subjects also
+  // tell the predefined ones.
+  explicit TXiRelationExamenScolaireMetaMatiere(TXiClientServeur_* AExamens = nullptr,
+                                                TXiMetaMatiere* AMetaMatieres = nullptr);
+  void DeclarerReferencements() override;
+
+  uint32_t ChercherRelation(uint32_t AExamen, uint32_t AMetaMatiere);
+  // By increasing Ordre.
+  std::vector<uint32_t> ListerRelationsDeLExamen(uint32_t AExamen);
+  std::vector<uint32_t> ListerRelationsDeLaMetaMatiere(uint32_t AMetaMatiere);
+  // In increasing meta-subject number.
+  std::vector<uint32_t> ListerMetaMatieresDeLExamen(uint32_t AExamen);
+  // The series of each test of the meta-subject, in the order of the unique
+  // index; with AOptionsEquivalentes, a test of another predefined optional
+  // subject (latin, greek, regional language) counts for one of them.
+  std::vector<uint32_t> ListerExamensDeLaMetaMatiere(uint32_t AMetaMatiere,
+                                                     bool AOptionsEquivalentes);
+  // The test is of the predefined school-life meta-subject.
+  bool EstVieScolaire(uint32_t ANumero) const;
 
  protected:
   ~TXiRelationExamenScolaireMetaMatiere() override = default;
+
+ private:
+  bool EstOptionFacultative(uint32_t AMetaMatiere) const;
+
+  TXiClientServeur_* FExamens;
+  TXiMetaMatiere* FMetaMatieres;
+  TIndexComparaison_* FIndexExamenMetaMatiere;
+  TIndexComparaison_* FIndexExamenOrdre;
+  TIndexComparaison_* FIndexMetaMatiere;
+};
+
+// The meta-subjects of the national exam, each the predefined meta-subject
+// of one origin (KOriginesMetaMatieresBrevet); the rows of the table of
+// tests. Scoped: the values carry no prefix.
+enum class TypeEnumereMetaMatiereBrevet : uint8_t {
+  Francais = 0,
+  Mathematiques = 1,
+  LV1 = 2,
+  SVT = 3,
+  Physique_Chimie = 4,
+  EPS = 5,
+  Arts_plastiques = 6,
+  Education_musicale = 7,
+  Technologie = 8,
+  LV2 = 9,
+  Option_facultative_Latin = 10,
+  Option_facultative_Grec = 11,
+  Option_facultative_LangueRegionale = 12,
+  Histoire_Geographie = 13,
+  Education_civique = 14,
+  Sciences_physiques = 15,
+  Prevention_Sante_Environnement = 16,
+  Education_artistique = 17,
+  Hist_Geo_Ed_civique = 18,
+  Economie_familiale_et_sociale = 19,
+  Education_socioculturelle = 20,
+  SPA_Techno_Agri_Tert = 21,
+  SP_Sciences_Technologie = 22,
+  Decouverte_Professionnelle = 23,
+  Decouverte_Professionnelle_3h = 24,
+  Vie_Scolaire = 25,
+  Socle_B2I = 26,
+  SP_LanguesVivantes = 27,
+  Socle_Niveau_A2_Langue_Regionale = 28
+};
+inline constexpr size_t KNombreMetaMatieresBrevet = 29;
+inline constexpr size_t KNombreOriginesExamenScolaire = 5;
+static_assert(size_t(TypeEnumereMetaMatiereBrevet::Socle_Niveau_A2_Langue_Regionale) + 1 ==
+              KNombreMetaMatieresBrevet);
+static_assert(OCES_Pre_SerieProfessionnelleOptionAgricole + 1 == KNombreOriginesExamenScolaire);
+
+// One test of a series; Ordre 0 and an empty code when the meta-subject is
+// not a test of it.
+struct TypeDonneesEpreuve {
+  uint32_t Ordre = 0;
+  UString Code;
+  uint16_t Coefficient = 0;
+  bool Facultatif = false;
+  bool NonCalculee = false;
+  bool DansSocle = false;
+};
+// By meta-subject, then by series origin.
+using TypeTableauEpreuveBrevet =
+    std::array<std::array<TypeDonneesEpreuve, KNombreOriginesExamenScolaire>,
+               KNombreMetaMatieresBrevet>;
+// The meta-subject origins (TypeOrigineCreationMetaMatiere) of the rows.
+extern const uint8_t KOriginesMetaMatieresBrevet[KNombreMetaMatieresBrevet];
+
+struct TUtilitaireDefinitionBrevet {
+  // Every entry empty (coefficient 1), then the tests of the four predefined
+  // series.
+  static void InitialiserEpreuvesBrevets(TypeTableauEpreuveBrevet& ATableau);
 };
 
 struct TypeNoteExamen {

@@ -529,10 +529,12 @@ TEST_F(PatcheursVieScolaire2, RelationsSansUnCote) {
       {"NettoyerLesRelationsMatiereEleve", "RelationMatiereEleve",
        &L::NettoyerLesRelationsMatiereEleve,
        [LMatiereVide](PatcheursVieScolaire2& f) {
+         uint32_t LOrdre = 0;  // one subject per rank of a pupil
          auto R = [&](uint32_t m, uint32_t e) {
            TypeRelationMatiereEleve r;
            r.NumeroMatiere = m;
            r.NumeroEleve = e;
+           r.Ordre = ++LOrdre;
            return f.Brut(f.Base->XiRelationMatiereEleve(), r);
          };
          R(LMatiereVide + 1, 3);

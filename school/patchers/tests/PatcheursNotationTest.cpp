@@ -664,11 +664,19 @@ TEST_F(PatcheursNotation, MetaMatiereVieScolaireEtGroupes) {
   m.OrigineCreation = OCMM_Utilisateur;
   m.Libelle = u"AUTRE";
   const uint32_t LAutre = Creer(Base->XiMetaMatiere(), m);
+  // School life is tested in two series.
+  TypeExamenScolaire e;
+  e.Abreviation = u"A";
+  const uint32_t LSerieA = Creer(Base->XiExamenScolaire(), e);
+  e.Abreviation = u"B";
+  const uint32_t LSerieB = Creer(Base->XiExamenScolaire(), e);
   TypeRelationExamenScolaireMetaMatiere r;
+  r.NumeroExamenScolaire = LSerieA;
   r.NumeroMetaMatiere = LVieScolaire;
   const uint32_t r1 = Creer(Base->XiRelationExamenScolaireMetaMatiere(), r);
   r.NumeroMetaMatiere = LAutre;
   Creer(Base->XiRelationExamenScolaireMetaMatiere(), r);
+  r.NumeroExamenScolaire = LSerieB;
   r.NumeroMetaMatiere = LVieScolaire;
   const uint32_t r3 = Creer(Base->XiRelationExamenScolaireMetaMatiere(), r);
   Journal.Echecs.insert("RelationExamen.Supprimer " + S(r1));

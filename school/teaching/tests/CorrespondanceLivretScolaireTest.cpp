@@ -127,6 +127,13 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          b->XiEleve()->InitialiserArticle(&e);
          e.Nom = u"BREVET" + U(std::to_string(++LRang));
          i.NumeroEleve = r.Creer(b->XiEleve(), e);
+         // The stage is required.
+         if (b->XiPalier()->NbArticles() == 0) {
+           TypePalier p;
+           p.Code = u"P3";
+           r.Creer(b->XiPalier(), p);
+         }
+         i.NumeroPalier = b->XiPalier()->GetNumerosArticles().front();
          (void)AVariante;
        }},
       {u"TServiceConvocationConseil",

@@ -218,7 +218,8 @@ TEST(TablesScoNotation, PredefinedExamOfAnOrigin) {
   TypeExamenScolaire r;
   r.Abreviation = u"X";
   t->CreerArticle(r);
-  t->CreerArticle(r);  // user exams: any number
+  r.LibelleLong = u"bis";
+  t->CreerArticle(r);  // user exams: any number, each pair of texts once
   r.OrigineCreation = OCES_Pre_SerieGenerale;
   r.Abreviation = u"G";
   r.LibelleLong = u"générale";

@@ -1,9 +1,8 @@
 // The grade-table record: copies, removal of a mark, checked positions.
-#include "school/textes/TableauDeNotes.h"
-
 #include <gtest/gtest.h>
 
 #include "foundation/noyau/Exceptions.h"
+#include "school/model/grading/TableauDeNotes.h"
 
 namespace tessaron {
 namespace {
@@ -64,7 +63,7 @@ TEST(TableauDeNotes, SupprimerIEmeNote) {
   EXPECT_TRUE(t.GetSiSuperieureA10(1));
   EXPECT_TRUE(t.GetRamenerSur20(1));
   EXPECT_EQ(t.NombreTotalNotes, 3);  // the caller's
-  EXPECT_EQ(t.GetNote(4), 0);         // beyond the held marks: untouched
+  EXPECT_EQ(t.GetNote(4), 0);        // beyond the held marks: untouched
 
   TypeTableauDeNotes u = TroisNotes();
   u.SupprimerIEmeNote(2);  // the last held one: nothing moves

@@ -1,5 +1,5 @@
 // The marks of one pupil in one grading service.
-#include "school/textes/TableauDeNotes.h"
+#include "school/model/grading/TableauDeNotes.h"
 
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
@@ -12,7 +12,8 @@ namespace {
 // The index of a position from 1 in an array; ERangeError outside it.
 template <class V>
 size_t IndiceTN(const V& ATableau, int32_t APosition) {
-  if (APosition < 1 || size_t(APosition) > ATableau.size()) throw ERangeError(Charger(RS_ErreurVerificationEtendue));
+  if (APosition < 1 || size_t(APosition) > ATableau.size())
+    throw ERangeError(Charger(RS_ErreurVerificationEtendue));
   return size_t(APosition - 1);
 }
 
@@ -65,9 +66,10 @@ void TypeTableauDeNotes::ViderTables() {
 
 void TypeTableauDeNotes::SupprimerIEmeNote(uint16_t AIndice) {
   const size_t n = NombreTotalNotes;
-  if (AIndice >= n || n > FTableNotes.size() || n > FTableCoefficients.size() || n > FTableBaremes.size() ||
-      n > FTableFacultatifsBonus.size() || n > FTableFacultatifsNotes.size() ||
-      n > FTableSiSuperieuresA10.size() || n > FTableRamenerSur20.size())
+  if (AIndice >= n || n > FTableNotes.size() || n > FTableCoefficients.size() ||
+      n > FTableBaremes.size() || n > FTableFacultatifsBonus.size() ||
+      n > FTableFacultatifsNotes.size() || n > FTableSiSuperieuresA10.size() ||
+      n > FTableRamenerSur20.size())
     throw ERangeError(Charger(RS_ErreurVerificationEtendue));
   DecalerTN(FTableNotes, AIndice, n);
   DecalerTN(FTableCoefficients, AIndice, n);
@@ -78,7 +80,9 @@ void TypeTableauDeNotes::SupprimerIEmeNote(uint16_t AIndice) {
   DecalerTN(FTableRamenerSur20, AIndice, n);
 }
 
-uint16_t TypeTableauDeNotes::GetNote(int32_t APosition) const { return FTableNotes[IndiceTN(FTableNotes, APosition)]; }
+uint16_t TypeTableauDeNotes::GetNote(int32_t APosition) const {
+  return FTableNotes[IndiceTN(FTableNotes, APosition)];
+}
 void TypeTableauDeNotes::SetNote(int32_t APosition, uint16_t AValeur) {
   FTableNotes[IndiceTN(FTableNotes, APosition)] = AValeur;
 }

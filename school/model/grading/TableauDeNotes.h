@@ -2,6 +2,8 @@
 // is computed: each mark with its coefficient, its scale, and whether it is
 // an optional bonus, an optional counting mark, counted only above 10, or
 // brought back to a scale of 20. A plain value: copies are independent.
+// The averaging query (school/queries/grading/RequetesCalculMoyenne.h) adds
+// the grades and keeps the counters.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +40,11 @@ struct TypeTableauDeNotes {
   void ViderTableNotes() { TypeTableauNotes().swap(FTableNotes); }
   // Every array emptied and every counter 0.
   void ViderTables();
+  // Emptied, with room for 5 grades.
+  void InitialiserTableau() {
+    ViderTables();
+    SetNombreMaxNotes(5);
+  }
   // Removes position AIndice (from 0) of the held marks from the seven
   // arrays, the later ones moving down; the counters are the caller's.
   // ERangeError for a position outside the held marks or the arrays.
