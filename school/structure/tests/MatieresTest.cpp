@@ -365,7 +365,7 @@ class TNiveauxMetaEssai : public TDouble, public virtual IServiceRelationNiveauM
   }
 };
 
-class TProfsMetaEssai : public TDouble, public virtual IServiceRelationProfMetaMatiere {
+class TProfsMetaEssai : public TDouble, public TNonApplicable_IServiceRelationProfMetaMatiere {
  public:
   TS_CLASSE(TProfsMetaEssai, TDouble)
   TS_INTERFACES(IServiceRelationProfMetaMatiere)
