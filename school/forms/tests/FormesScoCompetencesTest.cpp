@@ -50,7 +50,7 @@ uint32_t EnteteParDefaut(TBaseXiSco* ABase) {
 // Creations go straight to the tables.
 class TServicesEssai : public TObjetInterfacable,
                        public TNonApplicable_IServiceMaquetteReleve,
-                       public virtual IServiceModeleTravailAFaire,
+                       public TNonApplicable_IServiceModeleTravailAFaire,
                        public virtual IServiceNiveauDAcquisition,
                        public virtual IServiceCreationPeriodeNotation {
  public:
@@ -145,8 +145,9 @@ class FormesCompetences : public DossierEssai {
 
   TBaseFormesScoEssai b;
   IPtr<TServicesEssai> Services = Nouveau<TServicesEssai>(b.Xi());
-  IPtr<TServiceLibelle<IServiceMention, TXiMention>> Mentions =
-      Nouveau<TServiceLibelle<IServiceMention, TXiMention>>(b.Xi()->XiMention());
+  IPtr<TServiceLibelle<IServiceMention, TXiMention, TNonApplicable_IServiceMention>> Mentions =
+      Nouveau<TServiceLibelle<IServiceMention, TXiMention, TNonApplicable_IServiceMention>>(
+          b.Xi()->XiMention());
   IPtr<TServiceLibelle<IServiceNature, TXiNature, TNonApplicable_IServiceNature>> Natures =
       Nouveau<TServiceLibelle<IServiceNature, TXiNature, TNonApplicable_IServiceNature>>(
           b.Xi()->XiNature());

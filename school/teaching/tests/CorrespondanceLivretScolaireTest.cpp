@@ -11,9 +11,11 @@
 #include "school/frame/tests/HarnaisServicesDeclares.h"
 #include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
 #include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/grading/TablesScoExamens.h"
 #include "school/model/grading/TablesScoLivretScolaire.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
@@ -143,6 +145,21 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServiceCoefficientGeneral",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          static_cast<TypeCoefficientGeneral*>(ARecord)->Coefficient = AVariante ? 0x0200 : 0x0100;
+       }},
+      {u"TServiceExamenScolaire",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& e = *static_cast<TypeExamenScolaire*>(ARecord);
+         e.Abreviation = AVariante ? u"EX2" : u"EX1";
+         e.LibelleLong = AVariante ? u"Examen 2" : u"Examen 1";
+       }},
+      {u"TServiceMention",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeMention*>(ARecord)->Libelle = AVariante ? u"Mention B" : u"Mention A";
+       }},
+      {u"TServiceModeleTravailAFaire",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeModeleTravailAFaire*>(ARecord)->Libelle =
+             AVariante ? u"Modèle B" : u"Modèle A";
        }},
       {u"TServiceConvocationConseil",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
