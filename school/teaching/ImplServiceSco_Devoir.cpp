@@ -7,6 +7,7 @@
 // deletes the grades, then the attachments: a group service's share would
 // otherwise stay, and a class attachment's recomputation finds no grade left.
 // Main thread only.
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoQCM.h"
+#include "school/queries/life/RequetesEleve.h"
 #include "school/teaching/StatistiquesDevoir.h"
 
 namespace tessaron {
@@ -137,6 +139,72 @@ bool DevoirModifiable(TBaseXiSco* B, uint32_t ADevoir) {
       return false;
   }
   return true;
+}
+
+// --- The copy to another service and period.
+
+// The service has the period among its active ones (a part service, its
+// whole-group service's).
+bool ServiceActifDansPeriode(TBaseXiSco* B, uint32_t AService, uint32_t APeriode) {
+  TXiRelationPeriodeNotationService* t = B->XiRelationPeriodeNotationService();
+  const uint32_t r = t->ChercherRelationDuService(APeriode, AService);
+  return r && t->Article(r).PeriodeActive;
+}
+
+// The pupils of the service between the two dates: of its class, of its
+// group, or of its group in its class.
+TypeTableauNumeros ElevesDuService(TBaseXiSco* B, uint32_t AService, TDateTime ADebut,
+                                   TDateTime AFin) {
+  TypeTableauNumeros r;
+  const uint32_t k = B->XiService()->GetNumeroClasse(AService);
+  const uint32_t g = B->XiService()->GetNumeroGroupe(AService);
+  if (k && g)
+    B->RequetesEleve()->ElevesDeClasseDansGroupe(k, g, ADebut, AFin, r);
+  else if (k)
+    B->RequetesEleve()->ElevesDeClasse(k, false, ADebut, AFin, r);
+  else if (g)
+    B->RequetesEleve()->ElevesDeGroupe(g, TypeModeGAEV::mgTous, ADebut, AFin, r);
+  return r;
+}
+
+// One source assessment copied, when the destination period is one of its
+// own and some pupil of the destination has a grade in it.
+void DupliquerDevoir(TBaseXiSco* B, uint32_t ASource, uint32_t AService, uint32_t APeriode) {
+  TypeEnsembleCardinal LPeriodes;
+  B->XiRelationDevoirService()->PeriodesDuDevoir(ASource, LPeriodes);
+  if (!LPeriodes.Contains(APeriode)) return;
+  TXiService* ts = B->XiService();
+  std::vector<uint32_t> LDestinations{AService};
+  if (ts->EstSansClasse(AService)) LDestinations = ts->ListerServicesFils(AService);
+  TXiPeriodeNotation* tp = B->XiPeriodeNotation();
+  std::vector<uint32_t> LEleves;
+  for (uint32_t d : LDestinations) {
+    if (!ts->ListerSousServicesEtFils(d).empty() || NotesCloturees(B, d, APeriode) ||
+        !ServiceActifDansPeriode(B, d, APeriode))
+      continue;
+    for (uint32_t e : ElevesDuService(B, d, tp->GetDateDebut(APeriode), tp->GetDateFin(APeriode)))
+      if (B->XiNoteDEleve()->ChercherNote(ASource, e) &&
+          std::find(LEleves.begin(), LEleves.end(), e) == LEleves.end())
+        LEleves.push_back(e);
+  }
+  if (LEleves.empty()) return;
+  TypeDevoir c = B->XiDevoir()->Article(ASource);
+  c.NumeroService = AService;
+  c.IdentifiantGUID = NouveauGUID();
+  uint32_t LCopie = 0;
+  Service(B)->CreerSurModele(c, LCopie);
+  IPtr<IServiceRelationDevoirService> sr = ServiceRequis<IServiceRelationDevoirService>(B);
+  for (uint32_t d : LDestinations) {
+    uint32_t LRelation = 0;
+    sr->AffecterDevoirAuService(LCopie, d, APeriode, 0, LRelation);
+  }
+  IPtr<IServiceNoteDEleve> sn = ServiceRequis<IServiceNoteDEleve>(B);
+  for (uint32_t e : LEleves) {
+    const uint32_t g = B->XiNoteDEleve()->ChercherNote(ASource, e);
+    uint32_t LNote = 0;
+    sn->Creer(B->XiNoteDEleve()->Article(g).Note, B->XiMasqueNote()->MasqueNote(g), e, LCopie, true,
+              LNote);
+  }
 }
 
 // --- Hooks.
@@ -422,6 +490,17 @@ class TMethodesDevoir : public TObjetInterfacable, public TNonApplicable_IServic
     ServiceRequis<IServiceRelationDevoirService>(B)->ModifierPeriodesDuDevoirNumeroPourTableau(
         AServices, n, APeriodes1, APeriodes2, OOT_ContinuerSiErreur);
     s->CalculerMoyenneEtEcartType(n);
+  }
+
+  // Each source in a level of its own: a failure leaves the copies made
+  // before it whole and none of its own.
+  void DupliquerDevoirsVersServiceEtPeriode(std::span<const uint32_t> ADevoirs, uint32_t AService,
+                                            uint32_t APeriode) override {
+    for (uint32_t d : ADevoirs) {
+      TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+      DupliquerDevoir(B, d, AService, APeriode);
+      LPortee.Valider();
+    }
   }
 
  private:

@@ -27,12 +27,14 @@ TXiClientServeur_* Examens(TBaseXiSco* b) {
 void LibererLesInscrits(TAppelDeclare& AAppel) {
   TBaseXiSco* B = AAppel.Base;
   const uint32_t n = AAppel.Numero;
-  const std::vector<uint32_t> LClasses = ArticlesDontChampVaut(B->XiClasse(), u"NumeroExamenScolaire", n);
+  const std::vector<uint32_t> LClasses =
+      ArticlesDontChampVaut(B->XiClasse(), u"NumeroExamenScolaire", n);
   if (!LClasses.empty()) {
     IPtr<IServiceClasse> s = ServiceRequis<IServiceClasse>(B);
     for (uint32_t k : LClasses) s->ModifierExamenScolaire(k, 0);
   }
-  const std::vector<uint32_t> LEleves = ArticlesDontChampVaut(B->XiEleve(), u"NumeroExamenScolaire", n);
+  const std::vector<uint32_t> LEleves =
+      ArticlesDontChampVaut(B->XiEleve(), u"NumeroExamenScolaire", n);
   if (!LEleves.empty())
     ServiceRequis<IServiceEleve>(B)->ModifierExamenScolaireTableau(LEleves, 0, OOT_AnnulerSiErreur);
   const std::vector<uint32_t> LEpreuves =
@@ -55,7 +57,9 @@ const TDeclarationService& DeclarationServiceExamenScolaire() {
       .Table = &Examens,
       .Operations = {{.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"ModifierOrigineCreation", .Genre = Modification},
-                     {.Methode = u"Modifier", .Genre = ModificationSurModele, .ControlerParDefaut = false},
+                     {.Methode = u"Modifier",
+                      .Genre = ModificationSurModele,
+                      .ControlerParDefaut = false},
                      {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &LibererLesInscrits},
                      {.Methode = u"SupprimerTableau",
                       .Genre = Suppression,

@@ -21,7 +21,9 @@ TXiClientServeur_* Mentions(TBaseXiSco* b) {
 // The relations go through their own service, which is not served yet: a
 // mention that some pupil carries cannot be deleted until it is.
 void SupprimerLesRelations(TAppelDeclare& AAppel) {
-  if (!AAppel.Base->XiRelationPeriodeNotationEleve()->ListerRelationsDeLaMention(AAppel.Numero).empty())
+  if (!AAppel.Base->XiRelationPeriodeNotationEleve()
+           ->ListerRelationsDeLaMention(AAppel.Numero)
+           .empty())
     throw Exception(Format(RS_ServiceNonRecense, {u"IServiceRelationPeriodeNotationEleve"}));
 }
 
@@ -36,7 +38,9 @@ const TDeclarationService& DeclarationServiceMention() {
       .Table = &Mentions,
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer", .Genre = Creation},
-                     {.Methode = u"ModifierLibelle", .Genre = Modification, .ControlerParDefaut = false},
+                     {.Methode = u"ModifierLibelle",
+                      .Genre = Modification,
+                      .ControlerParDefaut = false},
                      {.Methode = u"Supprimer",
                       .Genre = Suppression,
                       .ControlerParDefaut = false,

@@ -51,6 +51,7 @@ class TServicesEssai : public TObjetInterfacable,
   using IServiceCategorieCahierDeTexte::Creer;
   using IServiceCategorieCahierDeTexte::Modifier;
   using IServiceExamenScolaire::Creer;
+  using IServiceExamenScolaire::Modifier;
   void Creer(TypeAvisChefDEtablissement& a, uint32_t& n) override {
     Appels.push_back("Avis " + VersUtf8(a.Libelle));
     n = B->XiAvisChefDEtablissement()->CreerArticle(a);

@@ -58,6 +58,8 @@ class TServicesEssai : public TObjetInterfacable,
   TS_INTERFACES(IServiceMaquetteReleve, IServiceModeleTravailAFaire, IServiceNiveauDAcquisition,
                 IServiceCreationPeriodeNotation)
   explicit TServicesEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+  using IServiceModeleTravailAFaire::CreerSurModele;
+  using IServiceNiveauDAcquisition::CreerSurModele;
   // Templates (same signature as the distinctions' and natures': see below).
   void Creer(const UString& l, uint32_t& n) override {
     TypeMaquetteReleve r;

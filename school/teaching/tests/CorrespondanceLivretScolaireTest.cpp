@@ -152,6 +152,11 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          e.Abreviation = AVariante ? u"EX2" : u"EX1";
          e.LibelleLong = AVariante ? u"Examen 2" : u"Examen 1";
        }},
+      {u"TServiceNoteExamen",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         r.Completer(b->XiNoteExamen(), ARecord);
+         static_cast<TypeNoteExamen*>(ARecord)->Note = AVariante ? 0x0C00 : 0x0A00;
+       }},
       {u"TServiceMention",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          static_cast<TypeMention*>(ARecord)->Libelle = AVariante ? u"Mention B" : u"Mention A";

@@ -518,6 +518,42 @@ TEST_F(Devoirs, RetraitDUnService) {
   EXPECT_TRUE(t->RelationsDuDevoir(n).empty());
 }
 
+// Each source is copied in a level of its own: a failure at the second
+// leaves the first copy whole with its grades, and nothing of the second.
+TEST_F(Devoirs, DuplicationSourceParSource) {
+  for (uint32_t v : {ServiceClasse, ServiceAutre})
+    Creer(E.Base->XiRelationPeriodeNotationService(), [&](TypeRelationPeriodeNotationService& r) {
+      r.NumeroService = v;
+      r.NumeroPeriodeNotation = T1;
+    });
+  const uint32_t a = Devoir(ServiceClasse), b = Devoir(ServiceClasse);
+  Noter(a, Eleves[0], N(9), 4);
+  Noter(a, Eleves[1], N(13));
+  Noter(a, EleveAutreClasse, N(15));  // not a pupil of the destination
+  const uint32_t g = Noter(b, Eleves[0], N(10));
+  TypeNoteDEleve LNegative = E.Base->XiNoteDEleve()->Article(g);
+  LNegative.Note = 0x8100;  // as an old base may hold it
+  E.Base->XiNoteDEleve()->Modifier(g, LNegative);
+
+  EXPECT_THROW(
+      S->DupliquerDevoirsVersServiceEtPeriode(std::vector<uint32_t>{a, b}, ServiceAutre, T1),
+      EArgumentInvalide);
+  const std::vector<uint32_t> LCopies = E.Base->XiDevoir()->DevoirsDuService(ServiceAutre);
+  ASSERT_EQ(LCopies.size(), 1u);
+  const uint32_t c = LCopies[0];
+  EXPECT_NE(Lire(c).IdentifiantGUID, Lire(a).IdentifiantGUID);
+  EXPECT_EQ(Lire(c).DateCreation.Valeur, Lire(a).DateCreation.Valeur);
+  EXPECT_EQ(E.Base->XiRelationDevoirService()->ServicesDuDevoir(c),
+            std::vector<uint32_t>{ServiceAutre});
+  TXiNoteDEleve* t = E.Base->XiNoteDEleve();
+  EXPECT_EQ(t->ElevesDuDevoir(c), (std::vector<uint32_t>{Eleves[0], Eleves[1]}));
+  EXPECT_EQ(E.Base->XiMasqueNote()->MasqueNote(t->ChercherNote(c, Eleves[0])), 4);
+
+  // A period that is none of the source's copies nothing.
+  S->DupliquerDevoirsVersServiceEtPeriode(std::vector<uint32_t>{a}, ServiceAutre, T2);
+  EXPECT_EQ(E.Base->XiDevoir()->DevoirsDuService(ServiceAutre).size(), 1u);
+}
+
 TEST_F(Devoirs, CoefficientsGeneraux) {
   IPtr<IServiceCoefficientGeneral> s = E.Service<IServiceCoefficientGeneral>();
   TXiPeriodeNotation* p = E.Base->XiPeriodeNotation();

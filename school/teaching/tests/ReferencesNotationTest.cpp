@@ -10,11 +10,11 @@
 #include "school/interfaces/grading/ServiceSco_Mention.h"
 #include "school/interfaces/grading/ServiceSco_ModeleTravailAFaire.h"
 #include "school/interfaces/grading/ServiceSco_RelationExamenScolaireMetaMatiere.h"
+#include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoExamens.h"
-#include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -71,12 +71,14 @@ TEST_F(ReferencesNotation, SuppressionDUnExamen) {
   };
   const uint32_t kx = Classe(u"3A", x), ky = Classe(u"3B", y);
   const uint32_t ex = Eleve(u"A", x), ey = Eleve(u"B", y);
-  const uint32_t m = Creer(E.Base->XiMetaMatiere(), [](TypeMetaMatiere& g) { g.Libelle = u"Lettres"; });
+  const uint32_t m =
+      Creer(E.Base->XiMetaMatiere(), [](TypeMetaMatiere& g) { g.Libelle = u"Lettres"; });
   auto Epreuve = [&](uint32_t AExamen) {
-    return Creer(E.Base->XiRelationExamenScolaireMetaMatiere(), [&](TypeRelationExamenScolaireMetaMatiere& r) {
-      r.NumeroExamenScolaire = AExamen;
-      r.NumeroMetaMatiere = m;
-    });
+    return Creer(E.Base->XiRelationExamenScolaireMetaMatiere(),
+                 [&](TypeRelationExamenScolaireMetaMatiere& r) {
+                   r.NumeroExamenScolaire = AExamen;
+                   r.NumeroMetaMatiere = m;
+                 });
   };
   const uint32_t rx = Epreuve(x), ry = Epreuve(y);
 
@@ -118,16 +120,18 @@ TEST_F(ReferencesNotation, ModelesDeTravailAFaire) {
   EXPECT_THROW(s->Creer(p + 100, u"Personne", G2_AFaire, LRefuse), Exception);
   EXPECT_EQ(LRefuse, 0u);
 
-  const uint32_t LPredefini = Creer(E.Base->XiModeleTravailAFaire(), [](TypeModeleTravailAFaire& m) {
-    m.Libelle = u"Leçon du jour";
-    m.OrigineCreation = OCMTAF_Pre_LeconDuJour;
-  });
+  const uint32_t LPredefini =
+      Creer(E.Base->XiModeleTravailAFaire(), [](TypeModeleTravailAFaire& m) {
+        m.Libelle = u"Leçon du jour";
+        m.OrigineCreation = OCMTAF_Pre_LeconDuJour;
+      });
   EXPECT_THROW(s->ModifierLibelle(LPredefini, u"Autre"), Exception);
   EXPECT_THROW(s->Supprimer(LPredefini), Exception);
   EXPECT_EQ(E.Base->XiModeleTravailAFaire()->Article(LPredefini).Libelle, u"Leçon du jour");
   s->ModifierLibelle(LPartage, u"Renommé");
   EXPECT_EQ(E.Base->XiModeleTravailAFaire()->Article(LPartage).Libelle, u"Renommé");
-  IPtr<IResultat> r = s->SupprimerTableau(std::vector<uint32_t>{LPredefini, LDuProf}, OOT_ContinuerSiErreur);
+  IPtr<IResultat> r =
+      s->SupprimerTableau(std::vector<uint32_t>{LPredefini, LDuProf}, OOT_ContinuerSiErreur);
   EXPECT_TRUE(E.Base->XiModeleTravailAFaire()->ArticleExiste(LPredefini));
   EXPECT_FALSE(E.Base->XiModeleTravailAFaire()->ArticleExiste(LDuProf));
   auto LTableau = Supports<IResultatOperationTableau>(r);
@@ -147,7 +151,8 @@ TEST_F(ReferencesNotation, Mentions) {
   EXPECT_EQ(E.Base->XiMention()->Article(f).Libelle, u"Bravo");
   uint32_t a = 0;
   s->Creer(u"Assiduité", a);
-  const uint32_t p = Creer(E.Base->XiPeriodeNotation(), [](TypePeriodeNotation& x) { x.Libelle = u"T1"; });
+  const uint32_t p =
+      Creer(E.Base->XiPeriodeNotation(), [](TypePeriodeNotation& x) { x.Libelle = u"T1"; });
   const uint32_t e = Creer(E.Base->XiEleve(), [](TypeEleve& x) { x.Nom = u"E"; });
   Creer(E.Base->XiRelationPeriodeNotationEleve(), [&](TypeRelationPeriodeNotationEleve& r) {
     r.NumeroPeriodeNotation = p;
