@@ -221,6 +221,30 @@ const std::map<UString, TRemplir>& Cas() {
          r.NumeroNiveau = LRefs.Creer(b->XiNiveau(), v);
          r.Moyennes = AVariante ? 0x1800 : 0x0C00;
        }},
+      {u"TServiceRelationMetaMatiereEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         static int LRang = 0;
+         TypeMetaMatiere m;
+         b->XiMetaMatiere()->ValeursParDefaut(m);
+         m.Libelle = u"Suivi " + U(std::to_string(++LRang));
+         auto& r = *static_cast<TypeRelationMetaMatiereEleve*>(ARecord);
+         r.NumeroMetaMatiere = LRefs.Creer(b->XiMetaMatiere(), m);
+         r.NumeroEleve = lignes_devoirs_essai::Eleve(b, LRefs);
+       }},
+      {u"TServiceRelationNiveauMetaMatiere",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeMetaMatiere m;
+         b->XiMetaMatiere()->ValeursParDefaut(m);
+         m.Libelle = u"Affiché " + LSuffixe;
+         TypeNiveau v;
+         b->XiNiveau()->ValeursParDefaut(v);
+         v.Libelle = u"Niveau affiché " + LSuffixe;
+         auto& r = *static_cast<TypeRelationNiveauMetaMatiere*>(ARecord);
+         r.NumeroMetaMatiere = LRefs.Creer(b->XiMetaMatiere(), m);
+         r.NumeroNiveau = LRefs.Creer(b->XiNiveau(), v);
+       }},
       {u"TServiceRelationAbsenceRessourceProf",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
          // A teacher, a motive and the teacher's absence of their own.
