@@ -249,6 +249,19 @@ void Antidater(TAppelDeclare& AAppel) {
   d.DateDevoir = JourEntier(d.DateDevoir);
 }
 
+// Whether the service is the physical education of the national exam: the
+// base's query answers it with the exam series of its pupils, which are not
+// read yet; no service is one meanwhile.
+bool EstServiceEPSDeBrevet(TBaseXiSco*, uint32_t) {
+  return false;
+}
+
+// The flag holds only on the national exam's physical education.
+void APSABrevetSiEPS(TAppelDeclare& AAppel) {
+  TypeDevoir& d = Devoir(AAppel);
+  if (!EstServiceEPSDeBrevet(AAppel.Base, d.NumeroService)) d.APSABrevet = false;
+}
+
 void ModifierDateDevoirEtDatePublication(TAppelDeclare& AAppel) {
   TXiDevoir* t = AAppel.Base->XiDevoir();
   TypeDevoir d = t->Article(AAppel.Numero);
@@ -570,6 +583,12 @@ std::vector<TOperationDeclaree> Operations() {
        .Genre = Modification,
        .Tableau = true,
        .Remplacer = &ModifierPeriodeElement},
+      {.Methode = u"ModifierAPSABrevet", .Genre = Modification, .Avant = &APSABrevetSiEPS},
+      {.Methode = u"ModifierAPSABrevetTableau",
+       .Genre = Modification,
+       .Champ = u"APSABrevet",
+       .Tableau = true,
+       .Avant = &APSABrevetSiEPS},
       {.Methode = u"CalculerMoyenneEtEcartType",
        .Genre = Modification,
        .Remplacer = &CalculerMoyenneEtEcartType},

@@ -289,6 +289,29 @@ TEST_F(Devoirs, AntidatageEtPublication) {
   }
 }
 
+// The setting of every parameter at once, the periods of its attachments
+// included; the exam flag holds on no service that is not the exam's
+// physical education.
+TEST_F(Devoirs, Parametrage) {
+  const uint32_t n = Devoir(ServiceClasse);
+  const std::vector<uint32_t> s{ServiceClasse}, p1{T2}, p2{T1};
+  S->ModifierParametrage(n, KDebut + 20, N(3), false, true, true, u"Bilan", N(40), true,
+                         KDebut + 25, true, s, p1, p2);
+  const TypeDevoir& d = Lire(n);
+  EXPECT_EQ(d.Coefficient, N(3));
+  EXPECT_TRUE(d.Facultatif && d.Bonus);
+  EXPECT_EQ(d.Commentaire, u"Bilan");
+  EXPECT_EQ(d.DateDevoir.Valeur, KDebut + 20);
+  EXPECT_EQ(d.DatePublication.Valeur, KDebut + 25);
+  EXPECT_EQ(d.Bareme, N(40));
+  EXPECT_TRUE(d.RamenerSur20);
+  EXPECT_FALSE(d.APSABrevet);
+  const TypeRelationDevoirService& r = E.Base->XiRelationDevoirService()->Article(
+      E.Base->XiRelationDevoirService()->ChercherRelation(n, ServiceClasse));
+  EXPECT_EQ(r.NumeroPeriodeNotationPrincipale, T2);
+  EXPECT_EQ(r.NumeroPeriodeNotationSecondaire, T1);
+}
+
 TEST_F(Devoirs, BaremeRameneLesNotesAuDessus) {
   const uint32_t n = Devoir(ServiceClasse);
   const uint32_t a = Noter(n, Eleves[0], N(8)), b = Noter(n, Eleves[1], N(12), 7),
