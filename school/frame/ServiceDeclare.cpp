@@ -395,6 +395,8 @@ void TServiceDeclare::DeclarerProxies() {
 
 void TServiceDeclare::Executer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero) {
   const TOperationDeclaree& o = *AMethode.Operation;
+  // A refused creation answers 0, whatever the caller's variable held.
+  if (AMethode.Sortie != KAucun) *static_cast<uint32_t*>(AArguments.Valeur(AMethode.Sortie)) = 0;
   for (const auto& [LParametre, LLien] : AMethode.Controles)
     TCustomXi::VerifierArticleExiste(LLien->Table(FBaseXiSco), AArguments.Numero(LParametre),
                                      LLien->Controle == TypeControleLien::ZeroOuExistant);

@@ -288,8 +288,11 @@ void ReporterNiveaux(TBaseXiSco* B, uint32_t AMatiere, uint32_t O, uint32_t N) {
     if (O != 0 && !R.contains(v))
       if (uint32_t r = RelationNiveau(B, v, O))
         ServiceRequis<IServiceRelationNiveauMetaMatiere>(B)->Supprimer(r);
-    if (N != 0 && RelationNiveau(B, v, N) == 0)
-      ServiceRequis<IServiceRelationNiveauMetaMatiere>(B)->AffecterNiveauALaMetaMatiere(v, N);
+    if (N != 0 && RelationNiveau(B, v, N) == 0) {
+      uint32_t LCree = 0;
+      ServiceRequis<IServiceRelationNiveauMetaMatiere>(B)->AffecterNiveauALaMetaMatiere(v, N,
+                                                                                        LCree);
+    }
   }
 }
 

@@ -149,7 +149,7 @@ class TServiceRelationExamenEssai : public TServiceEssai, public virtual IServic
     B->XiRelationExamenScolaireMetaMatiere()->Supprimer(n);
   }
 };
-class TServiceExamenEssai : public TServiceEssai, public virtual IServiceExamenScolaire {
+class TServiceExamenEssai : public TServiceEssai, public TNonApplicable_IServiceExamenScolaire {
  public:
   TS_CLASSE(TServiceExamenEssai, TServiceEssai)
   TS_INTERFACES(IServiceExamenScolaire)

@@ -8,7 +8,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/TraductionReferences.h"
-#include "school/interfaces/grading/ServiceSco_CreationExamenScolaire.h"
+#include "school/interfaces/grading/ServiceSco_ExamenScolaire.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/people/TableSco_Professeur.h"
@@ -202,7 +202,7 @@ class TGestionnaireArticlesInitiauxExamenScolaire : public TGestionnaireArticles
         });
       if (!LTrouveParOrigine && !ARechercheSeule) {
         try {
-          if (IPtr<IServiceCreationExamenScolaire> s = ServiceRecense<IServiceCreationExamenScolaire>(FBaseXiSco)) {
+          if (IPtr<IServiceExamenScolaire> s = ServiceRecense<IServiceExamenScolaire>(FBaseXiSco)) {
             if (n != 0)
               s->ModifierOrigineCreation(n, p.Origine);
             else

@@ -20,7 +20,7 @@
 #include "school/interfaces/grading/ServiceSco_AvisChefDEtablissement.h"
 #include "school/interfaces/grading/ServiceSco_Bulletin.h"
 #include "school/interfaces/grading/ServiceSco_CategorieCahierDeTexte.h"
-#include "school/interfaces/grading/ServiceSco_CreationExamenScolaire.h"
+#include "school/interfaces/grading/ServiceSco_ExamenScolaire.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/people/TableSco_Professeur.h"
@@ -38,18 +38,19 @@ class TServicesEssai : public TObjetInterfacable,
                        public TNonApplicable_IServiceAvisChefDEtablissement,
                        public virtual IServiceCategorieCahierDeTexte,
                        public TNonApplicable_IServiceBulletin,
-                       public virtual IServiceCreationExamenScolaire {
+                       public TNonApplicable_IServiceExamenScolaire {
  public:
   TS_CLASSE(TServicesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceAvisChefDEtablissement, IServiceCategorieCahierDeTexte, IServiceBulletin,
-                IServiceCreationExamenScolaire)
+                IServiceExamenScolaire)
   explicit TServicesEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
   using IServiceBulletin::Creer;
   using IServiceBulletin::CreerSurModele;
   using IServiceBulletin::Modifier;
   using IServiceCategorieCahierDeTexte::Creer;
   using IServiceCategorieCahierDeTexte::Modifier;
-  using IServiceCreationExamenScolaire::Creer;
+  using IServiceExamenScolaire::Creer;
+  using IServiceExamenScolaire::Modifier;
   void CreerSurModele(TypeAvisChefDEtablissement& a, uint32_t& n) override {
     Appels.push_back("Avis " + VersUtf8(a.Libelle));
     n = B->XiAvisChefDEtablissement()->CreerArticle(a);
@@ -105,7 +106,7 @@ class FormesBulletins : public ::testing::Test {
  protected:
   FormesBulletins() {
     for (const TGUID& g : {IServiceAvisChefDEtablissement::IID, IServiceCategorieCahierDeTexte::IID,
-                           IServiceBulletin::IID, IServiceCreationExamenScolaire::IID}) {
+                           IServiceBulletin::IID, IServiceExamenScolaire::IID}) {
       IPtr<IProxyServiceInvocable> p = Nouveau<TProxyEssai>(g);
       p->SetService(IPtr<IInterface>(static_cast<IServiceBulletin*>(Services.get())));
       Proxies.AjouterProxy(p);

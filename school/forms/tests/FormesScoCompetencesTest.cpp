@@ -51,7 +51,7 @@ uint32_t EnteteParDefaut(TBaseXiSco* ABase) {
 // Creations go straight to the tables.
 class TServicesEssai : public TObjetInterfacable,
                        public TNonApplicable_IServiceMaquetteReleve,
-                       public virtual IServiceModeleTravailAFaire,
+                       public TNonApplicable_IServiceModeleTravailAFaire,
                        public virtual IServiceNiveauDAcquisition,
                        public TNonApplicable_IServicePeriodeNotation {
  public:
@@ -59,6 +59,8 @@ class TServicesEssai : public TObjetInterfacable,
   TS_INTERFACES(IServiceMaquetteReleve, IServiceModeleTravailAFaire, IServiceNiveauDAcquisition,
                 IServicePeriodeNotation)
   explicit TServicesEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+  using IServiceModeleTravailAFaire::CreerSurModele;
+  using IServiceNiveauDAcquisition::CreerSurModele;
   // Templates (same signature as the distinctions' and natures': see below).
   void Creer(const UString& l, uint32_t& n) override {
     TypeMaquetteReleve r;
@@ -146,8 +148,9 @@ class FormesCompetences : public DossierEssai {
 
   TBaseFormesScoEssai b;
   IPtr<TServicesEssai> Services = Nouveau<TServicesEssai>(b.Xi());
-  IPtr<TServiceLibelle<IServiceMention, TXiMention>> Mentions =
-      Nouveau<TServiceLibelle<IServiceMention, TXiMention>>(b.Xi()->XiMention());
+  IPtr<TServiceLibelle<IServiceMention, TXiMention, TNonApplicable_IServiceMention>> Mentions =
+      Nouveau<TServiceLibelle<IServiceMention, TXiMention, TNonApplicable_IServiceMention>>(
+          b.Xi()->XiMention());
   IPtr<TServiceLibelle<IServiceNature, TXiNature, TNonApplicable_IServiceNature>> Natures =
       Nouveau<TServiceLibelle<IServiceNature, TXiNature, TNonApplicable_IServiceNature>>(
           b.Xi()->XiNature());

@@ -585,6 +585,7 @@ TEST(ServiceDeclareControle, LesNumerosLiesControlesAvantToutChangement) {
   EXPECT_EQ(b->XiAlternance()->Article(y).Numerateur, x);
   uint32_t z = 5;
   EXPECT_THROW(s->Creer(u"Z", x + y + 100, z), EExceptionArticleInexistant);
+  EXPECT_EQ(z, 0u);  // refused before the creation ran: 0 all the same
   EXPECT_EQ(b->XiAlternance()->NbArticles(), 2);
   for (uint32_t LInconnu : {0u, x + y + 100})
     EXPECT_THROW(s->ModifierNumerateur(y, LInconnu), EExceptionArticleInexistant);

@@ -29,12 +29,14 @@
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_MetaMatiere.h"
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
 #include "school/model/timetable/TableSco_RelationAbsenceRessourceProf.h"
 #include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
+#include "school/relations/tests/LignesDevoirsEssai.h"
 
 namespace tessaron {
 namespace services_declares_test {
@@ -288,6 +290,57 @@ const std::map<UString, TRemplir>& Cas() {
          r.NumeroInfoMedicale = LRefs.Creer(b->XiInfoMedicale(), i);
          r.DateRappel = AVariante ? 45100.0 : 45000.0;
          r.Confidentiel = AVariante != 0;
+       }},
+      {u"TServiceRelationDevoirService",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // An assessment of its own each time: one row per assessment and service.
+         auto& r = *static_cast<TypeRelationDevoirService*>(ARecord);
+         r.NumeroDevoir = lignes_devoirs_essai::Devoir(b, LRefs);
+         LRefs.Completer(b->XiRelationDevoirService(), ARecord);
+       }},
+      {u"TServiceRelationProfMetaMatiere",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A teacher, a subject group and a level of its own each time.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeProfesseur p;
+         b->XiProfesseur()->ValeursParDefaut(p);
+         p.Nom = u"AGR" + LSuffixe;
+         TypeMetaMatiere m;
+         b->XiMetaMatiere()->ValeursParDefaut(m);
+         m.Libelle = u"Groupe " + LSuffixe;
+         TypeNiveau v;
+         b->XiNiveau()->ValeursParDefaut(v);
+         v.Libelle = u"Niveau " + LSuffixe;
+         auto& r = *static_cast<TypeRelationProfMetaMatiere*>(ARecord);
+         r.NumeroProfesseur = LRefs.Creer(b->XiProfesseur(), p);
+         r.NumeroMetaMatiere = LRefs.Creer(b->XiMetaMatiere(), m);
+         r.NumeroNiveau = LRefs.Creer(b->XiNiveau(), v);
+         r.Moyennes = AVariante ? 0x1800 : 0x0C00;
+       }},
+      {u"TServiceRelationMetaMatiereEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         static int LRang = 0;
+         TypeMetaMatiere m;
+         b->XiMetaMatiere()->ValeursParDefaut(m);
+         m.Libelle = u"Suivi " + U(std::to_string(++LRang));
+         auto& r = *static_cast<TypeRelationMetaMatiereEleve*>(ARecord);
+         r.NumeroMetaMatiere = LRefs.Creer(b->XiMetaMatiere(), m);
+         r.NumeroEleve = lignes_devoirs_essai::Eleve(b, LRefs);
+       }},
+      {u"TServiceRelationNiveauMetaMatiere",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeMetaMatiere m;
+         b->XiMetaMatiere()->ValeursParDefaut(m);
+         m.Libelle = u"Affiché " + LSuffixe;
+         TypeNiveau v;
+         b->XiNiveau()->ValeursParDefaut(v);
+         v.Libelle = u"Niveau affiché " + LSuffixe;
+         auto& r = *static_cast<TypeRelationNiveauMetaMatiere*>(ARecord);
+         r.NumeroMetaMatiere = LRefs.Creer(b->XiMetaMatiere(), m);
+         r.NumeroNiveau = LRefs.Creer(b->XiNiveau(), v);
        }},
       {u"TServiceRelationAbsenceRessourceProf",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {

@@ -203,6 +203,18 @@ class TElevesEssai : public TDouble, public TNonApplicable_IServiceEleve {
     J->Noter(s);
     return nullptr;
   }
+  IPtr<IResultat> ModifierExamenScolaireTableau(std::span<const uint32_t> AEleves, uint32_t AExamen,
+                                                const TypeOptionOperationTableau&) override {
+    J->Noter("Eleve.ModifierExamenScolaireTableau " + N(uint32_t(AEleves.size())) + " " +
+             N(AExamen));
+    for (uint32_t n : AEleves) {
+      TypeEleve e;
+      B->XiEleve()->LireExistant(n, e);
+      e.NumeroExamenScolaire = AExamen;
+      B->XiEleve()->Modifier(n, e);
+    }
+    return nullptr;
+  }
   IPtr<IResultat> ModifierCiviliteTableau(std::span<const uint32_t> AEleves, uint32_t ACivilite,
                                           const TypeOptionOperationTableau&) override {
     J->Noter("Eleve.ModifierCiviliteTableau " + N(uint32_t(AEleves.size())) + " " + N(ACivilite));

@@ -354,18 +354,19 @@ class TSubstitutsEssai : public TDouble, public TNonApplicable_IServiceSubstitut
   void DeverrouillerMajAnnulationsPourFairePlace() override { J->Noter("Substitut.Deverrouiller"); }
 };
 
-class TNiveauxMetaEssai : public TDouble, public virtual IServiceRelationNiveauMetaMatiere {
+class TNiveauxMetaEssai : public TDouble, public TNonApplicable_IServiceRelationNiveauMetaMatiere {
  public:
   TS_CLASSE(TNiveauxMetaEssai, TDouble)
   TS_INTERFACES(IServiceRelationNiveauMetaMatiere)
   using TDouble::TDouble;
   void Supprimer(uint32_t n) override { J->Noter("NiveauMeta.Supprimer " + N(n)); }
-  void AffecterNiveauALaMetaMatiere(uint32_t v, uint32_t m) override {
+  void AffecterNiveauALaMetaMatiere(uint32_t v, uint32_t m, uint32_t& c) override {
     J->Noter("NiveauMeta.Affecter " + N(v) + " " + N(m));
+    c = 0;
   }
 };
 
-class TProfsMetaEssai : public TDouble, public virtual IServiceRelationProfMetaMatiere {
+class TProfsMetaEssai : public TDouble, public TNonApplicable_IServiceRelationProfMetaMatiere {
  public:
   TS_CLASSE(TProfsMetaEssai, TDouble)
   TS_INTERFACES(IServiceRelationProfMetaMatiere)

@@ -103,7 +103,7 @@ class TGroupeEssai : public TDouble, public TNonApplicable_IServiceGroupe {
   }
 };
 class TRelationNiveauMetaMatiereEssai : public TDouble,
-                                        public virtual IServiceRelationNiveauMetaMatiere {
+                                        public TNonApplicable_IServiceRelationNiveauMetaMatiere {
  public:
   TS_CLASSE(TRelationNiveauMetaMatiereEssai, TDouble)
   TS_INTERFACES(IServiceRelationNiveauMetaMatiere)
@@ -112,7 +112,7 @@ class TRelationNiveauMetaMatiereEssai : public TDouble,
     J->push_back("RelationNiveauMetaMatiere.Supprimer " + N(n));
     B->XiRelationNiveauMetaMatiere()->Supprimer(n);
   }
-  void AffecterNiveauALaMetaMatiere(uint32_t, uint32_t) override {}
+  void AffecterNiveauALaMetaMatiere(uint32_t, uint32_t, uint32_t& c) override { c = 0; }
 };
 class TProgressionEssai : public TDouble, public TNonApplicable_IServiceProgression {
  public:

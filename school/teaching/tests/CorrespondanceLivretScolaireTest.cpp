@@ -15,6 +15,8 @@
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoConseils.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/grading/TablesScoExamens.h"
 #include "school/model/grading/TablesScoLivretScolaire.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TablesScoOrientation.h"
@@ -23,6 +25,7 @@
 #include "school/model/structure/TableSco_MaquetteReleve.h"
 #include "school/model/structure/TableSco_Ponderation.h"
 #include "school/model/timetable/TableSco_Cours.h"
+#include "school/relations/tests/LignesDevoirsEssai.h"
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
@@ -135,6 +138,56 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          }
          i.NumeroPalier = b->XiPalier()->GetNumerosArticles().front();
          (void)AVariante;
+       }},
+      {u"TServiceDevoir",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         r.Completer(b->XiDevoir(), ARecord);
+         auto& d = *static_cast<TypeDevoir*>(ARecord);
+         d.Coefficient = AVariante ? 0x0200 : 0x0100;
+         d.Bareme = 0x1400;
+         d.DateDevoir = AVariante ? 45910.0 : 45920.0;
+       }},
+      {u"TServiceDevoirServeur",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         r.Completer(b->XiDevoir(), ARecord);
+         static_cast<TypeDevoir*>(ARecord)->Coefficient = AVariante ? 0x0200 : 0x0100;
+       }},
+      {u"TServiceNoteDEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         auto& n = *static_cast<TypeNoteDEleve*>(ARecord);
+         n.NumeroDevoir = lignes_devoirs_essai::Devoir(b, r);
+         n.NumeroEleve = lignes_devoirs_essai::Eleve(b, r);
+         n.Note = AVariante ? 0x0C00 : 0x0A00;
+       }},
+      {u"TServiceMasqueNote",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         auto& m = *static_cast<TypeMasqueNote*>(ARecord);
+         m.NumeroNoteDEleve = lignes_devoirs_essai::Note(b, r);
+         m.Masque = AVariante ? 2 : 1;
+       }},
+      {u"TServiceCoefficientGeneral",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeCoefficientGeneral*>(ARecord)->Coefficient = AVariante ? 0x0200 : 0x0100;
+       }},
+      {u"TServiceExamenScolaire",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& e = *static_cast<TypeExamenScolaire*>(ARecord);
+         e.Abreviation = AVariante ? u"EX2" : u"EX1";
+         e.LibelleLong = AVariante ? u"Examen 2" : u"Examen 1";
+       }},
+      {u"TServiceNoteExamen",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         r.Completer(b->XiNoteExamen(), ARecord);
+         static_cast<TypeNoteExamen*>(ARecord)->Note = AVariante ? 0x0C00 : 0x0A00;
+       }},
+      {u"TServiceMention",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeMention*>(ARecord)->Libelle = AVariante ? u"Mention B" : u"Mention A";
+       }},
+      {u"TServiceModeleTravailAFaire",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeModeleTravailAFaire*>(ARecord)->Libelle =
+             AVariante ? u"Modèle B" : u"Modèle A";
        }},
       {u"TServiceConvocationConseil",
        [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
