@@ -5,17 +5,6 @@
 
 namespace tessaron {
 
-namespace {
-
-// The numbers of the records whose first ANiveau fields of the index equal
-// those of ACle.
-template <class T>
-std::vector<uint32_t> Lister(TIndexComparaison_* AIndex, const T& ACle, int ANiveau) {
-  return AIndex->ChercherNumeros(&ACle, ANiveau);
-}
-
-}  // namespace
-
 // --- TXiRelationEleveService
 
 TXiRelationEleveService::TXiRelationEleveService(TXiClientServeur_* AEleves,
@@ -35,14 +24,14 @@ void TXiRelationEleveService::DeclarerReferencements() {
 std::vector<uint32_t> TXiRelationEleveService::ListerRelationsDeLEleve(uint32_t AEleve) {
   TypeRelationEleveService c;
   c.NumeroEleve = AEleve;
-  return Lister(FIndexEleve, c, 1);
+  return FIndexEleve->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiRelationEleveService::ListerRelationsDeLaRelationPeriodeService(
     uint32_t ARelation) {
   TypeRelationEleveService c;
   c.NumeroRelationPeriodeNotationService = ARelation;
-  return Lister(FIndexRelation, c, 1);
+  return FIndexRelation->ChercherNumeros(&c, 1);
 }
 
 // --- TXiRelationMatiereEleve
@@ -81,13 +70,13 @@ uint32_t TXiRelationMatiereEleve::ChercherRelation(TypeGenreAnnee AGenreAnnee, u
 std::vector<uint32_t> TXiRelationMatiereEleve::ListerRelationsDeLEleve(uint32_t AEleve) {
   TypeRelationMatiereEleve c;
   c.NumeroEleve = AEleve;
-  return Lister(FIndex[4], c, 1);
+  return FIndex[4]->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiRelationMatiereEleve::ListerRelationsDeLaMatiere(uint32_t AMatiere) {
   TypeRelationMatiereEleve c;
   c.NumeroMatiere = AMatiere;
-  return Lister(FIndex[3], c, 1);
+  return FIndex[3]->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiRelationMatiereEleve::ListerRelationsDeLEleveDepuisOrdre(
@@ -150,27 +139,27 @@ uint32_t TXiRelationMetaMatiereEleve::ChercherRelation(uint32_t AMetaMatiere, ui
 std::vector<uint32_t> TXiRelationMetaMatiereEleve::ListerRelationsDeLEleve(uint32_t AEleve) {
   TypeRelationMetaMatiereEleve c;
   c.NumeroEleve = AEleve;
-  return Lister(FIndex[2], c, 1);
+  return FIndex[2]->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiRelationMetaMatiereEleve::ListerRelationsDeLaMatiere(uint32_t AMatiere) {
   TypeRelationMetaMatiereEleve c;
   c.NumeroMatiere = AMatiere;
-  return Lister(FIndex[3], c, 1);
+  return FIndex[3]->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiRelationMetaMatiereEleve::ListerRelationsDeLaMetaMatiere(
     uint32_t AMetaMatiere) {
   TypeRelationMetaMatiereEleve c;
   c.NumeroMetaMatiere = AMetaMatiere;
-  return Lister(FIndex[1], c, 1);
+  return FIndex[1]->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiRelationMetaMatiereEleve::ListerRelationsDeMetaMatiereEtEleve(
     uint32_t AMetaMatiere, uint32_t AEleve) {
   TypeRelationMetaMatiereEleve c;
   c.NumeroMetaMatiere = AMetaMatiere;
-  std::vector<uint32_t> r = Lister(FIndex[0], c, 1);
+  std::vector<uint32_t> r = FIndex[0]->ChercherNumeros(&c, 1);
   std::erase_if(r, [&](uint32_t n) { return Article(n).NumeroEleve != AEleve; });
   return r;
 }
@@ -208,13 +197,13 @@ std::vector<uint32_t> TXiRelationNiveauMetaMatiere::ListerRelationsDeLaMetaMatie
     uint32_t AMetaMatiere) {
   TypeRelationNiveauMetaMatiere c;
   c.NumeroMetaMatiere = AMetaMatiere;
-  return Lister(FIndex[0], c, 1);
+  return FIndex[0]->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiRelationNiveauMetaMatiere::ListerRelationsDuNiveau(uint32_t ANiveau) {
   TypeRelationNiveauMetaMatiere c;
   c.NumeroNiveau = ANiveau;
-  return Lister(FIndex[2], c, 1);
+  return FIndex[2]->ChercherNumeros(&c, 1);
 }
 
 // --- TXiRelationProfMetaMatiere
@@ -249,20 +238,20 @@ std::vector<uint32_t> TXiRelationProfMetaMatiere::ListerRelationsDeLaMetaMatiere
     uint32_t AMetaMatiere) {
   TypeRelationProfMetaMatiere c;
   c.NumeroMetaMatiere = AMetaMatiere;
-  return Lister(FIndex[1], c, 1);
+  return FIndex[1]->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiRelationProfMetaMatiere::ListerRelationsDuNiveau(uint32_t ANiveau) {
   TypeRelationProfMetaMatiere c;
   c.NumeroNiveau = ANiveau;
-  return Lister(FIndex[2], c, 1);
+  return FIndex[2]->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiRelationProfMetaMatiere::ListerRelationsDuProfesseur(
     uint32_t AProfesseur) {
   TypeRelationProfMetaMatiere c;
   c.NumeroProfesseur = AProfesseur;
-  return Lister(FIndex[3], c, 1);
+  return FIndex[3]->ChercherNumeros(&c, 1);
 }
 
 // --- TXiSimulation
@@ -279,7 +268,7 @@ void TXiSimulation::DeclarerReferencements() {
 std::vector<uint32_t> TXiSimulation::SimulationsDuProfesseur(uint32_t AProfesseur) {
   TypeSimulation c;
   c.NumeroProfesseur = AProfesseur;
-  return Lister(FIndexProfesseurLibelle, c, 1);
+  return FIndexProfesseurLibelle->ChercherNumeros(&c, 1);
 }
 
 // --- TXiJeuCoefficient
@@ -299,13 +288,13 @@ void TXiJeuCoefficient::DeclarerReferencements() {
 std::vector<uint32_t> TXiJeuCoefficient::JeuxDeLaClasse(uint32_t AClasse) {
   TypeJeuCoefficient c;
   c.NumeroClasse = AClasse;
-  return Lister(FIndexClasse, c, 1);
+  return FIndexClasse->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiJeuCoefficient::JeuxDeLaPeriode(uint32_t APeriode) {
   TypeJeuCoefficient c;
   c.NumeroPeriodeNotation = APeriode;
-  return Lister(FIndexPeriode, c, 1);
+  return FIndexPeriode->ChercherNumeros(&c, 1);
 }
 
 uint32_t TXiJeuCoefficient::PeriodeDuJeu(uint32_t AJeu) const {
@@ -318,7 +307,7 @@ std::vector<uint32_t> TXiJeuCoefficient::JeuxDeLaClassePourPeriode(uint32_t ACla
   TypeJeuCoefficient c;
   c.NumeroClasse = AClasse;
   c.NumeroPeriodeNotation = APeriode;
-  return Lister(FIndexClasse, c, 2);
+  return FIndexClasse->ChercherNumeros(&c, 2);
 }
 
 // --- TXiCoefficientGeneral
@@ -381,31 +370,31 @@ uint32_t TXiCoefficientGeneral::ChercherCoefficient(uint32_t AMatiere, uint32_t 
 std::vector<uint32_t> TXiCoefficientGeneral::CoefficientsDeLaClasse(uint32_t AClasse) {
   TypeCoefficientGeneral c;
   c.NumeroClasse = AClasse;
-  return Lister(FIndex[4], c, 1);
+  return FIndex[4]->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiCoefficientGeneral::CoefficientsDuJeu(uint32_t AJeu) {
   TypeCoefficientGeneral c;
   c.NumeroJeuCoefficient = AJeu;
-  return Lister(FIndex[5], c, 1);
+  return FIndex[5]->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiCoefficientGeneral::CoefficientsDeLaMatiere(uint32_t AMatiere) {
   TypeCoefficientGeneral c;
   c.NumeroMatiere = AMatiere;
-  return Lister(FIndex[3], c, 1);
+  return FIndex[3]->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiCoefficientGeneral::CoefficientsDeLaSimulation(uint32_t ASimulation) {
   TypeCoefficientGeneral c;
   c.NumeroSimulation = ASimulation;
-  return Lister(FIndex[2], c, 1);
+  return FIndex[2]->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiCoefficientGeneral::CoefficientsDeLaPeriode(uint32_t APeriode) {
   TypeCoefficientGeneral c;
   c.NumeroPeriodeNotation = APeriode;
-  return Lister(FIndex[6], c, 1);
+  return FIndex[6]->ChercherNumeros(&c, 1);
 }
 
 // --- TXiRelationClasseSimulation
@@ -426,13 +415,13 @@ void TXiRelationClasseSimulation::DeclarerReferencements() {
 std::vector<uint32_t> TXiRelationClasseSimulation::RelationsDeLaClasse(uint32_t AClasse) {
   TypeRelationClasseSimulation c;
   c.NumeroClasse = AClasse;
-  return Lister(FIndexClasse, c, 1);
+  return FIndexClasse->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiRelationClasseSimulation::RelationsDeLaSimulation(uint32_t ASimulation) {
   TypeRelationClasseSimulation c;
   c.NumeroSimulation = ASimulation;
-  return Lister(FIndexSimulation, c, 1);
+  return FIndexSimulation->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiRelationClasseSimulation::ClassesDeLaSimulation(uint32_t ASimulation) {
@@ -469,19 +458,19 @@ uint32_t TXiRelationEleveJeuCoefficient::JeuDeLEleve(uint32_t AEleve, uint32_t A
 std::vector<uint32_t> TXiRelationEleveJeuCoefficient::JeuxDeLEleve(uint32_t AEleve) {
   TypeRelationEleveJeuCoefficient c;
   c.NumeroEleve = AEleve;
-  return Lister(FIndex[0], c, 1);
+  return FIndex[0]->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiRelationEleveJeuCoefficient::ElevesDuJeu(uint32_t AJeu) {
   TypeRelationEleveJeuCoefficient c;
   c.NumeroJeuCoefficient = AJeu;
-  return Lister(FIndex[2], c, 1);
+  return FIndex[2]->ChercherNumeros(&c, 1);
 }
 
 std::vector<uint32_t> TXiRelationEleveJeuCoefficient::ElevesDeLaPeriode(uint32_t APeriode) {
   TypeRelationEleveJeuCoefficient c;
   c.NumeroPeriodeNotation = APeriode;
-  return Lister(FIndex[1], c, 1);
+  return FIndex[1]->ChercherNumeros(&c, 1);
 }
 
 }  // namespace tessaron
