@@ -26,7 +26,7 @@ class Correspondances : public ::testing::Test {
   Correspondances() : S(E.Service<IServiceCorrespondanceLivretScolaire>()) {}
   ~Correspondances() override { S = nullptr; }
   uint32_t Creer(uint32_t AMeta, TypeGenreEnseignement AGenre, uint32_t AService, uint32_t AEleve) {
-    TypeCorrespondanceLivretScolaire c{0, AService, AMeta, AGenre, AEleve};
+    TypeCorrespondanceLivretScolaire c{0, AMeta, AGenre, AService, AEleve};
     return E.Base->XiCorrespondanceLivretScolaire()->CreerArticle(c);
   }
   // (meta-subject, kind, service, pupil) of every row.
