@@ -171,7 +171,7 @@ TS_SERVICE_EG_ESSAI(
 TS_SERVICE_EG_ESSAI(
     TLivretScolaireEssai, IServiceLivretScolaire, void SynchroniserBaseDepuisXml() override {
       J->Noter("LivretScolaire.SynchroniserBaseDepuisXml");
-    })
+    } void AjouterAutresEnseignements() override {})
 
 class TPartieDeClasseEssai : public TServiceEGEssai, public TNonApplicable_IServicePartieDeClasse {
  public:

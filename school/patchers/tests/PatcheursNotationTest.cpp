@@ -123,9 +123,10 @@ class TServicesNotationEssai : public TObjetInterfacable,
     return ResultatTableau;
   }
   void DeplacerVersGenreEnseignementEtRangAffichage(uint32_t n, const TypeGenreEnseignement& g,
-                                                    uint32_t r) override {
+                                                    int32_t r) override {
     J->Noter("Enseignement.Deplacer " + S(n) + " " + S(g) + " " + S(r));
   }
+  void Creer(uint32_t, uint32_t, const TypeGenreEnseignement&, int32_t, uint32_t&) override {}
   void Modifier(uint32_t n, TypeFiliere& f) override {
     J->Noter("Filiere.Modifier " + S(n) + " " + S(f.OrigineCreation));
   }
