@@ -1,8 +1,5 @@
 #include "foundation/systeme/XMLUtils.h"
 
-#include "foundation/noyau/ComparaisonLocale.h"
-
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -10,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/systeme/Ressources.h"
@@ -82,8 +80,9 @@ void Charger(pugi::xml_document& ADoc, const void* AOctets, size_t ATaille,
   if (!r) {
     ADoc.reset();
     if (ALigneErreur) {
-      const std::string_view LAvant(static_cast<const char*>(AOctets),
-                                    std::min(ATaille, static_cast<size_t>(std::max<ptrdiff_t>(0, r.offset))));
+      const std::string_view LAvant(
+          static_cast<const char*>(AOctets),
+          std::min(ATaille, static_cast<size_t>(std::max<ptrdiff_t>(0, r.offset))));
       *ALigneErreur = static_cast<int32_t>(std::count(LAvant.begin(), LAvant.end(), '\n')) + 1;
     }
     throw EXMLDocError(Format(RS_XMLInvalide, {U16(r.description()), static_cast<int64_t>(r.offset)}));

@@ -115,13 +115,13 @@ TS_FABRIQUE_REQUETES_SCO(Stage, TXiStage* s, TXiSessionDeStage*, TXiRelationStag
 }
 
 TS_FABRIQUE_REQUETES_SCO(LivretScolaire, TXiEnseignementLivretScolaire*,
-                         TXiCorrespondanceLivretScolaire* c, TXiService*, TXiClasse*, TRequetesGroupe*,
-                         TRequetesDevoir*, TParametresImpression*, TRequetesAppreciation*,
-                         TRequetesServiceNotation*, TRequetesEleve*, TXiEvaluationLivretScolaire*,
-                         TParametresAnnee*, TXiFiliere*, TXiItemLivretScolaire*, TXiEleve* e,
-                         TParametresConfiguration*, TXiPeriodeNotation*, TXiInfosLivretScolaireEleve*,
-                         TXiMetaMatiere*, TXiRelationMatiereMatiereGEP*, TXiNiveau*,
-                         TXiAppreciationAnnuelle*) {
+                         TXiCorrespondanceLivretScolaire* c, TXiService*, TXiClasse*,
+                         TRequetesGroupe*, TRequetesDevoir*, TParametresImpression*,
+                         TRequetesAppreciation*, TRequetesServiceNotation*, TRequetesEleve*,
+                         TXiEvaluationLivretScolaire*, TParametresAnnee*, TXiFiliere*,
+                         TXiItemLivretScolaire*, TXiEleve* e, TParametresConfiguration*,
+                         TXiPeriodeNotation*, TXiInfosLivretScolaireEleve*, TXiMetaMatiere*,
+                         TXiRelationMatiereMatiereGEP*, TXiNiveau*, TXiAppreciationAnnuelle*) {
   return CreerNonCompte<TRequetesLivretScolaire>(c, e);
 }
 

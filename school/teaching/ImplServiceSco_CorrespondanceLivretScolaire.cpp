@@ -85,12 +85,11 @@ void VerifierCreationPermise(TAppelDeclare& AAppel) {
   TBaseXiSco* B = AAppel.Base;
   const auto& c = *static_cast<const TypeCorrespondanceLivretScolaire*>(AAppel.Enregistrement);
   const uint32_t LFiliere = B->XiEleve()->GetNumeroFiliere(c.NumeroEleve);
-  AAppel.Ignorer =
-      LFiliere == 0 ||
-      B->XiEnseignementLivretScolaire()->ChercherEnseignement(LFiliere, c.NumeroMetaMatiere,
-                                                             c.GenreEnseignement) == 0 ||
-      !EleveSuitLeServiceOuUnSousService(B, c.NumeroEleve, c.NumeroService) ||
-      !ServiceAUnePeriode(B, c.NumeroService);
+  AAppel.Ignorer = LFiliere == 0 ||
+                   B->XiEnseignementLivretScolaire()->ChercherEnseignement(
+                       LFiliere, c.NumeroMetaMatiere, c.GenreEnseignement) == 0 ||
+                   !EleveSuitLeServiceOuUnSousService(B, c.NumeroEleve, c.NumeroService) ||
+                   !ServiceAUnePeriode(B, c.NumeroService);
 }
 
 class TMethodesCorrespondance : public TObjetInterfacable,
@@ -135,7 +134,8 @@ void TMethodesCorrespondance::CreerSupprimer(std::span<const uint32_t> ASuppress
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
   TXiCorrespondanceLivretScolaire* t = FBase->XiCorrespondanceLivretScolaire();
   IPtr<IServiceCorrespondanceLivretScolaire> s = Service();
-  const std::vector<uint32_t> LASupprimer = t->ListerCorrespondances(AMeta, AGenre, ASuppression, AEleves);
+  const std::vector<uint32_t> LASupprimer =
+      t->ListerCorrespondances(AMeta, AGenre, ASuppression, AEleves);
   if (!LASupprimer.empty()) s->SupprimerTableau(LASupprimer, OOT_AnnulerSiErreur);
   for (uint32_t e : AEleves) {
     std::set<uint32_t> LACreer(ACreation.begin(), ACreation.end());
@@ -148,14 +148,16 @@ void TMethodesCorrespondance::CreerSupprimer(std::span<const uint32_t> ASuppress
   LPortee.Valider();
 }
 
-std::set<uint32_t> TMethodesCorrespondance::ServicesDeLEleve(uint32_t AEleve, uint32_t AClasse) const {
+std::set<uint32_t> TMethodesCorrespondance::ServicesDeLEleve(uint32_t AEleve,
+                                                             uint32_t AClasse) const {
   TXiService* t = FBase->XiService();
   std::set<uint32_t> LCandidats;
   for (uint32_t s : t->ListerServicesDeClasse(AClasse, true)) LCandidats.insert(s);
   TypeTableauNumeros LGroupes;
   const IParametresAnnee* an = FBase->ParametresAnnee();
-  FBase->RequetesEleve()->RessourcesDEleve(TypeGenreRessource::Groupe, AEleve, an->GetPremiereDate(),
-                                           an->GetDerniereDate(), TypeModeGAEV::mgTous, LGroupes);
+  FBase->RequetesEleve()->RessourcesDEleve(TypeGenreRessource::Groupe, AEleve,
+                                           an->GetPremiereDate(), an->GetDerniereDate(),
+                                           TypeModeGAEV::mgTous, LGroupes);
   for (uint32_t g : LGroupes)
     for (uint32_t s : t->ListerServicesDeGroupe(g)) LCandidats.insert(s);
   std::set<uint32_t> r;

@@ -71,8 +71,8 @@ void TMethodesEnseignement::EcrireRang(uint32_t AEnseignement, int32_t ARang) {
   Table()->Modifier(AEnseignement, e);
 }
 
-void TMethodesEnseignement::FermerLAnciennePlace(const TypeEnseignementLivretScolaire& AEnseignement,
-                                                 uint32_t ANumero) {
+void TMethodesEnseignement::FermerLAnciennePlace(
+    const TypeEnseignementLivretScolaire& AEnseignement, uint32_t ANumero) {
   const std::vector<uint32_t> LDuGenre = Table()->ListerEnseignementsDeLaFiliereEtDuGenre(
       AEnseignement.NumeroFiliere, AEnseignement.GenreEnseignement);
   EcrireRang(ANumero, -1);
@@ -88,7 +88,8 @@ void TMethodesEnseignement::FermerLAnciennePlace(const TypeEnseignementLivretSco
 
 void TMethodesEnseignement::OuvrirLaNouvellePlace(uint32_t AFiliere, TypeGenreEnseignement AGenre,
                                                   int32_t ARang) {
-  const std::vector<uint32_t> LDuGenre = Table()->ListerEnseignementsDeLaFiliereEtDuGenre(AFiliere, AGenre);
+  const std::vector<uint32_t> LDuGenre =
+      Table()->ListerEnseignementsDeLaFiliereEtDuGenre(AFiliere, AGenre);
   for (auto i = LDuGenre.rbegin(); i != LDuGenre.rend(); ++i) {
     const int32_t LRang = Table()->Article(*i).RangAffichage;
     if (LRang < ARang) break;

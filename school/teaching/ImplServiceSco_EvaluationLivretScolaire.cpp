@@ -47,19 +47,21 @@ class TMethodesEvaluation : public TObjetInterfacable,
   TS_INTERFACES(IServiceEvaluationLivretScolaire)
   explicit TMethodesEvaluation(TBaseXiSco* ABase) : TObjetInterfacable(true), FBase(ABase) {}
 
-  IPtr<IResultat> CreerTableau(std::span<const uint32_t> ATableauEleve, uint32_t ANumeroItemLivretScolaire,
-                               int32_t AEvaluation, const TypeOptionOperationTableau& AOption,
+  IPtr<IResultat> CreerTableau(std::span<const uint32_t> ATableauEleve,
+                               uint32_t ANumeroItemLivretScolaire, int32_t AEvaluation,
+                               const TypeOptionOperationTableau& AOption,
                                std::vector<uint32_t>& ANumerosCrees) override {
     ANumerosCrees.clear();
-    IPtr<IServiceEvaluationLivretScolaire> s = ServiceRequis<IServiceEvaluationLivretScolaire>(FBase);
+    IPtr<IServiceEvaluationLivretScolaire> s =
+        ServiceRequis<IServiceEvaluationLivretScolaire>(FBase);
     std::set<uint32_t> LCrees;
-    IPtr<IResultat> r = ExecuterSurTableauEnNiveaux(
-        FBase, CreerResultatCreationTableauPartielle(0), FBase->XiEleve(), ATableauEleve, AOption,
-        [&](uint32_t e) {
-          uint32_t n = 0;
-          s->Creer(e, ANumeroItemLivretScolaire, AEvaluation, n);
-          if (n) LCrees.insert(n);
-        });
+    IPtr<IResultat> r =
+        ExecuterSurTableauEnNiveaux(FBase, CreerResultatCreationTableauPartielle(0),
+                                    FBase->XiEleve(), ATableauEleve, AOption, [&](uint32_t e) {
+                                      uint32_t n = 0;
+                                      s->Creer(e, ANumeroItemLivretScolaire, AEvaluation, n);
+                                      if (n) LCrees.insert(n);
+                                    });
     // A failed element under a continuing policy is undone alone.
     for (uint32_t n : LCrees)
       if (FBase->XiEvaluationLivretScolaire()->ArticleExiste(n)) ANumerosCrees.push_back(n);

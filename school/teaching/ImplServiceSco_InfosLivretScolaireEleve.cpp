@@ -39,7 +39,9 @@ const TDeclarationService& DeclarationServiceInfosLivretScolaireEleve() {
       .Operations = {{.Methode = u"Creer",
                       .Genre = Creation,
                       .ChampsDesParametres = {{u"ANumeroAvisChefDEtablissement", KAvis}}},
-                     {.Methode = u"ModifierAvisChefDEtablissement", .Genre = Modification, .Champ = KAvis},
+                     {.Methode = u"ModifierAvisChefDEtablissement",
+                      .Genre = Modification,
+                      .Champ = KAvis},
                      {.Methode = u"ModifierAvisChefDEtablissementTableau",
                       .Genre = Modification,
                       .Champ = KAvis,
@@ -49,10 +51,12 @@ const TDeclarationService& DeclarationServiceInfosLivretScolaireEleve() {
                      {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
       .Liens = {{u"Creer", u"ANumeroEleve", &Eleves},
                 {u"Creer", u"ANumeroNiveau", &Niveaux},
-                {u"Creer", u"ANumeroAvisChefDEtablissement", &Avis, TypeControleLien::ZeroOuExistant},
+                {u"Creer", u"ANumeroAvisChefDEtablissement", &Avis,
+                 TypeControleLien::ZeroOuExistant},
                 {u"ModifierAvisChefDEtablissement", u"ANumeroAvisChefDEtablissement", &Avis,
                  TypeControleLien::ZeroOuExistant},
-                {u"ModifierAvisChefDEtablissementTableau", u"ANumeroAvisChefDEtablissement", &Avis}},
+                {u"ModifierAvisChefDEtablissementTableau", u"ANumeroAvisChefDEtablissement",
+                 &Avis}},
   };
   return d;
 }

@@ -41,7 +41,9 @@ const TDeclarationService& DeclarationServiceItemLivretScolaire() {
       .Interface = IServiceItemLivretScolaire::IID,
       .Table = &Items,
       .Operations = {{.Methode = u"Creer", .Genre = Creation},
-                     {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &SupprimerLesEvaluations}},
+                     {.Methode = u"Supprimer",
+                      .Genre = Suppression,
+                      .Avant = &SupprimerLesEvaluations}},
       .Liens = {{u"Creer", u"ANumeroEnseignementLivretScolaire", &Enseignements}},
   };
   return d;

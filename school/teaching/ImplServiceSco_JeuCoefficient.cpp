@@ -28,7 +28,8 @@ TXiClientServeur_* Periodes(TBaseXiSco* b) {
 }
 
 void SupprimerLesLignesDuJeu(TXiClientServeur_* ATable, uint32_t AJeu) {
-  for (uint32_t n : ArticlesDontChampVaut(ATable, u"NumeroJeuCoefficient", AJeu)) ATable->Supprimer(n);
+  for (uint32_t n : ArticlesDontChampVaut(ATable, u"NumeroJeuCoefficient", AJeu))
+    ATable->Supprimer(n);
 }
 
 void SupprimerRelationsEtCoefficients(TAppelDeclare& AAppel) {
@@ -46,7 +47,9 @@ const TDeclarationService& DeclarationServiceJeuCoefficient() {
       .Interface = IServiceJeuCoefficient::IID,
       .Table = &Jeux,
       .Operations = {{.Methode = u"Creer", .Genre = Creation},
-                     {.Methode = u"ModifierLibelle", .Genre = Modification, .ControlerParDefaut = false},
+                     {.Methode = u"ModifierLibelle",
+                      .Genre = Modification,
+                      .ControlerParDefaut = false},
                      {.Methode = u"Supprimer",
                       .Genre = Suppression,
                       .ControlerParDefaut = false,

@@ -118,14 +118,14 @@ std::optional<std::vector<TFiliereLivretXml>> TMethodesLivret::LireLeFichier() {
 void TMethodesLivret::ChargerFiliere(const TFiliereLivretXml& AFiliere,
                                      TMetaMatieresDuChargement& AMetas) {
   const uint32_t F = FiliereDeLibelle(B, AFiliere.Nom);
-  IPtr<IServiceEnseignementLivretScolaire> se = ServiceRequis<IServiceEnseignementLivretScolaire>(B);
+  IPtr<IServiceEnseignementLivretScolaire> se =
+      ServiceRequis<IServiceEnseignementLivretScolaire>(B);
   IPtr<IServiceItemLivretScolaire> si = ServiceRequis<IServiceItemLivretScolaire>(B);
   for (const TGenreLivretXml& g : AFiliere.Genres)
     for (const TEnseignementLivretXml& e : g.Enseignements) {
       const uint32_t M = AMetas.Trouver(e.MetaMatiere);
       uint32_t T = B->XiEnseignementLivretScolaire()->ChercherEnseignement(F, M, g.Genre);
-      if (T == 0)
-        T = CreerOuIgnorer([&](uint32_t& n) { se->Creer(F, M, g.Genre, e.Rang, n); });
+      if (T == 0) T = CreerOuIgnorer([&](uint32_t& n) { se->Creer(F, M, g.Genre, e.Rang, n); });
       if (T == 0) continue;
       for (const TItemLivretXml& i : e.Items)
         CreerOuIgnorer([&](uint32_t& n) { si->Creer(T, i.Rang, i.Libelle, n); });
@@ -141,16 +141,20 @@ void TMethodesLivret::SynchroniserBaseDepuisXml() {
   LPortee.Valider();
 }
 
-void TMethodesLivret::AjouterLesEnseignementsST2S(uint32_t AFiliere, TMetaMatieresDuChargement& AMetas) {
+void TMethodesLivret::AjouterLesEnseignementsST2S(uint32_t AFiliere,
+                                                  TMetaMatieresDuChargement& AMetas) {
   const TypeFiliere* f = B->XiFiliere()->TrouverArticle(AFiliere);
-  if (!f || (f->OrigineCreation != OCF_Pre_Lycee_1ereST2S && f->OrigineCreation != OCF_Pre_Lycee_TerST2S))
+  if (!f ||
+      (f->OrigineCreation != OCF_Pre_Lycee_1ereST2S && f->OrigineCreation != OCF_Pre_Lycee_TerST2S))
     return;
-  IPtr<IServiceEnseignementLivretScolaire> se = ServiceRequis<IServiceEnseignementLivretScolaire>(B);
+  IPtr<IServiceEnseignementLivretScolaire> se =
+      ServiceRequis<IServiceEnseignementLivretScolaire>(B);
   const std::pair<UString, int32_t> LAutres[] = {{Charger(RS_LivretAccompagnementPersonnalise), 2},
                                                  {Charger(RS_LivretVieDeClasse), 3}};
   for (const auto& a : LAutres) {
     const uint32_t M = AMetas.Trouver(a.first);
-    if (B->XiEnseignementLivretScolaire()->ChercherEnseignement(AFiliere, M, EnsAutres) != 0) continue;
+    if (B->XiEnseignementLivretScolaire()->ChercherEnseignement(AFiliere, M, EnsAutres) != 0)
+      continue;
     CreerOuIgnorer([&](uint32_t& n) { se->Creer(AFiliere, M, EnsAutres, a.second, n); });
   }
 }
@@ -160,7 +164,8 @@ void TMethodesLivret::AjouterAutresEnseignements() {
   uint32_t M0 = 0;
   ServiceRequis<IServiceMetaMatiere>(B)->ChercherOuCreerNonDesignee(M0);
   TXiEnseignementLivretScolaire* t = B->XiEnseignementLivretScolaire();
-  IPtr<IServiceEnseignementLivretScolaire> se = ServiceRequis<IServiceEnseignementLivretScolaire>(B);
+  IPtr<IServiceEnseignementLivretScolaire> se =
+      ServiceRequis<IServiceEnseignementLivretScolaire>(B);
   TMetaMatieresDuChargement LMetas(B);
   for (uint32_t F : t->ListerFilieres()) {
     if (t->ListerEnseignementsDeLaFiliereEtDuGenre(F, EnsAutres).empty()) {
@@ -179,8 +184,12 @@ const TDeclarationService& DeclarationServiceLivretScolaire() {
   static const TDeclarationService d{
       .Nom = u"TServiceLivretScolaire",
       .Interface = IServiceLivretScolaire::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiEnseignementLivretScolaire(); },
-      .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> { return Nouveau<TMethodesLivret>(b); },
+      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
+        return b->XiEnseignementLivretScolaire();
+      },
+      .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
+        return Nouveau<TMethodesLivret>(b);
+      },
   };
   return d;
 }

@@ -15,7 +15,8 @@
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_LivretsTropGrand, u"Fichier des livrets scolaires trop volumineux (%d octets)");
+TS_RESOURCESTRING(RS_LivretsTropGrand,
+                  u"Fichier des livrets scolaires trop volumineux (%d octets)");
 TS_RESOURCESTRING(RS_LivretsIllisible, u"Fichier des livrets scolaires illisible : %s");
 TS_RESOURCESTRING(RS_LivretsMalForme, u"Fichier des livrets scolaires mal formé, ligne %d : %s");
 
@@ -48,7 +49,8 @@ TFiliereLivretXml LireFiliere(const TNoeudXML& ANoeud) {
     TGenreLivretXml LGenre;
     if (!GenreEnseignementDeLibelle(g.Attribut(u"genre"), LGenre.Genre)) continue;
     int32_t LRang = 0;
-    for (const TNoeudXML& e : ElementsFils(g)) LGenre.Enseignements.push_back(LireEnseignement(e, ++LRang));
+    for (const TNoeudXML& e : ElementsFils(g))
+      LGenre.Enseignements.push_back(LireEnseignement(e, ++LRang));
     f.Genres.push_back(std::move(LGenre));
   }
   return f;

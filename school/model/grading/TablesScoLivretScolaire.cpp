@@ -82,7 +82,8 @@ TypeGenreEnseignement TXiEnseignementLivretScolaire::GetGenreEnseignement(
 bool TXiEnseignementLivretScolaire::ChercherGenreEnseignement(uint32_t AMetaMatiere,
                                                               uint32_t AFiliere,
                                                               TypeGenreEnseignement& AGenre) {
-  const std::vector<uint32_t> l = ListerEnseignementsDeLaFiliereEtDeLaMetaMatiere(AFiliere, AMetaMatiere);
+  const std::vector<uint32_t> l =
+      ListerEnseignementsDeLaFiliereEtDeLaMetaMatiere(AFiliere, AMetaMatiere);
   if (l.empty()) return false;
   AGenre = Article(l.front()).GenreEnseignement;
   return true;
@@ -91,7 +92,8 @@ bool TXiEnseignementLivretScolaire::ChercherGenreEnseignement(uint32_t AMetaMati
 std::vector<uint32_t> TXiEnseignementLivretScolaire::ListerMetaMatieresDeLaFiliere(
     uint32_t AFiliere) {
   std::set<uint32_t> r;
-  for (uint32_t n : ListerEnseignementsDeLaFiliere(AFiliere)) r.insert(Article(n).NumeroMetaMatiere);
+  for (uint32_t n : ListerEnseignementsDeLaFiliere(AFiliere))
+    r.insert(Article(n).NumeroMetaMatiere);
   return Croissants(r);
 }
 
@@ -194,8 +196,8 @@ TXiCorrespondanceLivretScolaire::TXiCorrespondanceLivretScolaire(TXiClientServeu
     : FEleves(AEleves),
       FMetaMatieres(AMetaMatieres),
       FServices(AServices),
-      FIndexCle(CreerIndex(true, {u"NumeroMetaMatiere", u"GenreEnseignement", u"NumeroService",
-                                  u"NumeroEleve"})),
+      FIndexCle(CreerIndex(
+          true, {u"NumeroMetaMatiere", u"GenreEnseignement", u"NumeroService", u"NumeroEleve"})),
       FIndexGenreMetaMatiereEleve(
           CreerIndex(false, {u"GenreEnseignement", u"NumeroMetaMatiere", u"NumeroEleve"})),
       FIndexServiceEleve(CreerIndex(false, {u"NumeroService", u"NumeroEleve"})),
@@ -243,7 +245,8 @@ std::vector<uint32_t> TXiCorrespondanceLivretScolaire::ListerServicesDeLaCorresp
   return Croissants(r);
 }
 
-std::vector<uint32_t> TXiCorrespondanceLivretScolaire::ListerCorrespondancesDeLaMetaMatiereEtDuGenre(
+std::vector<uint32_t>
+TXiCorrespondanceLivretScolaire::ListerCorrespondancesDeLaMetaMatiereEtDuGenre(
     uint32_t AMetaMatiere, TypeGenreEnseignement AGenre) {
   TypeCorrespondanceLivretScolaire c;
   c.NumeroMetaMatiere = AMetaMatiere;
@@ -292,7 +295,8 @@ uint32_t TXiCorrespondanceLivretScolaire::GetNumeroMetaMatiere(uint32_t ANumero)
   return c ? c->NumeroMetaMatiere : 0;
 }
 
-TypeGenreEnseignement TXiCorrespondanceLivretScolaire::GetGenreEnseignement(uint32_t ANumero) const {
+TypeGenreEnseignement TXiCorrespondanceLivretScolaire::GetGenreEnseignement(
+    uint32_t ANumero) const {
   const TypeCorrespondanceLivretScolaire* c = TrouverArticle(ANumero);
   return c ? c->GenreEnseignement : EnsCommun;
 }

@@ -177,7 +177,8 @@ class TXiCorrespondanceLivretScolaire : public TXiSco<TypeCorrespondanceLivretSc
   std::vector<uint32_t> ListerCorrespondancesDeLaMetaMatiereEtDuGenre(uint32_t AMetaMatiere,
                                                                       TypeGenreEnseignement AGenre);
   std::vector<uint32_t> ListerCorrespondancesDuGenre(TypeGenreEnseignement AGenre);
-  std::vector<uint32_t> ListerCorrespondancesDuServiceEtDeLEleve(uint32_t AService, uint32_t AEleve);
+  std::vector<uint32_t> ListerCorrespondancesDuServiceEtDeLEleve(uint32_t AService,
+                                                                 uint32_t AEleve);
   std::vector<uint32_t> ListerCorrespondancesDeLEleve(uint32_t AEleve);
   std::vector<uint32_t> ListerCorrespondancesDeLaMetaMatiere(uint32_t AMetaMatiere);
   std::vector<uint32_t> ListerCorrespondancesDuService(uint32_t AService);

@@ -29,8 +29,7 @@ using T4 = std::tuple<uint32_t, int, uint32_t, uint32_t>;
 // pupils of it, a service of M with a grading period.
 class Correspondances : public ::testing::Test {
  protected:
-  Correspondances()
-      : L(&*E.Base, E.Refs), S(E.Service<IServiceCorrespondanceLivretScolaire>()) {
+  Correspondances() : L(&*E.Base, E.Refs), S(E.Service<IServiceCorrespondanceLivretScolaire>()) {
     F = L.Filiere(u"1G");
     M = L.MetaMatiere(u"MATHS");
     C = L.Classe(u"1A");
@@ -178,7 +177,8 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          static int LRang = 0;
          const UString x = U(std::to_string(++LRang));
          essai_livret::TLivretEssai l(b, r);
-         const uint32_t f = l.Filiere(u"F" + x), m = l.MetaMatiere(u"M" + x), k = l.Classe(u"C" + x);
+         const uint32_t f = l.Filiere(u"F" + x), m = l.MetaMatiere(u"M" + x),
+                        k = l.Classe(u"C" + x);
          const TypeGenreEnseignement g = AVariante ? EnsSpecialite : EnsCommun;
          l.Enseignement(f, m, g, 1);
          auto& c = *static_cast<TypeCorrespondanceLivretScolaire*>(ARecord);
@@ -193,7 +193,8 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
        [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
          auto& i = *static_cast<TypeItemLivretScolaire*>(ARecord);
          TeachingCase(b, r, &LeEnseignement(), 0);
-         i.NumeroEnseignementLivretScolaire = b->XiEnseignementLivretScolaire()->CreerArticle(LeEnseignement());
+         i.NumeroEnseignementLivretScolaire =
+             b->XiEnseignementLivretScolaire()->CreerArticle(LeEnseignement());
          i.RangAffichage = AVariante + 1;
          i.Libelle = AVariante ? u"Lire" : u"Écrire";
        }},

@@ -100,7 +100,8 @@ class TLivretEssai {
     }
     return n;
   }
-  uint32_t Enseignement(uint32_t AFiliere, uint32_t AMeta, TypeGenreEnseignement AGenre, int32_t ARang) {
+  uint32_t Enseignement(uint32_t AFiliere, uint32_t AMeta, TypeGenreEnseignement AGenre,
+                        int32_t ARang) {
     TypeEnseignementLivretScolaire e{0, AFiliere, AMeta, AGenre, ARang};
     return B->XiEnseignementLivretScolaire()->CreerArticle(e);
   }

@@ -69,7 +69,8 @@ class LivretScolaire : public essai::DossierEssai {
     auto* t = E.Base->XiEnseignementLivretScolaire();
     for (uint32_t n : t->GetNumerosArticles()) {
       const auto& e = t->Article(n);
-      r.insert({e.NumeroFiliere, VersUtf8(E.Base->XiMetaMatiere()->Article(e.NumeroMetaMatiere).Libelle),
+      r.insert({e.NumeroFiliere,
+                VersUtf8(E.Base->XiMetaMatiere()->Article(e.NumeroMetaMatiere).Libelle),
                 int(e.GenreEnseignement), e.RangAffichage});
     }
     return r;
@@ -104,7 +105,8 @@ TEST_F(LivretScolaire, TheLoadCreatesWhatIsMissingOnce) {
   for (uint32_t i : E.Base->XiItemLivretScolaire()->ListerItemsDeLEnseignement(T1))
     LItems.push_back({E.Base->XiItemLivretScolaire()->Article(i).RangAffichage,
                       VersUtf8(E.Base->XiItemLivretScolaire()->Article(i).Libelle)});
-  EXPECT_EQ(LItems, (std::vector<std::pair<int32_t, std::string>>{{1, "Calculer"}, {3, "Raisonner"}}));
+  EXPECT_EQ(LItems,
+            (std::vector<std::pair<int32_t, std::string>>{{1, "Calculer"}, {3, "Raisonner"}}));
   // A wrong-case kind is skipped with what it holds; a course the base does
   // not have gives no teaching, but its meta-subjects are made.
   auto* metas = E.Base->XiMetaMatiere();
@@ -113,11 +115,13 @@ TEST_F(LivretScolaire, TheLoadCreatesWhatIsMissingOnce) {
 
   // A reload creates nothing and changes no wording.
   const std::string LAvant = Etat();
-  EcrireLivrets(std::string(KLivrets).replace(std::string(KLivrets).find("Calculer"), 8, "Compter"));
+  EcrireLivrets(
+      std::string(KLivrets).replace(std::string(KLivrets).find("Calculer"), 8, "Compter"));
   Livret()->SynchroniserBaseDepuisXml();
   EXPECT_EQ(Etat(), LAvant);
-  EXPECT_EQ(E.Base->XiItemLivretScolaire()->Article(
-                E.Base->XiItemLivretScolaire()->ChercherItem(T1, 1)).Libelle,
+  EXPECT_EQ(E.Base->XiItemLivretScolaire()
+                ->Article(E.Base->XiItemLivretScolaire()->ChercherItem(T1, 1))
+                .Libelle,
             u"Calculer");
   EXPECT_TRUE(Traces().empty());
 }
@@ -152,14 +156,17 @@ TEST_F(LivretScolaire, OtherTeachingsOnceAndTheST2SExtras) {
   auto* ens = E.Base->XiEnseignementLivretScolaire();
   std::vector<std::pair<std::string, int32_t>> LST2S;
   for (uint32_t n : ens->ListerEnseignementsDeLaFiliereEtDuGenre(ST2S, EnsAutres))
-    LST2S.push_back({VersUtf8(E.Base->XiMetaMatiere()->Article(ens->Article(n).NumeroMetaMatiere).Libelle),
-                     ens->Article(n).RangAffichage});
+    LST2S.push_back(
+        {VersUtf8(E.Base->XiMetaMatiere()->Article(ens->Article(n).NumeroMetaMatiere).Libelle),
+         ens->Article(n).RangAffichage});
   ASSERT_EQ(LST2S.size(), 3u);
   EXPECT_EQ(LST2S[1], (std::pair<std::string, int32_t>{"ACCOMPAGNEMENT PERSONNALISÉ", 2}));
   EXPECT_EQ(LST2S[2], (std::pair<std::string, int32_t>{"VIE DE CLASSE", 3}));
   const V LAutres = ens->ListerEnseignementsDeLaFiliereEtDuGenre(F, EnsAutres);
   ASSERT_EQ(LAutres.size(), 1u);
-  EXPECT_EQ(ens->Article(LAutres[0]).NumeroMetaMatiere, ens->Article(ens->ListerEnseignementsDeLaFiliereEtDuGenre(ST2S, EnsAutres)[0]).NumeroMetaMatiere);
+  EXPECT_EQ(ens->Article(LAutres[0]).NumeroMetaMatiere,
+            ens->Article(ens->ListerEnseignementsDeLaFiliereEtDuGenre(ST2S, EnsAutres)[0])
+                .NumeroMetaMatiere);
   EXPECT_EQ(ens->Article(LAutres[0]).RangAffichage, 1);
   EXPECT_TRUE(ens->ListerEnseignementsDeLaFiliere(LVide).empty());
 }
@@ -167,27 +174,30 @@ TEST_F(LivretScolaire, OtherTeachingsOnceAndTheST2SExtras) {
 TEST_F(LivretScolaire, AMoveKeepsBothKindsDenseAndTheCorrespondencesFollow) {
   V A, B;
   for (int32_t r = 1; r <= 4; ++r)
-    A.push_back(L.Enseignement(F, r == 2 ? Maths : L.MetaMatiere(u"A" + U(std::to_string(r))), EnsCommun, r));
+    A.push_back(L.Enseignement(F, r == 2 ? Maths : L.MetaMatiere(u"A" + U(std::to_string(r))),
+                               EnsCommun, r));
   for (int32_t r = 1; r <= 3; ++r)
     B.push_back(L.Enseignement(F, L.MetaMatiere(u"B" + U(std::to_string(r))), EnsLV, r));
   const uint32_t C = L.Classe(u"1A");
   const uint32_t LEleve = L.Eleve(u"UN", F, C), LAutre = L.Eleve(u"AUTRE", L.Filiere(u"2G"), C);
   const uint32_t S = L.Service(L.Matiere(u"Maths", Maths), C);
   auto* cor = E.Base->XiCorrespondanceLivretScolaire();
-  TypeCorrespondanceLivretScolaire c1{0, Maths, EnsCommun, S, LEleve}, c2{0, Maths, EnsCommun, S, LAutre};
+  TypeCorrespondanceLivretScolaire c1{0, Maths, EnsCommun, S, LEleve},
+      c2{0, Maths, EnsCommun, S, LAutre};
   const uint32_t K1 = cor->CreerArticle(c1), K2 = cor->CreerArticle(c2);
 
   auto s = E.Service<IServiceEnseignementLivretScolaire>();
   const uint32_t T = A[1];
-  s->DeplacerVersGenreEnseignementEtRangAffichage(T, EnsLV, 0);       // rank 0: nothing
-  s->DeplacerVersGenreEnseignementEtRangAffichage(T, EnsCommun, 1);   // its own kind: nothing
-  s->DeplacerVersGenreEnseignementEtRangAffichage(9999, EnsLV, 1);    // unknown: nothing
+  s->DeplacerVersGenreEnseignementEtRangAffichage(T, EnsLV, 0);      // rank 0: nothing
+  s->DeplacerVersGenreEnseignementEtRangAffichage(T, EnsCommun, 1);  // its own kind: nothing
+  s->DeplacerVersGenreEnseignementEtRangAffichage(9999, EnsLV, 1);   // unknown: nothing
   EXPECT_EQ(Rang(T), 2);
   s->DeplacerVersGenreEnseignementEtRangAffichage(T, EnsLV, 1);
   auto* ens = E.Base->XiEnseignementLivretScolaire();
   EXPECT_EQ(ens->ListerEnseignementsDeLaFiliereEtDuGenre(F, EnsCommun), (V{A[0], A[2], A[3]}));
   EXPECT_EQ(ens->ListerEnseignementsDeLaFiliereEtDuGenre(F, EnsLV), (V{T, B[0], B[1], B[2]}));
-  EXPECT_EQ((std::vector<int32_t>{Rang(A[0]), Rang(A[2]), Rang(A[3])}), (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_EQ((std::vector<int32_t>{Rang(A[0]), Rang(A[2]), Rang(A[3])}),
+            (std::vector<int32_t>{1, 2, 3}));
   EXPECT_EQ((std::vector<int32_t>{Rang(T), Rang(B[0]), Rang(B[1]), Rang(B[2])}),
             (std::vector<int32_t>{1, 2, 3, 4}));
   // The course's pupils follow; a pupil of another course does not.
@@ -203,8 +213,10 @@ TEST_F(LivretScolaire, AMoveKeepsBothKindsDenseAndTheCorrespondencesFollow) {
 
 TEST_F(LivretScolaire, ItemsOfOtherTeachingsAreNeverEvaluated) {
   const uint32_t C = L.Classe(u"1A");
-  const uint32_t E1 = L.Eleve(u"UN", F, C), E2 = L.Eleve(u"DEUX", F, C), E3 = L.Eleve(u"TROIS", F, C);
-  const uint32_t LAutres = L.Item(L.Enseignement(F, L.MetaMatiere(u"AUTRE"), EnsAutres, 1), 1, u"Projet");
+  const uint32_t E1 = L.Eleve(u"UN", F, C), E2 = L.Eleve(u"DEUX", F, C),
+                 E3 = L.Eleve(u"TROIS", F, C);
+  const uint32_t LAutres =
+      L.Item(L.Enseignement(F, L.MetaMatiere(u"AUTRE"), EnsAutres, 1), 1, u"Projet");
   const uint32_t LItem = L.Item(L.Enseignement(F, Maths, EnsCommun, 1), 1, u"Calculer");
   auto s = E.Service<IServiceEvaluationLivretScolaire>();
   auto* t = E.Base->XiEvaluationLivretScolaire();

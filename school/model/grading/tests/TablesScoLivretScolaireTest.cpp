@@ -26,18 +26,19 @@ class TBaseLivretEssai : public TBaseXi {
   TS_CLASSE(TBaseLivretEssai, TBaseXi)
   TBaseLivretEssai() : TBaseXi(0) {}
   void CreerTables() override {
-    for (essai::TXiArticlesEssai** t : {&Filieres, &MetaMatieres, &Eleves, &Services, &Niveaux, &Avis,
-                                        &RelationsPeriodes})
+    for (essai::TXiArticlesEssai** t :
+         {&Filieres, &MetaMatieres, &Eleves, &Services, &Niveaux, &Avis, &RelationsPeriodes})
       *t = CreerNonCompte<essai::TXiArticlesEssai>();
     Enseignements = CreerNonCompte<TXiEnseignementLivretScolaire>(Filieres, MetaMatieres);
     Items = CreerNonCompte<TXiItemLivretScolaire>(Enseignements);
     Evaluations = CreerNonCompte<TXiEvaluationLivretScolaire>(Eleves, Items);
     Infos = CreerNonCompte<TXiInfosLivretScolaireEleve>(Avis, Eleves, Niveaux);
-    Correspondances = CreerNonCompte<TXiCorrespondanceLivretScolaire>(Eleves, MetaMatieres, Services);
+    Correspondances =
+        CreerNonCompte<TXiCorrespondanceLivretScolaire>(Eleves, MetaMatieres, Services);
     ECTS = CreerNonCompte<TXiECTSEleve>(Eleves, RelationsPeriodes);
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             Filieres, MetaMatieres, Eleves, Services, Niveaux, Avis, RelationsPeriodes, Enseignements,
-             Items, Evaluations, Infos, Correspondances, ECTS})
+             Filieres, MetaMatieres, Eleves, Services, Niveaux, Avis, RelationsPeriodes,
+             Enseignements, Items, Evaluations, Infos, Correspondances, ECTS})
       AjouterTable(t);
   }
   uint32_t Plain(essai::TXiArticlesEssai* ATable) {
@@ -100,16 +101,36 @@ TEST_F(LivretScolaireTables, TeachingsAndItemsFollowTheirDeclarations) {
     };
   };
   const TCasTable<TypeEnseignementLivretScolaire> LEnseignements[] = {
-      {"a second teaching at the same rank of a kind", OpCreer, Ens(F1, M2, EnsCommun, 1), {},
+      {"a second teaching at the same rank of a kind",
+       OpCreer,
+       Ens(F1, M2, EnsCommun, 1),
+       {},
        essai::IssueDoublon},
-      {"the same rank in another kind", OpCreer, Ens(F1, M2, EnsSpecialite, 1), {},
+      {"the same rank in another kind",
+       OpCreer,
+       Ens(F1, M2, EnsSpecialite, 1),
+       {},
        essai::IssueAcceptee},
-      {"the same rank in another course", OpCreer, Ens(F2, M2, EnsCommun, 1), {}, essai::IssueAcceptee},
-      {"the meta-subject in a second kind", OpCreer, Ens(F1, M1, EnsLV, 1), {}, essai::IssueAcceptee},
-      {"the meta-subject twice in one kind", OpCreer, Ens(F1, M1, EnsCommun, 2), {},
+      {"the same rank in another course",
+       OpCreer,
+       Ens(F2, M2, EnsCommun, 1),
+       {},
+       essai::IssueAcceptee},
+      {"the meta-subject in a second kind",
+       OpCreer,
+       Ens(F1, M1, EnsLV, 1),
+       {},
+       essai::IssueAcceptee},
+      {"the meta-subject twice in one kind",
+       OpCreer,
+       Ens(F1, M1, EnsCommun, 2),
+       {},
        essai::IssueDoublon},
       {"no course of study", OpCreer, Ens(0, M3, EnsCommun, 5), {}, essai::IssueReferenceManquante},
-      {"a missing meta-subject", OpCreer, Ens(F1, 999, EnsCommun, 5), {},
+      {"a missing meta-subject",
+       OpCreer,
+       Ens(F1, 999, EnsCommun, 5),
+       {},
        essai::IssueReferenceManquante},
       {"moved onto another's rank", OpModifier, Ens(F1, M1, EnsSpecialite, 1), [=] { return T1; },
        essai::IssueDoublon},
@@ -119,13 +140,18 @@ TEST_F(LivretScolaireTables, TeachingsAndItemsFollowTheirDeclarations) {
   TypeItemLivretScolaire i{0, T1, 1, u"Lire"};
   const uint32_t I1 = B->Items->CreerArticle(i);
   const TCasTable<TypeItemLivretScolaire> LItems[] = {
-      {"a second item at one rank", OpCreer,
+      {"a second item at one rank",
+       OpCreer,
        [=](TypeItemLivretScolaire& x) {
          x.NumeroEnseignementLivretScolaire = T1;
          x.RangAffichage = 1;
        },
-       {}, essai::IssueDoublon},
-      {"no teaching", OpCreer, [](TypeItemLivretScolaire& x) { x.RangAffichage = 2; }, {},
+       {},
+       essai::IssueDoublon},
+      {"no teaching",
+       OpCreer,
+       [](TypeItemLivretScolaire& x) { x.RangAffichage = 2; },
+       {},
        essai::IssueReferenceManquante},
   };
   EXPECT_EQ(essai::VerifierCasTable(*B->Items, LItems), "");
@@ -138,14 +164,19 @@ TEST_F(LivretScolaireTables, TeachingsAndItemsFollowTheirDeclarations) {
   TypeEvaluationLivretScolaire v{0, E1, I1, 3};
   B->Evaluations->CreerArticle(v);
   const TCasTable<TypeEvaluationLivretScolaire> LEvaluations[] = {
-      {"a pupil's second evaluation of an item", OpCreer,
+      {"a pupil's second evaluation of an item",
+       OpCreer,
        [=](TypeEvaluationLivretScolaire& x) {
          x.NumeroEleve = E1;
          x.NumeroItemLivretScolaire = I1;
        },
-       {}, essai::IssueDoublon},
-      {"no pupil", OpCreer, [=](TypeEvaluationLivretScolaire& x) { x.NumeroItemLivretScolaire = I1; },
-       {}, essai::IssueReferenceManquante},
+       {},
+       essai::IssueDoublon},
+      {"no pupil",
+       OpCreer,
+       [=](TypeEvaluationLivretScolaire& x) { x.NumeroItemLivretScolaire = I1; },
+       {},
+       essai::IssueReferenceManquante},
   };
   EXPECT_EQ(essai::VerifierCasTable(*B->Evaluations, LEvaluations), "");
 }
@@ -200,7 +231,8 @@ TEST_F(LivretScolaireTables, TeachingLookUpsOrderByKindThenRank) {
 
   EXPECT_EQ(B->Enseignements->ListerEnseignementsDeLaFiliere(F1), (V{C1, C2, LV1, LV2}));
   EXPECT_EQ(B->Enseignements->ListerEnseignementsDeLaFiliereEtDuGenre(F1, EnsLV), (V{LV1, LV2}));
-  EXPECT_EQ(B->Enseignements->ListerEnseignementsDeLaFiliereEtDeLaMetaMatiere(F1, M1), (V{C2, LV1}));
+  EXPECT_EQ(B->Enseignements->ListerEnseignementsDeLaFiliereEtDeLaMetaMatiere(F1, M1),
+            (V{C2, LV1}));
   EXPECT_EQ(B->Enseignements->ChercherEnseignement(F1, M1, EnsLV), LV1);
   EXPECT_EQ(B->Enseignements->ChercherEnseignement(F1, M1, EnsSpecialite), 0u);
   EXPECT_EQ(B->Enseignements->ListerMetaMatieresDeLaFiliere(F1), (V{M1, M2, M3}));
