@@ -1,14 +1,13 @@
 #include "foundation/systeme/XMLUtils.h"
 
-#include "foundation/noyau/ComparaisonLocale.h"
-
-
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
 
+#include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/systeme/Ressources.h"
@@ -76,10 +75,16 @@ pugi::xpath_node_set Selection(const TNoeudXML& ANoeud, UStringView AXPath) {
 }
 
 void Charger(pugi::xml_document& ADoc, const void* AOctets, size_t ATaille,
-             pugi::xml_encoding AEncodage) {
+             pugi::xml_encoding AEncodage, int32_t* ALigneErreur = nullptr) {
   pugi::xml_parse_result r = ADoc.load_buffer(AOctets, ATaille, KOptionsDocument, AEncodage);
   if (!r) {
     ADoc.reset();
+    if (ALigneErreur) {
+      const std::string_view LAvant(
+          static_cast<const char*>(AOctets),
+          std::min(ATaille, static_cast<size_t>(std::max<ptrdiff_t>(0, r.offset))));
+      *ALigneErreur = static_cast<int32_t>(std::count(LAvant.begin(), LAvant.end(), '\n')) + 1;
+    }
     throw EXMLDocError(Format(RS_XMLInvalide, {U16(r.description()), static_cast<int64_t>(r.offset)}));
   }
   // The library accepts several top-level elements; a document has one.
@@ -444,8 +449,9 @@ void TDocumentXML::ChargerTexte(UStringView AXml) {
   Charger(FImpl->Doc, s.data(), s.size(), pugi::encoding_utf8);
 }
 
-void TDocumentXML::ChargerOctets(std::string_view AOctets) {
-  Charger(FImpl->Doc, AOctets.data(), AOctets.size(), pugi::encoding_auto);
+void TDocumentXML::ChargerOctets(std::string_view AOctets, int32_t* ALigneErreur) {
+  if (ALigneErreur) *ALigneErreur = 0;
+  Charger(FImpl->Doc, AOctets.data(), AOctets.size(), pugi::encoding_auto, ALigneErreur);
 }
 
 void TDocumentXML::ChargerFlux(TStream& AFlux) {

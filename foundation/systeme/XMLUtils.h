@@ -110,7 +110,9 @@ class TDocumentXML {
   // the position of the fault (the document is then empty).
   void ChargerTexte(UStringView AXml);
   // Bytes in any encoding that a byte-order mark or the declaration tells.
-  void ChargerOctets(std::string_view AOctets);
+  // ALigneErreur, when given, receives the 1-based line of the fault of a
+  // document that does not parse (0 when the fault has no position).
+  void ChargerOctets(std::string_view AOctets, int32_t* ALigneErreur = nullptr);
   // From the stream's position to its end.
   void ChargerFlux(TStream& AFlux);
   // Empties the document and gives it the declaration (version 1.0, UTF-8)

@@ -22,6 +22,7 @@
 #include "school/queries/grading/RequetesConseils.h"
 #include "school/queries/grading/RequetesDevoir.h"
 #include "school/queries/grading/RequetesEquipePedagogique.h"
+#include "school/queries/grading/RequetesLivretScolaire.h"
 #include "school/queries/grading/RequetesServiceNotation.h"
 #include "school/queries/grading/RequetesSessionsConseil.h"
 #include "school/queries/grading/RequetesSousItem.h"
@@ -121,6 +122,17 @@ TS_FABRIQUE_REQUETES_SCO(Stage, TXiStage* s, TXiSessionDeStage*, TXiRelationStag
                          TRequetesClasse*, TXiOffreDeStage*, TXiDatesSession*,
                          TXiSessionDeStageHistorique*, TXiAnneePrecedente*, TXiSuiviStage*) {
   return CreerNonCompte<TRequetesStage>(TCiblesRequetesStage{s, d, r, e, an, b});
+}
+
+TS_FABRIQUE_REQUETES_SCO(LivretScolaire, TXiEnseignementLivretScolaire*,
+                         TXiCorrespondanceLivretScolaire* c, TXiService*, TXiClasse*,
+                         TRequetesGroupe*, TRequetesDevoir*, TParametresImpression*,
+                         TRequetesAppreciation*, TRequetesServiceNotation*, TRequetesEleve*,
+                         TXiEvaluationLivretScolaire*, TParametresAnnee*, TXiFiliere*,
+                         TXiItemLivretScolaire*, TXiEleve* e, TParametresConfiguration*,
+                         TXiPeriodeNotation*, TXiInfosLivretScolaireEleve*, TXiMetaMatiere*,
+                         TXiRelationMatiereMatiereGEP*, TXiNiveau*, TXiAppreciationAnnuelle*) {
+  return CreerNonCompte<TRequetesLivretScolaire>(c, e);
 }
 
 TS_FABRIQUE_REQUETES_SCO(Eleve, TParametresAnnee* an, TXiClasse* c, TXiEleve* e, TXiEtablissementBase* eb,

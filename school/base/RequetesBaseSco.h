@@ -224,7 +224,7 @@
   X(ExecutionQCM, 95, Xi, XiCahierDeTexte, XiDevoir, XiTravailAFaire, XiRelationCahierDeTexteElement, \
       XiExecutionQCM, XiQCM, XiRelationExecutionQCMRepondant, RequetesServiceNotation, RequetesCahierDeTexte, \
       RequetesDevoir) \
-  X(LivretScolaire, 96, Xi, XiEnseignementLivretScolaire, XiCorrespondanceLivretScolaire, XiService, XiClasse, \
+  X(LivretScolaire, 96, Reelle, XiEnseignementLivretScolaire, XiCorrespondanceLivretScolaire, XiService, XiClasse, \
       RequetesGroupe, RequetesDevoir, ParametresImpression, RequetesAppreciation, RequetesServiceNotation, \
       RequetesEleve, XiEvaluationLivretScolaire, ParametresAnnee, XiFiliere, XiItemLivretScolaire, XiEleve, \
       ParametresConfiguration, XiPeriodeNotation, XiInfosLivretScolaireEleve, XiMetaMatiere, \

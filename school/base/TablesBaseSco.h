@@ -105,8 +105,8 @@
 
 #define TS_TABLES_BASE_SCO_2(X) \
   X(MetaMatiere, TXiPilierDeCompetence) \
-  X(EnseignementLivretScolaire) \
-  X(ItemLivretScolaire) \
+  X(EnseignementLivretScolaire, TXiFiliere, TXiMetaMatiere) \
+  X(ItemLivretScolaire, TXiEnseignementLivretScolaire) \
   X(Matiere, TParametresPrevisionnel, TXiDiscipline, TXiMetaMatiere) \
   X(AlignementPrevisionnel, TXiMatiere) \
   X(AlignementMatierePrevisionnel, TXiAlignementPrevisionnel, TXiMatiere) \
@@ -235,11 +235,11 @@
   X(Dispense, TXiEleve, TXiMatiere) \
   X(DocJointEleve, TXiEleve, TXiFichierExterne) \
   X(Dossier, TXiActeurDossier, TXiEleve, TXiLieuDossier, TXiObjetDossier, TXiPersonnel, TXiProfesseur) \
-  X(EvaluationLivretScolaire) \
+  X(EvaluationLivretScolaire, TXiEleve, TXiItemLivretScolaire) \
   X(Historique, TXiEtablissement, TXiMatiere, TXiMetaMatiere, TXiNiveau) \
   X(HorsEquipePedagogiqueRestreinte, TXiClasse, TXiProfesseur) \
   X(IndisponibiliteParticipantConseil, TXiSessionConseil) \
-  X(InfosLivretScolaireEleve) \
+  X(InfosLivretScolaireEleve, TXiAvisChefDEtablissement, TXiEleve, TXiNiveau) \
   X(InternetReponseQuest) \
   X(JeuCoefficient, TXiClasse, TXiPeriodeNotation) \
   X(CoefficientGeneral, TXiMatiere, TXiSimulation, TXiJeuCoefficient, TXiClasse, TXiPeriodeNotation) \
@@ -326,7 +326,7 @@
   X(Service, TParametresConfiguration, TXiClasse, TXiGroupe, TXiMatiere, TXiProfesseur, TXiSousMatiere, TXiSurMatiere) \
   X(Appreciation, TXiClasse, TXiEleve, TXiPeriodeNotation, TXiService) \
   X(AppreciationAnnuelle, TXiEleve, TXiMetaMatiere, TXiNiveau, TXiService) \
-  X(CorrespondanceLivretScolaire) \
+  X(CorrespondanceLivretScolaire, TXiEleve, TXiMetaMatiere, TXiService) \
   X(Devoir, TXiFichierExterne, TXiService) \
   X(Evaluation, TXiMatiere, TXiService) \
   X(ExecutionQCM) \
@@ -343,7 +343,7 @@
   X(RelationExecutionQCMRepondant) \
   X(RelationMetaMatiereEleve, TXiMetaMatiere, TXiEleve, TXiMatiere, TXiService) \
   X(RelationPeriodeNotationService, TXiPeriodeNotation, TXiService) \
-  X(ECTSEleve) \
+  X(ECTSEleve, TXiEleve, TXiRelationPeriodeNotationService) \
   X(RelationEleveService, TXiEleve, TXiRelationPeriodeNotationService) \
   X(ServiceGEP, TXiDisciplineGEP, TXiEtablissementBase, TXiGroupe, TXiMatiereGEP, TXiModaliteGEP, TXiProfesseurGEP) \
   X(RelationCoursServiceGEP, TXiCours, TXiServiceGEP) \

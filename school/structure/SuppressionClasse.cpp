@@ -16,6 +16,7 @@
 #include "school/interfaces/grading/ServiceSco_Appreciation.h"
 #include "school/interfaces/grading/ServiceSco_ClasseHistorique.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
+#include "school/interfaces/grading/ServiceSco_JeuCoefficient.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/people/ServiceSco_RelationClassePP.h"
@@ -181,7 +182,8 @@ const std::vector<TEtape>& EtapesCascade() {
       },
       // 7.4 coefficient sets, general coefficients, class-simulation relations.
       [](const TSuppression& s) {
-        if (!s.DeClasse(s.B->XiJeuCoefficient()).empty()) NonRecense(u"IServiceJeuCoefficient");
+        for (uint32_t j : s.DeClasse(s.B->XiJeuCoefficient()))
+          ServiceRequis<IServiceJeuCoefficient>(s.B)->Supprimer(j);
         if (!s.DeClasse(s.B->XiCoefficientGeneral()).empty())
           NonRecense(u"IServiceCoefficientGeneral");
         if (!s.DeClasse(s.B->XiRelationClasseSimulation()).empty())

@@ -70,6 +70,15 @@ TEST(XMLUtils, DocumentInvalideErreurClaire) {
   EXPECT_TRUE(d.DocumentElement().EstNil());
 }
 
+TEST(XMLUtils, LigneDeLaFauteDuDocument) {
+  TDocumentXML d;
+  int32_t LLigne = -1;
+  EXPECT_THROW(d.ChargerOctets("<r>\n  <a>\n  </b>\n</r>", &LLigne), EXMLDocError);
+  EXPECT_EQ(LLigne, 3);
+  d.ChargerOctets("<r>\n</r>", &LLigne);
+  EXPECT_EQ(LLigne, 0);
+}
+
 TEST(XMLUtils, EcrituresEtAttributs) {
   TDocumentXML d;
   TNoeudXML r = d.Nouveau(u"Parametres");

@@ -17,6 +17,7 @@
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/forms/people/FormesScoFonctionsGrades.h"
 #include "school/forms/settings/FormesScoEtablissementsGroupesOutils.h"
 #include "school/forms/settings/FormesScoInformationBase.h"
@@ -171,7 +172,7 @@ TS_SERVICE_EG_ESSAI(
 TS_SERVICE_EG_ESSAI(
     TLivretScolaireEssai, IServiceLivretScolaire, void SynchroniserBaseDepuisXml() override {
       J->Noter("LivretScolaire.SynchroniserBaseDepuisXml");
-    })
+    } void AjouterAutresEnseignements() override{})
 
 class TPartieDeClasseEssai : public TServiceEGEssai, public TNonApplicable_IServicePartieDeClasse {
  public:
@@ -726,7 +727,8 @@ TEST(FormesScoEG, ConvertisseurLivretScolaireSeulementSurTableVide) {
   s.Journal.Appels.clear();
   TypeEnseignementLivretScolaire x;
   b.Xi()->XiEnseignementLivretScolaire()->ValeursParDefaut(x);
-  b.Xi()->XiEnseignementLivretScolaire()->CreerArticle(x);
+  TReferencesRequisesEssai LRefs;  // a stream and a meta-subject to name
+  LRefs.Creer(b.Xi()->XiEnseignementLivretScolaire(), x);
   c->Convertir(e);
   EXPECT_TRUE(s.Journal.Appels.empty());
 }

@@ -67,7 +67,8 @@ class TEnseignementLivretPatcheursEssai : public TObjetInterfacable,
   TEnseignementLivretPatcheursEssai() : TObjetInterfacable(true) {}
   void Supprimer(uint32_t) override {}
   void DeplacerVersGenreEnseignementEtRangAffichage(uint32_t, const TypeGenreEnseignement&,
-                                                    uint32_t) override {}
+                                                    int32_t) override {}
+  void Creer(uint32_t, uint32_t, const TypeGenreEnseignement&, int32_t, uint32_t&) override {}
 };
 class TProxyPatcheursEssai : public TProxyServiceInvocable {
  public:

@@ -127,9 +127,10 @@ class TServicesNotationEssai : public TObjetInterfacable,
     return ResultatTableau;
   }
   void DeplacerVersGenreEnseignementEtRangAffichage(uint32_t n, const TypeGenreEnseignement& g,
-                                                    uint32_t r) override {
+                                                    int32_t r) override {
     J->Noter("Enseignement.Deplacer " + S(n) + " " + S(g) + " " + S(r));
   }
+  void Creer(uint32_t, uint32_t, const TypeGenreEnseignement&, int32_t, uint32_t&) override {}
   void Modifier(uint32_t n, TypeFiliere& f) override {
     J->Noter("Filiere.Modifier " + S(n) + " " + S(f.OrigineCreation));
   }
@@ -1257,11 +1258,13 @@ TEST_F(PatcheursNotation, LivretScolaire) {
   const uint32_t LAutre = Creer(Base->XiMetaMatiere(), m);
   const uint32_t fS = Filiere(OCF_Pre_Lycee_1ereS, u"1ère S"),
                  fL = Filiere(OCF_Pre_Lycee_1ereL, u"1ère L");
+  int32_t LRang = 0;  // display ranks are unique within a stream and kind
   auto Enseignement = [&](uint32_t AFiliere, uint32_t AMeta, TypeGenreEnseignement AGenre) {
     TypeEnseignementLivretScolaire e;
     e.NumeroFiliere = AFiliere;
     e.NumeroMetaMatiere = AMeta;
     e.GenreEnseignement = AGenre;
+    e.RangAffichage = ++LRang;
     return Creer(Base->XiEnseignementLivretScolaire(), e);
   };
   Enseignement(fS, LHG, EnsSpecifique);
@@ -1293,16 +1296,21 @@ TEST_F(PatcheursNotation, LivretScolaire) {
                           " " + S(LAutre));
 
   TRequetesNotationEssai& q = AvecRequetes();
-  auto Correspondance = [&](uint32_t AService) {
+  // A correspondence names an existing service and pupil, each key once.
+  const uint32_t LAvecSous = ServiceNotation(Matiere(u"AVEC SOUS", 0)),
+                 LSansSous = ServiceNotation(Matiere(u"SANS SOUS", 0));
+  auto Correspondance = [&](uint32_t AService, const char16_t* AEleve) {
     TypeCorrespondanceLivretScolaire x;
+    x.NumeroMetaMatiere = LHG;
     x.NumeroService = AService;
+    x.NumeroEleve = Eleve(AEleve);
     return Creer(Base->XiCorrespondanceLivretScolaire(), x);
   };
-  q.Rattaches[20] = {21, 22};
-  Correspondance(0);
-  const uint32_t k1 = Correspondance(20);
-  Correspondance(23);
-  const uint32_t k2 = Correspondance(20);
+  q.Rattaches[LAvecSous] = {21, 22};
+  Correspondance(LSansSous, u"UN");
+  const uint32_t k1 = Correspondance(LAvecSous, u"DEUX");
+  Correspondance(LSansSous, u"TROIS");
+  const uint32_t k2 = Correspondance(LAvecSous, u"QUATRE");
   EXPECT_EQ(Executer(&L::SupprimerCorrespondancesServicesAvecSousServices), "");
   EXPECT_EQ(Appels(), "Correspondance.SupprimerTableau [" + S(k1) + "," + S(k2) + "] " +
                           S(OOT_ContinuerSiErreur));

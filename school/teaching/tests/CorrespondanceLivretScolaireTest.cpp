@@ -27,21 +27,31 @@
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/relations/tests/LignesDevoirsEssai.h"
 #include "school/structure/tests/EcoleEssai.h"
+#include "school/teaching/tests/LivretEssai.h"
 
 namespace tessaron {
 namespace essai_correspondances {
 
+using T4 = std::tuple<uint32_t, int, uint32_t, uint32_t>;
+
+// A course of study teaching M in EnsCommun and EnsLV, a class with two
+// pupils of it, a service of M with a grading period.
 class Correspondances : public ::testing::Test {
  protected:
-  Correspondances() : S(E.Service<IServiceCorrespondanceLivretScolaire>()) {}
-  ~Correspondances() override { S = nullptr; }
-  uint32_t Creer(uint32_t AMeta, TypeGenreEnseignement AGenre, uint32_t AService, uint32_t AEleve) {
-    TypeCorrespondanceLivretScolaire c{0, AService, AMeta, AGenre, AEleve};
-    return E.Base->XiCorrespondanceLivretScolaire()->CreerArticle(c);
+  Correspondances() : L(&*E.Base, E.Refs), S(E.Service<IServiceCorrespondanceLivretScolaire>()) {
+    F = L.Filiere(u"1G");
+    M = L.MetaMatiere(u"MATHS");
+    C = L.Classe(u"1A");
+    E1 = L.Eleve(u"UN", F, C);
+    E2 = L.Eleve(u"DEUX", F, C);
+    S1 = L.Service(L.Matiere(u"Maths", M), C);
+    L.Enseignement(F, M, EnsLV, 1);
+    L.Enseignement(F, M, EnsCommun, 1);
   }
+  ~Correspondances() override { S = nullptr; }
   // (meta-subject, kind, service, pupil) of every row.
-  std::set<std::tuple<uint32_t, int, uint32_t, uint32_t>> Lignes() {
-    std::set<std::tuple<uint32_t, int, uint32_t, uint32_t>> r;
+  std::set<T4> Lignes() {
+    std::set<T4> r;
     auto* t = E.Base->XiCorrespondanceLivretScolaire();
     for (uint32_t n : t->GetNumerosArticles()) {
       const TypeCorrespondanceLivretScolaire& c = t->Article(n);
@@ -49,29 +59,88 @@ class Correspondances : public ::testing::Test {
     }
     return r;
   }
+  uint32_t Creer(uint32_t AMeta, TypeGenreEnseignement AGenre, uint32_t AService, uint32_t AEleve) {
+    uint32_t n = 0;
+    S->Creer(AMeta, AGenre, AService, AEleve, n);
+    return n;
+  }
 
   essai_structure::TEcoleEssai E;
+  essai_livret::TLivretEssai L;
   IPtr<IServiceCorrespondanceLivretScolaire> S;
+  uint32_t F = 0, M = 0, C = 0, E1 = 0, E2 = 0, S1 = 0;
 };
 
+TEST_F(Correspondances, CreationNeedsTheTeachingTheMembershipAndAPeriod) {
+  const uint32_t LSansFiliere = L.Eleve(u"TROIS", 0, C);
+  const uint32_t LAilleurs = L.Eleve(u"QUATRE", F, L.Classe(u"1B"));
+  const uint32_t LSansPeriode = L.Service(L.Matiere(u"Algebre", M), C, false);
+  struct {
+    const char* Nom;
+    TypeGenreEnseignement Genre;
+    uint32_t Service, Eleve;
+    bool Cree;
+  } const LCas[] = {
+      {"the course teaches it in that kind", EnsCommun, S1, E1, true},
+      {"a kind the course does not teach it in", EnsSpecialite, S1, E1, false},
+      {"a pupil without a course of study", EnsCommun, S1, LSansFiliere, false},
+      {"a pupil who does not follow the service", EnsCommun, S1, LAilleurs, false},
+      {"a service without a grading period", EnsCommun, LSansPeriode, E2, false},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    const int32_t LAvant = E.Base->XiCorrespondanceLivretScolaire()->NbArticles();
+    const uint32_t n = Creer(M, c.Genre, c.Service, c.Eleve);
+    EXPECT_EQ(n != 0, c.Cree);
+    EXPECT_EQ(E.Base->XiCorrespondanceLivretScolaire()->NbArticles(), LAvant + (c.Cree ? 1 : 0));
+  }
+  // A number of another table that is no article is refused.
+  EXPECT_THROW(Creer(M, EnsCommun, 9999, E1), Exception);
+}
+
 TEST_F(Correspondances, OneServiceForBothRebuildsTheRows) {
-  const uint32_t LAncienne = Creer(7, EnsCommun, 3, 1);
+  const uint32_t LAncienne = Creer(M, EnsCommun, S1, E1);
+  ASSERT_NE(LAncienne, 0u);
   const uint32_t LIdent = E.Base->XiCorrespondanceLivretScolaire()->GetIdent(LAncienne);
-  Creer(7, EnsSpecialite, 3, 1);  // another kind: kept
-  Creer(7, EnsCommun, 3, 2);      // another pupil: kept
-  const std::vector<uint32_t> LServices{3}, LEleves{1};
-  S->CreerSupprimer(LServices, 7, EnsCommun, LServices, LEleves);
+  Creer(M, EnsLV, S1, E1);      // another kind: kept
+  Creer(M, EnsCommun, S1, E2);  // another pupil: kept
+  const std::vector<uint32_t> LServices{S1}, LEleves{E1};
+  S->CreerSupprimer(LServices, M, EnsCommun, LServices, LEleves);
   // Deleted and made again: no row keeps the old one's Ident.
   auto* t = E.Base->XiCorrespondanceLivretScolaire();
   for (uint32_t n : t->GetNumerosArticles()) EXPECT_NE(t->GetIdent(n), LIdent);
-  EXPECT_EQ(
-      Lignes(),
-      (std::set<std::tuple<uint32_t, int, uint32_t, uint32_t>>{
-          {7, int(EnsCommun), 3, 1}, {7, int(EnsSpecialite), 3, 1}, {7, int(EnsCommun), 3, 2}}));
+  const std::set<T4> LAttendues{
+      {M, int(EnsCommun), S1, E1}, {M, int(EnsLV), S1, E1}, {M, int(EnsCommun), S1, E2}};
+  EXPECT_EQ(Lignes(), LAttendues);
   // A service the pupil already has is not made twice.
-  const std::vector<uint32_t> LAutres{3, 4};
-  S->CreerSupprimer({}, 7, EnsCommun, LAutres, LEleves);
-  EXPECT_EQ(Lignes().size(), 4u);
+  const std::vector<uint32_t> LDeux{E1, E2};
+  S->CreerSupprimer({}, M, EnsCommun, LServices, LDeux);
+  EXPECT_EQ(Lignes(), LAttendues);
+}
+
+TEST_F(Correspondances, AClassGetsTheFirstKindOfEachMetaSubject) {
+  const uint32_t LAutre = L.MetaMatiere(u"HISTOIRE");  // not taught by the course
+  L.Service(L.Matiere(u"Histoire", LAutre), C);
+  const std::vector<uint32_t> LMetas{M, LAutre};
+  S->CreerPourFiliereNumeroClasseNumeroPourTableauMetaMatiere(F, C, LMetas);
+  const std::set<T4> LAttendues{{M, int(EnsCommun), S1, E1}, {M, int(EnsCommun), S1, E2}};
+  EXPECT_EQ(Lignes(), LAttendues);
+  // Once only.
+  S->CreerPourFiliereNumeroClasseNumeroPourTableauMetaMatiere(F, C, LMetas);
+  EXPECT_EQ(Lignes(), LAttendues);
+}
+
+TEST_F(Correspondances, AChangeOfKindWritesOnlyAnotherKind) {
+  const uint32_t n = Creer(M, EnsCommun, S1, E1);
+  auto* t = E.Base->XiCorrespondanceLivretScolaire();
+  const int32_t LVersion = t->DernierIdent();
+  S->ModifierGenreEnseignement(n, EnsCommun);
+  S->ModifierGenreEnseignement(9999, EnsLV);  // missing: nothing, no error
+  EXPECT_EQ(t->GetGenreEnseignement(n), EnsCommun);
+  EXPECT_EQ(t->DernierIdent(), LVersion);
+  const std::vector<uint32_t> LTableau{n};
+  EXPECT_EQ(S->ModifierGenreEnseignementTableau(LTableau, EnsLV, OOT_ContinuerSiErreur), nullptr);
+  EXPECT_EQ(t->GetGenreEnseignement(n), EnsLV);
 }
 
 }  // namespace essai_correspondances
@@ -99,15 +168,90 @@ void ManuelDUnProfesseur(TBaseXiSco* b, TReferencesRequisesEssai& r, void* AReco
   m.Titre = p.Nom;
 }
 
+UString Rang() {
+  static int LRang = 0;
+  return U(std::to_string(++LRang));
+}
+TypeEnseignementLivretScolaire& LeEnseignement() {
+  static TypeEnseignementLivretScolaire e;
+  return e;
+}
+// A teaching of a course of study and meta-subject of its own.
+void TeachingCase(TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+  essai_livret::TLivretEssai l(b, r);
+  auto& e = *static_cast<TypeEnseignementLivretScolaire*>(ARecord);
+  const UString x = Rang();
+  e.NumeroFiliere = l.Filiere(u"ENS" + x);
+  e.NumeroMetaMatiere = l.MetaMatiere(u"ENS" + x);
+  e.GenreEnseignement = AVariante ? EnsLV : EnsCommun;
+  e.RangAffichage = AVariante + 1;
+}
+
 const std::map<UString, TRemplir>& CasServicesDeclares() {
   static const std::map<UString, TRemplir> LCas = {
       {u"TServiceCorrespondanceLivretScolaire",
-       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         // A report book of its own each time: the creation checks the
+         // pupil's course of study, membership and the service's period.
+         static int LRang = 0;
+         const UString x = U(std::to_string(++LRang));
+         essai_livret::TLivretEssai l(b, r);
+         const uint32_t f = l.Filiere(u"F" + x), m = l.MetaMatiere(u"M" + x),
+                        k = l.Classe(u"C" + x);
+         const TypeGenreEnseignement g = AVariante ? EnsSpecialite : EnsCommun;
+         l.Enseignement(f, m, g, 1);
          auto& c = *static_cast<TypeCorrespondanceLivretScolaire*>(ARecord);
-         c.NumeroMetaMatiere = AVariante ? 2 : 1;
-         c.GenreEnseignement = AVariante ? EnsSpecialite : EnsCommun;
-         c.NumeroService = 5;
-         c.NumeroEleve = AVariante ? 6 : 7;
+         c.NumeroMetaMatiere = m;
+         c.GenreEnseignement = g;
+         c.NumeroService = l.Service(l.Matiere(u"S" + x, m), k);
+         c.NumeroEleve = l.Eleve(u"E" + x, f, k);
+       }},
+      {u"TServiceEnseignementLivretScolaire", &TeachingCase},
+      {u"TServiceLivretScolaire", &TeachingCase},
+      {u"TServiceItemLivretScolaire",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         auto& i = *static_cast<TypeItemLivretScolaire*>(ARecord);
+         TeachingCase(b, r, &LeEnseignement(), 0);
+         i.NumeroEnseignementLivretScolaire =
+             b->XiEnseignementLivretScolaire()->CreerArticle(LeEnseignement());
+         i.RangAffichage = AVariante + 1;
+         i.Libelle = AVariante ? u"Lire" : u"Écrire";
+       }},
+      {u"TServiceEvaluationLivretScolaire",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         auto& v = *static_cast<TypeEvaluationLivretScolaire*>(ARecord);
+         TeachingCase(b, r, &LeEnseignement(), 0);
+         const uint32_t t = b->XiEnseignementLivretScolaire()->CreerArticle(LeEnseignement());
+         v.NumeroItemLivretScolaire = essai_livret::TLivretEssai(b, r).Item(t, 1, u"Item");
+         v.NumeroEleve = essai_livret::TLivretEssai(b, r).Eleve(u"EVAL" + Rang(), 0, 0);
+         v.Evaluation = AVariante ? 2 : 1;
+       }},
+      {u"TServiceInfosLivretScolaireEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         auto& i = *static_cast<TypeInfosLivretScolaireEleve*>(ARecord);
+         i.NumeroEleve = essai_livret::TLivretEssai(b, r).Eleve(u"INFOS" + Rang(), 0, 0);
+         i.Commentaire = AVariante ? u"Bien" : u"Assez bien";
+         r.Completer(b->XiInfosLivretScolaireEleve(), &i);
+       }},
+      {u"TServiceJeuCoefficient",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         auto& j = *static_cast<TypeJeuCoefficient*>(ARecord);
+         const UString x = Rang();
+         j.Libelle = AVariante ? u"Jeu B" : u"Jeu A";
+         j.NumeroClasse = essai_livret::TLivretEssai(b, r).Classe(u"JEU" + x);
+         TypePeriodeNotation p;
+         b->XiPeriodeNotation()->InitialiserArticle(&p);
+         p.Libelle = u"JEU" + x;
+         j.NumeroPeriodeNotation = r.Creer(b->XiPeriodeNotation(), p);
+       }},
+      {u"TServiceECTSEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         static int LRang = 0;
+         essai_livret::TLivretEssai l(b, r);
+         auto& c = *static_cast<TypeECTSEleve*>(ARecord);
+         c.NumeroEleve = l.Eleve(u"ECTS" + U(std::to_string(++LRang)), 0, 0);
+         c.NbECTS = AVariante ? 3 : 6;
+         r.Completer(b->XiECTSEleve(), &c);
        }},
       {u"TServiceBulletin",
        [](TBaseXiSco* ABase, TReferencesRequisesEssai& ARefs, void* ARecord, int AVariante) {
