@@ -65,9 +65,11 @@ class Classes : public ::testing::Test {
     E.Base->XiContraintesClasse()->Modifier(K(k).NumeroContraintes, c);
   }
   // A history entry pointing at the class or class history ANumero.
+  // A year of its own: entries of one class differ by it.
   uint32_t Entree(TypeGenreClasseHistorique AGenre, uint32_t ANumero) {
     TypeHistorique h;
     E.Base->XiHistorique()->ValeursParDefaut(h);
+    h.Annee = 2000 + ++FAnnees;
     h.GenreClasseHistorique = AGenre;
     h.NumeroClasse = ANumero;
     return E.Refs.Creer(E.Base->XiHistorique(), h);
@@ -75,12 +77,15 @@ class Classes : public ::testing::Test {
   uint32_t ClasseHistorique(const char16_t* ANom) {
     TypeClasseHistorique h;
     h.Nom = ANom;
-    return E.Base->XiClasseHistorique()->CreerArticle(h);
+    return E.Refs.Creer(E.Base->XiClasseHistorique(), h);
   }
 
   essai_structure::TEcoleEssai E;
   IPtr<IServiceClasse> S;
   uint32_t Vide = 0;
+
+ private:
+  uint32_t FAnnees = 0;
 };
 
 TEST_F(Classes, LaClasseVideEstRefuseeEtRienNeChange) {
@@ -278,7 +283,10 @@ TEST_F(Classes, LeNiveauEtLeGenreDeNotationSuiventLaClasse) {
   TypeRelationRessourceEleve LDans;
   LDans.GenreRessource = TypeGenreRessource::Classe;
   LDans.NumeroRessource = k;
-  LDans.NumeroEleve = E.Refs.Creer(E.Base->XiEleve(), TypeEleve());
+  TypeEleve LEleve;
+  E.Base->XiEleve()->ValeursParDefaut(LEleve);
+  LEleve.Nom = u"ORIENTATION";
+  LDans.NumeroEleve = E.Refs.Creer(E.Base->XiEleve(), LEleve);
   LDans.DateDebut = E.Base->ParametresAnnee()->GetPremiereDate();
   LDans.DateFin = E.Base->ParametresAnnee()->GetDerniereDate();
   E.Refs.Creer(E.Base->XiRelationRessourceEleve(), LDans);
@@ -375,7 +383,10 @@ TEST_F(Classes, LaFiliereVaAuxElevesDeLaClasse) {
   TypeRelationRessourceEleve LDans;
   LDans.GenreRessource = TypeGenreRessource::Classe;
   LDans.NumeroRessource = k;
-  LDans.NumeroEleve = E.Refs.Creer(E.Base->XiEleve(), TypeEleve());
+  TypeEleve LEleve;
+  E.Base->XiEleve()->ValeursParDefaut(LEleve);
+  LEleve.Nom = u"ORIENTATION";
+  LDans.NumeroEleve = E.Refs.Creer(E.Base->XiEleve(), LEleve);
   LDans.DateDebut = E.Base->ParametresAnnee()->GetPremiereDate();
   LDans.DateFin = E.Base->ParametresAnnee()->GetDerniereDate();
   E.Refs.Creer(E.Base->XiRelationRessourceEleve(), LDans);

@@ -139,9 +139,10 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
              LRefs.Completer(b->XiClasse(), ARecord);
            }},
           {u"TServiceClasseHistorique",
-           [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+           [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
              auto& h = *static_cast<TypeClasseHistorique*>(ARecord);
              h.Nom = AVariante ? u"3B" : u"3A";
+             LRefs.Completer(b->XiClasseHistorique(), ARecord);
            }},
           {u"TServiceMatiere",
            [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {

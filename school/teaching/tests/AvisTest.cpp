@@ -2,11 +2,14 @@
 // comments.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "school/interfaces/grading/ServiceSco_AvisChefDEtablissement.h"
 #include "school/interfaces/life/ServiceSco_AvisOrientation.h"
 #include "school/interfaces/life/ServiceSco_CommentaireOrientation.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoCompetences.h"
+#include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/structure/tests/EcoleEssai.h"
 
@@ -41,8 +44,13 @@ class AvisChefDEtablissement : public ::testing::Test {
   }
   // A pupil's exam record naming the opinion, with the data the opinion
   // must not take away.
+  // A pupil of its own each time: a pupil has one record per stage.
   uint32_t InfosBrevet(uint32_t AAvis) {
+    TypeEleve e;
+    E.Base->XiEleve()->ValeursParDefaut(e);
+    e.Nom = u"BREVET" + U(std::to_string(++FEleves));
     TypeInfosBrevetEleve r;
+    r.NumeroEleve = E.Refs.Creer(E.Base->XiEleve(), e);
     r.NumeroAvisChefDEtablissement = AAvis;
     r.EvaluationA2LangueRegionale = 3;
     r.DateAttestationSocle = 45000;
@@ -52,6 +60,9 @@ class AvisChefDEtablissement : public ::testing::Test {
   TEcoleEssai E;
   IPtr<IServiceAvisChefDEtablissement> S;
   uint32_t Predefini = 0;
+
+ private:
+  int FEleves = 0;
 };
 
 TEST_F(AvisChefDEtablissement, LePredefiniRefuseSesReglagesMaisSeReecritEntier) {

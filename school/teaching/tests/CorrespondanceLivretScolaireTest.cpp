@@ -23,6 +23,7 @@
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_Responsable.h"
 #include "school/model/structure/TableSco_MaquetteReleve.h"
+#include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_Ponderation.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/relations/tests/LignesDevoirsEssai.h"
@@ -177,7 +178,7 @@ TypeEnseignementLivretScolaire& LeEnseignement() {
   return e;
 }
 // A teaching of a course of study and meta-subject of its own.
-void TeachingCase(TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+void CasEnseignement(TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
   essai_livret::TLivretEssai l(b, r);
   auto& e = *static_cast<TypeEnseignementLivretScolaire*>(ARecord);
   const UString x = Rang();
@@ -206,12 +207,12 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          c.NumeroService = l.Service(l.Matiere(u"S" + x, m), k);
          c.NumeroEleve = l.Eleve(u"E" + x, f, k);
        }},
-      {u"TServiceEnseignementLivretScolaire", &TeachingCase},
-      {u"TServiceLivretScolaire", &TeachingCase},
+      {u"TServiceEnseignementLivretScolaire", &CasEnseignement},
+      {u"TServiceLivretScolaire", &CasEnseignement},
       {u"TServiceItemLivretScolaire",
        [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
          auto& i = *static_cast<TypeItemLivretScolaire*>(ARecord);
-         TeachingCase(b, r, &LeEnseignement(), 0);
+         CasEnseignement(b, r, &LeEnseignement(), 0);
          i.NumeroEnseignementLivretScolaire =
              b->XiEnseignementLivretScolaire()->CreerArticle(LeEnseignement());
          i.RangAffichage = AVariante + 1;
@@ -220,7 +221,7 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServiceEvaluationLivretScolaire",
        [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
          auto& v = *static_cast<TypeEvaluationLivretScolaire*>(ARecord);
-         TeachingCase(b, r, &LeEnseignement(), 0);
+         CasEnseignement(b, r, &LeEnseignement(), 0);
          const uint32_t t = b->XiEnseignementLivretScolaire()->CreerArticle(LeEnseignement());
          v.NumeroItemLivretScolaire = essai_livret::TLivretEssai(b, r).Item(t, 1, u"Item");
          v.NumeroEleve = essai_livret::TLivretEssai(b, r).Eleve(u"EVAL" + Rang(), 0, 0);
@@ -310,8 +311,16 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          m.Masque = AVariante ? 2 : 1;
        }},
       {u"TServiceCoefficientGeneral",
-       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
-         static_cast<TypeCoefficientGeneral*>(ARecord)->Coefficient = AVariante ? 0x0200 : 0x0100;
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         // A subject of its own: the record is unique by its five numbers.
+         TypeMatiere m;
+         b->XiMatiere()->ValeursParDefaut(m);
+         m.Code = u"CG" + Rang();
+         m.Libelle = m.Code;
+         auto& c = *static_cast<TypeCoefficientGeneral*>(ARecord);
+         c.NumeroMatiere = r.Creer(b->XiMatiere(), m);
+         r.Completer(b->XiCoefficientGeneral(), ARecord);
+         c.Coefficient = AVariante ? 0x0200 : 0x0100;
        }},
       {u"TServiceExamenScolaire",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {

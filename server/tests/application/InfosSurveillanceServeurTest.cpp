@@ -274,11 +274,14 @@ class StatistiquesBaseSco : public ::testing::Test {
     TInfosSurveillanceServeurDonneesSco::AjouterStatistiquesBase(r, *Base);
     return SelectionnerNoeud(r, u"base");
   }
+  // Written past the reference checks: only its year is read.
   void Historique(uint32_t AAnnee) {
     TypeHistorique h;
     Base->XiHistorique()->ValeursParDefaut(h);
+    h.Ident = Base->XiHistorique()->IdentProchain();
     h.Annee = AAnnee;
-    ASSERT_NE(Base->XiHistorique()->CreerArticle(h), 0u);
+    h.NumeroEleve = ++FEleveHistorique;
+    ASSERT_NE(Base->XiHistorique()->DoCreer(&h), 0u);
   }
   void Information(double ADate, TypeInfoBaseOperation AOperation) {
     TypeInformationBase i;
@@ -290,6 +293,7 @@ class StatistiquesBaseSco : public ::testing::Test {
 
   TBaseXiSco* Base = CreerNonCompte<TBaseXiSco>();
   TDocumentXML FDocument;
+  uint32_t FEleveHistorique = 0;
 };
 
 // An empty base: every table's count 0, the groups' comments in place, an

@@ -310,9 +310,12 @@ TEST_F(ExamensTest, InformationsDesEleves) {
     return t->CreerArticle(a);
   };
   const uint32_t E1 = Plain(B->Eleves), E2 = Plain(B->Eleves), LAvis = Plain(B->Avis);
+  // Label, code and rank are each unique.
   const auto Palier = [&](const char16_t* c) {
     TypePalier p;
     p.Code = c;
+    p.Libelle = c;
+    p.Ordre = B->Paliers->NbArticles() + 1;
     return B->Paliers->CreerArticle(p);
   };
   const uint32_t P2 = Palier(u"P2"), P3 = Palier(u"P3");

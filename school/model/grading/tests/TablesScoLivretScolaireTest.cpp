@@ -166,7 +166,7 @@ TEST_F(LivretScolaireTables, TeachingsAndItemsFollowTheirDeclarations) {
   const TCasTable<TypeEvaluationLivretScolaire> LEvaluations[] = {
       {"a pupil's second evaluation of an item",
        OpCreer,
-       [=](TypeEvaluationLivretScolaire& x) {
+       [=, this](TypeEvaluationLivretScolaire& x) {
          x.NumeroEleve = E1;
          x.NumeroItemLivretScolaire = I1;
        },
