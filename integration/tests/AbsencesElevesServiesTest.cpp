@@ -154,8 +154,11 @@ TEST(AbsencesElevesServies, DeuxSaisiesSurTroisElevesRestentApresLeRedemarrage) 
   const std::string LJournal = JournalDuJour(LServeur.Instance);
   EXPECT_NE(LJournal.find(VersUtf8(TexteOperationAbsence(TOA_Creation))), std::string::npos)
       << LJournal;
-  for (const UString& n : c.Noms)
-    if (!n.empty()) EXPECT_EQ(LJournal.find(VersUtf8(n)), std::string::npos) << VersUtf8(n);
+  for (const UString& n : c.Noms) {
+    if (!n.empty()) {
+      EXPECT_EQ(LJournal.find(VersUtf8(n)), std::string::npos) << VersUtf8(n);
+    }
+  }
 }
 
 }  // namespace

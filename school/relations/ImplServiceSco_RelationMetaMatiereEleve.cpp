@@ -8,6 +8,9 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_RelationMetaMatiereEleve.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_MetaMatiere.h"
 #include "service/base/ResultatBase.h"
 
 namespace tessaron {

@@ -4,6 +4,8 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_RelationNiveauMetaMatiere.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/structure/TableSco_MetaMatiere.h"
+#include "school/model/structure/TableSco_Niveau.h"
 
 namespace tessaron {
 

@@ -10,6 +10,9 @@
 #include "school/interfaces/grading/ServiceSco_RelationProfMetaMatiere.h"
 #include "school/model/grading/CumulsProfesseur.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/people/TableSco_Professeur.h"
+#include "school/model/structure/TableSco_MetaMatiere.h"
+#include "school/model/structure/TableSco_Niveau.h"
 
 namespace tessaron {
 

@@ -47,7 +47,9 @@ TEST_F(SousFamilles, CreeesRenommeesSupprimees) {
   auto r = Supports<IResultatOperationTableau>(
       S->SupprimerTableau(LDeux, OOT_ContinuerSiErreurRetourSucces));
   EXPECT_EQ(B()->XiSousFamille()->NbArticles(), 0);
-  if (r) EXPECT_EQ(r->GetNbSucces(), 0);
+  if (r) {
+    EXPECT_EQ(r->GetNbSucces(), 0);
+  }
 }
 
 TEST_F(SousFamilles, AvecUnElementElleAttendLeServiceDesRelations) {

@@ -61,8 +61,9 @@ TEST_F(Statuts, UneOriginePredefinieVeutUnAdministrateur) {
   }
   {
     TSousConnexion LConnexion(TGenreConnexion::Utilisateur, 0, true);
-    if (B()->XiStatut()->GetNumeroStd(OCST_Pre_Provisoire) == 0)
+    if (B()->XiStatut()->GetNumeroStd(OCST_Pre_Provisoire) == 0) {
       EXPECT_NE(Creer(u"Stagiaire", OCST_Pre_Provisoire), 0u);
+    }
   }
 }
 
