@@ -2,9 +2,13 @@
 // predefined opinions refuse the setters and the deletion; rewriting one
 // whole does not ask. A deleted opinion's exam records keep everything but
 // their reference to it, which is cleared in the deletion's level.
+#include <vector>
+
+#include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_AvisChefDEtablissement.h"
+#include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoCompetences.h"
 
@@ -18,8 +22,12 @@ TXiClientServeur_* Avis(TBaseXiSco* b) {
 
 // The pupils' exam records that named the opinion name none.
 void LibererLesInfosBrevet(TAppelDeclare& AAppel) {
-  RemplacerNumeroDansArticles(AAppel.Base->XiInfosBrevetEleve(), u"NumeroAvisChefDEtablissement",
-                              AAppel.Numero, 0);
+  TBaseXiSco* B = AAppel.Base;
+  const std::vector<uint32_t> LInfos =
+      B->XiInfosBrevetEleve()->ListerInfosDeLAvisChefDEtablissement(AAppel.Numero);
+  if (LInfos.empty()) return;
+  IPtr<IServiceInfosBrevetEleve> s = ServiceRequis<IServiceInfosBrevetEleve>(B);
+  for (uint32_t i : LInfos) s->ModifierAvisChefDEtablissement(i, 0);
 }
 
 }  // namespace service_avis_chef_etablissement

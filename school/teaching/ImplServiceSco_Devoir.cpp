@@ -27,7 +27,7 @@
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoQCM.h"
-#include "school/queries/life/RequetesEleve.h"
+#include "school/queries/grading/RequetesServiceNotation.h"
 #include "school/teaching/StatistiquesDevoir.h"
 
 namespace tessaron {
@@ -114,58 +114,7 @@ void AjouterPart(TBaseXiSco* B, uint32_t ADevoir) {
   });
 }
 
-// Grades closed for APeriode in the service's class (for a group service,
-// in one of its part services' classes).
-bool NotesCloturees(TBaseXiSco* B, uint32_t AService, uint32_t APeriode) {
-  if (!APeriode) return false;
-  TXiRelationPeriodeNotationClasse* t = B->XiRelationPeriodeNotationClasse();
-  if (const uint32_t k = B->XiService()->GetNumeroClasse(AService))
-    return t->EstNoteCloturee(APeriode, k);
-  for (uint32_t f : B->XiService()->ListerServicesFils(AService))
-    if (const uint32_t k = B->XiService()->GetNumeroClasse(f); k && t->EstNoteCloturee(APeriode, k))
-      return true;
-  return false;
-}
-
-// It exists, is not locked and none of its attachments is closed.
-bool DevoirModifiable(TBaseXiSco* B, uint32_t ADevoir) {
-  const TypeDevoir* d = B->XiDevoir()->TrouverArticle(ADevoir);
-  if (!d || d->Verrouille) return false;
-  TXiRelationDevoirService* t = B->XiRelationDevoirService();
-  for (uint32_t n : t->RelationsDuDevoir(ADevoir)) {
-    const TypeRelationDevoirService& r = t->Article(n);
-    if (NotesCloturees(B, r.NumeroService, r.NumeroPeriodeNotationPrincipale) ||
-        NotesCloturees(B, r.NumeroService, r.NumeroPeriodeNotationSecondaire))
-      return false;
-  }
-  return true;
-}
-
 // --- The copy to another service and period.
-
-// The service has the period among its active ones (a part service, its
-// whole-group service's).
-bool ServiceActifDansPeriode(TBaseXiSco* B, uint32_t AService, uint32_t APeriode) {
-  TXiRelationPeriodeNotationService* t = B->XiRelationPeriodeNotationService();
-  const uint32_t r = t->ChercherRelationDuService(APeriode, AService);
-  return r && t->Article(r).PeriodeActive;
-}
-
-// The pupils of the service between the two dates: of its class, of its
-// group, or of its group in its class.
-TypeTableauNumeros ElevesDuService(TBaseXiSco* B, uint32_t AService, TDateTime ADebut,
-                                   TDateTime AFin) {
-  TypeTableauNumeros r;
-  const uint32_t k = B->XiService()->GetNumeroClasse(AService);
-  const uint32_t g = B->XiService()->GetNumeroGroupe(AService);
-  if (k && g)
-    B->RequetesEleve()->ElevesDeClasseDansGroupe(k, g, ADebut, AFin, r);
-  else if (k)
-    B->RequetesEleve()->ElevesDeClasse(k, false, ADebut, AFin, r);
-  else if (g)
-    B->RequetesEleve()->ElevesDeGroupe(g, TypeModeGAEV::mgTous, ADebut, AFin, r);
-  return r;
-}
 
 // One source assessment copied, when the destination period is one of its
 // own and some pupil of the destination has a grade in it.
@@ -177,12 +126,14 @@ void DupliquerDevoir(TBaseXiSco* B, uint32_t ASource, uint32_t AService, uint32_
   std::vector<uint32_t> LDestinations{AService};
   if (ts->EstSansClasse(AService)) LDestinations = ts->ListerServicesFils(AService);
   TXiPeriodeNotation* tp = B->XiPeriodeNotation();
+  TRequetesServiceNotation* q = B->RequetesServiceNotation();
   std::vector<uint32_t> LEleves;
   for (uint32_t d : LDestinations) {
-    if (!ts->ListerSousServicesEtFils(d).empty() || NotesCloturees(B, d, APeriode) ||
-        !ServiceActifDansPeriode(B, d, APeriode))
+    if (!ts->ListerSousServicesEtFils(d).empty() || q->EstNoteClotureePourService(APeriode, d) ||
+        !q->EstServiceActifDansPeriode(APeriode, d))
       continue;
-    for (uint32_t e : ElevesDuService(B, d, tp->GetDateDebut(APeriode), tp->GetDateFin(APeriode)))
+    for (uint32_t e :
+         q->EnsembleElevesDuService(d, tp->GetDateDebut(APeriode), tp->GetDateFin(APeriode)))
       if (B->XiNoteDEleve()->ChercherNote(ASource, e) &&
           std::find(LEleves.begin(), LEleves.end(), e) == LEleves.end())
         LEleves.push_back(e);
@@ -249,17 +200,11 @@ void Antidater(TAppelDeclare& AAppel) {
   d.DateDevoir = JourEntier(d.DateDevoir);
 }
 
-// Whether the service is the physical education of the national exam: the
-// base's query answers it with the exam series of its pupils, which are not
-// read yet; no service is one meanwhile.
-bool EstServiceEPSDeBrevet(TBaseXiSco*, uint32_t) {
-  return false;
-}
-
 // The flag holds only on the national exam's physical education.
 void APSABrevetSiEPS(TAppelDeclare& AAppel) {
   TypeDevoir& d = Devoir(AAppel);
-  if (!EstServiceEPSDeBrevet(AAppel.Base, d.NumeroService)) d.APSABrevet = false;
+  if (!AAppel.Base->RequetesServiceNotation()->EstServiceEPSDeBrevet(d.NumeroService))
+    d.APSABrevet = false;
 }
 
 void ModifierDateDevoirEtDatePublication(TAppelDeclare& AAppel) {
@@ -316,7 +261,7 @@ void ModifierCoefficient(TAppelDeclare& AAppel) {
   const uint32_t n = AAppel.Numero;
   const uint16_t K = Parametre<uint16_t>(AAppel, u"ACoefficient");
   TypeDevoir d = B->XiDevoir()->Article(n);
-  if (!DevoirModifiable(B, n) || d.Coefficient == K) return;
+  if (!B->RequetesServiceNotation()->EstDevoirModifiable(n) || d.Coefficient == K) return;
   if (!B->XiNoteDEleve()->NotesDuDevoir(n).empty())
     ChangerAgregat(B, n, true, [&](TypeRelationProfMetaMatiere& r) {
       if (!note::EstUneNote(d.Moyenne)) return false;

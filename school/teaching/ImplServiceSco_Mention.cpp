@@ -2,11 +2,13 @@
 // predefined ones may be renamed and deleted like the others; a deletion
 // takes with it the pupil-period relations that carry the mention, with
 // their comments, in its level. Main thread only.
-#include "foundation/noyau/Format.h"
-#include "invocation/Ressources.h"
+#include <vector>
+
+#include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_Mention.h"
+#include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationEleve.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 
@@ -18,13 +20,15 @@ TXiClientServeur_* Mentions(TBaseXiSco* b) {
   return b->XiMention();
 }
 
-// The relations go through their own service, which is not served yet: a
-// mention that some pupil carries cannot be deleted until it is.
+// The pupil-period relations that carry the mention go, through their own
+// service, with their comments.
 void SupprimerLesRelations(TAppelDeclare& AAppel) {
-  if (!AAppel.Base->XiRelationPeriodeNotationEleve()
-           ->ListerRelationsDeLaMention(AAppel.Numero)
-           .empty())
-    throw Exception(Format(RS_ServiceNonRecense, {u"IServiceRelationPeriodeNotationEleve"}));
+  TBaseXiSco* B = AAppel.Base;
+  const std::vector<uint32_t> LRelations =
+      B->XiRelationPeriodeNotationEleve()->ListerRelationsDeLaMention(AAppel.Numero);
+  if (LRelations.empty()) return;
+  ServiceRequis<IServiceRelationPeriodeNotationEleve>(B)->SupprimerTableau(LRelations,
+                                                                           OOT_AnnulerSiErreur);
 }
 
 }  // namespace service_mention

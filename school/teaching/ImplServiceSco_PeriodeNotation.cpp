@@ -18,7 +18,10 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_Appreciation.h"
+#include "school/interfaces/grading/ServiceSco_CoefficientGeneral.h"
+#include "school/interfaces/grading/ServiceSco_JeuCoefficient.h"
 #include "school/interfaces/grading/ServiceSco_PeriodeNotation.h"
+#include "school/interfaces/grading/ServiceSco_RelationDevoirService.h"
 #include "school/interfaces/grading/ServiceSco_RelationNiveauPeriodeNotation.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationEleve.h"
@@ -119,27 +122,37 @@ std::function<void(TBaseXiSco*, const TArticles&)> UnParUn() {
   };
 }
 
+// The assessments' attachments whose secondary period it was keep their
+// main one alone.
+void SansPeriodeSecondaire(TBaseXiSco* B, const TArticles& v) {
+  IPtr<IServiceRelationDevoirService> s = ServiceRequis<IServiceRelationDevoirService>(B);
+  for (uint32_t n : v) s->ModifierPeriodeSecondaire(n, 0);
+}
+
 const std::vector<TEtapeSuppression>& EtapesSuppression() {
   using B_ = TBaseXiSco;
   static const std::vector<TEtapeSuppression> r = {
       {u"IServiceAppreciation", Dont(&B_::XiAppreciation, u"NumeroPeriodeNotation"),
        ParTableau<IServiceAppreciation>()},
       {u"IServiceRelationDevoirService",
-       Dont(&B_::XiRelationDevoirService, u"NumeroPeriodeNotationPrincipale"), nullptr},
+       Dont(&B_::XiRelationDevoirService, u"NumeroPeriodeNotationPrincipale"),
+       ParTableau<IServiceRelationDevoirService>()},
       {u"IServiceRelationDevoirService",
-       Dont(&B_::XiRelationDevoirService, u"NumeroPeriodeNotationSecondaire"), nullptr},
+       Dont(&B_::XiRelationDevoirService, u"NumeroPeriodeNotationSecondaire"),
+       &SansPeriodeSecondaire},
       {u"IServiceRelationPeriodeNotationService",
        Dont(&B_::XiRelationPeriodeNotationService, u"NumeroPeriodeNotation"),
        ParTableau<IServiceRelationPeriodeNotationService>()},
       {u"IServiceRelationPeriodeNotationClasse",
        Dont(&B_::XiRelationPeriodeNotationClasse, u"NumeroPeriodeNotation"),
        UnParUn<IServiceRelationPeriodeNotationClasse>()},
-      {u"IServiceJeuCoefficient", Dont(&B_::XiJeuCoefficient, u"NumeroPeriodeNotation"), nullptr},
+      {u"IServiceJeuCoefficient", Dont(&B_::XiJeuCoefficient, u"NumeroPeriodeNotation"),
+       UnParUn<IServiceJeuCoefficient>()},
       {u"IServiceRelationNiveauPeriodeNotation",
        Dont(&B_::XiRelationNiveauPeriodeNotation, u"NumeroPeriodeNotation"),
        UnParUn<IServiceRelationNiveauPeriodeNotation>()},
       {u"IServiceCoefficientGeneral", Dont(&B_::XiCoefficientGeneral, u"NumeroPeriodeNotation"),
-       nullptr},
+       UnParUn<IServiceCoefficientGeneral>()},
       {u"IServiceRelationEleveJeuCoefficient",
        Dont(&B_::XiRelationEleveJeuCoefficient, u"NumeroPeriodeNotation"), nullptr},
       {u"IServiceRelationPeriodeNotationEleve",

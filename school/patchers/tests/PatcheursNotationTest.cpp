@@ -65,10 +65,10 @@ class TServicesNotationEssai : public TObjetInterfacable,
                                public TNonApplicable_IServiceCorrespondanceLivretScolaire,
                                public virtual IServiceEnseignementLivretScolaire,
                                public TNonApplicable_IServiceFiliere,
-                               public virtual IServiceInfosBrevetEleve,
+                               public TNonApplicable_IServiceInfosBrevetEleve,
                                public TNonApplicable_IServicePeriodeNotation,
                                public virtual IServiceRelationClasseMatiere,
-                               public virtual IServiceRelationElevePilierDeCompetence,
+                               public TNonApplicable_IServiceRelationElevePilierDeCompetence,
                                public virtual IServiceRelationExamenScolaireMetaMatiere,
                                public virtual IServiceRelationPalierPilierDeCompetence,
                                public TNonApplicable_IServiceRelationPeriodeNotationService,
@@ -96,6 +96,7 @@ class TServicesNotationEssai : public TObjetInterfacable,
   using TNonApplicable_IServiceCorrespondanceLivretScolaire::Creer;
   using TNonApplicable_IServiceFiliere::Creer;
   using TNonApplicable_IServiceFiliere::CreerSurModele;
+  using TNonApplicable_IServiceInfosBrevetEleve::CreerSurModele;
   using TNonApplicable_IServicePeriodeNotation::Creer;
   using TNonApplicable_IServiceRelationPeriodeNotationService::CreerSurModele;
   using TNonApplicable_IServiceRelationPeriodeNotationService::Modifier;

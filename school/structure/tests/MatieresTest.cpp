@@ -260,7 +260,8 @@ class TRelationsMEFEssai : public TDouble, public virtual IServiceRelationMatier
   }
 };
 
-class TPiliersEleveEssai : public TDouble, public virtual IServiceRelationElevePilierDeCompetence {
+class TPiliersEleveEssai : public TDouble,
+                           public TNonApplicable_IServiceRelationElevePilierDeCompetence {
  public:
   TS_CLASSE(TPiliersEleveEssai, TDouble)
   TS_INTERFACES(IServiceRelationElevePilierDeCompetence)

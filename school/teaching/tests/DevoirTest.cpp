@@ -177,16 +177,6 @@ class Devoirs : public ::testing::Test {
     return n;
   }
   const TypeDevoir& Lire(uint32_t n) { return E.Base->XiDevoir()->Article(n); }
-  // Statistics as the averaging gives them, stored with the share they
-  // hold in the aggregate.
-  void Statistiques(uint32_t n, uint16_t M, uint16_t Sup, uint16_t Inf) {
-    TypeDevoir d = Lire(n);
-    d.Moyenne = M;
-    d.EcartSup = Sup;
-    d.EcartInf = Inf;
-    E.Base->XiDevoir()->Modifier(n, d);
-    E.Service<IServiceRelationProfMetaMatiere>()->CumulerMoyenneEtEcartType(n);
-  }
   // The four sums of the teacher's row ("none" when it has none).
   std::string Agregat(uint32_t AProf) {
     const uint32_t n =
@@ -333,9 +323,11 @@ TEST_F(Devoirs, BaremeRameneLesNotesAuDessus) {
 // The share of an assessment in its teacher's aggregate: added, weighted
 // anew, moved and taken off on every path.
 TEST_F(Devoirs, PartDansLAgregat) {
+  // 13, 13 and 10: average 12, deviations 1 above and 2 below.
   const uint32_t n = Devoir(ServiceClasse, N(2));
-  Noter(n, Eleves[0], N(12), KSansMasque);
-  Statistiques(n, N(12), N(1), N(2));
+  Noter(n, Eleves[0], N(13), KSansMasque);
+  Noter(n, Eleves[1], N(13));
+  Noter(n, Eleves[2], N(10));
   EXPECT_EQ(Agregat(Prof), Sommes(N(24), N(2), N(4), N(2)));
 
   // Coefficient 2 to 3, its only contributor.
@@ -344,7 +336,6 @@ TEST_F(Devoirs, PartDansLAgregat) {
   // A second contributor, then the first weighted anew around it.
   const uint32_t m = Devoir(ServiceClasse, N(1));
   Noter(m, Eleves[0], N(10));
-  Statistiques(m, N(10), 0, 0);
   EXPECT_EQ(Agregat(Prof), Sommes(N(46), N(3), N(6), N(4)));
   S->ModifierCoefficient(n, N(1));
   EXPECT_EQ(Agregat(Prof), Sommes(N(22), N(1), N(2), N(2)));
@@ -370,7 +361,6 @@ TEST_F(Devoirs, PartDansLAgregat) {
 TEST_F(Devoirs, SuppressionDUnDevoirDeGroupeRendSonAgregat) {
   const uint32_t n = Devoir(ServiceGroupe, N(2));
   for (uint32_t e : Eleves) Noter(n, e, N(12));
-  Statistiques(n, N(12), 0, 0);
   EXPECT_EQ(Agregat(Prof), Sommes(N(24), 0, 0, N(2)));
   S->Supprimer(n);
   EXPECT_FALSE(E.Base->XiDevoir()->ArticleExiste(n));
@@ -648,9 +638,8 @@ TEST(CumulsProfesseur, PartsDUnDevoir) {
   EXPECT_EQ(c.Coefficients, 0u);
 }
 
-// The Part's averages. The base's averaging query gives none yet; enable
-// once it answers.
-TEST(StatistiquesDevoir, DISABLED_MoyennesEtEcarts) {
+// Averages and mean deviations of an assessment's grades, codes apart.
+TEST(StatistiquesDevoir, MoyennesEtEcarts) {
   struct TCas {
     std::vector<uint16_t> Notes;
     note::TStatistiquesDevoir Attendu;

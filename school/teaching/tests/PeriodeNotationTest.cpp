@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "school/interfaces/grading/ServiceSco_Appreciation.h"
+#include "school/interfaces/grading/ServiceSco_Devoir.h"
 #include "school/interfaces/grading/ServiceSco_PeriodeNotation.h"
 #include "school/interfaces/grading/ServiceSco_RelationEleveService.h"
 #include "school/interfaces/grading/ServiceSco_RelationNiveauPeriodeNotation.h"
@@ -16,6 +17,7 @@
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationService.h"
 #include "school/interfaces/life/ServiceSco_RelationStagePeriodeNotation.h"
+#include "school/model/grading/ArithmetiqueNotes.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TableSco_Service.h"
@@ -246,6 +248,45 @@ TEST_F(SuppressionPeriode, CeQuiDependDeLaPeriodePartAvecElle) {
   EXPECT_EQ(RelationsServices(Q).size(), 1u);
   EXPECT_EQ(RelationsClasses(Q).size(), 1u);
   EXPECT_EQ(E.Base->XiAppreciation()->AppreciationsDePeriode(Q).size(), 1u);
+}
+
+// An assessment whose main period it is loses that attachment; one whose
+// secondary period it is keeps the main one alone; the period's coefficient
+// sets and general coefficients go.
+TEST_F(SuppressionPeriode, LesDevoirsEtLesCoefficientsDeLaPeriode) {
+  IPtr<IServiceDevoir> d = E.Service<IServiceDevoir>();
+  auto Rattacher = [&](uint32_t APrincipale, uint32_t ASecondaire) {
+    uint32_t n = 0;
+    d->CreerSimple(LService, K1erMars, note::ComposerNote(1, 0), false, false, false, u"",
+                   note::ComposerNote(20, 0), false, K1erMars, false, n);
+    TypeRelationDevoirService r;
+    r.NumeroDevoir = n;
+    r.NumeroService = LService;
+    r.NumeroPeriodeNotationPrincipale = APrincipale;
+    r.NumeroPeriodeNotationSecondaire = ASecondaire;
+    return E.Refs.Creer(E.Base->XiRelationDevoirService(), r);
+  };
+  const uint32_t LPrincipale = Rattacher(P, Q), LSecondaire = Rattacher(Q, P);
+  TypeJeuCoefficient j;
+  j.NumeroClasse = A;
+  j.NumeroPeriodeNotation = P;
+  j.Libelle = u"Jeu";
+  const uint32_t LJeu = E.Refs.Creer(E.Base->XiJeuCoefficient(), j);
+  TypeCoefficientGeneral c;
+  c.NumeroClasse = A;
+  c.NumeroPeriodeNotation = P;
+  c.Coefficient = note::ComposerNote(1, 0);
+  const uint32_t LCoefficient = E.Refs.Creer(E.Base->XiCoefficientGeneral(), c);
+
+  S->Supprimer(P);
+  EXPECT_FALSE(T()->ArticleExiste(P));
+  EXPECT_FALSE(E.Base->XiRelationDevoirService()->ArticleExiste(LPrincipale));
+  ASSERT_TRUE(E.Base->XiRelationDevoirService()->ArticleExiste(LSecondaire));
+  const TypeRelationDevoirService& r = E.Base->XiRelationDevoirService()->Article(LSecondaire);
+  EXPECT_EQ(r.NumeroPeriodeNotationPrincipale, Q);
+  EXPECT_EQ(r.NumeroPeriodeNotationSecondaire, 0u);
+  EXPECT_FALSE(E.Base->XiJeuCoefficient()->ArticleExiste(LJeu));
+  EXPECT_FALSE(E.Base->XiCoefficientGeneral()->ArticleExiste(LCoefficient));
 }
 
 // A council session of the period has no service to move it yet: the

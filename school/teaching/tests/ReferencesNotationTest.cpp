@@ -140,7 +140,7 @@ TEST_F(ReferencesNotation, ModelesDeTravailAFaire) {
 }
 
 // A predefined mention changes and goes like another; one that a pupil
-// carries waits for the service of the pupils' periods.
+// carries takes the pupil's period relation with it.
 TEST_F(ReferencesNotation, Mentions) {
   IPtr<IServiceMention> s = E.Service<IServiceMention>();
   const uint32_t f = Creer(E.Base->XiMention(), [](TypeMention& m) {
@@ -154,13 +154,15 @@ TEST_F(ReferencesNotation, Mentions) {
   const uint32_t p =
       Creer(E.Base->XiPeriodeNotation(), [](TypePeriodeNotation& x) { x.Libelle = u"T1"; });
   const uint32_t e = Creer(E.Base->XiEleve(), [](TypeEleve& x) { x.Nom = u"E"; });
-  Creer(E.Base->XiRelationPeriodeNotationEleve(), [&](TypeRelationPeriodeNotationEleve& r) {
-    r.NumeroPeriodeNotation = p;
-    r.NumeroEleve = e;
-    r.NumeroMention = a;
-  });
-  EXPECT_THROW(s->Supprimer(a), Exception);
-  EXPECT_TRUE(E.Base->XiMention()->ArticleExiste(a));
+  const uint32_t r =
+      Creer(E.Base->XiRelationPeriodeNotationEleve(), [&](TypeRelationPeriodeNotationEleve& x) {
+        x.NumeroPeriodeNotation = p;
+        x.NumeroEleve = e;
+        x.NumeroMention = a;
+      });
+  s->Supprimer(a);
+  EXPECT_FALSE(E.Base->XiMention()->ArticleExiste(a));
+  EXPECT_FALSE(E.Base->XiRelationPeriodeNotationEleve()->ArticleExiste(r));
   s->Supprimer(f);
   EXPECT_FALSE(E.Base->XiMention()->ArticleExiste(f));
 }
