@@ -97,7 +97,7 @@ def verifier(racine, base):
         fichiers = [ligne.split(" b/", 1)[-1] for ligne in sortie.splitlines() if ligne.startswith("diff --git ")]
         return 1, [sortie, f"format: {len(fichiers)} file(s) with misformatted changed lines since "
                            f"{commit[:12]}: {', '.join(fichiers)}",
-                   f"  fix them with: git clang-format --style file {commit[:12]}"]
+                   f"  fix them with: git clang-format --style file --extensions {EXTENSIONS} {commit[:12]}"]
     return 0, [f"format: the lines changed since {commit[:12]} are formatted"]
 
 
