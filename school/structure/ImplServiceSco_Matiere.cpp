@@ -41,6 +41,8 @@
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "school/model/forecast/TableSco_RelationDisciplineStructurePRV.h"
 #include "school/model/forecast/TableSco_StructurePRV.h"
+#include "school/model/grading/ArithmetiqueNotes.h"
+#include "school/model/grading/CumulsProfesseur.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
@@ -354,14 +356,15 @@ void RecalculerRelationsProfMetaMatiere(TBaseXiSco* B, uint32_t AMatiere, uint32
       s->Supprimer(r);
       continue;
     }
+    // Each assessment with an average adds its share, weighted by its
+    // coefficient, as the grading services keep it; one without adds
+    // nothing.
     for (uint32_t n : LCouverts)
       for (uint32_t d : ArticlesDontChampVaut(td, u"NumeroService", n)) {
         const TypeDevoir& x = td->Article(d);
+        if (!note::EstUneNote(x.Moyenne)) continue;
         TypeRelationProfMetaMatiere q = tr->Article(r);
-        q.Moyennes = AjouterNotesCompactees(q.Moyennes, x.Moyenne);
-        q.EcartsSup = AjouterNotesCompactees(q.EcartsSup, x.EcartSup);
-        q.EcartsInf = AjouterNotesCompactees(q.EcartsInf, x.EcartInf);
-        q.Coefficients = AjouterNotesCompactees(q.Coefficients, x.Coefficient);
+        note::AjouterPartDevoir(q, {x.Moyenne, x.EcartSup, x.EcartInf}, x.Coefficient);
         s->Modifier(r, q);
       }
   }

@@ -38,13 +38,17 @@
 #include "school/model/forecast/TableSco_AlignementPrevisionnel.h"
 #include "school/model/forecast/TableSco_RelationDisciplineStructurePRV.h"
 #include "school/model/forecast/TableSco_StructurePRV.h"
+#include "school/model/grading/ArithmetiqueNotes.h"
+#include "school/model/grading/CumulsProfesseur.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_RelationMatiereEleveGEP.h"
+#include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/TablesScoAdministration.h"
+#include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Correspondance.h"
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
@@ -382,6 +386,25 @@ class TProfsMetaEssai : public TDouble, public TNonApplicable_IServiceRelationPr
   }
 };
 
+// The teachers' aggregate rows, created and written in the table.
+class TProfsMetaTableEssai : public TDouble, public TNonApplicable_IServiceRelationProfMetaMatiere {
+ public:
+  TS_CLASSE(TProfsMetaTableEssai, TDouble)
+  TS_INTERFACES(IServiceRelationProfMetaMatiere)
+  using TDouble::TDouble;
+  void Creer(uint32_t p, uint32_t m, uint32_t v, uint32_t& c) override {
+    TypeRelationProfMetaMatiere r;
+    B->XiRelationProfMetaMatiere()->ValeursParDefaut(r);
+    r.NumeroProfesseur = p;
+    r.NumeroMetaMatiere = m;
+    r.NumeroNiveau = v;
+    c = B->XiRelationProfMetaMatiere()->CreerArticle(r);
+  }
+  void Modifier(uint32_t n, TypeRelationProfMetaMatiere& r) override {
+    B->XiRelationProfMetaMatiere()->Modifier(n, r);
+  }
+};
+
 class Matieres : public ::testing::Test {
  protected:
   Matieres() {
@@ -619,6 +642,55 @@ TEST_F(Matieres, DeuxAppreciationsAnnuellesFusionnent) {
   EXPECT_EQ(r.Libelle, u"déplacée\r\nexistante");
   EXPECT_EQ(r.NumeroMetaMatiere, N2);
   EXPECT_EQ(r.NumeroEleve, LModele.NumeroEleve);
+}
+
+// The new subject group's row of the teacher sums the assessments' shares
+// as the grading services keep them: weighted by the coefficient, an
+// assessment without an average adding nothing.
+TEST_F(Matieres, LesMoyennesDesProfesseursSuiventLeGroupe) {
+  essai_structure::InscrireDouble<IServiceRelationNiveauMetaMatiere, TNiveauxMetaEssai>(
+      &E.Proxies, &*E.Base, &E.Journal);
+  essai_structure::InscrireDouble<IServiceRelationProfMetaMatiere, TProfsMetaTableEssai>(
+      &E.Proxies, &*E.Base, &E.Journal);
+  const uint32_t N2 = Meta(u"NOUVELLE");
+  const uint32_t m = Creer(u"Latin", u"LAT");
+  TypeClasse k;
+  E.Base->XiClasse()->ValeursParDefaut(k);
+  k.Nom = u"4A";
+  k.NumeroNiveau = E.Niveau(OCN_Pre_4EME);
+  const uint32_t LClasse = Ligne(E.Base->XiClasse(), k);
+  TypeProfesseur p;
+  E.Base->XiProfesseur()->ValeursParDefaut(p);
+  p.Nom = u"PROF";
+  const uint32_t LProf = Ligne(E.Base->XiProfesseur(), p);
+  TypeService v;
+  E.Base->XiService()->ValeursParDefaut(v);
+  v.GenreService = GS_Matiere;
+  v.NumeroMatiere = m;
+  v.NumeroClasse = LClasse;
+  v.NumeroProfesseur = LProf;
+  const uint32_t LService = Ligne(E.Base->XiService(), v);
+  auto Devoir = [&](uint16_t AMoyenne, uint16_t AEcart, uint16_t ACoefficient, int AJour) {
+    TypeDevoir d;
+    E.Base->XiDevoir()->ValeursParDefaut(d);
+    d.NumeroService = LService;
+    d.DateCreation = 46000 + AJour;
+    d.Moyenne = AMoyenne;
+    d.EcartSup = d.EcartInf = AEcart;
+    d.Coefficient = ACoefficient;
+    Ligne(E.Base->XiDevoir(), d);
+  };
+  Devoir(note::ComposerNote(12, 50), note::ComposerNote(1, 0), note::ComposerNote(2, 0), 0);
+  Devoir(note::KNoteSansValeur, 0, note::ComposerNote(1, 0), 1);
+  S->ModifierMetaMatiere(m, N2);
+  const uint32_t r =
+      note::ChercherAgregat(E.Base->XiRelationProfMetaMatiere(), {LProf, N2, k.NumeroNiveau});
+  ASSERT_NE(r, 0u);
+  const TypeRelationProfMetaMatiere& a = E.Base->XiRelationProfMetaMatiere()->Article(r);
+  EXPECT_EQ(a.Moyennes, note::ComposerNote(25, 0));
+  EXPECT_EQ(a.EcartsSup, note::ComposerNote(2, 0));
+  EXPECT_EQ(a.EcartsInf, note::ComposerNote(2, 0));
+  EXPECT_EQ(a.Coefficients, note::ComposerNote(2, 0));
 }
 
 // --- Deletion.
