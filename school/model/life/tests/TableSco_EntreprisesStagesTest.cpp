@@ -251,6 +251,55 @@ TEST_F(EntreprisesStagesTest, LesPersonnesDUneEntreprise) {
   }
 }
 
+// The person of a login of each kind and the people of a civility, each
+// through its own index; the two logins are required, every other target
+// must exist when set.
+TEST_F(EntreprisesStagesTest, LesPersonnesParConnexionEtCivilite) {
+  const uint32_t e = Entreprise(u"Acme");
+  auto Login = [&](const char16_t* ANom) {
+    return LigneStage(Base->Authentifiants, [&](base_sco_essai::TypeEssaiSco& r) { r.Nom = ANom; });
+  };
+  const uint32_t a = Login(u"a"), b = Login(u"b"), c = Login(u"c");
+  const uint32_t m = LigneStage(Base->Civilites, [](TypeCivilite& r) { r.Nom = u"Mme"; });
+  const uint32_t f =
+      LigneStage(Base->Fonctions, [](TypeFonctionEntreprise& r) { r.Nom = u"Tuteur"; });
+  struct TPersonne {
+    const char16_t* Nom;
+    uint32_t Web, ENT, CAS, Civilite, Fonction;
+  };
+  auto Creer = [&](const TPersonne& p) {
+    return LigneStage(Base->Maitres, [&](TypeMaitreDeStage& r) {
+      r.NumeroEntreprise = e;
+      r.Nom = p.Nom;
+      r.NumeroAuthentifiant = p.Web;
+      r.NumeroAuthentifiantENT = p.ENT;
+      r.NumeroAuthentifiantCAS = p.CAS;
+      r.NumeroCivilite = p.Civilite;
+      r.NumeroFonctionEntreprise = p.Fonction;
+    });
+  };
+  const uint32_t p1 = Creer({u"Un", a, b, c, 0, f});
+  const uint32_t p2 = Creer({u"Deux", b, a, 0, m, 0});
+  auto* t = Base->Maitres;
+  EXPECT_EQ(t->ListerParAuthentifiant(a), (V{p1}));
+  EXPECT_EQ(t->ListerParAuthentifiant(b), (V{p2}));
+  EXPECT_EQ(t->ListerParAuthentifiantENT(a), (V{p2}));
+  EXPECT_EQ(t->ListerParAuthentifiantENT(b), (V{p1}));
+  EXPECT_EQ(t->ListerParAuthentifiantCAS(c), (V{p1}));
+  EXPECT_EQ(t->ListerParAuthentifiantCAS(a), V{});
+  EXPECT_EQ(t->ListerParCivilite(m), (V{p2}));
+  EXPECT_EQ(t->ListerParCivilite(m + 1), V{});
+  const TPersonne LRefus[] = {{u"Sans web", 0, a, 0, 0, 0},    {u"Sans ENT", a, 0, 0, 0, 0},
+                              {u"CAS", a, a, c + 1, 0, 0},     {u"Civilite", a, a, 0, m + 1, 0},
+                              {u"Fonction", a, a, 0, 0, f + 1}};
+  for (const TPersonne& p : LRefus) {
+    EXPECT_THROW(Creer(p), EExceptionReferencementInvalide) << VersUtf8(p.Nom);
+    EXPECT_EQ(t->NbArticles(), 2);
+  }
+  EXPECT_THROW(Base->Fonctions->Supprimer(f), EExceptionReferencementArticleSurSuppression);
+  EXPECT_THROW(Base->Civilites->Supprimer(m), EExceptionReferencementArticleSurSuppression);
+}
+
 TEST_F(EntreprisesStagesTest, UneOffreExigeEntrepriseSujetEtType) {
   const uint32_t e = Entreprise(u"Acme");
   const uint32_t s = LigneStage(Base->Sujets, [](TypeSujetDeStage& r) { r.Libelle = u"Soudure"; });
