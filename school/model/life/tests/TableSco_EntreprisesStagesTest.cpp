@@ -378,6 +378,46 @@ TEST_F(EntreprisesStagesTest, LeSuiviDUnStage) {
   EXPECT_THROW(Base->Stages->Supprimer(LStage), EExceptionReferencementArticleSurSuppression);
 }
 
+// What the services of letter and SMS models, places and objects read
+// before a deletion: the events of each, through its own index.
+TEST_F(EntreprisesStagesTest, LesSuivisParModeleLieuEtObjet) {
+  const uint32_t s = Stage();
+  auto Objet = [&](const char16_t* ANom) {
+    return LigneStage(Base->ObjetsDossier, [&](base_sco_essai::TypeEssaiSco& r) { r.Nom = ANom; });
+  };
+  const uint32_t o1 = Objet(u"Visite"), o2 = Objet(u"Appel");
+  struct TSuivi {
+    uint32_t Objet, Lettre, Lieu, SMS;
+  };
+  auto Suivi = [&](const TSuivi& x) {
+    return LigneStage(Base->Suivis, [&](TypeSuiviStage& r) {
+      r.NumeroStage = s;
+      r.NumeroObjetDossier = x.Objet;
+      r.NumeroLettreType = x.Lettre;
+      r.NumeroLieuDossier = x.Lieu;
+      r.NumeroSMSType = x.SMS;
+    });
+  };
+  // Each value apart from the others' so that a list read through another
+  // index finds nothing.
+  const uint32_t a = Suivi({o1, 11, 21, 31}), b = Suivi({o2, 12, 22, 31});
+  const uint32_t c = Suivi({o1, 11, 0, 0});
+  auto* t = Base->Suivis;
+  const struct {
+    const char* Liste;
+    V Obtenu, Attendu;
+  } LCas[] = {{"objet", t->ListerParObjetDossier(o1), V{a, c}},
+              {"objet 2", t->ListerParObjetDossier(o2), V{b}},
+              {"lettre", t->ListerParLettreType(11), V{a, c}},
+              {"lettre 2", t->ListerParLettreType(12), V{b}},
+              {"lieu", t->ListerParLieuDossier(22), V{b}},
+              {"sans lieu", t->ListerParLieuDossier(0), V{c}},
+              {"sms", t->ListerParSMSType(31), V{a, b}},
+              {"sms inconnu", t->ListerParSMSType(21), V{}}};
+  for (const auto& x : LCas) EXPECT_EQ(x.Obtenu, x.Attendu) << x.Liste;
+  EXPECT_THROW(Base->ObjetsDossier->Supprimer(o2), EExceptionReferencementArticleSurSuppression);
+}
+
 // The teachers of an internship by order, equal orders in link order, once
 // each; the internships of a teacher by internship number.
 TEST_F(EntreprisesStagesTest, LesProfesseursDUnStage) {
