@@ -74,7 +74,7 @@ class RequetesVisuEntrepriseTest : public ::testing::Test {
 TEST_F(RequetesVisuEntrepriseTest, LesNomsDesMaitresSelonLeMode) {
   const uint32_t m = LigneStage(Base->Civilites, [](TypeCivilite& r) { r.Nom = u"M."; });
   const uint32_t e = Entreprise(0);
-  const uint32_t LDupont = Personne(e, u"Dupont", u"jean paul", m);
+  const uint32_t LDupont = Personne(e, u"Dupont", u"jean paul", m, true);
   const uint32_t LSansNom = Personne(e, u"", u"jean");
   const struct {
     uint32_t Maitre;
@@ -99,6 +99,10 @@ TEST_F(RequetesVisuEntrepriseTest, LesNomsDesMaitresSelonLeMode) {
     EXPECT_EQ(Maitres->GetNom(c.Maitre, c.Mode), c.Texte) << c.Maitre << " " << int(c.Mode);
   EXPECT_EQ(Maitres->GetCivilite(LDupont), u"M.");
   EXPECT_EQ(Maitres->GetCivilite(LSansNom), u"");
+  // The company's contact, by the same table with his civility.
+  EXPECT_EQ(Contacts->GetCivilite(e), u"M.");
+  EXPECT_EQ(Contacts->NomResponsable(e, MNP_Civ_IPrenom_Nom), u"M. J. Dupont");
+  EXPECT_EQ(Contacts->NomResponsable(e, MNP_2eme_Prenom), u"");
 }
 
 // The address shown is the company's, never the person's own.
