@@ -566,6 +566,32 @@ TEST_F(FormesTrajetZone, TypesDeStageInitiaux) {
   EXPECT_FALSE(t->EstProtege(LOuvrier));
 }
 
+// A base read twice keeps one type per label: a stored type whose label
+// differs from "En entreprise" only in case is found, protected and made
+// the standard type; the second run creates nothing.
+TEST_F(FormesTrajetZone, TypesDeStageInitiauxUneFoisParLibelle) {
+  TXiTypeDeStage* t = b.Xi()->XiTypeDeStage();
+  TypeTypeDeStage u;
+  u.Libelle = u"EN ENTREPRISE";
+  const uint32_t LStocke = t->CreerArticle(u);
+  IPtr<IGestionnaireArticlesInitiaux> g = DeclarationTypeDeStage().Createur(b.Xi());
+  ASSERT_TRUE(g);
+  for (int k = 0; k < 2; ++k) {
+    g->CreerArticlesInitiaux(false);
+    EXPECT_EQ(Journal.Appels, (std::vector<std::string>{"Domaine professionnel", "Ouvrier"}))
+        << k;
+    EXPECT_EQ(t->NbArticles(), 3) << k;
+    EXPECT_EQ(t->GetNumeroTypeStandard(), LStocke) << k;
+  }
+  EXPECT_FALSE(t->PeutModifier(LStocke));
+  EXPECT_FALSE(t->PeutModifier(t->ChercherParLibelle(u"Ouvrier")));
+  ASSERT_TRUE(t->Lire(LStocke, u));
+  EXPECT_EQ(u.Libelle, u"EN ENTREPRISE");
+  TypeSessionDeStage s;
+  b.Xi()->XiSessionDeStage()->ValeursParDefaut(s);
+  EXPECT_EQ(s.NumeroTypeDeStage, LStocke);
+}
+
 // By origin; in mode 0 a changed label is set back and a missing type made
 // in the table; another mode changes nothing.
 TEST_F(FormesTrajetZone, TypesInterventionInitiaux) {

@@ -24,17 +24,17 @@ struct TypeEntreprise {
   UString NoSIRET;
   UString NoURSSAF;
   UString NoAPE;
+  // Read from a file or a stream (set on creation by a read).
+  bool EstExtrait = false;
   uint32_t NumeroCompagnieAssurance = 0;
   UString PoliceAssurance;
   bool Hebergement = false;
   uint32_t NumeroSiegeSocial = 0;
-  // Read from a file or a stream (set on creation by a read).
-  bool EstExtrait = false;
 };
 TS_DECRIRE_RECORD(TypeEntreprise,
                   (Ident, NumeroCoordonnees, RaisonSociale, NumeroDomaineProfessionnel, Commentaire,
-                   NoSIRET, NoURSSAF, NoAPE, NumeroCompagnieAssurance, PoliceAssurance, Hebergement,
-                   NumeroSiegeSocial, EstExtrait))
+                   NoSIRET, NoURSSAF, NoAPE, EstExtrait, NumeroCompagnieAssurance, PoliceAssurance,
+                   Hebergement, NumeroSiegeSocial))
 
 // The targets of the companies (none: not checked).
 struct TCiblesEntreprise {

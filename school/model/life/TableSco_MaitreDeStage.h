@@ -20,26 +20,26 @@ namespace tessaron {
 // One person of a host company (internship master or contact).
 struct TypeMaitreDeStage {
   uint32_t Ident = 0;
-  uint32_t NumeroAuthentifiant = 0;
-  uint32_t NumeroAuthentifiantENT = 0;
-  uint32_t NumeroAuthentifiantCAS = 0;
-  uint32_t NumeroCoordonnees = 0;
   UString Nom;
   UString Prenoms;
   bool DestinataireBulletin = false;
   bool DestinataireLettre = false;
   bool EstResponsableEntreprise = false;
   bool EstMaitreDeStage = false;
+  bool EstExtrait = false;
+  uint32_t NumeroAuthentifiant = 0;
+  uint32_t NumeroAuthentifiantENT = 0;
+  uint32_t NumeroAuthentifiantCAS = 0;
   uint32_t NumeroCivilite = 0;
+  uint32_t NumeroCoordonnees = 0;
   uint32_t NumeroFonctionEntreprise = 0;
   uint32_t NumeroEntreprise = 0;
-  bool EstExtrait = false;
 };
 TS_DECRIRE_RECORD(TypeMaitreDeStage,
-                  (Ident, NumeroAuthentifiant, NumeroAuthentifiantENT, NumeroAuthentifiantCAS,
-                   NumeroCoordonnees, Nom, Prenoms, DestinataireBulletin, DestinataireLettre,
-                   EstResponsableEntreprise, EstMaitreDeStage, NumeroCivilite,
-                   NumeroFonctionEntreprise, NumeroEntreprise, EstExtrait))
+                  (Ident, Nom, Prenoms, DestinataireBulletin, DestinataireLettre,
+                   EstResponsableEntreprise, EstMaitreDeStage, EstExtrait, NumeroAuthentifiant,
+                   NumeroAuthentifiantENT, NumeroAuthentifiantCAS, NumeroCivilite,
+                   NumeroCoordonnees, NumeroFonctionEntreprise, NumeroEntreprise))
 
 // The targets of the people (none: not checked).
 struct TCiblesMaitreDeStage {

@@ -14,14 +14,14 @@ namespace tessaron {
 // One head office of host companies.
 struct TypeSiegeSocial {
   uint32_t Ident = 0;
-  uint32_t NumeroCoordonnees = 0;
   UString Nom;
+  uint32_t NumeroCoordonnees = 0;
   UString NoSIRET;
   UString NoURSSAF;
   uint32_t NumeroCompagnieAssurance = 0;
   UString PoliceAssurance;
 };
-TS_DECRIRE_RECORD(TypeSiegeSocial, (Ident, NumeroCoordonnees, Nom, NoSIRET, NoURSSAF,
+TS_DECRIRE_RECORD(TypeSiegeSocial, (Ident, Nom, NumeroCoordonnees, NoSIRET, NoURSSAF,
                                     NumeroCompagnieAssurance, PoliceAssurance))
 
 class TXiSiegeSocial_Base : public TXiSco<TypeSiegeSocial> {

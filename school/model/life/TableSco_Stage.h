@@ -26,9 +26,8 @@ using TypeEnsembleEtatsStage = TEnsemble<TypeEtatStage, ES_AVenir, ES_Termine>;
 // NumeroSessionStageHistorique and no NumeroSessionDeStage.
 struct TypeStage {
   uint32_t Ident = 0;
-  uint32_t NumeroSessionDeStage = 0;
-  uint32_t NumeroSessionStageHistorique = 0;
   uint32_t NumeroEleve = 0;
+  uint32_t NumeroSessionDeStage = 0;
   uint32_t NumeroOffreDeStage = 0;
   uint32_t NumeroEntreprise = 0;
   uint32_t NumeroSujetDeStage = 0;
@@ -41,12 +40,13 @@ struct TypeStage {
   UString Commentaire;
   bool SignatureConvention = false;
   TDateTime DateInterruption;
+  uint32_t NumeroSessionStageHistorique = 0;
 };
 TS_DECRIRE_RECORD(TypeStage,
-                  (Ident, NumeroSessionDeStage, NumeroSessionStageHistorique, NumeroEleve,
-                   NumeroOffreDeStage, NumeroEntreprise, NumeroSujetDeStage, SujetDetaille,
-                   ModalitesConcertation, Objectifs, ActivitesPrevues, CompetencesVisees,
-                   ModalitesEvaluation, Commentaire, SignatureConvention, DateInterruption))
+                  (Ident, NumeroEleve, NumeroSessionDeStage, NumeroOffreDeStage, NumeroEntreprise,
+                   NumeroSujetDeStage, SujetDetaille, ModalitesConcertation, Objectifs,
+                   ActivitesPrevues, CompetencesVisees, ModalitesEvaluation, Commentaire,
+                   SignatureConvention, DateInterruption, NumeroSessionStageHistorique))
 
 // The targets of the internships (none: not checked).
 struct TCiblesStage {

@@ -1,9 +1,11 @@
 // A base for the tests of the internship tables: types, sessions and their
-// ranges, past sessions, session resources, companies and their people,
-// subjects and offers, internships, their ranges, masters and follow-up,
-// with generic tables standing for the pupils, classes, groups, logins,
-// dossier objects, teachers and staff (the empty class and group given as
-// the school base gives them).
+// ranges, past sessions, session resources, companies with their head
+// offices, insurers, domains, trades and people, subjects and offers,
+// internships, their ranges, masters, teachers, grading periods and
+// follow-up, the pupils' memberships, and addresses with towns,
+// departments and countries; generic tables stand for the pupils, classes, groups, logins,
+// dossier objects, teachers, staff and grading periods (the empty class and
+// group given as the school base gives them).
 #pragma once
 
 #include <cstdint>
@@ -12,9 +14,15 @@
 #include "database/BaseXi.h"
 #include "foundation/serialisation/InfoType.h"
 #include "school/model/core/Type_GenreIndividuAuteur.h"
+#include "school/model/life/TableSco_CompagnieAssurance.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/TablesScoStages.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TableSco_Coordonnees.h"
+#include "school/model/structure/TableSco_Departement.h"
+#include "school/model/structure/TableSco_Pays.h"
+#include "school/model/structure/TableSco_Ville.h"
 #include "school/model/structure/tests/BaseScoEssai.h"
 
 namespace tessaron::base_stages_essai {
@@ -36,15 +44,31 @@ class TBaseStagesEssai : public TBaseXi {
     Ajouter(Ressources = CreerNonCompte<TXiRelationSessionDeStageRessource>(
                 TypeCibleAvecVide{Classes, [this] { return ClasseVide; }},
                 TypeCibleAvecVide{Groupes, [this] { return GroupeVide; }}, Sessions));
-    for (TXiEssaiSco** t : {&Authentifiants, &ObjetsDossier, &Professeurs, &Personnels})
+    for (TXiEssaiSco** t :
+         {&Authentifiants, &ObjetsDossier, &Professeurs, &Personnels, &PeriodesNotation})
       Ajouter(*t = CreerNonCompte<TXiEssaiSco>(std::vector<UString>{u"Nom"}));
-    Ajouter(Coordonnees = CreerNonCompte<TXiCoordonnees>());
+    Ajouter(Appartenances =
+                CreerNonCompte<TXiRelationRessourceEleve>(Classes, Eleves, Groupes, nullptr));
+    Ajouter(Departements = CreerNonCompte<TXiDepartement>());
+    Ajouter(Pays = CreerNonCompte<TXiPays>());
+    Ajouter(Villes = CreerNonCompte<TXiVille>(Departements));
+    Ajouter(Coordonnees =
+                CreerNonCompte<TXiCoordonnees>(nullptr, Departements, Pays, Villes));
     Ajouter(Civilites = CreerNonCompte<TXiCivilite>());
-    Ajouter(Entreprises = CreerNonCompte<TXiEntreprise>(Coordonnees));
+    Ajouter(Assurances = CreerNonCompte<TXiCompagnieAssurance>());
+    Ajouter(Domaines = CreerNonCompte<TXiDomaineProfessionnel>());
+    Ajouter(Sieges = CreerNonCompte<TXiSiegeSocial>(Assurances, Coordonnees));
+    Ajouter(Entreprises =
+                CreerNonCompte<TXiEntreprise>(Assurances, Coordonnees, Domaines, Sieges));
+    Ajouter(Metiers = CreerNonCompte<TXiMetier>());
+    Ajouter(MetiersEntreprises = CreerNonCompte<TXiRelationEntrepriseMetier>(Entreprises, Metiers));
+    Ajouter(Fonctions = CreerNonCompte<TXiFonctionEntreprise>());
     Ajouter(Maitres = CreerNonCompte<TXiMaitreDeStage>(
                 TCiblesMaitreDeStage{.Authentifiants = Authentifiants,
+                                     .Civilites = Civilites,
                                      .Coordonnees = Coordonnees,
-                                     .Entreprises = Entreprises}));
+                                     .Entreprises = Entreprises,
+                                     .Fonctions = Fonctions}));
     Ajouter(Sujets = CreerNonCompte<TXiSujetDeStage>());
     Ajouter(Offres = CreerNonCompte<TXiOffreDeStage>(Entreprises, Sujets, Types));
     Ajouter(Stages = CreerNonCompte<TXiStage>(TCiblesStage{.Eleves = Eleves,
@@ -55,6 +79,10 @@ class TBaseStagesEssai : public TBaseXi {
                                                            .Sujets = Sujets}));
     Ajouter(DatesStages = CreerNonCompte<TXiDatesStage>(Stages));
     Ajouter(MaitresDeStages = CreerNonCompte<TXiRelationStageMaitreDeStage>(Maitres, Stages));
+    Ajouter(ProfesseursDeStages =
+                CreerNonCompte<TXiRelationStageProfesseur>(Professeurs, Stages));
+    Ajouter(PeriodesDeStages =
+                CreerNonCompte<TXiRelationStagePeriodeNotation>(PeriodesNotation, Stages));
     Ajouter(Suivis = CreerNonCompte<TXiSuiviStage>(TCiblesSuiviStage{
                 .Maitres = Maitres, .ObjetsDossier = ObjetsDossier, .Stages = Stages}));
   }
@@ -83,13 +111,26 @@ class TBaseStagesEssai : public TBaseXi {
   TXiEssaiSco* ObjetsDossier = nullptr;
   TXiEssaiSco* Professeurs = nullptr;
   TXiEssaiSco* Personnels = nullptr;
+  TXiEssaiSco* PeriodesNotation = nullptr;
+  TXiRelationRessourceEleve* Appartenances = nullptr;
+  TXiDepartement* Departements = nullptr;
+  TXiPays* Pays = nullptr;
+  TXiVille* Villes = nullptr;
   TXiCoordonnees* Coordonnees = nullptr;
   TXiCivilite* Civilites = nullptr;
+  TXiCompagnieAssurance* Assurances = nullptr;
+  TXiDomaineProfessionnel* Domaines = nullptr;
+  TXiSiegeSocial* Sieges = nullptr;
   TXiEntreprise* Entreprises = nullptr;
+  TXiMetier* Metiers = nullptr;
+  TXiRelationEntrepriseMetier* MetiersEntreprises = nullptr;
+  TXiFonctionEntreprise* Fonctions = nullptr;
   TXiMaitreDeStage* Maitres = nullptr;
   TXiSujetDeStage* Sujets = nullptr;
   TXiOffreDeStage* Offres = nullptr;
   TXiRelationStageMaitreDeStage* MaitresDeStages = nullptr;
+  TXiRelationStageProfesseur* ProfesseursDeStages = nullptr;
+  TXiRelationStagePeriodeNotation* PeriodesDeStages = nullptr;
   TXiSuiviStage* Suivis = nullptr;
   uint32_t ClasseVide = 0;
   uint32_t GroupeVide = 0;

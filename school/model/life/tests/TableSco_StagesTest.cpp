@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "database/InfosChamps.h"
 #include "school/model/life/tests/BaseStagesEssai.h"
 
 namespace tessaron {
@@ -222,6 +223,40 @@ TEST_F(StagesTest, LesStagesDUnEleve) {
                             r.Annee = 2025;
                           }),
                EExceptionCreationImpossible);
+}
+
+// The records travel to the clients field after field: their order is the
+// system's own, whatever the stored forms' order.
+TEST(StagesEnregistrements, LesChampsDansLOrdreDesClients) {
+  const struct {
+    const TInfoType* Type;
+    std::vector<UString> Champs;
+  } LCas[] = {
+      {InfoType<TypeStage>(),
+       {u"Ident", u"NumeroEleve", u"NumeroSessionDeStage", u"NumeroOffreDeStage",
+        u"NumeroEntreprise", u"NumeroSujetDeStage", u"SujetDetaille", u"ModalitesConcertation",
+        u"Objectifs", u"ActivitesPrevues", u"CompetencesVisees", u"ModalitesEvaluation",
+        u"Commentaire", u"SignatureConvention", u"DateInterruption",
+        u"NumeroSessionStageHistorique"}},
+      {InfoType<TypeMaitreDeStage>(),
+       {u"Ident", u"Nom", u"Prenoms", u"DestinataireBulletin", u"DestinataireLettre",
+        u"EstResponsableEntreprise", u"EstMaitreDeStage", u"EstExtrait", u"NumeroAuthentifiant",
+        u"NumeroAuthentifiantENT", u"NumeroAuthentifiantCAS", u"NumeroCivilite",
+        u"NumeroCoordonnees", u"NumeroFonctionEntreprise", u"NumeroEntreprise"}},
+      {InfoType<TypeEntreprise>(),
+       {u"Ident", u"NumeroCoordonnees", u"RaisonSociale", u"NumeroDomaineProfessionnel",
+        u"Commentaire", u"NoSIRET", u"NoURSSAF", u"NoAPE", u"EstExtrait",
+        u"NumeroCompagnieAssurance", u"PoliceAssurance", u"Hebergement", u"NumeroSiegeSocial"}},
+      {InfoType<TypeSiegeSocial>(),
+       {u"Ident", u"Nom", u"NumeroCoordonnees", u"NoSIRET", u"NoURSSAF",
+        u"NumeroCompagnieAssurance", u"PoliceAssurance"}},
+  };
+  for (const auto& c : LCas) {
+    std::vector<UString> LNoms;
+    for (const TInfoChamp* f : TInfosChamps::De(c.Type).GetListeChamps())
+      LNoms.push_back(f->NomChamp());
+    EXPECT_EQ(LNoms, c.Champs) << VersUtf8(c.Champs[1]);
+  }
 }
 
 }  // namespace table_sco_stages_test

@@ -1,7 +1,8 @@
 // The internships' queries: the state at a date by calendar day against the
 // date-time tests, the validity period within the year, the walks that a
 // move of the year's bounds asks, the sessions' ranges, the sessions of a
-// pupil's resources and the report cards' internships through a fixture.
+// pupil's resources, the pupils and sessions that the pupils' memberships
+// give, and the report cards' internships through a fixture.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -51,6 +52,7 @@ class RequetesStageTest : public ::testing::Test {
     Requetes->Detruire();
     Sessions->Detruire();
     Bulletins->Detruire();
+    RequetesEleve->Detruire();
   }
   uint32_t Stage(uint32_t AEleve, uint32_t ASession = 0, TDateTime AInterruption = 0) {
     return LigneStage(Base->Stages, [&](TypeStage& r) {
@@ -76,6 +78,27 @@ class RequetesStageTest : public ::testing::Test {
   uint32_t Eleve(const char16_t* ANom) {
     return LigneStage(Base->Eleves, [&](base_sco_essai::TypeEssaiSco& r) { r.Nom = ANom; });
   }
+  uint32_t Classe(const char16_t* ANom) {
+    return LigneStage(Base->Classes, [&](base_sco_essai::TypeEssaiSco& r) { r.Nom = ANom; });
+  }
+  uint32_t LienClasse(uint32_t ASession, uint32_t AClasse) {
+    return LigneStage(Base->Ressources, [&](TypeRelationSessionDeStageRessource& r) {
+      r.NumeroSessionDeStage = ASession;
+      r.GenreRessource = TypeGenreRessource::Classe;
+      r.NumeroRessource = AClasse;
+    });
+  }
+  // The pupil in the class from ADebut to AFin, both included.
+  void MembreClasse(uint32_t AClasse, uint32_t AEleve, TDateTime ADebut,
+                    TDateTime AFin = DateInfinie) {
+    LigneStage(Base->Appartenances, [&](TypeRelationRessourceEleve& r) {
+      r.GenreRessource = TypeGenreRessource::Classe;
+      r.NumeroRessource = AClasse;
+      r.NumeroEleve = AEleve;
+      r.DateDebut = ADebut;
+      r.DateFin = AFin;
+    });
+  }
   uint32_t Session(const char16_t* ALibelle) {
     if (FType == 0) FType = LigneStage(Base->Types, [](TypeTypeDeStage& r) { r.Libelle = u"T"; });
     return LigneStage(Base->Sessions, [&](TypeSessionDeStage& r) {
@@ -88,8 +111,12 @@ class RequetesStageTest : public ::testing::Test {
   IPtr<TParametresGrille> Grille = Nouveau<TParametresGrille>(true);
   IPtr<TParametresAnnee> Annee = Nouveau<TParametresAnnee>(Grille.get(), true);
   TBulletinsEssai* Bulletins = CreerNonCompte<TBulletinsEssai>();
+  // The pupils' class memberships only.
+  TRequetesEleve* RequetesEleve =
+      CreerNonCompte<TRequetesEleve>(Annee.get(), nullptr, Base->Eleves, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, Base->Appartenances, nullptr);
   TRequetesStage* Requetes = CreerNonCompte<TRequetesStage>(TCiblesRequetesStage{
-      Base->Stages, Base->DatesStages, Base->Ressources, nullptr, Annee.get(), Bulletins});
+      Base->Stages, Base->DatesStages, Base->Ressources, RequetesEleve, Annee.get(), Bulletins});
   TRequetesSessionDeStage* Sessions =
       CreerNonCompte<TRequetesSessionDeStage>(Base->Sessions, Base->DatesSessions, Annee.get());
 
@@ -226,14 +253,9 @@ TEST_F(RequetesStageTest, BulletinsParLesRequetesDesBulletins) {
 // linked to one of the resources.
 TEST_F(RequetesStageTest, SessionsDEleveAvecRessources) {
   const uint32_t s = Session(u"S"), t = Session(u"T");
-  const uint32_t c = LigneStage(Base->Classes, [](auto& r) { r.Nom = u"3A"; });
-  const uint32_t d = LigneStage(Base->Classes, [](auto& r) { r.Nom = u"3B"; });
-  for (const auto& p : {std::pair{s, c}, std::pair{t, d}})
-    LigneStage(Base->Ressources, [&](TypeRelationSessionDeStageRessource& r) {
-      r.NumeroSessionDeStage = p.first;
-      r.GenreRessource = TypeGenreRessource::Classe;
-      r.NumeroRessource = p.second;
-    });
+  const uint32_t c = Classe(u"3A"), d = Classe(u"3B");
+  LienClasse(s, c);
+  LienClasse(t, d);
   const uint32_t e = Eleve(u"Durand");
   Dates(Stage(e, s), Jour(10), Jour(20));
   Dates(Stage(e, t), Jour(30), Jour(40));
@@ -256,10 +278,59 @@ TEST_F(RequetesStageTest, SessionsDEleveAvecRessources) {
                   ->SessionsDEleveAvecRessources(e, TypeGenreRessource::Groupe, LClasses,
                                                  {CreerIntervalDateTime(Jour(1), Jour(100))})
                   .IsEqual({}));
-  // Without the pupils' queries, no membership is known.
-  EXPECT_TRUE(Requetes->ElevesDeSessionDansClasse(s, c).IsEqual({}));
-  EXPECT_FALSE(Requetes->RelationSessionRessourceUtilisee(1));
-  EXPECT_FALSE(Requetes->RelationSessionRessourceUtilisee(99));
+}
+
+// The pupils of a session in a class during the year: the uninterrupted
+// internships' pupils whom the memberships put in the class at some date of
+// the year.
+TEST_F(RequetesStageTest, ElevesDeSessionDansClasseParLesAppartenances) {
+  const uint32_t s = Session(u"S");
+  const uint32_t c = Classe(u"3A"), d = Classe(u"3B");
+  const uint32_t LToute = Eleve(u"Abel"), LArrivee = Eleve(u"Brun"), LAutre = Eleve(u"Cyr");
+  const uint32_t LAvant = Eleve(u"Dora"), LInterrompu = Eleve(u"Emma"), LDeux = Eleve(u"Fred");
+  MembreClasse(c, LToute, Jour(5));
+  MembreClasse(c, LArrivee, Jour(150));
+  MembreClasse(d, LAutre, Jour(5));
+  MembreClasse(c, LAvant, Jour(1), Jour(4));  // left before the year
+  MembreClasse(c, LInterrompu, Jour(5));
+  MembreClasse(d, LDeux, Jour(5), Jour(99));
+  MembreClasse(c, LDeux, Jour(100));
+  for (uint32_t e : {LToute, LArrivee, LAutre, LAvant, LDeux}) Dates(Stage(e, s), Jour(10), Jour(20));
+  Dates(Stage(LInterrompu, s, Jour(12)), Jour(10), Jour(12));
+  Stage(LToute);  // another internship, no session
+  EXPECT_TRUE(Requetes->ElevesDeSessionDansClasse(s, c).IsEqual({LToute, LArrivee, LDeux}));
+  EXPECT_TRUE(Requetes->ElevesDeSessionDansClasse(s, d).IsEqual({LAutre, LDeux}));
+  EXPECT_TRUE(Requetes->ElevesDeSessionDansClasse(s + 1, c).IsEqual({}));
+  EXPECT_TRUE(Requetes->ElevesDeSessionDansClasse(s, d + 1).IsEqual({}));
+}
+
+// A session-resource link is in use when a pupil of one of the session's
+// internships belongs to the resource during one of its ranges.
+TEST_F(RequetesStageTest, RelationSessionRessourceUtiliseeParLesAppartenances) {
+  const uint32_t s = Session(u"S"), t = Session(u"T");
+  const uint32_t c = Classe(u"3A"), d = Classe(u"3B");
+  const uint32_t LSc = LienClasse(s, c), LSd = LienClasse(s, d), LTc = LienClasse(t, c);
+  const uint32_t e = Eleve(u"Durand"), f = Eleve(u"Martin");
+  MembreClasse(c, e, Jour(50), Jour(60));
+  MembreClasse(d, f, Jour(5));
+  const uint32_t LStage = Stage(e, s);
+  Dates(LStage, Jour(30), Jour(40));
+  Dates(Stage(f, t), Jour(55), Jour(56));
+  const auto G = TypeGenreRessource::Classe;
+  // The ranges, not the year: e joins the class after his first range.
+  EXPECT_FALSE(Requetes->SessionAEleveDansRessource(s, c, G));
+  EXPECT_FALSE(Requetes->RelationSessionRessourceUtilisee(LSc));
+  Dates(LStage, Jour(60), Jour(70));  // starts on his last day
+  EXPECT_TRUE(Requetes->SessionAEleveDansRessource(s, c, G));
+  EXPECT_TRUE(Requetes->RelationSessionRessourceUtilisee(LSc));
+  // The session's pupils only: f is in 3B, but in session t.
+  EXPECT_FALSE(Requetes->RelationSessionRessourceUtilisee(LSd));
+  EXPECT_FALSE(Requetes->RelationSessionRessourceUtilisee(LTc));
+  EXPECT_FALSE(Requetes->SessionAEleveDansRessource(t, c, G));
+  EXPECT_TRUE(Requetes->SessionAEleveDansRessource(t, d, G));
+  EXPECT_FALSE(Requetes->SessionAEleveDansRessource(t, d, TypeGenreRessource::Salle));
+  EXPECT_FALSE(Requetes->RelationSessionRessourceUtilisee(LTc + 1));
+  EXPECT_FALSE(Requetes->RelationSessionRessourceUtilisee(0));
 }
 
 TEST_F(RequetesStageTest, IntervallesDesSessionsDansLAnnee) {

@@ -1,12 +1,15 @@
 // The display queries of companies, masters and company contacts: the names
-// in every mode from the masters' own table, the address always the
-// company's, no department code, and empty texts for what does not exist.
+// in every mode from the masters' own table, the address (lines, town,
+// country) always the company's, no department code, and empty texts for
+// what does not exist.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "school/model/life/tests/BaseStagesEssai.h"
 #include "school/queries/life/RequetesVisuEntreprise.h"
+#include "school/queries/people/RequetesCoordonnees.h"
 
 namespace tessaron {
 
@@ -17,10 +20,9 @@ using namespace base_stages_essai;
 class RequetesVisuEntrepriseTest : public ::testing::Test {
  protected:
   ~RequetesVisuEntrepriseTest() override {
-    Contacts->Detruire();
-    Maitres->Detruire();
-    Entreprises->Detruire();
-    Civilites->Detruire();
+    for (TRequetesXi* r : std::initializer_list<TRequetesXi*>{
+             Contacts, Maitres, Entreprises, Civilites, VisuCoordonnees, VisuPays, Coordonnees})
+      r->Detruire();
   }
   uint32_t Adresse(const char16_t* ALigne) {
     TypeCoordonnees k;
@@ -52,13 +54,18 @@ class RequetesVisuEntrepriseTest : public ::testing::Test {
   }
 
   TBaseStagesEssaiPossedee Base;
+  TRequetesCoordonnees* Coordonnees = CreerNonCompte<TRequetesCoordonnees>(
+      Base->Coordonnees, Base->Villes, Base->Pays, Base->Departements);
+  TRequetesVisuPays* VisuPays = CreerNonCompte<TRequetesVisuPays>(Base->Pays);
+  TRequetesVisuCoordonnees* VisuCoordonnees =
+      CreerNonCompte<TRequetesVisuCoordonnees>(Coordonnees, VisuPays, Base->Villes);
   TRequetesVisuCivilite* Civilites = CreerNonCompte<TRequetesVisuCivilite>(Base->Civilites);
   TRequetesVisuEntreprise* Entreprises =
-      CreerNonCompte<TRequetesVisuEntreprise>(Base->Entreprises, nullptr);
+      CreerNonCompte<TRequetesVisuEntreprise>(Base->Entreprises, VisuCoordonnees);
   TRequetesVisuMaitreDeStage* Maitres =
       CreerNonCompte<TRequetesVisuMaitreDeStage>(Base->Maitres, Civilites, Entreprises);
   TRequetesVisuResponsableEntreprise* Contacts = CreerNonCompte<TRequetesVisuResponsableEntreprise>(
-      Base->Entreprises, Base->Maitres, Civilites, nullptr);
+      Base->Entreprises, Base->Maitres, Civilites, VisuCoordonnees);
 
  private:
   uint32_t FAuthentifiant = 0;
@@ -67,7 +74,7 @@ class RequetesVisuEntrepriseTest : public ::testing::Test {
 TEST_F(RequetesVisuEntrepriseTest, LesNomsDesMaitresSelonLeMode) {
   const uint32_t m = LigneStage(Base->Civilites, [](TypeCivilite& r) { r.Nom = u"M."; });
   const uint32_t e = Entreprise(0);
-  const uint32_t LDupont = Personne(e, u"Dupont", u"jean paul", m);
+  const uint32_t LDupont = Personne(e, u"Dupont", u"jean paul", m, true);
   const uint32_t LSansNom = Personne(e, u"", u"jean");
   const struct {
     uint32_t Maitre;
@@ -92,6 +99,10 @@ TEST_F(RequetesVisuEntrepriseTest, LesNomsDesMaitresSelonLeMode) {
     EXPECT_EQ(Maitres->GetNom(c.Maitre, c.Mode), c.Texte) << c.Maitre << " " << int(c.Mode);
   EXPECT_EQ(Maitres->GetCivilite(LDupont), u"M.");
   EXPECT_EQ(Maitres->GetCivilite(LSansNom), u"");
+  // The company's contact, by the same table with his civility.
+  EXPECT_EQ(Contacts->GetCivilite(e), u"M.");
+  EXPECT_EQ(Contacts->NomResponsable(e, MNP_Civ_IPrenom_Nom), u"M. J. Dupont");
+  EXPECT_EQ(Contacts->NomResponsable(e, MNP_2eme_Prenom), u"");
 }
 
 // The address shown is the company's, never the person's own.
@@ -132,6 +143,60 @@ TEST_F(RequetesVisuEntrepriseTest, LAdresseEstCelleDeLEntreprise) {
   for (int k = 0; k <= MNP_1er_PrenomFormatte; ++k)
     EXPECT_EQ(Contacts->NomResponsable(LSansAdresse, static_cast<TypeModeNomEtPrenom>(k)), u"")
         << k;
+}
+
+// Town and country come from the company's address through the address
+// display query, for the company, its masters and its contact; the
+// department code of a master or contact stays empty even when the
+// company's address has one.
+TEST_F(RequetesVisuEntrepriseTest, VilleEtPaysDeLEntreprise) {
+  const uint32_t LDepartement = LigneStage(Base->Departements, [](TypeDepartement& r) {
+    r.Code = u"69";
+    r.Libelle = u"Rh\u00f4ne";
+  });
+  auto Ville = [&](const char16_t* ANom) {
+    return LigneStage(Base->Villes, [&](TypeVille& r) {
+      r.Libelle = ANom;
+      r.NumeroDepartement = LDepartement;
+    });
+  };
+  auto Pays = [&](const char16_t* ANom, const char16_t* ANationalite) {
+    return LigneStage(Base->Pays, [&](TypePays& r) {
+      r.Nom = ANom;
+      r.Nationalite = ANationalite;
+    });
+  };
+  auto AdresseA = [&](uint32_t AVille, uint32_t APays) {
+    TypeCoordonnees k;
+    Base->Coordonnees->ValeursParDefaut(k);
+    k.NumeroVille = AVille;
+    k.NumeroPays = APays;
+    k.NumeroDepartement = LDepartement;
+    return Base->Coordonnees->CreerArticle(k);
+  };
+  const uint32_t e = Entreprise(AdresseA(Ville(u"Lyon"), Pays(u"France", u"fran\u00e7aise")));
+  const uint32_t m = Personne(e, u"Dupont", u"Jean", 0, true,
+                              AdresseA(Ville(u"Gen\u00e8ve"), Pays(u"Suisse", u"suisse")));
+  IRequetesVisuIndividu* LMaitres = Maitres;
+  IRequetesVisuIndividu* LContacts = Contacts;
+  const struct {
+    const char* Quoi;
+    UString Ville, Pays;
+  } LCas[] = {
+      {"company", Entreprises->GetVille(e), Entreprises->GetPays(e)},
+      {"master", LMaitres->GetVille(m), LMaitres->GetPays(m)},
+      {"contact", LContacts->GetVille(e), LContacts->GetPays(e)},
+  };
+  for (const auto& c : LCas) {
+    EXPECT_EQ(c.Ville, u"Lyon") << c.Quoi;
+    EXPECT_EQ(c.Pays, u"France") << c.Quoi;
+  }
+  EXPECT_EQ(LMaitres->GetCodeDepartement(m), u"");
+  EXPECT_EQ(LContacts->GetCodeDepartement(e), u"");
+  // While the address display query has the company's department.
+  UString LCode;
+  VisuCoordonnees->GetCodeDepartement(Base->Entreprises->Article(e).NumeroCoordonnees, LCode);
+  EXPECT_EQ(LCode, u"69");
 }
 
 }  // namespace requetes_visu_entreprise_test
