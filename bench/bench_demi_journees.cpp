@@ -37,6 +37,8 @@ uint32_t PremierePlace(uint32_t AJour) {
 struct TEcoleDemiJournees {
   TEcoleDemiJournees() {
     TBaseXiSco* b = B();
+    // The afternoon from the fifth place.
+    b->ParametresGrille()->SetPlaceDemiJourneeAbsence(4);
     TXiMotifAbsenceEleve* m = b->XiMotifAbsenceEleve();
     TypeMotifAbsenceEleve r;
     m->InitialiserMotifPredefini(OCMAE_Expl_MotifNonEncoreConnu, r);
