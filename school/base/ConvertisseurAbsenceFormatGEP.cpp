@@ -202,10 +202,9 @@ void TConvertisseurAbsenceFormatGEPAvant24::ConvertirAbsence(
   const auto t = static_cast<int32_t>(std::nearbyint(AAbsence.DjAjustees * 100.0f));
   int32_t LCalculees = 0;
   TypeModeCalculDJBulletin LMode = DJBrute;
+  // Hundredths in both modes: the raw count comes times 100.
   ServiceRequis<ICalculDJBulletinAbsenceEleve>(FBaseXiSco)
       ->CalculerSurGrille(LCree, LCalculees, LMode);
-  // Whole half-days are counted in units, the others in hundredths.
-  if (LMode == DJBrute) LCalculees *= 100;
   if (t != LDonnees->DJBulletinStocke(LCree) && t != LCalculees)
     ServiceRequis<IServiceAbsenceEleve>(FBaseXiSco)
         ->ModifierDJBulletin(LCree, t, Personnalise);

@@ -378,10 +378,12 @@ TEST(ConvertisseurAbsenceGEP, DemiJourneesAjustees) {
     std::vector<std::string> Attendus;
   };
   const TCas LCas[] = {
-      {1.5f, 100, 2, DJBrute, {"Absence.ModifierDJBulletin 1 150 2"}},
+      {1.5f, 100, 200, DJBrute, {"Absence.ModifierDJBulletin 1 150 2"}},
       {1.5f, 150, 0, DJCalculee, {}},
       {1.5f, 0, 150, DJCalculee, {}},
-      {1.5f, 0, 1, DJBrute, {"Absence.ModifierDJBulletin 1 150 2"}},
+      {1.5f, 0, 100, DJBrute, {"Absence.ModifierDJBulletin 1 150 2"}},
+      // The raw count comes in hundredths as it is stored.
+      {2.0f, 0, 200, DJBrute, {}},
       {0.125f, 0, 0, DJCalculee, {"Absence.ModifierDJBulletin 1 12 2"}},
       {0.375f, 0, 0, DJCalculee, {"Absence.ModifierDJBulletin 1 38 2"}},
   };

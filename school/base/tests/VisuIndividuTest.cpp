@@ -11,9 +11,13 @@
 #include "school/base/DonneesBloquantes.h"
 #include "school/base/VisuIndividu.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/people/ServiceSco_Personnel.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
+#include "school/model/life/TableSco_AbsenceEleve.h"
+#include "school/model/people/TableSco_Civilite.h"
+#include "school/queries/life/RequetesVisuAbsenceEleve.h"
 
 namespace tessaron {
 namespace visu_individu_test {
@@ -177,6 +181,51 @@ TEST_F(VisuIndividuBase, LesElevesParLeurNom) {
   EXPECT_EQ(NomFichierPhoto(&*b, GI_Eleve, e, u"_", MFP_Que1erPrenomPuisNom),
             u"ANNE-SOPHIE_DUPONT.jpg");
   EXPECT_EQ(NomFichierPhoto(&*b, GI_Eleve, e + 100, u" ", MFP_NomPuisPrenoms), u"");
+}
+
+// The base's display query of absences names the pupil and the reporting
+// teacher through the base's own pupil and teacher display queries.
+TEST_F(VisuIndividuBase, LesTextesDUneAbsenceNommentSonEleveEtSonProfesseur) {
+  TypeParametresGrilleNouvelleBase g;
+  g.InitSelonPays();
+  g.JoursOuvres = {true, true, true, true, true, false, false};
+  g.PremierJourSemaine = 2;
+  g.PlacesParSequence = 1;
+  g.SequencesParJour = 8;
+  g.DureeSequence = TypeDuree(1.0 / 24);
+  b->InitialiserParametres(g);
+  b->ParametresAnnee()->SetPremiereDate(TDateTime(45901.0));  // Monday 1 September 2025
+  b->ParametresAnnee()->SetDerniereDate(TDateTime(45901.0 + 300));
+  TypeCivilite c;
+  b->XiCivilite()->ValeursParDefaut(c);
+  c.Nom = u"M.";
+  const uint32_t LMonsieur = b->XiCivilite()->CreerArticle(c);
+  const uint32_t LProfesseur = Professeur(u"DUPONT", u"Jean");
+  TypeProfesseur p = b->XiProfesseur()->Article(LProfesseur);
+  p.NumeroCivilite = LMonsieur;
+  b->XiProfesseur()->Modifier(LProfesseur, p);
+  const uint32_t LEleve = Eleve(u"MARTIN", u"", u"Anne");
+  TReferencesRequisesEssai LRefs;
+  // Places 2 to 5 of a day of 8.
+  auto LAbsence = [&](uint32_t AProfesseur, uint32_t AJour) {
+    TypeAbsenceEleve a;
+    b->XiAbsenceEleve()->ValeursParDefaut(a);
+    a.NumeroEleve = LEleve;
+    a.PlaceDebut = AJour * 8 + 2;
+    a.PlaceFin = AJour * 8 + 5;
+    a.NumeroProfesseur = AProfesseur;
+    return LRefs.Creer(b->XiAbsenceEleve(), a);
+  };
+  TRequetesVisuAbsenceEleve& v = *b->RequetesVisuAbsenceEleve();
+  const std::vector<UString> LTextes = v.TextesAbsence(LAbsence(LProfesseur, 0));
+  ASSERT_EQ(LTextes.size(), 3u);
+  EXPECT_EQ(LTextes[0].substr(0, 12), u"le 01/09/25 ");
+  EXPECT_EQ(LTextes[1], u"MARTIN Anne");
+  EXPECT_EQ(LTextes[2], u"M. DUPONT Jean");
+  const std::vector<UString> LSansProfesseur = v.TextesAbsence(LAbsence(0, 1));
+  ASSERT_EQ(LSansProfesseur.size(), 3u);
+  EXPECT_EQ(LSansProfesseur[1], u"MARTIN Anne");
+  EXPECT_EQ(LSansProfesseur[2], u"aucun");
 }
 
 TEST_F(VisuIndividuBase, NomFichierPhoto) {

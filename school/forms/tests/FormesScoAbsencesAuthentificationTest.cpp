@@ -20,6 +20,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/forms/life/FormesScoAbsencesConvocations.h"
 #include "school/forms/people/FormesScoAuthentifiantsAutorisations.h"
 #include "school/forms/settings/FormesScoImportsCopies.h"
@@ -363,6 +364,44 @@ TEST_F(FormesAbsences, ConvertisseurDesDemiJourneesAvant24) {
   // Not registered from 24 on.
   b.Net->SetVersion(TypeVersion{24, 0, 0, 0}, true);
   EXPECT_FALSE(b.Net->GetConvertisseurs()->ContainsKey(u"C_Cvt_AbsenceEleveAvant24"));
+}
+
+// The base's own calculator in place of the test's: an absence of an
+// exempting motive stored with the old raw count of 2 takes the grid's 0.
+TEST_F(FormesAbsences, ConvertisseurDesDemiJourneesAvant24SurLeCalculDeLaBase) {
+  b.Proxies.SetProxy(ICalculDJBulletinAbsenceEleve::IID, nullptr);
+  const auto LServices = ServicesInscrits();
+  const auto LCalcul = std::find_if(
+      LServices.begin(), LServices.end(),
+      [](const TServiceInscrit* s) { return s->Nom == u"TCalculDJBulletinAbsenceEleve"; });
+  ASSERT_NE(LCalcul, LServices.end());
+  (*LCalcul)->Fabrique(&b.Proxies, nullptr, b.Xi());
+  TypeMotifAbsenceEleve m = b.Xi()->XiMotifAbsenceEleve()->Article(Motif);
+  m.Dispense = true;
+  b.Xi()->XiMotifAbsenceEleve()->Modifier(Motif, m);
+  TypeAbsenceEleve a;
+  b.Xi()->XiAbsenceEleve()->ValeursParDefaut(a);
+  a.NumeroEleve = Eleve;
+  a.NumeroMotif = Motif;
+  a.PlaceDebut = 2;
+  a.PlaceFin = 5;
+  a.DemiJourneesBulletin = 2;
+  const uint32_t n = b.Xi()->XiAbsenceEleve()->CreerArticle(a);
+  b.Journal.Brutes[n] = 2;
+  // What the test's calculator, no longer asked, would answer.
+  b.Journal.Grille[n] = {7, DJCalculee};
+  b.Xi()->ParametresAbsenceEleve()->SetDemiJourneeBruteBulletin(true);
+  b.Net->SetProduit(PCV_NEBRIX);
+  b.Net->SetVersion(TypeVersion(), false);
+  b.Net->SetVersion(TypeVersion{23, 0, 0, 0}, true);
+  auto c = Supports<IConvertisseurPostLecture>(
+      b.Net->GetConvertisseurs()->Get(u"C_Cvt_AbsenceEleveAvant24"));
+  ASSERT_TRUE(c);
+  IPtr<IErreur> e;
+  c->Convertir(e);
+  const TypeAbsenceEleve& r = b.Xi()->XiAbsenceEleve()->Article(n);
+  EXPECT_EQ(r.DemiJourneesBulletin, 0);
+  EXPECT_EQ(r.ModeCalculDJBulletin, DJBrute);
 }
 
 TEST_F(FormesAbsences, RepasEtInternatAvant24) {

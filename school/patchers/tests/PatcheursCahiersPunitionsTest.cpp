@@ -4,6 +4,7 @@
 // that journal each call and change the tables directly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -14,6 +15,7 @@
 #include "database/BaseXi.h"
 #include "foundation/systeme/Image.h"
 #include "invocation/ProxyServiceInvocable.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
 #include "school/interfaces/grading/ServiceSco_RelationMatiereEleve.h"
@@ -628,6 +630,34 @@ TEST_F(PatcheursVieScolaire2, DemiJourneesDesAbsencesAMotifDeDispense) {
                                       "AbsenceEleve.ModifierDJBulletin " + T(b) + " 3 1"}));
   EXPECT_EQ(Lignes(), std::vector<std::string>{
                           Bilan("Réinitialisations de DJBulletinsAbsencesMotifDispense", 1, 1)});
+}
+
+// The base's own calculator: an exempting motive counts no half-day, in
+// either mode.
+TEST_F(PatcheursVieScolaire2, LeCalculDeLaBaseRemetAZeroLesAbsencesAMotifDeDispense) {
+  Proxies.SetProxy(ICalculDJBulletinAbsenceEleve::IID, nullptr);
+  const auto LServices = ServicesInscrits();
+  const auto LCalcul = std::find_if(
+      LServices.begin(), LServices.end(),
+      [](const TServiceInscrit* s) { return s->Nom == u"TCalculDJBulletinAbsenceEleve"; });
+  ASSERT_NE(LCalcul, LServices.end());
+  (*LCalcul)->Fabrique(&Proxies, nullptr, &*Base);
+  TypeMotifAbsenceEleve m;
+  m.Libelle = u"Dispense";
+  m.Dispense = true;
+  TypeAbsenceEleve a;
+  a.PlaceDebut = 1;
+  a.PlaceFin = 3;
+  a.NumeroMotif = Brut(Base->XiMotifAbsenceEleve(), m);
+  a.DemiJourneesBulletin = 2;
+  const uint32_t n = Brut(Base->XiAbsenceEleve(), a);
+  for (const auto& [LBrut, LMode] : {std::pair{true, "0"}, std::pair{false, "1"}}) {
+    SCOPED_TRACE(LBrut);
+    Base->ParametresAbsenceEleve()->SetDemiJourneeBruteBulletin(LBrut);
+    Lancer(&L::ReinitialiserDJBulletinsMotifDispense);
+    EXPECT_EQ(Journal.Appels, std::vector<std::string>{"AbsenceEleve.ModifierDJBulletin " + T(n) +
+                                                       " 0 " + LMode});
+  }
 }
 
 TEST_F(PatcheursVieScolaire2, AbsencesRepasHorsJoursTravailles) {

@@ -254,6 +254,43 @@ TEST_F(RequetesAbsenceEleve, UnePlaceDispenseeApresLAbsenceNEstPasDeduite) {
   EXPECT_EQ(Compter(a), std::make_pair(200, 75));
 }
 
+// Only placed courses of the exempted subject, from the first day to the
+// last, both included.
+TEST_F(RequetesAbsenceEleve, UneDispenseCouvreLesCoursPlacesDeSaMatiereJusquASonDernierJour) {
+  const uint32_t LLatin = base_matieres_essai::MatiereEssai(Base->Matieres, u"LATIN", u"LAT");
+  const uint32_t LPose = CoursDeLEleve(1, Matiere);
+  const uint32_t LAutreMatiere = CoursDeLEleve(2, LLatin);
+  const uint32_t LEnEchec = CoursDeLEleve(3, Matiere);
+  const uint32_t LAPoser = CoursDeLEleve(4, Matiere);
+  for (const auto& [c, e] : {std::pair{LEnEchec, TypeEtatCours::EnEchec},
+                             std::pair{LAPoser, TypeEtatCours::APoser}}) {
+    TypeCours r = Base->Cours->Article(c);
+    r.Etat = e;
+    Base->Cours->Modifier(c, r);
+  }
+  Dispenser(Matiere, DateEssai(2026, 3, 1), DateEssai(2026, 3, 15));
+  struct TCas {
+    const char* Nom;
+    uint32_t Cours;
+    TDateTime Date;
+    bool Dispense;
+  } const LCas[] = {
+      {"its first day", LPose, DateEssai(2026, 3, 1), true},
+      {"its last day", LPose, DateEssai(2026, 3, 15), true},
+      {"the day after", LPose, DateEssai(2026, 3, 16), false},
+      {"the day before", LPose, DateEssai(2026, 2, 28), false},
+      {"another subject", LAutreMatiere, DateEssai(2026, 3, 10), false},
+      {"a course whose placement failed", LEnEchec, DateEssai(2026, 3, 10), false},
+      {"a course waiting to be placed", LAPoser, DateEssai(2026, 3, 10), false},
+      {"a missing course", 999, DateEssai(2026, 3, 10), false},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(Base->RequetesDispense->EstDispense(Eleve, c.Cours, c.Date), c.Dispense);
+  }
+  EXPECT_FALSE(Base->RequetesDispense->EstDispense(Eleve + 1, LPose, DateEssai(2026, 3, 10)));
+}
+
 TEST_F(RequetesAbsenceEleve, UneAbsenceOuverteFinitALaPlaceCouranteDUnJourOuvre) {
   // Tuesday 9 September 2025 at 10h30: place 2 of the day.
   TSourceAujourdhuiModele LAujourdhui([] { return DateEssai(2025, 9, 9); });
