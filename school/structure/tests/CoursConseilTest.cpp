@@ -14,11 +14,8 @@
 #include <vector>
 
 #include "database/tests/BaseTransEssai.h"
-#include "essais/InterlocuteurBoucle.h"
 #include "essais/RefusEssai.h"
 #include "foundation/services/InterfaceInvocable.h"
-#include "invocation/NetInvocateurService.h"
-#include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/interfaces/grading/ServiceSco_ConseilDeClasse.h"
 #include "school/interfaces/grading/ServiceSco_CoursConseilDeClasse.h"
 #include "school/interfaces/grading/ServiceSco_CoursGenantSession.h"
@@ -435,36 +432,9 @@ TEST(ContratConseils, GuidsAndSlotOrder) {
   }
 }
 
-// The council-course service over a loopback dispatch whose connection has
-// the rights of AConnexion.
-class TAppelantConseil {
- public:
-  TAppelantConseil(essai_structure::TEcoleEssai& AEcole, essai_structure::TConnexion AConnexion) {
-    FServeur->Relier(FClient.get());
-    FClient->Relier(FServeur.get());
-    Nouveau<TServiceCoursConseilDeClasse>(FServeur->GetListeProxies(), nullptr, &*AEcole.Base);
-    FServeur->SetAutorisationInvocation(Nouveau<essai_structure::TCanalEssai>(AConnexion));
-    FProxy = Nouveau<TProxyGeneriqueServiceInvocable>(
-        InfoServiceInvocable<IServiceCoursConseilDeClasse>(), false, KTousTypesDeClient);
-    FProxy->SetInvocateurService(
-        Nouveau<TNetInvocateurService>(FClient, 1, KIdentifiantListeProxiesPropre));
-  }
-  ~TAppelantConseil() {
-    FProxy->SetInvocateurService(nullptr);
-    FServeur->SetAutorisationInvocation(nullptr);
-    FServeur->GetListeProxies()->Vider();
-  }
-  TAppelantConseil(const TAppelantConseil&) = delete;
-  TAppelantConseil& operator=(const TAppelantConseil&) = delete;
-  IPtr<IServiceCoursConseilDeClasse> operator->() const {
-    return As<IServiceCoursConseilDeClasse>(FProxy);
-  }
-
- private:
-  IPtr<TInterlocuteurBoucle> FServeur = Nouveau<TInterlocuteurBoucle>(0);
-  IPtr<TInterlocuteurBoucle> FClient = Nouveau<TInterlocuteurBoucle>(1);
-  IPtr<TProxyGeneriqueServiceInvocable> FProxy;
-};
+using TAppelantConseil =
+    essai_structure::TAppelantServicePropre<IServiceCoursConseilDeClasse,
+                                            TServiceCoursConseilDeClasse>;
 
 TEST_F(Conseils, RemoteCallersNeedTheRightToModifyAndNameCoursesByIdent) {
   const uint32_t c = CoursDe(Conseil(TypeEtatCours::Pose));
