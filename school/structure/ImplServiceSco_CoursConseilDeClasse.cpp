@@ -52,7 +52,8 @@ void TServiceCoursConseilDeClasse::DeclarerProxies() {
         for (const char16_t* m : {u"Depositionner", u"Deverrouiller", u"Verrouiller",
                                   u"ModifieEtatPlaceEtDuree", u"ModifierDerniereModif"})
           DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroCours", c);
-        DeclarerSerialisateurNumeroArticle(i, u"DepositionnerTableau", u"ATableauCours.Elements", c);
+        DeclarerSerialisateurNumeroArticle(i, u"DepositionnerTableau", u"ATableauCours.Elements",
+                                           c);
       }));
 }
 
@@ -74,16 +75,16 @@ void TServiceCoursConseilDeClasse::LibererCoursMaintenus(uint32_t AConseil) {
 }
 
 void TServiceCoursConseilDeClasse::OterEtiquettesDeSession(uint32_t AConseil) {
-  const TypeDomaine W =
-      FBase->RequetesSessionsConseil()->DomaineDeSession(FBase->XiConseilDeClasse()->GetNumeroSession(AConseil));
+  const TypeDomaine W = FBase->RequetesSessionsConseil()->DomaineDeSession(
+      FBase->XiConseilDeClasse()->GetNumeroSession(AConseil));
   TXiRelationCoursEtiquette* LEtiquetages = FBase->XiRelationCoursEtiquette();
   for (uint32_t c : FBase->RequetesConseils()->CoursGenantsEtiquetesDuConseil(AConseil))
     if (!LEtiquetages->ListerEtiquetagesDuCoursSurDomaine(c, W).empty())
       ServiceRequis<IServiceRelationCoursEtiquette>(FBase)->SupprimerSiCoursNonAnnule(c, W);
 }
 
-void TServiceCoursConseilDeClasse::ChangerEtReplacer(uint32_t ANumeroCours,
-                                                     const std::function<bool(TypeCours&)>& AChanger) {
+void TServiceCoursConseilDeClasse::ChangerEtReplacer(
+    uint32_t ANumeroCours, const std::function<bool(TypeCours&)>& AChanger) {
   TCustomXi::VerifierArticleExiste(FBase->XiCours(), ANumeroCours, false);
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
   if (!Ecrire(ANumeroCours, AChanger)) return;

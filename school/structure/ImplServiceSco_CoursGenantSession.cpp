@@ -75,7 +75,8 @@ class TMethodesCoursGenantSession : public TObjetInterfacable,
                                 const TypePrioriteCoursGenant& APriorite) override {
     TCustomXi::VerifierArticleExiste(FBase->XiCours(), ANumeroCours, false);
     TCustomXi::VerifierArticleExiste(FBase->XiSessionConseil(), ANumeroSession, false);
-    const uint32_t n = FBase->XiCoursGenantSession()->ChercherCoursGenant(ANumeroSession, ANumeroCours);
+    const uint32_t n =
+        FBase->XiCoursGenantSession()->ChercherCoursGenant(ANumeroSession, ANumeroCours);
     if (n == 0) return false;
     if (APriorite == pcgObligatoire &&
         FBase->RequetesConseils()->CoursGeneParConseil(ANumeroCours, ANumeroSession))
@@ -86,7 +87,8 @@ class TMethodesCoursGenantSession : public TObjetInterfacable,
 
   IPtr<IResultat> ChangerPrioriteDuTableauDeSession(
       std::span<const uint32_t> ATableauCours, uint32_t ANumeroSession,
-      const TypePrioriteCoursGenant& APriorite, const TypeOptionOperationTableau& AOption) override {
+      const TypePrioriteCoursGenant& APriorite,
+      const TypeOptionOperationTableau& AOption) override {
     return ExecuterSurTableauEnNiveaux(
         FBase, CreerResultatModificationTableauPartielle(0), FBase->XiCours(), ATableauCours,
         AOption, [&](uint32_t c) { ChangerPrioriteDeSession(c, ANumeroSession, APriorite); },

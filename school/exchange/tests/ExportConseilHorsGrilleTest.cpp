@@ -44,13 +44,11 @@ TEST(ExportConseilHorsGrille, UnConseilHorsDeLaGrilleSExporteSansFaute) {
   RemplirExportCours(*t, C);
   EXPECT_EQ(t->Fautes, std::vector<std::string>());
   ASSERT_EQ(t->Lignes.size(), 1u);
-  EXPECT_EQ(t->Valeur(0, "PLACE"),
-            std::to_string(PlaceSessionEnMinutesExport(TGrilleMinutesExport::DeLaBase(C),
-                                                       s.DateDebut, 4, 2,
-                                                       C.DebutJourneeEnMinutes, 100000)));
-  EXPECT_EQ(t->Valeur(0, "DUREE"),
-            std::to_string(PlacesSessionEnMinutesExport(TGrilleMinutesExport::DeLaBase(C), 2,
-                                                        70000)));
+  EXPECT_EQ(t->Valeur(0, "PLACE"), std::to_string(PlaceSessionEnMinutesExport(
+                                       TGrilleMinutesExport::DeLaBase(C), s.DateDebut, 4, 2,
+                                       C.DebutJourneeEnMinutes, 100000)));
+  EXPECT_EQ(t->Valeur(0, "DUREE"), std::to_string(PlacesSessionEnMinutesExport(
+                                       TGrilleMinutesExport::DeLaBase(C), 2, 70000)));
 }
 
 }  // namespace

@@ -196,8 +196,8 @@ TEST_F(Conseils, UnplacingFollowsTheStateAndTheForcing) {
     E.Journal.Appels.clear();
     const uint32_t k = Conseil(c.Avant);
     // A kept course: the cascade has something to release.
-    TypeRelationConseilCoursMaintenu m{0, k, Cours(TypeStatutCours::EnseignementNormal,
-                                                   TypeEtatCours::Pose)};
+    TypeRelationConseilCoursMaintenu m{
+        0, k, Cours(TypeStatutCours::EnseignementNormal, TypeEtatCours::Pose)};
     E.Base->XiRelationConseilCoursMaintenu()->CreerArticle(m);
     S->Depositionner(CoursDe(k), c.Forcer);
     EXPECT_EQ(Lu(CoursDe(k)).Etat, c.Apres);
@@ -313,8 +313,8 @@ TEST_F(Conseils, UnplacingRemovesTheLabelsOfTheCoursesTheCouncilHinders) {
 
 TEST_F(Conseils, AFailedCascadeLeavesTheCouncilCourseAsItWas) {
   const uint32_t k = Conseil(TypeEtatCours::Pose);
-  TypeRelationConseilCoursMaintenu m{0, k, Cours(TypeStatutCours::EnseignementNormal,
-                                                 TypeEtatCours::Pose)};
+  TypeRelationConseilCoursMaintenu m{
+      0, k, Cours(TypeStatutCours::EnseignementNormal, TypeEtatCours::Pose)};
   E.Base->XiRelationConseilCoursMaintenu()->CreerArticle(m);
   E.Journal.Echecs.insert(Appel("SupprimerMaintiens", k));
   EXPECT_EQ(Refus([&] { S->ModifieEtatPlaceEtDuree(CoursDe(k), TypeEtatCours::Impose, 9, 4); }),
@@ -432,9 +432,8 @@ TEST(ContratConseils, GuidsAndSlotOrder) {
   }
 }
 
-using TAppelantConseil =
-    essai_structure::TAppelantServicePropre<IServiceCoursConseilDeClasse,
-                                            TServiceCoursConseilDeClasse>;
+using TAppelantConseil = essai_structure::TAppelantServicePropre<IServiceCoursConseilDeClasse,
+                                                                 TServiceCoursConseilDeClasse>;
 
 TEST_F(Conseils, RemoteCallersNeedTheRightToModifyAndNameCoursesByIdent) {
   const uint32_t c = CoursDe(Conseil(TypeEtatCours::Pose));
@@ -442,9 +441,8 @@ TEST_F(Conseils, RemoteCallersNeedTheRightToModifyAndNameCoursesByIdent) {
   // Each remote call runs in a transaction of its own.
   IPtr<TBaseTransEssai> LTransactions = Nouveau<TBaseTransEssai>(&*E.Base);
   TSetupBaseXi::SetBaseTrans(&*E.Base, LTransactions.get());
-  const std::shared_ptr<void> LDetacher(nullptr, [&](void*) {
-    TSetupBaseXi::SetBaseTrans(&*E.Base, nullptr);
-  });
+  const std::shared_ptr<void> LDetacher(
+      nullptr, [&](void*) { TSetupBaseXi::SetBaseTrans(&*E.Base, nullptr); });
   TAppelantConseil LConsultation(E, essai_structure::TConnexion::Consultation);
   EXPECT_NE(Refus([&] { LConsultation->Verrouiller(LIdent); }).find("refusé"), std::string::npos);
   EXPECT_EQ(Lu(c).Etat, TypeEtatCours::Pose);
@@ -456,9 +454,9 @@ TEST_F(Conseils, RemoteCallersNeedTheRightToModifyAndNameCoursesByIdent) {
   const uint32_t g = Genant(x, pcgAnnule);
   essai_structure::TAppelantDistant<IServiceCoursGenantSession> LGenants(
       E, DeclarationServiceCoursGenantSession(), essai_structure::TConnexion::Modification);
-  EXPECT_TRUE(LGenants->ChangerPrioriteDeSession(
-      E.Base->XiCours()->GetIdent(x), E.Base->XiSessionConseil()->GetIdent(Session),
-      pcgNonObligatoire));
+  EXPECT_TRUE(LGenants->ChangerPrioriteDeSession(E.Base->XiCours()->GetIdent(x),
+                                                 E.Base->XiSessionConseil()->GetIdent(Session),
+                                                 pcgNonObligatoire));
   EXPECT_EQ(E.Base->XiCoursGenantSession()->Article(g).Priorite, pcgNonObligatoire);
 }
 

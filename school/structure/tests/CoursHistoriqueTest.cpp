@@ -234,9 +234,8 @@ TEST_F(CoursHistoriques, RemovingEveryHistorisationGivesBothLocksBack) {
   EXPECT_EQ(E.Base->ParametresConfiguration()->GetDomaineVerrouSemaines(), LVerrous);
 }
 
-using TAppelantHistorique =
-    essai_structure::TAppelantServicePropre<IServiceCoursHistoriqueDirect,
-                                            TServiceCoursHistoriqueDirect>;
+using TAppelantHistorique = essai_structure::TAppelantServicePropre<IServiceCoursHistoriqueDirect,
+                                                                    TServiceCoursHistoriqueDirect>;
 
 TEST_F(CoursHistoriques, RemovingEveryHistorisationIsAnAdministratorsCall) {
   TAppelantHistorique c(E, essai_structure::TConnexion::Modification);
