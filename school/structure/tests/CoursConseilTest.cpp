@@ -24,6 +24,7 @@
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/ParametresGrille.h"
+#include "school/model/structure/TableSco_Salle.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_EtiquetteCours.h"
 #include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
@@ -299,11 +300,22 @@ TEST_F(Conseils, UnplacingRemovesTheLabelsOfTheCoursesTheCouncilHinders) {
   Relier(LNonListe, G::Professeur, Prof);
   const uint32_t LSansProf = Cours(TypeStatutCours::EnseignementNormal, TypeEtatCours::Pose);
   Genant(LSansProf, pcgAnnule);
-  for (uint32_t c : {LGene, LNonListe, LSansProf}) Etiqueter(c, {KSemaine, 9});
+  // A room of the council's course is shared as well as a teacher.
+  TypeSalle LSalle;
+  E.Base->XiSalle()->ValeursParDefaut(LSalle);
+  LSalle.Nom = u"S1";
+  const uint32_t LNumeroSalle = E.Refs.Creer(E.Base->XiSalle(), LSalle);
+  Relier(CoursDe(k), G::Salle, LNumeroSalle);
+  const uint32_t LMemeSalle = Cours(TypeStatutCours::EnseignementNormal, TypeEtatCours::Pose);
+  Relier(LMemeSalle, G::Salle, LNumeroSalle);
+  Genant(LMemeSalle, pcgObligatoire);
+  for (uint32_t c : {LGene, LNonListe, LSansProf, LMemeSalle}) Etiqueter(c, {KSemaine, 9});
   S->Depositionner(CoursDe(k), false);
+  const std::string LSession = " " + D(Semaines(KSemaine, KSemaine));
+  // The session's order: by priority, then course.
   EXPECT_EQ(E.Journal.De("SupprimerSiCoursNonAnnule"),
-            std::vector<std::string>{Appel("SupprimerSiCoursNonAnnule", LGene) + " " +
-                                     D(Semaines(KSemaine, KSemaine))});
+            (std::vector<std::string>{Appel("SupprimerSiCoursNonAnnule", LMemeSalle) + LSession,
+                                      Appel("SupprimerSiCoursNonAnnule", LGene) + LSession}));
   EXPECT_EQ(Etiquetages(LGene), 1u) << "week 9 lies outside the session";
   EXPECT_EQ(Etiquetages(LNonListe), 2u);
   EXPECT_EQ(Etiquetages(LSansProf), 2u);
@@ -403,6 +415,18 @@ TEST_F(Conseils, AMandatoryPriorityIsRefusedToACourseACouncilNeeds) {
   EXPECT_EQ(E.Base->XiCoursGenantSession()->Article(l).Priorite, pcgObligatoire);
   EXPECT_EQ(Refus([&] { Genants->ChangerPrioriteDeSession(LLibre, Session + 10, pcgAnnule); }),
             "Article inexistant");
+  // The array form: a false answer is no failure, the others are changed.
+  Genants->ModifierPriorite(g, pcgAnnule);
+  Genants->ModifierPriorite(l, pcgAnnule);
+  const uint32_t LTableau[] = {LGene, LLibre};
+  std::vector<uint32_t> LEchecs;
+  NumerosEnErreurDeResultat(Genants->ChangerPrioriteDuTableauDeSession(LTableau, Session,
+                                                                       pcgObligatoire,
+                                                                       OOT_AnnulerSiErreur),
+                            LEchecs);
+  EXPECT_TRUE(LEchecs.empty());
+  EXPECT_EQ(E.Base->XiCoursGenantSession()->Article(g).Priorite, pcgAnnule);
+  EXPECT_EQ(E.Base->XiCoursGenantSession()->Article(l).Priorite, pcgObligatoire);
 }
 
 // --- Over the real dispatch.
@@ -449,6 +473,9 @@ TEST_F(Conseils, RemoteCallersNeedTheRightToModifyAndNameCoursesByIdent) {
   TAppelantConseil LModification(E, essai_structure::TConnexion::Modification);
   EXPECT_EQ(Refus([&] { LModification->Verrouiller(LIdent); }), "(rien)");
   EXPECT_EQ(Lu(c).Etat, TypeEtatCours::Impose);
+  const uint32_t LIdents[] = {LIdent};
+  LModification->DepositionnerTableau(LIdents, true, OOT_AnnulerSiErreur);
+  EXPECT_EQ(Lu(c).Etat, TypeEtatCours::APoser);
 
   const uint32_t x = Cours(TypeStatutCours::EnseignementNormal, TypeEtatCours::Pose);
   const uint32_t g = Genant(x, pcgAnnule);
