@@ -420,9 +420,8 @@ TEST_F(Conseils, AMandatoryPriorityIsRefusedToACourseACouncilNeeds) {
   Genants->ModifierPriorite(l, pcgAnnule);
   const uint32_t LTableau[] = {LGene, LLibre};
   std::vector<uint32_t> LEchecs;
-  NumerosEnErreurDeResultat(Genants->ChangerPrioriteDuTableauDeSession(LTableau, Session,
-                                                                       pcgObligatoire,
-                                                                       OOT_AnnulerSiErreur),
+  NumerosEnErreurDeResultat(Genants->ChangerPrioriteDuTableauDeSession(
+                                LTableau, Session, pcgObligatoire, OOT_AnnulerSiErreur),
                             LEchecs);
   EXPECT_TRUE(LEchecs.empty());
   EXPECT_EQ(E.Base->XiCoursGenantSession()->Article(g).Priorite, pcgAnnule);
