@@ -310,6 +310,7 @@ TS_FABRIQUE_REQUETES_SCO(Conseils, TXiConseilDeClasse* cc, TXiSessionConseil* sc
   t.PeriodesClasses = pnc;
   t.Periodes = B.XiPeriodeNotation();
   t.CoursMaintenus = B.XiRelationConseilCoursMaintenu();
+  t.CoursGenants = B.XiCoursGenantSession();
   t.Grille = gr;
   t.SessionsConseil = qs;
   return CreerNonCompte<TRequetesConseils>(t);

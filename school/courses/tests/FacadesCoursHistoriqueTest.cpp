@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
+#include "essais/RefusEssai.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/courses/ImplServiceSco_CoursHistorique.h"
 #include "school/interfaces/timetable/ServiceSco_CoursHistoriqueDirect.h"
 #include "school/interfaces/timetable/ServiceSco_HabillageCoursDirect.h"
+#include "school/structure/ImplServiceSco_CoursHistoriqueDirect.h"
 #include "service/application/tests/BaseServiceEssai.h"
 
 namespace tessaron {
@@ -199,6 +201,29 @@ TEST_F(FacadesCoursHistorique, LEssaiDeNommageLaisseLaBaseInchangee) {
   EXPECT_EQ(Base->XiCours()->NbArticles(), 2);
   EXPECT_TRUE(Base->XiCours()->ArticleExiste(LGroupe));
   EXPECT_EQ(Base->XiCours()->Article(LCours).Etat, TypeEtatCours::EnEchec);
+}
+
+// The history facade over the real history service: its refusals come back
+// through the facade, and the API is unblocked after them.
+TEST(FacadeCoursHistoriqueReelle, LesTransmissionsAtteignentLeServiceDesCoursHistoriques) {
+  TBaseScoEssai LBase;
+  TListeProxiesServicesInvocables LProxies;
+  TSetupBaseXi::SetListeProxies(&*LBase, &LProxies);
+  Nouveau<TServiceCoursHistoriqueDirect>(&LProxies, nullptr, &*LBase);
+  IPtr<TAPICoursHistorique> LFacade = Nouveau<TAPICoursHistorique>(&LProxies, nullptr, &*LBase);
+  TypeCours c = LBase.CoursValide();
+  c.StatutCours = TypeStatutCours::EnseignementPermanence;
+  c.Etat = TypeEtatCours::Pose;
+  const uint32_t LCours = LBase->XiCours()->CreerArticle(c);
+  TypeDomaine LSemaines;
+  LSemaines.AjouterIntervalle(2, 3);
+  EXPECT_EQ(essai::Refus([&] { LFacade->Historiser(LCours, LSemaines, {cHistoMemeSiNonPlace}); }),
+            "Un cours historique doit provenir d'un cours annuel");
+  EXPECT_EQ(essai::Refus([&] { LFacade->AnnulerPourHistorique(LCours, LSemaines); }),
+            "Annulations spéciales cacHistorique seulement sur cours normaux");
+  EXPECT_FALSE(LBase->Publisher()->GetBlocageApi());
+  TSetupBaseXi::SetListeProxies(&*LBase, nullptr);
+  LProxies.Vider();
 }
 
 }  // namespace

@@ -125,6 +125,49 @@ bool TRequetesConseils::CoursGeneParConseil(uint32_t ACours, uint32_t ASession) 
   return !LSemaines.EstVide();
 }
 
+namespace requetes_conseils {
+namespace {
+
+// The teachers and rooms of the course whose relations meet ASemaines.
+struct TEnseignantsEtSalles {
+  std::set<uint32_t> Professeurs, Salles;
+  bool Partage(const TEnseignantsEtSalles& AAutre) const {
+    auto LCommun = [](const std::set<uint32_t>& a, const std::set<uint32_t>& b) {
+      return std::any_of(a.begin(), a.end(), [&](uint32_t n) { return b.contains(n); });
+    };
+    return LCommun(Professeurs, AAutre.Professeurs) || LCommun(Salles, AAutre.Salles);
+  }
+};
+
+TEnseignantsEtSalles RessourcesSurSemaines(TXiRelationCoursRessource* ARelations, uint32_t ACours,
+                                           const TypeDomaine& ASemaines) {
+  TEnseignantsEtSalles r;
+  for (uint32_t n : ARelations->ListerRelationsDuCoursSurDomaine(ACours, ASemaines)) {
+    const TypeRelationCoursRessource& x = ARelations->Article(n);
+    if (x.GenreRessource == TypeGenreRessource::Professeur) r.Professeurs.insert(x.NumeroRessource);
+    if (x.GenreRessource == TypeGenreRessource::Salle) r.Salles.insert(x.NumeroRessource);
+  }
+  return r;
+}
+
+}  // namespace
+}  // namespace requetes_conseils
+
+std::vector<uint32_t> TRequetesConseils::CoursGenantsEtiquetesDuConseil(uint32_t AConseil) const {
+  std::vector<uint32_t> r;
+  const uint32_t S = F.Conseils->GetNumeroSession(AConseil);
+  if (S == 0 || !F.CoursGenants) return r;
+  const TypeDomaine W = F.SessionsConseil->DomaineDeSession(S);
+  using requetes_conseils::RessourcesSurSemaines;
+  const auto R = RessourcesSurSemaines(F.RelationsCours, F.Conseils->GetNumeroCours(AConseil), W);
+  for (uint32_t c : F.CoursGenants->ListerNumerosCoursGenantsDeLaSession(S)) {
+    const TypeCours* x = F.Cours->TrouverArticle(c);
+    if (!x || F.SessionsConseil->PlacementsDuCours(S, *x).empty()) continue;
+    if (RessourcesSurSemaines(F.RelationsCours, c, W).Partage(R)) r.push_back(c);
+  }
+  return r;
+}
+
 TDateTime TRequetesConseils::DateDuConseil(uint32_t AConseil) const {
   const TypeCours* c = CoursPlaceDuConseil(AConseil);
   const TypeSessionConseil* s = F.Sessions->TrouverArticle(F.Conseils->GetNumeroSession(AConseil));

@@ -46,6 +46,7 @@ class TRequetesConseils : public TRequetesXi, public ISemainesConseils {
     TXiRelationPeriodeNotationClasse* PeriodesClasses = nullptr;
     TXiPeriodeNotation* Periodes = nullptr;
     TXiRelationConseilCoursMaintenu* CoursMaintenus = nullptr;
+    TXiCoursGenantSession* CoursGenants = nullptr;
     TParametresGrille* Grille = nullptr;
     TRequetesSessionsConseil* SessionsConseil = nullptr;
   };
@@ -74,6 +75,11 @@ class TRequetesConseils : public TRequetesXi, public ISemainesConseils {
   std::vector<uint32_t> ConseilsDeRessourceDansSession(uint32_t ASession, TypeGenreRessource AGenre,
                                                        bool AObligatoiresSeuls,
                                                        uint32_t ARessource) const;
+  // The courses listed as hindering the council's session that have a
+  // session placement in it and share a teacher, else a room, with the
+  // council's course over the session's weeks, in the session's order:
+  // those whose labels the council's changes review.
+  std::vector<uint32_t> CoursGenantsEtiquetesDuConseil(uint32_t AConseil) const;
 
   // --- When a council is held; 0 when its course is not placed.
   TDateTime DateDuConseil(uint32_t AConseil) const;

@@ -234,35 +234,8 @@ TEST_F(CoursHistoriques, RemovingEveryHistorisationGivesBothLocksBack) {
   EXPECT_EQ(E.Base->ParametresConfiguration()->GetDomaineVerrouSemaines(), LVerrous);
 }
 
-// The service over a loopback dispatch whose connection has the rights of
-// AConnexion.
-class TAppelantHistorique {
- public:
-  TAppelantHistorique(essai_structure::TEcoleEssai& AEcole,
-                      essai_structure::TConnexion AConnexion) {
-    FServeur->Relier(FClient.get());
-    FClient->Relier(FServeur.get());
-    Nouveau<TServiceCoursHistoriqueDirect>(FServeur->GetListeProxies(), nullptr, &*AEcole.Base);
-    FServeur->SetAutorisationInvocation(Nouveau<essai_structure::TCanalEssai>(AConnexion));
-    FProxy = Nouveau<TProxyGeneriqueServiceInvocable>(
-        InfoServiceInvocable<IServiceCoursHistoriqueDirect>(), false, KTousTypesDeClient);
-    FProxy->SetInvocateurService(
-        Nouveau<TNetInvocateurService>(FClient, 1, KIdentifiantListeProxiesPropre));
-  }
-  ~TAppelantHistorique() {
-    FProxy->SetInvocateurService(nullptr);
-    FServeur->SetAutorisationInvocation(nullptr);
-    FServeur->GetListeProxies()->Vider();
-  }
-  IPtr<IServiceCoursHistoriqueDirect> operator->() const {
-    return As<IServiceCoursHistoriqueDirect>(FProxy);
-  }
-
- private:
-  IPtr<TInterlocuteurBoucle> FServeur = Nouveau<TInterlocuteurBoucle>(0);
-  IPtr<TInterlocuteurBoucle> FClient = Nouveau<TInterlocuteurBoucle>(1);
-  IPtr<TProxyGeneriqueServiceInvocable> FProxy;
-};
+using TAppelantHistorique = essai_structure::TAppelantServicePropre<IServiceCoursHistoriqueDirect,
+                                                                    TServiceCoursHistoriqueDirect>;
 
 TEST_F(CoursHistoriques, RemovingEveryHistorisationIsAnAdministratorsCall) {
   TAppelantHistorique c(E, essai_structure::TConnexion::Modification);

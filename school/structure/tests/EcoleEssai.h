@@ -444,5 +444,36 @@ class TAppelantDistant {
   IPtr<TProxyGeneriqueServiceInvocable> FProxy;
 };
 
+// A client of the hand-written service S (interface I) made on its own
+// list, over a loopback dispatch whose connection has the rights of
+// AConnexion: the service's own proxy decodes and runs each call.
+template <class I, class S>
+class TAppelantServicePropre {
+ public:
+  TAppelantServicePropre(TEcoleEssai& AEcole, TConnexion AConnexion) {
+    FServeur->Relier(FClient.get());
+    FClient->Relier(FServeur.get());
+    Nouveau<S>(FServeur->GetListeProxies(), nullptr, &*AEcole.Base);
+    FServeur->SetAutorisationInvocation(Nouveau<TCanalEssai>(AConnexion));
+    FProxy = Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<I>(), false,
+                                                      KTousTypesDeClient);
+    FProxy->SetInvocateurService(
+        Nouveau<TNetInvocateurService>(FClient, 1, KIdentifiantListeProxiesPropre));
+  }
+  ~TAppelantServicePropre() {
+    FProxy->SetInvocateurService(nullptr);
+    FServeur->SetAutorisationInvocation(nullptr);
+    FServeur->GetListeProxies()->Vider();
+  }
+  TAppelantServicePropre(const TAppelantServicePropre&) = delete;
+  TAppelantServicePropre& operator=(const TAppelantServicePropre&) = delete;
+  IPtr<I> operator->() const { return As<I>(FProxy); }
+
+ private:
+  IPtr<TInterlocuteurBoucle> FServeur = Nouveau<TInterlocuteurBoucle>(0);
+  IPtr<TInterlocuteurBoucle> FClient = Nouveau<TInterlocuteurBoucle>(1);
+  IPtr<TProxyGeneriqueServiceInvocable> FProxy;
+};
+
 }  // namespace essai_structure
 }  // namespace tessaron

@@ -52,6 +52,7 @@
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_Pays.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_EtiquetteCours.h"
 #include "school/model/timetable/TableSco_LibelleCours.h"
 #include "school/model/timetable/TableSco_MemoCours.h"
@@ -212,6 +213,18 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
              h.PositionPlage = AVariante ? H_Fin : H_Debut;
              h.Horaire = AVariante ? 0.5 : 0.375;
              LRefs.Completer(b->XiHoraireSession(), ARecord);
+           }},
+          {u"TServiceCoursGenantSession",
+           [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+             auto& g = *static_cast<TypeCoursGenantSession*>(ARecord);
+             g.Priorite = AVariante ? pcgAnnule : pcgNonObligatoire;
+             // One record per (session, course): the second on a course of its own.
+             if (AVariante) {
+               TypeCours c;
+               b->XiCours()->ValeursParDefaut(c);
+               g.NumeroCours = LRefs.Creer(b->XiCours(), c);
+             }
+             LRefs.Completer(b->XiCoursGenantSession(), ARecord);
            }},
           {u"TServiceLV1",
            [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
