@@ -29,6 +29,7 @@
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
+#include "school/interfaces/timetable/ServiceSco_PrefsOptim.h"
 #include "school/interfaces/timetable/ServiceSco_Violation.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TableSco_Service.h"
@@ -288,7 +289,8 @@ const std::vector<TEtape>& EtapesCascade() {
           ServiceRequis<IServiceAbsenceRessource>(s.B)->SupprimerTableau(l, A);
         if (auto l = s.DeRessource(s.B->XiRelationPersonnelRessource()); !l.empty())
           ServiceRequis<IServiceRelationPersonnelRessource>(s.B)->SupprimerTableau(l, A);
-        if (!s.DeRessource(s.B->XiPrefsOptim()).empty()) NonRecense(u"IServicePrefsOptim");
+        if (auto l = s.DeRessource(s.B->XiPrefsOptim()); !l.empty())
+          ServiceRequis<IServicePrefsOptim>(s.B)->SupprimerTableau(l, A);
         auto m =
             LignesDont(s.B->XiModificationRessource(), [&](const TypeModificationRessource& x) {
               return x.GenreRessourceEx == ClasseEx && x.NumeroRessource == s.K;

@@ -14,6 +14,7 @@
 #include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
+#include "school/interfaces/timetable/ServiceSco_PrefsOptim.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoHistoriques.h"
@@ -26,6 +27,7 @@
 #include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
+#include "school/model/timetable/TableSco_PrefsOptim.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "service/base/ResultatOperationTableau.h"
@@ -227,6 +229,25 @@ TEST_F(SuppressionClasse, LaCascadeSuitSonOrdreEtSesOptions) {
                               }));
   EXPECT_FALSE(Tc()->ArticleExiste(k));
   EXPECT_FALSE(E.Base->XiContraintesClasse()->ArticleExiste(c));
+}
+
+// The class's optimisation preference goes through its real service at
+// 7.19; another class's stays.
+TEST_F(SuppressionClasse, LaPreferenceDOptimisationDeLaClassePart) {
+  const uint32_t k = Creer(u"5F"), LAutre = Creer(u"5G");
+  IPtr<IServicePrefsOptim> p = E.Service<IServicePrefsOptim>();
+  for (uint32_t c : {k, LAutre}) {
+    TypePrefsOptim r;
+    r.GenreRessource = TypeGenreRessource::Classe;
+    r.NumeroRessource = c;
+    r.NbTrous = 2;
+    p->CreerOuModifier(r);
+  }
+  S->Supprimer(k, Aucune, Statuts);
+  EXPECT_FALSE(Tc()->ArticleExiste(k));
+  EXPECT_TRUE(E.Base->XiPrefsOptim()->ListerParRessource(k, TypeGenreRessource::Classe).empty());
+  EXPECT_EQ(E.Base->XiPrefsOptim()->ListerParRessource(LAutre, TypeGenreRessource::Classe).size(),
+            1u);
 }
 
 // A failing step undoes the steps before it and leaves the class.
