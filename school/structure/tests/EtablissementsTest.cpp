@@ -28,6 +28,8 @@
 #include "school/interfaces/structure/ServiceSco_Etablissement.h"
 #include "school/interfaces/structure/ServiceSco_EtablissementBase.h"
 #include "school/interfaces/structure/ServiceSco_GenreEtablissement.h"
+#include "school/interfaces/structure/ServiceSco_GroupeGEP.h"
+#include "school/interfaces/structure/ServiceSco_MatiereGEP.h"
 #include "school/interfaces/structure/ServiceSco_RelationGroupeDivisionGEP.h"
 #include "school/interfaces/structure/ServiceSco_Ville.h"
 #include "school/model/grading/TablesScoHistoriques.h"
@@ -43,6 +45,7 @@
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_GenreEtablissement.h"
 #include "school/model/structure/TableSco_GroupeGEP.h"
+#include "school/model/structure/TableSco_ProfesseurGEP.h"
 #include "school/model/structure/TableSco_RelationGroupeDivisionGEP.h"
 #include "school/model/structure/TableSco_Ville.h"
 #include "school/structure/DestinationsExport.h"
@@ -474,7 +477,9 @@ TEST_F(Etablissements, UneFusionPasseLeRangPrincipalEtGardeUneDateDeFichiers) {
   EXPECT_EQ(Tb()->Article(s3).DateFichiersSconet.Valeur, 44000);
 }
 
-// A step that fails undoes the whole merge.
+// A step whose service is not served yet fails and undoes the whole
+// merge, the national group already moved included; with no national
+// teacher the group stays moved by the real groups' service.
 TEST_F(Etablissements, UneFusionRefuseeNeChangeRien) {
   const uint32_t p = Principal();
   uint32_t s1 = 0;
@@ -483,13 +488,23 @@ TEST_F(Etablissements, UneFusionRefuseeNeChangeRien) {
   E.Base->XiGroupeGEP()->ValeursParDefaut(g);
   g.Nom = u"G";
   g.NumeroEtablissementBase = p;
-  E.Refs.Creer(E.Base->XiGroupeGEP(), g);
+  const uint32_t LGroupe = E.Refs.Creer(E.Base->XiGroupeGEP(), g);
+  TypeProfesseurGEP x;
+  E.Base->XiProfesseurGEP()->ValeursParDefaut(x);
+  x.NumeroIndividu = u"42";
+  x.NumeroEtablissementBase = p;
+  const uint32_t LProfesseur = E.Refs.Creer(E.Base->XiProfesseurGEP(), x);
   const std::string m =
       Refus([&] { SB->TransfererEtablissementsDansUnEtablissement(s1, std::vector<uint32_t>{p}); });
-  EXPECT_NE(m.find("IServiceGroupeGEP"), std::string::npos) << m;
+  EXPECT_NE(m.find("IServiceProfesseurGEP"), std::string::npos) << m;
   EXPECT_TRUE(Tb()->ArticleExiste(p));
   EXPECT_EQ(Tb()->Article(p).Rang, Et_Principal);
   EXPECT_EQ(Tb()->Article(s1).Rang, Et_Secondaire);
+  EXPECT_EQ(E.Base->XiGroupeGEP()->Article(LGroupe).NumeroEtablissementBase, p);
+  E.Base->XiProfesseurGEP()->Supprimer(LProfesseur);
+  SB->TransfererEtablissementsDansUnEtablissement(s1, std::vector<uint32_t>{p});
+  EXPECT_FALSE(Tb()->ArticleExiste(p));
+  EXPECT_EQ(E.Base->XiGroupeGEP()->Article(LGroupe).NumeroEtablissementBase, s1);
 }
 
 // --- The merge's calls.
@@ -502,6 +517,28 @@ class TDivisionsTransfertEssai : public TDouble, public TNonApplicable_IServiceD
   using TDouble::TDouble;
   void TransfererDEtablissementsVersEtablissement(uint32_t d, std::span<const uint32_t> t) override {
     std::string s = "Division.Transferer " + N(d);
+    for (uint32_t e : t) s += " " + N(e);
+    J->Noter(s);
+  }
+};
+class TGroupesTransfertEssai : public TDouble, public TNonApplicable_IServiceGroupeGEP {
+ public:
+  TS_CLASSE(TGroupesTransfertEssai, TDouble)
+  TS_INTERFACES(IServiceGroupeGEP)
+  using TDouble::TDouble;
+  void TransfererDEtablissementsVersEtablissement(uint32_t d, std::span<const uint32_t> t) override {
+    std::string s = "Groupe.Transferer " + N(d);
+    for (uint32_t e : t) s += " " + N(e);
+    J->Noter(s);
+  }
+};
+class TMatieresTransfertEssai : public TDouble, public TNonApplicable_IServiceMatiereGEP {
+ public:
+  TS_CLASSE(TMatieresTransfertEssai, TDouble)
+  TS_INTERFACES(IServiceMatiereGEP)
+  using TDouble::TDouble;
+  void TransfererDEtablissementsVersEtablissement(uint32_t d, std::span<const uint32_t> t) override {
+    std::string s = "Matiere.Transferer " + N(d);
     for (uint32_t e : t) s += " " + N(e);
     J->Noter(s);
   }
@@ -558,6 +595,8 @@ class Fusions : public Etablissements {
  protected:
   Fusions() {
     Double<IServiceDivisionGEP, TDivisionsTransfertEssai>(E);
+    Double<IServiceGroupeGEP, TGroupesTransfertEssai>(E);
+    Double<IServiceMatiereGEP, TMatieresTransfertEssai>(E);
     Double<IServiceClasse, TClassesTransfertEssai>(E);
     Double<IServiceInformationBase, TInformationBaseEssai>(E);
     IPtr<IProxyServiceInvocable> p =
@@ -581,7 +620,8 @@ TEST_F(Fusions, LesAppelsDansLOrdre) {
   Fusionner();
   EXPECT_EQ(E.Journal.Appels,
             (std::vector<std::string>{
-                "Division.Transferer " + N(D) + " " + N(P), "Classe.Transferer " + N(D) + " " + N(P),
+                "Division.Transferer " + N(D) + " " + N(P), "Groupe.Transferer " + N(D) + " " + N(P),
+                "Matiere.Transferer " + N(D) + " " + N(P), "Classe.Transferer " + N(D) + " " + N(P),
                 "Base.ModifierRang " + N(P) + " 1", "Base.ModifierRang " + N(D) + " 0",
                 "Base.ModifierDateFichiersSconet " + N(D), "Base.Supprimer " + N(P),
                 "Information.Creer " + std::to_string(int(IBO_STSFusionDesEtablissements))}));
@@ -594,6 +634,7 @@ TEST_F(Fusions, UneEtapeRefuseeDefaitTout) {
       "Echec de la promotion de l'établissement de destination en établissement principal";
   for (const auto& [LEchec, LMessage] : std::vector<std::pair<std::string, std::string>>{
            {"Division.Transferer " + N(D) + " " + N(P), "refusé par le double"},
+           {"Matiere.Transferer " + N(D) + " " + N(P), "refusé par le double"},
            {"Base.ModifierRang " + N(P) + " 1", LPromotion},
            {"Base.ModifierRang " + N(D) + " 0", LPromotion},
            {"Base.Supprimer " + N(P),
