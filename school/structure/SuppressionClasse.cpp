@@ -15,13 +15,17 @@
 #include "school/interfaces/core/ExceptionsServicesSco.h"
 #include "school/interfaces/grading/ServiceSco_Appreciation.h"
 #include "school/interfaces/grading/ServiceSco_ClasseHistorique.h"
+#include "school/interfaces/grading/ServiceSco_CoefficientGeneral.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_JeuCoefficient.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
+#include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
+#include "school/interfaces/life/ServiceSco_InternetRelationEvenementPublic.h"
 #include "school/interfaces/people/ServiceSco_RelationClassePP.h"
 #include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
 #include "school/interfaces/settings/ServiceSco_RelationFamille.h"
+#include "school/interfaces/structure/ServiceSco_Correspondance.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "school/interfaces/structure/ServiceSco_RelationClasseMEF.h"
@@ -168,25 +172,27 @@ const std::vector<TEtape>& EtapesCascade() {
       },
       // 7.3 public news and events of the class.
       [](const TSuppression& s) {
-        if (!LignesDont(s.B->XiInternetRelationActualitePublic(),
-                        [&](const TypeInternetRelationActualitePublic& r) {
-                          return r.GenrePublic == InternetPublic_Classe && r.NumeroPublic == s.K;
-                        })
-                 .empty())
-          NonRecense(u"IServiceInternetRelationActualitePublic");
-        if (!LignesDont(s.B->XiInternetRelationEvenementPublic(),
-                        [&](const TypeInternetRelationEvenementPublic& r) {
-                          return r.GenrePublic == InternetPublic_Classe && r.NumeroPublic == s.K;
-                        })
-                 .empty())
-          NonRecense(u"IServiceInternetRelationEvenementPublic");
+        if (auto l = LignesDont(s.B->XiInternetRelationActualitePublic(),
+                                [&](const TypeInternetRelationActualitePublic& r) {
+                                  return r.GenrePublic == InternetPublic_Classe &&
+                                         r.NumeroPublic == s.K;
+                                });
+            !l.empty())
+          ServiceRequis<IServiceInternetRelationActualitePublic>(s.B)->SupprimerTableau(l, A);
+        if (auto l = LignesDont(s.B->XiInternetRelationEvenementPublic(),
+                                [&](const TypeInternetRelationEvenementPublic& r) {
+                                  return r.GenrePublic == InternetPublic_Classe &&
+                                         r.NumeroPublic == s.K;
+                                });
+            !l.empty())
+          ServiceRequis<IServiceInternetRelationEvenementPublic>(s.B)->SupprimerTableau(l, A);
       },
       // 7.4 coefficient sets, general coefficients, class-simulation relations.
       [](const TSuppression& s) {
         for (uint32_t j : s.DeClasse(s.B->XiJeuCoefficient()))
           ServiceRequis<IServiceJeuCoefficient>(s.B)->Supprimer(j);
-        if (!s.DeClasse(s.B->XiCoefficientGeneral()).empty())
-          NonRecense(u"IServiceCoefficientGeneral");
+        for (uint32_t c : s.DeClasse(s.B->XiCoefficientGeneral()))
+          ServiceRequis<IServiceCoefficientGeneral>(s.B)->Supprimer(c);
         if (!s.DeClasse(s.B->XiRelationClasseSimulation()).empty())
           NonRecense(u"IServiceRelationClasseSimulation");
       },
@@ -223,10 +229,10 @@ const std::vector<TEtape>& EtapesCascade() {
       [](const TSuppression&) {},
       // 7.11 correspondences of the class's Ident.
       [](const TSuppression& s) {
-        if (!s.B->XiCorrespondance()
-                 ->ListerParRessource(ClasseKiV, s.B->XiClasse()->GetIdent(s.K))
-                 .empty())
-          NonRecense(u"IServiceCorrespondance");
+        if (auto l = s.B->XiCorrespondance()->ListerParRessource(
+                ClasseKiV, s.B->XiClasse()->GetIdent(s.K));
+            !l.empty())
+          ServiceRequis<IServiceCorrespondance>(s.B)->SupprimerTableau(l, A);
       },
       // 7.12 history entries.
       &GarderLHistorique,

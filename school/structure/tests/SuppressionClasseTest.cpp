@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "school/interfaces/grading/ServiceSco_CoefficientGeneral.h"
+#include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
+#include "school/interfaces/life/ServiceSco_InternetRelationEvenementPublic.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
+#include "school/interfaces/structure/ServiceSco_Correspondance.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
@@ -19,9 +23,11 @@
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TablesScoInternet.h"
 #include "school/model/settings/ParametresConfiguration.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_ContraintesClasse.h"
+#include "school/model/structure/TableSco_Correspondance.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
@@ -101,6 +107,67 @@ class TDisponibilitesEssai : public TDouble, public TNonApplicable_IServiceDispo
     J->Noter("Disponibilite.SupprimerTableau " + N(uint32_t(t.size())));
     for (uint32_t n : t) B->XiDisponibilite()->Supprimer(n);
     return nullptr;
+  }
+};
+
+// The services of steps 3, 4 and 11 that later libraries serve: noted,
+// their rows deleted from the table.
+template <class I, class X>
+class TSuppressionTableauEssai : public TDouble, public virtual I {
+ public:
+  TS_CLASSE(TSuppressionTableauEssai, TDouble)
+  TS_INTERFACES(I)
+  using TDouble::TDouble;
+
+ protected:
+  IPtr<IResultat> Noter(const char* ANom, X* ATable, std::span<const uint32_t> t) {
+    J->Noter(std::string(ANom) + ".SupprimerTableau " + N(uint32_t(t.size())));
+    for (uint32_t n : t) ATable->Supprimer(n);
+    return nullptr;
+  }
+};
+class TActualitesEssai
+    : public TSuppressionTableauEssai<TNonApplicable_IServiceInternetRelationActualitePublic,
+                                      TXiInternetRelationActualitePublic> {
+ public:
+  using TSuppressionTableauEssai::TSuppressionTableauEssai;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
+    return Noter("Actualite", B->XiInternetRelationActualitePublic(), t);
+  }
+};
+class TEvenementsEssai
+    : public TSuppressionTableauEssai<TNonApplicable_IServiceInternetRelationEvenementPublic,
+                                      TXiInternetRelationEvenementPublic> {
+ public:
+  using TSuppressionTableauEssai::TSuppressionTableauEssai;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
+    return Noter("Evenement", B->XiInternetRelationEvenementPublic(), t);
+  }
+};
+class TCorrespondancesEssai
+    : public TSuppressionTableauEssai<TNonApplicable_IServiceCorrespondance, TXiCorrespondance> {
+ public:
+  using TSuppressionTableauEssai::TSuppressionTableauEssai;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
+    return Noter("Correspondance", B->XiCorrespondance(), t);
+  }
+};
+class TCoefficientsEssai : public TDouble, public virtual IServiceCoefficientGeneral {
+ public:
+  TS_CLASSE(TCoefficientsEssai, TDouble)
+  TS_INTERFACES(IServiceCoefficientGeneral)
+  using TDouble::TDouble;
+  void Creer(uint32_t, uint32_t, uint32_t, uint32_t, uint16_t, uint32_t, uint32_t& n) override {
+    n = 0;
+  }
+  void Modifier(uint32_t, TypeCoefficientGeneral&) override {}
+  void ModifierValeurCoefficient(uint32_t, uint16_t) override {}
+  void Supprimer(uint32_t n) override {
+    J->Noter("CoefficientGeneral.Supprimer");
+    B->XiCoefficientGeneral()->Supprimer(n);
   }
 };
 
@@ -248,6 +315,46 @@ TEST_F(SuppressionClasse, LaPreferenceDOptimisationDeLaClassePart) {
   EXPECT_TRUE(E.Base->XiPrefsOptim()->ListerParRessource(k, TypeGenreRessource::Classe).empty());
   EXPECT_EQ(E.Base->XiPrefsOptim()->ListerParRessource(LAutre, TypeGenreRessource::Classe).size(),
             1u);
+}
+
+// The class's public news and events, general coefficients and
+// correspondences go through their services, in the cascade's order.
+TEST_F(SuppressionClasse, PublicationsCoefficientsEtCorrespondancesDeLaClasse) {
+  Double<IServiceInternetRelationActualitePublic, TActualitesEssai>(E);
+  Double<IServiceInternetRelationEvenementPublic, TEvenementsEssai>(E);
+  Double<IServiceCoefficientGeneral, TCoefficientsEssai>(E);
+  Double<IServiceCorrespondance, TCorrespondancesEssai>(E);
+  const uint32_t k = Creer(u"5H"), LAutre = Creer(u"5I");
+  for (uint32_t c : {k, LAutre}) {
+    TypeInternetRelationActualitePublic a;
+    a.GenrePublic = InternetPublic_Classe;
+    a.NumeroPublic = c;
+    E.Refs.Creer(E.Base->XiInternetRelationActualitePublic(), a);
+    TypeInternetRelationEvenementPublic v;
+    v.GenrePublic = InternetPublic_Classe;
+    v.NumeroPublic = c;
+    E.Refs.Creer(E.Base->XiInternetRelationEvenementPublic(), v);
+    TypeCoefficientGeneral g;
+    g.NumeroClasse = c;
+    g.Coefficient = 2;
+    E.Refs.Creer(E.Base->XiCoefficientGeneral(), g);
+    TypeCorrespondance r;
+    r.Genre = ClasseKiV;
+    r.IdentQRV = Tc()->GetIdent(c);
+    r.Libelle1KiV = u"C" + U(std::to_string(c));
+    E.Refs.Creer(E.Base->XiCorrespondance(), r);
+  }
+  E.Journal.Appels.clear();
+  S->Supprimer(k, Aucune, Statuts);
+  EXPECT_EQ(E.Journal.Appels,
+            (std::vector<std::string>{"Actualite.SupprimerTableau 1", "Evenement.SupprimerTableau 1",
+                                      "CoefficientGeneral.Supprimer",
+                                      "Correspondance.SupprimerTableau 1"}));
+  EXPECT_FALSE(Tc()->ArticleExiste(k));
+  EXPECT_EQ(E.Base->XiInternetRelationActualitePublic()->NbArticles(), 1);
+  EXPECT_EQ(E.Base->XiInternetRelationEvenementPublic()->NbArticles(), 1);
+  EXPECT_EQ(E.Base->XiCoefficientGeneral()->NbArticles(), 1);
+  EXPECT_EQ(E.Base->XiCorrespondance()->NbArticles(), 1);
 }
 
 // A failing step undoes the steps before it and leaves the class.
