@@ -31,9 +31,12 @@
 #include "school/interfaces/structure/ServiceSco_RelationClasseMEF.h"
 #include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
+#include "school/interfaces/timetable/ServiceSco_CoursHistorique.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
 #include "school/interfaces/timetable/ServiceSco_PrefsOptim.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/interfaces/timetable/ServiceSco_Violation.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TableSco_Service.h"
@@ -60,6 +63,7 @@
 #include "school/model/structure/TableSco_RelationClasseMatiere.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/model/timetable/TableSco_ModificationRessource.h"
 #include "school/model/timetable/TableSco_PrefsOptim.h"
@@ -132,12 +136,25 @@ void SortirLesEleves(const TSuppression& s) {
 }
 
 // Step 6: the courses under the emptied week lock and the suspended
-// make-room updates, both given back on every exit.
+// make-room updates, both given back on every exit: the courses of the
+// analysis deleted, locked weeks too, the historical ones emptied, the
+// substitutes given no week.
 void SupprimerLesCours(const TSuppression& s, const TypeResultatAnalyseSuppression& an) {
   const TGardesLot LGardes(s.B);
-  if (an.CoursNormauxSupprimes.Count() || an.CoursRemplacementSupprimes.Count() ||
-      an.CoursHistoriquesSupprimes.Count())
-    NonRecense(u"IServiceCoursDirect");
+  TypeDomaine LToutes;
+  LToutes.AjouterIntervalle(1, 52);
+  if (const auto l = an.CoursNormauxSupprimes.GetItems(); !l.empty())
+    ServiceRequis<IServiceCours>(s.B)->Supprimer(
+        TypeDateEffet{}, l,
+        TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles,
+                                    cSupprimerAussiSurDomaineCloture});
+  TXiCours* c = s.B->XiCours();
+  for (uint32_t h : an.CoursHistoriquesSupprimes.GetItems())
+    if (c->ArticleExiste(h))
+      ServiceRequis<IServiceCoursHistorique>(s.B)->Supprimer(h, LToutes, 0, false);
+  for (uint32_t r : an.CoursRemplacementSupprimes.GetItems())
+    if (c->ArticleExiste(r))
+      ServiceRequis<IServiceSubstitut>(s.B)->EnleverDomaineSubstitutMemeVerrouille(r, LToutes, 0);
 }
 
 // Step 7.12: the history entries of the class keep a target: a class

@@ -17,6 +17,7 @@
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_PrefsOptim.h"
 #include "school/model/grading/TableSco_Service.h"
@@ -168,6 +169,30 @@ class TCoefficientsEssai : public TDouble, public virtual IServiceCoefficientGen
   void Supprimer(uint32_t n) override {
     J->Noter("CoefficientGeneral.Supprimer");
     B->XiCoefficientGeneral()->Supprimer(n);
+  }
+};
+
+// The courses service: the deletion noted with the week lock it finds,
+// the courses and their relations deleted.
+class TCoursClasseEssai : public TDouble, public TNonApplicable_IServiceCours {
+ public:
+  TS_CLASSE(TCoursClasseEssai, TDouble)
+  TS_INTERFACES(IServiceCours)
+  using TDouble::TDouble;
+  TypeRefusMultiple Supprimer(const TypeDateEffet&, std::span<const uint32_t> l,
+                              const TypeOptionsSuppressionCours& o) override {
+    std::string s = "Cours.Supprimer";
+    for (uint32_t n : l) s += " " + N(n);
+    s += " verrouilles " + N(o.Contient(cAutoriserSuppressionVerrouilles)) + " semaines " +
+         N(B->ParametresConfiguration()->GetDomaineVerrouSemaines().Valeur() != 0);
+    J->Noter(s);
+    for (uint32_t n : l) {
+      for (uint32_t r : B->XiRelationCoursRessource()->GetNumerosArticles())
+        if (B->XiRelationCoursRessource()->Article(r).NumeroCours == n)
+          B->XiRelationCoursRessource()->Supprimer(r);
+      B->XiCours()->Supprimer(n);
+    }
+    return {};
   }
 };
 
@@ -375,8 +400,8 @@ TEST_F(SuppressionClasse, UneEtapeRefuseeDefaitLaSuppression) {
   EXPECT_EQ(E.Base->XiContrainteMatiereClasse()->NbArticles(), 1);
 }
 
-// The week lock is emptied for the courses and given back, also when their
-// deletion fails (the course service is not served yet).
+// The week lock is emptied for the courses' deletion and given back, also
+// when that deletion fails.
 TEST_F(SuppressionClasse, LesSemainesVerrouilleesRestentLesMemes) {
   const TypeDomaine LVerrous = TypeDomaine::DepuisValeur(0x0F0F);
   E.Base->ParametresConfiguration()->SetDomaineVerrouSemaines(LVerrous);
@@ -396,10 +421,27 @@ TEST_F(SuppressionClasse, LesSemainesVerrouilleesRestentLesMemes) {
   r.NumeroMatiere = c.NumeroMatiere;
   r.NumeroAlternance = c.NumeroAlternance;
   E.Refs.Creer(E.Base->XiRelationCoursRessource(), r);
-  const std::string m = Refus(
-      [&] { S->Supprimer(k2, Aucune, TypeEnsembleStatut{TypeStatutCours::EnseignementNormal}); });
+  const TypeEnsembleStatut LForces{TypeStatutCours::EnseignementNormal};
+  // Without a courses service, then refused by it: nothing changes.
+  const std::string m = Refus([&] { S->Supprimer(k2, Aucune, LForces); });
   EXPECT_NE(m.find("Service non recensé"), std::string::npos) << m;
   EXPECT_TRUE(Tc()->ArticleExiste(k2));
+  EXPECT_EQ(E.Base->ParametresConfiguration()->GetDomaineVerrouSemaines(), LVerrous);
+  Double<IServiceCours, TCoursClasseEssai>(E);
+  const std::string LAppel =
+      "Cours.Supprimer " + std::to_string(LCours) + " verrouilles 1 semaines 0";
+  E.Journal.Echecs = {LAppel};
+  EXPECT_EQ(Refus([&] { S->Supprimer(k2, Aucune, LForces); }), "refusé par le double");
+  EXPECT_TRUE(Tc()->ArticleExiste(k2));
+  EXPECT_TRUE(E.Base->XiCours()->ArticleExiste(LCours));
+  EXPECT_EQ(E.Base->ParametresConfiguration()->GetDomaineVerrouSemaines(), LVerrous);
+  // Deleted under an empty lock, the lock given back.
+  E.Journal.Echecs.clear();
+  E.Journal.Appels.clear();
+  S->Supprimer(k2, Aucune, LForces);
+  EXPECT_EQ(E.Journal.De("Cours."), std::vector<std::string>{LAppel});
+  EXPECT_FALSE(Tc()->ArticleExiste(k2));
+  EXPECT_FALSE(E.Base->XiCours()->ArticleExiste(LCours));
   EXPECT_EQ(E.Base->ParametresConfiguration()->GetDomaineVerrouSemaines(), LVerrous);
 }
 
