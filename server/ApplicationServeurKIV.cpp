@@ -287,6 +287,8 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &S::CreerControleurEtatApplication},
       {D, 12, u"CreerGestionnaireRepertoire", {IGestionnaireRepertoire::IID},
        &S::CreerGestionnaireRepertoire},
+      // Once the folders' settings are loaded.
+      {D, 12, u"DefinirRacineExportation", {}, &S::DefinirRacineExportation},
       {D, 13, u"CreerModeleSauvegardeArchivage", {IModeleSauvegardeArchivage::IID},
        &S::CreerModeleSauvegardeArchivage},
       {D, 14, u"CreerParametresAntiVirus", {IStockageParametresSse::IID},

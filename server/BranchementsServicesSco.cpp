@@ -9,6 +9,7 @@
 #include "school/engine/UtilitaireSco_PoidsCours.h"
 #include "school/exchange/ExportEmploiDuTempsVersENT.h"
 #include "school/exchange/FichierDBase.h"
+#include "school/model/settings/GestionnaireRepertoires.h"
 #include "school/structure/DestinationsExport.h"
 #include "school/structure/MatiereRegles.h"
 #include "school/structure/SuppressionMatiere.h"
@@ -39,6 +40,15 @@ void InvaliderPoidsCours(TBaseXiSco* ABase, std::span<const uint32_t> ACours) {
 
 UString RacineExportsInstance(const UString& ADossierDonnees) {
   const UString r = TPath::Make(ADossierDonnees, u"Exports");
+  TDirectory::CreateDirectory(r);
+  return r;
+}
+
+UString RacineExportsServeur(IGestionnaireRepertoire* AGestionnaire, const UString& ADossierDonnees) {
+  UString r;
+  if (AGestionnaire != nullptr) AGestionnaire->GetRepertoire(u"EXPORTATION", r);
+  if (r.empty()) return ADossierDonnees.empty() ? UString() : RacineExportsInstance(ADossierDonnees);
+  if (!ADossierDonnees.empty()) r = TPath::Make(ADossierDonnees, r);
   TDirectory::CreateDirectory(r);
   return r;
 }

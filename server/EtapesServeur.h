@@ -109,6 +109,7 @@ struct TEtapesServeur {
   static IPtr<IInterface> DefinirSuperUtilisateur(TRiruzuzeridErizediRaz& A);
   static IPtr<IInterface> EnregistrerOutilDuree(TRiruzuzeridErizediRaz& A);
   static IPtr<IInterface> AjouterExtensionsProduit(TRiruzuzeridErizediRaz& A);
+  static IPtr<IInterface> DefinirRacineExportation(TRiruzuzeridErizediRaz& A);
   static IPtr<IInterface> DeclarerOrdreNotificationChangement(TRiruzuzeridErizediRaz& A);
   // EtapesUtilisateursDroits.cpp
   static IPtr<IInterface> CreerInitialisationDroitBUDeSCO(TRiruzuzeridErizediRaz& A);

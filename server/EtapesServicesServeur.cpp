@@ -1,8 +1,8 @@
 // The services' steps of the server's start-up: the change notification and
 // the server's messages notifier, the remote administration (made, then
 // activated once the server runs) and the browser console, the connected
-// user and its super-user, the durations tool, the product's extensions and
-// the change-notification order.
+// user and its super-user, the durations tool, the product's extensions, the
+// export root and the change-notification order.
 #include "database/BaseXiUTI.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -14,7 +14,10 @@
 #include "school/base/GestionUtilisateurConnecteNebrix.h"
 #include "school/base/I_AdminGestionArchivageSauvegarde.h"
 #include "school/files/DernieresBasesOuvertes.h"
+#include "school/model/settings/GestionnaireRepertoires.h"
+#include "school/structure/DestinationsExport.h"
 #include "server/AdminServeurPublication.h"
+#include "server/BranchementsServicesSco.h"
 #include "server/EtapesServeur.h"
 #include "server/ImplGestionAdministrationADistanceServeurNebrix.h"
 #include "server/OrdreNotificationChangementKIV.h"
@@ -108,6 +111,16 @@ IPtr<IInterface> TEtapesServeur::EnregistrerOutilDuree(TRiruzuzeridErizediRaz& A
 
 IPtr<IInterface> TEtapesServeur::AjouterExtensionsProduit(TRiruzuzeridErizediRaz& A) {
   A.AjouterExtensionsProduit();
+  return nullptr;
+}
+
+// The root of the establishments' export folders from the folders'
+// settings, replacing the data folder's default of the product's
+// extensions; a folder changed later counts from the next start.
+IPtr<IInterface> TEtapesServeur::DefinirRacineExportation(TRiruzuzeridErizediRaz& A) {
+  const UString LDonnees = A.FInformation ? A.FInformation->GetRepertoireDonnees() : UString();
+  const IPtr<IGestionnaireRepertoire> g = GetExtensionTypee<IGestionnaireRepertoire>();
+  DefinirRacineExport(RacineExportsServeur(g.get(), LDonnees));
   return nullptr;
 }
 

@@ -33,6 +33,8 @@ const std::vector<TypeRepertoireInstance>& RepertoiresInstance() {
       {u"PREPARATIONANNEESUIVANTE", u"CATPREPARATIONANNEESUIVANTE", u"PreparationAnneeSuivante"},
       // The folder the previous years' bases fall back to without a code.
       {u"ANNEEPRECEDENTE", u"CATANNEEPRECEDENTE", u"AnneePrecedente"},
+      // The root every export folder of the base's establishments lies in.
+      {u"EXPORTATION", u"CATEXPORTATION", u"Exports"},
   };
   return r;
 }

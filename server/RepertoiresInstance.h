@@ -1,8 +1,8 @@
 // The folders an instance of the server declares to its directory manager
 // (IGestionnaireRepertoire) so that the base-file administration, the
-// backups, the archives, the uploads and the years' bases find their place:
-// each code missing from the manager's table is declared under the
-// instance's data folder (the base's folder is "Bases", where the server
+// backups, the archives, the uploads, the years' bases and the exports find
+// their place: each code missing from the manager's table is declared under
+// the instance's data folder (the base's folder is "Bases", where the server
 // creates its default base), its folder created; codes already declared are
 // never changed. Used by the start-up step that creates the manager.
 #pragma once

@@ -27,6 +27,8 @@
 #include "school/interfaces/structure/ServiceSco_DivisionGEP.h"
 #include "school/interfaces/structure/ServiceSco_Etablissement.h"
 #include "school/interfaces/structure/ServiceSco_EtablissementBase.h"
+#include "school/interfaces/structure/ServiceSco_GroupeGEP.h"
+#include "school/interfaces/structure/ServiceSco_MatiereGEP.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_EleveGEP.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -34,8 +36,6 @@
 #include "school/model/structure/TableSco_Entete.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
-#include "school/model/structure/TableSco_GroupeGEP.h"
-#include "school/model/structure/TableSco_MatiereGEP.h"
 #include "school/model/structure/TableSco_ProfesseurGEP.h"
 #include "school/model/structure/TableSco_ServiceGEP.h"
 #include "school/structure/DestinationsExport.h"
@@ -190,8 +190,10 @@ class TMethodesEtablissementBase : public TObjetInterfacable,
     const char16_t* LChamp = u"NumeroEtablissementBase";
     ServiceRequis<IServiceDivisionGEP>(B)->TransfererDEtablissementsVersEtablissement(ADest,
                                                                                       ASources);
-    if (DesSources(B->XiGroupeGEP(), LChamp, ASources)) NonRecense(u"IServiceGroupeGEP");
-    if (DesSources(B->XiMatiereGEP(), LChamp, ASources)) NonRecense(u"IServiceMatiereGEP");
+    ServiceRequis<IServiceGroupeGEP>(B)->TransfererDEtablissementsVersEtablissement(ADest,
+                                                                                    ASources);
+    ServiceRequis<IServiceMatiereGEP>(B)->TransfererDEtablissementsVersEtablissement(ADest,
+                                                                                     ASources);
     if (DesSources(B->XiProfesseurGEP(), LChamp, ASources)) NonRecense(u"IServiceProfesseurGEP");
     if (DesSources(B->XiServiceGEP(), u"NumeroEtablissement", ASources))
       NonRecense(u"IServiceServiceGEP");

@@ -15,20 +15,28 @@
 #include "school/interfaces/core/ExceptionsServicesSco.h"
 #include "school/interfaces/grading/ServiceSco_Appreciation.h"
 #include "school/interfaces/grading/ServiceSco_ClasseHistorique.h"
+#include "school/interfaces/grading/ServiceSco_CoefficientGeneral.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_JeuCoefficient.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
+#include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
+#include "school/interfaces/life/ServiceSco_InternetRelationEvenementPublic.h"
 #include "school/interfaces/people/ServiceSco_RelationClassePP.h"
 #include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
 #include "school/interfaces/settings/ServiceSco_RelationFamille.h"
+#include "school/interfaces/structure/ServiceSco_Correspondance.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "school/interfaces/structure/ServiceSco_RelationClasseMEF.h"
 #include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
+#include "school/interfaces/timetable/ServiceSco_CoursHistorique.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
+#include "school/interfaces/timetable/ServiceSco_PrefsOptim.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/interfaces/timetable/ServiceSco_Violation.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TableSco_Service.h"
@@ -55,6 +63,7 @@
 #include "school/model/structure/TableSco_RelationClasseMatiere.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/model/timetable/TableSco_ModificationRessource.h"
 #include "school/model/timetable/TableSco_PrefsOptim.h"
@@ -127,12 +136,25 @@ void SortirLesEleves(const TSuppression& s) {
 }
 
 // Step 6: the courses under the emptied week lock and the suspended
-// make-room updates, both given back on every exit.
+// make-room updates, both given back on every exit: the courses of the
+// analysis deleted, locked weeks too, the historical ones emptied, the
+// substitutes given no week.
 void SupprimerLesCours(const TSuppression& s, const TypeResultatAnalyseSuppression& an) {
   const TGardesLot LGardes(s.B);
-  if (an.CoursNormauxSupprimes.Count() || an.CoursRemplacementSupprimes.Count() ||
-      an.CoursHistoriquesSupprimes.Count())
-    NonRecense(u"IServiceCoursDirect");
+  TypeDomaine LToutes;
+  LToutes.AjouterIntervalle(1, 52);
+  if (const auto l = an.CoursNormauxSupprimes.GetItems(); !l.empty())
+    ServiceRequis<IServiceCours>(s.B)->Supprimer(
+        TypeDateEffet{}, l,
+        TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles,
+                                    cSupprimerAussiSurDomaineCloture});
+  TXiCours* c = s.B->XiCours();
+  for (uint32_t h : an.CoursHistoriquesSupprimes.GetItems())
+    if (c->ArticleExiste(h))
+      ServiceRequis<IServiceCoursHistorique>(s.B)->Supprimer(h, LToutes, 0, false);
+  for (uint32_t r : an.CoursRemplacementSupprimes.GetItems())
+    if (c->ArticleExiste(r))
+      ServiceRequis<IServiceSubstitut>(s.B)->EnleverDomaineSubstitutMemeVerrouille(r, LToutes, 0);
 }
 
 // Step 7.12: the history entries of the class keep a target: a class
@@ -167,25 +189,27 @@ const std::vector<TEtape>& EtapesCascade() {
       },
       // 7.3 public news and events of the class.
       [](const TSuppression& s) {
-        if (!LignesDont(s.B->XiInternetRelationActualitePublic(),
-                        [&](const TypeInternetRelationActualitePublic& r) {
-                          return r.GenrePublic == InternetPublic_Classe && r.NumeroPublic == s.K;
-                        })
-                 .empty())
-          NonRecense(u"IServiceInternetRelationActualitePublic");
-        if (!LignesDont(s.B->XiInternetRelationEvenementPublic(),
-                        [&](const TypeInternetRelationEvenementPublic& r) {
-                          return r.GenrePublic == InternetPublic_Classe && r.NumeroPublic == s.K;
-                        })
-                 .empty())
-          NonRecense(u"IServiceInternetRelationEvenementPublic");
+        if (auto l = LignesDont(s.B->XiInternetRelationActualitePublic(),
+                                [&](const TypeInternetRelationActualitePublic& r) {
+                                  return r.GenrePublic == InternetPublic_Classe &&
+                                         r.NumeroPublic == s.K;
+                                });
+            !l.empty())
+          ServiceRequis<IServiceInternetRelationActualitePublic>(s.B)->SupprimerTableau(l, A);
+        if (auto l = LignesDont(s.B->XiInternetRelationEvenementPublic(),
+                                [&](const TypeInternetRelationEvenementPublic& r) {
+                                  return r.GenrePublic == InternetPublic_Classe &&
+                                         r.NumeroPublic == s.K;
+                                });
+            !l.empty())
+          ServiceRequis<IServiceInternetRelationEvenementPublic>(s.B)->SupprimerTableau(l, A);
       },
       // 7.4 coefficient sets, general coefficients, class-simulation relations.
       [](const TSuppression& s) {
         for (uint32_t j : s.DeClasse(s.B->XiJeuCoefficient()))
           ServiceRequis<IServiceJeuCoefficient>(s.B)->Supprimer(j);
-        if (!s.DeClasse(s.B->XiCoefficientGeneral()).empty())
-          NonRecense(u"IServiceCoefficientGeneral");
+        for (uint32_t c : s.DeClasse(s.B->XiCoefficientGeneral()))
+          ServiceRequis<IServiceCoefficientGeneral>(s.B)->Supprimer(c);
         if (!s.DeClasse(s.B->XiRelationClasseSimulation()).empty())
           NonRecense(u"IServiceRelationClasseSimulation");
       },
@@ -222,10 +246,10 @@ const std::vector<TEtape>& EtapesCascade() {
       [](const TSuppression&) {},
       // 7.11 correspondences of the class's Ident.
       [](const TSuppression& s) {
-        if (!s.B->XiCorrespondance()
-                 ->ListerParRessource(ClasseKiV, s.B->XiClasse()->GetIdent(s.K))
-                 .empty())
-          NonRecense(u"IServiceCorrespondance");
+        if (auto l = s.B->XiCorrespondance()->ListerParRessource(
+                ClasseKiV, s.B->XiClasse()->GetIdent(s.K));
+            !l.empty())
+          ServiceRequis<IServiceCorrespondance>(s.B)->SupprimerTableau(l, A);
       },
       // 7.12 history entries.
       &GarderLHistorique,
@@ -288,7 +312,8 @@ const std::vector<TEtape>& EtapesCascade() {
           ServiceRequis<IServiceAbsenceRessource>(s.B)->SupprimerTableau(l, A);
         if (auto l = s.DeRessource(s.B->XiRelationPersonnelRessource()); !l.empty())
           ServiceRequis<IServiceRelationPersonnelRessource>(s.B)->SupprimerTableau(l, A);
-        if (!s.DeRessource(s.B->XiPrefsOptim()).empty()) NonRecense(u"IServicePrefsOptim");
+        if (auto l = s.DeRessource(s.B->XiPrefsOptim()); !l.empty())
+          ServiceRequis<IServicePrefsOptim>(s.B)->SupprimerTableau(l, A);
         auto m =
             LignesDont(s.B->XiModificationRessource(), [&](const TypeModificationRessource& x) {
               return x.GenreRessourceEx == ClasseEx && x.NumeroRessource == s.K;

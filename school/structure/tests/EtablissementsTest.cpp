@@ -4,7 +4,8 @@
 // the establishment and its cascade in order, the in-process check, the
 // creation of a base establishment by national number, the export
 // destinations and the credentials (administrators only, checked, never
-// traced), and the kinds' deletion.
+// traced), the merge's calls and its refusals, the divisions' transfer,
+// and the kinds' deletion.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,11 +21,15 @@
 #include "school/interfaces/life/ServiceSco_RelationOrientationEtablissement.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/interfaces/people/ServiceSco_RelationProfesseurEtablissementVS.h"
+#include "school/interfaces/settings/ServiceSco_InformationBase.h"
+#include "school/interfaces/structure/ServiceSco_Classe.h"
 #include "school/interfaces/structure/ServiceSco_Departement.h"
 #include "school/interfaces/structure/ServiceSco_DivisionGEP.h"
 #include "school/interfaces/structure/ServiceSco_Etablissement.h"
 #include "school/interfaces/structure/ServiceSco_EtablissementBase.h"
 #include "school/interfaces/structure/ServiceSco_GenreEtablissement.h"
+#include "school/interfaces/structure/ServiceSco_GroupeGEP.h"
+#include "school/interfaces/structure/ServiceSco_MatiereGEP.h"
 #include "school/interfaces/structure/ServiceSco_RelationGroupeDivisionGEP.h"
 #include "school/interfaces/structure/ServiceSco_Ville.h"
 #include "school/model/grading/TablesScoHistoriques.h"
@@ -40,6 +45,7 @@
 #include "school/model/structure/TableSco_EtablissementBase.h"
 #include "school/model/structure/TableSco_GenreEtablissement.h"
 #include "school/model/structure/TableSco_GroupeGEP.h"
+#include "school/model/structure/TableSco_ProfesseurGEP.h"
 #include "school/model/structure/TableSco_RelationGroupeDivisionGEP.h"
 #include "school/model/structure/TableSco_Ville.h"
 #include "school/structure/DestinationsExport.h"
@@ -49,6 +55,7 @@ namespace tessaron {
 
 const TDeclarationService& DeclarationServiceEtablissementBase();
 const TDeclarationService& DeclarationServiceIntegriteEtablissement();
+const TDeclarationService& DeclarationServiceDivisionGEP();
 
 namespace essai_etablissements {
 
@@ -470,7 +477,9 @@ TEST_F(Etablissements, UneFusionPasseLeRangPrincipalEtGardeUneDateDeFichiers) {
   EXPECT_EQ(Tb()->Article(s3).DateFichiersSconet.Valeur, 44000);
 }
 
-// A step that fails undoes the whole merge.
+// A step whose service is not served yet fails and undoes the whole
+// merge, the national group already moved included; with no national
+// teacher the group stays moved by the real groups' service.
 TEST_F(Etablissements, UneFusionRefuseeNeChangeRien) {
   const uint32_t p = Principal();
   uint32_t s1 = 0;
@@ -479,13 +488,198 @@ TEST_F(Etablissements, UneFusionRefuseeNeChangeRien) {
   E.Base->XiGroupeGEP()->ValeursParDefaut(g);
   g.Nom = u"G";
   g.NumeroEtablissementBase = p;
-  E.Refs.Creer(E.Base->XiGroupeGEP(), g);
+  const uint32_t LGroupe = E.Refs.Creer(E.Base->XiGroupeGEP(), g);
+  TypeProfesseurGEP x;
+  E.Base->XiProfesseurGEP()->ValeursParDefaut(x);
+  x.NumeroIndividu = u"42";
+  x.NumeroEtablissementBase = p;
+  const uint32_t LProfesseur = E.Refs.Creer(E.Base->XiProfesseurGEP(), x);
   const std::string m =
       Refus([&] { SB->TransfererEtablissementsDansUnEtablissement(s1, std::vector<uint32_t>{p}); });
-  EXPECT_NE(m.find("IServiceGroupeGEP"), std::string::npos) << m;
+  EXPECT_NE(m.find("IServiceProfesseurGEP"), std::string::npos) << m;
   EXPECT_TRUE(Tb()->ArticleExiste(p));
   EXPECT_EQ(Tb()->Article(p).Rang, Et_Principal);
   EXPECT_EQ(Tb()->Article(s1).Rang, Et_Secondaire);
+  EXPECT_EQ(E.Base->XiGroupeGEP()->Article(LGroupe).NumeroEtablissementBase, p);
+  E.Base->XiProfesseurGEP()->Supprimer(LProfesseur);
+  SB->TransfererEtablissementsDansUnEtablissement(s1, std::vector<uint32_t>{p});
+  EXPECT_FALSE(Tb()->ArticleExiste(p));
+  EXPECT_EQ(E.Base->XiGroupeGEP()->Article(LGroupe).NumeroEtablissementBase, s1);
+}
+
+// --- The merge's calls.
+
+// The transfers of the national divisions and of the classes, noted.
+class TDivisionsTransfertEssai : public TDouble, public TNonApplicable_IServiceDivisionGEP {
+ public:
+  TS_CLASSE(TDivisionsTransfertEssai, TDouble)
+  TS_INTERFACES(IServiceDivisionGEP)
+  using TDouble::TDouble;
+  void TransfererDEtablissementsVersEtablissement(uint32_t d, std::span<const uint32_t> t) override {
+    std::string s = "Division.Transferer " + N(d);
+    for (uint32_t e : t) s += " " + N(e);
+    J->Noter(s);
+  }
+};
+class TGroupesTransfertEssai : public TDouble, public TNonApplicable_IServiceGroupeGEP {
+ public:
+  TS_CLASSE(TGroupesTransfertEssai, TDouble)
+  TS_INTERFACES(IServiceGroupeGEP)
+  using TDouble::TDouble;
+  void TransfererDEtablissementsVersEtablissement(uint32_t d, std::span<const uint32_t> t) override {
+    std::string s = "Groupe.Transferer " + N(d);
+    for (uint32_t e : t) s += " " + N(e);
+    J->Noter(s);
+  }
+};
+class TMatieresTransfertEssai : public TDouble, public TNonApplicable_IServiceMatiereGEP {
+ public:
+  TS_CLASSE(TMatieresTransfertEssai, TDouble)
+  TS_INTERFACES(IServiceMatiereGEP)
+  using TDouble::TDouble;
+  void TransfererDEtablissementsVersEtablissement(uint32_t d, std::span<const uint32_t> t) override {
+    std::string s = "Matiere.Transferer " + N(d);
+    for (uint32_t e : t) s += " " + N(e);
+    J->Noter(s);
+  }
+};
+class TClassesTransfertEssai : public TDouble, public TNonApplicable_IServiceClasse {
+ public:
+  TS_CLASSE(TClassesTransfertEssai, TDouble)
+  TS_INTERFACES(IServiceClasse)
+  using TDouble::TDouble;
+  void TransfererDEtablissementsVersEtablissement(uint32_t d, std::span<const uint32_t> t) override {
+    std::string s = "Classe.Transferer " + N(d);
+    for (uint32_t e : t) s += " " + N(e);
+    J->Noter(s);
+  }
+};
+class TInformationBaseEssai : public TDouble, public virtual IServiceInformationBase {
+ public:
+  TS_CLASSE(TInformationBaseEssai, TDouble)
+  TS_INTERFACES(IServiceInformationBase)
+  using TDouble::TDouble;
+  void CreerSurModele(TypeInformationBase&, uint32_t& n) override { n = 0; }
+  void Creer(const TypeInfoBaseOperation& o, uint32_t& n) override {
+    J->Noter("Information.Creer " + std::to_string(int(o)));
+    n = 0;
+  }
+};
+// The base establishments' calls the merge makes on itself: noted, then
+// made by the real service.
+class TEtablissementsBaseEssai : public TDouble, public TNonApplicable_IServiceEtablissementBase {
+ public:
+  TS_CLASSE(TEtablissementsBaseEssai, TDouble)
+  TS_INTERFACES(IServiceEtablissementBase)
+  TEtablissementsBaseEssai(TBaseXiSco* b, essai_structure::TJournal* j,
+                           IPtr<IServiceEtablissementBase> AReel)
+      : TDouble(b, j), FReel(std::move(AReel)) {}
+  void ModifierRang(uint32_t n, const TypeRangEtablissement& r) override {
+    J->Noter("Base.ModifierRang " + N(n) + " " + std::to_string(int(r)));
+    FReel->ModifierRang(n, r);
+  }
+  void ModifierDateFichiersSconet(uint32_t n, TDateTime d) override {
+    J->Noter("Base.ModifierDateFichiersSconet " + N(n));
+    FReel->ModifierDateFichiersSconet(n, d);
+  }
+  void Supprimer(uint32_t n) override {
+    J->Noter("Base.Supprimer " + N(n));
+    FReel->Supprimer(n);
+  }
+
+ private:
+  IPtr<IServiceEtablissementBase> FReel;
+};
+
+class Fusions : public Etablissements {
+ protected:
+  Fusions() {
+    Double<IServiceDivisionGEP, TDivisionsTransfertEssai>(E);
+    Double<IServiceGroupeGEP, TGroupesTransfertEssai>(E);
+    Double<IServiceMatiereGEP, TMatieresTransfertEssai>(E);
+    Double<IServiceClasse, TClassesTransfertEssai>(E);
+    Double<IServiceInformationBase, TInformationBaseEssai>(E);
+    IPtr<IProxyServiceInvocable> p =
+        Nouveau<essai_structure::TProxyDouble>(IServiceEtablissementBase::IID);
+    p->SetService(IPtr<IInterface>(static_cast<IServiceEtablissementBase*>(
+        Nouveau<TEtablissementsBaseEssai>(&*E.Base, &E.Journal, SB).get())));
+    E.Proxies.SetProxy(IServiceEtablissementBase::IID, p);
+    P = Principal();
+    SB->Creer(Et_Secondaire, u"Annexe", u"", D);
+    SB->ModifierDateFichiersSconet(P, 45000);
+    E.Journal.Appels.clear();
+  }
+  ~Fusions() override { E.Proxies.SetProxy(IServiceEtablissementBase::IID, nullptr); }
+  void Fusionner() { SB->TransfererEtablissementsDansUnEtablissement(D, std::vector<uint32_t>{P}); }
+  static std::string N(uint32_t n) { return std::to_string(n); }
+  // The principal source, the secondary destination.
+  uint32_t P = 0, D = 0;
+};
+
+TEST_F(Fusions, LesAppelsDansLOrdre) {
+  Fusionner();
+  EXPECT_EQ(E.Journal.Appels,
+            (std::vector<std::string>{
+                "Division.Transferer " + N(D) + " " + N(P), "Groupe.Transferer " + N(D) + " " + N(P),
+                "Matiere.Transferer " + N(D) + " " + N(P), "Classe.Transferer " + N(D) + " " + N(P),
+                "Base.ModifierRang " + N(P) + " 1", "Base.ModifierRang " + N(D) + " 0",
+                "Base.ModifierDateFichiersSconet " + N(D), "Base.Supprimer " + N(P),
+                "Information.Creer " + std::to_string(int(IBO_STSFusionDesEtablissements))}));
+}
+
+// A refused step undoes every change of the merge, with the step's message;
+// each case starts from the same base, which shows it.
+TEST_F(Fusions, UneEtapeRefuseeDefaitTout) {
+  const std::string LPromotion =
+      "Echec de la promotion de l'établissement de destination en établissement principal";
+  for (const auto& [LEchec, LMessage] : std::vector<std::pair<std::string, std::string>>{
+           {"Division.Transferer " + N(D) + " " + N(P), "refusé par le double"},
+           {"Matiere.Transferer " + N(D) + " " + N(P), "refusé par le double"},
+           {"Base.ModifierRang " + N(P) + " 1", LPromotion},
+           {"Base.ModifierRang " + N(D) + " 0", LPromotion},
+           {"Base.Supprimer " + N(P),
+            "Etablissement source non supprimé après transfert de ses informations vers un autre "
+            "établissement"},
+       }) {
+    SCOPED_TRACE(LEchec);
+    E.Journal.Echecs = {LEchec};
+    EXPECT_EQ(Refus([&] { Fusionner(); }), LMessage);
+    ASSERT_TRUE(Tb()->ArticleExiste(P));
+    EXPECT_EQ(Tb()->Article(P).Rang, Et_Principal);
+    EXPECT_EQ(Tb()->Article(D).Rang, Et_Secondaire);
+    EXPECT_EQ(Tb()->Article(D).DateFichiersSconet.Valeur, 0);
+  }
+}
+
+// The files date is a convenience, the journal entry comes after the
+// commit: neither failing undoes the merge.
+TEST_F(Fusions, UneDateNonCopieeOuUneEntreeDeJournalEnEchecLaissentLaFusion) {
+  E.Journal.Echecs = {"Base.ModifierDateFichiersSconet " + N(D)};
+  Fusionner();
+  EXPECT_FALSE(Tb()->ArticleExiste(P));
+  EXPECT_EQ(Tb()->Article(D).Rang, Et_Principal);
+  EXPECT_EQ(Tb()->Article(D).DateFichiersSconet.Valeur, 0);
+  uint32_t s = 0;
+  SB->Creer(Et_Secondaire, u"Annexe 2", u"", s);
+  E.Journal.Echecs = {"Information.Creer " + std::to_string(int(IBO_STSFusionDesEtablissements))};
+  SB->ModifierDateFichiersSconet(D, 46000);
+  SB->TransfererEtablissementsDansUnEtablissement(s, std::vector<uint32_t>{D});
+  EXPECT_FALSE(Tb()->ArticleExiste(D));
+  EXPECT_EQ(Tb()->Article(s).Rang, Et_Principal);
+  EXPECT_EQ(Tb()->Article(s).DateFichiersSconet.Valeur, 46000);
+}
+
+// The table holds one principal row, so two principal sources come only
+// as the principal listed twice: one promotion, one deletion.
+TEST_F(Fusions, LaSourcePrincipaleDeuxFoisUnePromotion) {
+  SB->TransfererEtablissementsDansUnEtablissement(D, std::vector<uint32_t>{P, P});
+  EXPECT_EQ(E.Journal.De("Base."),
+            (std::vector<std::string>{"Base.ModifierRang " + N(P) + " 1",
+                                      "Base.ModifierRang " + N(D) + " 0",
+                                      "Base.ModifierDateFichiersSconet " + N(D),
+                                      "Base.Supprimer " + N(P)}));
+  EXPECT_FALSE(Tb()->ArticleExiste(P));
+  EXPECT_EQ(Tb()->Article(D).Rang, Et_Principal);
 }
 
 // --- The export destinations.
@@ -774,6 +968,34 @@ TEST_F(Divisions, UnTableauSupprimeLesPartiesDAbord) {
   EXPECT_FALSE(Td()->ArticleExiste(d));
   EXPECT_FALSE(Td()->ArticleExiste(p));
   EXPECT_TRUE(!r || !r->EstErreur());
+}
+
+// The divisions of the sources move to the destination; one the
+// destination already has under its name cannot, and goes. An
+// administrator's operation: refused to a user who may modify.
+TEST_F(Divisions, LeTransfertDEtablissementsDeplaceOuSupprimeLesDivisions) {
+  uint32_t LDest = 0;
+  SB->Creer(Et_Secondaire, u"Annexe", u"", LDest);
+  const uint32_t a = Division(u"3A", false), b = Division(u"3B", false);
+  TypeDivisionGEP d = Td()->Article(a);
+  d.Ident = 0;
+  d.NumeroEtablissementBase = LDest;
+  const uint32_t LHomonyme = E.Refs.Creer(Td(), d);
+  const uint32_t LSource = Principal();
+  const auto Transferer = [&](TConnexion c) {
+    essai_structure::TAppelantDistant<IServiceDivisionGEP> s(E, DeclarationServiceDivisionGEP(), c);
+    return Refus([&] {
+      s->TransfererDEtablissementsVersEtablissement(Tb()->GetIdent(LDest),
+                                                    std::vector<uint32_t>{Tb()->GetIdent(LSource)});
+    });
+  };
+  EXPECT_NE(Transferer(TConnexion::Modification).find("refusé"), std::string::npos);
+  EXPECT_EQ(Td()->Article(b).NumeroEtablissementBase, LSource);
+  EXPECT_EQ(Transferer(TConnexion::Administrateur), "(rien)");
+  EXPECT_FALSE(Td()->ArticleExiste(a));
+  EXPECT_EQ(Td()->Article(b).NumeroEtablissementBase, LDest);
+  EXPECT_EQ(Td()->Article(LHomonyme).NumeroEtablissementBase, LDest);
+  EXPECT_TRUE(Td()->ListerParEtablissementBase(LSource).empty());
 }
 
 // Only the pupils of the division's base establishment lose its name.

@@ -9,23 +9,32 @@
 #include <vector>
 
 #include "essais/RefusEssai.h"
+#include "school/interfaces/grading/ServiceSco_CoefficientGeneral.h"
+#include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
+#include "school/interfaces/life/ServiceSco_InternetRelationEvenementPublic.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
+#include "school/interfaces/structure/ServiceSco_Correspondance.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
+#include "school/interfaces/timetable/ServiceSco_PrefsOptim.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TablesScoInternet.h"
 #include "school/model/settings/ParametresConfiguration.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_ContraintesClasse.h"
+#include "school/model/structure/TableSco_Correspondance.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
+#include "school/model/timetable/TableSco_PrefsOptim.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "service/base/ResultatOperationTableau.h"
@@ -99,6 +108,91 @@ class TDisponibilitesEssai : public TDouble, public TNonApplicable_IServiceDispo
     J->Noter("Disponibilite.SupprimerTableau " + N(uint32_t(t.size())));
     for (uint32_t n : t) B->XiDisponibilite()->Supprimer(n);
     return nullptr;
+  }
+};
+
+// The services of steps 3, 4 and 11 that later libraries serve: noted,
+// their rows deleted from the table.
+template <class I, class X>
+class TSuppressionTableauEssai : public TDouble, public virtual I {
+ public:
+  TS_CLASSE(TSuppressionTableauEssai, TDouble)
+  TS_INTERFACES(I)
+  using TDouble::TDouble;
+
+ protected:
+  IPtr<IResultat> Noter(const char* ANom, X* ATable, std::span<const uint32_t> t) {
+    J->Noter(std::string(ANom) + ".SupprimerTableau " + N(uint32_t(t.size())));
+    for (uint32_t n : t) ATable->Supprimer(n);
+    return nullptr;
+  }
+};
+class TActualitesEssai
+    : public TSuppressionTableauEssai<TNonApplicable_IServiceInternetRelationActualitePublic,
+                                      TXiInternetRelationActualitePublic> {
+ public:
+  using TSuppressionTableauEssai::TSuppressionTableauEssai;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
+    return Noter("Actualite", B->XiInternetRelationActualitePublic(), t);
+  }
+};
+class TEvenementsEssai
+    : public TSuppressionTableauEssai<TNonApplicable_IServiceInternetRelationEvenementPublic,
+                                      TXiInternetRelationEvenementPublic> {
+ public:
+  using TSuppressionTableauEssai::TSuppressionTableauEssai;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
+    return Noter("Evenement", B->XiInternetRelationEvenementPublic(), t);
+  }
+};
+class TCorrespondancesEssai
+    : public TSuppressionTableauEssai<TNonApplicable_IServiceCorrespondance, TXiCorrespondance> {
+ public:
+  using TSuppressionTableauEssai::TSuppressionTableauEssai;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
+    return Noter("Correspondance", B->XiCorrespondance(), t);
+  }
+};
+class TCoefficientsEssai : public TDouble, public virtual IServiceCoefficientGeneral {
+ public:
+  TS_CLASSE(TCoefficientsEssai, TDouble)
+  TS_INTERFACES(IServiceCoefficientGeneral)
+  using TDouble::TDouble;
+  void Creer(uint32_t, uint32_t, uint32_t, uint32_t, uint16_t, uint32_t, uint32_t& n) override {
+    n = 0;
+  }
+  void Modifier(uint32_t, TypeCoefficientGeneral&) override {}
+  void ModifierValeurCoefficient(uint32_t, uint16_t) override {}
+  void Supprimer(uint32_t n) override {
+    J->Noter("CoefficientGeneral.Supprimer");
+    B->XiCoefficientGeneral()->Supprimer(n);
+  }
+};
+
+// The courses service: the deletion noted with the week lock it finds,
+// the courses and their relations deleted.
+class TCoursClasseEssai : public TDouble, public TNonApplicable_IServiceCours {
+ public:
+  TS_CLASSE(TCoursClasseEssai, TDouble)
+  TS_INTERFACES(IServiceCours)
+  using TDouble::TDouble;
+  TypeRefusMultiple Supprimer(const TypeDateEffet&, std::span<const uint32_t> l,
+                              const TypeOptionsSuppressionCours& o) override {
+    std::string s = "Cours.Supprimer";
+    for (uint32_t n : l) s += " " + N(n);
+    s += " verrouilles " + N(o.Contient(cAutoriserSuppressionVerrouilles)) + " semaines " +
+         N(B->ParametresConfiguration()->GetDomaineVerrouSemaines().Valeur() != 0);
+    J->Noter(s);
+    for (uint32_t n : l) {
+      for (uint32_t r : B->XiRelationCoursRessource()->GetNumerosArticles())
+        if (B->XiRelationCoursRessource()->Article(r).NumeroCours == n)
+          B->XiRelationCoursRessource()->Supprimer(r);
+      B->XiCours()->Supprimer(n);
+    }
+    return {};
   }
 };
 
@@ -229,6 +323,65 @@ TEST_F(SuppressionClasse, LaCascadeSuitSonOrdreEtSesOptions) {
   EXPECT_FALSE(E.Base->XiContraintesClasse()->ArticleExiste(c));
 }
 
+// The class's optimisation preference goes through its real service at
+// 7.19; another class's stays.
+TEST_F(SuppressionClasse, LaPreferenceDOptimisationDeLaClassePart) {
+  const uint32_t k = Creer(u"5F"), LAutre = Creer(u"5G");
+  IPtr<IServicePrefsOptim> p = E.Service<IServicePrefsOptim>();
+  for (uint32_t c : {k, LAutre}) {
+    TypePrefsOptim r;
+    r.GenreRessource = TypeGenreRessource::Classe;
+    r.NumeroRessource = c;
+    r.NbTrous = 2;
+    p->CreerOuModifier(r);
+  }
+  S->Supprimer(k, Aucune, Statuts);
+  EXPECT_FALSE(Tc()->ArticleExiste(k));
+  EXPECT_TRUE(E.Base->XiPrefsOptim()->ListerParRessource(k, TypeGenreRessource::Classe).empty());
+  EXPECT_EQ(E.Base->XiPrefsOptim()->ListerParRessource(LAutre, TypeGenreRessource::Classe).size(),
+            1u);
+}
+
+// The class's public news and events, general coefficients and
+// correspondences go through their services, in the cascade's order.
+TEST_F(SuppressionClasse, PublicationsCoefficientsEtCorrespondancesDeLaClasse) {
+  Double<IServiceInternetRelationActualitePublic, TActualitesEssai>(E);
+  Double<IServiceInternetRelationEvenementPublic, TEvenementsEssai>(E);
+  Double<IServiceCoefficientGeneral, TCoefficientsEssai>(E);
+  Double<IServiceCorrespondance, TCorrespondancesEssai>(E);
+  const uint32_t k = Creer(u"5H"), LAutre = Creer(u"5I");
+  for (uint32_t c : {k, LAutre}) {
+    TypeInternetRelationActualitePublic a;
+    a.GenrePublic = InternetPublic_Classe;
+    a.NumeroPublic = c;
+    E.Refs.Creer(E.Base->XiInternetRelationActualitePublic(), a);
+    TypeInternetRelationEvenementPublic v;
+    v.GenrePublic = InternetPublic_Classe;
+    v.NumeroPublic = c;
+    E.Refs.Creer(E.Base->XiInternetRelationEvenementPublic(), v);
+    TypeCoefficientGeneral g;
+    g.NumeroClasse = c;
+    g.Coefficient = 2;
+    E.Refs.Creer(E.Base->XiCoefficientGeneral(), g);
+    TypeCorrespondance r;
+    r.Genre = ClasseKiV;
+    r.IdentQRV = Tc()->GetIdent(c);
+    r.Libelle1KiV = u"C" + U(std::to_string(c));
+    E.Refs.Creer(E.Base->XiCorrespondance(), r);
+  }
+  E.Journal.Appels.clear();
+  S->Supprimer(k, Aucune, Statuts);
+  EXPECT_EQ(E.Journal.Appels,
+            (std::vector<std::string>{"Actualite.SupprimerTableau 1", "Evenement.SupprimerTableau 1",
+                                      "CoefficientGeneral.Supprimer",
+                                      "Correspondance.SupprimerTableau 1"}));
+  EXPECT_FALSE(Tc()->ArticleExiste(k));
+  EXPECT_EQ(E.Base->XiInternetRelationActualitePublic()->NbArticles(), 1);
+  EXPECT_EQ(E.Base->XiInternetRelationEvenementPublic()->NbArticles(), 1);
+  EXPECT_EQ(E.Base->XiCoefficientGeneral()->NbArticles(), 1);
+  EXPECT_EQ(E.Base->XiCorrespondance()->NbArticles(), 1);
+}
+
 // A failing step undoes the steps before it and leaves the class.
 TEST_F(SuppressionClasse, UneEtapeRefuseeDefaitLaSuppression) {
   const uint32_t k = Creer(u"5D");
@@ -247,8 +400,8 @@ TEST_F(SuppressionClasse, UneEtapeRefuseeDefaitLaSuppression) {
   EXPECT_EQ(E.Base->XiContrainteMatiereClasse()->NbArticles(), 1);
 }
 
-// The week lock is emptied for the courses and given back, also when their
-// deletion fails (the course service is not served yet).
+// The week lock is emptied for the courses' deletion and given back, also
+// when that deletion fails.
 TEST_F(SuppressionClasse, LesSemainesVerrouilleesRestentLesMemes) {
   const TypeDomaine LVerrous = TypeDomaine::DepuisValeur(0x0F0F);
   E.Base->ParametresConfiguration()->SetDomaineVerrouSemaines(LVerrous);
@@ -268,10 +421,27 @@ TEST_F(SuppressionClasse, LesSemainesVerrouilleesRestentLesMemes) {
   r.NumeroMatiere = c.NumeroMatiere;
   r.NumeroAlternance = c.NumeroAlternance;
   E.Refs.Creer(E.Base->XiRelationCoursRessource(), r);
-  const std::string m = Refus(
-      [&] { S->Supprimer(k2, Aucune, TypeEnsembleStatut{TypeStatutCours::EnseignementNormal}); });
+  const TypeEnsembleStatut LForces{TypeStatutCours::EnseignementNormal};
+  // Without a courses service, then refused by it: nothing changes.
+  const std::string m = Refus([&] { S->Supprimer(k2, Aucune, LForces); });
   EXPECT_NE(m.find("Service non recensé"), std::string::npos) << m;
   EXPECT_TRUE(Tc()->ArticleExiste(k2));
+  EXPECT_EQ(E.Base->ParametresConfiguration()->GetDomaineVerrouSemaines(), LVerrous);
+  Double<IServiceCours, TCoursClasseEssai>(E);
+  const std::string LAppel =
+      "Cours.Supprimer " + std::to_string(LCours) + " verrouilles 1 semaines 0";
+  E.Journal.Echecs = {LAppel};
+  EXPECT_EQ(Refus([&] { S->Supprimer(k2, Aucune, LForces); }), "refusé par le double");
+  EXPECT_TRUE(Tc()->ArticleExiste(k2));
+  EXPECT_TRUE(E.Base->XiCours()->ArticleExiste(LCours));
+  EXPECT_EQ(E.Base->ParametresConfiguration()->GetDomaineVerrouSemaines(), LVerrous);
+  // Deleted under an empty lock, the lock given back.
+  E.Journal.Echecs.clear();
+  E.Journal.Appels.clear();
+  S->Supprimer(k2, Aucune, LForces);
+  EXPECT_EQ(E.Journal.De("Cours."), std::vector<std::string>{LAppel});
+  EXPECT_FALSE(Tc()->ArticleExiste(k2));
+  EXPECT_FALSE(E.Base->XiCours()->ArticleExiste(LCours));
   EXPECT_EQ(E.Base->ParametresConfiguration()->GetDomaineVerrouSemaines(), LVerrous);
 }
 

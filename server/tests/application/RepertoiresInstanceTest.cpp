@@ -1,6 +1,7 @@
 // The folders an instance declares to its directory manager: every missing
 // code once, under the instance, one save; a code already declared kept; a
 // backup folder an earlier default left beside the base kept for its code.
+// The export root the server takes from that table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "essais/DossierEssai.h"
 #include "foundation/objets/ObjetInterfacable.h"
 #include "school/model/settings/GestionnaireRepertoires.h"
+#include "server/BranchementsServicesSco.h"
 #include "server/RepertoiresInstance.h"
 
 namespace tessaron {
@@ -69,7 +71,8 @@ TEST_F(RepertoiresInstance, UnNouveauDossierDeclareTousSesRepertoiresUneFois) {
                         TCas{u"PREPARATIONANNEESUIVANTE", u"CATPREPARATIONANNEESUIVANTE",
                              "Lycee/PreparationAnneeSuivante"},
                         TCas{u"ANNEEPRECEDENTE", u"CATANNEEPRECEDENTE", "Lycee/AnneePrecedente"},
-                        TCas{u"ARCHIVESPECIALE", u"CATARCHIVESPECIALE", "Lycee/ArchivesSpeciales"}}) {
+                        TCas{u"ARCHIVESPECIALE", u"CATARCHIVESPECIALE", "Lycee/ArchivesSpeciales"},
+                        TCas{u"EXPORTATION", u"CATEXPORTATION", "Lycee/Exports"}}) {
     SCOPED_TRACE(VersUtf8(c.Code));
     EXPECT_EQ(Gestionnaire->Table[c.Code].first, c.Categorie);
     EXPECT_EQ(Dossier(c.Code), CheminU(c.Dossier));
@@ -98,6 +101,38 @@ TEST_F(RepertoiresInstance, LesSauvegardesFaitesPresDeLaBaseRestentListees) {
   // The set joins its sub-folder "Sauvegardes": Bases/Sauvegardes again.
   EXPECT_EQ(Dossier(u"SAUVEGARDE"), CheminU("Lycee/Bases"));
   EXPECT_EQ(Dossier(u"ARCHIVAGE"), CheminU("Lycee/Archives"));
+}
+
+// The export root follows the folder the settings give "EXPORTATION"
+// (created), else "Exports" under the data folder; with neither, none.
+TEST_F(RepertoiresInstance, RacineDesExportsDesParametres) {
+  struct TCas {
+    const char* Nom;
+    bool AvecGestionnaire;
+    UString Declare;  // "EXPORTATION" of the table, empty: not declared
+    UString Donnees;
+    UString Attendue;
+  };
+  const UString LInstance = CheminU("Lycee");
+  for (const TCas& c : {
+           TCas{"declaree", true, CheminU("Partage/Sorties"), LInstance, CheminU("Partage/Sorties")},
+           TCas{"relative", true, u"Sorties", LInstance, CheminU("Lycee/Sorties")},
+           TCas{"non declaree", true, {}, LInstance, CheminU("Lycee/Exports")},
+           TCas{"sans gestionnaire", false, {}, LInstance, CheminU("Lycee/Exports")},
+           TCas{"sans dossier de donnees", false, {}, {}, {}},
+       }) {
+    SCOPED_TRACE(c.Nom);
+    Gestionnaire->Table.clear();
+    if (!c.Declare.empty()) Gestionnaire->Table[u"EXPORTATION"] = {u"CATEXPORTATION", c.Declare};
+    const UString r = RacineExportsServeur(c.AvecGestionnaire ? Gestionnaire.get() : nullptr, c.Donnees);
+    EXPECT_EQ(r, c.Attendue);
+    if (!r.empty()) EXPECT_TRUE(std::filesystem::is_directory(VersUtf8(r)));
+  }
+  // Declared by the instance, the default is the table's from then on.
+  Gestionnaire->Table.clear();
+  Declarer();
+  Gestionnaire->Table[u"EXPORTATION"].second = CheminU("Partage/Autres");
+  EXPECT_EQ(RacineExportsServeur(Gestionnaire.get(), LInstance), CheminU("Partage/Autres"));
 }
 
 }  // namespace essai_repertoires_instance
