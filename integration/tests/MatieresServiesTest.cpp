@@ -31,8 +31,9 @@ TEST(MatieresServies, UneMatiereDuClientPrendLaMetaMatiereDeSonLibelle) {
   {
     essai::TClientBaseServie c(LServeur);
     auto m = c.Service<IServiceMatiere>();
-    ASSERT_EQ(Refus([&] { m->Creer(u"Anglais LV2", u"ANG2", 0, 0x123456, false, false, LAnglais); }),
-              "(rien)");
+    ASSERT_EQ(
+        Refus([&] { m->Creer(u"Anglais LV2", u"ANG2", 0, 0x123456, false, false, LAnglais); }),
+        "(rien)");
     ASSERT_NE(LAnglais, 0u);
     uint32_t LEncore = 0;
     ASSERT_EQ(Refus([&] { m->ChercherOuCreerNonDesignee(LNonDesignee); }), "(rien)");

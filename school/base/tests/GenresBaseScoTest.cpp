@@ -118,10 +118,10 @@ TEST(GenresBaseSco, ValeursPartageantUneTableEtValeursSansTable) {
   EXPECT_EQ(g.Table(Espace_Etablissement), b->XiPersonnel());
   // Values the map does not name: no table.
   const std::vector<TXiClientServeur_*> LSansTable = {
-      g.Table(GI_Academie),      g.Table(GIA_Administratif),    g.Table(GPDJE_Administratif),
-      g.Table(CVS_Comportement), g.Table(GE_AbsenceRepas),      g.Table(GE_PassageInfirmerie),
-      g.Table(Espace_Commun),    g.Table(Mobile_Commun),        g.Table(Mobile_Eleve),
-      g.Table(SalleKiV),         g.Table(cacManuelle),          g.Table(GAPAucun),
+      g.Table(GI_Academie),      g.Table(GIA_Administratif), g.Table(GPDJE_Administratif),
+      g.Table(CVS_Comportement), g.Table(GE_AbsenceRepas),   g.Table(GE_PassageInfirmerie),
+      g.Table(Espace_Commun),    g.Table(Mobile_Commun),     g.Table(Mobile_Eleve),
+      g.Table(SalleKiV),         g.Table(cacManuelle),       g.Table(GAPAucun),
       g.Table(GIE_Autres),
   };
   for (size_t i = 0; i < LSansTable.size(); ++i) EXPECT_EQ(LSansTable[i], nullptr) << i;

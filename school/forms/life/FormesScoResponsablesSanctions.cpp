@@ -202,7 +202,6 @@ class TGestionnaireArticlesInitiauxSecteurDActivite : public TGestionnaireArticl
       }
     }
   }
-
 };
 
 }  // namespace

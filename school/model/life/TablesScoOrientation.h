@@ -471,8 +471,8 @@ class TXiRelationSpecialiteEtablissement
   TS_CLASSE(TXiRelationSpecialiteEtablissement, TXiSco<TypeRelationSpecialiteEtablissement>)
   explicit TXiRelationSpecialiteEtablissement(TXiClientServeur_* AEtablissements = nullptr,
                                               TXiClientServeur_* ASpecialites = nullptr)
-      : TXiScoRelation(u"NumeroSpecialite", u"NumeroEtablissement", ASpecialites,
-                       AEtablissements) {}
+      : TXiScoRelation(u"NumeroSpecialite", u"NumeroEtablissement", ASpecialites, AEtablissements) {
+  }
   std::vector<uint32_t> ListerParSpecialite(uint32_t ANumero) { return ListerParPremier(ANumero); }
   std::vector<uint32_t> ListerParEtablissement(uint32_t ANumero) {
     return ListerParSecond(ANumero);
@@ -497,8 +497,7 @@ inline uint32_t TXiOrientation::TrouverParLibelle(const UString& ALibelle) {
 
 // --- TXiSpecialite
 
-inline TXiSpecialite::TXiSpecialite(TXiClientServeur_* AOrientations,
-                                    TXiClientServeur_* ASecteurs)
+inline TXiSpecialite::TXiSpecialite(TXiClientServeur_* AOrientations, TXiClientServeur_* ASecteurs)
     : FOrientations(AOrientations), FSecteurs(ASecteurs) {
   FIndexOrientation = CreerIndex(true, {u"NumeroOrientation", u"Libelle"});
   FIndexSecteur = CreerIndex(false, {u"NumeroSecteurDActivite"});
@@ -549,8 +548,9 @@ inline uint32_t TXiOption::TrouverParLibelles(const UString& AOption1, const USt
 
 // --- TXiRelationOrientationNiveau
 
-inline TXiRelationOrientationNiveau::TXiRelationOrientationNiveau(
-    TXiClientServeur_* ANatures, TXiClientServeur_* ANiveaux, TXiClientServeur_* AOrientations)
+inline TXiRelationOrientationNiveau::TXiRelationOrientationNiveau(TXiClientServeur_* ANatures,
+                                                                  TXiClientServeur_* ANiveaux,
+                                                                  TXiClientServeur_* AOrientations)
     : TXiScoRelation(u"NumeroNiveau", u"NumeroOrientation", ANiveaux, AOrientations),
       FNatures(ANatures) {
   FIndexNature = CreerIndex(false, {u"NumeroNature"});
@@ -603,12 +603,9 @@ inline TypeModeIndexation TXiModeleOrientation::DeclarerIndexOrigine(
 
 // --- TXiOrientationEleve
 
-inline TXiOrientationEleve::TXiOrientationEleve(TXiClientServeur_* AEleves,
-                                                TXiClientServeur_* AEtablissements,
-                                                TXiClientServeur_* AOptions,
-                                                TXiClientServeur_* AOrientations,
-                                                TXiClientServeur_* ASpecialites,
-                                                TXiClientServeur_* AZones)
+inline TXiOrientationEleve::TXiOrientationEleve(
+    TXiClientServeur_* AEleves, TXiClientServeur_* AEtablissements, TXiClientServeur_* AOptions,
+    TXiClientServeur_* AOrientations, TXiClientServeur_* ASpecialites, TXiClientServeur_* AZones)
     : FEleves(AEleves),
       FFacultatives{AEtablissements, AOptions, AOrientations, ASpecialites, AZones} {
   FIndex[0] = CreerIndex(true, {u"NumeroEleve", u"GenreOrientation", u"Ordre"});

@@ -293,8 +293,8 @@ class TMetaElevesEssai : public TDouble, public TNonApplicable_IServiceRelationM
   IPtr<IResultat> CreerTableauPourTableauEleve(std::span<const uint32_t> l, uint32_t m, uint32_t s,
                                                uint32_t x,
                                                const TypeOptionOperationTableau&) override {
-    J->Noter("MetaMatiereEleve.CreerTableauPourTableauEleve " + Liste(l) + " " + N(m) + " " +
-             N(s) + " " + N(x));
+    J->Noter("MetaMatiereEleve.CreerTableauPourTableauEleve " + Liste(l) + " " + N(m) + " " + N(s) +
+             " " + N(x));
     return nullptr;
   }
 };
@@ -675,9 +675,9 @@ TEST_F(Matieres, LesElevesDesExamensSuiventLaMetaMatiere) {
   auto Liens = [&] { return E.Journal.De("MetaMatiereEleve"); };
 
   const uint32_t LGrecAncien = Creer(u"Grec ancien", u"GRA", LGrec);
-  EXPECT_EQ(Liens(), std::vector<std::string>{"MetaMatiereEleve.CreerTableauPourTableauEleve " +
-                                              N(a) + "," + N(c) + " " + N(LLatin) + " 0 " +
-                                              N(LGrecAncien)});
+  EXPECT_EQ(Liens(),
+            std::vector<std::string>{"MetaMatiereEleve.CreerTableauPourTableauEleve " + N(a) + "," +
+                                     N(c) + " " + N(LLatin) + " 0 " + N(LGrecAncien)});
   E.Journal.Appels.clear();
   const uint32_t LAlgebre = Creer(u"Algèbre", u"ALG", LMaths);
   EXPECT_EQ(Liens(), std::vector<std::string>{"MetaMatiereEleve.CreerTableauPourTableauEleve " +
@@ -692,10 +692,10 @@ TEST_F(Matieres, LesElevesDesExamensSuiventLaMetaMatiere) {
   const uint32_t LAncienne = Ligne(E.Base->XiRelationMetaMatiereEleve(), x);
   E.Journal.Appels.clear();
   S->ModifierMetaMatiere(LAlgebre, LGrec);
-  EXPECT_EQ(Liens(), (std::vector<std::string>{
-                         "MetaMatiereEleve.SupprimerTableau " + N(LAncienne),
-                         "MetaMatiereEleve.CreerTableauPourTableauEleve " + N(a) + "," + N(c) +
-                             " " + N(LLatin) + " 0 " + N(LAlgebre)}));
+  EXPECT_EQ(Liens(),
+            (std::vector<std::string>{"MetaMatiereEleve.SupprimerTableau " + N(LAncienne),
+                                      "MetaMatiereEleve.CreerTableauPourTableauEleve " + N(a) +
+                                          "," + N(c) + " " + N(LLatin) + " 0 " + N(LAlgebre)}));
   E.Journal.Appels.clear();
   S->ModifierMetaMatiere(LAlgebre, LArts);
   EXPECT_TRUE(Liens().empty());

@@ -31,9 +31,9 @@ class TBaseReferencesEssai : public TBaseXi {
   TS_CLASSE(TBaseReferencesEssai, TBaseXi)
   TBaseReferencesEssai() : TBaseXi(0) {}
   void CreerTables() override {
-    for (TXiEssaiSco** t : {&Eleves, &Etablissements, &Zones, &Niveaux, &Natures, &Classes,
-                            &Groupes, &Professeurs, &Responsables, &Personnels, &Maitres,
-                            &Inspecteurs})
+    for (TXiEssaiSco** t :
+         {&Eleves, &Etablissements, &Zones, &Niveaux, &Natures, &Classes, &Groupes, &Professeurs,
+          &Responsables, &Personnels, &Maitres, &Inspecteurs})
       AjouterTable(*t = CreerNonCompte<TXiEssaiSco>(std::vector<UString>{u"Nom"}));
     AjouterTable(Orientations = CreerNonCompte<TXiOrientation>());
     AjouterTable(Secteurs = CreerNonCompte<TXiSecteurDActivite>());
@@ -42,15 +42,12 @@ class TBaseReferencesEssai : public TBaseXi {
     AjouterTable(LV1 = CreerNonCompte<TXiLV1>());
     AjouterTable(SpecialitesOptions =
                      CreerNonCompte<TXiRelationSpecialiteOption>(Options, Specialites));
-    AjouterTable(OptionsEtablissements =
-                     CreerNonCompte<TXiRelationOptionEtablissement>(Etablissements,
-                                                                    SpecialitesOptions));
-    AjouterTable(OrientationsEtablissements =
-                     CreerNonCompte<TXiRelationOrientationEtablissement>(Etablissements,
-                                                                         Orientations));
-    AjouterTable(SpecialitesEtablissements =
-                     CreerNonCompte<TXiRelationSpecialiteEtablissement>(Etablissements,
-                                                                        Specialites));
+    AjouterTable(OptionsEtablissements = CreerNonCompte<TXiRelationOptionEtablissement>(
+                     Etablissements, SpecialitesOptions));
+    AjouterTable(OrientationsEtablissements = CreerNonCompte<TXiRelationOrientationEtablissement>(
+                     Etablissements, Orientations));
+    AjouterTable(SpecialitesEtablissements = CreerNonCompte<TXiRelationSpecialiteEtablissement>(
+                     Etablissements, Specialites));
     AjouterTable(EtablissementsLV1 =
                      CreerNonCompte<TXiRelationEtablissementLV1>(Etablissements, LV1));
     AjouterTable(OrientationsNiveaux =
@@ -61,12 +58,12 @@ class TBaseReferencesEssai : public TBaseXi {
     AjouterTable(Infos = CreerNonCompte<TXiInternetInfosDiverses>(Categories));
     AjouterTable(Evenements = CreerNonCompte<TXiInternetEvenement>());
     AjouterTable(Documents = CreerNonCompte<TXiDocJointEtablissement>());
-    AjouterTable(DocumentsActualites =
-                     CreerNonCompte<TXiInternetRelationActualiteDocJointEtablissement>(Documents,
-                                                                                       Infos));
+    AjouterTable(
+        DocumentsActualites =
+            CreerNonCompte<TXiInternetRelationActualiteDocJointEtablissement>(Documents, Infos));
     AjouterTable(DocumentsEvenements =
-                     CreerNonCompte<TXiInternetRelationEvenementDocJointEtablissement>(
-                         Documents, Evenements));
+                     CreerNonCompte<TXiInternetRelationEvenementDocJointEtablissement>(Documents,
+                                                                                       Evenements));
     AjouterTable(Reponses = CreerNonCompte<TXiInternetReponseQuest>(Eleves, Infos));
     AjouterTable(PublicsActualites = CreerNonCompte<TXiInternetRelationActualitePublic>(Infos));
     AjouterTable(PublicsEvenements =
@@ -160,8 +157,9 @@ class ReferencesOrientationInternet : public ::testing::Test {
       r.NumeroSecteurDActivite = ASecteur;
     });
   }
-  uint32_t Voeu(uint32_t AEleve, uint32_t AOrdre, const std::function<void(TypeOrientationEleve&)>&
-                                                      AChoix = [](TypeOrientationEleve&) {}) {
+  uint32_t Voeu(
+      uint32_t AEleve, uint32_t AOrdre,
+      const std::function<void(TypeOrientationEleve&)>& AChoix = [](TypeOrientationEleve&) {}) {
     return Ligne(B->Voeux, [&](TypeOrientationEleve& r) {
       r.NumeroEleve = AEleve;
       r.GenreOrientation = CO_DemandeFamilleT2;
@@ -176,8 +174,7 @@ class ReferencesOrientationInternet : public ::testing::Test {
       r.NumeroPublic = APublic;
     });
   }
-  uint32_t PublicEvenement(uint32_t AEvenement, TypeGenreInternetPublic AGenre,
-                           uint32_t APublic) {
+  uint32_t PublicEvenement(uint32_t AEvenement, TypeGenreInternetPublic AGenre, uint32_t APublic) {
     return Ligne(B->PublicsEvenements, [&](TypeInternetRelationEvenementPublic& r) {
       r.NumeroInternetEvenement = AEvenement;
       r.GenrePublic = AGenre;
@@ -240,8 +237,7 @@ TEST_F(ReferencesOrientationInternet, NumerosRequisEtFacultatifs) {
   } LCas[] = {
       {"spécialité sans secteur", [&] { return Specialite(O, u"Sans secteur", 0); }, true},
       {"spécialité sans orientation", [&] { return Specialite(0, u"Orpheline", Se); }, false},
-      {"spécialité d'une orientation absente", [&] { return Specialite(KAbsent, u"A", 0); },
-       false},
+      {"spécialité d'une orientation absente", [&] { return Specialite(KAbsent, u"A", 0); }, false},
       {"spécialité d'un secteur absent", [&] { return Specialite(O, u"B", KAbsent); }, false},
       {"spécialité-option sans option",
        Paire(B->SpecialitesOptions, &R::NumeroSpecialite, S, &R::NumeroOption, 0), false},
@@ -260,12 +256,12 @@ TEST_F(ReferencesOrientationInternet, NumerosRequisEtFacultatifs) {
              &ROE::NumeroEtablissement, Et),
        false},
       {"orientation-établissement",
-       Paire(B->OrientationsEtablissements, &ROr::NumeroOrientation, O,
-             &ROr::NumeroEtablissement, Et),
+       Paire(B->OrientationsEtablissements, &ROr::NumeroOrientation, O, &ROr::NumeroEtablissement,
+             Et),
        true},
       {"orientation-établissement sans orientation",
-       Paire(B->OrientationsEtablissements, &ROr::NumeroOrientation, 0,
-             &ROr::NumeroEtablissement, Et),
+       Paire(B->OrientationsEtablissements, &ROr::NumeroOrientation, 0, &ROr::NumeroEtablissement,
+             Et),
        false},
       {"spécialité-établissement sans établissement",
        Paire(B->SpecialitesEtablissements, &RSE::NumeroSpecialite, S, &RSE::NumeroEtablissement,
@@ -275,9 +271,8 @@ TEST_F(ReferencesOrientationInternet, NumerosRequisEtFacultatifs) {
        Paire(B->SpecialitesEtablissements, &RSE::NumeroSpecialite, 0, &RSE::NumeroEtablissement,
              Et),
        false},
-      {"établissement-LV1", Paire(B->EtablissementsLV1, &RL::NumeroEtablissement, Et,
-                                  &RL::NumeroLV1, L),
-       true},
+      {"établissement-LV1",
+       Paire(B->EtablissementsLV1, &RL::NumeroEtablissement, Et, &RL::NumeroLV1, L), true},
       {"établissement-LV1 sans langue",
        Paire(B->EtablissementsLV1, &RL::NumeroEtablissement, Et, &RL::NumeroLV1, 0), false},
       {"niveau-orientation sans nature", Niveau(N, O, 0), true},
@@ -300,12 +295,11 @@ TEST_F(ReferencesOrientationInternet, NumerosRequisEtFacultatifs) {
        true},
       {"voeu d'un établissement absent",
        VoeuAvec(&TypeOrientationEleve::NumeroEtablissement, KAbsent), false},
-      {"voeu d'une option absente", VoeuAvec(&TypeOrientationEleve::NumeroOption, KAbsent),
-       false},
+      {"voeu d'une option absente", VoeuAvec(&TypeOrientationEleve::NumeroOption, KAbsent), false},
       {"voeu d'une orientation absente",
        VoeuAvec(&TypeOrientationEleve::NumeroOrientation, KAbsent), false},
-      {"voeu d'une spécialité absente",
-       VoeuAvec(&TypeOrientationEleve::NumeroSpecialite, KAbsent), false},
+      {"voeu d'une spécialité absente", VoeuAvec(&TypeOrientationEleve::NumeroSpecialite, KAbsent),
+       false},
       {"voeu d'une zone absente", VoeuAvec(&TypeOrientationEleve::NumeroZone, KAbsent), false},
       {"document d'actualité",
        Paire(B->DocumentsActualites, &RDA::NumeroDocJointEtablissement, D,
@@ -336,8 +330,7 @@ TEST_F(ReferencesOrientationInternet, NumerosRequisEtFacultatifs) {
       {"réponse sans élève",
        Paire(B->Reponses, &RQ::NumeroInternetInfosDiverses, I, &RQ::NumeroEleve, 0), false},
       {"réponse à une actualité absente",
-       Paire(B->Reponses, &RQ::NumeroInternetInfosDiverses, KAbsent, &RQ::NumeroEleve, E),
-       false},
+       Paire(B->Reponses, &RQ::NumeroInternetInfosDiverses, KAbsent, &RQ::NumeroEleve, E), false},
       {"public d'actualité", [&] { return PublicActualite(I, InternetPublic_Classe, C); }, true},
       {"public d'actualité dans la table de son genre",
        [&] { return PublicActualite(I, InternetPublic_Personnel, P); }, true},
@@ -350,11 +343,11 @@ TEST_F(ReferencesOrientationInternet, NumerosRequisEtFacultatifs) {
       {"public d'événement", [&] { return PublicEvenement(Ev, InternetPublic_Eleve, E); }, true},
       {"public d'événement sans destinataire",
        [&] { return PublicEvenement(Ev, InternetPublic_Classe, 0); }, false},
-      {"public d'un événement absent",
-       [&] { return PublicEvenement(0, InternetPublic_Classe, C); }, false},
+      {"public d'un événement absent", [&] { return PublicEvenement(0, InternetPublic_Classe, C); },
+       false},
       {"statistique d'un personnel", [&] { return Stat(Espace_Etablissement, P); }, true},
-      {"statistique d'un personnel absent",
-       [&] { return Stat(Espace_Etablissement, KAbsent); }, false},
+      {"statistique d'un personnel absent", [&] { return Stat(Espace_Etablissement, KAbsent); },
+       false},
       {"statistique d'élève sans élève", [&] { return Stat(Espace_Eleve, 0); }, false},
       {"statistique de l'espace commun", [&] { return Stat(Espace_Commun, 0); }, true},
       {"statistique d'un espace mobile", [&] { return Stat(Mobile_Eleve, 12345); }, true},
@@ -380,9 +373,12 @@ TEST_F(ReferencesOrientationInternet, UneLigneNommeeNeSeSupprimePas) {
     const char* Cas;
     TXiClientServeur_* Table;
     uint32_t Numero;
-  } LNommees[] = {{"orientation", B->Orientations, O}, {"option", B->Options, Op},
-                  {"secteur", B->Secteurs, Se},         {"élève", B->Eleves, E},
-                  {"zone", B->Zones, Z},                {"actualité", B->Infos, I},
+  } LNommees[] = {{"orientation", B->Orientations, O},
+                  {"option", B->Options, Op},
+                  {"secteur", B->Secteurs, Se},
+                  {"élève", B->Eleves, E},
+                  {"zone", B->Zones, Z},
+                  {"actualité", B->Infos, I},
                   {"personnel", B->Personnels, P}};
   for (const auto& c : LNommees) {
     SCOPED_TRACE(c.Cas);
