@@ -88,6 +88,7 @@ void TBaseXiSco::DeclarerGenres() {
   g.Associer(Espace_Eleve, XiEleve());
   g.Associer(Espace_Entreprise, XiMaitreDeStage());
   g.Associer(Espace_Academie, XiInspecteurPedagogique());
+  g.Associer(Espace_Etablissement, XiPersonnel());
   g.Associer(InternetPublic_Classe, XiClasse());
   g.Associer(InternetPublic_Groupe, XiGroupe());
   g.Associer(InternetPublic_Professeur, XiProfesseur());

@@ -135,7 +135,7 @@
   X(RelationRelationsMatiereMEF, TXiRelationMatiereMEF) \
   X(RelationNiveauMetaMatiere, TXiMetaMatiere, TXiNiveau) \
   X(RelationNiveauPeriodeNotation, TXiNiveau, TXiPeriodeNotation) \
-  X(RelationOrientationNiveau) \
+  X(RelationOrientationNiveau, TXiNature, TXiNiveau, TXiOrientation) \
   X(RelationPalierPilierDeCompetence, TXiPalier, TXiPilierDeCompetence) \
   X(SecteurDActivite) \
   X(Sequence) \
@@ -156,8 +156,8 @@
   X(SousItem, TXiCompetence) \
   X(RelationSousItemNiveau, TXiNiveau, TXiSousItem) \
   X(SousMatiere, TXiMatiere) \
-  X(Specialite) \
-  X(RelationSpecialiteOption) \
+  X(Specialite, TXiOrientation, TXiSecteurDActivite) \
+  X(RelationSpecialiteOption, TXiOption, TXiSpecialite) \
   X(StatsPageInternet) \
   X(Statut) \
   X(StatutEleve) \
@@ -189,7 +189,7 @@
   X(AppreciationGenerique, TXiFamilleGenerique, TXiProfesseur) \
   X(IManuel, TXiProfesseur) \
   X(InternetInfosDiverses, TXiInternetCategorie, TXiInternetEnumere) \
-  X(InternetRelationActualiteDocJointEtablissement) \
+  X(InternetRelationActualiteDocJointEtablissement, TXiDocJointEtablissement, TXiInternetInfosDiverses) \
   X(ModeleTravailAFaire, TXiProfesseur) \
   X(PoleDisciplinaire, TXiProfesseur) \
   X(ProfesseurPrevisionnel, TXiAlignementMatierePrevisionnel, TXiDiscipline, TXiProfesseur) \
@@ -240,20 +240,20 @@
   X(HorsEquipePedagogiqueRestreinte, TXiClasse, TXiProfesseur) \
   X(IndisponibiliteParticipantConseil, TXiSessionConseil) \
   X(InfosLivretScolaireEleve, TXiAvisChefDEtablissement, TXiEleve, TXiNiveau) \
-  X(InternetReponseQuest) \
+  X(InternetReponseQuest, TXiEleve, TXiInternetInfosDiverses) \
   X(JeuCoefficient, TXiClasse, TXiPeriodeNotation) \
   X(CoefficientGeneral, TXiMatiere, TXiSimulation, TXiJeuCoefficient, TXiClasse, TXiPeriodeNotation) \
   X(LettreType, TXiEntete, TXiFichierExterne) \
   X(LettreEnvoyee, TXiEntete, TXiFichierExterne, TXiLettreType) \
   X(MemoEleve, TXiEleve) \
   X(NoteExamen, TXiEleve, TXiMetaMatiere, TXiPeriodeNotation) \
-  X(OrientationEleve) \
+  X(OrientationEleve, TXiEleve, TXiEtablissement, TXiOption, TXiOrientation, TXiSpecialite, TXiZone) \
   X(Partition, TXiClasse) \
   X(PartieDeClasse, TXiClasse, TXiDivisionGEP, TXiMatiere, TXiPartition) \
   X(AbsenceRessource, TXiClasse, TXiMotifAbsenceRessource, TXiPartieDeClasse, TXiProfesseur) \
   X(Groupe, TParametresNotation, TXiContrat, TXiGroupeGEP, TXiNiveau) \
   X(Correspondance, TXiClasse, TXiGroupe, TXiMatiere, TXiProfesseur, TXiSalle) \
-  X(InternetRelationActualitePublic) \
+  X(InternetRelationActualitePublic, TXiInternetInfosDiverses) \
   X(ModificationRessource, TXiClasse, TXiEleve, TXiGroupe, TXiPartieDeClasse, TXiPersonnel, TXiProfesseur, TXiResponsable, TXiSalle) \
   X(PassageInfirmerie, TXiEleve, TXiIssueInterventionInfirmerie, TXiTypeInterventionInfirmerie) \
   X(PrefsOptim, TXiClasse, TXiProfesseur) \
@@ -272,7 +272,7 @@
   X(RelationEleveGEPResponsableGEP, TXiEleveGEP, TXiLienParente, TXiResponsableGEP) \
   X(RelationEleveJeuCoefficient, TXiEleve, TXiJeuCoefficient, TXiPeriodeNotation) \
   X(RelationEleveResponsable, TXiEleve, TXiLienParente, TXiResponsable) \
-  X(RelationEtablissementLV1) \
+  X(RelationEtablissementLV1, TXiEtablissement, TXiLV1) \
   X(RelationGroupeComposante, TXiClasse, TXiGroupe, TXiPartieDeClasse) \
   X(RelationDetachementCDTRessource, TXiDetachementCDT, TXiMatiere) \
   X(RelationGroupeDivisionGEP, TXiDivisionGEP, TXiGroupeGEP) \
@@ -285,8 +285,8 @@
   X(RelationMatiereEleveGEP, TXiEleveGEP, TXiMatiereGEP) \
   X(RelationMatiereMatiereGEP, TXiMatiere, TXiMatiereGEP) \
   X(RelationMatiereMEFGEP, TXiMatiereGEP, TXiMEFGEP) \
-  X(RelationOptionEtablissement) \
-  X(RelationOrientationEtablissement) \
+  X(RelationOptionEtablissement, TXiEtablissement, TXiRelationSpecialiteOption) \
+  X(RelationOrientationEtablissement, TXiEtablissement, TXiOrientation) \
   X(RelationPartiesDeClasse, TXiPartieDeClasse) \
   X(Cours, TXiAlternance, TXiCalendrier, TXiLibelleCours, TXiMatiere, TXiModalite, TXiPonderation, TXiSite) \
   X(RelationCours, TXiCours) \
@@ -319,7 +319,7 @@
   X(RelationSessionDeStageRessource, TXiClasse, TXiGroupe, TXiSessionDeStage) \
   X(RelationSousItemNiveauPersonnel, TXiClasse, TXiPersonnel, TXiRelationSousItemNiveau) \
   X(RelationSousItemNiveauProfesseur, TXiClasse, TXiProfesseur, TXiRelationSousItemNiveau) \
-  X(RelationSpecialiteEtablissement) \
+  X(RelationSpecialiteEtablissement, TXiEtablissement, TXiSpecialite) \
   X(RelationSymptomeMedicalPassageInfirmerie, TXiPassageInfirmerie, TXiSymptomeMedical) \
   X(RelationTravailAFaireEleve, TXiTravailAFaire, TXiEleve) \
   X(SaisiePrecision, TXiAlternance, TXiMatiere, TXiPartition, TXiPonderation, TXiRelationCoursRessource) \
@@ -353,8 +353,8 @@
   X(Rencontre, TXiEleve, TXiProfesseur, TXiSessionRencontre) \
   X(DisponibiliteRencontre, TXiSessionRencontre) \
   X(InternetEvenement) \
-  X(InternetRelationEvenementDocJointEtablissement) \
-  X(InternetRelationEvenementPublic) \
+  X(InternetRelationEvenementDocJointEtablissement, TXiDocJointEtablissement, TXiInternetEvenement) \
+  X(InternetRelationEvenementPublic, TXiInternetEvenement) \
   X(RelationRencontreMatiere, TXiMatiere, TXiRencontre) \
   X(RelationRencontreResponsable, TXiRencontre, TXiResponsable) \
   X(SMSType) \

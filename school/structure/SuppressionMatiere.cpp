@@ -179,6 +179,10 @@ void DefinirInvalidationPoidsCours(TInvalidationPoidsCours AInvalidation) {
   Invalidation() = std::move(AInvalidation);
 }
 
+const TInvalidationPoidsCours& InvalidationPoidsCours() {
+  return Invalidation();
+}
+
 void SupprimerEnCascade(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   const uint32_t M = a.Numero;

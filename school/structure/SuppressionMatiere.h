@@ -27,5 +27,6 @@ void SupprimerEnCascade(TAppelDeclare& AAppel);
 using TInvalidationPoidsCours =
     std::function<void(TBaseXiSco* ABase, std::span<const uint32_t> ACours)>;
 void DefinirInvalidationPoidsCours(TInvalidationPoidsCours AInvalidation);
+const TInvalidationPoidsCours& InvalidationPoidsCours();
 
 }  // namespace tessaron

@@ -41,7 +41,7 @@ class TBaseGenresPossedee {
   TBaseXiSco* FBase;
 };
 
-TEST(GenresBaseSco, TrenteQuatreEnumerationsCentTrenteAssociationsVersLesTablesDeLaBase) {
+TEST(GenresBaseSco, TrenteQuatreEnumerationsCentTrenteEtUneAssociationsVersLesTablesDeLaBase) {
   TBaseGenresPossedee b;
   const TAssocParGenreValeurEtTable& g = *b->GenresAssoc();
   ASSERT_EQ(g.Genres().size(), 34u);
@@ -56,7 +56,7 @@ TEST(GenresBaseSco, TrenteQuatreEnumerationsCentTrenteAssociationsVersLesTablesD
       EXPECT_EQ(b->GetTableDeClasse(x->Classe()), x) << VersUtf8(t->Nom);
     }
   }
-  EXPECT_EQ(LAssociations, 130u);
+  EXPECT_EQ(LAssociations, 131u);
 }
 
 TEST(GenresBaseSco, AccesseursParGenre) {
@@ -114,12 +114,14 @@ TEST(GenresBaseSco, ValeursPartageantUneTableEtValeursSansTable) {
   EXPECT_EQ(g.Table(GI_ResponsableEntreprise), b->XiEntreprise());
   EXPECT_EQ(g.Table(GEVS_DossierVS), b->XiDossier());
   EXPECT_EQ(g.Table(GEVS_MemoEleve), b->XiMemoEleve());
+  // The staff of the establishment's space are its users.
+  EXPECT_EQ(g.Table(Espace_Etablissement), b->XiPersonnel());
   // Values the map does not name: no table.
   const std::vector<TXiClientServeur_*> LSansTable = {
-      g.Table(GI_Academie),      g.Table(GIA_Administratif),    g.Table(GPDJE_Administratif),
-      g.Table(CVS_Comportement), g.Table(GE_AbsenceRepas),      g.Table(GE_PassageInfirmerie),
-      g.Table(Espace_Commun),    g.Table(Espace_Etablissement), g.Table(Mobile_Eleve),
-      g.Table(SalleKiV),         g.Table(cacManuelle),          g.Table(GAPAucun),
+      g.Table(GI_Academie),      g.Table(GIA_Administratif), g.Table(GPDJE_Administratif),
+      g.Table(CVS_Comportement), g.Table(GE_AbsenceRepas),   g.Table(GE_PassageInfirmerie),
+      g.Table(Espace_Commun),    g.Table(Mobile_Commun),     g.Table(Mobile_Eleve),
+      g.Table(SalleKiV),         g.Table(cacManuelle),       g.Table(GAPAucun),
       g.Table(GIE_Autres),
   };
   for (size_t i = 0; i < LSansTable.size(); ++i) EXPECT_EQ(LSansTable[i], nullptr) << i;

@@ -191,7 +191,8 @@ class TGestionnaireArticlesInitiauxSecteurDActivite : public TGestionnaireArticl
           Charger(RS_RencSanc_SecteurEnsTechHotelier),
           Charger(RS_RencSanc_SecteurEnsTechIndustriel),
           Charger(RS_RencSanc_SecteurEnsTechTertiaire)}) {
-      if (Existe(t, LLibelle)) continue;
+      // Found through the label's unique index, as it compares.
+      if (t->TrouverParLibelle(LLibelle) != 0) continue;
       try {
         uint32_t n = 0;
         if (IPtr<IServiceSecteurDActivite> s = ServiceRecense<IServiceSecteurDActivite>(FBaseXiSco))
@@ -200,14 +201,6 @@ class TGestionnaireArticlesInitiauxSecteurDActivite : public TGestionnaireArticl
         TracerEchecArticleInitial(t, 0, MessageDe(std::current_exception(), u"?"));
       }
     }
-  }
-
- private:
-  static bool Existe(TXiSecteurDActivite* t, const UString& ALibelle) {
-    TypeSecteurDActivite r;
-    for (int32_t i = 1; i <= t->NbArticles(); ++i)
-      if (t->Lire(t->NumeroDeRang(i), r) && r.Libelle == ALibelle) return true;
-    return false;
   }
 };
 

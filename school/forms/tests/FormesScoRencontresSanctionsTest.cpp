@@ -551,6 +551,23 @@ TEST_F(FormesRencontres, CinqSecteursSeulementDansUneTableVide) {
   EXPECT_TRUE(Services->Appels.empty());
 }
 
+// A sector already there under an example's label, written otherwise, is
+// that example: the label index finds it and nothing is made twice.
+TEST_F(FormesRencontres, UnSecteurDejaPresentParSonLibelleNEstPasRecree) {
+  b.Instancier(Courante(), PCV_NEBRIX);
+  TXiSecteurDActivite* t = b.Xi()->XiSecteurDActivite();
+  TypeSecteurDActivite r;
+  t->ValeursParDefaut(r);
+  r.Libelle = u"ENS. GÉNÉRAL";
+  t->CreerArticle(r);
+  Services->Appels.clear();
+  DeclarationSecteurDActivite().Createur(b.Xi())->CompleterTableVide(0);
+  EXPECT_EQ(Services->Appels,
+            (std::vector<std::string>{"Secteur Ens. agricole", "Secteur Ens. techn. hôtelier",
+                                      "Secteur Ens. techn. industriel",
+                                      "Secteur Ens. techn. tertiaire"}));
+}
+
 TEST_F(FormesRencontres, SignaturesInitialesSelonLesPresentes) {
   struct TCas {
     std::vector<UString> Presentes;

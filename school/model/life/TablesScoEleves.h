@@ -50,14 +50,16 @@ struct TypeRelationEtablissementLV1 {
   uint32_t NumeroLV1 = 0;
 };
 TS_DECRIRE_RECORD(TypeRelationEtablissementLV1, (Ident, NumeroEtablissement, NumeroLV1))
-// An establishment offers a first foreign language.
+// An establishment offers a first foreign language; both required.
 class TXiRelationEtablissementLV1
     : public TXiScoRelation<TypeRelationEtablissementLV1,
                             &TypeRelationEtablissementLV1::NumeroEtablissement,
                             &TypeRelationEtablissementLV1::NumeroLV1> {
  public:
   TS_CLASSE(TXiRelationEtablissementLV1, TXiSco<TypeRelationEtablissementLV1>)
-  TXiRelationEtablissementLV1() : TXiScoRelation(u"NumeroEtablissement", u"NumeroLV1") {}
+  explicit TXiRelationEtablissementLV1(TXiClientServeur_* AEtablissements = nullptr,
+                                       TXiClientServeur_* ALV1 = nullptr)
+      : TXiScoRelation(u"NumeroEtablissement", u"NumeroLV1", AEtablissements, ALV1) {}
   std::vector<uint32_t> ListerParEtablissement(uint32_t ANumero) {
     return ListerParPremier(ANumero);
   }

@@ -148,11 +148,20 @@ std::vector<uint32_t> TXiInternetEvenement::ListerEvenementsDeGenre(
 
 // --- The audiences
 
-TXiInternetRelationActualitePublic::TXiInternetRelationActualitePublic() {
+TXiInternetRelationActualitePublic::TXiInternetRelationActualitePublic(
+    TXiClientServeur_* AActualites)
+    : FActualites(AActualites) {
   FIndex[0] = CreerIndex(true, {u"NumeroInternetActualite", u"GenrePublic", u"NumeroPublic"});
   FIndex[1] = CreerIndex(false, {u"GenrePublic", u"NumeroPublic", u"NumeroInternetActualite"});
   FIndex[2] = CreerIndex(false, {u"GenrePublic"});
   FIndex[3] = CreerIndex(false, {u"NumeroInternetActualite"});
+}
+
+void TXiInternetRelationActualitePublic::DeclarerReferencements() {
+  TXiSco<TypeInternetRelationActualitePublic>::DeclarerReferencements();
+  if (FActualites) DeclarerReference({u"NumeroInternetActualite"}, FActualites, false);
+  DeclarerReferenceParGenre(InfoType<TypeGenreInternetPublic>(), false, false, u"GenrePublic",
+                            {u"NumeroPublic"});
 }
 
 std::vector<uint32_t> TXiInternetRelationActualitePublic::ListerActualitesDuPublic(
@@ -170,9 +179,18 @@ std::vector<uint32_t> TXiInternetRelationActualitePublic::ListerPublicsDeLActual
   return FIndex[3]->ChercherNumeros(&LCle, 1);
 }
 
-TXiInternetRelationEvenementPublic::TXiInternetRelationEvenementPublic() {
+TXiInternetRelationEvenementPublic::TXiInternetRelationEvenementPublic(
+    TXiClientServeur_* AEvenements)
+    : FEvenements(AEvenements) {
   FIndex[0] = CreerIndex(true, {u"NumeroInternetEvenement", u"GenrePublic", u"NumeroPublic"});
   FIndex[1] = CreerIndex(false, {u"GenrePublic", u"NumeroPublic", u"NumeroInternetEvenement"});
+}
+
+void TXiInternetRelationEvenementPublic::DeclarerReferencements() {
+  TXiSco<TypeInternetRelationEvenementPublic>::DeclarerReferencements();
+  if (FEvenements) DeclarerReference({u"NumeroInternetEvenement"}, FEvenements, false);
+  DeclarerReferenceParGenre(InfoType<TypeGenreInternetPublic>(), false, false, u"GenrePublic",
+                            {u"NumeroPublic"});
 }
 
 std::vector<uint32_t> TXiInternetRelationEvenementPublic::ListerEvenementsDuPublic(

@@ -524,7 +524,7 @@ struct TypeInternetRelationActualiteDocJointEtablissement {
 };
 TS_DECRIRE_RECORD(TypeInternetRelationActualiteDocJointEtablissement,
                   (Ident, NumeroDocJointEtablissement, NumeroInternetActualite))
-// A document attached once to a news item.
+// A document attached once to a news item; both required.
 class TXiInternetRelationActualiteDocJointEtablissement
     : public TXiScoRelation<
           TypeInternetRelationActualiteDocJointEtablissement,
@@ -533,8 +533,10 @@ class TXiInternetRelationActualiteDocJointEtablissement
  public:
   TS_CLASSE(TXiInternetRelationActualiteDocJointEtablissement,
             TXiSco<TypeInternetRelationActualiteDocJointEtablissement>)
-  TXiInternetRelationActualiteDocJointEtablissement()
-      : TXiScoRelation(u"NumeroDocJointEtablissement", u"NumeroInternetActualite") {}
+  explicit TXiInternetRelationActualiteDocJointEtablissement(
+      TXiClientServeur_* ADocuments = nullptr, TXiClientServeur_* AActualites = nullptr)
+      : TXiScoRelation(u"NumeroDocJointEtablissement", u"NumeroInternetActualite", ADocuments,
+                       AActualites) {}
   std::vector<uint32_t> ListerActualitesDuDocument(uint32_t ADocument) {
     return ListerParPremier(ADocument);
   }
@@ -560,14 +562,17 @@ TS_DECRIRE_RECORD(TypeInternetReponseQuest,
                   (Ident, NumeroInternetInfosDiverses, NumeroEleve, DateReponse, ReponseEnumere,
                    TexteReponse, ReponseSurInternet))
 // A pupil answers a questionnaire once: (NumeroInternetInfosDiverses,
-// NumeroEleve) unique, (NumeroEleve, NumeroInternetInfosDiverses).
+// NumeroEleve) unique, (NumeroEleve, NumeroInternetInfosDiverses); both
+// required.
 class TXiInternetReponseQuest
     : public TXiScoRelation<TypeInternetReponseQuest,
                             &TypeInternetReponseQuest::NumeroInternetInfosDiverses,
                             &TypeInternetReponseQuest::NumeroEleve> {
  public:
   TS_CLASSE(TXiInternetReponseQuest, TXiSco<TypeInternetReponseQuest>)
-  TXiInternetReponseQuest() : TXiScoRelation(u"NumeroInternetInfosDiverses", u"NumeroEleve") {}
+  explicit TXiInternetReponseQuest(TXiClientServeur_* AEleves = nullptr,
+                                   TXiClientServeur_* AInfos = nullptr)
+      : TXiScoRelation(u"NumeroInternetInfosDiverses", u"NumeroEleve", AInfos, AEleves) {}
   // In increasing questionnaire number.
   std::vector<uint32_t> ListerReponsesDeLEleve(uint32_t AEleve) { return ListerParSecond(AEleve); }
   // In increasing pupil number.
@@ -589,11 +594,14 @@ TS_DECRIRE_RECORD(TypeInternetRelationActualitePublic,
                   (Ident, NumeroInternetActualite, NumeroPublic, GenrePublic, ActualiteLu))
 // An addressee receives an item once: (NumeroInternetActualite,
 // GenrePublic, NumeroPublic) unique; (GenrePublic, NumeroPublic,
-// NumeroInternetActualite); GenrePublic; NumeroInternetActualite.
+// NumeroInternetActualite); GenrePublic; NumeroInternetActualite. The item
+// is required, and the addressee in the table of its genre (every genre has
+// one).
 class TXiInternetRelationActualitePublic : public TXiSco<TypeInternetRelationActualitePublic> {
  public:
   TS_CLASSE(TXiInternetRelationActualitePublic, TXiSco<TypeInternetRelationActualitePublic>)
-  TXiInternetRelationActualitePublic();
+  explicit TXiInternetRelationActualitePublic(TXiClientServeur_* AActualites = nullptr);
+  void DeclarerReferencements() override;
   // In increasing item number.
   std::vector<uint32_t> ListerActualitesDuPublic(uint32_t APublic, TypeGenreInternetPublic AGenre);
   std::vector<uint32_t> ListerPublicsDeLActualite(uint32_t AActualite);
@@ -601,6 +609,9 @@ class TXiInternetRelationActualitePublic : public TXiSco<TypeInternetRelationAct
  protected:
   ~TXiInternetRelationActualitePublic() override = default;
   TIndexComparaison_* FIndex[4];
+
+ private:
+  TXiClientServeur_* FActualites;
 };
 
 // One event of the web agenda; NumeroRessourceAgenda is the council or the
@@ -659,7 +670,7 @@ struct TypeInternetRelationEvenementDocJointEtablissement {
 };
 TS_DECRIRE_RECORD(TypeInternetRelationEvenementDocJointEtablissement,
                   (Ident, NumeroDocJointEtablissement, NumeroInternetEvenement))
-// A document attached once to an event.
+// A document attached once to an event; both required.
 class TXiInternetRelationEvenementDocJointEtablissement
     : public TXiScoRelation<
           TypeInternetRelationEvenementDocJointEtablissement,
@@ -668,8 +679,10 @@ class TXiInternetRelationEvenementDocJointEtablissement
  public:
   TS_CLASSE(TXiInternetRelationEvenementDocJointEtablissement,
             TXiSco<TypeInternetRelationEvenementDocJointEtablissement>)
-  TXiInternetRelationEvenementDocJointEtablissement()
-      : TXiScoRelation(u"NumeroDocJointEtablissement", u"NumeroInternetEvenement") {}
+  explicit TXiInternetRelationEvenementDocJointEtablissement(
+      TXiClientServeur_* ADocuments = nullptr, TXiClientServeur_* AEvenements = nullptr)
+      : TXiScoRelation(u"NumeroDocJointEtablissement", u"NumeroInternetEvenement", ADocuments,
+                       AEvenements) {}
   std::vector<uint32_t> ListerEvenementsDuDocument(uint32_t ADocument) {
     return ListerParPremier(ADocument);
   }
@@ -691,11 +704,13 @@ TS_DECRIRE_RECORD(TypeInternetRelationEvenementPublic,
                   (Ident, NumeroInternetEvenement, NumeroPublic, GenrePublic))
 // An addressee receives an event once: (NumeroInternetEvenement,
 // GenrePublic, NumeroPublic) unique; (GenrePublic, NumeroPublic,
-// NumeroInternetEvenement).
+// NumeroInternetEvenement). The event is required, and the addressee in the
+// table of its genre.
 class TXiInternetRelationEvenementPublic : public TXiSco<TypeInternetRelationEvenementPublic> {
  public:
   TS_CLASSE(TXiInternetRelationEvenementPublic, TXiSco<TypeInternetRelationEvenementPublic>)
-  TXiInternetRelationEvenementPublic();
+  explicit TXiInternetRelationEvenementPublic(TXiClientServeur_* AEvenements = nullptr);
+  void DeclarerReferencements() override;
   // In increasing event number.
   std::vector<uint32_t> ListerEvenementsDuPublic(uint32_t APublic, TypeGenreInternetPublic AGenre);
   std::vector<uint32_t> ListerPublicsDeLEvenement(uint32_t AEvenement);
@@ -703,6 +718,9 @@ class TXiInternetRelationEvenementPublic : public TXiSco<TypeInternetRelationEve
  protected:
   ~TXiInternetRelationEvenementPublic() override = default;
   TIndexComparaison_* FIndex[2];
+
+ private:
+  TXiClientServeur_* FEvenements;
 };
 
 }  // namespace tessaron

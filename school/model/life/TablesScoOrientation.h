@@ -225,13 +225,17 @@ TS_DECRIRE_RECORD(TypeRelationOrientationNiveau,
                   (Ident, NumeroNiveau, NumeroOrientation, NumeroNature))
 // An orientation open after a level: (NumeroNiveau, NumeroOrientation)
 // unique whatever the nature, (NumeroOrientation, NumeroNiveau), NumeroNature.
+// The level and the orientation are required, the nature optional.
 class TXiRelationOrientationNiveau
     : public TXiScoRelation<TypeRelationOrientationNiveau,
                             &TypeRelationOrientationNiveau::NumeroNiveau,
                             &TypeRelationOrientationNiveau::NumeroOrientation> {
  public:
   TS_CLASSE(TXiRelationOrientationNiveau, TXiSco<TypeRelationOrientationNiveau>)
-  TXiRelationOrientationNiveau();
+  explicit TXiRelationOrientationNiveau(TXiClientServeur_* ANatures = nullptr,
+                                        TXiClientServeur_* ANiveaux = nullptr,
+                                        TXiClientServeur_* AOrientations = nullptr);
+  void DeclarerReferencements() override;
   std::vector<uint32_t> ListerParNiveau(uint32_t ANiveau) { return ListerParPremier(ANiveau); }
   std::vector<uint32_t> ListerParOrientation(uint32_t AOrientation) {
     return ListerParSecond(AOrientation);
@@ -241,6 +245,9 @@ class TXiRelationOrientationNiveau
  protected:
   ~TXiRelationOrientationNiveau() override = default;
   TIndexComparaison_* FIndexNature;
+
+ private:
+  TXiClientServeur_* FNatures;
 };
 
 // A speciality of an orientation.
@@ -254,10 +261,13 @@ struct TypeSpecialite {
 TS_DECRIRE_RECORD(TypeSpecialite,
                   (Ident, Libelle, NumeroOrientation, NumeroSecteurDActivite, CodeSpecialite))
 // Indexes: (NumeroOrientation, Libelle) unique, NumeroSecteurDActivite.
+// The orientation is required, the sector optional.
 class TXiSpecialite : public TXiSco<TypeSpecialite> {
  public:
   TS_CLASSE(TXiSpecialite, TXiSco<TypeSpecialite>)
-  TXiSpecialite();
+  explicit TXiSpecialite(TXiClientServeur_* AOrientations = nullptr,
+                         TXiClientServeur_* ASecteurs = nullptr);
+  void DeclarerReferencements() override;
   uint32_t TrouverParOrientationEtLibelle(uint32_t AOrientation, const UString& ALibelle);
   // By label.
   std::vector<uint32_t> ListerParOrientation(uint32_t AOrientation);
@@ -267,6 +277,10 @@ class TXiSpecialite : public TXiSco<TypeSpecialite> {
   ~TXiSpecialite() override = default;
   TIndexComparaison_* FIndexOrientation;
   TIndexComparaison_* FIndexSecteur;
+
+ private:
+  TXiClientServeur_* FOrientations;
+  TXiClientServeur_* FSecteurs;
 };
 struct TypeRelationSpecialiteOption {
   uint32_t Ident = 0;
@@ -274,14 +288,16 @@ struct TypeRelationSpecialiteOption {
   uint32_t NumeroOption = 0;
 };
 TS_DECRIRE_RECORD(TypeRelationSpecialiteOption, (Ident, NumeroSpecialite, NumeroOption))
-// An option choice offered in a speciality.
+// An option choice offered in a speciality; both required.
 class TXiRelationSpecialiteOption
     : public TXiScoRelation<TypeRelationSpecialiteOption,
                             &TypeRelationSpecialiteOption::NumeroSpecialite,
                             &TypeRelationSpecialiteOption::NumeroOption> {
  public:
   TS_CLASSE(TXiRelationSpecialiteOption, TXiSco<TypeRelationSpecialiteOption>)
-  TXiRelationSpecialiteOption() : TXiScoRelation(u"NumeroSpecialite", u"NumeroOption") {}
+  explicit TXiRelationSpecialiteOption(TXiClientServeur_* AOptions = nullptr,
+                                       TXiClientServeur_* ASpecialites = nullptr)
+      : TXiScoRelation(u"NumeroSpecialite", u"NumeroOption", ASpecialites, AOptions) {}
 
   std::vector<uint32_t> ListerParSpecialite(uint32_t ASpecialite) {
     return ListerParPremier(ASpecialite);
@@ -340,11 +356,20 @@ TS_DECRIRE_RECORD(TypeOrientationEleve,
                    OrigineSaisie, AvisDetaille, AcceptationDesParents))
 // Indexes: (NumeroEleve, GenreOrientation, Ordre) unique, then one each on
 // NumeroEtablissement, NumeroOption, NumeroOrientation, NumeroSpecialite and
-// NumeroZone.
+// NumeroZone. The pupil is required; the establishment, option,
+// orientation, speciality and zone optional.
 class TXiOrientationEleve : public TXiSco<TypeOrientationEleve> {
  public:
   TS_CLASSE(TXiOrientationEleve, TXiSco<TypeOrientationEleve>)
-  TXiOrientationEleve();
+  // The pupil, establishment, option, orientation, speciality and zone
+  // tables.
+  explicit TXiOrientationEleve(TXiClientServeur_* AEleves = nullptr,
+                               TXiClientServeur_* AEtablissements = nullptr,
+                               TXiClientServeur_* AOptions = nullptr,
+                               TXiClientServeur_* AOrientations = nullptr,
+                               TXiClientServeur_* ASpecialites = nullptr,
+                               TXiClientServeur_* AZones = nullptr);
+  void DeclarerReferencements() override;
   uint32_t TrouverOrientation(uint32_t AEleve, TypeGenreOrientation AGenre, uint32_t AOrdre);
   // By kind, then rank.
   std::vector<uint32_t> ListerParEleve(uint32_t AEleve);
@@ -369,6 +394,8 @@ class TXiOrientationEleve : public TXiSco<TypeOrientationEleve> {
   TIndexComparaison_* FIndex[6];
 
  private:
+  TXiClientServeur_* FEleves;
+  std::array<TXiClientServeur_*, 5> FFacultatives;
   std::vector<uint32_t> ListerPar(size_t AIndex, uint32_t TypeOrientationEleve::*AChamp,
                                   uint32_t ANumero);
 };
@@ -380,15 +407,17 @@ struct TypeRelationOptionEtablissement {
 };
 TS_DECRIRE_RECORD(TypeRelationOptionEtablissement,
                   (Ident, NumeroRelationSpecialiteOption, NumeroEtablissement))
-// An establishment offers a speciality's option choice.
+// An establishment offers a speciality's option choice; both required.
 class TXiRelationOptionEtablissement
     : public TXiScoRelation<TypeRelationOptionEtablissement,
                             &TypeRelationOptionEtablissement::NumeroRelationSpecialiteOption,
                             &TypeRelationOptionEtablissement::NumeroEtablissement> {
  public:
   TS_CLASSE(TXiRelationOptionEtablissement, TXiSco<TypeRelationOptionEtablissement>)
-  TXiRelationOptionEtablissement()
-      : TXiScoRelation(u"NumeroRelationSpecialiteOption", u"NumeroEtablissement") {}
+  explicit TXiRelationOptionEtablissement(TXiClientServeur_* AEtablissements = nullptr,
+                                          TXiClientServeur_* ARelationsSpecialiteOption = nullptr)
+      : TXiScoRelation(u"NumeroRelationSpecialiteOption", u"NumeroEtablissement",
+                       ARelationsSpecialiteOption, AEtablissements) {}
   std::vector<uint32_t> ListerParRelationSpecialiteOption(uint32_t ANumero) {
     return ListerParPremier(ANumero);
   }
@@ -406,15 +435,17 @@ struct TypeRelationOrientationEtablissement {
 };
 TS_DECRIRE_RECORD(TypeRelationOrientationEtablissement,
                   (Ident, NumeroOrientation, NumeroEtablissement))
-// An establishment offers an orientation.
+// An establishment offers an orientation; both required.
 class TXiRelationOrientationEtablissement
     : public TXiScoRelation<TypeRelationOrientationEtablissement,
                             &TypeRelationOrientationEtablissement::NumeroOrientation,
                             &TypeRelationOrientationEtablissement::NumeroEtablissement> {
  public:
   TS_CLASSE(TXiRelationOrientationEtablissement, TXiSco<TypeRelationOrientationEtablissement>)
-  TXiRelationOrientationEtablissement()
-      : TXiScoRelation(u"NumeroOrientation", u"NumeroEtablissement") {}
+  explicit TXiRelationOrientationEtablissement(TXiClientServeur_* AEtablissements = nullptr,
+                                               TXiClientServeur_* AOrientations = nullptr)
+      : TXiScoRelation(u"NumeroOrientation", u"NumeroEtablissement", AOrientations,
+                       AEtablissements) {}
   std::vector<uint32_t> ListerParOrientation(uint32_t ANumero) { return ListerParPremier(ANumero); }
   std::vector<uint32_t> ListerParEtablissement(uint32_t ANumero) {
     return ListerParSecond(ANumero);
@@ -431,15 +462,17 @@ struct TypeRelationSpecialiteEtablissement {
 };
 TS_DECRIRE_RECORD(TypeRelationSpecialiteEtablissement,
                   (Ident, NumeroSpecialite, NumeroEtablissement))
-// An establishment offers a speciality.
+// An establishment offers a speciality; both required.
 class TXiRelationSpecialiteEtablissement
     : public TXiScoRelation<TypeRelationSpecialiteEtablissement,
                             &TypeRelationSpecialiteEtablissement::NumeroSpecialite,
                             &TypeRelationSpecialiteEtablissement::NumeroEtablissement> {
  public:
   TS_CLASSE(TXiRelationSpecialiteEtablissement, TXiSco<TypeRelationSpecialiteEtablissement>)
-  TXiRelationSpecialiteEtablissement()
-      : TXiScoRelation(u"NumeroSpecialite", u"NumeroEtablissement") {}
+  explicit TXiRelationSpecialiteEtablissement(TXiClientServeur_* AEtablissements = nullptr,
+                                              TXiClientServeur_* ASpecialites = nullptr)
+      : TXiScoRelation(u"NumeroSpecialite", u"NumeroEtablissement", ASpecialites, AEtablissements) {
+  }
   std::vector<uint32_t> ListerParSpecialite(uint32_t ANumero) { return ListerParPremier(ANumero); }
   std::vector<uint32_t> ListerParEtablissement(uint32_t ANumero) {
     return ListerParSecond(ANumero);
@@ -464,9 +497,16 @@ inline uint32_t TXiOrientation::TrouverParLibelle(const UString& ALibelle) {
 
 // --- TXiSpecialite
 
-inline TXiSpecialite::TXiSpecialite() {
+inline TXiSpecialite::TXiSpecialite(TXiClientServeur_* AOrientations, TXiClientServeur_* ASecteurs)
+    : FOrientations(AOrientations), FSecteurs(ASecteurs) {
   FIndexOrientation = CreerIndex(true, {u"NumeroOrientation", u"Libelle"});
   FIndexSecteur = CreerIndex(false, {u"NumeroSecteurDActivite"});
+}
+
+inline void TXiSpecialite::DeclarerReferencements() {
+  TXiSco<TypeSpecialite>::DeclarerReferencements();
+  if (FOrientations) DeclarerReference({u"NumeroOrientation"}, FOrientations, false);
+  if (FSecteurs) DeclarerReference({u"NumeroSecteurDActivite"}, FSecteurs, true);
 }
 
 inline uint32_t TXiSpecialite::TrouverParOrientationEtLibelle(uint32_t AOrientation,
@@ -508,9 +548,17 @@ inline uint32_t TXiOption::TrouverParLibelles(const UString& AOption1, const USt
 
 // --- TXiRelationOrientationNiveau
 
-inline TXiRelationOrientationNiveau::TXiRelationOrientationNiveau()
-    : TXiScoRelation(u"NumeroNiveau", u"NumeroOrientation") {
+inline TXiRelationOrientationNiveau::TXiRelationOrientationNiveau(TXiClientServeur_* ANatures,
+                                                                  TXiClientServeur_* ANiveaux,
+                                                                  TXiClientServeur_* AOrientations)
+    : TXiScoRelation(u"NumeroNiveau", u"NumeroOrientation", ANiveaux, AOrientations),
+      FNatures(ANatures) {
   FIndexNature = CreerIndex(false, {u"NumeroNature"});
+}
+
+inline void TXiRelationOrientationNiveau::DeclarerReferencements() {
+  TXiScoRelation::DeclarerReferencements();
+  if (FNatures) DeclarerReference({u"NumeroNature"}, FNatures, true);
 }
 
 inline std::vector<uint32_t> TXiRelationOrientationNiveau::ListerParNature(uint32_t ANature) {
@@ -555,13 +603,27 @@ inline TypeModeIndexation TXiModeleOrientation::DeclarerIndexOrigine(
 
 // --- TXiOrientationEleve
 
-inline TXiOrientationEleve::TXiOrientationEleve() {
+inline TXiOrientationEleve::TXiOrientationEleve(
+    TXiClientServeur_* AEleves, TXiClientServeur_* AEtablissements, TXiClientServeur_* AOptions,
+    TXiClientServeur_* AOrientations, TXiClientServeur_* ASpecialites, TXiClientServeur_* AZones)
+    : FEleves(AEleves),
+      FFacultatives{AEtablissements, AOptions, AOrientations, ASpecialites, AZones} {
   FIndex[0] = CreerIndex(true, {u"NumeroEleve", u"GenreOrientation", u"Ordre"});
   FIndex[1] = CreerIndex(false, {u"NumeroEtablissement"});
   FIndex[2] = CreerIndex(false, {u"NumeroOption"});
   FIndex[3] = CreerIndex(false, {u"NumeroOrientation"});
   FIndex[4] = CreerIndex(false, {u"NumeroSpecialite"});
   FIndex[5] = CreerIndex(false, {u"NumeroZone"});
+}
+
+inline void TXiOrientationEleve::DeclarerReferencements() {
+  TXiSco<TypeOrientationEleve>::DeclarerReferencements();
+  if (FEleves) DeclarerReference({u"NumeroEleve"}, FEleves, false);
+  static constexpr const char16_t* KChamps[] = {u"NumeroEtablissement", u"NumeroOption",
+                                                u"NumeroOrientation", u"NumeroSpecialite",
+                                                u"NumeroZone"};
+  for (size_t i = 0; i < FFacultatives.size(); ++i)
+    if (FFacultatives[i]) DeclarerReference({KChamps[i]}, FFacultatives[i], true);
 }
 
 inline uint32_t TXiOrientationEleve::TrouverOrientation(uint32_t AEleve,

@@ -56,6 +56,12 @@ TXiStatsUtilisateurInternet_Base::TXiStatsUtilisateurInternet_Base() {
   FIndexEspace = CreerIndex(false, {u"Espace"});
 }
 
+void TXiStatsUtilisateurInternet_Base::DeclarerReferencements() {
+  TXiSco<TypeStatsUtilisateurInternet>::DeclarerReferencements();
+  DeclarerReferenceParGenre(InfoType<TypeGenreEspace>(), false, false, u"Espace",
+                            {u"NumeroUtilisateur"});
+}
+
 std::vector<uint32_t> TXiStatsUtilisateurInternet_Base::ListerStatsUtilisateur(
     TypeGenreEspace AEspace, uint32_t AUtilisateur) {
   TypeStatsUtilisateurInternet LCle;

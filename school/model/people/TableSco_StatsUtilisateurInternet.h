@@ -45,10 +45,13 @@ struct TypeStatsUtilisateurInternet {
 TS_DECRIRE_RECORD(TypeStatsUtilisateurInternet,
                   (Ident, Espace, NumeroUtilisateur, RangUtilisateur, Connexion))
 
+// The user is required in the table of its space; a space without table
+// (the common, mobile and administration ones) takes any number.
 class TXiStatsUtilisateurInternet_Base : public TXiSco<TypeStatsUtilisateurInternet> {
  public:
   TS_CLASSE(TXiStatsUtilisateurInternet_Base, TXiSco<TypeStatsUtilisateurInternet>)
   TXiStatsUtilisateurInternet_Base();
+  void DeclarerReferencements() override;
 
   // The records of the user in the space, in increasing record number,
   // from the unique index (the table holds tens of thousands of records).

@@ -44,7 +44,9 @@
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/grading/TablesScoExamens.h"
 #include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationMatiereEleveGEP.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/TablesScoAdministration.h"
@@ -63,6 +65,7 @@
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_SaisiePrecision.h"
 #include "school/structure/MatiereRegles.h"
+#include "school/structure/SuppressionMatiere.h"
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
@@ -292,6 +295,13 @@ class TMetaElevesEssai : public TDouble, public TNonApplicable_IServiceRelationM
     for (uint32_t n : l) B->XiRelationMetaMatiereEleve()->Supprimer(n);
     return nullptr;
   }
+  IPtr<IResultat> CreerTableauPourTableauEleve(std::span<const uint32_t> l, uint32_t m, uint32_t s,
+                                               uint32_t x,
+                                               const TypeOptionOperationTableau&) override {
+    J->Noter("MetaMatiereEleve.CreerTableauPourTableauEleve " + Liste(l) + " " + N(m) + " " + N(s) +
+             " " + N(x));
+    return nullptr;
+  }
 };
 
 class TFamillesEssai : public TDouble, public TNonApplicable_IServiceRelationFamille {
@@ -357,6 +367,15 @@ class TSubstitutsEssai : public TDouble, public TNonApplicable_IServiceSubstitut
   using TDouble::TDouble;
   void VerrouillerMajAnnulationsPourFairePlace() override { J->Noter("Substitut.Verrouiller"); }
   void DeverrouillerMajAnnulationsPourFairePlace() override { J->Noter("Substitut.Deverrouiller"); }
+  // Moves the substitute course itself, as the service does for its whole
+  // domain.
+  uint32_t ModifierMatiere(uint32_t c, uint32_t m, uint32_t, const TypeDomaine&) override {
+    J->Noter("Substitut.ModifierMatiere " + N(c) + " " + N(m));
+    TypeCours k = B->XiCours()->Article(c);
+    k.NumeroMatiere = m;
+    B->XiCours()->Modifier(c, k);
+    return c;
+  }
 };
 
 class TNiveauxMetaEssai : public TDouble, public TNonApplicable_IServiceRelationNiveauMetaMatiere {
@@ -693,6 +712,68 @@ TEST_F(Matieres, LesMoyennesDesProfesseursSuiventLeGroupe) {
   EXPECT_EQ(a.Coefficients, note::ComposerNote(2, 0));
 }
 
+// The pupils registered for an exam of the subject's meta-subject get their
+// relation to it on creation and on a change of meta-subject; for Latin,
+// Greek and the regional language an exam of any of the three counts, and
+// the relation names Latin.
+TEST_F(Matieres, LesElevesDesExamensSuiventLaMetaMatiere) {
+  const uint32_t LLatin = Meta(u"LATIN", OCMM_Pre_Latin);
+  const uint32_t LGrec = Meta(u"GREC", OCMM_Pre_Grec);
+  const uint32_t LMaths = Meta(u"MATHS");
+  const uint32_t LArts = Meta(u"ARTS");
+  auto Examen = [&](const char16_t* ALibelle, uint32_t AMeta) {
+    TypeExamenScolaire x;
+    E.Base->XiExamenScolaire()->ValeursParDefaut(x);
+    x.LibelleLong = ALibelle;
+    const uint32_t n = Ligne(E.Base->XiExamenScolaire(), x);
+    TypeRelationExamenScolaireMetaMatiere r;
+    r.NumeroExamenScolaire = n;
+    r.NumeroMetaMatiere = AMeta;
+    Ligne(E.Base->XiRelationExamenScolaireMetaMatiere(), r);
+    return n;
+  };
+  const uint32_t LBrevetLatin = Examen(u"Brevet latin", LLatin);
+  const uint32_t LBrevetMaths = Examen(u"Brevet maths", LMaths);
+  auto Eleve = [&](const char16_t* ANom, uint32_t AExamen) {
+    TypeEleve e;
+    E.Base->XiEleve()->ValeursParDefaut(e);
+    e.Nom = ANom;
+    e.NumeroExamenScolaire = AExamen;
+    return Ligne(E.Base->XiEleve(), e);
+  };
+  const uint32_t a = Eleve(u"A", LBrevetLatin);
+  const uint32_t b = Eleve(u"B", LBrevetMaths);
+  const uint32_t c = Eleve(u"C", LBrevetLatin);
+  Eleve(u"D", 0);
+  auto Liens = [&] { return E.Journal.De("MetaMatiereEleve"); };
+
+  const uint32_t LGrecAncien = Creer(u"Grec ancien", u"GRA", LGrec);
+  EXPECT_EQ(Liens(),
+            std::vector<std::string>{"MetaMatiereEleve.CreerTableauPourTableauEleve " + N(a) + "," +
+                                     N(c) + " " + N(LLatin) + " 0 " + N(LGrecAncien)});
+  E.Journal.Appels.clear();
+  const uint32_t LAlgebre = Creer(u"Algèbre", u"ALG", LMaths);
+  EXPECT_EQ(Liens(), std::vector<std::string>{"MetaMatiereEleve.CreerTableauPourTableauEleve " +
+                                              N(b) + " " + N(LMaths) + " 0 " + N(LAlgebre)});
+
+  // A change drops the subject's relations, then makes those of the new
+  // meta-subject's exams; none without an exam.
+  TypeRelationMetaMatiereEleve x;
+  x.NumeroMatiere = LAlgebre;
+  x.NumeroMetaMatiere = LMaths;
+  x.NumeroEleve = b;
+  const uint32_t LAncienne = Ligne(E.Base->XiRelationMetaMatiereEleve(), x);
+  E.Journal.Appels.clear();
+  S->ModifierMetaMatiere(LAlgebre, LGrec);
+  EXPECT_EQ(Liens(),
+            (std::vector<std::string>{"MetaMatiereEleve.SupprimerTableau " + N(LAncienne),
+                                      "MetaMatiereEleve.CreerTableauPourTableauEleve " + N(a) +
+                                          "," + N(c) + " " + N(LLatin) + " 0 " + N(LAlgebre)}));
+  E.Journal.Appels.clear();
+  S->ModifierMetaMatiere(LAlgebre, LArts);
+  EXPECT_TRUE(Liens().empty());
+}
+
 // --- Deletion.
 
 struct TReferences {
@@ -714,6 +795,11 @@ class TCoursMatieresEssai : public TDouble, public TNonApplicable_IServiceCours 
   TypeRefusMultiple ModifierMatiere(const TypeDateEffet&, std::span<const uint32_t> l, uint32_t m,
                                     const TypeModaliteDElection&) override {
     J->Noter("Cours.ModifierMatiere " + Liste(l) + " " + N(m));
+    for (uint32_t n : l) {
+      TypeCours k = B->XiCours()->Article(n);
+      k.NumeroMatiere = m;
+      B->XiCours()->Modifier(n, k);
+    }
     return {};
   }
 };
@@ -829,6 +915,53 @@ TEST_F(SuppressionMatiere, LaMatiereNonDesigneeSupprimeSesCoursSansRienDeplacer)
   EXPECT_FALSE(T()->ArticleExiste(m));
   EXPECT_EQ(E.Journal.De("Cours"), std::vector<std::string>{"Cours.Supprimer " + N(k)});
   EXPECT_EQ(T()->GetNumeroMatiereNonDesignee(), 0u);
+}
+
+// The courses kept go to the "Matière non désignée" subject, made for them:
+// the normal ones through the course service, the substitutes one by one,
+// then any course still on the subject (a council's) rewritten and
+// invalidated in the weight cache once the make-room lock is released.
+TEST_F(SuppressionMatiere, LesCoursConservesVontALaMatiereNonDesignee) {
+  essai_structure::InscrireDouble<IServiceCours, TCoursMatieresEssai>(&E.Proxies, &*E.Base,
+                                                                      &E.Journal);
+  essai_structure::InscrireDouble<IServiceCoursBasNiveau, TCoursBasNiveauEssai>(
+      &E.Proxies, &*E.Base, &E.Journal);
+  struct TInvalidationNotee {
+    explicit TInvalidationNotee(TJournal& AJournal) {
+      DefinirInvalidationPoidsCours([&AJournal](TBaseXiSco*, std::span<const uint32_t> c) {
+        AJournal.Noter("Poids.InvaliderCours " + Liste(c));
+      });
+    }
+    ~TInvalidationNotee() { DefinirInvalidationPoidsCours(nullptr); }
+  } LInvalidation(E.Journal);
+  const uint32_t m = Creer(u"Allemand", u"ALL", Meta(u"LANGUES"));
+  auto Cours = [&](TypeStatutCours AStatut) {
+    TypeCours c;
+    E.Base->XiCours()->ValeursParDefaut(c);
+    c.NumeroMatiere = m;
+    c.StatutCours = AStatut;
+    return Ligne(E.Base->XiCours(), c);
+  };
+  const uint32_t LNormal = Cours(TypeStatutCours::EnseignementNormal);
+  const uint32_t LSubstitut = Cours(TypeStatutCours::EnseignementRemplacement);
+  const uint32_t LConseil = Cours(TypeStatutCours::ConseilDeClasse);
+  ASSERT_EQ(T()->GetNumeroMatiereNonDesignee(), 0u);
+  E.Journal.Appels.clear();
+  S->Supprimer(m, {}, {});
+  EXPECT_FALSE(T()->ArticleExiste(m));
+  const uint32_t u = T()->GetNumeroMatiereNonDesignee();
+  ASSERT_NE(u, 0u);
+  std::vector<std::string> LCours;
+  for (const std::string& a : E.Journal.Appels)
+    if (a.starts_with("Cours") || a.starts_with("Substitut") || a.starts_with("Poids"))
+      LCours.push_back(a);
+  EXPECT_EQ(LCours, (std::vector<std::string>{
+                        "Substitut.Verrouiller", "Cours.ModifierMatiere " + N(LNormal) + " " + N(u),
+                        "Substitut.ModifierMatiere " + N(LSubstitut) + " " + N(u),
+                        "CoursBasNiveau.DoModifierCours " + N(LConseil) + " " + N(u),
+                        "Substitut.Deverrouiller", "Poids.InvaliderCours " + N(LConseil)}));
+  for (uint32_t c : {LNormal, LSubstitut, LConseil})
+    EXPECT_EQ(E.Base->XiCours()->Article(c).NumeroMatiere, u) << c;
 }
 
 TEST_F(SuppressionMatiere, UnEchecApresLesVerrousLaisseToutCommeAvant) {

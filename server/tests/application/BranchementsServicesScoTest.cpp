@@ -1,15 +1,19 @@
 // The school services' start-up hooks as the server sets them: the export
 // root under the instance, the subjects' dBASE reader on a real file and on
-// a damaged one, and everything unset again at shut-down.
+// a damaged one, the course weights' invalidation, and everything unset
+// again at shut-down.
 #include <gtest/gtest.h>
 
 #include "essais/DossierEssai.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "school/base/tests/BaseScoEssai.h"
+#include "school/engine/UtilitaireSco_PoidsCours.h"
 #include "school/exchange/FichierDBase.h"
 #include "school/interfaces/settings/I_TachesAutoBase.h"
 #include "school/structure/DestinationsExport.h"
 #include "school/structure/MatiereRegles.h"
+#include "school/structure/SuppressionMatiere.h"
 #include "server/BranchementsServicesSco.h"
 
 namespace tessaron {
@@ -82,6 +86,25 @@ TEST_F(BranchementsServicesSco, LecteurDesMatieresDBase) {
   const auto LDict = RemplirDictMatieres(Chemin("prog/Tessaron"), LecteurMatieresDbf());
   ASSERT_TRUE(LDict.contains(u"ASTRONOMIE"));
   EXPECT_EQ(LDict.at(u"ASTRONOMIE"), u"ASTRO");
+}
+
+// The subject deletion's invalidation of the course weights goes to the
+// base's cache once the server starts: nothing without a base, a cache or
+// an open one.
+TEST_F(BranchementsServicesSco, InvalidationDesPoidsDesCours) {
+  EXPECT_FALSE(InvalidationPoidsCours());
+  BrancherServicesSco(CheminU("instance"));
+  ASSERT_TRUE(InvalidationPoidsCours());
+  const uint32_t LCours[] = {1, 2};
+  EXPECT_NO_THROW(InvalidationPoidsCours()(nullptr, LCours));
+  TBaseScoEssai b;
+  EXPECT_NO_THROW(InvalidationPoidsCours()(&*b, LCours));
+  TCachePoidsCours* c = CreerNonCompte<TCachePoidsCours>(&*b);
+  ASSERT_EQ(TCachePoidsCours::DeLaBase(*b), c);
+  EXPECT_NO_THROW(InvalidationPoidsCours()(&*b, LCours));
+  EXPECT_FALSE(c->EstOuvert());
+  DebrancherServicesSco();
+  EXPECT_FALSE(InvalidationPoidsCours());
 }
 
 TEST_F(BranchementsServicesSco, FichierDesMatieresEndommage) {
