@@ -212,7 +212,13 @@ TReferencementParGenre::TReferencementParGenre(TXiClientServeur_* AOwner, const 
 }
 
 int64_t TReferencementParGenre::Genre(const void* AEnregistrement) const {
-  return FChampGenre->TypeInfo()->LireOrdinal(FChampGenre->Adresse(AEnregistrement));
+  const TInfoType* LType = FChampGenre->TypeInfo();
+  const int64_t v = LType->LireOrdinal(FChampGenre->Adresse(AEnregistrement));
+  // A field wider than the enumeration (an Integer holding its ordinal):
+  // the kind is its low bytes, as the table's typed accessors read it.
+  const size_t n = FTypeInfoChampGenre ? FTypeInfoChampGenre->TailleCpp : 0;
+  if (n == 0 || n >= LType->TailleCpp || n >= sizeof(uint64_t)) return v;
+  return int64_t(uint64_t(v) & ((uint64_t(1) << (8 * n)) - 1));
 }
 
 TXiClientServeur_* TReferencementParGenre::TableCible(const void* AEnregistrement) const {

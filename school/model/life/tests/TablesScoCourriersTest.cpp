@@ -553,6 +553,11 @@ TEST_F(CourriersTest, LesJournauxDesLettresEtDesSMS) {
   EXPECT_EQ(Base->SMSEnvoyes->ListerSMSDeLaCible(e, EntierDeEnumere(GI_Eleve)), (V{s2}));
   EXPECT_EQ(Base->SMSEnvoyes->ListerSMSDuDestinataire(p, GI_Responsable).size(), 3u);
   EXPECT_THROW(Base->SMSTypes->Supprimer(m), EExceptionReferencementArticleSurSuppression);
+  // The reference reads the kind as the accessors do, by its low byte: a
+  // stored kind with higher bits names a pupil all the same.
+  EXPECT_THROW(SMS(u"A5", 0x100 + GI_Eleve, 999), EExceptionReferencementInvalide);
+  EXPECT_NE(SMS(u"A6", 0x100 + GI_Eleve, e), 0u);
+  EXPECT_NE(SMS(u"A7", 0x100 + GI_Academie, 999), 0u);
 
   // Personal fields masked in dumps.
   const struct {
