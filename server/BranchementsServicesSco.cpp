@@ -9,6 +9,7 @@
 #include "school/engine/UtilitaireSco_PoidsCours.h"
 #include "school/exchange/ExportEmploiDuTempsVersENT.h"
 #include "school/exchange/FichierDBase.h"
+#include "school/exchange/ImplConfigurationImportAutoKiVBase.h"
 #include "school/structure/DestinationsExport.h"
 #include "school/structure/MatiereRegles.h"
 #include "school/structure/SuppressionMatiere.h"
@@ -48,6 +49,7 @@ void BrancherServicesSco(const UString& ADossierDonnees) {
   DefinirInvalidationPoidsCours(&InvaliderPoidsCours);
   DefinirRacineExport(ADossierDonnees.empty() ? UString() : RacineExportsInstance(ADossierDonnees));
   InscrireExportENTPossible();
+  InscrireConfigurationLectureAutoKiV();
 }
 
 void DebrancherServicesSco() {
@@ -55,6 +57,7 @@ void DebrancherServicesSco() {
   DefinirInvalidationPoidsCours(nullptr);
   DefinirRacineExport(UString());
   RetirerExportENTPossible();
+  RetirerConfigurationLectureAutoKiV();
 }
 
 }  // namespace tessaron

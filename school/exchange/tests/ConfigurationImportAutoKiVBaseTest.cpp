@@ -12,65 +12,15 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/DictionnaireExtensions.h"
-#include "invocation/ProxyServiceInvocable.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/exchange/ImplConfigurationImportAutoKiVBase.h"
+#include "school/exchange/tests/ImportKivEssai.h"
 #include "school/interfaces/settings/I_TachesAutoBase.h"
-#include "school/interfaces/settings/ServiceSco_ParametresImportKiv.h"
 
 namespace tessaron {
 namespace {
 
-// Journals each call as "Operation value" and changes that field of the
-// base's record, as the base's service does.
-class TImportKivEssai : public TObjetInterfacable, public TNonApplicable_IServiceParametresImportKiv {
- public:
-  TS_CLASSE(TImportKivEssai, TObjetInterfacable)
-  TS_INTERFACES(IServiceParametresImportKiv)
-  explicit TImportKivEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
-
-  void ModifierFrequenceDActivation(const TypeFrequenceDActivation& v) override {
-    Ecrire("FrequenceDActivation " + std::to_string(int(v)), [&](auto& p) { p.FrequenceDActivation = v; });
-  }
-  void ModifierHeureImport(TDateTime v) override {
-    Ecrire("HeureImport " + std::to_string(v.Valeur), [&](auto& p) { p.HeureImport = v.Valeur; });
-  }
-  void ModifierIntervalleDImport(uint32_t v) override {
-    Ecrire("IntervalleDImport " + std::to_string(v), [&](auto& p) { p.IntervalleDImport = v; });
-  }
-  void ModifierRepertoireDeLecture(const UString& v) override {
-    Ecrire("RepertoireDeLecture " + VersUtf8(v), [&](auto& p) { p.RepertoireDeLecture = v; });
-  }
-  void ModifierDateTimeProchainImportAutoKiV(TDateTime v) override {
-    Ecrire("DateTimeProchainImportAutoKiV " + std::to_string(v.Valeur),
-           [&](auto& p) { p.DateTimeProchainImportAutoKiV = v.Valeur; });
-  }
-  void ModifierImportAutomatiqueDe(const TypeImportAutomatique& v) override {
-    Ecrire("ImportAutomatiqueDe " + std::to_string(int(v)), [&](auto& p) { p.ImportAutomatiqueDe = v; });
-  }
-  void ModifierForcerAffectationRessources(bool v) override {
-    Ecrire("ForcerAffectationRessources " + std::to_string(v), [&](auto& p) { p.ForcerAffectationRessources = v; });
-  }
-
-  std::vector<std::string> Appels;
-
- private:
-  void Ecrire(const std::string& AAppel, const std::function<void(TypeParametresLectureAutoKiV&)>& AChanger) {
-    Appels.push_back(AAppel);
-    TypeParametresLectureAutoKiV p = B->ParametresTachesAuto()->GetParametresLectureAutoKiV();
-    AChanger(p);
-    B->ParametresTachesAuto()->SetParametresLectureAutoKiV(p);
-  }
-  TBaseXiSco* B;
-};
-
-class TProxyImportKivEssai : public TProxyServiceInvocable {
- public:
-  TS_CLASSE(TProxyImportKivEssai, TProxyServiceInvocable)
-  TProxyImportKivEssai() : TProxyServiceInvocable(IServiceParametresImportKiv::IID, false, KTousTypesDeClient) {}
-  bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
-};
+using essai::TImportKivEssai;
 
 class ConfigurationImportAutoKiV : public ::testing::Test {
  protected:
@@ -88,9 +38,7 @@ class ConfigurationImportAutoKiV : public ::testing::Test {
   ~ConfigurationImportAutoKiV() override { TSetupBaseXi::SetListeProxies(&*Base, nullptr); }
 
   void InscrireService() {
-    IPtr<IProxyServiceInvocable> p = Nouveau<TProxyImportKivEssai>();
-    p->SetService(IPtr<IInterface>(static_cast<IServiceParametresImportKiv*>(Service.get())));
-    Proxies.AjouterProxy(p);
+    essai::InscrireImportKivEssai(Proxies, Service.get());
     TSetupBaseXi::SetListeProxies(&*Base, &Proxies);
   }
   const TypeParametresLectureAutoKiV& Stockes() const {
