@@ -520,11 +520,13 @@ TEST_F(EcoleExport, FichiersDeReferenceEtLusParDbfread) {
 }
 
 // The same tables in XML form: against golden files byte for byte, each
-// file accepted by xmllint, and as many records as its dBASE form.
+// file accepted by xmllint, and holding what dbfread reads of the dBASE
+// form, record by record and value by value.
 TEST_F(EcoleExport, FichiersXMLDeReferenceEtAcceptesParXmllint) {
   const std::filesystem::path LGolden(TESSARON_GOLDEN_EXPORT_TABLES);
   const bool LRegenerer = std::getenv("TESSARON_REGENERER_GOLDEN") != nullptr;
   std::vector<std::string> LCommande{"xmllint", "--noout"};
+  std::vector<std::string> LTables;
   for (const TTableExportee& x : TablesExporteesSco()) {
     const std::string LNom = std::string("KIV_") + x.Nom + ".XML";
     IPtr<IExportTable> t;
@@ -548,6 +550,8 @@ TEST_F(EcoleExport, FichiersXMLDeReferenceEtAcceptesParXmllint) {
     x.Remplir(*d, C);
     IPtr<IFluxImportExport> fd;
     d->Terminer(fd);
+    Ecrire(std::string("KIV_") + x.Nom + ".DBF", OctetsFluxEcole(fd));
+    LTables.push_back(std::string("KIV_") + x.Nom);
     pugi::xml_document LDoc;
     ASSERT_TRUE(LDoc.load_buffer(LOctets.data(), LOctets.size())) << LNom;
     const pugi::xml_node LTable = LDoc.child("TABLE");
@@ -558,6 +562,36 @@ TEST_F(EcoleExport, FichiersXMLDeReferenceEtAcceptesParXmllint) {
   }
   const auto e = essai::LancerOutil(LCommande, Chemin());
   EXPECT_EQ(e.Code, 0) << "xmllint " << e.Sortie;
+  // Value by value, what dbfread reads of the dBASE form is the XML text (a
+  // text cut at its column's length, blanks trimmed; dates as YYYYMMDD).
+  const std::string LScript =
+      "import sys, os, datetime, dbfread\n"
+      "import xml.etree.ElementTree as ET\n"
+      "n = 0\n"
+      "for t in sys.argv[2:]:\n"
+      "  d = dbfread.DBF(os.path.join(sys.argv[1], t + '.DBF'), encoding='cp850')\n"
+      "  a = list(ET.parse(os.path.join(sys.argv[1], t + '.XML')).getroot())\n"
+      "  r = list(d)\n"
+      "  if len(r) != len(a): print(t, 'rows', len(r), len(a))\n"
+      "  for i, (l, x) in enumerate(zip(r, a)):\n"
+      "    c = list(x)\n"
+      "    if [f.name for f in d.fields] != [e.tag for e in c]: print(t, i + 1, 'columns')\n"
+      "    for f, e in zip(d.fields, c):\n"
+      "      v, s = l[f.name], e.text or ''\n"
+      "      if f.type == 'C': ok = v in (s[:f.length].rstrip(' '), s.rstrip(' '))\n"
+      "      elif v is None: ok = s == ''\n"
+      "      elif f.type == 'N': ok = s != '' and float(s) == v\n"
+      "      elif f.type == 'D': ok = v.strftime('%Y%m%d') == s\n"
+      "      elif f.type == 'L': ok = ('1' if v else '0') == s\n"
+      "      else: ok = False\n"
+      "      n += 1\n"
+      "      if not ok: print(t, i + 1, f.name, repr(v), repr(s))\n"
+      "print(n > 1000)\n";
+  std::vector<std::string> LComparer{"/usr/bin/python3", "-c", LScript, Chemin()};
+  LComparer.insert(LComparer.end(), LTables.begin(), LTables.end());
+  const auto v = essai::LancerOutil(LComparer, Chemin());
+  ASSERT_EQ(v.Code, 0) << "python3-dbfread " << v.Sortie;
+  EXPECT_EQ(v.Sortie, "True\n");
 }
 
 // The rows the fixture leads to under the establishment filter, for the
