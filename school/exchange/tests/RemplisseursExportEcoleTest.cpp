@@ -197,7 +197,7 @@ class EcoleExport : public essai::DossierEssai {
       c.GenreComposante = TypeGenreRessource::PartieDivision;
       Cr(__LINE__, b.XiRelationGroupeComposante(), c);
     }
-    // MEF, rooms.
+    // Two MEF, rooms.
     auto m = Defaut(b.XiMEF());
     m.Matricule = u"10010012110";
     m.Code = u"6EME";
@@ -208,6 +208,14 @@ class EcoleExport : public essai::DossierEssai {
     TypeRelationClasseMEF km;
     km.NumeroClasse = Classe1;
     km.NumeroMEF = LMef;
+    Cr(__LINE__, b.XiRelationClasseMEF(), km);
+    // The second establishment's class has a MEF of its own.
+    m.Matricule = u"20010018110";
+    m.Code = u"2NDE";
+    m.Libelle = u"2NDE";
+    m.LibelleLong = u"2NDE GENERALE ET TECHNOLOGIQUE";
+    km.NumeroClasse = Classe2;
+    km.NumeroMEF = Cr(__LINE__, b.XiMEF(), m);
     Cr(__LINE__, b.XiRelationClasseMEF(), km);
     auto si = Defaut(b.XiSite());
     si.Nom = u"Bâtiment A";
@@ -596,7 +604,7 @@ TEST_F(EcoleExport, FichiersXMLDeReferenceEtAcceptesParXmllint) {
 
 // The rows the fixture leads to under the establishment filter, for the
 // rules a golden file alone would not explain: the second establishment has
-// a class and nothing hanging on it. A course counts by its classes,
+// a class with its MEF and nothing else hanging on it. A course counts by its classes,
 // directly or through a part: the father, taught to a group, is left out.
 TEST_F(EcoleExport, LignesSelonLEtablissementFiltre) {
   struct TCas {
@@ -609,7 +617,7 @@ TEST_F(EcoleExport, LignesSelonLEtablissementFiltre) {
       {"PARTIE", 2, 0},
       {"GROUPE", 2, 0},
       {"ETAB", 1, 1},
-      {"RELATIONCLASSEMEF", 1, 0},
+      {"RELATIONCLASSEMEF", 1, 1},
       {"COURS", 1, 0},
       {"RELATIONCOURS", 3, 0},
       {"PROFESSEUR", 1, 0},
