@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/settings/I_TachesAutoBase.h"
 #include "school/interfaces/settings/ServiceSco_ParametresImportKiv.h"
 
 namespace tessaron {
+
+TS_RESOURCESTRING(RS_LectureAutoSansBaseSco, u"Base non chargée !");
 
 namespace {
 
@@ -64,7 +67,7 @@ class TConfigurationLectureAutoKiVServeur : public TObjetInterfacable, public vi
  private:
   static IPtr<IConfigurationImportAutoKiv> Configuration(TBaseXi* ABase) {
     TBaseXiSco* b = dynamic_cast<TBaseXiSco*>(ABase);
-    if (!b) throw Exception(u"Base non chargée !");
+    if (!b) throw Exception(Charger(RS_LectureAutoSansBaseSco));
     return Nouveau<TConfigurationImportAutoKiVBase>(b, true);
   }
 };
