@@ -479,6 +479,19 @@ std::string OctetsFluxEcole(const IPtr<IFluxImportExport>& AFlux) {
   return m ? std::string(m->Octets().begin(), m->Octets().end()) : std::string();
 }
 
+// AOctets against the golden file ANom of ADossier, or written there.
+void ComparerAuGolden(const std::filesystem::path& ADossier, const std::string& ANom, const std::string& AOctets,
+                      bool ARegenerer) {
+  if (ARegenerer) {
+    std::ofstream(ADossier / ANom, std::ios::binary) << AOctets;
+    return;
+  }
+  std::ifstream g(ADossier / ANom, std::ios::binary);
+  std::stringstream s;
+  s << g.rdbuf();
+  EXPECT_TRUE(s.str() == AOctets) << ANom;
+}
+
 TEST_F(EcoleExport, FichiersDeReferenceEtLusParDbfread) {
   const std::filesystem::path LGolden(TESSARON_GOLDEN_EXPORT_TABLES);
   const bool LRegenerer = std::getenv("TESSARON_REGENERER_GOLDEN") != nullptr;
@@ -492,14 +505,7 @@ TEST_F(EcoleExport, FichiersDeReferenceEtLusParDbfread) {
     const std::string LOctets = OctetsFluxEcole(f);
     LStructures += VersUtf8(f->GetDescription());
     Ecrire(LNom, LOctets);
-    if (LRegenerer) {
-      std::ofstream(LGolden / LNom, std::ios::binary) << LOctets;
-    } else {
-      std::ifstream g(LGolden / LNom, std::ios::binary);
-      std::stringstream s;
-      s << g.rdbuf();
-      EXPECT_TRUE(s.str() == LOctets) << LNom;
-    }
+    ComparerAuGolden(LGolden, LNom, LOctets, LRegenerer);
     auto* t = dynamic_cast<TFichierDBase*>(f.get());
     ASSERT_NE(t, nullptr);
     LAttendu += LNom + " " + std::to_string(t->NombreChamps()) + " " +
@@ -546,14 +552,7 @@ TEST_F(EcoleExport, FichiersXMLDeReferenceEtAcceptesParXmllint) {
     const std::string LOctets = OctetsFluxEcole(f);
     Ecrire(LNom, LOctets);
     LCommande.push_back(Chemin(LNom));
-    if (LRegenerer) {
-      std::ofstream(LGolden / LNom, std::ios::binary) << LOctets;
-    } else {
-      std::ifstream g(LGolden / LNom, std::ios::binary);
-      std::stringstream s;
-      s << g.rdbuf();
-      EXPECT_TRUE(s.str() == LOctets) << LNom;
-    }
+    ComparerAuGolden(LGolden, LNom, LOctets, LRegenerer);
     auto d = Nouveau<TExportDBase>(U(std::string("KIV_") + x.Nom + ".DBF"));
     x.Remplir(*d, C);
     IPtr<IFluxImportExport> fd;
