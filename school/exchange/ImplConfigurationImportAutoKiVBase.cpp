@@ -28,7 +28,8 @@ std::vector<TAppelImportKiv> AppelsDesChangements(const TypeParametresLectureAut
                                                   TypeImportAutomatique AImportAutomatiqueDe) {
   std::vector<TAppelImportKiv> r;
   if (ANouveaux.FrequenceDActivation != AActuels.FrequenceDActivation)
-    r.push_back([v = ANouveaux.FrequenceDActivation](auto& s) { s.ModifierFrequenceDActivation(v); });
+    r.push_back(
+        [v = ANouveaux.FrequenceDActivation](auto& s) { s.ModifierFrequenceDActivation(v); });
   if (ANouveaux.HeureImport != AActuels.HeureImport)
     r.push_back([v = ANouveaux.HeureImport](auto& s) { s.ModifierHeureImport(TDateTime(v)); });
   if (ANouveaux.IntervalleDImport != AActuels.IntervalleDImport)
@@ -42,12 +43,15 @@ std::vector<TAppelImportKiv> AppelsDesChangements(const TypeParametresLectureAut
   if (AImportAutomatiqueDe != AActuels.ImportAutomatiqueDe)
     r.push_back([v = AImportAutomatiqueDe](auto& s) { s.ModifierImportAutomatiqueDe(v); });
   if (ANouveaux.ForcerAffectationRessources != AActuels.ForcerAffectationRessources)
-    r.push_back([v = ANouveaux.ForcerAffectationRessources](auto& s) { s.ModifierForcerAffectationRessources(v); });
+    r.push_back([v = ANouveaux.ForcerAffectationRessources](auto& s) {
+      s.ModifierForcerAffectationRessources(v);
+    });
   return r;
 }
 
 // The console's object: the settings of the base each call names.
-class TConfigurationLectureAutoKiVServeur : public TObjetInterfacable, public virtual IConfigurationLectureAutoKiV {
+class TConfigurationLectureAutoKiVServeur : public TObjetInterfacable,
+                                            public virtual IConfigurationLectureAutoKiV {
  public:
   TS_CLASSE(TConfigurationLectureAutoKiVServeur, TObjetInterfacable)
   TS_INTERFACES(IConfigurationLectureAutoKiV)
@@ -74,7 +78,8 @@ class TConfigurationLectureAutoKiVServeur : public TObjetInterfacable, public vi
 
 }  // namespace
 
-TConfigurationImportAutoKiVBase::TConfigurationImportAutoKiVBase(TBaseXiSco* ABase, bool AClientServeur)
+TConfigurationImportAutoKiVBase::TConfigurationImportAutoKiVBase(TBaseXiSco* ABase,
+                                                                 bool AClientServeur)
     : TObjetInterfacable(true), FBase(ABase), FClientServeur(AClientServeur) {}
 
 void TConfigurationImportAutoKiVBase::GetParametres(TypeParametresLectureAutoKiV& AParametres) {
@@ -83,8 +88,10 @@ void TConfigurationImportAutoKiVBase::GetParametres(TypeParametresLectureAutoKiV
 
 void TConfigurationImportAutoKiVBase::SetParametres(const TypeParametresLectureAutoKiV& AParametres,
                                                     TypeImportAutomatique AImportAutomatiqueDe) {
-  const TypeParametresLectureAutoKiV LActuels = FBase->ParametresTachesAuto()->GetParametresLectureAutoKiV();
-  const std::vector<TAppelImportKiv> LAppels = AppelsDesChangements(LActuels, AParametres, AImportAutomatiqueDe);
+  const TypeParametresLectureAutoKiV LActuels =
+      FBase->ParametresTachesAuto()->GetParametresLectureAutoKiV();
+  const std::vector<TAppelImportKiv> LAppels =
+      AppelsDesChangements(LActuels, AParametres, AImportAutomatiqueDe);
   if (LAppels.empty()) return;
   IPtr<IServiceParametresImportKiv> LService = ServiceRequis<IServiceParametresImportKiv>(FBase);
   for (const TAppelImportKiv& a : LAppels) a(*LService);
@@ -92,8 +99,8 @@ void TConfigurationImportAutoKiVBase::SetParametres(const TypeParametresLectureA
 
 void InscrireConfigurationLectureAutoKiV() {
   if (TSingletonDictionnaireExtensions::GetExtension(IConfigurationLectureAutoKiV::IID)) return;
-  TSingletonDictionnaireExtensions::AjouterExtension(IConfigurationLectureAutoKiV::IID,
-                                                     Nouveau<TConfigurationLectureAutoKiVServeur>());
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IConfigurationLectureAutoKiV::IID, Nouveau<TConfigurationLectureAutoKiVServeur>());
 }
 
 void RetirerConfigurationLectureAutoKiV() {

@@ -18,7 +18,8 @@ namespace tessaron {
 
 class TBaseXiSco;
 
-class TConfigurationImportAutoKiVBase : public TObjetInterfacable, public virtual IConfigurationImportAutoKiv {
+class TConfigurationImportAutoKiVBase : public TObjetInterfacable,
+                                        public virtual IConfigurationImportAutoKiv {
  public:
   TS_CLASSE(TConfigurationImportAutoKiVBase, TObjetInterfacable)
   TS_INTERFACES(IConfigurationImportAutoKiv)

@@ -41,10 +41,10 @@
 #include "school/model/structure/TableSco_NatureSupport.h"
 #include "school/model/structure/TableSco_Pays.h"
 #include "school/model/structure/TableSco_Ville.h"
-#include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
 #include "school/queries/life/RequetesEleve.h"
 #include "school/queries/people/RequetesVisuProfesseur.h"
 #include "school/queries/structure/RequetesGroupe.h"
+#include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
 #include "school/queries/timetable/RequetesCours.h"
 
 namespace tessaron {

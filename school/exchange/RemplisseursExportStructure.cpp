@@ -540,7 +540,8 @@ void RemplirExportEtab(IExportTable& ATable, const TContexteExportTables& AConte
   // The establishment's numbers as its services store them in its address.
   auto TelephoneEtab = [](UString TypeCoordonneesEtablissement::*AChamp) {
     return [AChamp](const TEtab& e, const TContexteExportTables&) {
-      return TValeurExport::DeTexte(TRequetesEtablissement::CoordonneesEtablissementDeCoordonnees(e.Adresse).*AChamp);
+      return TValeurExport::DeTexte(
+          TRequetesEtablissement::CoordonneesEtablissementDeCoordonnees(e.Adresse).*AChamp);
     };
   };
   static const TColonnesExport<TEtab> LColonnes = {
@@ -576,7 +577,8 @@ void RemplirExportEtab(IExportTable& ATable, const TContexteExportTables& AConte
        TelephoneEtab(&TypeCoordonneesEtablissement::TelSecretariat)},
       {u"SCO", GCE_Chaine, 20, u"Téléphone scolarité de l'établissement",
        TelephoneEtab(&TypeCoordonneesEtablissement::TelScolarite)},
-      {u"FAX", GCE_Chaine, 20, u"Fax de l'établissement", TelephoneEtab(&TypeCoordonneesEtablissement::Fax)},
+      {u"FAX", GCE_Chaine, 20, u"Fax de l'établissement",
+       TelephoneEtab(&TypeCoordonneesEtablissement::Fax)},
       {u"NOHEBERG", GCE_Chaine, 12, u"Numéro d'hébergement de l'établissement",
        [](const TEtab& e, const TContexteExportTables&) {
          return TValeurExport::DeTexte(e.Base->NumeroHebergement);

@@ -49,7 +49,8 @@ class ConfigurationImportAutoKiV : public ::testing::Test {
   TypeParametresLectureAutoKiV Actuels;
   TListeProxiesServicesInvocables Proxies;
   IPtr<TImportKivEssai> Service = Nouveau<TImportKivEssai>(&*Base);
-  IPtr<TConfigurationImportAutoKiVBase> Configuration = Nouveau<TConfigurationImportAutoKiVBase>(&*Base, true);
+  IPtr<TConfigurationImportAutoKiVBase> Configuration =
+      Nouveau<TConfigurationImportAutoKiVBase>(&*Base, true);
 };
 
 TEST_F(ConfigurationImportAutoKiV, SeulsLesChampsQuiDifferentSontEnvoyesDansLOrdre) {
@@ -60,22 +61,29 @@ TEST_F(ConfigurationImportAutoKiV, SeulsLesChampsQuiDifferentSontEnvoyesDansLOrd
     TypeImportAutomatique Logiciel;
     std::vector<std::string> Appels;
   };
-  const TypeImportAutomatique KIV = TypeImportAutomatique::TI_KIV, QT = TypeImportAutomatique::TI_QT;
+  const TypeImportAutomatique KIV = TypeImportAutomatique::TI_KIV,
+                              QT = TypeImportAutomatique::TI_QT;
   for (const Cas& c : std::initializer_list<Cas>{
            {"rien", [](auto&) {}, KIV, {}},
            // The import keeps these itself: never sent.
-           {"champs de l'import", [](auto& p) {
+           {"champs de l'import",
+            [](auto& p) {
               p.IgnorerGAEV = true;
               p.MisEnPause = true;
               p.MessagesDAlerte = 0x0081;
               p.DateGenerationKiV[3] = 46000.5;
-            }, KIV, {}},
-           {"dossier en majuscules", [](auto& p) { p.RepertoireDeLecture = u"/SRV/import/lecture"; }, KIV,
+            },
+            KIV,
+            {}},
+           {"dossier en majuscules",
+            [](auto& p) { p.RepertoireDeLecture = u"/SRV/import/lecture"; },
+            KIV,
             {"RepertoireDeLecture /SRV/import/lecture"}},
            // The product is the second argument's, not the record's.
            {"logiciel du champ seul", [&](auto& p) { p.ImportAutomatiqueDe = QT; }, KIV, {}},
            {"logiciel en argument", [](auto&) {}, QT, {"ImportAutomatiqueDe 1"}},
-           {"tout", [&](auto& p) {
+           {"tout",
+            [&](auto& p) {
               p.ForcerAffectationRessources = true;
               p.DateTimeProchainImportAutoKiV = 46101.5;
               p.RepertoireDeLecture = u"/srv/autre";
@@ -83,9 +91,11 @@ TEST_F(ConfigurationImportAutoKiV, SeulsLesChampsQuiDifferentSontEnvoyesDansLOrd
               p.HeureImport = 0.5;
               p.FrequenceDActivation = TypeFrequenceDActivation::FA_NHeure;
               p.IgnorerGAEV = true;
-            }, QT,
-            {"FrequenceDActivation 2", "HeureImport 0.500000", "IntervalleDImport 45", "RepertoireDeLecture /srv/autre",
-             "DateTimeProchainImportAutoKiV 46101.500000", "ImportAutomatiqueDe 1", "ForcerAffectationRessources 1"}}}) {
+            },
+            QT,
+            {"FrequenceDActivation 2", "HeureImport 0.500000", "IntervalleDImport 45",
+             "RepertoireDeLecture /srv/autre", "DateTimeProchainImportAutoKiV 46101.500000",
+             "ImportAutomatiqueDe 1", "ForcerAffectationRessources 1"}}}) {
     SCOPED_TRACE(c.Quoi);
     Base->ParametresTachesAuto()->SetParametresLectureAutoKiV(Actuels);
     Service->Appels.clear();

@@ -15,14 +15,16 @@
 
 namespace tessaron::essai {
 
-class TImportKivEssai : public TObjetInterfacable, public TNonApplicable_IServiceParametresImportKiv {
+class TImportKivEssai : public TObjetInterfacable,
+                        public TNonApplicable_IServiceParametresImportKiv {
  public:
   TS_CLASSE(TImportKivEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceParametresImportKiv)
   explicit TImportKivEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
 
   void ModifierFrequenceDActivation(const TypeFrequenceDActivation& v) override {
-    Ecrire("FrequenceDActivation " + std::to_string(int(v)), [&](auto& p) { p.FrequenceDActivation = v; });
+    Ecrire("FrequenceDActivation " + std::to_string(int(v)),
+           [&](auto& p) { p.FrequenceDActivation = v; });
   }
   void ModifierHeureImport(TDateTime v) override {
     Ecrire("HeureImport " + std::to_string(v.Valeur), [&](auto& p) { p.HeureImport = v.Valeur; });
@@ -38,16 +40,19 @@ class TImportKivEssai : public TObjetInterfacable, public TNonApplicable_IServic
            [&](auto& p) { p.DateTimeProchainImportAutoKiV = v.Valeur; });
   }
   void ModifierImportAutomatiqueDe(const TypeImportAutomatique& v) override {
-    Ecrire("ImportAutomatiqueDe " + std::to_string(int(v)), [&](auto& p) { p.ImportAutomatiqueDe = v; });
+    Ecrire("ImportAutomatiqueDe " + std::to_string(int(v)),
+           [&](auto& p) { p.ImportAutomatiqueDe = v; });
   }
   void ModifierForcerAffectationRessources(bool v) override {
-    Ecrire("ForcerAffectationRessources " + std::to_string(v), [&](auto& p) { p.ForcerAffectationRessources = v; });
+    Ecrire("ForcerAffectationRessources " + std::to_string(v),
+           [&](auto& p) { p.ForcerAffectationRessources = v; });
   }
 
   std::vector<std::string> Appels;
 
  private:
-  void Ecrire(const std::string& AAppel, const std::function<void(TypeParametresLectureAutoKiV&)>& AChanger) {
+  void Ecrire(const std::string& AAppel,
+              const std::function<void(TypeParametresLectureAutoKiV&)>& AChanger) {
     Appels.push_back(AAppel);
     TypeParametresLectureAutoKiV p = B->ParametresTachesAuto()->GetParametresLectureAutoKiV();
     AChanger(p);
@@ -59,13 +64,16 @@ class TImportKivEssai : public TObjetInterfacable, public TNonApplicable_IServic
 class TProxyImportKivEssai : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxyImportKivEssai, TProxyServiceInvocable)
-  TProxyImportKivEssai() : TProxyServiceInvocable(IServiceParametresImportKiv::IID, false, KTousTypesDeClient) {}
+  TProxyImportKivEssai()
+      : TProxyServiceInvocable(IServiceParametresImportKiv::IID, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
 };
 
 // Declares AService in AProxies.
-inline void InscrireImportKivEssai(TListeProxiesServicesInvocables& AProxies, TImportKivEssai* AService) {
+inline void InscrireImportKivEssai(TListeProxiesServicesInvocables& AProxies,
+                                   TImportKivEssai* AService) {
   IPtr<IProxyServiceInvocable> p = Nouveau<TProxyImportKivEssai>();
   p->SetService(IPtr<IInterface>(static_cast<IServiceParametresImportKiv*>(AService)));
   AProxies.AjouterProxy(p);

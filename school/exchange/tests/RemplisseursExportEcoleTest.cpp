@@ -248,7 +248,8 @@ class EcoleExport : public essai::DossierEssai {
     pr.QuotiteService = TypeDuree(18.0 / 24);
     Professeur = Cr(__LINE__, b.XiProfesseur(), pr);
     // Her AHE hours: two of the school's entries and one of the academy's.
-    for (auto [LCode, LGenre, LHeures] : {std::tuple{u"CDI", Etablissement, 1.5}, {u"LABO", Etablissement, 0.5},
+    for (auto [LCode, LGenre, LHeures] : {std::tuple{u"CDI", Etablissement, 1.5},
+                                          {u"LABO", Etablissement, 0.5},
                                           {u"UNSS", Academie, 3.0}}) {
       auto ah = Defaut(b.XiAHE());
       ah.Code = ah.Libelle = LCode;
@@ -480,8 +481,8 @@ std::string OctetsFluxEcole(const IPtr<IFluxImportExport>& AFlux) {
 }
 
 // AOctets against the golden file ANom of ADossier, or written there.
-void ComparerAuGolden(const std::filesystem::path& ADossier, const std::string& ANom, const std::string& AOctets,
-                      bool ARegenerer) {
+void ComparerAuGolden(const std::filesystem::path& ADossier, const std::string& ANom,
+                      const std::string& AOctets, bool ARegenerer) {
   if (ARegenerer) {
     std::ofstream(ADossier / ANom, std::ios::binary) << AOctets;
     return;
@@ -565,7 +566,8 @@ TEST_F(EcoleExport, FichiersXMLDeReferenceEtAcceptesParXmllint) {
     EXPECT_EQ(LTable.attribute("nom").as_string(), std::string("KIV_") + x.Nom);
     size_t LArticles = 0;
     for (auto n = LTable.first_child(); n; n = n.next_sibling()) ++LArticles;
-    EXPECT_EQ(int64_t(LArticles), int64_t(dynamic_cast<TFichierDBase*>(fd.get())->NombreArticles())) << LNom;
+    EXPECT_EQ(int64_t(LArticles), int64_t(dynamic_cast<TFichierDBase*>(fd.get())->NombreArticles()))
+        << LNom;
   }
   const auto e = essai::LancerOutil(LCommande, Chemin());
   EXPECT_EQ(e.Code, 0) << "xmllint " << e.Sortie;
@@ -677,7 +679,8 @@ TEST_F(EcoleExport, HeuresAHEDemiJourneesDAbsenceEtTelephones) {
   auto p = Nouveau<essai_export::TExportTableEnregistree>();
   RemplirExportProfesseur(*p, C);
   ASSERT_EQ(p->Lignes.size(), 1u);
-  EXPECT_EQ(p->Valeur(0, "AHE") + " " + p->Valeur(0, "DECHARGE") + " " + p->Valeur(0, "DJABS"), "120 180 2");
+  EXPECT_EQ(p->Valeur(0, "AHE") + " " + p->Valeur(0, "DECHARGE") + " " + p->Valeur(0, "DJABS"),
+            "120 180 2");
   auto e = Nouveau<essai_export::TExportTableEnregistree>();
   RemplirExportEtab(*e, C);
   ASSERT_EQ(e->Lignes.size(), 2u);

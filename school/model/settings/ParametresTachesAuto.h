@@ -54,9 +54,9 @@ TS_DECRIRE_ENUM(TypeFrequenceDActivation, FA_Aucune, FA_Jour, FA_NHeure, FA_Perm
 TS_DECRIRE_ENUM(TypeImportAutomatique, TI_KIV, TI_QT)
 TS_DECRIRE_ENUM(TypeMessageAlerteImportAutoKiV, MessageIA_NbrProf, MessageIA_AnneePrecedente,
                 MessageIA_PremierLundi, MessageIA_JoursOuvres, MessageIA_Correspondance,
-                MessageIA_LibellesHeure, MessageIA_ParametresGrille, MessageIA_PasDeDBF, MessageIA_PbDevoir,
-                MessageIA_PbCahierDeTextes, MessageIA_JoursFeries, MessageIA_PremierJourSemaine,
-                MessageIA_ImportKIV2013Invalid)
+                MessageIA_LibellesHeure, MessageIA_ParametresGrille, MessageIA_PasDeDBF,
+                MessageIA_PbDevoir, MessageIA_PbCahierDeTextes, MessageIA_JoursFeries,
+                MessageIA_PremierJourSemaine, MessageIA_ImportKIV2013Invalid)
 
 enum class TypeExportAutoICal : uint8_t { teiCal_Prof, teiCal_Classe, teiCal_Groupe, teiCal_Eleve, teiCal_Salle };
 inline constexpr int32_t CNombreExportsAutoICal = 5;

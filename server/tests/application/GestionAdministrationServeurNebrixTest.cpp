@@ -221,7 +221,8 @@ TEST_F(GestionAdministrationServeurNebrix, ChaqueServiceRepondApresLaConnexion) 
 TEST_F(GestionAdministrationServeurNebrix, LectureAutomatiqueDeLaBaseParLeCanal) {
   essai::TServeurFichierBaseEssai::EcrireBase(CheminU("Lycee.kiv"), 7);
   UString LTraces;
-  FServeur.Proxies.GetService<IServiceASFichierBase>()->ChargerBase(CheminU("Lycee.kiv"), u"", false, LTraces);
+  FServeur.Proxies.GetService<IServiceASFichierBase>()->ChargerBase(CheminU("Lycee.kiv"), u"",
+                                                                    false, LTraces);
   auto* LBase = dynamic_cast<TBaseXiSco*>(FServeur.Liste->GetBaseXi(0));
   ASSERT_NE(LBase, nullptr);
   TListeProxiesServicesInvocables LProxies;
@@ -237,7 +238,8 @@ TEST_F(GestionAdministrationServeurNebrix, LectureAutomatiqueDeLaBaseParLeCanal)
   LInscription.Adopter(IConfigurationLectureAutoKiV::IID);
 
   ASSERT_TRUE(FConsole->Connecter(FGestion->NomTube()));
-  ConnecterSuperviseur(FConsole->Service<IServiceASAuthentification>().get(), u"", FConsole->Local.get());
+  ConnecterSuperviseur(FConsole->Service<IServiceASAuthentification>().get(), u"",
+                       FConsole->Local.get());
   IPtr<IServiceASParametresTacheAuto> t = FConsole->Service<IServiceASParametresTacheAuto>();
   TypeParametresLectureAutoKiVAS p;
   bool LConfirmation = true;
@@ -247,7 +249,8 @@ TEST_F(GestionAdministrationServeurNebrix, LectureAutomatiqueDeLaBaseParLeCanal)
   p.RepertoireDeLecture = u"/srv/import";
   p.IgnorerGAEV = true;
   t->ModifierParametresLectureAutoKiv(p, TypeImportAutomatique::TI_QT);
-  EXPECT_EQ(LService->Appels, (std::vector<std::string>{"RepertoireDeLecture /srv/import", "ImportAutomatiqueDe 1"}));
+  EXPECT_EQ(LService->Appels,
+            (std::vector<std::string>{"RepertoireDeLecture /srv/import", "ImportAutomatiqueDe 1"}));
   t->GetParametresLectureAutoKiv(p, LConfirmation);
   EXPECT_EQ(p.RepertoireDeLecture, u"/srv/import");
   EXPECT_EQ(p.ImportAutomatiqueDe, TypeImportAutomatique::TI_QT);
@@ -261,7 +264,8 @@ TEST_F(GestionAdministrationServeurNebrix, LectureAutomatiqueDeLaBaseParLeCanal)
   } catch (const Exception& e) {
     EXPECT_NE(e.Message().find(u"Service non recensé"), UString::npos) << VersUtf8(e.Message());
   }
-  EXPECT_EQ(LBase->ParametresTachesAuto()->GetParametresLectureAutoKiV().RepertoireDeLecture, u"/srv/import");
+  EXPECT_EQ(LBase->ParametresTachesAuto()->GetParametresLectureAutoKiV().RepertoireDeLecture,
+            u"/srv/import");
 }
 
 }  // namespace
