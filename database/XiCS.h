@@ -185,6 +185,8 @@ class TReferencementParGenre : public TImplReferencement {
 
  private:
   int64_t Genre(const void* AEnregistrement) const;
+  // The kind's low bytes of a field wider than its enumeration; 0: all.
+  uint64_t FMasqueGenre = 0;
   int32_t FMaxValGenre;
   const TInfoChamp* FChampGenre;
   const TInfoType* FTypeInfoChampGenre;
