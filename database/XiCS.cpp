@@ -208,11 +208,21 @@ TReferencementParGenre::TReferencementParGenre(TXiClientServeur_* AOwner, const 
       FTypeInfoChampGenre(ATypeGenre),
       FTables(std::move(ATables)),
       FValsInterdites(FTables.size()) {
-  ChoisirIndexRecherche({AChampGenre, AChamp});
+  // A field wider than the enumeration (an Integer holding its ordinal):
+  // the kind is its low bytes, as the table's typed accessors read it, and
+  // the rows of a kind cannot be looked up by the stored value.
+  const size_t n = ATypeGenre ? ATypeGenre->TailleCpp : 0;
+  if (n != 0 && n < AChampGenre->TypeInfo()->TailleCpp && n < sizeof(uint64_t))
+    FMasqueGenre = (uint64_t(1) << (8 * n)) - 1;
+  if (FMasqueGenre)
+    ChoisirIndexRecherche({AChamp});
+  else
+    ChoisirIndexRecherche({AChampGenre, AChamp});
 }
 
 int64_t TReferencementParGenre::Genre(const void* AEnregistrement) const {
-  return FChampGenre->TypeInfo()->LireOrdinal(FChampGenre->Adresse(AEnregistrement));
+  const int64_t v = FChampGenre->TypeInfo()->LireOrdinal(FChampGenre->Adresse(AEnregistrement));
+  return FMasqueGenre ? int64_t(uint64_t(v) & FMasqueGenre) : v;
 }
 
 TXiClientServeur_* TReferencementParGenre::TableCible(const void* AEnregistrement) const {
@@ -237,6 +247,12 @@ std::vector<uint32_t> TReferencementParGenre::ListeNumerosReferencant(const TXiC
   const uint32_t LExclu = AIgnorerAutoReference && ACible == FOwner ? ANumero : 0;
   TCustomXi::TBufferTmp b(FOwner);
   EcrireCardinal(FChamp->Adresse(b.Get()), v);
+  if (FMasqueGenre) {
+    // The rows holding the number, whatever the higher bytes of their kind.
+    for (uint32_t n : FIndexRecherche->ChercherNumeros(b.Get(), FNbChamps))
+      if (n != LExclu && TableCible(FOwner->Enregistrement(n)) == ACible) r.push_back(n);
+    return r;
+  }
   for (int32_t g = 0; g < FMaxValGenre; ++g) {
     if (FTables[static_cast<size_t>(g)] != ACible) continue;
     FChampGenre->TypeInfo()->EcrireOrdinal(FChampGenre->Adresse(b.Get()), g);

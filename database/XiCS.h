@@ -185,6 +185,8 @@ class TReferencementParGenre : public TImplReferencement {
 
  private:
   int64_t Genre(const void* AEnregistrement) const;
+  // The kind's low bytes of a field wider than its enumeration; 0: all.
+  uint64_t FMasqueGenre = 0;
   int32_t FMaxValGenre;
   const TInfoChamp* FChampGenre;
   const TInfoType* FTypeInfoChampGenre;
@@ -269,6 +271,8 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   void DeclarerReference(const std::vector<UString>& AChamps, TXiClientServeur_* ACible, bool ANilAccepte);
   void DeclarerReferenceParIdent(const std::vector<UString>& AChamps, TXiClientServeur_* ACible,
                                  bool ANilAccepte);
+  // A kind field wider than ATypeGenre (an Integer holding the ordinal) is
+  // read by its low bytes, ATypeGenre's width.
   void DeclarerReferenceParGenre(const TInfoType* ATypeGenre, bool AParIdent, bool ANilAccepte,
                                  UStringView AChampGenre, const std::vector<UString>& AChamps);
   // Raise "Reference champ invalide : " for a field the record lacks, and

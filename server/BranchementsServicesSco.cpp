@@ -9,6 +9,7 @@
 #include "school/engine/UtilitaireSco_PoidsCours.h"
 #include "school/exchange/ExportEmploiDuTempsVersENT.h"
 #include "school/exchange/FichierDBase.h"
+#include "school/exchange/ImplConfigurationImportAutoKiVBase.h"
 #include "school/model/settings/GestionnaireRepertoires.h"
 #include "school/structure/DestinationsExport.h"
 #include "school/structure/MatiereRegles.h"
@@ -58,6 +59,7 @@ void BrancherServicesSco(const UString& ADossierDonnees) {
   DefinirInvalidationPoidsCours(&InvaliderPoidsCours);
   DefinirRacineExport(ADossierDonnees.empty() ? UString() : RacineExportsInstance(ADossierDonnees));
   InscrireExportENTPossible();
+  InscrireConfigurationLectureAutoKiV();
 }
 
 void DebrancherServicesSco() {
@@ -65,6 +67,7 @@ void DebrancherServicesSco() {
   DefinirInvalidationPoidsCours(nullptr);
   DefinirRacineExport(UString());
   RetirerExportENTPossible();
+  RetirerConfigurationLectureAutoKiV();
 }
 
 }  // namespace tessaron

@@ -59,8 +59,6 @@ TypeContexteDesactivation ContexteDesactivationDepuisAS(const TypeContexteDesact
 
 // The wire descriptions of the task-settings records of the base.
 TS_DECRIRE_ENUM(TypeDestExportCasIdProduit, DEIP_Aucun, DEIP_Kosmos)
-TS_DECRIRE_ENUM(TypeFrequenceDActivation, FA_Aucune, FA_Jour, FA_NHeure, FA_Permanente)
-TS_DECRIRE_ENUM(TypeImportAutomatique, TI_KIV, TI_QT)
 TS_DECRIRE_ENUM(TypeExportAutoICal, teiCal_Prof, teiCal_Classe, teiCal_Groupe, teiCal_Eleve, teiCal_Salle)
 TS_DECRIRE_RECORD(TypeExportAutoMalVero, (Activer, TypeModif, ExportOnSave, ExportPourTousEtabs, HeureExport, HeureFixe,
                                           PeriodeExport, Export2012))

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "school/exchange/RemplisseursExport.h"
+#include "school/model/forecast/TableSco_RelationProfAHE.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/life/TableSco_CompagnieAssurance.h"
 #include "school/model/life/TableSco_Eleve.h"
@@ -43,6 +44,7 @@
 #include "school/queries/life/RequetesEleve.h"
 #include "school/queries/people/RequetesVisuProfesseur.h"
 #include "school/queries/structure/RequetesGroupe.h"
+#include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
 #include "school/queries/timetable/RequetesCours.h"
 
 namespace tessaron {
@@ -153,6 +155,14 @@ void RemplirExportProfesseur(IExportTable& ATable, const TContexteExportTables& 
       return TValeurExport::DeLogique(x && x->*AChamp);
     };
   };
+  // The teacher's AHE hours of the school's entries (AHE) or of the
+  // academy's (DECHARGE), in minutes.
+  auto HeuresAHE = [](TypeGenreAHE AGenre) {
+    return [AGenre](const P& p, const TContexteExportTables& c) {
+      return TValeurExport::DeNombre(
+          DureeEnMinutesExport(c.Base->XiRelationProfAHE()->DureeAHEDeGenre(p.Numero, AGenre)));
+    };
+  };
   TColonnesExport<P> l = {
       {u"IDENT", GCE_Num, 10, u"Identifiant du professeur", F(Ident<T>())},
       {u"CIVILITE", GCE_Num, 10, u"Civilité du professeur",
@@ -164,7 +174,7 @@ void RemplirExportProfesseur(IExportTable& ATable, const TContexteExportTables& 
       {u"QUOTITE", GCE_Num, 6, u"Quotite du professeur", F(DureeMinutes(&T::QuotiteService))},
       {u"QUOTITEAN", GCE_Num, 6, u"Quotite Annuelle en Minute du professeur",
        F(DureeMinutes(&T::QuotiteAnnuelle))},
-      {u"AHE", GCE_Num, 6, u"Activité Hors Enseignement du professeur", {}},
+      {u"AHE", GCE_Num, 6, u"Activité Hors Enseignement du professeur", HeuresAHE(Etablissement)},
       {u"NUMIND", GCE_Chaine, 10, u"Identifiant STS du profeseur", F(Texte(&T::NumeroIndividu))},
       {u"MH", GCE_Num, 10, u"Nombres maximum d'heures par jours en minute d'un professeur",
        Contrainte(&TypeContraintesProfesseur::MaxHeuresParJour, true)},
@@ -187,10 +197,14 @@ void RemplirExportProfesseur(IExportTable& ATable, const TContexteExportTables& 
        F(DureeMinutes(&T::MaxHeuresServices))},
       {u"NBOCCUR", GCE_Num, 5, u"Nombre d'occurence maximum du professeur",
        F(Nombre(&T::NombreDOccurences))},
-      {u"DJABS", GCE_Num, 2, u"Demi-Journée d'absence du professeur", {}},
+      {u"DJABS", GCE_Num, 2, u"Demi-Journée d'absence du professeur",
+       [](const P& p, const TContexteExportTables& c) {
+         return TValeurExport::DeNombre(
+             c.Base->RequetesCacheRessourceOccupation()->NbDemiJourneesAbsenceProfesseur(p.Numero));
+       }},
       {u"REMPLACANT", GCE_Num, 1, u"Statut de remplaçant potentiel",
        F(Logique(&T::RemplacantPotentiel))},
-      {u"DECHARGE", GCE_Num, 6, u"Décharge du professeur", {}},
+      {u"DECHARGE", GCE_Num, 6, u"Décharge du professeur", HeuresAHE(Academie)},
       {u"EMAIL", GCE_Chaine, 60, u"Email du professeur",
        AdressePersonneExport<T>(&TypeCoordonnees::Email)},
       {u"DATENAIS", GCE_Date, 8, u"Date de naissance du professeur", F(Date(&T::DateNaissance))},

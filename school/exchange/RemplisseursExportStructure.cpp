@@ -45,6 +45,7 @@
 #include "school/model/structure/TableSco_Site.h"
 #include "school/model/structure/TableSco_Ville.h"
 #include "school/model/timetable/TableSco_LibelleCours.h"
+#include "school/queries/structure/RequetesEtablissement.h"
 #include "school/queries/structure/RequetesGroupe.h"
 
 namespace tessaron {
@@ -536,6 +537,13 @@ void RemplirExportEtab(IExportTable& ATable, const TContexteExportTables& AConte
       return TValeurExport::DeTexte(e.Adresse.*AChamp);
     };
   };
+  // The establishment's numbers as its services store them in its address.
+  auto TelephoneEtab = [](UString TypeCoordonneesEtablissement::*AChamp) {
+    return [AChamp](const TEtab& e, const TContexteExportTables&) {
+      return TValeurExport::DeTexte(
+          TRequetesEtablissement::CoordonneesEtablissementDeCoordonnees(e.Adresse).*AChamp);
+    };
+  };
   static const TColonnesExport<TEtab> LColonnes = {
       {u"NOM", GCE_Chaine, 255, u"Nom de l'établissement", TexteEtab(&TypeEtablissement::Nom)},
       {u"ADR", GCE_Chaine, 255, u"Adresse de l'établissement",
@@ -566,10 +574,11 @@ void RemplirExportEtab(IExportTable& ATable, const TContexteExportTables& AConte
          return TValeurExport::DeTexte(x ? x->Code : UString());
        }},
       {u"SEC", GCE_Chaine, 20, u"Téléphone secrétariat de l'établissement",
-       TexteAdresse(&TypeCoordonnees::TelephoneFixe)},
+       TelephoneEtab(&TypeCoordonneesEtablissement::TelSecretariat)},
       {u"SCO", GCE_Chaine, 20, u"Téléphone scolarité de l'établissement",
-       TexteAdresse(&TypeCoordonnees::AutreTelephone)},
-      {u"FAX", GCE_Chaine, 20, u"Fax de l'établissement", {}},
+       TelephoneEtab(&TypeCoordonneesEtablissement::TelScolarite)},
+      {u"FAX", GCE_Chaine, 20, u"Fax de l'établissement",
+       TelephoneEtab(&TypeCoordonneesEtablissement::Fax)},
       {u"NOHEBERG", GCE_Chaine, 12, u"Numéro d'hébergement de l'établissement",
        [](const TEtab& e, const TContexteExportTables&) {
          return TValeurExport::DeTexte(e.Base->NumeroHebergement);

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <pugixml.hpp>
 #include <sstream>
+#include <tuple>
 
 #include "essais/DossierEssai.h"
 #include "essais/OutilsExternesEssai.h"
@@ -15,10 +17,14 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/engine/AssociationCardinalString.h"
+#include "school/exchange/ExportTableXML.h"
 #include "school/exchange/FichierDBase.h"
 #include "school/exchange/RemplisseursExport.h"
+#include "school/exchange/RemplisseursExportPersonnes.h"
 #include "school/exchange/RemplisseursExportStructure.h"
 #include "school/exchange/tests/ExportTableEnregistreeEssai.h"
+#include "school/model/forecast/TableSco_AHE.h"
+#include "school/model/forecast/TableSco_RelationProfAHE.h"
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/life/TableSco_CompagnieAssurance.h"
 #include "school/model/life/TableSco_Eleve.h"
@@ -129,12 +135,18 @@ class EcoleExport : public essai::DossierEssai {
     R.Utiliser(b.XiAlternance(), LModele.NumeroAlternance);
     R.Utiliser(b.XiModalite(), LModele.NumeroModalite);
     R.Utiliser(b.XiPonderation(), LModele.NumeroPonderation);
-    // Two establishments.
+    // Two establishments, the first with its three numbers.
+    auto ad = Defaut(b.XiCoordonnees());
+    ad.TelephoneFixe = u"01 40 00 00 01";
+    ad.TelephonePortable.Numero = u"01 40 00 00 02";
+    ad.AutreTelephone = u"01 40 00 00 03";
     auto e = Defaut(b.XiEtablissement());
     e.Nom = u"Collège du Parc";
     e.NumeroRNE = u"0750001A";
     e.Academie = u"Paris";
+    e.NumeroCoordonnees = Cr(__LINE__, b.XiCoordonnees(), ad);
     const uint32_t LEtab = Cr(__LINE__, b.XiEtablissement(), e);
+    e.NumeroCoordonnees = 0;
     e.Nom = u"Lycée des Tilleuls";
     e.NumeroRNE = u"0750002B";
     const uint32_t LEtab2 = Cr(__LINE__, b.XiEtablissement(), e);
@@ -185,7 +197,7 @@ class EcoleExport : public essai::DossierEssai {
       c.GenreComposante = TypeGenreRessource::PartieDivision;
       Cr(__LINE__, b.XiRelationGroupeComposante(), c);
     }
-    // MEF, rooms.
+    // Two MEF, rooms.
     auto m = Defaut(b.XiMEF());
     m.Matricule = u"10010012110";
     m.Code = u"6EME";
@@ -196,6 +208,14 @@ class EcoleExport : public essai::DossierEssai {
     TypeRelationClasseMEF km;
     km.NumeroClasse = Classe1;
     km.NumeroMEF = LMef;
+    Cr(__LINE__, b.XiRelationClasseMEF(), km);
+    // The second establishment's class has a MEF of its own.
+    m.Matricule = u"20010018110";
+    m.Code = u"2NDE";
+    m.Libelle = u"2NDE";
+    m.LibelleLong = u"2NDE GENERALE ET TECHNOLOGIQUE";
+    km.NumeroClasse = Classe2;
+    km.NumeroMEF = Cr(__LINE__, b.XiMEF(), m);
     Cr(__LINE__, b.XiRelationClasseMEF(), km);
     auto si = Defaut(b.XiSite());
     si.Nom = u"Bâtiment A";
@@ -227,6 +247,26 @@ class EcoleExport : public essai::DossierEssai {
     pr.NumeroInsee = u"2750575123456";
     pr.QuotiteService = TypeDuree(18.0 / 24);
     Professeur = Cr(__LINE__, b.XiProfesseur(), pr);
+    // Her AHE hours: two of the school's entries and one of the academy's.
+    for (auto [LCode, LGenre, LHeures] : {std::tuple{u"CDI", Etablissement, 1.5},
+                                          {u"LABO", Etablissement, 0.5},
+                                          {u"UNSS", Academie, 3.0}}) {
+      auto ah = Defaut(b.XiAHE());
+      ah.Code = ah.Libelle = LCode;
+      ah.Genre = LGenre;
+      TypeRelationProfAHE rp;
+      rp.NumeroAHE = Cr(__LINE__, b.XiAHE(), ah);
+      rp.NumeroProfesseur = Professeur;
+      rp.DureeAHE = TypeDuree(LHeures / 24);
+      Cr(__LINE__, b.XiRelationProfAHE(), rp);
+    }
+    // Absent the whole first Monday: its morning and its afternoon.
+    auto ap = Defaut(b.XiAbsenceRessource());
+    ap.GenreRessource = TypeGenreRessource::Professeur;
+    ap.NumeroRessource = Professeur;
+    ap.PlaceDebut = 0;
+    ap.PlaceFin = b.ParametresGrille()->GetPlacesParJour() - 1;
+    Cr(__LINE__, b.XiAbsenceRessource(), ap);
     auto pe = Defaut(b.XiPersonnel());
     pe.Nom = u"Bernard";
     pe.Prenom = u"Luc";
@@ -440,6 +480,19 @@ std::string OctetsFluxEcole(const IPtr<IFluxImportExport>& AFlux) {
   return m ? std::string(m->Octets().begin(), m->Octets().end()) : std::string();
 }
 
+// AOctets against the golden file ANom of ADossier, or written there.
+void ComparerAuGolden(const std::filesystem::path& ADossier, const std::string& ANom,
+                      const std::string& AOctets, bool ARegenerer) {
+  if (ARegenerer) {
+    std::ofstream(ADossier / ANom, std::ios::binary) << AOctets;
+    return;
+  }
+  std::ifstream g(ADossier / ANom, std::ios::binary);
+  std::stringstream s;
+  s << g.rdbuf();
+  EXPECT_TRUE(s.str() == AOctets) << ANom;
+}
+
 TEST_F(EcoleExport, FichiersDeReferenceEtLusParDbfread) {
   const std::filesystem::path LGolden(TESSARON_GOLDEN_EXPORT_TABLES);
   const bool LRegenerer = std::getenv("TESSARON_REGENERER_GOLDEN") != nullptr;
@@ -453,14 +506,7 @@ TEST_F(EcoleExport, FichiersDeReferenceEtLusParDbfread) {
     const std::string LOctets = OctetsFluxEcole(f);
     LStructures += VersUtf8(f->GetDescription());
     Ecrire(LNom, LOctets);
-    if (LRegenerer) {
-      std::ofstream(LGolden / LNom, std::ios::binary) << LOctets;
-    } else {
-      std::ifstream g(LGolden / LNom, std::ios::binary);
-      std::stringstream s;
-      s << g.rdbuf();
-      EXPECT_TRUE(s.str() == LOctets) << LNom;
-    }
+    ComparerAuGolden(LGolden, LNom, LOctets, LRegenerer);
     auto* t = dynamic_cast<TFichierDBase*>(f.get());
     ASSERT_NE(t, nullptr);
     LAttendu += LNom + " " + std::to_string(t->NombreChamps()) + " " +
@@ -488,9 +534,78 @@ TEST_F(EcoleExport, FichiersDeReferenceEtLusParDbfread) {
   EXPECT_EQ(e.Sortie, LAttendu);
 }
 
+// The same tables in XML form: against golden files byte for byte, each
+// file accepted by xmllint, and holding what dbfread reads of the dBASE
+// form, record by record and value by value.
+TEST_F(EcoleExport, FichiersXMLDeReferenceEtAcceptesParXmllint) {
+  const std::filesystem::path LGolden(TESSARON_GOLDEN_EXPORT_TABLES);
+  const bool LRegenerer = std::getenv("TESSARON_REGENERER_GOLDEN") != nullptr;
+  std::vector<std::string> LCommande{"xmllint", "--noout"};
+  std::vector<std::string> LTables;
+  for (const TTableExportee& x : TablesExporteesSco()) {
+    const std::string LNom = std::string("KIV_") + x.Nom + ".XML";
+    IPtr<IExportTable> t;
+    CreerExportTable(U(std::string("KIV_") + x.Nom), 1, t);
+    ASSERT_TRUE(dynamic_cast<TExportTableXML*>(t.get())) << LNom;
+    x.Remplir(*t, C);
+    IPtr<IFluxImportExport> f;
+    t->Terminer(f);
+    const std::string LOctets = OctetsFluxEcole(f);
+    Ecrire(LNom, LOctets);
+    LCommande.push_back(Chemin(LNom));
+    ComparerAuGolden(LGolden, LNom, LOctets, LRegenerer);
+    auto d = Nouveau<TExportDBase>(U(std::string("KIV_") + x.Nom + ".DBF"));
+    x.Remplir(*d, C);
+    IPtr<IFluxImportExport> fd;
+    d->Terminer(fd);
+    Ecrire(std::string("KIV_") + x.Nom + ".DBF", OctetsFluxEcole(fd));
+    LTables.push_back(std::string("KIV_") + x.Nom);
+    pugi::xml_document LDoc;
+    ASSERT_TRUE(LDoc.load_buffer(LOctets.data(), LOctets.size())) << LNom;
+    const pugi::xml_node LTable = LDoc.child("TABLE");
+    EXPECT_EQ(LTable.attribute("nom").as_string(), std::string("KIV_") + x.Nom);
+    size_t LArticles = 0;
+    for (auto n = LTable.first_child(); n; n = n.next_sibling()) ++LArticles;
+    EXPECT_EQ(int64_t(LArticles), int64_t(dynamic_cast<TFichierDBase*>(fd.get())->NombreArticles()))
+        << LNom;
+  }
+  const auto e = essai::LancerOutil(LCommande, Chemin());
+  EXPECT_EQ(e.Code, 0) << "xmllint " << e.Sortie;
+  // Value by value, what dbfread reads of the dBASE form is the XML text (a
+  // text cut at its column's length, blanks trimmed; dates as YYYYMMDD).
+  const std::string LScript =
+      "import sys, os, datetime, dbfread\n"
+      "import xml.etree.ElementTree as ET\n"
+      "n = 0\n"
+      "for t in sys.argv[2:]:\n"
+      "  d = dbfread.DBF(os.path.join(sys.argv[1], t + '.DBF'), encoding='cp850')\n"
+      "  a = list(ET.parse(os.path.join(sys.argv[1], t + '.XML')).getroot())\n"
+      "  r = list(d)\n"
+      "  if len(r) != len(a): print(t, 'rows', len(r), len(a))\n"
+      "  for i, (l, x) in enumerate(zip(r, a)):\n"
+      "    c = list(x)\n"
+      "    if [f.name for f in d.fields] != [e.tag for e in c]: print(t, i + 1, 'columns')\n"
+      "    for f, e in zip(d.fields, c):\n"
+      "      v, s = l[f.name], e.text or ''\n"
+      "      if f.type == 'C': ok = v in (s[:f.length].rstrip(' '), s.rstrip(' '))\n"
+      "      elif v is None: ok = s == ''\n"
+      "      elif f.type == 'N': ok = s != '' and float(s) == v\n"
+      "      elif f.type == 'D': ok = v.strftime('%Y%m%d') == s\n"
+      "      elif f.type == 'L': ok = ('1' if v else '0') == s\n"
+      "      else: ok = False\n"
+      "      n += 1\n"
+      "      if not ok: print(t, i + 1, f.name, repr(v), repr(s))\n"
+      "print(n > 1000)\n";
+  std::vector<std::string> LComparer{"/usr/bin/python3", "-c", LScript, Chemin()};
+  LComparer.insert(LComparer.end(), LTables.begin(), LTables.end());
+  const auto v = essai::LancerOutil(LComparer, Chemin());
+  ASSERT_EQ(v.Code, 0) << "python3-dbfread " << v.Sortie;
+  EXPECT_EQ(v.Sortie, "True\n");
+}
+
 // The rows the fixture leads to under the establishment filter, for the
 // rules a golden file alone would not explain: the second establishment has
-// a class and nothing hanging on it. A course counts by its classes,
+// a class with its MEF and nothing else hanging on it. A course counts by its classes,
 // directly or through a part: the father, taught to a group, is left out.
 TEST_F(EcoleExport, LignesSelonLEtablissementFiltre) {
   struct TCas {
@@ -503,7 +618,7 @@ TEST_F(EcoleExport, LignesSelonLEtablissementFiltre) {
       {"PARTIE", 2, 0},
       {"GROUPE", 2, 0},
       {"ETAB", 1, 1},
-      {"RELATIONCLASSEMEF", 1, 0},
+      {"RELATIONCLASSEMEF", 1, 1},
       {"COURS", 1, 0},
       {"RELATIONCOURS", 3, 0},
       {"PROFESSEUR", 1, 0},
@@ -556,6 +671,22 @@ TEST_F(EcoleExport, SansTablesPriveesAucuneValeurPrivee) {
         "0516C9F61F8B04C2", "BC3DED9A031546D0", "ICIVILITE", "IMUTUELLE", "NUMCONTRAT"})
     EXPECT_EQ(LTout.find(v), std::string::npos) << v;
   EXPECT_NE(LTout.find("Martin"), std::string::npos);
+}
+
+// The teacher's AHE hours of each kind in minutes, her absent half-days,
+// and the establishment's three numbers as its services store them.
+TEST_F(EcoleExport, HeuresAHEDemiJourneesDAbsenceEtTelephones) {
+  auto p = Nouveau<essai_export::TExportTableEnregistree>();
+  RemplirExportProfesseur(*p, C);
+  ASSERT_EQ(p->Lignes.size(), 1u);
+  EXPECT_EQ(p->Valeur(0, "AHE") + " " + p->Valeur(0, "DECHARGE") + " " + p->Valeur(0, "DJABS"),
+            "120 180 2");
+  auto e = Nouveau<essai_export::TExportTableEnregistree>();
+  RemplirExportEtab(*e, C);
+  ASSERT_EQ(e->Lignes.size(), 2u);
+  EXPECT_EQ(e->Valeur(0, "SEC") + "|" + e->Valeur(0, "SCO") + "|" + e->Valeur(0, "FAX"),
+            "01 40 00 00 01|01 40 00 00 02|01 40 00 00 03");
+  EXPECT_EQ(e->Valeur(1, "SEC") + e->Valeur(1, "SCO") + e->Valeur(1, "FAX"), "");
 }
 
 // The hours of a place: their texts, and through the date form the date

@@ -9,6 +9,7 @@
 #include "foundation/systeme/TraceSimple.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
+#include "school/exchange/ExportTableXML.h"
 #include "school/exchange/FichierDBase.h"
 #include "school/exchange/RemplisseursExport.h"
 #include "school/exchange/RemplisseursExportPersonnes.h"
@@ -187,7 +188,8 @@ TEST_F(PersonnesExport, LongueurDuNumeroInseeReglable) {
 }
 
 // A base with a login record, a teacher holding it and a pupil, walked
-// through every filler of the list into dBASE files, with the traces on.
+// through every filler of the list into dBASE and XML files, with the
+// traces on.
 TEST_F(PersonnesExport, IdentifiantsJamaisEnClairNiDansLesTraces) {
   TypeAuthentifiant a;
   B->XiAuthentifiant()->ValeursParDefaut(a);
@@ -216,26 +218,32 @@ TEST_F(PersonnesExport, IdentifiantsJamaisEnClairNiDansLesTraces) {
   C.AvecTablesPrivees = true;
   TTraceSimple LTrace(KTraceTablesExportees, CheminU("tables.traces"), false, 1, false);
   TTraceSimple LTraceDBase(u"FichiersDBase", CheminU("dbase.traces"), false, 1, false);
+  TTraceSimple LTraceXML(u"ExportTableXML", CheminU("xml.traces"), false, 1, false);
   LTrace.Activer(1);
   LTraceDBase.Activer(1);
+  LTraceXML.Activer(1);
   std::string LTout;
   for (const TTableExportee& x : TablesExporteesSco()) {
     ASSERT_NE(x.Remplir, nullptr) << x.Nom;
-    auto d = Nouveau<TExportDBase>(U(std::string("KIV_") + x.Nom + ".DBF"));
-    x.Remplir(*d, C);
-    IPtr<IFluxImportExport> f;
-    d->Terminer(f);
-    auto* s = dynamic_cast<TMemoryStream*>(f->GetStream());
-    ASSERT_NE(s, nullptr);
-    if (std::string(x.Nom) != "AUTHENTIFIANT")
-      LTout += std::string(s->Octets().begin(), s->Octets().end());
-    else
-      EXPECT_NE(std::string(s->Octets().begin(), s->Octets().end()).find(LForme),
-                std::string::npos);
+    for (uint8_t LFormat : {uint8_t(1), uint8_t(2)}) {
+      IPtr<IExportTable> d;
+      CreerExportTable(U(std::string("KIV_") + x.Nom), LFormat, d);
+      x.Remplir(*d, C);
+      IPtr<IFluxImportExport> f;
+      d->Terminer(f);
+      auto* s = dynamic_cast<TMemoryStream*>(f->GetStream());
+      ASSERT_NE(s, nullptr);
+      if (std::string(x.Nom) != "AUTHENTIFIANT")
+        LTout += std::string(s->Octets().begin(), s->Octets().end());
+      else
+        EXPECT_NE(std::string(s->Octets().begin(), s->Octets().end()).find(LForme),
+                  std::string::npos);
+    }
   }
   LTrace.Desactiver();
   LTraceDBase.Desactiver();
-  const std::string LTraces = Lire("tables.traces") + Lire("dbase.traces");
+  LTraceXML.Desactiver();
+  const std::string LTraces = Lire("tables.traces") + Lire("dbase.traces") + Lire("xml.traces");
   for (const std::string& v :
        {std::string("jeanne.dupont"), std::string("S3cret!Mot"), LForme, LFormeMot}) {
     EXPECT_EQ(LTraces.find(v), std::string::npos) << v;

@@ -24,6 +24,7 @@
 #include <span>
 
 #include "database/ParametresBase.h"
+#include "foundation/serialisation/InfoType.h"
 #include "valeurs/Duree.h"
 
 namespace tessaron {
@@ -46,6 +47,16 @@ enum class TypeMessageAlerteImportAutoKiV : uint8_t {
 // A set of TypeMessageAlerteImportAutoKiV (bit i = value i); two bytes.
 using TypeEnsembleMessagesDAlerte = uint16_t;
 inline constexpr TypeEnsembleMessagesDAlerte CTousMessagesDAlerte = 0x1FFF;
+
+// The wire descriptions of the automatic import's enumerations (the
+// import's settings service and the console's channel).
+TS_DECRIRE_ENUM(TypeFrequenceDActivation, FA_Aucune, FA_Jour, FA_NHeure, FA_Permanente)
+TS_DECRIRE_ENUM(TypeImportAutomatique, TI_KIV, TI_QT)
+TS_DECRIRE_ENUM(TypeMessageAlerteImportAutoKiV, MessageIA_NbrProf, MessageIA_AnneePrecedente,
+                MessageIA_PremierLundi, MessageIA_JoursOuvres, MessageIA_Correspondance,
+                MessageIA_LibellesHeure, MessageIA_ParametresGrille, MessageIA_PasDeDBF,
+                MessageIA_PbDevoir, MessageIA_PbCahierDeTextes, MessageIA_JoursFeries,
+                MessageIA_PremierJourSemaine, MessageIA_ImportKIV2013Invalid)
 
 enum class TypeExportAutoICal : uint8_t { teiCal_Prof, teiCal_Classe, teiCal_Groupe, teiCal_Eleve, teiCal_Salle };
 inline constexpr int32_t CNombreExportsAutoICal = 5;

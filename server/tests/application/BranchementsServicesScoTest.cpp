@@ -56,15 +56,17 @@ TEST_F(BranchementsServicesSco, RacineDesExportsSousLInstance) {
   EXPECT_THROW(DossierExportVerifie(u"ENT"), EArgumentInvalide);
 }
 
-// The console's check of workspace exports answers once the server starts,
-// and a second start registers nothing twice.
+// The console's check of workspace exports and its automatic-import settings
+// answer once the server starts, and a second start registers nothing twice.
 TEST_F(BranchementsServicesSco, VerificationDesExportsENT) {
   EXPECT_FALSE(GetExtensionTypee<IExportENTPossible>());
   BrancherServicesSco(CheminU("instance"));
   BrancherServicesSco(CheminU("instance"));
   EXPECT_TRUE(GetExtensionTypee<IExportENTPossible>());
+  EXPECT_TRUE(GetExtensionTypee<IConfigurationLectureAutoKiV>());
   DebrancherServicesSco();
   EXPECT_FALSE(GetExtensionTypee<IExportENTPossible>());
+  EXPECT_FALSE(GetExtensionTypee<IConfigurationLectureAutoKiV>());
 }
 
 TEST_F(BranchementsServicesSco, SansDossierDeDonneesAucunDossierDExport) {

@@ -9,7 +9,13 @@
 #include "essais/DossierEssai.h"
 #include "essais/JournalEssai.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/Interlocuteur.h"
+#include "school/base/BaseXiSco.h"
+#include "school/exchange/ImplConfigurationImportAutoKiVBase.h"
+#include "school/exchange/tests/ImportKivEssai.h"
+#include "school/interfaces/settings/I_TachesAutoBase.h"
+#include "school/model/settings/ParametresTachesAuto.h"
 #include "server/ImplGestionAdministrationADistanceServeurNebrix.h"
 #include "server/IntfServiceASArchivageEtSauvegarde.h"
 #include "server/IntfServiceASFichierBase.h"
@@ -206,6 +212,60 @@ TEST_F(GestionAdministrationServeurNebrix, ChaqueServiceRepondApresLaConnexion) 
     a.Appeler(*FConsole);
   }
   EXPECT_EQ(FJournal->Evenements.back(), u"HIST/0/Déblocage des IP suspendues");
+}
+
+// The console's automatic-import settings of the loaded base, over the
+// channel: read with no confirmation asked; a change reaches the base's
+// import-settings service, the product taken from the console's argument;
+// without that service the console gets the error and nothing is written.
+TEST_F(GestionAdministrationServeurNebrix, LectureAutomatiqueDeLaBaseParLeCanal) {
+  essai::TServeurFichierBaseEssai::EcrireBase(CheminU("Lycee.kiv"), 7);
+  UString LTraces;
+  FServeur.Proxies.GetService<IServiceASFichierBase>()->ChargerBase(CheminU("Lycee.kiv"), u"",
+                                                                    false, LTraces);
+  auto* LBase = dynamic_cast<TBaseXiSco*>(FServeur.Liste->GetBaseXi(0));
+  ASSERT_NE(LBase, nullptr);
+  TListeProxiesServicesInvocables LProxies;
+  auto LService = Nouveau<essai::TImportKivEssai>(LBase);
+  essai::InscrireImportKivEssai(LProxies, LService.get());
+  struct TDebrancher {
+    TBaseXiSco* B;
+    ~TDebrancher() { TSetupBaseXi::SetListeProxies(B, nullptr); }
+  } LDebrancher{LBase};
+  TSetupBaseXi::SetListeProxies(LBase, &LProxies);
+  TInscriptionExtensions LInscription;
+  InscrireConfigurationLectureAutoKiV();
+  LInscription.Adopter(IConfigurationLectureAutoKiV::IID);
+
+  ASSERT_TRUE(FConsole->Connecter(FGestion->NomTube()));
+  ConnecterSuperviseur(FConsole->Service<IServiceASAuthentification>().get(), u"",
+                       FConsole->Local.get());
+  IPtr<IServiceASParametresTacheAuto> t = FConsole->Service<IServiceASParametresTacheAuto>();
+  TypeParametresLectureAutoKiVAS p;
+  bool LConfirmation = true;
+  t->GetParametresLectureAutoKiv(p, LConfirmation);
+  EXPECT_FALSE(LConfirmation);
+  EXPECT_EQ(p.DateGenerationKiV.size(), 9u);
+  p.RepertoireDeLecture = u"/srv/import";
+  p.IgnorerGAEV = true;
+  t->ModifierParametresLectureAutoKiv(p, TypeImportAutomatique::TI_QT);
+  EXPECT_EQ(LService->Appels,
+            (std::vector<std::string>{"RepertoireDeLecture /srv/import", "ImportAutomatiqueDe 1"}));
+  t->GetParametresLectureAutoKiv(p, LConfirmation);
+  EXPECT_EQ(p.RepertoireDeLecture, u"/srv/import");
+  EXPECT_EQ(p.ImportAutomatiqueDe, TypeImportAutomatique::TI_QT);
+  EXPECT_FALSE(p.IgnorerGAEV);
+
+  TSetupBaseXi::SetListeProxies(LBase, nullptr);
+  p.RepertoireDeLecture = u"/ailleurs";
+  try {
+    t->ModifierParametresLectureAutoKiv(p, TypeImportAutomatique::TI_QT);
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message().find(u"Service non recensé"), UString::npos) << VersUtf8(e.Message());
+  }
+  EXPECT_EQ(LBase->ParametresTachesAuto()->GetParametresLectureAutoKiV().RepertoireDeLecture,
+            u"/srv/import");
 }
 
 }  // namespace

@@ -553,6 +553,19 @@ TEST_F(CourriersTest, LesJournauxDesLettresEtDesSMS) {
   EXPECT_EQ(Base->SMSEnvoyes->ListerSMSDeLaCible(e, EntierDeEnumere(GI_Eleve)), (V{s2}));
   EXPECT_EQ(Base->SMSEnvoyes->ListerSMSDuDestinataire(p, GI_Responsable).size(), 3u);
   EXPECT_THROW(Base->SMSTypes->Supprimer(m), EExceptionReferencementArticleSurSuppression);
+  // The reference reads the kind as the accessors do, by its low byte: a
+  // stored kind with higher bits names a pupil all the same.
+  EXPECT_THROW(SMS(u"A5", 0x100 + GI_Eleve, 999), EExceptionReferencementInvalide);
+  EXPECT_NE(SMS(u"A6", 0x100 + GI_Eleve, e), 0u);
+  EXPECT_NE(SMS(u"A7", 0x100 + GI_Academie, 999), 0u);
+  // And a pupil so named cannot be deleted; the same number under a kind
+  // without table holds nothing.
+  const uint32_t e2 = Personne(Base->Eleves, u"Léa");
+  const uint32_t e3 = Personne(Base->Eleves, u"Noé");
+  SMS(u"A8", 0x7F00 + GI_Eleve, e2);
+  SMS(u"A9", 0x100 + GI_Academie, e3);
+  EXPECT_THROW(Base->Eleves->Supprimer(e2), EExceptionReferencementArticleSurSuppression);
+  EXPECT_TRUE(Base->Eleves->Supprimer(e3));
 
   // Personal fields masked in dumps.
   const struct {
