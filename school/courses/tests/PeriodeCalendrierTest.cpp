@@ -82,7 +82,7 @@ class TCalendriersEssai : public TObjetInterfacable, public TNonApplicable_IServ
   std::vector<std::string>* J;
 };
 
-class TJoursFeriesEssai : public TObjetInterfacable, public IServiceJourFerie {
+class TJoursFeriesEssai : public TObjetInterfacable, public TNonApplicable_IServiceJourFerie {
  public:
   TS_CLASSE(TJoursFeriesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceJourFerie)
