@@ -47,21 +47,37 @@ void TServiceGestionFrequences::AffecterDomainesFrequences(const std::vector<Typ
   for (size_t i = 0; i < 3; ++i) LNouveaux[i] = ADomaineFrequences[i];
 
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  try {
+    Appliquer(LAnciens, LNouveaux, ASupprimerCoursAdomaineCoursVide, ACoursDepositionnes);
+  } catch (...) {
+    // A rollback without a transaction manager leaves the year's
+    // parameters as written: the old sets are put back.
+    for (TypeFrequencePlace f : {H, QZ1, QZ2})
+      if (FBase->ParametresAnnee()->GetDomaineFrequence(f) != LAnciens[f])
+        FBase->ParametresAnnee()->SetDomaineFrequence(int32_t(f), LAnciens[f]);
+    throw;
+  }
+  LPortee.Valider();
+}
+
+void TServiceGestionFrequences::Appliquer(const TypeDomainesFrequences& AAnciens,
+                                          const TypeDomainesFrequences& ANouveaux,
+                                          bool ASupprimerCoursAdomaineCoursVide, bool& ACoursDepositionnes) {
+  using enum TypeFrequencePlace;
   ServiceRequis<IServiceDisponibilite>(FBase)->MettreAJourIndisponibilitesSurChangementDomainesFrequences(
-      EnTableau(LAnciens), EnTableau(LNouveaux));
+      EnTableau(AAnciens), EnTableau(ANouveaux));
   for (TypeFrequencePlace f : {H, QZ1, QZ2})
-    if (FBase->ParametresAnnee()->GetDomaineFrequence(f) != LNouveaux[f])
-      ServiceRequis<IServiceParametresAnnee>(FBase)->ModifierDomainesFrequences(f, LNouveaux[f], true);
+    if (FBase->ParametresAnnee()->GetDomaineFrequence(f) != ANouveaux[f])
+      ServiceRequis<IServiceParametresAnnee>(FBase)->ModifierDomainesFrequences(f, ANouveaux[f], true);
   FBase->GestionnaireInvocateurs()->GetInvocateurMultipleType<INotifieurCSCache>()->GetInvocateur()
       ->ApresChamboulementBase();
   ServiceRequis<IServiceCalendrier>(FBase)->MettreAJourHebdomadaireSurChangementFrequences();
   ACoursDepositionnes = ServiceRequis<IServiceParametresAnnee>(FBase)->VerifierCoursSurChangementFrequences(
-                            EnTableau(LAnciens), EnTableau(LNouveaux), ASupprimerCoursAdomaineCoursVide) > 0;
+                            EnTableau(AAnciens), EnTableau(ANouveaux), ASupprimerCoursAdomaineCoursVide) > 0;
   ServiceRequis<IServiceAbsenceRessource>(FBase)->CreerLesAnnulationsCoursManquantesDues();
   TypeDomaine LNouvellesSemaines;
-  for (TypeFrequencePlace f : {H, QZ1, QZ2}) LNouvellesSemaines.AjouterDomaine(LNouveaux[f] - LAnciens[f]);
+  for (TypeFrequencePlace f : {H, QZ1, QZ2}) LNouvellesSemaines.AjouterDomaine(ANouveaux[f] - AAnciens[f]);
   ServiceRequis<IServiceSubstitut>(FBase)->FairePlaceTousSubstituts(LNouvellesSemaines);
-  LPortee.Valider();
 }
 
 void TServiceGestionFrequences::MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine& AAnciennes,

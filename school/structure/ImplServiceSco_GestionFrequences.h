@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "school/base/BaseXiSco.h"
+#include "school/model/settings/ParametresAnnee.h"
 #include "school/interfaces/structure/ServiceSco_GestionFrequences.h"
 #include "service/base/ServiceNebrix.h"
 
@@ -31,6 +32,10 @@ class TServiceGestionFrequences : public TServiceNebrix, public virtual TNonAppl
   void DeclarerProxies() override;
 
  private:
+  // What a replacement carries the new sets to, inside its transaction.
+  void Appliquer(const TypeDomainesFrequences& AAnciens, const TypeDomainesFrequences& ANouveaux,
+                 bool ASupprimerCoursAdomaineCoursVide, bool& ACoursDepositionnes);
+
   TBaseXiSco* FBase;
 };
 
