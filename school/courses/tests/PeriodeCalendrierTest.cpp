@@ -373,6 +373,35 @@ TEST_F(PeriodesCalendrier, LaSuppressionDeplaceLesSessionsDeRencontre) {
   EXPECT_TRUE(Journal.empty());
 }
 
+// A deleted period that held the only weeks of the annual alternation "Q1":
+// Q1 gets the whole year and the QZ1 choice back, with its row of the
+// whole-year period without calendar and in every calendar. The whole-year
+// period itself is neither changed nor deleted.
+TEST_F(PeriodesCalendrier, UneAlternanceAnnuelleVideeRetrouveLAnnee) {
+  if (Periodes()->NumeroAnneeComplete() == 0) {
+    uint32_t n = 0;
+    S->Creer(OCPC_Pre_AnneeComplete, u"Année complète", Semaines(1, 52), 0, n);
+    Periodes()->SetNumeroAnneeComplete(n);
+  }
+  const uint32_t LAnnee = Periodes()->NumeroAnneeComplete();
+  const uint32_t C2 = Calendrier2(2);
+  const uint32_t Q1 = Alternance(u"Q1", Semaines(3, 5));
+  const uint32_t P = Periode(u"P", Semaines(3, 5), Calendrier);
+  Relier(Q1, P, Calendrier);
+  S->Supprimer(P);
+  const TypeAlternance a = Base->XiAlternance()->Article(Q1);
+  EXPECT_EQ(a.DomaineAlternance, TypeDomaine::DepuisValeur(TypeDomaine::Masque));
+  EXPECT_EQ(a.ChoixFrequence, CChoixFrequenceQZ1);
+  for (uint32_t c : {0u, Calendrier, C2})
+    EXPECT_NE(Relations()->ChercherRelationParAlternancePeriodeCalendrier(Q1, LAnnee, c), 0u) << c;
+
+  const TypePeriodeCalendrier LAvant = Periodes()->Article(LAnnee);
+  EXPECT_ANY_THROW(S->Supprimer(LAnnee));
+  EXPECT_ANY_THROW(S->ModifierDomaine(LAnnee, Semaines(1, 10)));
+  ASSERT_TRUE(Periodes()->ArticleExiste(LAnnee));
+  EXPECT_EQ(Periodes()->Article(LAnnee).DomainePeriode, LAvant.DomainePeriode);
+}
+
 // A period shared by two calendars stays in the reference one; a copy under
 // a free label takes its rows in the other: L_1, then L_1_2 while L_1 (same
 // weeks) exists.
