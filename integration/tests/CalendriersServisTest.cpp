@@ -68,7 +68,8 @@ TEST(CalendriersServis, UnCalendrierTrimestrielEtSesPeriodesRestentApresLeRedema
     if (l.NumeroCalendrier != k) continue;
     ++LLignes[b->XiPeriodeCalendrier()->Article(l.NumeroPeriodeCalendrier).Libelle];
   }
-  for (const char16_t* t : {u"T1", u"T2", u"T3"}) EXPECT_GE(LLignes[t], 1) << VersUtf8(t);
+  for (const char16_t* t : {u"Trimestre 1", u"Trimestre 2", u"Trimestre 3"})
+    EXPECT_GE(LLignes[t], 1) << VersUtf8(t);
   EXPECT_TRUE(LLignes.contains(b->XiPeriodeCalendrier()->Article(b->XiPeriodeCalendrier()->NumeroAnneeComplete())
                                    .Libelle));
   // The academy operation was refused before it ran: no holiday.
