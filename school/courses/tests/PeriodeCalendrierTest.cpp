@@ -11,19 +11,27 @@
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_AbsenceInternat.h"
+#include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/life/ServiceSco_SessionRencontre.h"
 #include "school/interfaces/structure/ServiceSco_Calendrier.h"
+#include "school/interfaces/structure/ServiceSco_GestionFrequences.h"
 #include "school/interfaces/structure/ServiceSco_JourFerie.h"
 #include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
 #include "school/interfaces/structure/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/model/life/TablesScoRencontres.h"
+#include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_JourFerie.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/queries/core/RequetesDomaines.h"
+#include "valeurs/Calendrier.h"
 
 namespace tessaron {
 namespace periode_calendrier_test {
@@ -105,6 +113,37 @@ class TJoursFeriesEssai : public TObjetInterfacable, public TNonApplicable_IServ
                  std::to_string(ALibelles.size()));
     ADeposes = false;
   }
+  std::vector<std::string>* J;
+};
+
+// The services the real holidays service carries a change to: the
+// substitutes' lock and clean-up, the frequencies, the absences' recounts.
+class TSuitesFeriesEssai : public TObjetInterfacable,
+                           public TNonApplicable_IServiceSubstitut,
+                           public TNonApplicable_IServiceGestionFrequences,
+                           public TNonApplicable_IServiceAbsenceEleve,
+                           public TNonApplicable_IServiceRetard,
+                           public TNonApplicable_IServiceAbsenceInternat,
+                           public TNonApplicable_IServiceAbsenceRessource {
+ public:
+  TS_CLASSE(TSuitesFeriesEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceSubstitut, IServiceGestionFrequences, IServiceAbsenceEleve, IServiceRetard,
+                IServiceAbsenceInternat, IServiceAbsenceRessource)
+  explicit TSuitesFeriesEssai(std::vector<std::string>* AJournal) : TObjetInterfacable(true), J(AJournal) {}
+  void VerrouillerMajAnnulationsPourFairePlace() override { J->push_back("Verrouiller"); }
+  void DeverrouillerMajAnnulationsPourFairePlace() override { J->push_back("Deverrouiller"); }
+  void SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(TDateTime, TDateTime,
+                                                              const TypeCausesAnnulationCours&) override {
+    J->push_back("SupprimerSubstituts");
+  }
+  void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine&, const TypeDomaine& n, bool, bool,
+                                                      bool& d) override {
+    J->push_back("Frequences " + VersUtf8(n.ToString()));
+    d = false;
+  }
+  void ConvertirSuivantJoursOuvresEtFeries(bool) override { J->push_back("AbsencesEleves"); }
+  void ConvertirSuivantJoursOuvresEtFeries() override { J->push_back("RetardsEtInternat"); }
+  void CreerLesAnnulationsCoursManquantesDues() override { J->push_back("AnnulationsDues"); }
   std::vector<std::string>* J;
 };
 
@@ -541,6 +580,37 @@ TEST_F(PeriodesCalendrier, LeCalendrierDeTestEtSesSixPeriodes) {
   EXPECT_EQ(b->XiPeriodeCalendrier()->NbArticles(), LPeriodes);
   TSetupBaseXi::SetListeProxies(&*b, nullptr);
   l.Vider();
+}
+
+// The test calendar against the real holidays service: the year's holidays
+// give way to one holiday from week 14 to week 23, whose complete weeks
+// reach the frequencies, and the six periods follow.
+TEST_F(PeriodesCalendrier, LeCalendrierDeTestParLeVraiServiceDesFeries) {
+  IPtr<IInterface> LSuites(static_cast<IServiceSubstitut*>(Nouveau<TSuitesFeriesEssai>(&Journal).get()));
+  for (const TGUID& g : {IServiceSubstitut::IID, IServiceGestionFrequences::IID, IServiceAbsenceEleve::IID,
+                         IServiceRetard::IID, IServiceAbsenceInternat::IID, IServiceAbsenceRessource::IID}) {
+    IPtr<IProxyServiceInvocable> p = Nouveau<TProxyEssai>(g);
+    p->SetService(LSuites);
+    Proxies.AjouterProxy(p);
+  }
+  TParametresAnnee* y = Base->ParametresAnnee();
+  const TDateTime d = y->GetDateDebutPremiereSemaine();
+  RendreFeriee(5);
+  const TComptes LAvant = Comptes();
+  S->CreerPourCalendrier(TypeModeleCalendrier::PourTestAuto, Calendrier, d, y->GetDateFinDerniereSemaine(), {});
+  const int32_t j = int32_t(Base->ParametresGrille()->GetPremierJourSemaine());
+  TXiJourFerie* f = Base->XiJourFerie();
+  ASSERT_EQ(f->NbArticles(), 1);
+  const uint32_t n = f->ChercherParDateDebut(TMethodesCalendrier::Date(14, j, d));
+  ASSERT_NE(n, 0u);
+  EXPECT_EQ(f->Article(n).DateFin.Valeur, TMethodesCalendrier::Date(23, j, d).Valeur);
+  ASSERT_FALSE(Journal.empty());
+  EXPECT_EQ(Journal.front(), "Verrouiller");
+  EXPECT_EQ(Journal.back(), "Deverrouiller");
+  bool LFrequences = false;
+  for (const std::string& l : Journal) LFrequences = LFrequences || l.starts_with("Frequences [14..22");
+  EXPECT_TRUE(LFrequences);
+  EXPECT_EQ(Comptes().Periodes - LAvant.Periodes, 6);
 }
 
 // Giving a period the alternation it already has changes no relation nor
