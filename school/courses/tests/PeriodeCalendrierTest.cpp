@@ -613,6 +613,32 @@ TEST_F(PeriodesCalendrier, LeCalendrierDeTestParLeVraiServiceDesFeries) {
   EXPECT_EQ(Comptes().Periodes - LAvant.Periodes, 6);
 }
 
+// A new school year, periods kept, with the real calendars service: the
+// weekly calendar is cut again over the new dates, one period a week.
+TEST_F(PeriodesCalendrier, LeChangementDAnneeRecoupeLHebdomadaireParLeVraiServiceDesCalendriers) {
+  // The whole-year period, which the annual relations of the new cut name.
+  if (Periodes()->NumeroAnneeComplete() == 0) {
+    uint32_t n = 0;
+    S->Creer(OCPC_Pre_AnneeComplete, u"Année complète", Semaines(1, 52), 0, n);
+    Periodes()->SetNumeroAnneeComplete(n);
+  }
+  const TDateTime LDebut(EncoderDate(2024, 9, 4)), LFin(EncoderDate(2024, 9, 25));
+  TypeDomaine H;
+  H.AjouterIntervalle(1, 6);
+  const std::vector<TypeDomaine> f{H, TypeDomaine(), TypeDomaine()};
+  S->CreerPourCalendrier(TypeModeleCalendrier::Hebdomadaire, Calendrier, LDebut, LFin, f);
+  ASSERT_EQ(Relations()->NbPeriodesDuCalendrier(Calendrier, 1), 4);
+  S->MettreAJourSurChangementAnneeScolaire(true, 6, 4, LDebut, LFin + 14.0, f);
+  const std::vector<uint32_t> LPeriodes = Relations()->PeriodesDuCalendrier(Calendrier, 1);
+  TypeDomaine LSemaines;
+  for (uint32_t p : LPeriodes) {
+    EXPECT_EQ(Periodes()->Article(p).DomainePeriode.NombreSemaines(), 1) << p;
+    LSemaines.AjouterDomaine(Periodes()->Article(p).DomainePeriode);
+  }
+  EXPECT_EQ(LPeriodes.size(), 6u);
+  EXPECT_EQ(LSemaines, Semaines(1, 6));
+}
+
 // Giving a period the alternation it already has changes no relation nor
 // alternation.
 TEST_F(PeriodesCalendrier, LaMemeAlternanceNeChangeRien) {
