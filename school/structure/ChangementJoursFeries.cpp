@@ -48,8 +48,12 @@ constexpr const char16_t* KTraceFeries = u"JoursFeries";
 
 using S = TypeSourceDrapeau;
 
+// The days a date can name (years 1 to 9999); a value from outside is held
+// within them before it becomes a day number.
+constexpr double KPremierJour = -693593.0, KDernierJour = 2958465.0;
+
 int32_t Jour(TDateTime ADate) {
-  return int32_t(std::floor(ADate.Valeur));
+  return int32_t(std::floor(std::clamp(ADate.Valeur, KPremierJour, KDernierJour)));
 }
 TDateTime Date(int32_t AJour) {
   return TDateTime(double(AJour));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "essais/RefusEssai.h"
 #include "foundation/noyau/FormatDate.h"
@@ -206,6 +207,10 @@ TEST_F(JoursFeries, LesChangementsDeDates) {
       {"le libellé de la table des vacances, sans accents ni casse près", {{J(2, 14), J(2, 22), u"hiver"}}, {},
        {{J(12, 20), J(1, 4)}}, {{{J(12, 20), J(1, 4)}, u"Noël"}, {{J(2, 14), J(2, 22)}, u"Hiver"}},
        "20/12-04/01 Noël; 14/02-22/02 hiver"},
+      {"une date qui n'est pas un nombre: l'intervalle ignoré", {{J(5, 1), J(5, 2), u""}},
+       {{TDateTime(std::nan("")), J(5, 10)}}, {{J(5, 4), TDateTime(std::nan(""))}}, {}, "01/05-02/05"},
+      {"des dates hors de toute plage: bornées", {{J(5, 1), J(5, 2), u""}}, {{TDateTime(-1e300), TDateTime(1e300)}},
+       {}, {}, ""},
       {"des heures dans les dates: des jours entiers", {}, {}, {{J(5, 1) + 0.5, J(5, 2) + 0.25}}, {}, "01/05-02/05"},
   };
   for (const TCas& c : LCas) {
