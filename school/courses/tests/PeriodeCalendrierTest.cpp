@@ -31,6 +31,7 @@
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/queries/core/RequetesDomaines.h"
+#include "school/structure/PeriodeCalendrierDecoupage.h"
 #include "valeurs/Calendrier.h"
 
 namespace tessaron {
@@ -637,6 +638,32 @@ TEST_F(PeriodesCalendrier, LeChangementDAnneeRecoupeLHebdomadaireParLeVraiServic
   }
   EXPECT_EQ(LPeriodes.size(), 6u);
   EXPECT_EQ(LSemaines, Semaines(1, 6));
+}
+
+// A trimester cut whose predefined "T1" another alternation's code holds:
+// that one takes the first free renaming code; with the 22 taken the cut is
+// refused by name and writes nothing.
+TEST_F(PeriodesCalendrier, LeCodeT1PrisEstRenommeOuLaCoupeRefusee) {
+  TParametresAnnee* y = Base->ParametresAnnee();
+  const uint32_t LAutre = Alternance(u"T1", Semaines(1, 2));
+  const std::vector<UString> LCandidats = CandidatsRenommage(u"T1");
+  ASSERT_EQ(LCandidats.size(), 22u);
+  for (size_t i = 0; i < LCandidats.size(); ++i) Alternance(LCandidats[i].c_str(), Semaines(1, 2));
+  const TComptes LAvant = Comptes();
+  const std::string LRefus = essai::MessageLeve([&] {
+    S->CreerPourCalendrier(TypeModeleCalendrier::Trimestriel, Calendrier, y->GetDateDebutPremiereSemaine(),
+                           y->GetDateFinDerniereSemaine(), {});
+  });
+  EXPECT_EQ(LRefus, "Aucun code libre pour renommer l'alternance T1 : les 22 lettres de renommage sont prises");
+  EXPECT_EQ(Comptes(), LAvant);
+  EXPECT_EQ(Base->XiAlternance()->Article(LAutre).Code, u"T1");
+
+  // One candidate freed: the other alternation takes it.
+  Base->XiAlternance()->Supprimer(Base->XiAlternance()->ChercherParCode(LCandidats[3]));
+  S->CreerPourCalendrier(TypeModeleCalendrier::Trimestriel, Calendrier, y->GetDateDebutPremiereSemaine(),
+                         y->GetDateFinDerniereSemaine(), {});
+  EXPECT_EQ(Base->XiAlternance()->Article(LAutre).Code, LCandidats[3]);
+  EXPECT_NE(Base->XiAlternance()->GetNumeroStd(OCA_PreSiTrim_T1), LAutre);
 }
 
 // Giving a period the alternation it already has changes no relation nor
