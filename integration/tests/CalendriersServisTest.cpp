@@ -35,18 +35,22 @@ TEST(CalendriersServis, UnCalendrierTrimestrielEtSesPeriodesRestentApresLeRedema
   {
     essai::TClientBaseServie c(LServeur);
     auto s = c.Service<IServiceCalendrier>();
-    ASSERT_EQ(Refus([&] { s->CreerCalendrierEtPeriodes(TypeModeleCalendrier::Trimestriel, 0, LCalendrier); }),
+    ASSERT_EQ(Refus([&] {
+                s->CreerCalendrierEtPeriodes(TypeModeleCalendrier::Trimestriel, 0, LCalendrier);
+              }),
               "(rien)");
     ASSERT_NE(LCalendrier, 0u);
     EXPECT_EQ(Refus([&] { s->ModifierLibelle(LCalendrier, u"Trimestres du collège"); }), "(rien)");
-    EXPECT_EQ(Refus([&] { s->ModifierLibelle(LCalendrier + 999, u"Aucun"); }), "Article inexistant");
+    EXPECT_EQ(Refus([&] { s->ModifierLibelle(LCalendrier + 999, u"Aucun"); }),
+              "Article inexistant");
 
     bool d = false;
     std::vector<TypePartiesAvecDatesDEleve> e;
     EXPECT_NE(Refus([&] {
                 c.Service<IServiceJourFerie>()->ModifierAnneeScolaireEtFeriesDeLAcademie(
-                    u"Lyon", TDateTime(46000.0), TDateTime(46300.0), {}, {{TDateTime(46100.0), TDateTime(46101.0)}},
-                    true, false, false, false, {}, d, e);
+                    u"Lyon", TDateTime(46000.0), TDateTime(46300.0), {},
+                    {{TDateTime(46100.0), TDateTime(46101.0)}}, true, false, false, false, {}, d,
+                    e);
               }),
               "(rien)");
   }
@@ -61,7 +65,8 @@ TEST(CalendriersServis, UnCalendrierTrimestrielEtSesPeriodesRestentApresLeRedema
   EXPECT_EQ(b->XiCalendrier()->Article(k).Libelle, u"Trimestres du collège");
   EXPECT_EQ(b->XiCalendrier()->Article(k).ModeleCalendrier, TypeModeleCalendrier::Trimestriel);
   // The trimesters, each related to the calendar, and the whole year.
-  TXiRelationAlternancePeriodeCalendrierCalendrier* r = b->XiRelationAlternancePeriodeCalendrierCalendrier();
+  TXiRelationAlternancePeriodeCalendrierCalendrier* r =
+      b->XiRelationAlternancePeriodeCalendrierCalendrier();
   std::map<UString, int> LLignes;
   for (uint32_t n : r->GetNumerosArticles()) {
     const TypeRelationAlternancePeriodeCalendrierCalendrier& l = r->Article(n);
@@ -70,8 +75,8 @@ TEST(CalendriersServis, UnCalendrierTrimestrielEtSesPeriodesRestentApresLeRedema
   }
   for (const char16_t* t : {u"Trimestre 1", u"Trimestre 2", u"Trimestre 3"})
     EXPECT_GE(LLignes[t], 1) << VersUtf8(t);
-  EXPECT_TRUE(LLignes.contains(b->XiPeriodeCalendrier()->Article(b->XiPeriodeCalendrier()->NumeroAnneeComplete())
-                                   .Libelle));
+  EXPECT_TRUE(LLignes.contains(
+      b->XiPeriodeCalendrier()->Article(b->XiPeriodeCalendrier()->NumeroAnneeComplete()).Libelle));
   // The academy operation was refused before it ran: no holiday.
   EXPECT_EQ(b->XiJourFerie()->NbArticles(), 0);
 }

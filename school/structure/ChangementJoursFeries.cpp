@@ -11,6 +11,7 @@
 #include "school/structure/ChangementJoursFeries.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "database/PorteeTransaction.h"
@@ -46,39 +47,39 @@ TS_RESOURCESTRING(RS_ChangementFeriesAbandonne,
 
 constexpr const char16_t* KTraceFeries = u"JoursFeries";
 
-using S = TypeSourceDrapeau;
-
 // The days a date can name (years 1 to 9999); a value from outside is held
 // within them before it becomes a day number.
 constexpr double KPremierJour = -693593.0, KDernierJour = 2958465.0;
 
-int32_t Jour(TDateTime ADate) {
+int32_t JourDe(TDateTime ADate) {
   return int32_t(std::floor(std::clamp(ADate.Valeur, KPremierJour, KDernierJour)));
 }
-TDateTime Date(int32_t AJour) {
+TDateTime DateDuJour(int32_t AJour) {
   return TDateTime(double(AJour));
 }
 
 TIntervalDatetimeDynArray JoursEntiers(const TIntervalDatetimeDynArray& A) {
   TIntervalDatetimeDynArray r;
   for (const TypeIntervalDateTime& i : A)
-    if (!std::isnan(i.DateDebut.Valeur) && !std::isnan(i.DateFin.Valeur) && i.DateDebut <= i.DateFin)
-      r.push_back({Date(Jour(i.DateDebut)), Date(Jour(i.DateFin))});
+    if (!std::isnan(i.DateDebut.Valeur) && !std::isnan(i.DateFin.Valeur) &&
+        i.DateDebut <= i.DateFin)
+      r.push_back({DateDuJour(JourDe(i.DateDebut)), DateDuJour(JourDe(i.DateFin))});
   return NormaliserIntervalles(r);
 }
 
 // The holidays' numbers, taken before the table changes.
-std::vector<uint32_t> Numeros(TXiJourFerie* T) {
+std::vector<uint32_t> NumerosFeries(TXiJourFerie* T) {
   std::vector<uint32_t> r;
   for (uint32_t n : *T) r.push_back(n);
   return r;
 }
 
-UString TexteIntervalles(const TIntervalDatetimeDynArray& A) {
+UString TexteIntervallesFeries(const TIntervalDatetimeDynArray& A) {
   UString r;
   for (const TypeIntervalDateTime& i : A) {
     if (!r.empty()) r += u", ";
-    r += FormaterDate(u"dd/mm/yyyy", i.DateDebut.Valeur) + u"-" + FormaterDate(u"dd/mm/yyyy", i.DateFin.Valeur);
+    r += FormaterDate(u"dd/mm/yyyy", i.DateDebut.Valeur) + u"-" +
+         FormaterDate(u"dd/mm/yyyy", i.DateFin.Valeur);
   }
   return r;
 }
@@ -118,21 +119,25 @@ class TChangementJoursFeries {
  private:
   // False when the change stops here: locked weeks touched, and the caller
   // neither accepts nor forces it.
-  bool ToucheSemainesVerrouillees(const TIntervalDatetimeDynArray& R0, const TIntervalDatetimeDynArray& A0) {
+  bool ToucheSemainesVerrouillees(const TIntervalDatetimeDynArray& R0,
+                                  const TIntervalDatetimeDynArray& A0) {
     FVerrouillees = B->ParametresAnnee()->ListeIntervallesDeDomaine(
         B->ParametresConfiguration()->GetDomaineVerrouSemaines());
     FResultat.ModifPartielle = !IntersectionIntervalles(R0, FVerrouillees).empty() ||
                                !IntersectionIntervalles(A0, FVerrouillees).empty();
     if (!FResultat.ModifPartielle || D.Accepter || D.Forcer) return true;
     TTraceSimple::Tracer(KTraceFeries,
-                         Format(RS_ChangementFeriesAbandonne, {TexteIntervalles(R0) + u" / " + TexteIntervalles(A0)}),
+                         Format(RS_ChangementFeriesAbandonne,
+                                {TexteIntervallesFeries(R0) + u" / " + TexteIntervallesFeries(A0)}),
                          1);
     return false;
   }
 
-  void RetirerSemainesVerrouillees(const TIntervalDatetimeDynArray& R0, const TIntervalDatetimeDynArray& A0) {
+  void RetirerSemainesVerrouillees(const TIntervalDatetimeDynArray& R0,
+                                   const TIntervalDatetimeDynArray& A0) {
     TParametresAnnee* a = B->ParametresAnnee();
-    const TIntervalDatetimeDynArray LAnnee{{Date(Jour(a->GetPremiereDate())), Date(Jour(a->GetDerniereDate()))}};
+    const TIntervalDatetimeDynArray LAnnee{
+        {DateDuJour(JourDe(a->GetPremiereDate())), DateDuJour(JourDe(a->GetDerniereDate()))}};
     FAjouts = IntersectionIntervalles(A0, LAnnee);
     FRetraits = R0;
     if (D.Forcer) return;
@@ -143,7 +148,7 @@ class TChangementJoursFeries {
   // Each holiday met by a removed interval is cut around it, or deleted.
   void Retirer() {
     for (const TypeIntervalDateTime& i : DifferenceIntervalles(FRetraits, FAjouts)) {
-      const int32_t b = Jour(i.DateDebut), e = Jour(i.DateFin);
+      const int32_t b = JourDe(i.DateDebut), e = JourDe(i.DateFin);
       std::vector<uint32_t> LFeries;
       T->ListerJoursFeriesChevauchant(LFeries, i.DateDebut, i.DateFin);
       for (uint32_t n : LFeries) Couper(n, b, e);
@@ -152,17 +157,17 @@ class TChangementJoursFeries {
 
   void Couper(uint32_t N, int32_t b, int32_t e) {
     TypeJourFerie f = T->Article(N);
-    const int32_t LFin = Jour(f.DateFin);
-    if (Jour(f.DateDebut) >= b) {
+    const int32_t LFin = JourDe(f.DateFin);
+    if (JourDe(f.DateDebut) >= b) {
       if (LFin <= e) {
         T->Supprimer(N);
         return;
       }
-      f.DateDebut = Date(e + 1);
+      f.DateDebut = DateDuJour(e + 1);
       T->Modifier(N, f);
       return;
     }
-    f.DateFin = Date(b - 1);
+    f.DateFin = DateDuJour(b - 1);
     T->Modifier(N, f);
     // The part after the removed days keeps the holiday's label.
     if (LFin > e) Creer(e + 1, LFin, f.Libelle);
@@ -171,10 +176,10 @@ class TChangementJoursFeries {
   // The days of each added interval that no holiday starts or ends on.
   void Ajouter() {
     for (const TypeIntervalDateTime& i : FAjouts) {
-      const int32_t b = Jour(i.DateDebut), e = Jour(i.DateFin);
+      const int32_t b = JourDe(i.DateDebut), e = JourDe(i.DateFin);
       int32_t x = b, y = e;
-      while (x <= e && T->ChercherParDateDebut(Date(x))) ++x;
-      while (y >= b && T->ChercherParDateFin(Date(y))) --y;
+      while (x <= e && T->ChercherParDateDebut(DateDuJour(x))) ++x;
+      while (y >= b && T->ChercherParDateFin(DateDuJour(y))) --y;
       if (x > e || y < b || x > y) continue;
       Creer(x, y, {});
       if (D.Repercution) LibererSubstituts(x, y);
@@ -184,8 +189,8 @@ class TChangementJoursFeries {
   void Creer(int32_t ADebut, int32_t AFin, const UString& ALibelle) {
     TypeJourFerie f;
     T->ValeursParDefaut(f);
-    f.DateDebut = Date(ADebut);
-    f.DateFin = Date(AFin);
+    f.DateDebut = DateDuJour(ADebut);
+    f.DateFin = DateDuJour(AFin);
     f.Libelle = ALibelle;
     T->CreerArticle(f);
   }
@@ -196,19 +201,21 @@ class TChangementJoursFeries {
     IPtr<IServiceSubstitut> s = ServiceRequis<IServiceSubstitut>(B);
     if (D.Conserver) {
       IPtr<TAssociationCardinalDomaine> LCours = Nouveau<TAssociationCardinalDomaine>();
-      B->RequetesSubstituts()->CoursDeSubstitutionEntreLesDates(Date(x), Date(y), LCours.get());
+      B->RequetesSubstituts()->CoursDeSubstitutionEntreLesDates(DateDuJour(x), DateDuJour(y),
+                                                                LCours.get());
       const TAssociationCardinalDomaine* p = LCours.get();
       s->TransformerCoursDeSubstitutionEnExceptionnels(p);
     }
-    s->SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(Date(x), Date(y),
-                                                              TypeCausesAnnulationCours{cacAbsence, cacManuelle});
+    s->SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
+        DateDuJour(x), DateDuJour(y), TypeCausesAnnulationCours{cacAbsence, cacManuelle});
   }
 
   void Etiqueter() {
     if (FLibelles.empty()) return;
-    for (uint32_t n : Numeros(T)) {
+    for (uint32_t n : NumerosFeries(T)) {
       TypeJourFerie f = T->Article(n);
-      const UString l = TUtilitaireTableauVacancesScolaires::GetLibelleDePeriode(FLibelles, {f.DateDebut, f.DateFin});
+      const UString l = TUtilitaireTableauVacancesScolaires::GetLibelleDePeriode(
+          FLibelles, {f.DateDebut, f.DateFin});
       if (l.empty() || ComparerSansAccentsNiCasse(l, f.Libelle) == 0) continue;
       f.Libelle = l;
       T->Modifier(n, f);
@@ -217,7 +224,9 @@ class TChangementJoursFeries {
 
   void Repercuter(const TypeDomaine& AAnciennes, const TypeDomaine& ANouvelles) {
     if (FResultat.SemainesModifiees) {
-      B->GestionnaireInvocateurs()->GetInvocateurMultipleType<INotifieurCSCache>()->GetInvocateur()
+      B->GestionnaireInvocateurs()
+          ->GetInvocateurMultipleType<INotifieurCSCache>()
+          ->GetInvocateur()
           ->ApresChamboulementBase();
       ServiceRequis<IServiceGestionFrequences>(B)->MajDomainesFrequencesApresModifSemainesFeriees(
           AAnciennes, ANouvelles, D.Repercuter, D.SupprimerCours, FResultat.DesCoursDepositionnes);
@@ -225,7 +234,8 @@ class TChangementJoursFeries {
     ServiceRequis<IServiceAbsenceEleve>(B)->ConvertirSuivantJoursOuvresEtFeries(true);
     ServiceRequis<IServiceRetard>(B)->ConvertirSuivantJoursOuvresEtFeries();
     ServiceRequis<IServiceAbsenceInternat>(B)->ConvertirSuivantJoursOuvresEtFeries();
-    if (!FRetraits.empty()) ServiceRequis<IServiceAbsenceRessource>(B)->CreerLesAnnulationsCoursManquantesDues();
+    if (!FRetraits.empty())
+      ServiceRequis<IServiceAbsenceRessource>(B)->CreerLesAnnulationsCoursManquantesDues();
   }
 
   TBaseXiSco* B;
@@ -236,31 +246,41 @@ class TChangementJoursFeries {
   TypeResultatChangementFeries FResultat;
 };
 
-bool Valeur(TypeSourceDrapeau ASource, bool ADonne) {
-  return ASource == S::Donne ? ADonne : ASource == S::Vrai;
+bool ValeurDrapeau(TypeSourceDrapeau ASource, bool ADonne) {
+  return ASource == TypeSourceDrapeau::Donne ? ADonne : ASource == TypeSourceDrapeau::Vrai;
 }
 
 }  // namespace
 
-const TLigneAppelantFeries CAppelantsFeries[4] = {
-    // Conserver, SupprimerCours, Repercuter, Repercution, Accepter, Forcer
-    {TypeAppelantFeries::ModifierLesDatesFeriees, S::Donne, S::Donne, S::Donne, S::Vrai, S::Donne, S::Faux},
-    {TypeAppelantFeries::SansRepercutionBase, S::Faux, S::Faux, S::Faux, S::Faux, S::Vrai, S::Donne},
-    {TypeAppelantFeries::AjouterUnFerie, S::Faux, S::Donne, S::Donne, S::Vrai, S::Faux, S::Faux},
-    {TypeAppelantFeries::AjouterUnFerieSansRepercutionCours, S::Faux, S::Donne, S::Vrai, S::Faux, S::Faux, S::Faux},
-};
+namespace changement_jours_feries {
 
-TypeDrapeauxFeries DrapeauxDeLAppelant(TypeAppelantFeries AAppelant, const TypeDrapeauxFeries& ADonnes) {
-  const TLigneAppelantFeries& l = CAppelantsFeries[size_t(AAppelant)];
-  return {.Conserver = Valeur(l.Conserver, ADonnes.Conserver),
-          .SupprimerCours = Valeur(l.SupprimerCours, ADonnes.SupprimerCours),
-          .Repercuter = Valeur(l.Repercuter, ADonnes.Repercuter),
-          .Repercution = Valeur(l.Repercution, ADonnes.Repercution),
-          .Accepter = Valeur(l.Accepter, ADonnes.Accepter),
-          .Forcer = Valeur(l.Forcer, ADonnes.Forcer)};
+std::array<TLigneAppelantFeries, 4> Lignes() {
+  using enum TypeSourceDrapeau;
+  using enum TypeAppelantFeries;
+  // Conserver, SupprimerCours, Repercuter, Repercution, Accepter, Forcer.
+  return {{{ModifierLesDatesFeriees, Donne, Donne, Donne, Vrai, Donne, Faux},
+           {SansRepercutionBase, Faux, Faux, Faux, Faux, Vrai, Donne},
+           {AjouterUnFerie, Faux, Donne, Donne, Vrai, Faux, Faux},
+           {AjouterUnFerieSansRepercutionCours, Faux, Donne, Vrai, Faux, Faux, Faux}}};
 }
 
-TypeResultatChangementFeries ChangerJoursFeries(TBaseXiSco* ABase, const TIntervalDatetimeDynArray& ARetraits,
+}  // namespace changement_jours_feries
+
+const std::array<TLigneAppelantFeries, 4> CAppelantsFeries = changement_jours_feries::Lignes();
+
+TypeDrapeauxFeries DrapeauxDeLAppelant(TypeAppelantFeries AAppelant,
+                                       const TypeDrapeauxFeries& ADonnes) {
+  const TLigneAppelantFeries& l = CAppelantsFeries[size_t(AAppelant)];
+  return {.Conserver = ValeurDrapeau(l.Conserver, ADonnes.Conserver),
+          .SupprimerCours = ValeurDrapeau(l.SupprimerCours, ADonnes.SupprimerCours),
+          .Repercuter = ValeurDrapeau(l.Repercuter, ADonnes.Repercuter),
+          .Repercution = ValeurDrapeau(l.Repercution, ADonnes.Repercution),
+          .Accepter = ValeurDrapeau(l.Accepter, ADonnes.Accepter),
+          .Forcer = ValeurDrapeau(l.Forcer, ADonnes.Forcer)};
+}
+
+TypeResultatChangementFeries ChangerJoursFeries(TBaseXiSco* ABase,
+                                                const TIntervalDatetimeDynArray& ARetraits,
                                                 const TIntervalDatetimeDynArray& AAjouts,
                                                 const TypeDrapeauxFeries& ADrapeaux,
                                                 const TypeTableauVacancesScolaires& ALibelles) {
@@ -269,14 +289,14 @@ TypeResultatChangementFeries ChangerJoursFeries(TBaseXiSco* ABase, const TInterv
 
 void RegrouperJoursFeries(TBaseXiSco* ABase) {
   TXiJourFerie* t = ABase->XiJourFerie();
-  std::vector<uint32_t> LFeries = Numeros(t);
+  std::vector<uint32_t> LFeries = NumerosFeries(t);
   std::sort(LFeries.begin(), LFeries.end(), [t](uint32_t x, uint32_t y) {
     return t->Article(x).DateDebut.Valeur < t->Article(y).DateDebut.Valeur;
   });
   uint32_t C = 0;
   for (uint32_t n : LFeries) {
     const TypeJourFerie h = t->Article(n);
-    if (!C || Jour(h.DateDebut) > Jour(t->Article(C).DateFin) + 1) {
+    if (!C || JourDe(h.DateDebut) > JourDe(t->Article(C).DateFin) + 1) {
       C = n;
       continue;
     }
@@ -297,9 +317,9 @@ void RegrouperJoursFeries(TBaseXiSco* ABase) {
 
 void BornerJoursFeriesALAnnee(TBaseXiSco* ABase) {
   TXiJourFerie* t = ABase->XiJourFerie();
-  const TDateTime LPremiere = Date(Jour(ABase->ParametresAnnee()->GetPremiereDate()));
-  const TDateTime LDerniere = Date(Jour(ABase->ParametresAnnee()->GetDerniereDate()));
-  for (uint32_t n : Numeros(t)) {
+  const TDateTime LPremiere = DateDuJour(JourDe(ABase->ParametresAnnee()->GetPremiereDate()));
+  const TDateTime LDerniere = DateDuJour(JourDe(ABase->ParametresAnnee()->GetDerniereDate()));
+  for (uint32_t n : NumerosFeries(t)) {
     TypeJourFerie f = t->Article(n);
     if (f.DateFin < LPremiere || f.DateDebut > LDerniere) {
       t->Supprimer(n);

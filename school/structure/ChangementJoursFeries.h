@@ -8,6 +8,7 @@
 // values at the record. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -28,12 +29,12 @@ enum class TypeAppelantFeries : uint8_t {
 };
 
 struct TypeDrapeauxFeries {
-  bool Conserver = false;        // substitutes between the new dates kept as exceptional courses
-  bool SupprimerCours = false;   // courses left without a week deleted
-  bool Repercuter = false;       // the A/B rhythm restarts after each changed week
-  bool Repercution = false;      // the repercussion stage runs at all
-  bool Accepter = false;         // a partial change of locked weeks accepted
-  bool Forcer = false;           // locked weeks changed too
+  bool Conserver = false;       // substitutes between the new dates kept as exceptional courses
+  bool SupprimerCours = false;  // courses left without a week deleted
+  bool Repercuter = false;      // the A/B rhythm restarts after each changed week
+  bool Repercution = false;     // the repercussion stage runs at all
+  bool Accepter = false;        // a partial change of locked weeks accepted
+  bool Forcer = false;          // locked weeks changed too
 };
 
 // One row of the callers' table: each flag given by the caller or fixed.
@@ -42,10 +43,11 @@ struct TLigneAppelantFeries {
   TypeAppelantFeries Appelant;
   TypeSourceDrapeau Conserver, SupprimerCours, Repercuter, Repercution, Accepter, Forcer;
 };
-extern const TLigneAppelantFeries CAppelantsFeries[4];
+extern const std::array<TLigneAppelantFeries, 4> CAppelantsFeries;
 
 // The flags of AAppelant: those of ADonnes where its row says given.
-TypeDrapeauxFeries DrapeauxDeLAppelant(TypeAppelantFeries AAppelant, const TypeDrapeauxFeries& ADonnes);
+TypeDrapeauxFeries DrapeauxDeLAppelant(TypeAppelantFeries AAppelant,
+                                       const TypeDrapeauxFeries& ADonnes);
 
 struct TypeResultatChangementFeries {
   bool SemainesModifiees = false;
@@ -58,7 +60,8 @@ struct TypeResultatChangementFeries {
 // ALibelles: the national vacation table whose labels the holidays take
 // (none: labels kept). A change touching locked weeks without Accepter nor
 // Forcer leaves everything as it was and is only traced.
-TypeResultatChangementFeries ChangerJoursFeries(TBaseXiSco* ABase, const TIntervalDatetimeDynArray& ARetraits,
+TypeResultatChangementFeries ChangerJoursFeries(TBaseXiSco* ABase,
+                                                const TIntervalDatetimeDynArray& ARetraits,
                                                 const TIntervalDatetimeDynArray& AAjouts,
                                                 const TypeDrapeauxFeries& ADrapeaux,
                                                 const TypeTableauVacancesScolaires& ALibelles);

@@ -19,29 +19,31 @@ namespace tessaron {
 
 namespace {
 
-TS_RESOURCESTRING(RS_TroisDomainesFrequences, u"Trois domaines de fréquences attendus (H, QZ1, QZ2), %d reçus");
+TS_RESOURCESTRING(RS_TroisDomainesFrequences,
+                  u"Trois domaines de fréquences attendus (H, QZ1, QZ2), %d reçus");
 
-std::vector<TypeDomaine> EnTableau(const TypeDomainesFrequences& A) {
+std::vector<TypeDomaine> DomainesEnTableau(const TypeDomainesFrequences& A) {
   return {A.begin(), A.end()};
 }
 
 }  // namespace
 
-TServiceGestionFrequences::TServiceGestionFrequences(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
-                                                     TBaseXiSco* ABase)
+TServiceGestionFrequences::TServiceGestionFrequences(TListeProxiesServicesInvocables* AListe,
+                                                     TNetBase* ANetBase, TBaseXiSco* ABase)
     : TServiceNebrix(AListe, ANetBase, ABase), FBase(ABase) {}
 
 void TServiceGestionFrequences::DeclarerProxies() {
   RecenserProxy(CreerProxyServiceAssociation(IServiceGestionFrequences::IID, nullptr));
 }
 
-void TServiceGestionFrequences::AffecterDomainesFrequences(const std::vector<TypeDomaine>& ADomaineFrequences,
-                                                           bool ASupprimerCoursAdomaineCoursVide,
-                                                           bool& ACoursDepositionnes) {
+void TServiceGestionFrequences::AffecterDomainesFrequences(
+    const std::vector<TypeDomaine>& ADomaineFrequences, bool ASupprimerCoursAdomaineCoursVide,
+    bool& ACoursDepositionnes) {
   using enum TypeFrequencePlace;
   ACoursDepositionnes = false;
   if (ADomaineFrequences.size() != 3)
-    throw EArgumentInvalide(Format(RS_TroisDomainesFrequences, {int64_t(ADomaineFrequences.size())}));
+    throw EArgumentInvalide(
+        Format(RS_TroisDomainesFrequences, {int64_t(ADomaineFrequences.size())}));
   TypeDomainesFrequences LAnciens, LNouveaux;
   FBase->ParametresAnnee()->GetDomainesFrequences(LAnciens);
   for (size_t i = 0; i < 3; ++i) LNouveaux[i] = ADomaineFrequences[i];
@@ -62,34 +64,41 @@ void TServiceGestionFrequences::AffecterDomainesFrequences(const std::vector<Typ
 
 void TServiceGestionFrequences::Appliquer(const TypeDomainesFrequences& AAnciens,
                                           const TypeDomainesFrequences& ANouveaux,
-                                          bool ASupprimerCoursAdomaineCoursVide, bool& ACoursDepositionnes) {
+                                          bool ASupprimerCoursAdomaineCoursVide,
+                                          bool& ACoursDepositionnes) {
   using enum TypeFrequencePlace;
-  ServiceRequis<IServiceDisponibilite>(FBase)->MettreAJourIndisponibilitesSurChangementDomainesFrequences(
-      EnTableau(AAnciens), EnTableau(ANouveaux));
+  ServiceRequis<IServiceDisponibilite>(FBase)
+      ->MettreAJourIndisponibilitesSurChangementDomainesFrequences(DomainesEnTableau(AAnciens),
+                                                                   DomainesEnTableau(ANouveaux));
   for (TypeFrequencePlace f : {H, QZ1, QZ2})
     if (FBase->ParametresAnnee()->GetDomaineFrequence(f) != ANouveaux[f])
-      ServiceRequis<IServiceParametresAnnee>(FBase)->ModifierDomainesFrequences(f, ANouveaux[f], true);
-  FBase->GestionnaireInvocateurs()->GetInvocateurMultipleType<INotifieurCSCache>()->GetInvocateur()
+      ServiceRequis<IServiceParametresAnnee>(FBase)->ModifierDomainesFrequences(f, ANouveaux[f],
+                                                                                true);
+  FBase->GestionnaireInvocateurs()
+      ->GetInvocateurMultipleType<INotifieurCSCache>()
+      ->GetInvocateur()
       ->ApresChamboulementBase();
   ServiceRequis<IServiceCalendrier>(FBase)->MettreAJourHebdomadaireSurChangementFrequences();
-  ACoursDepositionnes = ServiceRequis<IServiceParametresAnnee>(FBase)->VerifierCoursSurChangementFrequences(
-                            EnTableau(AAnciens), EnTableau(ANouveaux), ASupprimerCoursAdomaineCoursVide) > 0;
+  ACoursDepositionnes =
+      ServiceRequis<IServiceParametresAnnee>(FBase)->VerifierCoursSurChangementFrequences(
+          DomainesEnTableau(AAnciens), DomainesEnTableau(ANouveaux),
+          ASupprimerCoursAdomaineCoursVide) > 0;
   ServiceRequis<IServiceAbsenceRessource>(FBase)->CreerLesAnnulationsCoursManquantesDues();
   TypeDomaine LNouvellesSemaines;
-  for (TypeFrequencePlace f : {H, QZ1, QZ2}) LNouvellesSemaines.AjouterDomaine(ANouveaux[f] - AAnciens[f]);
+  for (TypeFrequencePlace f : {H, QZ1, QZ2})
+    LNouvellesSemaines.AjouterDomaine(ANouveaux[f] - AAnciens[f]);
   ServiceRequis<IServiceSubstitut>(FBase)->FairePlaceTousSubstituts(LNouvellesSemaines);
 }
 
-void TServiceGestionFrequences::MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine& AAnciennes,
-                                                                               const TypeDomaine& ANouvelles,
-                                                                               bool ARepercussion, bool ADeposer,
-                                                                               bool& ACoursDeposes) {
+void TServiceGestionFrequences::MajDomainesFrequencesApresModifSemainesFeriees(
+    const TypeDomaine& AAnciennes, const TypeDomaine& ANouvelles, bool ARepercussion, bool ADeposer,
+    bool& ACoursDeposes) {
   ACoursDeposes = false;
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
   TypeDomainesFrequences F;
   FBase->ParametresAnnee()->GetDomainesFrequences(F);
   MajFrequencesApresModifSemainesFeriees(F, AAnciennes, ANouvelles, ARepercussion);
-  AffecterDomainesFrequences(EnTableau(F), ADeposer, ACoursDeposes);
+  AffecterDomainesFrequences(DomainesEnTableau(F), ADeposer, ACoursDeposes);
   LPortee.Valider();
 }
 

@@ -9,22 +9,26 @@
 #include <vector>
 
 #include "school/base/BaseXiSco.h"
-#include "school/model/settings/ParametresAnnee.h"
 #include "school/interfaces/structure/ServiceSco_GestionFrequences.h"
+#include "school/model/settings/ParametresAnnee.h"
 #include "service/base/ServiceNebrix.h"
 
 namespace tessaron {
 
-class TServiceGestionFrequences : public TServiceNebrix, public virtual TNonApplicable_IServiceGestionFrequences {
+class TServiceGestionFrequences : public TServiceNebrix,
+                                  public virtual TNonApplicable_IServiceGestionFrequences {
  public:
   TS_CLASSE(TServiceGestionFrequences, TServiceNebrix)
   TS_INTERFACES(IServiceGestionFrequences)
-  TServiceGestionFrequences(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+  TServiceGestionFrequences(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                            TBaseXiSco* ABase);
 
   // EArgumentInvalide unless three sets are given.
   void AffecterDomainesFrequences(const std::vector<TypeDomaine>& ADomaineFrequences,
-                                  bool ASupprimerCoursAdomaineCoursVide, bool& ACoursDepositionnes) override;
-  void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine& AAnciennes, const TypeDomaine& ANouvelles,
+                                  bool ASupprimerCoursAdomaineCoursVide,
+                                  bool& ACoursDepositionnes) override;
+  void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine& AAnciennes,
+                                                      const TypeDomaine& ANouvelles,
                                                       bool ARepercussion, bool ADeposer,
                                                       bool& ACoursDeposes) override;
 

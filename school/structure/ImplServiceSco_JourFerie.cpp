@@ -60,26 +60,31 @@ class TMethodesJourFerie : public TObjetInterfacable, public TNonApplicable_ISer
 
   void Regrouper() override { RegrouperJoursFeries(B); }
 
-  void AjouterUnFerie(TDateTime ADatedebut, TDateTime ADatefin, bool ARepercuterSurAlternanceFrequences,
-                      bool ASupprimerCoursADomaineCoursVide, bool& ADesCoursDepositionnes) override {
+  void AjouterUnFerie(TDateTime ADatedebut, TDateTime ADatefin,
+                      bool ARepercuterSurAlternanceFrequences,
+                      bool ASupprimerCoursADomaineCoursVide,
+                      bool& ADesCoursDepositionnes) override {
     ADesCoursDepositionnes = false;
     const TypeDrapeauxFeries d = DrapeauxDeLAppelant(
-        TypeAppelantFeries::AjouterUnFerie,
-        {.SupprimerCours = ASupprimerCoursADomaineCoursVide, .Repercuter = ARepercuterSurAlternanceFrequences});
-    ADesCoursDepositionnes = ChangerJoursFeries(B, {}, Intervalle(ADatedebut, ADatefin), d, {}).DesCoursDepositionnes;
+        TypeAppelantFeries::AjouterUnFerie, {.SupprimerCours = ASupprimerCoursADomaineCoursVide,
+                                             .Repercuter = ARepercuterSurAlternanceFrequences});
+    ADesCoursDepositionnes =
+        ChangerJoursFeries(B, {}, Intervalle(ADatedebut, ADatefin), d, {}).DesCoursDepositionnes;
   }
 
-  void AjouterUnFerieAvecModifAlternanceFrequencesSansRepercutionCours(TDateTime ADatedebut, TDateTime ADatefin,
-                                                                       bool ASupprimerCoursADomaineCoursVide) override {
-    const TypeDrapeauxFeries d = DrapeauxDeLAppelant(TypeAppelantFeries::AjouterUnFerieSansRepercutionCours,
-                                                     {.SupprimerCours = ASupprimerCoursADomaineCoursVide});
+  void AjouterUnFerieAvecModifAlternanceFrequencesSansRepercutionCours(
+      TDateTime ADatedebut, TDateTime ADatefin, bool ASupprimerCoursADomaineCoursVide) override {
+    const TypeDrapeauxFeries d =
+        DrapeauxDeLAppelant(TypeAppelantFeries::AjouterUnFerieSansRepercutionCours,
+                            {.SupprimerCours = ASupprimerCoursADomaineCoursVide});
     ChangerJoursFeries(B, {}, Intervalle(ADatedebut, ADatefin), d, {});
   }
 
   void ModifierLesDatesFeriees(const std::vector<TypeIntervalDateTime>& ADatesFerieesASupprimer,
                                const std::vector<TypeIntervalDateTime>& ADatesFerieesAAjouter,
                                bool AAccepterModifiPartiellesPourSemainesverrouillees,
-                               bool ARepercuterSurAlternanceFrequences, bool ASupprimerCoursADomaineCoursVide,
+                               bool ARepercuterSurAlternanceFrequences,
+                               bool ASupprimerCoursADomaineCoursVide,
                                bool AConserverSubstitutCommeExceptionnel,
                                const std::vector<TypeVacanceScolaire>& ALibellesFeriees,
                                bool& ADesCoursDepositionnes) override {
@@ -95,14 +100,14 @@ class TMethodesJourFerie : public TObjetInterfacable, public TNonApplicable_ISer
             .DesCoursDepositionnes;
   }
 
-  void ModifierLesDatesFerieesSansRepercutionBase(const std::vector<TypeIntervalDateTime>& ADatesFerieesASupprimer,
-                                                  const std::vector<TypeIntervalDateTime>& ADatesFerieesAAjouter,
-                                                  bool AForcerSemainesVerrouillees,
-                                                  bool& AModifPartiellePourSemainesVerrouillees,
-                                                  bool& ASemainesFerieesModifiees) override {
+  void ModifierLesDatesFerieesSansRepercutionBase(
+      const std::vector<TypeIntervalDateTime>& ADatesFerieesASupprimer,
+      const std::vector<TypeIntervalDateTime>& ADatesFerieesAAjouter,
+      bool AForcerSemainesVerrouillees, bool& AModifPartiellePourSemainesVerrouillees,
+      bool& ASemainesFerieesModifiees) override {
     AModifPartiellePourSemainesVerrouillees = ASemainesFerieesModifiees = false;
-    const TypeDrapeauxFeries d =
-        DrapeauxDeLAppelant(TypeAppelantFeries::SansRepercutionBase, {.Forcer = AForcerSemainesVerrouillees});
+    const TypeDrapeauxFeries d = DrapeauxDeLAppelant(TypeAppelantFeries::SansRepercutionBase,
+                                                     {.Forcer = AForcerSemainesVerrouillees});
     const TypeResultatChangementFeries r =
         ChangerJoursFeries(B, ADatesFerieesASupprimer, ADatesFerieesAAjouter, d, {});
     AModifPartiellePourSemainesVerrouillees = r.ModifPartielle;
@@ -113,8 +118,9 @@ class TMethodesJourFerie : public TObjetInterfacable, public TNonApplicable_ISer
       const UString& ANomAcademie, TDateTime ADateDebut, TDateTime ADateFin,
       const std::vector<TypeIntervalDateTime>& ADatesFerieesASupprimer,
       const std::vector<TypeIntervalDateTime>& ADatesFerieesAAjouter,
-      bool AAccepterModifiPartiellesPourSemainesverrouillees, bool ARepercuterSurAlternanceFrequences,
-      bool ASupprimerCoursADomaineCoursVide, bool AConserverSubstitutCommeExceptionnel,
+      bool AAccepterModifiPartiellesPourSemainesverrouillees,
+      bool ARepercuterSurAlternanceFrequences, bool ASupprimerCoursADomaineCoursVide,
+      bool AConserverSubstitutCommeExceptionnel,
       const std::vector<TypeVacanceScolaire>& ALibellesFeriees, bool& ADesCoursDepositionnes,
       std::vector<TypePartiesAvecDatesDEleve>& AElevesEnErreur) override {
     ADesCoursDepositionnes = false;
@@ -122,12 +128,14 @@ class TMethodesJourFerie : public TObjetInterfacable, public TNonApplicable_ISer
     TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
     if (!ANomAcademie.empty()) DonnerAcademie(ANomAcademie);
     TParametresAnnee* a = B->ParametresAnnee();
-    if (ADateDebut.Valeur != a->GetPremiereDate().Valeur || ADateFin.Valeur != a->GetDerniereDate().Valeur)
-      ServiceRequis<IServiceParametresAnnee>(B)->AffecterPremiereDateEtDerniere(ADateDebut, ADateFin, false, false,
-                                                                                false, true, AElevesEnErreur);
+    if (ADateDebut.Valeur != a->GetPremiereDate().Valeur ||
+        ADateFin.Valeur != a->GetDerniereDate().Valeur)
+      ServiceRequis<IServiceParametresAnnee>(B)->AffecterPremiereDateEtDerniere(
+          ADateDebut, ADateFin, false, false, false, true, AElevesEnErreur);
     ModifierLesDatesFeriees(ADatesFerieesASupprimer, ADatesFerieesAAjouter,
-                            AAccepterModifiPartiellesPourSemainesverrouillees, ARepercuterSurAlternanceFrequences,
-                            ASupprimerCoursADomaineCoursVide, AConserverSubstitutCommeExceptionnel, ALibellesFeriees,
+                            AAccepterModifiPartiellesPourSemainesverrouillees,
+                            ARepercuterSurAlternanceFrequences, ASupprimerCoursADomaineCoursVide,
+                            AConserverSubstitutCommeExceptionnel, ALibellesFeriees,
                             ADesCoursDepositionnes);
     LPortee.Valider();
   }
@@ -153,14 +161,18 @@ const TDeclarationService& DeclarationServiceJourFerie() {
       .Nom = u"TServiceJourFerie",
       .Interface = IServiceJourFerie::IID,
       .Table = &JoursFeries,
-      .Operations = {{.Methode = u"ModifierLibelle", .Genre = Modification, .ControlerParDefaut = false}},
+      .Operations = {{.Methode = u"ModifierLibelle",
+                      .Genre = Modification,
+                      .ControlerParDefaut = false}},
       .Liens = {{.Methode = u"ModifierAnneeScolaireEtFeriesDeLAcademie",
                  .Parametre = u"AElevesEnErreur.Elements.NumeroEleve",
                  .Table = &Eleves},
                 {.Methode = u"ModifierAnneeScolaireEtFeriesDeLAcademie",
                  .Parametre = u"AElevesEnErreur.Elements.ListeParties.Elements.NumeroPartie",
                  .Table = &PartiesDeClasse}},
-      .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> { return Nouveau<TMethodesJourFerie>(b); },
+      .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
+        return Nouveau<TMethodesJourFerie>(b);
+      },
   };
   return d;
 }

@@ -30,8 +30,8 @@ class TDisponibilitesEssai : public TDouble, public TNonApplicable_IServiceDispo
   TS_CLASSE(TDisponibilitesEssai, TDouble)
   TS_INTERFACES(IServiceDisponibilite)
   using TDouble::TDouble;
-  void MettreAJourIndisponibilitesSurChangementDomainesFrequences(const std::vector<TypeDomaine>& a,
-                                                                   const std::vector<TypeDomaine>& n) override {
+  void MettreAJourIndisponibilitesSurChangementDomainesFrequences(
+      const std::vector<TypeDomaine>& a, const std::vector<TypeDomaine>& n) override {
     J->Noter("Indisponibilites " + std::to_string(a.size()) + std::to_string(n.size()));
   }
 };
@@ -43,12 +43,14 @@ class TAnneeEssai : public TDouble, public TNonApplicable_IServiceParametresAnne
   TS_CLASSE(TAnneeEssai, TDouble)
   TS_INTERFACES(IServiceParametresAnnee)
   using TDouble::TDouble;
-  void ModifierDomainesFrequences(const TypeFrequencePlace& f, const TypeDomaine& d, bool c) override {
-    J->Noter("ModifierDomainesFrequences " + std::to_string(int(f)) + " " + Texte(d) + " " + std::to_string(c));
+  void ModifierDomainesFrequences(const TypeFrequencePlace& f, const TypeDomaine& d,
+                                  bool c) override {
+    J->Noter("ModifierDomainesFrequences " + std::to_string(int(f)) + " " + Texte(d) + " " +
+             std::to_string(c));
     B->ParametresAnnee()->SetDomaineFrequence(int32_t(f), d);
   }
-  int32_t VerifierCoursSurChangementFrequences(const std::vector<TypeDomaine>&, const std::vector<TypeDomaine>&,
-                                               bool s) override {
+  int32_t VerifierCoursSurChangementFrequences(const std::vector<TypeDomaine>&,
+                                               const std::vector<TypeDomaine>&, bool s) override {
     J->Noter("VerifierCours " + std::to_string(s));
     return Deposes;
   }
@@ -68,7 +70,9 @@ class TSubstitutsEssai : public TDouble, public TNonApplicable_IServiceSubstitut
   TS_CLASSE(TSubstitutsEssai, TDouble)
   TS_INTERFACES(IServiceSubstitut)
   using TDouble::TDouble;
-  void FairePlaceTousSubstituts(const TypeDomaine& d) override { J->Noter("FairePlace " + Texte(d)); }
+  void FairePlaceTousSubstituts(const TypeDomaine& d) override {
+    J->Noter("FairePlace " + Texte(d));
+  }
 };
 
 class Frequences : public ::testing::Test {
@@ -93,7 +97,8 @@ class Frequences : public ::testing::Test {
     return d;
   }
   std::vector<TypeDomaine> Actuels() {
-    return {Annee()->GetDomaineFrequence(H), Annee()->GetDomaineFrequence(QZ1), Annee()->GetDomaineFrequence(QZ2)};
+    return {Annee()->GetDomaineFrequence(H), Annee()->GetDomaineFrequence(QZ1),
+            Annee()->GetDomaineFrequence(QZ2)};
   }
 
   essai_structure::TEcoleEssai E;
@@ -125,8 +130,8 @@ TEST_F(Frequences, LesMemesDomainesNeChangentAucunParametre) {
   bool LDeposes = true;
   S->AffecterDomainesFrequences(Actuels(), false, LDeposes);
   EXPECT_FALSE(LDeposes);
-  const std::vector<std::string> LAttendus{"Indisponibilites 33", "VerifierCours 0", "AnnulationsDues",
-                                           "FairePlace []"};
+  const std::vector<std::string> LAttendus{"Indisponibilites 33", "VerifierCours 0",
+                                           "AnnulationsDues", "FairePlace []"};
   EXPECT_EQ(E.Journal.Appels, LAttendus);
 }
 
@@ -144,7 +149,8 @@ TEST_F(Frequences, UneSemaineDevenueFeriee) {
     bool Repercussion;
     const char16_t *A, *B;
   };
-  for (const TCas& c : {TCas{false, u"[1,5,7]", u"[2,4,6,8]"}, TCas{true, u"[1,4,6,8]", u"[2,5,7]"}}) {
+  for (const TCas& c :
+       {TCas{false, u"[1,5,7]", u"[2,4,6,8]"}, TCas{true, u"[1,4,6,8]", u"[2,5,7]"}}) {
     SCOPED_TRACE(c.Repercussion);
     TypeDomainesFrequences d;
     TParametresAnnee::AlternerSemaines(Semaines(9, 52), d);
@@ -152,7 +158,8 @@ TEST_F(Frequences, UneSemaineDevenueFeriee) {
     TypeDomaine LNouvelles = Semaines(9, 52);
     LNouvelles.AjouterSemaine(3);
     bool LDeposes = false;
-    S->MajDomainesFrequencesApresModifSemainesFeriees(Semaines(9, 52), LNouvelles, c.Repercussion, false, LDeposes);
+    S->MajDomainesFrequencesApresModifSemainesFeriees(Semaines(9, 52), LNouvelles, c.Repercussion,
+                                                      false, LDeposes);
     EXPECT_EQ(Annee()->GetDomaineFrequence(H).ToString(), u"[1..2,4..8]");
     EXPECT_EQ(Annee()->GetDomaineFrequence(QZ1).ToString(), c.A);
     EXPECT_EQ(Annee()->GetDomaineFrequence(QZ2).ToString(), c.B);

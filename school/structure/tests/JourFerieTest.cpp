@@ -15,13 +15,13 @@
 #include "school/interfaces/life/ServiceSco_AbsenceInternat.h"
 #include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/settings/ServiceSco_ParametresAnnee.h"
-#include "school/model/structure/TableSco_Etablissement.h"
 #include "school/interfaces/structure/ServiceSco_GestionFrequences.h"
 #include "school/interfaces/structure/ServiceSco_JourFerie.h"
 #include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresConfiguration.h"
+#include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_JourFerie.h"
 #include "school/queries/core/RequetesDomaines.h"
 #include "school/structure/ChangementJoursFeries.h"
@@ -60,8 +60,8 @@ class TSubstitutsEssai : public TDouble, public TNonApplicable_IServiceSubstitut
   void TransformerCoursDeSubstitutionEnExceptionnels(const TAssociationCardinalDomaine*&) override {
     J->Noter("Transformer");
   }
-  void SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(TDateTime x, TDateTime y,
-                                                              const TypeCausesAnnulationCours& c) override {
+  void SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
+      TDateTime x, TDateTime y, const TypeCausesAnnulationCours& c) override {
     J->Noter("SupprimerSubstituts " + Texte(x) + "-" + Texte(y) + " " +
              std::to_string(c.Contient(cacAbsence)) + std::to_string(c.Contient(cacManuelle)) +
              std::to_string(c.Contient(cacTemporaire)));
@@ -73,9 +73,10 @@ class TFrequencesEssai : public TDouble, public TNonApplicable_IServiceGestionFr
   TS_CLASSE(TFrequencesEssai, TDouble)
   TS_INTERFACES(IServiceGestionFrequences)
   using TDouble::TDouble;
-  void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine& a, const TypeDomaine& n, bool r, bool d,
-                                                      bool& ADeposes) override {
-    J->Noter("Frequences " + Texte(a) + " " + Texte(n) + " " + std::to_string(r) + std::to_string(d));
+  void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine& a, const TypeDomaine& n,
+                                                      bool r, bool d, bool& ADeposes) override {
+    J->Noter("Frequences " + Texte(a) + " " + Texte(n) + " " + std::to_string(r) +
+             std::to_string(d));
     ADeposes = true;
   }
 };
@@ -87,7 +88,8 @@ class TAbsencesEssai : public TDouble,
                        public TNonApplicable_IServiceAbsenceRessource {
  public:
   TS_CLASSE(TAbsencesEssai, TDouble)
-  TS_INTERFACES(IServiceAbsenceEleve, IServiceRetard, IServiceAbsenceInternat, IServiceAbsenceRessource)
+  TS_INTERFACES(IServiceAbsenceEleve, IServiceRetard, IServiceAbsenceInternat,
+                IServiceAbsenceRessource)
   using TDouble::TDouble;
   void ConvertirSuivantJoursOuvresEtFeries(bool ABulletin) override {
     J->Noter("AbsencesEleves " + std::to_string(ABulletin));
@@ -117,9 +119,10 @@ class JoursFeries : public ::testing::Test {
     a->SetDerniereDate(J(7, 3));
     InscrireDouble<IServiceSubstitut, TSubstitutsEssai>(&E.Proxies, &*E.Base, &E.Journal);
     InscrireDouble<IServiceGestionFrequences, TFrequencesEssai>(&E.Proxies, &*E.Base, &E.Journal);
-    IPtr<IInterface> LAbsences(static_cast<IServiceAbsenceEleve*>(Nouveau<TAbsencesEssai>(&*E.Base, &E.Journal).get()));
-    for (const TGUID& g : {IServiceAbsenceEleve::IID, IServiceRetard::IID, IServiceAbsenceInternat::IID,
-                           IServiceAbsenceRessource::IID}) {
+    IPtr<IInterface> LAbsences(
+        static_cast<IServiceAbsenceEleve*>(Nouveau<TAbsencesEssai>(&*E.Base, &E.Journal).get()));
+    for (const TGUID& g : {IServiceAbsenceEleve::IID, IServiceRetard::IID,
+                           IServiceAbsenceInternat::IID, IServiceAbsenceRessource::IID}) {
       IPtr<IProxyServiceInvocable> p = Nouveau<essai_structure::TProxyDouble>(g);
       p->SetService(LAbsences);
       E.Proxies.AjouterProxy(p);
@@ -147,7 +150,8 @@ class JoursFeries : public ::testing::Test {
   std::string Feries() {
     std::vector<TypeJourFerie> v;
     for (uint32_t n : *T()) v.push_back(T()->Article(n));
-    std::sort(v.begin(), v.end(), [](const auto& x, const auto& y) { return x.DateDebut.Valeur < y.DateDebut.Valeur; });
+    std::sort(v.begin(), v.end(),
+              [](const auto& x, const auto& y) { return x.DateDebut.Valeur < y.DateDebut.Valeur; });
     std::string r;
     for (const TypeJourFerie& f : v)
       r += (r.empty() ? "" : "; ") + Texte(f.DateDebut) + "-" + Texte(f.DateFin) +
@@ -169,7 +173,8 @@ class JoursFeries : public ::testing::Test {
     E.Base->ParametresConfiguration()->SetDomaineVerrouSemaines(d);
   }
   bool ModifierLesDates(const TIntervalDatetimeDynArray& R, const TIntervalDatetimeDynArray& A,
-                        bool AAccepter = false, const std::vector<TypeVacanceScolaire>& ALibelles = {}) {
+                        bool AAccepter = false,
+                        const std::vector<TypeVacanceScolaire>& ALibelles = {}) {
     bool LDeposes = false;
     S->ModifierLesDatesFeriees(R, A, AAccepter, false, false, false, ALibelles, LDeposes);
     return LDeposes;
@@ -190,28 +195,70 @@ TEST_F(JoursFeries, LesChangementsDeDates) {
     std::string Apres;
   };
   const TCas LCas[] = {
-      {"3-5 mai retirés de 1-10 mai", {{J(5, 1), J(5, 10), u"Pont"}}, {{J(5, 3), J(5, 5)}}, {}, {},
+      {"3-5 mai retirés de 1-10 mai",
+       {{J(5, 1), J(5, 10), u"Pont"}},
+       {{J(5, 3), J(5, 5)}},
+       {},
+       {},
        "01/05-02/05 Pont; 06/05-10/05 Pont"},
-      {"un férié dans les jours retirés disparaît", {{J(5, 4), J(5, 5), u""}}, {{J(5, 1), J(5, 10)}}, {}, {}, ""},
+      {"un férié dans les jours retirés disparaît",
+       {{J(5, 4), J(5, 5), u""}},
+       {{J(5, 1), J(5, 10)}},
+       {},
+       {},
+       ""},
       {"le début retiré", {{J(5, 1), J(5, 10), u""}}, {{J(4, 28), J(5, 3)}}, {}, {}, "04/05-10/05"},
       {"la fin retirée", {{J(5, 1), J(5, 10), u""}}, {{J(5, 8), J(5, 12)}}, {}, {}, "01/05-07/05"},
       {"1-10 mai ajoutés entre un férié du 1er et un du 10: un seul",
-       {{J(5, 1), J(5, 3), u"Fête"}, {J(5, 8), J(5, 10), u""}}, {}, {{J(5, 1), J(5, 10)}}, {}, "01/05-10/05 Fête"},
-      {"contigus: fusionnés (le libellé d'une période qui n'est plus entière n'est pas pris)", {{J(5, 1), J(5, 5), u""}}, {}, {{J(5, 6), J(5, 8)}},
-       {{{J(5, 6), J(5, 8)}, u"Ascension"}}, "01/05-08/05"},
-      {"un jour d'écart: deux", {{J(5, 1), J(5, 5), u"A"}}, {}, {{J(5, 7), J(5, 8)}}, {}, "01/05-05/05 A; 07/05-08/05"},
+       {{J(5, 1), J(5, 3), u"Fête"}, {J(5, 8), J(5, 10), u""}},
+       {},
+       {{J(5, 1), J(5, 10)}},
+       {},
+       "01/05-10/05 Fête"},
+      {"contigus: fusionnés (le libellé d'une période qui n'est plus entière n'est pas pris)",
+       {{J(5, 1), J(5, 5), u""}},
+       {},
+       {{J(5, 6), J(5, 8)}},
+       {{{J(5, 6), J(5, 8)}, u"Ascension"}},
+       "01/05-08/05"},
+      {"un jour d'écart: deux",
+       {{J(5, 1), J(5, 5), u"A"}},
+       {},
+       {{J(5, 7), J(5, 8)}},
+       {},
+       "01/05-05/05 A; 07/05-08/05"},
       {"hors de l'année: rien", {}, {}, {{J(7, 10), J(7, 20)}}, {}, ""},
       {"à cheval sur la fin de l'année: coupé", {}, {}, {{J(7, 1), J(7, 20)}}, {}, "01/07-03/07"},
-      {"retirés et ajoutés à la fois: gardés", {{J(5, 1), J(5, 10), u"P"}}, {{J(5, 1), J(5, 10)}},
-       {{J(5, 1), J(5, 10)}}, {}, "01/05-10/05 P"},
-      {"le libellé de la table des vacances, sans accents ni casse près", {{J(2, 14), J(2, 22), u"hiver"}}, {},
-       {{J(12, 20), J(1, 4)}}, {{{J(12, 20), J(1, 4)}, u"Noël"}, {{J(2, 14), J(2, 22)}, u"Hiver"}},
+      {"retirés et ajoutés à la fois: gardés",
+       {{J(5, 1), J(5, 10), u"P"}},
+       {{J(5, 1), J(5, 10)}},
+       {{J(5, 1), J(5, 10)}},
+       {},
+       "01/05-10/05 P"},
+      {"le libellé de la table des vacances, sans accents ni casse près",
+       {{J(2, 14), J(2, 22), u"hiver"}},
+       {},
+       {{J(12, 20), J(1, 4)}},
+       {{{J(12, 20), J(1, 4)}, u"Noël"}, {{J(2, 14), J(2, 22)}, u"Hiver"}},
        "20/12-04/01 Noël; 14/02-22/02 hiver"},
-      {"une date qui n'est pas un nombre: l'intervalle ignoré", {{J(5, 1), J(5, 2), u""}},
-       {{TDateTime(std::nan("")), J(5, 10)}}, {{J(5, 4), TDateTime(std::nan(""))}}, {}, "01/05-02/05"},
-      {"des dates hors de toute plage: bornées", {{J(5, 1), J(5, 2), u""}}, {{TDateTime(-1e300), TDateTime(1e300)}},
-       {}, {}, ""},
-      {"des heures dans les dates: des jours entiers", {}, {}, {{J(5, 1) + 0.5, J(5, 2) + 0.25}}, {}, "01/05-02/05"},
+      {"une date qui n'est pas un nombre: l'intervalle ignoré",
+       {{J(5, 1), J(5, 2), u""}},
+       {{TDateTime(std::nan("")), J(5, 10)}},
+       {{J(5, 4), TDateTime(std::nan(""))}},
+       {},
+       "01/05-02/05"},
+      {"des dates hors de toute plage: bornées",
+       {{J(5, 1), J(5, 2), u""}},
+       {{TDateTime(-1e300), TDateTime(1e300)}},
+       {},
+       {},
+       ""},
+      {"des heures dans les dates: des jours entiers",
+       {},
+       {},
+       {{J(5, 1) + 0.5, J(5, 2) + 0.25}},
+       {},
+       "01/05-02/05"},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
@@ -273,8 +320,8 @@ TEST_F(JoursFeries, LaRepercussionSuitLesSemainesCompletes) {
   EXPECT_EQ(E.Journal.Appels[6], "Deverrouiller 1");
 
   E.Journal.Appels.clear();
-  S->ModifierLesDatesFeriees({{w.DateDebut, w.DateDebut}}, {{J(5, 1), J(5, 1)}}, false, false, false, false, {},
-                             LDeposes);
+  S->ModifierLesDatesFeriees({{w.DateDebut, w.DateDebut}}, {{J(5, 1), J(5, 1)}}, false, false,
+                             false, false, {}, LDeposes);
   EXPECT_EQ(E.Journal.De("Frequences").size(), 1u);  // week 10 given back
   EXPECT_EQ(E.Journal.De("AnnulationsDues").size(), 1u);
   E.Journal.Appels.clear();
@@ -314,7 +361,8 @@ TEST_F(JoursFeries, ChaqueAppelantPasseSesDrapeaux) {
        "11", false, true},
       {"AjouterUnFerieAvecModifAlternanceFrequencesSansRepercutionCours",
        [](IServiceJourFerie* s, const TypeIntervalDateTime& i) {
-         s->AjouterUnFerieAvecModifAlternanceFrequencesSansRepercutionCours(i.DateDebut, i.DateFin, true);
+         s->AjouterUnFerieAvecModifAlternanceFrequencesSansRepercutionCours(i.DateDebut, i.DateFin,
+                                                                            true);
        },
        "", false, false},
   };
@@ -399,10 +447,11 @@ TEST_F(JoursFeries, LeLibelleEtLeFerieInexistant) {
 TEST_F(JoursFeries, LAcademieLesDatesEtLesFeries) {
   bool d = false;
   std::vector<TypePartiesAvecDatesDEleve> LErreurs;
-  S->ModifierAnneeScolaireEtFeriesDeLAcademie(u"Lyon", J(9, 2), J(7, 3), {}, {{J(5, 1), J(5, 1)}}, false, false,
-                                              false, false, {}, d, LErreurs);
+  S->ModifierAnneeScolaireEtFeriesDeLAcademie(u"Lyon", J(9, 2), J(7, 3), {}, {{J(5, 1), J(5, 1)}},
+                                              false, false, false, false, {}, d, LErreurs);
   const uint32_t LEtablissement =
-      E.Base->XiEtablissementBase()->Article(E.Base->XiEtablissementBase()->GetNumeroEtablissementPrincipal())
+      E.Base->XiEtablissementBase()
+          ->Article(E.Base->XiEtablissementBase()->GetNumeroEtablissementPrincipal())
           .NumeroEtablissement;
   ASSERT_NE(LEtablissement, 0u);
   EXPECT_EQ(E.Base->XiEtablissement()->Article(LEtablissement).Academie, u"Lyon");
@@ -413,15 +462,15 @@ TEST_F(JoursFeries, LAcademieLesDatesEtLesFeries) {
   EXPECT_EQ(Feries(), "01/05-01/05");
 
   E.Journal.Appels.clear();
-  S->ModifierAnneeScolaireEtFeriesDeLAcademie(u"", J(9, 1), J(7, 3), {}, {}, false, false, false, false, {}, d,
-                                              LErreurs);
+  S->ModifierAnneeScolaireEtFeriesDeLAcademie(u"", J(9, 1), J(7, 3), {}, {}, false, false, false,
+                                              false, {}, d, LErreurs);
   EXPECT_TRUE(E.Journal.De("Dates").empty());
   EXPECT_TRUE(LErreurs.empty());
 
   essai_structure::TAppelantDistant<IServiceJourFerie> c(E, DeclarationServiceJourFerie(),
                                                          essai_structure::TConnexion::Modification);
-  EXPECT_ANY_THROW(c->ModifierAnneeScolaireEtFeriesDeLAcademie(u"Paris", J(9, 1), J(7, 3), {}, {}, false, false,
-                                                               false, false, {}, d, LErreurs));
+  EXPECT_ANY_THROW(c->ModifierAnneeScolaireEtFeriesDeLAcademie(
+      u"Paris", J(9, 1), J(7, 3), {}, {}, false, false, false, false, {}, d, LErreurs));
   EXPECT_EQ(E.Base->XiEtablissement()->Article(LEtablissement).Academie, u"Lyon");
   bool p = false, m = false;
   c->ModifierLesDatesFerieesSansRepercutionBase({}, {{J(6, 1), J(6, 1)}}, false, p, m);
