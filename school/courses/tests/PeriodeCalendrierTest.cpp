@@ -182,6 +182,32 @@ class PeriodesCalendrier : public ::testing::Test {
             Base->XiRelationAlternancePeriodeCalendrierCalendrier()->NbArticles()};
   }
 
+  // Every field of the period, alternation and relation records, by number:
+  // equal before and after an operation that failed.
+  std::string Empreinte() const {
+    std::string r;
+    const auto D = [](const TypeDomaine& d) { return std::to_string(d.Valeur()); };
+    for (uint32_t n : Base->XiPeriodeCalendrier()->GetNumerosArticles()) {
+      const TypePeriodeCalendrier& p = Base->XiPeriodeCalendrier()->Article(n);
+      r += "P" + std::to_string(n) + " " + std::to_string(int(p.OrigineCreation)) + " " + VersUtf8(p.Libelle) +
+           " " + D(p.DomainePeriode) + " " + VersUtf8(p.Abreviation) + " " + VersUtf8(p.LibelleRacine) + " " +
+           std::to_string(p.Couleur) + std::to_string(p.EstCloturee) + ";";
+    }
+    for (uint32_t n : Base->XiAlternance()->GetNumerosArticles()) {
+      const TypeAlternance& a = Base->XiAlternance()->Article(n);
+      r += "A" + std::to_string(n) + " " + std::to_string(int(a.OrigineCreation)) + " " + VersUtf8(a.Code) + " " +
+           std::to_string(a.Numerateur) + " " + std::to_string(a.ChoixFrequence.Contient(0)) + std::to_string(a.ChoixFrequence.Contient(1)) +
+           std::to_string(a.ChoixFrequence.Contient(2)) + " " +
+           D(a.DomaineAlternance) + ";";
+    }
+    for (uint32_t n : Relations()->GetNumerosArticles()) {
+      const TypeRelationAlternancePeriodeCalendrierCalendrier& l = Relations()->Article(n);
+      r += "R" + std::to_string(n) + " " + std::to_string(int(l.OrigineCreation)) + " " +
+           std::to_string(l.NumeroAlternance) + " " + std::to_string(l.NumeroPeriodeCalendrier) + " " +
+           std::to_string(l.NumeroCalendrier) + ";";
+    }
+    return r;
+  }
   static TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
     TypeDomaine d;
     d.AjouterIntervalle(APremiere, ADerniere);
@@ -279,9 +305,9 @@ TEST_F(PeriodesCalendrier, LaCreationForceePrefixeJusquAQuatreSoulignes) {
     ASSERT_NE(n, 0u);
     EXPECT_EQ(Base->XiPeriodeCalendrier()->Article(n).Libelle, l);
   }
-  const TComptes LAvant = Comptes();
+  const std::string LAvant = Empreinte();
   EXPECT_ANY_THROW(S->ForcerCreerSurModele(m, 0, n));
-  EXPECT_EQ(Comptes(), LAvant);
+  EXPECT_EQ(Empreinte(), LAvant);
 }
 
 // A weekly period whose week became a complete holiday week: what was still
@@ -399,9 +425,10 @@ TEST_F(PeriodesCalendrier, LaSuppressionDeplaceLesSessionsDeRencontre) {
   Base->XiSessionRencontre()->ValeursParDefaut(r);
   r.NumeroPeriodeCalendrier = P;
   const uint32_t n = Base->XiSessionRencontre()->CreerArticle(r);
+  const std::string LAvant = Empreinte();
   EXPECT_NE(essai::MessageLeve([&] { S->Supprimer(P); }).find("Service non recensé"),
             std::string::npos);
-  EXPECT_TRUE(Periodes()->ArticleExiste(P));
+  EXPECT_EQ(Empreinte(), LAvant);
   Recenser<IServiceSessionRencontre>(Nouveau<TSessionsEssai>(&*Base, &Journal));
   S->Supprimer(P);
   EXPECT_FALSE(Periodes()->ArticleExiste(P));
@@ -649,13 +676,13 @@ TEST_F(PeriodesCalendrier, LeCodeT1PrisEstRenommeOuLaCoupeRefusee) {
   const std::vector<UString> LCandidats = CandidatsRenommage(u"T1");
   ASSERT_EQ(LCandidats.size(), 22u);
   for (size_t i = 0; i < LCandidats.size(); ++i) Alternance(LCandidats[i].c_str(), Semaines(1, 2));
-  const TComptes LAvant = Comptes();
+  const std::string LAvant = Empreinte();
   const std::string LRefus = essai::MessageLeve([&] {
     S->CreerPourCalendrier(TypeModeleCalendrier::Trimestriel, Calendrier, y->GetDateDebutPremiereSemaine(),
                            y->GetDateFinDerniereSemaine(), {});
   });
   EXPECT_EQ(LRefus, "Aucun code libre pour renommer l'alternance T1 : les 22 lettres de renommage sont prises");
-  EXPECT_EQ(Comptes(), LAvant);
+  EXPECT_EQ(Empreinte(), LAvant);
   EXPECT_EQ(Base->XiAlternance()->Article(LAutre).Code, u"T1");
 
   // One candidate freed: the other alternation takes it.
