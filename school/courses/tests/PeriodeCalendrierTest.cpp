@@ -11,19 +11,28 @@
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_AbsenceInternat.h"
+#include "school/interfaces/life/ServiceSco_Retard.h"
 #include "school/interfaces/life/ServiceSco_SessionRencontre.h"
 #include "school/interfaces/structure/ServiceSco_Calendrier.h"
+#include "school/interfaces/structure/ServiceSco_GestionFrequences.h"
 #include "school/interfaces/structure/ServiceSco_JourFerie.h"
 #include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
 #include "school/interfaces/structure/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/model/life/TablesScoRencontres.h"
+#include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/settings/ParametresAnnee.h"
+#include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Calendrier.h"
 #include "school/model/structure/TableSco_JourFerie.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/queries/core/RequetesDomaines.h"
+#include "school/structure/PeriodeCalendrierDecoupage.h"
+#include "valeurs/Calendrier.h"
 
 namespace tessaron {
 namespace periode_calendrier_test {
@@ -82,7 +91,7 @@ class TCalendriersEssai : public TObjetInterfacable, public TNonApplicable_IServ
   std::vector<std::string>* J;
 };
 
-class TJoursFeriesEssai : public TObjetInterfacable, public IServiceJourFerie {
+class TJoursFeriesEssai : public TObjetInterfacable, public TNonApplicable_IServiceJourFerie {
  public:
   TS_CLASSE(TJoursFeriesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceJourFerie)
@@ -105,6 +114,37 @@ class TJoursFeriesEssai : public TObjetInterfacable, public IServiceJourFerie {
                  std::to_string(ALibelles.size()));
     ADeposes = false;
   }
+  std::vector<std::string>* J;
+};
+
+// The services the real holidays service carries a change to: the
+// substitutes' lock and clean-up, the frequencies, the absences' recounts.
+class TSuitesFeriesEssai : public TObjetInterfacable,
+                           public TNonApplicable_IServiceSubstitut,
+                           public TNonApplicable_IServiceGestionFrequences,
+                           public TNonApplicable_IServiceAbsenceEleve,
+                           public TNonApplicable_IServiceRetard,
+                           public TNonApplicable_IServiceAbsenceInternat,
+                           public TNonApplicable_IServiceAbsenceRessource {
+ public:
+  TS_CLASSE(TSuitesFeriesEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceSubstitut, IServiceGestionFrequences, IServiceAbsenceEleve, IServiceRetard,
+                IServiceAbsenceInternat, IServiceAbsenceRessource)
+  explicit TSuitesFeriesEssai(std::vector<std::string>* AJournal) : TObjetInterfacable(true), J(AJournal) {}
+  void VerrouillerMajAnnulationsPourFairePlace() override { J->push_back("Verrouiller"); }
+  void DeverrouillerMajAnnulationsPourFairePlace() override { J->push_back("Deverrouiller"); }
+  void SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(TDateTime, TDateTime,
+                                                              const TypeCausesAnnulationCours&) override {
+    J->push_back("SupprimerSubstituts");
+  }
+  void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine&, const TypeDomaine& n, bool, bool,
+                                                      bool& d) override {
+    J->push_back("Frequences " + VersUtf8(n.ToString()));
+    d = false;
+  }
+  void ConvertirSuivantJoursOuvresEtFeries(bool) override { J->push_back("AbsencesEleves"); }
+  void ConvertirSuivantJoursOuvresEtFeries() override { J->push_back("RetardsEtInternat"); }
+  void CreerLesAnnulationsCoursManquantesDues() override { J->push_back("AnnulationsDues"); }
   std::vector<std::string>* J;
 };
 
@@ -142,6 +182,32 @@ class PeriodesCalendrier : public ::testing::Test {
             Base->XiRelationAlternancePeriodeCalendrierCalendrier()->NbArticles()};
   }
 
+  // Every field of the period, alternation and relation records, by number:
+  // equal before and after an operation that failed.
+  std::string Empreinte() const {
+    std::string r;
+    const auto D = [](const TypeDomaine& d) { return std::to_string(d.Valeur()); };
+    for (uint32_t n : Base->XiPeriodeCalendrier()->GetNumerosArticles()) {
+      const TypePeriodeCalendrier& p = Base->XiPeriodeCalendrier()->Article(n);
+      r += "P" + std::to_string(n) + " " + std::to_string(int(p.OrigineCreation)) + " " + VersUtf8(p.Libelle) +
+           " " + D(p.DomainePeriode) + " " + VersUtf8(p.Abreviation) + " " + VersUtf8(p.LibelleRacine) + " " +
+           std::to_string(p.Couleur) + std::to_string(p.EstCloturee) + ";";
+    }
+    for (uint32_t n : Base->XiAlternance()->GetNumerosArticles()) {
+      const TypeAlternance& a = Base->XiAlternance()->Article(n);
+      r += "A" + std::to_string(n) + " " + std::to_string(int(a.OrigineCreation)) + " " + VersUtf8(a.Code) + " " +
+           std::to_string(a.Numerateur) + " " + std::to_string(a.ChoixFrequence.Contient(0)) + std::to_string(a.ChoixFrequence.Contient(1)) +
+           std::to_string(a.ChoixFrequence.Contient(2)) + " " +
+           D(a.DomaineAlternance) + ";";
+    }
+    for (uint32_t n : Relations()->GetNumerosArticles()) {
+      const TypeRelationAlternancePeriodeCalendrierCalendrier& l = Relations()->Article(n);
+      r += "R" + std::to_string(n) + " " + std::to_string(int(l.OrigineCreation)) + " " +
+           std::to_string(l.NumeroAlternance) + " " + std::to_string(l.NumeroPeriodeCalendrier) + " " +
+           std::to_string(l.NumeroCalendrier) + ";";
+    }
+    return r;
+  }
   static TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
     TypeDomaine d;
     d.AjouterIntervalle(APremiere, ADerniere);
@@ -239,9 +305,9 @@ TEST_F(PeriodesCalendrier, LaCreationForceePrefixeJusquAQuatreSoulignes) {
     ASSERT_NE(n, 0u);
     EXPECT_EQ(Base->XiPeriodeCalendrier()->Article(n).Libelle, l);
   }
-  const TComptes LAvant = Comptes();
+  const std::string LAvant = Empreinte();
   EXPECT_ANY_THROW(S->ForcerCreerSurModele(m, 0, n));
-  EXPECT_EQ(Comptes(), LAvant);
+  EXPECT_EQ(Empreinte(), LAvant);
 }
 
 // A weekly period whose week became a complete holiday week: what was still
@@ -359,9 +425,10 @@ TEST_F(PeriodesCalendrier, LaSuppressionDeplaceLesSessionsDeRencontre) {
   Base->XiSessionRencontre()->ValeursParDefaut(r);
   r.NumeroPeriodeCalendrier = P;
   const uint32_t n = Base->XiSessionRencontre()->CreerArticle(r);
+  const std::string LAvant = Empreinte();
   EXPECT_NE(essai::MessageLeve([&] { S->Supprimer(P); }).find("Service non recensé"),
             std::string::npos);
-  EXPECT_TRUE(Periodes()->ArticleExiste(P));
+  EXPECT_EQ(Empreinte(), LAvant);
   Recenser<IServiceSessionRencontre>(Nouveau<TSessionsEssai>(&*Base, &Journal));
   S->Supprimer(P);
   EXPECT_FALSE(Periodes()->ArticleExiste(P));
@@ -371,6 +438,35 @@ TEST_F(PeriodesCalendrier, LaSuppressionDeplaceLesSessionsDeRencontre) {
   Journal.clear();
   S->Supprimer(Periode(u"Q", Semaines(1, 5), Calendrier));
   EXPECT_TRUE(Journal.empty());
+}
+
+// A deleted period that held the only weeks of the annual alternation "Q1":
+// Q1 gets the whole year and the QZ1 choice back, with its row of the
+// whole-year period without calendar and in every calendar. The whole-year
+// period itself is neither changed nor deleted.
+TEST_F(PeriodesCalendrier, UneAlternanceAnnuelleVideeRetrouveLAnnee) {
+  if (Periodes()->NumeroAnneeComplete() == 0) {
+    uint32_t n = 0;
+    S->Creer(OCPC_Pre_AnneeComplete, u"Année complète", Semaines(1, 52), 0, n);
+    Periodes()->SetNumeroAnneeComplete(n);
+  }
+  const uint32_t LAnnee = Periodes()->NumeroAnneeComplete();
+  const uint32_t C2 = Calendrier2(2);
+  const uint32_t Q1 = Alternance(u"Q1", Semaines(3, 5));
+  const uint32_t P = Periode(u"P", Semaines(3, 5), Calendrier);
+  Relier(Q1, P, Calendrier);
+  S->Supprimer(P);
+  const TypeAlternance a = Base->XiAlternance()->Article(Q1);
+  EXPECT_EQ(a.DomaineAlternance, TypeDomaine::DepuisValeur(TypeDomaine::Masque));
+  EXPECT_EQ(a.ChoixFrequence, CChoixFrequenceQZ1);
+  for (uint32_t c : {0u, Calendrier, C2})
+    EXPECT_NE(Relations()->ChercherRelationParAlternancePeriodeCalendrier(Q1, LAnnee, c), 0u) << c;
+
+  const TypePeriodeCalendrier LAvant = Periodes()->Article(LAnnee);
+  EXPECT_ANY_THROW(S->Supprimer(LAnnee));
+  EXPECT_ANY_THROW(S->ModifierDomaine(LAnnee, Semaines(1, 10)));
+  ASSERT_TRUE(Periodes()->ArticleExiste(LAnnee));
+  EXPECT_EQ(Periodes()->Article(LAnnee).DomainePeriode, LAvant.DomainePeriode);
 }
 
 // A period shared by two calendars stays in the reference one; a copy under
@@ -512,6 +608,89 @@ TEST_F(PeriodesCalendrier, LeCalendrierDeTestEtSesSixPeriodes) {
   EXPECT_EQ(b->XiPeriodeCalendrier()->NbArticles(), LPeriodes);
   TSetupBaseXi::SetListeProxies(&*b, nullptr);
   l.Vider();
+}
+
+// The test calendar against the real holidays service: the year's holidays
+// give way to one holiday from week 14 to week 23, whose complete weeks
+// reach the frequencies, and the six periods follow.
+TEST_F(PeriodesCalendrier, LeCalendrierDeTestParLeVraiServiceDesFeries) {
+  IPtr<IInterface> LSuites(static_cast<IServiceSubstitut*>(Nouveau<TSuitesFeriesEssai>(&Journal).get()));
+  for (const TGUID& g : {IServiceSubstitut::IID, IServiceGestionFrequences::IID, IServiceAbsenceEleve::IID,
+                         IServiceRetard::IID, IServiceAbsenceInternat::IID, IServiceAbsenceRessource::IID}) {
+    IPtr<IProxyServiceInvocable> p = Nouveau<TProxyEssai>(g);
+    p->SetService(LSuites);
+    Proxies.AjouterProxy(p);
+  }
+  TParametresAnnee* y = Base->ParametresAnnee();
+  const TDateTime d = y->GetDateDebutPremiereSemaine();
+  RendreFeriee(5);
+  const TComptes LAvant = Comptes();
+  S->CreerPourCalendrier(TypeModeleCalendrier::PourTestAuto, Calendrier, d, y->GetDateFinDerniereSemaine(), {});
+  const int32_t j = int32_t(Base->ParametresGrille()->GetPremierJourSemaine());
+  TXiJourFerie* f = Base->XiJourFerie();
+  ASSERT_EQ(f->NbArticles(), 1);
+  const uint32_t n = f->ChercherParDateDebut(TMethodesCalendrier::Date(14, j, d));
+  ASSERT_NE(n, 0u);
+  EXPECT_EQ(f->Article(n).DateFin.Valeur, TMethodesCalendrier::Date(23, j, d).Valeur);
+  ASSERT_FALSE(Journal.empty());
+  EXPECT_EQ(Journal.front(), "Verrouiller");
+  EXPECT_EQ(Journal.back(), "Deverrouiller");
+  bool LFrequences = false;
+  for (const std::string& l : Journal) LFrequences = LFrequences || l.starts_with("Frequences [14..22");
+  EXPECT_TRUE(LFrequences);
+  EXPECT_EQ(Comptes().Periodes - LAvant.Periodes, 6);
+}
+
+// A new school year, periods kept, with the real calendars service: the
+// weekly calendar is cut again over the new dates, one period a week.
+TEST_F(PeriodesCalendrier, LeChangementDAnneeRecoupeLHebdomadaireParLeVraiServiceDesCalendriers) {
+  // The whole-year period, which the annual relations of the new cut name.
+  if (Periodes()->NumeroAnneeComplete() == 0) {
+    uint32_t n = 0;
+    S->Creer(OCPC_Pre_AnneeComplete, u"Année complète", Semaines(1, 52), 0, n);
+    Periodes()->SetNumeroAnneeComplete(n);
+  }
+  const TDateTime LDebut(EncoderDate(2024, 9, 4)), LFin(EncoderDate(2024, 9, 25));
+  TypeDomaine H;
+  H.AjouterIntervalle(1, 6);
+  const std::vector<TypeDomaine> f{H, TypeDomaine(), TypeDomaine()};
+  S->CreerPourCalendrier(TypeModeleCalendrier::Hebdomadaire, Calendrier, LDebut, LFin, f);
+  ASSERT_EQ(Relations()->NbPeriodesDuCalendrier(Calendrier, 1), 4);
+  S->MettreAJourSurChangementAnneeScolaire(true, 6, 4, LDebut, LFin + 14.0, f);
+  const std::vector<uint32_t> LPeriodes = Relations()->PeriodesDuCalendrier(Calendrier, 1);
+  TypeDomaine LSemaines;
+  for (uint32_t p : LPeriodes) {
+    EXPECT_EQ(Periodes()->Article(p).DomainePeriode.NombreSemaines(), 1) << p;
+    LSemaines.AjouterDomaine(Periodes()->Article(p).DomainePeriode);
+  }
+  EXPECT_EQ(LPeriodes.size(), 6u);
+  EXPECT_EQ(LSemaines, Semaines(1, 6));
+}
+
+// A trimester cut whose predefined "T1" another alternation's code holds:
+// that one takes the first free renaming code; with the 22 taken the cut is
+// refused by name and writes nothing.
+TEST_F(PeriodesCalendrier, LeCodeT1PrisEstRenommeOuLaCoupeRefusee) {
+  TParametresAnnee* y = Base->ParametresAnnee();
+  const uint32_t LAutre = Alternance(u"T1", Semaines(1, 2));
+  const std::vector<UString> LCandidats = CandidatsRenommage(u"T1");
+  ASSERT_EQ(LCandidats.size(), 22u);
+  for (size_t i = 0; i < LCandidats.size(); ++i) Alternance(LCandidats[i].c_str(), Semaines(1, 2));
+  const std::string LAvant = Empreinte();
+  const std::string LRefus = essai::MessageLeve([&] {
+    S->CreerPourCalendrier(TypeModeleCalendrier::Trimestriel, Calendrier, y->GetDateDebutPremiereSemaine(),
+                           y->GetDateFinDerniereSemaine(), {});
+  });
+  EXPECT_EQ(LRefus, "Aucun code libre pour renommer l'alternance T1 : les 22 lettres de renommage sont prises");
+  EXPECT_EQ(Empreinte(), LAvant);
+  EXPECT_EQ(Base->XiAlternance()->Article(LAutre).Code, u"T1");
+
+  // One candidate freed: the other alternation takes it.
+  Base->XiAlternance()->Supprimer(Base->XiAlternance()->ChercherParCode(LCandidats[3]));
+  S->CreerPourCalendrier(TypeModeleCalendrier::Trimestriel, Calendrier, y->GetDateDebutPremiereSemaine(),
+                         y->GetDateFinDerniereSemaine(), {});
+  EXPECT_EQ(Base->XiAlternance()->Article(LAutre).Code, LCandidats[3]);
+  EXPECT_NE(Base->XiAlternance()->GetNumeroStd(OCA_PreSiTrim_T1), LAutre);
 }
 
 // Giving a period the alternation it already has changes no relation nor

@@ -165,7 +165,7 @@ class TServiceConfigurationRES : public TServiceRES,
   void ModifierGestionECTS(bool) override {}
 };
 
-class TServiceFrequencesRES : public TServiceRES, public virtual IServiceGestionFrequences {
+class TServiceFrequencesRES : public TServiceRES, public virtual TNonApplicable_IServiceGestionFrequences {
  public:
   TS_CLASSE(TServiceFrequencesRES, TServiceRES)
   TS_INTERFACES(IServiceGestionFrequences)

@@ -6,6 +6,26 @@
 
 namespace tessaron {
 
+// QZ1 when the week is in the QZ1 set, else QZ2 when in the QZ2 set, else H.
+inline TypeFrequencePlace FrequenceDeSemaine(int32_t ASemaine, const TypeDomainesFrequences& ADomaines) {
+  using enum TypeFrequencePlace;
+  if (ADomaines[QZ1].Contient(ASemaine)) return QZ1;
+  return ADomaines[QZ2].Contient(ASemaine) ? QZ2 : H;
+}
+
+// QZ1 gives QZ2, any other QZ1.
+inline TypeFrequencePlace FrequenceOpposee(TypeFrequencePlace AFrequence) {
+  return TParametresAnnee::FrequenceOpposee(AFrequence);
+}
+
+// From the frequency of the nearest week at or before ASemaine (down to week
+// 0) that is A or B (H when none), each week after it up to ADerniere that
+// is not in AFeriees takes the opposite of the one before.
+inline void RealternerFrequences(TypeDomainesFrequences& ADomaines, int32_t ASemaine, int32_t ADerniere,
+                                 const TypeDomaine& AFeriees) {
+  TParametresAnnee::RealternerApres(ADomaines, ASemaine, ADerniere, AFeriees);
+}
+
 // ADomaines after the complete holiday weeks went from AAnciennes to
 // ANouvelles: the weeks that became holidays leave all three sets, each week
 // given back continues the alternation before it; then, with ARepercussion,
@@ -22,13 +42,13 @@ inline void MajFrequencesApresModifSemainesFeriees(TypeDomainesFrequences& ADoma
   TParametresAnnee::CompleterAlternance(ADomaines, LRendues);
   if (ARepercussion) {
     for (int32_t w : (LAjoutees + LRendues).ToDynArray())
-      TParametresAnnee::RealternerApres(ADomaines, w, 52, ANouvelles);
+      RealternerFrequences(ADomaines, w, 52, ANouvelles);
     return;
   }
   for (int32_t w : LRendues.ToDynArray()) {
     int32_t LFin = w;  // the end of the run of former holiday weeks from w
     while (LFin < 52 && AAnciennes.Contient(LFin + 1)) ++LFin;
-    TParametresAnnee::RealternerApres(ADomaines, w, LFin, ANouvelles);
+    RealternerFrequences(ADomaines, w, LFin, ANouvelles);
   }
 }
 

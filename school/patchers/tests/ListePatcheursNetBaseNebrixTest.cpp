@@ -45,7 +45,7 @@ class ListePatcheursNebrix : public ::testing::Test {
 class TConfigurationPatcheursEssai : public TObjetInterfacable,
                                      public virtual IServiceParametresConfiguration,
                                      public TNonApplicable_IServiceSubstitut,
-                                     public virtual IServiceParametresAnnee {
+                                     public virtual TNonApplicable_IServiceParametresAnnee {
  public:
   TS_CLASSE(TConfigurationPatcheursEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceParametresConfiguration, IServiceSubstitut, IServiceParametresAnnee)

@@ -517,4 +517,9 @@ void TRequetesSubstituts::CollecterSubstitutionsEtAnnulations(TAssociationCardin
   }
 }
 
+void TRequetesSubstituts::CoursDeSubstitutionEntreLesDates(TDateTime ADebut, TDateTime AFin,
+                                                            TAssociationCardinalDomaine* AAssociation) {
+  CollecterSubstitutionsEtAnnulations(AAssociation, nullptr, nullptr, {}, ADebut, AFin);
+}
+
 }  // namespace tessaron

@@ -160,6 +160,9 @@ class TRequetesSubstituts : public TRequetesXi {
                                            TAssociationCardinalDomaine* ASubstituts,
                                            TAssociationCardinalDomaine* AAnnulations,
                                            TypeCausesAnnulationCours ACauses, TDateTime ADebut, TDateTime AFin);
+  // Adds to AAssociation the substitute courses (replacing, cancelled,
+  // supervised) with a lesson between the dates, each with those weeks.
+  void CoursDeSubstitutionEntreLesDates(TDateTime ADebut, TDateTime AFin, TAssociationCardinalDomaine* AAssociation);
 
  protected:
   ~TRequetesSubstituts() override = default;

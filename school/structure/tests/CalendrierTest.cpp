@@ -22,6 +22,7 @@
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/structure/CalendrierRegles.h"
+#include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
 namespace calendrier_test {
@@ -223,6 +224,30 @@ TEST_F(Calendriers, LeSuivantDevientLePremierCalendrierDesClasses) {
   EXPECT_EQ(Rang(c2), 1u);
   for (uint32_t k : {LSans, LDuPremier, LAutre})
     EXPECT_EQ(Base->XiClasse()->Article(k).NumeroCalendrierPreferentiel, c2);
+}
+
+// The same through the real classes service of a small school: the class
+// without calendar, and the one of the deleted calendar, take the next.
+TEST(CalendriersEcole, LeSuivantVaAuxClassesParLeServiceDesClasses) {
+  essai_structure::TEcoleEssai E;
+  IPtr<IServiceCalendrier> s = E.Service<IServiceCalendrier>();
+  uint32_t c1 = 0, c2 = 0;
+  s->Creer(u"Un", TypeModeleCalendrier::Personnalise, 0, c1);
+  s->Creer(u"Deux", TypeModeleCalendrier::Personnalise, 0, c2);
+  auto Classe = [&](const UString& ANom, uint32_t ACalendrier) {
+    TypeClasse c;
+    E.Base->XiClasse()->ValeursParDefaut(c);
+    c.Nom = ANom;
+    c.NumeroCalendrierPreferentiel = ACalendrier;
+    return E.Refs.Creer(E.Base->XiClasse(), c);
+  };
+  const uint32_t LSans = Classe(u"6A", 0), LDuPremier = Classe(u"6B", c1);
+  s->Supprimer(c1);
+  EXPECT_EQ(E.Base->XiCalendrier()->GetRang(c2), 1u);
+  for (uint32_t k : {LSans, LDuPremier})
+    EXPECT_EQ(E.Base->XiClasse()->Article(k).NumeroCalendrierPreferentiel, c2);
+  const uint32_t LVide = E.Base->XiClasse()->NumeroClasseVide();
+  if (LVide) EXPECT_EQ(E.Base->XiClasse()->Article(LVide).NumeroCalendrierPreferentiel, 0u);
 }
 
 TEST_F(Calendriers, UnRangDejaTenuEstRefuse) {

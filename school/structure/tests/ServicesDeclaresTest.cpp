@@ -51,6 +51,7 @@
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_Pays.h"
+#include "school/model/structure/TableSco_JourFerie.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_EtiquetteCours.h"
@@ -465,6 +466,12 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
              p.DomainePeriode = TypeDomaine::DepuisValeur(AVariante ? 0xF0 : 0x0F);
              p.Couleur = AVariante ? 255 : 0xFF;
              p.EstCloturee = AVariante != 0;
+           }},
+          {u"TServiceJourFerie",
+           [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+             auto& f = *static_cast<TypeJourFerie*>(ARecord);
+             f.DateDebut = f.DateFin = AVariante ? 46000.0 : 46010.0;
+             f.Libelle = AVariante ? u"Férié2" : u"Férié1";
            }},
           {u"TServicePartition",
            [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {

@@ -385,3 +385,43 @@ TEST(ParametresAnnee, PasseLeHarnaisDesJeux) {
 }
 
 }  // namespace tessaron
+
+namespace tessaron {
+
+// A week in both A and B reads as A; in neither, as H. The re-alternation
+// starts from the nearest A or B week at or before its first week and skips
+// the holiday weeks.
+TEST(ParametresAnnee, FrequenceDUneSemaineEtRealternance) {
+  using enum TypeFrequencePlace;
+  TypeDomainesFrequences d;
+  d[QZ1].AjouterSemaine(1);
+  d[QZ1].AjouterSemaine(2);
+  d[QZ2].AjouterSemaine(2);
+  d[QZ2].AjouterSemaine(3);
+  EXPECT_EQ(FrequenceDeSemaine(1, d), QZ1);
+  EXPECT_EQ(FrequenceDeSemaine(2, d), QZ1);
+  EXPECT_EQ(FrequenceDeSemaine(3, d), QZ2);
+  EXPECT_EQ(FrequenceDeSemaine(4, d), H);
+  EXPECT_EQ(FrequenceOpposee(H), QZ1);
+  EXPECT_EQ(FrequenceOpposee(QZ1), QZ2);
+
+  struct TCas {
+    const char* Nom;
+    int32_t De, A;
+    UString QZ1, QZ2;
+  };
+  const TCas LCas[] = {
+      {"after week 3 (B), week 5 skipped", 3, 7, u"[1..2,4,7]", u"[2..3,6]"},
+  };
+  TypeDomaine LFeriees;
+  LFeriees.AjouterSemaine(5);
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    TypeDomainesFrequences e = d;
+    RealternerFrequences(e, c.De, c.A, LFeriees);
+    EXPECT_EQ(e[QZ1].ToString(), c.QZ1);
+    EXPECT_EQ(e[QZ2].ToString(), c.QZ2);
+  }
+}
+
+}  // namespace tessaron

@@ -400,6 +400,9 @@ TEST_F(RequetesSubstitutsTest, WeeksBetweenDatesAndTheirCollection) {
   EXPECT_EQ(Contenu(*LRemplacements), (V{{R1, Semaines({2})}, {R2, Semaines({3})}}));
   EXPECT_EQ(Contenu(*LSubstituts), (V{{R1, Semaines({2, 5})}, {R2, Semaines({3})}}));
   EXPECT_EQ(Contenu(*LAnnulations), (V{{N, Semaines({3})}}));
+  auto LEntreLesDates = Nouveau<TAssociationCardinalDomaine>();
+  Requetes().CoursDeSubstitutionEntreLesDates(LDebut, LFin, LEntreLesDates.get());
+  EXPECT_EQ(Contenu(*LEntreLesDates), Contenu(*LRemplacements));
   // Associations left out are skipped.
   Requetes().CollecterSubstitutionsEtAnnulations(nullptr, nullptr, LAnnulations.get(), {cacTemporaire}, LDebut,
                                                  LFin);
