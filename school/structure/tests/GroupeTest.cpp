@@ -317,7 +317,7 @@ class TComposantesEssai : public essai_structure::TDouble,
 
 // The links of the new parts with the class's others: noted.
 class TLiensEssai : public essai_structure::TDouble,
-                    public virtual IServiceRelationPartiesDeClasse {
+                    public TNonApplicable_IServiceRelationPartiesDeClasse {
  public:
   TS_CLASSE(TLiensEssai, essai_structure::TDouble)
   TS_INTERFACES(IServiceRelationPartiesDeClasse)
