@@ -39,6 +39,8 @@ class TPropresRelationPartiesDeClasse : public TObjetInterfacable,
   void Creer(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2, bool AObligatoire,
              bool ACreerLienInverse, uint32_t& ANumeroCree) override {
     ANumeroCree = 0;
+    TCustomXi::VerifierArticleExiste(FBase->XiPartieDeClasse(), ANumeroPartie1, false);
+    TCustomXi::VerifierArticleExiste(FBase->XiPartieDeClasse(), ANumeroPartie2, false);
     TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
     IPtr<IServiceRelationPartiesDeClasse> s =
         ServiceRequis<IServiceRelationPartiesDeClasse>(FBase);
@@ -69,7 +71,6 @@ IPtr<IInterface> Propres(TBaseXiSco* ABase) {
 
 const TDeclarationService& DeclarationServiceRelationPartiesDeClasse() {
   using enum TypeOperationDeclaree;
-  using enum TypeControleLien;
   using namespace relation_parties_de_classe;
   static const TDeclarationService d{
       .Nom = u"TServiceRelationPartiesDeClasse",
@@ -93,8 +94,7 @@ const TDeclarationService& DeclarationServiceRelationPartiesDeClasse() {
                       .Tableau = true,
                       .SansSucces = true,
                       .Apres = &ReinitialiserCaches}},
-      .Liens = {{u"Creer", u"ANumeroPartie1", &Parties, Existant},
-                {u"Creer", u"ANumeroPartie2", &Parties, Existant}},
+      .Liens = {{u"Creer", u"ANumeroPartie1", &Parties}, {u"Creer", u"ANumeroPartie2", &Parties}},
       .MethodesPropres = &Propres,
   };
   return d;

@@ -31,7 +31,10 @@
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_MetaMatiere.h"
 #include "school/model/structure/TableSco_Niveau.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
 #include "school/model/timetable/TableSco_RelationAbsenceRessourceProf.h"
@@ -341,6 +344,33 @@ const std::map<UString, TRemplir>& Cas() {
          auto& r = *static_cast<TypeRelationNiveauMetaMatiere*>(ARecord);
          r.NumeroMetaMatiere = LRefs.Creer(b->XiMetaMatiere(), m);
          r.NumeroNiveau = LRefs.Creer(b->XiNiveau(), v);
+       }},
+      {u"TServiceRelationPartiesDeClasse",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // Two parts of a class of their own; variant 1 obligatory.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeClasse k;
+         b->XiClasse()->ValeursParDefaut(k);
+         k.Nom = u"LP" + LSuffixe;
+         TypePartition x;
+         b->XiPartition()->ValeursParDefaut(x);
+         x.Nom = u"LP";
+         x.NumeroClasse = LRefs.Creer(b->XiClasse(), k);
+         const uint32_t LPartition = LRefs.Creer(b->XiPartition(), x);
+         uint32_t LParties[2] = {};
+         for (uint32_t& p : LParties) {
+           TypePartieDeClasse y;
+           b->XiPartieDeClasse()->ValeursParDefaut(y);
+           y.Nom = u"LP" + U(std::to_string(&p - LParties));
+           y.NumeroClasse = x.NumeroClasse;
+           y.NumeroPartition = LPartition;
+           p = LRefs.Creer(b->XiPartieDeClasse(), y);
+         }
+         auto& r = *static_cast<TypeRelationPartiesDeClasse*>(ARecord);
+         r.NumeroPartie1 = LParties[0];
+         r.NumeroPartie2 = LParties[1];
+         r.Obligatoire = AVariante != 0;
        }},
       {u"TServiceRelationAbsenceRessourceProf",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
