@@ -386,7 +386,7 @@ class TContraintesMatiereImportEssai : public TDoubleImport,
 };
 
 class TClasseMatiereImportEssai : public TDoubleImport,
-                                  public virtual IServiceRelationClasseMatiere {
+                                  public TNonApplicable_IServiceRelationClasseMatiere {
  public:
   TS_CLASSE(TClasseMatiereImportEssai, TDoubleImport)
   TS_INTERFACES(IServiceRelationClasseMatiere)

@@ -34,6 +34,7 @@
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/model/structure/TableSco_RelationClasseMatiere.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
@@ -344,6 +345,22 @@ const std::map<UString, TRemplir>& Cas() {
          auto& r = *static_cast<TypeRelationNiveauMetaMatiere*>(ARecord);
          r.NumeroMetaMatiere = LRefs.Creer(b->XiMetaMatiere(), m);
          r.NumeroNiveau = LRefs.Creer(b->XiNiveau(), v);
+       }},
+      {u"TServiceRelationClasseMatiere",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A class and a subject of their own; the weight by variant.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeClasse k;
+         b->XiClasse()->ValeursParDefaut(k);
+         k.Nom = u"CM" + LSuffixe;
+         TypeMatiere m;
+         b->XiMatiere()->ValeursParDefaut(m);
+         m.Code = m.Libelle = u"CM" + LSuffixe;
+         auto& r = *static_cast<TypeRelationClasseMatiere*>(ARecord);
+         r.NumeroClasse = LRefs.Creer(b->XiClasse(), k);
+         r.NumeroMatiere = LRefs.Creer(b->XiMatiere(), m);
+         r.Poids = AVariante ? 7 : 1;
        }},
       {u"TServiceRelationPartiesDeClasse",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
