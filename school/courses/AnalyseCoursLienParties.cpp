@@ -31,9 +31,9 @@ struct TGenantsLien {
   TypeEnsembleCardinal Normaux, Substituts, Historiques, Freres;
 };
 
-class TAnalyseCoursLien {
+class TAnalyseSuperpositionsLien {
  public:
-  TAnalyseCoursLien(TBaseXiSco* ABase, const TContexteAnalyseLien& AContexte, TRefusCoursLien& ARefus)
+  TAnalyseSuperpositionsLien(TBaseXiSco* ABase, const TContexteAnalyseLien& AContexte, TRefusCoursLien& ARefus)
       : B(ABase), X(AContexte), R(ARefus) {}
 
   void Executer() {
@@ -158,7 +158,7 @@ class TAnalyseCoursLien {
 };
 
 void AnalyserAvecSuperpositions(TBaseXiSco* ABase, const TContexteAnalyseLien& AContexte, TRefusCoursLien& ARefus) {
-  TAnalyseCoursLien(ABase, AContexte, ARefus).Executer();
+  TAnalyseSuperpositionsLien(ABase, AContexte, ARefus).Executer();
 }
 
 [[maybe_unused]] const bool KAnalyseCoursLienDefinie = (DefinirAnalyseCoursLien(&AnalyserAvecSuperpositions), true);

@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/structure/ServiceSco_RelationClasseMatiere.h"

@@ -6,6 +6,7 @@
 // link may exist is the links service's concern. Rights are checked at
 // dispatch. Main thread only.
 #include "database/PorteeTransaction.h"
+#include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"

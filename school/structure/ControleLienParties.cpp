@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/noyau/Guid.h"
+#include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/core/ExceptionsLienParties.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"

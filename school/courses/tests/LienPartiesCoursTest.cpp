@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
+#include "essais/RefusEssai.h"
+#include "foundation/noyau/FormatDate.h"
 #include "invocation/ServiceInvocable.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/engine/tests/BaseAnneeEssai.h"

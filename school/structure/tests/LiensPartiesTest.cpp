@@ -674,8 +674,11 @@ TEST_F(LiensParties, LiensParDefautSelonLesPartitions) {
     G->RetablirLesLiensParDefautDeLaPartie(p, false);
     const auto LApres = Liens();
     EXPECT_EQ(LApres.size() - LAvant, k.NbLiens);
-    for (const auto& [p1, p2, o] : LApres)
-      if (p1 == p || p2 == p) EXPECT_EQ(o, k.Obligatoire);
+    for (const auto& [p1, p2, o] : LApres) {
+      if (p1 == p || p2 == p) {
+        EXPECT_EQ(o, k.Obligatoire);
+      }
+    }
   }
 }
 
