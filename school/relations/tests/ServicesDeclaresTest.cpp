@@ -34,7 +34,9 @@
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_RelationClasseMatiere.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
@@ -345,6 +347,30 @@ const std::map<UString, TRemplir>& Cas() {
          auto& r = *static_cast<TypeRelationNiveauMetaMatiere*>(ARecord);
          r.NumeroMetaMatiere = LRefs.Creer(b->XiMetaMatiere(), m);
          r.NumeroNiveau = LRefs.Creer(b->XiNiveau(), v);
+       }},
+      {u"TServiceRelationGroupeComposante",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A group and a class of their own; variant 1 a class part.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeGroupe g;
+         b->XiGroupe()->ValeursParDefaut(g);
+         g.NomKIV = g.NomMALVERO = u"GC" + LSuffixe;
+         TypeClasse k;
+         b->XiClasse()->ValeursParDefaut(k);
+         k.Nom = u"GC" + LSuffixe;
+         auto& r = *static_cast<TypeRelationGroupeComposante*>(ARecord);
+         r.NumeroGroupe = LRefs.Creer(b->XiGroupe(), g);
+         r.GenreComposante = TypeGenreRessource::Classe;
+         r.NumeroComposante = LRefs.Creer(b->XiClasse(), k);
+         if (AVariante) {
+           TypePartieDeClasse p;
+           b->XiPartieDeClasse()->ValeursParDefaut(p);
+           p.Nom = u"GC" + LSuffixe;
+           p.NumeroClasse = r.NumeroComposante;
+           r.GenreComposante = TypeGenreRessource::PartieDivision;
+           r.NumeroComposante = LRefs.Creer(b->XiPartieDeClasse(), p);
+         }
        }},
       {u"TServiceRelationClasseMatiere",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {

@@ -295,7 +295,7 @@ TEST_F(Groupes, DroitsALaDistance) {
 
 // The components' service as the group management will be: the row made.
 class TComposantesEssai : public essai_structure::TDouble,
-                          public virtual IServiceRelationGroupeComposante {
+                          public TNonApplicable_IServiceRelationGroupeComposante {
  public:
   TS_CLASSE(TComposantesEssai, essai_structure::TDouble)
   TS_INTERFACES(IServiceRelationGroupeComposante)

@@ -709,5 +709,14 @@ TEST_F(LiensParties, TestDesLiensParDefautDeTroisParties) {
   EXPECT_EQ(Liens(), (std::vector<std::tuple<uint32_t, uint32_t, bool>>{{A1, B2, false}, {B2, A1, false}}));
 }
 
+// The tests of links are for the server itself: a remote call is refused.
+TEST_F(LiensParties, TestsDesLiensRefusesADistance) {
+  TypeOctets LReponse;
+  EXPECT_EQ(Leve([&] {
+              Proxies.InvoquerViaProxy(IServiceIntegriteGestionParties::IID, 4, LReponse, {}, {}, nullptr);
+            }),
+            "L'invocation à distance n'est pas autorisée pour ce type de service");
+}
+
 }  // namespace essai_liens_parties
 }  // namespace tessaron
