@@ -17,6 +17,7 @@
 #include "school/interfaces/grading/ServiceSco_ClasseHistorique.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_JeuCoefficient.h"
+#include "school/interfaces/grading/ServiceSco_RelationClasseSimulation.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/people/ServiceSco_RelationClassePP.h"
@@ -186,8 +187,8 @@ const std::vector<TEtape>& EtapesCascade() {
           ServiceRequis<IServiceJeuCoefficient>(s.B)->Supprimer(j);
         if (!s.DeClasse(s.B->XiCoefficientGeneral()).empty())
           NonRecense(u"IServiceCoefficientGeneral");
-        if (!s.DeClasse(s.B->XiRelationClasseSimulation()).empty())
-          NonRecense(u"IServiceRelationClasseSimulation");
+        for (uint32_t r : s.DeClasse(s.B->XiRelationClasseSimulation()))
+          ServiceRequis<IServiceRelationClasseSimulation>(s.B)->Supprimer(r);
       },
       // 7.5 grading services (groups' services not deleted with them).
       [](const TSuppression& s) {

@@ -238,7 +238,7 @@ class TClasseMEFImportEssai : public TDoubleImport,
   }
 };
 
-class TClassePPImportEssai : public TDoubleImport, public virtual IServiceRelationClassePP {
+class TClassePPImportEssai : public TDoubleImport, public TNonApplicable_IServiceRelationClassePP {
  public:
   TS_CLASSE(TClassePPImportEssai, TDoubleImport)
   TS_INTERFACES(IServiceRelationClassePP)

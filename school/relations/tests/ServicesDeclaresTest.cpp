@@ -26,6 +26,7 @@
 #include "school/model/life/TablesScoStages.h"
 #include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/people/TableSco_RelationClassePP.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_Matiere.h"
@@ -347,6 +348,34 @@ const std::map<UString, TRemplir>& Cas() {
          auto& r = *static_cast<TypeRelationNiveauMetaMatiere*>(ARecord);
          r.NumeroMetaMatiere = LRefs.Creer(b->XiMetaMatiere(), m);
          r.NumeroNiveau = LRefs.Creer(b->XiNiveau(), v);
+       }},
+      {u"TServiceRelationClassePP",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeClasse k;
+         b->XiClasse()->ValeursParDefaut(k);
+         k.Nom = u"PP" + LSuffixe;
+         TypeProfesseur p;
+         b->XiProfesseur()->ValeursParDefaut(p);
+         p.Nom = u"PP" + LSuffixe;
+         auto& r = *static_cast<TypeRelationClassePP*>(ARecord);
+         r.NumeroClasse = LRefs.Creer(b->XiClasse(), k);
+         r.NumeroProfesseur = LRefs.Creer(b->XiProfesseur(), p);
+       }},
+      {u"TServiceRelationClasseSimulation",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeClasse k;
+         b->XiClasse()->ValeursParDefaut(k);
+         k.Nom = u"SI" + LSuffixe;
+         TypeSimulation x;
+         b->XiSimulation()->ValeursParDefaut(x);
+         x.Libelle = u"Simulation " + LSuffixe;
+         auto& r = *static_cast<TypeRelationClasseSimulation*>(ARecord);
+         r.NumeroClasse = LRefs.Creer(b->XiClasse(), k);
+         r.NumeroSimulation = LRefs.Creer(b->XiSimulation(), x);
        }},
       {u"TServiceRelationGroupeComposante",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
