@@ -16,11 +16,15 @@
 #include "school/base/ServicesAssociation.h"
 #include "school/engine/tests/BaseAnneeEssai.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/base/tests/ReferencesRequisesEssai.h"
+#include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/structure/ServiceSco_GestionParties.h"
 #include "school/interfaces/timetable/ProxiesServicesCours.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/settings/OptionsNebrix.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
 #include "school/structure/ImplServiceSco_GestionParties.h"
@@ -69,6 +73,28 @@ class TSubstitutsEssai : public TServiceInvocable, public TNonApplicable_IServic
   std::vector<std::string>* J;
 };
 
+// The temporary pupil of a pupil check, written in the table.
+class TElevesEssai : public TServiceInvocable, public TNonApplicable_IServiceEleve {
+ public:
+  TS_CLASSE(TElevesEssai, TServiceInvocable)
+  TS_INTERFACES(IServiceEleve)
+  TElevesEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase) : TServiceInvocable(AListe), B(ABase) {}
+  void Creer(const UString& ANom, const UString& APrenom, TDateTime, uint32_t& ANumeroCree) override {
+    TypeEleve e;
+    B->XiEleve()->ValeursParDefaut(e);
+    e.Nom = ANom;
+    e.Prenom = APrenom;
+    ANumeroCree = Refs.Creer(B->XiEleve(), e);
+  }
+
+ protected:
+  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceEleve::IID, nullptr)); }
+
+ private:
+  TBaseXiSco* B;
+  TReferencesRequisesEssai Refs;
+};
+
 TypeOptionsNebrix SansLiensDansCoursEtGroupe() {
   TypeOptionsNebrix o = OptionsNebrix();
   o.LiensPossiblesDansCoursEtGroupe = false;
@@ -86,6 +112,7 @@ class LienPartiesCours : public ::testing::Test {
     CreerServicesDeclares(&Proxies, nullptr, Base.B());
     Nouveau<TServiceCoursEssai>(&Proxies);
     Nouveau<TSubstitutsEssai>(&Proxies, &Journal);
+    Nouveau<TElevesEssai>(&Proxies, Base.B());
     Nouveau<TServiceGestionParties>(&Proxies, nullptr, Base.B());
     L = Proxies.GetService<IServiceGestionParties>();
     I = Proxies.GetService<IServiceIntegriteGestionParties>();
@@ -130,6 +157,7 @@ class LienPartiesCours : public ::testing::Test {
   essai::TBaseAnnee Base;
   TListeProxiesServicesInvocables Proxies;
   std::vector<std::string> Journal;
+  TReferencesRequisesEssai Refs;
   IPtr<IServiceGestionParties> L;
   IPtr<IServiceIntegriteGestionParties> I;
   uint32_t P = 0, Q = 0;
@@ -176,6 +204,37 @@ TEST_F(LienPartiesCours, SansCoursEnMemeTempsLeLienSeFait) {
   EXPECT_EQ(I->CausesRefusLien(P, Q), 0);
   L->LierLesParties(P, Q, false, false);
   EXPECT_EQ(Base->XiRelationPartiesDeClasse()->NbArticles(), 2);
+}
+
+// Pupil mode: pupils of both parts over the whole period decide alone;
+// otherwise the courses refuse, and nothing of the temporary pupil stays.
+TEST_F(LienPartiesCours, ModeElevesAvecElevesCommuns) {
+  Cours(P, 3);
+  Cours(Q, 3);
+  const TDateTime d = EncoderDate(2025, 9, 1), f = EncoderDate(2025, 11, 9);
+  const int32_t LEleves = Base->XiEleve()->NbArticles();
+  EXPECT_EQ(I->CausesRefusLienSurPeriode(P, Q, d, f), 0x0020);
+  EXPECT_EQ(Base->XiEleve()->NbArticles(), LEleves);
+  EXPECT_EQ(Base->XiRelationRessourceEleve()->NbArticles(), 0);
+  TypeEleve e;
+  Base->XiEleve()->ValeursParDefaut(e);
+  e.Nom = u"Commun";
+  const uint32_t x = Refs.Creer(Base->XiEleve(), e);
+  for (uint32_t p : {P, Q}) {
+    TypeRelationRessourceEleve m;
+    Base->XiRelationRessourceEleve()->ValeursParDefaut(m);
+    m.GenreRessource = G::PartieDivision;
+    m.NumeroRessource = p;
+    m.NumeroEleve = x;
+    m.DateDebut = d - 10;
+    m.DateFin = f + 10;
+    Base->XiRelationRessourceEleve()->CreerArticle(m);
+  }
+  EXPECT_EQ(I->CausesRefusLienSurPeriode(P, Q, d, f), 0);
+  std::vector<uint32_t> LNonLiables{99};
+  I->PartiesNonLiablesSurPeriode(P, 0, LNonLiables, d, f);
+  EXPECT_TRUE(LNonLiables.empty());
+  EXPECT_EQ(Base->XiRelationRessourceEleve()->NbArticles(), 2);
 }
 
 }  // namespace
