@@ -2,10 +2,10 @@
 // first byte chooses one of the services' exception classes; its name is
 // written as the stream's class, followed by the other bytes as the
 // exception's content, and the exception is read back with a serialisation
-// context that holds a base's courses table. A read may fail with the
-// system's exceptions; it must never crash, leak, overrun nor allocate from a
-// count the bytes cannot hold, and an exception read is written and read
-// again as the same class with the same message.
+// context that holds a base's courses, class parts and groups tables. A read
+// may fail with the system's exceptions; it must never crash, leak, overrun
+// nor allocate from a count the bytes cannot hold, and an exception read is
+// written and read again as the same class with the same message.
 #include <cstdint>
 #include <cstdlib>
 #include <typeinfo>
@@ -18,6 +18,8 @@
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
 #include "school/interfaces/timetable/ExceptionsSubstitut.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
 
 using namespace tessaron;
 
@@ -39,15 +41,22 @@ constexpr const char16_t* KClasses[] = {
     u"EErreurGroupeComposanteDuplicationGroupe", u"EErreurGroupeComposanteCoursNormaux",
     u"EErreurGroupeComposanteCoursHistorique", u"EErreurGroupeComposanteSubstituts",
     u"EErreurGroupeComposanteNotes", u"EErreurGroupeComposanteEvaluations", u"EErreurGroupeComposanteStages",
+    u"EErreurLienParties", u"EErreurLienPartiesMemePartie", u"EErreurLienPartiespasMemeClasse",
+    u"EErreurLienPartiesGAEV", u"EErreurLienPartiesGroupeCommun", u"EErreurLienPartiesCours",
+    u"EErreurLienPartiesCoursNormauxCommuns", u"EErreurLienPartiesCoursNormauxSimultanes",
+    u"EErreurLienPartiesCoursSubstitutsCommuns", u"EErreurLienPartiesCoursSubstitutsSimultanes",
+    u"EErreurSuppressionLienPartiesGAEV", u"EErreurLienPartiesObligatoireSansGAEV", u"EErreurLienPartiesInexistants",
+    u"EErreurLienPartiesAsymetrique", u"EErreurLienPartiesTropLiens", u"EErreurLienDefautPartie",
 };
 
-// The stored form of the courses, only for its name.
-class TNetCoursFuzz : public TNetXi {
+// The stored form of a table, only for its name.
+template <class T>
+class TNetFuzz : public TNetXi {
  public:
-  TS_CLASSE(TNetCoursFuzz, TNetXi)
-  explicit TNetCoursFuzz(TXiClientServeur_* ATable) : TNetXi(nullptr, 0, nullptr, nullptr, u"COURS", ATable) {}
+  TS_CLASSE(TNetFuzz, TNetXi)
+  TNetFuzz(const char16_t* ANom, TXiClientServeur_* ATable) : TNetXi(nullptr, 0, nullptr, nullptr, ANom, ATable) {}
   void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override {
-    s = &DescriptionEnregistrement<TypeCours>();
+    s = &DescriptionEnregistrement<T>();
   }
   void ConvertirEnMemoire(const void*, void*, IPtr<IErreur>&, int32_t) override {}
   void ConvertirEnStockage(const void*, void*, IPtr<IErreur>&, uint32_t, int32_t) override {}
@@ -55,23 +64,31 @@ class TNetCoursFuzz : public TNetXi {
 };
 
 // A base with two courses (Idents 1 and 2) and the context that names its
-// courses table, made once.
+// courses, class parts and groups tables, made once.
 struct TEnvironnement {
   TEnvironnement() {
     for (int i = 0; i < 2; ++i) {
       TypeCours c = Base.CoursValide();
       Base->XiCours()->CreerArticle(c);
     }
-    Stockage = Nouveau<TNetCoursFuzz>(Base->XiCours());
+    Stockage = Nouveau<TNetFuzz<TypeCours>>(u"COURS", Base->XiCours());
+    Parties = Nouveau<TNetFuzz<TypePartieDeClasse>>(u"PARTIES", Base->XiPartieDeClasse());
+    Groupes = Nouveau<TNetFuzz<TypeGroupe>>(u"GROUPES", Base->XiGroupe());
     Contexte = Nouveau<TContexteSerialisation>();
     Contexte->SetObjet(u"COURS", Stockage.get());
+    Contexte->SetObjet(u"PARTIES", Parties.get());
+    Contexte->SetObjet(u"GROUPES", Groupes.get());
   }
   ~TEnvironnement() {
     Contexte = nullptr;
     Stockage = nullptr;
+    Parties = nullptr;
+    Groupes = nullptr;
   }
   TBaseScoEssai Base;
-  IPtr<TNetCoursFuzz> Stockage;
+  IPtr<TNetFuzz<TypeCours>> Stockage;
+  IPtr<TNetFuzz<TypePartieDeClasse>> Parties;
+  IPtr<TNetFuzz<TypeGroupe>> Groupes;
   IPtr<IContexteSerialisation> Contexte;
 };
 

@@ -13,6 +13,7 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
+#include "invocation/ProxyServiceLocal.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/base/ServicesInscrits.h"
@@ -357,6 +358,12 @@ void TServiceDeclare::Invoquer(int32_t AIndice, TCadreAppel& ACadre) {
 }
 
 void TServiceDeclare::DeclarerProxies() {
+  if (FDeclaration.Locale) {
+    IPtr<TProxyServiceInvocable> LLocal = Nouveau<TProxyServiceLocal>(FDeclaration.Interface);
+    LLocal->SetService(IPtr<IInterface>(FSouche->InterfaceSouche()));
+    FListeProxies->AjouterProxy(LLocal);
+    return;
+  }
   IPtr<TProxyServiceInvocable> LProxy =
       CreerProxyServiceAssociation(FDeclaration.Interface, [this](IInfoServiceInvocable* i) {
         TXiClientServeur_* t = Table();

@@ -188,6 +188,9 @@ struct TDeclarationService {
   // EOperationNonApplicable for what it leaves out), made once for the base.
   // Nil: those methods raise EOperationNonApplicable.
   IPtr<IInterface> (*MethodesPropres)(TBaseXiSco* ABase) = nullptr;
+  // Called in process only: a local proxy, which refuses every remote
+  // invocation and declares no parameter serialiser.
+  bool Locale = false;
 };
 
 class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {

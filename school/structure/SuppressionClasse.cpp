@@ -18,6 +18,7 @@
 #include "school/interfaces/grading/ServiceSco_CoefficientGeneral.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_JeuCoefficient.h"
+#include "school/interfaces/grading/ServiceSco_RelationClasseSimulation.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
@@ -210,8 +211,8 @@ const std::vector<TEtape>& EtapesCascade() {
           ServiceRequis<IServiceJeuCoefficient>(s.B)->Supprimer(j);
         for (uint32_t c : s.DeClasse(s.B->XiCoefficientGeneral()))
           ServiceRequis<IServiceCoefficientGeneral>(s.B)->Supprimer(c);
-        if (!s.DeClasse(s.B->XiRelationClasseSimulation()).empty())
-          NonRecense(u"IServiceRelationClasseSimulation");
+        for (uint32_t r : s.DeClasse(s.B->XiRelationClasseSimulation()))
+          ServiceRequis<IServiceRelationClasseSimulation>(s.B)->Supprimer(r);
       },
       // 7.5 grading services (groups' services not deleted with them).
       [](const TSuppression& s) {

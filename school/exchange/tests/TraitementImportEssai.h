@@ -238,7 +238,7 @@ class TClasseMEFImportEssai : public TDoubleImport,
   }
 };
 
-class TClassePPImportEssai : public TDoubleImport, public virtual IServiceRelationClassePP {
+class TClassePPImportEssai : public TDoubleImport, public TNonApplicable_IServiceRelationClassePP {
  public:
   TS_CLASSE(TClassePPImportEssai, TDoubleImport)
   TS_INTERFACES(IServiceRelationClassePP)
@@ -386,7 +386,7 @@ class TContraintesMatiereImportEssai : public TDoubleImport,
 };
 
 class TClasseMatiereImportEssai : public TDoubleImport,
-                                  public virtual IServiceRelationClasseMatiere {
+                                  public TNonApplicable_IServiceRelationClasseMatiere {
  public:
   TS_CLASSE(TClasseMatiereImportEssai, TDoubleImport)
   TS_INTERFACES(IServiceRelationClasseMatiere)

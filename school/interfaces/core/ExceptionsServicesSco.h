@@ -4,6 +4,7 @@
 // subject).
 #pragma once
 
+#include "school/interfaces/core/ExceptionsLienParties.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 
 namespace tessaron {
@@ -37,8 +38,6 @@ TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurCoursHistorique, EExceptionSerialisabl
 // --- Complex courses.
 TS_DECLARER_EXCEPTION_SERIALISABLE(ENommageRessource, EExceptionSerialisable);
 TS_DECLARER_EXCEPTION_SERIALISABLE(ERepartitionCoursComplexe, EExceptionSerialisable);
-// A link between class parts refused (the base of the link errors).
-TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurLienParties, EExceptionSerialisable);
 
 // --- The components of a group: why one cannot be added or removed. The
 // base is never raised itself; most are raised with an empty message.

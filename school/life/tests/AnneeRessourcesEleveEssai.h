@@ -116,7 +116,7 @@ class TGestionGroupeEssai : public TObjetInterfacable, public virtual IServiceGe
 
 // The links between parts that a new part gets: not this test's concern.
 class TLiensPartiesEssai : public TObjetInterfacable,
-                           public virtual IServiceRelationPartiesDeClasse {
+                           public TNonApplicable_IServiceRelationPartiesDeClasse {
  public:
   TS_CLASSE(TLiensPartiesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceRelationPartiesDeClasse)

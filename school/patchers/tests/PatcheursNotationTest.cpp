@@ -67,7 +67,7 @@ class TServicesNotationEssai : public TObjetInterfacable,
                                public TNonApplicable_IServiceFiliere,
                                public TNonApplicable_IServiceInfosBrevetEleve,
                                public TNonApplicable_IServicePeriodeNotation,
-                               public virtual IServiceRelationClasseMatiere,
+                               public TNonApplicable_IServiceRelationClasseMatiere,
                                public TNonApplicable_IServiceRelationElevePilierDeCompetence,
                                public virtual IServiceRelationExamenScolaireMetaMatiere,
                                public virtual IServiceRelationPalierPilierDeCompetence,
@@ -99,6 +99,8 @@ class TServicesNotationEssai : public TObjetInterfacable,
   using TNonApplicable_IServiceInfosBrevetEleve::CreerSurModele;
   using TNonApplicable_IServicePeriodeNotation::Creer;
   using TNonApplicable_IServiceRelationPeriodeNotationService::CreerSurModele;
+  using TNonApplicable_IServiceRelationClasseMatiere::Creer;
+  using TNonApplicable_IServiceRelationClasseMatiere::CreerSurModele;
   using TNonApplicable_IServiceRelationPeriodeNotationService::Modifier;
 
   void Modifier(uint32_t n, TypeBulletin& b) override {

@@ -74,7 +74,7 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
                                   public TNonApplicable_IServiceInternetEvenement,
                                   public virtual IServiceParametresConfiguration,
                                   public TNonApplicable_IServiceProfesseur,
-                                  public virtual IServiceRelationClassePP,
+                                  public TNonApplicable_IServiceRelationClassePP,
                                   public virtual IServiceRelationPersonnelRessource,
                                   public TNonApplicable_IServiceRelationRessourceEleveSco {
  public:

@@ -252,6 +252,10 @@ class TRequetesEleve : public TRequetesXi {
     return SontPartiesLiees(ADateEffet, AP1, AP2);
   }
   void ViderCachePartiesLiees();
+  // Every cached membership answer forgotten (the cache's date of effect
+  // back to its default), the change recorded: after a change of a
+  // class-part membership or of a link between class parts.
+  void ReinitialiserCaches() { ViderCachePartiesLiees(); }
   // The cache, for the rollback information a transaction attaches.
   TCachePartiesLiees& CachePartiesLiees() { return *FCachePartiesLiees; }
 

@@ -26,12 +26,19 @@
 #include "school/model/life/TablesScoStages.h"
 #include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/people/TableSco_RelationClassePP.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_MetaMatiere.h"
 #include "school/model/structure/TableSco_Niveau.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
+#include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_RelationClasseMatiere.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
 #include "school/model/timetable/TableSco_RelationAbsenceRessourceProf.h"
@@ -341,6 +348,101 @@ const std::map<UString, TRemplir>& Cas() {
          auto& r = *static_cast<TypeRelationNiveauMetaMatiere*>(ARecord);
          r.NumeroMetaMatiere = LRefs.Creer(b->XiMetaMatiere(), m);
          r.NumeroNiveau = LRefs.Creer(b->XiNiveau(), v);
+       }},
+      {u"TServiceRelationClassePP",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeClasse k;
+         b->XiClasse()->ValeursParDefaut(k);
+         k.Nom = u"PP" + LSuffixe;
+         TypeProfesseur p;
+         b->XiProfesseur()->ValeursParDefaut(p);
+         p.Nom = u"PP" + LSuffixe;
+         auto& r = *static_cast<TypeRelationClassePP*>(ARecord);
+         r.NumeroClasse = LRefs.Creer(b->XiClasse(), k);
+         r.NumeroProfesseur = LRefs.Creer(b->XiProfesseur(), p);
+       }},
+      {u"TServiceRelationClasseSimulation",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeClasse k;
+         b->XiClasse()->ValeursParDefaut(k);
+         k.Nom = u"SI" + LSuffixe;
+         TypeSimulation x;
+         b->XiSimulation()->ValeursParDefaut(x);
+         x.Libelle = u"Simulation " + LSuffixe;
+         auto& r = *static_cast<TypeRelationClasseSimulation*>(ARecord);
+         r.NumeroClasse = LRefs.Creer(b->XiClasse(), k);
+         r.NumeroSimulation = LRefs.Creer(b->XiSimulation(), x);
+       }},
+      {u"TServiceRelationGroupeComposante",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A group and a class of their own; variant 1 a class part.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeGroupe g;
+         b->XiGroupe()->ValeursParDefaut(g);
+         g.NomKIV = g.NomMALVERO = u"GC" + LSuffixe;
+         TypeClasse k;
+         b->XiClasse()->ValeursParDefaut(k);
+         k.Nom = u"GC" + LSuffixe;
+         auto& r = *static_cast<TypeRelationGroupeComposante*>(ARecord);
+         r.NumeroGroupe = LRefs.Creer(b->XiGroupe(), g);
+         r.GenreComposante = TypeGenreRessource::Classe;
+         r.NumeroComposante = LRefs.Creer(b->XiClasse(), k);
+         if (AVariante) {
+           TypePartieDeClasse p;
+           b->XiPartieDeClasse()->ValeursParDefaut(p);
+           p.Nom = u"GC" + LSuffixe;
+           p.NumeroClasse = r.NumeroComposante;
+           r.GenreComposante = TypeGenreRessource::PartieDivision;
+           r.NumeroComposante = LRefs.Creer(b->XiPartieDeClasse(), p);
+         }
+       }},
+      {u"TServiceRelationClasseMatiere",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A class and a subject of their own; the weight by variant.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeClasse k;
+         b->XiClasse()->ValeursParDefaut(k);
+         k.Nom = u"CM" + LSuffixe;
+         TypeMatiere m;
+         b->XiMatiere()->ValeursParDefaut(m);
+         m.Code = m.Libelle = u"CM" + LSuffixe;
+         auto& r = *static_cast<TypeRelationClasseMatiere*>(ARecord);
+         r.NumeroClasse = LRefs.Creer(b->XiClasse(), k);
+         r.NumeroMatiere = LRefs.Creer(b->XiMatiere(), m);
+         r.Poids = AVariante ? 7 : 1;
+       }},
+      {u"TServiceRelationPartiesDeClasse",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // Two parts of a class of their own; variant 1 obligatory.
+         static int LRang = 0;
+         const UString LSuffixe = U(std::to_string(++LRang));
+         TypeClasse k;
+         b->XiClasse()->ValeursParDefaut(k);
+         k.Nom = u"LP" + LSuffixe;
+         TypePartition x;
+         b->XiPartition()->ValeursParDefaut(x);
+         x.Nom = u"LP";
+         x.NumeroClasse = LRefs.Creer(b->XiClasse(), k);
+         const uint32_t LPartition = LRefs.Creer(b->XiPartition(), x);
+         uint32_t LParties[2] = {};
+         for (uint32_t& p : LParties) {
+           TypePartieDeClasse y;
+           b->XiPartieDeClasse()->ValeursParDefaut(y);
+           y.Nom = u"LP" + U(std::to_string(&p - LParties));
+           y.NumeroClasse = x.NumeroClasse;
+           y.NumeroPartition = LPartition;
+           p = LRefs.Creer(b->XiPartieDeClasse(), y);
+         }
+         auto& r = *static_cast<TypeRelationPartiesDeClasse*>(ARecord);
+         r.NumeroPartie1 = LParties[0];
+         r.NumeroPartie2 = LParties[1];
+         r.Obligatoire = AVariante != 0;
        }},
       {u"TServiceRelationAbsenceRessourceProf",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {

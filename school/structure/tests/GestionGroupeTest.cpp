@@ -69,7 +69,7 @@ TEST(NomsGroupe, NomHistoriqueDateEtNumero) {
 
 // The components' service: the rows written as it would.
 class TComposantesEssai : public essai_structure::TDouble,
-                          public virtual IServiceRelationGroupeComposante {
+                          public TNonApplicable_IServiceRelationGroupeComposante {
  public:
   TS_CLASSE(TComposantesEssai, essai_structure::TDouble)
   TS_INTERFACES(IServiceRelationGroupeComposante)

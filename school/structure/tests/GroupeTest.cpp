@@ -295,7 +295,7 @@ TEST_F(Groupes, DroitsALaDistance) {
 
 // The components' service as the group management will be: the row made.
 class TComposantesEssai : public essai_structure::TDouble,
-                          public virtual IServiceRelationGroupeComposante {
+                          public TNonApplicable_IServiceRelationGroupeComposante {
  public:
   TS_CLASSE(TComposantesEssai, essai_structure::TDouble)
   TS_INTERFACES(IServiceRelationGroupeComposante)
@@ -317,7 +317,7 @@ class TComposantesEssai : public essai_structure::TDouble,
 
 // The links of the new parts with the class's others: noted.
 class TLiensEssai : public essai_structure::TDouble,
-                    public virtual IServiceRelationPartiesDeClasse {
+                    public TNonApplicable_IServiceRelationPartiesDeClasse {
  public:
   TS_CLASSE(TLiensEssai, essai_structure::TDouble)
   TS_INTERFACES(IServiceRelationPartiesDeClasse)
