@@ -46,7 +46,8 @@ struct TEcoleDemiJournees {
     r.Libelle = u"Motif non encore connu";
     m->CreerArticle(r);
     const std::vector<uint32_t>& LEleves = Ecole.Eleves;
-    const uint32_t LParEleve = (KAbsences + uint32_t(LEleves.size()) - 1) / uint32_t(LEleves.size());
+    const uint32_t LParEleve =
+        (KAbsences + uint32_t(LEleves.size()) - 1) / uint32_t(LEleves.size());
     // Each pupil's absences must fit the 200 worked days.
     if (LEleves.empty() || LParEleve * KEcart + 2 * KEcart > 40 * 5) std::abort();
     TXiAbsenceEleve* t = b->XiAbsenceEleve();
@@ -121,10 +122,9 @@ void BM_DemiJournees_CoursDEleveEntrePlaces(benchmark::State& AEtat) {
   TEcoleDemiJournees& e = Ecole();
   TXiAbsenceEleve* t = e.B()->XiAbsenceEleve();
   TRequetesCoursDEleve& q = *e.B()->RequetesCoursDEleve();
-  const TypeStatutsCours LStatuts{TypeStatutCours::EnseignementNormal,
-                                  TypeStatutCours::EnseignementRemplacement,
-                                  TypeStatutCours::EnseignementPermanence,
-                                  TypeStatutCours::EnseignementHistorique};
+  const TypeStatutsCours LStatuts{
+      TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementRemplacement,
+      TypeStatutCours::EnseignementPermanence, TypeStatutCours::EnseignementHistorique};
   TypeCausesAnnulationCours LCauses;
   for (int32_t c = cacAbsence; c <= cacMalveroSuperposition; ++c)
     LCauses.Inclure(TypeCauseAnnulationCours(c));

@@ -17,9 +17,9 @@
 
 #include "bench/EcoleGenereeSco.h"
 #include "bench/Nettoyages.h"
-#include "school/model/life/TablesScoPunitions.h"
 #include "school/model/life/TableSco_NatureSanction.h"
 #include "school/model/life/TableSco_Sanction.h"
+#include "school/model/life/TablesScoPunitions.h"
 #include "school/queries/life/RequetesPunition.h"
 #include "school/queries/life/RequetesSanction.h"
 #include "school/queries/timetable/RequetesCoursDEleve.h"
@@ -51,9 +51,12 @@ struct TEcoleExclusions {
       Punition(Ecole.Eleves[Tirer(uint32_t(Ecole.Eleves.size()))], Retenue,
                PlaceOuvree(Tirer(40 * 5), Tirer(KPpj)), 60);
     for (uint32_t k = 0; k < KSanctions; ++k) {
-      const uint32_t LNature = k % 3 == 0 ? Etablissement : k % 3 == 1 ? ClasseNature : Avertissement;
+      const uint32_t LNature = k % 3 == 0   ? Etablissement
+                               : k % 3 == 1 ? ClasseNature
+                                            : Avertissement;
       Sanction(Ecole.Eleves[Tirer(uint32_t(Ecole.Eleves.size()))], LNature, Tirer(40 * 5),
-               0.5f * float(1 + Tirer(4)), k % 2 ? TypeDemiJournee::ApresMidi : TypeDemiJournee::Matin);
+               0.5f * float(1 + Tirer(4)),
+               k % 2 ? TypeDemiJournee::ApresMidi : TypeDemiJournee::Matin);
     }
     // In the measured week, for the class: exclusions from courses on
     // Tuesday and Thursday, one from the establishment on Friday.
@@ -87,7 +90,8 @@ struct TEcoleExclusions {
       r.Programmable = AProgrammable;
       return Ecole.Refs.Creer(n, r);
     };
-    ExclusionCours = LNature(u"Exclusion de cours", GP_ExclusionCours, OCNP_Pre_ExclusionCours, false);
+    ExclusionCours =
+        LNature(u"Exclusion de cours", GP_ExclusionCours, OCNP_Pre_ExclusionCours, false);
     Retenue = LNature(u"Retenue", GP_Retenues, OCNP_Pre_Retenue, true);
     TXiNatureSanction* s = B()->XiNatureSanction();
     auto LSanction = [&](const char16_t* ALibelle, TypeGenreSanction AGenre) {
@@ -97,7 +101,8 @@ struct TEcoleExclusions {
       r.GenreSanction = AGenre;
       return Ecole.Refs.Creer(s, r);
     };
-    Etablissement = LSanction(u"Exclusion temporaire de l'établissement", GS_ExclusionTemporaireEtablissement);
+    Etablissement =
+        LSanction(u"Exclusion temporaire de l'établissement", GS_ExclusionTemporaireEtablissement);
     ClasseNature = LSanction(u"Exclusion temporaire de la classe", GS_ExclusionTemporaireClasse);
     Avertissement = LSanction(u"Avertissement", GS_Avertissement);
   }

@@ -74,7 +74,8 @@ BENCHMARK(BM_LienParties_CausesRefusLien)->Unit(benchmark::kMillisecond);
 void BM_LienParties_NonLiablesSurPeriode(benchmark::State& AEtat) {
   TEcoleLiens& e = Ecole();
   TBaseXiSco* b = &*e.Ecole.Base;
-  const TDateTime d = b->ParametresAnnee()->GetPremiereDate(), f = b->ParametresAnnee()->GetDerniereDate();
+  const TDateTime d = b->ParametresAnnee()->GetPremiereDate(),
+                  f = b->ParametresAnnee()->GetDerniereDate();
   std::vector<uint32_t> LParties;
   size_t LNonLiables = 0;
   for (auto _ : AEtat) {
@@ -98,8 +99,8 @@ void BM_LienParties_UneRechercheParCours(benchmark::State& AEtat) {
                               cAnnulationsModeNormal);
     for (uint32_t c : e.CoursA1) {
       const TypeCours& x = b->XiCours()->Article(c);
-      benchmark::DoNotOptimize(
-          a.ChercherGenants(c, PlaceEtDuree(b->XiCours()->PlaceReelle(x), x.Duree, x.Periode, x.DomaineCours), {}));
+      benchmark::DoNotOptimize(a.ChercherGenants(
+          c, PlaceEtDuree(b->XiCours()->PlaceReelle(x), x.Duree, x.Periode, x.DomaineCours), {}));
     }
   }
 }

@@ -54,13 +54,11 @@ struct TEcoleStages {
     std::mt19937 LAlea(2026);
     auto Tirer = [&](uint32_t n) { return double(LAlea() % n); };
     for (uint32_t k = 0; k < KEleves; ++k)
-      Eleves.push_back(LigneStage(Base->Eleves, [](base_sco_essai::TypeEssaiSco& r) {
-        r.Nom = u"Eleve";
-      }));
+      Eleves.push_back(
+          LigneStage(Base->Eleves, [](base_sco_essai::TypeEssaiSco& r) { r.Nom = u"Eleve"; }));
     Intervalles.resize(Eleves.back() + 1);
     auto Stage = [&](uint32_t AEleve, int ANombre) {
-      const uint32_t s =
-          LigneStage(Base->Stages, [&](TypeStage& r) { r.NumeroEleve = AEleve; });
+      const uint32_t s = LigneStage(Base->Stages, [&](TypeStage& r) { r.NumeroEleve = AEleve; });
       double LDebut = KDebutAnnee + Tirer(KJours - 60);
       for (int i = 0; i < ANombre; ++i, LDebut += 28) {
         const double LFin = LDebut + 13 + 17.0 / 24;
@@ -158,8 +156,8 @@ BENCHMARK(BM_Stages_EleveAStageSurPeriode)->Unit(benchmark::kMillisecond);
 
 void BM_Stages_EleveAStageSurPeriode_Vecteur(benchmark::State& AEtat) {
   const TEcoleStages& LEcole = Ecole();
-  MesurerSemaines(AEtat,
-                  [&](uint32_t e, double d, double f) { return LEcole.SurPeriodeVecteur(e, d, f); });
+  MesurerSemaines(
+      AEtat, [&](uint32_t e, double d, double f) { return LEcole.SurPeriodeVecteur(e, d, f); });
 }
 BENCHMARK(BM_Stages_EleveAStageSurPeriode_Vecteur)->Unit(benchmark::kMillisecond);
 

@@ -25,7 +25,8 @@ namespace fs = std::filesystem;
 struct TRacineFuzzExport {
   fs::path Dossier, Racine;
   TRacineFuzzExport() {
-    std::string LModele = tessaron::VersUtf8(tessaron::RepertoireTemporairePrive()) + "/fuzz-dex-XXXXXX";
+    std::string LModele =
+        tessaron::VersUtf8(tessaron::RepertoireTemporairePrive()) + "/fuzz-dex-XXXXXX";
     if (!::mkdtemp(LModele.data())) std::abort();
     Dossier = fs::canonical(LModele);
     Racine = Dossier / "Exports";
@@ -80,7 +81,8 @@ void VerifierAdresseDex(const std::string& ATexte) {
 }
 
 void VerifierDepartementDex(const std::string& ATexte) {
-  const tessaron::UString c = tessaron::TXiDepartement::NormaliserCode(tessaron::DepuisUtf8(ATexte));
+  const tessaron::UString c =
+      tessaron::TXiDepartement::NormaliserCode(tessaron::DepuisUtf8(ATexte));
   if (c.empty()) return;
   if (c.front() <= u' ' || c.back() <= u' ') std::abort();
   bool LChiffres = true;

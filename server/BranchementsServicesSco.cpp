@@ -45,10 +45,12 @@ UString RacineExportsInstance(const UString& ADossierDonnees) {
   return r;
 }
 
-UString RacineExportsServeur(IGestionnaireRepertoire* AGestionnaire, const UString& ADossierDonnees) {
+UString RacineExportsServeur(IGestionnaireRepertoire* AGestionnaire,
+                             const UString& ADossierDonnees) {
   UString r;
   if (AGestionnaire != nullptr) AGestionnaire->GetRepertoire(u"EXPORTATION", r);
-  if (r.empty()) return ADossierDonnees.empty() ? UString() : RacineExportsInstance(ADossierDonnees);
+  if (r.empty())
+    return ADossierDonnees.empty() ? UString() : RacineExportsInstance(ADossierDonnees);
   if (!ADossierDonnees.empty()) r = TPath::Make(ADossierDonnees, r);
   TDirectory::CreateDirectory(r);
   return r;

@@ -17,7 +17,8 @@ UString RacineExportsInstance(const UString& ADossierDonnees);
 // manager's code "EXPORTATION" (a relative one under ADossierDonnees), else
 // RacineExportsInstance; created when missing. Empty when neither a folder
 // nor a data folder is known. Main thread.
-UString RacineExportsServeur(IGestionnaireRepertoire* AGestionnaire, const UString& ADossierDonnees);
+UString RacineExportsServeur(IGestionnaireRepertoire* AGestionnaire,
+                             const UString& ADossierDonnees);
 
 // ADossierDonnees empty: no export root (every export folder refused).
 void BrancherServicesSco(const UString& ADossierDonnees);

@@ -90,10 +90,12 @@ TEST_P(EtablissementsServisExport, LesDossiersDExportRestentDansLaRacineDuServeu
     x.SocleEntDestination = TSED_Url;
     x.UrlExportationSocleEnt = u"http://ent.exemple.org/depot";
     EXPECT_EQ(Refus([&] { a->ModifierExportationSocleEnt(e, x); }),
-              "L'adresse http://ent.exemple.org/depot est refusée : seule une adresse https est acceptée");
+              "L'adresse http://ent.exemple.org/depot est refusée : seule une adresse https est "
+              "acceptée");
     const std::string LDroit = Refus([&] { m->ModifierCheminExportSocleEnt(e, u"Autre"); });
     EXPECT_NE(LDroit.find("refusé"), std::string::npos) << LDroit;
-    EXPECT_EQ(Refus([&] { a->ModifierCheminExportSocleEnt(e + 999, u"ENT"); }), "Article inexistant");
+    EXPECT_EQ(Refus([&] { a->ModifierCheminExportSocleEnt(e + 999, u"ENT"); }),
+              "Article inexistant");
   }
   EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
   EXPECT_TRUE(fs::is_directory(LRacine));
@@ -110,8 +112,11 @@ TEST_P(EtablissementsServisExport, LesDossiersDExportRestentDansLaRacineDuServeu
 }
 
 INSTANTIATE_TEST_SUITE_P(Racines, EtablissementsServisExport,
-                         ::testing::Values(TCasRacine{"ParDefaut", ""}, TCasRacine{"Declaree", "Partage/Sorties"}),
-                         [](const ::testing::TestParamInfo<TCasRacine>& i) { return std::string(i.param.Nom); });
+                         ::testing::Values(TCasRacine{"ParDefaut", ""},
+                                           TCasRacine{"Declaree", "Partage/Sorties"}),
+                         [](const ::testing::TestParamInfo<TCasRacine>& i) {
+                           return std::string(i.param.Nom);
+                         });
 
 }  // namespace
 }  // namespace essai_etablissements_servis

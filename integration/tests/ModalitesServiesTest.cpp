@@ -68,7 +68,8 @@ TEST(ModalitesServies, LesModalitesNationalesRepriseEtUnPaysSupprimeApresLeRedem
                                               {u"CG", P{OCMod_Pre_CG, u"CG"}},
                                               {u"XX", P{OCMod_Utilisateur, u"CG"}}}));
   EXPECT_EQ(t->Article(t->NumeroModaliteCG()).Code, u"CG");
-  for (uint32_t k : n->GetNumerosArticles()) EXPECT_TRUE(n->Article(k).Traite) << VersUtf8(n->Article(k).Code);
+  for (uint32_t k : n->GetNumerosArticles())
+    EXPECT_TRUE(n->Article(k).Traite) << VersUtf8(n->Article(k).Code);
   EXPECT_EQ(b->XiPays()->GetNumeroParIdent(LPays), 0u);
 }
 

@@ -33,14 +33,16 @@ struct TGenantsLien {
 
 class TAnalyseSuperpositionsLien {
  public:
-  TAnalyseSuperpositionsLien(TBaseXiSco* ABase, const TContexteAnalyseLien& AContexte, TRefusCoursLien& ARefus)
+  TAnalyseSuperpositionsLien(TBaseXiSco* ABase, const TContexteAnalyseLien& AContexte,
+                             TRefusCoursLien& ARefus)
       : B(ABase), X(AContexte), R(ARefus) {}
 
   void Executer() {
     TPorteeTransaction LSimulation(B, 1, TypeRepliTransaction::Tables);
-    TAnalyseurSuperposition A1(B, TypeDateEffet::MakeAnnuel(),
-                               (!X.Options.ModeEleves || X.GAEV) ? cAnalyseNouvellesSuperpositions : cAnalyseKivSemaine,
-                               cAnnulationsModeNormal);
+    TAnalyseurSuperposition A1(
+        B, TypeDateEffet::MakeAnnuel(),
+        (!X.Options.ModeEleves || X.GAEV) ? cAnalyseNouvellesSuperpositions : cAnalyseKivSemaine,
+        cAnnulationsModeNormal);
     if ((!X.Options.ModeEleves || X.GAEV) && !PremierePasse(A1)) return;
     FaireLienPourSimulation(B, X);
     SecondePasse(A1);
@@ -53,7 +55,9 @@ class TAnalyseSuperpositionsLien {
     for (uint32_t n : X.RelationsExaminee) {
       const TypeRelationCoursRessource x = B->XiRelationCoursRessource()->Article(n);
       const TypeCours c = B->XiCours()->Article(x.NumeroCours);
-      if (c.Parente == TypeParenteCours::CoursPere || c.StatutCours != TypeStatutCours::EnseignementNormal) continue;
+      if (c.Parente == TypeParenteCours::CoursPere ||
+          c.StatutCours != TypeStatutCours::EnseignementNormal)
+        continue;
       const TypeDomaine w = SemainesCoursPourLien(B, X, x.NumeroCours, x.DomaineRelation);
       if (w.EstVide()) continue;
       const TGenantsLien g = Analyser(A1, x.NumeroCours, c, w, x.DomaineRelation);
@@ -80,8 +84,8 @@ class TAnalyseSuperpositionsLien {
       const TypeDomaine w = SemainesCoursPourLien(B, X, C, x.DomaineRelation);
       if (w.EstVide()) continue;
       TypeDomaine LPerdues;
-      B->RequetesSubstituts()->DomaineAnnulationsCours(C, w, LPerdues,
-                                                       TypeCausesAnnulationCours{cacMalveroSuperposition});
+      B->RequetesSubstituts()->DomaineAnnulationsCours(
+          C, w, LPerdues, TypeCausesAnnulationCours{cacMalveroSuperposition});
       const TypeDomaine Wd = w - LPerdues;
       const bool LNormal = c.StatutCours == TypeStatutCours::EnseignementNormal;
       const bool LSubstitut = EstStatutSubstitut(c.StatutCours);
@@ -119,8 +123,8 @@ class TAnalyseSuperpositionsLien {
   }
 
   // Only a placed simple course or a child course is analysed.
-  TGenantsLien Analyser(TAnalyseurSuperposition& A, uint32_t C, const TypeCours& c, const TypeDomaine& w,
-                        const TypeDomaine& ARelation) {
+  TGenantsLien Analyser(TAnalyseurSuperposition& A, uint32_t C, const TypeCours& c,
+                        const TypeDomaine& w, const TypeDomaine& ARelation) {
     TGenantsLien g;
     const bool LPlace = c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose;
     const bool LFils = c.Parente == TypeParenteCours::CoursFils;
@@ -129,7 +133,8 @@ class TAnalyseSuperpositionsLien {
     const uint32_t LPlaceReelle = LPlace ? B->XiCours()->PlaceReelle(c) : c.Place;
     const TypeObstaclesSuperposition LArret =
         LFils ? TypeObstaclesSuperposition{rasGenantsFreres} : TypeObstaclesSuperposition{};
-    g.Obstacles = A.ChercherGenants(C, PlaceEtDuree(LPlaceReelle, c.Duree, c.Periode, w * ARelation), LArret);
+    g.Obstacles =
+        A.ChercherGenants(C, PlaceEtDuree(LPlaceReelle, c.Duree, c.Periode, w * ARelation), LArret);
     A.GetDetailGenantsSimples(g.Normaux, g.Substituts, g.Historiques, g.Freres);
     g.Analyse = true;
     return g;
@@ -157,11 +162,13 @@ class TAnalyseSuperpositionsLien {
   std::set<uint32_t> FSignales;
 };
 
-void AnalyserAvecSuperpositions(TBaseXiSco* ABase, const TContexteAnalyseLien& AContexte, TRefusCoursLien& ARefus) {
+void AnalyserAvecSuperpositions(TBaseXiSco* ABase, const TContexteAnalyseLien& AContexte,
+                                TRefusCoursLien& ARefus) {
   TAnalyseSuperpositionsLien(ABase, AContexte, ARefus).Executer();
 }
 
-[[maybe_unused]] const bool KAnalyseCoursLienDefinie = (DefinirAnalyseCoursLien(&AnalyserAvecSuperpositions), true);
+[[maybe_unused]] const bool KAnalyseCoursLienDefinie =
+    (DefinirAnalyseCoursLien(&AnalyserAvecSuperpositions), true);
 
 }  // namespace
 

@@ -39,11 +39,12 @@ TXiClientServeur_* Matieres(TBaseXiSco* b) {
 }
 
 // The subjects course ACours gives to the resource.
-std::vector<uint32_t> MatieresPour(TBaseXiSco* B, uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
+std::vector<uint32_t> MatieresPour(TBaseXiSco* B, uint32_t ACours, TypeGenreRessource AGenre,
+                                   uint32_t ARessource) {
   std::vector<uint32_t> r;
-  B->RequetesCoursDeRessource()->MatieresDeCoursPourRessource(TypeDateEffet::MakeAnnuel(), ACours, AGenre,
-                                                              ARessource, true,
-                                                              TypeDomaine::DepuisValeur(TypeDomaine::Masque), r);
+  B->RequetesCoursDeRessource()->MatieresDeCoursPourRessource(
+      TypeDateEffet::MakeAnnuel(), ACours, AGenre, ARessource, true,
+      TypeDomaine::DepuisValeur(TypeDomaine::Masque), r);
   return r;
 }
 
@@ -60,18 +61,20 @@ class TPropresRelationClasseMatiere : public TObjetInterfacable,
  public:
   TS_CLASSE(TPropresRelationClasseMatiere, TObjetInterfacable)
   TS_INTERFACES(IServiceRelationClasseMatiere)
-  explicit TPropresRelationClasseMatiere(TBaseXiSco* ABase) : TObjetInterfacable(true), FBase(ABase) {}
+  explicit TPropresRelationClasseMatiere(TBaseXiSco* ABase)
+      : TObjetInterfacable(true), FBase(ABase) {}
 
   void Construire(uint32_t ANumeroClasse, std::span<const uint32_t> ATableauMatieres) override {
     TCustomXi::VerifierArticleExiste(FBase->XiClasse(), ANumeroClasse, false);
     IPtr<IServiceRelationClasseMatiere> s = Service();
     // The result is dropped: failures are silent.
-    ExecuterSurTableauEnNiveaux(FBase, CreerResultatSuppressionTableauPartielle(0), FBase->XiMatiere(),
-                                ATableauMatieres, OOT_ContinuerSiErreur, [&](uint32_t m) {
-                                  if (FBase->XiRelationClasseMatiere()->ChercherRelation(ANumeroClasse, m)) return;
-                                  uint32_t n = 0;
-                                  s->Creer(ANumeroClasse, m, 1, n);
-                                });
+    ExecuterSurTableauEnNiveaux(
+        FBase, CreerResultatSuppressionTableauPartielle(0), FBase->XiMatiere(), ATableauMatieres,
+        OOT_ContinuerSiErreur, [&](uint32_t m) {
+          if (FBase->XiRelationClasseMatiere()->ChercherRelation(ANumeroClasse, m)) return;
+          uint32_t n = 0;
+          s->Creer(ANumeroClasse, m, 1, n);
+        });
   }
 
   void AffecterPoids(int32_t APoids, std::span<const uint32_t> AClasses,
@@ -120,7 +123,8 @@ class TPropresRelationClasseMatiere : public TObjetInterfacable,
       const TypeRelationClasseMatiere& x = t->Article(n);
       if (!x.NumeroClasse || !x.NumeroMatiere) continue;
       auto it = LMatieres.find(x.NumeroClasse);
-      if (it == LMatieres.end()) it = LMatieres.emplace(x.NumeroClasse, MatieresDeClasse(x.NumeroClasse)).first;
+      if (it == LMatieres.end())
+        it = LMatieres.emplace(x.NumeroClasse, MatieresDeClasse(x.NumeroClasse)).first;
       if (!it->second.contains(x.NumeroMatiere)) LASupprimer.push_back(n);
     }
     IPtr<IServiceRelationClasseMatiere> s = Service();
@@ -163,7 +167,10 @@ const TDeclarationService& DeclarationServiceRelationClasseMatiere() {
                      {.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"ModifierPoids", .Genre = Modification},
                      {.Methode = u"Supprimer", .Genre = Suppression},
-                     {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true, .SansSucces = true}},
+                     {.Methode = u"SupprimerTableau",
+                      .Genre = Suppression,
+                      .Tableau = true,
+                      .SansSucces = true}},
       .Liens = {{u"Creer", u"ANumeroClasse", &Classes},
                 {u"Creer", u"ANumeroMatiere", &Matieres},
                 {u"Construire", u"ANumeroClasse", &Classes},

@@ -29,29 +29,34 @@ TXiClientServeur_* Professeurs(TBaseXiSco* b) {
   return b->XiProfesseur();
 }
 
-class TPropresRelationClassePP : public TObjetInterfacable, public TNonApplicable_IServiceRelationClassePP {
+class TPropresRelationClassePP : public TObjetInterfacable,
+                                 public TNonApplicable_IServiceRelationClassePP {
  public:
   TS_CLASSE(TPropresRelationClassePP, TObjetInterfacable)
   TS_INTERFACES(IServiceRelationClassePP)
   explicit TPropresRelationClassePP(TBaseXiSco* ABase) : TObjetInterfacable(true), FBase(ABase) {}
 
-  IPtr<IResultat> CreerTableauAvecProfesseurs(uint32_t ANumeroClasse, std::span<const uint32_t> ATableauProfesseurs,
+  IPtr<IResultat> CreerTableauAvecProfesseurs(uint32_t ANumeroClasse,
+                                              std::span<const uint32_t> ATableauProfesseurs,
                                               const TypeOptionOperationTableau& AOption) override {
     TCustomXi::VerifierArticleExiste(FBase->XiClasse(), ANumeroClasse, false);
     IPtr<IServiceRelationClassePP> s = Service();
-    return ExecuterSurTableauEnNiveaux(FBase, CreerResultatCreationTableauPartielle(0), FBase->XiProfesseur(),
-                                       ATableauProfesseurs, AOption, [&](uint32_t p) {
+    return ExecuterSurTableauEnNiveaux(FBase, CreerResultatCreationTableauPartielle(0),
+                                       FBase->XiProfesseur(), ATableauProfesseurs, AOption,
+                                       [&](uint32_t p) {
                                          uint32_t n = 0;
                                          s->Creer(ANumeroClasse, p, n);
                                        });
   }
 
-  IPtr<IResultat> CreerTableauAvecClasses(uint32_t ANumeroProfesseur, std::span<const uint32_t> ATableauClasses,
+  IPtr<IResultat> CreerTableauAvecClasses(uint32_t ANumeroProfesseur,
+                                          std::span<const uint32_t> ATableauClasses,
                                           const TypeOptionOperationTableau& AOption) override {
     TCustomXi::VerifierArticleExiste(FBase->XiProfesseur(), ANumeroProfesseur, false);
     IPtr<IServiceRelationClassePP> s = Service();
-    return ExecuterSurTableauEnNiveaux(FBase, CreerResultatCreationTableauPartielle(0), FBase->XiClasse(),
-                                       ATableauClasses, AOption, [&](uint32_t k) {
+    return ExecuterSurTableauEnNiveaux(FBase, CreerResultatCreationTableauPartielle(0),
+                                       FBase->XiClasse(), ATableauClasses, AOption,
+                                       [&](uint32_t k) {
                                          uint32_t n = 0;
                                          s->Creer(k, ANumeroProfesseur, n);
                                        });
@@ -59,13 +64,14 @@ class TPropresRelationClassePP : public TObjetInterfacable, public TNonApplicabl
 
   void SupprimerPPxDeClasse(uint32_t ANumeroClasse) override {
     TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
-    const std::vector<uint32_t> l = FBase->XiRelationClassePP()->ListerRelationsDeClasse(ANumeroClasse);
+    const std::vector<uint32_t> l =
+        FBase->XiRelationClassePP()->ListerRelationsDeClasse(ANumeroClasse);
     Service()->SupprimerTableau(l, OOT_ContinuerSiErreur);
     LPortee.Valider();
   }
 
-  void SubstituerPPxDeClasseAvecProfesseurs(uint32_t ANumeroClasse,
-                                            std::span<const uint32_t> ATableauProfesseurs) override {
+  void SubstituerPPxDeClasseAvecProfesseurs(
+      uint32_t ANumeroClasse, std::span<const uint32_t> ATableauProfesseurs) override {
     TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
     IPtr<IServiceRelationClassePP> s = Service();
     s->SupprimerPPxDeClasse(ANumeroClasse);
@@ -74,7 +80,9 @@ class TPropresRelationClassePP : public TObjetInterfacable, public TNonApplicabl
   }
 
  private:
-  IPtr<IServiceRelationClassePP> Service() const { return ServiceRequis<IServiceRelationClassePP>(FBase); }
+  IPtr<IServiceRelationClassePP> Service() const {
+    return ServiceRequis<IServiceRelationClassePP>(FBase);
+  }
 
   TBaseXiSco* FBase;
 };
@@ -103,7 +111,8 @@ const TDeclarationService& DeclarationServiceRelationClassePP() {
                 {u"CreerTableauAvecClasses", u"ATableauClasses.Elements", &Classes},
                 {u"SupprimerPPxDeClasse", u"ANumeroClasse", &Classes},
                 {u"SubstituerPPxDeClasseAvecProfesseurs", u"ANumeroClasse", &Classes},
-                {u"SubstituerPPxDeClasseAvecProfesseurs", u"ATableauProfesseurs.Elements", &Professeurs}},
+                {u"SubstituerPPxDeClasseAvecProfesseurs", u"ATableauProfesseurs.Elements",
+                 &Professeurs}},
       .MethodesPropres = &Propres,
   };
   return d;

@@ -17,7 +17,10 @@ const TDeclarationService& DeclarationServiceRelationGroupeComposante() {
       .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationGroupeComposante(); },
       .Operations = {{.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"Supprimer", .Genre = Suppression},
-                     {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true, .SansSucces = true}},
+                     {.Methode = u"SupprimerTableau",
+                      .Genre = Suppression,
+                      .Tableau = true,
+                      .SansSucces = true}},
       .Locale = true,
   };
   return d;

@@ -43,8 +43,7 @@ class TPropresRelationPartiesDeClasse : public TObjetInterfacable,
     TCustomXi::VerifierArticleExiste(FBase->XiPartieDeClasse(), ANumeroPartie1, false);
     TCustomXi::VerifierArticleExiste(FBase->XiPartieDeClasse(), ANumeroPartie2, false);
     TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
-    IPtr<IServiceRelationPartiesDeClasse> s =
-        ServiceRequis<IServiceRelationPartiesDeClasse>(FBase);
+    IPtr<IServiceRelationPartiesDeClasse> s = ServiceRequis<IServiceRelationPartiesDeClasse>(FBase);
     TypeRelationPartiesDeClasse r;
     FBase->XiRelationPartiesDeClasse()->ValeursParDefaut(r);
     r.NumeroPartie1 = ANumeroPartie1;

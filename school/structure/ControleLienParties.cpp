@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "foundation/noyau/Guid.h"
 #include "database/ServiceBaseXi.h"
+#include "foundation/noyau/Guid.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/core/ExceptionsLienParties.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
@@ -96,11 +96,14 @@ class TControleLien {
     for (uint32_t r1 : m->ListerRelationsDeRessource(P1, TypeGenreRessource::PartieDivision)) {
       const TypeRelationRessourceEleve a = m->Article(r1);
       if (a.DateDebut > O.Fin) continue;
-      for (uint32_t r2 : m->ListerRelationsDEleveParGenre(TypeGenreRessource::PartieDivision, a.NumeroEleve)) {
+      for (uint32_t r2 :
+           m->ListerRelationsDEleveParGenre(TypeGenreRessource::PartieDivision, a.NumeroEleve)) {
         const TypeRelationRessourceEleve& b = m->Article(r2);
-        if (b.NumeroRessource != P2 || !IntervallesSeChevauchent(a.DateDebut, a.DateFin, b.DateDebut, b.DateFin))
+        if (b.NumeroRessource != P2 ||
+            !IntervallesSeChevauchent(a.DateDebut, a.DateFin, b.DateDebut, b.DateFin))
           continue;
-        RetirerJoursLien(FDates, std::max(a.DateDebut, b.DateDebut), std::min(a.DateFin, b.DateFin));
+        RetirerJoursLien(FDates, std::max(a.DateDebut, b.DateDebut),
+                         std::min(a.DateFin, b.DateFin));
       }
     }
     return FDates.empty();
@@ -109,7 +112,8 @@ class TControleLien {
   void ChercherGroupesCommuns() {
     TXiRelationGroupeComposante* c = B->XiRelationGroupeComposante();
     std::vector<uint32_t> g1 = c->ListerGroupesDeComposante(TypeGenreRessource::PartieDivision, P1);
-    const std::vector<uint32_t> g2 = c->ListerGroupesDeComposante(TypeGenreRessource::PartieDivision, P2);
+    const std::vector<uint32_t> g2 =
+        c->ListerGroupesDeComposante(TypeGenreRessource::PartieDivision, P2);
     for (uint32_t g : g1)
       if (std::find(g2.begin(), g2.end(), g) != g2.end()) AjouterUniqueLien(FGroupes, g);
   }
@@ -127,12 +131,13 @@ class TControleLien {
     x.Options = O;
     TypeStatutsCours LStatuts;
     for (uint8_t s = 0; s <= uint8_t(TypeStatutCours::EnseignementHistorique); ++s)
-      if (TypeStatutCours(s) != TypeStatutCours::ConseilDeClasse) LStatuts.Inclure(TypeStatutCours(s));
+      if (TypeStatutCours(s) != TypeStatutCours::ConseilDeClasse)
+        LStatuts.Inclure(TypeStatutCours(s));
     TXiRelationCoursRessource* r = B->XiRelationCoursRessource();
-    const std::vector<uint32_t> r1 =
-        r->ListerRelationsDeRessource(TypeGenreRessource::PartieDivision, P1, false, x.Semaines, LStatuts);
-    const std::vector<uint32_t> r2 =
-        r->ListerRelationsDeRessource(TypeGenreRessource::PartieDivision, P2, false, x.Semaines, LStatuts);
+    const std::vector<uint32_t> r1 = r->ListerRelationsDeRessource(
+        TypeGenreRessource::PartieDivision, P1, false, x.Semaines, LStatuts);
+    const std::vector<uint32_t> r2 = r->ListerRelationsDeRessource(
+        TypeGenreRessource::PartieDivision, P2, false, x.Semaines, LStatuts);
     const bool LPremiere = r1.size() < r2.size();
     x.Examinee = LPremiere ? P1 : P2;
     x.Autre = LPremiere ? P2 : P1;
@@ -168,7 +173,8 @@ class TControleLien {
       if (c->StatutCours == TypeStatutCours::EnseignementHistorique)
         ServiceRequis<IServiceCoursHistorique>(B)->Supprimer(LCours, LSemaines, LCours, true);
       else
-        ServiceRequis<IServiceSubstitut>(B)->EnleverDomaineSubstitutMemeVerrouille(LCours, LSemaines, LCours);
+        ServiceRequis<IServiceSubstitut>(B)->EnleverDomaineSubstitutMemeVerrouille(
+            LCours, LSemaines, LCours);
     }
   }
 
@@ -195,11 +201,14 @@ void DefinirAnalyseCoursLien(TAnalyseCoursLien AAnalyse) {
 }
 
 bool EstStatutSubstitut(TypeStatutCours AStatut) {
-  return AStatut == TypeStatutCours::EnseignementRemplacement || AStatut == TypeStatutCours::EnseignementAnnule ||
-         AStatut == TypeStatutCours::EnseignementPermanence || AStatut == TypeStatutCours::EnseignementHistorique;
+  return AStatut == TypeStatutCours::EnseignementRemplacement ||
+         AStatut == TypeStatutCours::EnseignementAnnule ||
+         AStatut == TypeStatutCours::EnseignementPermanence ||
+         AStatut == TypeStatutCours::EnseignementHistorique;
 }
 
-bool CoursAvecPartie(TBaseXiSco* ABase, uint32_t ACours, uint32_t APartie, const TypeDomaine& ARelation) {
+bool CoursAvecPartie(TBaseXiSco* ABase, uint32_t ACours, uint32_t APartie,
+                     const TypeDomaine& ARelation) {
   TXiRelationCoursRessource* r = ABase->XiRelationCoursRessource();
   for (uint32_t n : r->ListerRelationsParRessource(APartie, TypeGenreRessource::PartieDivision)) {
     const TypeRelationCoursRessource& x = r->Article(n);
@@ -208,15 +217,17 @@ bool CoursAvecPartie(TBaseXiSco* ABase, uint32_t ACours, uint32_t APartie, const
   return false;
 }
 
-TypeDomaine SemainesCoursPourLien(TBaseXiSco* ABase, const TContexteAnalyseLien& AContexte, uint32_t ACours,
-                                  const TypeDomaine& ARelation) {
+TypeDomaine SemainesCoursPourLien(TBaseXiSco* ABase, const TContexteAnalyseLien& AContexte,
+                                  uint32_t ACours, const TypeDomaine& ARelation) {
   const TypeCours& c = ABase->XiCours()->Article(ACours);
   const bool LPlace = c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose;
-  const TypeDomaine w = (c.Parente == TypeParenteCours::CoursFils && !LPlace) ? c.DomainePotentiel : c.DomaineCours;
+  const TypeDomaine w =
+      (c.Parente == TypeParenteCours::CoursFils && !LPlace) ? c.DomainePotentiel : c.DomaineCours;
   return w * AContexte.Semaines * ARelation;
 }
 
-void AnalyserCoursLienCommuns(TBaseXiSco* ABase, const TContexteAnalyseLien& AContexte, TRefusCoursLien& ARefus) {
+void AnalyserCoursLienCommuns(TBaseXiSco* ABase, const TContexteAnalyseLien& AContexte,
+                              TRefusCoursLien& ARefus) {
   if (AContexte.LiensPossiblesDansCoursEtGroupe) return;
   TXiRelationCoursRessource* r = ABase->XiRelationCoursRessource();
   for (uint32_t n : AContexte.RelationsExaminee) {
@@ -224,7 +235,8 @@ void AnalyserCoursLienCommuns(TBaseXiSco* ABase, const TContexteAnalyseLien& ACo
     const TypeCours& c = ABase->XiCours()->Article(x.NumeroCours);
     if (c.Parente == TypeParenteCours::CoursPere) continue;
     const TypeDomaine w = SemainesCoursPourLien(ABase, AContexte, x.NumeroCours, x.DomaineRelation);
-    if (w.EstVide() || !CoursAvecPartie(ABase, x.NumeroCours, AContexte.Autre, x.DomaineRelation)) continue;
+    if (w.EstVide() || !CoursAvecPartie(ABase, x.NumeroCours, AContexte.Autre, x.DomaineRelation))
+      continue;
     if (c.StatutCours == TypeStatutCours::EnseignementNormal) {
       AjouterUniqueLien(ARefus.NormauxCommuns, x.NumeroCours);
     } else if (EstStatutSubstitut(c.StatutCours)) {
@@ -251,8 +263,10 @@ void FaireLienPourSimulation(TBaseXiSco* ABase, const TContexteAnalyseLien& ACon
   // A pupil of no one, named by a fresh GUID: it never outlives the
   // simulation.
   uint32_t LEleve = 0;
-  ServiceRequis<IServiceEleve>(ABase)->Creer(NouveauGUID().VersTexte(), UString(), TDateTime(0.0), LEleve);
-  IPtr<IServiceRelationRessourceEleveSco> s = ServiceRequis<IServiceRelationRessourceEleveSco>(ABase);
+  ServiceRequis<IServiceEleve>(ABase)->Creer(NouveauGUID().VersTexte(), UString(), TDateTime(0.0),
+                                             LEleve);
+  IPtr<IServiceRelationRessourceEleveSco> s =
+      ServiceRequis<IServiceRelationRessourceEleveSco>(ABase);
   for (uint32_t p : {p1, p2}) {
     uint32_t n = 0;
     s->CreerAvecDates(p, TypeGenreRessource::PartieDivision, LEleve, AContexte.Options.Debut,
@@ -260,7 +274,8 @@ void FaireLienPourSimulation(TBaseXiSco* ABase, const TContexteAnalyseLien& ACon
   }
 }
 
-void ControlerLienParties(TBaseXiSco* ABase, uint32_t AP1, uint32_t AP2, const TOptionsControleLien& AOptions,
+void ControlerLienParties(TBaseXiSco* ABase, uint32_t AP1, uint32_t AP2,
+                          const TOptionsControleLien& AOptions,
                           std::map<uint32_t, TypeDomaine>* AForcees) {
   TControleLien(ABase, AP1, AP2, AOptions).Executer(AForcees);
 }

@@ -62,7 +62,7 @@ struct TContexteAnalyseLien {
   uint32_t Autre = 0;     // Y, looked for in X's courses
   std::vector<uint32_t> RelationsExaminee;
   TIntervalDatetimeDynArray Dates;  // the working dates
-  TypeDomaine Semaines;              // their weeks
+  TypeDomaine Semaines;             // their weeks
   bool GAEV = false;
   bool LiensPossiblesDansCoursEtGroupe = false;
   TOptionsControleLien Options;
@@ -70,21 +70,23 @@ struct TContexteAnalyseLien {
 
 // Steps of the course analysis: fills the refusals; in immediate mode it may
 // stop at the first one. Raises only for a failure of its own.
-using TAnalyseCoursLien =
-    std::function<void(TBaseXiSco* ABase, const TContexteAnalyseLien& AContexte, TRefusCoursLien& ARefus)>;
+using TAnalyseCoursLien = std::function<void(
+    TBaseXiSco* ABase, const TContexteAnalyseLien& AContexte, TRefusCoursLien& ARefus)>;
 // Set at start-up by the course layer; nil: the analysis of this layer.
 void DefinirAnalyseCoursLien(TAnalyseCoursLien AAnalyse);
 
 // The analysis without overlaps: the courses of X that hold Y over the
 // relation's weeks (unless LiensPossiblesDansCoursEtGroupe), normal ones
 // refused, substitutes refused or, with forcing, losing their weeks.
-void AnalyserCoursLienCommuns(TBaseXiSco* ABase, const TContexteAnalyseLien& AContexte, TRefusCoursLien& ARefus);
+void AnalyserCoursLienCommuns(TBaseXiSco* ABase, const TContexteAnalyseLien& AContexte,
+                              TRefusCoursLien& ARefus);
 
 // The weeks W of course C for relation weeks R (step "weeks of a course").
-TypeDomaine SemainesCoursPourLien(TBaseXiSco* ABase, const TContexteAnalyseLien& AContexte, uint32_t ACours,
-                                  const TypeDomaine& ARelation);
+TypeDomaine SemainesCoursPourLien(TBaseXiSco* ABase, const TContexteAnalyseLien& AContexte,
+                                  uint32_t ACours, const TypeDomaine& ARelation);
 // True when course C has part Y among its resources over weeks R.
-bool CoursAvecPartie(TBaseXiSco* ABase, uint32_t ACours, uint32_t APartie, const TypeDomaine& ARelation);
+bool CoursAvecPartie(TBaseXiSco* ABase, uint32_t ACours, uint32_t APartie,
+                     const TypeDomaine& ARelation);
 // Substitute statuses: replacement, cancelled, study hall, historical.
 bool EstStatutSubstitut(TypeStatutCours AStatut);
 
@@ -95,7 +97,8 @@ void FaireLienPourSimulation(TBaseXiSco* ABase, const TContexteAnalyseLien& ACon
 // The check; raises the refusal. Outside collecting mode the forced
 // removals are applied before it returns, and given back in AForcees when
 // asked.
-void ControlerLienParties(TBaseXiSco* ABase, uint32_t AP1, uint32_t AP2, const TOptionsControleLien& AOptions,
+void ControlerLienParties(TBaseXiSco* ABase, uint32_t AP1, uint32_t AP2,
+                          const TOptionsControleLien& AOptions,
                           std::map<uint32_t, TypeDomaine>* AForcees = nullptr);
 
 }  // namespace tessaron

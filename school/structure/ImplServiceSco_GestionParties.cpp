@@ -67,26 +67,30 @@ void TrierNumerosLiens(std::vector<uint32_t>& AListe) {
 
 }  // namespace
 
-TServiceGestionParties::TServiceGestionParties(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
-                                               TBaseXiSco* ABase)
+TServiceGestionParties::TServiceGestionParties(TListeProxiesServicesInvocables* AListe,
+                                               TNetBase* ANetBase, TBaseXiSco* ABase)
     : TServiceNebrix(AListe, ANetBase, ABase), FBase(ABase) {}
 
 void TServiceGestionParties::DeclarerProxies() {
   TBaseXiSco* B = FBase;
-  RecenserProxy(CreerProxyServiceAssociation(IServiceGestionParties::IID, [B](IInfoServiceInvocable* i) {
-    for (const char16_t* m :
-         {u"LierLesParties", u"DelierLesParties", u"RendreObligatoireOuPasLeLienEntreLesParties"}) {
-      DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroPartie1", B->XiPartieDeClasse());
-      DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroPartie2", B->XiPartieDeClasse());
-    }
-    DeclarerSerialisateurNumeroArticle(i, u"LierLaPartieAuxParties", u"ANumeroPartie", B->XiPartieDeClasse());
-    DeclarerSerialisateurNumeroArticle(i, u"LierLaPartieAuxParties", u"ATableauPartiesDeClasse.Elements",
-                                       B->XiPartieDeClasse());
-    DeclarerSerialisateurNumeroArticle(i, u"RetablirLesLiensParDefautDeLaPartie", u"ANumeroPartie",
-                                       B->XiPartieDeClasse());
-    DeclarerSerialisateurNumeroArticle(i, u"RetablirLesLiensParDefautDesParties",
-                                       u"ATableauPartiesDeClasse.Elements", B->XiPartieDeClasse());
-  }));
+  RecenserProxy(
+      CreerProxyServiceAssociation(IServiceGestionParties::IID, [B](IInfoServiceInvocable* i) {
+        for (const char16_t* m : {u"LierLesParties", u"DelierLesParties",
+                                  u"RendreObligatoireOuPasLeLienEntreLesParties"}) {
+          DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroPartie1", B->XiPartieDeClasse());
+          DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroPartie2", B->XiPartieDeClasse());
+        }
+        DeclarerSerialisateurNumeroArticle(i, u"LierLaPartieAuxParties", u"ANumeroPartie",
+                                           B->XiPartieDeClasse());
+        DeclarerSerialisateurNumeroArticle(i, u"LierLaPartieAuxParties",
+                                           u"ATableauPartiesDeClasse.Elements",
+                                           B->XiPartieDeClasse());
+        DeclarerSerialisateurNumeroArticle(i, u"RetablirLesLiensParDefautDeLaPartie",
+                                           u"ANumeroPartie", B->XiPartieDeClasse());
+        DeclarerSerialisateurNumeroArticle(i, u"RetablirLesLiensParDefautDesParties",
+                                           u"ATableauPartiesDeClasse.Elements",
+                                           B->XiPartieDeClasse());
+      }));
   RecenserProxy(Nouveau<TProxyServiceLocal>(IServiceIntegriteGestionParties::IID));
 }
 
@@ -120,8 +124,8 @@ void TServiceGestionParties::ControlerObligatoire(uint32_t AP1, uint32_t AP2, bo
 
 // --- Remote operations.
 
-void TServiceGestionParties::LierLesParties(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2, bool AObligatoire,
-                                            bool AForcerSuppressionSubstituts) {
+void TServiceGestionParties::LierLesParties(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2,
+                                            bool AObligatoire, bool AForcerSuppressionSubstituts) {
   TCustomXi::VerifierArticleExiste(FBase->XiPartieDeClasse(), ANumeroPartie1, false);
   TCustomXi::VerifierArticleExiste(FBase->XiPartieDeClasse(), ANumeroPartie2, false);
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
@@ -130,7 +134,8 @@ void TServiceGestionParties::LierLesParties(uint32_t ANumeroPartie1, uint32_t AN
   ControlerObligatoire(ANumeroPartie1, ANumeroPartie2, AObligatoire);
   TXiRelationPartiesDeClasse* t = FBase->XiRelationPartiesDeClasse();
   IPtr<IServiceRelationPartiesDeClasse> s = ServiceRequis<IServiceRelationPartiesDeClasse>(FBase);
-  for (const auto& [a, b] : {std::pair{ANumeroPartie1, ANumeroPartie2}, std::pair{ANumeroPartie2, ANumeroPartie1}}) {
+  for (const auto& [a, b] :
+       {std::pair{ANumeroPartie1, ANumeroPartie2}, std::pair{ANumeroPartie2, ANumeroPartie1}}) {
     if (const uint32_t r = t->ChercherRelationParties(a, b)) {
       s->ModifierObligatoire(r, AObligatoire);
       continue;
@@ -146,15 +151,16 @@ void TServiceGestionParties::LierLesParties(uint32_t ANumeroPartie1, uint32_t AN
   LPortee.Valider();
 }
 
-IPtr<IResultat> TServiceGestionParties::LierLaPartieAuxParties(uint32_t ANumeroPartie,
-                                                               std::span<const uint32_t> ATableauPartiesDeClasse,
-                                                               bool AObligatoire, bool AForcerSuppressionSubstituts,
-                                                               const TypeOptionOperationTableau& AOption) {
+IPtr<IResultat> TServiceGestionParties::LierLaPartieAuxParties(
+    uint32_t ANumeroPartie, std::span<const uint32_t> ATableauPartiesDeClasse, bool AObligatoire,
+    bool AForcerSuppressionSubstituts, const TypeOptionOperationTableau& AOption) {
   IServiceGestionParties* s = this;
   return ExecuterSurTableauEnNiveaux(
-      FBase, CreerResultatSuppressionTableauPartielle(0), FBase->XiPartieDeClasse(), ATableauPartiesDeClasse,
-      AOption,
-      [&](uint32_t q) { s->LierLesParties(ANumeroPartie, q, AObligatoire, AForcerSuppressionSubstituts); },
+      FBase, CreerResultatSuppressionTableauPartielle(0), FBase->XiPartieDeClasse(),
+      ATableauPartiesDeClasse, AOption,
+      [&](uint32_t q) {
+        s->LierLesParties(ANumeroPartie, q, AObligatoire, AForcerSuppressionSubstituts);
+      },
       false);
 }
 
@@ -165,8 +171,10 @@ void TServiceGestionParties::DelierLesParties(uint32_t ANumeroPartie1, uint32_t 
       p->Article(ANumeroPartie1).NumeroPartition != p->Article(ANumeroPartie2).NumeroPartition)
     throw EErreurSuppressionLienPartiesGAEV(p, ANumeroPartie1, ANumeroPartie2);
   const std::vector<uint32_t> LLiens =
-      FBase->XiRelationPartiesDeClasse()->ListerRelationsEntreParties(ANumeroPartie1, ANumeroPartie2);
-  ServiceRequis<IServiceRelationPartiesDeClasse>(FBase)->SupprimerTableau(LLiens, OOT_AnnulerSiErreur);
+      FBase->XiRelationPartiesDeClasse()->ListerRelationsEntreParties(ANumeroPartie1,
+                                                                      ANumeroPartie2);
+  ServiceRequis<IServiceRelationPartiesDeClasse>(FBase)->SupprimerTableau(LLiens,
+                                                                          OOT_AnnulerSiErreur);
   ServiceRequis<IServiceSubstitut>(FBase)->MettreAJourAnnulationsPourFairePlace(
       TypeDomaine::DepuisValeur(TypeDomaine::Masque));
 }
@@ -178,9 +186,10 @@ void TServiceGestionParties::RendreObligatoireOuPasLeLienEntreLesParties(uint32_
   ControlerLienSain(ANumeroPartie1, ANumeroPartie2, false);
   ControlerObligatoire(ANumeroPartie1, ANumeroPartie2, AObligatoire);
   const std::vector<uint32_t> LLiens =
-      FBase->XiRelationPartiesDeClasse()->ListerRelationsEntreParties(ANumeroPartie1, ANumeroPartie2);
-  ServiceRequis<IServiceRelationPartiesDeClasse>(FBase)->ModifierObligatoireTableau(LLiens, AObligatoire,
-                                                                                    OOT_AnnulerSiErreur);
+      FBase->XiRelationPartiesDeClasse()->ListerRelationsEntreParties(ANumeroPartie1,
+                                                                      ANumeroPartie2);
+  ServiceRequis<IServiceRelationPartiesDeClasse>(FBase)->ModifierObligatoireTableau(
+      LLiens, AObligatoire, OOT_AnnulerSiErreur);
   LPortee.Valider();
 }
 
@@ -192,8 +201,8 @@ bool TServiceGestionParties::DoitEtreLiee(uint32_t AP, uint32_t AQ) {
   const TypePartieDeClasse& q = t->Article(AQ);
   if (p.NumeroPartition == q.NumeroPartition) return false;
   const bool LGaev = t->EstPartieGaev(AP) || t->EstPartieGaev(AQ);
-  return LGaev ||
-         !(DuProduitVieScolaireLien(p.GenerationAutomatique) || DuProduitVieScolaireLien(q.GenerationAutomatique));
+  return LGaev || !(DuProduitVieScolaireLien(p.GenerationAutomatique) ||
+                    DuProduitVieScolaireLien(q.GenerationAutomatique));
 }
 
 bool TServiceGestionParties::TesterPaireParDefaut(uint32_t AP, uint32_t AQ, bool AForcer,
@@ -214,8 +223,9 @@ bool TServiceGestionParties::TesterPaireParDefaut(uint32_t AP, uint32_t AQ, bool
   return false;
 }
 
-bool TServiceGestionParties::RetablirLiensParDefaut(uint32_t AP, bool ATest, bool AForcer,
-                                                    std::vector<TypeInfosErreurRetablissementLiensDefaut>& AErreurs) {
+bool TServiceGestionParties::RetablirLiensParDefaut(
+    uint32_t AP, bool ATest, bool AForcer,
+    std::vector<TypeInfosErreurRetablissementLiensDefaut>& AErreurs) {
   AErreurs.clear();
   bool LResultat = true;
   TXiPartieDeClasse* t = FBase->XiPartieDeClasse();
@@ -237,8 +247,8 @@ bool TServiceGestionParties::RetablirLiensParDefaut(uint32_t AP, bool ATest, boo
   return LResultat;
 }
 
-void TServiceGestionParties::RetablirLesLiensParDefautDeLaPartie(uint32_t ANumeroPartie,
-                                                                 bool AForcerSuppressionSubstituts) {
+void TServiceGestionParties::RetablirLesLiensParDefautDeLaPartie(
+    uint32_t ANumeroPartie, bool AForcerSuppressionSubstituts) {
   TCustomXi::VerifierArticleExiste(FBase->XiPartieDeClasse(), ANumeroPartie, false);
   std::vector<TypeInfosErreurRetablissementLiensDefaut> LErreurs;
   if (!RetablirLiensParDefaut(ANumeroPartie, false, AForcerSuppressionSubstituts, LErreurs))
@@ -250,15 +260,18 @@ IPtr<IResultat> TServiceGestionParties::RetablirLesLiensParDefautDesParties(
     const TypeOptionOperationTableau& AOption) {
   IServiceGestionParties* s = this;
   return ExecuterSurTableauEnNiveaux(
-      FBase, CreerResultatSuppressionTableauPartielle(0), FBase->XiPartieDeClasse(), ATableauPartiesDeClasse,
-      AOption, [&](uint32_t p) { s->RetablirLesLiensParDefautDeLaPartie(p, AForcerSuppressionSubstituts); });
+      FBase, CreerResultatSuppressionTableauPartielle(0), FBase->XiPartieDeClasse(),
+      ATableauPartiesDeClasse, AOption,
+      [&](uint32_t p) { s->RetablirLesLiensParDefautDeLaPartie(p, AForcerSuppressionSubstituts); });
 }
 
 // --- Tests.
 
-uint16_t TServiceGestionParties::Tester(uint32_t AP1, uint32_t AP2, const TOptionsControleLien& AOptions,
-                                        bool ASansEffets, std::vector<uint32_t>* ASimultanes,
-                                        std::vector<uint32_t>* ACommuns, std::vector<uint32_t>* AGroupes,
+uint16_t TServiceGestionParties::Tester(uint32_t AP1, uint32_t AP2,
+                                        const TOptionsControleLien& AOptions, bool ASansEffets,
+                                        std::vector<uint32_t>* ASimultanes,
+                                        std::vector<uint32_t>* ACommuns,
+                                        std::vector<uint32_t>* AGroupes,
                                         std::vector<uint32_t>* ASubstituts) {
   TPorteeTransaction LSimulation(FBase, 1, TypeRepliTransaction::Tables);
   std::optional<TGardeFairePlace> LFairePlace;
@@ -274,9 +287,12 @@ uint16_t TServiceGestionParties::Tester(uint32_t AP1, uint32_t AP2, const TOptio
     return CausesRefusLienParties(e);
   } catch (const EErreurLienPartiesCours& e) {
     const TypeGenreErreurLienParties g = e.Genre();
-    if (ACommuns && g == TypeGenreErreurLienParties::CoursNormauxCommuns) *ACommuns = e.CoursGenants();
-    if (ASimultanes && g == TypeGenreErreurLienParties::CoursNormauxSimultanes) *ASimultanes = e.CoursGenants();
-    if (ASubstituts && CausesRefusLienParties(e) == KCauseLienSubstituts) *ASubstituts = e.CoursGenants();
+    if (ACommuns && g == TypeGenreErreurLienParties::CoursNormauxCommuns)
+      *ACommuns = e.CoursGenants();
+    if (ASimultanes && g == TypeGenreErreurLienParties::CoursNormauxSimultanes)
+      *ASimultanes = e.CoursGenants();
+    if (ASubstituts && CausesRefusLienParties(e) == KCauseLienSubstituts)
+      *ASubstituts = e.CoursGenants();
     return CausesRefusLienParties(e);
   } catch (const Exception& e) {
     return CausesRefusLienParties(e);
@@ -291,34 +307,41 @@ uint16_t TServiceGestionParties::DiagnostiquerLien(uint32_t ANumeroPartie1, uint
   ACoursSimultanes.clear();
   ACoursCommuns.clear();
   AGroupes.clear();
-  return Tester(ANumeroPartie1, ANumeroPartie2, {}, false, &ACoursSimultanes, &ACoursCommuns, &AGroupes);
+  return Tester(ANumeroPartie1, ANumeroPartie2, {}, false, &ACoursSimultanes, &ACoursCommuns,
+                &AGroupes);
 }
 
 uint16_t TServiceGestionParties::CausesRefusLien(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2) {
   return Tester(ANumeroPartie1, ANumeroPartie2, {.Collecter = true}, false);
 }
 
-bool TServiceGestionParties::LienPossibleAvant(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2, TDateTime ADate) {
+bool TServiceGestionParties::LienPossibleAvant(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2,
+                                               TDateTime ADate) {
   return Tester(ANumeroPartie1, ANumeroPartie2,
-                {.Collecter = true, .Debut = FBase->ParametresAnnee()->GetPremiereDate(), .Fin = ADate - 1},
+                {.Collecter = true,
+                 .Debut = FBase->ParametresAnnee()->GetPremiereDate(),
+                 .Fin = ADate - 1},
                 true) == 0;
 }
 
-uint16_t TServiceGestionParties::CausesRefusLienSurPeriode(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2,
-                                                           TDateTime ADateDebut, TDateTime ADateFin) {
+uint16_t TServiceGestionParties::CausesRefusLienSurPeriode(uint32_t ANumeroPartie1,
+                                                           uint32_t ANumeroPartie2,
+                                                           TDateTime ADateDebut,
+                                                           TDateTime ADateFin) {
   return Tester(ANumeroPartie1, ANumeroPartie2,
-                {.Collecter = true, .Debut = ADateDebut, .Fin = ADateFin, .ModeEleves = true}, true);
+                {.Collecter = true, .Debut = ADateDebut, .Fin = ADateFin, .ModeEleves = true},
+                true);
 }
 
-uint16_t TServiceGestionParties::DiagnostiquerLienSurPeriode(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2,
-                                                             TDateTime ADateDebut, TDateTime ADateFin,
-                                                             std::vector<TypeIntervalDateTime>& AJoursSubstituts) {
+uint16_t TServiceGestionParties::DiagnostiquerLienSurPeriode(
+    uint32_t ANumeroPartie1, uint32_t ANumeroPartie2, TDateTime ADateDebut, TDateTime ADateFin,
+    std::vector<TypeIntervalDateTime>& AJoursSubstituts) {
   AJoursSubstituts.clear();
   std::vector<uint32_t> LSubstituts;
   const uint16_t r =
       Tester(ANumeroPartie1, ANumeroPartie2,
-             {.Collecter = true, .Debut = ADateDebut, .Fin = ADateFin, .ModeEleves = true}, true, nullptr, nullptr,
-             nullptr, &LSubstituts);
+             {.Collecter = true, .Debut = ADateDebut, .Fin = ADateFin, .ModeEleves = true}, true,
+             nullptr, nullptr, nullptr, &LSubstituts);
   // Each substitute's weeks, as the day of its lesson in each, merged.
   std::vector<TDateTime> LJours;
   for (uint32_t c : LSubstituts) {
@@ -326,7 +349,8 @@ uint16_t TServiceGestionParties::DiagnostiquerLienSurPeriode(uint32_t ANumeroPar
     if (!x) continue;
     for (int32_t w = 1; w <= 55; ++w)
       if (x->DomaineCours.Contient(w))
-        if (const TDateTime j = FBase->RequetesCours()->DateDeCoursDansSemaine(c, w, false, false); j > 0)
+        if (const TDateTime j = FBase->RequetesCours()->DateDeCoursDansSemaine(c, w, false, false);
+            j > 0)
           LJours.push_back(std::floor(j));
   }
   std::sort(LJours.begin(), LJours.end());
@@ -340,8 +364,9 @@ uint16_t TServiceGestionParties::DiagnostiquerLienSurPeriode(uint32_t ANumeroPar
   return r;
 }
 
-void TServiceGestionParties::LierLesPartiesSurPeriode(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2,
-                                                      TDateTime ADateDebut, TDateTime ADateFin,
+void TServiceGestionParties::LierLesPartiesSurPeriode(uint32_t ANumeroPartie1,
+                                                      uint32_t ANumeroPartie2, TDateTime ADateDebut,
+                                                      TDateTime ADateFin,
                                                       bool AForcerSuppressionSubstituts) {
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
   ControlerLienParties(FBase, ANumeroPartie1, ANumeroPartie2,
@@ -352,15 +377,17 @@ void TServiceGestionParties::LierLesPartiesSurPeriode(uint32_t ANumeroPartie1, u
   LPortee.Valider();
 }
 
-void TServiceGestionParties::PartiesNonLiablesSurPeriode(uint32_t ANumeroPartie, uint16_t ACausesTolerees,
-                                                         std::vector<uint32_t>& AParties, TDateTime ADateDebut,
-                                                         TDateTime ADateFin) {
+void TServiceGestionParties::PartiesNonLiablesSurPeriode(uint32_t ANumeroPartie,
+                                                         uint16_t ACausesTolerees,
+                                                         std::vector<uint32_t>& AParties,
+                                                         TDateTime ADateDebut, TDateTime ADateFin) {
   AParties.clear();
   TXiPartieDeClasse* t = FBase->XiPartieDeClasse();
   TCustomXi::VerifierArticleExiste(t, ANumeroPartie, false);
   for (uint32_t q : t->ListerPartiesDeClasse(t->Article(ANumeroPartie).NumeroClasse)) {
     if (q == ANumeroPartie) continue;
-    if (CausesRefusLienSurPeriode(ANumeroPartie, q, ADateDebut, ADateFin) & ~ACausesTolerees) AParties.push_back(q);
+    if (CausesRefusLienSurPeriode(ANumeroPartie, q, ADateDebut, ADateFin) & ~ACausesTolerees)
+      AParties.push_back(q);
   }
   TrierNumerosLiens(AParties);
 }
@@ -371,8 +398,8 @@ bool TServiceGestionParties::TesterLiensParDefautDeLaPartie(
   return RetablirLiensParDefaut(ANumeroPartie, true, false, AErreurs);
 }
 
-bool TServiceGestionParties::TesterLiensParDefautDesParties(std::span<const uint32_t> ATableauParties,
-                                                            TDictionnaireErreursLiensDefaut*& AErreurs) {
+bool TServiceGestionParties::TesterLiensParDefautDesParties(
+    std::span<const uint32_t> ATableauParties, TDictionnaireErreursLiensDefaut*& AErreurs) {
   if (!AErreurs) throw Exception(Charger(RS_DictionnaireErreursNonInstancie));
   TPorteeTransaction LSimulation(FBase, 1, TypeRepliTransaction::Tables);
   bool LResultat = true;

@@ -27,11 +27,13 @@ class TServiceGestionParties : public TServiceNebrix,
  public:
   TS_CLASSE(TServiceGestionParties, TServiceNebrix)
   TS_INTERFACES(IServiceGestionParties, IServiceIntegriteGestionParties)
-  TServiceGestionParties(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+  TServiceGestionParties(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                         TBaseXiSco* ABase);
 
   void LierLesParties(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2, bool AObligatoire,
                       bool AForcerSuppressionSubstituts) override;
-  IPtr<IResultat> LierLaPartieAuxParties(uint32_t ANumeroPartie, std::span<const uint32_t> ATableauPartiesDeClasse,
+  IPtr<IResultat> LierLaPartieAuxParties(uint32_t ANumeroPartie,
+                                         std::span<const uint32_t> ATableauPartiesDeClasse,
                                          bool AObligatoire, bool AForcerSuppressionSubstituts,
                                          const TypeOptionOperationTableau& AOption) override;
   void DelierLesParties(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2) override;
@@ -39,28 +41,33 @@ class TServiceGestionParties : public TServiceNebrix,
                                                    bool AObligatoire) override;
   // Raises EErreurLienDefautPartie when a link could not be made; the links
   // made or removed before stay.
-  void RetablirLesLiensParDefautDeLaPartie(uint32_t ANumeroPartie, bool AForcerSuppressionSubstituts) override;
-  IPtr<IResultat> RetablirLesLiensParDefautDesParties(std::span<const uint32_t> ATableauPartiesDeClasse,
-                                                      bool AForcerSuppressionSubstituts,
-                                                      const TypeOptionOperationTableau& AOption) override;
+  void RetablirLesLiensParDefautDeLaPartie(uint32_t ANumeroPartie,
+                                           bool AForcerSuppressionSubstituts) override;
+  IPtr<IResultat> RetablirLesLiensParDefautDesParties(
+      std::span<const uint32_t> ATableauPartiesDeClasse, bool AForcerSuppressionSubstituts,
+      const TypeOptionOperationTableau& AOption) override;
 
   uint16_t DiagnostiquerLien(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2,
-                             std::vector<uint32_t>& ACoursSimultanes, std::vector<uint32_t>& ACoursCommuns,
+                             std::vector<uint32_t>& ACoursSimultanes,
+                             std::vector<uint32_t>& ACoursCommuns,
                              std::vector<uint32_t>& AGroupes) override;
   uint16_t CausesRefusLien(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2) override;
-  bool LienPossibleAvant(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2, TDateTime ADate) override;
-  uint16_t CausesRefusLienSurPeriode(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2, TDateTime ADateDebut,
-                                     TDateTime ADateFin) override;
-  uint16_t DiagnostiquerLienSurPeriode(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2, TDateTime ADateDebut,
-                                       TDateTime ADateFin,
-                                       std::vector<TypeIntervalDateTime>& AJoursSubstituts) override;
-  void LierLesPartiesSurPeriode(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2, TDateTime ADateDebut,
-                                TDateTime ADateFin, bool AForcerSuppressionSubstituts) override;
+  bool LienPossibleAvant(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2,
+                         TDateTime ADate) override;
+  uint16_t CausesRefusLienSurPeriode(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2,
+                                     TDateTime ADateDebut, TDateTime ADateFin) override;
+  uint16_t DiagnostiquerLienSurPeriode(
+      uint32_t ANumeroPartie1, uint32_t ANumeroPartie2, TDateTime ADateDebut, TDateTime ADateFin,
+      std::vector<TypeIntervalDateTime>& AJoursSubstituts) override;
+  void LierLesPartiesSurPeriode(uint32_t ANumeroPartie1, uint32_t ANumeroPartie2,
+                                TDateTime ADateDebut, TDateTime ADateFin,
+                                bool AForcerSuppressionSubstituts) override;
   void PartiesNonLiablesSurPeriode(uint32_t ANumeroPartie, uint16_t ACausesTolerees,
                                    std::vector<uint32_t>& AParties, TDateTime ADateDebut,
                                    TDateTime ADateFin) override;
-  bool TesterLiensParDefautDeLaPartie(uint32_t ANumeroPartie,
-                                      std::vector<TypeInfosErreurRetablissementLiensDefaut>& AErreurs) override;
+  bool TesterLiensParDefautDeLaPartie(
+      uint32_t ANumeroPartie,
+      std::vector<TypeInfosErreurRetablissementLiensDefaut>& AErreurs) override;
   bool TesterLiensParDefautDesParties(std::span<const uint32_t> ATableauParties,
                                       TDictionnaireErreursLiensDefaut*& AErreurs) override;
 
@@ -71,15 +78,18 @@ class TServiceGestionParties : public TServiceNebrix,
   // The check in a simulation rolled back; the exception it raised, or
   // nothing. With ASansEffets, the make-room updates locked and the
   // violations off inside it.
-  uint16_t Tester(uint32_t AP1, uint32_t AP2, const TOptionsControleLien& AOptions, bool ASansEffets,
-                  std::vector<uint32_t>* ASimultanes = nullptr, std::vector<uint32_t>* ACommuns = nullptr,
-                  std::vector<uint32_t>* AGroupes = nullptr, std::vector<uint32_t>* ASubstituts = nullptr);
+  uint16_t Tester(uint32_t AP1, uint32_t AP2, const TOptionsControleLien& AOptions,
+                  bool ASansEffets, std::vector<uint32_t>* ASimultanes = nullptr,
+                  std::vector<uint32_t>* ACommuns = nullptr,
+                  std::vector<uint32_t>* AGroupes = nullptr,
+                  std::vector<uint32_t>* ASubstituts = nullptr);
   // The three faults of a link's records; false when it has none (only
   // when AAucunPermis).
   bool ControlerLienSain(uint32_t AP1, uint32_t AP2, bool AAucunPermis);
   void ControlerObligatoire(uint32_t AP1, uint32_t AP2, bool AObligatoire);
   bool DoitEtreLiee(uint32_t AP, uint32_t AQ);
-  bool TesterPaireParDefaut(uint32_t AP, uint32_t AQ, bool AForcer, TypeInfosErreurRetablissementLiensDefaut* AInfo);
+  bool TesterPaireParDefaut(uint32_t AP, uint32_t AQ, bool AForcer,
+                            TypeInfosErreurRetablissementLiensDefaut* AInfo);
   bool RetablirLiensParDefaut(uint32_t AP, bool ATest, bool AForcer,
                               std::vector<TypeInfosErreurRetablissementLiensDefaut>& AErreurs);
 

@@ -247,8 +247,8 @@ const std::vector<TEtape>& EtapesCascade() {
       [](const TSuppression&) {},
       // 7.11 correspondences of the class's Ident.
       [](const TSuppression& s) {
-        if (auto l = s.B->XiCorrespondance()->ListerParRessource(
-                ClasseKiV, s.B->XiClasse()->GetIdent(s.K));
+        if (auto l = s.B->XiCorrespondance()->ListerParRessource(ClasseKiV,
+                                                                 s.B->XiClasse()->GetIdent(s.K));
             !l.empty())
           ServiceRequis<IServiceCorrespondance>(s.B)->SupprimerTableau(l, A);
       },

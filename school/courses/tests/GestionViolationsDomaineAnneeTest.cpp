@@ -17,7 +17,8 @@ namespace essai_gestion_violations_domaine_annee {
 using namespace tessaron::essai;
 
 // The frequency service: notes its call, raises when told to.
-class TFrequencesEssai : public TServiceInvocable, public virtual TNonApplicable_IServiceGestionFrequences {
+class TFrequencesEssai : public TServiceInvocable,
+                         public virtual TNonApplicable_IServiceGestionFrequences {
  public:
   TS_CLASSE(TFrequencesEssai, TServiceInvocable)
   TS_INTERFACES(IServiceGestionFrequences)

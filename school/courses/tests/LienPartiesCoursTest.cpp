@@ -14,17 +14,17 @@
 #include "foundation/noyau/FormatDate.h"
 #include "invocation/ServiceInvocable.h"
 #include "school/base/ServicesAssociation.h"
+#include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/engine/tests/BaseAnneeEssai.h"
 #include "school/frame/ServiceDeclare.h"
-#include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/structure/ServiceSco_GestionParties.h"
 #include "school/interfaces/timetable/ProxiesServicesCours.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
-#include "school/model/settings/OptionsNebrix.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/settings/OptionsNebrix.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
 #include "school/structure/ImplServiceSco_GestionParties.h"
@@ -67,7 +67,9 @@ class TSubstitutsEssai : public TServiceInvocable, public TNonApplicable_IServic
   }
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceSubstitut::IID, nullptr)); }
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceSubstitut::IID, nullptr));
+  }
 
  private:
   std::vector<std::string>* J;
@@ -78,8 +80,10 @@ class TElevesEssai : public TServiceInvocable, public TNonApplicable_IServiceEle
  public:
   TS_CLASSE(TElevesEssai, TServiceInvocable)
   TS_INTERFACES(IServiceEleve)
-  TElevesEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase) : TServiceInvocable(AListe), B(ABase) {}
-  void Creer(const UString& ANom, const UString& APrenom, TDateTime, uint32_t& ANumeroCree) override {
+  TElevesEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase)
+      : TServiceInvocable(AListe), B(ABase) {}
+  void Creer(const UString& ANom, const UString& APrenom, TDateTime,
+             uint32_t& ANumeroCree) override {
     TypeEleve e;
     B->XiEleve()->ValeursParDefaut(e);
     e.Nom = ANom;
@@ -88,7 +92,9 @@ class TElevesEssai : public TServiceInvocable, public TNonApplicable_IServiceEle
   }
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceEleve::IID, nullptr)); }
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceEleve::IID, nullptr));
+  }
 
  private:
   TBaseXiSco* B;
@@ -148,7 +154,8 @@ class LienPartiesCours : public ::testing::Test {
     std::vector<std::string> c;
     for (uint32_t n : *Base->XiCours()) {
       const TypeCours& x = Base->XiCours()->Article(n);
-      c.push_back(std::to_string(n) + "@" + std::to_string(x.Place) + VersUtf8(x.DomaineCours.ToString()));
+      c.push_back(std::to_string(n) + "@" + std::to_string(x.Place) +
+                  VersUtf8(x.DomaineCours.ToString()));
     }
     return {l, c};
   }
@@ -179,8 +186,9 @@ TEST_F(LienPartiesCours, CoursSimultanesQuellePartieQueCeSoit) {
   std::vector<uint32_t> LSimultanes, LCommuns, LGroupes;
   EXPECT_EQ(I->DiagnostiquerLien(P, Q, LSimultanes, LCommuns, LGroupes), 0x0020);
   EXPECT_EQ(LSimultanes, std::vector<uint32_t>{cp});
-  EXPECT_NE(essai::Refus([&] { L->LierLesParties(P, Q, false, false); }).find("cours en même temps"),
-            std::string::npos);
+  EXPECT_NE(
+      essai::Refus([&] { L->LierLesParties(P, Q, false, false); }).find("cours en même temps"),
+      std::string::npos);
   // At different places nothing is in the way.
   const uint32_t r = Base->XiRelationPartiesDeClasse()->NbArticles();
   EXPECT_EQ(r, 0u);

@@ -20,9 +20,9 @@
 #include "school/interfaces/structure/ServiceSco_JourFerie.h"
 #include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
 #include "school/interfaces/structure/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "school/model/life/TablesScoRencontres.h"
 #include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
+#include "school/model/life/TablesScoRencontres.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Alternance.h"
@@ -130,15 +130,16 @@ class TSuitesFeriesEssai : public TObjetInterfacable,
   TS_CLASSE(TSuitesFeriesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceSubstitut, IServiceGestionFrequences, IServiceAbsenceEleve, IServiceRetard,
                 IServiceAbsenceInternat, IServiceAbsenceRessource)
-  explicit TSuitesFeriesEssai(std::vector<std::string>* AJournal) : TObjetInterfacable(true), J(AJournal) {}
+  explicit TSuitesFeriesEssai(std::vector<std::string>* AJournal)
+      : TObjetInterfacable(true), J(AJournal) {}
   void VerrouillerMajAnnulationsPourFairePlace() override { J->push_back("Verrouiller"); }
   void DeverrouillerMajAnnulationsPourFairePlace() override { J->push_back("Deverrouiller"); }
-  void SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(TDateTime, TDateTime,
-                                                              const TypeCausesAnnulationCours&) override {
+  void SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
+      TDateTime, TDateTime, const TypeCausesAnnulationCours&) override {
     J->push_back("SupprimerSubstituts");
   }
-  void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine&, const TypeDomaine& n, bool, bool,
-                                                      bool& d) override {
+  void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine&, const TypeDomaine& n,
+                                                      bool, bool, bool& d) override {
     J->push_back("Frequences " + VersUtf8(n.ToString()));
     d = false;
   }
@@ -189,22 +190,24 @@ class PeriodesCalendrier : public ::testing::Test {
     const auto D = [](const TypeDomaine& d) { return std::to_string(d.Valeur()); };
     for (uint32_t n : Base->XiPeriodeCalendrier()->GetNumerosArticles()) {
       const TypePeriodeCalendrier& p = Base->XiPeriodeCalendrier()->Article(n);
-      r += "P" + std::to_string(n) + " " + std::to_string(int(p.OrigineCreation)) + " " + VersUtf8(p.Libelle) +
-           " " + D(p.DomainePeriode) + " " + VersUtf8(p.Abreviation) + " " + VersUtf8(p.LibelleRacine) + " " +
-           std::to_string(p.Couleur) + std::to_string(p.EstCloturee) + ";";
+      r += "P" + std::to_string(n) + " " + std::to_string(int(p.OrigineCreation)) + " " +
+           VersUtf8(p.Libelle) + " " + D(p.DomainePeriode) + " " + VersUtf8(p.Abreviation) + " " +
+           VersUtf8(p.LibelleRacine) + " " + std::to_string(p.Couleur) +
+           std::to_string(p.EstCloturee) + ";";
     }
     for (uint32_t n : Base->XiAlternance()->GetNumerosArticles()) {
       const TypeAlternance& a = Base->XiAlternance()->Article(n);
-      r += "A" + std::to_string(n) + " " + std::to_string(int(a.OrigineCreation)) + " " + VersUtf8(a.Code) + " " +
-           std::to_string(a.Numerateur) + " " + std::to_string(a.ChoixFrequence.Contient(0)) + std::to_string(a.ChoixFrequence.Contient(1)) +
-           std::to_string(a.ChoixFrequence.Contient(2)) + " " +
-           D(a.DomaineAlternance) + ";";
+      r += "A" + std::to_string(n) + " " + std::to_string(int(a.OrigineCreation)) + " " +
+           VersUtf8(a.Code) + " " + std::to_string(a.Numerateur) + " " +
+           std::to_string(a.ChoixFrequence.Contient(0)) +
+           std::to_string(a.ChoixFrequence.Contient(1)) +
+           std::to_string(a.ChoixFrequence.Contient(2)) + " " + D(a.DomaineAlternance) + ";";
     }
     for (uint32_t n : Relations()->GetNumerosArticles()) {
       const TypeRelationAlternancePeriodeCalendrierCalendrier& l = Relations()->Article(n);
       r += "R" + std::to_string(n) + " " + std::to_string(int(l.OrigineCreation)) + " " +
-           std::to_string(l.NumeroAlternance) + " " + std::to_string(l.NumeroPeriodeCalendrier) + " " +
-           std::to_string(l.NumeroCalendrier) + ";";
+           std::to_string(l.NumeroAlternance) + " " + std::to_string(l.NumeroPeriodeCalendrier) +
+           " " + std::to_string(l.NumeroCalendrier) + ";";
     }
     return r;
   }
@@ -614,9 +617,11 @@ TEST_F(PeriodesCalendrier, LeCalendrierDeTestEtSesSixPeriodes) {
 // give way to one holiday from week 14 to week 23, whose complete weeks
 // reach the frequencies, and the six periods follow.
 TEST_F(PeriodesCalendrier, LeCalendrierDeTestParLeVraiServiceDesFeries) {
-  IPtr<IInterface> LSuites(static_cast<IServiceSubstitut*>(Nouveau<TSuitesFeriesEssai>(&Journal).get()));
-  for (const TGUID& g : {IServiceSubstitut::IID, IServiceGestionFrequences::IID, IServiceAbsenceEleve::IID,
-                         IServiceRetard::IID, IServiceAbsenceInternat::IID, IServiceAbsenceRessource::IID}) {
+  IPtr<IInterface> LSuites(
+      static_cast<IServiceSubstitut*>(Nouveau<TSuitesFeriesEssai>(&Journal).get()));
+  for (const TGUID& g :
+       {IServiceSubstitut::IID, IServiceGestionFrequences::IID, IServiceAbsenceEleve::IID,
+        IServiceRetard::IID, IServiceAbsenceInternat::IID, IServiceAbsenceRessource::IID}) {
     IPtr<IProxyServiceInvocable> p = Nouveau<TProxyEssai>(g);
     p->SetService(LSuites);
     Proxies.AjouterProxy(p);
@@ -625,7 +630,8 @@ TEST_F(PeriodesCalendrier, LeCalendrierDeTestParLeVraiServiceDesFeries) {
   const TDateTime d = y->GetDateDebutPremiereSemaine();
   RendreFeriee(5);
   const TComptes LAvant = Comptes();
-  S->CreerPourCalendrier(TypeModeleCalendrier::PourTestAuto, Calendrier, d, y->GetDateFinDerniereSemaine(), {});
+  S->CreerPourCalendrier(TypeModeleCalendrier::PourTestAuto, Calendrier, d,
+                         y->GetDateFinDerniereSemaine(), {});
   const int32_t j = int32_t(Base->ParametresGrille()->GetPremierJourSemaine());
   TXiJourFerie* f = Base->XiJourFerie();
   ASSERT_EQ(f->NbArticles(), 1);
@@ -636,7 +642,8 @@ TEST_F(PeriodesCalendrier, LeCalendrierDeTestParLeVraiServiceDesFeries) {
   EXPECT_EQ(Journal.front(), "Verrouiller");
   EXPECT_EQ(Journal.back(), "Deverrouiller");
   bool LFrequences = false;
-  for (const std::string& l : Journal) LFrequences = LFrequences || l.starts_with("Frequences [14..22");
+  for (const std::string& l : Journal)
+    LFrequences = LFrequences || l.starts_with("Frequences [14..22");
   EXPECT_TRUE(LFrequences);
   EXPECT_EQ(Comptes().Periodes - LAvant.Periodes, 6);
 }
@@ -678,17 +685,19 @@ TEST_F(PeriodesCalendrier, LeCodeT1PrisEstRenommeOuLaCoupeRefusee) {
   for (size_t i = 0; i < LCandidats.size(); ++i) Alternance(LCandidats[i].c_str(), Semaines(1, 2));
   const std::string LAvant = Empreinte();
   const std::string LRefus = essai::MessageLeve([&] {
-    S->CreerPourCalendrier(TypeModeleCalendrier::Trimestriel, Calendrier, y->GetDateDebutPremiereSemaine(),
-                           y->GetDateFinDerniereSemaine(), {});
+    S->CreerPourCalendrier(TypeModeleCalendrier::Trimestriel, Calendrier,
+                           y->GetDateDebutPremiereSemaine(), y->GetDateFinDerniereSemaine(), {});
   });
-  EXPECT_EQ(LRefus, "Aucun code libre pour renommer l'alternance T1 : les 22 lettres de renommage sont prises");
+  EXPECT_EQ(
+      LRefus,
+      "Aucun code libre pour renommer l'alternance T1 : les 22 lettres de renommage sont prises");
   EXPECT_EQ(Empreinte(), LAvant);
   EXPECT_EQ(Base->XiAlternance()->Article(LAutre).Code, u"T1");
 
   // One candidate freed: the other alternation takes it.
   Base->XiAlternance()->Supprimer(Base->XiAlternance()->ChercherParCode(LCandidats[3]));
-  S->CreerPourCalendrier(TypeModeleCalendrier::Trimestriel, Calendrier, y->GetDateDebutPremiereSemaine(),
-                         y->GetDateFinDerniereSemaine(), {});
+  S->CreerPourCalendrier(TypeModeleCalendrier::Trimestriel, Calendrier,
+                         y->GetDateDebutPremiereSemaine(), y->GetDateFinDerniereSemaine(), {});
   EXPECT_EQ(Base->XiAlternance()->Article(LAutre).Code, LCandidats[3]);
   EXPECT_NE(Base->XiAlternance()->GetNumeroStd(OCA_PreSiTrim_T1), LAutre);
 }

@@ -18,7 +18,8 @@ using G = TypeGenreRessource;
 
 // The class-subject service of the tests: records each Construire and
 // creates the relations asked, with weight 3.
-class TServiceClasseMatiereEssai : public TObjetInterfacable, public TNonApplicable_IServiceRelationClasseMatiere {
+class TServiceClasseMatiereEssai : public TObjetInterfacable,
+                                   public TNonApplicable_IServiceRelationClasseMatiere {
  public:
   TS_CLASSE(TServiceClasseMatiereEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceRelationClasseMatiere)

@@ -51,7 +51,8 @@ using essai::Annee;
 using essai::Semaines;
 
 // The frequency service: counts the recomputations asked after a load.
-class TFrequencesEssai : public TObjetInterfacable, public virtual TNonApplicable_IServiceGestionFrequences {
+class TFrequencesEssai : public TObjetInterfacable,
+                         public virtual TNonApplicable_IServiceGestionFrequences {
  public:
   TS_CLASSE(TFrequencesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceGestionFrequences)

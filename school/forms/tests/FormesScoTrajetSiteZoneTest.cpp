@@ -578,8 +578,7 @@ TEST_F(FormesTrajetZone, TypesDeStageInitiauxUneFoisParLibelle) {
   ASSERT_TRUE(g);
   for (int k = 0; k < 2; ++k) {
     g->CreerArticlesInitiaux(false);
-    EXPECT_EQ(Journal.Appels, (std::vector<std::string>{"Domaine professionnel", "Ouvrier"}))
-        << k;
+    EXPECT_EQ(Journal.Appels, (std::vector<std::string>{"Domaine professionnel", "Ouvrier"})) << k;
     EXPECT_EQ(t->NbArticles(), 3) << k;
     EXPECT_EQ(t->GetNumeroTypeStandard(), LStocke) << k;
   }

@@ -16,21 +16,25 @@
 namespace tessaron {
 
 TS_RESOURCESTRING(RS_LienPartiesMemePartie, u"Impossible de lier une partie avec elle-même");
-TS_RESOURCESTRING(RS_LienPartiesPasMemeClasse, u"Impossible de liées des parties de classes différentes");
+TS_RESOURCESTRING(RS_LienPartiesPasMemeClasse,
+                  u"Impossible de liées des parties de classes différentes");
 TS_RESOURCESTRING(RS_LienPartiesGAEV, u"On ne peut pas lier 2 parties GAEV d'une même partition");
-TS_RESOURCESTRING(RS_LienPartiesGroupeCommun, u"Impossible de lier des parties ayant des groupes communs");
+TS_RESOURCESTRING(RS_LienPartiesGroupeCommun,
+                  u"Impossible de lier des parties ayant des groupes communs");
 TS_RESOURCESTRING(RS_LienPartiesCoursNormauxCommuns,
                   u"Impossible de lier deux parties ayant des cours en commun");
 TS_RESOURCESTRING(RS_LienPartiesCoursNormauxSimultanes,
                   u"Impossible de lier deux parties ayant des cours en même temps");
 TS_RESOURCESTRING(RS_LienPartiesCoursSubstitutsCommuns,
                   u"Impossible de lier deux parties ayant des cours de substitution en commun");
-TS_RESOURCESTRING(RS_LienPartiesCoursSubstitutsSimultanes,
-                  u"Impossible de lier deux parties ayant des cours de substitution en même temps, ou un "
-                  u"cours de substitution en même temps qu'un cours normal");
-TS_RESOURCESTRING(RS_SuppressionLienPartiesGAEV,
-                  u"Impossible de supprimer ou rendre non obligatoire un lien d'une partie GAEV avec une "
-                  u"autre partie de sa classe (hors partition)");
+TS_RESOURCESTRING(
+    RS_LienPartiesCoursSubstitutsSimultanes,
+    u"Impossible de lier deux parties ayant des cours de substitution en même temps, ou un "
+    u"cours de substitution en même temps qu'un cours normal");
+TS_RESOURCESTRING(
+    RS_SuppressionLienPartiesGAEV,
+    u"Impossible de supprimer ou rendre non obligatoire un lien d'une partie GAEV avec une "
+    u"autre partie de sa classe (hors partition)");
 TS_RESOURCESTRING(RS_LienPartiesObligatoireSansGAEV,
                   u"2 parties non GAEV ne doivent pas avoir de lien obligatoire");
 TS_RESOURCESTRING(RS_LienPartiesInexistants,
@@ -41,7 +45,9 @@ TS_RESOURCESTRING(RS_LienDefautPartie, u"Impossible de créer les liens par déf
 
 namespace {
 
-[[noreturn]] void ErreurLecture() { throw EReadError(Charger(RS_ErreurLectureFlux)); }
+[[noreturn]] void ErreurLecture() {
+  throw EReadError(Charger(RS_ErreurLectureFlux));
+}
 
 UString AvecNumeros(const UString& AMessage, uint32_t AP1, uint32_t AP2) {
   return AMessage + Format(u" (%u et %u)", {AP1, AP2});
@@ -80,7 +86,8 @@ uint32_t NumeroDeIdent(TXiClientServeur_* ATable, uint32_t AIdent) {
   return ATable->GetNumeroParIdentExistant(AIdent);
 }
 
-void EcrireListe(IFormatter* AFormatter, TXiClientServeur_* ATable, const std::vector<uint32_t>& AListe) {
+void EcrireListe(IFormatter* AFormatter, TXiClientServeur_* ATable,
+                 const std::vector<uint32_t>& AListe) {
   AFormatter->EcrireString(NomStocke(ATable));
   AFormatter->EcrireInteger(static_cast<int32_t>(AListe.size()));
   for (uint32_t n : AListe) AFormatter->EcrireCardinal(ATable ? ATable->GetIdent(n) : 0);
@@ -148,24 +155,27 @@ void EErreurLienParties::Deserialiser(IFormatter* AFormatter, TCustomFormatSeria
   if (AFormatter->LireString(LNom) < 0) ErreurLecture();
   FTablePartie = TableDuContexte<TXiPartieDeClasse>(AFormatter, LNom);
   uint32_t LIdent1 = 0, LIdent2 = 0;
-  if (AFormatter->LireCardinal(LIdent1) < 0 || AFormatter->LireCardinal(LIdent2) < 0) ErreurLecture();
+  if (AFormatter->LireCardinal(LIdent1) < 0 || AFormatter->LireCardinal(LIdent2) < 0)
+    ErreurLecture();
   FPartie1 = NumeroDeIdent(FTablePartie, LIdent1);
   FPartie2 = NumeroDeIdent(FTablePartie, LIdent2);
 }
 
-#define TS_DEFINIR_ERREUR_LIEN_PARTIES(ENom, AMessage)                                      \
+#define TS_DEFINIR_ERREUR_LIEN_PARTIES(ENom, AMessage)                                    \
   ENom::ENom(TXiPartieDeClasse* ATable, uint32_t ANumeroPartie1, uint32_t ANumeroPartie2) \
       : EErreurLienParties(ATable, ANumeroPartie1, ANumeroPartie2, Charger(AMessage)) {}
 
 TS_DEFINIR_ERREUR_LIEN_PARTIES(EErreurLienPartiespasMemeClasse, RS_LienPartiesPasMemeClasse)
 TS_DEFINIR_ERREUR_LIEN_PARTIES(EErreurLienPartiesGAEV, RS_LienPartiesGAEV)
 TS_DEFINIR_ERREUR_LIEN_PARTIES(EErreurSuppressionLienPartiesGAEV, RS_SuppressionLienPartiesGAEV)
-TS_DEFINIR_ERREUR_LIEN_PARTIES(EErreurLienPartiesObligatoireSansGAEV, RS_LienPartiesObligatoireSansGAEV)
+TS_DEFINIR_ERREUR_LIEN_PARTIES(EErreurLienPartiesObligatoireSansGAEV,
+                               RS_LienPartiesObligatoireSansGAEV)
 TS_DEFINIR_ERREUR_LIEN_PARTIES(EErreurLienPartiesInexistants, RS_LienPartiesInexistants)
 TS_DEFINIR_ERREUR_LIEN_PARTIES(EErreurLienPartiesAsymetrique, RS_LienPartiesAsymetrique)
 TS_DEFINIR_ERREUR_LIEN_PARTIES(EErreurLienPartiesTropLiens, RS_LienPartiesTropLiens)
 
-EErreurLienPartiesMemePartie::EErreurLienPartiesMemePartie(TXiPartieDeClasse* ATable, uint32_t ANumeroPartie)
+EErreurLienPartiesMemePartie::EErreurLienPartiesMemePartie(TXiPartieDeClasse* ATable,
+                                                           uint32_t ANumeroPartie)
     : EErreurLienParties(ATable, ANumeroPartie, ANumeroPartie, Charger(RS_LienPartiesMemePartie)) {}
 
 EErreurLienDefautPartie::EErreurLienDefautPartie(TXiPartieDeClasse* ATable, uint32_t ANumeroPartie)
@@ -173,48 +183,58 @@ EErreurLienDefautPartie::EErreurLienDefautPartie(TXiPartieDeClasse* ATable, uint
 
 EErreurLienPartiesGroupeCommun::EErreurLienPartiesGroupeCommun(TXiPartieDeClasse* ATable,
                                                                uint32_t ANumeroPartie1,
-                                                               uint32_t ANumeroPartie2, TXiGroupe* ATableGroupe,
+                                                               uint32_t ANumeroPartie2,
+                                                               TXiGroupe* ATableGroupe,
                                                                std::span<const uint32_t> AGroupes)
-    : EErreurLienParties(ATable, ANumeroPartie1, ANumeroPartie2, Charger(RS_LienPartiesGroupeCommun)),
+    : EErreurLienParties(ATable, ANumeroPartie1, ANumeroPartie2,
+                         Charger(RS_LienPartiesGroupeCommun)),
       FTableGroupe(ATableGroupe),
       FGroupesGenants(AGroupes.begin(), AGroupes.end()) {}
 
-void EErreurLienPartiesGroupeCommun::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void EErreurLienPartiesGroupeCommun::Serialiser(IFormatter* AFormatter,
+                                                TCustomFormatSerialisation* AFormat) {
   EErreurLienParties::Serialiser(AFormatter, AFormat);
   EcrireListe(AFormatter, FTableGroupe, FGroupesGenants);
 }
 
-void EErreurLienPartiesGroupeCommun::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void EErreurLienPartiesGroupeCommun::Deserialiser(IFormatter* AFormatter,
+                                                  TCustomFormatSerialisation* AFormat) {
   EErreurLienParties::Deserialiser(AFormatter, AFormat);
   LireListe(AFormatter, FTableGroupe, FGroupesGenants);
 }
 
 EErreurLienPartiesCours::EErreurLienPartiesCours(TXiPartieDeClasse* ATable, uint32_t ANumeroPartie1,
                                                  uint32_t ANumeroPartie2, TXiCours* ATableCours,
-                                                 std::span<const uint32_t> ACours, const UString& AMessage)
+                                                 std::span<const uint32_t> ACours,
+                                                 const UString& AMessage)
     : EErreurLienParties(ATable, ANumeroPartie1, ANumeroPartie2, AMessage),
       FTableCours(ATableCours),
       FCoursGenants(ACours.begin(), ACours.end()) {}
 
-void EErreurLienPartiesCours::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void EErreurLienPartiesCours::Serialiser(IFormatter* AFormatter,
+                                         TCustomFormatSerialisation* AFormat) {
   EErreurLienParties::Serialiser(AFormatter, AFormat);
   EcrireListe(AFormatter, FTableCours, FCoursGenants);
 }
 
-void EErreurLienPartiesCours::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void EErreurLienPartiesCours::Deserialiser(IFormatter* AFormatter,
+                                           TCustomFormatSerialisation* AFormat) {
   EErreurLienParties::Deserialiser(AFormatter, AFormat);
   LireListe(AFormatter, FTableCours, FCoursGenants);
 }
 
-#define TS_DEFINIR_ERREUR_LIEN_PARTIES_COURS(ENom, AMessage)                                  \
-  ENom::ENom(TXiPartieDeClasse* ATable, uint32_t ANumeroPartie1, uint32_t ANumeroPartie2,   \
-             TXiCours* ATableCours, std::span<const uint32_t> ACours)                       \
+#define TS_DEFINIR_ERREUR_LIEN_PARTIES_COURS(ENom, AMessage)                                 \
+  ENom::ENom(TXiPartieDeClasse* ATable, uint32_t ANumeroPartie1, uint32_t ANumeroPartie2,    \
+             TXiCours* ATableCours, std::span<const uint32_t> ACours)                        \
       : EErreurLienPartiesCours(ATable, ANumeroPartie1, ANumeroPartie2, ATableCours, ACours, \
                                 Charger(AMessage)) {}
 
-TS_DEFINIR_ERREUR_LIEN_PARTIES_COURS(EErreurLienPartiesCoursNormauxCommuns, RS_LienPartiesCoursNormauxCommuns)
-TS_DEFINIR_ERREUR_LIEN_PARTIES_COURS(EErreurLienPartiesCoursNormauxSimultanes, RS_LienPartiesCoursNormauxSimultanes)
-TS_DEFINIR_ERREUR_LIEN_PARTIES_COURS(EErreurLienPartiesCoursSubstitutsCommuns, RS_LienPartiesCoursSubstitutsCommuns)
+TS_DEFINIR_ERREUR_LIEN_PARTIES_COURS(EErreurLienPartiesCoursNormauxCommuns,
+                                     RS_LienPartiesCoursNormauxCommuns)
+TS_DEFINIR_ERREUR_LIEN_PARTIES_COURS(EErreurLienPartiesCoursNormauxSimultanes,
+                                     RS_LienPartiesCoursNormauxSimultanes)
+TS_DEFINIR_ERREUR_LIEN_PARTIES_COURS(EErreurLienPartiesCoursSubstitutsCommuns,
+                                     RS_LienPartiesCoursSubstitutsCommuns)
 TS_DEFINIR_ERREUR_LIEN_PARTIES_COURS(EErreurLienPartiesCoursSubstitutsSimultanes,
                                      RS_LienPartiesCoursSubstitutsSimultanes)
 

@@ -42,7 +42,8 @@ enum class TypeGenreErreurLienParties : uint8_t {
 class EErreurLienParties : public EExceptionSerialisable {
  public:
   TS_CLASSE_EXCEPTION(EErreurLienParties, EExceptionSerialisable)
-  explicit EErreurLienParties(UString AMessage = {}) : EExceptionSerialisable(std::move(AMessage)) {}
+  explicit EErreurLienParties(UString AMessage = {})
+      : EExceptionSerialisable(std::move(AMessage)) {}
   // ATable: the base's class parts (not owned). The message: AMessage,
   // " (", ANumeroPartie1, " et ", ANumeroPartie2, ")".
   EErreurLienParties(TXiPartieDeClasse* ATable, uint32_t ANumeroPartie1, uint32_t ANumeroPartie2,
@@ -74,13 +75,15 @@ inline constexpr uint16_t KCauseLienSubstituts = 0x0040;
 inline constexpr uint16_t KCauseLienAutre = 0x0400;
 
 // The classes of the two parts alone: (table, part 1, part 2).
-#define TS_DECLARER_ERREUR_LIEN_PARTIES(ENom, AGenre)                                        \
-  class ENom : public EErreurLienParties {                                                   \
-   public:                                                                                   \
-    TS_CLASSE_EXCEPTION(ENom, EErreurLienParties)                                            \
-    ENom() = default;                                                                        \
-    ENom(TXiPartieDeClasse* ATable, uint32_t ANumeroPartie1, uint32_t ANumeroPartie2);       \
-    TypeGenreErreurLienParties Genre() const override { return TypeGenreErreurLienParties::AGenre; } \
+#define TS_DECLARER_ERREUR_LIEN_PARTIES(ENom, AGenre)                                  \
+  class ENom : public EErreurLienParties {                                             \
+   public:                                                                             \
+    TS_CLASSE_EXCEPTION(ENom, EErreurLienParties)                                      \
+    ENom() = default;                                                                  \
+    ENom(TXiPartieDeClasse* ATable, uint32_t ANumeroPartie1, uint32_t ANumeroPartie2); \
+    TypeGenreErreurLienParties Genre() const override {                                \
+      return TypeGenreErreurLienParties::AGenre;                                       \
+    }                                                                                  \
   }
 
 TS_DECLARER_ERREUR_LIEN_PARTIES(EErreurLienPartiespasMemeClasse, PasMemeClasse);
@@ -97,7 +100,9 @@ class EErreurLienPartiesMemePartie : public EErreurLienParties {
   TS_CLASSE_EXCEPTION(EErreurLienPartiesMemePartie, EErreurLienParties)
   EErreurLienPartiesMemePartie() = default;
   EErreurLienPartiesMemePartie(TXiPartieDeClasse* ATable, uint32_t ANumeroPartie);
-  TypeGenreErreurLienParties Genre() const override { return TypeGenreErreurLienParties::MemePartie; }
+  TypeGenreErreurLienParties Genre() const override {
+    return TypeGenreErreurLienParties::MemePartie;
+  }
 };
 
 // The default links of a part not made: the part, then 0.
@@ -106,7 +111,9 @@ class EErreurLienDefautPartie : public EErreurLienParties {
   TS_CLASSE_EXCEPTION(EErreurLienDefautPartie, EErreurLienParties)
   EErreurLienDefautPartie() = default;
   EErreurLienDefautPartie(TXiPartieDeClasse* ATable, uint32_t ANumeroPartie);
-  TypeGenreErreurLienParties Genre() const override { return TypeGenreErreurLienParties::LienDefaut; }
+  TypeGenreErreurLienParties Genre() const override {
+    return TypeGenreErreurLienParties::LienDefaut;
+  }
 };
 
 // Groups holding both parts among their components.
@@ -114,9 +121,12 @@ class EErreurLienPartiesGroupeCommun : public EErreurLienParties {
  public:
   TS_CLASSE_EXCEPTION(EErreurLienPartiesGroupeCommun, EErreurLienParties)
   EErreurLienPartiesGroupeCommun() = default;
-  EErreurLienPartiesGroupeCommun(TXiPartieDeClasse* ATable, uint32_t ANumeroPartie1, uint32_t ANumeroPartie2,
-                                 TXiGroupe* ATableGroupe, std::span<const uint32_t> AGroupes);
-  TypeGenreErreurLienParties Genre() const override { return TypeGenreErreurLienParties::GroupeCommun; }
+  EErreurLienPartiesGroupeCommun(TXiPartieDeClasse* ATable, uint32_t ANumeroPartie1,
+                                 uint32_t ANumeroPartie2, TXiGroupe* ATableGroupe,
+                                 std::span<const uint32_t> AGroupes);
+  TypeGenreErreurLienParties Genre() const override {
+    return TypeGenreErreurLienParties::GroupeCommun;
+  }
   TXiGroupe* TableGroupe() const { return FTableGroupe; }
   const std::vector<uint32_t>& GroupesGenants() const { return FGroupesGenants; }
 
@@ -134,8 +144,9 @@ class EErreurLienPartiesCours : public EErreurLienParties {
  public:
   TS_CLASSE_EXCEPTION(EErreurLienPartiesCours, EErreurLienParties)
   EErreurLienPartiesCours() = default;
-  EErreurLienPartiesCours(TXiPartieDeClasse* ATable, uint32_t ANumeroPartie1, uint32_t ANumeroPartie2,
-                          TXiCours* ATableCours, std::span<const uint32_t> ACours, const UString& AMessage);
+  EErreurLienPartiesCours(TXiPartieDeClasse* ATable, uint32_t ANumeroPartie1,
+                          uint32_t ANumeroPartie2, TXiCours* ATableCours,
+                          std::span<const uint32_t> ACours, const UString& AMessage);
   TXiCours* TableCours() const { return FTableCours; }
   const std::vector<uint32_t>& CoursGenants() const { return FCoursGenants; }
 
@@ -148,19 +159,24 @@ class EErreurLienPartiesCours : public EErreurLienParties {
   std::vector<uint32_t> FCoursGenants;
 };
 
-#define TS_DECLARER_ERREUR_LIEN_PARTIES_COURS(ENom, AGenre)                                   \
-  class ENom : public EErreurLienPartiesCours {                                               \
-   public:                                                                                    \
-    TS_CLASSE_EXCEPTION(ENom, EErreurLienPartiesCours)                                        \
-    ENom() = default;                                                                         \
-    ENom(TXiPartieDeClasse* ATable, uint32_t ANumeroPartie1, uint32_t ANumeroPartie2,         \
-         TXiCours* ATableCours, std::span<const uint32_t> ACours);                            \
-    TypeGenreErreurLienParties Genre() const override { return TypeGenreErreurLienParties::AGenre; } \
+#define TS_DECLARER_ERREUR_LIEN_PARTIES_COURS(ENom, AGenre)                           \
+  class ENom : public EErreurLienPartiesCours {                                       \
+   public:                                                                            \
+    TS_CLASSE_EXCEPTION(ENom, EErreurLienPartiesCours)                                \
+    ENom() = default;                                                                 \
+    ENom(TXiPartieDeClasse* ATable, uint32_t ANumeroPartie1, uint32_t ANumeroPartie2, \
+         TXiCours* ATableCours, std::span<const uint32_t> ACours);                    \
+    TypeGenreErreurLienParties Genre() const override {                               \
+      return TypeGenreErreurLienParties::AGenre;                                      \
+    }                                                                                 \
   }
 
 TS_DECLARER_ERREUR_LIEN_PARTIES_COURS(EErreurLienPartiesCoursNormauxCommuns, CoursNormauxCommuns);
-TS_DECLARER_ERREUR_LIEN_PARTIES_COURS(EErreurLienPartiesCoursNormauxSimultanes, CoursNormauxSimultanes);
-TS_DECLARER_ERREUR_LIEN_PARTIES_COURS(EErreurLienPartiesCoursSubstitutsCommuns, CoursSubstitutsCommuns);
-TS_DECLARER_ERREUR_LIEN_PARTIES_COURS(EErreurLienPartiesCoursSubstitutsSimultanes, CoursSubstitutsSimultanes);
+TS_DECLARER_ERREUR_LIEN_PARTIES_COURS(EErreurLienPartiesCoursNormauxSimultanes,
+                                      CoursNormauxSimultanes);
+TS_DECLARER_ERREUR_LIEN_PARTIES_COURS(EErreurLienPartiesCoursSubstitutsCommuns,
+                                      CoursSubstitutsCommuns);
+TS_DECLARER_ERREUR_LIEN_PARTIES_COURS(EErreurLienPartiesCoursSubstitutsSimultanes,
+                                      CoursSubstitutsSimultanes);
 
 }  // namespace tessaron

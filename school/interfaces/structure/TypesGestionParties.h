@@ -32,7 +32,8 @@ struct TypeInfosErreurRetablissementLiensDefaut {
 };
 TS_DECRIRE_RECORD(TypeInfosErreurRetablissementLiensDefaut,
                   (NumeroPartieNonLiee, GenresErreurs, GroupesGenants, CoursGenants))
-using TTypeInfosErreurRetablissementLiensDefautArray = std::vector<TypeInfosErreurRetablissementLiensDefaut>;
+using TTypeInfosErreurRetablissementLiensDefautArray =
+    std::vector<TypeInfosErreurRetablissementLiensDefaut>;
 
 // The reports of TesterLiensParDefautDesParties, by part; the caller owns it.
 class TDictionnaireErreursLiensDefaut : public TObjetInterfacable {

@@ -7,7 +7,8 @@
 namespace tessaron {
 
 // QZ1 when the week is in the QZ1 set, else QZ2 when in the QZ2 set, else H.
-inline TypeFrequencePlace FrequenceDeSemaine(int32_t ASemaine, const TypeDomainesFrequences& ADomaines) {
+inline TypeFrequencePlace FrequenceDeSemaine(int32_t ASemaine,
+                                             const TypeDomainesFrequences& ADomaines) {
   using enum TypeFrequencePlace;
   if (ADomaines[QZ1].Contient(ASemaine)) return QZ1;
   return ADomaines[QZ2].Contient(ASemaine) ? QZ2 : H;
@@ -21,8 +22,8 @@ inline TypeFrequencePlace FrequenceOpposee(TypeFrequencePlace AFrequence) {
 // From the frequency of the nearest week at or before ASemaine (down to week
 // 0) that is A or B (H when none), each week after it up to ADerniere that
 // is not in AFeriees takes the opposite of the one before.
-inline void RealternerFrequences(TypeDomainesFrequences& ADomaines, int32_t ASemaine, int32_t ADerniere,
-                                 const TypeDomaine& AFeriees) {
+inline void RealternerFrequences(TypeDomainesFrequences& ADomaines, int32_t ASemaine,
+                                 int32_t ADerniere, const TypeDomaine& AFeriees) {
   TParametresAnnee::RealternerApres(ADomaines, ASemaine, ADerniere, AFeriees);
 }
 

@@ -655,8 +655,8 @@ TEST_F(PatcheursVieScolaire2, LeCalculDeLaBaseRemetAZeroLesAbsencesAMotifDeDispe
     SCOPED_TRACE(LBrut);
     Base->ParametresAbsenceEleve()->SetDemiJourneeBruteBulletin(LBrut);
     Lancer(&L::ReinitialiserDJBulletinsMotifDispense);
-    EXPECT_EQ(Journal.Appels, std::vector<std::string>{"AbsenceEleve.ModifierDJBulletin " + T(n) +
-                                                       " 0 " + LMode});
+    EXPECT_EQ(Journal.Appels,
+              std::vector<std::string>{"AbsenceEleve.ModifierDJBulletin " + T(n) + " 0 " + LMode});
   }
 }
 

@@ -98,9 +98,9 @@ class TServicesNotationEssai : public TObjetInterfacable,
   using TNonApplicable_IServiceFiliere::CreerSurModele;
   using TNonApplicable_IServiceInfosBrevetEleve::CreerSurModele;
   using TNonApplicable_IServicePeriodeNotation::Creer;
-  using TNonApplicable_IServiceRelationPeriodeNotationService::CreerSurModele;
   using TNonApplicable_IServiceRelationClasseMatiere::Creer;
   using TNonApplicable_IServiceRelationClasseMatiere::CreerSurModele;
+  using TNonApplicable_IServiceRelationPeriodeNotationService::CreerSurModele;
   using TNonApplicable_IServiceRelationPeriodeNotationService::Modifier;
 
   void Modifier(uint32_t n, TypeBulletin& b) override {

@@ -517,8 +517,8 @@ void TRequetesSubstituts::CollecterSubstitutionsEtAnnulations(TAssociationCardin
   }
 }
 
-void TRequetesSubstituts::CoursDeSubstitutionEntreLesDates(TDateTime ADebut, TDateTime AFin,
-                                                            TAssociationCardinalDomaine* AAssociation) {
+void TRequetesSubstituts::CoursDeSubstitutionEntreLesDates(
+    TDateTime ADebut, TDateTime AFin, TAssociationCardinalDomaine* AAssociation) {
   CollecterSubstitutionsEtAnnulations(AAssociation, nullptr, nullptr, {}, ADebut, AFin);
 }
 

@@ -162,7 +162,8 @@ class TRequetesSubstituts : public TRequetesXi {
                                            TypeCausesAnnulationCours ACauses, TDateTime ADebut, TDateTime AFin);
   // Adds to AAssociation the substitute courses (replacing, cancelled,
   // supervised) with a lesson between the dates, each with those weeks.
-  void CoursDeSubstitutionEntreLesDates(TDateTime ADebut, TDateTime AFin, TAssociationCardinalDomaine* AAssociation);
+  void CoursDeSubstitutionEntreLesDates(TDateTime ADebut, TDateTime AFin,
+                                        TAssociationCardinalDomaine* AAssociation);
 
  protected:
   ~TRequetesSubstituts() override = default;

@@ -94,7 +94,8 @@ TEST_F(RelationClasseMatiere, ConstruireGardeLesPoidsExistants) {
   S->Creer(C, M1, 4, n);
   const uint32_t LMatieres[] = {M1, 999, M2};
   S->Construire(C, LMatieres);  // the unknown subject skipped silently
-  EXPECT_EQ(Liens(), (std::map<std::pair<uint32_t, uint32_t>, int32_t>{{{C, M1}, 4}, {{C, M2}, 1}}));
+  EXPECT_EQ(Liens(),
+            (std::map<std::pair<uint32_t, uint32_t>, int32_t>{{{C, M1}, 4}, {{C, M2}, 1}}));
   EXPECT_EQ(Refus([&] { S->Construire(0, LMatieres); }), "Article inexistant");
 }
 
@@ -125,7 +126,8 @@ TEST_F(RelationClasseMatiere, NormaliserDepuisLesCours) {
   const uint32_t M4 = Matiere(u"M4");
   Cours(M4, TypeGenreRessource::Classe, C, TypeStatutCours::EnseignementRemplacement);
   S->NormaliserPoids();
-  EXPECT_EQ(Liens(), (std::map<std::pair<uint32_t, uint32_t>, int32_t>{{{C, M1}, 5}, {{C, M3}, 1}}));
+  EXPECT_EQ(Liens(),
+            (std::map<std::pair<uint32_t, uint32_t>, int32_t>{{{C, M1}, 5}, {{C, M3}, 1}}));
 }
 
 }  // namespace essai_relation_classe_matiere

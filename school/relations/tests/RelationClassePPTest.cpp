@@ -48,7 +48,8 @@ class RelationClassePP : public ::testing::Test {
   std::set<std::pair<uint32_t, uint32_t>> Liens() {
     std::set<std::pair<uint32_t, uint32_t>> r;
     for (uint32_t n : *Base->XiRelationClassePP())
-      r.emplace(Base->XiRelationClassePP()->Article(n).NumeroClasse, Base->XiRelationClassePP()->Article(n).NumeroProfesseur);
+      r.emplace(Base->XiRelationClassePP()->Article(n).NumeroClasse,
+                Base->XiRelationClassePP()->Article(n).NumeroProfesseur);
     return r;
   }
 
@@ -64,10 +65,12 @@ TEST_F(RelationClassePP, TableauxEtSubstitution) {
   S->Creer(K, P1, n);
   // P1 already linked fails; the others are made and counted.
   const uint32_t LProfesseurs[] = {P1, P2, P3};
-  IPtr<IResultat> r = S->CreerTableauAvecProfesseurs(K, LProfesseurs, OOT_ContinuerSiErreurRetourSucces);
+  IPtr<IResultat> r =
+      S->CreerTableauAvecProfesseurs(K, LProfesseurs, OOT_ContinuerSiErreurRetourSucces);
   ASSERT_TRUE(r);
   EXPECT_EQ(Liens(), (std::set<std::pair<uint32_t, uint32_t>>{{K, P1}, {K, P2}, {K, P3}}));
-  EXPECT_EQ(Refus([&] { S->CreerTableauAvecProfesseurs(0, LProfesseurs, OOT_AnnulerSiErreur); }), "Article inexistant");
+  EXPECT_EQ(Refus([&] { S->CreerTableauAvecProfesseurs(0, LProfesseurs, OOT_AnnulerSiErreur); }),
+            "Article inexistant");
   const uint32_t LDeux[] = {P3, P2};
   S->SubstituerPPxDeClasseAvecProfesseurs(K, LDeux);
   EXPECT_EQ(Liens(), (std::set<std::pair<uint32_t, uint32_t>>{{K, P2}, {K, P3}}));

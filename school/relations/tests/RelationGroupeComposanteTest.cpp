@@ -42,7 +42,8 @@ TEST(RelationGroupeComposante, EnProcessusSeulement) {
   EXPECT_EQ(Base->XiRelationGroupeComposante()->NbArticles(), 0);
   TypeOctets LReponse;
   EXPECT_EQ(Refus([&] {
-              Proxies.InvoquerViaProxy(IServiceRelationGroupeComposante::IID, 3, LReponse, {}, {}, nullptr);
+              Proxies.InvoquerViaProxy(IServiceRelationGroupeComposante::IID, 3, LReponse, {}, {},
+                                       nullptr);
             }),
             "L'invocation à distance n'est pas autorisée pour ce type de service");
   s = nullptr;

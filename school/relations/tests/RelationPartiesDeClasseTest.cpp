@@ -72,7 +72,8 @@ class RelationPartiesDeClasse : public ::testing::Test {
 TEST_F(RelationPartiesDeClasse, UnePaireEtSonInverseEnUnNiveau) {
   uint32_t n = 0;
   S->Creer(P, Q, true, true, n);
-  EXPECT_EQ(Liens(), (std::vector<std::tuple<uint32_t, uint32_t, bool>>{{P, Q, true}, {Q, P, true}}));
+  EXPECT_EQ(Liens(),
+            (std::vector<std::tuple<uint32_t, uint32_t, bool>>{{P, Q, true}, {Q, P, true}}));
   EXPECT_EQ(Base->XiRelationPartiesDeClasse()->Article(n).NumeroPartie1, P);
   // (R, P) exists: (P, R) with its reverse fails whole.
   S->Creer(R, P, false, false, n);
@@ -88,10 +89,12 @@ TEST_F(RelationPartiesDeClasse, UnePaireEtSonInverseEnUnNiveau) {
 TEST_F(RelationPartiesDeClasse, DrapeauEtSuppressionDUnTableau) {
   uint32_t n = 0;
   S->Creer(P, Q, false, true, n);
-  const std::vector<uint32_t> LLiens = Base->XiRelationPartiesDeClasse()->ListerRelationsEntreParties(P, Q);
+  const std::vector<uint32_t> LLiens =
+      Base->XiRelationPartiesDeClasse()->ListerRelationsEntreParties(P, Q);
   ASSERT_EQ(LLiens.size(), 2u);
   S->ModifierObligatoireTableau(LLiens, true, OOT_AnnulerSiErreur);
-  EXPECT_EQ(Liens(), (std::vector<std::tuple<uint32_t, uint32_t, bool>>{{P, Q, true}, {Q, P, true}}));
+  EXPECT_EQ(Liens(),
+            (std::vector<std::tuple<uint32_t, uint32_t, bool>>{{P, Q, true}, {Q, P, true}}));
   // An unknown record under OOT_AnnulerSiErreur: the whole array undone.
   const uint32_t LAvecInconnu[] = {LLiens[0], LLiens[1], 999};
   EXPECT_NE(Refus([&] { S->SupprimerTableau(LAvecInconnu, OOT_AnnulerSiErreur); }), "(rien)");

@@ -515,7 +515,8 @@ class TDivisionsTransfertEssai : public TDouble, public TNonApplicable_IServiceD
   TS_CLASSE(TDivisionsTransfertEssai, TDouble)
   TS_INTERFACES(IServiceDivisionGEP)
   using TDouble::TDouble;
-  void TransfererDEtablissementsVersEtablissement(uint32_t d, std::span<const uint32_t> t) override {
+  void TransfererDEtablissementsVersEtablissement(uint32_t d,
+                                                  std::span<const uint32_t> t) override {
     std::string s = "Division.Transferer " + N(d);
     for (uint32_t e : t) s += " " + N(e);
     J->Noter(s);
@@ -526,7 +527,8 @@ class TGroupesTransfertEssai : public TDouble, public TNonApplicable_IServiceGro
   TS_CLASSE(TGroupesTransfertEssai, TDouble)
   TS_INTERFACES(IServiceGroupeGEP)
   using TDouble::TDouble;
-  void TransfererDEtablissementsVersEtablissement(uint32_t d, std::span<const uint32_t> t) override {
+  void TransfererDEtablissementsVersEtablissement(uint32_t d,
+                                                  std::span<const uint32_t> t) override {
     std::string s = "Groupe.Transferer " + N(d);
     for (uint32_t e : t) s += " " + N(e);
     J->Noter(s);
@@ -537,7 +539,8 @@ class TMatieresTransfertEssai : public TDouble, public TNonApplicable_IServiceMa
   TS_CLASSE(TMatieresTransfertEssai, TDouble)
   TS_INTERFACES(IServiceMatiereGEP)
   using TDouble::TDouble;
-  void TransfererDEtablissementsVersEtablissement(uint32_t d, std::span<const uint32_t> t) override {
+  void TransfererDEtablissementsVersEtablissement(uint32_t d,
+                                                  std::span<const uint32_t> t) override {
     std::string s = "Matiere.Transferer " + N(d);
     for (uint32_t e : t) s += " " + N(e);
     J->Noter(s);
@@ -548,7 +551,8 @@ class TClassesTransfertEssai : public TDouble, public TNonApplicable_IServiceCla
   TS_CLASSE(TClassesTransfertEssai, TDouble)
   TS_INTERFACES(IServiceClasse)
   using TDouble::TDouble;
-  void TransfererDEtablissementsVersEtablissement(uint32_t d, std::span<const uint32_t> t) override {
+  void TransfererDEtablissementsVersEtablissement(uint32_t d,
+                                                  std::span<const uint32_t> t) override {
     std::string s = "Classe.Transferer " + N(d);
     for (uint32_t e : t) s += " " + N(e);
     J->Noter(s);
@@ -618,13 +622,14 @@ class Fusions : public Etablissements {
 
 TEST_F(Fusions, LesAppelsDansLOrdre) {
   Fusionner();
-  EXPECT_EQ(E.Journal.Appels,
-            (std::vector<std::string>{
-                "Division.Transferer " + N(D) + " " + N(P), "Groupe.Transferer " + N(D) + " " + N(P),
-                "Matiere.Transferer " + N(D) + " " + N(P), "Classe.Transferer " + N(D) + " " + N(P),
-                "Base.ModifierRang " + N(P) + " 1", "Base.ModifierRang " + N(D) + " 0",
-                "Base.ModifierDateFichiersSconet " + N(D), "Base.Supprimer " + N(P),
-                "Information.Creer " + std::to_string(int(IBO_STSFusionDesEtablissements))}));
+  EXPECT_EQ(
+      E.Journal.Appels,
+      (std::vector<std::string>{
+          "Division.Transferer " + N(D) + " " + N(P), "Groupe.Transferer " + N(D) + " " + N(P),
+          "Matiere.Transferer " + N(D) + " " + N(P), "Classe.Transferer " + N(D) + " " + N(P),
+          "Base.ModifierRang " + N(P) + " 1", "Base.ModifierRang " + N(D) + " 0",
+          "Base.ModifierDateFichiersSconet " + N(D), "Base.Supprimer " + N(P),
+          "Information.Creer " + std::to_string(int(IBO_STSFusionDesEtablissements))}));
 }
 
 // A refused step undoes every change of the merge, with the step's message;
@@ -674,10 +679,9 @@ TEST_F(Fusions, UneDateNonCopieeOuUneEntreeDeJournalEnEchecLaissentLaFusion) {
 TEST_F(Fusions, LaSourcePrincipaleDeuxFoisUnePromotion) {
   SB->TransfererEtablissementsDansUnEtablissement(D, std::vector<uint32_t>{P, P});
   EXPECT_EQ(E.Journal.De("Base."),
-            (std::vector<std::string>{"Base.ModifierRang " + N(P) + " 1",
-                                      "Base.ModifierRang " + N(D) + " 0",
-                                      "Base.ModifierDateFichiersSconet " + N(D),
-                                      "Base.Supprimer " + N(P)}));
+            (std::vector<std::string>{
+                "Base.ModifierRang " + N(P) + " 1", "Base.ModifierRang " + N(D) + " 0",
+                "Base.ModifierDateFichiersSconet " + N(D), "Base.Supprimer " + N(P)}));
   EXPECT_FALSE(Tb()->ArticleExiste(P));
   EXPECT_EQ(Tb()->Article(D).Rang, Et_Principal);
 }

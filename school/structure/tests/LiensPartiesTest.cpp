@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "database/NetXi.h"
-#include "foundation/noyau/FormatDate.h"
 #include "essais/RefusEssai.h"
+#include "foundation/noyau/FormatDate.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/tests/BaseScoEssai.h"
@@ -60,15 +60,19 @@ template <class T>
 class TNetEssai : public TNetXi {
  public:
   TS_CLASSE(TNetEssai, TNetXi)
-  TNetEssai(const char16_t* ANom, TXiClientServeur_* ATable) : TNetXi(nullptr, 0, nullptr, nullptr, ANom, ATable) {}
-  void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override { s = &DescriptionEnregistrement<T>(); }
+  TNetEssai(const char16_t* ANom, TXiClientServeur_* ATable)
+      : TNetXi(nullptr, 0, nullptr, nullptr, ANom, ATable) {}
+  void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override {
+    s = &DescriptionEnregistrement<T>();
+  }
   void ConvertirEnMemoire(const void*, void*, IPtr<IErreur>&, int32_t) override {}
   void ConvertirEnStockage(const void*, void*, IPtr<IErreur>&, uint32_t, int32_t) override {}
   void EnregistrerModification(int32_t, uint32_t) override {}
 };
 
 // The link records written as their service does, each call noted.
-class TRelationsPartiesEssai : public TObjetInterfacable, public TNonApplicable_IServiceRelationPartiesDeClasse {
+class TRelationsPartiesEssai : public TObjetInterfacable,
+                               public TNonApplicable_IServiceRelationPartiesDeClasse {
  public:
   TS_CLASSE(TRelationsPartiesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceRelationPartiesDeClasse)
@@ -97,7 +101,8 @@ class TRelationsPartiesEssai : public TObjetInterfacable, public TNonApplicable_
     for (uint32_t n : l) ModifierObligatoire(n, o);
     return nullptr;
   }
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l, const TypeOptionOperationTableau&) override {
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l,
+                                   const TypeOptionOperationTableau&) override {
     J->push_back("liens supprimés " + N(uint32_t(l.size())));
     for (uint32_t n : l) B->XiRelationPartiesDeClasse()->Supprimer(n);
     return nullptr;
@@ -112,13 +117,19 @@ class TSubstitutsEssai : public TObjetInterfacable, public TNonApplicable_IServi
  public:
   TS_CLASSE(TSubstitutsEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceSubstitut)
-  explicit TSubstitutsEssai(std::vector<std::string>* AJournal) : TObjetInterfacable(true), J(AJournal) {}
-  void VerrouillerMajAnnulationsPourFairePlace() override { J->push_back("faire place verrouillé"); }
-  void DeverrouillerMajAnnulationsPourFairePlace() override { J->push_back("faire place déverrouillé"); }
+  explicit TSubstitutsEssai(std::vector<std::string>* AJournal)
+      : TObjetInterfacable(true), J(AJournal) {}
+  void VerrouillerMajAnnulationsPourFairePlace() override {
+    J->push_back("faire place verrouillé");
+  }
+  void DeverrouillerMajAnnulationsPourFairePlace() override {
+    J->push_back("faire place déverrouillé");
+  }
   void MettreAJourAnnulationsPourFairePlace(const TypeDomaine& d) override {
     J->push_back("faire place " + VersUtf8(d.ToString()));
   }
-  void EnleverDomaineSubstitutMemeVerrouille(uint32_t s, const TypeDomaine& d, uint32_t p) override {
+  void EnleverDomaineSubstitutMemeVerrouille(uint32_t s, const TypeDomaine& d,
+                                             uint32_t p) override {
     J->push_back("enlever " + N(s) + " " + VersUtf8(d.ToString()) + " par " + N(p));
   }
 
@@ -130,9 +141,11 @@ class THistoriqueEssai : public TObjetInterfacable, public TNonApplicable_IServi
  public:
   TS_CLASSE(THistoriqueEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceCoursHistorique)
-  explicit THistoriqueEssai(std::vector<std::string>* AJournal) : TObjetInterfacable(true), J(AJournal) {}
+  explicit THistoriqueEssai(std::vector<std::string>* AJournal)
+      : TObjetInterfacable(true), J(AJournal) {}
   void Supprimer(uint32_t c, const TypeDomaine& d, uint32_t p, bool a) override {
-    J->push_back("historique " + N(c) + " " + VersUtf8(d.ToString()) + " par " + N(p) + (a ? " conservée" : ""));
+    J->push_back("historique " + N(c) + " " + VersUtf8(d.ToString()) + " par " + N(p) +
+                 (a ? " conservée" : ""));
   }
 
  private:
@@ -142,9 +155,11 @@ class THistoriqueEssai : public TObjetInterfacable, public TNonApplicable_IServi
 class TProxyLocalEssai : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxyLocalEssai, TProxyServiceInvocable)
-  explicit TProxyLocalEssai(const TGUID& AGuid) : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
+  explicit TProxyLocalEssai(const TGUID& AGuid)
+      : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
 };
 
 // The server option off: linked parts may not share a course or a group.
@@ -164,7 +179,8 @@ class LiensParties : public ::testing::Test {
     a->SetDerniereDate(EncoderDate(2026, 7, 3));
     TSetupBaseXi::SetListeProxies(&*Base, &Proxies);
     CreerServicesDeclares(&Proxies, nullptr, &*Base);
-    Inscrire(IServiceRelationPartiesDeClasse::IID, Nouveau<TRelationsPartiesEssai>(&*Base, &Journal));
+    Inscrire(IServiceRelationPartiesDeClasse::IID,
+             Nouveau<TRelationsPartiesEssai>(&*Base, &Journal));
     Inscrire(IServiceSubstitut::IID, Nouveau<TSubstitutsEssai>(&Journal));
     Inscrire(IServiceCoursHistorique::IID, Nouveau<THistoriqueEssai>(&Journal));
     Nouveau<TServiceGestionParties>(&Proxies, nullptr, &*Base);
@@ -278,7 +294,6 @@ class LiensParties : public ::testing::Test {
   uint32_t K = 0, A = 0, B = 0, A1 = 0, A2 = 0, B1 = 0, B2 = 0;
 };
 
-
 // --- The refusals.
 
 // Each class's message with its two numbers (the system's typos kept) and
@@ -292,7 +307,8 @@ TEST_F(LiensParties, MessagesEtCausesDesRefus) {
     uint16_t Cause;
   };
   const TCas LCas[] = {
-      {[&] { throw EErreurLienPartiesMemePartie(t, 3); }, "Impossible de lier une partie avec elle-même (3 et 3)", 0x0001},
+      {[&] { throw EErreurLienPartiesMemePartie(t, 3); },
+       "Impossible de lier une partie avec elle-même (3 et 3)", 0x0001},
       {[&] { throw EErreurLienPartiespasMemeClasse(t, 3, 4); },
        "Impossible de liées des parties de classes différentes (3 et 4)", 0x0002},
       {[&] { throw EErreurLienPartiesGroupeCommun(t, 3, 4, Base->XiGroupe(), c); },
@@ -304,13 +320,16 @@ TEST_F(LiensParties, MessagesEtCausesDesRefus) {
       {[&] { throw EErreurLienPartiesCoursNormauxSimultanes(t, 3, 4, Base->XiCours(), c); },
        "Impossible de lier deux parties ayant des cours en même temps (3 et 4)", 0x0020},
       {[&] { throw EErreurLienPartiesCoursSubstitutsCommuns(t, 3, 4, Base->XiCours(), c); },
-       "Impossible de lier deux parties ayant des cours de substitution en commun (3 et 4)", 0x0040},
+       "Impossible de lier deux parties ayant des cours de substitution en commun (3 et 4)",
+       0x0040},
       {[&] { throw EErreurLienPartiesCoursSubstitutsSimultanes(t, 3, 4, Base->XiCours(), c); },
-       "Impossible de lier deux parties ayant des cours de substitution en même temps, ou un cours de "
+       "Impossible de lier deux parties ayant des cours de substitution en même temps, ou un cours "
+       "de "
        "substitution en même temps qu'un cours normal (3 et 4)",
        0x0040},
       {[&] { throw EErreurSuppressionLienPartiesGAEV(t, 3, 4); },
-       "Impossible de supprimer ou rendre non obligatoire un lien d'une partie GAEV avec une autre partie de sa "
+       "Impossible de supprimer ou rendre non obligatoire un lien d'une partie GAEV avec une autre "
+       "partie de sa "
        "classe (hors partition) (3 et 4)",
        0x0400},
       {[&] { throw EErreurLienPartiesObligatoireSansGAEV(t, 3, 4); },
@@ -319,7 +338,8 @@ TEST_F(LiensParties, MessagesEtCausesDesRefus) {
        "Les 2 parties ne sont pas liées, cette exception peut être ignorée (3 et 4)", 0x0400},
       {[&] { throw EErreurLienPartiesAsymetrique(t, 3, 4); },
        "Le lien entre les parties ne sont pas symétriques (3 et 4)", 0x0400},
-      {[&] { throw EErreurLienPartiesTropLiens(t, 3, 4); }, "Trop de liens entre les parties (3 et 4)", 0x0400},
+      {[&] { throw EErreurLienPartiesTropLiens(t, 3, 4); },
+       "Trop de liens entre les parties (3 et 4)", 0x0400},
       {[&] { throw EErreurLienDefautPartie(t, 3); },
        "Impossible de créer les liens par défaut pour la partie (3 et 0)", 0x0400},
       {[&] { throw EArgumentInvalide(u"autre"); }, "autre", 0x0400},
@@ -398,7 +418,8 @@ class LiensPartiesFlux : public LiensParties {
     b->XiGroupe()->ValeursParDefaut(g);
     Decaler(b->XiGroupe(), g, RefsAutre, Base->XiGroupe()->NbArticles() + 1,
             [](TypeGroupe& r, int i) { r.NomKIV = r.NomMALVERO = u"G" + U(std::to_string(i)); });
-    Decaler(b->XiCours(), Autre.CoursValide(), RefsAutre, Base->XiCours()->NbArticles() + 1, [](TypeCours&, int) {});
+    Decaler(b->XiCours(), Autre.CoursValide(), RefsAutre, Base->XiCours()->NbArticles() + 1,
+            [](TypeCours&, int) {});
     Ici = std::make_unique<TCote>(&*Base);
     La = std::make_unique<TCote>(b);
   }
@@ -407,7 +428,8 @@ class LiensPartiesFlux : public LiensParties {
     La.reset();
   }
 
-  std::unique_ptr<EExceptionSerialisable> Transmettre(EExceptionSerialisable& e, TCote& ADe, TCote& AVers) {
+  std::unique_ptr<EExceptionSerialisable> Transmettre(EExceptionSerialisable& e, TCote& ADe,
+                                                      TCote& AVers) {
     TMemoryStream f;
     auto w = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f);
     w->SetContexte(ADe.Contexte);
@@ -470,11 +492,13 @@ TEST_F(LiensPartiesFlux, AllerRetourDansUneBaseNumeroteeAutrement) {
   const auto LGa = Transmettre(g, *Ici, *La);
   const auto& lg = dynamic_cast<const EErreurLienPartiesGroupeCommun&>(*LGa);
   EXPECT_NE(lg.GroupesGenants(), g.GroupesGenants());
-  EXPECT_EQ(dynamic_cast<const EErreurLienPartiesGroupeCommun&>(*Transmettre(*LGa, *La, *Ici)).GroupesGenants(),
+  EXPECT_EQ(dynamic_cast<const EErreurLienPartiesGroupeCommun&>(*Transmettre(*LGa, *La, *Ici))
+                .GroupesGenants(),
             g.GroupesGenants());
   const auto LCa = Transmettre(c, *Ici, *La);
-  EXPECT_EQ(dynamic_cast<const EErreurLienPartiesCours&>(*Transmettre(*LCa, *La, *Ici)).CoursGenants(),
-            c.CoursGenants());
+  EXPECT_EQ(
+      dynamic_cast<const EErreurLienPartiesCours&>(*Transmettre(*LCa, *La, *Ici)).CoursGenants(),
+      c.CoursGenants());
 
   // A course deleted since the refusal: Ident 0, read as 0.
   Base->XiCours()->Supprimer(C1);
@@ -490,22 +514,27 @@ TEST_F(LiensPartiesFlux, AllerRetourDansUneBaseNumeroteeAutrement) {
 // Ident the base lacks; each a clear error, nothing allocated for the count.
 TEST_F(LiensPartiesFlux, ContenusHostilesRefuses) {
   const uint32_t LCours[] = {C1};
-  EErreurLienPartiesCoursNormauxCommuns e(Base->XiPartieDeClasse(), A2, B1, Base->XiCours(), LCours);
+  EErreurLienPartiesCoursNormauxCommuns e(Base->XiPartieDeClasse(), A2, B1, Base->XiCours(),
+                                          LCours);
   const std::vector<uint8_t> LBon = Contenu(e);
   EXPECT_EQ(Lire<EErreurLienPartiesCoursNormauxCommuns>(LBon), "(rien)");
-  auto Mot = [](uint32_t v) { return std::vector<uint8_t>{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; };
+  auto Mot = [](uint32_t v) {
+    return std::vector<uint8_t>{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+  };
   // The message, "PARTIES", two Idents, "COURS", the count, the Idents.
   std::vector<uint8_t> LCompte(LBon.begin(), LBon.end() - 8);
   for (uint8_t o : Mot(0x7FFFFFFF)) LCompte.push_back(o);
   std::vector<uint8_t> LInconnu = LBon;
-  const auto p = std::search(LInconnu.begin(), LInconnu.end(), std::begin("PARTIES"), std::end("PARTIES") - 1);
+  const auto p =
+      std::search(LInconnu.begin(), LInconnu.end(), std::begin("PARTIES"), std::end("PARTIES") - 1);
   ASSERT_NE(p, LInconnu.end());
   *p = 'X';
   std::vector<uint8_t> LIdent(LBon.begin(), LBon.end() - 4);
   for (uint8_t o : Mot(999)) LIdent.push_back(o);
   EXPECT_EQ(Lire<EErreurLienPartiesCoursNormauxCommuns>(LCompte), "Erreur de lecture du flux");
   EXPECT_EQ(Lire<EErreurLienPartiesCoursNormauxCommuns>(LInconnu), "Erreur de lecture du flux");
-  EXPECT_NE(Lire<EErreurLienPartiesCoursNormauxCommuns>(LIdent).find("inexistant"), std::string::npos)
+  EXPECT_NE(Lire<EErreurLienPartiesCoursNormauxCommuns>(LIdent).find("inexistant"),
+            std::string::npos)
       << Lire<EErreurLienPartiesCoursNormauxCommuns>(LIdent);
 }
 
@@ -530,7 +559,8 @@ TEST_F(LiensParties, ReglesDUnNouveauLien) {
       {A1, X1, false, "Impossible de liées des parties de classes différentes"},
       {G1, G2, true, "On ne peut pas lier 2 parties GAEV d'une même partition"},
       {A1, B1, true, "2 parties non GAEV ne doivent pas avoir de lien obligatoire"},
-      {G1, B1, false, "Impossible de supprimer ou rendre non obligatoire un lien d'une partie GAEV"},
+      {G1, B1, false,
+       "Impossible de supprimer ou rendre non obligatoire un lien d'une partie GAEV"},
       {A1, 999, false, "Article inexistant"},
   };
   for (const TCas& k : LCas) {
@@ -541,7 +571,8 @@ TEST_F(LiensParties, ReglesDUnNouveauLien) {
   }
   // Two parts of one partition that is not GAEV pass the parts' rules.
   G->LierLesParties(A1, A2, false, false);
-  EXPECT_EQ(Liens(), (std::vector<std::tuple<uint32_t, uint32_t, bool>>{{A1, A2, false}, {A2, A1, false}}));
+  EXPECT_EQ(Liens(),
+            (std::vector<std::tuple<uint32_t, uint32_t, bool>>{{A1, A2, false}, {A2, A1, false}}));
 }
 
 // Linked parts: only the flag of both records changes.
@@ -556,8 +587,9 @@ TEST_F(LiensParties, PartiesDejaLieesSeulLeDrapeau) {
   G->RendreObligatoireOuPasLeLienEntreLesParties(A1, B1, false);
   EXPECT_EQ(Base->XiRelationPartiesDeClasse()->NbArticles(), 4);
   // Optional on a GAEV link is refused, the flag kept.
-  EXPECT_NE(Leve([&] { G->RendreObligatoireOuPasLeLienEntreLesParties(A1, G1, false); }).find("GAEV"),
-            std::string::npos);
+  EXPECT_NE(
+      Leve([&] { G->RendreObligatoireOuPasLeLienEntreLesParties(A1, G1, false); }).find("GAEV"),
+      std::string::npos);
   const auto LApres = Liens();
   EXPECT_NE(std::find(LApres.begin(), LApres.end(), std::tuple{A1, G1, true}), LApres.end());
   EXPECT_NE(std::find(LApres.begin(), LApres.end(), std::tuple{G1, A1, true}), LApres.end());
@@ -569,12 +601,18 @@ TEST_F(LiensParties, PartiesDejaLieesSeulLeDrapeau) {
 TEST_F(LiensParties, SuppressionEtLiensMalsains) {
   G->DelierLesParties(A1, B1);
   EXPECT_TRUE(Journal.empty());
-  EXPECT_EQ(Leve([&] { G->RendreObligatoireOuPasLeLienEntreLesParties(A1, B1, false); }).rfind("Les 2 parties ne sont pas liées", 0),
+  EXPECT_EQ(Leve([&] {
+              G->RendreObligatoireOuPasLeLienEntreLesParties(A1, B1, false);
+            }).rfind("Les 2 parties ne sont pas liées", 0),
             0u);
   LierDirectement(A1, B2, false, false);
-  EXPECT_EQ(Leve([&] { G->DelierLesParties(A1, B2); }).rfind("Le lien entre les parties ne sont pas symétriques", 0), 0u);
-  EXPECT_EQ(Leve([&] { G->RendreObligatoireOuPasLeLienEntreLesParties(B2, A1, false); })
-                .rfind("Le lien entre les parties ne sont pas symétriques", 0),
+  EXPECT_EQ(Leve([&] {
+              G->DelierLesParties(A1, B2);
+            }).rfind("Le lien entre les parties ne sont pas symétriques", 0),
+            0u);
+  EXPECT_EQ(Leve([&] {
+              G->RendreObligatoireOuPasLeLienEntreLesParties(B2, A1, false);
+            }).rfind("Le lien entre les parties ne sont pas symétriques", 0),
             0u);
   EXPECT_EQ(Liens().size(), 1u);  // never repaired silently
   LierDirectement(A1, B1, false);
@@ -591,7 +629,8 @@ TEST_F(LiensParties, CoursCommunsEtOptionDesLiensPossibles) {
   std::vector<uint32_t> LSimultanes, LCommuns, LGroupes;
   EXPECT_EQ(I->DiagnostiquerLien(A1, B1, LSimultanes, LCommuns, LGroupes), 0x0010);
   EXPECT_EQ(LCommuns, std::vector<uint32_t>{c});
-  EXPECT_NE(Leve([&] { G->LierLesParties(B1, A1, false, false); }).find("cours en commun"), std::string::npos);
+  EXPECT_NE(Leve([&] { G->LierLesParties(B1, A1, false, false); }).find("cours en commun"),
+            std::string::npos);
   EXPECT_EQ(I->CausesRefusLien(A2, B1), 0);
   {
     TypeOptionsNebrix o = OptionsNebrix();
@@ -623,7 +662,8 @@ TEST_F(LiensParties, GroupesCommunsAvantLesCours) {
 TEST_F(LiensParties, SubstitutsGenantsForcesOuRefuses) {
   const uint32_t r = Cours({A1, B1}, TypeStatutCours::EnseignementRemplacement);
   EXPECT_EQ(I->CausesRefusLien(A1, B1), 0x0040);
-  EXPECT_NE(Leve([&] { G->LierLesParties(A1, B1, false, false); }).find("substitution en commun"), std::string::npos);
+  EXPECT_NE(Leve([&] { G->LierLesParties(A1, B1, false, false); }).find("substitution en commun"),
+            std::string::npos);
   EXPECT_TRUE(Journal.empty());
   G->LierLesParties(A1, B1, false, true);
   EXPECT_EQ(Liens().size(), 2u);
@@ -631,7 +671,8 @@ TEST_F(LiensParties, SubstitutsGenantsForcesOuRefuses) {
   Journal.clear();
   const uint32_t h = Cours({A2, B2}, TypeStatutCours::EnseignementHistorique);
   G->LierLesParties(A2, B2, false, true);
-  EXPECT_EQ(Journal, std::vector<std::string>{"historique " + N(h) + " [1..4] par " + N(h) + " conservée"});
+  EXPECT_EQ(Journal,
+            std::vector<std::string>{"historique " + N(h) + " [1..4] par " + N(h) + " conservée"});
 }
 
 // --- Default links.
@@ -702,18 +743,21 @@ TEST_F(LiensParties, TestDesLiensParDefautDeTroisParties) {
   EXPECT_EQ(d.Erreurs[B1][0].NumeroPartieNonLiee, A1);
   EXPECT_EQ(Liens(), LAvant);
   TDictionnaireErreursLiensDefaut* LNul = nullptr;
-  EXPECT_EQ(Leve([&] { I->TesterLiensParDefautDesParties(LParties, LNul); }), "Dictionnaire d'erreurs non instancié");
+  EXPECT_EQ(Leve([&] { I->TesterLiensParDefautDesParties(LParties, LNul); }),
+            "Dictionnaire d'erreurs non instancié");
   // Restoring A1 fails on B1 but keeps the link made with B2.
   EXPECT_EQ(Leve([&] { G->RetablirLesLiensParDefautDeLaPartie(A1, false); }),
             "Impossible de créer les liens par défaut pour la partie (" + N(A1) + " et 0)");
-  EXPECT_EQ(Liens(), (std::vector<std::tuple<uint32_t, uint32_t, bool>>{{A1, B2, false}, {B2, A1, false}}));
+  EXPECT_EQ(Liens(),
+            (std::vector<std::tuple<uint32_t, uint32_t, bool>>{{A1, B2, false}, {B2, A1, false}}));
 }
 
 // The tests of links are for the server itself: a remote call is refused.
 TEST_F(LiensParties, TestsDesLiensRefusesADistance) {
   TypeOctets LReponse;
   EXPECT_EQ(Leve([&] {
-              Proxies.InvoquerViaProxy(IServiceIntegriteGestionParties::IID, 4, LReponse, {}, {}, nullptr);
+              Proxies.InvoquerViaProxy(IServiceIntegriteGestionParties::IID, 4, LReponse, {}, {},
+                                       nullptr);
             }),
             "L'invocation à distance n'est pas autorisée pour ce type de service");
 }

@@ -36,7 +36,8 @@ std::string N(uint32_t n) {
 }
 
 // The links service: each call noted, the records written as it would.
-class TLiensEssai : public TObjetInterfacable, public TNonApplicable_IServiceRelationPartiesDeClasse {
+class TLiensEssai : public TObjetInterfacable,
+                    public TNonApplicable_IServiceRelationPartiesDeClasse {
  public:
   TS_CLASSE(TLiensEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceRelationPartiesDeClasse)

@@ -372,9 +372,9 @@ TEST_F(SuppressionClasse, PublicationsCoefficientsEtCorrespondancesDeLaClasse) {
   E.Journal.Appels.clear();
   S->Supprimer(k, Aucune, Statuts);
   EXPECT_EQ(E.Journal.Appels,
-            (std::vector<std::string>{"Actualite.SupprimerTableau 1", "Evenement.SupprimerTableau 1",
-                                      "CoefficientGeneral.Supprimer",
-                                      "Correspondance.SupprimerTableau 1"}));
+            (std::vector<std::string>{
+                "Actualite.SupprimerTableau 1", "Evenement.SupprimerTableau 1",
+                "CoefficientGeneral.Supprimer", "Correspondance.SupprimerTableau 1"}));
   EXPECT_FALSE(Tc()->ArticleExiste(k));
   EXPECT_EQ(E.Base->XiInternetRelationActualitePublic()->NbArticles(), 1);
   EXPECT_EQ(E.Base->XiInternetRelationEvenementPublic()->NbArticles(), 1);

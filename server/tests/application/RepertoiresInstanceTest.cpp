@@ -63,16 +63,17 @@ TEST_F(RepertoiresInstance, UnNouveauDossierDeclareTousSesRepertoiresUneFois) {
     const char16_t* Categorie;
     const char* Dossier;
   };
-  for (const TCas& c : {TCas{u"BASECOURANTE", u"CATBASECOURANTE", "Lycee/Bases"},
-                        TCas{u"SAUVEGARDE", u"CATSAUVEGARDE", "Lycee/Sauvegardes"},
-                        TCas{u"ARCHIVAGE", u"CATARCHIVAGE", "Lycee/Archives"},
-                        TCas{u"ANCIENNESBASESDETRAVAIL", u"CATANCIENNESBASESDETRAVAIL", "Lycee/AnciennesBases"},
-                        TCas{u"TELECHARGEMENT", u"CATTELECHARGEMENT", "Lycee/Telechargements"},
-                        TCas{u"PREPARATIONANNEESUIVANTE", u"CATPREPARATIONANNEESUIVANTE",
-                             "Lycee/PreparationAnneeSuivante"},
-                        TCas{u"ANNEEPRECEDENTE", u"CATANNEEPRECEDENTE", "Lycee/AnneePrecedente"},
-                        TCas{u"ARCHIVESPECIALE", u"CATARCHIVESPECIALE", "Lycee/ArchivesSpeciales"},
-                        TCas{u"EXPORTATION", u"CATEXPORTATION", "Lycee/Exports"}}) {
+  for (const TCas& c :
+       {TCas{u"BASECOURANTE", u"CATBASECOURANTE", "Lycee/Bases"},
+        TCas{u"SAUVEGARDE", u"CATSAUVEGARDE", "Lycee/Sauvegardes"},
+        TCas{u"ARCHIVAGE", u"CATARCHIVAGE", "Lycee/Archives"},
+        TCas{u"ANCIENNESBASESDETRAVAIL", u"CATANCIENNESBASESDETRAVAIL", "Lycee/AnciennesBases"},
+        TCas{u"TELECHARGEMENT", u"CATTELECHARGEMENT", "Lycee/Telechargements"},
+        TCas{u"PREPARATIONANNEESUIVANTE", u"CATPREPARATIONANNEESUIVANTE",
+             "Lycee/PreparationAnneeSuivante"},
+        TCas{u"ANNEEPRECEDENTE", u"CATANNEEPRECEDENTE", "Lycee/AnneePrecedente"},
+        TCas{u"ARCHIVESPECIALE", u"CATARCHIVESPECIALE", "Lycee/ArchivesSpeciales"},
+        TCas{u"EXPORTATION", u"CATEXPORTATION", "Lycee/Exports"}}) {
     SCOPED_TRACE(VersUtf8(c.Code));
     EXPECT_EQ(Gestionnaire->Table[c.Code].first, c.Categorie);
     EXPECT_EQ(Dossier(c.Code), CheminU(c.Dossier));
@@ -115,7 +116,8 @@ TEST_F(RepertoiresInstance, RacineDesExportsDesParametres) {
   };
   const UString LInstance = CheminU("Lycee");
   for (const TCas& c : {
-           TCas{"declaree", true, CheminU("Partage/Sorties"), LInstance, CheminU("Partage/Sorties")},
+           TCas{"declaree", true, CheminU("Partage/Sorties"), LInstance,
+                CheminU("Partage/Sorties")},
            TCas{"relative", true, u"Sorties", LInstance, CheminU("Lycee/Sorties")},
            TCas{"non declaree", true, {}, LInstance, CheminU("Lycee/Exports")},
            TCas{"sans gestionnaire", false, {}, LInstance, CheminU("Lycee/Exports")},
@@ -124,7 +126,8 @@ TEST_F(RepertoiresInstance, RacineDesExportsDesParametres) {
     SCOPED_TRACE(c.Nom);
     Gestionnaire->Table.clear();
     if (!c.Declare.empty()) Gestionnaire->Table[u"EXPORTATION"] = {u"CATEXPORTATION", c.Declare};
-    const UString r = RacineExportsServeur(c.AvecGestionnaire ? Gestionnaire.get() : nullptr, c.Donnees);
+    const UString r =
+        RacineExportsServeur(c.AvecGestionnaire ? Gestionnaire.get() : nullptr, c.Donnees);
     EXPECT_EQ(r, c.Attendue);
     if (!r.empty()) EXPECT_TRUE(std::filesystem::is_directory(VersUtf8(r)));
   }

@@ -52,14 +52,12 @@ class TBaseStagesEssai : public TBaseXi {
     Ajouter(Departements = CreerNonCompte<TXiDepartement>());
     Ajouter(Pays = CreerNonCompte<TXiPays>());
     Ajouter(Villes = CreerNonCompte<TXiVille>(Departements));
-    Ajouter(Coordonnees =
-                CreerNonCompte<TXiCoordonnees>(nullptr, Departements, Pays, Villes));
+    Ajouter(Coordonnees = CreerNonCompte<TXiCoordonnees>(nullptr, Departements, Pays, Villes));
     Ajouter(Civilites = CreerNonCompte<TXiCivilite>());
     Ajouter(Assurances = CreerNonCompte<TXiCompagnieAssurance>());
     Ajouter(Domaines = CreerNonCompte<TXiDomaineProfessionnel>());
     Ajouter(Sieges = CreerNonCompte<TXiSiegeSocial>(Assurances, Coordonnees));
-    Ajouter(Entreprises =
-                CreerNonCompte<TXiEntreprise>(Assurances, Coordonnees, Domaines, Sieges));
+    Ajouter(Entreprises = CreerNonCompte<TXiEntreprise>(Assurances, Coordonnees, Domaines, Sieges));
     Ajouter(Metiers = CreerNonCompte<TXiMetier>());
     Ajouter(MetiersEntreprises = CreerNonCompte<TXiRelationEntrepriseMetier>(Entreprises, Metiers));
     Ajouter(Fonctions = CreerNonCompte<TXiFonctionEntreprise>());
@@ -79,8 +77,7 @@ class TBaseStagesEssai : public TBaseXi {
                                                            .Sujets = Sujets}));
     Ajouter(DatesStages = CreerNonCompte<TXiDatesStage>(Stages));
     Ajouter(MaitresDeStages = CreerNonCompte<TXiRelationStageMaitreDeStage>(Maitres, Stages));
-    Ajouter(ProfesseursDeStages =
-                CreerNonCompte<TXiRelationStageProfesseur>(Professeurs, Stages));
+    Ajouter(ProfesseursDeStages = CreerNonCompte<TXiRelationStageProfesseur>(Professeurs, Stages));
     Ajouter(PeriodesDeStages =
                 CreerNonCompte<TXiRelationStagePeriodeNotation>(PeriodesNotation, Stages));
     Ajouter(Suivis = CreerNonCompte<TXiSuiviStage>(TCiblesSuiviStage{

@@ -95,8 +95,9 @@ TEST_F(EntreprisesStagesTest, LesLibellesDesListesSontUniques) {
       EExceptionCreationImpossible);
   EXPECT_THROW(LigneStage(Base->Metiers, [](TypeMetier& r) { r.Libelle = u"ma\u00e7on"; }),
                EExceptionCreationImpossible);
-  EXPECT_THROW(LigneStage(Base->Fonctions, [](TypeFonctionEntreprise& r) { r.Nom = u"G\u00c9RANT"; }),
-               EExceptionCreationImpossible);
+  EXPECT_THROW(
+      LigneStage(Base->Fonctions, [](TypeFonctionEntreprise& r) { r.Nom = u"G\u00c9RANT"; }),
+      EExceptionCreationImpossible);
   // Accents count: another label.
   EXPECT_NE(LigneStage(Base->Metiers, [](TypeMetier& r) { r.Libelle = u"Macon"; }), 0u);
 }
@@ -104,9 +105,8 @@ TEST_F(EntreprisesStagesTest, LesLibellesDesListesSontUniques) {
 // A head office with its insurer and address; the companies of a head
 // office, domain or insurer; what a designated record refuses.
 TEST_F(EntreprisesStagesTest, LesSiegesEtLesRattachementsDesEntreprises) {
-  const uint32_t LAssurance = LigneStage(Base->Assurances, [](TypeCompagnieAssurance& r) {
-    r.Nom = u"Mutuelle";
-  });
+  const uint32_t LAssurance =
+      LigneStage(Base->Assurances, [](TypeCompagnieAssurance& r) { r.Nom = u"Mutuelle"; });
   TypeCoordonnees k;
   Base->Coordonnees->ValeursParDefaut(k);
   const uint32_t LAdresse = Base->Coordonnees->CreerArticle(k);
@@ -120,7 +120,8 @@ TEST_F(EntreprisesStagesTest, LesSiegesEtLesRattachementsDesEntreprises) {
   const uint32_t s1 = Siege(LAssurance, LAdresse);
   const uint32_t s2 = Siege(0, 0);  // same name, no insurer, no address
   ExpectReferenceRefusee(Base->Sieges, [&](TypeSiegeSocial& r) { r.NumeroCompagnieAssurance = 9; });
-  ExpectReferenceRefusee(Base->Sieges, [&](TypeSiegeSocial& r) { r.NumeroCoordonnees = LAdresse + 9; });
+  ExpectReferenceRefusee(Base->Sieges,
+                         [&](TypeSiegeSocial& r) { r.NumeroCoordonnees = LAdresse + 9; });
   EXPECT_EQ(Base->Sieges->Article(s1).NumeroCoordonnees, LAdresse);
 
   const uint32_t LDomaine =
@@ -169,7 +170,8 @@ TEST_F(EntreprisesStagesTest, LesSiegesEtLesRattachementsDesEntreprises) {
 // and of a trade.
 TEST_F(EntreprisesStagesTest, LesMetiersDesEntreprises) {
   const uint32_t e = Entreprise(u"Acme"), f = Entreprise(u"Bolt");
-  const uint32_t LSoudeur = LigneStage(Base->Metiers, [](TypeMetier& r) { r.Libelle = u"Soudeur"; });
+  const uint32_t LSoudeur =
+      LigneStage(Base->Metiers, [](TypeMetier& r) { r.Libelle = u"Soudeur"; });
   const uint32_t LMacon = LigneStage(Base->Metiers, [](TypeMetier& r) { r.Libelle = u"Macon"; });
   auto* t = Base->MetiersEntreprises;
   auto Lien = [&](uint32_t AEntreprise, uint32_t AMetier) {
@@ -289,8 +291,10 @@ TEST_F(EntreprisesStagesTest, LesPersonnesParConnexionEtCivilite) {
   EXPECT_EQ(t->ListerParAuthentifiantCAS(a), V{});
   EXPECT_EQ(t->ListerParCivilite(m), (V{p2}));
   EXPECT_EQ(t->ListerParCivilite(m + 1), V{});
-  const TPersonne LRefus[] = {{u"Sans web", 0, a, 0, 0, 0},    {u"Sans ENT", a, 0, 0, 0, 0},
-                              {u"CAS", a, a, c + 1, 0, 0},     {u"Civilite", a, a, 0, m + 1, 0},
+  const TPersonne LRefus[] = {{u"Sans web", 0, a, 0, 0, 0},
+                              {u"Sans ENT", a, 0, 0, 0, 0},
+                              {u"CAS", a, a, c + 1, 0, 0},
+                              {u"Civilite", a, a, 0, m + 1, 0},
                               {u"Fonction", a, a, 0, 0, f + 1}};
   for (const TPersonne& p : LRefus) {
     EXPECT_THROW(Creer(p), EExceptionReferencementInvalide) << VersUtf8(p.Nom);
@@ -439,9 +443,7 @@ TEST_F(EntreprisesStagesTest, LesProfesseursDUnStage) {
   EXPECT_EQ(t->ListerParStage(s), (V{LPremier, LEgal, LSecond}));
   EXPECT_EQ(t->ListerParProfesseur(p), (V{LSecond, LAutre}));
   EXPECT_EQ(t->ListerParProfesseur(r + 1), V{});
-  const struct {
-    uint32_t Stage, Professeur;
-  } LRefus[] = {{0, q}, {u, 0}, {u + 1, q}, {u, r + 1}};
+  const struct { uint32_t Stage, Professeur; } LRefus[] = {{0, q}, {u, 0}, {u + 1, q}, {u, r + 1}};
   EXPECT_THROW(Lien(s, p, 5), EExceptionCreationImpossible);
   for (const auto& x : LRefus)
     ExpectReferenceRefusee(t, [&](TypeRelationStageProfesseur& y) {
@@ -459,7 +461,8 @@ TEST_F(EntreprisesStagesTest, LesProfesseursDUnStage) {
 TEST_F(EntreprisesStagesTest, LesPeriodesDeNotationDUnStage) {
   const uint32_t s = Stage(), u = Stage();
   auto Periode = [&](const char16_t* ANom) {
-    return LigneStage(Base->PeriodesNotation, [&](base_sco_essai::TypeEssaiSco& r) { r.Nom = ANom; });
+    return LigneStage(Base->PeriodesNotation,
+                      [&](base_sco_essai::TypeEssaiSco& r) { r.Nom = ANom; });
   };
   const uint32_t t1 = Periode(u"T1"), t2 = Periode(u"T2"), t3 = Periode(u"T3");
   auto* t = Base->PeriodesDeStages;
@@ -479,9 +482,7 @@ TEST_F(EntreprisesStagesTest, LesPeriodesDeNotationDUnStage) {
   EXPECT_EQ(t->ListerPeriodesDeStage(u + 1), V{});
   EXPECT_EQ(t->ListerParPeriodeNotation(t3), (V{s3, u3}));
   EXPECT_EQ(t->ListerParPeriodeNotation(t2), V{});
-  const struct {
-    uint32_t Stage, Periode;
-  } LRefus[] = {{0, t2}, {s, 0}, {u + 1, t2}, {s, t3 + 1}};
+  const struct { uint32_t Stage, Periode; } LRefus[] = {{0, t2}, {s, 0}, {u + 1, t2}, {s, t3 + 1}};
   EXPECT_THROW(Lien(s, t1), EExceptionCreationImpossible);
   for (const auto& x : LRefus)
     ExpectReferenceRefusee(t, [&](TypeRelationStagePeriodeNotation& y) {

@@ -295,7 +295,8 @@ TEST_F(RequetesStageTest, ElevesDeSessionDansClasseParLesAppartenances) {
   MembreClasse(c, LInterrompu, Jour(5));
   MembreClasse(d, LDeux, Jour(5), Jour(99));
   MembreClasse(c, LDeux, Jour(100));
-  for (uint32_t e : {LToute, LArrivee, LAutre, LAvant, LDeux}) Dates(Stage(e, s), Jour(10), Jour(20));
+  for (uint32_t e : {LToute, LArrivee, LAutre, LAvant, LDeux})
+    Dates(Stage(e, s), Jour(10), Jour(20));
   Dates(Stage(LInterrompu, s, Jour(12)), Jour(10), Jour(12));
   Stage(LToute);  // another internship, no session
   EXPECT_TRUE(Requetes->ElevesDeSessionDansClasse(s, c).IsEqual({LToute, LArrivee, LDeux}));

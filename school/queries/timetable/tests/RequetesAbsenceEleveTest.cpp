@@ -262,8 +262,8 @@ TEST_F(RequetesAbsenceEleve, UneDispenseCouvreLesCoursPlacesDeSaMatiereJusquASon
   const uint32_t LAutreMatiere = CoursDeLEleve(2, LLatin);
   const uint32_t LEnEchec = CoursDeLEleve(3, Matiere);
   const uint32_t LAPoser = CoursDeLEleve(4, Matiere);
-  for (const auto& [c, e] : {std::pair{LEnEchec, TypeEtatCours::EnEchec},
-                             std::pair{LAPoser, TypeEtatCours::APoser}}) {
+  for (const auto& [c, e] :
+       {std::pair{LEnEchec, TypeEtatCours::EnEchec}, std::pair{LAPoser, TypeEtatCours::APoser}}) {
     TypeCours r = Base->Cours->Article(c);
     r.Etat = e;
     Base->Cours->Modifier(c, r);
