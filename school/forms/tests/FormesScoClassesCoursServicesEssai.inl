@@ -88,7 +88,8 @@ class TServiceContratCC : public TServiceCCEssai, public TNonApplicable_IService
   }
 };
 
-class TServiceRelationClassePPCC : public TServiceCCEssai, public virtual IServiceRelationClassePP {
+class TServiceRelationClassePPCC : public TServiceCCEssai,
+                                   public TNonApplicable_IServiceRelationClassePP {
  public:
   TS_CLASSE(TServiceRelationClassePPCC, TServiceCCEssai)
   TS_INTERFACES(IServiceRelationClassePP)

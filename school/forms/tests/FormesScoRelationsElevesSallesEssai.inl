@@ -222,7 +222,7 @@ class TServiceAffectationRES : public TServiceRES, public virtual IServiceAffect
 class TServicesFairePlaceRES : public TServiceRES,
                                public TNonApplicable_IServicePartition,
                                public TNonApplicable_IServicePartieDeClasse,
-                               public virtual IServiceRelationPartiesDeClasse,
+                               public TNonApplicable_IServiceRelationPartiesDeClasse,
                                public TNonApplicable_IServiceCoursDirect {
  public:
   TS_CLASSE(TServicesFairePlaceRES, TServiceRES)

@@ -107,7 +107,7 @@ TEST_F(Eleve, CreerDonneDeuxAuthentifiantsEtUnBrevet) {
 
 // A failure after the logins were made: no pupil, login or exam record.
 TEST_F(Eleve, CreationQuiEchoueNeLaisseRien) {
-  class TBrevetEnPanne : public TObjetInterfacable, public virtual IServiceInfosBrevetEleve {
+  class TBrevetEnPanne : public TObjetInterfacable, public TNonApplicable_IServiceInfosBrevetEleve {
    public:
     TS_CLASSE(TBrevetEnPanne, TObjetInterfacable)
     TS_INTERFACES(IServiceInfosBrevetEleve)
