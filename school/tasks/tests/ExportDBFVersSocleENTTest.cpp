@@ -17,9 +17,11 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/systeme/MagasinCles.h"
+#include "foundation/serialisation/InformationApplication.h"
 #include "school/exchange/ExportDBF.h"
 #include "school/exchange/ExportEmploiDuTempsVersENT.h"
 #include "school/exchange/ParametresTachesAutoDeLApplicationSco.h"
+#include "school/exchange/RemplisseursExport.h"
 #include "school/exchange/tests/EcoleENTEssai.h"
 #include "school/model/settings/ParametresTachesAuto.h"
 #include "school/tasks/ExportDBFVersSocleENT.h"
@@ -317,6 +319,19 @@ class TResolveurAucunNom : public IResolveurNoms {
   }
 };
 
+class TInformationApplicationExport : public TObjetInterfacable,
+                                      public virtual IInformationApplication {
+ public:
+  TS_CLASSE(TInformationApplicationExport, TObjetInterfacable)
+  TS_INTERFACES(IInformationApplication)
+  explicit TInformationApplicationExport(UString ADonnees)
+      : TObjetInterfacable(true), Donnees(std::move(ADonnees)) {}
+  UString GetNomProduit() override { return u"Essai"; }
+  UString VersionEnTexte(const TypeVersion& AVersion) override { return AVersion.EnChaine(); }
+  UString GetRepertoireDonnees() override { return Donnees; }
+  UString Donnees;
+};
+
 // The hosted upload against a loopback service of the test's own, which
 // answers each operation by its SOAP action.
 class ExportationHebergee : public ExportationArchive {
@@ -324,6 +339,9 @@ class ExportationHebergee : public ExportationArchive {
   void SetUp() override {
     ExportationArchive::SetUp();
     SetResolveurNomsEssai(&FResolveur);
+    std::filesystem::create_directories(Chemin("donnees"));
+    FInscriptions.Ajouter(IInformationApplication::IID,
+                          Nouveau<TInformationApplicationExport>(CheminU("donnees/")));
     auto Ecrire = [](const char16_t* ANom, const UString& AValeur) {
       TValeurRegistre v;
       v.Chaine = AValeur;
@@ -409,12 +427,13 @@ class ExportationHebergee : public ExportationArchive {
 };
 
 // The tables zipped one file per flow, sent under the customer number with
-// the exact credentials; silent unless asked to say the success; the
-// description in the application's folder.
+// the exact credentials; the description in the application's data
+// folder; silent unless asked to say the success.
 TEST_F(ExportationHebergee, TablesEnvoyeesAvecLesIdentifiants) {
   const std::string LAvant = Empreinte();
   EXPECT_TRUE(Hebergee(TypeModeImportExport::ExportDBase).Exporter(true, false));
   EXPECT_TRUE(Messages.empty()) << Messages[0];
+  EXPECT_EQ(Lire("donnees/BaseKiV.ini").rfind("[SectionMALVERO]\r\n", 0), 0u);
   EXPECT_EQ(Empreinte(), LAvant);
   const auto e = Envois();
   ASSERT_EQ(e.size(), 1u);
