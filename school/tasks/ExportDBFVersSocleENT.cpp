@@ -158,7 +158,8 @@ bool TExportation::Exporter(bool AExportManuel, bool AAvecMessageServeurSucces) 
   if (FDestinationExport == TypeDestinationExport::DE_Distant)
     return ExporterVersHebergement(AExportManuel, AAvecMessageServeurSucces);
   if (FTypeExport == TypeModeImportExport::ExportDBase) return ExporterVersMvOuENT(AExportManuel);
-  if (FTypeExport == TypeModeImportExport::ExportMalvero) return ExporterArchiveLocale(AExportManuel);
+  if (FTypeExport == TypeModeImportExport::ExportMalvero)
+    return ExporterArchiveLocale(AExportManuel);
   return false;
 }
 
@@ -183,7 +184,9 @@ bool TExportation::ExporterArchiveLocale(bool AExportManuel) {
     const bool LOui = ConfirmerEcrasement(AExportManuel, LArchive, KCibleMalveroExport, LIni);
     // Built under another name and renamed over the archive: a failure
     // leaves the former archive whole.
-    if (LOui) TConstructeurArchiveBaseComplete(FBaseXiSco, LAnnexes, FNomCompletBase).LancerConstruction(LArchive);
+    if (LOui)
+      TConstructeurArchiveBaseComplete(FBaseXiSco, LAnnexes, FNomCompletBase)
+          .LancerConstruction(LArchive);
     EcrireDescription(LIni, KCibleMalveroExport);
     return LOui;
   } catch (const std::exception& e) {
@@ -209,8 +212,8 @@ bool TExportation::ExporterVersHebergement(bool AExportManuel, bool AAvecMessage
   const TypeIdentiteInstallation LIdentite = LireIdentiteInstallation();
   t.UserName = LIdentite.NumeroClient + u"$" + NumeroHebergementExporte(AExportManuel);
   if (LIdentite.Disponible)
-    t.Password = DepuisUtf8(std::to_string(LIdentite.Numero1) + "$" +
-                            std::to_string(LIdentite.Numero2));
+    t.Password =
+        DepuisUtf8(std::to_string(LIdentite.Numero1) + "$" + std::to_string(LIdentite.Numero2));
   t.CheminCompletBaseDeTravail = FNomCompletBase;
   t.NomFichier = LIdentite.NumeroClient + u".zip";
   UString LDossier;
@@ -235,8 +238,9 @@ bool TExportation::ExporterVersHebergement(bool AExportManuel, bool AAvecMessage
       return false;
     }
     if (!t.LExportConcerneLaBaseCourante() &&
-        QuestionSimple(Format(RS_ExportationAutreBase, {t.CheminCompletBaseLastExport, FNomCompletBase}),
-                       Charger(RS_ExportationAttention)) != IDYES) {
+        QuestionSimple(
+            Format(RS_ExportationAutreBase, {t.CheminCompletBaseLastExport, FNomCompletBase}),
+            Charger(RS_ExportationAttention)) != IDYES) {
       MessageSimple(Charger(RS_ExportationHebergementAnnule), GetTitre());
       return false;
     }
@@ -271,7 +275,8 @@ bool TExportation::EnvoyerVersHebergement(TExportDBF& ATransport, const UString&
     return false;
   EcrireDescription(AIni, KCibleMalveroExport);
   TExportZip z;
-  for (const IPtr<IFluxImportExport>& f : LFlux->GetEnumerator()) z.AjouterDonnee(f->GetNom(), *f->GetStream());
+  for (const IPtr<IFluxImportExport>& f : LFlux->GetEnumerator())
+    z.AjouterDonnee(f->GetNom(), *f->GetStream());
   ATransport.NbFichiersZippes = LFlux->GetNombre();
   return ATransport.EnvoiFlux(z.OutputStream());
 }

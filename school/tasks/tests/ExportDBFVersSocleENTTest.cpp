@@ -16,8 +16,8 @@
 #include "foundation/noyau/Base64.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
-#include "foundation/systeme/MagasinCles.h"
 #include "foundation/serialisation/InformationApplication.h"
+#include "foundation/systeme/MagasinCles.h"
 #include "school/exchange/ExportDBF.h"
 #include "school/exchange/ExportEmploiDuTempsVersENT.h"
 #include "school/exchange/ParametresTachesAutoDeLApplicationSco.h"
@@ -258,8 +258,8 @@ class ExportationArchive : public ExportationDriver {
   }
   std::string Ini() {
     return "[SectionMALVERO]\r\nNomCompletBase=" + Chemin("bases/Ecole.kiv") +
-      "\r\nEtab1=Coll\xE8ge du Parc\r\nEtab2=Lyc\xE9"
-      "e des Tilleuls\r\nNbreEtab=2\r\n\r\n";
+           "\r\nEtab1=Coll\xE8ge du Parc\r\nEtab2=Lyc\xE9"
+           "e des Tilleuls\r\nNbreEtab=2\r\n\r\n";
   }
 };
 
@@ -480,8 +480,7 @@ TEST_F(ExportationHebergee, RienNEstEnvoye) {
       {"inactif", "Autre", "", nullptr, "Vous n'êtes pas connecté à Internet."},
       {"autre base refusée", "Serveur_Actif", "D:\\Autre.kiv", nullptr,
        "L'export vers un serveur hébergé a été annulé"},
-      {"http hors de la machine", "Serveur_Actif", "", u"http://10.255.255.1:9/s.svc",
-       "https"},
+      {"http hors de la machine", "Serveur_Actif", "", u"http://10.255.255.1:9/s.svc", "https"},
   };
   Reponse = 7;
   for (const TCas& c : LCas) {
