@@ -388,9 +388,8 @@ TEST_F(ExportAutoMalVero, ExportDuProduitVersLHebergement) {
   const UString LAvant = OptionsCommunProduits().UrlExportAutoHebergement;
   OptionsCommunProduits().UrlExportAutoHebergement =
       u"http://127.0.0.1:" + DepuisUtf8(std::to_string(LService.Port())) + u"/s.svc";
-  for (auto [n, v] : {std::pair{u"NumeroClient", u"C1"},
-                      {u"NumeroMachine1", u"5"},
-                      {u"NumeroMachine2", u"6"}}) {
+  for (auto [n, v] :
+       {std::pair{u"NumeroClient", u"C1"}, {u"NumeroMachine1", u"5"}, {u"NumeroMachine2", u"6"}}) {
     TValeurRegistre r;
     r.Chaine = v;
     TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, KCleIdentiteInstallation, n, r);
