@@ -266,19 +266,22 @@ bool TExportation::EnvoyerVersHebergement(TExportDBF& ATransport, const UString&
     TMemoryStream LArchive;
     c.LancerConstruction(&LArchive, UString());
     ATransport.NbFichiersZippes = c.NombreFichiersArchives();
+    // The description after the upload: it never names one that failed.
+    if (!ATransport.EnvoiFlux(LArchive)) return false;
     EcrireDescription(AIni, KCibleMalveroExport);
-    return ATransport.EnvoiFlux(LArchive);
+    return true;
   }
   IPtr<ICollectionFluxImportExport> LFlux;
   if (!GenererTables(LFlux, MET_DBF, AExportManuel, KCibleMalveroExport, AIni) || !LFlux ||
       LFlux->GetNombre() == 0)
     return false;
-  EcrireDescription(AIni, KCibleMalveroExport);
   TExportZip z;
   for (const IPtr<IFluxImportExport>& f : LFlux->GetEnumerator())
     z.AjouterDonnee(f->GetNom(), *f->GetStream());
   ATransport.NbFichiersZippes = LFlux->GetNombre();
-  return ATransport.EnvoiFlux(z.OutputStream());
+  if (!ATransport.EnvoiFlux(z.OutputStream())) return false;
+  EcrireDescription(AIni, KCibleMalveroExport);
+  return true;
 }
 
 std::vector<UString> TExportation::LibellesEtablissements() {

@@ -365,6 +365,12 @@ class ExportationHebergee : public ExportationArchive {
     if (a.find("/Echo") != std::string::npos)
       c = "<EchoResponse xmlns=\"http://tempuri.org/\"><EchoResult>" + Echo +
           "</EchoResult></EchoResponse>";
+    else if (a.find("/Upload") != std::string::npos && UploadRefuse)
+      return essai::TServeurHttpEssai::Reponse(
+          500, "Internal Server Error",
+          Enveloppe("<s:Fault><faultcode>s:Client</faultcode><faultstring>refus</faultstring>"
+                    "<detail><ServerSideFaultException xmlns=\"urn:dto\"/></detail></s:Fault>"),
+          {"Content-Type: text/xml; charset=utf-8"});
     else if (a.find("/Upload") != std::string::npos)
       c = "<UploadResponse xmlns=\"http://tempuri.org/\"/>";
     else
@@ -421,6 +427,7 @@ class ExportationHebergee : public ExportationArchive {
   TResolveurAucunNom FResolveur;
   std::string Echo = "Serveur_Actif";
   std::string Derniere;
+  bool UploadRefuse = false;
   essai::TServeurHttpEssai S{[this](const essai::TRequeteHttpRecue& r) { return Repondre(r); }};
   UString Adresse =
       u"http://127.0.0.1:" + DepuisUtf8(std::to_string(S.Port())) + u"/SvcWbDBFTransfert.svc";
@@ -469,7 +476,8 @@ TEST_F(ExportationHebergee, ArchiveEtNumeroDeLEtablissement) {
 
 // Nothing is sent to an inactive service (its diagnostic said), after a
 // declined question about another base (the cancellation said), or to a
-// plain http address off the machine; no message carries the password.
+// plain http address off the machine; no message carries the password. A
+// refused upload writes no description.
 TEST_F(ExportationHebergee, RienNEstEnvoye) {
   struct TCas {
     const char* Nom;
@@ -496,6 +504,17 @@ TEST_F(ExportationHebergee, RienNEstEnvoye) {
     SansSecretDansLesMessages();
   }
   EXPECT_TRUE(Envois().empty());
+  // A refused upload is said and leaves no description naming it.
+  Echo = "Serveur_Actif";
+  Derniere.clear();
+  UploadRefuse = true;
+  Messages.clear();
+  EXPECT_FALSE(Hebergee(TypeModeImportExport::ExportDBase).Exporter(true, false));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_NE(Messages[0].find("Echec de l'export"), std::string::npos) << Messages[0];
+  EXPECT_EQ(Envois().size(), 1u);
+  EXPECT_FALSE(Existe("donnees/BaseKiV.ini"));
+  UploadRefuse = false;
   // Accepted, the other base's question lets the upload go.
   Reponse = IDYES;
   Echo = "Serveur_Actif";
@@ -508,7 +527,8 @@ TEST_F(ExportationHebergee, RienNEstEnvoye) {
                               0),
             0u)
       << Messages[0];
-  EXPECT_EQ(Envois().size(), 1u);
+  EXPECT_EQ(Envois().size(), 2u);
+  EXPECT_TRUE(Existe("donnees/BaseKiV.ini"));
 }
 
 TEST(ExportationRegles, DateTitreEtAdresses) {
