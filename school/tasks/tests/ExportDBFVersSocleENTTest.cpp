@@ -1,7 +1,8 @@
 // The export driver on the small school of the workspace tests: the local
 // table export writes its container and its description, leaves the base
 // as it was, asks before overwriting another establishment's export, and
-// refuses a partner outside its departments or without a key; the causes of
+// refuses a partner outside its departments or without a key; the complete
+// archive; the hosted upload against a loopback service; the causes of
 // non-exportation; the date of validity and the web addresses.
 #include <gtest/gtest.h>
 
