@@ -5,15 +5,20 @@
 #include <algorithm>
 
 #include "database/NetBase.h"
+#include "database/OptionsCommunProduits.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/OutilsChaine.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/I_MessageSimple.h"
+#include "foundation/serialisation/InformationApplication.h"
 #include "foundation/systeme/CvPath.h"
+#include "school/archives/ConstructeurArchive.h"
 #include "school/base/BaseXiSco.h"
+#include "school/exchange/ExportDBF.h"
 #include "school/exchange/ExportEmploiDuTempsVersENT.h"
 #include "school/exchange/ExportTables.h"
+#include "school/exchange/ImportExportMalvero.h"
 #include "school/exchange/ParametresTachesAutoDeLApplicationSco.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_Etablissement.h"
@@ -137,7 +142,7 @@ UString TExportation::GetTitre() const {
   }
 }
 
-bool TExportation::Exporter(bool AExportManuel, bool /*AAvecMessageServeurSucces*/) {
+bool TExportation::Exporter(bool AExportManuel, bool AAvecMessageServeurSucces) {
   if (FFileOrPathToExport.empty() && (FNumeroHebergement.empty() || AExportManuel)) return false;
   if (FTypeExport == TypeModeImportExport::ExportDBase && AExportManuel &&
       TCleCryptageExport::GetModeExportPourENT(FSocleEntPartenaire) == MET_XMLV2) {
@@ -150,13 +155,133 @@ bool TExportation::Exporter(bool AExportManuel, bool /*AAvecMessageServeurSucces
       return false;
     }
   }
-  if (FTypeExport == TypeModeImportExport::ExportDBase &&
-      FDestinationExport != TypeDestinationExport::DE_Distant)
-    return ExporterVersMvOuENT(AExportManuel);
-  // The hosted upload and the complete archive are not built here yet:
-  // said, never reported as done.
-  MessageSimple(Charger(RS_ExportationNonDisponible), GetTitre());
+  if (FDestinationExport == TypeDestinationExport::DE_Distant)
+    return ExporterVersHebergement(AExportManuel, AAvecMessageServeurSucces);
+  if (FTypeExport == TypeModeImportExport::ExportDBase) return ExporterVersMvOuENT(AExportManuel);
+  if (FTypeExport == TypeModeImportExport::ExportMalvero)
+    return ExporterArchiveLocale(AExportManuel);
   return false;
+}
+
+void TExportation::EcrireDescription(const UString& AIni, const UString& ACible) {
+  TIniBaseKiV i;
+  i.Lire(AIni);
+  i.DefinirExport(ACible, FNomCompletBase, LibellesEtablissements());
+  i.Ecrire(AIni);
+}
+
+bool TExportation::ExporterArchiveLocale(bool AExportManuel) {
+  try {
+    UString LArchive = FFileOrPathToExport, LIni;
+    TypeFichiersAnnexesArchives LAnnexes = FFichiersAnnexesPossibles;
+    if (AExportManuel) {
+      LIni = TPath::Make(TPath::ExtractFilePath(LArchive), KNomIniBaseKiV);
+    } else {
+      LArchive = TPath::Make(FFileOrPathToExport, u"KIV_MALVERO.zip");
+      LIni = TPath::Make(FFileOrPathToExport, KNomIniBaseKiV);
+      LAnnexes = {FAA_FichierProfils};
+    }
+    const bool LOui = ConfirmerEcrasement(AExportManuel, LArchive, KCibleMalveroExport, LIni);
+    // Built under another name and renamed over the archive: a failure
+    // leaves the former archive whole.
+    if (LOui)
+      TConstructeurArchiveBaseComplete(FBaseXiSco, LAnnexes, FNomCompletBase)
+          .LancerConstruction(LArchive);
+    EcrireDescription(LIni, KCibleMalveroExport);
+    return LOui;
+  } catch (const std::exception& e) {
+    const auto* x = dynamic_cast<const Exception*>(&e);
+    MessageSimple(x ? x->Message() : DepuisUtf8(e.what()), Charger(RS_ExportationErreur));
+    return false;
+  }
+}
+
+UString TExportation::NumeroHebergementExporte(bool AExportManuel) {
+  if (AExportManuel) return UString(Rogner(FNumeroHebergement));
+  TXiEtablissementBase& x = *FBaseXiSco->XiEtablissementBase();
+  const uint32_t n = FAvecFiltreEtablissement ? uint32_t(FNumeroEtablissement)
+                                              : x.GetNumeroEtablissementPrincipal();
+  const TypeEtablissementBase* eb = x.TrouverArticle(n);
+  return eb ? UString(Rogner(eb->NumeroHebergement)) : UString();
+}
+
+bool TExportation::ExporterVersHebergement(bool AExportManuel, bool AAvecMessageServeurSucces) {
+  UString LAdresse = FAdresseServiceWeb;
+  if (LAdresse.empty()) LAdresse = OptionsCommunProduits().UrlExportAutoHebergement;
+  TExportDBF t(LAdresse);
+  const TypeIdentiteInstallation LIdentite = LireIdentiteInstallation();
+  t.UserName = LIdentite.NumeroClient + u"$" + NumeroHebergementExporte(AExportManuel);
+  if (LIdentite.Disponible)
+    t.Password =
+        DepuisUtf8(std::to_string(LIdentite.Numero1) + "$" + std::to_string(LIdentite.Numero2));
+  t.CheminCompletBaseDeTravail = FNomCompletBase;
+  t.NomFichier = LIdentite.NumeroClient + u".zip";
+  UString LDossier;
+  if (IPtr<IInformationApplication> a = GetInformationApplication())
+    LDossier = a->GetRepertoireDonnees();
+  if (LDossier.empty()) LDossier = TPath::RepertoireTemporaire();
+  const UString LIni = TPath::Make(LDossier, KNomIniBaseKiV);
+  try {
+    bool LActif = false;
+    UString LRaison;
+    try {
+      LActif = t.ServeurActif();
+    } catch (const EAbort&) {
+      throw;
+    } catch (const Exception& e) {
+      // An address refused before anything left says why after the
+      // diagnostic.
+      LRaison = u"\r\n" + e.Message();
+    }
+    if (!LActif) {
+      MessageSimple(t.ConstruitMessageIntelligible(nullptr) + LRaison, GetTitre());
+      return false;
+    }
+    if (!t.LExportConcerneLaBaseCourante() &&
+        QuestionSimple(
+            Format(RS_ExportationAutreBase, {t.CheminCompletBaseLastExport, FNomCompletBase}),
+            Charger(RS_ExportationAttention)) != IDYES) {
+      MessageSimple(Charger(RS_ExportationHebergementAnnule), GetTitre());
+      return false;
+    }
+    const bool LEnvoye = EnvoyerVersHebergement(t, LIni, AExportManuel);
+    if (LEnvoye) {
+      const UString m = t.ConstruitMessageIntelligible(nullptr);
+      if (t.CodeStatut != 1 || AAvecMessageServeurSucces) MessageSimple(m, GetTitre());
+    }
+    return LEnvoye;
+  } catch (const Exception& e) {
+    MessageSimple(t.ConstruitMessageIntelligible(&e), GetTitre());
+    return false;
+  } catch (const std::exception& e) {
+    MessageSimple(DepuisUtf8(e.what()), GetTitre());
+    return false;
+  }
+}
+
+bool TExportation::EnvoyerVersHebergement(TExportDBF& ATransport, const UString& AIni,
+                                          bool AExportManuel) {
+  if (FTypeExport == TypeModeImportExport::ExportMalvero) {
+    TConstructeurArchiveBaseComplete c(FBaseXiSco, {FAA_FichierProfils}, FNomCompletBase);
+    TMemoryStream LArchive;
+    c.LancerConstruction(&LArchive, UString());
+    ATransport.NbFichiersZippes = c.NombreFichiersArchives();
+    // The description after the upload: it never names one that failed.
+    if (!ATransport.EnvoiFlux(LArchive)) return false;
+    EcrireDescription(AIni, KCibleMalveroExport);
+    return true;
+  }
+  IPtr<ICollectionFluxImportExport> LFlux;
+  if (!GenererTables(LFlux, MET_DBF, AExportManuel, KCibleMalveroExport, AIni) || !LFlux ||
+      LFlux->GetNombre() == 0)
+    return false;
+  TExportZip z;
+  for (const IPtr<IFluxImportExport>& f : LFlux->GetEnumerator())
+    z.AjouterDonnee(f->GetNom(), *f->GetStream());
+  ATransport.NbFichiersZippes = LFlux->GetNombre();
+  if (!ATransport.EnvoiFlux(z.OutputStream())) return false;
+  EcrireDescription(AIni, KCibleMalveroExport);
+  return true;
 }
 
 std::vector<UString> TExportation::LibellesEtablissements() {
@@ -296,10 +421,7 @@ bool TExportation::ExporterVersMvOuENT(bool AExportManuel) {
     // failed.
     ProduireFichierExport(FBaseXiSco, *LFlux, LFichier, LDestinataires,
                           GetEtablissementsBaseTraites());
-    TIniBaseKiV i;
-    i.Lire(LIni);
-    i.DefinirExport(LCible, FNomCompletBase, LibellesEtablissements());
-    i.Ecrire(LIni);
+    EcrireDescription(LIni, LCible);
     return true;
   } catch (const std::exception& e) {
     const auto* x = dynamic_cast<const Exception*>(&e);

@@ -3,8 +3,10 @@
 // produced (with the courses' causes of non-exportation) and written
 // encrypted into "KIV_<target>.xml" of the destination folder, with the
 // description file "BaseKiV.ini" beside it; a manual export asks before
-// overwriting an export that covered other establishments. The generation
-// changes nothing in the base. Questions and messages go through the
+// overwriting an export that covered other establishments. The complete
+// archive of the base goes to a zip file; either goes to the hosted upload
+// service instead (HTTPS, the installation's credentials never traced). The
+// generation changes nothing in the base. Questions and messages go through the
 // current message handler (yes and the journals on the server). One object
 // for one export; main thread only.
 #pragma once
@@ -15,6 +17,7 @@
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/TypesNumeriques.h"
+#include "school/archives/TypesArchives.h"
 #include "school/exchange/CleCryptageExport.h"
 #include "school/exchange/FluxImportExport.h"
 #include "school/exchange/TablesExportees.h"
@@ -23,6 +26,7 @@
 namespace tessaron {
 
 class TBaseXiSco;
+class TExportDBF;
 
 TS_RESOURCESTRING(RS_ExportationTitreENT, u"Export vers socle ENT");
 TS_RESOURCESTRING(RS_ExportationTitreMalvero, u"Export vers MALVERO 2012");
@@ -38,8 +42,9 @@ TS_RESOURCESTRING(RS_ExportationAutreBase,
                   u"En cas de non confirmation, l'export automatisé vers MALVERO sera désactivé "
                   u"pour la base ouverte.");
 TS_RESOURCESTRING(RS_ExportationAttention, u"Attention");
-TS_RESOURCESTRING(RS_ExportationNonDisponible,
-                  u"Cet export n'est pas disponible dans cette version.");
+TS_RESOURCESTRING(RS_ExportationErreur, u"Erreur");
+TS_RESOURCESTRING(RS_ExportationHebergementAnnule,
+                  u"L'export vers un serveur hébergé a été annulé");
 
 enum class TypeModeImportExport : uint8_t { Aucun, ExportDBase, ExportMalvero };
 enum class TypeDestinationExport : uint8_t { DE_Local, DE_Distant, DE_SocleENT };
@@ -88,6 +93,8 @@ class TExportation {
   // Whether a network server is active (given by the server): an automatic
   // export asks about another base only when none is.
   bool FServeurReseauActif = true;
+  // The annexed files of a complete archive.
+  TypeFichiersAnnexesArchives FFichiersAnnexesPossibles;
 
  private:
   TBaseXiSco* FBaseXiSco;
@@ -99,6 +106,11 @@ class TExportation {
   TypeCausesNonExportationCours FCausesNonExportationCours;
 
   bool ExporterVersMvOuENT(bool AExportManuel);
+  bool ExporterArchiveLocale(bool AExportManuel);
+  bool ExporterVersHebergement(bool AExportManuel, bool AAvecMessageServeurSucces);
+  bool EnvoyerVersHebergement(TExportDBF& ATransport, const UString& AIni, bool AExportManuel);
+  UString NumeroHebergementExporte(bool AExportManuel);
+  void EcrireDescription(const UString& AIni, const UString& ACible);
   bool GenererTables(IPtr<ICollectionFluxImportExport>& AFlux, TypeModeExportTables AMode,
                      bool AExportManuel, const UString& ACible, const UString& AIni);
   bool ConfirmerAutreBase(bool AExportManuel, const UString& ACible, const UString& AIni);

@@ -1,18 +1,28 @@
 // The export driver on the small school of the workspace tests: the local
 // table export writes its container and its description, leaves the base
 // as it was, asks before overwriting another establishment's export, and
-// refuses a partner outside its departments or without a key; the causes of
+// refuses a partner outside its departments or without a key; the complete
+// archive; the hosted upload against a loopback service; the causes of
 // non-exportation; the date of validity and the web addresses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <pugixml.hpp>
 
 #include "essais/DossierEssai.h"
+#include "essais/OutilsExternesEssai.h"
+#include "essais/ServeurHttpEssai.h"
+#include "foundation/noyau/Base64.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
+#include "foundation/serialisation/InformationApplication.h"
 #include "foundation/systeme/MagasinCles.h"
+#include "school/exchange/ExportDBF.h"
 #include "school/exchange/ExportEmploiDuTempsVersENT.h"
 #include "school/exchange/ParametresTachesAutoDeLApplicationSco.h"
+#include "school/exchange/RemplisseursExport.h"
 #include "school/exchange/tests/EcoleENTEssai.h"
 #include "school/model/settings/ParametresTachesAuto.h"
 #include "school/tasks/ExportDBFVersSocleENT.h"
@@ -148,11 +158,6 @@ TEST_F(ExportationDriver, RefusSansRienEcrire) {
   // By hand, a timetable-XML partner gets the timetable document instead.
   EXPECT_TRUE(s.Exporter(true, false));
   EXPECT_TRUE(Existe("export/Kiv_To_Sopra.xml"));
-  TExportation h(&*E.B, TypeModeImportExport::ExportMalvero);
-  h.FFileOrPathToExport = CheminU("export/archive.zip");
-  Messages.clear();
-  EXPECT_FALSE(h.Exporter(true, false));
-  EXPECT_EQ(Messages.size(), 1u);
 }
 
 class TServiceTachesAutoDriver : public TObjetInterfacable,
@@ -230,6 +235,301 @@ TEST_F(ExportationDriver, CausesDeNonExportation) {
   EXPECT_EQ(Bits(x.Causes().at(LSansEleve)), 0x40u);
   EXPECT_EQ(Bits(x.Causes().at(LNonPlace)), 0x10u);
   EXPECT_FALSE(x.Causes().contains(LPartiel));
+}
+
+// The names of an archive's entries, one a line; empty when unzip finds it
+// damaged.
+std::string EntreesArchive(const std::string& AZip, const std::string& ADossier) {
+  if (essai::LancerOutil({"unzip", "-tq", AZip}, ADossier).Code != 0) return {};
+  return essai::LancerOutil({"unzip", "-Z1", AZip}, ADossier).Sortie;
+}
+
+class ExportationArchive : public ExportationDriver {
+ protected:
+  void SetUp() override {
+    ExportationDriver::SetUp();
+    std::filesystem::create_directories(Chemin("bases"));
+    Ecrire("bases/Ecole.kiv", "contenu de la base");
+  }
+  TExportation Archive(const char* ADestination) {
+    TExportation x(&*E.B, TypeModeImportExport::ExportMalvero);
+    x.FFileOrPathToExport = CheminU(ADestination);
+    x.FNomCompletBase = CheminU("bases/Ecole.kiv");
+    return x;
+  }
+  std::string Ini() {
+    return "[SectionMALVERO]\r\nNomCompletBase=" + Chemin("bases/Ecole.kiv") +
+           "\r\nEtab1=Coll\xE8ge du Parc\r\nEtab2=Lyc\xE9"
+           "e des Tilleuls\r\nNbreEtab=2\r\n\r\n";
+  }
+};
+
+// By hand the archive is the file named, automatically "KIV_MALVERO.zip" of
+// the folder; the description beside it either way; the base unchanged.
+TEST_F(ExportationArchive, ParLaMainEtAutomatiquement) {
+  const std::string LAvant = Empreinte();
+  EXPECT_TRUE(Archive("export/Ecole 2026.zip").Exporter(true, false));
+  EXPECT_TRUE(Messages.empty()) << Messages[0];
+  const std::string LEntrees = EntreesArchive(Chemin("export/Ecole 2026.zip"), Chemin(""));
+  EXPECT_NE(LEntrees.find("Ecole.kiv"), std::string::npos) << LEntrees;
+  EXPECT_NE(LEntrees.find("ContenuArchive.xml"), std::string::npos) << LEntrees;
+  EXPECT_EQ(Lire("export/BaseKiV.ini"), Ini());
+  std::filesystem::remove(Chemin("export/BaseKiV.ini"));
+  EXPECT_TRUE(Archive("export").Exporter(false, false));
+  EXPECT_FALSE(EntreesArchive(Chemin("export/KIV_MALVERO.zip"), Chemin("")).empty());
+  EXPECT_EQ(Lire("export/BaseKiV.ini"), Ini());
+  EXPECT_EQ(Empreinte(), LAvant);
+}
+
+// Declining the overwrite keeps the former archive but still rewrites the
+// description; a failed build says so under "Erreur" and leaves nothing.
+TEST_F(ExportationArchive, EcrasementRefuseEtEchec) {
+  Ecrire("export/a.zip", "ancienne archive");
+  Ecrire("export/BaseKiV.ini",
+         "[SectionMALVERO]\r\nNomCompletBase=x\r\nEtab1=Autre coll\xE8ge\r\nNbreEtab=1\r\n");
+  Reponse = 7;
+  EXPECT_FALSE(Archive("export/a.zip").Exporter(true, false));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].rfind("Attention fichier d'export existant|L'établissement :\r\n- Autre "
+                              "collège\r\n",
+                              0),
+            0u);
+  EXPECT_EQ(Lire("export/a.zip"), "ancienne archive");
+  TIniBaseKiV i;
+  i.Lire(CheminU("export/BaseKiV.ini"));
+  EXPECT_EQ(i.Etablissements(u"MALVERO"),
+            (std::vector<UString>{u"Collège du Parc", u"Lycée des Tilleuls"}));
+  EXPECT_EQ(i.Valeur(TIniBaseKiV::Section(u"MALVERO"), u"NomCompletBase", u""),
+            CheminU("bases/Ecole.kiv"));
+
+  Messages.clear();
+  std::filesystem::remove(Chemin("bases/Ecole.kiv"));
+  EXPECT_FALSE(Archive("export/b.zip").Exporter(true, false));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].rfind("Erreur|", 0), 0u) << Messages[0];
+  EXPECT_FALSE(Existe("export/b.zip"));
+}
+
+// A resolver that knows no name: the connectivity test of an inactive
+// service ends at once.
+class TResolveurAucunNom : public IResolveurNoms {
+ public:
+  int32_t Resoudre(const UString&, UString& AMessage) override {
+    AMessage = u"inconnu";
+    return -2;
+  }
+};
+
+class TInformationApplicationExport : public TObjetInterfacable,
+                                      public virtual IInformationApplication {
+ public:
+  TS_CLASSE(TInformationApplicationExport, TObjetInterfacable)
+  TS_INTERFACES(IInformationApplication)
+  explicit TInformationApplicationExport(UString ADonnees)
+      : TObjetInterfacable(true), Donnees(std::move(ADonnees)) {}
+  UString GetNomProduit() override { return u"Essai"; }
+  UString VersionEnTexte(const TypeVersion& AVersion) override { return AVersion.EnChaine(); }
+  UString GetRepertoireDonnees() override { return Donnees; }
+  UString Donnees;
+};
+
+// The hosted upload against a loopback service of the test's own, which
+// answers each operation by its SOAP action.
+class ExportationHebergee : public ExportationArchive {
+ protected:
+  void SetUp() override {
+    ExportationArchive::SetUp();
+    SetResolveurNomsEssai(&FResolveur);
+    std::filesystem::create_directories(Chemin("donnees"));
+    FInscriptions.Ajouter(IInformationApplication::IID,
+                          Nouveau<TInformationApplicationExport>(CheminU("donnees/")));
+    auto Ecrire = [](const char16_t* ANom, const UString& AValeur) {
+      TValeurRegistre v;
+      v.Chaine = AValeur;
+      TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, KCleIdentiteInstallation, ANom, v);
+    };
+    Ecrire(u"NumeroClient", u"C123");
+    Ecrire(u"NumeroMachine1", u"17");
+    Ecrire(u"NumeroMachine2", u"4");
+  }
+  void TearDown() override {
+    SetResolveurNomsEssai(nullptr);
+    ExportationArchive::TearDown();
+  }
+  static std::string Enveloppe(const std::string& ACorps) {
+    return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" + ACorps +
+           "</s:Body></s:Envelope>";
+  }
+  std::string Repondre(const essai::TRequeteHttpRecue& r) {
+    const std::string a = r.Entete("SOAPAction");
+    std::string c;
+    if (a.find("/Echo") != std::string::npos)
+      c = "<EchoResponse xmlns=\"http://tempuri.org/\"><EchoResult>" + Echo +
+          "</EchoResult></EchoResponse>";
+    else if (a.find("/Upload") != std::string::npos && UploadRefuse)
+      return essai::TServeurHttpEssai::Reponse(
+          500, "Internal Server Error",
+          Enveloppe("<s:Fault><faultcode>s:Client</faultcode><faultstring>refus</faultstring>"
+                    "<detail><ServerSideFaultException xmlns=\"urn:dto\"/></detail></s:Fault>"),
+          {"Content-Type: text/xml; charset=utf-8"});
+    else if (a.find("/Upload") != std::string::npos)
+      c = "<UploadResponse xmlns=\"http://tempuri.org/\"/>";
+    else
+      c = "<WorkingAndCurrentServerDataBaseFullPathAreTheyDifferentResponse "
+          "xmlns=\"http://tempuri.org/\"><WorkingAndCurrentServerDataBaseFullPathAreTheyDifferent"
+          "Result xmlns:a=\"urn:dto\"><a:CheminCompletBaseCouranteServeur>" +
+          Derniere +
+          "</a:CheminCompletBaseCouranteServeur><a:CheminCompletBaseTravailDifferentBaseCourante"
+          "Serveur>" +
+          (Derniere.empty() ? "false" : "true") +
+          "</a:CheminCompletBaseTravailDifferentBaseCouranteServeur></"
+          "WorkingAndCurrentServerDataBaseFullPathAreTheyDifferentResult></"
+          "WorkingAndCurrentServerDataBaseFullPathAreTheyDifferentResponse>";
+    return essai::TServeurHttpEssai::Reponse(200, "OK", Enveloppe(c),
+                                             {"Content-Type: text/xml; charset=utf-8"});
+  }
+  TExportation Hebergee(TypeModeImportExport AMode) {
+    TExportation x(&*E.B, AMode);
+    x.FDestinationExport = TypeDestinationExport::DE_Distant;
+    x.FAdresseServiceWeb = Adresse;
+    x.FFileOrPathToExport = Adresse;
+    x.FNumeroHebergement = u" H42 ";
+    x.FNomCompletBase = CheminU("bases/Ecole.kiv");
+    return x;
+  }
+  // The uploads received: their fields by name.
+  std::vector<std::map<std::string, std::string>> Envois() {
+    std::vector<std::map<std::string, std::string>> r;
+    for (const essai::TRequeteHttpRecue& q : S.Requetes()) {
+      if (q.Entete("SOAPAction").find("/Upload") == std::string::npos) continue;
+      pugi::xml_document d;
+      if (!d.load_string(q.Corps.c_str())) continue;
+      std::map<std::string, std::string> m;
+      m["Authorization"] = q.Entete("Authorization");
+      for (pugi::xml_node c :
+           d.child("s:Envelope").child("s:Body").child("Upload").child("data").children())
+        m[c.name()] = c.child_value();
+      r.push_back(m);
+    }
+    return r;
+  }
+  // The zip an upload carried, written to a file for unzip.
+  std::string ZipEnvoye(const std::map<std::string, std::string>& AEnvoi) {
+    const auto o = DecoderBase64(AEnvoi.at("a:Fichiers"));
+    if (!o) return {};
+    Ecrire("envoi.zip", std::string(o->begin(), o->end()));
+    return EntreesArchive(Chemin("envoi.zip"), Chemin(""));
+  }
+  // No message names the password (the identity's two numbers).
+  void SansSecretDansLesMessages() {
+    for (const std::string& m : Messages) EXPECT_EQ(m.find("17$4"), std::string::npos) << m;
+  }
+
+  TResolveurAucunNom FResolveur;
+  std::string Echo = "Serveur_Actif";
+  std::string Derniere;
+  bool UploadRefuse = false;
+  essai::TServeurHttpEssai S{[this](const essai::TRequeteHttpRecue& r) { return Repondre(r); }};
+  UString Adresse =
+      u"http://127.0.0.1:" + DepuisUtf8(std::to_string(S.Port())) + u"/SvcWbDBFTransfert.svc";
+};
+
+// The tables zipped one file per flow, sent under the customer number with
+// the exact credentials; the description in the application's data
+// folder; silent unless asked to say the success.
+TEST_F(ExportationHebergee, TablesEnvoyeesAvecLesIdentifiants) {
+  const std::string LAvant = Empreinte();
+  EXPECT_TRUE(Hebergee(TypeModeImportExport::ExportDBase).Exporter(true, false));
+  EXPECT_TRUE(Messages.empty()) << Messages[0];
+  EXPECT_EQ(Lire("donnees/BaseKiV.ini").rfind("[SectionMALVERO]\r\n", 0), 0u);
+  EXPECT_EQ(Empreinte(), LAvant);
+  const auto e = Envois();
+  ASSERT_EQ(e.size(), 1u);
+  const std::string LClair = "C123$H42:17$4";
+  EXPECT_EQ(e[0].at("Authorization"), "Basic " + EncoderBase64(LClair.data(), LClair.size()));
+  EXPECT_EQ(e[0].at("a:NomFichierZip"), "C123.zip");
+  EXPECT_EQ(e[0].at("a:CheminCompletBaseTravail"), Chemin("bases/Ecole.kiv"));
+  const std::string LEntrees = ZipEnvoye(e[0]);
+  ASSERT_FALSE(LEntrees.empty());
+  EXPECT_EQ(std::to_string(std::count(LEntrees.begin(), LEntrees.end(), '\n')),
+            e[0].at("a:NbFichiersDsZip"));
+  EXPECT_NE(LEntrees.find("KIV_COURS.DBF"), std::string::npos) << LEntrees;
+
+  EXPECT_TRUE(Hebergee(TypeModeImportExport::ExportDBase).Exporter(true, true));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].rfind("Export vers MALVERO 2012|", 0), 0u) << Messages[0];
+}
+
+// The complete archive goes whole; an automatic export takes the main
+// establishment's hosting number.
+TEST_F(ExportationHebergee, ArchiveEtNumeroDeLEtablissement) {
+  TypeEtablissementBase eb = E.B->XiEtablissementBase()->Article(E.Etab1);
+  eb.NumeroHebergement = u"H7 ";
+  E.B->XiEtablissementBase()->Modifier(E.Etab1, eb);
+  EXPECT_TRUE(Hebergee(TypeModeImportExport::ExportMalvero).Exporter(false, false));
+  EXPECT_TRUE(Messages.empty()) << Messages[0];
+  const auto e = Envois();
+  ASSERT_EQ(e.size(), 1u);
+  const std::string LClair = "C123$H7:17$4";
+  EXPECT_EQ(e[0].at("Authorization"), "Basic " + EncoderBase64(LClair.data(), LClair.size()));
+  EXPECT_NE(ZipEnvoye(e[0]).find("Ecole.kiv"), std::string::npos);
+}
+
+// Nothing is sent to an inactive service (its diagnostic said), after a
+// declined question about another base (the cancellation said), or to a
+// plain http address off the machine; no message carries the password. A
+// refused upload writes no description.
+TEST_F(ExportationHebergee, RienNEstEnvoye) {
+  struct TCas {
+    const char* Nom;
+    std::string Echo, Derniere;
+    const char16_t* Adresse;
+    const char* Message;
+  } LCas[] = {
+      {"inactif", "Autre", "", nullptr, "Vous n'êtes pas connecté à Internet."},
+      {"autre base refusée", "Serveur_Actif", "D:\\Autre.kiv", nullptr,
+       "L'export vers un serveur hébergé a été annulé"},
+      {"http hors de la machine", "Serveur_Actif", "", u"http://10.255.255.1:9/s.svc", "https"},
+  };
+  Reponse = 7;
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    Messages.clear();
+    Echo = c.Echo;
+    Derniere = c.Derniere;
+    TExportation x = Hebergee(TypeModeImportExport::ExportDBase);
+    if (c.Adresse) x.FAdresseServiceWeb = c.Adresse;
+    EXPECT_FALSE(x.Exporter(true, true));
+    ASSERT_FALSE(Messages.empty());
+    EXPECT_NE(Messages.back().find(c.Message), std::string::npos) << Messages.back();
+    SansSecretDansLesMessages();
+  }
+  EXPECT_TRUE(Envois().empty());
+  // A refused upload is said and leaves no description naming it.
+  Echo = "Serveur_Actif";
+  Derniere.clear();
+  UploadRefuse = true;
+  Messages.clear();
+  EXPECT_FALSE(Hebergee(TypeModeImportExport::ExportDBase).Exporter(true, false));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_NE(Messages[0].find("Echec de l'export"), std::string::npos) << Messages[0];
+  EXPECT_EQ(Envois().size(), 1u);
+  EXPECT_FALSE(Existe("donnees/BaseKiV.ini"));
+  UploadRefuse = false;
+  // Accepted, the other base's question lets the upload go.
+  Reponse = IDYES;
+  Echo = "Serveur_Actif";
+  Derniere = "D:\\Autre.kiv";
+  Messages.clear();
+  EXPECT_TRUE(Hebergee(TypeModeImportExport::ExportDBase).Exporter(true, false));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].rfind("Attention|Le dernier export automatisé vers MALVERO concernait la "
+                              "base :\r\nD:\\Autre.kiv\r\n",
+                              0),
+            0u)
+      << Messages[0];
+  EXPECT_EQ(Envois().size(), 2u);
+  EXPECT_TRUE(Existe("donnees/BaseKiV.ini"));
 }
 
 TEST(ExportationRegles, DateTitreEtAdresses) {

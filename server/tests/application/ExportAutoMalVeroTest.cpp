@@ -11,11 +11,16 @@
 #include <optional>
 #include <vector>
 
+#include "database/OptionsCommunProduits.h"
 #include "essais/DossierEssai.h"
+#include "essais/ServeurHttpEssai.h"
+#include "foundation/noyau/Base64.h"
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/objets/JournauxEvenements.h"
+#include "foundation/systeme/MagasinCles.h"
+#include "school/exchange/ExportEmploiDuTempsVersENT.h"
 #include "school/exchange/tests/EcoleENTEssai.h"
 #include "school/model/core/tests/MontageJeuParametres.h"
 #include "server/ExportAutoMalVero.h"
@@ -359,6 +364,58 @@ TEST_F(ExportAutoMalVero, ExportDuProduitVersLeDossier) {
   EXPECT_TRUE(Existe("a/KIV_MALVERO.xml"));
   EXPECT_NE(Lire("a/BaseKiV.ini").find("Etab1=Coll\xE8ge du Parc\r\nNbreEtab=1"),
             std::string::npos);
+}
+
+// To the hosted service: the establishment's hosting number and the
+// installation's identity as credentials, the tables sent once, nothing
+// journalled; the service at the address of the common options.
+TEST_F(ExportAutoMalVero, ExportDuProduitVersLHebergement) {
+  essai::TServeurHttpEssai LService([](const essai::TRequeteHttpRecue& r) {
+    const std::string a = r.Entete("SOAPAction");
+    std::string c = "<UploadResponse xmlns=\"http://tempuri.org/\"/>";
+    if (a.find("/Echo") != std::string::npos)
+      c = "<EchoResponse xmlns=\"http://tempuri.org/\"><EchoResult>Serveur_Actif</EchoResult>"
+          "</EchoResponse>";
+    else if (a.find("/Working") != std::string::npos)
+      c = "<WorkingAndCurrentServerDataBaseFullPathAreTheyDifferentResponse "
+          "xmlns=\"http://tempuri.org/\"/>";
+    return essai::TServeurHttpEssai::Reponse(
+        200, "OK",
+        "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" + c +
+            "</s:Body></s:Envelope>",
+        {"Content-Type: text/xml; charset=utf-8"});
+  });
+  const UString LAvant = OptionsCommunProduits().UrlExportAutoHebergement;
+  OptionsCommunProduits().UrlExportAutoHebergement =
+      u"http://127.0.0.1:" + DepuisUtf8(std::to_string(LService.Port())) + u"/s.svc";
+  for (auto [n, v] :
+       {std::pair{u"NumeroClient", u"C1"}, {u"NumeroMachine1", u"5"}, {u"NumeroMachine2", u"6"}}) {
+    TValeurRegistre r;
+    r.Chaine = v;
+    TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, KCleIdentiteInstallation, n, r);
+  }
+  ecole_ent_essai::TEcoleENT e;
+  ecole_ent_essai::InstallerClesEssaiENT({TSEP_CORVA});
+  TypeEtablissementBase eb = e.B->XiEtablissementBase()->Article(e.Etab1);
+  eb.NumeroHebergement = u"H9";
+  e.B->XiEtablissementBase()->Modifier(e.Etab1, eb);
+  auto LTache = Nouveau<TTacheExportAutoMALVEROServeur>(&*e.B, nullptr);
+  auto LTravail = Nouveau<TExportEssai>(LTache.get(), nullptr, Marques);
+  LTravail->Etablissements = {{e.Etab1, true, u"", u"H9"}};
+  LTache->ChargerParametres(Reglages(true, false), false);
+  Journaux->Entrees.clear();
+  Marques->MarquerChangement(0);
+  LTache->Executer();
+  LTravail->Detacher();
+  OptionsCommunProduits().UrlExportAutoHebergement = LAvant;
+  EXPECT_TRUE(Journaux->Entrees.empty()) << Journaux->Entrees[0];
+  std::vector<std::string> LEnvois;
+  for (const essai::TRequeteHttpRecue& r : LService.Requetes())
+    if (r.Entete("SOAPAction").find("/Upload") != std::string::npos)
+      LEnvois.push_back(r.Entete("Authorization"));
+  const std::string LClair = "C1$H9:5$6";
+  EXPECT_EQ(LEnvois,
+            std::vector<std::string>{"Basic " + EncoderBase64(LClair.data(), LClair.size())});
 }
 
 TEST(ExportAutoMalVeroBase, RechargeSurChangementDeLaCopieServeur) {
