@@ -42,7 +42,8 @@ using S = essai::TServeurLanceEssai;
 std::vector<std::string> Fichiers(const fs::path& ADossier) {
   std::vector<std::string> r;
   std::error_code e;
-  for (const auto& f : fs::directory_iterator(ADossier, e)) r.push_back(f.path().filename().string());
+  for (const auto& f : fs::directory_iterator(ADossier, e))
+    r.push_back(f.path().filename().string());
   std::sort(r.begin(), r.end());
   return r;
 }
@@ -92,7 +93,8 @@ TEST(ExportICALPlanifie, LesCalendriersDesProfesseursApparaissentALHeureDite) {
       R.Creer(b->XiProfesseur(), p);
     }
     b->ParametresTachesAuto()->SetParametresExportAutoICal(
-        TypeExportAutoICal::teiCal_Prof, {true, false, true, MinuteDansDeuxMinutes(), TypeDuree(1.0)});
+        TypeExportAutoICal::teiCal_Prof,
+        {true, false, true, MinuteDansDeuxMinutes(), TypeDuree(1.0)});
     const IPtr<IErreur> e = LEcriture.Creer(LBase.string());
     ASSERT_FALSE(e && e->EstErreur()) << banc::TexteErreur(e);
   }
