@@ -347,6 +347,11 @@ void TTachesAutoServeurKIV::Recharger() {
   FTacheExportMalvero->RechargerParametres(false);
   if (LMarques) LMarques->EffacerMarques(CConsommateurExportSocleEnt);
   if (FTacheExportENT) FTacheExportENT->Reprogrammer();
+  // The base's settings may have had no publisher when the tasks were made,
+  // and a base read from its file brings its calendar settings without a
+  // "PEXPICAL" change.
+  GererAbonnements(true);
+  for (auto& t : FTachesExportICal) t->Reprogrammer();
 }
 
 TTachesAutoServeurKIV* CreerTachesAutoServeur(

@@ -19,7 +19,9 @@
 #include "school/exchange/tests/EcoleIcalEssai.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/people/TableSco_Responsable.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
@@ -290,6 +292,16 @@ TEST_F(IcalEmploi, NomsDesRessources) {
   TypeEleve e = E.B->XiEleve()->Article(E.Eleve);
   e.InfoNaissance.Date = EncoderDate(2012, 5, 3);
   E.B->XiEleve()->Modifier(E.Eleve, e);
+  TypeResponsable r;
+  E.B->XiResponsable()->ValeursParDefaut(r);
+  r.Nom = u"  BERNARD";
+  r.Prenoms = u"Paul Marie";
+  const uint32_t LResponsable = E.R.Creer(E.B->XiResponsable(), r);
+  TypePersonnel p;
+  E.B->XiPersonnel()->ValeursParDefaut(p);
+  p.Nom = u"ROUX";
+  p.Prenom = u"Anne";
+  const uint32_t LPersonnel = E.R.Creer(E.B->XiPersonnel(), p);
   struct {
     TypeRessourceImp Ressource;
     const char16_t* Nom;
@@ -299,6 +311,11 @@ TEST_F(IcalEmploi, NomsDesRessources) {
               {{E.Partie, PartieImp}, u"<5A> <Langues> Latin"},
               {{E.Salle, SalleImp}, u"S1"},
               {{E.Eleve, EleveImp}, u"MARTIN Lea 03/05/2012"},
+              {{LResponsable, ParentImp}, u"BERNARD Paul Marie"},
+              {{LResponsable, ResponsableImp}, u"BERNARD Paul Marie"},
+              {{LPersonnel, PersonnelImp}, u"ROUX Anne"},
+              {{LPersonnel, PresidentImp}, u"ROUX Anne"},
+              {{LPersonnel + 1000, PersonnelImp}, u""},
               {{E.Classe, TDImp}, u""},
               {{E.Classe, MatiereImp}, u""}};
   for (const auto& k : LCas) EXPECT_EQ(x.NomRessource(k.Ressource), k.Nom) << VersUtf8(k.Nom);

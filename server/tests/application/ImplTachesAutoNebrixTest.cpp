@@ -21,6 +21,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/objets/JournauxEvenements.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/SauvegardeurXML.h"
 #include "school/base/BaseXiSco.h"
@@ -362,6 +363,30 @@ TEST_F(TachesAutoServeur, ExportICalDesProfesseursChaqueMinute) {
                          Chemin());
   ASSERT_EQ(LLecture.Code, 0);
   EXPECT_EQ(LLecture.Sortie, "DUPONT Ana\nMARTIN Ana\n");
+  t->SetActive(false);
+}
+
+// Settings that reach the base without a "PEXPICAL" change (here a
+// rollback's restore, as a base read from its file does) are taken when the
+// base is put in service.
+TEST_F(TachesAutoServeur, ExportICalRelitSesParametresALaLectureDeLaBase) {
+  TParametresTachesAuto* p = Base->ParametresTachesAuto();
+  TTacheExportAutoICAL* t = Taches->TacheExportICal(TypeExportAutoICal::teiCal_Classe);
+  ASSERT_NE(t, nullptr);
+  p->SetParametresExportAutoICal(TypeExportAutoICal::teiCal_Classe,
+                                 {true, false, false, 0, TypeDuree(1.0 / 24)});
+  ASSERT_TRUE(t->GetActive());
+  TMemoryStream LFlux;
+  IPtr<TBinaryFormatter> f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  p->SerialiserPourRollback(f.get(), nullptr);
+  p->SetParametresExportAutoICal(TypeExportAutoICal::teiCal_Classe, {});
+  ASSERT_FALSE(t->GetActive());
+  LFlux.SetPosition(0);
+  p->DeserialiserPourRollback(f.get(), nullptr);
+  EXPECT_FALSE(t->GetActive());
+  Annoncer(evt_FinLectureDonnees);
+  EXPECT_TRUE(t->GetActive());
+  EXPECT_NEAR(t->GetPeriode().FValeur, 1.0 / 24, 1e-12);
   t->SetActive(false);
 }
 
