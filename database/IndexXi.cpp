@@ -661,8 +661,47 @@ TIndexComparaison_* TIndexComparaison_::CreateParChamps(TCustomXi* ATable, TFilt
   return i;
 }
 
+namespace {
+
+// Equal bytes of a value of the type are equal values, and the reverse: it
+// holds no pointer nor text.
+bool SansIndirection(const TInfoType* AType) {
+  if (!AType) return false;
+  switch (AType->Genre) {
+    case tkInteger:
+    case tkChar:
+    case tkWChar:
+    case tkEnumeration:
+    case tkFloat:
+    case tkSet:
+    case tkInt64:
+      return true;
+    case tkArray:
+      return SansIndirection(AType->TypeElement);
+    case tkRecord:
+      return std::all_of(AType->Champs.begin(), AType->Champs.end(),
+                         [](const TInfoChampType& c) { return SansIndirection(c.Type); });
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void TIndexComparaison_::AttacherParChamps(std::unique_ptr<TComparateurChamps> AComparateur) {
   FChampsCle = AComparateur->GetChamps();
+  FClesSuivies = true;
+  for (const TypeComparateur& c : AComparateur->Comparateurs()) {
+    if (!c.FComparateur) continue;  // compares equal: never moves an entry
+    const TInfoType* t = c.FField ? c.FField->TypeInfo() : nullptr;
+    if (t && t->Genre == tkUString)
+      FChampsSuivis.push_back({c.FOffset, 0});
+    else if (SansIndirection(t) && t->TailleCpp > 0)
+      FChampsSuivis.push_back({c.FOffset, t->TailleCpp});
+    else
+      FClesSuivies = false;
+  }
+  if (!FClesSuivies) FChampsSuivis.clear();
   // Texts under the French collation are compared on their sort keys.
   bool LCollation = false;
   for (const TypeComparateur& c : AComparateur->Comparateurs()) {
@@ -1648,6 +1687,23 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien
     FPositionInsertion = p;
   }
   return true;
+}
+
+bool TIndexComparaison_::ModificationSansEffet(const void* AAncien, const void* ANouveau) const {
+  // Put-off work reads the records: it is done before any change.
+  if (!FClesSuivies || FDifferes || FIdentsDifferes) return false;
+  const auto* a = static_cast<const char*>(AAncien);
+  const auto* b = static_cast<const char*>(ANouveau);
+  for (const TChampSuivi& c : FChampsSuivis) {
+    if (c.Taille == 0) {
+      if (*reinterpret_cast<const UString*>(a + c.Offset) !=
+          *reinterpret_cast<const UString*>(b + c.Offset))
+        return false;
+    } else if (std::memcmp(a + c.Offset, b + c.Offset, c.Taille) != 0) {
+      return false;
+    }
+  }
+  return EstUniforme() || Mode(AAncien) == Mode(ANouveau);
 }
 
 void TIndexComparaison_::ApresModification(uint32_t ANumero) {

@@ -266,6 +266,10 @@ class TIndexComparaison_ : public TIndexXi {
   void ApresCreation(uint32_t ANumero) override;
   bool AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) override;
   void ApresModification(uint32_t ANumero) override;
+  // An index on fields is left alone by a change that keeps the value of
+  // each key field (texts exactly, other fields byte for byte) and the
+  // record's mode, unless a bulk load's checks are put off.
+  bool ModificationSansEffet(const void* AAncien, const void* ANouveau) const override;
   bool AvantSuppression(uint32_t ANumero, const void* AEnregistrement) override;
   void ApresSuppression(uint32_t ANumero) override;
   void Vider() override;
@@ -465,6 +469,14 @@ class TIndexComparaison_ : public TIndexXi {
   std::vector<const TInfoChamp*> FChampsCle;
   // Empty when no key field is collated: comparisons then go to FComparaison.
   std::vector<TChampTri> FChampsTri;
+  // The key fields as a modification compares them, when each can be:
+  // texts by value, fields that hold no indirection by their bytes.
+  struct TChampSuivi {
+    size_t Offset;
+    size_t Taille;  // 0: a text
+  };
+  std::vector<TChampSuivi> FChampsSuivis;
+  bool FClesSuivies = false;
   // Every key field is collated: comparisons read no record.
   bool FClesSeules = false;
   // The keys of every article of the table (not only the indexed ones).

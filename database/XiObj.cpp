@@ -503,6 +503,33 @@ void TCustomXi::Inserer(TArticleXi_* a, uint32_t n) {
   FDernierResultat = CResultatCreation;
 }
 
+namespace {
+
+// A set of hook ranks, on the stack for the hooks of most tables.
+class TRangsHooks {
+ public:
+  explicit TRangsHooks(size_t ANombre) : FNombre(ANombre) {
+    if (ANombre > KSurPile * 64) {
+      FTas.assign((ANombre + 63) / 64, 0);
+      FMots = FTas.data();
+    }
+  }
+  void Ajouter(size_t ARang) { FMots[ARang / 64] |= uint64_t(1) << (ARang % 64); }
+  // A rank beyond those it was made for (a hook added since) is not in it.
+  bool Contient(size_t ARang) const {
+    return ARang < FNombre && ((FMots[ARang / 64] >> (ARang % 64)) & 1);
+  }
+
+ private:
+  static constexpr size_t KSurPile = 4;
+  size_t FNombre;
+  uint64_t FPile[KSurPile] = {};
+  std::vector<uint64_t> FTas;
+  uint64_t* FMots = FPile;
+};
+
+}  // namespace
+
 bool TCustomXi::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
   FHookRefusant = nullptr;
   TArticleXi_* a = ArticleOuNil(ANumero);
@@ -511,7 +538,19 @@ bool TCustomXi::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
     return false;
   }
   void* LEnregistrement = FDescription.Enregistrement(a);
+  // The hooks that the change leaves nothing to do (an index whose key and
+  // mode stay) are neither asked nor told: a change of one field costs the
+  // hooks that follow it. A record changed in place has no old one to
+  // compare with.
+  const size_t LNbHooks = FHooks.size();
+  TRangsHooks LSansEffet(LNbHooks);
+  const bool LComparable = AEnregistrement != LEnregistrement;
   for (size_t k = 0; k < FHooks.size(); ++k) {
+    if (LComparable && k < LNbHooks &&
+        FHooks[k]->ModificationSansEffet(LEnregistrement, AEnregistrement)) {
+      LSansEffet.Ajouter(k);
+      continue;
+    }
     if (!FHooks[k]->AvantModification(ANumero, LEnregistrement, AEnregistrement)) {
       FHookRefusant = FHooks[k].get();
       FDernierResultat = CResultatModificationRefusee;
@@ -537,7 +576,8 @@ bool TCustomXi::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
     a->FCleHachee = CleHachee(a);
     FIndexHache->Ajouter(a->FCleHachee, ANumero);
   }
-  for (size_t k = 0; k < FHooks.size(); ++k) FHooks[k]->ApresModification(ANumero);
+  for (size_t k = 0; k < FHooks.size(); ++k)
+    if (!LSansEffet.Contient(k)) FHooks[k]->ApresModification(ANumero);
   FDernierResultat = CResultatFait;
   return true;
 }

@@ -269,6 +269,14 @@ class THookXi : public TObjetInterfacable {
   virtual void ApresCreation(uint32_t ANumero);
   virtual bool AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau);
   virtual void ApresModification(uint32_t ANumero);
+  // The change from AAncien to ANouveau (distinct records) leaves the hook
+  // nothing to check or do: it is then neither asked (AvantModification) nor
+  // told (ApresModification). Never, unless the hook says.
+  virtual bool ModificationSansEffet(const void* AAncien, const void* ANouveau) const {
+    (void)AAncien;
+    (void)ANouveau;
+    return false;
+  }
   virtual bool AvantSuppression(uint32_t ANumero, const void* AEnregistrement);
   virtual void ApresSuppression(uint32_t ANumero);
   // The table is being emptied.

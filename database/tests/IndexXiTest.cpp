@@ -143,6 +143,101 @@ TEST(IndexXi, MilleEntreesNonUniquesPlaceesALaPremiereLecture) {
   EXPECT_EQ(i->ListeDoublons().size(), 3u);
 }
 
+// Which indexes a change leaves alone: those whose key fields keep their
+// values (a text exactly, not only for the comparer) and whose filter gives
+// the record the same mode; never an index on a comparison function, whose
+// fields are not known.
+TEST(IndexXi, ModificationSansEffetSelonCleEtMode) {
+  auto t = NouvelleTable();
+  TIndexComparaison_* LNom = t->DeclarerIndex(true, {u"Nom"});
+  TIndexComparaison_* LGroupe = t->DeclarerIndex(false, {u"Groupe", u"!Date"});
+  TIndexComparaison_* LDate =
+      t->DeclarerIndexFiltre({u"Date"}, t->CreerFiltreIndex(u"!Archive", true));
+  TIndexComparaison_* LFonction = TIndexComparaison_::CreateParFonction(
+      t.get(), DeclIndex(false),
+      [](const void*, const void* A, const void* B, int) {
+        return int(static_cast<const TRec*>(A)->Groupe) - int(static_cast<const TRec*>(B)->Groupe);
+      },
+      nullptr, {});
+  TRec LAncien = Rec(u"Martin", 3);
+  LAncien.Date = 10;
+  struct TCas {
+    const char* Nom;
+    void (*Changer)(TRec&);
+    bool Nom_, Groupe_, Date_;
+  };
+  const TCas LCas[] = {
+      {"rien", [](TRec&) {}, true, true, true},
+      {"groupe", [](TRec& r) { r.Groupe = 4; }, true, false, true},
+      {"casse du nom", [](TRec& r) { r.Nom = u"MARTIN"; }, false, true, true},
+      {"accent du nom", [](TRec& r) { r.Nom = u"Martín"; }, false, true, true},
+      {"date", [](TRec& r) { r.Date = 11; }, true, false, false},
+      {"archive (mode)", [](TRec& r) { r.Archive = true; }, true, true, false},
+  };
+  for (const TCas& c : LCas) {
+    TRec LNouveau = LAncien;
+    c.Changer(LNouveau);
+    EXPECT_EQ(LNom->ModificationSansEffet(&LAncien, &LNouveau), c.Nom_) << c.Nom;
+    EXPECT_EQ(LGroupe->ModificationSansEffet(&LAncien, &LNouveau), c.Groupe_) << c.Nom;
+    EXPECT_EQ(LDate->ModificationSansEffet(&LAncien, &LNouveau), c.Date_) << c.Nom;
+    EXPECT_FALSE(LFonction->ModificationSansEffet(&LAncien, &LNouveau)) << c.Nom;
+  }
+}
+
+// Changes outside a key leave the entries where they are; a key or mode
+// that changes still moves them, a duplicate is still refused with the
+// table unchanged, and a rollback gives every list back.
+TEST(IndexXi, ModificationHorsCleLaisseLesEntrees) {
+  OptionsLibrairies().xi.verifindexes = true;
+  auto t = NouvelleTable();
+  TIndexComparaison_* LNom = t->DeclarerIndex(true, {u"Nom"});
+  TIndexComparaison_* LGroupe = t->DeclarerIndex(false, {u"Groupe"});
+  TIndexComparaison_* LDate =
+      t->DeclarerIndexFiltre({u"Date"}, t->CreerFiltreIndex(u"!Archive", true));
+  for (const char16_t* n : {u"Durand", u"Martin", u"Abel", u"Zoé"}) {
+    TRec r = Rec(n, 2);
+    r.Date = double(t->NbArticles() + 1);
+    Creer_(*t, r);
+  }
+  auto Listes = [&] {
+    return std::vector<std::vector<uint32_t>>{LNom->ListeNumeros(), LGroupe->ListeNumeros(),
+                                              LDate->ListeNumeros()};
+  };
+  const auto LAvant = Listes();
+  const auto Modifier = [&](uint32_t n, auto AChanger) {
+    TRec r = t->Article(n);
+    AChanger(r);
+    return t->DoModifier(n, &r);
+  };
+  t->DebutTransaction();
+  // The same values again.
+  ASSERT_TRUE(Modifier(2, [](TRec& r) {
+    r.Groupe = 2;
+    r.Nom = u"Martin";
+  }));
+  EXPECT_EQ(Listes(), LAvant);
+  ASSERT_TRUE(Modifier(1, [](TRec& r) { r.Groupe = 3; }));
+  EXPECT_EQ(LNom->ListeNumeros(), LAvant[0]);
+  EXPECT_EQ(LGroupe->ListeNumeros(), (std::vector<uint32_t>{2, 3, 4, 1}));
+  EXPECT_EQ(LDate->ListeNumeros(), LAvant[2]);
+  ASSERT_TRUE(Modifier(4, [](TRec& r) { r.Nom = u"Aaron"; }));
+  EXPECT_EQ(Noms(*t, LNom), (std::vector<UString>{u"Aaron", u"Abel", u"Durand", u"Martin"}));
+  ASSERT_TRUE(Modifier(3, [](TRec& r) { r.Archive = true; }));
+  EXPECT_EQ(LDate->ListeNumeros(), (std::vector<uint32_t>{1, 2, 4}));
+  EXPECT_FALSE(Modifier(2, [](TRec& r) {
+    r.Nom = u"DURAND";
+    r.Groupe = 9;
+  }));
+  EXPECT_EQ(t->HookRefusant(), LNom);
+  EXPECT_EQ(t->Article(2).Nom, u"Martin");
+  EXPECT_EQ(t->Article(2).Groupe, 2u);
+  EXPECT_EQ(LGroupe->ListeNumeros(), (std::vector<uint32_t>{2, 3, 4, 1}));
+  t->Rollback();
+  EXPECT_EQ(Listes(), LAvant);
+  EXPECT_NO_THROW(LNom->VerifierTri());
+  OptionsLibrairies().xi.verifindexes = false;
+}
+
 TEST(IndexXi, FiltreSurChampInverse) {
   auto t = NouvelleTable();
   TIndexComparaison_* i = t->DeclarerIndexFiltre({u"Nom"}, t->CreerFiltreIndex(u"!Archive", true));

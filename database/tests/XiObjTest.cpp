@@ -221,6 +221,58 @@ TEST(XiObj, CreationDeplaceApresAccordDesHooks) {
   h->Detruire();
 }
 
+// A hook that follows only the field Valeur, and counts what it is asked
+// and told of modifications.
+class THookValeurEssai : public THookXi {
+ public:
+  using THookXi::THookXi;
+  bool FRefuserModification = false;
+  int FAvant = 0;
+  int FApres = 0;
+  bool ModificationSansEffet(const void* AAncien, const void* ANouveau) const override {
+    return static_cast<const TRec*>(AAncien)->Valeur == static_cast<const TRec*>(ANouveau)->Valeur;
+  }
+  bool AvantModification(uint32_t, const void*, const void*) override {
+    ++FAvant;
+    return !FRefuserModification;
+  }
+  void ApresModification(uint32_t) override { ++FApres; }
+  std::unique_ptr<TCopieHookXi> InitTrans() override { return nullptr; }
+  void Rollback(TCopieHookXi*) override {}
+  void Commit(TCopieHookXi*) override {}
+};
+
+// A hook that the change leaves nothing to do is neither asked nor told,
+// and cannot refuse it; a record changed in place asks every hook.
+TEST(XiObj, HookSansEffetNiConsulteNiPrevenu) {
+  auto t = NouvelleTable();
+  auto* h = CreerNonCompte<THookValeurEssai>(t.get());
+  t->AjouterHook(h);
+  const uint32_t n = Creer_(*t, u"a", 1);
+  h->FRefuserModification = true;
+  TRec r = Lu(*t, n);
+  r.Nom = u"b";
+  EXPECT_TRUE(t->DoModifier(n, &r));
+  EXPECT_EQ(Lu(*t, n).Nom, u"b");
+  EXPECT_EQ(h->FAvant, 0);
+  EXPECT_EQ(h->FApres, 0);
+  r.Valeur = 2;
+  EXPECT_FALSE(t->DoModifier(n, &r));
+  EXPECT_EQ(t->HookRefusant(), h);
+  EXPECT_EQ(Lu(*t, n).Valeur, 1u);
+  h->FRefuserModification = false;
+  EXPECT_TRUE(t->DoModifier(n, &r));
+  EXPECT_EQ(h->FAvant, 2);
+  EXPECT_EQ(h->FApres, 1);
+  auto* LEnPlace = static_cast<TRec*>(const_cast<void*>(t->Enregistrement(n)));
+  LEnPlace->Nom = u"c";
+  EXPECT_TRUE(t->DoModifier(n, LEnPlace));
+  EXPECT_EQ(h->FAvant, 3);
+  EXPECT_EQ(h->FApres, 2);
+  t->RetirerHook(h);
+  h->Detruire();
+}
+
 TEST(XiObj, TroisDebutsUneCreationTroisCommits) {
   auto t = NouvelleTable();
   t->DebutTransaction();

@@ -13,6 +13,7 @@ TXiGroupe_Base::TXiGroupe_Base(TXiClientServeur_* AContrats, TXiClientServeur_* 
   FIndexNomKIV = CreerIndex(true, {u"NomKIV"});
   FIndexNomMALVERO = CreerIndex(true, {u"NomMALVERO"});
   FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiGroupe_Base::FiltreIndexOrigineCreation);
+  DeclarerIndexOrigine(FIndexOrigineCreation);
   FIndexExtraitNomKIV = CreerIndex(false, {u"!EstExtrait", u"NomKIV"});
   FIndexVisibleExtraitNomMALVERO = CreerIndex(false, {u"!Visible", u"!EstExtrait", u"NomMALVERO"});
   FIndexGroupeGEP = CreerIndex(false, {u"NumeroGroupeGEP"});
@@ -72,13 +73,6 @@ uint32_t TXiGroupe::ChercherParNomMALVERO(UStringView ANom) {
   TypeGroupe LCle;
   LCle.NomMALVERO = UString(ANom);
   return IndexNomMALVERO()->Chercher(&LCle, 0);
-}
-
-uint32_t TXiGroupe::GetNumeroStd(TypeOrigineCreationGroupe AOrigine) {
-  if (AOrigine == OCGr_Utilisateur) return 0;
-  TypeGroupe LCle;
-  LCle.OrigineCreation = AOrigine;
-  return IndexOrigineCreation()->Chercher(&LCle, 0);
 }
 
 std::vector<uint32_t> TXiGroupe::ListerGroupesDeContrat(uint32_t AContrat) {

@@ -103,9 +103,6 @@ class TXiGroupe : public TXiGroupe_Base {
   // 0 when none.
   uint32_t ChercherParNomKIV(UStringView ANom);
   uint32_t ChercherParNomMALVERO(UStringView ANom);
-  // The predefined group of that origin; 0 when none, and at once for
-  // OCGr_Utilisateur.
-  uint32_t GetNumeroStd(TypeOrigineCreationGroupe AOrigine);
   std::vector<uint32_t> ListerGroupesDeContrat(uint32_t AContrat);
   std::vector<uint32_t> ListerGroupesDeGroupeGEP(uint32_t AGroupeGEP);
   uint32_t PremierGroupeDeGroupeGEP(uint32_t AGroupeGEP);

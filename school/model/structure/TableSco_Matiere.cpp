@@ -26,6 +26,7 @@ TXiMatiere_Base::TXiMatiere_Base(TXiClientServeur_* ADisciplines, TXiMetaMatiere
   FIndexExtraite = CreerIndex(false, {u"!EstExtraite"});
   FIndexMetaMatiere = CreerIndex(false, {u"NumeroMetaMatiere"});
   FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiMatiere_Base::FiltreIndexOrigineCreation);
+  DeclarerIndexOrigine(FIndexOrigineCreation);
   FIndexDiscipline = CreerIndex(false, {u"NumeroDiscipline"});
 }
 
@@ -33,13 +34,6 @@ void TXiMatiere_Base::DeclarerReferencements() {
   TXiSco<TypeMatiere>::DeclarerReferencements();
   if (FDisciplines) DeclarerReference({u"NumeroDiscipline"}, FDisciplines, true);
   if (FMetaMatieres) DeclarerReference({u"NumeroMetaMatiere"}, FMetaMatieres, true);
-}
-
-uint32_t TXiMatiere_Base::GetNumeroStd(TypeOrigineCreationMatiere AOrigine) {
-  if (AOrigine == OCMa_Utilisateur) return 0;
-  TypeMatiere LCle;
-  LCle.OrigineCreation = AOrigine;
-  return FIndexOrigineCreation->Chercher(&LCle, 0);
 }
 
 bool TXiMatiere_Base::EstMatiereNonDesigneeOuReservationSalle(uint32_t ANumero) {

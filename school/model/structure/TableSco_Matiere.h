@@ -57,9 +57,6 @@ class TXiMatiere_Base : public TXiSco<TypeMatiere> {
   TIndexComparaison_* IndexDiscipline() const { return FIndexDiscipline; }
   TXiMetaMatiere* MetaMatieres() const { return FMetaMatieres; }
 
-  // The row of a special origin; 0 when none, and at once for
-  // OCMa_Utilisateur.
-  uint32_t GetNumeroStd(TypeOrigineCreationMatiere AOrigine);
   uint32_t GetNumeroMatiereNonDesignee() { return GetNumeroStd(OCMa_Util_NonDesignee); }
   uint32_t GetNumeroMatiereReservationSalle() { return GetNumeroStd(OCMa_Util_ReservationSalle); }
   bool EstMatiereNonDesigneeOuReservationSalle(uint32_t ANumero);

@@ -41,19 +41,13 @@ TXiMetaMatiere_Base::TXiMetaMatiere_Base(TXiClientServeur_* APiliers)
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
   FIndexOrdreLibelle = CreerIndex(false, {u"Ordre", u"Libelle"});
   FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiMetaMatiere_Base::FiltreIndexOrigineCreation);
+  DeclarerIndexOrigine(FIndexOrigineCreation);
   FIndexPilier = CreerIndex(false, {u"NumeroPilierDeCompetence"});
 }
 
 void TXiMetaMatiere_Base::DeclarerReferencements() {
   TXiSco<TypeMetaMatiere>::DeclarerReferencements();
   if (FPiliers) DeclarerReference({u"NumeroPilierDeCompetence"}, FPiliers, true);
-}
-
-uint32_t TXiMetaMatiere_Base::GetNumeroStd(TypeOrigineCreationMetaMatiere AOrigine) {
-  if (AOrigine == OCMM_Utilisateur) return 0;
-  TypeMetaMatiere LCle;
-  LCle.OrigineCreation = AOrigine;
-  return FIndexOrigineCreation->Chercher(&LCle, 0);
 }
 
 std::vector<uint32_t> TXiMetaMatiere_Base::ListerMetaMatieresDePilier(uint32_t APilier) {

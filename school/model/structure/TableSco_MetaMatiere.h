@@ -180,9 +180,6 @@ class TXiMetaMatiere_Base : public TXiSco<TypeMetaMatiere> {
   TIndexComparaison_* IndexOrigineCreation() const { return FIndexOrigineCreation; }
   TIndexComparaison_* IndexPilier() const { return FIndexPilier; }
 
-  // The row of a predefined or not-designated origin; 0 when none, and at
-  // once for OCMM_Utilisateur.
-  uint32_t GetNumeroStd(TypeOrigineCreationMetaMatiere AOrigine);
   // The meta-subjects of a pillar, in index order.
   std::vector<uint32_t> ListerMetaMatieresDePilier(uint32_t APilier);
 

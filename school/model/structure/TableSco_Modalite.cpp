@@ -8,18 +8,12 @@ TXiModalite_Base::TXiModalite_Base(TXiClientServeur_* AModalitesGEP)
   FIndexCode = CreerIndex(true, {u"Code"});
   FIndexModaliteGEP = CreerIndex(false, {u"NumeroModaliteGEP"});
   FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiModalite_Base::FiltreIndexOrigineCreation);
+  DeclarerIndexOrigine(FIndexOrigineCreation);
 }
 
 void TXiModalite_Base::DeclarerReferencements() {
   TXiSco<TypeModalite>::DeclarerReferencements();
   if (FModalitesGEP) DeclarerReference({u"NumeroModaliteGEP"}, FModalitesGEP, true);
-}
-
-uint32_t TXiModalite_Base::GetNumeroStd(TypeOrigineCreationModalite AOrigine) {
-  if (AOrigine == OCMod_Utilisateur) return 0;
-  TypeModalite LCle;
-  LCle.OrigineCreation = AOrigine;
-  return FIndexOrigineCreation->Chercher(&LCle, 0);
 }
 
 uint32_t TXiModalite_Base::ChercherParCode(UStringView ACode) {

@@ -40,9 +40,6 @@ class TXiModalite_Base : public TXiSco<TypeModalite> {
   TIndexComparaison_* IndexModaliteGEP() const { return FIndexModaliteGEP; }
   TIndexComparaison_* IndexOrigineCreation() const { return FIndexOrigineCreation; }
 
-  // The row of a predefined origin; 0 when none, and at once for
-  // OCMod_Utilisateur.
-  uint32_t GetNumeroStd(TypeOrigineCreationModalite AOrigine);
   // The row of that code, 0 when none.
   uint32_t ChercherParCode(UStringView ACode);
   // The first modality tied to that staging modality, 0 when none.

@@ -6,6 +6,7 @@ namespace tessaron {
 TXiSite::TXiSite() {
   FIndexNom = CreerIndex(true, {u"Nom"});
   FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiSite_Base::FiltreIndexOrigineCreation);
+  DeclarerIndexOrigine(FIndexOrigineCreation);
 }
 
 void TXiSite::ValeursParDefaut(TypeSite& AEnregistrement) {
@@ -25,13 +26,6 @@ uint32_t TXiSite::ChercherSiteParNom(UStringView ANom) {
   TypeSite LCle;
   LCle.Nom = UString(ANom);
   return FIndexNom->Chercher(&LCle, 0);
-}
-
-uint32_t TXiSite::GetNumeroStd(TypeOrigineCreationSite AOrigine) {
-  if (AOrigine == OCS_Utilisateur) return 0;
-  TypeSite LCle;
-  LCle.OrigineCreation = AOrigine;
-  return FIndexOrigineCreation->Chercher(&LCle, 0);
 }
 
 }  // namespace tessaron

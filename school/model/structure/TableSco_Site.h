@@ -51,8 +51,6 @@ class TXiSite : public TXiSite_Base {
   TIndexComparaison_* IndexOrigineCreation() const { return FIndexOrigineCreation; }
   // 0 when none.
   uint32_t ChercherSiteParNom(UStringView ANom);
-  // The site of that origin; 0 when none, and at once for OCS_Utilisateur.
-  uint32_t GetNumeroStd(TypeOrigineCreationSite AOrigine);
 
  protected:
   ~TXiSite() override = default;

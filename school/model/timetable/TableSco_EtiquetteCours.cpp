@@ -10,6 +10,7 @@ TXiEtiquetteCours_Base::TXiEtiquetteCours_Base() {
   FIndexRaison = CreerIndex(true, {u"Raison"});
   FIndexOrigineCreation =
       CreerIndexDeclare({u"OrigineCreation"}, &TXiEtiquetteCours_Base::FiltreIndexOrigineCreation);
+  DeclarerIndexOrigine(FIndexOrigineCreation);
 }
 
 TXiEtiquetteCours::TXiEtiquetteCours() : FNonSupprimables(std::make_unique<TEnsembleNumerosArticles>(this)) {}
@@ -41,13 +42,6 @@ uint32_t TXiEtiquetteCours::ChercherParRaison(UStringView ARaison, bool AApproch
   const uint32_t n = IndexRaison()->NumeroDeRang(IndexRaison()->ChercherPosition(&LCle, 0, LTrouve));
   const TypeEtiquetteCours* r = TrouverArticle(n);
   return r && LibellesApprochesEgaux(r->Raison, ARaison) ? n : 0;
-}
-
-uint32_t TXiEtiquetteCours::GetNumeroStd(TypeOrigineCreationEtiquetteCours AOrigine) {
-  if (AOrigine == OCEC_Utilisateur) return 0;
-  TypeEtiquetteCours LCle;
-  LCle.OrigineCreation = AOrigine;
-  return IndexOrigineCreation()->Chercher(&LCle, 0);
 }
 
 TypeOrigineCreationEtiquetteCours TXiEtiquetteCours::GetOrigineCreation(uint32_t AEtiquette) const {

@@ -65,8 +65,6 @@ class TXiEtiquetteCours : public TXiEtiquetteCours_Base {
   // index 1 at or above the text's US-ASCII key, when its Raison equals the
   // text trimmed, case and diacritics ignored. 0 when none.
   uint32_t ChercherParRaison(UStringView ARaison, bool AApproche);
-  // The label of a predefined origin; 0 when none, and for OCEC_Utilisateur.
-  uint32_t GetNumeroStd(TypeOrigineCreationEtiquetteCours AOrigine);
   // OCEC_Utilisateur when absent.
   TypeOrigineCreationEtiquetteCours GetOrigineCreation(uint32_t AEtiquette) const;
   // Empty when absent.

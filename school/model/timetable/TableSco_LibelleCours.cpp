@@ -7,6 +7,7 @@ TXiLibelleCours_Base::TXiLibelleCours_Base() {
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
   FIndexOrigineCreation =
       CreerIndexDeclare({u"OrigineCreation"}, &TXiLibelleCours_Base::FiltreIndexOrigineCreation);
+  DeclarerIndexOrigine(FIndexOrigineCreation);
 }
 
 TXiLibelleCours::TXiLibelleCours() = default;
@@ -28,13 +29,6 @@ bool TXiLibelleCours::PeutModifier(uint32_t ANumero) {
 bool TXiLibelleCours::PeutSupprimer(uint32_t ANumero) {
   const TypeLibelleCours* r = TrouverArticle(ANumero);
   return r && r->OrigineCreation == OCLC_Utilisateur && TXiLibelleCours_Base::PeutSupprimer(ANumero);
-}
-
-uint32_t TXiLibelleCours::GetNumeroStd(TypeOrigineCreationLibelleCours AOrigine) {
-  if (AOrigine == OCLC_Utilisateur) return 0;
-  TypeLibelleCours LCle;
-  LCle.OrigineCreation = AOrigine;
-  return IndexOrigineCreation()->Chercher(&LCle, 0);
 }
 
 uint32_t TXiLibelleCours::ChercherParLibelle(UStringView ALibelle) {

@@ -53,9 +53,6 @@ class TXiLibelleCours : public TXiLibelleCours_Base {
   bool PeutModifier(uint32_t ANumero) override;
   bool PeutSupprimer(uint32_t ANumero) override;
 
-  // The row of a predefined origin; 0 when none, and at once for
-  // OCLC_Utilisateur.
-  uint32_t GetNumeroStd(TypeOrigineCreationLibelleCours AOrigine);
   // The row of that label, 0 when none.
   uint32_t ChercherParLibelle(UStringView ALibelle);
 
