@@ -266,6 +266,12 @@ class TTraitementImportStsSiecleBaseXiSco {
   // in order, read once for the run.
   void TransfererOptionsEleve(uint32_t AEleve, uint32_t AEleveGEP, bool ACree,
                               const std::map<uint32_t, std::vector<uint32_t>>& ARelations);
+  // Unless the pupil has left, it joins the class of its staging division
+  // from the day after its last marked assessment within the year (from 0
+  // without one) when it is not there then; a refusal is ignored.
+  void TransfererClasseEleve(uint32_t AEleve, uint32_t AEleveGEP, bool ACree);
+  // The pupil's grants become its staging ones when it has some.
+  void TransfererBoursesEleve(uint32_t AEleve, uint32_t AEleveGEP, bool ACree);
   void RetirerElevesHorsGroupeGEP(uint32_t AGroupe, uint32_t AGroupeGEP);
   void AvancerProgression(uint32_t ANombre = 1);
   void Cree(TCustomXi* ATable, uint32_t ANumero);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <iterator>
 #include <map>
 #include <span>
 #include <utility>
@@ -26,6 +27,8 @@
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/life/TableSco_CoordonneesMemoire.h"
 #include "school/model/life/TableSco_EleveGEP.h"
+#include "school/model/life/TableSco_RelationBourseEleve.h"
+#include "school/model/life/TableSco_RelationBourseEleveGEP.h"
 #include "school/model/life/TableSco_RelationGroupeEleveGEP.h"
 #include "school/model/life/TableSco_RelationMatiereEleveGEP.h"
 #include "school/model/life/TableSco_Rencontre.h"
@@ -506,6 +509,51 @@ bool TTraitementImportStsSiecleBaseXiSco::TransfererIdentiteEleve(uint32_t AElev
   return true;
 }
 
+void TTraitementImportStsSiecleBaseXiSco::TransfererClasseEleve(uint32_t AEleve, uint32_t AEleveGEP,
+                                                                bool ACree) {
+  TDateTime LSortie;
+  if (FBaseXiSco->XiEleve()->EstSortiAvant(AEleve, 0, LSortie)) return;
+  const uint32_t c =
+      ClasseDeDivisionGEP(FBaseXiSco->XiEleveGEP()->Article(AEleveGEP).NumeroDivision);
+  if (c == 0) return;
+  TParametresAnnee* LAnnee = FBaseXiSco->ParametresAnnee();
+  TDateTime d = FBaseXiSco->XiNoteDEleve()->DateDernierDevoirDeLEleve(AEleve, DateInfinie);
+  if (d.Valeur >= LAnnee->GetPremiereDate().Valeur && d.Valeur < LAnnee->GetDerniereDate().Valeur)
+    d = TDateTime(d.Valeur + 1);
+  TypeTableauNumeros LClasses;
+  FBaseXiSco->RequetesEleve()->ClassesDEleve(AEleve, d, DateInfinie, LClasses);
+  if (std::find(LClasses.begin(), LClasses.end(), c) != LClasses.end()) return;
+  try {
+    std::vector<TypeIntervalDateTime> LAjoutees;
+    ServiceRequis<IServiceGestionRessourcesDeleve>(FBaseXiSco)
+        ->AffecterLEleveALaClasseEntreLesDates(AEleve, c, d, DateInfinie, false, true, false,
+                                               LAjoutees);
+    if (!ACree) Modifie(FBaseXiSco->XiEleve(), AEleve);
+  } catch (const std::exception&) {
+  }
+}
+
+void TTraitementImportStsSiecleBaseXiSco::TransfererBoursesEleve(uint32_t AEleve,
+                                                                 uint32_t AEleveGEP, bool ACree) {
+  std::vector<uint32_t> LNouvelles =
+      FBaseXiSco->XiRelationBourseEleveGEP()->ListerBoursesDEleveGEP(AEleveGEP);
+  if (LNouvelles.empty()) return;
+  std::vector<uint32_t> LActuelles =
+      FBaseXiSco->XiRelationBourseEleve()->ListerBoursesDEleve(AEleve);
+  for (auto* v : {&LNouvelles, &LActuelles}) {
+    std::sort(v->begin(), v->end());
+    v->erase(std::unique(v->begin(), v->end()), v->end());
+  }
+  if (LNouvelles == LActuelles) return;
+  std::vector<uint32_t> LAjouter, LEnlever;
+  std::set_difference(LNouvelles.begin(), LNouvelles.end(), LActuelles.begin(), LActuelles.end(),
+                      std::back_inserter(LAjouter));
+  std::set_difference(LActuelles.begin(), LActuelles.end(), LNouvelles.begin(), LNouvelles.end(),
+                      std::back_inserter(LEnlever));
+  ServiceRequis<IServiceEleve>(FBaseXiSco)->ModifierNumerosBourses(AEleve, LAjouter, LEnlever);
+  if (!ACree) Modifie(FBaseXiSco->XiEleve(), AEleve);
+}
+
 void TTraitementImportStsSiecleBaseXiSco::TransfererOptionsEleve(
     uint32_t AEleve, uint32_t AEleveGEP, bool ACree,
     const std::map<uint32_t, std::vector<uint32_t>>& ARelations) {
@@ -574,8 +622,11 @@ void TTraitementImportStsSiecleBaseXiSco::TransfererEleves(std::vector<uint32_t>
         if (LCree) ACrees.Add(g);
         TypeEleve LEleve;
         const uint32_t e = FBaseXiSco->XiEleve()->TrouverParEleveGEP(g, LEleve);
-        if (e != 0 && !EstSynchronisation() && (LCree || FOptionsImportSCL->FMajEleveExistant))
+        if (e != 0 && !EstSynchronisation() && (LCree || FOptionsImportSCL->FMajEleveExistant)) {
+          TransfererClasseEleve(e, g, LCree);
+          TransfererBoursesEleve(e, g, LCree);
           TransfererOptionsEleve(e, g, LCree, LRelations);
+        }
       }
       AvancerProgression();
     }

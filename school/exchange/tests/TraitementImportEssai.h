@@ -546,6 +546,14 @@ class TElevesImportEssai : public TDoubleImport, public TNonApplicable_IServiceE
     J->Noter("Eleve.ModifierIdentSconet " + N(n) + " " + N(v));
     ChangerImport(B->XiEleve(), n, [&](TypeEleve& r) { r.IdentSconet = v; });
   }
+  void ModifierNumerosBourses(uint32_t n, std::span<const uint32_t> a,
+                              std::span<const uint32_t> e) override {
+    std::string s = "Eleve.ModifierNumerosBourses " + N(n) + " +";
+    for (uint32_t b : a) s += " " + N(b);
+    s += " -";
+    for (uint32_t b : e) s += " " + N(b);
+    J->Noter(s);
+  }
   void ModifierEleveGEP(uint32_t n, uint32_t v) override {
     J->Noter("Eleve.ModifierEleveGEP " + N(n) + " " + N(v));
     ChangerImport(B->XiEleve(), n, [&](TypeEleve& r) { r.NumeroEleveGEP = v; });
@@ -558,6 +566,12 @@ class TRessourcesEleveImportEssai : public TDoubleImport,
   TS_CLASSE(TRessourcesEleveImportEssai, TDoubleImport)
   TS_INTERFACES(IServiceGestionRessourcesDeleve)
   using TDoubleImport::TDoubleImport;
+  void AffecterLEleveALaClasseEntreLesDates(uint32_t e, uint32_t c, TDateTime d, TDateTime, bool,
+                                            bool, bool,
+                                            std::vector<TypeIntervalDateTime>&) override {
+    J->Noter("RessourcesEleve.AffecterALaClasse " + N(e) + " " + N(c) + " " +
+             std::to_string(int64_t(d.Valeur)));
+  }
   void EnleverLEleveDeLaPartieEntreLesDates(uint32_t e, uint32_t p, TDateTime, TDateTime, bool,
                                             bool) override {
     J->Noter("RessourcesEleve.EnleverDeLaPartie " + N(e) + " " + N(p));

@@ -13,7 +13,10 @@
 #include "school/exchange/TraitementImport.h"
 #include "school/exchange/tests/TraitementImportEssai.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/life/TableSco_Bourse.h"
 #include "school/model/life/TableSco_EleveGEP.h"
+#include "school/model/life/TableSco_RelationBourseEleve.h"
+#include "school/model/life/TableSco_RelationBourseEleveGEP.h"
 #include "school/model/life/TableSco_RelationGroupeEleveGEP.h"
 #include "school/model/life/TableSco_RelationMatiereEleveGEP.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
@@ -333,6 +336,75 @@ TEST_F(TransfererSIECLE, LesOptionsDansLeMemeOrdreRestentDansUnAutreOrdreSontRef
     std::sort(LApres.begin(), LApres.end());
     std::sort(LAttendues.begin(), LAttendues.end());
     EXPECT_EQ(LApres, LAttendues);
+  }
+}
+
+TEST_F(TransfererSIECLE, LaClasseDeLaDivisionDepuisLeLendemainDeLaDerniereNote) {
+  struct TCas {
+    double DateNote;  // 0: no mark
+    int64_t Debut;
+  };
+  int i = 0;
+  for (const TCas& c : {TCas{0, 0}, TCas{45200, 45201}, TCas{45600, 45600}}) {
+    f.Journal.Appels.clear();
+    const UString x = U(std::to_string(++i));
+    const uint32_t d = f.Division(u"3A" + x, f.E1);
+    const uint32_t k = f.Classe(u"3A" + x, f.E1);
+    ChangerImport(f.Base->XiClasse(), k, [&](TypeClasse& r) { r.NumeroDivisionGEP = d; });
+    const uint32_t e = Eleve(u"Classe" + x, u"C" + x);
+    const uint32_t g = EleveGEP(u"Classe" + x, u"C" + x);
+    ChangerImport(f.Base->XiEleveGEP(), g, [&](TypeEleveGEP& r) { r.NumeroDivision = d; });
+    if (c.DateNote != 0) {
+      TypeDevoir v;
+      f.Base->XiDevoir()->ValeursParDefaut(v);
+      v.DateDevoir = c.DateNote;
+      TypeNoteDEleve n;
+      n.NumeroEleve = e;
+      n.NumeroDevoir = f.Refs.Creer(f.Base->XiDevoir(), v);
+      f.Refs.Creer(f.Base->XiNoteDEleve(), n);
+    }
+    Lancer(TOptionsImportSCLImp{});
+    // The double writes no membership: each run assigns the earlier pupils again.
+    EXPECT_EQ(f.Journal.De("RessourcesEleve.AffecterALaClasse " + N(e) + " "),
+              (std::vector<std::string>{"RessourcesEleve.AffecterALaClasse " + N(e) + " " + N(k) +
+                                        " " + std::to_string(c.Debut)}))
+        << c.DateNote;
+  }
+}
+
+TEST_F(TransfererSIECLE, LesBoursesNeChangentQueSiLEnsembleDiffere) {
+  uint32_t b[3];
+  for (int i = 0; i < 3; ++i) {
+    TypeBourse x;
+    f.Base->XiBourse()->ValeursParDefaut(x);
+    x.Code = U(std::to_string(i));
+    b[i] = f.Refs.Creer(f.Base->XiBourse(), x);
+  }
+  struct TCas {
+    std::vector<int> Actuelles, Nationales;
+    std::string Appel;  // empty: no call
+  };
+  int i = 0;
+  for (const TCas& c :
+       std::vector<TCas>{{{0, 1}, {1, 0}, ""}, {{0}, {}, ""}, {{0, 1}, {1, 2}, "+ B2 - B0"}}) {
+    f.Journal.Appels.clear();
+    const UString x = U(std::to_string(++i));
+    const uint32_t e = Eleve(u"Bourse" + x, u"B" + x);
+    const uint32_t g = EleveGEP(u"Bourse" + x, u"B" + x);
+    for (int j : c.Actuelles)
+      Ligne(f.Base->XiRelationBourseEleve(), TypeRelationBourseEleve{0, b[j], e});
+    for (int j : c.Nationales)
+      Ligne(f.Base->XiRelationBourseEleveGEP(), TypeRelationBourseEleveGEP{0, b[j], g});
+    Lancer(TOptionsImportSCLImp{});
+    std::string LAttendu = c.Appel;
+    for (int j = 0; j < 3; ++j) {
+      const std::string k = "B" + std::to_string(j);
+      if (auto p = LAttendu.find(k); p != std::string::npos) LAttendu.replace(p, k.size(), N(b[j]));
+    }
+    EXPECT_EQ(f.Journal.De("Eleve.ModifierNumerosBourses"),
+              c.Appel.empty() ? std::vector<std::string>{}
+                              : std::vector<std::string>{"Eleve.ModifierNumerosBourses " + N(e) +
+                                                         " " + LAttendu});
   }
 }
 
