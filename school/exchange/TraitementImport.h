@@ -18,6 +18,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/noyau/ChainesRessources.h"
@@ -27,6 +28,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/people/TableSco_Coordonnees.h"
+#include "school/model/people/TableSco_Responsable.h"
 #include "valeurs/Duree.h"
 
 namespace tessaron {
@@ -235,7 +237,28 @@ class TTraitementImportStsSiecleBaseXiSco {
   // The identity step of one pupil; false when it did nothing. ACree: the
   // pupil was created now.
   bool TransfererIdentiteEleve(uint32_t AEleveGEP, bool& ACree);
-  void TransfererEleves(TypeEnsembleCardinal& ATransferes, TypeEnsembleCardinal& AElevesEnErreur);
+  // ATransferes: the staging pupils transferred, in order; ACrees: those
+  // whose pupil was created now.
+  void TransfererEleves(std::vector<uint32_t>& ATransferes, TypeEnsembleCardinal& ACrees,
+                        TypeEnsembleCardinal& AElevesEnErreur);
+  // The relations of the pupils of AElevesGEP rebuilt from their staging
+  // responsibles (never in a synchronisation), each staging responsible
+  // found, updated or created once for the run.
+  void TransfererResponsables(const std::vector<uint32_t>& AElevesGEP,
+                              const TypeEnsembleCardinal& ACrees);
+  // The responsible of a staging one, found (AIndice first, AAutres last)
+  // and updated, else created; 0 when none (a synchronisation creates none).
+  uint32_t TransfererResponsable(uint32_t AResponsableGEP, uint32_t AIndice,
+                                 const std::vector<uint32_t>& AAutres);
+  uint32_t ChercherResponsable(const TypeResponsable& AResponsable,
+                               const TypeCoordonnees& ACoordonnees, uint32_t AResponsableGEP,
+                               uint32_t AIndice, const std::vector<uint32_t>& AAutres);
+  // Field by field through the service; nothing for a responsible already
+  // treated in the run. True when something changed.
+  bool MettreAJourResponsable(uint32_t ANumeroResponsable, const TypeResponsable& AResponsable,
+                              const TypeCoordonnees& ACoordonnees);
+  // AChoix 1: the first legal responsible changed, 2 the second, 3 both.
+  void MettreAJourRencontres(uint32_t AEleve, uint32_t AChoix);
   void TransfererAppartenancesGroupes();
   // The pupil's current-year subjects become its staging options, in
   // their rank order, when they differ (same subjects in the same order
@@ -243,6 +266,12 @@ class TTraitementImportStsSiecleBaseXiSco {
   // in order, read once for the run.
   void TransfererOptionsEleve(uint32_t AEleve, uint32_t AEleveGEP, bool ACree,
                               const std::map<uint32_t, std::vector<uint32_t>>& ARelations);
+  // Unless the pupil has left, it joins the class of its staging division
+  // from the day after its last marked assessment within the year (from 0
+  // without one) when it is not there then; a refusal is ignored.
+  void TransfererClasseEleve(uint32_t AEleve, uint32_t AEleveGEP, bool ACree);
+  // The pupil's grants become its staging ones when it has some.
+  void TransfererBoursesEleve(uint32_t AEleve, uint32_t AEleveGEP, bool ACree);
   void RetirerElevesHorsGroupeGEP(uint32_t AGroupe, uint32_t AGroupeGEP);
   void AvancerProgression(uint32_t ANombre = 1);
   void Cree(TCustomXi* ATable, uint32_t ANumero);
@@ -268,6 +297,8 @@ class TTraitementImportStsSiecleBaseXiSco {
   const TOptionsImportSCLImp* FOptionsImportSCL = nullptr;
   TypeGenreImportSIECLE FTypeImportSCL = TypeGenreImportSIECLE::iSCL_Eleve;
   TypeEnsembleCardinal FResponsablesTraites;
+  // Staging responsible -> responsible, across the run's pupils.
+  std::unordered_map<uint32_t, uint32_t> FResponsablesDeGEP;
   IPtr<IAffScoCorrespondance> FAffScoCorrespondance;
   bool FFiltreDivisionGep = false;
   TypeEnsembleCardinal FDivisionGep;

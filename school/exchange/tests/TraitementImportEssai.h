@@ -19,10 +19,13 @@
 #include "school/interfaces/grading/ServiceSco_RelationMatiereEleve.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
+#include "school/interfaces/life/ServiceSco_RencontreDirect.h"
 #include "school/interfaces/people/ServiceSco_Professeur.h"
 #include "school/interfaces/people/ServiceSco_RelationClassePP.h"
+#include "school/interfaces/people/ServiceSco_RelationEleveResponsable.h"
 #include "school/interfaces/people/ServiceSco_RelationProfMatiere.h"
 #include "school/interfaces/people/ServiceSco_RelationProfNiveau.h"
+#include "school/interfaces/people/ServiceSco_Responsable.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
 #include "school/interfaces/structure/ServiceSco_Discipline.h"
 #include "school/interfaces/structure/ServiceSco_DivisionGEP.h"
@@ -49,7 +52,9 @@
 #include "school/model/people/TableSco_Coordonnees.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_RelationClassePP.h"
+#include "school/model/people/TableSco_RelationEleveResponsable.h"
 #include "school/model/people/TableSco_RelationProfMatiere.h"
+#include "school/model/people/TableSco_Responsable.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_DisciplineGEP.h"
@@ -541,6 +546,14 @@ class TElevesImportEssai : public TDoubleImport, public TNonApplicable_IServiceE
     J->Noter("Eleve.ModifierIdentSconet " + N(n) + " " + N(v));
     ChangerImport(B->XiEleve(), n, [&](TypeEleve& r) { r.IdentSconet = v; });
   }
+  void ModifierNumerosBourses(uint32_t n, std::span<const uint32_t> a,
+                              std::span<const uint32_t> e) override {
+    std::string s = "Eleve.ModifierNumerosBourses " + N(n) + " +";
+    for (uint32_t b : a) s += " " + N(b);
+    s += " -";
+    for (uint32_t b : e) s += " " + N(b);
+    J->Noter(s);
+  }
   void ModifierEleveGEP(uint32_t n, uint32_t v) override {
     J->Noter("Eleve.ModifierEleveGEP " + N(n) + " " + N(v));
     ChangerImport(B->XiEleve(), n, [&](TypeEleve& r) { r.NumeroEleveGEP = v; });
@@ -553,6 +566,12 @@ class TRessourcesEleveImportEssai : public TDoubleImport,
   TS_CLASSE(TRessourcesEleveImportEssai, TDoubleImport)
   TS_INTERFACES(IServiceGestionRessourcesDeleve)
   using TDoubleImport::TDoubleImport;
+  void AffecterLEleveALaClasseEntreLesDates(uint32_t e, uint32_t c, TDateTime d, TDateTime, bool,
+                                            bool, bool,
+                                            std::vector<TypeIntervalDateTime>&) override {
+    J->Noter("RessourcesEleve.AffecterALaClasse " + N(e) + " " + N(c) + " " +
+             std::to_string(int64_t(d.Valeur)));
+  }
   void EnleverLEleveDeLaPartieEntreLesDates(uint32_t e, uint32_t p, TDateTime, TDateTime, bool,
                                             bool) override {
     J->Noter("RessourcesEleve.EnleverDeLaPartie " + N(e) + " " + N(p));
@@ -593,6 +612,140 @@ class TSubstitutsImportEssai : public TDoubleImport, public TNonApplicable_IServ
   using TDoubleImport::TDoubleImport;
   void VerrouillerMajAnnulationsPourFairePlace() override { J->Noter("Substitut.Verrouiller"); }
   void DeverrouillerMajAnnulationsPourFairePlace() override { J->Noter("Substitut.Deverrouiller"); }
+};
+
+// Responsibles written in the table; each change noted with its value.
+class TResponsablesImportEssai : public TDoubleImport, public TNonApplicable_IServiceResponsable {
+ public:
+  TS_CLASSE(TResponsablesImportEssai, TDoubleImport)
+  TS_INTERFACES(IServiceResponsable)
+  using TDoubleImport::TDoubleImport;
+  void CreerAvecInfosCompletAuthDefaut(const UString& ANom, const UString& APrenoms, uint32_t s,
+                                       uint32_t c, uint32_t p, uint32_t i, bool, bool, uint32_t,
+                                       uint32_t, uint32_t, uint32_t x, TypeCoordonnees& k,
+                                       uint32_t& ANumeroCree) override {
+    J->Noter("Responsable.Creer " + VersUtf8(ANom));
+    TypeResponsable r;
+    B->XiResponsable()->ValeursParDefaut(r);
+    r.Nom = ANom;
+    r.Prenoms = APrenoms;
+    r.NumeroSituation = s;
+    r.NumeroCivilite = c;
+    r.NumeroProfession = p;
+    r.IdPrv = i;
+    r.IdentSconet = x;
+    r.NumeroCoordonnees = Refs->Creer(B->XiCoordonnees(), k);
+    ANumeroCree = Refs->Creer(B->XiResponsable(), r);
+  }
+  void ModifierCivilite(uint32_t n, uint32_t v) override {
+    Fixer("Civilite", n, N(v), [&](TypeResponsable& r) { r.NumeroCivilite = v; });
+  }
+  void ModifierSituation(uint32_t n, uint32_t v) override {
+    Fixer("Situation", n, N(v), [&](TypeResponsable& r) { r.NumeroSituation = v; });
+  }
+  void ModifierProfession(uint32_t n, uint32_t v) override {
+    Fixer("Profession", n, N(v), [&](TypeResponsable& r) { r.NumeroProfession = v; });
+  }
+  void ModifierIdPrv(uint32_t n, uint32_t v) override {
+    Fixer("IdPrv", n, N(v), [&](TypeResponsable& r) { r.IdPrv = v; });
+  }
+  void ModifierIdentSconet(uint32_t n, uint32_t v) override {
+    Fixer("IdentSconet", n, N(v), [&](TypeResponsable& r) { r.IdentSconet = v; });
+  }
+  void ModifierAdresse1(uint32_t n, const UString& v) override {
+    Coord("Adresse1", n, VersUtf8(v), [&](TypeCoordonnees& c) { c.Adresse1 = v; });
+  }
+  void ModifierAdresse2(uint32_t n, const UString& v) override {
+    Coord("Adresse2", n, VersUtf8(v), [&](TypeCoordonnees& c) { c.Adresse2 = v; });
+  }
+  void ModifierAdresse3(uint32_t n, const UString& v) override {
+    Coord("Adresse3", n, VersUtf8(v), [&](TypeCoordonnees& c) { c.Adresse3 = v; });
+  }
+  void ModifierAdresse4(uint32_t n, const UString& v) override {
+    Coord("Adresse4", n, VersUtf8(v), [&](TypeCoordonnees& c) { c.Adresse4 = v; });
+  }
+  void ModifierCodePostal(uint32_t n, const UString& v) override {
+    Coord("CodePostal", n, VersUtf8(v), [&](TypeCoordonnees& c) { c.CodePostal = v; });
+  }
+  void ModifierVille(uint32_t n, uint32_t v) override {
+    Coord("Ville", n, N(v), [&](TypeCoordonnees& c) { c.NumeroVille = v; });
+  }
+  void ModifierPays(uint32_t n, uint32_t v) override {
+    Coord("Pays", n, N(v), [&](TypeCoordonnees& c) { c.NumeroPays = v; });
+  }
+  void ModifierEmail(uint32_t n, const UString& v, bool) override {
+    Coord("Email", n, VersUtf8(v), [&](TypeCoordonnees& c) { c.Email = v; });
+  }
+  void ModifierTelephoneFixe(uint32_t n, const UString& v) override {
+    Coord("TelephoneFixe", n, VersUtf8(v), [&](TypeCoordonnees& c) { c.TelephoneFixe = v; });
+  }
+  void ModifierTelephonePortable(uint32_t n, const UString& v) override {
+    Coord("TelephonePortable", n, VersUtf8(v),
+          [&](TypeCoordonnees& c) { c.TelephonePortable.Numero = v; });
+  }
+  void ModifierTelephoneBureau(uint32_t n, const UString& v) override {
+    Coord("TelephoneBureau", n, VersUtf8(v), [&](TypeCoordonnees& c) { c.AutreTelephone = v; });
+  }
+  void ModifierAutorisationSMS(uint32_t n, bool v) override {
+    Coord("AutorisationSMS", n, N(v), [&](TypeCoordonnees& c) { c.SMSAutorise = v; });
+  }
+  void ModifierAdressePrivee(uint32_t n, bool v) override {
+    Coord("AdressePrivee", n, N(v), [&](TypeCoordonnees& c) { c.AdressePrivee = v; });
+  }
+  void ModifierAuthentifiantCAS(uint32_t n, TypeAuthentifiant&, bool) override {
+    J->Noter("Responsable.ModifierAuthentifiantCAS " + N(n));
+  }
+  // Those no relation names, delegates kept.
+  IPtr<IResultat> SupprimerNonDeleguesSansEleve(const TypeOptionOperationTableau&) override {
+    J->Noter("Responsable.SupprimerNonDeleguesSansEleve");
+    std::vector<uint32_t> L;
+    for (uint32_t r : *B->XiResponsable())
+      if (!B->XiResponsable()->Article(r).EstDelegue &&
+          B->XiRelationEleveResponsable()->ListerParResponsable(r).empty())
+        L.push_back(r);
+    for (uint32_t r : L) B->XiResponsable()->Supprimer(r);
+    return nullptr;
+  }
+
+ private:
+  template <class F>
+  void Fixer(const char* AChamp, uint32_t n, const std::string& v, F&& AChanger) {
+    J->Noter(std::string("Responsable.Modifier") + AChamp + " " + N(n) + " " + v);
+    ChangerImport(B->XiResponsable(), n, AChanger);
+  }
+  template <class F>
+  void Coord(const char* AChamp, uint32_t n, const std::string& v, F&& AChanger) {
+    J->Noter(std::string("Responsable.Modifier") + AChamp + " " + N(n) + " " + v);
+    const uint32_t k = B->XiResponsable()->Article(n).NumeroCoordonnees;
+    if (B->XiCoordonnees()->ArticleExiste(k)) ChangerImport(B->XiCoordonnees(), k, AChanger);
+  }
+};
+
+class TRelationsResponsableImportEssai : public TDoubleImport,
+                                         public TNonApplicable_IServiceRelationEleveResponsable {
+ public:
+  TS_CLASSE(TRelationsResponsableImportEssai, TDoubleImport)
+  TS_INTERFACES(IServiceRelationEleveResponsable)
+  using TDoubleImport::TDoubleImport;
+  void CreerSurModele(TypeRelationEleveResponsable& r, uint32_t& ANumeroCree) override {
+    J->Noter("RelationResponsable.Creer " + N(r.NumeroEleve) + " " + N(r.NumeroResponsable) + " " +
+             N(r.ResponsableLegal));
+    ANumeroCree = Refs->Creer(B->XiRelationEleveResponsable(), r);
+  }
+  void Supprimer(uint32_t n) override {
+    J->Noter("RelationResponsable.Supprimer " + N(n));
+    B->XiRelationEleveResponsable()->Supprimer(n);
+  }
+};
+
+class TRencontresImportEssai : public TDoubleImport, public TNonApplicable_IServiceRencontreDirect {
+ public:
+  TS_CLASSE(TRencontresImportEssai, TDoubleImport)
+  TS_INTERFACES(IServiceRencontreDirect)
+  using TDoubleImport::TDoubleImport;
+  void MAJDElevePourSession(uint32_t e, uint32_t s, uint32_t c) override {
+    J->Noter("Rencontre.MAJDElevePourSession " + N(e) + " " + N(s) + " " + N(c));
+  }
 };
 
 // A local proxy of a double: only in-process calls reach it.
@@ -638,6 +791,9 @@ class TImportEssai {
     Inscrire<IServiceRelationMatiereEleve, TMatieresEleveImportEssai>();
     Inscrire<IServiceContrainteMatiereClasse, TContraintesMatiereImportEssai>();
     Inscrire<IServiceRelationClasseMatiere, TClasseMatiereImportEssai>();
+    Inscrire<IServiceResponsable, TResponsablesImportEssai>();
+    Inscrire<IServiceRelationEleveResponsable, TRelationsResponsableImportEssai>();
+    Inscrire<IServiceRencontreDirect, TRencontresImportEssai>();
     E1 = Etablissement(Et_Principal);
     E2 = Etablissement(Et_Secondaire);
   }

@@ -13,10 +13,19 @@
 #include "school/exchange/TraitementImport.h"
 #include "school/exchange/tests/TraitementImportEssai.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/life/TableSco_Bourse.h"
 #include "school/model/life/TableSco_EleveGEP.h"
+#include "school/model/life/TableSco_RelationBourseEleve.h"
+#include "school/model/life/TableSco_RelationBourseEleveGEP.h"
 #include "school/model/life/TableSco_RelationGroupeEleveGEP.h"
 #include "school/model/life/TableSco_RelationMatiereEleveGEP.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/life/TableSco_Rencontre.h"
+#include "school/model/people/TableSco_LienParente.h"
+#include "school/model/people/TableSco_RelationEleveGEPResponsableGEP.h"
+#include "school/model/people/TableSco_RelationEleveResponsable.h"
+#include "school/model/people/TableSco_Responsable.h"
+#include "school/model/people/TableSco_ResponsableGEP.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_RelationGroupeDivisionGEP.h"
@@ -327,6 +336,291 @@ TEST_F(TransfererSIECLE, LesOptionsDansLeMemeOrdreRestentDansUnAutreOrdreSontRef
     std::sort(LApres.begin(), LApres.end());
     std::sort(LAttendues.begin(), LAttendues.end());
     EXPECT_EQ(LApres, LAttendues);
+  }
+}
+
+TEST_F(TransfererSIECLE, LaClasseDeLaDivisionDepuisLeLendemainDeLaDerniereNote) {
+  struct TCas {
+    double DateNote;  // 0: no mark
+    int64_t Debut;
+  };
+  int i = 0;
+  for (const TCas& c : {TCas{0, 0}, TCas{45200, 45201}, TCas{45600, 45600}}) {
+    f.Journal.Appels.clear();
+    const UString x = U(std::to_string(++i));
+    const uint32_t d = f.Division(u"3A" + x, f.E1);
+    const uint32_t k = f.Classe(u"3A" + x, f.E1);
+    ChangerImport(f.Base->XiClasse(), k, [&](TypeClasse& r) { r.NumeroDivisionGEP = d; });
+    const uint32_t e = Eleve(u"Classe" + x, u"C" + x);
+    const uint32_t g = EleveGEP(u"Classe" + x, u"C" + x);
+    ChangerImport(f.Base->XiEleveGEP(), g, [&](TypeEleveGEP& r) { r.NumeroDivision = d; });
+    if (c.DateNote != 0) {
+      TypeDevoir v;
+      f.Base->XiDevoir()->ValeursParDefaut(v);
+      v.DateDevoir = c.DateNote;
+      TypeNoteDEleve n;
+      n.NumeroEleve = e;
+      n.NumeroDevoir = f.Refs.Creer(f.Base->XiDevoir(), v);
+      f.Refs.Creer(f.Base->XiNoteDEleve(), n);
+    }
+    Lancer(TOptionsImportSCLImp{});
+    // The double writes no membership: each run assigns the earlier pupils again.
+    EXPECT_EQ(f.Journal.De("RessourcesEleve.AffecterALaClasse " + N(e) + " "),
+              (std::vector<std::string>{"RessourcesEleve.AffecterALaClasse " + N(e) + " " + N(k) +
+                                        " " + std::to_string(c.Debut)}))
+        << c.DateNote;
+  }
+}
+
+TEST_F(TransfererSIECLE, LesBoursesNeChangentQueSiLEnsembleDiffere) {
+  uint32_t b[3];
+  for (int i = 0; i < 3; ++i) {
+    TypeBourse x;
+    f.Base->XiBourse()->ValeursParDefaut(x);
+    x.Code = U(std::to_string(i));
+    b[i] = f.Refs.Creer(f.Base->XiBourse(), x);
+  }
+  struct TCas {
+    std::vector<int> Actuelles, Nationales;
+    std::string Appel;  // empty: no call
+  };
+  int i = 0;
+  for (const TCas& c :
+       std::vector<TCas>{{{0, 1}, {1, 0}, ""}, {{0}, {}, ""}, {{0, 1}, {1, 2}, "+ B2 - B0"}}) {
+    f.Journal.Appels.clear();
+    const UString x = U(std::to_string(++i));
+    const uint32_t e = Eleve(u"Bourse" + x, u"B" + x);
+    const uint32_t g = EleveGEP(u"Bourse" + x, u"B" + x);
+    for (int j : c.Actuelles)
+      Ligne(f.Base->XiRelationBourseEleve(), TypeRelationBourseEleve{0, b[j], e});
+    for (int j : c.Nationales)
+      Ligne(f.Base->XiRelationBourseEleveGEP(), TypeRelationBourseEleveGEP{0, b[j], g});
+    Lancer(TOptionsImportSCLImp{});
+    std::string LAttendu = c.Appel;
+    for (int j = 0; j < 3; ++j) {
+      const std::string k = "B" + std::to_string(j);
+      if (auto p = LAttendu.find(k); p != std::string::npos) LAttendu.replace(p, k.size(), N(b[j]));
+    }
+    EXPECT_EQ(f.Journal.De("Eleve.ModifierNumerosBourses"),
+              c.Appel.empty() ? std::vector<std::string>{}
+                              : std::vector<std::string>{"Eleve.ModifierNumerosBourses " + N(e) +
+                                                         " " + LAttendu});
+  }
+}
+
+// The responsibles: staging ones and their relations written beside the
+// pupils, base ones with their own coordinates.
+class TransfererResponsablesSIECLE : public TransfererSIECLE {
+ protected:
+  uint32_t ResponsableGEP(const UString& ANom, const UString& AAdresse1,
+                          uint32_t AIdPrv = 0xFFFFFFFF, const UString& AEmail = {}) {
+    TypeResponsableGEP g;
+    f.Base->XiResponsableGEP()->ValeursParDefaut(g);
+    g.Nom = ANom;
+    g.Prenoms = u"Alex";
+    g.Adresse1 = AAdresse1;
+    g.IdPrv = AIdPrv;
+    g.Email = AEmail;
+    return f.Refs.Creer(f.Base->XiResponsableGEP(), g);
+  }
+  void LienGEP(uint32_t AEleveGEP, uint32_t AResponsableGEP, uint32_t ARang, uint32_t ALien = 0) {
+    Ligne(f.Base->XiRelationEleveGEPResponsableGEP(),
+          TypeRelationEleveGEPResponsableGEP{AEleveGEP, AResponsableGEP, ALien, ARang});
+  }
+  uint32_t Responsable(const UString& ANom, const UString& AAdresse1, const UString& AEmail = {},
+                       uint32_t AIdPrv = 0xFFFFFFFF) {
+    TypeCoordonnees c;
+    f.Base->XiCoordonnees()->ValeursParDefaut(c);
+    c.Adresse1 = AAdresse1;
+    c.Email = AEmail;
+    TypeResponsable r;
+    f.Base->XiResponsable()->ValeursParDefaut(r);
+    r.Nom = ANom;
+    r.Prenoms = u"Alex";
+    r.IdPrv = AIdPrv;
+    r.NumeroCoordonnees = f.Refs.Creer(f.Base->XiCoordonnees(), c);
+    return f.Refs.Creer(f.Base->XiResponsable(), r);
+  }
+  uint32_t Lien(uint32_t AEleve, uint32_t AResponsable, uint32_t ARang, uint32_t ALien = 0) {
+    TypeRelationEleveResponsable r;
+    f.Base->XiRelationEleveResponsable()->ValeursParDefaut(r);
+    r.NumeroEleve = AEleve;
+    r.NumeroResponsable = AResponsable;
+    r.ResponsableLegal = ARang;
+    r.NumeroLienParente = ALien;
+    return Ligne(f.Base->XiRelationEleveResponsable(), r);
+  }
+  TypeRelationEleveResponsable RelationDe(uint32_t AEleve, uint32_t AResponsable) {
+    const uint32_t n = f.Base->XiRelationEleveResponsable()->TrouverRelation(AEleve, AResponsable);
+    EXPECT_NE(n, 0u);
+    return n ? f.Base->XiRelationEleveResponsable()->Article(n) : TypeRelationEleveResponsable{};
+  }
+  uint32_t EleveDe(uint32_t AEleveGEP) {
+    TypeEleve e;
+    return f.Base->XiEleve()->TrouverParEleveGEP(AEleveGEP, e);
+  }
+};
+
+TEST_F(TransfererResponsablesSIECLE, UnResponsablePartageEstMisAJourUneFoisEtRelieAuxDeux) {
+  TypeCivilite LCivilite;
+  LCivilite.Nom = u"Mme";
+  const uint32_t c = f.Refs.Creer(f.Base->XiCivilite(), LCivilite);
+  const uint32_t r = Responsable(u"Moreau", u"1 rue A", u"ancien@x.fr");
+  ChangerImport(f.Base->XiResponsable(), r, [&](TypeResponsable& x) { x.NumeroCivilite = c; });
+  const uint32_t g1 = EleveGEP(u"Un", u"R1");
+  const uint32_t g2 = EleveGEP(u"Deux", u"R2");
+  // The same person twice in the staging data (once without civility, found
+  // through the civilities in turn), and once in the base.
+  const uint32_t rg1 = ResponsableGEP(u"Moreau", u"1 rue A", 0xFFFFFFFF, u"neuf@x.fr");
+  const uint32_t rg2 = ResponsableGEP(u"Moreau", u"?", 0xFFFFFFFF, u"autre@x.fr");
+  ChangerImport(f.Base->XiResponsableGEP(), rg2, [&](TypeResponsableGEP& x) {
+    x.NumeroCivilite = c;
+    x.Adresse1 = u"1 rue A";
+  });
+  const uint32_t LLien = f.Refs.Creer(f.Base->XiLienParente(), TypeLienParente{});
+  LienGEP(g1, rg1, 1, LLien);
+  LienGEP(g2, rg2, 1, LLien);
+  Infos.AjouterInfo(u"Responsables", f.Base->XiResponsable());
+  Infos.AjouterInfo(u"Elèves", f.Base->XiEleve());
+  Lancer(TOptionsImportSCLImp{});
+  EXPECT_EQ(f.Journal.De("Responsable.ModifierEmail"),
+            (std::vector<std::string>{"Responsable.ModifierEmail " + N(r) + " neuf@x.fr"}));
+  EXPECT_TRUE(f.Journal.De("Responsable.Creer").empty());
+  for (uint32_t g : {g1, g2}) {
+    const TypeRelationEleveResponsable x = RelationDe(EleveDe(g), r);
+    EXPECT_EQ(x.ResponsableLegal, 1u);
+    EXPECT_EQ(x.NumeroLienParente, LLien);
+    EXPECT_TRUE(x.DestinataireBulletin && x.DestinataireInfosEleve &&
+                x.DestinataireInfosRencontre && x.AccesEspaceParents);
+  }
+  EXPECT_EQ(Infos.ArticlesModifies(f.Base->XiResponsable()), (std::vector<uint32_t>{r}));
+  EXPECT_TRUE(Infos.ArticlesCrees(f.Base->XiResponsable()).empty());
+}
+
+TEST_F(TransfererResponsablesSIECLE, LaReconstructionGardeLesDrapeauxEtPrevientLesRencontres) {
+  const uint32_t e = Eleve(u"Martin", u"M1");
+  const uint32_t g = EleveGEP(u"Martin", u"M1");
+  const uint32_t r1 = Responsable(u"Martin", u"2 rue B");
+  const uint32_t r2 = Responsable(u"Ancien", u"3 rue C");
+  const uint32_t LLien = f.Refs.Creer(f.Base->XiLienParente(), TypeLienParente{});
+  const uint32_t k1 = Lien(e, r1, 1, LLien);
+  ChangerImport(f.Base->XiRelationEleveResponsable(), k1, [](TypeRelationEleveResponsable& x) {
+    x.DestinataireBulletin = false;
+    x.DestinataireInfosProfesseur = true;
+  });
+  Lien(e, r2, 2);
+  TypeRencontre k;
+  f.Base->XiRencontre()->ValeursParDefaut(k);
+  k.NumeroEleve = e;
+  const uint32_t LSession =
+      f.Base->XiRencontre()->Article(f.Refs.Creer(f.Base->XiRencontre(), k)).NumeroSessionRencontre;
+  // The first stays (its link unknown in the staging data), the second goes.
+  LienGEP(g, ResponsableGEP(u"Martin", u"2 rue B"), 1, 0);
+  Lancer(TOptionsImportSCLImp{});
+  const TypeRelationEleveResponsable x = RelationDe(e, r1);
+  EXPECT_EQ(x.NumeroLienParente, LLien);
+  EXPECT_FALSE(x.DestinataireBulletin);
+  EXPECT_TRUE(x.DestinataireInfosProfesseur);
+  EXPECT_EQ(f.Base->XiRelationEleveResponsable()->TrouverRelation(e, r2), 0u);
+  EXPECT_FALSE(f.Base->XiResponsable()->ArticleExiste(r2));
+  EXPECT_EQ(f.Journal.De("Rencontre."),
+            (std::vector<std::string>{"Rencontre.MAJDElevePourSession " + N(e) + " " + N(LSession) +
+                                      " 2"}));
+}
+
+TEST_F(TransfererResponsablesSIECLE, LeSecondLegalNEstDestinataireQuAUneAutreAdresse) {
+  struct TCas {
+    const char16_t* AdresseSecond;
+    bool Destinataire;
+  };
+  int i = 0;
+  for (const TCas& c : {TCas{u"1 place X", false}, TCas{u"9 autre rue", true}}) {
+    const UString x = U(std::to_string(++i));
+    const uint32_t g = EleveGEP(u"Petit" + x, u"P" + x);
+    LienGEP(g, ResponsableGEP(u"Premier" + x, u"1 place X"), 1);
+    LienGEP(g, ResponsableGEP(u"Second" + x, c.AdresseSecond), 2);
+    Lancer(TOptionsImportSCLImp{});
+    const uint32_t e = EleveDe(g);
+    const uint32_t s = f.Base->XiRelationEleveResponsable()->GetResponsableSecondaire(e);
+    ASSERT_NE(s, 0u);
+    const TypeRelationEleveResponsable r = RelationDe(e, s);
+    EXPECT_EQ(r.DestinataireBulletin, c.Destinataire) << VersUtf8(c.AdresseSecond);
+    EXPECT_EQ(r.AccesEspaceParents, c.Destinataire);
+  }
+}
+
+TEST_F(TransfererResponsablesSIECLE, UnNouveauResponsablePrendLIdPrvDeCeluiQuiLaVait) {
+  const uint32_t LAncien = Responsable(u"Tiers", u"5 rue D", {}, 42);
+  Lien(Eleve(u"Autre", u"T0"), LAncien, 1);
+  const uint32_t g = EleveGEP(u"Leroy", u"L1");
+  LienGEP(g, ResponsableGEP(u"Leroy", u"6 rue E", 42), 1);
+  Infos.AjouterInfo(u"Responsables", f.Base->XiResponsable());
+  Lancer(TOptionsImportSCLImp{});
+  EXPECT_EQ(f.Base->XiResponsable()->Article(LAncien).IdPrv, 0xFFFFFFFFu);
+  const std::vector<uint32_t> LCrees = Infos.ArticlesCrees(f.Base->XiResponsable());
+  ASSERT_EQ(LCrees.size(), 1u);
+  EXPECT_EQ(f.Base->XiResponsable()->Article(LCrees[0]).IdPrv, 42u);
+  EXPECT_EQ(f.Base->XiResponsable()->GetCoordonnees(LCrees[0]).Adresse1, u"6 rue E");
+}
+
+TEST_F(TransfererResponsablesSIECLE, LEmailVideNEffaceQueSurDemandeEtLAdresseVideEstGardee) {
+  for (bool LEffacer : {false, true}) {
+    f.Journal.Appels.clear();
+    const UString x = LEffacer ? u"1" : u"0";
+    const uint32_t r = Responsable(u"Roux" + x, {}, u"garde@x.fr");
+    ChangerImport(f.Base->XiCoordonnees(), f.Base->XiResponsable()->Article(r).NumeroCoordonnees,
+                  [](TypeCoordonnees& c) { c.Adresse2 = u"Bât. 2"; });
+    const uint32_t g = EleveGEP(u"Roux" + x, u"X" + x);
+    LienGEP(g, ResponsableGEP(u"Roux" + x, {}), 1);
+    TOptionsImportSCLImp o;
+    o.FSupprimerMailTelSiAbsent = LEffacer;
+    Lancer(o);
+    const TypeCoordonnees c = f.Base->XiResponsable()->GetCoordonnees(r);
+    EXPECT_EQ(c.Email, LEffacer ? u"" : u"garde@x.fr");
+    EXPECT_EQ(c.Adresse2, u"Bât. 2");
+    EXPECT_TRUE(f.Journal.De("Responsable.ModifierAdresse").empty());
+  }
+}
+
+TEST_F(TransfererResponsablesSIECLE, SansMiseAJourNiSynchronisationLesRelationsRestent) {
+  struct TCas {
+    bool MajEleveExistant;
+    TypeGenreImportSIECLE Genre;
+  };
+  int i = 0;
+  for (const TCas& c : {TCas{false, TypeGenreImportSIECLE::iSCL_Eleve},
+                        TCas{true, TypeGenreImportSIECLE::iSCL_Synchro}}) {
+    f.Journal.Appels.clear();
+    const UString x = U(std::to_string(++i));
+    const uint32_t e = Eleve(u"Blanc" + x, u"B" + x);
+    const uint32_t r = Responsable(u"Blanc" + x, u"7 rue F", {}, 7 + i);
+    const uint32_t k = Lien(e, r, 1);
+    const uint32_t g = EleveGEP(u"Blanc" + x, u"B" + x);
+    LienGEP(g, ResponsableGEP(u"Blanc" + x, u"7 rue F", 70 + i, u"n@x.fr"), 1);
+    LienGEP(g, ResponsableGEP(u"Inconnu" + x, u"8 rue G"), 2);
+    TOptionsImportSCLImp o;
+    o.FMajEleveExistant = c.MajEleveExistant;
+    Lancer(o, c.Genre);
+    EXPECT_TRUE(f.Base->XiRelationEleveResponsable()->ArticleExiste(k));
+    EXPECT_TRUE(f.Journal.De("RelationResponsable.").empty());
+    EXPECT_TRUE(f.Journal.De("Responsable.ModifierEmail").empty());
+    const bool LSynchro = c.Genre == TypeGenreImportSIECLE::iSCL_Synchro;
+    // Neither creates a responsible; a synchronisation refreshes the identifier.
+    EXPECT_TRUE(f.Journal.De("Responsable.Creer").empty());
+    EXPECT_EQ(f.Base->XiResponsable()->Article(r).IdPrv, LSynchro ? 70u + i : 7u + i);
+  }
+}
+
+TEST_F(TransfererResponsablesSIECLE, UnRefusDuServiceDevientLErreurDesEleves) {
+  const uint32_t g = EleveGEP(u"Noir", u"K1");
+  LienGEP(g, ResponsableGEP(u"Noir", u"1 rue H"), 1);
+  f.Journal.Echecs = {"Responsable.Creer"};
+  try {
+    Lancer(TOptionsImportSCLImp{});
+    FAIL() << "no error";
+  } catch (const EErreurTraitementTransfertTableXiSco& e) {
+    EXPECT_EQ(e.Message(), u"Erreur au transfert des élèves");
+    EXPECT_EQ(e.FMessageDebug, u"refusé par le double");
   }
 }
 
