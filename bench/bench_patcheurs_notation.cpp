@@ -29,7 +29,7 @@ constexpr uint32_t KPiliersNotation = 8;
 constexpr uint32_t KServicesParPilierNotation = 2;
 
 class TServiceElevePilierBanc : public TObjetInterfacable,
-                                public virtual IServiceRelationElevePilierDeCompetence {
+                                public TNonApplicable_IServiceRelationElevePilierDeCompetence {
  public:
   TS_CLASSE(TServiceElevePilierBanc, TObjetInterfacable)
   TS_INTERFACES(IServiceRelationElevePilierDeCompetence)

@@ -24,6 +24,7 @@
 #include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
 #include "school/queries/grading/RequetesConseils.h"
 #include "school/queries/grading/RequetesSessionsConseil.h"
+#include "service/base/ResultatBase.h"
 #include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {

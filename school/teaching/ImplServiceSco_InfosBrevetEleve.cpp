@@ -10,6 +10,7 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
+#include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/life/TableSco_Eleve.h"
 

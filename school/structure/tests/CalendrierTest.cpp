@@ -247,7 +247,9 @@ TEST(CalendriersEcole, LeSuivantVaAuxClassesParLeServiceDesClasses) {
   for (uint32_t k : {LSans, LDuPremier})
     EXPECT_EQ(E.Base->XiClasse()->Article(k).NumeroCalendrierPreferentiel, c2);
   const uint32_t LVide = E.Base->XiClasse()->NumeroClasseVide();
-  if (LVide) EXPECT_EQ(E.Base->XiClasse()->Article(LVide).NumeroCalendrierPreferentiel, 0u);
+  if (LVide) {
+    EXPECT_EQ(E.Base->XiClasse()->Article(LVide).NumeroCalendrierPreferentiel, 0u);
+  }
 }
 
 TEST_F(Calendriers, UnRangDejaTenuEstRefuse) {

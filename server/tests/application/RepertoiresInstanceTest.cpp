@@ -129,7 +129,9 @@ TEST_F(RepertoiresInstance, RacineDesExportsDesParametres) {
     const UString r =
         RacineExportsServeur(c.AvecGestionnaire ? Gestionnaire.get() : nullptr, c.Donnees);
     EXPECT_EQ(r, c.Attendue);
-    if (!r.empty()) EXPECT_TRUE(std::filesystem::is_directory(VersUtf8(r)));
+    if (!r.empty()) {
+      EXPECT_TRUE(std::filesystem::is_directory(VersUtf8(r)));
+    }
   }
   // Declared by the instance, the default is the table's from then on.
   Gestionnaire->Table.clear();
