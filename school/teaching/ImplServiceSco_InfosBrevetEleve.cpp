@@ -84,16 +84,20 @@ void RepercuterSurLesPiliers(TBaseXiSco* B, const TypeInfosBrevetEleve& AInfos, 
   if (!ANouvelle && !LRetiree) return;
   TXiRelationElevePilierDeCompetence* t = B->XiRelationElevePilierDeCompetence();
   const uint32_t LAcquis = B->XiNiveauDAcquisition()->GetNumeroNiveauAcquis();
+  // The pupil-pillar service is asked for only when a relation changes.
+  IPtr<IServiceRelationElevePilierDeCompetence> s;
+  auto Service = [&] {
+    if (!s) s = ServiceRequis<IServiceRelationElevePilierDeCompetence>(B);
+    return s;
+  };
   for (uint32_t r : RelationsSurPiliers(B, AInfos, LPiliers)) {
     const TypeOrigineCreationNiveauDAcquisition o =
         OrigineDuNiveau(B, t->GetNumeroNiveauDAcquisition(r));
-    IPtr<IServiceRelationElevePilierDeCompetence> s =
-        ServiceRequis<IServiceRelationElevePilierDeCompetence>(B);
     if (ANouvelle && !CompteAcquis(o) && o != OCNDA_NonAcquis) {
-      s->ModifierNiveauDAcquisition(r, LAcquis);
-      s->ModifierDate(r, ADate);
+      Service()->ModifierNiveauDAcquisition(r, LAcquis);
+      Service()->ModifierDate(r, ADate);
     } else if (LRetiree && CompteAcquis(o)) {
-      s->ModifierNiveauDAcquisition(r, 0);
+      Service()->ModifierNiveauDAcquisition(r, 0);
     }
   }
 }

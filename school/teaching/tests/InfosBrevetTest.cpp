@@ -156,6 +156,19 @@ TEST_F(InfosBrevet, SansRepercussionSeuleLaDateChange) {
   EXPECT_TRUE(E.Journal.Appels.empty());
 }
 
+// Without the pupil-pillar service, an attestation that changes no pillar
+// goes through: the service is asked for only when a relation changes.
+TEST_F(InfosBrevet, SansPilierAChangerLeServiceNEstPasDemande) {
+  TXiRelationElevePilierDeCompetence* t = E.Base->XiRelationElevePilierDeCompetence();
+  for (uint32_t r : {Relations[0], Relations[1]}) {
+    TypeRelationElevePilierDeCompetence a = t->Article(r);
+    a.NumeroNiveauDAcquisition = Acquis;
+    t->Modifier(r, a);
+  }
+  S->ModifierDateAttestationSocle(Infos, 46000, true);
+  EXPECT_EQ(Date(Infos), 46000);
+}
+
 // A refused pillar change undoes the date and the pillars changed before
 // it; so does a base that serves no pupil-pillar relations.
 TEST_F(InfosBrevet, UnRefusDesPiliersDefaitTout) {
