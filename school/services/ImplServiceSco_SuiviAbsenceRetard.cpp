@@ -12,6 +12,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_SuiviAbsenceRetard.h"
+#include "school/model/life/TableSco_Media.h"
 #include "school/model/life/TableSco_SuiviAbsenceRetard.h"
 #include "school/tasks/JournalisationOperationAbsence.h"
 
@@ -21,6 +22,10 @@ namespace service_suivi_absence_retard {
 
 TXiClientServeur_* Suivis(TBaseXiSco* b) {
   return b->XiSuiviAbsenceRetard();
+}
+
+TXiClientServeur_* Medias(TBaseXiSco* b) {
+  return b->XiMedia();
 }
 
 // A follow-up of an absence with a letter or SMS model is journalled, once
@@ -83,12 +88,17 @@ const TDeclarationService& DeclarationServiceSuiviAbsenceRetard() {
       .Nom = u"TServiceSuiviAbsenceRetard",
       .Interface = IServiceSuiviAbsenceRetard::IID,
       .Table = &Suivis,
-      .Operations = {{.Methode = u"Creer", .Genre = CreationSurModele, .Apres = &JournaliserEnvois},
-                     {.Methode = u"ModifierDeploiement",
-                      .Genre = Modification,
-                      .Champ = u"Deploye"},
-                     {.Methode = u"Supprimer", .Genre = Suppression},
-                     {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
+      .Operations =
+          {{.Methode = u"Creer", .Genre = CreationSurModele, .Apres = &JournaliserEnvois},
+           {.Methode = u"ModifierDeploiement", .Genre = Modification, .Champ = u"Deploye"},
+           {.Methode = u"ModifierMedia", .Genre = Modification, .Champ = u"Envoi.NumeroMedia"},
+           {.Methode = u"ModifierMediaDeReponse",
+            .Genre = Modification,
+            .Champ = u"Reponse.NumeroMedia"},
+           {.Methode = u"Supprimer", .Genre = Suppression},
+           {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
+      .Liens = {{u"ModifierMedia", u"ANumeroMedia", &Medias},
+                {u"ModifierMediaDeReponse", u"ANumeroMedia", &Medias}},
       .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
         return Nouveau<TMethodesSuiviAbsenceRetard>(b);
       },

@@ -19,6 +19,7 @@
 #include "school/interfaces/timetable/DroitsArgumentsCours.h"
 #include "school/life/tests/EcoleAbsencesEssai.h"
 #include "school/model/life/TableSco_LettreType.h"
+#include "school/model/life/TableSco_Media.h"
 #include "school/model/structure/TableSco_JourFerie.h"
 
 namespace tessaron::essai_absences {
@@ -277,6 +278,30 @@ TEST_F(AbsencesEleve, Journal) {
   K.E.Service<IServiceSuiviAbsenceRetard>()->Creer(s, n);
   ASSERT_EQ(K.Lignes.size(), 5u);
   EXPECT_EQ(K.Lignes[4], "envoiLettreType " + std::to_string(L[0]));
+}
+
+// The sending and answer media of a follow-up, each set and cleared alone.
+TEST_F(AbsencesEleve, MediasDUnSuivi) {
+  Saisir({K.Eleves[0]}, K.Place(7, 2), K.Place(7, 5), K.Famille);
+  TypeMedia m;
+  K.B()->XiMedia()->ValeursParDefaut(m);
+  m.Libelle = u"Pigeon";
+  const uint32_t LMedia = K.E.Refs.Creer(K.B()->XiMedia(), m);
+  TypeSuiviAbsenceRetard s;
+  K.B()->XiSuiviAbsenceRetard()->ValeursParDefaut(s);
+  s.NumeroElement = K.T()->ListerParEleve(K.Eleves[0])[0];
+  s.Envoi.Interlocuteur = u"La mère";
+  uint32_t n = 0;
+  IPtr<IServiceSuiviAbsenceRetard> LService = K.E.Service<IServiceSuiviAbsenceRetard>();
+  LService->Creer(s, n);
+  LService->ModifierMediaDeReponse(n, LMedia);
+  EXPECT_EQ(K.B()->XiSuiviAbsenceRetard()->Article(n).Reponse.NumeroMedia, LMedia);
+  EXPECT_EQ(K.B()->XiSuiviAbsenceRetard()->Article(n).Envoi.NumeroMedia, 0u);
+  LService->ModifierMedia(n, LMedia);
+  LService->ModifierMediaDeReponse(n, 0);
+  EXPECT_EQ(K.B()->XiSuiviAbsenceRetard()->Article(n).Envoi.NumeroMedia, LMedia);
+  EXPECT_EQ(K.B()->XiSuiviAbsenceRetard()->Article(n).Reponse.NumeroMedia, 0u);
+  EXPECT_THROW(LService->ModifierMedia(n + 1000, 0), EExceptionArticleInexistant);
 }
 
 // Random entries of school places for one to three pupils; after each: no overlap,

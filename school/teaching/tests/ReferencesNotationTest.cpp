@@ -10,12 +10,18 @@
 #include "school/interfaces/grading/ServiceSco_Mention.h"
 #include "school/interfaces/grading/ServiceSco_ModeleTravailAFaire.h"
 #include "school/interfaces/grading/ServiceSco_RelationExamenScolaireMetaMatiere.h"
+#include "school/interfaces/life/ServiceSco_Communication.h"
+#include "school/interfaces/life/ServiceSco_Media.h"
+#include "school/interfaces/life/ServiceSco_SuiviAbsenceRetard.h"
 #include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoExamens.h"
+#include "school/model/life/TableSco_Communication.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_Media.h"
+#include "school/model/life/TableSco_SuiviAbsenceRetard.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_MetaMatiere.h"
@@ -35,6 +41,37 @@ class TEpreuvesEssai : public TDouble, public virtual IServiceRelationExamenScol
   void Supprimer(uint32_t n) override {
     J->Noter("Epreuve.Supprimer " + N(n));
     B->XiRelationExamenScolaireMetaMatiere()->Supprimer(n);
+  }
+};
+
+// Communications and follow-ups written in the table, as their services will.
+class TCommunicationsEssai : public TDouble, public TNonApplicable_IServiceCommunication {
+ public:
+  TS_CLASSE(TCommunicationsEssai, TDouble)
+  TS_INTERFACES(IServiceCommunication)
+  using TDouble::TDouble;
+  void Modifier(uint32_t n, TypeCommunication& r) override {
+    J->Noter("Communication.Modifier " + N(n) + " " + N(r.NumeroMedia));
+    B->XiCommunication()->Modifier(n, r);
+  }
+};
+
+class TSuivisEssai : public TDouble, public TNonApplicable_IServiceSuiviAbsenceRetard {
+ public:
+  TS_CLASSE(TSuivisEssai, TDouble)
+  TS_INTERFACES(IServiceSuiviAbsenceRetard)
+  using TDouble::TDouble;
+  void ModifierMedia(uint32_t n, uint32_t m) override {
+    J->Noter("Suivi.ModifierMedia " + N(n) + " " + N(m));
+    TypeSuiviAbsenceRetard r = B->XiSuiviAbsenceRetard()->Article(n);
+    r.Envoi.NumeroMedia = m;
+    B->XiSuiviAbsenceRetard()->Modifier(n, r);
+  }
+  void ModifierMediaDeReponse(uint32_t n, uint32_t m) override {
+    J->Noter("Suivi.ModifierMediaDeReponse " + N(n) + " " + N(m));
+    TypeSuiviAbsenceRetard r = B->XiSuiviAbsenceRetard()->Article(n);
+    r.Reponse.NumeroMedia = m;
+    B->XiSuiviAbsenceRetard()->Modifier(n, r);
   }
 };
 
@@ -165,6 +202,66 @@ TEST_F(ReferencesNotation, Mentions) {
   EXPECT_FALSE(E.Base->XiRelationPeriodeNotationEleve()->ArticleExiste(r));
   s->Supprimer(f);
   EXPECT_FALSE(E.Base->XiMention()->ArticleExiste(f));
+}
+
+// A predefined medium keeps its label, code and place; a user's medium,
+// deleted, leaves the communications and follow-ups made or answered with
+// it without medium, or, when one of them cannot be changed, stays with all
+// of them.
+TEST_F(ReferencesNotation, Medias) {
+  InscrireDouble<IServiceCommunication, TCommunicationsEssai>(&E.Proxies, &*E.Base, &E.Journal);
+  InscrireDouble<IServiceSuiviAbsenceRetard, TSuivisEssai>(&E.Proxies, &*E.Base, &E.Journal);
+  IPtr<IServiceMedia> s = E.Service<IServiceMedia>();
+  const uint32_t LTelephone = Creer(E.Base->XiMedia(), [](TypeMedia& m) {
+    m.Libelle = u"Téléphone";
+    m.Code = u"TEL";
+    m.OrigineCreation = OCM_Pre_Telephone;
+  });
+  EXPECT_THROW(s->ModifierLibelle(LTelephone, u"Portable"), Exception);
+  EXPECT_THROW(s->ModifierCode(LTelephone, u"P"), Exception);
+  EXPECT_THROW(s->Supprimer(LTelephone), Exception);
+  EXPECT_EQ(E.Base->XiMedia()->Article(LTelephone).Libelle, u"Téléphone");
+  EXPECT_EQ(E.Base->XiMedia()->Article(LTelephone).Code, u"TEL");
+
+  uint32_t m = 0;
+  s->Creer(u"PG", u"Pigeon", true, m);
+  ASSERT_NE(m, 0u);
+  EXPECT_EQ(E.Base->XiMedia()->Article(m).OrigineCreation, OCM_Utilisateur);
+  EXPECT_TRUE(E.Base->XiMedia()->Article(m).Envoi);
+  s->ModifierLibelle(m, u"Pigeon voyageur");
+  s->ModifierCode(m, u"PV");
+  EXPECT_EQ(E.Base->XiMedia()->Article(m).Libelle, u"Pigeon voyageur");
+  EXPECT_EQ(E.Base->XiMedia()->Article(m).Code, u"PV");
+  uint32_t LDouble = 0;
+  EXPECT_THROW(s->Creer(u"X", u"Pigeon voyageur", true, LDouble), Exception);
+
+  const uint32_t e = Creer(E.Base->XiEleve(), [](TypeEleve& x) { x.Nom = u"E"; });
+  auto Communication = [&](uint32_t AMedia) {
+    return Creer(E.Base->XiCommunication(), [&](TypeCommunication& c) {
+      c.NumeroEleve = e;
+      c.NumeroMedia = AMedia;
+    });
+  };
+  const uint32_t c1 = Communication(m), c2 = Communication(m), c3 = Communication(LTelephone);
+  const uint32_t f = Creer(E.Base->XiSuiviAbsenceRetard(), [&](TypeSuiviAbsenceRetard& x) {
+    x.Envoi.NumeroMedia = LTelephone;
+    x.Reponse.NumeroMedia = m;
+  });
+
+  E.Journal.Echecs.insert("Suivi.ModifierMediaDeReponse " + std::to_string(f) + " 0");
+  EXPECT_THROW(s->Supprimer(m), Exception);
+  EXPECT_TRUE(E.Base->XiMedia()->ArticleExiste(m));
+  EXPECT_EQ(E.Base->XiCommunication()->Article(c1).NumeroMedia, m);
+  EXPECT_EQ(E.Base->XiCommunication()->Article(c2).NumeroMedia, m);
+  E.Journal.Echecs.clear();
+
+  s->Supprimer(m);
+  EXPECT_FALSE(E.Base->XiMedia()->ArticleExiste(m));
+  EXPECT_EQ(E.Base->XiCommunication()->Article(c1).NumeroMedia, 0u);
+  EXPECT_EQ(E.Base->XiCommunication()->Article(c2).NumeroMedia, 0u);
+  EXPECT_EQ(E.Base->XiCommunication()->Article(c3).NumeroMedia, LTelephone);
+  EXPECT_EQ(E.Base->XiSuiviAbsenceRetard()->Article(f).Reponse.NumeroMedia, 0u);
+  EXPECT_EQ(E.Base->XiSuiviAbsenceRetard()->Article(f).Envoi.NumeroMedia, LTelephone);
 }
 
 }  // namespace essai_references_notation
