@@ -716,6 +716,7 @@ class TEcoleGenereeSco {
     return n;
   }
 
+ public:
   // The assessment of the trimester, in its middle, attached to its
   // trimester and to the semester of that day.
   uint32_t CreerDevoir(uint32_t AService, int32_t ATrimestre) {
@@ -741,6 +742,7 @@ class TEcoleGenereeSco {
     return n;
   }
 
+ private:
   void CreerNotation() {
     const std::vector<uint32_t>& LProfesseurs = Ressources[TypeGenreRessource::Professeur];
     if (Matieres.empty() || LProfesseurs.empty()) return;

@@ -12,7 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "integration/tests/BaseServieEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
+#include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
+#include "school/model/grading/TablesScoExamens.h"
 
 namespace tessaron {
 namespace {
@@ -79,6 +83,27 @@ TEST_F(JournalPremierDemarrage, ArticlesInitiauxResumesOrientationsEtArchivageSa
   const std::string LEvenements = Evenements();
   EXPECT_EQ(LEvenements.find("(Problème)"), std::string::npos) << LEvenements;
   EXPECT_EQ(LEvenements.find("TArchivageBase.Sauvegarder"), std::string::npos) << LEvenements;
+
+  // The grading services made the base's exam series, mentions and homework
+  // templates, each predefined one once.
+  {
+    const essai::TBaseServieRelue LBase(Serveur);
+    ASSERT_EQ(LBase.Erreur, "");
+    EXPECT_EQ(LBase->XiExamenScolaire()->NbArticles(), 4u);
+    std::set<int> LMentions, LModeles;
+    for (uint32_t n : LBase->XiMention()->GetNumerosArticles())
+      LMentions.insert(int(LBase->XiMention()->Article(n).OrigineCreation));
+    for (uint32_t n : LBase->XiModeleTravailAFaire()->GetNumerosArticles())
+      LModeles.insert(int(LBase->XiModeleTravailAFaire()->Article(n).OrigineCreation));
+    EXPECT_EQ(LMentions, (std::set<int>{OCMent_Expl_Felicitations, OCMent_Expl_Encouragements,
+                                        OCMent_Expl_AvertissementDeTravail,
+                                        OCMent_Expl_AvertissementDeConduite}));
+    EXPECT_EQ(LModeles,
+              (std::set<int>{OCMTAF_Pre_LeconDuJour, OCMTAF_Pre_Revision, OCMTAF_Pre_Chapitre,
+                             OCMTAF_Pre_Exercices, OCMTAF_Pre_Redaction}));
+    EXPECT_EQ(LBase->XiMention()->NbArticles(), 4u);
+    EXPECT_EQ(LBase->XiModeleTravailAFaire()->NbArticles(), 5u);
+  }
 
   // Reopening the base read from its file sums its initial articles up too.
   ASSERT_NO_FATAL_FAILURE(DemarrerEtArreter());
