@@ -191,8 +191,8 @@ void TAuxImportExport::FractionnerCoursParSemaines(TBaseXiSco* ABaseXiSco,
   TXiCours* t = ABaseXiSco->XiCours();
   auto Fractionner = [&](uint32_t ACandidat, const TypeDomaine& ASet, uint32_t& ANouveau) {
     if (LService) return LService->Fractionner(ACandidat, ASet, cModeManuel, ANouveau);
-    return GetAppelsMoteurCours(ABaseXiSco)->FractionnerCours(ACandidat, ASet, cModeManuel,
-                                                              ANouveau);
+    return GetAppelsMoteurCours(ABaseXiSco)
+        ->FractionnerCours(ACandidat, ASet, cModeManuel, ANouveau);
   };
   for (uint32_t c : ACours) {
     if (!t->TrouverArticle(c)) continue;
@@ -352,9 +352,9 @@ void TAuxImportExport::PreTraitementExportationSTSWEB_(TBaseXiSco* ABaseXiSco,
   // The sons are read again: the splitting made new ones.
   std::vector<uint32_t> LFils;
   for (uint32_t c : TousLesCours(ABaseXiSco))
-    if (const TypeCours* e = t->TrouverArticle(c); e && t->EstCoursFils(c) &&
-                                                   e->StatutCours == TypeStatutCours::EnseignementNormal &&
-                                                   !e->EstUnCoursDeCoEnseignement())
+    if (const TypeCours* e = t->TrouverArticle(c);
+        e && t->EstCoursFils(c) && e->StatutCours == TypeStatutCours::EnseignementNormal &&
+        !e->EstUnCoursDeCoEnseignement())
       LFils.push_back(c);
   EtapePreTraitement(ABaseXiSco, 2, LFils.size(), [&] {
     std::vector<uint32_t> LGroupes;
@@ -364,9 +364,9 @@ void TAuxImportExport::PreTraitementExportationSTSWEB_(TBaseXiSco* ABaseXiSco,
   const std::vector<uint32_t> LCours = TousLesCours(ABaseXiSco);
   EtapePreTraitement(ABaseXiSco, 3, LCours.size(), [&] {
     std::vector<uint32_t> LGroupes;
-    GenererGroupesCours(ABaseXiSco, LCours,
-                        true, AFiltreEtablissement ? KGenerationEtablissement : 0,
-                        ANumeroEtablissement, LAnnee, LGroupes);
+    GenererGroupesCours(ABaseXiSco, LCours, true,
+                        AFiltreEtablissement ? KGenerationEtablissement : 0, ANumeroEtablissement,
+                        LAnnee, LGroupes);
   });
 
   TXiEtablissementBase* LEtablissements = ABaseXiSco->XiEtablissementBase();
@@ -417,7 +417,7 @@ class TGenerationGroupesCours {
   std::vector<uint32_t> Relations(uint32_t ACours, TypeGenreRessource AGenre,
                                   const TypeDomaine& ADomaine) {
     return B->XiRelationCoursRessource()->ListerRelationsDuCoursDeGenreSurDomaine(ACours, AGenre,
-                                                                                ADomaine);
+                                                                                  ADomaine);
   }
 
   bool Qualifie(uint32_t ACours) {
@@ -538,8 +538,8 @@ class TGenerationGroupesCours {
                                                                AFinal, W)
                  .empty())
           return;
-        ServiceRequis<IServiceCours>(B)->ModifierRessourceCours(
-            ACours, TypeGenreRessource::Groupe, 0, AFinal, W, {});
+        ServiceRequis<IServiceCours>(B)->ModifierRessourceCours(ACours, TypeGenreRessource::Groupe,
+                                                                0, AFinal, W, {});
       } else if (LStatut == TypeStatutCours::EnseignementHistorique) {
         ServiceRequis<IServiceGestionGroupe>(B)->AjouterGroupeACoursHistoriqueDeMemesComposantes(
             ACours, W, AFinal);
@@ -552,9 +552,8 @@ class TGenerationGroupesCours {
   }
 
   void PoserGroupeSubstitut(uint32_t ACours, uint32_t AFinal, const TypeDomaine& W) {
-    const UString LNom = B->XiGroupe()->TrouverArticle(AFinal)
-                             ? B->XiGroupe()->Article(AFinal).NomKIV
-                             : UString();
+    const UString LNom =
+        B->XiGroupe()->TrouverArticle(AFinal) ? B->XiGroupe()->Article(AFinal).NomKIV : UString();
     try {
       ServiceRequis<IServiceSubstitut>(B)->ModifierRessourceSubstitut(
           ACours, TypeGenreRessource::Groupe, 0, AFinal, 0, W, W,

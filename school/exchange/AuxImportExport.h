@@ -28,7 +28,7 @@ TS_RESOURCESTRING(RS_EchecRemplacementGroupe,
                   u"tant qu'il n'y a pas de service invocable...");
 
 // The bits of GenererGroupesCours's mode.
-inline constexpr uint8_t KGenerationTousStatuts = 1;   // every teaching status, not only normal
+inline constexpr uint8_t KGenerationTousStatuts = 1;    // every teaching status, not only normal
 inline constexpr uint8_t KGenerationEtablissement = 2;  // only courses of the establishment
 
 // The trace of the group preparation: a step rolled back (its number and
