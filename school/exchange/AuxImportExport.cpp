@@ -3,12 +3,22 @@
 #include <algorithm>
 #include <vector>
 
+#include "database/PorteeTransaction.h"
+#include "database/ServiceBaseXi.h"
 #include "foundation/noyau/Encodage.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/systeme/TraceSimple.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/CompactageCours.h"
 #include "school/engine/AssociationCardinalString.h"
+#include "school/exchange/TraitementImport.h"
 #include "school/frame/GardesLot.h"
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/structure/ServiceSco_GestionGroupe.h"
+#include "school/interfaces/timetable/ExceptionsSubstitut.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
+#include "school/interfaces/timetable/ServiceSco_CoursComplexe.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_DivisionGEP.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
@@ -18,6 +28,10 @@
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/model/timetable/TableSco_SaisiePrecision.h"
+#include "school/queries/structure/RequetesGroupe.h"
+#include "school/queries/timetable/RequetesCours.h"
+#include "school/queries/timetable/RequetesCoursDeRessource.h"
 
 namespace tessaron {
 
@@ -94,8 +108,12 @@ UString TAuxImportExport::NomExportGroupe(const UString& ANomGroupe, const UStri
   return n;
 }
 
-bool TAuxImportExport::LeGroupeNumeroEstUtiliseeDansUnCoursExportePourSTS(TBaseXiSco* ABaseXiSco,
-                                                                          uint32_t ANumeroGroupe) {
+bool TAuxImportExport::LeGroupeNumeroEstUtiliseeDansUnCoursExportePourSTS(
+    TBaseXiSco* ABaseXiSco, uint32_t ANumeroGroupe, uint32_t ANumeroEtablissement,
+    bool AFiltreEtablissement) {
+  if (AFiltreEtablissement &&
+      !ABaseXiSco->RequetesGroupe()->EstGroupeDeLEtablissement(ANumeroGroupe, ANumeroEtablissement))
+    return false;
   TXiRelationCoursRessource* t = ABaseXiSco->XiRelationCoursRessource();
   const TypeDomaine LAnnee = ABaseXiSco->ParametresAnnee()->GetDomaineAnneeScolaire();
   for (uint32_t n :
@@ -167,8 +185,15 @@ void TAuxImportExport::FractionnerCoursParSemaines(TBaseXiSco* ABaseXiSco,
                                                    const std::vector<uint32_t>& ACours,
                                                    bool AAvecSalles, std::vector<uint32_t>& AEchecs,
                                                    std::vector<uint32_t>& ACrees) {
+  IPtr<IServiceCours> LService = ServiceRecense<IServiceCours>(ABaseXiSco);
+  if (LService) LService->SuspendreCompactage();
   TGardeFairePlace LFairePlace(ABaseXiSco);
   TXiCours* t = ABaseXiSco->XiCours();
+  auto Fractionner = [&](uint32_t ACandidat, const TypeDomaine& ASet, uint32_t& ANouveau) {
+    if (LService) return LService->Fractionner(ACandidat, ASet, cModeManuel, ANouveau);
+    return GetAppelsMoteurCours(ABaseXiSco)
+        ->FractionnerCours(ACandidat, ASet, cModeManuel, ANouveau);
+  };
   for (uint32_t c : ACours) {
     if (!t->TrouverArticle(c)) continue;
     TypeListeDomaine LPartition;
@@ -185,9 +210,7 @@ void TAuxImportExport::FractionnerCoursParSemaines(TBaseXiSco* ABaseXiSco,
           break;
         }
       uint32_t LNouveau = 0;
-      if (!LCandidat || !GetAppelsMoteurCours(ABaseXiSco)
-                             ->FractionnerCours(LCandidat, LSets[i], cModeManuel, LNouveau)
-                             .EstVide()) {
+      if (!LCandidat || !Fractionner(LCandidat, LSets[i], LNouveau).EstVide()) {
         AEchecs.push_back(c);
         break;
       }
@@ -202,15 +225,27 @@ void TAuxImportExport::FractionnerCoursParSemaines(TBaseXiSco* ABaseXiSco,
 void TAuxImportExport::PreparerLesGroupes(TBaseXiSco* ABaseXiSco, uint32_t ANumeroEtablissement,
                                           TAssociationCardinalString& AExportGroupes,
                                           bool AFiltreEtablissement) {
+  PreTraitementExportationSTSWEB_(ABaseXiSco, true, ANumeroEtablissement, AFiltreEtablissement);
+  try {
+    NommerGroupes(ABaseXiSco, ANumeroEtablissement, AExportGroupes, AFiltreEtablissement);
+  } catch (...) {
+    TerminerPreparationGroupes(ABaseXiSco);
+    throw;
+  }
+  TerminerPreparationGroupes(ABaseXiSco);
+}
+
+void TAuxImportExport::NommerGroupes(TBaseXiSco* ABaseXiSco, uint32_t ANumeroEtablissement,
+                                     TAssociationCardinalString& AExportGroupes,
+                                     bool AFiltreEtablissement) {
   TXiGroupe* LGroupes = ABaseXiSco->XiGroupe();
   TXiGroupeGEP* LGroupesGEP = ABaseXiSco->XiGroupeGEP();
   TXiDivisionGEP* LDivisionsGEP = ABaseXiSco->XiDivisionGEP();
   TXiRelationGroupeComposante* LComposantes = ABaseXiSco->XiRelationGroupeComposante();
-  // The base-establishment rows of the establishment (all without filter).
+  // The establishment is a base-establishment row, as for the classes
+  // (every row without filter).
   auto DeLEtablissement = [&](uint32_t ANumeroEtablissementBase) {
-    if (!AFiltreEtablissement) return true;
-    return ABaseXiSco->XiEtablissementBase()->GetNumeroEtablissement(ANumeroEtablissementBase) ==
-           ANumeroEtablissement;
+    return !AFiltreEtablissement || ANumeroEtablissementBase == ANumeroEtablissement;
   };
   std::vector<uint32_t> LAvecComposante;
   for (uint32_t r : LComposantes->GetNumerosArticles())
@@ -220,7 +255,8 @@ void TAuxImportExport::PreparerLesGroupes(TBaseXiSco* ABaseXiSco, uint32_t ANume
   for (uint32_t g : LGroupes->GetNumerosArticles()) {
     const TypeGroupe* LGroupe = LGroupes->TrouverArticle(g);
     if (!LGroupe || !std::binary_search(LAvecComposante.begin(), LAvecComposante.end(), g) ||
-        !LeGroupeNumeroEstUtiliseeDansUnCoursExportePourSTS(ABaseXiSco, g))
+        !LeGroupeNumeroEstUtiliseeDansUnCoursExportePourSTS(ABaseXiSco, g, ANumeroEtablissement,
+                                                            AFiltreEtablissement))
       continue;
     const TypeGroupeGEP* LNational =
         LGroupe->NumeroGroupeGEP ? LGroupesGEP->TrouverArticle(LGroupe->NumeroGroupeGEP) : nullptr;
@@ -262,6 +298,305 @@ void TAuxImportExport::PreparerLesGroupes(TBaseXiSco* ABaseXiSco, uint32_t ANume
     bool LIdentique = false;
     AExportGroupes.SetValeur(
         g, NomExportGroupe(LGroupe->NomKIV, LNational ? LNational->Nom : UString(), c, LIdentique));
+  }
+}
+
+namespace {
+
+// One step of the pre-processing in its own transaction: rolled back whole
+// and journalled (its number and the number of courses, no name) when it
+// fails; the next step runs on the base as it was before this one.
+template <class F>
+void EtapePreTraitement(TBaseXiSco* ABaseXiSco, int32_t AEtape, size_t ANbCours, F&& AEtapeFaite) {
+  TPorteeTransaction LPortee(ABaseXiSco, 0, TypeRepliTransaction::Tables);
+  try {
+    AEtapeFaite();
+    LPortee.Valider();
+  } catch (const std::exception&) {
+    LPortee.Annuler();
+    TTraceSimple::Tracer(KTracePreparationGroupes,
+                         Format(u"Préparation des groupes : étape %d annulée (%d cours)",
+                                {AEtape, int32_t(ANbCours)}),
+                         1);
+  }
+}
+
+std::vector<uint32_t> TousLesCours(TBaseXiSco* ABaseXiSco) {
+  std::vector<uint32_t> r;
+  for (uint32_t c : ABaseXiSco->XiCours()->GetNumerosArticles())
+    if (ABaseXiSco->XiCours()->TrouverArticle(c)) r.push_back(c);
+  return r;
+}
+
+}  // namespace
+
+void TAuxImportExport::PreTraitementExportationSTSWEB_(TBaseXiSco* ABaseXiSco,
+                                                       bool AUniquementPourGroupe,
+                                                       uint32_t ANumeroEtablissement,
+                                                       bool AFiltreEtablissement) {
+  const std::vector<uint32_t> LTous = TousLesCours(ABaseXiSco);
+  const TypeDomaine LAnnee = ABaseXiSco->ParametresAnnee()->GetDomaineAnneeScolaire();
+  TXiCours* t = ABaseXiSco->XiCours();
+
+  std::vector<uint32_t> LNonFils;
+  for (uint32_t c : LTous)
+    if (!t->EstCoursFils(c) &&
+        (!AFiltreEtablissement ||
+         ABaseXiSco->RequetesCours()->CoursAvecClasseDeEtablissement(c, ANumeroEtablissement)))
+      LNonFils.push_back(c);
+  EtapePreTraitement(ABaseXiSco, 1, LNonFils.size(), [&] {
+    std::vector<uint32_t> LEchecs, LCrees;
+    FractionnerCoursParSemaines(ABaseXiSco, LNonFils, false, LEchecs, LCrees);
+  });
+
+  // The sons are read again: the splitting made new ones.
+  std::vector<uint32_t> LFils;
+  for (uint32_t c : TousLesCours(ABaseXiSco))
+    if (const TypeCours* e = t->TrouverArticle(c);
+        e && t->EstCoursFils(c) && e->StatutCours == TypeStatutCours::EnseignementNormal &&
+        !e->EstUnCoursDeCoEnseignement())
+      LFils.push_back(c);
+  EtapePreTraitement(ABaseXiSco, 2, LFils.size(), [&] {
+    std::vector<uint32_t> LGroupes;
+    GenererGroupesCours(ABaseXiSco, LFils, true, KGenerationTousStatuts, 0, LAnnee, LGroupes);
+  });
+
+  const std::vector<uint32_t> LCours = TousLesCours(ABaseXiSco);
+  EtapePreTraitement(ABaseXiSco, 3, LCours.size(), [&] {
+    std::vector<uint32_t> LGroupes;
+    GenererGroupesCours(ABaseXiSco, LCours, true,
+                        AFiltreEtablissement ? KGenerationEtablissement : 0, ANumeroEtablissement,
+                        LAnnee, LGroupes);
+  });
+
+  TXiEtablissementBase* LEtablissements = ABaseXiSco->XiEtablissementBase();
+  for (uint32_t e : LEtablissements->GetNumerosArticles()) {
+    if (!LEtablissements->TrouverArticle(e)) continue;
+    if (AFiltreEtablissement && e != ANumeroEtablissement) continue;
+    EtapePreTraitement(ABaseXiSco, 4, 0, [&] {
+      TTraitementImportStsSiecleBaseXiSco LImport(ABaseXiSco, e, nullptr, nullptr, nullptr);
+      LImport.EtablirCorrespondancesPourSTS(AUniquementPourGroupe);
+    });
+  }
+}
+
+void TAuxImportExport::TerminerPreparationGroupes(TBaseXiSco* ABaseXiSco) {
+  TGardeFairePlace LFairePlace(ABaseXiSco);
+  if (IPtr<IServiceCours> s = ServiceRecense<IServiceCours>(ABaseXiSco)) s->ReprendreCompactage();
+}
+
+namespace {
+
+// The group generation over one course (numbered steps of the operation).
+class TGenerationGroupesCours {
+ public:
+  TGenerationGroupesCours(TBaseXiSco* ABase, bool APlusieursProfesseurs, uint8_t AMode,
+                          uint32_t AEtablissement, const TypeDomaine& ADomaine)
+      : B(ABase),
+        FPlusieursProfesseurs(APlusieursProfesseurs),
+        FMode(AMode),
+        FEtablissement(AEtablissement),
+        FDomaine(ADomaine) {}
+
+  // The final group given to the course, 0 when none was.
+  uint32_t Generer(uint32_t ACours) {
+    if (!Qualifie(ACours) || !BesoinGroupeFinal(ACours)) return 0;
+    const uint32_t LFinal = GroupeFinal(ACours);
+    if (!LFinal) return 0;
+    const TypeDomaine W = FDomaine * B->XiCours()->Article(ACours).DomainePotentiel;
+    try {
+      RemplacerGroupes(ACours, LFinal, W);
+    } catch (const std::exception&) {
+      return LFinal;
+    }
+    PoserGroupeFinal(ACours, LFinal, W);
+    return LFinal;
+  }
+
+ private:
+  std::vector<uint32_t> Relations(uint32_t ACours, TypeGenreRessource AGenre,
+                                  const TypeDomaine& ADomaine) {
+    return B->XiRelationCoursRessource()->ListerRelationsDuCoursDeGenreSurDomaine(ACours, AGenre,
+                                                                                  ADomaine);
+  }
+
+  bool Qualifie(uint32_t ACours) {
+    const TypeCours& c = B->XiCours()->Article(ACours);
+    if (B->XiCours()->EstCoursPere(ACours) || c.StatutCours == TypeStatutCours::ConseilDeClasse)
+      return false;
+    if (c.StatutCours != TypeStatutCours::EnseignementNormal && !(FMode & KGenerationTousStatuts))
+      return false;
+    if (B->RequetesCoursDeRessource()->EstGroupeSeulCompose(ACours, FDomaine)) return false;
+    if (Relations(ACours, TypeGenreRessource::Classe, FDomaine).empty() &&
+        Relations(ACours, TypeGenreRessource::PartieDivision, FDomaine).empty())
+      return false;
+    if ((FMode & KGenerationEtablissement) &&
+        !B->RequetesCours()->CoursAvecClasseDeEtablissement(ACours, FEtablissement))
+      return false;
+    if (FPlusieursProfesseurs &&
+        Relations(ACours, TypeGenreRessource::Professeur, FDomaine).size() > 1 &&
+        !B->RequetesCours()->EstCoEnseignementPossible(ACours, FDomaine))
+      return false;
+    return true;
+  }
+
+  // A group made of class parts, or more groups and classes than groups
+  // without components plus one.
+  bool BesoinGroupeFinal(uint32_t ACours) {
+    size_t LGroupes = 0, LSansComposante = 0, LClasses = 0;
+    for (uint32_t r : Relations(ACours, TypeGenreRessource::Groupe, FDomaine)) {
+      ++LGroupes;
+      const TypeEnsembleGenreRessourceEtNumero k =
+          B->XiRelationGroupeComposante()->EnsembleComposantesDuGroupe(
+              B->XiRelationCoursRessource()->Article(r).NumeroRessource);
+      if (k.Count() == 0) ++LSansComposante;
+      for (const TypeGenreRessourceEtNumero& x : k) {
+        if (x.Genre == TypeGenreRessource::PartieDivision) return true;
+        if (x.Genre == TypeGenreRessource::Classe) ++LClasses;
+      }
+    }
+    return LGroupes + LClasses > LSansComposante + 1;
+  }
+
+  // The prefix and subject a son course asks for: the group name of its
+  // father's first primary precision on a teacher of the son, and the
+  // father's subject unless a brother has it.
+  void PrefixeEtMatiere(uint32_t ACours, UString& APrefixe, uint32_t& AMatiere) {
+    TXiCours* t = B->XiCours();
+    const uint32_t LPere = t->Article(ACours).NumeroCoursPere;
+    if (!t->EstCoursFils(ACours) || !t->TrouverArticle(LPere)) return;
+    TXiRelationCoursRessource* rc = B->XiRelationCoursRessource();
+    TXiSaisiePrecision* sp = B->XiSaisiePrecision();
+    for (uint32_t n : sp->GetNumerosArticles()) {
+      const TypeSaisiePrecision* p = sp->TrouverArticle(n);
+      if (!p || p->FormePrecision != fpRessourcePrimaire || p->DomainePrecise.EstDisjoint(FDomaine))
+        continue;
+      const TypeRelationCoursRessource* r = rc->TrouverArticle(p->NumeroRelationCoursRessource);
+      if (!r || r->NumeroCours != LPere || r->GenreRessource != TypeGenreRessource::Professeur)
+        continue;
+      if (rc->ListerRelationsDuCoursEtRessourceSurDomaine(ACours, TypeGenreRessource::Professeur,
+                                                          r->NumeroRessource, FDomaine)
+              .empty())
+        continue;
+      APrefixe = p->NomGroupePrecise;
+      break;
+    }
+    AMatiere = t->Article(LPere).NumeroMatiere;
+    for (uint32_t f : t->GetNumerosArticles())
+      if (const TypeCours* e = t->TrouverArticle(f);
+          e && f != ACours && e->NumeroCoursPere == LPere && t->EstCoursFils(f) &&
+          e->NumeroMatiere == AMatiere) {
+        AMatiere = 0;
+        break;
+      }
+  }
+
+  uint32_t GroupeFinal(uint32_t ACours) {
+    IPtr<IServiceCoursComplexe> s = ServiceRecense<IServiceCoursComplexe>(B);
+    if (!s) return 0;
+    UString LPrefixe;
+    uint32_t LMatiere = 0;
+    PrefixeEtMatiere(ACours, LPrefixe, LMatiere);
+    try {
+      return s->ChercherGroupeFinalCours(TypeDateEffet::MakeAnnuel(), ACours, LPrefixe, LMatiere);
+    } catch (const std::exception&) {
+      return 0;
+    }
+  }
+
+  static UString TexteRefus(const TypeRefus& ARefus) {
+    UString r;
+    for (int i = TypeRefus::Min; i <= TypeRefus::Max; ++i)
+      if (ARefus.Contient(TypeCodeRefus(i))) {
+        if (!r.empty()) r += u",";
+        r += DepuisUtf8(std::to_string(i));
+      }
+    return r;
+  }
+
+  void RemplacerGroupes(uint32_t ACours, uint32_t AFinal, const TypeDomaine& W) {
+    IPtr<IServiceCours> s = ServiceRequis<IServiceCours>(B);
+    std::vector<uint32_t> LGroupes;
+    for (uint32_t r : Relations(ACours, TypeGenreRessource::Groupe, W))
+      LGroupes.push_back(B->XiRelationCoursRessource()->Article(r).NumeroRessource);
+    for (uint32_t g : LGroupes) {
+      if (g == AFinal) continue;
+      const TypeRefus LRefus =
+          s->ModifierRessourceCours(ACours, TypeGenreRessource::Groupe, g, AFinal, W, {});
+      if (!LRefus.EstVide())
+        throw EExecptionGenerationGroupe(Format(RS_EchecRemplacementGroupe, {TexteRefus(LRefus)}));
+    }
+  }
+
+  void PoserGroupeFinal(uint32_t ACours, uint32_t AFinal, const TypeDomaine& W) {
+    const TypeStatutCours LStatut = B->XiCours()->Article(ACours).StatutCours;
+    try {
+      if (LStatut == TypeStatutCours::EnseignementNormal) {
+        // Already there when one of its groups was replaced by it.
+        if (!B->XiRelationCoursRessource()
+                 ->ListerRelationsDuCoursEtRessourceSurDomaine(ACours, TypeGenreRessource::Groupe,
+                                                               AFinal, W)
+                 .empty())
+          return;
+        ServiceRequis<IServiceCours>(B)->ModifierRessourceCours(ACours, TypeGenreRessource::Groupe,
+                                                                0, AFinal, W, {});
+      } else if (LStatut == TypeStatutCours::EnseignementHistorique) {
+        ServiceRequis<IServiceGestionGroupe>(B)->AjouterGroupeACoursHistoriqueDeMemesComposantes(
+            ACours, W, AFinal);
+      } else {
+        PoserGroupeSubstitut(ACours, AFinal, W);
+      }
+    } catch (const std::exception&) {
+      // Any other failure leaves the course as it is.
+    }
+  }
+
+  void PoserGroupeSubstitut(uint32_t ACours, uint32_t AFinal, const TypeDomaine& W) {
+    const UString LNom =
+        B->XiGroupe()->TrouverArticle(AFinal) ? B->XiGroupe()->Article(AFinal).NomKIV : UString();
+    try {
+      ServiceRequis<IServiceSubstitut>(B)->ModifierRessourceSubstitut(
+          ACours, TypeGenreRessource::Groupe, 0, AFinal, 0, W, W,
+          B->XiCours()->PlaceReelleDuCours(ACours), 0, cForcerNon, {});
+    } catch (const EErreurPoseSubstitutFairePlace& e) {
+      TraceRefus(e.Message(), AFinal, LNom, ACours);
+    } catch (const EOperationNonApplicable& e) {
+      TraceRefus(e.Message(), AFinal, LNom, ACours);
+    }
+  }
+
+  static void TraceRefus(const UString& AMessage, uint32_t AGroupe, const UString& ANom,
+                         uint32_t ACours) {
+    const int32_t g = int32_t(AGroupe), c = int32_t(ACours);
+    TTraceSimple::Tracer(
+        KTracePreparationGroupes,
+        AMessage.empty()
+            ? Format(u"!!! Ajout groupe %u (%s) dans cours %u refusé !!!", {g, ANom, c})
+            : AMessage + Format(u"!!! Groupe %u (%s) dans cours %u refusé !!!", {g, ANom, c}),
+        1);
+  }
+
+  TBaseXiSco* B;
+  bool FPlusieursProfesseurs;
+  uint8_t FMode;
+  uint32_t FEtablissement;
+  TypeDomaine FDomaine;
+};
+
+}  // namespace
+
+void TAuxImportExport::GenererGroupesCours(TBaseXiSco* ABaseXiSco,
+                                           const std::vector<uint32_t>& ACours,
+                                           bool APlusieursProfesseurs, uint8_t AMode,
+                                           uint32_t AEtablissement, const TypeDomaine& ADomaine,
+                                           std::vector<uint32_t>& AGroupes) {
+  TGardeFairePlace LFairePlace(ABaseXiSco);
+  TGardeSemainesVerrouillees LSemaines(ABaseXiSco);
+  TGenerationGroupesCours LGeneration(ABaseXiSco, APlusieursProfesseurs, AMode, AEtablissement,
+                                      ADomaine);
+  for (uint32_t c : ACours) {
+    if (!ABaseXiSco->XiCours()->TrouverArticle(c)) continue;
+    if (const uint32_t g = LGeneration.Generer(c)) AGroupes.push_back(g);
   }
 }
 

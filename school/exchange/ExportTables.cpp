@@ -19,8 +19,10 @@
 #include "school/exchange/FichierDBase.h"
 #include "school/exchange/ImportExportMalvero.h"
 #include "school/model/people/TableSco_Coordonnees.h"
+#include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_LibelleHoraire.h"
+#include "school/model/timetable/TableSco_Cours.h"
 
 namespace tessaron {
 
@@ -44,6 +46,14 @@ void PreparerGroupesExportSco(TBaseXiSco* ABaseXiSco, uint32_t ANumeroEtablissem
                               TAssociationCardinalString& AGroupes, bool AFiltreEtablissement) {
   TAuxImportExport::PreparerLesGroupes(ABaseXiSco, ANumeroEtablissement, AGroupes,
                                        AFiltreEtablissement);
+  std::vector<uint32_t> LCours, LGroupes;
+  for (uint32_t c : ABaseXiSco->XiCours()->GetNumerosArticles())
+    if (ABaseXiSco->XiCours()->TrouverArticle(c)) LCours.push_back(c);
+  const uint8_t LMode =
+      KGenerationTousStatuts | (AFiltreEtablissement ? KGenerationEtablissement : 0);
+  TAuxImportExport::GenererGroupesCours(ABaseXiSco, LCours, true, LMode, ANumeroEtablissement,
+                                        ABaseXiSco->ParametresAnnee()->GetDomaineAnneeScolaire(),
+                                        LGroupes);
 }
 
 void ExporterTables(TBaseXiSco* ABaseXiSco, bool AFiltreEtablissement,

@@ -29,7 +29,9 @@ using TPreparationGroupesExport =
     std::function<void(TBaseXiSco* ABaseXiSco, uint32_t ANumeroEtablissement,
                        TAssociationCardinalString& AGroupes, bool AFiltreEtablissement)>;
 
-// The group preparation of the export: TAuxImportExport's.
+// The group preparation of the export: TAuxImportExport's preparation and
+// export names, then the final groups of every course (every status, only
+// the establishment's with the filter) over the whole year.
 void PreparerGroupesExportSco(TBaseXiSco* ABaseXiSco, uint32_t ANumeroEtablissement,
                               TAssociationCardinalString& AGroupes, bool AFiltreEtablissement);
 
