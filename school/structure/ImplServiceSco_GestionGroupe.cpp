@@ -16,7 +16,11 @@
 #include "school/frame/GardesLot.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
+#include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
+#include "school/interfaces/structure/ServiceSco_GestionParties.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
+#include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
+#include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "school/interfaces/structure/ServiceSco_RelationGroupeComposante.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
 #include "school/interfaces/timetable/ServiceSco_RessourceCoursDirect.h"
@@ -60,6 +64,17 @@ TypeDomaine SemainesToutesGestionGroupe() {
 
 void AjouterUniqueGestionGroupe(std::vector<uint32_t>& AListe, uint32_t AValeur) {
   if (std::find(AListe.begin(), AListe.end(), AValeur) == AListe.end()) AListe.push_back(AValeur);
+}
+
+// The pupils' test: an argument missing or a link cause past index 9 (the
+// link causes of indexes 0 to 9 keep their bit), a group with two parts of
+// the class.
+constexpr uint16_t KCauseEleveAutre = 0x1000;
+constexpr uint16_t KCauseElevePartiesMultiples = 0x0800;
+
+uint16_t CausesEleveDuLien(uint16_t ACausesLien) {
+  const uint16_t LGardees = ACausesLien & 0x03FF;
+  return LGardees | (ACausesLien != LGardees ? KCauseEleveAutre : 0);
 }
 
 // The course refusals journalled: the caller reads only the 0 it returns.
@@ -152,12 +167,21 @@ bool TServiceGestionGroupe::VerifierSuppression(const TypeDateEffet& ADateEffet,
           continue;
         }
         if (!LSpeciale && !AVerification.ForcerNotes) throw EErreurGroupeComposanteNotes();
-        // The marks' service is not served yet: nothing is deleted.
-        NonRecenseGestionGroupe(u"IServiceNoteDEleve");
+        SupprimerNote(n);
       }
     }
   if (LNotes) throw EErreurGroupeComposanteNotes();
   return false;
+}
+
+void TServiceGestionGroupe::SupprimerNote(uint32_t ANote) {
+  try {
+    ServiceRequis<IServiceNoteDEleve>(FBase)->Supprimer(ANote, true);
+  } catch (const EErreurGroupeComposanteNotes&) {
+    throw;
+  } catch (const Exception&) {
+    throw EErreurGroupeComposanteNotes();
+  }
 }
 
 bool TServiceGestionGroupe::RetirerDesCours(const TypeDateEffet& ADateEffet, uint32_t AGroupe,
@@ -328,18 +352,38 @@ uint16_t TServiceGestionGroupe::TesterSuppressionComposante(
 
 uint16_t TServiceGestionGroupe::TesterElevesDansDeuxGroupes(uint32_t ANumeroGroupe1,
                                                             uint32_t ANumeroGroupe2,
-                                                            uint32_t ANumeroClasse, TDateTime,
-                                                            TDateTime) {
+                                                            uint32_t ANumeroClasse,
+                                                            TDateTime ADateDebut,
+                                                            TDateTime ADateFin) {
   TXiGroupe* t = FBase->XiGroupe();
   if (!t->ArticleExiste(ANumeroGroupe1) || !t->ArticleExiste(ANumeroGroupe2) ||
       !FBase->XiClasse()->ArticleExiste(ANumeroClasse))
-    return 0x1000;
+    return KCauseEleveAutre;
   TXiRelationGroupeComposante* tg = FBase->XiRelationGroupeComposante();
   for (uint32_t g : {ANumeroGroupe1, ANumeroGroupe2})
-    if (tg->ListerPartiesDuGroupeDansClasse(g, ANumeroClasse).size() > 1) return 0x0800;
-  // The rest needs the link causes over a period of two class parts, not
-  // served yet.
-  NonRecenseGestionGroupe(u"IServiceRelationPartiesDeClasse.CausesRefusLienSurPeriode");
+    if (tg->ListerPartiesDuGroupeDansClasse(g, ANumeroClasse).size() > 1)
+      return KCauseElevePartiesMultiples;
+  TPorteeTransaction LSimulation(FBase, 1, TypeRepliTransaction::Tables);
+  const uint32_t p1 = PartiePourTestEleves(ANumeroGroupe1, ANumeroClasse);
+  const uint32_t p2 = PartiePourTestEleves(ANumeroGroupe2, ANumeroClasse);
+  const uint16_t LCauses =
+      ServiceRequis<IServiceIntegriteGestionParties>(FBase)->CausesRefusLienSurPeriode(
+          p1, p2, ADateDebut, ADateFin);
+  return CausesEleveDuLien(LCauses);
+}
+
+uint32_t TServiceGestionGroupe::PartiePourTestEleves(uint32_t AGroupe, uint32_t AClasse) {
+  const std::vector<uint32_t> LParties =
+      FBase->XiRelationGroupeComposante()->ListerPartiesDuGroupeDansClasse(AGroupe, AClasse);
+  if (!LParties.empty()) return LParties.front();
+  uint32_t LPartition = 0, LPartie = 0, LRelation = 0;
+  ServiceRequis<IServicePartition>(FBase)->Creer(u"_PartitionBidonPourTestSuperposition", AClasse,
+                                                 GAMalveroGAEV, true, LPartition);
+  ServiceRequis<IServicePartieDeClasse>(FBase)->CreerParGenerationAuto(
+      u"_PartieBidonPourTestAjoutEleve", AClasse, LPartition, GAPMalveroNonGAEV, 0, LPartie);
+  ServiceRequis<IServiceRelationGroupeComposante>(FBase)->Creer(AGroupe, GG::PartieDivision,
+                                                                LPartie, LRelation);
+  return LPartie;
 }
 
 TS_INSCRIRE_SERVICE(TServiceGestionGroupe);

@@ -71,6 +71,12 @@ class TServiceGestionGroupe : public TServiceAccesCoursDirect,
   // checks then skipped).
   bool VerifierSuppression(const TypeDateEffet& ADateEffet, uint32_t AGroupe, uint32_t AComposante,
                            TypeGenreRessource AGenre, TVerificationSuppression& AVerification);
+  // A mark deleted with its assessment updated; any failure raises
+  // EErreurGroupeComposanteNotes.
+  void SupprimerNote(uint32_t ANote);
+  // The class part of the class in the group; in the caller's simulation,
+  // a temporary one in a temporary GAEV partition when it has none.
+  uint32_t PartiePourTestEleves(uint32_t AGroupe, uint32_t AClasse);
   // False when the course service refused a change.
   bool RetirerDesCours(const TypeDateEffet& ADateEffet, uint32_t AGroupe, uint32_t AGroupeFinal,
                        uint32_t AComposante, TypeGenreRessource AGenre, bool AVide);

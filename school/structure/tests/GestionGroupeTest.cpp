@@ -4,8 +4,9 @@
 // removal refused for marks and listed by its test, the old group kept
 // for history under a dated name, the free names of parts and partitions,
 // and the removal from the group's courses undone when the course service
-// refuses. The components' and the course resources' services are
-// recording doubles.
+// refuses, the pupils' test of two groups over the real links service.
+// The components', the course resources', the marks' and the link records'
+// services are recording doubles.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -17,6 +18,7 @@
 #include "foundation/noyau/FormatDate.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
+#include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
 #include "school/interfaces/structure/ServiceSco_RelationGroupeComposante.h"
 #include "school/interfaces/timetable/ServiceSco_RessourceCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
@@ -25,6 +27,7 @@
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/settings/HorlogeModele.h"
+#include "school/model/settings/OptionsNebrix.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_Matiere.h"
@@ -36,7 +39,9 @@
 #include "school/structure/CompositionGroupe.h"
 #include "school/structure/ImplServiceSco_GestionGAEV.h"
 #include "school/structure/ImplServiceSco_GestionGroupe.h"
+#include "school/structure/ImplServiceSco_GestionParties.h"
 #include "school/structure/tests/EcoleEssai.h"
+#include "school/structure/tests/LiensPartiesEssai.h"
 
 namespace tessaron {
 namespace essai_gestion_groupe {
@@ -127,9 +132,33 @@ class TRessourcesCoursEssai : public essai_structure::TDouble,
   static inline bool Refuser = false;
 };
 
+// The marks' service: a deletion noted and made.
+class TNotesEssai : public essai_structure::TDouble, public virtual IServiceNoteDEleve {
+ public:
+  TS_CLASSE(TNotesEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceNoteDEleve)
+  using essai_structure::TDouble::TDouble;
+  void Creer(uint16_t, uint16_t, uint32_t, uint32_t, bool, uint32_t&) override {
+    J->Noter("Note.Creer");
+  }
+  void ModifierValeur(uint32_t, uint16_t, uint16_t, bool) override { J->Noter("Note.Modifier"); }
+  void Supprimer(uint32_t n, bool AAvecMAJDevoir) override {
+    J->Noter("Note.Supprimer " + N(B->XiNoteDEleve()->Article(n).Note) +
+             (AAvecMAJDevoir ? " avec devoir" : ""));
+    B->XiNoteDEleve()->Supprimer(n);
+  }
+};
+
 class GestionGroupe : public ::testing::Test {
  protected:
   GestionGroupe() {
+    essai_structure::InscrireDouble<IServiceNoteDEleve, TNotesEssai>(&E.Proxies, &*E.Base,
+                                                                     &E.Journal);
+    essai_structure::InscrireDouble<IServiceRelationPartiesDeClasse,
+                                    essai_structure::TRelationsPartiesDeClasseEssai>(
+        &E.Proxies, &*E.Base, &E.Journal);
+    if (!E.Proxies.ProxyRecense(IServiceGestionParties::IID))
+      Nouveau<TServiceGestionParties>(&E.Proxies, nullptr, &*E.Base);
     essai_structure::InscrireDouble<IServiceRelationGroupeComposante, TComposantesEssai>(
         &E.Proxies, &*E.Base, &E.Journal);
     essai_structure::InscrireDouble<IServiceRessourceCoursDirect, TRessourcesCoursEssai>(
@@ -187,9 +216,10 @@ class GestionGroupe : public ::testing::Test {
     p.NumeroClasse = K;
     return E.Refs.Creer(E.Base->XiPartieDeClasse(), p);
   }
-  void Composante(G AGenre, uint32_t AComposante) {
+  void Composante(G AGenre, uint32_t AComposante) { Composante(Gr, AGenre, AComposante); }
+  void Composante(uint32_t AGroupe, G AGenre, uint32_t AComposante) {
     TypeRelationGroupeComposante r;
-    r.NumeroGroupe = Gr;
+    r.NumeroGroupe = AGroupe;
     r.GenreComposante = AGenre;
     r.NumeroComposante = AComposante;
     E.Base->XiRelationGroupeComposante()->CreerArticle(r);
@@ -246,6 +276,15 @@ class GestionGroupe : public ::testing::Test {
     x.NumeroEleve = AEleve;
     x.Note = AValeur;
     E.Base->XiNoteDEleve()->CreerArticle(x);
+  }
+  uint32_t Groupe(const char16_t* ANom, std::vector<uint32_t> AParties) {
+    TypeGroupe g;
+    E.Base->XiGroupe()->ValeursParDefaut(g);
+    g.NomKIV = ANom;
+    g.NomMALVERO = ANom;
+    const uint32_t n = E.Refs.Creer(E.Base->XiGroupe(), g);
+    for (uint32_t p : AParties) Composante(n, G::PartieDivision, p);
+    return n;
   }
   std::vector<uint32_t> Parties() {
     return E.Base->XiRelationGroupeComposante()->ListerPartiesDuGroupe(Gr);
@@ -349,12 +388,9 @@ TEST_F(GestionGroupe, SuppressionRefuseeTantQueDesNotes) {
   EXPECT_EQ(LNotes, std::vector<uint32_t>{e});
   EXPECT_EQ(Parties(), (std::vector<uint32_t>{A1, A2}));
   EXPECT_THROW(Supprimer(A1, LAnnee), EErreurGroupeComposanteNotes);
-  // Forced, the marks would go through a service the base does not serve
-  // yet: refused by name, the marks and the component kept.
-  EXPECT_NE(Refus([&] { Supprimer(A1, LAnnee, true); }).find("IServiceNoteDEleve"),
-            std::string::npos);
   EXPECT_EQ(Parties(), (std::vector<uint32_t>{A1, A2}));
   EXPECT_EQ(E.Base->XiNoteDEleve()->NbArticles(), 1);
+  EXPECT_TRUE(E.Journal.De("Note.Supprimer").empty());
   // An unknown group, or a part that is not a component: nothing changes.
   EXPECT_EQ(Refus([&] {
               S->SupprimerUneComposanteDuGroupe(LAnnee, E.Base->XiGroupe()->DernierIdent() + 7, A1,
@@ -371,6 +407,31 @@ TEST_F(GestionGroupe, SuppressionRefuseeTantQueDesNotes) {
   EXPECT_TRUE(LNotes.empty());
   EXPECT_EQ(Supprimer(A2, LAnnee), Gr);
   EXPECT_EQ(Parties(), std::vector<uint32_t>{A1});
+}
+
+TEST_F(GestionGroupe, SuppressionForceeEffaceLesNotes) {
+  Composante(G::PartieDivision, A1);
+  Composante(G::PartieDivision, A2);
+  const uint32_t e = Eleve({A1});
+  Note(e, 3);
+  Note(e, 5, 65533);
+  const TypeDateEffet LAnnee = TypeDateEffet::MakeAnnuel();
+  // A failed deletion is the marks' refusal, and undoes the one before.
+  E.Journal.Echecs.insert("Note.Supprimer 120 avec devoir");
+  EXPECT_THROW(Supprimer(A1, LAnnee, true), EErreurGroupeComposanteNotes);
+  EXPECT_EQ(E.Base->XiNoteDEleve()->NbArticles(), 2);
+  EXPECT_EQ(Parties(), (std::vector<uint32_t>{A1, A2}));
+  E.Journal.Echecs.clear();
+  E.Journal.Appels.clear();
+  EXPECT_EQ(Supprimer(A1, LAnnee, true), Gr);
+  EXPECT_EQ(E.Base->XiNoteDEleve()->NbArticles(), 0);
+  EXPECT_EQ(E.Journal.De("Note.Supprimer").size(), 2u);
+  EXPECT_EQ(Parties(), std::vector<uint32_t>{A2});
+  // A mark that is no mark goes without forcing.
+  const uint32_t f = Eleve({A2});
+  Note(f, 7, 65531);
+  EXPECT_EQ(Supprimer(A2, LAnnee), Gr);
+  EXPECT_EQ(E.Base->XiNoteDEleve()->NbArticles(), 0);
 }
 
 TEST_F(GestionGroupe, DuplicationSelonLesPartiesQuiRestent) {
@@ -476,7 +537,7 @@ TEST_F(GestionGroupe, RefusDuCoursAnnuleToutEtRendZero) {
   EXPECT_EQ(E.Base->XiCours()->Article(c).ValeurTri1, 0);
 }
 
-TEST_F(GestionGroupe, ElevesDansDeuxGroupesReponsesSansLiens) {
+TEST_F(GestionGroupe, ElevesDansDeuxGroupesSelonLesCausesDuLien) {
   Composante(G::PartieDivision, A1);
   const TDateTime d = E.Base->ParametresAnnee()->GetPremiereDate();
   TypeGroupe g;
@@ -487,15 +548,29 @@ TEST_F(GestionGroupe, ElevesDansDeuxGroupesReponsesSansLiens) {
   const uint32_t LAbsent = E.Base->XiGroupe()->DernierIdent() + 5;
   EXPECT_EQ(I->TesterElevesDansDeuxGroupes(Gr, LAbsent, K, d, d + 10), 0x1000);
   EXPECT_EQ(I->TesterElevesDansDeuxGroupes(Gr, LAutre, 0, d, d + 10), 0x1000);
+  const uint32_t LCommun = Groupe(u"COMMUN", {A1, B1});
+  const int32_t LPartitions = E.Base->XiPartition()->NbArticles();
+  const int32_t LPartiesAvant = E.Base->XiPartieDeClasse()->NbArticles();
+  const int32_t LComposantes = E.Base->XiRelationGroupeComposante()->NbArticles();
+  // The other group without a part of the class answers from a temporary
+  // GAEV part that the simulation takes back.
+  EXPECT_EQ(I->TesterElevesDansDeuxGroupes(Gr, LAutre, K, d, d + 10), 0);
+  EXPECT_EQ(E.Base->XiPartition()->NbArticles(), LPartitions);
+  EXPECT_EQ(E.Base->XiPartieDeClasse()->NbArticles(), LPartiesAvant);
+  EXPECT_EQ(E.Base->XiRelationGroupeComposante()->NbArticles(), LComposantes);
+  // A1 and B1 meet in a group: the link's cause, where linked parts may
+  // not, unless pupils already share them over the whole period.
+  TypeOptionsNebrix o = OptionsNebrix();
+  o.LiensPossiblesDansCoursEtGroupe = false;
+  const TOptionsNebrixTemporaires LOptions(o);
+  Composante(LAutre, G::PartieDivision, B1);
+  EXPECT_EQ(I->TesterElevesDansDeuxGroupes(Gr, LAutre, K, d, d + 10), 0x0004);
+  Eleve({A1, B1});
+  EXPECT_EQ(I->TesterElevesDansDeuxGroupes(Gr, LAutre, K, d, d + 10), 0);
+  EXPECT_EQ(E.Base->XiRelationPartiesDeClasse()->NbArticles(), 0);
   Composante(G::PartieDivision, B1);
   EXPECT_EQ(I->TesterElevesDansDeuxGroupes(LAutre, Gr, K, d, d + 10), 0x0800);
-  // Past those, the link causes are missing: refused by name, nothing left.
-  const int32_t LPartitions = E.Base->XiPartition()->NbArticles();
-  EXPECT_NE(Refus([&] {
-              I->TesterElevesDansDeuxGroupes(LAutre, LAutre, K, d, d + 10);
-            }).find("CausesRefusLienSurPeriode"),
-            std::string::npos);
-  EXPECT_EQ(E.Base->XiPartition()->NbArticles(), LPartitions);
+  EXPECT_NE(LCommun, 0u);
 }
 
 // The service over a loopback dispatch whose connection has the rights of
