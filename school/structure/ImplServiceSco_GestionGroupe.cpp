@@ -22,6 +22,7 @@
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "school/interfaces/structure/ServiceSco_RelationGroupeComposante.h"
+#include "school/interfaces/timetable/ServiceSco_CorrectionCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
 #include "school/interfaces/timetable/ServiceSco_RessourceCoursDirect.h"
 #include "school/model/grading/TableSco_Service.h"
@@ -44,6 +45,10 @@ namespace tessaron {
 TS_RESOURCESTRING(RS_GestionGroupeCoursNonNormaux,
                   u"Retrait d'une composante d'un groupe qui a des cours historiques ou des "
                   u"substituts : non disponible");
+TS_RESOURCESTRING(RS_GestionGroupeHistoriqueComposantesAbsentes,
+                  u"ajout sur historique possible seulement avec groupe dont composantes déjà "
+                  u"présentes");
+TS_RESOURCESTRING(RS_GestionGroupeCoursNonHistorique, u"Le cours n'est pas un cours historique");
 TS_RESOURCESTRING(RS_GestionGroupeNonDisponible, u"Opération non disponible : %s");
 
 namespace {
@@ -56,10 +61,6 @@ constexpr uint16_t KNoteSpecialeGestionGroupe2 = 65531;
 
 TypeDomaine SemainesToutesGestionGroupe() {
   return TypeDomaine::DepuisValeur(~uint64_t(0));
-}
-
-[[noreturn]] void NonRecenseGestionGroupe(const char16_t* AInterface) {
-  throw EOperationNonApplicable(Format(Charger(RS_ServiceNonRecense), {UString(AInterface)}));
 }
 
 void AjouterUniqueGestionGroupe(std::vector<uint32_t>& AListe, uint32_t AValeur) {
@@ -291,10 +292,48 @@ uint32_t TServiceGestionGroupe::SupprimerUneComposanteDuGroupe(
   }
 }
 
-uint32_t TServiceGestionGroupe::AjouterGroupeACoursHistoriqueDeMemesComposantes(uint32_t,
-                                                                                const TypeDomaine&,
-                                                                                uint32_t) {
-  NonRecenseGestionGroupe(u"IServiceCoursHistorique.AjouterGroupe");
+uint32_t TServiceGestionGroupe::AjouterGroupeACoursHistoriqueDeMemesComposantes(
+    uint32_t ANumeroCours, const TypeDomaine& ADomaine, uint32_t ANumeroGroupe) {
+  TCustomXi::VerifierArticleExiste(FBase->XiCours(), ANumeroCours, false);
+  TCustomXi::VerifierArticleExiste(FBase->XiGroupe(), ANumeroGroupe, false);
+  if (FBase->XiCours()->GetStatutCours(ANumeroCours) != TypeStatutCours::EnseignementHistorique)
+    throw EOperationNonApplicable(Charger(RS_GestionGroupeCoursNonHistorique));
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  AjouterGroupeAHistorique(ANumeroCours, ADomaine, ANumeroGroupe);
+  LPortee.Valider();
+  return ANumeroCours;
+}
+
+void TServiceGestionGroupe::AjouterGroupeAHistorique(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                     uint32_t AGroupe) {
+  TXiRelationCoursRessource* t = FBase->XiRelationCoursRessource();
+  auto SemainesDans = [&](GG AGenre, uint32_t ARessource) {
+    TypeDomaine d;
+    for (uint32_t n : t->ListerRelationsDuCoursEtRessource(ACours, AGenre, ARessource))
+      d = d + t->Article(n).DomaineRelation;
+    return d;
+  };
+  // The model of the group's relation: a component's, for its alternation.
+  uint32_t LModele = 0;
+  for (const TypeGenreRessourceEtNumero& c :
+       FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(AGroupe)) {
+    if (!(ADomaine - SemainesDans(c.Genre, c.Numero)).EstVide())
+      throw EOperationNonApplicable(Charger(RS_GestionGroupeHistoriqueComposantesAbsentes));
+    if (LModele == 0) LModele = t->ListerRelationsDuCoursEtRessource(ACours, c.Genre, c.Numero)[0];
+  }
+  const TypeDomaine LNouvelles = ADomaine - SemainesDans(GG::Groupe, AGroupe);
+  if (LNouvelles.EstVide()) return;
+  TypeRelationCoursRessource r;
+  t->ValeursParDefaut(r);
+  if (LModele != 0) r = t->Article(LModele);
+  r.Ident = 0;
+  r.NumeroCours = ACours;
+  r.GenreRessource = GG::Groupe;
+  r.NumeroRessource = AGroupe;
+  r.NomGroupe.clear();
+  r.DomaineRelation = LNouvelles;
+  r.RessourceObligatoire = false;
+  ServiceRequis<IServiceCorrectionCoursDirect>(FBase)->DoCreerRelationCoursRessource_Corr(r);
 }
 
 uint16_t TServiceGestionGroupe::TesterAjoutComposante(

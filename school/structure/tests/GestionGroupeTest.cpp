@@ -20,6 +20,7 @@
 #include "school/interfaces/core/ExceptionsServicesSco.h"
 #include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
 #include "school/interfaces/structure/ServiceSco_RelationGroupeComposante.h"
+#include "school/interfaces/timetable/ServiceSco_CorrectionCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_RessourceCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/grading/TableSco_Service.h"
@@ -132,6 +133,20 @@ class TRessourcesCoursEssai : public essai_structure::TDouble,
   static inline bool Refuser = false;
 };
 
+// The course correction path: a relation written as it would.
+class TCorrectionCoursEssai : public essai_structure::TDouble,
+                              public TNonApplicable_IServiceCorrectionCoursDirect {
+ public:
+  TS_CLASSE(TCorrectionCoursEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceCorrectionCoursDirect)
+  using essai_structure::TDouble::TDouble;
+  uint32_t DoCreerRelationCoursRessource_Corr(TypeRelationCoursRessource& r) override {
+    J->Noter("Correction.CreerRelation " + N(r.NumeroCours) + " " + N(r.NumeroRessource) + " " +
+             VersUtf8(r.DomaineRelation.ToString()));
+    return B->XiRelationCoursRessource()->CreerArticle(r);
+  }
+};
+
 // The marks' service: a deletion noted and made.
 class TNotesEssai : public essai_structure::TDouble, public virtual IServiceNoteDEleve {
  public:
@@ -154,6 +169,8 @@ class GestionGroupe : public ::testing::Test {
   GestionGroupe() {
     essai_structure::InscrireDouble<IServiceNoteDEleve, TNotesEssai>(&E.Proxies, &*E.Base,
                                                                      &E.Journal);
+    essai_structure::InscrireDouble<IServiceCorrectionCoursDirect, TCorrectionCoursEssai>(
+        &E.Proxies, &*E.Base, &E.Journal);
     essai_structure::InscrireDouble<IServiceRelationPartiesDeClasse,
                                     essai_structure::TRelationsPartiesDeClasseEssai>(
         &E.Proxies, &*E.Base, &E.Journal);
@@ -224,22 +241,25 @@ class GestionGroupe : public ::testing::Test {
     r.NumeroComposante = AComposante;
     E.Base->XiRelationGroupeComposante()->CreerArticle(r);
   }
-  uint32_t Cours() {
+  // A course of the group and of A1 over the year.
+  uint32_t Cours(TypeStatutCours AStatut = TypeStatutCours::EnseignementNormal) {
     TypeCours c;
     E.Base->XiCours()->ValeursParDefaut(c);
     c.DomainePotentiel = Annee;
+    c.StatutCours = AStatut;
     const uint32_t n = E.Refs.Creer(E.Base->XiCours(), c);
-    for (auto [g, r] :
-         std::vector<std::pair<G, uint32_t>>{{G::Groupe, Gr}, {G::PartieDivision, A1}}) {
-      TypeRelationCoursRessource x;
-      E.Base->XiRelationCoursRessource()->ValeursParDefaut(x);
-      x.NumeroCours = n;
-      x.GenreRessource = g;
-      x.NumeroRessource = r;
-      x.DomaineRelation = Annee;
-      E.Refs.Creer(E.Base->XiRelationCoursRessource(), x);
-    }
+    if (AStatut == TypeStatutCours::EnseignementNormal) Relation(n, G::Groupe, Gr, Annee);
+    Relation(n, G::PartieDivision, A1, Annee);
     return n;
+  }
+  void Relation(uint32_t ACours, G AGenre, uint32_t ARessource, const TypeDomaine& ASemaines) {
+    TypeRelationCoursRessource x;
+    E.Base->XiRelationCoursRessource()->ValeursParDefaut(x);
+    x.NumeroCours = ACours;
+    x.GenreRessource = AGenre;
+    x.NumeroRessource = ARessource;
+    x.DomaineRelation = ASemaines;
+    E.Refs.Creer(E.Base->XiRelationCoursRessource(), x);
   }
   uint32_t Eleve(std::vector<uint32_t> AParties) {
     TypeEleve e;
@@ -535,6 +555,46 @@ TEST_F(GestionGroupe, RefusDuCoursAnnuleToutEtRendZero) {
   EXPECT_EQ(E.Base->XiGroupe()->NiveauTransaction(), LNiveau);
   EXPECT_EQ(Parties(), (std::vector<uint32_t>{A1, A2}));
   EXPECT_EQ(E.Base->XiCours()->Article(c).ValeurTri1, 0);
+}
+
+// The group joins a historical course only over weeks where each of its
+// components already is a resource of it.
+TEST_F(GestionGroupe, GroupeAjouteAUnHistoriqueDeMemesComposantes) {
+  Composante(G::PartieDivision, A1);
+  Composante(G::PartieDivision, A2);
+  TypeDomaine LDebut;
+  for (int32_t w = 1; w <= 10; ++w) LDebut.AjouterSemaine(w);
+  const uint32_t h = Cours(TypeStatutCours::EnseignementHistorique);
+  Relation(h, G::PartieDivision, A2, LDebut);
+  const uint32_t LNormal = Cours();
+  const int32_t LRelations = E.Base->XiRelationCoursRessource()->NbArticles();
+  struct TCas {
+    const char* Nom;
+    uint32_t Cours, Groupe;
+    TypeDomaine Semaines;
+    std::string Refus;
+  };
+  const TCas LCas[] = {
+      {"A2 absent from some weeks", h, Gr, Annee,
+       "ajout sur historique possible seulement avec groupe dont composantes déjà présentes"},
+      {"a normal course", LNormal, Gr, LDebut, "Le cours n'est pas un cours historique"},
+      {"an unknown group", h, E.Base->XiGroupe()->DernierIdent() + 3, LDebut, "Article inexistant"},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(Refus([&] {
+                S->AjouterGroupeACoursHistoriqueDeMemesComposantes(c.Cours, c.Semaines, c.Groupe);
+              }),
+              c.Refus);
+    EXPECT_EQ(E.Base->XiRelationCoursRessource()->NbArticles(), LRelations);
+  }
+  EXPECT_EQ(S->AjouterGroupeACoursHistoriqueDeMemesComposantes(h, LDebut, Gr), h);
+  EXPECT_EQ(E.Journal.De("Correction.CreerRelation"),
+            std::vector<std::string>{"Correction.CreerRelation " + std::to_string(h) + " " +
+                                     std::to_string(Gr) + " " + VersUtf8(LDebut.ToString())});
+  // Already there: nothing more.
+  EXPECT_EQ(S->AjouterGroupeACoursHistoriqueDeMemesComposantes(h, LDebut, Gr), h);
+  EXPECT_EQ(E.Base->XiRelationCoursRessource()->NbArticles(), LRelations + 1);
 }
 
 TEST_F(GestionGroupe, ElevesDansDeuxGroupesSelonLesCausesDuLien) {
