@@ -25,6 +25,7 @@
 #include "school/interfaces/timetable/ServiceSco_CorrectionCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
 #include "school/interfaces/timetable/ServiceSco_RessourceCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/settings/OptionsNebrix.h"
@@ -37,14 +38,15 @@
 #include "school/model/timetable/TableSco_ModificationRessource.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/life/RequetesEleve.h"
+#include "school/queries/timetable/RequetesCours.h"
 #include "school/structure/CompositionGroupe.h"
 #include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
 
 TS_RESOURCESTRING(RS_GestionGroupeCoursNonNormaux,
-                  u"Retrait d'une composante d'un groupe qui a des cours historiques ou des "
-                  u"substituts : non disponible");
+                  u"Retrait d'une composante d'un groupe qui a des cours historiques : non "
+                  u"disponible");
 TS_RESOURCESTRING(RS_GestionGroupeHistoriqueComposantesAbsentes,
                   u"ajout sur historique possible seulement avec groupe dont composantes déjà "
                   u"présentes");
@@ -65,6 +67,13 @@ TypeDomaine SemainesToutesGestionGroupe() {
 
 void AjouterUniqueGestionGroupe(std::vector<uint32_t>& AListe, uint32_t AValeur) {
   if (std::find(AListe.begin(), AListe.end(), AValeur) == AListe.end()) AListe.push_back(AValeur);
+}
+
+// Replacement, cancelled and study-hall courses.
+bool EstSubstitutGestionGroupe(TypeStatutCours AStatut) {
+  return AStatut == TypeStatutCours::EnseignementRemplacement ||
+         AStatut == TypeStatutCours::EnseignementAnnule ||
+         AStatut == TypeStatutCours::EnseignementPermanence;
 }
 
 // The pupils' test: an argument missing or a link cause past index 9 (the
@@ -190,16 +199,20 @@ bool TServiceGestionGroupe::RetirerDesCours(const TypeDateEffet& ADateEffet, uin
                                             TypeGenreRessource AGenre, bool AVide) {
   TXiRelationCoursRessource* t = FBase->XiRelationCoursRessource();
   TXiCours* tc = FBase->XiCours();
-  std::vector<uint32_t> LNormaux, LFils;
+  std::vector<uint32_t> LNormaux, LFils, LSubstituts;
   for (uint32_t n : t->ListerRelationsParRessource(AGroupe, GG::Groupe)) {
     const uint32_t c = t->Article(n).NumeroCours;
     const TypeCours* x = tc->TrouverArticle(c);
     if (!x) continue;
+    if (EstSubstitutGestionGroupe(x->StatutCours)) {
+      AjouterUniqueGestionGroupe(LSubstituts, c);
+      continue;
+    }
     if (x->StatutCours != TypeStatutCours::EnseignementNormal)
       throw EOperationNonApplicable(Charger(RS_GestionGroupeCoursNonNormaux));
     AjouterUniqueGestionGroupe(x->Parente == TypeParenteCours::CoursFils ? LFils : LNormaux, c);
   }
-  if (LNormaux.empty() && LFils.empty()) return true;
+  if (LNormaux.empty() && LFils.empty() && LSubstituts.empty()) return true;
   TGardeSemainesVerrouillees LVerrous(FBase);
   IPtr<IServiceRessourceCoursDirect> s = ServiceRequis<IServiceRessourceCoursDirect>(FBase);
   auto Semaines = [&](uint32_t c) {
@@ -233,7 +246,39 @@ bool TServiceGestionGroupe::RetirerDesCours(const TypeDateEffet& ADateEffet, uin
                           {cSansGererComposantes}))
       return false;
   }
+  for (uint32_t c : LSubstituts)
+    RetirerDuSubstitut(ADateEffet, c, Semaines(c), AGroupe, AGroupeFinal, AComposante, AGenre,
+                       AVide);
   return true;
+}
+
+void TServiceGestionGroupe::RetirerDuSubstitut(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                               const TypeDomaine& W, uint32_t AGroupe,
+                                               uint32_t AGroupeFinal, uint32_t AComposante,
+                                               TypeGenreRessource AGenre, bool AVide) {
+  if (W.EstVide()) return;
+  IPtr<IServiceSubstitut> s = ServiceRequis<IServiceSubstitut>(FBase);
+  TXiCours* tc = FBase->XiCours();
+  // One change of the substitute over the weeks; the course that holds it.
+  auto Changer = [&](uint32_t c, GG g, uint32_t AAncienne, uint32_t ANouvelle,
+                     const TypeDomaine& d) {
+    const TypeCours* x = tc->TrouverArticle(c);
+    if (!x || d.EstVide()) return c;
+    return s->ModifierRessourceSubstitut(c, g, AAncienne, ANouvelle, 0, d, d, tc->PlaceReelle(*x),
+                                         x->Duree, cForcerNon, {});
+  };
+  TypeDomaine E;
+  FBase->RequetesCours()->DomaineDeDateEffetCours(ACours, ADateEffet, E);
+  const TypeDomaine WE = W * E;
+  const bool LDuplique = AGroupeFinal != AGroupe;
+  uint32_t c = Changer(ACours, AGenre, AComposante, 0, WE);
+  if (LDuplique && !AVide)
+    c = Changer(c, GG::Groupe, 0, AGroupeFinal, WE);
+  else if (!LDuplique && AVide)
+    c = Changer(c, GG::Groupe, AGroupe, 0, WE);
+  // Kept, the group leaves the substitute's weeks outside the date of
+  // effect.
+  if (!LDuplique) Changer(ACours, GG::Groupe, AGroupe, 0, W - E);
 }
 
 uint32_t TServiceGestionGroupe::SupprimerUneComposanteDuGroupe(

@@ -83,6 +83,12 @@ class TServiceGestionGroupe : public TServiceAccesCoursDirect,
   // written by the course correction path; refused unless every component
   // is already a resource of the course over those weeks.
   void AjouterGroupeAHistorique(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t AGroupe);
+  // The component out of the substitute over W within the date of effect,
+  // then the duplicate in or the emptied group out; a kept group also
+  // leaves W outside the date of effect. The substitutes' refusals raise.
+  void RetirerDuSubstitut(const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaine& W,
+                          uint32_t AGroupe, uint32_t AGroupeFinal, uint32_t AComposante,
+                          TypeGenreRessource AGenre, bool AVide);
   // False when the course service refused a change.
   bool RetirerDesCours(const TypeDateEffet& ADateEffet, uint32_t AGroupe, uint32_t AGroupeFinal,
                        uint32_t AComposante, TypeGenreRessource AGenre, bool AVide);

@@ -37,6 +37,7 @@
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/queries/timetable/RequetesCours.h"
 #include "school/structure/CompositionGroupe.h"
 #include "school/structure/ImplServiceSco_GestionGAEV.h"
 #include "school/structure/ImplServiceSco_GestionGroupe.h"
@@ -147,6 +148,27 @@ class TCorrectionCoursEssai : public essai_structure::TDouble,
   }
 };
 
+// The substitutes' service: each resource change noted with its weeks'
+// count, the substitute itself answered.
+class TSubstitutsGroupeEssai : public essai_structure::TDouble,
+                               public TNonApplicable_IServiceSubstitut {
+ public:
+  TS_CLASSE(TSubstitutsGroupeEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceSubstitut)
+  using essai_structure::TDouble::TDouble;
+  void VerrouillerMajAnnulationsPourFairePlace() override {}
+  void DeverrouillerMajAnnulationsPourFairePlace() override {}
+  uint32_t ModifierRessourceSubstitut(uint32_t c, const TypeGenreRessource& g, uint32_t AAncienne,
+                                      uint32_t ANouvelle, uint32_t, const TypeDomaine& d,
+                                      const TypeDomaine&, uint32_t, uint32_t,
+                                      const TypeForcageSubstitut&,
+                                      const TypeOptionsModifRessourceSubstitut&) override {
+    J->Noter("Substitut.Modifier " + N(c) + " " + N(uint32_t(g)) + " " + N(AAncienne) + ">" +
+             N(ANouvelle) + " " + N(uint32_t(d.NombreSemaines())));
+    return c;
+  }
+};
+
 // The marks' service: a deletion noted and made.
 class TNotesEssai : public essai_structure::TDouble, public virtual IServiceNoteDEleve {
  public:
@@ -171,6 +193,8 @@ class GestionGroupe : public ::testing::Test {
                                                                      &E.Journal);
     essai_structure::InscrireDouble<IServiceCorrectionCoursDirect, TCorrectionCoursEssai>(
         &E.Proxies, &*E.Base, &E.Journal);
+    essai_structure::InscrireDouble<IServiceSubstitut, TSubstitutsGroupeEssai>(&E.Proxies, &*E.Base,
+                                                                               &E.Journal);
     essai_structure::InscrireDouble<IServiceRelationPartiesDeClasse,
                                     essai_structure::TRelationsPartiesDeClasseEssai>(
         &E.Proxies, &*E.Base, &E.Journal);
@@ -241,14 +265,15 @@ class GestionGroupe : public ::testing::Test {
     r.NumeroComposante = AComposante;
     E.Base->XiRelationGroupeComposante()->CreerArticle(r);
   }
-  // A course of the group and of A1 over the year.
+  // A course of A1 over the year, and of the group but for a historical
+  // one.
   uint32_t Cours(TypeStatutCours AStatut = TypeStatutCours::EnseignementNormal) {
     TypeCours c;
     E.Base->XiCours()->ValeursParDefaut(c);
     c.DomainePotentiel = Annee;
     c.StatutCours = AStatut;
     const uint32_t n = E.Refs.Creer(E.Base->XiCours(), c);
-    if (AStatut == TypeStatutCours::EnseignementNormal) Relation(n, G::Groupe, Gr, Annee);
+    if (AStatut != TypeStatutCours::EnseignementHistorique) Relation(n, G::Groupe, Gr, Annee);
     Relation(n, G::PartieDivision, A1, Annee);
     return n;
   }
@@ -555,6 +580,44 @@ TEST_F(GestionGroupe, RefusDuCoursAnnuleToutEtRendZero) {
   EXPECT_EQ(E.Base->XiGroupe()->NiveauTransaction(), LNiveau);
   EXPECT_EQ(Parties(), (std::vector<uint32_t>{A1, A2}));
   EXPECT_EQ(E.Base->XiCours()->Article(c).ValeurTri1, 0);
+}
+
+// In a substitute of the group the component leaves over the weeks of the
+// date of effect, the emptied group too; a kept group also leaves the
+// weeks before it. A refusal of the substitutes keeps everything.
+TEST_F(GestionGroupe, RetraitDesSubstitutsDuGroupe) {
+  Composante(G::PartieDivision, A1);
+  Composante(G::PartieDivision, A2);
+  const uint32_t s = Cours(TypeStatutCours::EnseignementRemplacement);
+  const std::string S = std::to_string(s) + " ";
+  const std::string P = std::to_string(uint32_t(G::PartieDivision)) + " ";
+  const std::string R = std::to_string(uint32_t(G::Groupe)) + " " + std::to_string(Gr) + ">0 ";
+  const std::string LAnnee = std::to_string(Annee.NombreSemaines());
+  E.Journal.Echecs.insert("Substitut.Modifier " + S + P + std::to_string(A2) + ">0 " + LAnnee);
+  EXPECT_EQ(Refus([&] { Supprimer(A2, TypeDateEffet::MakeAnnuel()); }), "refusé par le double");
+  EXPECT_EQ(Parties(), (std::vector<uint32_t>{A1, A2}));
+  E.Journal.Echecs.clear();
+  E.Journal.Appels.clear();
+  // From the sixth week: the group stays in the weeks before it.
+  const TypeDateEffet LDate =
+      TypeDateEffet::MakeApres(E.Base->ParametresAnnee()->GetPremiereDate() + 35, false);
+  TypeDomaine LEffet;
+  E.Base->RequetesCours()->DomaineDeDateEffetCours(s, LDate, LEffet);
+  const TypeDomaine LAvant = Annee - LEffet;
+  ASSERT_FALSE(LAvant.EstVide());
+  EXPECT_EQ(Supprimer(A2, LDate), Gr);
+  EXPECT_EQ(E.Journal.De("Substitut.Modifier"),
+            (std::vector<std::string>{
+                "Substitut.Modifier " + S + P + std::to_string(A2) + ">0 " +
+                    std::to_string((Annee * LEffet).NombreSemaines()),
+                "Substitut.Modifier " + S + R + std::to_string(LAvant.NombreSemaines())}));
+  E.Journal.Appels.clear();
+  // The last component: the emptied group leaves the substitute too.
+  EXPECT_EQ(Supprimer(A1, TypeDateEffet::MakeAnnuel()), Gr);
+  EXPECT_EQ(
+      E.Journal.De("Substitut.Modifier"),
+      (std::vector<std::string>{"Substitut.Modifier " + S + P + std::to_string(A1) + ">0 " + LAnnee,
+                                "Substitut.Modifier " + S + R + LAnnee}));
 }
 
 // The group joins a historical course only over weeks where each of its
