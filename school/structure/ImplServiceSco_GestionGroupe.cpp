@@ -45,7 +45,7 @@
 namespace tessaron {
 
 TS_RESOURCESTRING(RS_GestionGroupeCoursNonNormaux,
-                  u"Retrait d'une composante d'un groupe qui a des cours historiques : non "
+                  u"Retrait d'une composante d'un groupe qui a des cours de ce statut : non "
                   u"disponible");
 TS_RESOURCESTRING(RS_GestionGroupeHistoriqueComposantesAbsentes,
                   u"ajout sur historique possible seulement avec groupe dont composantes déjà "
@@ -199,7 +199,7 @@ bool TServiceGestionGroupe::RetirerDesCours(const TypeDateEffet& ADateEffet, uin
                                             TypeGenreRessource AGenre, bool AVide) {
   TXiRelationCoursRessource* t = FBase->XiRelationCoursRessource();
   TXiCours* tc = FBase->XiCours();
-  std::vector<uint32_t> LNormaux, LFils, LSubstituts;
+  std::vector<uint32_t> LNormaux, LFils, LSubstituts, LHistoriques;
   for (uint32_t n : t->ListerRelationsParRessource(AGroupe, GG::Groupe)) {
     const uint32_t c = t->Article(n).NumeroCours;
     const TypeCours* x = tc->TrouverArticle(c);
@@ -208,11 +208,15 @@ bool TServiceGestionGroupe::RetirerDesCours(const TypeDateEffet& ADateEffet, uin
       AjouterUniqueGestionGroupe(LSubstituts, c);
       continue;
     }
+    if (x->StatutCours == TypeStatutCours::EnseignementHistorique) {
+      AjouterUniqueGestionGroupe(LHistoriques, c);
+      continue;
+    }
     if (x->StatutCours != TypeStatutCours::EnseignementNormal)
       throw EOperationNonApplicable(Charger(RS_GestionGroupeCoursNonNormaux));
     AjouterUniqueGestionGroupe(x->Parente == TypeParenteCours::CoursFils ? LFils : LNormaux, c);
   }
-  if (LNormaux.empty() && LFils.empty() && LSubstituts.empty()) return true;
+  if (LNormaux.empty() && LFils.empty() && LSubstituts.empty() && LHistoriques.empty()) return true;
   TGardeSemainesVerrouillees LVerrous(FBase);
   IPtr<IServiceRessourceCoursDirect> s = ServiceRequis<IServiceRessourceCoursDirect>(FBase);
   auto Semaines = [&](uint32_t c) {
@@ -249,7 +253,54 @@ bool TServiceGestionGroupe::RetirerDesCours(const TypeDateEffet& ADateEffet, uin
   for (uint32_t c : LSubstituts)
     RetirerDuSubstitut(ADateEffet, c, Semaines(c), AGroupe, AGroupeFinal, AComposante, AGenre,
                        AVide);
+  for (uint32_t c : LHistoriques)
+    RetirerDeLHistorique(ADateEffet, c, Semaines(c), AGroupe, AGroupeFinal, AComposante, AGenre,
+                         AVide);
   return true;
+}
+
+void TServiceGestionGroupe::RetirerDeLHistorique(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                                 const TypeDomaine& W, uint32_t AGroupe,
+                                                 uint32_t AGroupeFinal, uint32_t AComposante,
+                                                 TypeGenreRessource AGenre, bool AVide) {
+  if (W.EstVide()) return;
+  TypeDomaine E;
+  FBase->RequetesCours()->DomaineDeDateEffetCours(ACours, ADateEffet, E);
+  const TypeDomaine WE = W * E;
+  const bool LDuplique = AGroupeFinal != AGroupe;
+  EnleverDeLHistorique(ACours, AGenre, AComposante, WE);
+  TXiRelationGroupeComposante* tg = FBase->XiRelationGroupeComposante();
+  TXiRelationCoursRessource* t = FBase->XiRelationCoursRessource();
+  // The groups holding the component go with it.
+  for (uint32_t n : t->ListerRelationsDuCoursDeGenre(ACours, GG::Groupe)) {
+    const uint32_t g = t->Article(n).NumeroRessource;
+    if (tg->EstComposanteDuGroupe(g, AGenre, AComposante))
+      EnleverDeLHistorique(ACours, GG::Groupe, g, WE);
+  }
+  if (LDuplique && !AVide && !WE.EstVide())
+    AjouterGroupeAHistorique(ACours, WE, AGroupeFinal);
+  else if (!LDuplique && AVide)
+    EnleverDeLHistorique(ACours, GG::Groupe, AGroupe, WE);
+  if (!LDuplique) EnleverDeLHistorique(ACours, GG::Groupe, AGroupe, W - E);
+}
+
+void TServiceGestionGroupe::EnleverDeLHistorique(uint32_t ACours, TypeGenreRessource AGenre,
+                                                 uint32_t ARessource,
+                                                 const TypeDomaine& ASemaines) {
+  if (ASemaines.EstVide()) return;
+  TXiRelationCoursRessource* t = FBase->XiRelationCoursRessource();
+  IPtr<IServiceCorrectionCoursDirect> s = ServiceRequis<IServiceCorrectionCoursDirect>(FBase);
+  for (uint32_t n : t->ListerRelationsDuCoursEtRessource(ACours, AGenre, ARessource)) {
+    TypeRelationCoursRessource r = t->Article(n);
+    const TypeDomaine LReste = r.DomaineRelation - ASemaines;
+    if (LReste == r.DomaineRelation) continue;
+    if (LReste.EstVide()) {
+      s->DoSupprimerRelationCoursRessource_Corr(n);
+      continue;
+    }
+    r.DomaineRelation = LReste;
+    s->DoModifierRelationCoursRessource_Corr(n, r);
+  }
 }
 
 void TServiceGestionGroupe::RetirerDuSubstitut(const TypeDateEffet& ADateEffet, uint32_t ACours,

@@ -89,6 +89,16 @@ class TServiceGestionGroupe : public TServiceAccesCoursDirect,
   void RetirerDuSubstitut(const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaine& W,
                           uint32_t AGroupe, uint32_t AGroupeFinal, uint32_t AComposante,
                           TypeGenreRessource AGenre, bool AVide);
+  // The same for a historical course: the component, and every group of
+  // the course holding it, out over W within the date of effect; then
+  // the duplicate in where its components are, or the emptied group out.
+  void RetirerDeLHistorique(const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaine& W,
+                            uint32_t AGroupe, uint32_t AGroupeFinal, uint32_t AComposante,
+                            TypeGenreRessource AGenre, bool AVide);
+  // The resource's relations in the course lose the weeks, through the
+  // course correction path; an emptied relation is deleted.
+  void EnleverDeLHistorique(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                            const TypeDomaine& ASemaines);
   // False when the course service refused a change.
   bool RetirerDesCours(const TypeDateEffet& ADateEffet, uint32_t AGroupe, uint32_t AGroupeFinal,
                        uint32_t AComposante, TypeGenreRessource AGenre, bool AVide);

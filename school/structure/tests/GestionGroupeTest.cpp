@@ -146,6 +146,14 @@ class TCorrectionCoursEssai : public essai_structure::TDouble,
              VersUtf8(r.DomaineRelation.ToString()));
     return B->XiRelationCoursRessource()->CreerArticle(r);
   }
+  void DoModifierRelationCoursRessource_Corr(uint32_t n, TypeRelationCoursRessource& r) override {
+    J->Noter("Correction.ModifierRelation " + N(n));
+    B->XiRelationCoursRessource()->Modifier(n, r);
+  }
+  void DoSupprimerRelationCoursRessource_Corr(uint32_t n) override {
+    J->Noter("Correction.SupprimerRelation " + N(n));
+    B->XiRelationCoursRessource()->Supprimer(n);
+  }
 };
 
 // The substitutes' service: each resource change noted with its weeks'
@@ -618,6 +626,39 @@ TEST_F(GestionGroupe, RetraitDesSubstitutsDuGroupe) {
       E.Journal.De("Substitut.Modifier"),
       (std::vector<std::string>{"Substitut.Modifier " + S + P + std::to_string(A1) + ">0 " + LAnnee,
                                 "Substitut.Modifier " + S + R + LAnnee}));
+}
+
+// In a historical course the component leaves over the weeks of the date
+// of effect with every group of the course that holds it; the emptied
+// group leaves too, also outside the date of effect.
+TEST_F(GestionGroupe, RetraitDesHistoriquesDuGroupe) {
+  Composante(G::PartieDivision, A1);
+  Composante(G::PartieDivision, A2);
+  const uint32_t LAvecA2 = Groupe(u"AVECA2", {A2});
+  const uint32_t h = Cours(TypeStatutCours::EnseignementHistorique);
+  for (auto [g, r] : std::vector<std::pair<G, uint32_t>>{
+           {G::PartieDivision, A2}, {G::Groupe, Gr}, {G::Groupe, LAvecA2}})
+    Relation(h, g, r, Annee);
+  TXiRelationCoursRessource* t = E.Base->XiRelationCoursRessource();
+  auto Semaines = [&](G AGenre, uint32_t ARessource) {
+    TypeDomaine d;
+    for (uint32_t n : t->ListerRelationsDuCoursEtRessource(h, AGenre, ARessource))
+      d = d + t->Article(n).DomaineRelation;
+    return d;
+  };
+  EXPECT_EQ(Supprimer(A2, TypeDateEffet::MakeAnnuel()), Gr);
+  EXPECT_TRUE(Semaines(G::PartieDivision, A2).EstVide());
+  EXPECT_TRUE(Semaines(G::Groupe, LAvecA2).EstVide());
+  EXPECT_EQ(Semaines(G::Groupe, Gr), Annee);
+  EXPECT_EQ(Semaines(G::PartieDivision, A1), Annee);
+  const TypeDateEffet LDate =
+      TypeDateEffet::MakeApres(E.Base->ParametresAnnee()->GetPremiereDate() + 35, false);
+  TypeDomaine LEffet;
+  E.Base->RequetesCours()->DomaineDeDateEffetCours(h, LDate, LEffet);
+  ASSERT_FALSE((Annee - LEffet).EstVide());
+  EXPECT_EQ(Supprimer(A1, LDate), Gr);
+  EXPECT_EQ(Semaines(G::PartieDivision, A1), Annee - LEffet);
+  EXPECT_TRUE(Semaines(G::Groupe, Gr).EstVide());
 }
 
 // The group joins a historical course only over weeks where each of its
