@@ -36,8 +36,10 @@
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/structure/ControleLienParties.h"
 #include "school/structure/ImplServiceSco_GestionParties.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "school/structure/tests/LiensPartiesEssai.h"
@@ -755,6 +757,37 @@ TEST_F(LiensParties, TestDesLiensParDefautDeTroisParties) {
 }
 
 // The tests of links are for the server itself: a remote call is refused.
+// The weeks a course is looked at for a link: in pupil mode without GAEV
+// the cancelled weeks go, the pupils not meeting there.
+TEST_F(LiensParties, SemainesDUnCoursSansSesAnnulationsEnModeEleves) {
+  const uint32_t c = Cours({A1});
+  TypeAnnulationCours a;
+  Base->XiAnnulationCours()->ValeursParDefaut(a);
+  a.NumeroCours = c;
+  a.GenreCauseAnnulation = cacManuelle;
+  a.DomaineAnnulation = Semaines({2});
+  Base->XiAnnulationCours()->CreerArticle(a);
+  struct TCas {
+    const char* Nom;
+    bool ModeEleves, GAEV;
+    TypeDomaine Attendu;
+  };
+  const TCas LCas[] = {
+      {"a link of records", false, false, Semaines({1, 2, 3, 4})},
+      {"pupil mode", true, false, Semaines({1, 3, 4})},
+      {"pupil mode with a GAEV part", true, true, Semaines({1, 2, 3, 4})},
+  };
+  for (const TCas& x : LCas) {
+    SCOPED_TRACE(x.Nom);
+    TContexteAnalyseLien LContexte;
+    LContexte.Semaines = Semaines({1, 2, 3, 4, 5});
+    LContexte.Options.ModeEleves = x.ModeEleves;
+    LContexte.GAEV = x.GAEV;
+    EXPECT_EQ(SemainesCoursPourLien(&*Base, LContexte, c, Semaines({1, 2, 3, 4, 5})).ToString(),
+              x.Attendu.ToString());
+  }
+}
+
 TEST_F(LiensParties, TestsDesLiensRefusesADistance) {
   TypeOctets LReponse;
   EXPECT_EQ(Leve([&] {
