@@ -766,7 +766,7 @@ TEST_F(LiensParties, SemainesDUnCoursSansSesAnnulationsEnModeEleves) {
   a.NumeroCours = c;
   a.GenreCauseAnnulation = cacManuelle;
   a.DomaineAnnulation = Semaines({2});
-  Base->XiAnnulationCours()->CreerArticle(a);
+  Refs.Creer(Base->XiAnnulationCours(), a);
   struct TCas {
     const char* Nom;
     bool ModeEleves, GAEV;
