@@ -5,10 +5,14 @@
 #include <boost/mp11/algorithm.hpp>
 #include <deque>
 
+#include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/interfaces/core/ExceptionsLienParties.h"
+#include "school/interfaces/structure/ServiceSco_GestionParties.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/life/RequetesEleve.h"
@@ -31,6 +35,21 @@ void AjouterUniqueGAEV(std::vector<uint32_t>& AListe, uint32_t AValeur) {
 }
 
 }  // namespace
+
+TypeCausesRefusGAEV CausesGAEVDuLien(uint16_t ACausesLien) {
+  TypeCausesRefusGAEV r = 0;
+  auto Traduire = [&](uint16_t ABit, TypeCauseRefusGAEV ACause) {
+    if (!(ACausesLien & ABit)) return;
+    r |= BitGAEV(ACause);
+    ACausesLien &= uint16_t(~ABit);
+  };
+  Traduire(KCauseLienGroupeCommun, CRGAEV_GroupePartiesMultiples);
+  Traduire(KCauseLienCoursCommuns, CRGAEV_CoursPartiesMultiples);
+  Traduire(KCauseLienCoursSimultanes, CRGAEV_LiensCours);
+  Traduire(KCauseLienSubstituts, CRGAEV_LiensSubstitutsGenants);
+  if (ACausesLien) r |= BitGAEV(CRGAEV_Autre);
+  return r;
+}
 
 bool CausesGAEVBloquantes(TypeCausesRefusGAEV ACauses, bool AAutoriserSuppressionSubstituts) {
   if (ACauses == 0) return false;
@@ -179,8 +198,26 @@ TypeCausesRefusGAEV TAnalyseGAEV::TesterPartie(const TypeDateEffet& ADateEffet, 
     }
   }
   if (Arret()) return r;
+  if (LAvecPartition) r |= TesterLiensHorsPartition(APartie, AAutoriserSuppressionSubstituts);
+  if (Arret()) return r;
   for (uint32_t s : LSoeurs)
     if (s != APartie) AFurther.push_back(s);
+  return r;
+}
+
+TypeCausesRefusGAEV TAnalyseGAEV::TesterLiensHorsPartition(
+    uint32_t APartie, bool AAutoriserSuppressionSubstituts) const {
+  TXiPartieDeClasse* tp = FBase->XiPartieDeClasse();
+  TXiRelationPartiesDeClasse* tl = FBase->XiRelationPartiesDeClasse();
+  IPtr<IServiceIntegriteGestionParties> LLiens;
+  TypeCausesRefusGAEV r = 0;
+  for (uint32_t q : tp->ListerPartiesDeClasseHorsPartition(tp->GetNumeroClasse(APartie),
+                                                           tp->GetNumeroPartition(APartie))) {
+    if (q == APartie || tl->ExisteRelation(APartie, q)) continue;
+    if (!LLiens) LLiens = ServiceRequis<IServiceIntegriteGestionParties>(FBase);
+    r |= CausesGAEVDuLien(LLiens->CausesRefusLien(APartie, q));
+    if (CausesGAEVBloquantes(r, AAutoriserSuppressionSubstituts)) break;
+  }
   return r;
 }
 

@@ -49,6 +49,11 @@ inline constexpr TypeCausesRefusGAEV KCausesGAEVSubstituts =
     BitGAEV(CRGAEV_CoursSubstitutMixte) | BitGAEV(CRGAEV_CoursSubstitutPartiesMultiples) |
     BitGAEV(CRGAEV_LiensSubstitutsGenants);
 
+// A link test's cause bits as the GAEV causes they stand for: common group,
+// common normal courses, simultaneous normal courses, substitutes; any
+// other bit CRGAEV_Autre.
+TypeCausesRefusGAEV CausesGAEVDuLien(uint16_t ACausesLien);
+
 // Not 0, and with a cause outside the substitutes' when they may go.
 bool CausesGAEVBloquantes(TypeCausesRefusGAEV ACauses, bool AAutoriserSuppressionSubstituts);
 // The names of the causes in bit order, run together; the substitutes'
@@ -100,6 +105,10 @@ class TAnalyseGAEV {
   std::vector<uint32_t> CoursDePartie(uint32_t APartie) const;
   std::vector<uint32_t> GroupesDePartie(uint32_t APartie) const;
   bool EstPartieFixe(uint32_t APartie) const;
+  // The causes of linking P with the parts of its class outside its
+  // partition it is not linked with, up to the first blocking one.
+  TypeCausesRefusGAEV TesterLiensHorsPartition(uint32_t APartie,
+                                               bool AAutoriserSuppressionSubstituts) const;
 
   TBaseXiSco* FBase;
 };

@@ -21,6 +21,8 @@
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/queries/timetable/RequetesEmploiDuTemps.h"
+#include "school/queries/timetable/RequetesSubstituts.h"
 
 namespace tessaron {
 
@@ -221,9 +223,17 @@ TypeDomaine SemainesCoursPourLien(TBaseXiSco* ABase, const TContexteAnalyseLien&
                                   uint32_t ACours, const TypeDomaine& ARelation) {
   const TypeCours& c = ABase->XiCours()->Article(ACours);
   const bool LPlace = c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose;
-  const TypeDomaine w =
-      (c.Parente == TypeParenteCours::CoursFils && !LPlace) ? c.DomainePotentiel : c.DomaineCours;
-  return w * AContexte.Semaines * ARelation;
+  if (c.Parente == TypeParenteCours::CoursFils && !LPlace)
+    return c.DomainePotentiel * AContexte.Semaines * ARelation;
+  TypeDomaine w = c.DomaineCours * AContexte.Semaines;
+  // Pupils carry the link only where the course still takes place.
+  if (AContexte.Options.ModeEleves && !AContexte.GAEV) {
+    TypeDomaine LPerdues;
+    ABase->RequetesSubstituts()->DomaineAnnulationsCours(ACours, w, LPerdues,
+                                                         KToutesCausesAnnulation);
+    w = w - LPerdues;
+  }
+  return w * ARelation;
 }
 
 void AnalyserCoursLienCommuns(TBaseXiSco* ABase, const TContexteAnalyseLien& AContexte,

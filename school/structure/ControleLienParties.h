@@ -81,7 +81,9 @@ void DefinirAnalyseCoursLien(TAnalyseCoursLien AAnalyse);
 void AnalyserCoursLienCommuns(TBaseXiSco* ABase, const TContexteAnalyseLien& AContexte,
                               TRefusCoursLien& ARefus);
 
-// The weeks W of course C for relation weeks R (step "weeks of a course").
+// The weeks W of course C for relation weeks R: a child course not placed
+// its potential weeks, another its weeks, less in pupil mode without GAEV
+// the weeks it loses to cancellations; within the working weeks and R.
 TypeDomaine SemainesCoursPourLien(TBaseXiSco* ABase, const TContexteAnalyseLien& AContexte,
                                   uint32_t ACours, const TypeDomaine& ARelation);
 // True when course C has part Y among its resources over weeks R.

@@ -17,6 +17,7 @@
 #include "school/frame/GardesLot.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/structure/ServiceSco_GestionGAEV.h"
+#include "school/interfaces/structure/ServiceSco_GestionParties.h"
 #include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
@@ -102,13 +103,17 @@ void TServiceGestionGAEV::RendrePartitionsGAEV(const std::vector<uint32_t>& APar
       s->EnleverDomaineSubstitutMemeVerrouille(k, SemainesToutesGestionGAEV(), 0);
   }
   IPtr<IServicePartition> LPartitions = ServiceRequis<IServicePartition>(FBase);
+  IPtr<IServiceGestionParties> LLiens = ServiceRequis<IServiceGestionParties>(FBase);
   TXiPartieDeClasse* tp = FBase->XiPartieDeClasse();
   for (uint32_t x : APartitions) {
     LPartitions->ModifierGAEV(x, true);
     const uint32_t LClasse = FBase->XiPartition()->GetNumeroClasse(x);
+    const std::vector<uint32_t> LAutres = tp->ListerPartiesDeClasseHorsPartition(LClasse, x);
     for (uint32_t p : tp->ListerPartiesDePartition(x)) {
-      for (uint32_t q : tp->ListerPartiesDeClasseHorsPartition(LClasse, x)) LierParties(p, q, true);
-      for (uint32_t s : tp->EnsemblePartiesSoeurs(p)) DelierParties(p, s);
+      LLiens->LierLaPartieAuxParties(p, LAutres, true, AAutoriserSuppressionSubstituts,
+                                     OOT_AnnulerSiErreur);
+      for (uint32_t s : tp->EnsemblePartiesSoeurs(p))
+        if (s != p) LLiens->DelierLesParties(p, s);
     }
   }
   LPortee.Valider();
@@ -117,44 +122,19 @@ void TServiceGestionGAEV::RendrePartitionsGAEV(const std::vector<uint32_t>& APar
 void TServiceGestionGAEV::RendrePartitionsNonGAEV(const std::vector<uint32_t>& APartitions) {
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
   IPtr<IServicePartition> LPartitions = ServiceRequis<IServicePartition>(FBase);
+  IPtr<IServiceGestionParties> LLiens = ServiceRequis<IServiceGestionParties>(FBase);
   TXiPartieDeClasse* tp = FBase->XiPartieDeClasse();
+  TXiRelationPartiesDeClasse* tl = FBase->XiRelationPartiesDeClasse();
   for (uint32_t x : APartitions) {
     LPartitions->ModifierGAEV(x, false);
     const uint32_t LClasse = FBase->XiPartition()->GetNumeroClasse(x);
     for (uint32_t p : tp->ListerPartiesDePartition(x))
       for (uint32_t q : tp->ListerPartiesDeClasseHorsPartition(LClasse, x))
-        if (!tp->EstPartieGaev(q)) RendreObligatoireOuPas(p, q, false);
+        // Parts never linked have no flag to change.
+        if (!tp->EstPartieGaev(q) && tl->ExisteRelation(p, q))
+          LLiens->RendreObligatoireOuPasLeLienEntreLesParties(p, q, false);
   }
   LPortee.Valider();
-}
-
-void TServiceGestionGAEV::LierParties(uint32_t AP1, uint32_t AP2, bool AObligatoire) {
-  TXiRelationPartiesDeClasse* t = FBase->XiRelationPartiesDeClasse();
-  if (t->ListerRelationsEntreParties(AP1, AP2).empty()) {
-    TypeRelationPartiesDeClasse r;
-    t->ValeursParDefaut(r);
-    r.NumeroPartie1 = AP1;
-    r.NumeroPartie2 = AP2;
-    r.Obligatoire = AObligatoire;
-    t->CreerArticle(r);
-    return;
-  }
-  RendreObligatoireOuPas(AP1, AP2, AObligatoire);
-}
-
-void TServiceGestionGAEV::DelierParties(uint32_t AP1, uint32_t AP2) {
-  TXiRelationPartiesDeClasse* t = FBase->XiRelationPartiesDeClasse();
-  for (uint32_t n : t->ListerRelationsEntreParties(AP1, AP2)) t->Supprimer(n);
-}
-
-void TServiceGestionGAEV::RendreObligatoireOuPas(uint32_t AP1, uint32_t AP2, bool AObligatoire) {
-  TXiRelationPartiesDeClasse* t = FBase->XiRelationPartiesDeClasse();
-  for (uint32_t n : t->ListerRelationsEntreParties(AP1, AP2)) {
-    TypeRelationPartiesDeClasse r = t->Article(n);
-    if (r.Obligatoire == AObligatoire) continue;
-    r.Obligatoire = AObligatoire;
-    t->Modifier(n, r);
-  }
 }
 
 uint16_t TServiceGestionGAEV::TesterCoursGAEV(const TypeDateEffet& ADateEffet,

@@ -5,7 +5,8 @@
 // each of their parts obligatorily with every part of the other partitions
 // of the class and unlinks it from its sisters; making them non-GAEV makes
 // optional the links with the parts of non-GAEV partitions. The links are
-// written in the table of class-part links. Main thread only.
+// made, removed and flagged by the links service (IServiceGestionParties),
+// whose refusal ends the change. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -58,10 +59,6 @@ class TServiceGestionGAEV : public TServiceAccesCoursDirect,
                             bool AAutoriserSuppressionSubstituts,
                             const std::set<uint32_t>& ASubstituts);
   void RendrePartitionsNonGAEV(const std::vector<uint32_t>& APartitions);
-  // The link between the two parts, made (or left) with that obligation.
-  void LierParties(uint32_t AP1, uint32_t AP2, bool AObligatoire);
-  void DelierParties(uint32_t AP1, uint32_t AP2);
-  void RendreObligatoireOuPas(uint32_t AP1, uint32_t AP2, bool AObligatoire);
   void TesterTableau(std::span<const uint32_t> ATableauCours, bool AGAEV,
                      const TypeDateEffet& ADateEffet, std::vector<uint32_t>& ACoursAcceptes,
                      std::vector<uint32_t>& ACoursAcceptesAvecSubstituts,

@@ -16,10 +16,16 @@
 #include "school/frame/GardesLot.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
+#include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
+#include "school/interfaces/structure/ServiceSco_GestionParties.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
+#include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
+#include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "school/interfaces/structure/ServiceSco_RelationGroupeComposante.h"
+#include "school/interfaces/timetable/ServiceSco_CorrectionCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
 #include "school/interfaces/timetable/ServiceSco_RessourceCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/settings/OptionsNebrix.h"
@@ -32,14 +38,19 @@
 #include "school/model/timetable/TableSco_ModificationRessource.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/life/RequetesEleve.h"
+#include "school/queries/timetable/RequetesCours.h"
 #include "school/structure/CompositionGroupe.h"
 #include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
 
 TS_RESOURCESTRING(RS_GestionGroupeCoursNonNormaux,
-                  u"Retrait d'une composante d'un groupe qui a des cours historiques ou des "
-                  u"substituts : non disponible");
+                  u"Retrait d'une composante d'un groupe qui a des cours de ce statut : non "
+                  u"disponible");
+TS_RESOURCESTRING(RS_GestionGroupeHistoriqueComposantesAbsentes,
+                  u"ajout sur historique possible seulement avec groupe dont composantes déjà "
+                  u"présentes");
+TS_RESOURCESTRING(RS_GestionGroupeCoursNonHistorique, u"Le cours n'est pas un cours historique");
 TS_RESOURCESTRING(RS_GestionGroupeNonDisponible, u"Opération non disponible : %s");
 
 namespace {
@@ -54,12 +65,26 @@ TypeDomaine SemainesToutesGestionGroupe() {
   return TypeDomaine::DepuisValeur(~uint64_t(0));
 }
 
-[[noreturn]] void NonRecenseGestionGroupe(const char16_t* AInterface) {
-  throw EOperationNonApplicable(Format(Charger(RS_ServiceNonRecense), {UString(AInterface)}));
-}
-
 void AjouterUniqueGestionGroupe(std::vector<uint32_t>& AListe, uint32_t AValeur) {
   if (std::find(AListe.begin(), AListe.end(), AValeur) == AListe.end()) AListe.push_back(AValeur);
+}
+
+// Replacement, cancelled and study-hall courses.
+bool EstSubstitutGestionGroupe(TypeStatutCours AStatut) {
+  return AStatut == TypeStatutCours::EnseignementRemplacement ||
+         AStatut == TypeStatutCours::EnseignementAnnule ||
+         AStatut == TypeStatutCours::EnseignementPermanence;
+}
+
+// The pupils' test: an argument missing or a link cause past index 9 (the
+// link causes of indexes 0 to 9 keep their bit), a group with two parts of
+// the class.
+constexpr uint16_t KCauseEleveAutre = 0x1000;
+constexpr uint16_t KCauseElevePartiesMultiples = 0x0800;
+
+uint16_t CausesEleveDuLien(uint16_t ACausesLien) {
+  const uint16_t LGardees = ACausesLien & 0x03FF;
+  return LGardees | (ACausesLien != LGardees ? KCauseEleveAutre : 0);
 }
 
 // The course refusals journalled: the caller reads only the 0 it returns.
@@ -152,12 +177,21 @@ bool TServiceGestionGroupe::VerifierSuppression(const TypeDateEffet& ADateEffet,
           continue;
         }
         if (!LSpeciale && !AVerification.ForcerNotes) throw EErreurGroupeComposanteNotes();
-        // The marks' service is not served yet: nothing is deleted.
-        NonRecenseGestionGroupe(u"IServiceNoteDEleve");
+        SupprimerNote(n);
       }
     }
   if (LNotes) throw EErreurGroupeComposanteNotes();
   return false;
+}
+
+void TServiceGestionGroupe::SupprimerNote(uint32_t ANote) {
+  try {
+    ServiceRequis<IServiceNoteDEleve>(FBase)->Supprimer(ANote, true);
+  } catch (const EErreurGroupeComposanteNotes&) {
+    throw;
+  } catch (const Exception&) {
+    throw EErreurGroupeComposanteNotes();
+  }
 }
 
 bool TServiceGestionGroupe::RetirerDesCours(const TypeDateEffet& ADateEffet, uint32_t AGroupe,
@@ -165,16 +199,24 @@ bool TServiceGestionGroupe::RetirerDesCours(const TypeDateEffet& ADateEffet, uin
                                             TypeGenreRessource AGenre, bool AVide) {
   TXiRelationCoursRessource* t = FBase->XiRelationCoursRessource();
   TXiCours* tc = FBase->XiCours();
-  std::vector<uint32_t> LNormaux, LFils;
+  std::vector<uint32_t> LNormaux, LFils, LSubstituts, LHistoriques;
   for (uint32_t n : t->ListerRelationsParRessource(AGroupe, GG::Groupe)) {
     const uint32_t c = t->Article(n).NumeroCours;
     const TypeCours* x = tc->TrouverArticle(c);
     if (!x) continue;
+    if (EstSubstitutGestionGroupe(x->StatutCours)) {
+      AjouterUniqueGestionGroupe(LSubstituts, c);
+      continue;
+    }
+    if (x->StatutCours == TypeStatutCours::EnseignementHistorique) {
+      AjouterUniqueGestionGroupe(LHistoriques, c);
+      continue;
+    }
     if (x->StatutCours != TypeStatutCours::EnseignementNormal)
       throw EOperationNonApplicable(Charger(RS_GestionGroupeCoursNonNormaux));
     AjouterUniqueGestionGroupe(x->Parente == TypeParenteCours::CoursFils ? LFils : LNormaux, c);
   }
-  if (LNormaux.empty() && LFils.empty()) return true;
+  if (LNormaux.empty() && LFils.empty() && LSubstituts.empty() && LHistoriques.empty()) return true;
   TGardeSemainesVerrouillees LVerrous(FBase);
   IPtr<IServiceRessourceCoursDirect> s = ServiceRequis<IServiceRessourceCoursDirect>(FBase);
   auto Semaines = [&](uint32_t c) {
@@ -208,7 +250,86 @@ bool TServiceGestionGroupe::RetirerDesCours(const TypeDateEffet& ADateEffet, uin
                           {cSansGererComposantes}))
       return false;
   }
+  for (uint32_t c : LSubstituts)
+    RetirerDuSubstitut(ADateEffet, c, Semaines(c), AGroupe, AGroupeFinal, AComposante, AGenre,
+                       AVide);
+  for (uint32_t c : LHistoriques)
+    RetirerDeLHistorique(ADateEffet, c, Semaines(c), AGroupe, AGroupeFinal, AComposante, AGenre,
+                         AVide);
   return true;
+}
+
+void TServiceGestionGroupe::RetirerDeLHistorique(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                                 const TypeDomaine& W, uint32_t AGroupe,
+                                                 uint32_t AGroupeFinal, uint32_t AComposante,
+                                                 TypeGenreRessource AGenre, bool AVide) {
+  if (W.EstVide()) return;
+  TypeDomaine E;
+  FBase->RequetesCours()->DomaineDeDateEffetCours(ACours, ADateEffet, E);
+  const TypeDomaine WE = W * E;
+  const bool LDuplique = AGroupeFinal != AGroupe;
+  EnleverDeLHistorique(ACours, AGenre, AComposante, WE);
+  TXiRelationGroupeComposante* tg = FBase->XiRelationGroupeComposante();
+  TXiRelationCoursRessource* t = FBase->XiRelationCoursRessource();
+  // The groups holding the component go with it.
+  for (uint32_t n : t->ListerRelationsDuCoursDeGenre(ACours, GG::Groupe)) {
+    const uint32_t g = t->Article(n).NumeroRessource;
+    if (tg->EstComposanteDuGroupe(g, AGenre, AComposante))
+      EnleverDeLHistorique(ACours, GG::Groupe, g, WE);
+  }
+  if (LDuplique && !AVide && !WE.EstVide())
+    AjouterGroupeAHistorique(ACours, WE, AGroupeFinal);
+  else if (!LDuplique && AVide)
+    EnleverDeLHistorique(ACours, GG::Groupe, AGroupe, WE);
+  if (!LDuplique) EnleverDeLHistorique(ACours, GG::Groupe, AGroupe, W - E);
+}
+
+void TServiceGestionGroupe::EnleverDeLHistorique(uint32_t ACours, TypeGenreRessource AGenre,
+                                                 uint32_t ARessource,
+                                                 const TypeDomaine& ASemaines) {
+  if (ASemaines.EstVide()) return;
+  TXiRelationCoursRessource* t = FBase->XiRelationCoursRessource();
+  IPtr<IServiceCorrectionCoursDirect> s = ServiceRequis<IServiceCorrectionCoursDirect>(FBase);
+  for (uint32_t n : t->ListerRelationsDuCoursEtRessource(ACours, AGenre, ARessource)) {
+    TypeRelationCoursRessource r = t->Article(n);
+    const TypeDomaine LReste = r.DomaineRelation - ASemaines;
+    if (LReste == r.DomaineRelation) continue;
+    if (LReste.EstVide()) {
+      s->DoSupprimerRelationCoursRessource_Corr(n);
+      continue;
+    }
+    r.DomaineRelation = LReste;
+    s->DoModifierRelationCoursRessource_Corr(n, r);
+  }
+}
+
+void TServiceGestionGroupe::RetirerDuSubstitut(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                               const TypeDomaine& W, uint32_t AGroupe,
+                                               uint32_t AGroupeFinal, uint32_t AComposante,
+                                               TypeGenreRessource AGenre, bool AVide) {
+  if (W.EstVide()) return;
+  IPtr<IServiceSubstitut> s = ServiceRequis<IServiceSubstitut>(FBase);
+  TXiCours* tc = FBase->XiCours();
+  // One change of the substitute over the weeks; the course that holds it.
+  auto Changer = [&](uint32_t c, GG g, uint32_t AAncienne, uint32_t ANouvelle,
+                     const TypeDomaine& d) {
+    const TypeCours* x = tc->TrouverArticle(c);
+    if (!x || d.EstVide()) return c;
+    return s->ModifierRessourceSubstitut(c, g, AAncienne, ANouvelle, 0, d, d, tc->PlaceReelle(*x),
+                                         x->Duree, cForcerNon, {});
+  };
+  TypeDomaine E;
+  FBase->RequetesCours()->DomaineDeDateEffetCours(ACours, ADateEffet, E);
+  const TypeDomaine WE = W * E;
+  const bool LDuplique = AGroupeFinal != AGroupe;
+  uint32_t c = Changer(ACours, AGenre, AComposante, 0, WE);
+  if (LDuplique && !AVide)
+    c = Changer(c, GG::Groupe, 0, AGroupeFinal, WE);
+  else if (!LDuplique && AVide)
+    c = Changer(c, GG::Groupe, AGroupe, 0, WE);
+  // Kept, the group leaves the substitute's weeks outside the date of
+  // effect.
+  if (!LDuplique) Changer(ACours, GG::Groupe, AGroupe, 0, W - E);
 }
 
 uint32_t TServiceGestionGroupe::SupprimerUneComposanteDuGroupe(
@@ -267,10 +388,48 @@ uint32_t TServiceGestionGroupe::SupprimerUneComposanteDuGroupe(
   }
 }
 
-uint32_t TServiceGestionGroupe::AjouterGroupeACoursHistoriqueDeMemesComposantes(uint32_t,
-                                                                                const TypeDomaine&,
-                                                                                uint32_t) {
-  NonRecenseGestionGroupe(u"IServiceCoursHistorique.AjouterGroupe");
+uint32_t TServiceGestionGroupe::AjouterGroupeACoursHistoriqueDeMemesComposantes(
+    uint32_t ANumeroCours, const TypeDomaine& ADomaine, uint32_t ANumeroGroupe) {
+  TCustomXi::VerifierArticleExiste(FBase->XiCours(), ANumeroCours, false);
+  TCustomXi::VerifierArticleExiste(FBase->XiGroupe(), ANumeroGroupe, false);
+  if (FBase->XiCours()->GetStatutCours(ANumeroCours) != TypeStatutCours::EnseignementHistorique)
+    throw EOperationNonApplicable(Charger(RS_GestionGroupeCoursNonHistorique));
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  AjouterGroupeAHistorique(ANumeroCours, ADomaine, ANumeroGroupe);
+  LPortee.Valider();
+  return ANumeroCours;
+}
+
+void TServiceGestionGroupe::AjouterGroupeAHistorique(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                     uint32_t AGroupe) {
+  TXiRelationCoursRessource* t = FBase->XiRelationCoursRessource();
+  auto SemainesDans = [&](GG AGenre, uint32_t ARessource) {
+    TypeDomaine d;
+    for (uint32_t n : t->ListerRelationsDuCoursEtRessource(ACours, AGenre, ARessource))
+      d = d + t->Article(n).DomaineRelation;
+    return d;
+  };
+  // The model of the group's relation: a component's, for its alternation.
+  uint32_t LModele = 0;
+  for (const TypeGenreRessourceEtNumero& c :
+       FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(AGroupe)) {
+    if (!(ADomaine - SemainesDans(c.Genre, c.Numero)).EstVide())
+      throw EOperationNonApplicable(Charger(RS_GestionGroupeHistoriqueComposantesAbsentes));
+    if (LModele == 0) LModele = t->ListerRelationsDuCoursEtRessource(ACours, c.Genre, c.Numero)[0];
+  }
+  const TypeDomaine LNouvelles = ADomaine - SemainesDans(GG::Groupe, AGroupe);
+  if (LNouvelles.EstVide()) return;
+  TypeRelationCoursRessource r;
+  t->ValeursParDefaut(r);
+  if (LModele != 0) r = t->Article(LModele);
+  r.Ident = 0;
+  r.NumeroCours = ACours;
+  r.GenreRessource = GG::Groupe;
+  r.NumeroRessource = AGroupe;
+  r.NomGroupe.clear();
+  r.DomaineRelation = LNouvelles;
+  r.RessourceObligatoire = false;
+  ServiceRequis<IServiceCorrectionCoursDirect>(FBase)->DoCreerRelationCoursRessource_Corr(r);
 }
 
 uint16_t TServiceGestionGroupe::TesterAjoutComposante(
@@ -328,18 +487,38 @@ uint16_t TServiceGestionGroupe::TesterSuppressionComposante(
 
 uint16_t TServiceGestionGroupe::TesterElevesDansDeuxGroupes(uint32_t ANumeroGroupe1,
                                                             uint32_t ANumeroGroupe2,
-                                                            uint32_t ANumeroClasse, TDateTime,
-                                                            TDateTime) {
+                                                            uint32_t ANumeroClasse,
+                                                            TDateTime ADateDebut,
+                                                            TDateTime ADateFin) {
   TXiGroupe* t = FBase->XiGroupe();
   if (!t->ArticleExiste(ANumeroGroupe1) || !t->ArticleExiste(ANumeroGroupe2) ||
       !FBase->XiClasse()->ArticleExiste(ANumeroClasse))
-    return 0x1000;
+    return KCauseEleveAutre;
   TXiRelationGroupeComposante* tg = FBase->XiRelationGroupeComposante();
   for (uint32_t g : {ANumeroGroupe1, ANumeroGroupe2})
-    if (tg->ListerPartiesDuGroupeDansClasse(g, ANumeroClasse).size() > 1) return 0x0800;
-  // The rest needs the link causes over a period of two class parts, not
-  // served yet.
-  NonRecenseGestionGroupe(u"IServiceRelationPartiesDeClasse.CausesRefusLienSurPeriode");
+    if (tg->ListerPartiesDuGroupeDansClasse(g, ANumeroClasse).size() > 1)
+      return KCauseElevePartiesMultiples;
+  TPorteeTransaction LSimulation(FBase, 1, TypeRepliTransaction::Tables);
+  const uint32_t p1 = PartiePourTestEleves(ANumeroGroupe1, ANumeroClasse);
+  const uint32_t p2 = PartiePourTestEleves(ANumeroGroupe2, ANumeroClasse);
+  const uint16_t LCauses =
+      ServiceRequis<IServiceIntegriteGestionParties>(FBase)->CausesRefusLienSurPeriode(
+          p1, p2, ADateDebut, ADateFin);
+  return CausesEleveDuLien(LCauses);
+}
+
+uint32_t TServiceGestionGroupe::PartiePourTestEleves(uint32_t AGroupe, uint32_t AClasse) {
+  const std::vector<uint32_t> LParties =
+      FBase->XiRelationGroupeComposante()->ListerPartiesDuGroupeDansClasse(AGroupe, AClasse);
+  if (!LParties.empty()) return LParties.front();
+  uint32_t LPartition = 0, LPartie = 0, LRelation = 0;
+  ServiceRequis<IServicePartition>(FBase)->Creer(u"_PartitionBidonPourTestSuperposition", AClasse,
+                                                 GAMalveroGAEV, true, LPartition);
+  ServiceRequis<IServicePartieDeClasse>(FBase)->CreerParGenerationAuto(
+      u"_PartieBidonPourTestAjoutEleve", AClasse, LPartition, GAPMalveroNonGAEV, 0, LPartie);
+  ServiceRequis<IServiceRelationGroupeComposante>(FBase)->Creer(AGroupe, GG::PartieDivision,
+                                                                LPartie, LRelation);
+  return LPartie;
 }
 
 TS_INSCRIRE_SERVICE(TServiceGestionGroupe);

@@ -4,8 +4,10 @@
 // in simulations always rolled back (IServiceIntegriteGestionGroupe, in
 // process only). A removal refuses while pupils of the component have
 // marks in the group's grading services, unless forced; a dated removal
-// that would take marks from the group keeps the old group for history.
-// When the course service refuses to take the component out of a course,
+// that would take marks from the group keeps the old group for history;
+// forced, the marks go through the marks' service. A group joins a
+// historical course only where its components already are. When the
+// course service refuses to take the component out of a course,
 // the removal is undone and answers 0. Main thread only.
 #pragma once
 
@@ -71,6 +73,32 @@ class TServiceGestionGroupe : public TServiceAccesCoursDirect,
   // checks then skipped).
   bool VerifierSuppression(const TypeDateEffet& ADateEffet, uint32_t AGroupe, uint32_t AComposante,
                            TypeGenreRessource AGenre, TVerificationSuppression& AVerification);
+  // A mark deleted with its assessment updated; any failure raises
+  // EErreurGroupeComposanteNotes.
+  void SupprimerNote(uint32_t ANote);
+  // The class part of the class in the group; in the caller's simulation,
+  // a temporary one in a temporary GAEV partition when it has none.
+  uint32_t PartiePourTestEleves(uint32_t AGroupe, uint32_t AClasse);
+  // The group in the historical course over the weeks, as a relation
+  // written by the course correction path; refused unless every component
+  // is already a resource of the course over those weeks.
+  void AjouterGroupeAHistorique(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t AGroupe);
+  // The component out of the substitute over W within the date of effect,
+  // then the duplicate in or the emptied group out; a kept group also
+  // leaves W outside the date of effect. The substitutes' refusals raise.
+  void RetirerDuSubstitut(const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaine& W,
+                          uint32_t AGroupe, uint32_t AGroupeFinal, uint32_t AComposante,
+                          TypeGenreRessource AGenre, bool AVide);
+  // The same for a historical course: the component, and every group of
+  // the course holding it, out over W within the date of effect; then
+  // the duplicate in where its components are, or the emptied group out.
+  void RetirerDeLHistorique(const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaine& W,
+                            uint32_t AGroupe, uint32_t AGroupeFinal, uint32_t AComposante,
+                            TypeGenreRessource AGenre, bool AVide);
+  // The resource's relations in the course lose the weeks, through the
+  // course correction path; an emptied relation is deleted.
+  void EnleverDeLHistorique(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                            const TypeDomaine& ASemaines);
   // False when the course service refused a change.
   bool RetirerDesCours(const TypeDateEffet& ADateEffet, uint32_t AGroupe, uint32_t AGroupeFinal,
                        uint32_t AComposante, TypeGenreRessource AGenre, bool AVide);

@@ -27,6 +27,7 @@
 #include "school/model/settings/OptionsNebrix.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/structure/ImplServiceSco_GestionParties.h"
 
 namespace tessaron {
@@ -243,6 +244,26 @@ TEST_F(LienPartiesCours, ModeElevesAvecElevesCommuns) {
   I->PartiesNonLiablesSurPeriode(P, 0, LNonLiables, d, f);
   EXPECT_TRUE(LNonLiables.empty());
   EXPECT_EQ(Base->XiRelationRessourceEleve()->NbArticles(), 2);
+}
+
+// Pupil mode without GAEV: a course meets the link only in the weeks it
+// still takes place; cancelled all along, it refuses nothing.
+TEST_F(LienPartiesCours, ModeElevesSansLesSemainesAnnulees) {
+  const TDateTime d = EncoderDate(2025, 9, 1), f = EncoderDate(2025, 11, 9);
+  const uint32_t cp = Cours(P, 3);
+  const uint32_t cq = Cours(Q, 3);
+  // Uncancelled they refuse it (ModeElevesAvecElevesCommuns).
+  for (uint32_t c : {cp, cq}) {
+    TypeAnnulationCours a;
+    Base->XiAnnulationCours()->ValeursParDefaut(a);
+    a.NumeroCours = c;
+    a.GenreCauseAnnulation = cacManuelle;
+    a.DomaineAnnulation = KAnnee;
+    Refs.Creer(Base->XiAnnulationCours(), a);
+  }
+  EXPECT_EQ(I->CausesRefusLienSurPeriode(P, Q, d, f), 0);
+  // A link of records still meets them.
+  EXPECT_EQ(I->CausesRefusLien(P, Q), 0x0020);
 }
 
 }  // namespace

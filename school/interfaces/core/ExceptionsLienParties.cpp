@@ -116,10 +116,10 @@ void LireListe(IFormatter* AFormatter, X*& ATable, std::vector<uint32_t>& AListe
 constexpr std::array<std::pair<TypeGenreErreurLienParties, uint16_t>, 8> KCauses{{
     {TypeGenreErreurLienParties::MemePartie, 0x0001},
     {TypeGenreErreurLienParties::PasMemeClasse, 0x0002},
-    {TypeGenreErreurLienParties::GroupeCommun, 0x0004},
+    {TypeGenreErreurLienParties::GroupeCommun, KCauseLienGroupeCommun},
     {TypeGenreErreurLienParties::GAEV, 0x0008},
-    {TypeGenreErreurLienParties::CoursNormauxCommuns, 0x0010},
-    {TypeGenreErreurLienParties::CoursNormauxSimultanes, 0x0020},
+    {TypeGenreErreurLienParties::CoursNormauxCommuns, KCauseLienCoursCommuns},
+    {TypeGenreErreurLienParties::CoursNormauxSimultanes, KCauseLienCoursSimultanes},
     {TypeGenreErreurLienParties::CoursSubstitutsCommuns, KCauseLienSubstituts},
     {TypeGenreErreurLienParties::CoursSubstitutsSimultanes, KCauseLienSubstituts},
 }};

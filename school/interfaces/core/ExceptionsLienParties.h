@@ -71,6 +71,9 @@ class EErreurLienParties : public EExceptionSerialisable {
 // The cause bit of a refusal (0x0400 for any exception outside the link
 // errors' table); what a link test answers.
 uint16_t CausesRefusLienParties(const Exception& AException);
+inline constexpr uint16_t KCauseLienGroupeCommun = 0x0004;
+inline constexpr uint16_t KCauseLienCoursCommuns = 0x0010;
+inline constexpr uint16_t KCauseLienCoursSimultanes = 0x0020;
 inline constexpr uint16_t KCauseLienSubstituts = 0x0040;
 inline constexpr uint16_t KCauseLienAutre = 0x0400;
 

@@ -3,7 +3,8 @@
 // partition, linked obligatorily with the other partitions' parts and
 // unlinked from its sisters; the refusals name their causes and change
 // nothing; made non-GAEV, the links with non-GAEV parts become optional.
-// The substitutes service is a recording double.
+// The links go through the real links service; the link records' and the
+// substitutes' services are recording doubles.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "essais/RefusEssai.h"
 #include "school/base/BaseXiSco.h"
+#include "school/interfaces/core/ExceptionsLienParties.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
@@ -24,8 +26,11 @@
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/structure/AnalyseGAEV.h"
+#include "school/structure/ControleLienParties.h"
 #include "school/structure/ImplServiceSco_GestionGAEV.h"
+#include "school/structure/ImplServiceSco_GestionParties.h"
 #include "school/structure/tests/EcoleEssai.h"
+#include "school/structure/tests/LiensPartiesEssai.h"
 
 namespace tessaron {
 namespace essai_gaev {
@@ -68,6 +73,9 @@ class TSubstitutGAEVEssai : public essai_structure::TDouble,
   using essai_structure::TDouble::TDouble;
   void VerrouillerMajAnnulationsPourFairePlace() override { J->Noter("Substitut.Verrouiller"); }
   void DeverrouillerMajAnnulationsPourFairePlace() override { J->Noter("Substitut.Deverrouiller"); }
+  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {
+    J->Noter("Substitut.MettreAJour");
+  }
   void EnleverDomaineSubstitutMemeVerrouille(uint32_t ACours, const TypeDomaine& ADomaine,
                                              uint32_t) override {
     J->Noter("Substitut.EnleverDomaine " + N(ACours) + " " +
@@ -80,6 +88,11 @@ class GestionGAEV : public ::testing::Test {
   GestionGAEV() {
     essai_structure::InscrireDouble<IServiceSubstitut, TSubstitutGAEVEssai>(&E.Proxies, &*E.Base,
                                                                             &E.Journal);
+    essai_structure::InscrireDouble<IServiceRelationPartiesDeClasse,
+                                    essai_structure::TRelationsPartiesDeClasseEssai>(
+        &E.Proxies, &*E.Base, &E.Journal);
+    if (!E.Proxies.ProxyRecense(IServiceGestionParties::IID))
+      Nouveau<TServiceGestionParties>(&E.Proxies, nullptr, &*E.Base);
     Nouveau<TServiceGestionGAEV>(&E.Proxies, nullptr, &*E.Base);
     S = E.Service<IServiceGestionGAEV>();
     I = E.Service<IServiceIntegriteGAEV>();
@@ -166,20 +179,22 @@ class GestionGAEV : public ::testing::Test {
     }
     return n;
   }
-  void Lier(uint32_t AP1, uint32_t AP2, bool AObligatoire) {
+  // A link: its two records, or only (P1, P2) with ASymetrique false.
+  void Lier(uint32_t AP1, uint32_t AP2, bool AObligatoire, bool ASymetrique = true) {
     TypeRelationPartiesDeClasse r;
     E.Base->XiRelationPartiesDeClasse()->ValeursParDefaut(r);
     r.NumeroPartie1 = AP1;
     r.NumeroPartie2 = AP2;
     r.Obligatoire = AObligatoire;
     E.Base->XiRelationPartiesDeClasse()->CreerArticle(r);
+    if (ASymetrique) Lier(AP2, AP1, AObligatoire, false);
   }
   // "aucun", "facultatif" or "obligatoire": the link between two parts.
   std::string Lien(uint32_t AP1, uint32_t AP2) {
     TXiRelationPartiesDeClasse* t = E.Base->XiRelationPartiesDeClasse();
     const std::vector<uint32_t> l = t->ListerRelationsEntreParties(AP1, AP2);
     if (l.empty()) return "aucun";
-    if (l.size() > 1) return "double";
+    if (l.size() != 2) return "asymétrique";
     return t->Article(l[0]).Obligatoire ? "obligatoire" : "facultatif";
   }
   bool Gaev(uint32_t APartition) { return E.Base->XiPartition()->EstPartitionGaev(APartition); }
@@ -215,6 +230,86 @@ TEST_F(GestionGAEV, LaPartitionEntiereDevientGAEV) {
   // The make-room updates are suspended for the change and given back.
   EXPECT_EQ(E.Journal.De("Substitut.Verrouiller").size(), 1u);
   EXPECT_EQ(E.Journal.De("Substitut.Deverrouiller").size(), 1u);
+}
+
+// A refusal of the links service ends the change: nothing kept, the
+// make-room updates given back.
+TEST_F(GestionGAEV, RefusDUnLienAnnuleLeChangement) {
+  Lier(A1, A2, false, false);
+  const uint32_t c = Cours({{G::PartieDivision, A1}});
+  EXPECT_NE(Modifier(c, true), "(rien)");
+  EXPECT_FALSE(Gaev(PA));
+  EXPECT_EQ(Lien(A1, B1), "aucun");
+  EXPECT_EQ(Lien(A1, A2), "asymétrique");
+  EXPECT_EQ(E.Journal.De("Substitut.Verrouiller").size(),
+            E.Journal.De("Substitut.Deverrouiller").size());
+}
+
+TEST(CausesGAEV, DesCausesDUnLien) {
+  struct TCas {
+    uint16_t Lien;
+    TypeCausesRefusGAEV GAEV;
+  };
+  const TCas LCas[] = {
+      {0, 0},
+      {KCauseLienGroupeCommun, BitGAEV(CRGAEV_GroupePartiesMultiples)},
+      {KCauseLienCoursCommuns, BitGAEV(CRGAEV_CoursPartiesMultiples)},
+      {KCauseLienCoursSimultanes, BitGAEV(CRGAEV_LiensCours)},
+      {KCauseLienSubstituts, BitGAEV(CRGAEV_LiensSubstitutsGenants)},
+      {0x0001, BitGAEV(CRGAEV_Autre)},
+      {KCauseLienAutre, BitGAEV(CRGAEV_Autre)},
+      {KCauseLienCoursSimultanes | KCauseLienSubstituts | 0x0008,
+       BitGAEV(CRGAEV_LiensCours) | BitGAEV(CRGAEV_LiensSubstitutsGenants) | BitGAEV(CRGAEV_Autre)},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Lien);
+    EXPECT_EQ(CausesGAEVDuLien(c.Lien), c.GAEV);
+  }
+}
+
+// The course analysis of the link check, reporting course ACours in the
+// way of every link it examines as AGenre says, for the scope.
+class TAnalyseLienImposee {
+ public:
+  TAnalyseLienImposee(uint32_t ACours, bool ASubstitut) {
+    DefinirAnalyseCoursLien(
+        [ACours, ASubstitut](TBaseXiSco*, const TContexteAnalyseLien& x, TRefusCoursLien& r) {
+          if (!ASubstitut) {
+            r.NormauxSimultanes.push_back(ACours);
+          } else if (x.Options.ForcerSuppressionSubstituts) {
+            r.Forcer(ACours, TypeDomaine::DepuisValeur(0x6));
+          } else {
+            r.SubstitutsSimultanes.push_back(ACours);
+          }
+        });
+  }
+  ~TAnalyseLienImposee() { DefinirAnalyseCoursLien(nullptr); }
+  TAnalyseLienImposee(const TAnalyseLienImposee&) = delete;
+  TAnalyseLienImposee& operator=(const TAnalyseLienImposee&) = delete;
+};
+
+// The links towards the parts of the other partitions are tested too; a
+// substitute in their way is tolerated when it may lose its weeks.
+TEST_F(GestionGAEV, LiensHorsPartitionTestes) {
+  const uint32_t c = Cours({{G::PartieDivision, A1}});
+  const uint32_t LAutre = Cours({{G::PartieDivision, B1}});
+  {
+    TAnalyseLienImposee LAnalyse(LAutre, false);
+    EXPECT_EQ(Modifier(c, true, true), "CRGAEV_LiensCours");
+    std::vector<uint32_t> LLies;
+    EXPECT_EQ(I->TesterCoursGAEV(TypeDateEffet::MakeAnnuel(), c, LLies),
+              BitGAEV(CRGAEV_LiensCours));
+  }
+  EXPECT_FALSE(Gaev(PA));
+  EXPECT_EQ(Lien(A1, B1), "aucun");
+  TAnalyseLienImposee LAnalyse(LAutre, true);
+  EXPECT_EQ(Modifier(c, true, false), "CRGAEV_LiensSubstitutsGenants");
+  EXPECT_FALSE(Gaev(PA));
+  EXPECT_EQ(Modifier(c, true, true), "(rien)");
+  EXPECT_TRUE(Gaev(PA));
+  EXPECT_EQ(Lien(A1, B1), "obligatoire");
+  // Forced, the course in the way lost the weeks the check gave.
+  EXPECT_FALSE(E.Journal.De("Substitut.EnleverDomaine " + std::to_string(LAutre) + " 2").empty());
 }
 
 TEST_F(GestionGAEV, RefusNommantLesCausesSansRienChanger) {

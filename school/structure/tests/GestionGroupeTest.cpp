@@ -4,8 +4,9 @@
 // removal refused for marks and listed by its test, the old group kept
 // for history under a dated name, the free names of parts and partitions,
 // and the removal from the group's courses undone when the course service
-// refuses. The components' and the course resources' services are
-// recording doubles.
+// refuses, the pupils' test of two groups over the real links service.
+// The components', the course resources', the marks' and the link records'
+// services are recording doubles.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -17,7 +18,9 @@
 #include "foundation/noyau/FormatDate.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
+#include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
 #include "school/interfaces/structure/ServiceSco_RelationGroupeComposante.h"
+#include "school/interfaces/timetable/ServiceSco_CorrectionCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_RessourceCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/grading/TableSco_Service.h"
@@ -25,6 +28,7 @@
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/settings/HorlogeModele.h"
+#include "school/model/settings/OptionsNebrix.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_Matiere.h"
@@ -33,10 +37,13 @@
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/queries/timetable/RequetesCours.h"
 #include "school/structure/CompositionGroupe.h"
 #include "school/structure/ImplServiceSco_GestionGAEV.h"
 #include "school/structure/ImplServiceSco_GestionGroupe.h"
+#include "school/structure/ImplServiceSco_GestionParties.h"
 #include "school/structure/tests/EcoleEssai.h"
+#include "school/structure/tests/LiensPartiesEssai.h"
 
 namespace tessaron {
 namespace essai_gestion_groupe {
@@ -127,9 +134,80 @@ class TRessourcesCoursEssai : public essai_structure::TDouble,
   static inline bool Refuser = false;
 };
 
+// The course correction path: a relation written as it would.
+class TCorrectionCoursEssai : public essai_structure::TDouble,
+                              public TNonApplicable_IServiceCorrectionCoursDirect {
+ public:
+  TS_CLASSE(TCorrectionCoursEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceCorrectionCoursDirect)
+  using essai_structure::TDouble::TDouble;
+  uint32_t DoCreerRelationCoursRessource_Corr(TypeRelationCoursRessource& r) override {
+    J->Noter("Correction.CreerRelation " + N(r.NumeroCours) + " " + N(r.NumeroRessource) + " " +
+             VersUtf8(r.DomaineRelation.ToString()));
+    return B->XiRelationCoursRessource()->CreerArticle(r);
+  }
+  void DoModifierRelationCoursRessource_Corr(uint32_t n, TypeRelationCoursRessource& r) override {
+    J->Noter("Correction.ModifierRelation " + N(n));
+    B->XiRelationCoursRessource()->Modifier(n, r);
+  }
+  void DoSupprimerRelationCoursRessource_Corr(uint32_t n) override {
+    J->Noter("Correction.SupprimerRelation " + N(n));
+    B->XiRelationCoursRessource()->Supprimer(n);
+  }
+};
+
+// The substitutes' service: each resource change noted with its weeks'
+// count, the substitute itself answered.
+class TSubstitutsGroupeEssai : public essai_structure::TDouble,
+                               public TNonApplicable_IServiceSubstitut {
+ public:
+  TS_CLASSE(TSubstitutsGroupeEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceSubstitut)
+  using essai_structure::TDouble::TDouble;
+  void VerrouillerMajAnnulationsPourFairePlace() override {}
+  void DeverrouillerMajAnnulationsPourFairePlace() override {}
+  uint32_t ModifierRessourceSubstitut(uint32_t c, const TypeGenreRessource& g, uint32_t AAncienne,
+                                      uint32_t ANouvelle, uint32_t, const TypeDomaine& d,
+                                      const TypeDomaine&, uint32_t, uint32_t,
+                                      const TypeForcageSubstitut&,
+                                      const TypeOptionsModifRessourceSubstitut&) override {
+    J->Noter("Substitut.Modifier " + N(c) + " " + N(uint32_t(g)) + " " + N(AAncienne) + ">" +
+             N(ANouvelle) + " " + N(uint32_t(d.NombreSemaines())));
+    return c;
+  }
+};
+
+// The marks' service: a deletion noted and made.
+class TNotesEssai : public essai_structure::TDouble, public virtual IServiceNoteDEleve {
+ public:
+  TS_CLASSE(TNotesEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceNoteDEleve)
+  using essai_structure::TDouble::TDouble;
+  void Creer(uint16_t, uint16_t, uint32_t, uint32_t, bool, uint32_t&) override {
+    J->Noter("Note.Creer");
+  }
+  void ModifierValeur(uint32_t, uint16_t, uint16_t, bool) override { J->Noter("Note.Modifier"); }
+  void Supprimer(uint32_t n, bool AAvecMAJDevoir) override {
+    J->Noter("Note.Supprimer " + N(B->XiNoteDEleve()->Article(n).Note) +
+             (AAvecMAJDevoir ? " avec devoir" : ""));
+    B->XiNoteDEleve()->Supprimer(n);
+  }
+};
+
 class GestionGroupe : public ::testing::Test {
  protected:
   GestionGroupe() {
+    essai_structure::InscrireDouble<IServiceNoteDEleve, TNotesEssai>(&E.Proxies, &*E.Base,
+                                                                     &E.Journal);
+    essai_structure::InscrireDouble<IServiceCorrectionCoursDirect, TCorrectionCoursEssai>(
+        &E.Proxies, &*E.Base, &E.Journal);
+    essai_structure::InscrireDouble<IServiceSubstitut, TSubstitutsGroupeEssai>(&E.Proxies, &*E.Base,
+                                                                               &E.Journal);
+    essai_structure::InscrireDouble<IServiceRelationPartiesDeClasse,
+                                    essai_structure::TRelationsPartiesDeClasseEssai>(
+        &E.Proxies, &*E.Base, &E.Journal);
+    if (!E.Proxies.ProxyRecense(IServiceGestionParties::IID))
+      Nouveau<TServiceGestionParties>(&E.Proxies, nullptr, &*E.Base);
     essai_structure::InscrireDouble<IServiceRelationGroupeComposante, TComposantesEssai>(
         &E.Proxies, &*E.Base, &E.Journal);
     essai_structure::InscrireDouble<IServiceRessourceCoursDirect, TRessourcesCoursEssai>(
@@ -187,29 +265,34 @@ class GestionGroupe : public ::testing::Test {
     p.NumeroClasse = K;
     return E.Refs.Creer(E.Base->XiPartieDeClasse(), p);
   }
-  void Composante(G AGenre, uint32_t AComposante) {
+  void Composante(G AGenre, uint32_t AComposante) { Composante(Gr, AGenre, AComposante); }
+  void Composante(uint32_t AGroupe, G AGenre, uint32_t AComposante) {
     TypeRelationGroupeComposante r;
-    r.NumeroGroupe = Gr;
+    r.NumeroGroupe = AGroupe;
     r.GenreComposante = AGenre;
     r.NumeroComposante = AComposante;
     E.Base->XiRelationGroupeComposante()->CreerArticle(r);
   }
-  uint32_t Cours() {
+  // A course of A1 over the year, and of the group but for a historical
+  // one.
+  uint32_t Cours(TypeStatutCours AStatut = TypeStatutCours::EnseignementNormal) {
     TypeCours c;
     E.Base->XiCours()->ValeursParDefaut(c);
     c.DomainePotentiel = Annee;
+    c.StatutCours = AStatut;
     const uint32_t n = E.Refs.Creer(E.Base->XiCours(), c);
-    for (auto [g, r] :
-         std::vector<std::pair<G, uint32_t>>{{G::Groupe, Gr}, {G::PartieDivision, A1}}) {
-      TypeRelationCoursRessource x;
-      E.Base->XiRelationCoursRessource()->ValeursParDefaut(x);
-      x.NumeroCours = n;
-      x.GenreRessource = g;
-      x.NumeroRessource = r;
-      x.DomaineRelation = Annee;
-      E.Refs.Creer(E.Base->XiRelationCoursRessource(), x);
-    }
+    if (AStatut != TypeStatutCours::EnseignementHistorique) Relation(n, G::Groupe, Gr, Annee);
+    Relation(n, G::PartieDivision, A1, Annee);
     return n;
+  }
+  void Relation(uint32_t ACours, G AGenre, uint32_t ARessource, const TypeDomaine& ASemaines) {
+    TypeRelationCoursRessource x;
+    E.Base->XiRelationCoursRessource()->ValeursParDefaut(x);
+    x.NumeroCours = ACours;
+    x.GenreRessource = AGenre;
+    x.NumeroRessource = ARessource;
+    x.DomaineRelation = ASemaines;
+    E.Refs.Creer(E.Base->XiRelationCoursRessource(), x);
   }
   uint32_t Eleve(std::vector<uint32_t> AParties) {
     TypeEleve e;
@@ -246,6 +329,15 @@ class GestionGroupe : public ::testing::Test {
     x.NumeroEleve = AEleve;
     x.Note = AValeur;
     E.Base->XiNoteDEleve()->CreerArticle(x);
+  }
+  uint32_t Groupe(const char16_t* ANom, std::vector<uint32_t> AParties) {
+    TypeGroupe g;
+    E.Base->XiGroupe()->ValeursParDefaut(g);
+    g.NomKIV = ANom;
+    g.NomMALVERO = ANom;
+    const uint32_t n = E.Refs.Creer(E.Base->XiGroupe(), g);
+    for (uint32_t p : AParties) Composante(n, G::PartieDivision, p);
+    return n;
   }
   std::vector<uint32_t> Parties() {
     return E.Base->XiRelationGroupeComposante()->ListerPartiesDuGroupe(Gr);
@@ -349,12 +441,9 @@ TEST_F(GestionGroupe, SuppressionRefuseeTantQueDesNotes) {
   EXPECT_EQ(LNotes, std::vector<uint32_t>{e});
   EXPECT_EQ(Parties(), (std::vector<uint32_t>{A1, A2}));
   EXPECT_THROW(Supprimer(A1, LAnnee), EErreurGroupeComposanteNotes);
-  // Forced, the marks would go through a service the base does not serve
-  // yet: refused by name, the marks and the component kept.
-  EXPECT_NE(Refus([&] { Supprimer(A1, LAnnee, true); }).find("IServiceNoteDEleve"),
-            std::string::npos);
   EXPECT_EQ(Parties(), (std::vector<uint32_t>{A1, A2}));
   EXPECT_EQ(E.Base->XiNoteDEleve()->NbArticles(), 1);
+  EXPECT_TRUE(E.Journal.De("Note.Supprimer").empty());
   // An unknown group, or a part that is not a component: nothing changes.
   EXPECT_EQ(Refus([&] {
               S->SupprimerUneComposanteDuGroupe(LAnnee, E.Base->XiGroupe()->DernierIdent() + 7, A1,
@@ -371,6 +460,31 @@ TEST_F(GestionGroupe, SuppressionRefuseeTantQueDesNotes) {
   EXPECT_TRUE(LNotes.empty());
   EXPECT_EQ(Supprimer(A2, LAnnee), Gr);
   EXPECT_EQ(Parties(), std::vector<uint32_t>{A1});
+}
+
+TEST_F(GestionGroupe, SuppressionForceeEffaceLesNotes) {
+  Composante(G::PartieDivision, A1);
+  Composante(G::PartieDivision, A2);
+  const uint32_t e = Eleve({A1});
+  Note(e, 3);
+  Note(e, 5, 65533);
+  const TypeDateEffet LAnnee = TypeDateEffet::MakeAnnuel();
+  // A failed deletion is the marks' refusal, and undoes the one before.
+  E.Journal.Echecs.insert("Note.Supprimer 120 avec devoir");
+  EXPECT_THROW(Supprimer(A1, LAnnee, true), EErreurGroupeComposanteNotes);
+  EXPECT_EQ(E.Base->XiNoteDEleve()->NbArticles(), 2);
+  EXPECT_EQ(Parties(), (std::vector<uint32_t>{A1, A2}));
+  E.Journal.Echecs.clear();
+  E.Journal.Appels.clear();
+  EXPECT_EQ(Supprimer(A1, LAnnee, true), Gr);
+  EXPECT_EQ(E.Base->XiNoteDEleve()->NbArticles(), 0);
+  EXPECT_EQ(E.Journal.De("Note.Supprimer").size(), 2u);
+  EXPECT_EQ(Parties(), std::vector<uint32_t>{A2});
+  // A mark that is no mark goes without forcing.
+  const uint32_t f = Eleve({A2});
+  Note(f, 7, 65531);
+  EXPECT_EQ(Supprimer(A2, LAnnee), Gr);
+  EXPECT_EQ(E.Base->XiNoteDEleve()->NbArticles(), 0);
 }
 
 TEST_F(GestionGroupe, DuplicationSelonLesPartiesQuiRestent) {
@@ -476,7 +590,118 @@ TEST_F(GestionGroupe, RefusDuCoursAnnuleToutEtRendZero) {
   EXPECT_EQ(E.Base->XiCours()->Article(c).ValeurTri1, 0);
 }
 
-TEST_F(GestionGroupe, ElevesDansDeuxGroupesReponsesSansLiens) {
+// In a substitute of the group the component leaves over the weeks of the
+// date of effect, the emptied group too; a kept group also leaves the
+// weeks before it. A refusal of the substitutes keeps everything.
+TEST_F(GestionGroupe, RetraitDesSubstitutsDuGroupe) {
+  Composante(G::PartieDivision, A1);
+  Composante(G::PartieDivision, A2);
+  const uint32_t s = Cours(TypeStatutCours::EnseignementRemplacement);
+  const std::string S = std::to_string(s) + " ";
+  const std::string P = std::to_string(uint32_t(G::PartieDivision)) + " ";
+  const std::string R = std::to_string(uint32_t(G::Groupe)) + " " + std::to_string(Gr) + ">0 ";
+  const std::string LAnnee = std::to_string(Annee.NombreSemaines());
+  E.Journal.Echecs.insert("Substitut.Modifier " + S + P + std::to_string(A2) + ">0 " + LAnnee);
+  EXPECT_EQ(Refus([&] { Supprimer(A2, TypeDateEffet::MakeAnnuel()); }), "refusé par le double");
+  EXPECT_EQ(Parties(), (std::vector<uint32_t>{A1, A2}));
+  E.Journal.Echecs.clear();
+  E.Journal.Appels.clear();
+  // From the sixth week: the group stays in the weeks before it.
+  const TypeDateEffet LDate =
+      TypeDateEffet::MakeApres(E.Base->ParametresAnnee()->GetPremiereDate() + 35, false);
+  TypeDomaine LEffet;
+  E.Base->RequetesCours()->DomaineDeDateEffetCours(s, LDate, LEffet);
+  const TypeDomaine LAvant = Annee - LEffet;
+  ASSERT_FALSE(LAvant.EstVide());
+  EXPECT_EQ(Supprimer(A2, LDate), Gr);
+  EXPECT_EQ(E.Journal.De("Substitut.Modifier"),
+            (std::vector<std::string>{
+                "Substitut.Modifier " + S + P + std::to_string(A2) + ">0 " +
+                    std::to_string((Annee * LEffet).NombreSemaines()),
+                "Substitut.Modifier " + S + R + std::to_string(LAvant.NombreSemaines())}));
+  E.Journal.Appels.clear();
+  // The last component: the emptied group leaves the substitute too.
+  EXPECT_EQ(Supprimer(A1, TypeDateEffet::MakeAnnuel()), Gr);
+  EXPECT_EQ(
+      E.Journal.De("Substitut.Modifier"),
+      (std::vector<std::string>{"Substitut.Modifier " + S + P + std::to_string(A1) + ">0 " + LAnnee,
+                                "Substitut.Modifier " + S + R + LAnnee}));
+}
+
+// In a historical course the component leaves over the weeks of the date
+// of effect with every group of the course that holds it; the emptied
+// group leaves too, also outside the date of effect.
+TEST_F(GestionGroupe, RetraitDesHistoriquesDuGroupe) {
+  Composante(G::PartieDivision, A1);
+  Composante(G::PartieDivision, A2);
+  const uint32_t LAvecA2 = Groupe(u"AVECA2", {A2});
+  const uint32_t h = Cours(TypeStatutCours::EnseignementHistorique);
+  for (auto [g, r] : std::vector<std::pair<G, uint32_t>>{
+           {G::PartieDivision, A2}, {G::Groupe, Gr}, {G::Groupe, LAvecA2}})
+    Relation(h, g, r, Annee);
+  TXiRelationCoursRessource* t = E.Base->XiRelationCoursRessource();
+  auto Semaines = [&](G AGenre, uint32_t ARessource) {
+    TypeDomaine d;
+    for (uint32_t n : t->ListerRelationsDuCoursEtRessource(h, AGenre, ARessource))
+      d = d + t->Article(n).DomaineRelation;
+    return d;
+  };
+  EXPECT_EQ(Supprimer(A2, TypeDateEffet::MakeAnnuel()), Gr);
+  EXPECT_TRUE(Semaines(G::PartieDivision, A2).EstVide());
+  EXPECT_TRUE(Semaines(G::Groupe, LAvecA2).EstVide());
+  EXPECT_EQ(Semaines(G::Groupe, Gr), Annee);
+  EXPECT_EQ(Semaines(G::PartieDivision, A1), Annee);
+  const TypeDateEffet LDate =
+      TypeDateEffet::MakeApres(E.Base->ParametresAnnee()->GetPremiereDate() + 35, false);
+  TypeDomaine LEffet;
+  E.Base->RequetesCours()->DomaineDeDateEffetCours(h, LDate, LEffet);
+  ASSERT_FALSE((Annee - LEffet).EstVide());
+  EXPECT_EQ(Supprimer(A1, LDate), Gr);
+  EXPECT_EQ(Semaines(G::PartieDivision, A1), Annee - LEffet);
+  EXPECT_TRUE(Semaines(G::Groupe, Gr).EstVide());
+}
+
+// The group joins a historical course only over weeks where each of its
+// components already is a resource of it.
+TEST_F(GestionGroupe, GroupeAjouteAUnHistoriqueDeMemesComposantes) {
+  Composante(G::PartieDivision, A1);
+  Composante(G::PartieDivision, A2);
+  TypeDomaine LDebut;
+  for (int32_t w = 1; w <= 10; ++w) LDebut.AjouterSemaine(w);
+  const uint32_t h = Cours(TypeStatutCours::EnseignementHistorique);
+  Relation(h, G::PartieDivision, A2, LDebut);
+  const uint32_t LNormal = Cours();
+  const int32_t LRelations = E.Base->XiRelationCoursRessource()->NbArticles();
+  struct TCas {
+    const char* Nom;
+    uint32_t Cours, Groupe;
+    TypeDomaine Semaines;
+    std::string Refus;
+  };
+  const TCas LCas[] = {
+      {"A2 absent from some weeks", h, Gr, Annee,
+       "ajout sur historique possible seulement avec groupe dont composantes déjà présentes"},
+      {"a normal course", LNormal, Gr, LDebut, "Le cours n'est pas un cours historique"},
+      {"an unknown group", h, E.Base->XiGroupe()->DernierIdent() + 3, LDebut, "Article inexistant"},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(Refus([&] {
+                S->AjouterGroupeACoursHistoriqueDeMemesComposantes(c.Cours, c.Semaines, c.Groupe);
+              }),
+              c.Refus);
+    EXPECT_EQ(E.Base->XiRelationCoursRessource()->NbArticles(), LRelations);
+  }
+  EXPECT_EQ(S->AjouterGroupeACoursHistoriqueDeMemesComposantes(h, LDebut, Gr), h);
+  EXPECT_EQ(E.Journal.De("Correction.CreerRelation"),
+            std::vector<std::string>{"Correction.CreerRelation " + std::to_string(h) + " " +
+                                     std::to_string(Gr) + " " + VersUtf8(LDebut.ToString())});
+  // Already there: nothing more.
+  EXPECT_EQ(S->AjouterGroupeACoursHistoriqueDeMemesComposantes(h, LDebut, Gr), h);
+  EXPECT_EQ(E.Base->XiRelationCoursRessource()->NbArticles(), LRelations + 1);
+}
+
+TEST_F(GestionGroupe, ElevesDansDeuxGroupesSelonLesCausesDuLien) {
   Composante(G::PartieDivision, A1);
   const TDateTime d = E.Base->ParametresAnnee()->GetPremiereDate();
   TypeGroupe g;
@@ -487,15 +712,29 @@ TEST_F(GestionGroupe, ElevesDansDeuxGroupesReponsesSansLiens) {
   const uint32_t LAbsent = E.Base->XiGroupe()->DernierIdent() + 5;
   EXPECT_EQ(I->TesterElevesDansDeuxGroupes(Gr, LAbsent, K, d, d + 10), 0x1000);
   EXPECT_EQ(I->TesterElevesDansDeuxGroupes(Gr, LAutre, 0, d, d + 10), 0x1000);
+  const uint32_t LCommun = Groupe(u"COMMUN", {A1, B1});
+  const int32_t LPartitions = E.Base->XiPartition()->NbArticles();
+  const int32_t LPartiesAvant = E.Base->XiPartieDeClasse()->NbArticles();
+  const int32_t LComposantes = E.Base->XiRelationGroupeComposante()->NbArticles();
+  // The other group without a part of the class answers from a temporary
+  // GAEV part that the simulation takes back.
+  EXPECT_EQ(I->TesterElevesDansDeuxGroupes(Gr, LAutre, K, d, d + 10), 0);
+  EXPECT_EQ(E.Base->XiPartition()->NbArticles(), LPartitions);
+  EXPECT_EQ(E.Base->XiPartieDeClasse()->NbArticles(), LPartiesAvant);
+  EXPECT_EQ(E.Base->XiRelationGroupeComposante()->NbArticles(), LComposantes);
+  // A1 and B1 meet in a group: the link's cause, where linked parts may
+  // not, unless pupils already share them over the whole period.
+  TypeOptionsNebrix o = OptionsNebrix();
+  o.LiensPossiblesDansCoursEtGroupe = false;
+  const TOptionsNebrixTemporaires LOptions(o);
+  Composante(LAutre, G::PartieDivision, B1);
+  EXPECT_EQ(I->TesterElevesDansDeuxGroupes(Gr, LAutre, K, d, d + 10), 0x0004);
+  Eleve({A1, B1});
+  EXPECT_EQ(I->TesterElevesDansDeuxGroupes(Gr, LAutre, K, d, d + 10), 0);
+  EXPECT_EQ(E.Base->XiRelationPartiesDeClasse()->NbArticles(), 0);
   Composante(G::PartieDivision, B1);
   EXPECT_EQ(I->TesterElevesDansDeuxGroupes(LAutre, Gr, K, d, d + 10), 0x0800);
-  // Past those, the link causes are missing: refused by name, nothing left.
-  const int32_t LPartitions = E.Base->XiPartition()->NbArticles();
-  EXPECT_NE(Refus([&] {
-              I->TesterElevesDansDeuxGroupes(LAutre, LAutre, K, d, d + 10);
-            }).find("CausesRefusLienSurPeriode"),
-            std::string::npos);
-  EXPECT_EQ(E.Base->XiPartition()->NbArticles(), LPartitions);
+  EXPECT_NE(LCommun, 0u);
 }
 
 // The service over a loopback dispatch whose connection has the rights of

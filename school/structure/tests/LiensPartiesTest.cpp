@@ -36,9 +36,13 @@
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/structure/ControleLienParties.h"
 #include "school/structure/ImplServiceSco_GestionParties.h"
+#include "school/structure/tests/EcoleEssai.h"
+#include "school/structure/tests/LiensPartiesEssai.h"
 
 namespace tessaron {
 namespace essai_liens_parties {
@@ -753,6 +757,37 @@ TEST_F(LiensParties, TestDesLiensParDefautDeTroisParties) {
 }
 
 // The tests of links are for the server itself: a remote call is refused.
+// The weeks a course is looked at for a link: in pupil mode without GAEV
+// the cancelled weeks go, the pupils not meeting there.
+TEST_F(LiensParties, SemainesDUnCoursSansSesAnnulationsEnModeEleves) {
+  const uint32_t c = Cours({A1});
+  TypeAnnulationCours a;
+  Base->XiAnnulationCours()->ValeursParDefaut(a);
+  a.NumeroCours = c;
+  a.GenreCauseAnnulation = cacManuelle;
+  a.DomaineAnnulation = Semaines({2});
+  Refs.Creer(Base->XiAnnulationCours(), a);
+  struct TCas {
+    const char* Nom;
+    bool ModeEleves, GAEV;
+    TypeDomaine Attendu;
+  };
+  const TCas LCas[] = {
+      {"a link of records", false, false, Semaines({1, 2, 3, 4})},
+      {"pupil mode", true, false, Semaines({1, 3, 4})},
+      {"pupil mode with a GAEV part", true, true, Semaines({1, 2, 3, 4})},
+  };
+  for (const TCas& x : LCas) {
+    SCOPED_TRACE(x.Nom);
+    TContexteAnalyseLien LContexte;
+    LContexte.Semaines = Semaines({1, 2, 3, 4, 5});
+    LContexte.Options.ModeEleves = x.ModeEleves;
+    LContexte.GAEV = x.GAEV;
+    EXPECT_EQ(SemainesCoursPourLien(&*Base, LContexte, c, Semaines({1, 2, 3, 4, 5})).ToString(),
+              x.Attendu.ToString());
+  }
+}
+
 TEST_F(LiensParties, TestsDesLiensRefusesADistance) {
   TypeOctets LReponse;
   EXPECT_EQ(Leve([&] {
@@ -760,6 +795,49 @@ TEST_F(LiensParties, TestsDesLiensRefusesADistance) {
                                        nullptr);
             }),
             "L'invocation à distance n'est pas autorisée pour ce type de service");
+}
+
+// Over the wire the links need "Base.Modifier": a consultation connection
+// cannot link two parts, a modification one can.
+TEST(LiensPartiesDistants, ConsultationNePeutPasLier) {
+  essai_structure::TEcoleEssai E;
+  essai_structure::InscrireDouble<IServiceRelationPartiesDeClasse,
+                                  essai_structure::TRelationsPartiesDeClasseEssai>(
+      &E.Proxies, &*E.Base, &E.Journal);
+  TypeClasse k;
+  E.Base->XiClasse()->ValeursParDefaut(k);
+  k.Nom = u"6A";
+  const uint32_t K = E.Refs.Creer(E.Base->XiClasse(), k);
+  auto Partie = [&](const char16_t* ANomPartition, const char16_t* ANom) {
+    TypePartition x;
+    E.Base->XiPartition()->ValeursParDefaut(x);
+    x.Nom = ANomPartition;
+    x.NumeroClasse = K;
+    TypePartieDeClasse p;
+    E.Base->XiPartieDeClasse()->ValeursParDefaut(p);
+    p.Nom = ANom;
+    p.NumeroClasse = K;
+    p.NumeroPartition = E.Refs.Creer(E.Base->XiPartition(), x);
+    return E.Base->XiPartieDeClasse()->GetIdent(E.Refs.Creer(E.Base->XiPartieDeClasse(), p));
+  };
+  const uint32_t a = Partie(u"A", u"A1"), b = Partie(u"B", u"B1");
+  using essai_structure::TConnexion;
+  {
+    essai_structure::TAppelantServicePropre<IServiceGestionParties, TServiceGestionParties>
+        LLecteur(E, TConnexion::Consultation);
+    EXPECT_NE(Refus([&] { LLecteur->LierLesParties(a, b, false, false); }).find("refusé"),
+              std::string::npos);
+    EXPECT_NE(Refus([&] {
+                LLecteur->LierLaPartieAuxParties(a, std::vector<uint32_t>{b}, false, false,
+                                                 OOT_AnnulerSiErreur);
+              }).find("refusé"),
+              std::string::npos);
+  }
+  EXPECT_EQ(E.Base->XiRelationPartiesDeClasse()->NbArticles(), 0);
+  essai_structure::TAppelantServicePropre<IServiceGestionParties, TServiceGestionParties>
+      LModifieur(E, TConnexion::Modification);
+  EXPECT_EQ(Refus([&] { LModifieur->LierLesParties(a, b, false, false); }), "(rien)");
+  EXPECT_EQ(E.Base->XiRelationPartiesDeClasse()->NbArticles(), 2);
 }
 
 }  // namespace essai_liens_parties
