@@ -19,6 +19,7 @@
 #include "school/model/grading/TablesScoExamens.h"
 #include "school/model/grading/TablesScoLivretScolaire.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_Media.h"
 #include "school/model/life/TablesScoOrientation.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/people/TableSco_Responsable.h"
@@ -336,6 +337,12 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServiceMention",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          static_cast<TypeMention*>(ARecord)->Libelle = AVariante ? u"Mention B" : u"Mention A";
+       }},
+      {u"TServiceMedia",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& m = *static_cast<TypeMedia*>(ARecord);
+         m.Code = AVariante ? u"MB" : u"MA";
+         m.Libelle = AVariante ? u"Média B" : u"Média A";
        }},
       {u"TServiceModeleTravailAFaire",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
