@@ -10,6 +10,7 @@
 #include "invocation/Ressources.h"
 #include "school/base/AnalyseSuppressionRessources.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/CoursDeRessource.h"
 #include "school/frame/GardesLot.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
@@ -30,6 +31,7 @@
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "school/interfaces/structure/ServiceSco_RelationClasseMEF.h"
+#include "school/interfaces/structure/ServiceSco_RelationClasseMatiere.h"
 #include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
@@ -142,20 +144,9 @@ void SortirLesEleves(const TSuppression& s) {
 // substitutes given no week.
 void SupprimerLesCours(const TSuppression& s, const TypeResultatAnalyseSuppression& an) {
   const TGardesLot LGardes(s.B);
-  TypeDomaine LToutes;
-  LToutes.AjouterIntervalle(1, 52);
-  if (const auto l = an.CoursNormauxSupprimes.GetItems(); !l.empty())
-    ServiceRequis<IServiceCours>(s.B)->Supprimer(
-        TypeDateEffet{}, l,
-        TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles,
-                                    cSupprimerAussiSurDomaineCloture});
-  TXiCours* c = s.B->XiCours();
-  for (uint32_t h : an.CoursHistoriquesSupprimes.GetItems())
-    if (c->ArticleExiste(h))
-      ServiceRequis<IServiceCoursHistorique>(s.B)->Supprimer(h, LToutes, 0, false);
-  for (uint32_t r : an.CoursRemplacementSupprimes.GetItems())
-    if (c->ArticleExiste(r))
-      ServiceRequis<IServiceSubstitut>(s.B)->EnleverDomaineSubstitutMemeVerrouille(r, LToutes, 0);
+  SupprimerCoursDeLAnalyse(s.B, an,
+                           TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles,
+                                                       cSupprimerAussiSurDomaineCloture});
 }
 
 // Step 7.12: the history entries of the class keep a target: a class
@@ -282,8 +273,8 @@ const std::vector<TEtape>& EtapesCascade() {
       // 7.17 relaxations, class-subject relations, class-MEF relations
       // (none left), meeting sessions.
       [](const TSuppression& s) {
-        if (!s.DeClasse(s.B->XiRelationClasseMatiere()).empty())
-          NonRecense(u"IServiceRelationClasseMatiere");
+        if (auto l = s.DeClasse(s.B->XiRelationClasseMatiere()); !l.empty())
+          ServiceRequis<IServiceRelationClasseMatiere>(s.B)->SupprimerTableau(l, A);
         if (auto l = s.DeClasse(s.B->XiRelationClasseMEF()); !l.empty())
           ServiceRequis<IServiceRelationClasseMEF>(s.B)->SupprimerTableau(l, A);
         if (!s.DeClasse(s.B->XiRelationClasseSessionRencontre()).empty())
