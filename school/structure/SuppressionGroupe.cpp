@@ -35,6 +35,7 @@
 #include "school/model/timetable/TableSco_ModificationRessource.h"
 #include "school/model/timetable/TableSco_Publication.h"
 #include "school/queries/timetable/RequetesCoursDeRessource.h"
+#include "school/structure/EtapesSuppression.h"
 #include "school/structure/NomsGroupe.h"
 #include "service/base/ServiceBase.h"
 
@@ -51,19 +52,6 @@ TS_RESOURCESTRING(RS_SuppressionGroupeNonAncien,
 
 constexpr auto A = OOT_AnnulerSiErreur;
 constexpr auto G = TypeGenreRessource::Groupe;
-
-// A step's service that the base does not serve yet.
-[[noreturn]] void NonRecense(const char16_t* AInterface) {
-  throw EOperationNonApplicable(Format(Charger(RS_ServiceNonRecense), {UString(AInterface)}));
-}
-
-template <class X, class F>
-std::vector<uint32_t> LignesDont(X* ATable, F AFiltre) {
-  std::vector<uint32_t> r;
-  for (uint32_t n : *ATable)
-    if (AFiltre(ATable->Article(n))) r.push_back(n);
-  return r;
-}
 
 // What refers to the group, every list taken before the first change.
 struct TReferences {
@@ -107,21 +95,21 @@ void SupprimerLesRelations(TBaseXiSco* B, const TReferences& r) {
     ServiceRequis<IServiceRelationGroupeComposante>(B)->SupprimerTableau(r.Composantes, A);
   if (!r.Familles.empty())
     ServiceRequis<IServiceRelationFamille>(B)->SupprimerTableau(r.Familles, A);
-  if (!r.CahiersDeTextes.empty()) NonRecense(u"IServiceCahierDeTexte");
-  if (!r.Publications.empty()) NonRecense(u"IServicePublication");
+  if (!r.CahiersDeTextes.empty()) RefuserServiceNonRecense(u"IServiceCahierDeTexte");
+  if (!r.Publications.empty()) RefuserServiceNonRecense(u"IServicePublication");
   if (!r.Actualites.empty())
     ServiceRequis<IServiceInternetRelationActualitePublic>(B)->SupprimerTableau(r.Actualites, A);
   if (!r.Evenements.empty())
     ServiceRequis<IServiceInternetRelationEvenementPublic>(B)->SupprimerTableau(r.Evenements, A);
   // The grading services go without the group: the services service has no
   // such deletion yet.
-  if (!r.Services.empty()) NonRecense(u"IServiceService");
-  if (!r.Evaluations.empty()) NonRecense(u"IServiceEvaluation");
+  if (!r.Services.empty()) RefuserServiceNonRecense(u"IServiceService");
+  if (!r.Evaluations.empty()) RefuserServiceNonRecense(u"IServiceEvaluation");
   if (!r.Personnels.empty())
     ServiceRequis<IServiceRelationPersonnelRessource>(B)->SupprimerTableau(r.Personnels, A);
   if (!r.Correspondances.empty())
     ServiceRequis<IServiceCorrespondance>(B)->SupprimerTableau(r.Correspondances, A);
-  if (!r.Stages.empty()) NonRecense(u"IServiceRelationSessionDeStageRessource");
+  if (!r.Stages.empty()) RefuserServiceNonRecense(u"IServiceRelationSessionDeStageRessource");
   if (!r.Modifications.empty())
     ServiceRequis<IServiceModificationRessource>(B)->SupprimerTableau(r.Modifications, A);
   for (uint32_t n : r.Manuels) B->XiRelationIManuelRessource()->Supprimer(n);
@@ -216,11 +204,11 @@ void SupprimerLeNomDeLAncienGroupe(TAppelDeclare& a) {
       B, g, Parametre<TypesForcageDonneesBloquantesSR>(a, u"ADonneesBloquantesAForcer"));
   if (GroupeCourantDeLAncien(B, g) != 0) {
     if (!ArticlesDontChampVaut(B->XiService(), u"NumeroGroupe", g).empty())
-      NonRecense(u"IServiceService");
+      RefuserServiceNonRecense(u"IServiceService");
     if (!LignesDont(B->XiEvaluation(), [g](const TypeEvaluation& e) {
            return e.GenreRessource == G && e.NumeroRessource == g;
          }).empty())
-      NonRecense(u"IServiceEvaluation");
+      RefuserServiceNonRecense(u"IServiceEvaluation");
   }
   Retirer(B, g, an, false);
   B->XiGroupe()->Supprimer(g);
