@@ -555,6 +555,30 @@ TEST_F(SuppressionGroupe, LAncienGroupeSeulEstSupprime) {
   EXPECT_FALSE(Tg()->ArticleExiste(LVide));
 }
 
+// The array goes on past a group that is not old under the continuing
+// option, which names it; the make-room updates suspended around it all.
+TEST_F(SuppressionGroupe, LeTableauDesAnciensGroupesNommeLeRefus) {
+  const TRetraitNote LRetrait(&*E.Base, E.Journal);
+  const uint32_t LAncien = Groupe(u"Latin_01/09/2012");
+  Cours(TypeStatutCours::EnseignementHistorique, LAncien);
+  const uint32_t LCourant = Groupe(u"Grec");
+  Cours(TypeStatutCours::EnseignementNormal, LCourant);
+  E.Journal.Appels.clear();
+  IPtr<IResultat> r = S->SupprimerLeNomDeLAncienGroupeTableau(
+      std::vector<uint32_t>{LAncien, LCourant}, {}, OOT_ContinuerSiErreur);
+  EXPECT_FALSE(Tg()->ArticleExiste(LAncien));
+  EXPECT_TRUE(Tg()->ArticleExiste(LCourant));
+  auto t = Supports<IResultatOperationTableau>(r);
+  ASSERT_TRUE(t);
+  std::vector<uint32_t> LEnErreur;
+  t->GetNumerosEnErreur(LEnErreur);
+  EXPECT_EQ(LEnErreur, std::vector<uint32_t>{LCourant});
+  const auto LVerrous = E.Journal.De("Substitut");
+  ASSERT_FALSE(LVerrous.empty());
+  EXPECT_EQ(LVerrous.front(), "Substitut.Verrouiller");
+  EXPECT_EQ(LVerrous.back(), "Substitut.Deverrouiller");
+}
+
 // Group 2's normal courses and substitutes over the weeks go to group 1,
 // fathers left out, the parts linked to group 1's unlinked first when
 // asked; then group 2 is deleted. A refused replacement changes nothing.
