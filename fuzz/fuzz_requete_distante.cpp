@@ -43,6 +43,7 @@
 #include "school/interfaces/timetable/ServiceSco_CoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_CoursLocal.h"
 #include "school/interfaces/timetable/ServiceSco_GestionImportation.h"
+#include "school/interfaces/timetable/ServiceSco_HabillageCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_InfosDemandeRemplacement.h"
 #include "school/interfaces/timetable/ServiceSco_ModificationRessource.h"
 #include "school/interfaces/timetable/ServiceSco_ParenteCoursDirect.h"
@@ -228,7 +229,8 @@ class TServicesCoursFuzz
                            IServicePartition::IID,
                            IServicePartieDeClasse::IID,
                            IServiceGroupe::IID,
-                           IServiceGroupeGEP::IID})
+                           IServiceGroupeGEP::IID,
+                           IServiceHabillageCoursDirect::IID})
       RecenserProxy(CreerProxyServiceCours(g));
   }
 };

@@ -1,5 +1,4 @@
 #include "school/courses/AuxServiceRessourceCoursDirect.h"
-#include "school/courses/OutilsRessourcesCours.h"
 
 #include <algorithm>
 
@@ -7,8 +6,10 @@
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/courses/OutilsRessourcesCours.h"
 #include "school/engine/AnalyseurSuperposition.h"
 #include "school/engine/TransfertCours.h"
+#include "school/frame/CoursDeRessource.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
 #include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
@@ -769,27 +770,6 @@ TypeRelationCoursRessource TAuxServiceRessourceCoursDirect::CopieAuPere(
 
 namespace {
 
-// The courses to delete deleted, historical ones emptied, substitutes
-// given no week.
-void SupprimerCoursLiesARessource(TBaseXiSco* ABase, IServiceCours& AFacade,
-                                  const TypeDateEffet& ADate,
-                                  std::span<const uint32_t> ACoursASupprimer,
-                                  std::span<const uint32_t> ACoursHistoriques,
-                                  std::span<const uint32_t> ACoursSubstituts) {
-  TXiCours* tc = ABase->XiCours();
-  if (!ACoursASupprimer.empty())
-    AFacade.Supprimer(ADate, ACoursASupprimer,
-                      TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles,
-                                                  cSupprimerAussiSurDomaineCloture});
-  for (uint32_t h : ACoursHistoriques)
-    if (tc->ArticleExiste(h))
-      ServiceRequis<IServiceCoursHistorique>(ABase)->Supprimer(h, ToutesSemaines(), 0, false);
-  for (uint32_t s : ACoursSubstituts)
-    if (tc->ArticleExiste(s))
-      ServiceRequis<IServiceSubstitut>(ABase)->EnleverDomaineSubstitutMemeVerrouille(
-          s, ToutesSemaines(), 0);
-}
-
 // A class or part taken out of its groups. Nothing forced: a group whose
 // marks, evaluations or internships need the component refuses, and the
 // resource stays.
@@ -884,12 +864,38 @@ void DetacherRessourceDesCours(TBaseXiSco* ABase, TypeGenreRessource AGenre, uin
   TypeDateEffet LDate;
   LDate.PermetAction = true;
   IPtr<IServiceCours> LFacade = ServiceRequis<IServiceCours>(ABase);
-  SupprimerCoursLiesARessource(ABase, *LFacade, LDate, ACoursASupprimer, ACoursHistoriques,
-                               ACoursSubstituts);
+  SupprimerCoursListes(ABase, LDate,
+                       TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles,
+                                                   cSupprimerAussiSurDomaineCloture},
+                       ACoursASupprimer, ACoursHistoriques, ACoursSubstituts);
   RetirerComposanteDesGroupes(ABase, LDate, AGenre, ARessource);
   RetirerDesCoursNormaux(ABase, *LFacade, LDate, AGenre, ARessource, AOptions);
   RetirerDesSubstituts(ABase, AGenre, ARessource, AForcer);
   ViderRelationsRestantes(ABase, *LFacade, LDate, AGenre, ARessource, AOptions);
 }
+
+namespace {
+
+// The deleting services of the structure reach the routine through the
+// frame's seam: a deletion forces nothing and keeps the components; one
+// asked by the school-life side forces the substitutes' weeks, locked ones
+// too, and leaves the components alone.
+void RetirerSelonLaDemande(TBaseXiSco* ABase, const TRetraitRessource& r) {
+  if (r.ParVieScolaire) {
+    DetacherRessourceDesCours(
+        ABase, r.Genre, r.Ressource, cForcerSemainesMemeVerrouillees,
+        TypeOptionsModifRessource{cSansGererComposantes, cAussiDomaineCloture}, r.Normaux,
+        r.Historiques, r.Substituts);
+    return;
+  }
+  DetacherRessourceDesCours(ABase, r.Genre, r.Ressource, cForcerNon,
+                            TypeOptionsModifRessource{cAussiDomaineCloture}, r.Normaux,
+                            r.Historiques, r.Substituts);
+}
+
+[[maybe_unused]] const bool KRetraitDefini =
+    (DefinirRetraitRessourceDesCours(&RetirerSelonLaDemande), true);
+
+}  // namespace
 
 }  // namespace tessaron

@@ -11,7 +11,8 @@
 // A family (the groups of the same partitions) is duplicated with copies
 // of its partitions and parts, numbered. A group made from a national group takes a class
 // part of each of its classes (the components added through the group
-// management). The merges and the deletions are not carried out yet (EOperationNonApplicable).
+// management). A merge hands group 2's courses to group 1 over weeks, then
+// deletes group 2; the deletions and their cascade are SuppressionGroupe's.
 // Rights are checked at dispatch; an operation with a hook runs in a level of its own. Main thread
 // only.
 #include <algorithm>
@@ -25,15 +26,20 @@
 #include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/OutilsChaine.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/GardesLot.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/structure/ServiceSco_GestionGroupe.h"
+#include "school/interfaces/structure/ServiceSco_GestionParties.h"
 #include "school/interfaces/structure/ServiceSco_Groupe.h"
 #include "school/interfaces/structure/ServiceSco_GroupeGEP.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "school/interfaces/structure/ServiceSco_RelationCoursServiceGEP.h"
 #include "school/interfaces/structure/ServiceSco_RelationGroupeComposante.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
+#include "school/interfaces/timetable/ServiceSco_Substitut.h"
+#include "school/model/grading/TableSco_Service.h"
 #include "school/model/structure/TableSco_Contrat.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
@@ -44,10 +50,13 @@
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_RelationCoursServiceGEP.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/structure/RequetesGroupe.h"
 #include "school/queries/structure/RequetesStructuresGEP.h"
 #include "school/queries/timetable/RequetesDivers.h"
+#include "school/structure/SuppressionGroupe.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ResultatOperationTableau.h"
 #include "service/base/ServiceBase.h"
@@ -225,6 +234,13 @@ class TMethodesGroupe : public TObjetInterfacable, public TNonApplicable_IServic
                                       bool ARenommerLeGroupe, bool& ANomPrevuModifie) override;
   IPtr<IResultat> ReinitialiserNomsGroupeGEP(const TypeOptionOperationTableau& AOption) override;
   void MettreAJourContratDeClasse(uint32_t ANumeroClasse) override;
+  void Identifier(uint32_t ANumeroGroupe1, uint32_t ANumeroGroupe2, const TypeDomaine& ADomaine,
+                  bool ASupprimerLiens) override;
+  IPtr<IResultat> SupprimerTous(const TypesForcageDonneesBloquantesSR& ADonneesBloquantesAForcer,
+                                const TypeEnsembleStatut& AForcerSuppressionCoursDeStatut,
+                                const TypeOptionOperationTableau& AOption) override;
+  void IdentifierGroupesPourNotation(uint32_t ANumeroGroupeSrce,
+                                     uint32_t ANumeroGroupeDest) override;
 
  private:
   bool ALiensAuxServicesNationaux(uint32_t AGroupe);
@@ -529,6 +545,124 @@ void TMethodesGroupe::MettreAJourContratDeClasse(uint32_t ANumeroClasse) {
       LGroupes, OOT_ContinuerSiErreur);
 }
 
+// --- Merges.
+
+// The courses of a group meeting the weeks, fathers left out: the normal
+// ones, then the others.
+struct TCoursDuGroupe {
+  std::vector<uint32_t> Normaux, Autres;
+};
+
+TCoursDuGroupe CoursDuGroupe(TBaseXiSco* B, uint32_t AGroupe, const TypeDomaine& ADomaine) {
+  TXiRelationCoursRessource* tr = B->XiRelationCoursRessource();
+  TXiCours* tc = B->XiCours();
+  TCoursDuGroupe r;
+  for (uint32_t n : tr->ListerRelationsParRessource(AGroupe, TypeGenreRessource::Groupe)) {
+    const TypeRelationCoursRessource& x = tr->Article(n);
+    const TypeCours* c = tc->TrouverArticle(x.NumeroCours);
+    if (!c || c->Parente == TypeParenteCours::CoursPere || x.DomaineRelation.EstDisjoint(ADomaine))
+      continue;
+    std::vector<uint32_t>& l =
+        c->StatutCours == TypeStatutCours::EnseignementNormal ? r.Normaux : r.Autres;
+    if (std::find(l.begin(), l.end(), x.NumeroCours) == l.end()) l.push_back(x.NumeroCours);
+  }
+  return r;
+}
+
+// The class parts of the courses linked to a part of AGroupe unlinked.
+void DelierDeGroupe(TBaseXiSco* B, uint32_t AGroupe, const TCoursDuGroupe& ACours) {
+  const std::vector<uint32_t> LParties =
+      B->XiRelationGroupeComposante()->ListerPartiesDuGroupe(AGroupe);
+  if (LParties.empty()) return;
+  TXiRelationCoursRessource* tr = B->XiRelationCoursRessource();
+  TXiRelationPartiesDeClasse* tl = B->XiRelationPartiesDeClasse();
+  const TGardeFairePlace LFairePlace(B);
+  IPtr<IServiceGestionParties> s = ServiceRequis<IServiceGestionParties>(B);
+  for (const std::vector<uint32_t>* l : {&ACours.Normaux, &ACours.Autres})
+    for (uint32_t c : *l)
+      for (uint32_t n : tr->ListerRelationsDuCours(c)) {
+        const TypeRelationCoursRessource& x = tr->Article(n);
+        if (x.GenreRessource != TypeGenreRessource::PartieDivision) continue;
+        const uint32_t p = x.NumeroRessource;
+        for (uint32_t q : LParties)
+          if (tl->ExisteRelation(p, q) || tl->ExisteRelation(q, p)) s->DelierLesParties(p, q);
+      }
+}
+
+[[noreturn]] void RefusDeRemplacement() {
+  throw EResultat(Nouveau<TResultatBaseModificationElementImpossible>());
+}
+
+// Group 2 replaced by group 1 in its courses over the weeks, then deleted.
+void TMethodesGroupe::Identifier(uint32_t ANumeroGroupe1, uint32_t ANumeroGroupe2,
+                                 const TypeDomaine& ADomaine, bool ASupprimerLiens) {
+  TXiGroupe* tg = FBase->XiGroupe();
+  TCustomXi::VerifierArticleExiste(tg, ANumeroGroupe1, false);
+  TCustomXi::VerifierArticleExiste(tg, ANumeroGroupe2, false);
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  const TCoursDuGroupe LCours = CoursDuGroupe(FBase, ANumeroGroupe2, ADomaine);
+  if (ASupprimerLiens) DelierDeGroupe(FBase, ANumeroGroupe1, LCours);
+  constexpr auto G = TypeGenreRessource::Groupe;
+  if (!LCours.Normaux.empty()) {
+    const TypeRefusMultiple LRefus = ServiceRequis<IServiceCours>(FBase)->ModifierRessources(
+        TypeDateEffet{}, LCours.Normaux, G, {ANumeroGroupe2}, {ANumeroGroupe1}, ADomaine, {});
+    for (const TypeRefusUnCode& r : LRefus)
+      if (r.CodeRefus != CODE_REFUS_OK) RefusDeRemplacement();
+  }
+  if (!LCours.Autres.empty()) {
+    IPtr<IServiceSubstitut> s = ServiceRequis<IServiceSubstitut>(FBase);
+    TXiCours* tc = FBase->XiCours();
+    for (uint32_t c : LCours.Autres) {
+      TypePlaceEtDuree p;
+      tc->GetPlaceEtDuree(c, p);
+      const TypeDomaine d = p.Domaine * ADomaine;
+      try {
+        s->ModifierRessourceSubstitut(c, G, ANumeroGroupe2, ANumeroGroupe1, 0, d, d, p.Place,
+                                      p.Duree, cForcerNon, {});
+      } catch (const EResultat&) {
+        throw;
+      } catch (const Exception&) {
+        RefusDeRemplacement();
+      }
+    }
+  }
+  ServiceRequis<IServiceGroupe>(FBase)->Supprimer(ANumeroGroupe2, {}, {});
+  LPortee.Valider();
+}
+
+// Every group, in number order, as the array deletion deletes them.
+IPtr<IResultat> TMethodesGroupe::SupprimerTous(
+    const TypesForcageDonneesBloquantesSR& ADonneesBloquantesAForcer,
+    const TypeEnsembleStatut& AForcerSuppressionCoursDeStatut,
+    const TypeOptionOperationTableau& AOption) {
+  std::vector<uint32_t> LGroupes = FBase->XiGroupe()->GetNumerosArticles();
+  std::sort(LGroupes.begin(), LGroupes.end());
+  return ServiceRequis<IServiceGroupe>(FBase)->SupprimerTableau(
+      LGroupes, ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut, AOption);
+}
+
+// The source's grading services would go to the destination through the
+// services service, not served yet: a source holding some is refused; one
+// without is removed as an old group, its refusal ignored.
+void TMethodesGroupe::IdentifierGroupesPourNotation(uint32_t ANumeroGroupeSrce,
+                                                    uint32_t ANumeroGroupeDest) {
+  TXiGroupe* tg = FBase->XiGroupe();
+  TCustomXi::VerifierArticleExiste(tg, ANumeroGroupeSrce, false);
+  TCustomXi::VerifierArticleExiste(tg, ANumeroGroupeDest, false);
+  if (!ArticlesDontChampVaut(FBase->XiService(), u"NumeroGroupe", ANumeroGroupeSrce).empty())
+    throw EOperationNonApplicable(
+        Format(Charger(RS_ServiceNonRecense), {UString(u"IServiceService")}));
+  TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
+  try {
+    TPorteeTransaction LSuppression(FBase, 0, TypeRepliTransaction::Tables);
+    ServiceRequis<IServiceGroupe>(FBase)->SupprimerLeNomDeLAncienGroupe(ANumeroGroupeSrce, {});
+    LSuppression.Valider();
+  } catch (const Exception&) {
+    // Ignored: the source stays.
+  }
+  LPortee.Valider();
+}
+
 }  // namespace service_groupe
 
 const TDeclarationService& DeclarationServiceGroupe() {
@@ -553,37 +687,56 @@ const TDeclarationService& DeclarationServiceGroupe() {
       .Nom = u"TServiceGroupe",
       .Interface = IServiceGroupe::IID,
       .Table = &Groupes,
-      .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
-                     {.Methode = u"Creer",
-                      .Genre = Creation,
-                      .ChampsDesParametres = {{u"ACreeParKIV", u"CreeDansKIV"}},
-                      .ParametresHorsChamps = {u"ANom"},
-                      .Avant = &PreparerCreer},
-                     {.Methode = u"CreerParRepartition",
-                      .Genre = Creation,
-                      .ChampsDesParametres = {{u"ANom", u"NomKIV"}},
-                      .Avant = &PreparerCreerParRepartition},
-                     {.Methode = u"ModifierNomKIV", .Genre = Modification, .Avant = &SuivreNomKIV},
-                     {.Methode = u"ModifierNomMALVERO",
-                      .Genre = Modification,
-                      .Avant = &SuivreNomMALVERO},
-                     PropreTableau(u"ReinitialiserNomMALVEROTableau", &ReinitialiserNomMALVERO),
-                     Propre(u"ModifierNomsKIVetMALVERO", &ModifierNomsKIVetMALVERO),
-                     Champ(u"ModifierEffectif"),
-                     Tableau(u"ModifierEffectifTableau"),
-                     Champ(u"ModifierNiveau", u"NumeroNiveau"),
-                     Tableau(u"ModifierNiveauTableau", u"NumeroNiveau"),
-                     Propre(u"ModifierGroupeGEP", &ModifierGroupeGEP),
-                     Champ(u"ModifierNomGroupeGEP"),
-                     Champ(u"ModifierContrat", u"NumeroContrat"),
-                     Tableau(u"ModifierContratTableau", u"NumeroContrat"),
-                     Propre(u"MettreAJourContratSiNecessaire", &MettreAJourContrat),
-                     PropreTableau(u"MettreAJourContratTableauSiNecessaire", &MettreAJourContrat),
-                     Champ(u"ModifierMAJAutoDepuisKIV"),
-                     Champ(u"ModifierGenreNotation"),
-                     Propre(u"ActualiserGenreNotation", &ActualiserGenreNotation),
-                     Champ(u"ModifierCreeDansKIV"),
-                     Tableau(u"ModifierCreeDansKIVTableau")},
+      .Operations =
+          {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
+           {.Methode = u"Creer",
+            .Genre = Creation,
+            .ChampsDesParametres = {{u"ACreeParKIV", u"CreeDansKIV"}},
+            .ParametresHorsChamps = {u"ANom"},
+            .Avant = &PreparerCreer},
+           {.Methode = u"CreerParRepartition",
+            .Genre = Creation,
+            .ChampsDesParametres = {{u"ANom", u"NomKIV"}},
+            .Avant = &PreparerCreerParRepartition},
+           {.Methode = u"ModifierNomKIV", .Genre = Modification, .Avant = &SuivreNomKIV},
+           {.Methode = u"ModifierNomMALVERO", .Genre = Modification, .Avant = &SuivreNomMALVERO},
+           PropreTableau(u"ReinitialiserNomMALVEROTableau", &ReinitialiserNomMALVERO),
+           Propre(u"ModifierNomsKIVetMALVERO", &ModifierNomsKIVetMALVERO),
+           Champ(u"ModifierEffectif"),
+           Tableau(u"ModifierEffectifTableau"),
+           Champ(u"ModifierNiveau", u"NumeroNiveau"),
+           Tableau(u"ModifierNiveauTableau", u"NumeroNiveau"),
+           Propre(u"ModifierGroupeGEP", &ModifierGroupeGEP),
+           Champ(u"ModifierNomGroupeGEP"),
+           Champ(u"ModifierContrat", u"NumeroContrat"),
+           Tableau(u"ModifierContratTableau", u"NumeroContrat"),
+           Propre(u"MettreAJourContratSiNecessaire", &MettreAJourContrat),
+           PropreTableau(u"MettreAJourContratTableauSiNecessaire", &MettreAJourContrat),
+           Champ(u"ModifierMAJAutoDepuisKIV"),
+           Champ(u"ModifierGenreNotation"),
+           Propre(u"ActualiserGenreNotation", &ActualiserGenreNotation),
+           Champ(u"ModifierCreeDansKIV"),
+           Tableau(u"ModifierCreeDansKIVTableau"),
+           {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &AvantSupprimerGroupe},
+           {.Methode = u"SupprimerTableau",
+            .Genre = Suppression,
+            .Tableau = true,
+            .GardeTableau = &GardeSuppressionGroupes,
+            .Avant = &AvantSupprimerGroupe},
+           {.Methode = u"SupprimerLeNomDuGroupe",
+            .Genre = Suppression,
+            .Avant = &AvantSupprimerLeNomDuGroupe},
+           {.Methode = u"SupprimerLeNomDuGroupeTableau",
+            .Genre = Suppression,
+            .Tableau = true,
+            .GardeTableau = &GardeSuppressionGroupes,
+            .Avant = &AvantSupprimerLeNomDuGroupe},
+           Propre(u"SupprimerLeNomDeLAncienGroupe", &SupprimerLeNomDeLAncienGroupe),
+           {.Methode = u"SupprimerLeNomDeLAncienGroupeTableau",
+            .Genre = Modification,
+            .Tableau = true,
+            .GardeTableau = &GardeSuppressionGroupes,
+            .Remplacer = &SupprimerLeNomDeLAncienGroupe}},
       .Liens = {{u"ModifierNiveau", u"ANumeroNiveau", &Niveaux, TypeControleLien::ZeroOuExistant},
                 {u"ModifierNiveauTableau", u"ANumeroNiveau", &Niveaux,
                  TypeControleLien::ZeroOuExistant},
@@ -601,7 +754,11 @@ const TDeclarationService& DeclarationServiceGroupe() {
                 {u"EtablirCorrespondanceGroupeGEP", u"ANumeroGroupeGEP", &GroupesGEP},
                 {u"DupliquerFratrie", u"AGroupesModeles.Elements", &Groupes},
                 {u"DupliquerFratrie", u"AGroupesCrees.Elements", &Groupes},
-                {u"DupliquerFratrieTableau", u"ATableauGroupes.Elements", &Groupes}},
+                {u"DupliquerFratrieTableau", u"ATableauGroupes.Elements", &Groupes},
+                {u"Identifier", u"ANumeroGroupe1", &Groupes},
+                {u"Identifier", u"ANumeroGroupe2", &Groupes},
+                {u"IdentifierGroupesPourNotation", u"ANumeroGroupeSrce", &Groupes},
+                {u"IdentifierGroupesPourNotation", u"ANumeroGroupeDest", &Groupes}},
       .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
         return Nouveau<TMethodesGroupe>(b);
       },

@@ -10,6 +10,7 @@
 #include "invocation/Ressources.h"
 #include "school/base/AnalyseSuppressionRessources.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/CoursDeRessource.h"
 #include "school/frame/GardesLot.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
@@ -30,6 +31,7 @@
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "school/interfaces/structure/ServiceSco_RelationClasseMEF.h"
+#include "school/interfaces/structure/ServiceSco_RelationClasseMatiere.h"
 #include "school/interfaces/timetable/ServiceSco_AbsenceRessource.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
@@ -71,6 +73,7 @@
 #include "school/model/timetable/TableSco_PrioriteRessourceGroupeDeSalles.h"
 #include "school/model/timetable/TableSco_Publication.h"
 #include "school/model/timetable/TableSco_Violation.h"
+#include "school/structure/EtapesSuppression.h"
 
 namespace tessaron {
 
@@ -80,20 +83,6 @@ namespace {
 
 TS_RESOURCESTRING(RS_SuppressionClasseAvecNotes,
                   u"Suppression d'une classe avec des notes, appréciations ou évaluations");
-
-// A step's service that the base does not serve yet.
-[[noreturn]] void NonRecense(const char16_t* AInterface) {
-  throw EOperationNonApplicable(Format(Charger(RS_ServiceNonRecense), {UString(AInterface)}));
-}
-
-// The articles of ATable whose record satisfies AFiltre, in the table's order.
-template <class X, class F>
-std::vector<uint32_t> LignesDont(X* ATable, F AFiltre) {
-  std::vector<uint32_t> r;
-  for (uint32_t n : *ATable)
-    if (AFiltre(ATable->Article(n))) r.push_back(n);
-  return r;
-}
 
 }  // namespace
 
@@ -142,20 +131,9 @@ void SortirLesEleves(const TSuppression& s) {
 // substitutes given no week.
 void SupprimerLesCours(const TSuppression& s, const TypeResultatAnalyseSuppression& an) {
   const TGardesLot LGardes(s.B);
-  TypeDomaine LToutes;
-  LToutes.AjouterIntervalle(1, 52);
-  if (const auto l = an.CoursNormauxSupprimes.GetItems(); !l.empty())
-    ServiceRequis<IServiceCours>(s.B)->Supprimer(
-        TypeDateEffet{}, l,
-        TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles,
-                                    cSupprimerAussiSurDomaineCloture});
-  TXiCours* c = s.B->XiCours();
-  for (uint32_t h : an.CoursHistoriquesSupprimes.GetItems())
-    if (c->ArticleExiste(h))
-      ServiceRequis<IServiceCoursHistorique>(s.B)->Supprimer(h, LToutes, 0, false);
-  for (uint32_t r : an.CoursRemplacementSupprimes.GetItems())
-    if (c->ArticleExiste(r))
-      ServiceRequis<IServiceSubstitut>(s.B)->EnleverDomaineSubstitutMemeVerrouille(r, LToutes, 0);
+  SupprimerCoursDeLAnalyse(s.B, an,
+                           TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles,
+                                                       cSupprimerAussiSurDomaineCloture});
 }
 
 // Step 7.12: the history entries of the class keep a target: a class
@@ -216,7 +194,7 @@ const std::vector<TEtape>& EtapesCascade() {
       },
       // 7.5 grading services (groups' services not deleted with them).
       [](const TSuppression& s) {
-        if (!s.DeClasse(s.B->XiService()).empty()) NonRecense(u"IServiceService");
+        if (!s.DeClasse(s.B->XiService()).empty()) RefuserServiceNonRecense(u"IServiceService");
       },
       // 7.6 class-grading-period relations, one by one.
       [](const TSuppression& s) {
@@ -229,18 +207,19 @@ const std::vector<TEtape>& EtapesCascade() {
       // 7.7 internship-session relations of the class.
       [](const TSuppression& s) {
         if (!s.DeRessource(s.B->XiRelationSessionDeStageRessource()).empty())
-          NonRecense(u"IServiceRelationSessionDeStageRessource");
+          RefuserServiceNonRecense(u"IServiceRelationSessionDeStageRessource");
       },
       // 7.8 class-competence-pillar relations.
       [](const TSuppression& s) {
         if (!s.DeClasse(s.B->XiRelationClassePilierDeCompetence()).empty())
-          NonRecense(u"IServiceRelationClassePilierDeCompetence");
+          RefuserServiceNonRecense(u"IServiceRelationClassePilierDeCompetence");
       },
       // 7.9 evaluations. Their service deletes them continuing past a
       // failure; the class then goes only if none is left (none orphaned).
       // Not served yet: a class with evaluations is refused.
       [](const TSuppression& s) {
-        if (!s.DeRessource(s.B->XiEvaluation()).empty()) NonRecense(u"IServiceEvaluation");
+        if (!s.DeRessource(s.B->XiEvaluation()).empty())
+          RefuserServiceNonRecense(u"IServiceEvaluation");
       },
       // 7.10 text books: their entries hang on the class's courses, gone at
       // step 6 (which the course service does not serve yet).
@@ -282,12 +261,12 @@ const std::vector<TEtape>& EtapesCascade() {
       // 7.17 relaxations, class-subject relations, class-MEF relations
       // (none left), meeting sessions.
       [](const TSuppression& s) {
-        if (!s.DeClasse(s.B->XiRelationClasseMatiere()).empty())
-          NonRecense(u"IServiceRelationClasseMatiere");
+        if (auto l = s.DeClasse(s.B->XiRelationClasseMatiere()); !l.empty())
+          ServiceRequis<IServiceRelationClasseMatiere>(s.B)->SupprimerTableau(l, A);
         if (auto l = s.DeClasse(s.B->XiRelationClasseMEF()); !l.empty())
           ServiceRequis<IServiceRelationClasseMEF>(s.B)->SupprimerTableau(l, A);
         if (!s.DeClasse(s.B->XiRelationClasseSessionRencontre()).empty())
-          NonRecense(u"IServiceRelationClasseSessionRencontre");
+          RefuserServiceNonRecense(u"IServiceRelationClasseSessionRencontre");
       },
       // 7.18 violations, one by one.
       [](const TSuppression& s) {
@@ -306,9 +285,9 @@ const std::vector<TEtape>& EtapesCascade() {
         if (!LignesDont(s.B->XiPublication(), [&](const TypePublication& x) {
                return x.GenreRessourceEx == ClasseEx && x.NumeroRessource == s.K;
              }).empty())
-          NonRecense(u"IServicePublication");
+          RefuserServiceNonRecense(u"IServicePublication");
         if (!s.DeRessource(s.B->XiPrioriteRessourceGroupeDeSalles()).empty())
-          NonRecense(u"IServicePrioriteRessourceGroupeDeSalles");
+          RefuserServiceNonRecense(u"IServicePrioriteRessourceGroupeDeSalles");
         if (auto l = s.DeRessource(s.B->XiAbsenceRessource()); !l.empty())
           ServiceRequis<IServiceAbsenceRessource>(s.B)->SupprimerTableau(l, A);
         if (auto l = s.DeRessource(s.B->XiRelationPersonnelRessource()); !l.empty())
@@ -326,7 +305,7 @@ const std::vector<TEtape>& EtapesCascade() {
         if (auto l = s.DeClasse(s.B->XiAppreciation()); !l.empty())
           ServiceRequis<IServiceAppreciation>(s.B)->SupprimerTableau(l, A);
         if (!s.DeClasse(s.B->XiHorsEquipePedagogiqueRestreinte()).empty())
-          NonRecense(u"IServiceHorsEquipePedagogiqueRestreinte");
+          RefuserServiceNonRecense(u"IServiceHorsEquipePedagogiqueRestreinte");
         if (auto l = s.DeClasse(s.B->XiRelationClassePP()); !l.empty())
           ServiceRequis<IServiceRelationClassePP>(s.B)->SupprimerTableau(l, A);
       },
@@ -355,7 +334,7 @@ void AvantSupprimerClasse(TAppelDeclare& a) {
   if (!an.RessourcesSupprimables.Contains(s.K))
     throw EErreurSuppressionClasseAvecNotes(Charger(RS_SuppressionClasseAvecNotes));
   SortirLesEleves(s);
-  if (an.ConseilsSupprimes.Count()) NonRecense(u"IServiceCoursConseilDeClasse");
+  if (an.ConseilsSupprimes.Count()) RefuserServiceNonRecense(u"IServiceCoursConseilDeClasse");
   SupprimerLesCours(s, an);
   for (const TEtape& e : EtapesCascade()) e(s);
 }

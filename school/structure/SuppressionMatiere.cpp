@@ -8,6 +8,7 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/base/AnalyseSuppressionRessources.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/CoursDeRessource.h"
 #include "school/frame/GardesLot.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
@@ -22,6 +23,7 @@
 #include "school/interfaces/structure/ServiceSco_Correspondance.h"
 #include "school/interfaces/structure/ServiceSco_Matiere.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
+#include "school/interfaces/structure/ServiceSco_RelationClasseMatiere.h"
 #include "school/interfaces/structure/ServiceSco_RelationMatiereMEF.h"
 #include "school/interfaces/structure/ServiceSco_RelationMatiereMatiereGEP.h"
 #include "school/interfaces/structure/ServiceSco_SousMatiere.h"
@@ -95,9 +97,6 @@ const TEtapeNonConstruite KEtapesNonConstruites[] = {
      u"NumeroMatierePref"},
     {u"IServiceServicePrevisionnel",
      [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiServicePrevisionnel(); },
-     u"NumeroMatiere"},
-    {u"IServiceRelationClasseMatiere",
-     [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiRelationClasseMatiere(); },
      u"NumeroMatiere"},
     {u"IServiceRelationProfMatiere",
      [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiRelationProfMatiere(); },
@@ -227,6 +226,7 @@ void SupprimerEnCascade(TAppelDeclare& a) {
       ArticlesDont(B->XiContrainteMatiereClasse(), [&](const TypeContrainteMatiereClasse& c) {
         return c.NumeroMatiere1 == M || c.NumeroMatiere2 == M;
       });
+  const std::vector<uint32_t> LClasses = De(B->XiRelationClasseMatiere(), u"NumeroMatiere");
   const std::vector<uint32_t> LPrecisions = De(B->XiSaisiePrecision(), u"NumeroMatierePrecisee");
   const std::vector<uint32_t> LSousMatieres = De(B->XiSousMatiere(), u"NumeroMatiereMere");
   const std::vector<uint32_t> LServices = [&] {
@@ -283,17 +283,8 @@ void SupprimerEnCascade(TAppelDeclare& a) {
     TGardeSemainesVerrouillees LSemaines(B);
     TInvalider LInvalider{B, LRecrits};
     TGardeFairePlace LFairePlace(B);
-    TypeDomaine LToutes;
-    LToutes.AjouterIntervalle(1, 52);
     const TypeDateEffet LSansDate{};
-    if (const auto l = LAnalyse.CoursNormauxSupprimes.GetItems(); !l.empty())
-      ServiceRequis<IServiceCours>(B)->Supprimer(LSansDate, l, TypeOptionsSuppressionCours());
-    for (uint32_t c : LAnalyse.CoursHistoriquesSupprimes.GetItems())
-      if (B->XiCours()->ArticleExiste(c))
-        ServiceRequis<IServiceCoursHistorique>(B)->Supprimer(c, LToutes, 0, false);
-    for (uint32_t c : LAnalyse.CoursRemplacementSupprimes.GetItems())
-      if (B->XiCours()->ArticleExiste(c))
-        ServiceRequis<IServiceSubstitut>(B)->EnleverDomaineSubstitutMemeVerrouille(c, LToutes, 0);
+    SupprimerCoursDeLAnalyse(B, LAnalyse, TypeOptionsSuppressionCours());
     if (LRemplacement != 0) {
       if (const auto l = LAnalyse.CoursNormauxConserves.GetItems(); !l.empty())
         ServiceRequis<IServiceCours>(B)->ModifierMatiere(LSansDate, l, LRemplacement,
@@ -320,6 +311,8 @@ void SupprimerEnCascade(TAppelDeclare& a) {
                                                                               A);
   if (!LContraintes.empty())
     ServiceRequis<IServiceContrainteMatiereClasse>(B)->SupprimerTableau(LContraintes, false, A);
+  if (!LClasses.empty())
+    ServiceRequis<IServiceRelationClasseMatiere>(B)->SupprimerTableau(LClasses, A);
   if (!LLiensGEP.empty())
     ServiceRequis<IServiceRelationMatiereMatiereGEP>(B)->SupprimerTableau(LLiensGEP, A);
   if (!LPrecisions.empty())

@@ -26,6 +26,7 @@
 #include "school/interfaces/structure/ServiceSco_Matiere.h"
 #include "school/interfaces/structure/ServiceSco_MatiereGEP.h"
 #include "school/interfaces/structure/ServiceSco_MetaMatiere.h"
+#include "school/interfaces/structure/ServiceSco_RelationClasseMatiere.h"
 #include "school/interfaces/structure/ServiceSco_RelationMatiereMEF.h"
 #include "school/interfaces/structure/ServiceSco_RelationMatiereMatiereGEP.h"
 #include "school/interfaces/structure/ServiceSco_SousMatiere.h"
@@ -49,6 +50,7 @@
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationMatiereEleveGEP.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/people/TableSco_RelationProfMatiere.h"
 #include "school/model/settings/TablesScoAdministration.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Correspondance.h"
@@ -317,6 +319,19 @@ class TFamillesEssai : public TDouble, public TNonApplicable_IServiceRelationFam
   }
 };
 
+class TClassesMatiereEssai : public TDouble, public TNonApplicable_IServiceRelationClasseMatiere {
+ public:
+  TS_CLASSE(TClassesMatiereEssai, TDouble)
+  TS_INTERFACES(IServiceRelationClasseMatiere)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l,
+                                   const TypeOptionOperationTableau&) override {
+    J->Noter("ClasseMatiere.SupprimerTableau " + Liste(l));
+    for (uint32_t n : l) B->XiRelationClasseMatiere()->Supprimer(n);
+    return nullptr;
+  }
+};
+
 class TMatieresElevesEssai : public TDouble, public TNonApplicable_IServiceRelationMatiereEleve {
  public:
   TS_CLASSE(TMatieresElevesEssai, TDouble)
@@ -437,6 +452,7 @@ class Matieres : public ::testing::Test {
     InscrireDouble<IServiceRelationElevePilierDeCompetence, TPiliersEleveEssai>(L, b, j);
     InscrireDouble<IServiceRelationMetaMatiereEleve, TMetaElevesEssai>(L, b, j);
     InscrireDouble<IServiceRelationFamille, TFamillesEssai>(L, b, j);
+    InscrireDouble<IServiceRelationClasseMatiere, TClassesMatiereEssai>(L, b, j);
     InscrireDouble<IServiceRelationMatiereEleve, TMatieresElevesEssai>(L, b, j);
     InscrireDouble<IServiceSaisiePrecision, TPrecisionsEssai>(L, b, j);
     InscrireDouble<IServiceCorrespondance, TCorrespondancesEssai>(L, b, j);
@@ -777,8 +793,8 @@ TEST_F(Matieres, LesElevesDesExamensSuiventLaMetaMatiere) {
 // --- Deletion.
 
 struct TReferences {
-  uint32_t Alignement, AlignementMatiere, Famille, MatiereEleve, MEF, Contrainte, Precision,
-      SousMatiere, Correspondance, MetaEleve;
+  uint32_t Alignement, AlignementMatiere, Famille, MatiereEleve, MEF, Contrainte, ClasseMatiere,
+      Precision, SousMatiere, Correspondance, MetaEleve;
 };
 
 class TCoursMatieresEssai : public TDouble, public TNonApplicable_IServiceCours {
@@ -844,6 +860,10 @@ class SuppressionMatiere : public Matieres {
     c.NumeroMatiere1 = m;
     c.NumeroMatiere2 = m;
     r.Contrainte = Ligne(B->XiContrainteMatiereClasse(), c);
+    TypeRelationClasseMatiere cm;
+    B->XiRelationClasseMatiere()->ValeursParDefaut(cm);
+    cm.NumeroMatiere = m;
+    r.ClasseMatiere = Ligne(B->XiRelationClasseMatiere(), cm);
     TypeSaisiePrecision p;
     B->XiSaisiePrecision()->ValeursParDefaut(p);
     p.NumeroMatierePrecisee = m;
@@ -884,6 +904,7 @@ TEST_F(SuppressionMatiere, LaCascadeDansLOrdre) {
           "MatiereEleve.SupprimerTableau " + N(r.MatiereEleve), "Substitut.Verrouiller",
           "Substitut.Deverrouiller", "RelationMatiereMEF.SupprimerTableau " + N(r.MEF),
           "Contrainte.SupprimerTableau " + N(r.Contrainte) + " 0",
+          "ClasseMatiere.SupprimerTableau " + N(r.ClasseMatiere),
           "SaisiePrecision.ModifierMatiereTableau " + N(r.Precision) + " " +
               N(T()->NumeroMatiereVide()),
           "SousMatiere.Supprimer " + N(r.SousMatiere),
@@ -997,10 +1018,9 @@ TEST_F(SuppressionMatiere, DesDonneesBloquantesNeChangentRien) {
 TEST_F(SuppressionMatiere, UnServiceAbsentRefuseAvantToutChangement) {
   const uint32_t m = Creer(u"Allemand", u"ALL", Meta(u"LANGUES"));
   const TReferences r = Referencer(m);
-  TypeRelationClasseMatiere k;
-  E.Base->XiRelationClasseMatiere()->ValeursParDefaut(k);
+  TypeRelationProfMatiere k;
   k.NumeroMatiere = m;
-  Ligne(E.Base->XiRelationClasseMatiere(), k);
+  Ligne(E.Base->XiRelationProfMatiere(), k);
   E.Journal.Appels.clear();
   const std::string LRefus = Refus([&] { S->Supprimer(m, {}, {}); });
   EXPECT_NE(LRefus.find("Service non recensé"), std::string::npos) << LRefus;

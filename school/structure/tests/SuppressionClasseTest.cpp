@@ -16,6 +16,7 @@
 #include "school/interfaces/structure/ServiceSco_Correspondance.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_Partition.h"
+#include "school/interfaces/structure/ServiceSco_RelationClasseMatiere.h"
 #include "school/interfaces/timetable/ServiceSco_ContrainteMatiereClasse.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
@@ -31,6 +32,7 @@
 #include "school/model/structure/TableSco_Correspondance.h"
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Partition.h"
+#include "school/model/structure/TableSco_RelationClasseMatiere.h"
 #include "school/model/timetable/TableSco_ContrainteMatiereClasse.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_Disponibilite.h"
@@ -95,6 +97,18 @@ class TContraintesMatiereEssai : public TDouble,
     J->Noter("ContrainteMatiere.SupprimerTableau " + N(uint32_t(t.size())) + " symetrique " +
              N(ASymetrique));
     for (uint32_t n : t) B->XiContrainteMatiereClasse()->Supprimer(n);
+    return nullptr;
+  }
+};
+class TClassesMatiereEssai : public TDouble, public TNonApplicable_IServiceRelationClasseMatiere {
+ public:
+  TS_CLASSE(TClassesMatiereEssai, TDouble)
+  TS_INTERFACES(IServiceRelationClasseMatiere)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau& o) override {
+    J->Noter("ClasseMatiere.SupprimerTableau " + N(uint32_t(t.size())) + " option " + N(o));
+    for (uint32_t n : t) B->XiRelationClasseMatiere()->Supprimer(n);
     return nullptr;
   }
 };
@@ -212,6 +226,7 @@ class SuppressionClasse : public ::testing::Test {
     Double<IServicePartieDeClasse, TPartiesEssai>(E);
     Double<IServiceContrainteMatiereClasse, TContraintesMatiereEssai>(E);
     Double<IServiceDisponibilite, TDisponibilitesEssai>(E);
+    Double<IServiceRelationClasseMatiere, TClassesMatiereEssai>(E);
     E.Journal.Appels.clear();
   }
   ~SuppressionClasse() override { S = nullptr; }
@@ -312,13 +327,23 @@ TEST_F(SuppressionClasse, LaCascadeSuitSonOrdreEtSesOptions) {
   d.GenreArticle = TypeGenreArticleDispo::GA_Classe;
   d.NumeroArticle = k;
   E.Refs.Creer(E.Base->XiDisponibilite(), d);
+  // The class-subject relations of the class, not another class's.
+  for (uint32_t LClasse : {k, p.NumeroClasse}) {
+    TypeRelationClasseMatiere cm;
+    E.Base->XiRelationClasseMatiere()->ValeursParDefaut(cm);
+    cm.NumeroClasse = LClasse;
+    E.Refs.Creer(E.Base->XiRelationClasseMatiere(), cm);
+  }
   S->Supprimer(k, Aucune, Statuts);
-  EXPECT_EQ(E.Journal.Appels, (std::vector<std::string>{
-                                  "ContrainteMatiere.SupprimerTableau 1 symetrique 0",
-                                  "Disponibilite.SupprimerTableau 1",
-                                  "Partition.SupprimerTableau 1 systeme 0",
-                                  "Partie.SupprimerTableau 1 systeme 1",
-                              }));
+  EXPECT_EQ(E.Journal.Appels,
+            (std::vector<std::string>{
+                "ContrainteMatiere.SupprimerTableau 1 symetrique 0",
+                "Disponibilite.SupprimerTableau 1",
+                "Partition.SupprimerTableau 1 systeme 0",
+                "Partie.SupprimerTableau 1 systeme 1",
+                "ClasseMatiere.SupprimerTableau 1 option " + std::to_string(OOT_AnnulerSiErreur),
+            }));
+  EXPECT_EQ(E.Base->XiRelationClasseMatiere()->NbArticles(), 1);
   EXPECT_FALSE(Tc()->ArticleExiste(k));
   EXPECT_FALSE(E.Base->XiContraintesClasse()->ArticleExiste(c));
 }
