@@ -22,6 +22,7 @@
 #include "school/queries/grading/RequetesConseils.h"
 #include "school/queries/grading/RequetesDevoir.h"
 #include "school/queries/grading/RequetesEquipePedagogique.h"
+#include "school/queries/grading/RequetesExecutionQCM.h"
 #include "school/queries/grading/RequetesLivretScolaire.h"
 #include "school/queries/grading/RequetesServiceNotation.h"
 #include "school/queries/grading/RequetesSessionsConseil.h"

@@ -221,7 +221,7 @@
       XiRelationEvaluationSousItem, XiEvaluationHistorique, XiRelationEvaluationEleve, XiService, XiMetaMatiere, \
       RequetesAutorisation, XiInfosBrevetEleve, RequetesServiceNotation, RequetesEquipePedagogique, \
       XiRelationPersonnelRessource, XiRelationClassePP) \
-  X(ExecutionQCM, 95, Xi, XiCahierDeTexte, XiDevoir, XiTravailAFaire, XiRelationCahierDeTexteElement, \
+  X(ExecutionQCM, 95, Reelle, XiCahierDeTexte, XiDevoir, XiTravailAFaire, XiRelationCahierDeTexteElement, \
       XiExecutionQCM, XiQCM, XiRelationExecutionQCMRepondant, RequetesServiceNotation, RequetesCahierDeTexte, \
       RequetesDevoir) \
   X(LivretScolaire, 96, Reelle, XiEnseignementLivretScolaire, XiCorrespondanceLivretScolaire, XiService, XiClasse, \
