@@ -94,6 +94,7 @@ class TQuestion {
   std::vector<std::unique_ptr<TElementQuestion>>& Elements() { return FElements; }
   const std::vector<std::unique_ptr<TElementQuestion>>& Elements() const { return FElements; }
   TElementQuestion& Element(size_t i) { return *FElements[i]; }
+  const TElementQuestion& Element(size_t i) const { return *FElements[i]; }
   size_t NombreElements() const { return FElements.size(); }
 
   // The value an answer gives the solutions document: the fraction of a
