@@ -30,6 +30,7 @@
 #include "school/queries/grading/RequetesVisuCahierDeTexte.h"
 #include "school/queries/grading/RequetesVisuEvaluation.h"
 #include "school/queries/grading/RequetesVisuHistoriques.h"
+#include "school/queries/grading/RequetesVisuQCM.h"
 #include "school/queries/life/RequetesAbsenceEleve.h"
 #include "school/queries/life/RequetesDEP.h"
 #include "school/queries/life/RequetesDispense.h"

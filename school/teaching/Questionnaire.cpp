@@ -172,6 +172,21 @@ bool TQuestionnaire::ModifierCategorie(const UString& ALibelle, uint32_t ANiveau
   }
 }
 
+bool TQuestionnaire::Copier(uint32_t ANumeroQCM,
+                            TypeGenreProprietaireQuestionnaire AGenreNouveauProprietaire,
+                            uint32_t ANumeroNouveauProprietaire) {
+  try {
+    const uint32_t n = FContexte.Stockage->CreerPourCopie(ANumeroQCM, AGenreNouveauProprietaire,
+                                                          ANumeroNouveauProprietaire);
+    if (n == 0) return false;
+    Deselectionner();
+    FNumeroQCM = n;
+    return true;
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
 bool TQuestionnaire::ModifierLibelle(const UString& ALibelle) {
   if (!ChargerDocument()) return false;
   return ModifierCategorie(ALibelle, FNumeroNiveau, FNumerotation, FNumeroMatiere);
@@ -203,6 +218,12 @@ int32_t TQuestionnaire::GetNombreQuestions(uint32_t ANumero) {
 int32_t TQuestionnaire::LireNombreQuestionsFichier(uint32_t ANumero) {
   if (ANumero != 0) AssignerQCM(ANumero);
   return ChargerDocument() ? int32_t(QuestionsDocumentQCM(*FDocument).size()) : 0;
+}
+
+std::vector<TNoeudXML> TQuestionnaire::GetQuestions(uint32_t ANumero) {
+  if (ANumero != 0) AssignerQCM(ANumero);
+  if (!ChargerDocument()) return {};
+  return QuestionsDocumentQCM(*FDocument);
 }
 
 TNoeudXML TQuestionnaire::GetNoeudQuestion(int32_t AIndice) const {

@@ -37,6 +37,9 @@ class IStockageQCM {
   virtual bool Modifier(uint32_t AQCM, const TypeQCM& AEnregistrement) = 0;
   // Creates the row with its content; its number, 0 on failure.
   virtual uint32_t Creer(const TypeQCM& AEnregistrement, const std::vector<uint8_t>& AContenu) = 0;
+  // Copies the questionnaire for a new owner; the copy's number, 0 on failure.
+  virtual uint32_t CreerPourCopie(uint32_t AQCM, TypeGenreProprietaireQuestionnaire AGenre,
+                                  uint32_t AProprietaire) = 0;
 };
 
 // What the model reads of the base.
@@ -80,6 +83,10 @@ class TQuestionnaire {
   // selected one.
   bool NouveauQCM(const UString& ALibelle, TypeGenreProprietaireQuestionnaire AGenreProprietaire,
                   uint32_t ANumeroProprietaire);
+  // The copy for the new owner becomes the selected questionnaire, loaded on
+  // next use; true when a copy was made.
+  bool Copier(uint32_t ANumeroQCM, TypeGenreProprietaireQuestionnaire AGenreNouveauProprietaire,
+              uint32_t ANumeroNouveauProprietaire);
   bool ModifierLibelle(const UString& ALibelle);
   bool ModifierNumerotation(TypeNumerotation ANumerotation);
   bool ModifierMatiere(uint32_t ANumeroMatiere);
@@ -89,6 +96,9 @@ class TQuestionnaire {
   int32_t GetNombreQuestions(uint32_t ANumero = 0);
   // The questions of the loaded document; 0 when it cannot be loaded.
   int32_t LireNombreQuestionsFichier(uint32_t ANumero = 0);
+  // The question elements of the document (ANumero not 0 selects first);
+  // none when it cannot be loaded. Valid while the document stays loaded.
+  std::vector<TNoeudXML> GetQuestions(uint32_t ANumero = 0);
   // Question AIndice read into AQuestion; false without it.
   bool GetObjetQuestionParIndice(int32_t AIndice, TQuestion& AQuestion);
   // Every question that reads, for the row's number of questions.

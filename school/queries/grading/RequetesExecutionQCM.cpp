@@ -4,6 +4,7 @@
 // the solution before any access.
 #include "school/queries/grading/RequetesExecutionQCM.h"
 
+#include <climits>
 #include <cmath>
 
 #include "foundation/noyau/Format.h"
@@ -86,7 +87,9 @@ class TNotationQuestion {
   bool TrouverSolution() {
     if (FIndexFichier < 0 || size_t(FIndexFichier) >= FSolutions.size()) return false;
     FSolution = FSolutions[size_t(FIndexFichier)];
-    FGenre = GenreExerciceDeQuestionnaire(FSolution.Attribut(u"format"), u"");
+    // An empty name is read as a choice, as the kinds' look-up reads it.
+    const UString LFormat = FSolution.Attribut(u"format");
+    FGenre = LFormat.empty() ? GEQ_SingleChoice : GenreExerciceDeQuestionnaire(LFormat, u"");
     FValeurs = Enfants(FSolution, u"reponse");
     return !FValeurs.empty() || FGenre == GEQ_Essay;
   }
@@ -197,7 +200,8 @@ bool TRequetesExecutionQCM::LireItems(const TNoeudXML& AQuestion, std::vector<in
   for (const TNoeudXML& i : Enfants(AQuestion, u"item")) {
     int32_t v = 0;
     if (!LireEntierTexte(TexteDe(i), v)) return false;
-    AItems.push_back(v - 1);
+    // The smallest integer has no predecessor: a position that none is.
+    AItems.push_back(v == INT32_MIN ? -1 : v - 1);
   }
   return true;
 }

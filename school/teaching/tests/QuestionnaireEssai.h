@@ -66,6 +66,14 @@ class TStockageEssai : public IStockageQCM {
     return n;
   }
 
+  uint32_t CreerPourCopie(uint32_t AQCM, TypeGenreProprietaireQuestionnaire AGenre,
+                          uint32_t AProprietaire) override {
+    TypeQCM q = FQCMs->Article(AQCM);
+    q.GenreProprietaire = AGenre;
+    q.NumeroProprietaire = AProprietaire;
+    return Creer(q, Contenus[AQCM]);
+  }
+
   std::map<uint32_t, std::vector<uint8_t>> Contenus;
   bool EchecContenu = false;
   int Stockages = 0;

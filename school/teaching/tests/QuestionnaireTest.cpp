@@ -377,6 +377,17 @@ TEST_F(QuestionnaireTest, AFailedStoreKeepsTheSolutionsAndSaysSo) {
   EXPECT_EQ(E.B->QCMs->Article(M.NumeroQCM()).Solutions.FBuffer, LSolutions);
 }
 
+TEST_F(QuestionnaireTest, ACopyBecomesTheSelectedQuestionnaire) {
+  essai::TModeleEssai::Nouveau(M);
+  ASSERT_TRUE(M.AjouterQuestion(*Question(GEQ_Essay, u"e", {}), -1));
+  const uint32_t LOriginal = M.NumeroQCM();
+  ASSERT_TRUE(M.Copier(LOriginal, GPQ_Personnel, 5));
+  EXPECT_NE(M.NumeroQCM(), LOriginal);
+  EXPECT_EQ(M.DOMDocument(), nullptr) << "loaded on next use";
+  EXPECT_EQ(M.GetQuestions().size(), 1u);
+  EXPECT_EQ(E.B->QCMs->QCMsDeProprietaire(GPQ_Personnel, 5), std::vector<uint32_t>{M.NumeroQCM()});
+}
+
 TEST_F(QuestionnaireTest, BatchModeSavesOnce) {
   essai::TModeleEssai::Nouveau(M);
   ASSERT_TRUE(M.BeginUpdate());
