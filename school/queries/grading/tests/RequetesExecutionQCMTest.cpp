@@ -151,7 +151,9 @@ TEST(NoterQuestionQCM, ScoresByKindAndMode) {
         c.Notee)
         << c.Nom;
     EXPECT_EQ(LScore.Numerateur, c.Numerateur) << c.Nom;
-    if (c.Numerateur != 0) EXPECT_EQ(LScore.Denominateur, c.Denominateur) << c.Nom;
+    if (c.Numerateur != 0) {
+      EXPECT_EQ(LScore.Denominateur, c.Denominateur) << c.Nom;
+    }
   }
 }
 
