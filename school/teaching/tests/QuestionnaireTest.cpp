@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "essais/DossierEssai.h"
 #include "foundation/noyau/Base64.h"
 #include "foundation/systeme/ConversionImage.h"
 #include "school/teaching/DocumentQCM.h"
@@ -502,6 +503,23 @@ TEST(QuestionQCM, PicturesAreReducedIntoTheirBox) {
     const TImageRVB LRelue = DecoderPNG(q.Image().Png.data(), q.Image().Png.size());
     EXPECT_EQ(LRelue.Largeur, c.LargeurFinale);
   }
+}
+
+class ImageFichierQCM : public essai::DossierEssai {};
+
+TEST_F(ImageFichierQCM, APictureFileIsReadReducedAndKept) {
+  const std::vector<uint8_t> LPng = EncoderPNG(Uni(640, 480), 1);
+  Ecrire("photo.PNG", std::string(LPng.begin(), LPng.end()));
+  Ecrire("faux.png", "pas une image");
+  TQuestion q;
+  UString LMessage;
+  q.ChargerImage(CheminU("photo.PNG"), LMessage);
+  EXPECT_EQ(q.Image().Largeur, 320);
+  EXPECT_EQ(q.Image().Hauteur, 240);
+  EXPECT_FALSE(LMessage.empty());
+  q.ChargerImage(CheminU("faux.png"), LMessage);
+  EXPECT_EQ(LMessage, u"L'image n'a pas pu être lue");
+  EXPECT_EQ(q.Image().Largeur, 320) << "a file that does not read keeps the picture";
 }
 
 TEST(QuestionQCM, PicturesFromOutsideNeverCrash) {
