@@ -64,6 +64,57 @@ void LirePNG(const uint8_t* AOctets, size_t ATaille, const TypeLimitesImage& ALi
 
 }  // namespace
 
+namespace {
+
+void EcrirePNGDansVecteur(png_structp APng, png_bytep AOctets, png_size_t ATaille) {
+  auto* v = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(APng));
+  v->insert(v->end(), AOctets, AOctets + ATaille);
+}
+
+void ViderPNG(png_structp) {}
+
+// The library's classic writer, which alone takes a compression level. No
+// object with a destructor lives between setjmp and its return.
+bool EcrirePNG(const TImageRVB& AImage, int ANiveau, png_bytep* ALignes,
+               std::vector<uint8_t>* ASortie) {
+  png_structp LPng = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!LPng) return false;
+  png_infop LInfo = png_create_info_struct(LPng);
+  if (!LInfo) {
+    png_destroy_write_struct(&LPng, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(LPng))) {
+    png_destroy_write_struct(&LPng, &LInfo);
+    return false;
+  }
+  png_set_write_fn(LPng, ASortie, &EcrirePNGDansVecteur, &ViderPNG);
+  png_set_compression_level(LPng, ANiveau);
+  png_set_IHDR(LPng, LInfo, png_uint_32(AImage.Largeur), png_uint_32(AImage.Hauteur), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(LPng, LInfo);
+  png_write_image(LPng, ALignes);
+  png_write_end(LPng, nullptr);
+  png_destroy_write_struct(&LPng, &LInfo);
+  return true;
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncoderPNG(const TImageRVB& AImage, int ANiveauCompression) {
+  if (AImage.Largeur <= 0 || AImage.Hauteur <= 0 ||
+      AImage.Pixels.size() != size_t(AImage.Largeur) * size_t(AImage.Hauteur) * 3)
+    throw EImageInvalide(u"Image vide ou incohérente");
+  std::vector<png_bytep> LLignes(size_t(AImage.Hauteur));
+  for (size_t y = 0; y < LLignes.size(); ++y)
+    LLignes[y] = const_cast<png_bytep>(AImage.Pixels.data() + y * size_t(AImage.Largeur) * 3);
+  std::vector<uint8_t> r;
+  if (!EcrirePNG(AImage, std::clamp(ANiveauCompression, 0, 9), LLignes.data(), &r))
+    throw EImageInvalide(u"Échec de l'écriture de l'image PNG");
+  return r;
+}
+
 TImageRVB DecoderPNG(const uint8_t* AOctets, size_t ATaille, const TypeLimitesImage& ALimites) {
   TImageRVB r;
   LirePNG(AOctets, ATaille, ALimites, PNG_FORMAT_RGB, r.Largeur, r.Hauteur, r.Pixels);

@@ -29,6 +29,11 @@ TImagePixels32 DecoderPNGAvecAlpha(const uint8_t* AOctets, size_t ATaille,
 TImageRVB DecoderGIF(const uint8_t* AOctets, size_t ATaille,
                      const TypeLimitesImage& ALimites = LimitesImageParDefaut());
 
+// The PNG bytes of an image (8-bit RGB, no interlace) at zlib compression
+// level ANiveau (0 to 9); EImageInvalide for an empty image or a failure of
+// the library.
+std::vector<uint8_t> EncoderPNG(const TImageRVB& AImage, int ANiveauCompression = 9);
+
 // The image of bytes of that extension (".jpeg", ".jpg", ".bmp", ".gif",
 // ".png", any case); "Extension non gérée" (EImageInvalide) otherwise.
 TImageRVB DecoderImageSelonExtension(const uint8_t* AOctets, size_t ATaille,

@@ -221,7 +221,7 @@
       XiRelationEvaluationSousItem, XiEvaluationHistorique, XiRelationEvaluationEleve, XiService, XiMetaMatiere, \
       RequetesAutorisation, XiInfosBrevetEleve, RequetesServiceNotation, RequetesEquipePedagogique, \
       XiRelationPersonnelRessource, XiRelationClassePP) \
-  X(ExecutionQCM, 95, Xi, XiCahierDeTexte, XiDevoir, XiTravailAFaire, XiRelationCahierDeTexteElement, \
+  X(ExecutionQCM, 95, Reelle, XiCahierDeTexte, XiDevoir, XiTravailAFaire, XiRelationCahierDeTexteElement, \
       XiExecutionQCM, XiQCM, XiRelationExecutionQCMRepondant, RequetesServiceNotation, RequetesCahierDeTexte, \
       RequetesDevoir) \
   X(LivretScolaire, 96, Reelle, XiEnseignementLivretScolaire, XiCorrespondanceLivretScolaire, XiService, XiClasse, \
@@ -268,7 +268,7 @@
   X(VisuEtablissement, 15, Visu, XiEtablissement, RequetesEtablissement) \
   X(VisuEtablissementBase, 16, Reelle, XiEtablissementBase, XiEtablissement, XiGenreEtablissement, \
       RequetesEtablissement, RequetesEtablissementBase, RequetesVisuEtablissement) \
-  X(VisuExecutionQCM, 17, Visu, XiQCM, XiExecutionQCM) \
+  X(VisuExecutionQCM, 17, Reelle, XiQCM, XiExecutionQCM) \
   X(VisuFamille, 18, Visu, XiFamille, XiRelationFamille, XiSousFamille) \
   X(VisuGroupe, 19, Reelle, XiGroupe) \
   X(VisuGroupeGEP, 20, Reelle, XiGroupeGEP) \
@@ -316,7 +316,7 @@
   X(VisuPunition, 47, Visu, ParametresGrille, RequetesPunition, RequetesVisuPersonnel, RequetesVisuProfesseur, \
       XiFonctionPersonnel, XiLibelleHoraire, XiLieuDossier, XiNaturePunition, XiProgrammationPunition, \
       XiPunition, XiMatiere, RequetesPlaces) \
-  X(VisuQCM, 48, Visu, XiQCM, XiQCMEditeur, RequetesVisuPersonnel, RequetesVisuProfesseur) \
+  X(VisuQCM, 48, Reelle, XiQCM, XiQCMEditeur, RequetesVisuPersonnel, RequetesVisuProfesseur) \
   X(VisuRegimes, 49, Visu, XiRegimeEleve, XiRegimeSortie, XiEleve) \
   X(VisuRencontre, 50, Visu, XiRencontre, XiSessionRencontre) \
   X(VisuResponsable, 51, Reelle, XiResponsable, RequetesVisuCivilite, RequetesVisuCoordonnees) \
