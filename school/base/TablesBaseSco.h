@@ -194,7 +194,7 @@
   X(PoleDisciplinaire, TXiProfesseur) \
   X(ProfesseurPrevisionnel, TXiAlignementMatierePrevisionnel, TXiDiscipline, TXiProfesseur) \
   X(RelationProfesseurPrevisionnel, TXiProfesseurPrevisionnel) \
-  X(QCM) \
+  X(QCM, TXiFichierExterne, TXiMatiere, TXiNiveau) \
   X(RelationDocumentJointTAF, TXiContenuDeCours, TXiTravailAFaire, TXiDocumentJoint) \
   X(RelationDossierProgressionElement, TXiContenuDeCours, TXiTravailAFaire, TXiDossierProgression, TXiProfesseur) \
   X(RelationInspecteurDiscipline, TXiDiscipline, TXiInspecteurPedagogique)
@@ -329,7 +329,7 @@
   X(CorrespondanceLivretScolaire, TXiEleve, TXiMetaMatiere, TXiService) \
   X(Devoir, TXiFichierExterne, TXiService) \
   X(Evaluation, TXiMatiere, TXiService) \
-  X(ExecutionQCM) \
+  X(ExecutionQCM, TXiQCM, TXiDevoir, TXiRelationCahierDeTexteElement) \
   X(RelationDevoirService, TXiDevoir, TXiPeriodeNotation, TXiService) \
   X(NoteDEleve, TXiDevoir, TXiEleve) \
   X(MasqueNote, TXiNoteDEleve) \
@@ -340,7 +340,7 @@
   X(RelationEleveSousItem, TXiEleve, TXiNiveauDAcquisition, TXiRelationElevePilierDeCompetence, TXiSousItem) \
   X(RelationEvaluationSousItem, TXiCompetence, TXiElementPilierDeCompetence, TXiEvaluation, TXiSousItem) \
   X(RelationEvaluationEleve, TXiEleve, TXiNiveauDAcquisition, TXiRelationEvaluationSousItem) \
-  X(RelationExecutionQCMRepondant) \
+  X(RelationExecutionQCMRepondant, TXiExecutionQCM) \
   X(RelationMetaMatiereEleve, TXiMetaMatiere, TXiEleve, TXiMatiere, TXiService) \
   X(RelationPeriodeNotationService, TXiPeriodeNotation, TXiService) \
   X(ECTSEleve, TXiEleve, TXiRelationPeriodeNotationService) \
