@@ -173,6 +173,81 @@ TEST_F(Maquettes, LesValeursParDefautDUnBulletin) {
   EXPECT_EQ(b.NumeroEntete, 0u);  // no header table
 }
 
+// A new grade sheet shows exactly what the specification lists, every
+// other setting off, whatever the record's own initial values.
+TEST_F(Maquettes, LesValeursParDefautDUnReleve) {
+  TypeMaquetteReleve m;
+  B->Releves->ValeursParDefaut(m);
+  EXPECT_EQ(m.OrigineCreation, OCMR_Utilisateur);
+  EXPECT_EQ(m.TitreReleve, u"Relevé du <<Période>>");
+  EXPECT_EQ(m.TitreDevoirBareme, u"/<<Barème>>");
+  EXPECT_EQ(m.Entete.NomEntete, u"Corvalis");
+  EXPECT_EQ(m.NomSignataire, u"Le chef d'établissement");
+  EXPECT_EQ(m.Complements.NomCoSignataire, u"Le chef d'établissement-adjoint");
+  EXPECT_EQ(m.AfficherDestinataire, AD_AfficherAdresse);
+  EXPECT_TRUE(m.Destinataire.TexteMention.empty());
+  const struct {
+    const char* Champ;
+    bool Valeur, Attendu;
+  } KDrapeaux[] = {
+      {"AfficherEnteteEtablissement", m.Entete.AfficherEnteteEtablissement, true},
+      {"AfficherNaissance", m.Entete.AfficherNaissance, true},
+      {"AfficherRegime", m.Entete.AfficherRegime, false},
+      {"AfficherEtabPrecedent", m.Entete.AfficherEtabPrecedent, false},
+      {"AfficherVilleEtabPrecedent", m.AfficherVilleEtabPrecedent, false},
+      {"AfficherPhotoEleve", m.Eleve.AfficherPhotoEleve, false},
+      {"AfficherNoNational", m.Eleve.AfficherNoNational, false},
+      {"AfficherRedoublant", m.Eleve.AfficherRedoublant, false},
+      {"AfficherEffectif", m.Eleve.AfficherEffectif, true},
+      {"AfficherMEF", m.Eleve.AfficherMEF, false},
+      {"AfficherDate", m.Eleve.AfficherDate, false},
+      {"AfficherProfPrincipal", m.Eleve.AfficherProfPrincipal, false},
+      {"AfficherConseilDeClasse", m.Eleve.AfficherConseilDeClasse, false},
+      {"AfficherCadreAdresse", m.AfficherCadreAdresse, false},
+      {"DestinataireFormatEnveloppe", m.Destinataire.DestinataireFormatEnveloppe, false},
+      {"DestinataireNomPlusPrenom", m.Destinataire.DestinataireNomPlusPrenom, false},
+      {"Afficher2ndPrenom", m.Destinataire.Afficher2ndPrenom, false},
+      {"AfficherMention", m.Destinataire.AfficherMention, false},
+      {"AjoutMentionNoDePage", m.Destinataire.AjoutMentionNoDePage, false},
+      {"AfficherCommentaire", m.Destinataire.AfficherCommentaire, true},
+      {"AfficherCoefficients", m.Destinataire.AfficherCoefficients, true},
+      {"AfficherDateDevoir", m.Destinataire.AfficherDateDevoir, false},
+      {"AfficherMoyenneGenerale", m.AfficherMoyenneGenerale, false},
+      {"AfficherMoyenneClasse", m.AfficherMoyenneClasse, false},
+      {"AfficherClassement", m.AfficherClassement, false},
+      {"AfficherMoyenneDevoirs", m.Moyennes.AfficherMoyenneDevoirs, false},
+      {"AfficheMoyennesInfEtSup", m.Moyennes.AfficheMoyennesInfEtSup, false},
+      {"AfficheMoyennesAnneeEtPeriode", m.Moyennes.AfficheMoyennesAnneeEtPeriode, false},
+      {"AfficherAppreciations", m.Moyennes.AfficherAppreciations, false},
+      {"AfficherAppreciationParSousService", m.Moyennes.AfficherAppreciationParSousService, false},
+      {"AfficherAbsence", m.Moyennes.AfficherAbsence, true},
+      {"AfficherHCoursManquees", m.Moyennes.AfficherHCoursManquees, false},
+      {"AfficherAbsenceInjustifiees", m.Moyennes.AfficherAbsenceInjustifiees, false},
+      {"AfficherRetard", m.Moyennes.AfficherRetard, true},
+      {"AfficherPunition", m.Moyennes.AfficherPunition, false},
+      {"AfficherSanction", m.Moyennes.AfficherSanction, false},
+      {"AfficherAppreciationPiedDeReleve", m.Moyennes.AfficherAppreciationPiedDeReleve, false},
+      {"AppliquerOrdreMatiereBulletin", m.Moyennes.AppliquerOrdreMatiereBulletin, false},
+      {"AfficherSignature", m.Moyennes.AfficherSignature, false},
+      {"AfficherNomSignataire", m.AfficherNomSignataire, false},
+      {"OrientationPortrait", m.OrientationPortrait, true},
+      {"AfficherNombreAbsence", m.Complements.AfficherNombreAbsence, false},
+      {"AfficherNombreAbsenceInternat", m.Complements.AfficherNombreAbsenceInternat, false},
+      {"AfficherNombreAbsenceDemiPension", m.Complements.AfficherNombreAbsenceDemiPension, false},
+      {"AfficherCachetEtablissement", m.Complements.AfficherCachetEtablissement, false},
+      {"AfficherNomCoSignataire", m.Complements.AfficherNomCoSignataire, false},
+      {"AfficherCoSignature", m.Complements.AfficherCoSignature, false},
+      {"AfficherCompetences", m.Complements.AfficherCompetences, false},
+      {"AfficherItemsValides", m.Complements.AfficherItemsValides, false},
+      {"AfficherEvaluations", m.Complements.AfficherEvaluations, false}};
+  for (const auto& d : KDrapeaux) EXPECT_EQ(d.Valeur, d.Attendu) << d.Champ;
+  for (const TypeEsthetiqueReleve& e : m.EsthetiqueReleve) {
+    EXPECT_FALSE(e.AvecCadre);
+    EXPECT_EQ(e.CouleurFond, 0x00FFFFFFu);
+  }
+  EXPECT_EQ(m.NumeroEntete, 0u);  // no header table
+}
+
 }  // namespace
 }  // namespace tables_maquettes_test
 }  // namespace tessaron
