@@ -68,6 +68,20 @@ TEST_F(ParametresConfiguration, LesBulletinsAllumentEtEteignentLaGestion) {
   EXPECT_FALSE(E.Base->ParametresConfiguration()->GetGestionECTS());
 }
 
+// Remotely the switch asks a modifying connection.
+TEST_F(ParametresConfiguration, LaGestionECTSADistance) {
+  using essai_structure::TAppelantServicePropre;
+  using essai_structure::TConnexion;
+  TAppelantServicePropre<IServiceParametresConfiguration, TServiceParametresConfiguration>
+      LConsultation(E, TConnexion::Consultation);
+  EXPECT_ANY_THROW(LConsultation->ModifierGestionECTS(true));
+  EXPECT_FALSE(E.Base->ParametresConfiguration()->GetGestionECTS());
+  TAppelantServicePropre<IServiceParametresConfiguration, TServiceParametresConfiguration>
+      LModification(E, TConnexion::Modification);
+  LModification->ModifierGestionECTS(true);
+  EXPECT_TRUE(E.Base->ParametresConfiguration()->GetGestionECTS());
+}
+
 TEST_F(ParametresConfiguration, LesReglagesSimples) {
   S->ModifierMiseAJourBrevet(true);
   S->ModifierTailleMaxDocJointEtablissement(-3);  // stored as given
