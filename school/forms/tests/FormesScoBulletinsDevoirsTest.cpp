@@ -390,6 +390,14 @@ TEST_F(FormesBulletins, BulletinStandardRepriseParSonNomEtProtege) {
   EXPECT_EQ(t->NumeroBulletinStandard(), LStandard);
   EXPECT_FALSE(t->PeutModifier(LStandard));
   EXPECT_TRUE(Services->Appels.empty());
+  // A user's layout of that name in other letters is the same name for the
+  // unique index: taken over, no second one asked for.
+  t->Vider();
+  const uint32_t LMinuscules = Creer<TypeBulletin>(t, [](TypeBulletin& r) { r.Nom = u"standard"; });
+  CreerInitiaux(DeclarationBulletin(), b.Xi(), false);
+  EXPECT_TRUE(Services->Appels.empty());
+  EXPECT_EQ(t->NumeroBulletinStandard(), LMinuscules);
+  EXPECT_EQ(t->Article(LMinuscules).OrigineCreation, OCB_Pre_Standard);
   // Missing: created through the service.
   t->Vider();
   CreerInitiaux(DeclarationBulletin(), b.Xi(), false);
