@@ -236,6 +236,21 @@ TEST_F(FormesBulletins, AvisManquantCreeSeulementSiPermisEtProteges) {
   EXPECT_TRUE(t->PeutSupprimer(LUtilisateur));
 }
 
+// A user's opinion bearing a predefined text is that opinion: kept with
+// its origin, protected, no second one asked for.
+TEST_F(FormesBulletins, AvisUtilisateurDUnTextePredefiniProtegeSansDoublon) {
+  TXiAvisChefDEtablissement* t = b.Xi()->XiAvisChefDEtablissement();
+  const uint32_t LUtilisateur =
+      Creer<TypeAvisChefDEtablissement>(t, [](auto& r) { r.Libelle = u"Favorable"; });
+  CreerInitiaux(DeclarationAvisChefDEtablissement(), b.Xi(), false);
+  EXPECT_EQ(std::count(Services->Appels.begin(), Services->Appels.end(), "Avis Favorable"), 0);
+  EXPECT_EQ(Services->Appels.size(), 5u);
+  EXPECT_EQ(t->ChercherParLibelle(u"Favorable"), LUtilisateur);
+  EXPECT_EQ(t->Article(LUtilisateur).OrigineCreation, OCACDE_NonRempli);
+  EXPECT_FALSE(t->PeutSupprimer(LUtilisateur));
+  EXPECT_FALSE(t->PeutModifier(LUtilisateur));
+}
+
 // --- BULLETIN.
 
 TEST_F(FormesBulletins, BulletinAvant21OrigineSelonLeNomEtEntetePredefinie) {

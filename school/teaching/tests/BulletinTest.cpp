@@ -205,6 +205,7 @@ TEST_F(Bulletins, LEnteteDoitEtreUnEntete) {
   S->ModifierNumeroEntete(n, LAutre);
   EXPECT_EQ(Lire(n).NumeroEntete, LAutre);
   EXPECT_ANY_THROW(S->ModifierNumeroEntete(n, LAutre + 100));
+  EXPECT_ANY_THROW(S->ModifierNumeroEntete(n, 0));
   EXPECT_EQ(Lire(n).NumeroEntete, LAutre);
 }
 

@@ -112,6 +112,8 @@ TEST_F(MaquettesReleve, EnteteEtBlocsDuPied) {
   EXPECT_EQ(Lire(n).NumeroEntete, LEntete);
   EXPECT_TRUE(Lire(n).Entete.AfficherEnteteEtablissement);
   EXPECT_ANY_THROW(S->ModifierNumeroEntete(n, LEntete + 50));
+  EXPECT_ANY_THROW(S->ModifierNumeroEntete(n, 0));
+  EXPECT_EQ(Lire(n).NumeroEntete, LEntete);
   S->ModifierCouleurFondEsthetiqueReleve(n, BPR_Appreciation, 0x00123456);
   S->ModifierAvecCadreEsthetiqueReleve(n, BPR_VieScolaire, true);
   const TypeMaquetteReleve m = Lire(n);
