@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/services/InterfaceInvocable.h"
@@ -184,10 +185,11 @@ TEST(ContratMaquetteReleve, SoixanteMethodesDansLOrdreDesEmplacements) {
     const TOperationDeclaree* o = Operation(d, g.Nom);
     ASSERT_TRUE(o) << g.Nom;
     EXPECT_EQ(o->Genre, TypeOperationDeclaree::Modification) << g.Nom;
-    if (o->Remplacer)
+    if (o->Remplacer) {
       EXPECT_FALSE(g.RefuseSurLeStandard) << g.Nom;
-    else
+    } else {
       EXPECT_EQ(o->ControlerParDefaut, g.RefuseSurLeStandard) << g.Nom;
+    }
   }
   for (const char* m : {"Supprimer", "SupprimerTableau"}) {
     const TOperationDeclaree* o = Operation(d, m);
