@@ -7,6 +7,7 @@
 
 #include "database/DictionnaireConvertisseurs.h"
 #include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ConvertisseurBaseScoPostLecture.h"
@@ -218,7 +219,10 @@ class TGestionnaireArticlesInitiauxBulletin : public TGestionnaireArticlesInitia
     t->SetNumeroBulletinStandard(0);
     uint32_t n = ChercherArticleBD(t, [](const TypeBulletin& r) { return r.OrigineCreation == OCB_Pre_Standard; });
     if (n == 0) {
-      n = ChercherArticleBD(t, [](const TypeBulletin& r) { return r.Nom == KNomBulletinStandard; });
+      // As the unique index of names compares them: ignoring case.
+      n = ChercherArticleBD(t, [](const TypeBulletin& r) {
+        return ComparerSelonLocale(r.Nom, KNomBulletinStandard, NORM_IGNORECASE) == 0;
+      });
       if (!ARechercheSeule) {
         try {
           if (n == 0)

@@ -7,6 +7,7 @@
 
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/ComparateursValeurs.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
@@ -82,7 +83,11 @@ class TGestionnaireArticlesInitiauxMaquetteReleve : public TGestionnaireArticles
     TXiMaquetteReleve* t = FBaseXiSco->XiMaquetteReleve();
     const UString LLibelle = Charger(RS_CptMaquetteReleveStandard);
     const uint32_t n = TrouverOuCreerParOrigine(
-        t, OCMR_Pre_Standard, [&](const TypeMaquetteReleve& r) { return r.Libelle == LLibelle; },
+        t, OCMR_Pre_Standard,
+        // As the unique index of names compares them: ignoring case.
+        [&](const TypeMaquetteReleve& r) {
+          return ComparerSelonLocale(r.Libelle, LLibelle, NORM_IGNORECASE) == 0;
+        },
         [&] {
           uint32_t c = 0;
           if (IPtr<IServiceMaquetteReleve> s = ServiceRecense<IServiceMaquetteReleve>(FBaseXiSco))

@@ -236,6 +236,21 @@ TEST_F(FormesBulletins, AvisManquantCreeSeulementSiPermisEtProteges) {
   EXPECT_TRUE(t->PeutSupprimer(LUtilisateur));
 }
 
+// A user's opinion bearing a predefined text is that opinion: kept with
+// its origin, protected, no second one asked for.
+TEST_F(FormesBulletins, AvisUtilisateurDUnTextePredefiniProtegeSansDoublon) {
+  TXiAvisChefDEtablissement* t = b.Xi()->XiAvisChefDEtablissement();
+  const uint32_t LUtilisateur =
+      Creer<TypeAvisChefDEtablissement>(t, [](auto& r) { r.Libelle = u"Favorable"; });
+  CreerInitiaux(DeclarationAvisChefDEtablissement(), b.Xi(), false);
+  EXPECT_EQ(std::count(Services->Appels.begin(), Services->Appels.end(), "Avis Favorable"), 0);
+  EXPECT_EQ(Services->Appels.size(), 5u);
+  EXPECT_EQ(t->ChercherParLibelle(u"Favorable"), LUtilisateur);
+  EXPECT_EQ(t->Article(LUtilisateur).OrigineCreation, OCACDE_NonRempli);
+  EXPECT_FALSE(t->PeutSupprimer(LUtilisateur));
+  EXPECT_FALSE(t->PeutModifier(LUtilisateur));
+}
+
 // --- BULLETIN.
 
 TEST_F(FormesBulletins, BulletinAvant21OrigineSelonLeNomEtEntetePredefinie) {
@@ -390,6 +405,14 @@ TEST_F(FormesBulletins, BulletinStandardRepriseParSonNomEtProtege) {
   EXPECT_EQ(t->NumeroBulletinStandard(), LStandard);
   EXPECT_FALSE(t->PeutModifier(LStandard));
   EXPECT_TRUE(Services->Appels.empty());
+  // A user's layout of that name in other letters is the same name for the
+  // unique index: taken over, no second one asked for.
+  t->Vider();
+  const uint32_t LMinuscules = Creer<TypeBulletin>(t, [](TypeBulletin& r) { r.Nom = u"standard"; });
+  CreerInitiaux(DeclarationBulletin(), b.Xi(), false);
+  EXPECT_TRUE(Services->Appels.empty());
+  EXPECT_EQ(t->NumeroBulletinStandard(), LMinuscules);
+  EXPECT_EQ(t->Article(LMinuscules).OrigineCreation, OCB_Pre_Standard);
   // Missing: created through the service.
   t->Vider();
   CreerInitiaux(DeclarationBulletin(), b.Xi(), false);

@@ -415,6 +415,20 @@ TEST_F(FormesCompetences, NatureCreeeRecoitLeNombreDArticles) {
   EXPECT_EQ(r.Ordre, LAvant + 1);
 }
 
+// The unique index of names ignores case: a user's "STANDARD" is the
+// standard layout, taken over instead of a second one refused.
+TEST_F(FormesCompetences, LeStandardEnAutresLettresEstRepris) {
+  b.Instancier(TNetBaseFormesSco::VersionProgrammeSco(), PCV_NEBRIX);
+  TypeMaquetteReleve m;
+  m.Libelle = u"STANDARD";
+  m.NumeroEntete = EnteteParDefaut(b.Xi());
+  const uint32_t LMaquette = b.Xi()->XiMaquetteReleve()->CreerArticle(m);
+  b.Xi()->TraiterArticlesInitiaux(nullptr, false);
+  EXPECT_EQ(b.Xi()->XiMaquetteReleve()->NumeroReleveStandard(), LMaquette);
+  EXPECT_EQ(b.Xi()->XiMaquetteReleve()->Article(LMaquette).OrigineCreation, OCMR_Pre_Standard);
+  EXPECT_EQ(TCustomXi::NbArticles(b.Xi()->XiMaquetteReleve()), 1);
+}
+
 TEST_F(FormesCompetences, RechercheSeuleReprendLeStandardMaisPasLaNature) {
   // Declared as for a read at the program's version: the creators registered.
   b.Instancier(TNetBaseFormesSco::VersionProgrammeSco(), PCV_NEBRIX);

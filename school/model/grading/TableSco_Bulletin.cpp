@@ -1,7 +1,6 @@
 // The report-card layouts table.
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/ComparaisonLocale.h"
-#include "foundation/noyau/OutilsChaine.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/life/TablesScoOrientation.h"
 
@@ -95,7 +94,7 @@ void TXiBulletin::ValeursParDefaut(TypeBulletin& r) {
 }
 
 bool TXiBulletin::EstNomStandard(UStringView ANom) {
-  return ComparerSelonLocale(Rogner(ANom), Charger(RS_BulletinStandard), NORM_IGNORECASE) == 0;
+  return ComparerSelonLocale(ANom, Charger(RS_BulletinStandard), NORM_IGNORECASE) == 0;
 }
 
 TypeModeIndexation TXiBulletin::FiltreIndexOrigineCreation(

@@ -110,7 +110,26 @@ struct TypeIntituleBulletin {
   bool Affiche = false;
 };
 TS_DECRIRE_RECORD(TypeIntituleBulletin, (IntituleBulletin, Affiche))
+// The teachers' appraisal columns, numbered 1 to 3 (column i at index i - 1).
+using TypeIndiceAppreciation = uint8_t;
+inline constexpr TypeIndiceAppreciation KPremiereAppreciation = 1;
+inline constexpr TypeIndiceAppreciation KDerniereAppreciation = 3;
 using TypeTableauAppreciationsProfesseurs = std::array<TypeIntituleBulletin, 3>;
+// The general appraisals of a card's foot; they also key the general
+// appraisals of the appraisal tables.
+enum TypeAppreciationGenerale : uint8_t {
+  AG_Assiduite,
+  AG_Autonomie,
+  AG_Globale,
+  AG_Commentaire1,
+  AG_Commentaire2,
+  AG_Commentaire3,
+  AG_CPE,
+  AG_Mention
+};
+TS_DECRIRE_ENUM(TypeAppreciationGenerale, AG_Assiduite, AG_Autonomie, AG_Globale, AG_Commentaire1,
+                AG_Commentaire2, AG_Commentaire3, AG_CPE, AG_Mention)
+// Indexed by TypeAppreciationGenerale.
 using TypeTableauAppreciationsGenerales = std::array<TypeIntituleBulletin, 8>;
 struct TypeParamPunitionsBulletin {
   bool AfficherTotal = false;
@@ -267,8 +286,8 @@ class TXiBulletin : public TXiScoDefauts<TypeBulletin> {
   static bool EstPredefini(const TypeBulletin& AEnregistrement) {
     return AEnregistrement.OrigineCreation == OCB_Pre_Standard;
   }
-  // The name, without blanks and control characters at its ends, is
-  // "Standard" ignoring case.
+  // The name is "Standard" ignoring case (the user locale's comparison);
+  // blanks around it make another name.
   static bool EstNomStandard(UStringView ANom);
   TypeModeIndexation FiltreIndexOrigineCreation(const TypeBulletin& AEnregistrement) const;
   TypeModeIndexation FiltreIndexNom(const TypeBulletin& AEnregistrement) const;

@@ -47,14 +47,65 @@ uint32_t TXiMaquetteReleve_Base::GetNumeroStd(TypeOrigineCreationMaquetteReleve 
 }
 
 void TXiMaquetteReleve::ValeursParDefaut(TypeMaquetteReleve& r) {
+  // Every field is named: the member initialisers differ.
   r = TypeMaquetteReleve{};
   r.OrigineCreation = OCMR_Utilisateur;
   r.TitreReleve = Charger(RS_ReleveTitre);
   r.TitreDevoirBareme = Charger(RS_ReleveTitreBareme);
-  r.Entete.NomEntete = Charger(RS_ReleveNomEntete);
+  r.Entete = {.AfficherEnteteEtablissement = true,
+              .NomEntete = Charger(RS_ReleveNomEntete),
+              .AfficherNaissance = true,
+              .AfficherRegime = false,
+              .AfficherEtabPrecedent = false};
+  r.AfficherVilleEtabPrecedent = false;
+  r.Eleve = {.AfficherPhotoEleve = false,
+             .AfficherNoNational = false,
+             .AfficherRedoublant = false,
+             .AfficherEffectif = true,
+             .AfficherMEF = false,
+             .AfficherDate = false,
+             .AfficherProfPrincipal = false,
+             .AfficherConseilDeClasse = false};
+  r.AfficherCadreAdresse = false;
+  r.AfficherDestinataire = AD_AfficherAdresse;
+  r.Destinataire = {.DestinataireFormatEnveloppe = false,
+                    .DestinataireNomPlusPrenom = false,
+                    .Afficher2ndPrenom = false,
+                    .AfficherMention = false,
+                    .TexteMention = {},
+                    .AjoutMentionNoDePage = false,
+                    .AfficherCommentaire = true,
+                    .AfficherCoefficients = true,
+                    .AfficherDateDevoir = false};
+  r.AfficherMoyenneGenerale = r.AfficherMoyenneClasse = r.AfficherClassement = false;
+  r.Moyennes = {.AfficherMoyenneDevoirs = false,
+                .AfficheMoyennesInfEtSup = false,
+                .AfficheMoyennesAnneeEtPeriode = false,
+                .AfficherAppreciations = false,
+                .AfficherAppreciationParSousService = false,
+                .AfficherAbsence = true,
+                .AfficherHCoursManquees = false,
+                .AfficherAbsenceInjustifiees = false,
+                .AfficherRetard = true,
+                .AfficherPunition = false,
+                .AfficherSanction = false,
+                .AfficherAppreciationPiedDeReleve = false,
+                .AppliquerOrdreMatiereBulletin = false,
+                .AfficherSignature = false};
+  r.AfficherNomSignataire = false;
+  r.OrientationPortrait = true;
   r.NomSignataire = Charger(RS_ReleveSignataire);
-  r.Complements.NomCoSignataire = Charger(RS_ReleveCoSignataire);
   for (TypeEsthetiqueReleve& e : r.EsthetiqueReleve) e = {false, 0x00FFFFFF};
+  r.Complements = {.AfficherNombreAbsence = false,
+                   .AfficherNombreAbsenceInternat = false,
+                   .AfficherNombreAbsenceDemiPension = false,
+                   .AfficherCachetEtablissement = false,
+                   .AfficherNomCoSignataire = false,
+                   .NomCoSignataire = Charger(RS_ReleveCoSignataire),
+                   .AfficherCoSignature = false,
+                   .AfficherCompetences = false,
+                   .AfficherItemsValides = false,
+                   .AfficherEvaluations = false};
   r.NumeroEntete = Entetes() ? Entetes()->NumeroEnteteParDefaut() : 0;
 }
 

@@ -172,9 +172,11 @@ class TXiMaquetteReleve : public TXiMaquetteReleve_Base {
   TS_CLASSE(TXiMaquetteReleve, TXiMaquetteReleve_Base)
   explicit TXiMaquetteReleve(TXiEntete* AEntetes = nullptr) : TXiMaquetteReleve_Base(AEntetes) {}
 
-  // The sheet's titles, header text and signatories from the resource
-  // texts, white unframed foot blocks, the default header; the other fields
-  // keep the record's initial values, which older files' layouts rely on.
+  // A new user's layout: the sheet's titles, header text and signatories
+  // from the resource texts; the header, birth date, class size, comments,
+  // coefficients, absences, late arrivals and portrait page shown, the
+  // addressee with the address; white unframed foot blocks; the default
+  // header; every other setting off.
   void ValeursParDefaut(TypeMaquetteReleve& AEnregistrement) override;
   // The name, without blanks and control characters at its ends, is
   // "Standard" ignoring case.

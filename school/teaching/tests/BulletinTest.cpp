@@ -24,6 +24,12 @@ namespace essai_bulletins {
 
 using namespace essai_structure;
 
+const TDeclarationService& Declaration(const char16_t* ANom) {
+  for (const TDeclarationService* d : ServicesDeclares())
+    if (d->Nom == ANom) return *d;
+  throw Exception(u"service non déclaré");
+}
+
 // The configuration's ECTS setting written as the service will.
 class TConfigurationEssai : public TDouble, public virtual IServiceParametresConfiguration {
  public:
@@ -199,6 +205,7 @@ TEST_F(Bulletins, LEnteteDoitEtreUnEntete) {
   S->ModifierNumeroEntete(n, LAutre);
   EXPECT_EQ(Lire(n).NumeroEntete, LAutre);
   EXPECT_ANY_THROW(S->ModifierNumeroEntete(n, LAutre + 100));
+  EXPECT_ANY_THROW(S->ModifierNumeroEntete(n, 0));
   EXPECT_EQ(Lire(n).NumeroEntete, LAutre);
 }
 
@@ -218,6 +225,33 @@ TEST_F(Bulletins, LaSuppressionDonneLeStandardAuxPeriodesDesClasses) {
   EXPECT_EQ(BulletinDe(LOuverte), LAutre);
   EXPECT_EQ(BulletinDe(LFermee), LAutre);
   EXPECT_EQ(BulletinDe(r3), LAutre);
+}
+
+// Under OOT_AnnulerSiErreur the standard layout in the array undoes the
+// deletion before it and its relations' moves, in process as remotely (in
+// the call's transaction); the other policies go on past it.
+TEST_F(Bulletins, UnTableauRefuseSousAnnulerSiErreurNeLaissePasDeTrace) {
+  const uint32_t n = Creer(u"Ancien"), r = Relation(n);
+  const uint32_t v[] = {n, Standard};
+  const auto RienNaChange = [&] {
+    EXPECT_TRUE(E.Base->XiBulletin()->ArticleExiste(n));
+    EXPECT_EQ(BulletinDe(r), n);
+  };
+  EXPECT_THROW(S->SupprimerTableau(v, OOT_AnnulerSiErreur), Exception);
+  RienNaChange();
+  {
+    TAppelantDistant<IServiceBulletin> LDistant(E, Declaration(u"TServiceBulletin"),
+                                                TConnexion::Modification);
+    const uint32_t LIdents[] = {E.Base->XiBulletin()->GetIdent(n),
+                                E.Base->XiBulletin()->GetIdent(Standard)};
+    EXPECT_ANY_THROW(LDistant->SupprimerTableau(LIdents, OOT_AnnulerSiErreur));
+    RienNaChange();
+  }
+  const IPtr<IResultat> LResultat = S->SupprimerTableau(v, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(LResultat);
+  EXPECT_FALSE(E.Base->XiBulletin()->ArticleExiste(n));
+  EXPECT_EQ(BulletinDe(r), Standard);
+  EXPECT_TRUE(E.Base->XiBulletin()->ArticleExiste(Standard));
 }
 
 // The internships of the pupils the layout covers in each period of its

@@ -12,6 +12,12 @@ namespace essai_maquettes_releve {
 
 using namespace essai_structure;
 
+const TDeclarationService& Declaration(const char16_t* ANom) {
+  for (const TDeclarationService* d : ServicesDeclares())
+    if (d->Nom == ANom) return *d;
+  throw Exception(u"service non déclaré");
+}
+
 class MaquettesReleve : public ::testing::Test {
  protected:
   MaquettesReleve() : S(E.Service<IServiceMaquetteReleve>()) {
@@ -106,6 +112,8 @@ TEST_F(MaquettesReleve, EnteteEtBlocsDuPied) {
   EXPECT_EQ(Lire(n).NumeroEntete, LEntete);
   EXPECT_TRUE(Lire(n).Entete.AfficherEnteteEtablissement);
   EXPECT_ANY_THROW(S->ModifierNumeroEntete(n, LEntete + 50));
+  EXPECT_ANY_THROW(S->ModifierNumeroEntete(n, 0));
+  EXPECT_EQ(Lire(n).NumeroEntete, LEntete);
   S->ModifierCouleurFondEsthetiqueReleve(n, BPR_Appreciation, 0x00123456);
   S->ModifierAvecCadreEsthetiqueReleve(n, BPR_VieScolaire, true);
   const TypeMaquetteReleve m = Lire(n);
@@ -124,6 +132,43 @@ TEST_F(MaquettesReleve, LesClassesDUneMaquetteSupprimeePrennentLeStandard) {
   EXPECT_EQ(E.Base->XiClasse()->Article(a).NumeroMaquetteReleve, Standard);
   EXPECT_EQ(E.Base->XiClasse()->Article(b).NumeroMaquetteReleve, Standard);
   EXPECT_EQ(E.Base->XiClasse()->Article(c).NumeroMaquetteReleve, LAutre);
+}
+
+// The standard layout in an array undoes, under OOT_AnnulerSiErreur, the
+// deletion before it and its classes' moves, in process as remotely.
+TEST_F(MaquettesReleve, UnTableauRefuseSousAnnulerSiErreurNeLaissePasDeTrace) {
+  const uint32_t n = Creer(u"Ancienne"), a = Classe(u"4A", n);
+  const uint32_t v[] = {n, Standard};
+  const auto RienNaChange = [&] {
+    EXPECT_TRUE(E.Base->XiMaquetteReleve()->ArticleExiste(n));
+    EXPECT_EQ(E.Base->XiClasse()->Article(a).NumeroMaquetteReleve, n);
+  };
+  EXPECT_THROW(S->SupprimerTableau(v, OOT_AnnulerSiErreur), Exception);
+  RienNaChange();
+  {
+    TAppelantDistant<IServiceMaquetteReleve> LDistant(E, Declaration(u"TServiceMaquetteReleve"),
+                                                      TConnexion::Modification);
+    const uint32_t LIdents[] = {E.Base->XiMaquetteReleve()->GetIdent(n),
+                                E.Base->XiMaquetteReleve()->GetIdent(Standard)};
+    EXPECT_ANY_THROW(LDistant->SupprimerTableau(LIdents, OOT_AnnulerSiErreur));
+    RienNaChange();
+    // A consulting connection changes nothing.
+    TAppelantDistant<IServiceMaquetteReleve> LConsultation(
+        E, Declaration(u"TServiceMaquetteReleve"), TConnexion::Consultation);
+    EXPECT_ANY_THROW(LConsultation->ModifierTitreReleve(LIdents[0], u"Lu seulement"));
+    EXPECT_EQ(E.Base->XiMaquetteReleve()->Article(n).TitreReleve, u"Relevé du <<Période>>");
+  }
+  EXPECT_TRUE(S->SupprimerTableau(v, OOT_ContinuerSiErreur));
+  EXPECT_FALSE(E.Base->XiMaquetteReleve()->ArticleExiste(n));
+  EXPECT_EQ(E.Base->XiClasse()->Article(a).NumeroMaquetteReleve, Standard);
+}
+
+// The foot blocks' settings are no name: the standard layout takes them.
+TEST_F(MaquettesReleve, LesBlocsDuPiedDuStandard) {
+  S->ModifierAvecCadreEsthetiqueReleve(Standard, BPR_Appreciation, true);
+  S->ModifierCouleurFondEsthetiqueReleve(Standard, BPR_VieScolaire, 0x00E0E0E0);
+  EXPECT_TRUE(Lire(Standard).EsthetiqueReleve[BPR_Appreciation].AvecCadre);
+  EXPECT_EQ(Lire(Standard).EsthetiqueReleve[BPR_VieScolaire].CouleurFond, 0x00E0E0E0u);
 }
 
 }  // namespace essai_maquettes_releve

@@ -32,6 +32,7 @@
 #include "school/files/ListeNetBases.h"
 #include "school/files/NetBaseClientServeurSco.h"
 #include "school/files/NetBaseSco.h"
+#include "school/interfaces/grading/ServiceSco_Bulletin.h"
 #include "school/interfaces/grading/ServiceSco_RelationConseilCoursMaintenu.h"
 #include "school/interfaces/life/ServiceSco_IssueInterventionInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
@@ -60,6 +61,7 @@
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/interfaces/timetable/ServiceSco_SubstitutDirect.h"
 #include "school/interfaces/timetable/ServiceSco_Violation.h"
+#include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_Alternance.h"
@@ -699,6 +701,33 @@ TEST_F(InstanciateurBaseServeur, InfirmerieDeLaBaseServie) {
   // No pupil: nothing to treat, nothing written.
   p->GererSaisiePourLesEleves({}, 0, 0);
   EXPECT_EQ(TCustomXi::NbArticles(b->XiPassageInfirmerie()), 0);
+}
+
+// A new base's standard layouts, made through their services: the report
+// card's predefined, protected and designated, refused a new name; the
+// grade sheet's designated; the six head teacher's opinions protected.
+TEST_F(InstanciateurBaseServeur, MaquettesStandardDeLaBaseServie) {
+  TNetBase* n = CreerBaseFichier("base.kiv");
+  TBaseXiSco* b = Sco();
+  const uint32_t LBulletin = b->XiBulletin()->NumeroBulletinStandard();
+  ASSERT_NE(LBulletin, 0u);
+  EXPECT_EQ(b->XiBulletin()->Article(LBulletin).Nom, u"Standard");
+  EXPECT_EQ(b->XiBulletin()->Article(LBulletin).OrigineCreation, OCB_Pre_Standard);
+  EXPECT_EQ(b->XiBulletin()->Article(LBulletin).Titre, u"Bulletin du <<Période>>");
+  EXPECT_FALSE(b->XiBulletin()->PeutSupprimer(LBulletin));
+  IPtr<IServiceBulletin> s = n->GetListeProxies()->GetService<IServiceBulletin>();
+  ASSERT_TRUE(s);
+  EXPECT_ANY_THROW(s->ModifierNom(LBulletin, u"Autre"));
+  const uint32_t LReleve = b->XiMaquetteReleve()->NumeroReleveStandard();
+  ASSERT_NE(LReleve, 0u);
+  EXPECT_EQ(b->XiMaquetteReleve()->Article(LReleve).OrigineCreation, OCMR_Pre_Standard);
+  EXPECT_FALSE(b->XiMaquetteReleve()->PeutSupprimer(LReleve));
+  for (int k = OCACDE_TresFavorable; k <= OCACDE_Defavorable; ++k) {
+    const uint32_t a =
+        b->XiAvisChefDEtablissement()->GetNumeroStd(TypeOrigineCreationAvisChefDEtablissement(k));
+    ASSERT_NE(a, 0u) << k;
+    EXPECT_FALSE(b->XiAvisChefDEtablissement()->PeutSupprimer(a)) << k;
+  }
 }
 
 // Saved under another name, the base's new path goes first.
