@@ -235,7 +235,7 @@ class TTraitementImportStsSiecleBaseXiSco {
   // divisions (the object's division filter, else all): rows to create go
   // to TransfererDivisions, rows to link give their class the
   // establishment and the division, whole or not at all (a refusal skips
-  // the row).
+  // the row; the reserved class is never linked).
   void ValiderCorrespondancesClasses();
   std::vector<uint32_t> ListerMEFsAIgnorer();
   void PreparerEleve(uint32_t AEleveGEP, TypeEleve& AEleve, TypeCoordonnees& ACoordonnees);

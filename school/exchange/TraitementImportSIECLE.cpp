@@ -342,6 +342,8 @@ void TTraitementImportStsSiecleBaseXiSco::ValiderCorrespondancesClasses() {
     const TypeCorrespondance_Import r = T->Article(n);
     if (r.Mode == TypeModeCorrespondance::AvecCreation) LACreer.push_back(r.NumeroSource);
     if (r.Mode != TypeModeCorrespondance::AvecCorrespondance || r.NumeroDest == 0) continue;
+    // The reserved class is never a destination, whatever the caller set.
+    if (r.NumeroDest == FBaseXiSco->XiClasse()->NumeroClasseVide()) continue;
     TPorteeTransaction LPortee(FBaseXiSco, 0, TypeRepliTransaction::Tables);
     try {
       s->ModifierEtablissement(r.NumeroDest, FNumeroEtablissementBase);

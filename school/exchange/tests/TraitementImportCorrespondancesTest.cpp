@@ -1,7 +1,8 @@
 // The class correspondence table of the national pupil import (which
 // divisions it offers, which classes may be destinations, its texts) and
 // the caller's review of it: nothing applied on a refusal, rows to create
-// made into classes, rows to link applied whole or not at all.
+// made into classes, rows to link applied whole or not at all, never to the
+// reserved class.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -210,6 +211,9 @@ TEST_F(RevueCorrespondanceClasses, LesLignesAppliqueesSelonLeurMode) {
   const uint32_t dRefusee = f.Division(u"3E", f.E1);
   const uint32_t k = f.Classe(u"Cinquième", f.E2);
   const uint32_t kRefusee = f.Classe(u"Troisième", f.E2);
+  const uint32_t dVide = f.Division(u"2F", f.E1);
+  const uint32_t kVide = f.Classe(u"Vide", f.E2);
+  f.Base->XiClasse()->SetNumeroClasseVide(kVide);
   // The double refuses the division of the second class after its
   // establishment changed: that row is undone whole, the others stand.
   f.Journal.Echecs = {"Classe.ModifierDivisionGEP " + N(kRefusee)};
@@ -217,6 +221,7 @@ TEST_F(RevueCorrespondanceClasses, LesLignesAppliqueesSelonLeurMode) {
     Choisir(T, dLiee, M::AvecCorrespondance, k);
     Choisir(T, dIgnoree, M::SansCorrespondance);
     Choisir(T, dRefusee, M::AvecCorrespondance, kRefusee);
+    Choisir(T, dVide, M::AvecCorrespondance, kVide);
     return true;
   });
   const TypeClasse& c = f.Base->XiClasse()->Article(k);
@@ -227,6 +232,8 @@ TEST_F(RevueCorrespondanceClasses, LesLignesAppliqueesSelonLeurMode) {
   EXPECT_EQ(f.Base->XiClasse()->ListerClassesDeDivisionGEP(dCree).size(), 1u);
   EXPECT_TRUE(f.Base->XiClasse()->ListerClassesDeDivisionGEP(dIgnoree).empty());
   EXPECT_TRUE(f.Base->XiClasse()->ListerClassesDeDivisionGEP(dRefusee).empty());
+  EXPECT_EQ(f.Base->XiClasse()->Article(kVide).NumeroEtablissementBase, f.E2);
+  EXPECT_TRUE(f.Base->XiClasse()->ListerClassesDeDivisionGEP(dVide).empty());
 }
 
 TEST_F(RevueCorrespondanceClasses, LeFiltreDeDivisionsDeLObjetRestreintLaTable) {
