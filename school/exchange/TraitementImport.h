@@ -231,6 +231,12 @@ class TTraitementImportStsSiecleBaseXiSco {
   TServicePrepare PreparerServiceGEP(uint32_t AServiceGEP);
   uint32_t MatiereDeMatiereGEP(uint32_t AMatiereGEP);
   uint32_t ClasseDeDivisionGEP(uint32_t ADivisionGEP);
+  // The caller's review of the class table of the establishment's
+  // divisions (the object's division filter, else all): rows to create go
+  // to TransfererDivisions, rows to link give their class the
+  // establishment and the division, whole or not at all (a refusal skips
+  // the row; the reserved class is never linked).
+  void ValiderCorrespondancesClasses();
   std::vector<uint32_t> ListerMEFsAIgnorer();
   void PreparerEleve(uint32_t AEleveGEP, TypeEleve& AEleve, TypeCoordonnees& ACoordonnees);
   uint32_t ChercherEleve(const TypeEleve& AEleve);

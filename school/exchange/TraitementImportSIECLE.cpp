@@ -8,6 +8,7 @@
 #include <exception>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -17,12 +18,14 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/serialisation/UtilitaireFormatage.h"
 #include "school/exchange/TraitementImport.h"
+#include "school/exchange/TraitementImportCorrespondances.h"
 #include "school/interfaces/grading/ServiceSco_RelationMatiereEleve.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/life/ServiceSco_RencontreDirect.h"
 #include "school/interfaces/people/ServiceSco_RelationEleveResponsable.h"
 #include "school/interfaces/people/ServiceSco_Responsable.h"
+#include "school/interfaces/structure/ServiceSco_Classe.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/life/TableSco_CoordonneesMemoire.h"
@@ -311,12 +314,46 @@ void TTraitementImportStsSiecleBaseXiSco::TransfererSIECLE(
   EtablirCorrespondancesMatieres();
   EtablirCorrespondancesStructures();
   EtablirCorrespondancesModalitesCours();
+  if (FAffScoCorrespondance) ValiderCorrespondancesClasses();
   TransfererMEFS(ListerMEFsAIgnorer());
   std::vector<uint32_t> LTransferes;
   TypeEnsembleCardinal LCrees;
   TransfererEleves(LTransferes, LCrees, AElevesEnErreur);
   TransfererResponsables(LTransferes, LCrees);
   if (AOptionsImportSCL.FAvecAppartenanceGroupe) TransfererAppartenancesGroupes();
+}
+
+void TTraitementImportStsSiecleBaseXiSco::ValiderCorrespondancesClasses() {
+  struct TDetruire {
+    void operator()(TObjetInterfacable* o) const { o->Detruire(); }
+  };
+  std::unique_ptr<TXiAffichageCorrespondanceClasse_Import, TDetruire> T(
+      CreerNonCompte<TXiAffichageCorrespondanceClasse_Import>(FBaseXiSco,
+                                                              FNumeroEtablissementBase));
+  if (FFiltreDivisionGep)
+    T->RemplirAvecDivisions(FDivisionGep);
+  else
+    T->RemplirAvecToutesLesDivisions();
+  if (T->NbArticles() == 0 || !FAffScoCorrespondance->ValiderCorrespondances(FBaseXiSco, &*T))
+    return;
+  std::vector<uint32_t> LACreer;
+  IPtr<IServiceClasse> s = ServiceRequis<IServiceClasse>(FBaseXiSco);
+  for (uint32_t n : T->ListerLignes()) {
+    const TypeCorrespondance_Import r = T->Article(n);
+    if (r.Mode == TypeModeCorrespondance::AvecCreation) LACreer.push_back(r.NumeroSource);
+    if (r.Mode != TypeModeCorrespondance::AvecCorrespondance || r.NumeroDest == 0) continue;
+    // The reserved class is never a destination, whatever the caller set.
+    if (r.NumeroDest == FBaseXiSco->XiClasse()->NumeroClasseVide()) continue;
+    TPorteeTransaction LPortee(FBaseXiSco, 0, TypeRepliTransaction::Tables);
+    try {
+      s->ModifierEtablissement(r.NumeroDest, FNumeroEtablissementBase);
+      s->ModifierDivisionGEP(r.NumeroDest, r.NumeroSource, true);
+      LPortee.Valider();
+    } catch (const std::exception&) {
+      LPortee.Annuler();
+    }
+  }
+  if (!LACreer.empty()) TransfererDivisions(LACreer);
 }
 
 // The pupils of the group's class parts whose staging copy the staging
