@@ -692,7 +692,10 @@ std::vector<TOperationDeclaree> Operations() {
       {.Methode = u"CreerSurModele", .Genre = CreationSurModele, .Avant = &RefuserSecondeEntree},
       {.Methode = u"Creer", .Genre = Creation, .Avant = &RefuserSecondeEntree},
       {.Methode = u"Modifier", .Genre = ModificationSurModele, .ControlerParDefaut = false},
-      {.Methode = u"ModifierCours", .Genre = Modification, .ControlerParDefaut = false},
+      {.Methode = u"ModifierCours",
+       .Genre = Modification,
+       .Champ = u"NumeroCours",
+       .ControlerParDefaut = false},
       {.Methode = u"RattacherCours", .Genre = Modification, .Remplacer = &RattacherCours},
       {.Methode = u"ModifierPublication",
        .Genre = Modification,
@@ -720,10 +723,6 @@ std::vector<TLienDeclare> Liens() {
                  .Table = &Cours,
                  .Controle = LDeclare ? Existant : Aucun});
   }
-  r.push_back(
-      {.Methode = u"CreerSurModele", .Parametre = u"ACahierDeTexte.NumeroCours", .Table = &Cours});
-  r.push_back(
-      {.Methode = u"Modifier", .Parametre = u"ACahierDeTexte.NumeroCours", .Table = &Cours});
   r.push_back(
       {.Methode = u"CreerAvecContenu", .Parametre = u"ANumeroCategorie", .Table = &Categories});
   r.push_back(
