@@ -36,7 +36,8 @@ using essai_structure::TJournal;
 // The double in the place of the service, declared or not: these tests
 // see the calls the documents service makes, not what the services do.
 template <class I, class S>
-void RemplacerParDouble(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TJournal* AJournal) {
+void RemplacerParDouble(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                        TJournal* AJournal) {
   IPtr<IProxyServiceInvocable> p = Nouveau<essai_structure::TProxyDouble>(I::IID);
   p->SetService(IPtr<IInterface>(Nouveau<S>(ABase, AJournal)));
   AListe->SetProxy(I::IID, p);
@@ -163,9 +164,10 @@ class DocumentsProfesseur : public DocumentsEleve {
     RemplacerParDouble<IServiceDossierProgression, TDossiersProgressionEssai>(l, B(), &E.Journal);
     RemplacerParDouble<IServiceContenuDeCours, TContenusEssai>(l, B(), &E.Journal);
     RemplacerParDouble<IServiceTravailAFaire, TTravauxEssai>(l, B(), &E.Journal);
-    RemplacerParDouble<IServiceRelationDocumentJointTAF, TRelationsDocumentsEssai>(l, B(), &E.Journal);
+    RemplacerParDouble<IServiceRelationDocumentJointTAF, TRelationsDocumentsEssai>(l, B(),
+                                                                                   &E.Journal);
     RemplacerParDouble<IServiceRelationCahierDeTexteElement, TClassementsCahierEssai>(l, B(),
-                                                                                  &E.Journal);
+                                                                                      &E.Journal);
     RemplacerParDouble<IServiceRelationDossierProgressionElement, TClassementsProgressionEssai>(
         l, B(), &E.Journal);
     TypeProfesseur p;
