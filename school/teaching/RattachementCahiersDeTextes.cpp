@@ -216,8 +216,8 @@ void TUtilitaireScoRattachementCahiersDeTextes::Traiter() {
     if (FCDTsEnEchec.Contains(c) && Rattacher(c, i)) FCDTsEnEchec.Remove(c);
 }
 
-// True when a course matched (the entry may stay detached when that course
-// already has its entry of the week).
+// True when a course matched and took the entry, or already has its entry
+// of the week (the entry then stays detached, not failed).
 bool TUtilitaireScoRattachementCahiersDeTextes::Rattacher(uint32_t ACahier,
                                                           const TypeInfosCDT& AInfos) {
   const auto LPlace = FPlaceKIVCours.find(AInfos.PlaceKIV);
@@ -253,9 +253,11 @@ bool TUtilitaireScoRattachementCahiersDeTextes::Rattacher(uint32_t ACahier,
       if (!Correspond(q, AInfos.NumeroDetachement, w, R)) continue;
       IPtr<IServiceCahierDeTexte> s = ServiceRequis<IServiceCahierDeTexte>(FBaseXi);
       s->ReporterSemaineAppelDansDomaineAppelCours(AInfos.NumeroDetachement, w, q, true);
-      if (!FBaseXi->XiCahierDeTexte()->ChercherCahierDeTexte(q, w))
-        s->RattacherAuCours(ACahier, q, false);
-      return true;
+      if (FBaseXi->XiCahierDeTexte()->ChercherCahierDeTexte(q, w)) return true;
+      s->RattacherAuCours(ACahier, q, false);
+      // The service may refuse silently (a week the course cannot take):
+      // an entry still detached is not attached. Merged, it is gone.
+      return !FBaseXi->XiCahierDeTexte()->EstDetache(ACahier);
     }
   return false;
 }

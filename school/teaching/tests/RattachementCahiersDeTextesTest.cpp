@@ -202,6 +202,37 @@ TEST_F(RattachementsAuto, SansDroitDEcrireNiTraceNiAutreResultat) {
   EXPECT_EQ(Cahier(e).NumeroCours, Q);
 }
 
+// A workbook service that refuses every attachment without a word.
+class TCahiersMuetsEssai : public TDouble, public TNonApplicable_IServiceCahierDeTexte {
+ public:
+  TS_CLASSE(TCahiersMuetsEssai, TDouble)
+  TS_INTERFACES(IServiceCahierDeTexte)
+  using TDouble::TDouble;
+  void ReporterSemaineAppelDansDomaineAppelCours(uint32_t, int32_t, uint32_t, bool) override {}
+  void RattacherAuCours(uint32_t c, uint32_t, bool) override {
+    J->Noter("RattacherAuCours " + N(c));
+  }
+};
+
+// An attachment the service refused leaves the entry failed, not counted
+// as attached.
+TEST_F(RattachementsAuto, UnRattachementRefuseResteEnEchec) {
+  const uint32_t P = Prof(), C = Classe();
+  const uint32_t e = Entree(CoursDe(P, C), 5);
+  const std::vector<uint32_t> l = Detacher(Cahier(e).NumeroCours);
+  CoursDe(P, C);
+  IPtr<IProxyServiceInvocable> p =
+      Nouveau<essai_structure::TProxyDouble>(IServiceCahierDeTexte::IID);
+  p->SetService(IPtr<IInterface>(Nouveau<TCahiersMuetsEssai>(B(), &E.Journal)));
+  E.Proxies.SetProxy(IServiceCahierDeTexte::IID, p);
+  std::vector<uint32_t> LEchecs;
+  TUtilitaireScoRattachementCahiersDeTextes u(B());
+  u.LancerTraitementAuto(l, LEchecs, Semaines(1, 40));
+  EXPECT_EQ(E.Journal.De("RattacherAuCours"),
+            std::vector<std::string>{"RattacherAuCours " + std::to_string(e)});
+  EXPECT_EQ(LEchecs, std::vector<uint32_t>{e});
+}
+
 }  // namespace
 }  // namespace essai_cahier_de_texte
 }  // namespace tessaron
