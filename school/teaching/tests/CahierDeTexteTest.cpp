@@ -27,6 +27,9 @@
 #include "school/teaching/tests/CahierDeTexteEssai.h"
 
 namespace tessaron {
+
+const TDeclarationService& DeclarationServiceCahierDeTexte();
+
 namespace essai_cahier_de_texte {
 namespace {
 
@@ -269,6 +272,28 @@ TEST_F(CahiersDeTexte, ReporterLesAppelsDuDetachement) {
             (std::vector<std::string>{"Cours.ModifierSemaineDansDomaineAppel 4 prof",
                                       "Cours.ModifierSemaineDansDomaineAppel 5",
                                       "Cours.ModifierSemaineDansDomaineAppel 6"}));
+}
+
+// Over the network: the year's shift needs an administrator, a plain
+// change a connection that may modify; numbers cross as Idents.
+TEST_F(CahiersDeTexte, LeDecalageDAnneeDemandeUnAdministrateur) {
+  const uint32_t K = Cours();
+  const uint32_t e = Entree(K, 5);
+  const uint32_t LIdent = B()->XiCahierDeTexte()->GetIdent(e);
+  {
+    essai_structure::TAppelantDistant<IServiceCahierDeTexte> c(
+        E, DeclarationServiceCahierDeTexte(), essai_structure::TConnexion::Modification);
+    const std::string m =
+        Refus([&] { c->ModifierDomaineSurModificationPremierLundi(LIdent, 1, Semaines(1, 42)); });
+    EXPECT_NE(m.find("refusé"), std::string::npos) << m;
+    EXPECT_EQ(Cahier(e).Domaine, Semaines(5, 5));
+    c->ModifierPublication(LIdent, true);
+    EXPECT_TRUE(Cahier(e).Publie);
+  }
+  essai_structure::TAppelantDistant<IServiceCahierDeTexte> c(
+      E, DeclarationServiceCahierDeTexte(), essai_structure::TConnexion::Administrateur);
+  c->ModifierDomaineSurModificationPremierLundi(LIdent, 1, Semaines(1, 42));
+  EXPECT_EQ(Cahier(e).Domaine, Semaines(6, 6));
 }
 
 }  // namespace
