@@ -20,6 +20,7 @@
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/grading/RequetesCahierDeTexte.h"
@@ -239,6 +240,45 @@ TEST_F(CahiersDeTexte, DecalageDuPremierLundi) {
       S->Supprimer(e, false);
     }
   }
+}
+
+// A subject replaced: the detachments and their teachers' subjects follow;
+// a subject gone (0): their entries go, with the detachments and their
+// resources.
+TEST_F(CahiersDeTexte, ChangementDeMatiereDesDetachements) {
+  TypeMatiere m;
+  B()->XiMatiere()->ValeursParDefaut(m);
+  m.Code = u"HIST";
+  const uint32_t M2 = E.Refs.Creer(B()->XiMatiere(), m);
+  const uint32_t P = Prof();
+  const uint32_t K = Cours(), L = Cours();
+  Relier(K, TypeGenreRessource::Professeur, P);
+  Relier(L, TypeGenreRessource::Professeur, P);
+  TXiRelationCoursRessource* trc = B()->XiRelationCoursRessource();
+  for (uint32_t r : trc->ListerRelationsDuCours(L)) {
+    TypeRelationCoursRessource x = trc->Article(r);
+    x.NumeroMatiere = Matiere;
+    trc->Modifier(r, x);
+  }
+  const uint32_t EK = Entree(K, 5), EL = Entree(L, 5);
+  std::vector<uint32_t> l;
+  S->DetacherCDTsDuCours(K, Semaines(1, 10), l);
+  S->DetacherCDTsDuCours(L, Semaines(1, 10), l);
+  const uint32_t DK = Cahier(EK).NumeroDetachementCDT, DL = Cahier(EL).NumeroDetachementCDT;
+  TXiRelationDetachementCDTRessource* tr = B()->XiRelationDetachementCDTRessource();
+  const uint32_t RL = tr->ListerRelationsDuDetachement(DL).front();
+  EXPECT_EQ(tr->Article(RL).NumeroMatiere, Matiere);
+
+  S->MAJDetachementSurChangementMatiere(Matiere, M2);
+  EXPECT_EQ(B()->XiDetachementCDT()->Article(DK).NumeroMatiere, M2);
+  EXPECT_EQ(tr->Article(RL).NumeroMatiere, M2);
+
+  S->MAJDetachementSurChangementMatiere(M2, 0);
+  EXPECT_FALSE(B()->XiCahierDeTexte()->ArticleExiste(EK));
+  EXPECT_FALSE(B()->XiCahierDeTexte()->ArticleExiste(EL));
+  EXPECT_TRUE(B()->XiDetachementCDT()->ListerDetachementsDeLaMatiere(M2).empty());
+  EXPECT_TRUE(tr->ListerRelationsDeLaMatiere(M2).empty());
+  EXPECT_EQ(Refus([&] { S->MAJDetachementSurChangementMatiere(0, M2); }), "Article inexistant");
 }
 
 // Within the weeks: the entry loses its course; with weeks outside: nothing
