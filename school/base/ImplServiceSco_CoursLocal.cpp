@@ -400,7 +400,8 @@ void TServiceAccesCoursDirect::SupprimerDependancesCours(uint32_t ANumeroCours, 
         return x.NumeroCours == c;
       });
       !l.empty())
-    ServicePour<IServiceCahierDeTexte>(FBase, true)->SupprimerTableau(l, OOT_AnnulerSiErreur, false);
+    ServicePour<IServiceCahierDeTexte>(FBase, true)
+        ->SupprimerTableau(l, false, OOT_AnnulerSiErreur);
   std::vector<uint32_t> LSubstitutions;
   TXiRelationCoursSubstitut* ts = FBase->XiRelationCoursSubstitut();
   if (ACours.StatutCours == TypeStatutCours::EnseignementNormal ||

@@ -183,8 +183,8 @@ void TCustomListePatcheursNetBaseNebrix::SupprimerCahiersDeTexteSansCours() {
       [](const TypeCahierDeTexte& r) { return r.NumeroCours == 0 && r.NumeroDetachementCDT == 0; });
   if (LListe.empty()) return;
   AppelTableauVieScolaire2(*this, LListe.size(), [&] {
-    return ServiceRequis<IServiceCahierDeTexte>(BaseSco())->SupprimerTableau(
-        LListe, OOT_ContinuerSiErreur, true);
+    return ServiceRequis<IServiceCahierDeTexte>(BaseSco())->SupprimerTableau(LListe, true,
+                                                                             OOT_ContinuerSiErreur);
   });
   AjouterBilan(u"cahiers de texte sans numero de cours ou numero de détachement");
 }

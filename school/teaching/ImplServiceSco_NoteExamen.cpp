@@ -3,7 +3,10 @@
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_NoteExamen.h"
+#include "school/model/grading/TableSco_PeriodeNotation.h"
 #include "school/model/grading/TablesScoExamens.h"
+#include "school/model/life/TableSco_Eleve.h"
+#include "school/model/structure/TableSco_MetaMatiere.h"
 
 namespace tessaron {
 

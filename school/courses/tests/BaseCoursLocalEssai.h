@@ -218,8 +218,8 @@ class TCahiersEssai : public TServiceCoursEssai, public TNonApplicable_IServiceC
   TS_CLASSE(TCahiersEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceCahierDeTexte)
   using TServiceCoursEssai::TServiceCoursEssai;
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, const TypeOptionOperationTableau&,
-                                   bool AFichiers) override {
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, bool AFichiers,
+                                   const TypeOptionOperationTableau&) override {
     return SupprimerLignes(AFichiers ? "CahierDeTexte+fichiers" : "CahierDeTexte", B->XiCahierDeTexte(), t);
   }
   void DetacherCDTsDuCours(uint32_t c, const TypeDomaine& d, std::vector<uint32_t>& ACdts) override {

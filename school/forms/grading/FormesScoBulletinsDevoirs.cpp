@@ -280,7 +280,7 @@ class TGestionnaireArticlesInitiauxCategorieCahierDeTexte : public TGestionnaire
             t->ValeursParDefaut(r);
             r.OrigineCreation = LOrigine;
             r.Libelle = LLibelle;
-            s->Creer(r, n);
+            s->CreerSurModele(r, n);
           }
         TypeCategorieCahierDeTexte r;
         if (n != 0 && t->Lire(n, r) && r.OrigineCreation != LOrigine) {

@@ -36,7 +36,7 @@ using namespace essai;
 // The services of the tests: each call noted; creations go to the tables.
 class TServicesEssai : public TObjetInterfacable,
                        public TNonApplicable_IServiceAvisChefDEtablissement,
-                       public virtual IServiceCategorieCahierDeTexte,
+                       public TNonApplicable_IServiceCategorieCahierDeTexte,
                        public TNonApplicable_IServiceBulletin,
                        public TNonApplicable_IServiceExamenScolaire {
  public:
@@ -55,7 +55,7 @@ class TServicesEssai : public TObjetInterfacable,
     Appels.push_back("Avis " + VersUtf8(a.Libelle));
     n = B->XiAvisChefDEtablissement()->CreerArticle(a);
   }
-  void Creer(TypeCategorieCahierDeTexte& c, uint32_t& n) override {
+  void CreerSurModele(TypeCategorieCahierDeTexte& c, uint32_t& n) override {
     Appels.push_back("Categorie " + VersUtf8(c.Libelle));
     n = B->XiCategorieCahierDeTexte()->CreerArticle(c);
   }

@@ -33,6 +33,16 @@ using essai_structure::InscrireDouble;
 using essai_structure::TDouble;
 using essai_structure::TJournal;
 
+// The double in the place of the service, declared or not: these tests
+// see the calls the documents service makes, not what the services do.
+template <class I, class S>
+void RemplacerParDouble(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                        TJournal* AJournal) {
+  IPtr<IProxyServiceInvocable> p = Nouveau<essai_structure::TProxyDouble>(I::IID);
+  p->SetService(IPtr<IInterface>(Nouveau<S>(ABase, AJournal)));
+  AListe->SetProxy(I::IID, p);
+}
+
 class TCahiersEssai : public TDouble, public TNonApplicable_IServiceCahierDeTexte {
  public:
   TS_CLASSE(TCahiersEssai, TDouble)
@@ -150,14 +160,15 @@ class DocumentsProfesseur : public DocumentsEleve {
   void SetUp() override {
     DocumentsEleve::SetUp();
     TListeProxiesServicesInvocables* l = &E.Proxies;
-    InscrireDouble<IServiceCahierDeTexte, TCahiersEssai>(l, B(), &E.Journal);
-    InscrireDouble<IServiceDossierProgression, TDossiersProgressionEssai>(l, B(), &E.Journal);
-    InscrireDouble<IServiceContenuDeCours, TContenusEssai>(l, B(), &E.Journal);
-    InscrireDouble<IServiceTravailAFaire, TTravauxEssai>(l, B(), &E.Journal);
-    InscrireDouble<IServiceRelationDocumentJointTAF, TRelationsDocumentsEssai>(l, B(), &E.Journal);
-    InscrireDouble<IServiceRelationCahierDeTexteElement, TClassementsCahierEssai>(l, B(),
-                                                                                  &E.Journal);
-    InscrireDouble<IServiceRelationDossierProgressionElement, TClassementsProgressionEssai>(
+    RemplacerParDouble<IServiceCahierDeTexte, TCahiersEssai>(l, B(), &E.Journal);
+    RemplacerParDouble<IServiceDossierProgression, TDossiersProgressionEssai>(l, B(), &E.Journal);
+    RemplacerParDouble<IServiceContenuDeCours, TContenusEssai>(l, B(), &E.Journal);
+    RemplacerParDouble<IServiceTravailAFaire, TTravauxEssai>(l, B(), &E.Journal);
+    RemplacerParDouble<IServiceRelationDocumentJointTAF, TRelationsDocumentsEssai>(l, B(),
+                                                                                   &E.Journal);
+    RemplacerParDouble<IServiceRelationCahierDeTexteElement, TClassementsCahierEssai>(l, B(),
+                                                                                      &E.Journal);
+    RemplacerParDouble<IServiceRelationDossierProgressionElement, TClassementsProgressionEssai>(
         l, B(), &E.Journal);
     TypeProfesseur p;
     B()->XiProfesseur()->ValeursParDefaut(p);

@@ -174,8 +174,8 @@ class TServiceCahierDeTexteEssai : public TServiceEssaiVS2, public TNonApplicabl
   TS_CLASSE(TServiceCahierDeTexteEssai, TServiceEssaiVS2)
   TS_INTERFACES(IServiceCahierDeTexte)
   using TServiceEssaiVS2::TServiceEssaiVS2;
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l, const TypeOptionOperationTableau& o,
-                                   bool AFichiers) override {
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l, bool AFichiers,
+                                   const TypeOptionOperationTableau& o) override {
     EXPECT_EQ(o, OOT_ContinuerSiErreur);
     EXPECT_TRUE(AFichiers);
     return Tableau("CahierDeTexte", B->XiCahierDeTexte(), l);

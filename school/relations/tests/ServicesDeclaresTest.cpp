@@ -11,6 +11,7 @@
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoExamens.h"
 #include "school/model/life/TableSco_DossierMedical.h"
@@ -40,6 +41,7 @@
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
+#include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_MotifAbsenceRessource.h"
 #include "school/model/timetable/TableSco_RelationAbsenceRessourceProf.h"
 #include "school/model/timetable/TableSco_RelationAssouplissementMatiereRessource.h"
@@ -526,6 +528,47 @@ const std::map<UString, TRemplir>& Cas() {
            r.GenreIndividu = GIA_Personnel;
            r.NumeroIndividu = LRefs.Creer(b->XiPersonnel(), p);
          }
+       }},
+      {u"TServiceRelationCahierDeTexteElement",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // An entry and a content of their own; variant 1 a homework.
+         auto& r = *static_cast<TypeRelationCahierDeTexteElement*>(ARecord);
+         TypeCours k;
+         b->XiCours()->ValeursParDefaut(k);
+         TypeCahierDeTexte c;
+         b->XiCahierDeTexte()->ValeursParDefaut(c);
+         c.NumeroCours = LRefs.Creer(b->XiCours(), k);
+         c.Domaine.AjouterSemaine(5);
+         r.NumeroCahierDeTexte = LRefs.Creer(b->XiCahierDeTexte(), c);
+         r.GenreElementCDT = AVariante ? tGECDT_TravailAFaire : tGECDT_ContenuDeCours;
+         r.NumeroElementCDT = AVariante ? LRefs.Creer(b->XiTravailAFaire(), TypeTravailAFaire{})
+                                        : LRefs.Creer(b->XiContenuDeCours(), TypeContenuDeCours{});
+         r.NumeroRelationDossierProgressionElement = 0;
+       }},
+      {u"TServiceRelationDocumentJointTAF",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A document shared by the records, an element of their own.
+         auto& r = *static_cast<TypeRelationDocumentJointTAF*>(ARecord);
+         LRefs.Completer(b->XiRelationDocumentJointTAF(), ARecord);
+         r.GenreElementCDT = AVariante ? tGECDT_TravailAFaire : tGECDT_ContenuDeCours;
+         TypeTravailAFaire t;
+         t.Libelle = u"travail";
+         TypeContenuDeCours c;
+         c.Titre = u"contenu";
+         r.NumeroElementCDT = AVariante ? LRefs.Creer(b->XiTravailAFaire(), t)
+                                        : LRefs.Creer(b->XiContenuDeCours(), c);
+       }},
+      {u"TServiceRelationTravailAFaireEleve",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A pupil and a homework of their own.
+         static int LRang = 0;
+         auto& r = *static_cast<TypeRelationTravailAFaireEleve*>(ARecord);
+         TypeEleve e;
+         b->XiEleve()->ValeursParDefaut(e);
+         e.Nom = u"TAF" + U(std::to_string(++LRang));
+         r.NumeroEleve = LRefs.Creer(b->XiEleve(), e);
+         r.NumeroTravailAFaire = LRefs.Creer(b->XiTravailAFaire(), TypeTravailAFaire{});
+         r.DateRealisation = AVariante ? 45001.0 : 45000.0;
        }},
   };
   return LCas;

@@ -424,6 +424,26 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
        }},
       {u"TServiceIManuel", &ManuelDUnProfesseur},
       {u"TServiceIManuelSSO", &ManuelDUnProfesseur},
+      {u"TServiceCahierDeTexte",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         // A course of its own each time: one entry per course and week.
+         TypeCours k;
+         b->XiCours()->ValeursParDefaut(k);
+         auto& c = *static_cast<TypeCahierDeTexte*>(ARecord);
+         c.NumeroCours = r.Creer(b->XiCours(), k);
+         c.Domaine.Vider();
+         c.Domaine.AjouterSemaine(AVariante ? 6 : 5);
+       }},
+      {u"TServiceCategorieCahierDeTexte",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static int LRang = 0;
+         static_cast<TypeCategorieCahierDeTexte*>(ARecord)->Libelle =
+             (AVariante ? u"Catégorie B" : u"Catégorie A") + U(std::to_string(++LRang));
+       }},
+      {u"TServiceContenuDeCours",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeContenuDeCours*>(ARecord)->Titre = AVariante ? u"Contenu B" : u"Contenu A";
+       }},
   };
   return LCas;
 }

@@ -1,0 +1,77 @@
+// The documents attached to lesson contents and homework
+// (IServiceRelationDocumentJointTAF): a link made, rewritten, and deleted;
+// asked, an element left with no document and nothing of its own goes with
+// its last link. Called in process. Main thread only.
+#include <vector>
+
+#include "database/ServiceBaseXi.h"
+#include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/grading/ServiceSco_ContenuDeCours.h"
+#include "school/interfaces/grading/ServiceSco_RelationDocumentJointTAF.h"
+#include "school/interfaces/grading/ServiceSco_TravailAFaire.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
+
+namespace tessaron {
+
+namespace relation_document_joint_taf {
+
+TXiClientServeur_* Relations(TBaseXiSco* b) {
+  return b->XiRelationDocumentJointTAF();
+}
+TXiClientServeur_* Documents(TBaseXiSco* b) {
+  return b->XiDocumentJoint();
+}
+
+// After a deletion: the element, when asked and left empty.
+void SupprimerElementVide(TAppelDeclare& AAppel) {
+  if (!Parametre<bool>(AAppel, u"ASuppressionElementCDT")) return;
+  TBaseXiSco* B = AAppel.Base;
+  const auto& r = *static_cast<const TypeRelationDocumentJointTAF*>(AAppel.Enregistrement);
+  if (!B->XiRelationDocumentJointTAF()
+           ->ListerRelationsDeLElement(r.NumeroElementCDT, r.GenreElementCDT)
+           .empty())
+    return;
+  if (r.GenreElementCDT == tGECDT_ContenuDeCours) {
+    const TypeContenuDeCours* c = B->XiContenuDeCours()->TrouverArticle(r.NumeroElementCDT);
+    if (c && !c->NumeroCategorie && c->Titre.empty() && c->Libelle.empty())
+      ServiceRequis<IServiceContenuDeCours>(B)->Supprimer(r.NumeroElementCDT, false);
+    return;
+  }
+  const TypeTravailAFaire* t = B->XiTravailAFaire()->TrouverArticle(r.NumeroElementCDT);
+  if (t && t->Libelle.empty() && t->Titre.empty())
+    ServiceRequis<IServiceTravailAFaire>(B)->Supprimer(r.NumeroElementCDT, false);
+}
+
+}  // namespace relation_document_joint_taf
+
+const TDeclarationService& DeclarationServiceRelationDocumentJointTAF() {
+  using enum TypeOperationDeclaree;
+  using namespace relation_document_joint_taf;
+  static const TDeclarationService d{
+      .Nom = u"TServiceRelationDocumentJointTAF",
+      .Interface = IServiceRelationDocumentJointTAF::IID,
+      .Table = &Relations,
+      .Operations = {{.Methode = u"Creer", .Genre = Creation},
+                     {.Methode = u"Modifier",
+                      .Genre = ModificationSurModele,
+                      .ControlerParDefaut = false},
+                     {.Methode = u"Supprimer",
+                      .Genre = Suppression,
+                      .ControlerParDefaut = false,
+                      .Apres = &SupprimerElementVide},
+                     {.Methode = u"SupprimerTableau",
+                      .Genre = Suppression,
+                      .Tableau = true,
+                      .ControlerParDefaut = false,
+                      .Apres = &SupprimerElementVide}},
+      .Liens = {{.Methode = u"Creer", .Parametre = u"ANumeroDocumentJoint", .Table = &Documents}},
+      .LiensGenre = {{u"Creer", u"ANumeroElementCDT", u"AGenreElementCDT",
+                      &InfoType<TypeGenreElementCDT>}},
+      .Locale = true,
+  };
+  return d;
+}
+TS_DECLARER_SERVICE(DeclarationServiceRelationDocumentJointTAF);
+
+}  // namespace tessaron

@@ -1,0 +1,238 @@
+// The homework (IServiceTravailAFaire), the operations the workbook needs:
+// creation (the date cut to the day) alone or in an entry, the copy into
+// another entry, the dates of an entry's homework set to its due date,
+// the setters, and the deletion with its pupils, its documents used
+// nowhere else, its relations and the entries it leaves empty. Called in
+// process. Main thread only.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "database/PorteeTransaction.h"
+#include "database/ServiceBaseXi.h"
+#include "school/base/BaseXiSco.h"
+#include "school/frame/ServiceDeclare.h"
+#include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
+#include "school/interfaces/grading/ServiceSco_DocumentJoint.h"
+#include "school/interfaces/grading/ServiceSco_RelationCahierDeTexteElement.h"
+#include "school/interfaces/grading/ServiceSco_RelationDocumentJointTAF.h"
+#include "school/interfaces/grading/ServiceSco_RelationTravailAFaireEleve.h"
+#include "school/interfaces/grading/ServiceSco_TravailAFaire.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
+#include "school/model/grading/TablesScoQCM.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/queries/grading/RequetesCahierDeTexte.h"
+#include "school/queries/timetable/RequetesEmploiDuTemps.h"
+#include "service/base/ServiceBase.h"
+
+namespace tessaron {
+
+namespace service_travail_a_faire {
+
+TXiClientServeur_* Travaux(TBaseXiSco* b) {
+  return b->XiTravailAFaire();
+}
+TXiClientServeur_* Cahiers(TBaseXiSco* b) {
+  return b->XiCahierDeTexte();
+}
+
+TDateTime JourEntier(TDateTime ADate) {
+  return TDateTime(std::trunc(ADate.Valeur));
+}
+void CouperDate(TAppelDeclare& AAppel) {
+  auto& t = *static_cast<TypeTravailAFaire*>(AAppel.Enregistrement);
+  t.Date = JourEntier(t.Date);
+}
+
+// The day the entry's homework falls due: the next lesson of the same
+// teaching after the entry's lesson, or that lesson itself.
+TDateTime DateDuCahier(TBaseXiSco* B, uint32_t ACahier) {
+  TCustomXi::VerifierArticleExiste(B->XiCahierDeTexte(), ACahier, false);
+  const uint32_t C = B->XiCahierDeTexte()->GetNumeroCours(ACahier);
+  const int32_t W = int32_t(B->XiCahierDeTexte()->GetPremiereSemaine(ACahier));
+  TypeDomaine LSemaine;
+  LSemaine.AjouterSemaine(W);
+  TypeEnsembleCardinal LProfs;
+  if (C)
+    B->XiRelationCoursRessource()->EnsembleRessourcesDuCours(C, TypeGenreRessource::Professeur,
+                                                             LSemaine, LProfs);
+  TDateTime d{};
+  if (LProfs.Count() > 0)
+    d = B->RequetesEmploiDuTemps()->DateProchainCours(LProfs.GetItems().front(), W, false, false,
+                                                      C);
+  if (d.Valeur == 0) d = B->RequetesCahierDeTexte()->DateCahierDeTexte(ACahier);
+  return JourEntier(d);
+}
+
+// The quiz run hanging on one of the homework's placements; 0 when none.
+uint32_t ExecutionDuTravail(TBaseXiSco* B, uint32_t ATravail) {
+  for (uint32_t r : B->XiRelationCahierDeTexteElement()->ListerRelationsDeLElement(
+           ATravail, tGECDT_TravailAFaire))
+    if (std::vector<uint32_t> l =
+            ArticlesDontChampVaut(B->XiExecutionQCM(), u"NumeroRelationCDTElement", r);
+        !l.empty())
+      return l.front();
+  return 0;
+}
+// Quiz runs are not served yet: a homework that has one is refused.
+void RefuserExecution(TBaseXiSco* B, uint32_t ATravail) {
+  if (ExecutionDuTravail(B, ATravail))
+    throw Exception(Format(RS_ServiceNonRecense, {u"IServiceExecutionQCM"}));
+}
+
+// Before a deletion: its documents (those used elsewhere only unlinked),
+// its pupils, its placements and the entries it leaves empty.
+void SupprimerLiens(TAppelDeclare& AAppel) {
+  TBaseXiSco* B = AAppel.Base;
+  const uint32_t n = AAppel.Numero;
+  const bool LFichiers = Parametre<bool>(AAppel, u"ASuppressionFichierExterne");
+  RefuserExecution(B, n);
+  TXiRelationDocumentJointTAF* td = B->XiRelationDocumentJointTAF();
+  for (uint32_t r : td->ListerRelationsDeLElement(n, tGECDT_TravailAFaire)) {
+    TypeRelationDocumentJointTAF x;
+    if (!td->Lire(r, x) || !x.NumeroDocumentJoint) continue;
+    if (td->ListerRelationsDuDocument(x.NumeroDocumentJoint).size() > 1)
+      ServiceRequis<IServiceRelationDocumentJointTAF>(B)->Supprimer(r, false);
+    else
+      ServiceRequis<IServiceDocumentJoint>(B)->Supprimer(x.NumeroDocumentJoint, LFichiers, false);
+  }
+  if (std::vector<uint32_t> l =
+          B->XiRelationTravailAFaireEleve()->ListerRelationsDuTravailAFaire(n);
+      !l.empty())
+    ServiceRequis<IServiceRelationTravailAFaireEleve>(B)->SupprimerTableau(l, OOT_AnnulerSiErreur);
+  TXiRelationCahierDeTexteElement* tr = B->XiRelationCahierDeTexteElement();
+  const std::vector<uint32_t> LRelations = tr->ListerRelationsDeLElement(n, tGECDT_TravailAFaire);
+  std::vector<uint32_t> LVides;
+  for (uint32_t r : LRelations) {
+    const uint32_t c = tr->Article(r).NumeroCahierDeTexte;
+    if (tr->NombreDElements(c) == 1) LVides.push_back(c);
+  }
+  if (!LRelations.empty())
+    ServiceRequis<IServiceRelationCahierDeTexteElement>(B)->SupprimerTableau(LRelations,
+                                                                             OOT_AnnulerSiErreur);
+  if (!LVides.empty())
+    ServiceRequis<IServiceCahierDeTexte>(B)->SupprimerTableau(LVides, LFichiers,
+                                                              OOT_AnnulerSiErreur);
+  TXiRelationDossierProgressionElement* tp = B->XiRelationDossierProgressionElement();
+  for (uint32_t r : tp->ListerRelationsDeLElement(tGECDT_TravailAFaire, n)) tp->Supprimer(r);
+}
+
+class TMethodesTravailAFaire : public TObjetInterfacable,
+                               public TNonApplicable_IServiceTravailAFaire {
+ public:
+  TS_CLASSE(TMethodesTravailAFaire, TObjetInterfacable)
+  TS_INTERFACES(IServiceTravailAFaire)
+  explicit TMethodesTravailAFaire(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+
+  void CreerDeCahierDeTexte(uint32_t ANumeroCahierDeTexte, const TypeGenreTravailAFaire& AGenreTAF,
+                            const UString& ALibelle, TDateTime ADate, uint32_t& ANumeroCree,
+                            uint32_t& ANumeroRelationCreee) override {
+    ANumeroCree = ANumeroRelationCreee = 0;
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    TCustomXi::VerifierArticleExiste(B->XiCahierDeTexte(), ANumeroCahierDeTexte, false);
+    uint32_t t = 0, r = 0;
+    Moi()->Creer(ALibelle, ADate, AGenreTAF, t);
+    ServiceRequis<IServiceRelationCahierDeTexteElement>(B)->Creer(ANumeroCahierDeTexte,
+                                                                  tGECDT_TravailAFaire, t, r);
+    LPortee.Valider();
+    ANumeroCree = t;
+    ANumeroRelationCreee = r;
+  }
+
+  void CopierSurCahierDeTexte(uint32_t ANumeroTravail, uint32_t ANumeroCahier, bool AActualiserDate,
+                              bool ACopierRelationTAFEleve, uint32_t& ANumeroCree) override {
+    ANumeroCree = 0;
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    TCustomXi::VerifierArticleExiste(B->XiTravailAFaire(), ANumeroTravail, false);
+    TCustomXi::VerifierArticleExiste(B->XiCahierDeTexte(), ANumeroCahier, false);
+    RefuserExecution(B, ANumeroTravail);
+    const TypeTravailAFaire s = B->XiTravailAFaire()->Article(ANumeroTravail);
+    const TDateTime LDate = AActualiserDate ? DateDuCahier(B, ANumeroCahier) : s.Date;
+    uint32_t t = 0, r = 0;
+    Moi()->CreerDeCahierDeTexte(ANumeroCahier, s.GenreTAF, s.Libelle, LDate, t, r);
+    if (t) {
+      TXiRelationDocumentJointTAF* td = B->XiRelationDocumentJointTAF();
+      for (uint32_t x : td->ListerRelationsDeLElement(ANumeroTravail, tGECDT_TravailAFaire)) {
+        uint32_t n = 0;
+        ServiceRequis<IServiceRelationDocumentJointTAF>(B)->Creer(
+            td->Article(x).NumeroDocumentJoint, tGECDT_TravailAFaire, t, n);
+      }
+      if (ACopierRelationTAFEleve) {
+        TXiRelationTravailAFaireEleve* te = B->XiRelationTravailAFaireEleve();
+        for (uint32_t x : te->ListerRelationsDuTravailAFaire(ANumeroTravail)) {
+          const TypeRelationTravailAFaireEleve& e = te->Article(x);
+          uint32_t n = 0;
+          ServiceRequis<IServiceRelationTravailAFaireEleve>(B)->Creer(e.NumeroEleve, t,
+                                                                      e.DateRealisation, n);
+        }
+      }
+    }
+    LPortee.Valider();
+    ANumeroCree = t;
+  }
+
+  void ActualiserDatesTAFDeCahierDeTexte(uint32_t ANumeroCahier) override {
+    TCustomXi::VerifierArticleExiste(B->XiCahierDeTexte(), ANumeroCahier, false);
+    const std::vector<uint32_t> l =
+        B->XiRelationCahierDeTexteElement()->ListerElementsDuCahierDeTexteEtDuGenre(
+            ANumeroCahier, tGECDT_TravailAFaire);
+    if (l.empty()) return;
+    const TDateTime d = DateDuCahier(B, ANumeroCahier);
+    for (uint32_t t : l) Moi()->ModifierDate(t, d);
+  }
+
+ private:
+  IPtr<IServiceTravailAFaire> Moi() const { return ServiceRequis<IServiceTravailAFaire>(B); }
+  TBaseXiSco* B;
+};
+
+}  // namespace service_travail_a_faire
+
+const TDeclarationService& DeclarationServiceTravailAFaire() {
+  using enum TypeOperationDeclaree;
+  using namespace service_travail_a_faire;
+  static const TDeclarationService d{
+      .Nom = u"TServiceTravailAFaire",
+      .Interface = IServiceTravailAFaire::IID,
+      .Table = &Travaux,
+      .Operations =
+          {{.Methode = u"Creer", .Genre = Creation, .Avant = &CouperDate},
+           {.Methode = u"Modifier", .Genre = ModificationSurModele, .ControlerParDefaut = false},
+           {.Methode = u"ModifierLibelle", .Genre = Modification, .ControlerParDefaut = false},
+           {.Methode = u"ModifierDate",
+            .Genre = Modification,
+            .ControlerParDefaut = false,
+            .Avant = &CouperDate},
+           {.Methode = u"ModifierTitre", .Genre = Modification},
+           {.Methode = u"Supprimer",
+            .Genre = Suppression,
+            .ControlerParDefaut = false,
+            .Avant = &SupprimerLiens},
+           {.Methode = u"SupprimerTableau",
+            .Genre = Suppression,
+            .Tableau = true,
+            .ControlerParDefaut = false,
+            .Avant = &SupprimerLiens}},
+      .Liens = {{.Methode = u"CreerDeCahierDeTexte",
+                 .Parametre = u"ANumeroCahierDeTexte",
+                 .Table = &Cahiers},
+                {.Methode = u"CopierSurCahierDeTexte",
+                 .Parametre = u"ANumeroTravail",
+                 .Table = &Travaux},
+                {.Methode = u"CopierSurCahierDeTexte",
+                 .Parametre = u"ANumeroCahier",
+                 .Table = &Cahiers},
+                {.Methode = u"ActualiserDatesTAFDeCahierDeTexte",
+                 .Parametre = u"ANumeroCahier",
+                 .Table = &Cahiers}},
+      .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
+        return Nouveau<TMethodesTravailAFaire>(b);
+      },
+      .Locale = true,
+  };
+  return d;
+}
+TS_DECLARER_SERVICE(DeclarationServiceTravailAFaire);
+
+}  // namespace tessaron
