@@ -8,12 +8,12 @@
 // import logins the client sends (the stored ones stay), and refuses contact
 // details another owner holds. The private identifier is unique by
 // ImposerIdPrv. A login text another login of its kind holds is refused;
-// a photo is a file named from the pupil's Ident. What is not carried out
-// yet (deletion, entry and exit) raises EOperationNonApplicable, and so
-// does a flag that asks for it. Texts raised carry numbers, never names.
-// Rights are checked at dispatch; an operation with a hook runs in a level
-// of its own, so a failure after the logins were made leaves nothing.
-// Main thread only.
+// a photo is a file named from the pupil's Ident. The entry date is
+// written with its treatment in one level. What is not carried out yet
+// (the exit, the year change) raises EOperationNonApplicable, and so does
+// a whole-record change's flag that asks for the entry or the exit. Texts raised carry numbers,
+// never names. Rights are checked at dispatch; an operation with a hook runs in a level of its own,
+// so a failure after the logins were made leaves nothing. Main thread only.
 #include <algorithm>
 #include <cstdint>
 #include <set>
@@ -35,15 +35,18 @@
 #include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
 #include "school/interfaces/grading/ServiceSco_EvaluationLivretScolaire.h"
 #include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
+#include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationMetaMatiereEleve.h"
 #include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
 #include "school/life/EleveDansClasse.h"
 #include "school/life/PhotosEleve.h"
 #include "school/life/SuppressionEleve.h"
+#include "school/model/grading/ArithmetiqueNotes.h"
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
@@ -58,6 +61,7 @@
 #include "school/model/life/TableSco_MotifDeSortie.h"
 #include "school/model/life/TableSco_RegimeEleve.h"
 #include "school/model/life/TableSco_RelationBourseEleve.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/model/settings/HorlogeModele.h"
@@ -71,6 +75,7 @@
 #include "school/model/structure/TableSco_MEF.h"
 #include "school/model/structure/TableSco_Matiere.h"
 #include "school/model/structure/TableSco_MetaMatiere.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Pays.h"
 #include "school/model/structure/TableSco_Ville.h"
 #include "school/queries/life/RequetesEleve.h"
@@ -864,20 +869,20 @@ void SuivreMetaMatieresDExamen(TBaseXiSco* B, uint32_t AEleve, uint32_t AAncien,
     const std::vector<uint32_t> LRelations = t->ListerRelationsDeMetaMatiereEtEleve(m, AEleve);
     if (!LRelations.empty())
       ServiceRequis<IServiceRelationMetaMatiereEleve>(B)->SupprimerTableau(LRelations,
-                                                                          OOT_AnnulerSiErreur);
+                                                                           OOT_AnnulerSiErreur);
   }
   int LEchecs = 0;
   for (uint32_t m : LNouvelles) {
     if (Contient(LAnciennes, m)) continue;
-    for (uint32_t s : MatieresPourMetaMatiere(B, m)) CreerRelationMetaMatiere(B, m, AEleve, s, LEchecs);
+    for (uint32_t s : MatieresPourMetaMatiere(B, m))
+      CreerRelationMetaMatiere(B, m, AEleve, s, LEchecs);
     if (B->XiMatiere()->ListerMatieresDeMetaMatiere(m).empty())
       CreerRelationMetaMatiere(B, m, AEleve, 0, LEchecs);
   }
   if (LEchecs == 0) return;
   if (auto j = GetJournauxEvenements())
     j->AjouterEvenement(u"Base", u"ModifierExamenScolaire", 1,
-                        Charger(RS_MetaMatieresNonCreees) + u" : " +
-                            U(std::to_string(LEchecs)),
+                        Charger(RS_MetaMatieresNonCreees) + u" : " + U(std::to_string(LEchecs)),
                         UString());
 }
 
@@ -975,6 +980,89 @@ void ModifierNumeroFiliere(TAppelDeclare& a) {
   e.NumeroFiliere = LNouvelle;
   a.Base->XiEleve()->Modifier(a.Numero, e);
   SuivreLivretScolaire(a.Base, a.Numero, LNouvelle);
+}
+
+// --- The entry into the establishment.
+
+// The earliest date of a grade that is no absence mark, or of an
+// evaluation, from ADebut to AFin; the open end date when none.
+TDateTime PremiereNoteOuEvaluation(TBaseXiSco* B, uint32_t AEleve, TDateTime ADebut,
+                                   TDateTime AFin) {
+  TDateTime r =
+      B->XiNoteDEleve()->DatePremiereNoteDeNotesSansAbsenceEntreLesDates(AEleve, AFin, ADebut);
+  TXiRelationEvaluationEleve* t = B->XiRelationEvaluationEleve();
+  for (uint32_t n : t->ListerRelationsDeLEleve(AEleve)) {
+    const TDateTime d = t->Article(n).DateEvaluation;
+    if (d >= ADebut && d <= AFin && d < r) r = d;
+  }
+  return r;
+}
+
+// The entry date brought back to the pupil's first grade or evaluation of
+// the year when it falls after it; the absence marks before it go.
+TDateTime AjusterDateEntree(TBaseXiSco* B, uint32_t AEleve, TDateTime ADate) {
+  if (ADate <= 0) return ADate;
+  const TDateTime LPremiere = B->ParametresAnnee()->GetPremiereDate();
+  const TDateTime LPlusTot = PremiereNoteOuEvaluation(B, AEleve, LPremiere, ADate - 1);
+  if (LPlusTot < ADate) ADate = LPlusTot;
+  TXiNoteDEleve* t = B->XiNoteDEleve();
+  for (uint32_t n : t->NotesDeLEleveEntreLesDates(AEleve, ADate - 1, LPremiere))
+    if (note::EstNoteDAbsence(t->Article(n).Note))
+      ServiceRequis<IServiceNoteDEleve>(B)->Supprimer(n, false);
+  return ADate;
+}
+
+void ModifierDateEntreeEtablissement(TAppelDeclare& a) {
+  TypeEleve e = EleveLu(a);
+  const TDateTime LAncienne = e.DateEntreeEtablissement;
+  const TDateTime LDate = AjusterDateEntree(
+      a.Base, a.Numero, ParametreEleve<TDateTime>(a, u"ADateEntreeEtablissement"));
+  e.DateEntreeEtablissement = LDate;
+  a.Base->XiEleve()->Modifier(a.Numero, e);
+  ServiceRequis<IServiceEleve>(a.Base)->TtSurEntreeEtablissement(
+      a.Numero, LAncienne, LDate, ParametreEleve<bool>(a, u"ARepercuterAuxRessourcesDeLEleve"));
+}
+
+// The earliest start of the pupil's class memberships within the year,
+// brought into it; the open end date when none.
+TDateTime DebutDesClasses(TBaseXiSco* B, uint32_t AEleve) {
+  const TDateTime LPremiere = B->ParametresAnnee()->GetPremiereDate();
+  TXiRelationRessourceEleve* t = B->XiRelationRessourceEleve();
+  TDateTime r = CDateSansFin;
+  for (uint32_t n : t->ListerRelationsDEleveSurPeriode(
+           AEleve, TypeGenreRessource::Classe, LPremiere, B->ParametresAnnee()->GetDerniereDate()))
+    r = std::min(r, std::max(t->Article(n).DateDebut, LPremiere));
+  return r;
+}
+
+void TtSurEntreeEtablissement(TAppelDeclare& a) {
+  TBaseXiSco* B = a.Base;
+  const TDateTime LAncienne = ParametreEleve<TDateTime>(a, u"AAncienneDateEntree");
+  const TDateTime LEntree = ParametreEleve<TDateTime>(a, u"ADateEntree");
+  const TDateTime F = DebutDesClasses(B, a.Numero);
+  // By default no class before the entry.
+  uint32_t LClasse = 0;
+  TDateTime LDebut = 0, LFin = LEntree;
+  TypeTableauNumeros LParties;
+  if (LEntree < F && F == LAncienne) {
+    // The old entry was the first day in a class: carried back on request.
+    if (!ParametreEleve<bool>(a, u"ARepercuterAuxRessourcesDeLEleve")) return;
+    LClasse = B->RequetesEleve()->PremiereClasseDEleveALaDate(a.Numero, F);
+    LDebut = LEntree;
+    LFin = F;
+    TypeTableauNumeros LALaDate;
+    B->RequetesEleve()->PartiesDeClasseDEleveALaDate(a.Numero, TypeModeGAEV::mgTous, F, LALaDate);
+    for (uint32_t p : LALaDate)
+      if (!B->XiPartieDeClasse()->EstPartieGaev(p)) LParties.push_back(p);
+  }
+  if (LFin <= LDebut) return;
+  IPtr<IServiceGestionRessourcesDeleve> s = ServiceRequis<IServiceGestionRessourcesDeleve>(B);
+  std::vector<TypeIntervalDateTime> LAjoutees;
+  s->AffecterLEleveALaClasseEntreLesDates(a.Numero, LClasse, LDebut, LFin - 1, LEntree < F, false,
+                                          false, LAjoutees);
+  if (!LParties.empty())
+    s->AffecterLEleveAuxPartiesEntreLesDates(a.Numero, LParties, LDebut, LFin - 1, false, false,
+                                             true, true, true, OOT_ContinuerSiErreur);
 }
 
 // --- Deletion.
@@ -1496,12 +1584,17 @@ const TDeclarationService& DeclarationServiceEleve() {
         {u"ModifierAvisChefDEtablissement", u"ModifierAvisChefDEtablissementTableau",
          &ModifierAvisChefDEtablissement},
         {u"ModifierNumeroFiliere", u"ModifierNumeroFiliereTableau", &ModifierNumeroFiliere},
+        {u"ModifierDateEntreeEtablissement", u"ModifierDateEntreeEtablissementTableau",
+         &ModifierDateEntreeEtablissement},
     };
     for (const auto& s : KSettersLies) {
       r.Operations.push_back({.Methode = s.Methode, .Genre = Modification, .Remplacer = s.Hook});
       r.Operations.push_back(
           {.Methode = s.Tableau, .Genre = Modification, .Tableau = true, .Remplacer = s.Hook});
     }
+    r.Operations.push_back({.Methode = u"TtSurEntreeEtablissement",
+                            .Genre = Modification,
+                            .Remplacer = &TtSurEntreeEtablissement});
     // An exam, a course of study, an opinion, or none.
     const struct {
       const char16_t* Parametre;

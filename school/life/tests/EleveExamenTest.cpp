@@ -329,8 +329,8 @@ class EleveFiliere : public EleveExamen {
 
 TEST_F(EleveFiliere, MemeFiliereNeChangeRien) {
   S()->ModifierNumeroFiliere(Eleve, F1);
-  EXPECT_EQ(Evaluations(), (std::set<std::pair<uint32_t, int32_t>>{
-                               {I1Oral, 4}, {I1Ecrit, 2}, {ISeule, 1}}));
+  EXPECT_EQ(Evaluations(),
+            (std::set<std::pair<uint32_t, int32_t>>{{I1Oral, 4}, {I1Ecrit, 2}, {ISeule, 1}}));
   EXPECT_EQ(Correspondances(), (std::vector<uint32_t>{CM, CSeule}));
 }
 
@@ -340,8 +340,8 @@ TEST_F(EleveFiliere, MemeFiliereNeChangeRien) {
 TEST_F(EleveFiliere, LeLivretSuitLaFiliere) {
   S()->ModifierNumeroFiliere(Eleve, F2);
   EXPECT_EQ(B->XiEleve()->Article(Eleve).NumeroFiliere, F2);
-  EXPECT_EQ(Evaluations(), (std::set<std::pair<uint32_t, int32_t>>{
-                               {I1Oral, 4}, {I2Ecrit, 2}, {ISeule, 1}}));
+  EXPECT_EQ(Evaluations(),
+            (std::set<std::pair<uint32_t, int32_t>>{{I1Oral, 4}, {I2Ecrit, 2}, {ISeule, 1}}));
   EXPECT_FALSE(B->XiEvaluationLivretScolaire()->ArticleExiste(VEcrit));
   EXPECT_EQ(Correspondances(), std::vector<uint32_t>{CM});
 }
