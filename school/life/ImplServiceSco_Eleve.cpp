@@ -260,7 +260,8 @@ uint32_t NumeroPalier3(TBaseXiSco* B) {
 
 // The pupil's exam record, made when missing (0: none could be).
 uint32_t CreerInfosBrevetSiAbsentes(TBaseXiSco* B, uint32_t AEleve) {
-  for (uint32_t n : B->XiInfosBrevetEleve()->ListerInfosDeLEleve(AEleve)) return n;
+  const std::vector<uint32_t> LExistantes = B->XiInfosBrevetEleve()->ListerInfosDeLEleve(AEleve);
+  if (!LExistantes.empty()) return LExistantes.front();
   // Without the third level the record could not be stored (its level is
   // required there): none until the base has one.
   const uint32_t LPalier3 = NumeroPalier3(B);
@@ -915,12 +916,11 @@ void EvaluerOptionLangueRegionale(TAppelDeclare& a) {
 // Written in the exam record itself; a pupil without one: nothing.
 void ModifierAvisChefDEtablissement(TAppelDeclare& a) {
   TXiInfosBrevetEleve* t = a.Base->XiInfosBrevetEleve();
-  for (uint32_t n : t->ListerInfosDeLEleve(a.Numero)) {
-    TypeInfosBrevetEleve r = t->Article(n);
-    r.NumeroAvisChefDEtablissement = ParametreEleve<uint32_t>(a, u"ANumeroAvisChefDEtablissement");
-    t->Modifier(n, r);
-    return;
-  }
+  const std::vector<uint32_t> LInfos = t->ListerInfosDeLEleve(a.Numero);
+  if (LInfos.empty()) return;
+  TypeInfosBrevetEleve r = t->Article(LInfos.front());
+  r.NumeroAvisChefDEtablissement = ParametreEleve<uint32_t>(a, u"ANumeroAvisChefDEtablissement");
+  t->Modifier(LInfos.front(), r);
 }
 
 // --- The course of study and the report book.
