@@ -8,12 +8,12 @@
 // import logins the client sends (the stored ones stay), and refuses contact
 // details another owner holds. The private identifier is unique by
 // ImposerIdPrv. A login text another login of its kind holds is refused;
-// a photo is a file named from the pupil's Ident. What is not carried out
-// yet (deletion, entry and exit) raises EOperationNonApplicable, and so
-// does a flag that asks for it. Texts raised carry numbers, never names.
-// Rights are checked at dispatch; an operation with a hook runs in a level
-// of its own, so a failure after the logins were made leaves nothing.
-// Main thread only.
+// a photo is a file named from the pupil's Ident. The entry date is
+// written with its treatment in one level. What is not carried out yet
+// (the exit, the year change) raises EOperationNonApplicable, and so does
+// a whole-record change's flag that asks for the entry or the exit. Texts raised carry numbers,
+// never names. Rights are checked at dispatch; an operation with a hook runs in a level of its own,
+// so a failure after the logins were made leaves nothing. Main thread only.
 #include <algorithm>
 #include <cstdint>
 #include <set>
@@ -26,21 +26,33 @@
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/ComparateursValeurs.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
+#include "school/interfaces/grading/ServiceSco_EvaluationLivretScolaire.h"
 #include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
+#include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
+#include "school/interfaces/grading/ServiceSco_RelationMetaMatiereEleve.h"
 #include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
+#include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
+#include "school/interfaces/structure/ServiceSco_Classe.h"
 #include "school/life/EleveDansClasse.h"
 #include "school/life/PhotosEleve.h"
 #include "school/life/SuppressionEleve.h"
+#include "school/model/grading/ArithmetiqueNotes.h"
+#include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoCompetences.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/grading/TablesScoExamens.h"
 #include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/grading/TablesScoLivretScolaire.h"
 #include "school/model/life/TableSco_AbsenceRepas.h"
 #include "school/model/life/TableSco_Bourse.h"
 #include "school/model/life/TableSco_DossierMedical.h"
@@ -49,6 +61,7 @@
 #include "school/model/life/TableSco_MotifDeSortie.h"
 #include "school/model/life/TableSco_RegimeEleve.h"
 #include "school/model/life/TableSco_RelationBourseEleve.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/model/settings/HorlogeModele.h"
@@ -58,9 +71,14 @@
 #include "school/model/structure/TableSco_DivisionGEP.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
+#include "school/model/structure/TableSco_Filiere.h"
 #include "school/model/structure/TableSco_MEF.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_MetaMatiere.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Pays.h"
 #include "school/model/structure/TableSco_Ville.h"
+#include "school/queries/life/RequetesEleve.h"
 #include "school/queries/people/RequetesAuthentifiant.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ServiceBase.h"
@@ -74,6 +92,7 @@ TS_RESOURCESTRING(RS_ReintegrationEchouee, u"Anciens élèves non réintégrés"
 TS_RESOURCESTRING(RS_JourInvalide, u"Jour de la semaine invalide : %s");
 TS_RESOURCESTRING(RS_GenreAuthentifiantInvalide, u"Genre d'authentifiant invalide pour un élève");
 TS_RESOURCESTRING(RS_EleveNonTransfere, u"Eleve non transferé vers un autre établissement");
+TS_RESOURCESTRING(RS_MetaMatieresNonCreees, u"Relations aux matières de l'examen non créées");
 
 // No private identifier.
 constexpr uint32_t KSansIdPrv = 0xFFFFFFFFu;
@@ -239,16 +258,17 @@ uint32_t NumeroPalier3(TBaseXiSco* B) {
   return 0;
 }
 
-void CreerInfosBrevetSiAbsentes(TBaseXiSco* B, uint32_t AEleve) {
-  TXiInfosBrevetEleve* t = B->XiInfosBrevetEleve();
-  for (uint32_t n : t->GetNumerosArticles())
-    if (t->Article(n).NumeroEleve == AEleve) return;
+// The pupil's exam record, made when missing (0: none could be).
+uint32_t CreerInfosBrevetSiAbsentes(TBaseXiSco* B, uint32_t AEleve) {
+  const std::vector<uint32_t> LExistantes = B->XiInfosBrevetEleve()->ListerInfosDeLEleve(AEleve);
+  if (!LExistantes.empty()) return LExistantes.front();
   // Without the third level the record could not be stored (its level is
   // required there): none until the base has one.
   const uint32_t LPalier3 = NumeroPalier3(B);
-  if (LPalier3 == 0) return;
+  if (LPalier3 == 0) return 0;
   uint32_t LCree = 0;
   ServiceRequis<IServiceInfosBrevetEleve>(B)->Creer(AEleve, LPalier3, 0, LCree);
+  return LCree;
 }
 
 // --- Creation.
@@ -778,6 +798,273 @@ void ModifierNumerosBourses(TAppelDeclare& a) {
   }
 }
 
+// --- The exam.
+
+// The record follows the exam: made for an exam, deleted without one.
+void SuivreExamenDansInfosBrevet(TBaseXiSco* B, uint32_t AEleve, uint32_t AExamen) {
+  if (AExamen != 0) {
+    CreerInfosBrevetSiAbsentes(B, AEleve);
+    return;
+  }
+  for (uint32_t n : B->XiInfosBrevetEleve()->ListerInfosDeLEleve(AEleve))
+    ServiceRequis<IServiceInfosBrevetEleve>(B)->Supprimer(n);
+}
+
+// The pupil's classes of the year that have no exam take it.
+void ExamenAuxClassesSansExamen(TBaseXiSco* B, uint32_t AEleve, uint32_t AExamen) {
+  if (AExamen == 0) return;
+  TypeTableauNumeros LClasses;
+  B->RequetesEleve()->ClassesDEleveSurAnnee(AEleve, LClasses);
+  for (uint32_t c : LClasses)
+    if (B->XiClasse()->GetNumeroExamenScolaire(c) == 0)
+      ServiceRequis<IServiceClasse>(B)->ModifierExamenScolaire(c, AExamen);
+}
+
+std::vector<uint32_t> MetaMatieresDExamen(TBaseXiSco* B, uint32_t AExamen) {
+  if (AExamen == 0) return {};
+  return B->XiRelationExamenScolaireMetaMatiere()->ListerMetaMatieresDeLExamen(AExamen);
+}
+
+bool Contient(const std::vector<uint32_t>& ATableau, uint32_t AValeur) {
+  return std::find(ATableau.begin(), ATableau.end(), AValeur) != ATableau.end();
+}
+
+// The subjects through which a pupil follows the meta-subject: its own,
+// and for Latin those of Greek and of the regional language too.
+std::vector<uint32_t> MatieresPourMetaMatiere(TBaseXiSco* B, uint32_t AMeta) {
+  TXiMetaMatiere* m = B->XiMetaMatiere();
+  std::vector<uint32_t> r = B->XiMatiere()->ListerMatieresDeMetaMatiere(AMeta);
+  if (AMeta != m->GetNumeroLatin()) return r;
+  for (uint32_t LAutre : {m->GetNumeroGrec(), m->GetNumeroLangueRegionale()}) {
+    if (LAutre == 0) continue;
+    for (uint32_t s : B->XiMatiere()->ListerMatieresDeMetaMatiere(LAutre)) r.push_back(s);
+  }
+  return r;
+}
+
+// One relation, in a level of its own: a refusal (a relation the pupil
+// already has) undoes it alone and is counted; what is no refusal of the
+// system goes up.
+void CreerRelationMetaMatiere(TBaseXiSco* B, uint32_t AMeta, uint32_t AEleve, uint32_t AMatiere,
+                              int& AEchecs) {
+  try {
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    uint32_t LCree = 0;
+    ServiceRequis<IServiceRelationMetaMatiereEleve>(B)->Creer(AMeta, AEleve, 0, AMatiere, LCree);
+    LPortee.Valider();
+  } catch (const Exception&) {
+    ++AEchecs;
+  }
+}
+
+// The relations to the meta-subjects the old exam has and the new one has
+// not go; each meta-subject the new one adds gets one per subject, and one
+// without subject when it has none of its own.
+void SuivreMetaMatieresDExamen(TBaseXiSco* B, uint32_t AEleve, uint32_t AAncien,
+                               uint32_t ANouveau) {
+  const std::vector<uint32_t> LAnciennes = MetaMatieresDExamen(B, AAncien);
+  const std::vector<uint32_t> LNouvelles = MetaMatieresDExamen(B, ANouveau);
+  TXiRelationMetaMatiereEleve* t = B->XiRelationMetaMatiereEleve();
+  for (uint32_t m : LAnciennes) {
+    if (Contient(LNouvelles, m)) continue;
+    const std::vector<uint32_t> LRelations = t->ListerRelationsDeMetaMatiereEtEleve(m, AEleve);
+    if (!LRelations.empty())
+      ServiceRequis<IServiceRelationMetaMatiereEleve>(B)->SupprimerTableau(LRelations,
+                                                                           OOT_AnnulerSiErreur);
+  }
+  int LEchecs = 0;
+  for (uint32_t m : LNouvelles) {
+    if (Contient(LAnciennes, m)) continue;
+    for (uint32_t s : MatieresPourMetaMatiere(B, m))
+      CreerRelationMetaMatiere(B, m, AEleve, s, LEchecs);
+    if (B->XiMatiere()->ListerMatieresDeMetaMatiere(m).empty())
+      CreerRelationMetaMatiere(B, m, AEleve, 0, LEchecs);
+  }
+  if (LEchecs == 0) return;
+  if (auto j = GetJournauxEvenements())
+    j->AjouterEvenement(u"Base", u"ModifierExamenScolaire", 1,
+                        Charger(RS_MetaMatieresNonCreees) + u" : " + U(std::to_string(LEchecs)),
+                        UString());
+}
+
+void ModifierExamenScolaire(TAppelDeclare& a) {
+  const uint32_t LNouveau = ParametreEleve<uint32_t>(a, u"ANumeroExamenScolaire");
+  TypeEleve e = EleveLu(a);
+  const uint32_t LAncien = e.NumeroExamenScolaire;
+  e.NumeroExamenScolaire = LNouveau;
+  a.Base->XiEleve()->Modifier(a.Numero, e);
+  SuivreExamenDansInfosBrevet(a.Base, a.Numero, LNouveau);
+  ExamenAuxClassesSansExamen(a.Base, a.Numero, LNouveau);
+  if (LAncien != LNouveau) SuivreMetaMatieresDExamen(a.Base, a.Numero, LAncien, LNouveau);
+}
+
+// Only for a pupil who takes the option.
+void ModifierEvaluationA2LangueRegionale(TAppelDeclare& a) {
+  if (!EleveLu(a).OptionLangueRegionaleA2) return;
+  const uint32_t LInfos = CreerInfosBrevetSiAbsentes(a.Base, a.Numero);
+  if (LInfos == 0) return;
+  ServiceRequis<IServiceInfosBrevetEleve>(a.Base)->ModifierEvaluationA2LangueRegionale(
+      LInfos, ParametreEleve<uint32_t>(a, u"AEvaluationA2LangueRegionale"));
+}
+
+// The option taken is evaluated 1; dropped, the evaluation is left.
+void EvaluerOptionLangueRegionale(TAppelDeclare& a) {
+  ServiceRequis<IServiceEleve>(a.Base)->ModifierEvaluationA2LangueRegionale(
+      a.Numero, EleveLu(a).OptionLangueRegionaleA2 ? 1 : 0);
+}
+
+// Written in the exam record itself; a pupil without one: nothing.
+void ModifierAvisChefDEtablissement(TAppelDeclare& a) {
+  TXiInfosBrevetEleve* t = a.Base->XiInfosBrevetEleve();
+  const std::vector<uint32_t> LInfos = t->ListerInfosDeLEleve(a.Numero);
+  if (LInfos.empty()) return;
+  TypeInfosBrevetEleve r = t->Article(LInfos.front());
+  r.NumeroAvisChefDEtablissement = ParametreEleve<uint32_t>(a, u"ANumeroAvisChefDEtablissement");
+  t->Modifier(LInfos.front(), r);
+}
+
+// --- The course of study and the report book.
+
+// The item of the teaching, in its order, whose label is ALibelle but for
+// case; 0 when none.
+uint32_t ItemHomonyme(TBaseXiSco* B, uint32_t AEnseignement, UStringView ALibelle) {
+  TXiItemLivretScolaire* t = B->XiItemLivretScolaire();
+  int LComparaison = 0;
+  for (uint32_t n : t->ListerItemsDeLEnseignement(AEnseignement))
+    if (!ComparerTextesSansCasse(t->Article(n).Libelle, ALibelle, LComparaison)) return n;
+  return 0;
+}
+
+// The correspondences whose teaching the new course has not go, those of
+// its teachings are made; each evaluation moves to the namesake item of
+// the new course's matching teaching, when there is one.
+void SuivreLivretScolaire(TBaseXiSco* B, uint32_t AEleve, uint32_t ANouvelle) {
+  TXiEnseignementLivretScolaire* ens = B->XiEnseignementLivretScolaire();
+  TXiCorrespondanceLivretScolaire* cor = B->XiCorrespondanceLivretScolaire();
+  IPtr<IServiceCorrespondanceLivretScolaire> sc =
+      ServiceRequis<IServiceCorrespondanceLivretScolaire>(B);
+  std::vector<uint32_t> LHorsFiliere;
+  for (uint32_t c : cor->ListerCorrespondancesDeLEleve(AEleve)) {
+    const TypeCorrespondanceLivretScolaire r = cor->Article(c);
+    if (ens->ChercherEnseignement(ANouvelle, r.NumeroMetaMatiere, r.GenreEnseignement) == 0)
+      LHorsFiliere.push_back(c);
+  }
+  if (!LHorsFiliere.empty()) sc->SupprimerTableau(LHorsFiliere, OOT_AnnulerSiErreur);
+  sc->CreerPourFiliereNumeroEleveNumeroClasseNumeroPourTableauMetaMatiere(
+      ANouvelle, AEleve, B->RequetesEleve()->ClasseDEleveSurAnnee(AEleve),
+      ens->ListerMetaMatieresDeLaFiliere(ANouvelle));
+
+  TXiEvaluationLivretScolaire* ev = B->XiEvaluationLivretScolaire();
+  IPtr<IServiceEvaluationLivretScolaire> se = ServiceRequis<IServiceEvaluationLivretScolaire>(B);
+  for (uint32_t v : ev->ListerEvaluationsDeLEleve(AEleve)) {
+    const TypeEvaluationLivretScolaire LEvaluation = ev->Article(v);
+    TypeItemLivretScolaire LItem;
+    TypeEnseignementLivretScolaire LEnseignement;
+    if (!B->XiItemLivretScolaire()->Lire(LEvaluation.NumeroItemLivretScolaire, LItem) ||
+        !ens->Lire(LItem.NumeroEnseignementLivretScolaire, LEnseignement))
+      continue;
+    const uint32_t LCible = ens->ChercherEnseignement(ANouvelle, LEnseignement.NumeroMetaMatiere,
+                                                      LEnseignement.GenreEnseignement);
+    const uint32_t LHomonyme = LCible == 0 ? 0 : ItemHomonyme(B, LCible, LItem.Libelle);
+    if (LHomonyme == 0 || LHomonyme == LEvaluation.NumeroItemLivretScolaire) continue;
+    uint32_t LCree = 0;
+    se->Creer(LEvaluation.NumeroEleve, LHomonyme, LEvaluation.Evaluation, LCree);
+    se->Supprimer(v);
+  }
+}
+
+void ModifierNumeroFiliere(TAppelDeclare& a) {
+  const uint32_t LNouvelle = ParametreEleve<uint32_t>(a, u"ANumeroFiliere");
+  TypeEleve e = EleveLu(a);
+  if (e.NumeroFiliere == LNouvelle) return;
+  e.NumeroFiliere = LNouvelle;
+  a.Base->XiEleve()->Modifier(a.Numero, e);
+  SuivreLivretScolaire(a.Base, a.Numero, LNouvelle);
+}
+
+// --- The entry into the establishment.
+
+// The earliest date of a grade that is no absence mark, or of an
+// evaluation, from ADebut to AFin; the open end date when none.
+TDateTime PremiereNoteOuEvaluation(TBaseXiSco* B, uint32_t AEleve, TDateTime ADebut,
+                                   TDateTime AFin) {
+  TDateTime r =
+      B->XiNoteDEleve()->DatePremiereNoteDeNotesSansAbsenceEntreLesDates(AEleve, AFin, ADebut);
+  TXiRelationEvaluationEleve* t = B->XiRelationEvaluationEleve();
+  for (uint32_t n : t->ListerRelationsDeLEleve(AEleve)) {
+    const TDateTime d = t->Article(n).DateEvaluation;
+    if (d >= ADebut && d <= AFin && d < r) r = d;
+  }
+  return r;
+}
+
+// The entry date brought back to the pupil's first grade or evaluation of
+// the year when it falls after it; the absence marks before it go.
+TDateTime AjusterDateEntree(TBaseXiSco* B, uint32_t AEleve, TDateTime ADate) {
+  if (ADate <= 0) return ADate;
+  const TDateTime LPremiere = B->ParametresAnnee()->GetPremiereDate();
+  const TDateTime LPlusTot = PremiereNoteOuEvaluation(B, AEleve, LPremiere, ADate - 1);
+  if (LPlusTot < ADate) ADate = LPlusTot;
+  TXiNoteDEleve* t = B->XiNoteDEleve();
+  for (uint32_t n : t->NotesDeLEleveEntreLesDates(AEleve, ADate - 1, LPremiere))
+    if (note::EstNoteDAbsence(t->Article(n).Note))
+      ServiceRequis<IServiceNoteDEleve>(B)->Supprimer(n, false);
+  return ADate;
+}
+
+void ModifierDateEntreeEtablissement(TAppelDeclare& a) {
+  TypeEleve e = EleveLu(a);
+  const TDateTime LAncienne = e.DateEntreeEtablissement;
+  const TDateTime LDate = AjusterDateEntree(
+      a.Base, a.Numero, ParametreEleve<TDateTime>(a, u"ADateEntreeEtablissement"));
+  e.DateEntreeEtablissement = LDate;
+  a.Base->XiEleve()->Modifier(a.Numero, e);
+  ServiceRequis<IServiceEleve>(a.Base)->TtSurEntreeEtablissement(
+      a.Numero, LAncienne, LDate, ParametreEleve<bool>(a, u"ARepercuterAuxRessourcesDeLEleve"));
+}
+
+// The earliest start of the pupil's class memberships within the year,
+// brought into it; the open end date when none.
+TDateTime DebutDesClasses(TBaseXiSco* B, uint32_t AEleve) {
+  const TDateTime LPremiere = B->ParametresAnnee()->GetPremiereDate();
+  TXiRelationRessourceEleve* t = B->XiRelationRessourceEleve();
+  TDateTime r = CDateSansFin;
+  for (uint32_t n : t->ListerRelationsDEleveSurPeriode(
+           AEleve, TypeGenreRessource::Classe, LPremiere, B->ParametresAnnee()->GetDerniereDate()))
+    r = std::min(r, std::max(t->Article(n).DateDebut, LPremiere));
+  return r;
+}
+
+void TtSurEntreeEtablissement(TAppelDeclare& a) {
+  TBaseXiSco* B = a.Base;
+  const TDateTime LAncienne = ParametreEleve<TDateTime>(a, u"AAncienneDateEntree");
+  const TDateTime LEntree = ParametreEleve<TDateTime>(a, u"ADateEntree");
+  const TDateTime F = DebutDesClasses(B, a.Numero);
+  // By default no class before the entry.
+  uint32_t LClasse = 0;
+  TDateTime LDebut = 0, LFin = LEntree;
+  TypeTableauNumeros LParties;
+  if (LEntree < F && F == LAncienne) {
+    // The old entry was the first day in a class: carried back on request.
+    if (!ParametreEleve<bool>(a, u"ARepercuterAuxRessourcesDeLEleve")) return;
+    LClasse = B->RequetesEleve()->PremiereClasseDEleveALaDate(a.Numero, F);
+    LDebut = LEntree;
+    LFin = F;
+    TypeTableauNumeros LALaDate;
+    B->RequetesEleve()->PartiesDeClasseDEleveALaDate(a.Numero, TypeModeGAEV::mgTous, F, LALaDate);
+    for (uint32_t p : LALaDate)
+      if (!B->XiPartieDeClasse()->EstPartieGaev(p)) LParties.push_back(p);
+  }
+  if (LFin <= LDebut) return;
+  IPtr<IServiceGestionRessourcesDeleve> s = ServiceRequis<IServiceGestionRessourcesDeleve>(B);
+  std::vector<TypeIntervalDateTime> LAjoutees;
+  s->AffecterLEleveALaClasseEntreLesDates(a.Numero, LClasse, LDebut, LFin - 1, LEntree < F, false,
+                                          false, LAjoutees);
+  if (!LParties.empty())
+    s->AffecterLEleveAuxPartiesEntreLesDates(a.Numero, LParties, LDebut, LFin - 1, false, false,
+                                             true, true, true, OOT_ContinuerSiErreur);
+}
+
 // --- Deletion.
 
 void SupprimerEleveDeclare(TAppelDeclare& a) {
@@ -978,6 +1265,7 @@ const TDeclarationService& DeclarationServiceEleve() {
     THookDeclare Avant{};
     const char16_t* Tableau = nullptr;
     bool Compte = true;
+    THookDeclare Apres{};
   };
   const TSetter KSetters[] = {
       {u"ModifierAppel", u"", false, {}, u"ModifierAppelTableau"},
@@ -1024,6 +1312,13 @@ const TDeclarationService& DeclarationServiceEleve() {
        {},
        u"ModifierDefautEtablissementBaseTableau",
        false},
+      {u"ModifierOptionLangueRegionaleA2",
+       u"",
+       false,
+       {},
+       u"ModifierOptionLangueRegionaleA2Tableau",
+       true,
+       &EvaluerOptionLangueRegionale},
   };
   static const TDeclarationService d = [&] {
     TDeclarationService r{
@@ -1264,7 +1559,8 @@ const TDeclarationService& DeclarationServiceEleve() {
                               .Genre = Modification,
                               .Champ = s.Champ,
                               .ControlerParDefaut = s.ControleArticle,
-                              .Avant = s.Avant});
+                              .Avant = s.Avant,
+                              .Apres = s.Apres});
       if (s.Tableau)
         r.Operations.push_back({.Methode = s.Tableau,
                                 .Genre = Modification,
@@ -1272,8 +1568,55 @@ const TDeclarationService& DeclarationServiceEleve() {
                                 .Tableau = true,
                                 .SansSucces = !s.Compte,
                                 .ControlerParDefaut = s.ControleArticle,
-                                .Avant = s.Avant});
+                                .Avant = s.Avant,
+                                .Apres = s.Apres});
     }
+    // The setters that reach the exam record, the meta-subjects and the
+    // report book, each with its array form (counted).
+    const struct {
+      const char16_t* Methode;
+      const char16_t* Tableau;
+      THookDeclare Hook;
+    } KSettersLies[] = {
+        {u"ModifierExamenScolaire", u"ModifierExamenScolaireTableau", &ModifierExamenScolaire},
+        {u"ModifierEvaluationA2LangueRegionale", u"ModifierEvaluationA2LangueRegionaleTableau",
+         &ModifierEvaluationA2LangueRegionale},
+        {u"ModifierAvisChefDEtablissement", u"ModifierAvisChefDEtablissementTableau",
+         &ModifierAvisChefDEtablissement},
+        {u"ModifierNumeroFiliere", u"ModifierNumeroFiliereTableau", &ModifierNumeroFiliere},
+        {u"ModifierDateEntreeEtablissement", u"ModifierDateEntreeEtablissementTableau",
+         &ModifierDateEntreeEtablissement},
+    };
+    for (const auto& s : KSettersLies) {
+      r.Operations.push_back({.Methode = s.Methode, .Genre = Modification, .Remplacer = s.Hook});
+      r.Operations.push_back(
+          {.Methode = s.Tableau, .Genre = Modification, .Tableau = true, .Remplacer = s.Hook});
+    }
+    r.Operations.push_back({.Methode = u"TtSurEntreeEtablissement",
+                            .Genre = Modification,
+                            .Remplacer = &TtSurEntreeEtablissement});
+    // An exam, a course of study, an opinion, or none.
+    const struct {
+      const char16_t* Parametre;
+      TXiClientServeur_* (*Table)(TBaseXiSco*);
+      std::initializer_list<const char16_t*> Methodes;
+    } KLiensLies[] = {
+        {u"ANumeroExamenScolaire",
+         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiExamenScolaire(); },
+         {u"ModifierExamenScolaire", u"ModifierExamenScolaireTableau"}},
+        {u"ANumeroFiliere",
+         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiFiliere(); },
+         {u"ModifierNumeroFiliere", u"ModifierNumeroFiliereTableau"}},
+        {u"ANumeroAvisChefDEtablissement",
+         [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiAvisChefDEtablissement(); },
+         {u"ModifierAvisChefDEtablissement", u"ModifierAvisChefDEtablissementTableau"}},
+    };
+    for (const auto& l : KLiensLies)
+      for (const char16_t* m : l.Methodes)
+        r.Liens.push_back({.Methode = m,
+                           .Parametre = l.Parametre,
+                           .Table = l.Table,
+                           .Controle = TypeControleLien::ZeroOuExistant});
     return r;
   }();
   return d;
