@@ -61,7 +61,7 @@ struct TJournal {
 // Every service the routines call, in one object.
 class TServicesNotationEssai : public TObjetInterfacable,
                                public TNonApplicable_IServiceBulletin,
-                               public virtual IServiceCompetence,
+                               public TNonApplicable_IServiceCompetence,
                                public TNonApplicable_IServiceCorrespondanceLivretScolaire,
                                public virtual IServiceEnseignementLivretScolaire,
                                public TNonApplicable_IServiceFiliere,
@@ -109,7 +109,7 @@ class TServicesNotationEssai : public TObjetInterfacable,
   void ModifierNumeroEntete(uint32_t n, uint32_t e) override {
     J->Noter("Bulletin.ModifierNumeroEntete " + S(n) + " " + S(e));
   }
-  void Creer(uint32_t e, uint32_t o, const UString& l, const UString& id, bool a,
+  void Creer(uint32_t e, int32_t o, const UString& l, const UString& id, bool a,
              uint32_t& c) override {
     J->Noter("Competence.Creer " + S(e) + " " + S(o) + " " + VersUtf8(l) + " " + VersUtf8(id) +
              " " + S(a));
