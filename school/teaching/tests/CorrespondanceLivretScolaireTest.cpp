@@ -467,6 +467,13 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          n.Libelle = u"NIV" + Rang();
          n.Ordre = ++LOrdre;
        }},
+      {u"TServiceEvaluation",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         auto& e = *static_cast<TypeEvaluation*>(ARecord);
+         e.Libelle = AVariante ? u"Évaluation B" : u"Évaluation A";
+         e.IdentifiantGUID = NouveauGUID();
+         r.Completer(b->XiEvaluation(), ARecord);
+       }},
       {u"TServiceIManuel", &ManuelDUnProfesseur},
       {u"TServiceIManuelSSO", &ManuelDUnProfesseur},
   };
