@@ -6,7 +6,12 @@
 // acquired by default has its entries post-processed; the deletion takes
 // its links to items through the entries' service. Rights: Base.Modifier.
 // Main thread only.
+#include <functional>
+#include <span>
+
 #include "database/ServiceBaseXi.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "journal/JournalException.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_Evaluation.h"
@@ -14,6 +19,7 @@
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "service/base/ResultatBase.h"
 #include "service/base/ResultatBaseSco.h"
 
 namespace tessaron {
@@ -93,6 +99,46 @@ void SupprimerLiens(TAppelDeclare& AAppel) {
     ServiceRequis<IServiceRelationEvaluationSousItem>(B)->SupprimerTableau(l, OOT_AnnulerSiErreur);
 }
 
+// The two array operations without result: each element through the
+// single operation, in a level of its own; under OOT_AnnulerSiErreur the
+// first failure raises EResultat and undoes the array; under the other
+// policies the failed elements are undone alone and, since the reply has
+// no slot for them, written to the exception journal.
+class TMethodesEvaluation : public TObjetInterfacable, public TNonApplicable_IServiceEvaluation {
+ public:
+  TS_CLASSE(TMethodesEvaluation, TObjetInterfacable)
+  TS_INTERFACES(IServiceEvaluation)
+  explicit TMethodesEvaluation(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+
+  void ModifierGroupeTableau(std::span<const uint32_t> AEvaluations, uint32_t AGroupe,
+                             const TypeOptionOperationTableau& AOption) override {
+    IPtr<IServiceEvaluation> s = ServiceRequis<IServiceEvaluation>(B);
+    Parcourir(u"IServiceEvaluation.ModifierGroupeTableau", AEvaluations, AOption,
+              [&](uint32_t n) { s->ModifierGroupe(n, AGroupe); });
+  }
+  void AntidaterTableau(std::span<const uint32_t> AEvaluations, TDateTime ADate,
+                        const TypeOptionOperationTableau& AOption) override {
+    IPtr<IServiceEvaluation> s = ServiceRequis<IServiceEvaluation>(B);
+    Parcourir(u"IServiceEvaluation.AntidaterTableau", AEvaluations, AOption,
+              [&](uint32_t n) { s->Antidater(n, ADate); });
+  }
+
+ private:
+  void Parcourir(const UString& AContexte, std::span<const uint32_t> AEvaluations,
+                 TypeOptionOperationTableau AOption,
+                 const std::function<void(uint32_t)>& AOperation) {
+    const IPtr<IResultat> r =
+        ExecuterSurTableauEnNiveaux(B, CreerResultatModificationTableauPartielle(0),
+                                    B->XiEvaluation(), AEvaluations, AOption, AOperation, false);
+    if (!r || !r->EstErreur()) return;
+    IPtr<IJournalException> j = GetExtensionTypee<IJournalException>();
+    if (!j) return;
+    for (const IPtr<IResultat>& e : r->GetResultats()) j->EcrireMessage(AContexte, e->GetMessage());
+  }
+
+  TBaseXiSco* B;
+};
+
 }  // namespace service_evaluation
 
 const TDeclarationService& DeclarationServiceEvaluation() {
@@ -119,17 +165,7 @@ const TDeclarationService& DeclarationServiceEvaluation() {
            {.Methode = u"ModifierDatePublication", .Genre = Modification},
            {.Methode = u"ModifierPrive", .Genre = Modification},
            {.Methode = u"ModifierGroupe", .Genre = Modification, .Remplacer = &ModifierGroupe},
-           {.Methode = u"ModifierGroupeTableau",
-            .Genre = Modification,
-            .Tableau = true,
-            .SansResultat = true,
-            .Remplacer = &ModifierGroupe},
            {.Methode = u"Antidater", .Genre = Modification, .Remplacer = &Antidater},
-           {.Methode = u"AntidaterTableau",
-            .Genre = Modification,
-            .Tableau = true,
-            .SansResultat = true,
-            .Remplacer = &Antidater},
            {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &SupprimerLiens},
            {.Methode = u"SupprimerTableau",
             .Genre = Suppression,
@@ -157,7 +193,13 @@ const TDeclarationService& DeclarationServiceEvaluation() {
                  .Controle = Existant},
                 {.Methode = u"ModifierGroupeTableau",
                  .Parametre = u"ANumeroGroupe",
-                 .Table = &GroupesEvaluation}},
+                 .Table = &GroupesEvaluation},
+                {.Methode = u"ModifierGroupeTableau",
+                 .Parametre = u"ATableauEvaluation.Elements",
+                 .Table = &Evaluations},
+                {.Methode = u"AntidaterTableau",
+                 .Parametre = u"ATableauEvaluations.Elements",
+                 .Table = &Evaluations}},
       .LiensGenre = {{.Methode = u"CreerDeProfesseur",
                       .Parametre = u"ANumeroIndividu",
                       .ParametreGenre = u"AGenreIndividu",
@@ -170,6 +212,9 @@ const TDeclarationService& DeclarationServiceEvaluation() {
                       .Parametre = u"ANumeroRessource",
                       .ParametreGenre = u"AGenreRessource",
                       .TypeGenre = &InfoType<TypeGenreRessource>}},
+      .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
+        return Nouveau<TMethodesEvaluation>(b);
+      },
   };
   return d;
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "journal/JournalException.h"
 #include "school/interfaces/grading/ServiceSco_Evaluation.h"
 #include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_Professeur.h"
@@ -90,6 +92,42 @@ TEST_F(Evaluation, AntidaterUnTableau) {
   EXPECT_EQ(T()->Article(a).DateValidation, 45900);
   EXPECT_EQ(T()->Article(b).DateValidation, 45900);
   EXPECT_EQ(T()->Article(b).DateOrigine, 46000);
+}
+
+// The exception journal of the test: the messages written, by context.
+class TJournalExceptionEssai : public TObjetInterfacable, public virtual IJournalException {
+ public:
+  TS_CLASSE(TJournalExceptionEssai, TObjetInterfacable)
+  TS_INTERFACES(IJournalException)
+  TJournalExceptionEssai() : TObjetInterfacable(true) {}
+  void EcrireException(const UString&, const UString& AMessage, const UString& AContexte,
+                       uint32_t) override {
+    Lignes.push_back(VersUtf8(AContexte) + " " + VersUtf8(AMessage));
+  }
+  void EcrireMessage(const UString& AContexte, const UString& AMessage) override {
+    Lignes.push_back(VersUtf8(AContexte) + " " + VersUtf8(AMessage));
+  }
+  std::vector<std::string> Lignes;
+};
+
+// The array change of group has no result slot: under a continuing policy
+// a failed element is undone alone and written to the exception journal;
+// under the cancelling one the call fails and nothing changes.
+TEST_F(Evaluation, ModifierGroupeTableauJournaliseSesEchecs) {
+  IPtr<TJournalExceptionEssai> j = Nouveau<TJournalExceptionEssai>();
+  TInscriptionExtensions LInscription(IJournalException::IID, IPtr<IInterface>(j));
+  const uint32_t g1 = Groupe(u"G1"), g2 = Groupe(u"G2");
+  uint32_t a = 0, b = 0;
+  S->CreerDePersonnel(GIA_Personnel, Perso, TypeGenreRessource::Groupe, g1, 0, u"A", a);
+  S->CreerDePersonnel(GIA_Personnel, Perso, TypeGenreRessource::Classe, 0, 0, u"B", b);
+  const uint32_t t[] = {a, b};
+  EXPECT_ANY_THROW(S->ModifierGroupeTableau(t, g2, OOT_AnnulerSiErreur));
+  EXPECT_EQ(T()->Article(a).NumeroRessource, g1);
+  EXPECT_TRUE(j->Lignes.empty());
+  S->ModifierGroupeTableau(t, g2, OOT_ContinuerSiErreur);
+  EXPECT_EQ(T()->Article(a).NumeroRessource, g2);
+  ASSERT_EQ(j->Lignes.size(), 1u);
+  EXPECT_TRUE(j->Lignes[0].starts_with("IServiceEvaluation.ModifierGroupeTableau"));
 }
 
 // Only a group's evaluation changes group; a class's raises the message.
