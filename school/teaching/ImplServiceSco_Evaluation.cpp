@@ -13,6 +13,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "journal/JournalException.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/AuteurDeclare.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_Evaluation.h"
 #include "school/interfaces/grading/ServiceSco_RelationEvaluationSousItem.h"
@@ -39,7 +40,11 @@ TXiClientServeur_* GroupesEvaluation(TBaseXiSco* b) {
   return b->XiGroupe();
 }
 
-void RendreGUIDUnique(TAppelDeclare& AAppel) {
+// A creation for an author: a teacher's or staff member's connection is
+// its own author whatever it names (an administrator may name one), and
+// the GUID is one no other evaluation holds.
+void PreparerCreation(TAppelDeclare& AAppel) {
+  ImposerAuteurDuModele<TypeEvaluation>(AAppel);
   AAppel.Base->XiEvaluation()->RendreGUIDUnique(
       0, *static_cast<TypeEvaluation*>(AAppel.Enregistrement));
 }
@@ -151,8 +156,8 @@ const TDeclarationService& DeclarationServiceEvaluation() {
       .Table = &Evaluations,
       .Operations =
           {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
-           {.Methode = u"CreerDeProfesseur", .Genre = Creation, .Avant = &RendreGUIDUnique},
-           {.Methode = u"CreerDePersonnel", .Genre = Creation, .Avant = &RendreGUIDUnique},
+           {.Methode = u"CreerDeProfesseur", .Genre = Creation, .Avant = &PreparerCreation},
+           {.Methode = u"CreerDePersonnel", .Genre = Creation, .Avant = &PreparerCreation},
            {.Methode = u"ModifierLibelle", .Genre = Modification},
            {.Methode = u"ModifierDescriptif", .Genre = Modification},
            {.Methode = u"ModifierDateValidation", .Genre = Modification, .Avant = &OublierOrigine},

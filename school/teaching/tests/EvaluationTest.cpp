@@ -9,8 +9,10 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "invocation/GestionUtilisateurConnecte.h"
 #include "journal/JournalException.h"
 #include "school/interfaces/grading/ServiceSco_Evaluation.h"
+#include "school/interfaces/timetable/DroitsArgumentsCours.h"
 #include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -59,6 +61,43 @@ TEST_F(Evaluation, DeuxEvaluationsNePartagentPasLeurGUID) {
   uint32_t n = 0;
   EXPECT_ANY_THROW(S->CreerSurModele(r, n));
   EXPECT_EQ(T()->NbArticles(), 2);
+}
+
+// A teacher's connection, no administrator.
+class TConnexionProfesseurEssai : public TObjetInterfacable,
+                                  public virtual IGestionUtilisateurConnecte,
+                                  public virtual IDroitsRequeteCours {
+ public:
+  TS_CLASSE(TConnexionProfesseurEssai, TObjetInterfacable)
+  TS_INTERFACES(IGestionUtilisateurConnecte, IDroitsRequeteCours)
+  explicit TConnexionProfesseurEssai(uint32_t AIdent) : TObjetInterfacable(true), FIdent(AIdent) {}
+  int32_t GetIdentConnexion() override { return 3; }
+  uint8_t GetGenreUtilisateur() override { return 1; }
+  uint32_t GetIdentEtendu() override { return FIdent; }
+  bool RequeteAdministrateur() override { return false; }
+
+ private:
+  uint32_t FIdent;
+};
+
+// A teacher's connection that names another author writes itself as the
+// author; the server's own work names whom it likes.
+TEST_F(Evaluation, LAuteurDUneConnexionDeProfesseur) {
+  const uint32_t LAutre =
+      C.Creer(E.Base->XiProfesseur(), [](TypeProfesseur& p) { p.Nom = u"AUTRE"; });
+  uint32_t n = 0;
+  {
+    auto c = Nouveau<TConnexionProfesseurEssai>(E.Base->XiProfesseur()->GetIdent(Prof));
+    TInscriptionExtensions u(IGestionUtilisateurConnecte::IID, c);
+    TInscriptionExtensions d(IDroitsRequeteCours::IID, c);
+    S->CreerDeProfesseur(GIA_Professeur, LAutre, 0, u"Moi", n);
+    EXPECT_EQ(T()->Article(n).NumeroIndividu, Prof);
+    S->CreerDePersonnel(GIA_Personnel, Perso, TypeGenreRessource::Classe, 0, 0, u"Moi aussi", n);
+    EXPECT_EQ(T()->Article(n).GenreIndividu, GIA_Professeur);
+    EXPECT_EQ(T()->Article(n).NumeroIndividu, Prof);
+  }
+  S->CreerDeProfesseur(GIA_Professeur, LAutre, 0, u"Serveur", n);
+  EXPECT_EQ(T()->Article(n).NumeroIndividu, LAutre);
 }
 
 // D0, antedated to D1 then D2: the origin stays D0; a plain change to D3
