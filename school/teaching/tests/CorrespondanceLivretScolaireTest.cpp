@@ -17,6 +17,7 @@
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoExamens.h"
+#include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/grading/TablesScoLivretScolaire.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TablesScoOrientation.h"
@@ -473,6 +474,13 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          e.Libelle = AVariante ? u"Évaluation B" : u"Évaluation A";
          e.IdentifiantGUID = NouveauGUID();
          r.Completer(b->XiEvaluation(), ARecord);
+       }},
+      {u"TServiceEvaluationHistorique",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         auto& e = *static_cast<TypeEvaluationHistorique*>(ARecord);
+         e.Libelle = AVariante ? u"Historique B" : u"Historique A";
+         e.IdentifiantGUID = NouveauGUID();
+         r.Completer(b->XiEvaluationHistorique(), ARecord);
        }},
       {u"TServiceIManuel", &ManuelDUnProfesseur},
       {u"TServiceIManuelSSO", &ManuelDUnProfesseur},

@@ -12,7 +12,9 @@
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "journal/JournalException.h"
 #include "school/interfaces/grading/ServiceSco_Evaluation.h"
+#include "school/interfaces/grading/ServiceSco_EvaluationHistorique.h"
 #include "school/interfaces/timetable/DroitsArgumentsCours.h"
+#include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/people/TableSco_Personnel.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -219,6 +221,39 @@ TEST_F(Evaluation, AcquiseParDefautEtSuppression) {
   S->Supprimer(e);
   EXPECT_FALSE(T()->ArticleExiste(e));
   EXPECT_EQ(E.Journal.Appels, (L{"Entree.SupprimerTableau 1"}));
+}
+
+// A historical evaluation's author changes both fields together; its
+// deletion hands its links (of the historical kind only) to their service.
+TEST_F(Evaluation, EvaluationHistorique) {
+  InscrireDoublesCompetences(E);
+  IPtr<IServiceEvaluationHistorique> h = E.Service<IServiceEvaluationHistorique>();
+  TypeEvaluationHistorique r;
+  E.Base->XiEvaluationHistorique()->InitialiserArticle(&r);
+  r.IdentifiantGUID = NouveauGUID();
+  r.GenreIndividu = GIA_Professeur;
+  r.NumeroIndividu = Prof;
+  E.Refs.Completer(E.Base->XiEvaluationHistorique(), &r);  // its subject and level
+  uint32_t n = 0;
+  h->CreerSurModele(r, n);
+  h->ModifierNumeroIndividu(n, Perso, GIA_Personnel);
+  EXPECT_EQ(E.Base->XiEvaluationHistorique()->Article(n).GenreIndividu, GIA_Personnel);
+  EXPECT_EQ(E.Base->XiEvaluationHistorique()->Article(n).NumeroIndividu, Perso);
+  const uint32_t i = C.Item(C.Element(C.Pilier(1), C.Palier(1), 1), 1);
+  const uint32_t LCourante = DeProfesseur();
+  auto Lien = [&](TypeGenreEvaluation g, uint32_t e) {
+    C.Creer(E.Base->XiRelationEvaluationSousItem(), [&](TypeRelationEvaluationSousItem& x) {
+      x.GenreEvaluation = g;
+      x.NumeroEvaluation = e;
+      x.NumeroCompetence = i;
+    });
+  };
+  Lien(tGE_EvaluationHistorique, n);
+  Lien(tGE_Evaluation, LCourante);
+  h->Supprimer(n);
+  EXPECT_FALSE(E.Base->XiEvaluationHistorique()->ArticleExiste(n));
+  EXPECT_EQ(E.Journal.Appels, (L{"Entree.SupprimerTableau 1"}));
+  EXPECT_EQ(E.Base->XiRelationEvaluationSousItem()->NbArticles(), 1);
 }
 
 }  // namespace essai_evaluation
