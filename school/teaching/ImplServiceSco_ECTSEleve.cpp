@@ -5,6 +5,7 @@
 #include "school/interfaces/grading/ServiceSco_ECTSEleve.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoLivretScolaire.h"
+#include "school/model/life/TableSco_Eleve.h"
 
 namespace tessaron {
 

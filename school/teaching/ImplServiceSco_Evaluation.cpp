@@ -20,6 +20,8 @@
 #include "school/model/grading/TableSco_Service.h"
 #include "school/model/grading/TablesScoCompetences.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
+#include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_Matiere.h"
 #include "service/base/ResultatBase.h"
 #include "service/base/ResultatBaseSco.h"
 

@@ -234,10 +234,8 @@ TRequetesCompetenceEleve::TRequetesCompetenceEleve(
 
 // Rules: an existing entry of a current evaluation; a level that is neither
 // the absent nor the not-evaluated one (by number: a base lacking them
-// leaves results without level out); an evaluation with a resource; its
-// validation date between the dates. SaufNiveau drops the level rule,
-// SaufHistoriqueEtRessource the level rule only too (the historical and
-// resource rules stay: a result without resource has none to be listed in).
+// leaves results without level out), unless SaufNiveau; an evaluation with
+// a resource; its validation date between the dates.
 std::vector<TRequetesCompetenceEleve::TResultatCompte> TRequetesCompetenceEleve::Resultats(
     uint32_t AEleve, TypeReglesResultat ARegles, TDateTime APremiere, TDateTime ADerniere) const {
   std::vector<TResultatCompte> LListe;
@@ -419,7 +417,7 @@ std::vector<uint32_t> TRequetesCompetenceEleve::ListerResultatsDEleveDansLesRess
     TDateTime APremiere, TDateTime ADerniere) const {
   std::set<uint32_t> s;
   for (const TResultatCompte& c :
-       Resultats(AEleve, TypeReglesResultat::SaufHistoriqueEtRessource, APremiere, ADerniere))
+       Resultats(AEleve, TypeReglesResultat::SaufNiveau, APremiere, ADerniere))
     if (c.Genre == AGenre && Contient(ARessources, c.Ressource)) s.insert(c.Numero);
   return VersListe(s);
 }

@@ -193,7 +193,8 @@ class TRequetesCompetenceEleve : public TRequetesXi {
 
  private:
   struct TResultatCompte;
-  enum class TypeReglesResultat { Comptes, SaufNiveau, SaufHistoriqueEtRessource };
+  // Counted: every rule; SaufNiveau: the level rule left out.
+  enum class TypeReglesResultat { Comptes, SaufNiveau };
   // The pupil's results under the rules, each with its evaluation, date and
   // resource resolved once.
   std::vector<TResultatCompte> Resultats(uint32_t AEleve, TypeReglesResultat ARegles,
