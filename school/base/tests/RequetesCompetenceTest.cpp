@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Guid.h"
 #include "school/base/FabriqueRequetesSco.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
@@ -21,6 +23,8 @@
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Groupe.h"
+#include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_MetaMatiere.h"
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/queries/grading/RequetesCompetence.h"
@@ -119,8 +123,10 @@ class RequetesCompetence : public ::testing::Test {
     return e;
   }
   uint32_t ResultatHistorique(uint32_t AEleve, double ADate) {
-    const uint32_t h = Creer(Base->XiEvaluationHistorique(),
-                             [&](TypeEvaluationHistorique& r) { r.DateValidation = ADate; });
+    const uint32_t h = Creer(Base->XiEvaluationHistorique(), [&](TypeEvaluationHistorique& r) {
+      r.DateValidation = ADate;
+      r.IdentifiantGUID = NouveauGUID();
+    });
     return Noter(AEleve, tGE_EvaluationHistorique, h, Acquis);
   }
   uint32_t Noter(uint32_t AEleve, TypeGenreEvaluation AGenre, uint32_t AEvaluation,
@@ -326,6 +332,81 @@ TEST_F(RequetesCompetence, LesPaliersPiliersAttendusDUnNiveau) {
   EXPECT_EQ(q->ListerPaliersPiliersDuNiveau(NiveauDOrigine(OCN_Pre_2ND)),
             (V{LP5Lve, LP4Inf, LP4Lve}));
   EXPECT_EQ(q->ListerPaliersPiliersDuNiveau(NiveauDOrigine(OCN_Pre_ULIS)), V{});
+}
+
+// A class with the pillar at the stage: its pupils' results on the
+// pillar's historical entries (those on current entries, of pupils of
+// another class, or of a class without the pillar are left out).
+TEST_F(RequetesCompetence, LesResultatsHistoriquesDUneClasse) {
+  const uint32_t k = NouvelleClasse(), k2 = NouvelleClasse(), x = NouvelEleve(), y = NouvelEleve();
+  auto Dans = [&](uint32_t AEleve, uint32_t AClasse) {
+    Creer(Base->XiRelationRessourceEleve(), [&](TypeRelationRessourceEleve& r) {
+      r.GenreRessource = TypeGenreRessource::Classe;
+      r.NumeroRessource = AClasse;
+      r.NumeroEleve = AEleve;
+      r.DateDebut = KDebut;
+      r.DateFin = KFin;
+    });
+  };
+  Dans(x, k);
+  Dans(y, k2);
+  const uint32_t p = Base->XiPilierDeCompetence()->ChercherParCode(u"C1");
+  const uint32_t a = Base->XiPalier()->ChercherParCode(u"PX");
+  Creer(Base->XiRelationClassePilierDeCompetence(), [&](TypeRelationClassePilierDeCompetence& r) {
+    r.NumeroClasse = k;
+    r.NumeroPilierDeCompetence = p;
+    r.NumeroPalier = a;
+  });
+  const uint32_t rx = ResultatHistorique(x, 46010);
+  ResultatHistorique(y, 46020);
+  Resultat(x, TypeGenreRessource::Classe, k, 46030, Acquis);
+  TRequetesCompetence* q = Base->RequetesCompetence();
+  EXPECT_EQ(q->ListerElevesDeLaClasseAvecPilier(k, p, a), V{x});
+  EXPECT_EQ(q->ListerElevesDeLaClasseAvecPilier(k2, p, a), V{});
+  EXPECT_EQ(q->ListerResultatsHistoriquesDeLaClasse(k, p, a), V{rx});
+  const uint32_t LEntree =
+      Base->XiRelationEvaluationEleve()->Article(rx).NumeroRelationEvaluationSousItem;
+  EXPECT_EQ(q->ListerEvaluationsHistoriquesDeLaClasse(k, p, a), V{LEntree});
+  EXPECT_EQ(q->ListerClassesAvecPilierDesElevesEvalues(LEntree, p, a), V{k});
+  EXPECT_EQ(q->ListerResultatsHistoriquesDeLaClasse(k2, p, a), V{});
+}
+
+// The modern-language pillar record at "P3" whose service's subject is of
+// the meta-subject "LV1"; a record without service is passed over.
+TEST_F(RequetesCompetence, LaRelationPilierLV1DUnEleve) {
+  const uint32_t x = NouvelEleve();
+  EXPECT_EQ(Q()->GetRelationPilierLangueVivanteLV1DeLEleve(x), 0u);
+  const uint32_t p = Creer(Base->XiPilierDeCompetence(), [](TypePilierDeCompetence& r) {
+    r.Code = u"LVE-A2";
+    r.Libelle = u"Langue";
+    r.Ordre = 2;
+  });
+  const uint32_t a = Creer(Base->XiPalier(), [](TypePalier& r) {
+    r.Code = u"P3";
+    r.Libelle = u"P3";
+    r.Ordre = 3;
+  });
+  const uint32_t LLv1 = Base->XiMetaMatiere()->ChercherMetaMatiere(u"LV1", false);
+  const uint32_t LMeta =
+      LLv1 ? LLv1 : Creer(Base->XiMetaMatiere(), [](TypeMetaMatiere& m) { m.Libelle = u"LV1"; });
+  const uint32_t m = Creer(Base->XiMatiere(), [&](TypeMatiere& r) {
+    r.Code = u"ANG";
+    r.Libelle = u"ANGLAIS";
+    r.NumeroMetaMatiere = LMeta;
+  });
+  const uint32_t s = Creer(Base->XiService(), [&](TypeService& r) { r.NumeroMatiere = m; });
+  auto PilierDe = [&](uint32_t AService) {
+    return Creer(Base->XiRelationElevePilierDeCompetence(),
+                 [&](TypeRelationElevePilierDeCompetence& r) {
+                   r.NumeroEleve = x;
+                   r.NumeroPilierDeCompetence = p;
+                   r.NumeroPalier = a;
+                   r.NumeroService = AService;
+                 });
+  };
+  PilierDe(0);
+  const uint32_t LAvecService = PilierDe(s);
+  EXPECT_EQ(Q()->GetRelationPilierLangueVivanteLV1DeLEleve(x), LAvecService);
 }
 
 }  // namespace
