@@ -19,6 +19,7 @@
 #include "school/queries/grading/RequetesCahierDeTexte.h"
 #include "school/queries/grading/RequetesCalculMoyenne.h"
 #include "school/queries/grading/RequetesCoefficient.h"
+#include "school/queries/grading/RequetesCompetence.h"
 #include "school/queries/grading/RequetesConseils.h"
 #include "school/queries/grading/RequetesDevoir.h"
 #include "school/queries/grading/RequetesEquipePedagogique.h"

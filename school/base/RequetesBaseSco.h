@@ -195,7 +195,7 @@
       XiCoefficientGeneral, XiGroupe, RequetesCoursDEleve, RequetesCoursDeRessource, XiCours, XiEvaluation, \
       XiRelationEvaluationEleve, XiAppreciation, XiAppreciationAnnuelle) \
   X(Brevet, 88, Xi, XiRelationMetaMatiereEleve, XiService, XiMatiere, ParametresAnnee, RequetesServiceNotation) \
-  X(CompetenceEleve, 89, Xi, ParametresAnnee, XiNiveauDAcquisition, XiPalier, XiPilierDeCompetence, \
+  X(CompetenceEleve, 89, Reelle, ParametresAnnee, XiNiveauDAcquisition, XiPalier, XiPilierDeCompetence, \
       XiRelationPalierPilierDeCompetence, XiElementPilierDeCompetence, XiCompetence, XiSousItem, XiMatiere, \
       XiEleve, RequetesEleve, XiRelationElevePilierDeCompetence, XiRelationEleveElementPilier, \
       XiRelationEleveCompetence, XiRelationEleveSousItem, XiEvaluation, XiRelationEvaluationSousItem, \
@@ -215,7 +215,7 @@
   X(CahierDeTexte, 93, Reelle, XiCahierDeTexte, XiContenuDeCours, XiVisaCahierDeTexte, XiCours, \
       XiRelationDossierProgressionElement, XiDossierProgression, XiRelationDossierProgression, RequetesCours, \
       RequetesEmploiDuTemps, ParametresConfiguration) \
-  X(Competence, 94, Xi, XiPalier, XiPilierDeCompetence, XiElementPilierDeCompetence, \
+  X(Competence, 94, Reelle, XiPalier, XiPilierDeCompetence, XiElementPilierDeCompetence, \
       XiRelationPalierPilierDeCompetence, XiCompetence, XiSousItem, XiClasse, XiNiveau, RequetesEleve, \
       RequetesGroupe, XiRelationClassePilierDeCompetence, XiRelationElevePilierDeCompetence, XiEvaluation, \
       XiRelationEvaluationSousItem, XiEvaluationHistorique, XiRelationEvaluationEleve, XiService, XiMetaMatiere, \

@@ -52,7 +52,7 @@ uint32_t EnteteParDefaut(TBaseXiSco* ABase) {
 class TServicesEssai : public TObjetInterfacable,
                        public TNonApplicable_IServiceMaquetteReleve,
                        public TNonApplicable_IServiceModeleTravailAFaire,
-                       public virtual IServiceNiveauDAcquisition,
+                       public TNonApplicable_IServiceNiveauDAcquisition,
                        public TNonApplicable_IServicePeriodeNotation {
  public:
   TS_CLASSE(TServicesEssai, TObjetInterfacable)
@@ -61,6 +61,7 @@ class TServicesEssai : public TObjetInterfacable,
   explicit TServicesEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
   using IServiceModeleTravailAFaire::CreerSurModele;
   using IServiceNiveauDAcquisition::CreerSurModele;
+  using TNonApplicable_IServiceNiveauDAcquisition::Creer;
   // Templates (same signature as the distinctions' and natures': see below).
   void Creer(const UString& l, uint32_t& n) override {
     TypeMaquetteReleve r;
@@ -76,7 +77,7 @@ class TServicesEssai : public TObjetInterfacable,
     r.GenreTAF = g;
     n = B->XiModeleTravailAFaire()->CreerArticle(r);
   }
-  void CreerSurModele(const TypeNiveauDAcquisition& a, uint32_t& n) override {
+  void CreerSurModele(TypeNiveauDAcquisition& a, uint32_t& n) override {
     TypeNiveauDAcquisition r = a;
     n = B->XiNiveauDAcquisition()->CreerArticle(r);
   }

@@ -59,16 +59,16 @@ class TProxyCompetencesEssai : public TProxyServiceInvocable {
 };
 
 // The level and pillar services: straight to the tables, each call noted.
-class TServicesCompetencesEssai : public TObjetInterfacable, public virtual IServicePalier {
+class TServicesCompetencesEssai : public TObjetInterfacable, public TNonApplicable_IServicePalier {
  public:
   TS_CLASSE(TServicesCompetencesEssai, TObjetInterfacable)
   TS_INTERFACES(IServicePalier)
   explicit TServicesCompetencesEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
-  void CreerSurModele(const TypePalier& p, uint32_t& n) override {
+  void CreerSurModele(TypePalier& p, uint32_t& n) override {
     TypePalier r = p;
     n = B->XiPalier()->CreerArticle(r);
   }
-  void Modifier(uint32_t n, const TypePalier& p) override {
+  void Modifier(uint32_t n, TypePalier& p) override {
     TypePalier r = p;
     B->XiPalier()->Modifier(n, r);
   }
@@ -94,7 +94,8 @@ class TServicesCompetencesEssai : public TObjetInterfacable, public virtual ISer
   std::vector<std::string> Appels;
 };
 
-class TServicePilierEssai : public TObjetInterfacable, public virtual IServicePilierDeCompetence {
+class TServicePilierEssai : public TObjetInterfacable,
+                            public TNonApplicable_IServicePilierDeCompetence {
  public:
   TS_CLASSE(TServicePilierEssai, TObjetInterfacable)
   TS_INTERFACES(IServicePilierDeCompetence)
@@ -178,7 +179,7 @@ class TServiceRelationEssai : public TObjetInterfacable,
 };
 
 class TServiceElementEssai : public TObjetInterfacable,
-                             public virtual IServiceElementPilierDeCompetence {
+                             public TNonApplicable_IServiceElementPilierDeCompetence {
  public:
   TS_CLASSE(TServiceElementEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceElementPilierDeCompetence)
@@ -209,14 +210,15 @@ class TServiceElementEssai : public TObjetInterfacable,
   std::vector<std::string>* J;
 };
 
-class TServiceCompetenceEssai : public TObjetInterfacable, public virtual IServiceCompetence {
+class TServiceCompetenceEssai : public TObjetInterfacable,
+                                public TNonApplicable_IServiceCompetence {
  public:
   TS_CLASSE(TServiceCompetenceEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceCompetence)
   TServiceCompetenceEssai(TBaseXiSco* ABase, std::vector<std::string>* AJournal)
       : TObjetInterfacable(true), B(ABase), J(AJournal) {}
   TXiCompetence* T() const { return B->XiCompetence(); }
-  void Creer(uint32_t, uint32_t, const UString&, const UString&, bool, uint32_t&) override {}
+  void Creer(uint32_t, int32_t, const UString&, const UString&, bool, uint32_t&) override {}
   void ModifierSurModele(uint32_t n, TypeCompetence& r) override {
     J->push_back("ModifierSurModele");
     T()->Modifier(n, r);

@@ -14,6 +14,7 @@
 #include "database/BaseXi.h"
 #include "foundation/noyau/Chaine.h"
 #include "invocation/ProxyServiceInvocable.h"
+#include "school/base/ServicesInscrits.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/interfaces/grading/ServiceSco_Bulletin.h"
@@ -61,7 +62,7 @@ struct TJournal {
 // Every service the routines call, in one object.
 class TServicesNotationEssai : public TObjetInterfacable,
                                public TNonApplicable_IServiceBulletin,
-                               public virtual IServiceCompetence,
+                               public TNonApplicable_IServiceCompetence,
                                public TNonApplicable_IServiceCorrespondanceLivretScolaire,
                                public virtual IServiceEnseignementLivretScolaire,
                                public TNonApplicable_IServiceFiliere,
@@ -109,7 +110,7 @@ class TServicesNotationEssai : public TObjetInterfacable,
   void ModifierNumeroEntete(uint32_t n, uint32_t e) override {
     J->Noter("Bulletin.ModifierNumeroEntete " + S(n) + " " + S(e));
   }
-  void Creer(uint32_t e, uint32_t o, const UString& l, const UString& id, bool a,
+  void Creer(uint32_t e, int32_t o, const UString& l, const UString& id, bool a,
              uint32_t& c) override {
     J->Noter("Competence.Creer " + S(e) + " " + S(o) + " " + VersUtf8(l) + " " + VersUtf8(id) +
              " " + S(a));
@@ -947,6 +948,40 @@ TEST_F(PatcheursNotation, SansRequetesDeNotationNonDisponibles) {
     EXPECT_EQ(Executer(r), std::string("{Correctif ") + n + " non disponible dans cette version}");
     EXPECT_EQ(Appels(), "");
   }
+}
+
+// The grading subsystem's own queries, as a served base registers them:
+// every routine runs instead of reporting that it is not available, and
+// the queries answer from the base (a pupil without services loses his
+// service-bound pillar relations; none is removed that has no service).
+TEST_F(PatcheursNotation, AvecLesRequetesDeLaBaseLesCorrectifsTournent) {
+  for (const TServiceInscrit* i : ServicesInscrits())
+    if (i->Nom == u"TRequetesNotationPatcheurs") i->Fabrique(&Proxies, nullptr, &*Base);
+  IPtr<IRequetesNotationPatcheurs> q = RequetesNotationPatcheurs(&*Base);
+  ASSERT_TRUE(q);
+  const uint32_t e = Eleve(u"A"), p = Pilier(u"MATH"), a = Palier(u"P3");
+  const uint32_t LSansService = ElevePilier(e, p, a, 0);
+  std::vector<uint32_t> v;
+  q->RelationsPilierDEleveAuPalier(e, a, v);
+  EXPECT_EQ(v, std::vector<uint32_t>{LSansService});
+  q->ServicesDElevePourPilier(e, p, v);
+  EXPECT_EQ(v, std::vector<uint32_t>{0});
+  EXPECT_FALSE(q->NiveauAvecBrevet(0));
+  const std::pair<void (L::*)(), const char*> LRoutines[] = {
+      {&L::SupprimerServicesNotation, "SupprimerServicesNotation"},
+      {&L::NettoyageRelationsElevePilierObsoletes, "NettoyageRelationsElevePilierObsoletes"},
+      {&L::AffecterInfosBrevet, "AffecterInfosBrevet"},
+      {&L::VerifierExistenceRelationElevePilierDesElevesDesClasses,
+       "VerifierExistenceRelationElevePilierDesElevesDesClasses"},
+      {&L::CorrigerAvecSousItemsINFCOM, "CorrigerAvecSousItemsINFCOM"},
+      {&L::SupprimerCorrespondancesServicesAvecSousServices,
+       "SupprimerCorrespondancesServicesAvecSousServices"},
+  };
+  for (const auto& [r, n] : LRoutines) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(Executer(r).find("non disponible"), std::string::npos);
+  }
+  EXPECT_TRUE(Base->XiRelationElevePilierDeCompetence()->ArticleExiste(LSansService));
 }
 
 TEST_F(PatcheursNotation, RelationsElevePilierObsoletes) {

@@ -17,6 +17,7 @@
 #include "school/model/grading/TablesScoConseils.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoExamens.h"
+#include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/grading/TablesScoLivretScolaire.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_Media.h"
@@ -173,6 +174,24 @@ void ManuelDUnProfesseur(TBaseXiSco* b, TReferencesRequisesEssai& r, void* AReco
 UString Rang() {
   static int LRang = 0;
   return U(std::to_string(++LRang));
+}
+// An element of a pillar and a stage of its own.
+void ElementDUnPilier(TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int) {
+  static int LOrdre = 1000;
+  TypePilierDeCompetence p;
+  b->XiPilierDeCompetence()->InitialiserArticle(&p);
+  p.Code = u"EP" + Rang();
+  p.Libelle = p.Code;
+  p.Ordre = ++LOrdre;
+  TypePalier a;
+  b->XiPalier()->InitialiserArticle(&a);
+  a.Code = u"EA" + Rang();
+  a.Libelle = a.Code;
+  a.Ordre = LOrdre;
+  auto& e = *static_cast<TypeElementPilierDeCompetence*>(ARecord);
+  e.NumeroPilierDeCompetence = r.Creer(b->XiPilierDeCompetence(), p);
+  e.NumeroPalier = r.Creer(b->XiPalier(), a);
+  e.Ordre = 1;
 }
 TypeEnseignementLivretScolaire& LeEnseignement() {
   static TypeEnseignementLivretScolaire e;
@@ -421,6 +440,54 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
       {u"TServiceCommentaireOrientation",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          static_cast<TypeCommentaireOrientation*>(ARecord)->Libelle = AVariante ? u"B" : u"A";
+       }},
+      {u"TServicePilierDeCompetence",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int) {
+         auto& p = *static_cast<TypePilierDeCompetence*>(ARecord);
+         static int LOrdre = 0;
+         p.Code = u"PIL" + Rang();
+         p.Libelle = p.Code;
+         p.Ordre = ++LOrdre;
+       }},
+      {u"TServicePalier",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int) {
+         auto& p = *static_cast<TypePalier*>(ARecord);
+         static int LOrdre = 0;
+         p.Code = u"PAL" + Rang();
+         p.Libelle = p.Code;
+         p.Ordre = ++LOrdre;
+       }},
+      {u"TServiceElementPilierDeCompetence", &ElementDUnPilier},
+      {u"TServiceCompetence",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         TypeElementPilierDeCompetence e;
+         b->XiElementPilierDeCompetence()->InitialiserArticle(&e);
+         ElementDUnPilier(b, r, &e, 0);
+         auto& c = *static_cast<TypeCompetence*>(ARecord);
+         c.NumeroElementPilierDeCompetence = b->XiElementPilierDeCompetence()->CreerArticle(e);
+         c.IdCompetence = u"IT" + Rang();
+         c.Ordre = AVariante + 1;
+       }},
+      {u"TServiceNiveauDAcquisition",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int) {
+         auto& n = *static_cast<TypeNiveauDAcquisition*>(ARecord);
+         static int LOrdre = 0;
+         n.Libelle = u"NIV" + Rang();
+         n.Ordre = ++LOrdre;
+       }},
+      {u"TServiceEvaluation",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         auto& e = *static_cast<TypeEvaluation*>(ARecord);
+         e.Libelle = AVariante ? u"Évaluation B" : u"Évaluation A";
+         e.IdentifiantGUID = NouveauGUID();
+         r.Completer(b->XiEvaluation(), ARecord);
+       }},
+      {u"TServiceEvaluationHistorique",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         auto& e = *static_cast<TypeEvaluationHistorique*>(ARecord);
+         e.Libelle = AVariante ? u"Historique B" : u"Historique A";
+         e.IdentifiantGUID = NouveauGUID();
+         r.Completer(b->XiEvaluationHistorique(), ARecord);
        }},
       {u"TServiceIManuel", &ManuelDUnProfesseur},
       {u"TServiceIManuelSSO", &ManuelDUnProfesseur},

@@ -1,4 +1,4 @@
-#include "school/life/AuteurRequete.h"
+#include "school/frame/AuteurRequete.h"
 
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "school/base/BaseXiSco.h"

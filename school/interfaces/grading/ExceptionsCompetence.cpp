@@ -1,0 +1,7 @@
+#include "school/interfaces/grading/ExceptionsCompetence.h"
+
+namespace tessaron {
+
+TS_DECLARER_CLASSE_SERIALISABLE(EOrdrePlusPetitQueUn);
+
+}  // namespace tessaron
