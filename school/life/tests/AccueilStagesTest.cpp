@@ -251,6 +251,30 @@ TEST_F(AccueilStages, SiegeSupprimeQuitteSesEntreprisesEtGardeSesCoordonnees) {
   EXPECT_TRUE(E.Base->XiCoordonnees()->ArticleExiste(k));
 }
 
+// The company's head-office operations reach the head office it names;
+// without one they do nothing.
+TEST_F(AccueilStages, LEntreprisePasseParLeServiceDesSieges) {
+  const int LAvant = E.Base->XiCoordonnees()->NbArticles();
+  TypeCoordonnees c;
+  c.Adresse1 = u"1 quai Ouest";
+  E.Entreprises()->ModifierCoordonneesSiegeSocial(E.Garage, c);
+  EXPECT_EQ(E.Base->XiCoordonnees()->NbArticles(), LAvant);
+
+  const uint32_t h = Siege(u"Groupe Ouest");
+  E.Entreprises()->ModifierSiegeSocial(E.Garage, h);
+  E.Entreprises()->ModifierCoordonneesSiegeSocial(E.Garage, c);
+  const uint32_t k = SiegeDe(h).NumeroCoordonnees;
+  ASSERT_NE(k, 0u);
+  EXPECT_EQ(E.Coordonnees(k).Adresse1, u"1 quai Ouest");
+  EXPECT_NE(E.Entreprise(E.Garage).NumeroCoordonnees, k);
+
+  TypeSiegeSocial m = SiegeDe(h);
+  m.NoURSSAF = u"U9";
+  E.Entreprises()->ModifierSiegeSocialSurModele(E.Garage, m);
+  EXPECT_EQ(SiegeDe(h).NoURSSAF, u"U9");
+  EXPECT_EQ(SiegeDe(h).NumeroCoordonnees, k);
+}
+
 // Under a continuing policy an unknown number is passed over unreported;
 // under OOT_AnnulerSiErreur it goes up.
 TEST_F(AccueilStages, TableauDesSiegesSelonLaPolitique) {
