@@ -7,8 +7,8 @@
 // masters, trade links and contact details in one transaction; its head
 // office, insurer and domain stay. Its internships are the internships
 // service's: while one names the company, the table refuses the deletion.
-// The head office's own records belong to the head-office service, not
-// served here. Main thread only.
+// The head office's contact details and record are changed through the
+// head-office service, when the company names one. Main thread only.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,6 +20,7 @@
 #include "school/interfaces/life/ServiceSco_MaitreDeStage.h"
 #include "school/interfaces/life/ServiceSco_OffreDeStage.h"
 #include "school/interfaces/life/ServiceSco_RelationEntrepriseMetier.h"
+#include "school/interfaces/life/ServiceSco_SiegeSocial.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/life/CoordonneesDeTitulaire.h"
 #include "school/model/life/TableSco_CompagnieAssurance.h"
@@ -100,6 +101,22 @@ void ModifierMetiers(TAppelDeclare& a) {
     uint32_t LCree = 0;
     s->Creer(a.Numero, LMetier, LCree);
   }
+}
+
+// --- The head office, through its service: nothing without one.
+
+template <void (*AAppeler)(IServiceSiegeSocial& s, uint32_t n, const TAppelDeclare& a)>
+void VersSiegeSocial(TAppelDeclare& a) {
+  TServiceBase::ControlerArticleModifiable(a.Table, a.Numero);
+  const uint32_t h = a.Base->XiEntreprise()->Article(a.Numero).NumeroSiegeSocial;
+  if (h == 0 || !a.Base->XiSiegeSocial()->ArticleExiste(h)) return;
+  AAppeler(*ServiceRequis<IServiceSiegeSocial>(a.Base), h, a);
+}
+void CoordonneesDuSiege(IServiceSiegeSocial& s, uint32_t n, const TAppelDeclare& a) {
+  s.ModifierCoordonnees(n, Parametre<TypeCoordonnees>(a, u"ACoordonnees"));
+}
+void SiegeSurModele(IServiceSiegeSocial& s, uint32_t n, const TAppelDeclare& a) {
+  s.ModifierSurModele(n, Parametre<TypeSiegeSocial>(a, u"ASiegeSocial"));
 }
 
 // --- Deletion.
@@ -270,6 +287,12 @@ const TDeclarationService& DeclarationServiceEntreprise() {
            {.Methode = u"ModifierSiegeSocial",
             .Genre = Modification,
             .Champ = u"NumeroSiegeSocial"},
+           {.Methode = u"ModifierCoordonneesSiegeSocial",
+            .Genre = Modification,
+            .Remplacer = &VersSiegeSocial<&CoordonneesDuSiege>},
+           {.Methode = u"ModifierSiegeSocialSurModele",
+            .Genre = Modification,
+            .Remplacer = &VersSiegeSocial<&SiegeSurModele>},
            {.Methode = u"Supprimer",
             .Genre = Suppression,
             .Avant = &AvantSuppression,
@@ -289,6 +312,14 @@ const TDeclarationService& DeclarationServiceEntreprise() {
                 {u"ModifierMetiers", u"ATableauMetier.Elements", Metiers},
                 {u"ModifierMetiersTableau", u"ATableauMetier.Elements", Metiers},
                 {u"ModifierSiegeSocial", u"ANumeroSiegeSocial", Sieges, ZeroOuExistant},
+                {.Methode = u"ModifierCoordonneesSiegeSocial",
+                 .Parametre = u"ACoordonnees",
+                 .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiCoordonnees(); },
+                 .Enregistrement = true},
+                {.Methode = u"ModifierSiegeSocialSurModele",
+                 .Parametre = u"ASiegeSocial",
+                 .Table = Sieges,
+                 .Enregistrement = true},
                 {.Methode = u"CreerSurModele",
                  .Parametre = u"AEntreprise",
                  .Table = &Entreprises,

@@ -25,7 +25,7 @@ using namespace essai;
 
 // The services of the tests: each call noted; creations go to the tables.
 class TServicesEssai : public TObjetInterfacable,
-                       public virtual IServiceSecteurDActivite,
+                       public virtual TNonApplicable_IServiceSecteurDActivite,
                        public virtual IServiceSignature,
                        public virtual IServiceSMSType {
  public:

@@ -376,6 +376,7 @@ TEST_P(ServiceParCas, TableauxSelonLaPolitique) {
           EXPECT_TRUE(MemeValeur(*c, Article(x), v.Adresse()));
         else
           EXPECT_FALSE(T()->ArticleExiste(x));
+        if (o->SansResultat) continue;  // a procedure: nothing reported
         auto r = Supports<IResultatOperationTableau>(a.Resultat());
         ASSERT_TRUE(r);
         EXPECT_EQ(r->GetNbSucces(), o->SansSucces ? 0 : 1);

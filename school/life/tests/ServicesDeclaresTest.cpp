@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/tests/HarnaisServicesDeclares.h"
@@ -898,11 +899,70 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          r.Code = AVariante ? u"LIB" : u"ENC";  // unique; the empty one is the standard
          r.Description = AVariante ? u"Sorties libres" : u"Sorties encadrées";
        }},
+      {u"TServiceSecteurDActivite",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         auto& r = *static_cast<TypeSecteurDActivite*>(ARecord);
+         r.Libelle = AVariante ? u"Hôtellerie" : u"Agriculture";  // unique
+         r.Ordre = AVariante ? 2 : 1;
+       }},
+      {u"TServiceSiegeSocial",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // Variant 1 with an insurer and contact details of its own.
+         auto& s = *static_cast<TypeSiegeSocial*>(ARecord);
+         const bool v = AVariante != 0;
+         s.Nom = v ? u"Groupe Ouest" : u"Groupe Est";
+         s.NoSIRET = v ? u"S2" : u"S1";
+         s.NoURSSAF = v ? u"U2" : u"U1";
+         s.PoliceAssurance = v ? u"P2" : u"P1";
+         if (v) {
+           static int LRang = 0;
+           TypeCompagnieAssurance c;
+           b->XiCompagnieAssurance()->ValeursParDefaut(c);
+           c.Nom = u"Assureur du siège " + U(std::to_string(++LRang));
+           s.NumeroCompagnieAssurance = LRefs.Creer(b->XiCompagnieAssurance(), c);
+           TypeCoordonnees k;
+           b->XiCoordonnees()->ValeursParDefaut(k);
+           k.Adresse1 = u"1 quai du siège";
+           s.NumeroCoordonnees = LRefs.Creer(b->XiCoordonnees(), k);
+         }
+       }},
+      {u"TServiceStructureAccueil",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // Variant 1 with contact details of its own.
+         auto& s = *static_cast<TypeStructureAccueil*>(ARecord);
+         s.Nom = AVariante ? u"Banque alimentaire" : u"Mairie";  // unique
+         if (AVariante) {
+           TypeCoordonnees k;
+           b->XiCoordonnees()->ValeursParDefaut(k);
+           k.Adresse1 = u"2 place de la mairie";
+           s.NumeroCoordonnees = LRefs.Creer(b->XiCoordonnees(), k);
+         }
+       }},
   };
   return LCas;
 }
 
 TS_HARNAIS_SERVICES_DECLARES("school/life/");
+
+// The services of the host structures, head offices and activity sectors,
+// declared in school/services/ and cased here with the companies'.
+std::vector<const TDeclarationService*> ServicesAccueilStages() {
+  std::vector<const TDeclarationService*> r;
+  for (const char* u : {"ImplServiceSco_SecteurDActivite.", "ImplServiceSco_SiegeSocial.",
+                        "ImplServiceSco_StructureAccueil."})
+    for (const TDeclarationService* d : ServicesDeclaresDe(std::string("school/services/") + u))
+      r.push_back(d);
+  return r;
+}
+INSTANTIATE_TEST_SUITE_P(DeclaresAccueilStages, ServiceParCas,
+                         ::testing::ValuesIn(ServicesAccueilStages()),
+                         [](const ::testing::TestParamInfo<const TDeclarationService*>& i) {
+                           return VersUtf8(i.param->Nom);
+                         });
+
+TEST(ServicesDeclares, LesServicesDAccueilDesStagesSontDeclares) {
+  EXPECT_EQ(ServicesAccueilStages().size(), 3u);
+}
 
 }  // namespace harnais_services_declares
 }  // namespace tessaron
