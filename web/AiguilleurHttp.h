@@ -3,7 +3,7 @@
 // a leading "/"), filters asked in the order they were added, and a default
 // handler. The router owns its links, filters and defaults, and a link or
 // filter owns its handler; an item a list loses while the router lives is
-// not freed (the Part's ownership: the owner clears a default it keeps
+// not freed (the owner clears a default it keeps
 // before the router goes). Built before the server starts, then read on the
 // main thread only.
 #pragma once

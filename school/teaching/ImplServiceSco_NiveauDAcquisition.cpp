@@ -28,7 +28,7 @@ TXiClientServeur_* Niveaux(TBaseXiSco* b) {
   return b->XiNiveauDAcquisition();
 }
 
-// Every record that names the level, in the order of the Part: the brevet
+// Every record that names the level, in the cascade's order: the brevet
 // records and pupil-pillar records lose it, the results at it go. A
 // missing service (a later subsystem's) raises and the deletion is rolled
 // back rather than leave records naming a deleted level.

@@ -63,7 +63,7 @@ class TDefisAuthentificationAS {
   explicit TDefisAuthentificationAS(std::function<uint32_t()> AHorloge = {});
   ~TDefisAuthentificationAS();
   std::vector<uint8_t> Nouveau();
-  // The Part's checks: size, decryption to exactly 32 bytes, marker, age.
+  // The checks: size, decryption to exactly 32 bytes, marker, age.
   // Never raises.
   bool EstValide(const std::vector<uint8_t>& ADefi) const;
   void SetHorloge(std::function<uint32_t()> AHorloge) { FHorloge = std::move(AHorloge); }

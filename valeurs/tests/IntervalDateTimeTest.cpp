@@ -1,5 +1,5 @@
 // Date intervals: the bounds tests, normalisation, intersection and
-// difference on whole days (the Part's cases, then random lists checked
+// difference on whole days (the reference cases, then random lists checked
 // against a plain set of days), values that are not numbers, and the days of
 // the half-day details.
 #include <gtest/gtest.h>

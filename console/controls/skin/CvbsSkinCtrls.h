@@ -219,7 +219,7 @@ class TMembreSkinne : public TPorteurSkinData, public TSkinnableParDelegation<TC
   TCvbsSkinData* FSkinData = nullptr;
 };
 
-// The height the Part gives most members.
+// The height most members take.
 inline constexpr int32_t KHauteurControleSkin = 17;
 
 // A skinned scroll bar; disabled, it draws only the skin's disabled track

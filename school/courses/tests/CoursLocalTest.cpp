@@ -116,7 +116,7 @@ class CoursLocal : public ::testing::Test, public TBaseCoursLocalEssai {
   TReferencesRequisesEssai Refs;
 };
 
-// --- The Part's cases
+// --- The reference cases
 
 TEST_F(CoursLocal, CasDuRedacteur) {
   struct TCas {

@@ -271,7 +271,7 @@ TEST_F(CoursMinimal, VoeuxSeulsCreableInactifsJamaisRendus) {
     EXPECT_EQ(Creable(r, x.Inactifs), x.Creable) << x.Nom;
     EXPECT_EQ(r, x.Resultat) << x.Nom;
   }
-  // The course as the Part builds it, over its period's weeks.
+  // The course as the constraint set builds it, over its period's weeks.
   EXPECT_EQ(Service->Cree.Place, 3u);
   EXPECT_EQ(Service->Cree.Duree, 2u);
   EXPECT_EQ(Service->Cree.NumeroMatiere, Matiere);

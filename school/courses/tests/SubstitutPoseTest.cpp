@@ -70,7 +70,7 @@ class SubstitutPose : public ::testing::Test, public TBasePoseSubstitutEssai {
   int32_t Verrou() const { return MajAnnulations->Compteur(); }
 };
 
-// --- Refusals: the Part's texts, before anything is written.
+// --- Refusals: their exact texts, before anything is written.
 
 TEST_F(SubstitutPose, RefusAvantEcriture) {
   const uint32_t LClasse = Classe();

@@ -338,7 +338,7 @@ TEST_F(GarantiesDemiJournees, JoursEcourtesBornesDesParties) {
   }
 }
 
-// --- The grouped sweeps against the Part's literal loops.
+// --- The grouped sweeps against literal loops.
 
 // A constraint that computes, just before its own Finaliser, what the
 // literal loops forbid from the occupation it recorded.

@@ -356,7 +356,7 @@ class TNetDisponibilite : public TNetXiScoType<TypeDisponibilite, TypeNetDisponi
           s.IdentArticle, true, GetTable(), e);
       return;
     }
-    // The kind keeps its value; only the Part's error is reported.
+    // The kind keeps its value; only the reading's error is reported.
     TypeNetDisponibilite LCopie = s;
     LCopie.GenreArticle = static_cast<uint8_t>(m.GenreArticle);
     TFormeStockeeGenerique::ConvertirDepuisNet(LCopie, m, e, AMode);

@@ -600,7 +600,7 @@ TEST_F(LiensParties, PartiesDejaLieesSeulLeDrapeau) {
 }
 
 // Removal: nothing to do without records, an asymmetric or missing link
-// refused where the Part says, both records gone otherwise and the
+// refused where the rules say, both records gone otherwise and the
 // make-room updates run over every week.
 TEST_F(LiensParties, SuppressionEtLiensMalsains) {
   G->DelierLesParties(A1, B1);

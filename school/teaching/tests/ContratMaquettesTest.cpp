@@ -1,5 +1,5 @@
 // The remote contract of the report-card and grade-sheet layouts' services,
-// typed from their specification: each interface under its GUID with its
+// typed from their contract: each interface under its GUID with its
 // methods and parameter names in slot order, the right every change asks,
 // and the declarations' registrations (the standard layout's refusals, the
 // header numbers bound to the headers table).
@@ -179,7 +179,7 @@ TEST(ContratMaquetteReleve, SoixanteMethodesDansLOrdreDesEmplacements) {
   Comparer(Methodes(i), LAttendues);
 
   // Each setter is declared; a plain one refuses the standard layout as the
-  // specification says, one replaced whole checks the article alone.
+  // contract says, one replaced whole checks the article alone.
   const TDeclarationService& d = Declaration(u"TServiceMaquetteReleve");
   for (const TReglageAttendu& g : Reglages()) {
     const TOperationDeclaree* o = Operation(d, g.Nom);

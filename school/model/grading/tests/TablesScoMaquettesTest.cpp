@@ -173,7 +173,7 @@ TEST_F(Maquettes, LesValeursParDefautDUnBulletin) {
   EXPECT_EQ(b.NumeroEntete, 0u);  // no header table
 }
 
-// A new grade sheet shows exactly what the specification lists, every
+// A new grade sheet shows exactly the settings its defaults list, every
 // other setting off, whatever the record's own initial values.
 TEST_F(Maquettes, LesValeursParDefautDUnReleve) {
   TypeMaquetteReleve m;
