@@ -11,6 +11,7 @@
 #include "database/PorteeTransaction.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/ElementCahierDeTexte.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
@@ -88,34 +89,12 @@ void SupprimerLiens(TAppelDeclare& AAppel) {
   const uint32_t n = AAppel.Numero;
   const bool LFichiers = Parametre<bool>(AAppel, u"ASuppressionFichierExterne");
   RefuserExecution(B, n);
-  TXiRelationDocumentJointTAF* td = B->XiRelationDocumentJointTAF();
-  for (uint32_t r : td->ListerRelationsDeLElement(n, tGECDT_TravailAFaire)) {
-    TypeRelationDocumentJointTAF x;
-    if (!td->Lire(r, x) || !x.NumeroDocumentJoint) continue;
-    if (td->ListerRelationsDuDocument(x.NumeroDocumentJoint).size() > 1)
-      ServiceRequis<IServiceRelationDocumentJointTAF>(B)->Supprimer(r, false);
-    else
-      ServiceRequis<IServiceDocumentJoint>(B)->Supprimer(x.NumeroDocumentJoint, LFichiers, false);
-  }
+  SupprimerDocumentsElementCDT(B, n, tGECDT_TravailAFaire, LFichiers);
   if (std::vector<uint32_t> l =
           B->XiRelationTravailAFaireEleve()->ListerRelationsDuTravailAFaire(n);
       !l.empty())
     ServiceRequis<IServiceRelationTravailAFaireEleve>(B)->SupprimerTableau(l, OOT_AnnulerSiErreur);
-  TXiRelationCahierDeTexteElement* tr = B->XiRelationCahierDeTexteElement();
-  const std::vector<uint32_t> LRelations = tr->ListerRelationsDeLElement(n, tGECDT_TravailAFaire);
-  std::vector<uint32_t> LVides;
-  for (uint32_t r : LRelations) {
-    const uint32_t c = tr->Article(r).NumeroCahierDeTexte;
-    if (tr->NombreDElements(c) == 1) LVides.push_back(c);
-  }
-  if (!LRelations.empty())
-    ServiceRequis<IServiceRelationCahierDeTexteElement>(B)->SupprimerTableau(LRelations,
-                                                                             OOT_AnnulerSiErreur);
-  if (!LVides.empty())
-    ServiceRequis<IServiceCahierDeTexte>(B)->SupprimerTableau(LVides, LFichiers,
-                                                              OOT_AnnulerSiErreur);
-  TXiRelationDossierProgressionElement* tp = B->XiRelationDossierProgressionElement();
-  for (uint32_t r : tp->ListerRelationsDeLElement(tGECDT_TravailAFaire, n)) tp->Supprimer(r);
+  SupprimerPlacementsElementCDT(B, n, tGECDT_TravailAFaire, LFichiers);
 }
 
 class TMethodesTravailAFaire : public TObjetInterfacable,

@@ -1,0 +1,46 @@
+#include "school/frame/ElementCahierDeTexte.h"
+
+#include <vector>
+
+#include "database/ServiceBaseXi.h"
+#include "school/base/BaseXiSco.h"
+#include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
+#include "school/interfaces/grading/ServiceSco_DocumentJoint.h"
+#include "school/interfaces/grading/ServiceSco_RelationCahierDeTexteElement.h"
+#include "school/interfaces/grading/ServiceSco_RelationDocumentJointTAF.h"
+
+namespace tessaron {
+
+void SupprimerDocumentsElementCDT(TBaseXiSco* B, uint32_t n, TypeGenreElementCDT AGenre,
+                                  bool AFichiers) {
+  TXiRelationDocumentJointTAF* td = B->XiRelationDocumentJointTAF();
+  for (uint32_t r : td->ListerRelationsDeLElement(n, AGenre)) {
+    TypeRelationDocumentJointTAF x;
+    if (!td->Lire(r, x) || !x.NumeroDocumentJoint) continue;
+    if (td->ListerRelationsDuDocument(x.NumeroDocumentJoint).size() > 1)
+      ServiceRequis<IServiceRelationDocumentJointTAF>(B)->Supprimer(r, false);
+    else
+      ServiceRequis<IServiceDocumentJoint>(B)->Supprimer(x.NumeroDocumentJoint, AFichiers, false);
+  }
+}
+
+void SupprimerPlacementsElementCDT(TBaseXiSco* B, uint32_t n, TypeGenreElementCDT AGenre,
+                                   bool AFichiers) {
+  TXiRelationCahierDeTexteElement* tr = B->XiRelationCahierDeTexteElement();
+  const std::vector<uint32_t> LRelations = tr->ListerRelationsDeLElement(n, AGenre);
+  std::vector<uint32_t> LVides;
+  for (uint32_t r : LRelations) {
+    const uint32_t c = tr->Article(r).NumeroCahierDeTexte;
+    if (tr->NombreDElements(c) == 1) LVides.push_back(c);
+  }
+  if (!LRelations.empty())
+    ServiceRequis<IServiceRelationCahierDeTexteElement>(B)->SupprimerTableau(LRelations,
+                                                                             OOT_AnnulerSiErreur);
+  if (!LVides.empty())
+    ServiceRequis<IServiceCahierDeTexte>(B)->SupprimerTableau(LVides, AFichiers,
+                                                              OOT_AnnulerSiErreur);
+  TXiRelationDossierProgressionElement* tp = B->XiRelationDossierProgressionElement();
+  for (uint32_t r : tp->ListerRelationsDeLElement(AGenre, n)) tp->Supprimer(r);
+}
+
+}  // namespace tessaron
