@@ -162,27 +162,28 @@ void TConnexionConsoleAdministration::SetSurPerte(std::function<void()> ASurPert
 
 TConnexionConsoleAdministration::~TConnexionConsoleAdministration() { Fermer(); }
 
-IPtr<IServiceAdministrationApplicatifServeur> TConnexionConsoleAdministration::Administration() {
+TListeProxiesServicesInvocables* TConnexionConsoleAdministration::ProxiesServeur() {
   if (!FAbonne->Distant) throw Exception(Charger(RS_AuthentificationRefusee));
-  return FAbonne->Distant->GetListeProxies()->GetService<IServiceAdministrationApplicatifServeur>();
+  return FAbonne->Distant->GetListeProxies();
+}
+
+IPtr<IServiceAdministrationApplicatifServeur> TConnexionConsoleAdministration::Administration() {
+  return ProxiesServeur()->GetService<IServiceAdministrationApplicatifServeur>();
 }
 
 IPtr<IServiceASAuthentification> TConnexionConsoleAdministration::Authentification() {
-  if (!FAbonne->Distant) throw Exception(Charger(RS_AuthentificationRefusee));
-  return FAbonne->Distant->GetListeProxies()->GetService<IServiceASAuthentification>();
+  return ProxiesServeur()->GetService<IServiceASAuthentification>();
 }
 
 IPtr<IServiceASUtilisateurs> TConnexionConsoleAdministration::Utilisateurs() {
-  if (!FAbonne->Distant) throw Exception(Charger(RS_AuthentificationRefusee));
-  IPtr<IServiceASUtilisateurs> s = FAbonne->Distant->GetListeProxies()->GetService<IServiceASUtilisateurs>();
+  IPtr<IServiceASUtilisateurs> s = ProxiesServeur()->GetService<IServiceASUtilisateurs>();
   if (!s) throw Exception(u"Le serveur ne sert pas l'administration de ses utilisateurs");
   return s;
 }
 
 IPtr<IServiceASGestionUtilisateurs> TConnexionConsoleAdministration::GestionUtilisateurs() {
-  if (!FAbonne->Distant) throw Exception(Charger(RS_AuthentificationRefusee));
   IPtr<IServiceASGestionUtilisateurs> s =
-      FAbonne->Distant->GetListeProxies()->GetService<IServiceASGestionUtilisateurs>();
+      ProxiesServeur()->GetService<IServiceASGestionUtilisateurs>();
   if (!s) throw Exception(u"Le serveur ne sert pas l'administration de ses utilisateurs");
   return s;
 }

@@ -47,6 +47,9 @@ class TConnexionConsoleAdministration {
   TConnexionConsoleAdministration(const TConnexionConsoleAdministration&) = delete;
   TConnexionConsoleAdministration& operator=(const TConnexionConsoleAdministration&) = delete;
 
+  // The proxies of the server's services on the channel; raises when the
+  // channel is closed.
+  TListeProxiesServicesInvocables* ProxiesServeur();
   IPtr<IServiceAdministrationApplicatifServeur> Administration();
   IPtr<IServiceASAuthentification> Authentification();
   // The users of the server's users base; raises when the server does not
