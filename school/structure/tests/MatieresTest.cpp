@@ -1017,18 +1017,47 @@ TEST_F(SuppressionMatiere, DesDonneesBloquantesNeChangentRien) {
   EXPECT_TRUE(E.Journal.Appels.empty());
 }
 
+// A row whose owner is not served, whichever field names the subject.
 TEST_F(SuppressionMatiere, UnServiceAbsentRefuseAvantToutChangement) {
-  const uint32_t m = Creer(u"Allemand", u"ALL", Meta(u"LANGUES"));
-  const TReferences r = Referencer(m);
-  TypeRelationProfMatiere k;
-  k.NumeroMatiere = m;
-  Ligne(E.Base->XiRelationProfMatiere(), k);
-  E.Journal.Appels.clear();
-  const std::string LRefus = Refus([&] { S->Supprimer(m, {}, {}); });
-  EXPECT_NE(LRefus.find("Service non recensé"), std::string::npos) << LRefus;
-  EXPECT_TRUE(T()->ArticleExiste(m));
-  EXPECT_TRUE(E.Base->XiRelationFamille()->ArticleExiste(r.Famille));
-  EXPECT_TRUE(E.Journal.Appels.empty());
+  struct TCas {
+    const char* Nom;
+    std::function<void(uint32_t m)> Ligne;
+  };
+  const TCas LCas[] = {
+      {"professeur-matière",
+       [this](uint32_t m) {
+         TypeRelationProfMatiere k;
+         k.NumeroMatiere = m;
+         Ligne(E.Base->XiRelationProfMatiere(), k);
+       }},
+      {"structure PRV de sous-matière",
+       [this](uint32_t m) {
+         TypeStructurePRV x;
+         E.Base->XiStructurePRV()->ValeursParDefaut(x);
+         x.NumeroMatiere = Creer(u"Sciences", u"SCI");
+         x.NumeroSousMatiere = m;
+         Ligne(E.Base->XiStructurePRV(), x);
+       }},
+  };
+  const uint32_t LMeta = Meta(u"LANGUES");
+  int LRang = 0;
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    const UString LRangTexte = U(N(++LRang));
+    const uint32_t m =
+        Creer((u"Allemand " + LRangTexte).c_str(), (u"ALL" + LRangTexte).c_str(), LMeta);
+    TypeRelationFamille f;
+    f.GenreFamilleElement = FAM_Matiere;
+    f.NumeroElement = m;
+    const uint32_t LFamille = Ligne(E.Base->XiRelationFamille(), f);
+    c.Ligne(m);
+    E.Journal.Appels.clear();
+    const std::string LRefus = Refus([&] { S->Supprimer(m, {}, {}); });
+    EXPECT_NE(LRefus.find("Service non recensé"), std::string::npos) << LRefus;
+    EXPECT_TRUE(T()->ArticleExiste(m));
+    EXPECT_TRUE(E.Base->XiRelationFamille()->ArticleExiste(LFamille));
+    EXPECT_TRUE(E.Journal.Appels.empty());
+  }
 }
 
 TEST_F(SuppressionMatiere, LesNumerosInconnusEtLesDroits) {
