@@ -1,5 +1,5 @@
 // The service of the subject-resource relaxations: creation from a record or
-// from its four keys, and deletion. A creation the table refuses (an
+// from its four keys, and deletion, one or an array. A creation the table refuses (an
 // existing key, an absent subject) raises; so does a deletion of an absent
 // or undeletable relaxation. No transaction of its own: the writes belong to
 // the caller's.
@@ -15,12 +15,17 @@ const TDeclarationService& DeclarationServiceRelationAssouplissementMatiereResso
   static const TDeclarationService d{
       .Nom = u"TServiceRelationAssouplissementMatiereRessource",
       .Interface = IServiceRelationAssouplissementMatiereRessource::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationAssouplissementMatiereRessource(); },
+      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
+        return b->XiRelationAssouplissementMatiereRessource();
+      },
       .Operations = {{.Methode = u"CreerSurModele", .Genre = CreationSurModele},
                      {.Methode = u"Creer", .Genre = Creation},
-                     {.Methode = u"Supprimer", .Genre = Suppression}},
-      .Liens = {{u"Creer", u"ANumeroMatiere", [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiMatiere(); }}},
-      .LiensGenre = {{u"Creer", u"ANumeroRessource", u"AGenreRessource", &InfoType<TypeGenreRessource>}},
+                     {.Methode = u"Supprimer", .Genre = Suppression},
+                     {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
+      .Liens = {{u"Creer", u"ANumeroMatiere",
+                 [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiMatiere(); }}},
+      .LiensGenre = {{u"Creer", u"ANumeroRessource", u"AGenreRessource",
+                      &InfoType<TypeGenreRessource>}},
   };
   return d;
 }

@@ -1,5 +1,6 @@
-// The punishments' service (IServicePunition): the setters the detention
-// entry calls, the length and the multiple flag. Main thread only.
+// The punishments' service (IServicePunition): the whole record rewritten
+// (a subject's deletion clears its subject so), and the setters the
+// detention entry calls, the length and the multiple flag. Main thread only.
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
@@ -23,7 +24,8 @@ const TDeclarationService& DeclarationServicePunition() {
       .Nom = u"TServicePunition",
       .Interface = IServicePunition::IID,
       .Table = &Punitions,
-      .Operations = {{.Methode = u"ModifierDuree",
+      .Operations = {{.Methode = u"Modifier", .Genre = ModificationSurModele},
+                     {.Methode = u"ModifierDuree",
                       .Genre = Modification,
                       .Champ = u"DureePunition",
                       .ControlerParDefaut = false},

@@ -3,8 +3,9 @@
 // gets its first part), the fields, and deletion with its cascade: the
 // blocking data analysed first, then the pupils, the courses (locked weeks
 // emptied and make-room updates suspended, given back on every exit), the
-// links, violations, modification marks, publications, absences and staff
-// assignments that name the part; the partition goes with its last part.
+// workbook's detachments, the links, violations, modification marks,
+// publications, absences and staff assignments that name the part; the
+// partition goes with its last part.
 // A cascade needs a service only when something names the part, else
 // "Service non recensé" undoes the deletion. Rights are checked at
 // dispatch. Main thread only.
@@ -19,6 +20,7 @@
 #include "foundation/noyau/Format.h"
 #include "school/base/AnalyseSuppressionRessources.h"
 #include "school/base/BaseXiSco.h"
+#include "school/frame/CoursDeRessource.h"
 #include "school/frame/GardesLot.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
@@ -44,6 +46,7 @@
 #include "school/model/timetable/TableSco_ModificationRessource.h"
 #include "school/model/timetable/TableSco_Publication.h"
 #include "school/model/timetable/TableSco_Violation.h"
+#include "school/structure/EtapesSuppression.h"
 
 namespace tessaron {
 
@@ -53,8 +56,6 @@ TS_RESOURCESTRING(RS_SuppressionPartieSysteme,
 TS_RESOURCESTRING(
     RS_SuppressionPartieAvecNotes,
     u"Suppression d'une partie de classe avec des notes, appréciations ou évaluations");
-TS_RESOURCESTRING(RS_SuppressionPartieIndisponible,
-                  u"Suppression d'une partie de classe : %s ne peuvent pas encore être supprimés");
 
 namespace service_partie_de_classe {
 
@@ -139,9 +140,6 @@ void AvantSupprimer(TAppelDeclare& a) {
       throw EErreurSuppressionPartiesSystem(Charger(RS_SuppressionPartieSysteme));
     throw EErreurSuppressionPartiesAvecNotes(Charger(RS_SuppressionPartieAvecNotes));
   }
-  auto Indisponible = [](const char16_t* AQuoi) {
-    return EOperationNonApplicable(Format(RS_SuppressionPartieIndisponible, {UString(AQuoi)}));
-  };
   const auto EstP = [P](TypeGenreRessource g, uint32_t n) {
     return g == TypeGenreRessource::PartieDivision && n == P;
   };
@@ -168,10 +166,9 @@ void AvantSupprimer(TAppelDeclare& a) {
       ArticlesDont(B->XiRelationPersonnelRessource(), [&](const TypeRelationPersonnelRessource& x) {
         return EstP(x.GenreRessource, x.NumeroRessource);
       });
-  const bool LAvecCours =
-      LAnalyse.CoursNormauxSupprimes.Count() || LAnalyse.CoursRemplacementSupprimes.Count() ||
-      LAnalyse.CoursHistoriquesSupprimes.Count() || LAnalyse.CoursNormauxConserves.Count() ||
-      LAnalyse.CoursRemplacementConserves.Count() || LAnalyse.CoursHistoriquesConserves.Count();
+  const auto LNormaux = LAnalyse.CoursNormauxSupprimes.GetItems();
+  const auto LHistoriques = LAnalyse.CoursHistoriquesSupprimes.GetItems();
+  const auto LSubstituts = LAnalyse.CoursRemplacementSupprimes.GetItems();
   // Generated from the school-life product: no longer.
   if (const auto& r = *static_cast<TypePartieDeClasse*>(a.Enregistrement);
       DuProduitVieScolaire(r.GenerationAutomatique)) {
@@ -195,12 +192,16 @@ void AvantSupprimer(TAppelDeclare& a) {
       s->EnleverLEleveDeLaPartieEntreLesDates(e, P, d.first, d.second, false, true);
   }
   {
-    // The courses under both batch guards; the course-side deletion has no
-    // service yet: a part with courses is refused, the level undoing the
-    // steps before.
+    // The courses under both batch guards: the analysis' courses deleted,
+    // the part taken out of those it stays in.
     const TGardesLot LGardes(B);
-    if (LAvecCours) throw Indisponible(u"ses cours");
+    RetirerRessourceDesCours(B, {.Genre = TypeGenreRessource::PartieDivision,
+                                 .Ressource = P,
+                                 .Normaux = LNormaux,
+                                 .Historiques = LHistoriques,
+                                 .Substituts = LSubstituts});
   }
+  DetacherCahiersDeTextesDeRessource(B, TypeGenreRessource::PartieDivision, P);
   constexpr auto A = OOT_AnnulerSiErreur;
   if (!LLiens.empty())
     ServiceRequis<IServiceRelationPartiesDeClasse>(B)->SupprimerTableau(LLiens, A);
@@ -211,7 +212,7 @@ void AvantSupprimer(TAppelDeclare& a) {
   }
   if (!LMarques.empty())
     ServiceRequis<IServiceModificationRessource>(B)->SupprimerTableau(LMarques, A);
-  if (!LPublications.empty()) throw Indisponible(u"ses publications");
+  if (!LPublications.empty()) RefuserServiceNonRecense(u"IServicePublication");
   if (!LAbsences.empty())
     ServiceRequis<IServiceAbsenceRessource>(B)->SupprimerTableau(LAbsences, A);
   if (!LPersonnels.empty())

@@ -216,14 +216,13 @@ const std::vector<TEtape>& EtapesCascade() {
       },
       // 7.9 evaluations. Their service deletes them continuing past a
       // failure; the class then goes only if none is left (none orphaned).
-      // Not served yet: a class with evaluations is refused.
       [](const TSuppression& s) {
-        if (!s.DeRessource(s.B->XiEvaluation()).empty())
-          RefuserServiceNonRecense(u"IServiceEvaluation");
+        SupprimerEvaluationsDeRessource(s.B, s.DeRessource(s.B->XiEvaluation()));
       },
-      // 7.10 text books: their entries hang on the class's courses, gone at
-      // step 6 (which the course service does not serve yet).
-      [](const TSuppression&) {},
+      // 7.10 the workbook's detachments of the class.
+      [](const TSuppression& s) {
+        DetacherCahiersDeTextesDeRessource(s.B, TypeGenreRessource::Classe, s.K);
+      },
       // 7.11 correspondences of the class's Ident.
       [](const TSuppression& s) {
         if (auto l = s.B->XiCorrespondance()->ListerParRessource(ClasseKiV,
@@ -334,7 +333,8 @@ void AvantSupprimerClasse(TAppelDeclare& a) {
   if (!an.RessourcesSupprimables.Contains(s.K))
     throw EErreurSuppressionClasseAvecNotes(Charger(RS_SuppressionClasseAvecNotes));
   SortirLesEleves(s);
-  if (an.ConseilsSupprimes.Count()) RefuserServiceNonRecense(u"IServiceCoursConseilDeClasse");
+  // Step 5: the councils' service is not served yet.
+  if (an.ConseilsSupprimes.Count()) RefuserServiceNonRecense(u"IServiceConseilDeClasse");
   SupprimerLesCours(s, an);
   for (const TEtape& e : EtapesCascade()) e(s);
 }

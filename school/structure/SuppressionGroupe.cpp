@@ -14,6 +14,8 @@
 #include "school/frame/GardesLot.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/core/ExceptionsServicesSco.h"
+#include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
+#include "school/interfaces/grading/ServiceSco_Evaluation.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
 #include "school/interfaces/life/ServiceSco_InternetRelationEvenementPublic.h"
 #include "school/interfaces/people/ServiceSco_RelationPersonnelRessource.h"
@@ -55,11 +57,12 @@ constexpr auto G = TypeGenreRessource::Groupe;
 
 // What refers to the group, every list taken before the first change.
 struct TReferences {
+  uint32_t Groupe;
   std::vector<uint32_t> Composantes, Familles, CahiersDeTextes, Publications, Actualites,
       Evenements, Services, Evaluations, Personnels, Correspondances, Stages, Modifications,
       Manuels;
 
-  TReferences(TBaseXiSco* B, uint32_t g) {
+  TReferences(TBaseXiSco* B, uint32_t g) : Groupe(g) {
     const auto DeRessource = [g](const auto& r) {
       return r.GenreRessource == G && r.NumeroRessource == g;
     };
@@ -89,13 +92,15 @@ struct TReferences {
 };
 
 // The relations through their services, in the fixed order; those whose
-// service is not served yet refuse.
+// service is not served yet refuse. The evaluations go continuing past a
+// failure, the group only when none is left.
 void SupprimerLesRelations(TBaseXiSco* B, const TReferences& r) {
   if (!r.Composantes.empty())
     ServiceRequis<IServiceRelationGroupeComposante>(B)->SupprimerTableau(r.Composantes, A);
   if (!r.Familles.empty())
     ServiceRequis<IServiceRelationFamille>(B)->SupprimerTableau(r.Familles, A);
-  if (!r.CahiersDeTextes.empty()) RefuserServiceNonRecense(u"IServiceCahierDeTexte");
+  if (!r.CahiersDeTextes.empty())
+    ServiceRequis<IServiceCahierDeTexte>(B)->MAJDetachementSurSuppressionRessource(G, r.Groupe);
   if (!r.Publications.empty()) RefuserServiceNonRecense(u"IServicePublication");
   if (!r.Actualites.empty())
     ServiceRequis<IServiceInternetRelationActualitePublic>(B)->SupprimerTableau(r.Actualites, A);
@@ -104,7 +109,7 @@ void SupprimerLesRelations(TBaseXiSco* B, const TReferences& r) {
   // The grading services go without the group: the services service has no
   // such deletion yet.
   if (!r.Services.empty()) RefuserServiceNonRecense(u"IServiceService");
-  if (!r.Evaluations.empty()) RefuserServiceNonRecense(u"IServiceEvaluation");
+  SupprimerEvaluationsDeRessource(B, r.Evaluations);
   if (!r.Personnels.empty())
     ServiceRequis<IServiceRelationPersonnelRessource>(B)->SupprimerTableau(r.Personnels, A);
   if (!r.Correspondances.empty())
@@ -190,9 +195,9 @@ uint32_t GroupeCourantDeLAncien(TBaseXiSco* B, uint32_t AAncien) {
   return 0;
 }
 
-// The old group's grading services and evaluations would go to the current
-// group: their services are not served yet, so an old group holding some
-// is refused; one without goes.
+// The old group's grading services and evaluations go to the current
+// group: the services service is not served yet, so an old group holding
+// grading services is refused; its evaluations move through their service.
 void SupprimerLeNomDeLAncienGroupe(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   const uint32_t g = a.Numero;
@@ -202,13 +207,11 @@ void SupprimerLeNomDeLAncienGroupe(TAppelDeclare& a) {
     throw EErreurSuppressionGroupeNonAncien(Charger(RS_SuppressionGroupeNonAncien));
   const auto an = AnalyserNom(
       B, g, Parametre<TypesForcageDonneesBloquantesSR>(a, u"ADonneesBloquantesAForcer"));
-  if (GroupeCourantDeLAncien(B, g) != 0) {
+  if (const uint32_t LCourant = GroupeCourantDeLAncien(B, g); LCourant != 0) {
     if (!ArticlesDontChampVaut(B->XiService(), u"NumeroGroupe", g).empty())
       RefuserServiceNonRecense(u"IServiceService");
-    if (!LignesDont(B->XiEvaluation(), [g](const TypeEvaluation& e) {
-           return e.GenreRessource == G && e.NumeroRessource == g;
-         }).empty())
-      RefuserServiceNonRecense(u"IServiceEvaluation");
+    if (const auto l = B->XiEvaluation()->ListerEvaluationsDeRessource(G, g); !l.empty())
+      ServiceRequis<IServiceEvaluation>(B)->ModifierGroupeTableau(l, LCourant, A);
   }
   Retirer(B, g, an, false);
   B->XiGroupe()->Supprimer(g);

@@ -14,10 +14,16 @@
 #include "school/interfaces/core/ExceptionsServicesSco.h"
 #include "school/interfaces/forecast/ServiceSco_AlignementMatierePrevisionnel.h"
 #include "school/interfaces/forecast/ServiceSco_AlignementPrevisionnel.h"
+#include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
+#include "school/interfaces/grading/ServiceSco_CoefficientGeneral.h"
+#include "school/interfaces/grading/ServiceSco_Evaluation.h"
+#include "school/interfaces/grading/ServiceSco_EvaluationHistorique.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_RelationMatiereEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationMetaMatiereEleve.h"
 #include "school/interfaces/grading/ServiceSco_Service.h"
+#include "school/interfaces/life/ServiceSco_Dispense.h"
+#include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_RelationRencontreMatiere.h"
 #include "school/interfaces/settings/ServiceSco_RelationFamille.h"
 #include "school/interfaces/structure/ServiceSco_Correspondance.h"
@@ -31,6 +37,7 @@
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_CoursHistorique.h"
 #include "school/interfaces/timetable/ServiceSco_CoursLocal.h"
+#include "school/interfaces/timetable/ServiceSco_RelationAssouplissementMatiereRessource.h"
 #include "school/interfaces/timetable/ServiceSco_RessourceCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_SaisiePrecision.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
@@ -43,6 +50,7 @@
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/grading/TablesScoQCM.h"
+#include "school/model/life/TableSco_Dispense.h"
 #include "school/model/life/TablesScoDossiersEleves.h"
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/model/life/TablesScoRencontres.h"
@@ -101,36 +109,13 @@ const TEtapeNonConstruite KEtapesNonConstruites[] = {
     {u"IServiceRelationProfMatiere",
      [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiRelationProfMatiere(); },
      u"NumeroMatiere"},
-    {u"IServiceRelationAssouplissementMatiereRessource",
-     [](TBaseXiSco* B) -> TXiClientServeur_* {
-       return B->XiRelationAssouplissementMatiereRessource();
-     },
-     u"NumeroMatiere"},
     {u"IServiceRelationRemplacantMatiere",
      [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiRelationRemplacantMatiere(); },
      u"NumeroMatiere"},
     {u"IServiceStructurePRV",
      [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiStructurePRV(); }, u"NumeroMatiere"},
-    {u"IServiceCoefficientGeneral",
-     [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiCoefficientGeneral(); },
-     u"NumeroMatiere"},
-    {u"IServiceDispense", [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiDispense(); },
-     u"NumeroMatiere"},
-    {u"IServicePunition", [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiPunition(); },
-     u"NumeroMatiere"},
-    {u"IServiceEvaluation", [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiEvaluation(); },
-     u"NumeroMatiere"},
-    {u"IServiceEvaluationHistorique",
-     [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiEvaluationHistorique(); },
-     u"NumeroMatiere"},
-    {u"IServiceEvaluationHistorique",
-     [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiEvaluationHistorique(); },
-     u"NumeroMatiereLVE"},
-    {u"IServiceCahierDeTexte",
-     [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiDetachementCDT(); }, u"NumeroMatiere"},
-    {u"IServiceCahierDeTexte",
-     [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiRelationDetachementCDTRessource(); },
-     u"NumeroMatiere"},
+    {u"IServiceStructurePRV",
+     [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiStructurePRV(); }, u"NumeroSousMatiere"},
     {u"IServiceQCM", [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiQCM(); },
      u"NumeroMatiere"},
     {u"IServiceProgression", [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiProgression(); },
@@ -241,6 +226,25 @@ void SupprimerEnCascade(TAppelDeclare& a) {
       [&](const TypeCorrespondance& c) { return c.Genre == MatiereKiV && c.IdentQRV == LIdent; });
   const std::vector<uint32_t> LMetaEleves = De(B->XiRelationMetaMatiereEleve(), u"NumeroMatiere");
   const std::vector<uint32_t> LHistoriques = De(B->XiHistorique(), u"NumeroMatiere");
+  const bool LCahiersDeTextes =
+      !B->XiDetachementCDT()->ListerDetachementsDeLaMatiere(M).empty() ||
+      !B->XiRelationDetachementCDTRessource()->ListerRelationsDeLaMatiere(M).empty();
+  const std::vector<uint32_t> LAssouplissements =
+      De(B->XiRelationAssouplissementMatiereRessource(), u"NumeroMatiere");
+  const std::vector<uint32_t> LCoefficients = De(B->XiCoefficientGeneral(), u"NumeroMatiere");
+  const std::vector<uint32_t> LDispenses = De(B->XiDispense(), u"NumeroMatiere");
+  const std::vector<uint32_t> LPunitions = De(B->XiPunition(), u"NumeroMatiere");
+  const std::vector<uint32_t> LEvaluations = De(B->XiEvaluation(), u"NumeroMatiere");
+  const std::vector<uint32_t> LEvaluationsHistoriques =
+      De(B->XiEvaluationHistorique(), u"NumeroMatiere");
+  // Those of the language field not already in the first list.
+  const std::vector<uint32_t> LEvaluationsHistoriquesLVE = [&] {
+    std::vector<uint32_t> r;
+    for (uint32_t n : De(B->XiEvaluationHistorique(), u"NumeroMatiereLVE"))
+      if (std::ranges::find(LEvaluationsHistoriques, n) == LEvaluationsHistoriques.end())
+        r.push_back(n);
+    return r;
+  }();
 
   const uint32_t LDefaut = B->XiMatiere()->NumeroMatiereVide();
   if (!LAlignements.empty())
@@ -259,13 +263,14 @@ void SupprimerEnCascade(TAppelDeclare& a) {
   }
 
   // The replacement: none when the subject deleted is the not-designated
-  // one; made only when a course is to move to it.
+  // one; made only when a course or a workbook detachment is to move to it.
   uint32_t LRemplacement = B->XiMatiere()->GetNumeroMatiereNonDesignee();
   if (LRemplacement == M) {
     LRemplacement = 0;
-  } else if (LRemplacement == 0 && (LAnalyse.CoursNormauxConserves.Count() != 0 ||
-                                    LAnalyse.CoursRemplacementConserves.Count() != 0 ||
-                                    !De(B->XiCours(), u"NumeroMatiere").empty())) {
+  } else if (LRemplacement == 0 &&
+             (LAnalyse.CoursNormauxConserves.Count() != 0 ||
+              LAnalyse.CoursRemplacementConserves.Count() != 0 ||
+              !De(B->XiCours(), u"NumeroMatiere").empty() || LCahiersDeTextes)) {
     ServiceRequis<IServiceMatiere>(B)->ChercherOuCreerNonDesignee(LRemplacement);
   }
 
@@ -302,6 +307,10 @@ void SupprimerEnCascade(TAppelDeclare& a) {
     }
   }
 
+  // The workbook's detachments follow the courses to the replacement (none:
+  // their entries go).
+  if (LCahiersDeTextes)
+    ServiceRequis<IServiceCahierDeTexte>(B)->MAJDetachementSurChangementMatiere(M, LRemplacement);
   for (uint32_t p : LParties)
     ServiceRequis<IServicePartieDeClasse>(B)->ModifierGenerationAutomatique(p, GAPAutre, 0);
   if (!LRelationsMEF.empty())
@@ -313,18 +322,33 @@ void SupprimerEnCascade(TAppelDeclare& a) {
     ServiceRequis<IServiceContrainteMatiereClasse>(B)->SupprimerTableau(LContraintes, false, A);
   if (!LClasses.empty())
     ServiceRequis<IServiceRelationClasseMatiere>(B)->SupprimerTableau(LClasses, A);
+  if (!LAssouplissements.empty())
+    ServiceRequis<IServiceRelationAssouplissementMatiereRessource>(B)->SupprimerTableau(
+        LAssouplissements, A);
   if (!LLiensGEP.empty())
     ServiceRequis<IServiceRelationMatiereMatiereGEP>(B)->SupprimerTableau(LLiensGEP, A);
   if (!LPrecisions.empty())
     ServiceRequis<IServiceSaisiePrecision>(B)->ModifierMatiereTableau(LPrecisions, LDefaut, A);
   for (uint32_t n : LSousMatieres) ServiceRequis<IServiceSousMatiere>(B)->Supprimer(n);
+  for (uint32_t n : LCoefficients) ServiceRequis<IServiceCoefficientGeneral>(B)->Supprimer(n);
   if (!LServices.empty()) ServiceRequis<IServiceService>(B)->SupprimerTableau(LServices, A, false);
+  if (!LDispenses.empty()) ServiceRequis<IServiceDispense>(B)->SupprimerTableau(LDispenses, A);
+  // A punishment keeps its record, without the subject.
+  for (uint32_t n : LPunitions) {
+    TypePunition p = B->XiPunition()->Article(n);
+    p.NumeroMatiere = 0;
+    ServiceRequis<IServicePunition>(B)->Modifier(n, p);
+  }
   // The one call that goes on after a failure.
   if (!LCorrespondances.empty())
     ServiceRequis<IServiceCorrespondance>(B)->SupprimerTableau(LCorrespondances,
                                                                OOT_ContinuerSiErreur);
   if (!LMetaEleves.empty())
     ServiceRequis<IServiceRelationMetaMatiereEleve>(B)->SupprimerTableau(LMetaEleves, A);
+  if (!LEvaluations.empty())
+    ServiceRequis<IServiceEvaluation>(B)->SupprimerTableau(LEvaluations, A);
+  for (const std::vector<uint32_t>* l : {&LEvaluationsHistoriques, &LEvaluationsHistoriquesLVE})
+    if (!l->empty()) ServiceRequis<IServiceEvaluationHistorique>(B)->SupprimerTableau(*l, A);
   for (uint32_t n : LHistoriques)
     if (B->XiHistorique()->ArticleExiste(n)) ServiceRequis<IServiceHistorique>(B)->Supprimer(n);
 }

@@ -4,11 +4,15 @@
 // teachers' preferred subject, families, pupils' subjects, course
 // relations' precision, the courses (deleted, withdrawn or moved to the
 // "Matière non désignée" subject under the week lock and the make-room
-// lock), generated class parts, subject-MEF relations, constraints,
-// precision entries, sub-subjects, grading services, the meta-subject-pupil
-// relations and the history records. A step whose service the base does not
-// build yet refuses the deletion ("Service non recensé") when it has
-// records to hand over, so nothing is left dangling.
+// lock), the workbook's detachments (moved with them), generated class
+// parts, subject-MEF relations, constraints, class-subject relations,
+// relaxations, precision entries, sub-subjects, general coefficients,
+// grading services, exemptions, punishments (their subject cleared),
+// correspondences, meta-subject-pupil relations, evaluations, historic
+// evaluations and the history records. A step whose service the base does
+// not serve yet refuses the deletion ("Service non recensé") when it has
+// records to hand over, before anything changes, so nothing is left
+// dangling.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@
 #include "school/model/timetable/TableSco_SaisiePrecision.h"
 #include "school/structure/MatiereRegles.h"
 #include "school/structure/SuppressionMatiere.h"
+#include "school/structure/tests/DoublesSuppressionEssai.h"
 #include "school/structure/tests/EcoleEssai.h"
 
 namespace tessaron {
@@ -1015,18 +1017,47 @@ TEST_F(SuppressionMatiere, DesDonneesBloquantesNeChangentRien) {
   EXPECT_TRUE(E.Journal.Appels.empty());
 }
 
+// A row whose owner is not served, whichever field names the subject.
 TEST_F(SuppressionMatiere, UnServiceAbsentRefuseAvantToutChangement) {
-  const uint32_t m = Creer(u"Allemand", u"ALL", Meta(u"LANGUES"));
-  const TReferences r = Referencer(m);
-  TypeRelationProfMatiere k;
-  k.NumeroMatiere = m;
-  Ligne(E.Base->XiRelationProfMatiere(), k);
-  E.Journal.Appels.clear();
-  const std::string LRefus = Refus([&] { S->Supprimer(m, {}, {}); });
-  EXPECT_NE(LRefus.find("Service non recensé"), std::string::npos) << LRefus;
-  EXPECT_TRUE(T()->ArticleExiste(m));
-  EXPECT_TRUE(E.Base->XiRelationFamille()->ArticleExiste(r.Famille));
-  EXPECT_TRUE(E.Journal.Appels.empty());
+  struct TCas {
+    const char* Nom;
+    std::function<void(uint32_t m)> Ligne;
+  };
+  const TCas LCas[] = {
+      {"professeur-matière",
+       [this](uint32_t m) {
+         TypeRelationProfMatiere k;
+         k.NumeroMatiere = m;
+         Ligne(E.Base->XiRelationProfMatiere(), k);
+       }},
+      {"structure PRV de sous-matière",
+       [this](uint32_t m) {
+         TypeStructurePRV x;
+         E.Base->XiStructurePRV()->ValeursParDefaut(x);
+         x.NumeroMatiere = Creer(u"Sciences", u"SCI");
+         x.NumeroSousMatiere = m;
+         Ligne(E.Base->XiStructurePRV(), x);
+       }},
+  };
+  const uint32_t LMeta = Meta(u"LANGUES");
+  int LRang = 0;
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    const UString LRangTexte = U(N(++LRang));
+    const uint32_t m =
+        Creer((u"Allemand " + LRangTexte).c_str(), (u"ALL" + LRangTexte).c_str(), LMeta);
+    TypeRelationFamille f;
+    f.GenreFamilleElement = FAM_Matiere;
+    f.NumeroElement = m;
+    const uint32_t LFamille = Ligne(E.Base->XiRelationFamille(), f);
+    c.Ligne(m);
+    E.Journal.Appels.clear();
+    const std::string LRefus = Refus([&] { S->Supprimer(m, {}, {}); });
+    EXPECT_NE(LRefus.find("Service non recensé"), std::string::npos) << LRefus;
+    EXPECT_TRUE(T()->ArticleExiste(m));
+    EXPECT_TRUE(E.Base->XiRelationFamille()->ArticleExiste(LFamille));
+    EXPECT_TRUE(E.Journal.Appels.empty());
+  }
 }
 
 TEST_F(SuppressionMatiere, LesNumerosInconnusEtLesDroits) {
@@ -1051,6 +1082,204 @@ TEST_F(SuppressionMatiere, LesNumerosInconnusEtLesDroits) {
     EXPECT_NE(LRefus.find("refusé"), std::string::npos) << LRefus;
   }
   EXPECT_TRUE(T()->ArticleExiste(m));
+}
+
+// The steps handed to the workbook, grading and school-life services: one
+// row of each naming the subject, the subject deleted, the row as its step
+// leaves it; the same call refused undoes the whole deletion, the forecast
+// alignment changed at an earlier step included.
+class EtapesSuppressionMatiere : public SuppressionMatiere {
+ protected:
+  EtapesSuppressionMatiere() {
+    essai_structure::InscrireDoublesSuppression(E);
+    S->ChercherOuCreerNonDesignee(NonDesignee);
+  }
+  struct TCas {
+    const char* Nom;
+    // The calls of its service begin so.
+    std::string Service;
+    std::function<uint32_t(EtapesSuppressionMatiere&, uint32_t m)> Ligne;
+    std::function<std::string(EtapesSuppressionMatiere&, uint32_t n, uint32_t m)> Appel;
+    // The row as its step leaves it; as it was.
+    std::function<bool(EtapesSuppressionMatiere&, uint32_t n)> Traitee;
+    std::function<bool(EtapesSuppressionMatiere&, uint32_t n, uint32_t m)> Intacte;
+  };
+  static std::vector<TCas> Cas() {
+    using F = EtapesSuppressionMatiere;
+    const std::string A = " option " + N(OOT_AnnulerSiErreur);
+    auto Disparue = [](auto ATable) {
+      return [ATable](F& f, uint32_t n) { return !((&*f.E.Base)->*ATable)()->ArticleExiste(n); };
+    };
+    auto Presente = [](auto ATable) {
+      return [ATable](F& f, uint32_t n, uint32_t) {
+        return ((&*f.E.Base)->*ATable)()->ArticleExiste(n);
+      };
+    };
+    auto Historique = [](bool AMatiere, bool ALVE) {
+      return [=](F& f, uint32_t m) {
+        TypeEvaluationHistorique h;
+        f.E.Base->XiEvaluationHistorique()->ValeursParDefaut(h);
+        h.IdentifiantGUID = NouveauGUID();
+        h.Libelle = u"Oral";
+        h.NumeroMatiere = AMatiere ? m : f.NonDesignee;
+        if (ALVE) h.NumeroMatiereLVE = m;
+        return f.Ligne(f.E.Base->XiEvaluationHistorique(), h);
+      };
+    };
+    auto SupprimerTableau = [A](const char* AService) {
+      return [=](F&, uint32_t n, uint32_t) {
+        return std::string(AService) + ".SupprimerTableau " + N(n) + A;
+      };
+    };
+    using B_ = TBaseXiSco;
+    return {
+        {"détachement du cahier de textes", "CahierDeTexte",
+         [](F& f, uint32_t m) {
+           TypeDetachementCDT d;
+           d.NumeroMatiere = m;
+           return f.Ligne(f.E.Base->XiDetachementCDT(), d);
+         },
+         [](F& f, uint32_t, uint32_t m) {
+           return "CahierDeTexte.MAJDetachementSurChangementMatiere " + N(m) + " " +
+                  N(f.NonDesignee);
+         },
+         [](F& f, uint32_t n) {
+           return f.E.Base->XiDetachementCDT()->Article(n).NumeroMatiere == f.NonDesignee;
+         },
+         [](F& f, uint32_t n, uint32_t m) {
+           return f.E.Base->XiDetachementCDT()->Article(n).NumeroMatiere == m;
+         }},
+        {"assouplissement", "Assouplissement",
+         [](F& f, uint32_t m) {
+           TypeClasse k;
+           f.E.Base->XiClasse()->ValeursParDefaut(k);
+           k.Nom = u"Assouplie" + U(N(m));
+           TypeRelationAssouplissementMatiereRessource r;
+           r.GenreRessource = TypeGenreRessource::Classe;
+           r.NumeroRessource = f.E.Refs.Creer(f.E.Base->XiClasse(), k);
+           r.NumeroMatiere = m;
+           return f.Ligne(f.E.Base->XiRelationAssouplissementMatiereRessource(), r);
+         },
+         SupprimerTableau("Assouplissement"),
+         [](F& f, uint32_t n) {
+           return !f.E.Base->XiRelationAssouplissementMatiereRessource()->ArticleExiste(n);
+         },
+         [](F& f, uint32_t n, uint32_t) {
+           return f.E.Base->XiRelationAssouplissementMatiereRessource()->ArticleExiste(n);
+         }},
+        {"coefficient général", "CoefficientGeneral",
+         [](F& f, uint32_t m) {
+           TypeCoefficientGeneral g;
+           g.NumeroMatiere = m;
+           g.Coefficient = 2;
+           return f.Ligne(f.E.Base->XiCoefficientGeneral(), g);
+         },
+         [](F&, uint32_t n, uint32_t) { return "CoefficientGeneral.Supprimer " + N(n); },
+         Disparue(&B_::XiCoefficientGeneral), Presente(&B_::XiCoefficientGeneral)},
+        {"dispense", "Dispense",
+         [](F& f, uint32_t m) {
+           TypeDispense d;
+           d.NumeroMatiere = m;
+           return f.Ligne(f.E.Base->XiDispense(), d);
+         },
+         SupprimerTableau("Dispense"), Disparue(&B_::XiDispense), Presente(&B_::XiDispense)},
+        // A punishment stays, without its subject.
+        {"punition", "Punition",
+         [](F& f, uint32_t m) {
+           TypePunition p;
+           p.NumeroMatiere = m;
+           return f.Ligne(f.E.Base->XiPunition(), p);
+         },
+         [](F&, uint32_t n, uint32_t) { return "Punition.Modifier " + N(n) + " matiere 0"; },
+         [](F& f, uint32_t n) {
+           return f.E.Base->XiPunition()->ArticleExiste(n) &&
+                  f.E.Base->XiPunition()->Article(n).NumeroMatiere == 0;
+         },
+         [](F& f, uint32_t n, uint32_t m) {
+           return f.E.Base->XiPunition()->Article(n).NumeroMatiere == m;
+         }},
+        {"évaluation", "Evaluation",
+         [](F& f, uint32_t m) {
+           TypeEvaluation e;
+           f.E.Base->XiEvaluation()->ValeursParDefaut(e);
+           e.Libelle = u"Oral";
+           e.NumeroMatiere = m;
+           return f.Ligne(f.E.Base->XiEvaluation(), e);
+         },
+         SupprimerTableau("Evaluation"), Disparue(&B_::XiEvaluation), Presente(&B_::XiEvaluation)},
+        {"évaluation historique", "EvaluationHistorique", Historique(true, false),
+         SupprimerTableau("EvaluationHistorique"), Disparue(&B_::XiEvaluationHistorique),
+         Presente(&B_::XiEvaluationHistorique)},
+        {"évaluation historique de langue", "EvaluationHistorique", Historique(false, true),
+         SupprimerTableau("EvaluationHistorique"), Disparue(&B_::XiEvaluationHistorique),
+         Presente(&B_::XiEvaluationHistorique)},
+        // Named by both fields: handed over once.
+        {"évaluation historique des deux", "EvaluationHistorique", Historique(true, true),
+         SupprimerTableau("EvaluationHistorique"), Disparue(&B_::XiEvaluationHistorique),
+         Presente(&B_::XiEvaluationHistorique)},
+    };
+  }
+  // A subject of its own for each case.
+  uint32_t Matiere(const TCas& c) {
+    const UString LCode = u"E" + U(N(++Rang));
+    return Creer(DepuisUtf8(c.Nom).c_str(), LCode.c_str());
+  }
+  uint32_t Alignement(uint32_t m) {
+    TypeAlignementPrevisionnel a;
+    a.NumeroMatiere = m;
+    return Ligne(E.Base->XiAlignementPrevisionnel(), a);
+  }
+  const TypesForcageDonneesBloquantesSR Forcees{FDBSR_Evaluations, FDBSR_EvaluationsHistoriques};
+  uint32_t NonDesignee = 0;
+  uint32_t Rang = 0;
+};
+
+TEST_F(EtapesSuppressionMatiere, ChaqueEtapeTraiteSesLignes) {
+  for (const TCas& c : Cas()) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t m = Matiere(c);
+    const uint32_t n = c.Ligne(*this, m);
+    E.Journal.Appels.clear();
+    S->Supprimer(m, Forcees, {});
+    EXPECT_FALSE(T()->ArticleExiste(m));
+    EXPECT_EQ(E.Journal.De(c.Service + "."), std::vector<std::string>{c.Appel(*this, n, m)});
+    EXPECT_TRUE(c.Traitee(*this, n));
+  }
+}
+
+TEST_F(EtapesSuppressionMatiere, UnRefusDefaitTouteLaSuppression) {
+  for (const TCas& c : Cas()) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t m = Matiere(c);
+    const uint32_t n = c.Ligne(*this, m);
+    const uint32_t a = Alignement(m);
+    E.Journal.Echecs = {c.Appel(*this, n, m)};
+    EXPECT_EQ(Refus([&] { S->Supprimer(m, Forcees, {}); }), "refusé par le double");
+    EXPECT_TRUE(T()->ArticleExiste(m));
+    EXPECT_TRUE(c.Intacte(*this, n, m));
+    EXPECT_EQ(E.Base->XiAlignementPrevisionnel()->Article(a).NumeroMatiere, m);
+  }
+}
+
+// Detachments to move make the replacement subject; those of the
+// replacement itself leave it with no subject to go to.
+TEST_F(SuppressionMatiere, LesDetachementsVontALaMatiereNonDesignee) {
+  essai_structure::InscrireDoublesSuppression(E);
+  const uint32_t m = Creer(u"Allemand", u"ALL");
+  TypeDetachementCDT d;
+  d.NumeroMatiere = m;
+  const uint32_t n = Ligne(E.Base->XiDetachementCDT(), d);
+  ASSERT_EQ(T()->GetNumeroMatiereNonDesignee(), 0u);
+  S->Supprimer(m, {}, {});
+  const uint32_t u = T()->GetNumeroMatiereNonDesignee();
+  ASSERT_NE(u, 0u);
+  EXPECT_EQ(E.Base->XiDetachementCDT()->Article(n).NumeroMatiere, u);
+  E.Journal.Appels.clear();
+  S->Supprimer(u, {}, {});
+  EXPECT_EQ(
+      E.Journal.De("CahierDeTexte."),
+      std::vector<std::string>{"CahierDeTexte.MAJDetachementSurChangementMatiere " + N(u) + " 0"});
+  EXPECT_EQ(T()->GetNumeroMatiereNonDesignee(), 0u);
 }
 
 // --- Meta-subjects.

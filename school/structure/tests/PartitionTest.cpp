@@ -15,6 +15,7 @@
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_Partition.h"
 #include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"
@@ -25,6 +26,7 @@
 #include "school/model/structure/TableSco_Partition.h"
 #include "school/model/structure/TableSco_RelationPartiesDeClasse.h"
 #include "school/model/timetable/TableSco_ModificationRessource.h"
+#include "school/structure/tests/DoublesSuppressionEssai.h"
 
 namespace tessaron {
 namespace essai_partition {
@@ -303,6 +305,37 @@ TEST_F(Partition, EchecDeLaCascadeLaisseLaBaseEtLesVerrous) {
                                                "faire place déverrouillé", "liens supprimés 1",
                                                "faire place déverrouillé", "faire place verrouillé",
                                                "faire place déverrouillé", "liens supprimés 1"}));
+}
+
+// The workbook's detachments let go of the part through their service;
+// refused, the deletion is undone.
+TEST_F(Partition, LesDetachementsLachentLaPartie) {
+  essai_structure::TJournal LJournal;
+  Inscrire(IServiceCahierDeTexte::IID,
+           IPtr<IInterface>(static_cast<IServiceCahierDeTexte*>(
+               Nouveau<essai_structure::TCahiersDeTextesEssai>(&*Base, &LJournal).get())));
+  const uint32_t a = Partition_(u"A");
+  const uint32_t a1 = Partie(a, u"A1"), a2 = Partie(a, u"A2");
+  TypeRelationDetachementCDTRessource r;
+  r.GenreRessource = TypeGenreRessource::PartieDivision;
+  r.NumeroRessource = a1;
+  const uint32_t d = Refs.Creer(Base->XiRelationDetachementCDTRessource(), r);
+  const std::string LAppel = "CahierDeTexte.MAJDetachementSurSuppressionRessource " +
+                             N(uint32_t(TypeGenreRessource::PartieDivision)) + " " + N(a1);
+  LJournal.Echecs = {LAppel};
+  EXPECT_EQ(Refus([&] { P->Supprimer(a1, {}, {}); }), "refusé par le double");
+  EXPECT_TRUE(Base->XiPartieDeClasse()->ArticleExiste(a1));
+  EXPECT_TRUE(Base->XiRelationDetachementCDTRessource()->ArticleExiste(d));
+  LJournal.Echecs.clear();
+  LJournal.Appels.clear();
+  P->Supprimer(a1, {}, {});
+  EXPECT_EQ(LJournal.Appels, std::vector<std::string>{LAppel});
+  EXPECT_FALSE(Base->XiPartieDeClasse()->ArticleExiste(a1));
+  EXPECT_FALSE(Base->XiRelationDetachementCDTRessource()->ArticleExiste(d));
+  // A part no detachment names reaches no workbook service.
+  LJournal.Appels.clear();
+  P->Supprimer(a2, {}, {});
+  EXPECT_TRUE(LJournal.Appels.empty());
 }
 
 }  // namespace essai_partition

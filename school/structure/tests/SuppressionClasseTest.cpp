@@ -22,6 +22,7 @@
 #include "school/interfaces/timetable/ServiceSco_Disponibilite.h"
 #include "school/interfaces/timetable/ServiceSco_PrefsOptim.h"
 #include "school/model/grading/TableSco_Service.h"
+#include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/life/TableSco_Eleve.h"
@@ -38,6 +39,7 @@
 #include "school/model/timetable/TableSco_Disponibilite.h"
 #include "school/model/timetable/TableSco_PrefsOptim.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/structure/tests/DoublesSuppressionEssai.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "service/base/ResultatOperationTableau.h"
 
@@ -485,6 +487,68 @@ TEST_F(SuppressionClasse, SupprimerToutesLaisseLaClasseParDefaut) {
   t->GetNumerosEnErreur(LEchecs);
   EXPECT_EQ(LEchecs, std::vector<uint32_t>{Tc()->GetIdent(Vide)});
   EXPECT_EQ(t->GetNbSucces(), 2);
+}
+
+// The class's evaluations go through their service, which goes on past a
+// failure, then the workbook's detachments let go of the class; another
+// class's rows stay. A refused call, or an evaluation left by its service,
+// undoes the whole deletion: an evaluation deleted before is back.
+TEST_F(SuppressionClasse, EvaluationsEtCahiersDeTextesDeLaClasse) {
+  essai_structure::InscrireDoublesSuppression(E);
+  struct TLignes {
+    uint32_t Classe, Evaluation1, Evaluation2, Detachement;
+  };
+  auto Referencer = [&](const char16_t* ANom) {
+    TLignes l{Creer(ANom), 0, 0, 0};
+    for (uint32_t* n : {&l.Evaluation1, &l.Evaluation2}) {
+      TypeEvaluation e;
+      E.Base->XiEvaluation()->ValeursParDefaut(e);
+      e.Libelle = u"Oral";
+      e.GenreRessource = TypeGenreRessource::Classe;
+      e.NumeroRessource = l.Classe;
+      *n = E.Refs.Creer(E.Base->XiEvaluation(), e);
+    }
+    TypeRelationDetachementCDTRessource r;
+    r.GenreRessource = TypeGenreRessource::Classe;
+    r.NumeroRessource = l.Classe;
+    l.Detachement = E.Refs.Creer(E.Base->XiRelationDetachementCDTRessource(), r);
+    return l;
+  };
+  const TLignes l = Referencer(u"3C"), LAutre = Referencer(u"3D");
+  const std::string LEvaluations = "Evaluation.SupprimerTableau " + std::to_string(l.Evaluation1) +
+                                   "," + std::to_string(l.Evaluation2) + " option " +
+                                   std::to_string(OOT_ContinuerSiErreur);
+  const std::string LCahiers = "CahierDeTexte.MAJDetachementSurSuppressionRessource " +
+                               std::to_string(uint32_t(TypeGenreRessource::Classe)) + " " +
+                               std::to_string(l.Classe);
+  struct TRefus {
+    const char* Nom;
+    std::string Echec, Message;
+  };
+  const TRefus LRefus[] = {
+      {"évaluations refusées", LEvaluations, "refusé par le double"},
+      {"une évaluation laissée", "Evaluation.Supprimer " + std::to_string(l.Evaluation2),
+       "évaluation " + std::to_string(l.Evaluation2) + " refusée"},
+      {"détachements refusés", LCahiers, "refusé par le double"},
+  };
+  for (const TRefus& c : LRefus) {
+    SCOPED_TRACE(c.Nom);
+    E.Journal.Echecs = {c.Echec};
+    EXPECT_EQ(Refus([&] { S->Supprimer(l.Classe, Aucune, Statuts); }), c.Message);
+    EXPECT_TRUE(Tc()->ArticleExiste(l.Classe));
+    EXPECT_TRUE(E.Base->XiEvaluation()->ArticleExiste(l.Evaluation1));
+    EXPECT_TRUE(E.Base->XiEvaluation()->ArticleExiste(l.Evaluation2));
+    EXPECT_TRUE(E.Base->XiRelationDetachementCDTRessource()->ArticleExiste(l.Detachement));
+  }
+  E.Journal.Echecs.clear();
+  E.Journal.Appels.clear();
+  S->Supprimer(l.Classe, Aucune, Statuts);
+  EXPECT_EQ(E.Journal.Appels, (std::vector<std::string>{LEvaluations, LCahiers}));
+  EXPECT_FALSE(Tc()->ArticleExiste(l.Classe));
+  EXPECT_EQ(E.Base->XiEvaluation()->GetNumerosArticles(),
+            (std::vector<uint32_t>{LAutre.Evaluation1, LAutre.Evaluation2}));
+  EXPECT_EQ(E.Base->XiRelationDetachementCDTRessource()->GetNumerosArticles(),
+            std::vector<uint32_t>{LAutre.Detachement});
 }
 
 TEST_F(SuppressionClasse, DroitsALaDistance) {

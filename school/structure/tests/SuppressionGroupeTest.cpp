@@ -41,6 +41,7 @@
 #include "school/model/timetable/TableSco_ModificationRessource.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/structure/SuppressionGroupe.h"
+#include "school/structure/tests/DoublesSuppressionEssai.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "service/base/ResultatOperationTableau.h"
 
@@ -553,6 +554,102 @@ TEST_F(SuppressionGroupe, LAncienGroupeSeulEstSupprime) {
   Cours(TypeStatutCours::EnseignementHistorique, LVide);
   S->IdentifierGroupesPourNotation(LVide, LCourant);
   EXPECT_FALSE(Tg()->ArticleExiste(LVide));
+}
+
+// The workbook's detachments let go of the group and its evaluations go
+// through their service, which goes on past a failure; another group's rows
+// stay. A refused call, or an evaluation left by its service, undoes the
+// whole deletion: the family relation and an evaluation deleted before it
+// are back.
+TEST_F(SuppressionGroupe, CahiersDeTextesEtEvaluationsDuGroupe) {
+  essai_structure::InscrireDoublesSuppression(E);
+  struct TLignes {
+    uint32_t Groupe, Famille, Detachement, Evaluation1, Evaluation2;
+  };
+  auto Referencer = [&](const char16_t* ANom) {
+    TLignes l{Groupe(ANom), 0, 0, 0, 0};
+    TypeRelationFamille f;
+    f.GenreFamilleElement = FAM_Groupe;
+    f.NumeroElement = l.Groupe;
+    l.Famille = Ligne(E.Base->XiRelationFamille(), f);
+    TypeRelationDetachementCDTRessource r;
+    r.GenreRessource = G;
+    r.NumeroRessource = l.Groupe;
+    l.Detachement = Ligne(E.Base->XiRelationDetachementCDTRessource(), r);
+    for (uint32_t* n : {&l.Evaluation1, &l.Evaluation2}) {
+      TypeEvaluation e;
+      E.Base->XiEvaluation()->ValeursParDefaut(e);
+      e.Libelle = u"Oral";
+      e.GenreRessource = G;
+      e.NumeroRessource = l.Groupe;
+      *n = Ligne(E.Base->XiEvaluation(), e);
+    }
+    return l;
+  };
+  const TLignes l = Referencer(u"Latin"), LAutre = Referencer(u"Grec");
+  const std::string LCahiers =
+      "CahierDeTexte.MAJDetachementSurSuppressionRessource " + N(uint32_t(G)) + " " + N(l.Groupe);
+  const std::string LEvaluations = "Evaluation.SupprimerTableau " + N(l.Evaluation1) + "," +
+                                   N(l.Evaluation2) + " option " + N(OOT_ContinuerSiErreur);
+  struct TRefus {
+    const char* Nom;
+    std::string Echec, Message;
+  };
+  const TRefus LRefus[] = {
+      {"détachements refusés", LCahiers, "refusé par le double"},
+      {"évaluations refusées", LEvaluations, "refusé par le double"},
+      {"une évaluation laissée", "Evaluation.Supprimer " + N(l.Evaluation2),
+       "évaluation " + N(l.Evaluation2) + " refusée"},
+  };
+  for (const TRefus& c : LRefus) {
+    SCOPED_TRACE(c.Nom);
+    E.Journal.Echecs = {c.Echec};
+    EXPECT_EQ(Refus([&] { S->Supprimer(l.Groupe, {}, {}); }), c.Message);
+    EXPECT_TRUE(Tg()->ArticleExiste(l.Groupe));
+    EXPECT_TRUE(E.Base->XiRelationFamille()->ArticleExiste(l.Famille));
+    EXPECT_TRUE(E.Base->XiRelationDetachementCDTRessource()->ArticleExiste(l.Detachement));
+    EXPECT_TRUE(E.Base->XiEvaluation()->ArticleExiste(l.Evaluation1));
+    EXPECT_TRUE(E.Base->XiEvaluation()->ArticleExiste(l.Evaluation2));
+    EXPECT_EQ(VerrousActuels(), Verrous);
+  }
+  E.Journal.Echecs.clear();
+  E.Journal.Appels.clear();
+  S->Supprimer(l.Groupe, {}, {});
+  EXPECT_EQ(E.Journal.De("CahierDeTexte."), std::vector<std::string>{LCahiers});
+  EXPECT_EQ(E.Journal.De("Evaluation."), std::vector<std::string>{LEvaluations});
+  EXPECT_FALSE(Tg()->ArticleExiste(l.Groupe));
+  EXPECT_EQ(E.Base->XiRelationDetachementCDTRessource()->GetNumerosArticles(),
+            std::vector<uint32_t>{LAutre.Detachement});
+  EXPECT_EQ(E.Base->XiEvaluation()->GetNumerosArticles(),
+            (std::vector<uint32_t>{LAutre.Evaluation1, LAutre.Evaluation2}));
+}
+
+// The old group's evaluations go to the current group of its name before
+// it goes; their move refused, nothing changes.
+TEST_F(SuppressionGroupe, LesEvaluationsDeLAncienVontAuGroupeCourant) {
+  essai_structure::InscrireDoublesSuppression(E);
+  const TRetraitNote LRetrait(&*E.Base, E.Journal);
+  const uint32_t LCourant = Groupe(u"Latin");
+  const uint32_t LAncien = Groupe(u"Latin_01/09/2012");
+  Cours(TypeStatutCours::EnseignementHistorique, LAncien);
+  TypeEvaluation e;
+  E.Base->XiEvaluation()->ValeursParDefaut(e);
+  e.Libelle = u"Oral";
+  e.GenreRessource = G;
+  e.NumeroRessource = LAncien;
+  const uint32_t v = Ligne(E.Base->XiEvaluation(), e);
+  const std::string LDeplacement = "Evaluation.ModifierGroupeTableau " + N(v) + " " + N(LCourant) +
+                                   " option " + N(OOT_AnnulerSiErreur);
+  E.Journal.Echecs = {LDeplacement};
+  EXPECT_EQ(Refus([&] { S->SupprimerLeNomDeLAncienGroupe(LAncien, {}); }), "refusé par le double");
+  EXPECT_TRUE(Tg()->ArticleExiste(LAncien));
+  EXPECT_EQ(E.Base->XiEvaluation()->Article(v).NumeroRessource, LAncien);
+  E.Journal.Echecs.clear();
+  E.Journal.Appels.clear();
+  S->SupprimerLeNomDeLAncienGroupe(LAncien, {});
+  EXPECT_EQ(E.Journal.De("Evaluation."), std::vector<std::string>{LDeplacement});
+  EXPECT_FALSE(Tg()->ArticleExiste(LAncien));
+  EXPECT_EQ(E.Base->XiEvaluation()->Article(v).NumeroRessource, LCourant);
 }
 
 // The array goes on past a group that is not old under the continuing
