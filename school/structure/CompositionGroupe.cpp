@@ -38,8 +38,10 @@
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/life/RequetesEleve.h"
 #include "school/queries/structure/RequetesGroupe.h"
+#include "school/queries/timetable/RequetesAbsenceRessource.h"
 #include "school/queries/timetable/RequetesCours.h"
 #include "school/queries/timetable/RequetesRessource.h"
+#include "valeurs/AssociationCardinalDomaine.h"
 
 namespace tessaron {
 
@@ -124,6 +126,8 @@ class TAjoutAuxCours {
   // modelled on the group's and written by the course correction path.
   void CreerRelation(uint32_t ACours, GC AGenre, uint32_t ARessource, const TypeDomaine& W);
   void AjouterAuPere(uint32_t ACours, const TypeDomaine& W);
+  // The weeks of W where an absence of the component meets the course.
+  TypeDomaine SemainesDAbsence(uint32_t ACours, const TypeDomaine& W);
   void VerifierApresDirect(const std::vector<uint32_t>& ACours);
 
   TBaseXiSco* FBase;
@@ -352,6 +356,20 @@ void TAjoutAuxCours::AjouterAuPere(uint32_t ACours, const TypeDomaine& W) {
   CreerRelation(LPere, LGenre, LRessource, W * p->DomainePotentiel);
 }
 
+TypeDomaine TAjoutAuxCours::SemainesDAbsence(uint32_t ACours, const TypeDomaine& W) {
+  TypePlaceEtDuree p;
+  FBase->XiCours()->GetPlaceEtDuree(ACours, p);
+  p.Domaine = p.Domaine * W;
+  if (p.Domaine.EstVide()) return {};
+  IPtr<TAssociationCardinalDomaine> LSemaines = Nouveau<TAssociationCardinalDomaine>();
+  if (!FBase->RequetesAbsenceRessource()->AbsencesSurPlaces(FGenre, FComposante, LSemaines.get(),
+                                                            p))
+    return {};
+  TypeDomaine r;
+  for (const TypeCardinalDomaine& x : LSemaines->Elements()) r = r + x.Domaine;
+  return r * p.Domaine;
+}
+
 void TAjoutAuxCours::ModeDirect() {
   std::vector<uint32_t> LCours = FNormaux;
   LCours.insert(LCours.end(), FHistoriques.begin(), FHistoriques.end());
@@ -360,8 +378,11 @@ void TAjoutAuxCours::ModeDirect() {
     CreerRelation(c, FGenre, FComposante, W);
     AjouterAuPere(c, W);
   }
-  for (uint32_t c : FSubstituts)
-    CreerRelation(c, FGenre, FComposante, SemainesDansCours(FBase, c, GC::Groupe, FGroupe));
+  // A substitute keeps the component out of the weeks it is absent.
+  for (uint32_t c : FSubstituts) {
+    const TypeDomaine W = SemainesDansCours(FBase, c, GC::Groupe, FGroupe);
+    CreerRelation(c, FGenre, FComposante, W - SemainesDAbsence(c, W));
+  }
   VerifierApresDirect(LCours);
 }
 

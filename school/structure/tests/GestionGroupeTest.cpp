@@ -599,6 +599,29 @@ TEST_F(AjoutAvecCours, CoursNormauxSelonCeQuiGene) {
   EXPECT_EQ(E.Base->ParametresConfiguration()->GetDomaineVerrouSemaines(), Verrous);
 }
 
+// A refusal in a later course undoes the additions made in the earlier
+// ones; a refusal of the course resource service is an overlap.
+TEST_F(AjoutAvecCours, RefusDefaitLesCoursPrecedents) {
+  const uint32_t c1 = Cours(), c2 = Cours();
+  const uint32_t LRelations = Relations();
+  TAnalyseCoursEssai::Reponse = [&](uint32_t k) {
+    return k == c2
+               ? TypeObstaclesSuperposition{TypeObstacleSuperposition::rasGenantsSimplesDontNormaux}
+               : TypeObstaclesSuperposition{};
+  };
+  EXPECT_EQ(Ajouter(true), std::make_pair(uint16_t(0x08), Refuse));
+  EXPECT_EQ(E.Journal.De("Ressources").size(), 1u);
+  EXPECT_TRUE(E.Base->XiRelationCoursRessource()
+                  ->ListerRelationsDuCoursEtRessource(c1, G::PartieDivision, A2)
+                  .empty());
+  EXPECT_EQ(Relations(), LRelations);
+  TAnalyseCoursEssai::Reponse = nullptr;
+  TRessourcesCoursEssai::Refuser = true;
+  EXPECT_EQ(Ajouter(true), std::make_pair(uint16_t(0x08), Refuse));
+  EXPECT_EQ(E.Base->XiCours()->Article(c1).ValeurTri1, 0);
+  EXPECT_EQ(Parties(), std::vector<uint32_t>{A1});
+}
+
 // The test runs the whole addition in a simulation: the base as before
 // whatever the answer; substitutes in the way are noted until every
 // normal course was seen.
