@@ -11,14 +11,20 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/ServicesInscrits.h"
+#include "school/courses/OutilsRessourcesCours.h"
+#include "school/engine/AnalyseurSuperposition.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/timetable/ExceptionsSubstitut.h"
 #include "school/interfaces/timetable/ProxiesServicesCours.h"
+#include "school/interfaces/timetable/ServiceSco_CorrectionCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_CoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_ParenteCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_PlacementCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_RessourceCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
+#include "school/model/settings/ParametresConfiguration.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/structure/RequetesAlternance.h"
@@ -33,6 +39,8 @@ namespace {
 TS_RESOURCESTRING(RS_TropCoursCrees, u"%s a anormalement créé plus d'un cours");
 TS_RESOURCESTRING(RS_FairePlaceInterdite,
                   u"cacPourFairePlace interdite car pas fiable dans DomaineAnnulationSurPlace");
+TS_RESOURCESTRING(RS_AnalyseRessourceStatut,
+                  u"Analyse d'ajout de ressource : cours ni normal ni historique");
 TS_RESOURCESTRING(RS_MajAlternanceEchec, u"MajAlternancesAutomatiquesCalendrier : cours %u abandonné (%s)");
 
 constexpr const char16_t* KNomsGenresApi[] = {u"Professeur", u"Groupe", u"Classe", u"PartieDivision", u"Salle"};
@@ -905,6 +913,124 @@ TypeRefusMultiple TAPICoursNormal::AjouterProfsPrincipaux(const TypeDateEffet& A
   return Modification(FBase, ANosCours, [&] {
     return ServiceRequis<IServiceRessourceCoursDirect>(FBase)->AjouterProfsPrincipaux(ADateEffet, ANosCours);
   });
+}
+
+// --- Analysis of a resource joining a course
+
+namespace {
+
+// The test course: ACours's record at its place over the weeks, simple,
+// with its cancellations and one relation to the resource.
+uint32_t CoursDAnalyseRessource(TBaseXiSco* B, uint32_t ACours, const TypeCours& C,
+                                const TypePlaceEtDuree& AEmplacement, TypeGenreRessource AGenre,
+                                uint32_t ARessource) {
+  IPtr<IServiceCorrectionCoursDirect> s = ServiceRequis<IServiceCorrectionCoursDirect>(B);
+  TypeCours LTest = C;
+  LTest.Parente = TypeParenteCours::CoursSimple;
+  LTest.NumeroCoursPere = 0;
+  LTest.IdentifiantCours = 0;
+  LTest.Place = AEmplacement.Place;
+  LTest.Periode = AEmplacement.Periode;
+  LTest.Etat = ressources_cours::EtatRacine(B, ACours);
+  LTest.DomaineCours = AEmplacement.Domaine;
+  LTest.DomainePotentiel = AEmplacement.Domaine;
+  const uint32_t LNumero = s->DoCreerCours_Corr(LTest);
+  TXiAnnulationCours* ta = B->XiAnnulationCours();
+  for (uint32_t n : ta->ListerAnnulationsDuCours(ACours)) {
+    TypeAnnulationCours x = ta->Article(n);
+    x.Ident = 0;
+    x.NumeroCours = LNumero;
+    ta->CreerArticle(x);
+  }
+  TypeRelationCoursRessource r;
+  B->XiRelationCoursRessource()->ValeursParDefaut(r);
+  r.NumeroCours = LNumero;
+  r.GenreRessource = AGenre;
+  r.NumeroRessource = ARessource;
+  r.NumeroMatiere = C.NumeroMatiere;
+  r.NumeroAlternance = C.NumeroAlternance;
+  r.DomaineRelation = AEmplacement.Domaine;
+  s->DoCreerRelationCoursRessource_Corr(r);
+  return LNumero;
+}
+
+// The substitutes room cannot be made for: red-locked or in locked weeks.
+std::vector<uint32_t> SubstitutsInamovibles(TBaseXiSco* B, const TypeEnsembleCardinal& ASubstituts,
+                                            const TypeDomaine& W) {
+  using O = TypeObstacleSuperposition;
+  std::vector<uint32_t> r;
+  for (uint32_t n : ASubstituts) {
+    const TypeCours* x = B->XiCours()->TrouverArticle(n);
+    if (!x) continue;
+    const TypeObstaclesSuperposition o = ObstaclesDuGenant(B, n, *x, 0, W * x->DomaineCours);
+    if (o.Contient(O::rasGenantsVerrouillesRouges) ||
+        o.Contient(O::rasGenantsSimplesDontSubstitutsVerrouilles))
+      r.push_back(n);
+  }
+  return r;
+}
+
+}  // namespace
+
+TypeObstaclesSuperposition TAPICoursNormal::AnalyserAjoutRessource(
+    const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeGenreRessource& AGenre,
+    uint32_t ARessource, const TypeDomaine& ADomaine, uint32_t AOptions) {
+  using O = TypeObstacleSuperposition;
+  TXiCours* tc = FBase->XiCours();
+  TCustomXi::VerifierArticleExiste(tc, ACours, false);
+  const TypeCours C = tc->Article(ACours);
+  if (C.StatutCours != TypeStatutCours::EnseignementNormal &&
+      C.StatutCours != TypeStatutCours::EnseignementHistorique)
+    throw EArgumentInvalide(Charger(RS_AnalyseRessourceStatut));
+  // A father stands where its sons do.
+  if (C.Parente == TypeParenteCours::CoursPere || !ressources_cours::RacinePlacee(FBase, ACours))
+    return {};
+  TypePlaceEtDuree LEmplacement;
+  tc->GetPlaceEtDuree(ACours, LEmplacement);
+  LEmplacement.Domaine = LEmplacement.Domaine * ADomaine;
+  if (LEmplacement.Domaine.EstVide()) return {};
+  TPorteeTransaction t(FBase, 1);
+  const uint32_t LTest = CoursDAnalyseRessource(FBase, ACours, C, LEmplacement, AGenre, ARessource);
+  TAnalyseurSuperposition a(FBase, ADateEffet,
+                            (AOptions & cAnalyseRessourceSubstituts)
+                                ? cAnalyseAvecSubstitutsKivAnnuel
+                                : cAnalyseNormauxKivAnnuel,
+                            cAnnulationsModeMemePlace);
+  a.FCousinAIgnorer = ACours;
+  const TypeObstaclesSuperposition LTrouves = a.ChercherGenants(LTest, LEmplacement, {});
+  TypeEnsembleCardinal LNormaux, LSubstituts, LHisto, LFreres;
+  a.GetDetailGenantsSimples(LNormaux, LSubstituts, LHisto, LFreres);
+  TypeObstaclesSuperposition r;
+  if (LTrouves.Contient(O::rasGenantsCollectifs)) r.Inclure(O::rasGenantsCollectifs);
+  const uint32_t LPere = C.Parente == TypeParenteCours::CoursFils ? C.NumeroCoursPere : 0;
+  for (uint32_t n : LNormaux) {
+    if (n == LTest || n == ACours || n == LPere || tc->GetNumeroCoursPere(n) == ACours) continue;
+    if (LPere != 0 && tc->GetNumeroCoursPere(n) == LPere) {
+      if (AOptions & cAnalyseRessourceFreres)
+        r = r + TypeObstaclesSuperposition{O::rasGenantsSimples, O::rasGenantsFreres};
+      continue;
+    }
+    r = r + TypeObstaclesSuperposition{O::rasGenantsSimples, O::rasGenantsSimplesDontNormaux};
+  }
+  for (uint32_t n : LHisto)
+    if (n != ACours)
+      r = r + TypeObstaclesSuperposition{O::rasGenantsSimples, O::rasGenantsSimplesDontHistoriques};
+  if ((AOptions & cAnalyseRessourceSubstituts) && LSubstituts.Count() > 0) {
+    if (AOptions & cAnalyseRessourceSubstitutsConserves) {
+      r = r + TypeObstaclesSuperposition{O::rasGenantsSimples, O::rasGenantsSimplesDontSubstituts};
+    } else if (const std::vector<uint32_t> LFixes =
+                   SubstitutsInamovibles(FBase, LSubstituts, LEmplacement.Domaine);
+               !LFixes.empty()) {
+      const TypeObstaclesSuperposition LBloquants{O::rasGenantsSimples,
+                                                  O::rasGenantsSimplesDontSubstituts,
+                                                  O::rasGenantsSimplesDontSubstitutsVerrouilles};
+      t.Annuler();
+      throw EErreurPoseSubstitutFairePlace(tc, LBloquants, LEmplacement, LFixes);
+    }
+  }
+  // A study: nothing of it stays.
+  t.Annuler();
+  return r;
 }
 
 // --- Cancellation study

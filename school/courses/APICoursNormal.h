@@ -246,6 +246,12 @@ class TAPICoursNormal : public TServiceNebrix, public virtual IServiceCours {
                              bool AGroupeCreeDansKIV) override;
   TypeRefusMultiple AjouterProfsPrincipaux(const TypeDateEffet& ADateEffet, std::span<const uint32_t> ANosCours) override;
 
+  // A test course at the course's place carrying the resource alone, its
+  // cancellations copied, analysed in a transaction always rolled back.
+  TypeObstaclesSuperposition AnalyserAjoutRessource(
+      const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeGenreRessource& AGenre,
+      uint32_t ARessource, const TypeDomaine& ADomaine, uint32_t AOptions) override;
+
   // In a transaction always rolled back: cacPourFairePlace among the causes
   // raises EArgumentInvalide.
   void DomaineAnnulationSurPlace(uint32_t ACours, const TypePlaceEtDuree& APlace, TypeDomaine& ADomaine,

@@ -21,18 +21,28 @@ namespace tessaron {
 class TBaseXiSco;
 
 struct TOptionsAjoutComposante {
+  // Substitutes in the way may be cancelled or deleted.
   bool AutoriserSuppressionSubstituts = false;
   bool MiseAJourServices = false;
-  // Everything checked, nothing written.
+  // Everything checked and carried into the courses, the relation not
+  // written: for a caller's simulation, which rolls it all back. An
+  // overlap with substitutes refuses only once every course was seen.
   bool Test = false;
-  // The component made a resource of the group's courses as it is.
+  // The component made a resource of the group's courses as it is, then
+  // its overlaps checked.
   bool Direct = false;
+  // The group's courses left alone.
   bool SansCours = false;
 };
 
 // The component joins the group; the group that holds it. ALiees: the
 // resources linked to the component at ADateEffetLiens (itself left out),
-// filled whatever the outcome.
+// filled whatever the outcome. In the group's normal courses each
+// addition is analysed by the course facade first (overlaps with normal
+// or history courses refuse with EErreurGroupeComposanteCoursNormaux,
+// with substitutes as the deletion switch says) and made by the course
+// resource service; history courses and substitutes follow, and the
+// locked weeks are cleared meanwhile.
 uint32_t AjoutComposante(TBaseXiSco* ABase, const TypeDateEffet& ADateEffetAjout,
                          const TypeDateEffet& ADateEffetLiens, uint32_t AGroupe,
                          uint32_t AComposante, TypeGenreRessource AGenre,

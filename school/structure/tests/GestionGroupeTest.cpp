@@ -1,16 +1,23 @@
 // The group management service and the composition checks over a small
 // school: class 3A split in {A1, A2} and {B1, B2}, group 3A. Additions
-// refused before anything is written, the records of an addition, the
+// refused before anything is written, the records of an addition, an
+// addition to a group with courses as the analysis of each course and the
+// substitutes' service answer (normal, test and direct modes), the
 // removal refused for marks and listed by its test, the old group kept
 // for history under a dated name, the free names of parts and partitions,
 // and the removal from the group's courses undone when the course service
 // refuses, the pupils' test of two groups over the real links service.
-// The components', the course resources', the marks' and the link records'
-// services are recording doubles.
+// The components', the course resources', the course facade's, the
+// substitutes', the marks' and the link records' services are recording
+// doubles.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/PorteeTransaction.h"
@@ -20,7 +27,9 @@
 #include "school/interfaces/core/ExceptionsServicesSco.h"
 #include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
 #include "school/interfaces/structure/ServiceSco_RelationGroupeComposante.h"
+#include "school/interfaces/timetable/ExceptionsSubstitut.h"
 #include "school/interfaces/timetable/ServiceSco_CorrectionCoursDirect.h"
+#include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_RessourceCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/grading/TableSco_Service.h"
@@ -29,6 +38,7 @@
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
 #include "school/model/settings/HorlogeModele.h"
 #include "school/model/settings/OptionsNebrix.h"
+#include "school/model/settings/ParametresConfiguration.h"
 #include "school/model/structure/TableSco_Alternance.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_Matiere.h"
@@ -112,12 +122,13 @@ class TRessourcesCoursEssai : public essai_structure::TDouble,
                                        const TypeGenreRessource& AGenre,
                                        const std::vector<uint32_t>& AAnciennes,
                                        const std::vector<uint32_t>& ANouvelles,
-                                       const TypeDomaineHebdomadaire&,
+                                       const TypeDomaineHebdomadaire& ADomaine,
                                        const TypeOptionsModifRessource& AOptions) override {
-    std::string s =
-        "Ressources " + N(ACours[0]) + " " + N(uint32_t(AGenre)) + " " + N(AAnciennes[0]);
+    std::string s = "Ressources " + N(ACours[0]) + " " + N(uint32_t(AGenre)) + " " +
+                    N(AAnciennes.empty() ? 0 : AAnciennes[0]);
     if (!ANouvelles.empty()) s += " par " + N(ANouvelles[0]);
     if (AOptions.Contient(cSansGererComposantes)) s += " sans composantes";
+    if (AOptions.Contient(cSansSupprimerSubstitut)) s += " sans supprimer substituts";
     J->Noter(s);
     if (Refuser) {
       // A change made then refused: the caller undoes it.
@@ -127,6 +138,16 @@ class TRessourcesCoursEssai : public essai_structure::TDouble,
       return {TypeRefusUnCode{CODE_REFUS_GAEV_INCOMPATIBLE, {}}};
     }
     TXiRelationCoursRessource* t = B->XiRelationCoursRessource();
+    if (AAnciennes.empty()) {
+      TypeRelationCoursRessource r;
+      t->ValeursParDefaut(r);
+      r.NumeroCours = ACours[0];
+      r.GenreRessource = AGenre;
+      r.NumeroRessource = ANouvelles[0];
+      r.DomaineRelation = TypeDomaine(ADomaine);
+      t->CreerArticle(r);
+      return {};
+    }
     for (uint32_t n : t->ListerRelationsDuCoursEtRessource(ACours[0], AGenre, AAnciennes[0]))
       t->Supprimer(n);
     return {};
@@ -169,12 +190,46 @@ class TSubstitutsGroupeEssai : public essai_structure::TDouble,
   uint32_t ModifierRessourceSubstitut(uint32_t c, const TypeGenreRessource& g, uint32_t AAncienne,
                                       uint32_t ANouvelle, uint32_t, const TypeDomaine& d,
                                       const TypeDomaine&, uint32_t, uint32_t,
-                                      const TypeForcageSubstitut&,
+                                      const TypeForcageSubstitut& AForcer,
                                       const TypeOptionsModifRessourceSubstitut&) override {
     J->Noter("Substitut.Modifier " + N(c) + " " + N(uint32_t(g)) + " " + N(AAncienne) + ">" +
-             N(ANouvelle) + " " + N(uint32_t(d.NombreSemaines())));
+             N(ANouvelle) + " " + N(uint32_t(d.NombreSemaines())) +
+             (AForcer != cForcerNon ? " place faite" : ""));
+    if (Lever) Lever(AForcer);
     return c;
   }
+  IPtr<IResultat> AnnulerOuSupprimer(std::span<const uint32_t> ACours, const TypeDomaine& d,
+                                     const TypeCauseAnnulationCours&, uint32_t,
+                                     const TypeOptionOperationTableau&) override {
+    J->Noter("Substitut.AnnulerOuSupprimer " + N(ACours[0]) + " " +
+             N(uint32_t(d.NombreSemaines())));
+    return nullptr;
+  }
+  // Raises for a scripted failure of the change.
+  static inline std::function<void(TypeForcageSubstitut)> Lever;
+};
+
+// The course facade's analysis: each call noted with its options and the
+// weeks locked meanwhile, answered by Reponse (nothing in the way by
+// default), which may raise.
+class TAnalyseCoursEssai : public essai_structure::TDouble, public TNonApplicable_IServiceCours {
+ public:
+  TS_CLASSE(TAnalyseCoursEssai, essai_structure::TDouble)
+  TS_INTERFACES(IServiceCours)
+  using essai_structure::TDouble::TDouble;
+  TypeObstaclesSuperposition AnalyserAjoutRessource(const TypeDateEffet&, uint32_t ACours,
+                                                    const TypeGenreRessource&, uint32_t ARessource,
+                                                    const TypeDomaine& d,
+                                                    uint32_t AOptions) override {
+    char o[16];
+    std::snprintf(o, sizeof o, "%#x", unsigned(AOptions));
+    J->Noter(
+        "Analyse " + N(ACours) + " " + N(ARessource) + " " + o + " " +
+        N(uint32_t(d.NombreSemaines())) + " verrous " +
+        N(uint32_t(B->ParametresConfiguration()->GetDomaineVerrouSemaines().NombreSemaines())));
+    return Reponse ? Reponse(ACours) : TypeObstaclesSuperposition{};
+  }
+  static inline std::function<TypeObstaclesSuperposition(uint32_t)> Reponse;
 };
 
 // The marks' service: a deletion noted and made.
@@ -213,6 +268,7 @@ class GestionGroupe : public ::testing::Test {
     essai_structure::InscrireDouble<IServiceRessourceCoursDirect, TRessourcesCoursEssai>(
         &E.Proxies, &*E.Base, &E.Journal);
     TRessourcesCoursEssai::Refuser = false;
+    TSubstitutsGroupeEssai::Lever = nullptr;
     Nouveau<TServiceGestionGAEV>(&E.Proxies, nullptr, &*E.Base);
     Nouveau<TServiceGestionGroupe>(&E.Proxies, nullptr, &*E.Base);
     S = E.Service<IServiceGestionGroupe>();
@@ -418,13 +474,336 @@ TEST_F(GestionGroupe, AjoutAUnGroupeSansCours) {
   EXPECT_EQ(E.Journal.De("Composante.Creer"),
             std::vector<std::string>{"Composante.Creer " + std::to_string(Gr) + " " +
                                      std::to_string(A1)});
-  // A group with courses is refused clearly, nothing written.
-  Cours();
-  EXPECT_NE(Refus([&] {
-              S->AjouterUneComposanteAuGroupe(d, d, Gr, A2, G::PartieDivision, false, false);
-            }).find("non disponible"),
-            std::string::npos);
+  // No course: nothing analysed.
+  EXPECT_TRUE(E.Journal.De("Analyse").empty());
+}
+
+// The word of TesterAjoutComposante for an addition refusal.
+uint16_t MotDuRefus(const EErreurComposanteGroupe& e) {
+  if (dynamic_cast<const EErreurGroupeComposanteCoursNormaux*>(&e)) return 0x08;
+  if (dynamic_cast<const EErreurGroupeComposanteCoursHistorique*>(&e)) return 0x10;
+  if (dynamic_cast<const EErreurGroupeComposanteSubstituts*>(&e)) return 0x20;
+  return 0x80;
+}
+
+// Group 3A of A1 with courses: A2 joins them, or the courses refuse it.
+class AjoutAvecCours : public GestionGroupe {
+ protected:
+  AjoutAvecCours() {
+    essai_structure::InscrireDouble<IServiceCours, TAnalyseCoursEssai>(&E.Proxies, &*E.Base,
+                                                                       &E.Journal);
+    TAnalyseCoursEssai::Reponse = nullptr;
+    Composante(G::PartieDivision, A1);
+    TypeCours c;
+    E.Base->XiCours()->ValeursParDefaut(c);
+    c.StatutCours = TypeStatutCours::EnseignementRemplacement;
+    SubstitutAilleurs = E.Refs.Creer(E.Base->XiCours(), c);
+    c.StatutCours = TypeStatutCours::EnseignementNormal;
+    NormalAilleurs = E.Refs.Creer(E.Base->XiCours(), c);
+    Verrous.AjouterSemaine(3);
+    E.Base->ParametresConfiguration()->SetDomaineVerrouSemaines(Verrous);
+  }
+  // The refusal's word and message; "" and 0 when accepted.
+  std::pair<uint16_t, std::string> Ajouter(bool AAutoriser) {
+    try {
+      S->AjouterUneComposanteAuGroupe(D, D, Gr, A2, G::PartieDivision, AAutoriser, false);
+    } catch (const EErreurComposanteGroupe& e) {
+      return {MotDuRefus(e), VersUtf8(e.Message())};
+    }
+    return {0, ""};
+  }
+  // FairePlace raised for the course in the way.
+  std::function<TypeObstaclesSuperposition(uint32_t)> SansPlace(uint32_t AGenant) {
+    return [this, AGenant](uint32_t) -> TypeObstaclesSuperposition {
+      const uint32_t g[1] = {AGenant};
+      throw EErreurPoseSubstitutFairePlace(E.Base->XiCours(), {}, TypePlaceEtDuree{}, g);
+    };
+  }
+  static std::function<TypeObstaclesSuperposition(uint32_t)> Gene(TypeObstacleSuperposition o) {
+    return [o](uint32_t) { return TypeObstaclesSuperposition{o}; };
+  }
+  uint32_t Relations() const { return uint32_t(E.Base->XiRelationCoursRessource()->NbArticles()); }
+  // A course of the group and A1 over AW.
+  uint32_t CoursDuGroupe(TypeStatutCours AStatut, const TypeDomaine& AW) {
+    TypeCours c;
+    E.Base->XiCours()->ValeursParDefaut(c);
+    c.DomainePotentiel = AW;
+    c.StatutCours = AStatut;
+    const uint32_t n = E.Refs.Creer(E.Base->XiCours(), c);
+    Relation(n, G::Groupe, Gr, AW);
+    Relation(n, G::PartieDivision, A1, AW);
+    return n;
+  }
+
+  const TypeDateEffet D = TypeDateEffet::MakeAnnuel();
+  const std::string a2 = std::to_string(A2);
+  const std::string Refuse = "Ajout composante refusé : superposition avec cours normaux";
+  const std::string RefuseSubstituts =
+      "Ajout composante refusé: superposition avec substituts, dont suppression non autorisée";
+  uint32_t SubstitutAilleurs = 0, NormalAilleurs = 0;
+  TypeDomaine Verrous;
+};
+
+// Each normal course analysed with the component, with substitutes and
+// brothers, and 0x200 unless substitutes may go; the locked weeks cleared
+// meanwhile and given back. A refusal writes nothing.
+TEST_F(AjoutAvecCours, CoursNormauxSelonCeQuiGene) {
+  const uint32_t c = Cours();
+  const std::string k = std::to_string(c);
+  using O = TypeObstacleSuperposition;
+  struct TCas {
+    const char* Nom;
+    std::function<TypeObstaclesSuperposition(uint32_t)> Reponse;
+    bool Autoriser;
+    uint16_t Mot;
+    std::string Message;
+  };
+  const TCas LCas[] = {
+      {"normal courses", Gene(O::rasGenantsSimplesDontNormaux), false, 0x08, Refuse},
+      {"a history course", Gene(O::rasGenantsSimplesDontHistoriques), true, 0x08, Refuse},
+      {"a brother", Gene(O::rasGenantsFreres), true, 0x08, Refuse},
+      {"substitutes kept", Gene(O::rasGenantsSimplesDontSubstituts), false, 0x20, RefuseSubstituts},
+      {"no room among substitutes, may go", SansPlace(SubstitutAilleurs), true, 0x08, Refuse},
+      {"no room among substitutes, kept", SansPlace(SubstitutAilleurs), false, 0x20,
+       RefuseSubstituts},
+      {"no room for a normal course", SansPlace(NormalAilleurs), false, 0x08, Refuse},
+      {"the analysis failed",
+       [](uint32_t) -> TypeObstaclesSuperposition { throw EArgumentInvalide(u"x"); }, false, 0x08,
+       Refuse},
+  };
+  const uint32_t LRelations = Relations();
+  for (const TCas& x : LCas) {
+    SCOPED_TRACE(x.Nom);
+    E.Journal.Appels.clear();
+    TAnalyseCoursEssai::Reponse = x.Reponse;
+    EXPECT_EQ(Ajouter(x.Autoriser), std::make_pair(x.Mot, x.Message));
+    EXPECT_EQ(E.Journal.De("Analyse"),
+              std::vector<std::string>{"Analyse " + k + " " + a2 +
+                                       (x.Autoriser ? " 0x18" : " 0x218") + " 15 verrous 0"});
+    EXPECT_TRUE(E.Journal.De("Ressources").empty());
+    EXPECT_TRUE(E.Journal.De("Composante.").empty());
+    EXPECT_EQ(Parties(), std::vector<uint32_t>{A1});
+    EXPECT_EQ(Relations(), LRelations);
+    EXPECT_EQ(E.Base->ParametresConfiguration()->GetDomaineVerrouSemaines(), Verrous);
+  }
+  E.Journal.Appels.clear();
+  TAnalyseCoursEssai::Reponse = nullptr;
+  EXPECT_EQ(Ajouter(false), std::make_pair(uint16_t(0), std::string()));
+  EXPECT_EQ(E.Journal.De("Ressources"),
+            std::vector<std::string>{"Ressources " + k + " 3 0 par " + a2 +
+                                     " sans supprimer substituts"});
+  EXPECT_EQ(Parties(), (std::vector<uint32_t>{A1, A2}));
+  EXPECT_FALSE(E.Base->XiRelationCoursRessource()
+                   ->ListerRelationsDuCoursEtRessource(c, G::PartieDivision, A2)
+                   .empty());
+  EXPECT_EQ(E.Base->ParametresConfiguration()->GetDomaineVerrouSemaines(), Verrous);
+}
+
+// A refusal in a later course undoes the additions made in the earlier
+// ones; a refusal of the course resource service is an overlap.
+TEST_F(AjoutAvecCours, RefusDefaitLesCoursPrecedents) {
+  const uint32_t c1 = Cours(), c2 = Cours();
+  const uint32_t LRelations = Relations();
+  TAnalyseCoursEssai::Reponse = [&](uint32_t k) {
+    return k == c2
+               ? TypeObstaclesSuperposition{TypeObstacleSuperposition::rasGenantsSimplesDontNormaux}
+               : TypeObstaclesSuperposition{};
+  };
+  EXPECT_EQ(Ajouter(true), std::make_pair(uint16_t(0x08), Refuse));
+  EXPECT_EQ(E.Journal.De("Ressources").size(), 1u);
+  EXPECT_TRUE(E.Base->XiRelationCoursRessource()
+                  ->ListerRelationsDuCoursEtRessource(c1, G::PartieDivision, A2)
+                  .empty());
+  EXPECT_EQ(Relations(), LRelations);
+  TAnalyseCoursEssai::Reponse = nullptr;
+  TRessourcesCoursEssai::Refuser = true;
+  EXPECT_EQ(Ajouter(true), std::make_pair(uint16_t(0x08), Refuse));
+  EXPECT_EQ(E.Base->XiCours()->Article(c1).ValeurTri1, 0);
   EXPECT_EQ(Parties(), std::vector<uint32_t>{A1});
+}
+
+// The test runs the whole addition in a simulation: the base as before
+// whatever the answer; substitutes in the way are noted until every
+// normal course was seen.
+TEST_F(AjoutAvecCours, TestSansChangement) {
+  const uint32_t c1 = Cours(), c2 = Cours();
+  using O = TypeObstacleSuperposition;
+  struct TCas {
+    const char* Nom;
+    std::function<TypeObstaclesSuperposition(uint32_t)> Reponse;
+    uint16_t Mot;
+    size_t Analyses;
+  };
+  const TCas LCas[] = {
+      {"accepted", nullptr, 0, 2},
+      {"normal courses in the first",
+       [&](uint32_t k) {
+         return k == c1 ? TypeObstaclesSuperposition{O::rasGenantsSimplesDontNormaux}
+                        : TypeObstaclesSuperposition{};
+       },
+       0x08, 1},
+      {"substitutes in the first", Gene(O::rasGenantsSimplesDontSubstituts), 0x20, 2},
+  };
+  const uint32_t LRelations = Relations();
+  for (const TCas& x : LCas) {
+    SCOPED_TRACE(x.Nom);
+    E.Journal.Appels.clear();
+    TAnalyseCoursEssai::Reponse = x.Reponse;
+    std::vector<TypeGenreRessourceEtNumero> LLiees;
+    EXPECT_EQ(I->TesterAjoutComposante(D, D, LLiees, Gr, A2, G::PartieDivision), x.Mot);
+    const std::vector<std::string> LAnalyses = E.Journal.De("Analyse");
+    ASSERT_EQ(LAnalyses.size(), x.Analyses);
+    // No forcing.
+    EXPECT_NE(LAnalyses[0].find(" 0x218 "), std::string::npos);
+    EXPECT_EQ(Parties(), std::vector<uint32_t>{A1});
+    EXPECT_EQ(Relations(), LRelations);
+    EXPECT_TRUE(E.Base->XiRelationCoursRessource()
+                    ->ListerRelationsDuCoursEtRessource(c2, G::PartieDivision, A2)
+                    .empty());
+  }
+  // Substitutes noted in test mode only: the addition refuses at once.
+  E.Journal.Appels.clear();
+  EXPECT_EQ(Ajouter(false).first, 0x20);
+  EXPECT_EQ(E.Journal.De("Analyse").size(), 1u);
+}
+
+// A history course of the group takes the component by the correction
+// path once analysed; an overlap there is its own refusal.
+TEST_F(AjoutAvecCours, CoursHistorique) {
+  const uint32_t h = CoursDuGroupe(TypeStatutCours::EnseignementHistorique, Annee);
+  const std::string k = std::to_string(h);
+  TAnalyseCoursEssai::Reponse = Gene(TypeObstacleSuperposition::rasGenantsSimplesDontHistoriques);
+  const uint32_t LRelations = Relations();
+  EXPECT_EQ(Ajouter(true).first, 0x10);
+  EXPECT_EQ(Relations(), LRelations);
+  EXPECT_EQ(Parties(), std::vector<uint32_t>{A1});
+  TAnalyseCoursEssai::Reponse = nullptr;
+  E.Journal.Appels.clear();
+  EXPECT_EQ(Ajouter(false).first, 0);
+  EXPECT_EQ(E.Journal.De("Analyse").size(), 1u);
+  EXPECT_EQ(E.Journal.De("Correction.CreerRelation"),
+            std::vector<std::string>{"Correction.CreerRelation " + k + " " + a2 + " " +
+                                     VersUtf8(Annee.ToString())});
+}
+
+// A substitute of the group: the component added by the substitutes'
+// service, room made week by week when asked, a disturbing substitute
+// cancelled or deleted when allowed; every other failure named.
+TEST_F(AjoutAvecCours, Substituts) {
+  TypeDomaine W;
+  W.AjouterSemaine(4);
+  W.AjouterSemaine(5);
+  const uint32_t s = CoursDuGroupe(TypeStatutCours::EnseignementRemplacement, W);
+  const std::string M = "Substitut.Modifier " + std::to_string(s) + " 3 0>" + a2 + " ";
+  const std::string X = "Substitut.AnnulerOuSupprimer " + std::to_string(SubstitutAilleurs) + " 1";
+  const uint32_t LAutre = SubstitutAilleurs;
+  TXiCours* tc = E.Base->XiCours();
+  // In the way of the first change only.
+  auto Gene = [tc](uint32_t AGenant) {
+    return [tc, AGenant, LPremier = std::make_shared<bool>(true)](TypeForcageSubstitut) {
+      if (!*LPremier) return;
+      *LPremier = false;
+      const uint32_t g[1] = {AGenant};
+      throw EErreurPoseSubstitutGeneral(tc, {}, g);
+    };
+  };
+  struct TCas {
+    const char* Nom;
+    std::function<void(TypeForcageSubstitut)> Lever;
+    bool Autoriser;
+    uint16_t Mot;
+    std::string Message;
+    std::vector<std::string> Appels;
+  };
+  const TCas LCas[] = {
+      {"accepted", nullptr, false, 0, "", {M + "2"}},
+      {"room made week by week",
+       [](TypeForcageSubstitut f) {
+         if (f == cForcerNon) throw EErreurPoseSubstitutFairePlace(u"place");
+       },
+       false,
+       0,
+       "",
+       {M + "2", M + "1 place faite", M + "1 place faite"}},
+      {"no room even so",
+       [](TypeForcageSubstitut) { throw EErreurPoseSubstitutFairePlace(u"place"); },
+       true,
+       0x20,
+       "Ajout composante refusé",
+       {M + "2", M + "1 place faite"}},
+      {"a disturbing substitute deleted",
+       Gene(LAutre),
+       true,
+       0,
+       "",
+       {M + "2", X, X, M + "1", M + "1"}},
+      {"a disturbing substitute kept",
+       Gene(LAutre),
+       false,
+       0x20,
+       "Ajout composante refusé : Certains cours gênants ne sont pas dépositionnables\r\n",
+       {M + "2"}},
+      {"a disturbing normal course",
+       Gene(NormalAilleurs),
+       true,
+       0x20,
+       "Ajout composante refusé : Certains cours gênants ne sont pas dépositionnables\r\n",
+       {M + "2"}},
+      {"another failure",
+       [](TypeForcageSubstitut) { throw Exception(u"panne"); },
+       true,
+       0x20,
+       "Ajout composante refusé : panne",
+       {M + "2"}},
+  };
+  for (const TCas& x : LCas) {
+    SCOPED_TRACE(x.Nom);
+    E.Journal.Appels.clear();
+    TSubstitutsGroupeEssai::Lever = x.Lever;
+    TPorteeTransaction LEssai(&*E.Base, 0, TypeRepliTransaction::Tables);
+    EXPECT_EQ(Ajouter(x.Autoriser), std::make_pair(x.Mot, x.Message));
+    std::vector<std::string> LAppels = E.Journal.De("Substitut.");
+    EXPECT_EQ(LAppels, x.Appels);
+    EXPECT_EQ(Parties().size(), x.Mot == 0 ? 2u : 1u);
+  }
+}
+
+// Direct mode writes the relations as they are, the father of a son
+// course taking the part's class, then checks the component's courses.
+TEST_F(AjoutAvecCours, ModeDirect) {
+  TypeCours p;
+  E.Base->XiCours()->ValeursParDefaut(p);
+  p.Parente = TypeParenteCours::CoursPere;
+  p.DomainePotentiel = Annee;
+  const uint32_t LPere = E.Refs.Creer(E.Base->XiCours(), p);
+  const uint32_t c = Cours();
+  TypeCours f = E.Base->XiCours()->Article(c);
+  f.Parente = TypeParenteCours::CoursFils;
+  f.NumeroCoursPere = LPere;
+  E.Base->XiCours()->Modifier(c, f);
+  TOptionsAjoutComposante o;
+  o.Direct = true;
+  std::vector<TypeGenreRessourceEtNumero> LLiees;
+  {
+    TPorteeTransaction LEssai(&*E.Base, 0, TypeRepliTransaction::Tables);
+    TAnalyseCoursEssai::Reponse = Gene(TypeObstacleSuperposition::rasGenantsSimplesDontNormaux);
+    EXPECT_THROW(AjoutComposante(&*E.Base, D, D, Gr, A2, G::PartieDivision, o, LLiees),
+                 EErreurGroupeComposanteCoursNormaux);
+  }
+  E.Journal.Appels.clear();
+  TAnalyseCoursEssai::Reponse = nullptr;
+  EXPECT_EQ(AjoutComposante(&*E.Base, D, D, Gr, A2, G::PartieDivision, o, LLiees), Gr);
+  const std::string w = " " + VersUtf8(Annee.ToString());
+  EXPECT_EQ(
+      E.Journal.De("Correction.CreerRelation"),
+      (std::vector<std::string>{
+          "Correction.CreerRelation " + std::to_string(c) + " " + a2 + w,
+          "Correction.CreerRelation " + std::to_string(LPere) + " " + std::to_string(K) + w}));
+  // Analysed with the component in place, never through the course
+  // resource service.
+  EXPECT_EQ(E.Journal.De("Analyse").size(), 1u);
+  EXPECT_TRUE(E.Journal.De("Ressources").empty());
+  EXPECT_EQ(Parties(), (std::vector<uint32_t>{A1, A2}));
 }
 
 TEST_F(GestionGroupe, SuppressionRefuseeTantQueDesNotes) {

@@ -106,7 +106,7 @@ std::vector<TContrat> Contrats() {
       "ActiverViolations", "MettreAJourViolations", "ModifierRessources", "ModifierRessourceCours",
       "AppliquerSubstitutionRessources", "SetDomaineRelationCoursRessource", "ModifierMatiereProfDansCours",
       "ModifierSemaineDansDomaineAppel", "AjouterAppel", "DifferencierGaev", "AjouterProfsPrincipaux",
-      "DomaineAnnulationSurPlace",
+      "AnalyserAjoutRessource", "DomaineAnnulationSurPlace",
      },
      {}},
     {De<IServiceCoursComplexe>(), "{3FA386B1-B71A-4EF5-B719-CE96DAF60D63}", false,
