@@ -13,7 +13,9 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/ProxyServiceLocal.h"
+#include "journal/JournalException.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/base/ServicesInscrits.h"
@@ -26,6 +28,7 @@ namespace tessaron {
 
 TS_RESOURCESTRING(RS_ServiceDeclareInvalide, u"Déclaration du service %s : %s");
 TS_RESOURCESTRING(RS_ServiceDeclareDeuxFois, u"Service déclaré deux fois : %s");
+TS_RESOURCESTRING(RS_EchecElementTableau, u"élément d'Ident %d : %s");
 
 namespace {
 
@@ -107,6 +110,18 @@ bool EstNumero(const TInfoParametreMethode& AParametre) {
 
 bool EstSortieNumero(const TInfoParametreMethode& AParametre) {
   return EstNumero(AParametre) && (AParametre.Drapeaux & (pfOut | pfVar)) != 0;
+}
+
+// The array of an array variant: the first parameter, or for a modification
+// replaced whole the first array of numbers (the first parameter when none).
+size_t PlaceDuTableau(const TOperationDeclaree& AOperation,
+                      const std::vector<TInfoParametreMethode>& AParametres) {
+  if (!AOperation.Remplacer) return 0;
+  const auto it =
+      std::find_if(AParametres.begin(), AParametres.end(), [](const TInfoParametreMethode& x) {
+        return (x.Drapeaux & pfArray) != 0 && x.Type == InfoType<uint32_t>();
+      });
+  return it == AParametres.end() ? 0 : static_cast<size_t>(it - AParametres.begin());
 }
 
 }  // namespace
@@ -210,17 +225,21 @@ void TServiceDeclare::VerifierDeclaration() {
     };
     if ((o.ArretAuPremierEchec || o.SansSucces || o.SansResultat || o.GardeTableau) && !o.Tableau)
       throw Refus(o.Methode + u" : forme de tableau sans tableau");
+    if (o.JournaliserEchecs && !o.SansResultat)
+      throw Refus(o.Methode + u" : échecs journalisés hors d'un tableau sans résultat");
     if (o.Tableau) {
       if (o.Genre != TypeOperationDeclaree::Modification && o.Genre != TypeOperationDeclaree::Suppression)
         throw Refus(o.Methode + u" : seules modifications et suppressions ont une variante tableau");
       const bool LProcedure = o.ArretAuPremierEchec || o.SansResultat;
       const TInfoType* LResultat = LProcedure ? nullptr : InfoType<IPtr<IResultat>>();
-      if (p.size() < 2 || (p[0].Drapeaux & pfArray) == 0 || p[0].Type != InfoType<uint32_t>() ||
+      const size_t LTableau = PlaceDuTableau(o, p);
+      if (p.size() < 2 || LTableau + 1 >= p.size() || (p[LTableau].Drapeaux & pfArray) == 0 ||
+          p[LTableau].Type != InfoType<uint32_t>() ||
           p.back().Type != InfoType<TypeOptionOperationTableau>() || it->TypeResultat != LResultat)
         throw Refus(o.Methode +
                     (LProcedure ? u" : (tableau de numéros, ..., AOption) sans résultat attendu"
                                 : u" : (tableau de numéros, ..., AOption): IResultat attendu"));
-      m->Numero = 0;
+      m->Numero = LTableau;
       m->Option = p.size() - 1;
     }
     switch (o.Genre) {
@@ -374,7 +393,7 @@ void TServiceDeclare::DeclarerProxies() {
           const UString& LNom = m->Info->Nom;
           const auto& p = m->Info->Parametres;
           if (m->Operation->Tableau)
-            DeclarerSerialisateurNumeroArticle(i, LNom, p[0].Nom + u".Elements", t);
+            DeclarerSerialisateurNumeroArticle(i, LNom, p[m->Numero].Nom + u".Elements", t);
           else if (m->Numero != KAucun)
             DeclarerSerialisateurNumeroArticle(i, LNom, p[m->Numero].Nom, t);
           if (m->Sortie != KAucun) DeclarerSerialisateurNumeroArticle(i, LNom, p[m->Sortie].Nom, t);
@@ -579,10 +598,40 @@ void TServiceDeclare::ExecuterTableau(const TMethode& AMethode, TArguments& AArg
   IPtr<IResultat> LResultat = AMethode.Operation->Genre == TypeOperationDeclaree::Suppression
                                   ? CreerResultatSuppressionTableauPartielle(0)
                                   : CreerResultatModificationTableauPartielle(0);
+  // Under the cancelling policy the first failure raises: the caller has it.
+  const bool LJournaliser = AMethode.Operation->JournaliserEchecs && LOption != OOT_AnnulerSiErreur;
+  std::vector<TEchecElement> LEchecs;
   IPtr<IResultat> r = ExecuterSurTableauEnNiveaux(
       FBaseXiSco, LResultat, Table(), LElements, LOption,
-      [&](uint32_t n) { Executer(AMethode, AArguments, n); }, !AMethode.Operation->SansSucces);
+      [&](uint32_t n) {
+        if (!LJournaliser) {
+          Executer(AMethode, AArguments, n);
+          return;
+        }
+        // The Ident before the element runs: a deletion takes it away.
+        const uint32_t LIdent = n != 0 && Table()->ArticleExiste(n) ? Table()->GetIdent(n) : 0;
+        try {
+          Executer(AMethode, AArguments, n);
+        } catch (const Exception& e) {
+          LEchecs.push_back({LIdent, e.NomClasse(), e.Message()});
+          throw;
+        }
+      },
+      !AMethode.Operation->SansSucces);
+  JournaliserEchecs(AMethode, LEchecs);
   if (void* LSortie = AArguments.Resultat()) *static_cast<IPtr<IResultat>*>(LSortie) = r;
+}
+
+// Each failed element of a procedure, in the order met; nothing when the
+// server keeps no exception journal.
+void TServiceDeclare::JournaliserEchecs(const TMethode& AMethode,
+                                        const std::vector<TEchecElement>& AEchecs) const {
+  if (AEchecs.empty()) return;
+  const IPtr<IJournalException> j = GetExtensionTypee<IJournalException>();
+  if (!j) return;
+  const UString LContexte = UString(FInterface->Nom) + u"." + AMethode.Info->Nom;
+  for (const TEchecElement& e : AEchecs)
+    j->EcrireException(e.Classe, Format(RS_EchecElementTableau, {e.Ident, e.Message}), LContexte);
 }
 
 IPtr<IResultat> ExecuterSurTableauEnNiveaux(TBaseXiSco* ABase, const IPtr<IResultat>& AResultat,

@@ -26,13 +26,18 @@
 // parameters, then AOption (TypeOptionOperationTableau); its result the
 // partial-array result (successes counted, unless SansSucces: the loop's
 // second form, only the failures reported); with SansResultat, a procedure
-// under the policy: nothing reported. Each element runs in a level of its own (a failed
+// under the policy: nothing reported, or with JournaliserEchecs each element
+// that failed under a continuing policy written to the exception journal
+// (IJournalException: context "Interface.Method", the exception's class, the
+// element's Ident and message). Each element runs in a level of its own (a failed
 // element is undone alone when the policy goes on); the whole array in one.
+// A modification replaced whole may take its array elsewhere than first: the
+// first array of numbers among its parameters.
 // With ArretAuPremierEchec as well, a procedure: the elements in order in
 // the caller's level, AOption not read, the first failure stopping the loop
 // and going up (the elements before it stay written).
 // A modification replaced whole (Remplacer) takes any parameters after the
-// number, or between the array and AOption; its hook runs once per element.
+// number, or around the array before AOption; its hook runs once per element.
 //
 // Before anything runs, a number that is no article (0 included) raises
 // "Article inexistant", and the table's refusal of a default article its
@@ -131,6 +136,10 @@ struct TOperationDeclaree {
   // With Tableau: a procedure that applies AOption and reports nothing (a
   // failed element under a continuing policy is undone alone, unnamed).
   bool SansResultat = false;
+  // With SansResultat: the failed elements the reply has no slot for are
+  // written to the exception journal instead, once the loop has gone through
+  // (the cancelling policy raises and writes nothing).
+  bool JournaliserEchecs = false;
   // With Tableau: what the whole loop holds (a lock, a switch), made before
   // the first element and dropped on every exit, after the last.
   std::function<std::shared_ptr<void>(TBaseXiSco* ABase)> GardeTableau{};
@@ -230,6 +239,13 @@ class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
   void Supprimer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero);
   void SupprimerToutes(const TMethode& AMethode, TArguments& AArguments);
   void ExecuterTableau(const TMethode& AMethode, TArguments& AArguments);
+  // An element of an array without result that failed under a continuing policy.
+  struct TEchecElement {
+    uint32_t Ident = 0;  // 0: no article
+    UString Classe;
+    UString Message;
+  };
+  void JournaliserEchecs(const TMethode& AMethode, const std::vector<TEchecElement>& AEchecs) const;
 
   TBaseXiSco* FBaseXiSco;
   const TDeclarationService& FDeclaration;

@@ -4,14 +4,11 @@
 // before the first antedating; only a staff member's evaluation carries a
 // language service, only a group's changes group; an evaluation newly
 // acquired by default has its entries post-processed; the deletion takes
-// its links to items through the entries' service. Rights: Base.Modifier.
-// Main thread only.
-#include <functional>
-#include <span>
-
+// its links to items through the entries' service; the array changes of
+// group and antedating, whose reply has no slot for a failure, write the
+// elements that failed under a continuing policy to the exception journal.
+// Rights: Base.Modifier. Main thread only.
 #include "database/ServiceBaseXi.h"
-#include "foundation/objets/DictionnaireExtensions.h"
-#include "journal/JournalException.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/AuteurDeclare.h"
 #include "school/frame/ServiceDeclare.h"
@@ -22,7 +19,6 @@
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_Matiere.h"
-#include "service/base/ResultatBase.h"
 #include "service/base/ResultatBaseSco.h"
 
 namespace tessaron {
@@ -106,46 +102,6 @@ void SupprimerLiens(TAppelDeclare& AAppel) {
     ServiceRequis<IServiceRelationEvaluationSousItem>(B)->SupprimerTableau(l, OOT_AnnulerSiErreur);
 }
 
-// The two array operations without result: each element through the
-// single operation, in a level of its own; under OOT_AnnulerSiErreur the
-// first failure raises EResultat and undoes the array; under the other
-// policies the failed elements are undone alone and, since the reply has
-// no slot for them, written to the exception journal.
-class TMethodesEvaluation : public TObjetInterfacable, public TNonApplicable_IServiceEvaluation {
- public:
-  TS_CLASSE(TMethodesEvaluation, TObjetInterfacable)
-  TS_INTERFACES(IServiceEvaluation)
-  explicit TMethodesEvaluation(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
-
-  void ModifierGroupeTableau(std::span<const uint32_t> AEvaluations, uint32_t AGroupe,
-                             const TypeOptionOperationTableau& AOption) override {
-    IPtr<IServiceEvaluation> s = ServiceRequis<IServiceEvaluation>(B);
-    Parcourir(u"IServiceEvaluation.ModifierGroupeTableau", AEvaluations, AOption,
-              [&](uint32_t n) { s->ModifierGroupe(n, AGroupe); });
-  }
-  void AntidaterTableau(std::span<const uint32_t> AEvaluations, TDateTime ADate,
-                        const TypeOptionOperationTableau& AOption) override {
-    IPtr<IServiceEvaluation> s = ServiceRequis<IServiceEvaluation>(B);
-    Parcourir(u"IServiceEvaluation.AntidaterTableau", AEvaluations, AOption,
-              [&](uint32_t n) { s->Antidater(n, ADate); });
-  }
-
- private:
-  void Parcourir(const UString& AContexte, std::span<const uint32_t> AEvaluations,
-                 TypeOptionOperationTableau AOption,
-                 const std::function<void(uint32_t)>& AOperation) {
-    const IPtr<IResultat> r =
-        ExecuterSurTableauEnNiveaux(B, CreerResultatModificationTableauPartielle(0),
-                                    B->XiEvaluation(), AEvaluations, AOption, AOperation, false);
-    if (!r || !r->EstErreur()) return;
-    IPtr<IJournalException> j = GetExtensionTypee<IJournalException>();
-    if (!j) return;
-    for (const IPtr<IResultat>& e : r->GetResultats()) j->EcrireMessage(AContexte, e->GetMessage());
-  }
-
-  TBaseXiSco* B;
-};
-
 }  // namespace service_evaluation
 
 const TDeclarationService& DeclarationServiceEvaluation() {
@@ -172,7 +128,19 @@ const TDeclarationService& DeclarationServiceEvaluation() {
            {.Methode = u"ModifierDatePublication", .Genre = Modification},
            {.Methode = u"ModifierPrive", .Genre = Modification},
            {.Methode = u"ModifierGroupe", .Genre = Modification, .Remplacer = &ModifierGroupe},
+           {.Methode = u"ModifierGroupeTableau",
+            .Genre = Modification,
+            .Tableau = true,
+            .SansResultat = true,
+            .JournaliserEchecs = true,
+            .Remplacer = &ModifierGroupe},
            {.Methode = u"Antidater", .Genre = Modification, .Remplacer = &Antidater},
+           {.Methode = u"AntidaterTableau",
+            .Genre = Modification,
+            .Tableau = true,
+            .SansResultat = true,
+            .JournaliserEchecs = true,
+            .Remplacer = &Antidater},
            {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &SupprimerLiens},
            {.Methode = u"SupprimerTableau",
             .Genre = Suppression,
@@ -200,13 +168,8 @@ const TDeclarationService& DeclarationServiceEvaluation() {
                  .Controle = Existant},
                 {.Methode = u"ModifierGroupeTableau",
                  .Parametre = u"ANumeroGroupe",
-                 .Table = &GroupesEvaluation},
-                {.Methode = u"ModifierGroupeTableau",
-                 .Parametre = u"ATableauEvaluation.Elements",
-                 .Table = &Evaluations},
-                {.Methode = u"AntidaterTableau",
-                 .Parametre = u"ATableauEvaluations.Elements",
-                 .Table = &Evaluations}},
+                 .Table = &GroupesEvaluation,
+                 .Controle = Existant}},
       .LiensGenre = {{.Methode = u"CreerDeProfesseur",
                       .Parametre = u"ANumeroIndividu",
                       .ParametreGenre = u"AGenreIndividu",
@@ -219,9 +182,6 @@ const TDeclarationService& DeclarationServiceEvaluation() {
                       .Parametre = u"ANumeroRessource",
                       .ParametreGenre = u"AGenreRessource",
                       .TypeGenre = &InfoType<TypeGenreRessource>}},
-      .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
-        return Nouveau<TMethodesEvaluation>(b);
-      },
   };
   return d;
 }

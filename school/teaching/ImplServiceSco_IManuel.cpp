@@ -6,10 +6,11 @@
 // validated it (state 5 or 8); a changed code takes state 4 and the
 // textbook's state is reset. A teacher's connection manages its own codes
 // only. The codes never reach a trace or a message: the refusals are empty
-// exceptions whose class tells the case. The sign-on request answers
-// nothing. Rights are checked at dispatch. Main thread only.
+// exceptions whose class tells the case. The structures' array, whose reply
+// has no slot for a failure, journals the textbooks that failed under a
+// continuing policy. The sign-on request answers nothing. Rights are
+// checked at dispatch. Main thread only.
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
@@ -20,7 +21,6 @@
 #include "school/interfaces/timetable/DroitsArgumentsCours.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/people/TableSco_Professeur.h"
-#include "service/base/ResultatBase.h"
 
 namespace tessaron {
 
@@ -189,7 +189,14 @@ void GererCleActivation(TAppelDeclare& a) {
   TGestionCle(a).Executer();
 }
 
-// --- The structures, whose number comes second: written by hand.
+// An element of the structures' array, through the single operation.
+void GererStructureElevesElement(TAppelDeclare& a) {
+  Service(a.Base)->GererStructureEleves(Parametre<bool>(a, u"AAjout"), a.Numero,
+                                        Parametre<TypeGenreRessource>(a, u"AGenreRessource"),
+                                        Parametre<uint32_t>(a, u"ANumeroRessource"));
+}
+
+// --- One textbook's structure, whose number comes second: written by hand.
 class TMethodesIManuel : public TObjetInterfacable, public TNonApplicable_IServiceIManuel {
  public:
   TS_CLASSE(TMethodesIManuel, TObjetInterfacable)
@@ -213,18 +220,6 @@ class TMethodesIManuel : public TObjetInterfacable, public TNonApplicable_IServi
     r.GenreRessource = AGenreRessource;
     r.NumeroRessource = ANumeroRessource;
     t->CreerArticle(r);
-  }
-
-  void GererStructureElevesTableau(bool AAjout, std::span<const uint32_t> ATableauIManuels,
-                                   const TypeGenreRessource& AGenreRessource,
-                                   uint32_t ANumeroRessource,
-                                   const TypeOptionOperationTableau& AOption) override {
-    IPtr<IResultat> r = ExecuterSurTableauEnNiveaux(
-        FBase, CreerResultatModificationTableauPartielle(0), FBase->XiIManuel(), ATableauIManuels,
-        AOption, [&](uint32_t m) {
-          Service(FBase)->GererStructureEleves(AAjout, m, AGenreRessource, ANumeroRessource);
-        });
-    if (AOption == OOT_AnnulerSiErreur && r && r->EstErreur()) throw Exception(r->GetMessage());
   }
 
  private:
@@ -274,13 +269,22 @@ const TDeclarationService& DeclarationServiceIManuel() {
            {.Methode = u"ModifierInfos", .Genre = Modification, .Remplacer = &ModifierInfos},
            {.Methode = u"ModifierEtat", .Genre = Modification, .Remplacer = &ModifierEtat},
            {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &SupprimerRelations},
+           {.Methode = u"GererStructureElevesTableau",
+            .Genre = Modification,
+            .Tableau = true,
+            .SansResultat = true,
+            .JournaliserEchecs = true,
+            .Remplacer = &GererStructureElevesElement},
            {.Methode = u"GererCleActivation",
             .Genre = Modification,
             .Remplacer = &GererCleActivation}},
       .Liens = {{.Methode = u"Creer",
                  .Parametre = u"ANumeroProfesseur",
                  .Table = &Professeurs,
-                 .Controle = TypeControleLien::Existant}},
+                 .Controle = TypeControleLien::Existant},
+                {.Methode = u"GererStructureEleves",
+                 .Parametre = u"ANumeroIManuel",
+                 .Table = &Manuels}},
       .LiensGenre = {{u"GererStructureEleves", u"ANumeroRessource", u"AGenreRessource",
                       &InfoType<TypeGenreRessource>},
                      {u"GererStructureElevesTableau", u"ANumeroRessource", u"AGenreRessource",

@@ -3,7 +3,8 @@
 // fields, each setter and its unknown numbers, the whole-record
 // modification, deletion, whole-table
 // deletion, the array variants under the three policies with element 2
-// failing, and counting the success of element 1 unless declared without,
+// failing, and counting the success of element 1 unless declared without
+// (an array without result: element 2 in the exception journal or not, as declared),
 // every method refused to a consulting caller). The folder's test
 // program defines CasServicesDeclares, one case per service, and
 // instantiates ServiceParCas with TS_HARNAIS_SERVICES_DECLARES("its/folder/").
@@ -33,6 +34,7 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/frame/tests/JournalExceptionsEssai.h"
 #include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
@@ -365,10 +367,12 @@ TEST_P(ServiceParCas, TableauxSelonLaPolitique) {
         *static_cast<TypeOptionOperationTableau*>(a.Valeur(p.size() - 1)) = LOption;
         TValeur LAvant(Record());
         T()->LireArticle(x, LAvant.Adresse());
+        TJournalExceptionsInscrit LJournal;
         if (LOption == OOT_AnnulerSiErreur) {
           EXPECT_ANY_THROW(Appeler(a));
           ASSERT_TRUE(T()->ArticleExiste(x));
           EXPECT_TRUE(Differences(Record(), Article(x), LAvant.Adresse()).empty());
+          EXPECT_TRUE(LJournal.Entrees().empty());
           continue;
         }
         Appeler(a);
@@ -376,7 +380,19 @@ TEST_P(ServiceParCas, TableauxSelonLaPolitique) {
           EXPECT_TRUE(MemeValeur(*c, Article(x), v.Adresse()));
         else
           EXPECT_FALSE(T()->ArticleExiste(x));
-        if (o->SansResultat) continue;  // a procedure: nothing reported
+        if (o->SansResultat) {
+          // A procedure: nothing reported, element 2 journalled when declared so.
+          if (!o->JournaliserEchecs) {
+            EXPECT_TRUE(LJournal.Entrees().empty());
+            continue;
+          }
+          ASSERT_EQ(LJournal.Entrees().size(), 1u);
+          EXPECT_EQ(LJournal.Entrees()[0].Contexte,
+                    VersUtf8(Interface->Nom) + "." + VersUtf8(o->Methode));
+          EXPECT_TRUE(LJournal.Entrees()[0].Message.starts_with("élément d'Ident 0 : "))
+              << LJournal.Entrees()[0].Message;
+          continue;
+        }
         auto r = Supports<IResultatOperationTableau>(a.Resultat());
         ASSERT_TRUE(r);
         EXPECT_EQ(r->GetNbSucces(), o->SansSucces ? 0 : 1);

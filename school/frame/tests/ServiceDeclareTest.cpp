@@ -14,6 +14,7 @@
 #include "foundation/services/InfoServiceInvocable.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/frame/ServiceDeclare.h"
+#include "school/frame/tests/JournalExceptionsEssai.h"
 #include "school/frame/tests/ServicesEssaiCadre.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/model/structure/TableSco_Niveau.h"
@@ -430,30 +431,113 @@ TEST_F(ServiceDeclare, TableauArreteAuPremierEchecSansResultat) {
 }
 
 // A procedure under the policy: a continuing one undoes the failed element
-// alone and reports nothing, the cancelling one undoes all and raises.
+// alone and reports nothing to the caller (the journalled form writes it to
+// the exception journal, by class and Ident); the cancelling one undoes all,
+// raises and journals nothing.
 TEST_F(ServiceDeclare, TableauSansResultatSelonLaPolitique) {
-  static const TDeclarationService KProcedure{
-      .Nom = u"TServiceProcedureEssai",
-      .Interface = IServiceAlternanceEssaiCadre::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiAlternance(); },
-      .Operations = {{.Methode = u"ModifierNumerateurTableauArret",
-                      .Genre = TypeOperationDeclaree::Modification,
-                      .Champ = u"Numerateur",
-                      .Tableau = true,
-                      .SansResultat = true}}};
-  TListeProxiesServicesInvocables l;
-  Nouveau<TServiceDeclare>(&l, nullptr, &*Base, KProcedure);
-  IPtr<IServiceAlternanceEssaiCadre> p = l.GetService<IServiceAlternanceEssaiCadre>();
+  auto Procedure = [](const char16_t* ANom, bool AJournaliser) {
+    return TDeclarationService{.Nom = ANom,
+                               .Interface = IServiceAlternanceEssaiCadre::IID,
+                               .Table = &Alternances,
+                               .Operations = {{.Methode = u"ModifierNumerateurTableauArret",
+                                               .Genre = TypeOperationDeclaree::Modification,
+                                               .Champ = u"Numerateur",
+                                               .Tableau = true,
+                                               .SansResultat = true,
+                                               .JournaliserEchecs = AJournaliser}}};
+  };
+  static const TDeclarationService KMuette = Procedure(u"TServiceProcedureMuette", false);
+  static const TDeclarationService KJournalisee = Procedure(u"TServiceProcedureJournalisee", true);
   const uint32_t a = Creer(u"A"), b = Creer(u"B");
   const uint32_t LAbsent = a + b + 100;
-  p->ModifierNumerateurTableauArret(std::vector<uint32_t>{a, LAbsent, b}, 7, OOT_ContinuerSiErreur);
-  EXPECT_EQ(T()->Article(a).Numerateur, 7u);
-  EXPECT_EQ(T()->Article(b).Numerateur, 7u);
-  EXPECT_THROW(p->ModifierNumerateurTableauArret(std::vector<uint32_t>{a, LAbsent, b}, 9,
-                                                 OOT_AnnulerSiErreur),
-               EResultat);
-  EXPECT_EQ(T()->Article(a).Numerateur, 7u);
-  EXPECT_EQ(T()->Article(b).Numerateur, 7u);
+  const std::vector<uint32_t> LTableau{a, LAbsent, b};
+  for (const TDeclarationService* d : {&KMuette, &KJournalisee}) {
+    SCOPED_TRACE(VersUtf8(d->Nom));
+    const bool LJournalisee = d->Operations[0].JournaliserEchecs;
+    TJournalExceptionsInscrit j;
+    TListeProxiesServicesInvocables l;
+    Nouveau<TServiceDeclare>(&l, nullptr, &*Base, *d);
+    IPtr<IServiceAlternanceEssaiCadre> p = l.GetService<IServiceAlternanceEssaiCadre>();
+    uint32_t LValeur = 7;
+    for (TypeOptionOperationTableau LOption :
+         {OOT_ContinuerSiErreur, OOT_ContinuerSiErreurRetourSucces}) {
+      SCOPED_TRACE(int(LOption));
+      j.Entrees().clear();
+      p->ModifierNumerateurTableauArret(LTableau, ++LValeur, LOption);
+      EXPECT_EQ(T()->Article(a).Numerateur, LValeur);
+      EXPECT_EQ(T()->Article(b).Numerateur, LValeur);
+      if (!LJournalisee) {
+        EXPECT_TRUE(j.Entrees().empty());
+        continue;
+      }
+      ASSERT_EQ(j.Entrees().size(), 1u);
+      EXPECT_EQ(j.Entrees()[0].Contexte,
+                "IServiceAlternanceEssaiCadre.ModifierNumerateurTableauArret");
+      EXPECT_EQ(j.Entrees()[0].Classe, "EExceptionArticleInexistant");
+      EXPECT_TRUE(j.Entrees()[0].Message.starts_with("élément d'Ident 0 : "))
+          << j.Entrees()[0].Message;
+    }
+    j.Entrees().clear();
+    EXPECT_THROW(p->ModifierNumerateurTableauArret(LTableau, 99, OOT_AnnulerSiErreur), EResultat);
+    EXPECT_EQ(T()->Article(a).Numerateur, LValeur);
+    EXPECT_EQ(T()->Article(b).Numerateur, LValeur);
+    EXPECT_TRUE(j.Entrees().empty());
+    p = nullptr;
+    l.Vider();
+  }
+}
+
+// The array of a replaced modification may follow a value: the hook sees the
+// value by name, the proxy binds the array's elements, and a hook that raises
+// after writing leaves its element as it was. Without an exception journal
+// the failures go nowhere, the call succeeds all the same.
+TEST_F(ServiceDeclare, TableauRemplaceApresUneValeurJournaliseSesEchecs) {
+  static const TDeclarationService d{.Nom = u"TServiceAlternanceEssaiPrefixe",
+                                     .Interface = IServiceAlternanceEssaiCadre::IID,
+                                     .Table = &Alternances,
+                                     .Operations = {{.Methode = u"PrefixerTableau",
+                                                     .Genre = TypeOperationDeclaree::Modification,
+                                                     .Tableau = true,
+                                                     .SansResultat = true,
+                                                     .JournaliserEchecs = true,
+                                                     .Remplacer = [](TAppelDeclare& a) {
+                                                       TXiAlternance* t = a.Base->XiAlternance();
+                                                       TypeAlternance r;
+                                                       t->LireExistant(a.Numero, r);
+                                                       const bool LRefuse = r.Code == u"R";
+                                                       r.Code = Parametre<UString>(a, u"APrefixe") +
+                                                                r.Code;
+                                                       t->Modifier(a.Numero, r);
+                                                       if (LRefuse)
+                                                         throw EInvalidOperation(u"R refusé");
+                                                     }}}};
+  TListeProxiesServicesInvocables l;
+  Nouveau<TServiceDeclare>(&l, nullptr, &*Base, d);
+  IPtr<IInfoServiceInvocable> i =
+      As<IAvecInfoServiceInvocable>(l.GetProxy(IServiceAlternanceEssaiCadre::IID))
+          ->GetInfoServiceInvocable();
+  EXPECT_TRUE(i->GetInfoMethodeDeNom(u"PrefixerTableau")
+                  ->GetSerialisateurParametre(u"ATableauAlternances.Elements"));
+  IPtr<IServiceAlternanceEssaiCadre> p = l.GetService<IServiceAlternanceEssaiCadre>();
+  const uint32_t a = Creer(u"A"), r = Creer(u"R"), c = Creer(u"C");
+  const std::vector<uint32_t> LTableau{a, r, c};
+  {
+    TJournalExceptionsInscrit j;
+    EXPECT_THROW(p->PrefixerTableau(u"x", LTableau, OOT_AnnulerSiErreur), EResultat);
+    EXPECT_EQ(Code(a), u"A");
+    EXPECT_TRUE(j.Entrees().empty());
+    p->PrefixerTableau(u"y", LTableau, OOT_ContinuerSiErreur);
+    EXPECT_EQ(Code(a), u"yA");
+    EXPECT_EQ(Code(r), u"R");
+    EXPECT_EQ(Code(c), u"yC");
+    const std::vector<TJournalExceptionsEssai::TEntree> LAttendu{
+        {"IServiceAlternanceEssaiCadre.PrefixerTableau", "EInvalidOperation",
+         "élément d'Ident " + std::to_string(T()->GetIdent(r)) + " : R refusé"}};
+    EXPECT_EQ(j.Entrees(), LAttendu);
+  }
+  p->PrefixerTableau(u"z", LTableau, OOT_ContinuerSiErreur);
+  EXPECT_EQ(Code(a), u"zyA");
+  EXPECT_EQ(Code(r), u"R");
   p = nullptr;
   l.Vider();
 }
@@ -690,6 +774,18 @@ TEST(ServiceDeclareRefuse, DeclarationsIncoherentesRefuseesALaConstruction) {
       {"sans succès hors tableau",
        {{.Methode = u"ModifierCode", .Genre = Modification, .SansSucces = true}},
        "forme de tableau sans tableau"},
+      {"échecs journalisés avec résultat",
+       {{.Methode = u"ModifierCodeTableau",
+         .Genre = Modification,
+         .Tableau = true,
+         .JournaliserEchecs = true}},
+       "échecs journalisés hors d'un tableau sans résultat"},
+      {"tableau après une valeur sans remplacement",
+       {{.Methode = u"PrefixerTableau",
+         .Genre = Modification,
+         .Tableau = true,
+         .SansResultat = true}},
+       "(tableau de numéros, ..., AOption) sans résultat attendu"},
       {"valeurs sans remplacement",
        {{.Methode = u"MarquerAvecTableau", .Genre = Modification, .Tableau = true}},
        "(tableau de numéros, valeur, AOption) attendu"},

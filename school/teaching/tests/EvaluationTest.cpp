@@ -10,7 +10,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
-#include "journal/JournalException.h"
+#include "school/frame/tests/JournalExceptionsEssai.h"
 #include "school/interfaces/grading/ServiceSco_Evaluation.h"
 #include "school/interfaces/grading/ServiceSco_EvaluationHistorique.h"
 #include "school/interfaces/timetable/DroitsArgumentsCours.h"
@@ -129,34 +129,22 @@ TEST_F(Evaluation, AntidaterUnTableau) {
   EXPECT_ANY_THROW(S->AntidaterTableau(t, 45900, OOT_AnnulerSiErreur));
   EXPECT_EQ(T()->Article(a).DateValidation, 46000);
   EXPECT_EQ(T()->Article(b).DateValidation, 46000);
+  TJournalExceptionsInscrit j;
   S->AntidaterTableau(t, 45900, OOT_ContinuerSiErreur);
   EXPECT_EQ(T()->Article(a).DateValidation, 45900);
   EXPECT_EQ(T()->Article(b).DateValidation, 45900);
   EXPECT_EQ(T()->Article(b).DateOrigine, 46000);
+  // The caller hears nothing of the failure: the journal has it.
+  ASSERT_EQ(j.Entrees().size(), 1u);
+  EXPECT_EQ(j.Entrees()[0].Contexte, "IServiceEvaluation.AntidaterTableau");
+  EXPECT_TRUE(j.Entrees()[0].Message.starts_with("élément d'Ident 0 : ")) << j.Entrees()[0].Message;
 }
-
-// The exception journal of the test: the messages written, by context.
-class TJournalExceptionEssai : public TObjetInterfacable, public virtual IJournalException {
- public:
-  TS_CLASSE(TJournalExceptionEssai, TObjetInterfacable)
-  TS_INTERFACES(IJournalException)
-  TJournalExceptionEssai() : TObjetInterfacable(true) {}
-  void EcrireException(const UString&, const UString& AMessage, const UString& AContexte,
-                       uint32_t) override {
-    Lignes.push_back(VersUtf8(AContexte) + " " + VersUtf8(AMessage));
-  }
-  void EcrireMessage(const UString& AContexte, const UString& AMessage) override {
-    Lignes.push_back(VersUtf8(AContexte) + " " + VersUtf8(AMessage));
-  }
-  std::vector<std::string> Lignes;
-};
 
 // The array change of group has no result slot: under a continuing policy
 // a failed element is undone alone and written to the exception journal;
 // under the cancelling one the call fails and nothing changes.
 TEST_F(Evaluation, ModifierGroupeTableauJournaliseSesEchecs) {
-  IPtr<TJournalExceptionEssai> j = Nouveau<TJournalExceptionEssai>();
-  TInscriptionExtensions LInscription(IJournalException::IID, IPtr<IInterface>(j));
+  TJournalExceptionsInscrit j;
   const uint32_t g1 = Groupe(u"G1"), g2 = Groupe(u"G2");
   uint32_t a = 0, b = 0;
   S->CreerDePersonnel(GIA_Personnel, Perso, TypeGenreRessource::Groupe, g1, 0, u"A", a);
@@ -164,11 +152,19 @@ TEST_F(Evaluation, ModifierGroupeTableauJournaliseSesEchecs) {
   const uint32_t t[] = {a, b};
   EXPECT_ANY_THROW(S->ModifierGroupeTableau(t, g2, OOT_AnnulerSiErreur));
   EXPECT_EQ(T()->Article(a).NumeroRessource, g1);
-  EXPECT_TRUE(j->Lignes.empty());
+  EXPECT_TRUE(j.Entrees().empty());
   S->ModifierGroupeTableau(t, g2, OOT_ContinuerSiErreur);
   EXPECT_EQ(T()->Article(a).NumeroRessource, g2);
-  ASSERT_EQ(j->Lignes.size(), 1u);
-  EXPECT_TRUE(j->Lignes[0].starts_with("IServiceEvaluation.ModifierGroupeTableau"));
+  ASSERT_EQ(j.Entrees().size(), 1u);
+  EXPECT_EQ(j.Entrees()[0].Contexte, "IServiceEvaluation.ModifierGroupeTableau");
+  EXPECT_TRUE(j.Entrees()[0].Message.starts_with("élément d'Ident " +
+                                                 std::to_string(T()->GetIdent(b)) + " : "))
+      << j.Entrees()[0].Message;
+  // A group that is not one fails every element, each checked in turn.
+  j.Entrees().clear();
+  S->ModifierGroupeTableau(t, g2 + 100, OOT_ContinuerSiErreur);
+  EXPECT_EQ(T()->Article(a).NumeroRessource, g2);
+  EXPECT_EQ(j.Entrees().size(), 2u);
 }
 
 // Only a group's evaluation changes group; a class's raises the message.

@@ -14,11 +14,13 @@
 
 #include "database/InfosChamps.h"
 #include "foundation/systeme/TraceSimple.h"
+#include "school/frame/tests/JournalExceptionsEssai.h"
 #include "school/interfaces/grading/ServiceSco_IManuel.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/structure/tests/EcoleEssai.h"
+#include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
 
@@ -221,6 +223,19 @@ TEST_F(IManuelTest, StructuresInformationAndDeletion) {
                 .size(),
             2u)
       << "the batch undone whole";
+  {
+    // Continuing, the unknown textbook is journalled, the caller hears nothing.
+    TJournalExceptionsInscrit j;
+    S->GererStructureElevesTableau(false, std::vector<uint32_t>{M2, 999},
+                                   TypeGenreRessource::Classe, K, OOT_ContinuerSiErreur);
+    EXPECT_TRUE(E.Base->XiRelationIManuelRessource()->ListerRessourcesDuManuel(M2).empty());
+    ASSERT_EQ(j.Entrees().size(), 1u);
+    EXPECT_EQ(j.Entrees()[0].Contexte, "IServiceIManuel.GererStructureElevesTableau");
+    EXPECT_EQ(j.Entrees()[0].Classe, "EExceptionArticleInexistant");
+    EXPECT_TRUE(j.Entrees()[0].Message.starts_with("élément d'Ident 0 : "));
+  }
+  S->GererStructureElevesTableau(true, std::vector<uint32_t>{M2}, TypeGenreRessource::Classe, K,
+                                 OOT_AnnulerSiErreur);
 
   S->ModifierInfos(M, u"9782091", u"Maths 6e", u"http://x/c.png", true);
   EXPECT_EQ(Manuel(M).Titre, UString(u"Maths 6e"));
@@ -242,6 +257,36 @@ TEST_F(IManuelTest, StructuresInformationAndDeletion) {
                 .size(),
             1u);
   EXPECT_NO_THROW(E.Service<IServiceIManuelSSO>()->DemanderURLConnexionUtilisateurConnecte());
+}
+
+// A remote caller names textbooks and resources by Ident, in the single
+// structure operation and in its array.
+TEST_F(IManuelTest, StructuresFromARemoteCaller) {
+  E.Base->XiIManuel()->SetDernierIdent(500);  // Idents apart from the numbers
+  const uint32_t M = Creer(u""), M2 = Creer(u"");
+  TypeClasse c;
+  E.Base->XiClasse()->InitialiserArticle(&c);
+  c.Nom = u"6B";
+  const uint32_t K = E.Refs.Creer(E.Base->XiClasse(), c);
+  TXiIManuel* t = E.Base->XiIManuel();
+  ASSERT_NE(t->GetIdent(M), M);
+  ASSERT_NE(t->GetIdent(M2), M2);
+  const std::vector<TXiClientServeur_*> LRessources =
+      E.Base->GenresAssoc()->Tables(InfoType<TypeGenreRessource>());
+  essai_structure::TAppelantDistant<IServiceIManuel> d(
+      E, DeclarationServiceIManuel(), essai_structure::TConnexion::Administrateur,
+      [&](IInfoServiceInvocable* i) {
+        for (const char16_t* m : {u"GererStructureEleves", u"GererStructureElevesTableau"})
+          DeclarerSerialisateurNumeroEtGenreArticle(i, m, u"ANumeroRessource",
+                                                    int32_t(LRessources.size()) - 1, LRessources,
+                                                    u"AGenreRessource");
+      });
+  const uint32_t LClasse = E.Base->XiClasse()->GetIdent(K);
+  d->GererStructureEleves(true, t->GetIdent(M), TypeGenreRessource::Classe, LClasse);
+  d->GererStructureElevesTableau(true, std::vector<uint32_t>{t->GetIdent(M2)},
+                                 TypeGenreRessource::Classe, LClasse, OOT_AnnulerSiErreur);
+  EXPECT_EQ(E.Base->XiRelationIManuelRessource()->ListerRessourcesDuManuel(M).size(), 1u);
+  EXPECT_EQ(E.Base->XiRelationIManuelRessource()->ListerRessourcesDuManuel(M2).size(), 1u);
 }
 
 // The network trace at its highest level, over a remote client's calls and
