@@ -47,6 +47,7 @@
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
+#include "school/life/ChangementAnneeEleve.h"
 #include "school/life/EleveDansClasse.h"
 #include "school/life/PhotosEleve.h"
 #include "school/life/SuppressionEleve.h"
@@ -1317,7 +1318,9 @@ void PasserChoixDeMatieres(TBaseXiSco* B, uint32_t AEleve, bool AReinitialiser) 
   std::vector<uint32_t> LPrecedentes, LEnCours;
   for (uint32_t n : t->ListerRelationsDeLEleve(AEleve))
     (t->Article(n).GenreAnnee == IA_Precedente ? LPrecedentes : LEnCours).push_back(n);
-  IPtr<IServiceRelationMatiereEleve> s = ServiceRequis<IServiceRelationMatiereEleve>(B);
+  if (LPrecedentes.empty() && LEnCours.empty()) return;
+  IPtr<IServiceRelationMatiereEleve> s = ServiceRecense<IServiceRelationMatiereEleve>(B);
+  if (!s) LeverNonRecense(u"IServiceRelationMatiereEleve");
   if (!LPrecedentes.empty()) s->SupprimerTableau(LPrecedentes, OOT_AnnulerSiErreur);
   if (LEnCours.empty()) return;
   if (AReinitialiser) {
@@ -1344,9 +1347,8 @@ void TransfererScolarite(TAppelDeclare& a) {
 }
 
 // Every GAEV part of the base is emptied of its pupils (parts already empty
-// skipped); the pupil's memberships are then carried over to the new year
-// by the year's treatment of memberships, which is not served yet: a pupil
-// who has some refuses the change.
+// skipped), then the pupil's memberships are carried over to the new year;
+// the parts that could not follow are the call's answer.
 void ReconduireAppartenances(TAppelDeclare& a) {
   TBaseXiSco* B = a.Base;
   TXiPartieDeClasse* p = B->XiPartieDeClasse();
@@ -1360,8 +1362,12 @@ void ReconduireAppartenances(TAppelDeclare& a) {
     for (uint32_t e : LEleves)
       g->EnleverLEleveDeLaPartieEntreLesDates(e, LPartie, 0, CDateSansFin, false, true);
   }
-  if (!ArticlesDontChampVaut(B->XiRelationRessourceEleve(), u"NumeroEleve", a.Numero).empty())
-    LeverNonRecense(u"AffecterPartiesEleveSurModificationAnnee");
+  const TDateTime F0 = ParametreEleve<TDateTime>(a, u"AAnciennePremiereDate");
+  const TDateTime L0 = ParametreEleve<TDateTime>(a, u"AAncienneDerniereDate");
+  const TDateTime F1 = B->ParametresAnnee()->GetPremiereDate();
+  const TDateTime L1 = B->ParametresAnnee()->GetDerniereDate();
+  ParametreEleve<std::vector<TypePartieAvecDates>>(a, u"APartiesEnErreur") =
+      AffecterPartiesEleveSurModificationAnnee(B, a.Numero, L0 < F1 || L1 < F0, F0, F1, L0, L1);
 }
 
 void TtSurChangementAnneeScolaire(TAppelDeclare& a) {
