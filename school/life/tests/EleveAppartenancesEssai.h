@@ -1,10 +1,13 @@
 // A recording double of the pupil-membership service for the pupil
-// service's date treatments: the class and parts calls noted as text
-// ("Classe <class> <first> <last> [partiel]", "Parties <parts...> <first>
-// <last>", whole days, "fin" the open end), the class call raising on request.
+// service's date and year treatments: the calls noted as text ("Classe
+// <class> <first> <last> [partiel]", "Parties <parts...> <first> <last>",
+// "Partie <part> <first> <last>", "Sans classe <first> <last> [forcé]";
+// whole days, "fin" the open end), the class call raising on request, a
+// single part's call for the parts named.
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,8 +28,10 @@ class TAppartenancesEssai : public TObjetInterfacable,
  public:
   TS_CLASSE(TAppartenancesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceGestionRessourcesDeleve)
-  TAppartenancesEssai(std::vector<std::string>* AAppels, bool* AEchouer)
-      : TObjetInterfacable(true), FAppels(AAppels), FEchouer(AEchouer) {}
+  // ARefusees: the parts whose single call raises.
+  TAppartenancesEssai(std::vector<std::string>* AAppels, bool* AEchouer,
+                      const std::set<uint32_t>* ARefusees = nullptr)
+      : TObjetInterfacable(true), FAppels(AAppels), FEchouer(AEchouer), FRefusees(ARefusees) {}
   void AffecterLEleveALaClasseEntreLesDates(uint32_t, uint32_t AClasse, TDateTime ADebut,
                                             TDateTime AFin, bool APartiel, bool ADelegue,
                                             bool AForcer,
@@ -44,18 +49,29 @@ class TAppartenancesEssai : public TObjetInterfacable,
     FAppels->push_back(s + " " + D(ADebut) + " " + D(AFin));
     return nullptr;
   }
+  void AffecterLEleveALaPartieEntreLesDates(uint32_t, uint32_t APartie, TDateTime ADebut,
+                                            TDateTime AFin, bool, bool, bool, bool, bool) override {
+    FAppels->push_back("Partie " + std::to_string(APartie) + " " + D(ADebut) + " " + D(AFin));
+    if (FRefusees && FRefusees->contains(APartie)) throw Exception(u"refusé par le double");
+  }
+  void EnleverLEleveDeSesClassesEntreLesDates(uint32_t, TDateTime ADebut, TDateTime AFin, bool,
+                                              bool AForcer) override {
+    FAppels->push_back("Sans classe " + D(ADebut) + " " + D(AFin) + (AForcer ? " forcé" : ""));
+  }
 
  private:
   std::vector<std::string>* FAppels;
   bool* FEchouer;
+  const std::set<uint32_t>* FRefusees;
 };
 
 // The double put in place of the base's membership service.
 inline void RemplacerAppartenances(essai_structure::TEcoleEssai& AEcole,
-                                   std::vector<std::string>* AAppels, bool* AEchouer) {
+                                   std::vector<std::string>* AAppels, bool* AEchouer,
+                                   const std::set<uint32_t>* ARefusees = nullptr) {
   IPtr<IProxyServiceInvocable> p =
       Nouveau<essai_structure::TProxyDouble>(IServiceGestionRessourcesDeleve::IID);
-  p->SetService(IPtr<IInterface>(Nouveau<TAppartenancesEssai>(AAppels, AEchouer)));
+  p->SetService(IPtr<IInterface>(Nouveau<TAppartenancesEssai>(AAppels, AEchouer, ARefusees)));
   AEcole.Proxies.SetProxy(IServiceGestionRessourcesDeleve::IID, p);
 }
 

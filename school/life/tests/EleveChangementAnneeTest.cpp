@@ -7,12 +7,14 @@
 // modifying client may not run it.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/life/tests/AnneeRessourcesEleveEssai.h"
+#include "school/life/tests/EleveAppartenancesEssai.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/structure/TableSco_Etablissement.h"
 #include "school/model/structure/TableSco_EtablissementBase.h"
@@ -198,6 +200,89 @@ TEST_F(EleveChangementAnnee, LesAppartenancesSontReconduites) {
   EXPECT_EQ(A.Lignes(n, TypeGenreRessource::PartieDivision),
             (std::vector<TLigne>{{A.Latin, KPremierNouvelle, KFin}}));
   EXPECT_TRUE(A.Lignes(LAutre, TypeGenreRessource::PartieDivision).empty());
+}
+
+// The carrying over as the memberships' service receives it, for a year
+// after, a year moved earlier and one moved later: the class and each part
+// of the edge of the old year go on over the new days, the days out of the
+// new year are left (grades forced out only when the years share no day).
+// A part refused is answered with its dates, the next one still tried; a
+// pupil gone before the new days is not carried on.
+TEST(EleveChangementAnneePlan, AppelsDesAppartenances) {
+  TAnneeEssai A;
+  std::vector<std::string> LAppels;
+  bool LEchouer = false;
+  const std::set<uint32_t> LRefusees = {A.Latin};
+  essai_appartenances_eleve::RemplacerAppartenances(A.E, &LAppels, &LEchouer, &LRefusees);
+  using essai_appartenances_eleve::D;
+  const std::string C = "Classe " + std::to_string(A.C3A) + " ",
+                    L = "Partie " + std::to_string(A.Latin) + " ",
+                    G = "Partie " + std::to_string(A.Grec) + " ";
+  const struct {
+    const char* Cas;
+    double Premiere, Derniere, Entree, Sortie;
+    std::vector<std::string> Appels;
+    TypeIntervalDateTime LatinRefuse;
+  } KCas[] = {
+      {"l'année suivante",
+       KPremierNouvelle,
+       KDernierNouvelle,
+       KPremier,
+       0,
+       {C + D(KPremierNouvelle) + " " + D(KDernierNouvelle),
+        L + D(KPremierNouvelle) + " " + D(KDernierNouvelle),
+        G + D(KPremierNouvelle) + " " + D(KDernierNouvelle),
+        "Sans classe " + D(KPremier) + " " + D(KPremierNouvelle - 1) + " forcé"},
+       {KPremierNouvelle, KDernierNouvelle}},
+      {"avancée d'une semaine, entrée avant",
+       KPremier - 7,
+       KDernier - 7,
+       KPremier - 3,
+       0,
+       {C + D(KPremier - 3) + " " + D(KPremier - 1), L + D(KPremier - 3) + " " + D(KPremier - 1),
+        G + D(KPremier - 3) + " " + D(KPremier - 1),
+        "Sans classe " + D(KDernier - 6) + " " + D(KDernier)},
+       {KPremier - 3, KPremier - 1}},
+      {"retardée d'une semaine",
+       KPremier + 7,
+       KDernier + 7,
+       KPremier,
+       0,
+       {C + D(KDernier + 1) + " " + D(KDernier + 7), L + D(KDernier + 1) + " " + D(KDernier + 7),
+        G + D(KDernier + 1) + " " + D(KDernier + 7),
+        "Sans classe " + D(KPremier) + " " + D(KPremier + 6)},
+       {KDernier + 1, KDernier + 7}},
+      {"retardée, élève parti",
+       KPremier + 7,
+       KDernier + 7,
+       KPremier,
+       KDernier,
+       {"Sans classe " + D(KPremier) + " " + D(KPremier + 6)},
+       {}},
+  };
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(c.Cas);
+    A.B->ParametresAnnee()->SetPremiereDate(KPremier);
+    A.B->ParametresAnnee()->SetDerniereDate(KDernier);
+    const uint32_t n = A.Eleve(c.Entree, c.Sortie);
+    A.Ligne(n, TypeGenreRessource::Classe, A.C3A, KPremier, KDernier);
+    for (uint32_t p : {A.Latin, A.Grec})
+      A.Ligne(n, TypeGenreRessource::PartieDivision, p, KPremier, KDernier);
+    A.B->ParametresAnnee()->SetPremiereDate(c.Premiere);
+    A.B->ParametresAnnee()->SetDerniereDate(c.Derniere);
+    LAppels.clear();
+    std::vector<TypePartieAvecDates> LEnErreur;
+    A.E.Service<IServiceEleve>()->TtSurChangementAnneeScolaire(n, true, false, false, false, false,
+                                                               KPremier, KDernier, LEnErreur);
+    EXPECT_EQ(LAppels, c.Appels);
+    if (c.LatinRefuse.DateFin == 0) {
+      EXPECT_TRUE(LEnErreur.empty());
+      continue;
+    }
+    ASSERT_EQ(LEnErreur.size(), 1u);
+    EXPECT_EQ(LEnErreur[0].NumeroPartie, A.Latin);
+    EXPECT_EQ(LEnErreur[0].Interval, c.LatinRefuse);
+  }
 }
 
 // The array form: no success counted, no pupil in error; a modifying
