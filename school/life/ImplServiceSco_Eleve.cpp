@@ -1501,7 +1501,8 @@ class TMethodesEleve : public TObjetInterfacable, public TNonApplicable_IService
     if (r && r->EstErreur()) throw EEtapeRefusee(Charger(RS_EleveNonTransfere));
   }
 
-  // Each pupil in a level of its own under the policy.
+  // Each pupil in a level of its own under the policy; by hand, for the
+  // pupils in error it gathers from their single calls.
   IPtr<IResultat> TtTableauSurChangementAnneeScolaire(
       std::span<const uint32_t> ATableauEleves, bool AConserverLesEleves,
       bool ATransfererInfosScolariteEleves, bool AReinitialiserOptionsEleves,

@@ -285,8 +285,9 @@ TEST(EleveChangementAnneePlan, AppelsDesAppartenances) {
   }
 }
 
-// The array form: no success counted, no pupil in error; a modifying
-// client is refused and nothing is deleted.
+// The array form: no success counted, no pupil in error. Over the real
+// dispatch a modifying client is refused and nothing is deleted; an
+// administrator's call runs.
 TEST_F(EleveChangementAnnee, TableauEtDroits) {
   const std::vector<uint32_t> LEleves = {Eleve(), Eleve()};
   NouvelleAnnee();
@@ -298,19 +299,22 @@ TEST_F(EleveChangementAnnee, TableauEtDroits) {
   EXPECT_EQ(r->GetNbSucces(), 0);
   EXPECT_TRUE(LEnErreur.empty());
 
+  const TDeclarationService* LDeclaration = nullptr;
+  for (const TDeclarationService* d : ServicesDeclares())
+    if (d->Nom == u"TServiceEleve") LDeclaration = d;
+  ASSERT_TRUE(LDeclaration);
   essai_structure::TAppelantDistant<IServiceEleve> LModification(
-      A.E,
-      *[] {
-        for (const TDeclarationService* d : ServicesDeclares())
-          if (d->Nom == u"TServiceEleve") return d;
-        return static_cast<const TDeclarationService*>(nullptr);
-      }(),
-      essai_structure::TConnexion::Modification);
+      A.E, *LDeclaration, essai_structure::TConnexion::Modification);
+  const uint32_t LIdent = A.B->XiEleve()->GetIdent(LEleves[0]);
   std::vector<TypePartieAvecDates> LParties;
-  EXPECT_ANY_THROW(LModification->TtSurChangementAnneeScolaire(A.B->XiEleve()->GetIdent(LEleves[0]),
-                                                               false, false, false, false, false,
-                                                               KPremier, KDernier, LParties));
+  EXPECT_ANY_THROW(LModification->TtSurChangementAnneeScolaire(
+      LIdent, false, false, false, false, false, KPremier, KDernier, LParties));
   EXPECT_TRUE(A.B->XiEleve()->ArticleExiste(LEleves[0]));
+  essai_structure::TAppelantDistant<IServiceEleve> LAdministrateur(
+      A.E, *LDeclaration, essai_structure::TConnexion::Administrateur);
+  LAdministrateur->TtSurChangementAnneeScolaire(LIdent, false, false, false, false, false, KPremier,
+                                                KDernier, LParties);
+  EXPECT_FALSE(A.B->XiEleve()->ArticleExiste(LEleves[0]));
 }
 
 }  // namespace test_eleve_changement_annee
