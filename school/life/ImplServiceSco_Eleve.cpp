@@ -8,12 +8,12 @@
 // import logins the client sends (the stored ones stay), and refuses contact
 // details another owner holds. The private identifier is unique by
 // ImposerIdPrv. A login text another login of its kind holds is refused;
-// a photo is a file named from the pupil's Ident. The entry date is
-// written with its treatment in one level. What is not carried out yet
-// (the exit, the year change) raises EOperationNonApplicable, and so does
-// a whole-record change's flag that asks for the entry or the exit. Texts raised carry numbers,
-// never names. Rights are checked at dispatch; an operation with a hook runs in a level of its own,
-// so a failure after the logins were made leaves nothing. Main thread only.
+// a photo is a file named from the pupil's Ident. The entry and exit dates
+// are written with their treatments in one level, alone or in a whole
+// record. What is not carried out yet raises EOperationNonApplicable, and
+// an owner the base does not serve "Service non recensé". Texts raised
+// carry numbers, never names. Rights are checked at dispatch; an operation with a hook runs in a
+// level of its own, so a failure after the logins were made leaves nothing. Main thread only.
 #include <algorithm>
 #include <cstdint>
 #include <set>
@@ -28,6 +28,7 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/ComparateursValeurs.h"
 #include "foundation/objets/JournauxEvenements.h"
+#include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/frame/ServiceDeclare.h"
@@ -36,13 +37,17 @@
 #include "school/interfaces/grading/ServiceSco_EvaluationLivretScolaire.h"
 #include "school/interfaces/grading/ServiceSco_InfosBrevetEleve.h"
 #include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
+#include "school/interfaces/grading/ServiceSco_RelationMatiereEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationMetaMatiereEleve.h"
+#include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
+#include "school/interfaces/life/ServiceSco_AbsenceInternat.h"
 #include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
 #include "school/interfaces/people/ServiceSco_Coordonnees.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
+#include "school/life/ChangementAnneeEleve.h"
 #include "school/life/EleveDansClasse.h"
 #include "school/life/PhotosEleve.h"
 #include "school/life/SuppressionEleve.h"
@@ -53,6 +58,8 @@
 #include "school/model/grading/TablesScoExamens.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/grading/TablesScoLivretScolaire.h"
+#include "school/model/life/TableSco_AbsenceEleve.h"
+#include "school/model/life/TableSco_AbsenceInternat.h"
 #include "school/model/life/TableSco_AbsenceRepas.h"
 #include "school/model/life/TableSco_Bourse.h"
 #include "school/model/life/TableSco_DossierMedical.h"
@@ -62,9 +69,11 @@
 #include "school/model/life/TableSco_RegimeEleve.h"
 #include "school/model/life/TableSco_RelationBourseEleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/life/TableSco_Retard.h"
 #include "school/model/people/TableSco_Civilite.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/model/settings/HorlogeModele.h"
+#include "school/model/settings/ParametresAbsenceEleve.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"
 #include "school/model/structure/TableSco_Classe.h"
@@ -78,6 +87,7 @@
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/structure/TableSco_Pays.h"
 #include "school/model/structure/TableSco_Ville.h"
+#include "school/queries/core/RequetesPlaces.h"
 #include "school/queries/life/RequetesEleve.h"
 #include "school/queries/people/RequetesAuthentifiant.h"
 #include "service/base/ResultatBase.h"
@@ -306,26 +316,47 @@ void GarderChampsProteges(const TypeEleve& AStocke, TypeEleve& AModele) {
   AModele.NumeroAuthentifiantImportENT = AStocke.NumeroAuthentifiantImportENT;
 }
 
+TDateTime AjusterDateEntree(TBaseXiSco* B, uint32_t AEleve, TDateTime ADate);
+TDateTime AjusterDateSortie(TBaseXiSco* B, uint32_t AEleve, TDateTime ADate);
+
+// On request the model's entry and exit dates are adjusted as their own
+// setters do, and a changed one runs its treatment after the write.
 void ModifierSurModele(TAppelDeclare& a) {
-  // The entry and exit of the establishment come with their own Part.
-  if (ParametreEleve<bool>(a, u"AGererSortieEtablissement") ||
-      ParametreEleve<bool>(a, u"AGererEntreeEtablissement"))
-    LeverOperationNonApplicable(u"IServiceEleve.ModifierSurModele (entrée et sortie)");
-  TXiEleve* t = a.Base->XiEleve();
+  TBaseXiSco* B = a.Base;
+  auto b = [&](const char16_t* ANom) { return ParametreEleve<bool>(a, ANom); };
+  TXiEleve* t = B->XiEleve();
   TServiceBase::ControlerArticleModifiable(t, a.Numero);
   const TypeEleve LStocke = t->Article(a.Numero);
   TypeEleve& LModele = ParametreEleve<TypeEleve>(a, u"AEleve");
   RefuserAutresAuthentifiants(LStocke, LModele);
   // Contact details another owner holds are refused; the former ones go.
-  ServiceRequis<IServiceCoordonnees>(a.Base)->FaireSurChangement(LStocke.NumeroCoordonnees,
-                                                                 LModele.NumeroCoordonnees, true);
-  if (ParametreEleve<bool>(a, u"ATenterDeRestaurer"))
-    RestaurerDepuisHistorique(a.Base, a.Numero, LModele.Nom, LModele.InfoNaissance.Date,
-                              LModele.Prenom);
+  ServiceRequis<IServiceCoordonnees>(B)->FaireSurChangement(LStocke.NumeroCoordonnees,
+                                                            LModele.NumeroCoordonnees, true);
+  if (b(u"ATenterDeRestaurer"))
+    RestaurerDepuisHistorique(B, a.Numero, LModele.Nom, LModele.InfoNaissance.Date, LModele.Prenom);
   TypeEleve r = LModele;
   GarderChampsProteges(LStocke, r);
+  const bool LEntree = b(u"AGererEntreeEtablissement");
+  const bool LSortie = b(u"AGererSortieEtablissement");
+  if (LEntree)
+    r.DateEntreeEtablissement = AjusterDateEntree(B, a.Numero, r.DateEntreeEtablissement);
+  if (LSortie)
+    r.DateSortieEtablissement = AjusterDateSortie(B, a.Numero, r.DateSortieEtablissement);
   t->Modifier(a.Numero, r);
-  LModele = r;
+  const TDateTime LAncienneEntree = LStocke.DateEntreeEtablissement;
+  const TDateTime LAncienneSortie = LStocke.DateSortieEtablissement;
+  IPtr<IServiceEleve> s = ServiceRequis<IServiceEleve>(B);
+  if (LEntree && LAncienneEntree != r.DateEntreeEtablissement &&
+      (r.DateSortieEtablissement == 0 || LAncienneEntree < r.DateSortieEtablissement))
+    s->TtSurEntreeEtablissement(a.Numero, LAncienneEntree, r.DateEntreeEtablissement,
+                                b(u"AReintegrerEleveDansPremiereClasse"));
+  if (LSortie && LAncienneSortie != r.DateSortieEtablissement) {
+    s->TtSurSortieEtablissement(a.Numero, LAncienneSortie, r.DateSortieEtablissement,
+                                b(u"AReintegrerEleveDansderniereClasse"), false);
+    if (r.DateSortieEtablissement == 0) s->ModifierMotifDeSortie(a.Numero, 0);
+  }
+  // The caller's model is the record as the treatments left it.
+  LModele = t->Article(a.Numero);
 }
 
 // The creation from a whole record: the pupil's own logins, its new
@@ -1065,6 +1096,304 @@ void TtSurEntreeEtablissement(TAppelDeclare& a) {
                                              true, true, true, OOT_ContinuerSiErreur);
 }
 
+// --- The exit from the establishment.
+
+// The latest date of a grade that is no absence mark, or of an evaluation,
+// from ADebut to AFin; 0 when none.
+TDateTime DerniereNoteOuEvaluation(TBaseXiSco* B, uint32_t AEleve, TDateTime ADebut,
+                                   TDateTime AFin) {
+  TDateTime r =
+      B->XiNoteDEleve()->DateDerniereNoteDeNotesSansAbsenceEntreLesDates(AEleve, AFin, ADebut);
+  TXiRelationEvaluationEleve* t = B->XiRelationEvaluationEleve();
+  for (uint32_t n : t->ListerRelationsDeLEleve(AEleve)) {
+    const TDateTime d = t->Article(n).DateEvaluation;
+    if (d >= ADebut && d <= AFin && d > r) r = d;
+  }
+  return r;
+}
+
+// The exit date brought forward to the pupil's last grade or evaluation of
+// the year when it falls before it; the absence marks after it go.
+TDateTime AjusterDateSortie(TBaseXiSco* B, uint32_t AEleve, TDateTime ADate) {
+  if (ADate <= 0) return ADate;
+  const TDateTime LDerniere = B->ParametresAnnee()->GetDerniereDate();
+  const TDateTime LPlusTard = DerniereNoteOuEvaluation(B, AEleve, ADate + 1, LDerniere);
+  if (LPlusTard > ADate) ADate = LPlusTard;
+  TXiNoteDEleve* t = B->XiNoteDEleve();
+  for (uint32_t n : t->NotesDeLEleveEntreLesDates(AEleve, LDerniere, ADate + 1))
+    if (note::EstNoteDAbsence(t->Article(n).Note))
+      ServiceRequis<IServiceNoteDEleve>(B)->Supprimer(n, false);
+  return ADate;
+}
+
+// A negative date, or none where there was none, changes nothing.
+void ModifierDateSortieEtablissement(TAppelDeclare& a) {
+  const TDateTime LDemandee = ParametreEleve<TDateTime>(a, u"ADateSortieEtablissement");
+  if (LDemandee < 0) return;
+  TypeEleve e = EleveLu(a);
+  const TDateTime LAncienne = e.DateSortieEtablissement;
+  if (LAncienne == 0 && LDemandee == 0) return;
+  const TDateTime LDate = AjusterDateSortie(a.Base, a.Numero, LDemandee);
+  e.DateSortieEtablissement = LDate;
+  a.Base->XiEleve()->Modifier(a.Numero, e);
+  IPtr<IServiceEleve> s = ServiceRequis<IServiceEleve>(a.Base);
+  s->TtSurSortieEtablissement(a.Numero, LAncienne, LDate,
+                              ParametreEleve<bool>(a, u"ARepercuterAuxRessourcesDeLEleve"),
+                              ParametreEleve<bool>(a, u"ASupprimerAbsence"));
+  if (LDate == 0) s->ModifierMotifDeSortie(a.Numero, 0);
+}
+
+// The latest end of the pupil's class memberships within the year,
+// brought into it; 0 when none.
+TDateTime FinDesClasses(TBaseXiSco* B, uint32_t AEleve) {
+  const TDateTime LDerniere = B->ParametresAnnee()->GetDerniereDate();
+  TXiRelationRessourceEleve* t = B->XiRelationRessourceEleve();
+  TDateTime r = 0;
+  for (uint32_t n : t->ListerRelationsDEleveSurPeriode(
+           AEleve, TypeGenreRessource::Classe, B->ParametresAnnee()->GetPremiereDate(), LDerniere))
+    r = std::max(r, std::min(t->Article(n).DateFin, LDerniere));
+  return r;
+}
+
+[[noreturn]] void LeverNonRecense(const char16_t* AProprietaire) {
+  throw EOperationNonApplicable(Format(Charger(RS_ServiceNonRecense), {UString(AProprietaire)}));
+}
+
+// The first place of the day after ASortie and the last of the year; false
+// when the year ends before that day.
+bool PlacesApresSortie(TBaseXiSco* B, TDateTime ASortie, uint32_t& APremiere, uint32_t& ADerniere) {
+  const TDateTime LDerniere = B->ParametresAnnee()->GetDerniereDate();
+  if (ASortie + 1 > LDerniere) return false;
+  const int32_t p = B->RequetesPlaces()->PremierePlaceAbsolueDeDate(ASortie + 1);
+  const int32_t d = B->RequetesPlaces()->PremierePlaceAbsolueDeDate(LDerniere + 1) - 1;
+  if (d < 0) return false;
+  APremiere = static_cast<uint32_t>(std::max(p, 0));
+  ADerniere = static_cast<uint32_t>(d);
+  return true;
+}
+
+// The pupil's records of the days after the exit day go; an absence or a
+// boarding absence that begins by that day ends with it. The pupil was
+// present on the exit day: what lies on it stays.
+void SupprimerApresSortie(TBaseXiSco* B, uint32_t AEleve, TDateTime ASortie) {
+  uint32_t P1 = 0, PN = 0;
+  if (!PlacesApresSortie(B, ASortie, P1, PN)) return;
+  const TDateTime LDerniere = B->ParametresAnnee()->GetDerniereDate();
+  TXiAbsenceEleve* a = B->XiAbsenceEleve();
+  const std::vector<uint32_t> LAbsences = a->ListerDEleveEntrePlaces(AEleve, P1, PN);
+  if (!LAbsences.empty()) {
+    IPtr<IServiceAbsenceEleve> s = ServiceRequis<IServiceAbsenceEleve>(B);
+    for (uint32_t n : LAbsences) {
+      if (!a->ArticleExiste(n)) continue;
+      if (a->Article(n).PlaceDebut < P1)
+        s->ModifierPlaceFin(n, P1 - 1);
+      else
+        s->Supprimer(n);
+    }
+  }
+  TXiAbsenceInternat* i = B->XiAbsenceInternat();
+  for (uint32_t n : i->ListerParEleve(AEleve)) {
+    const TypeAbsenceInternat x = i->Article(n);
+    if (x.DateFin <= ASortie || x.DateDebut > LDerniere) continue;
+    if (x.DateDebut <= ASortie)
+      ServiceRequis<IServiceAbsenceInternat>(B)->ModifierDateFin(n, ASortie);
+    else
+      ServiceRequis<IServiceAbsenceInternat>(B)->Supprimer(n);
+  }
+  TXiAbsenceRepas* r = B->XiAbsenceRepas();
+  for (uint32_t n : r->ListerParEleve(AEleve)) {
+    const TDateTime d = r->Article(n).DateRepas;
+    if (d >= ASortie + 1 && d < LDerniere + 1) ServiceRequis<IServiceAbsenceRepas>(B)->Supprimer(n);
+  }
+  if (!B->XiRetard()->ListerDEleveEntrePlaces(AEleve, P1, PN, false).empty())
+    LeverNonRecense(u"IServiceRetard");
+}
+
+// Every record of the pupil not yet settled is settled, each kind in one call.
+void ReglerAbsencesDeSortant(TBaseXiSco* B, uint32_t AEleve) {
+  const std::vector<uint32_t> LAbsences = B->XiAbsenceEleve()->ListerDEleveParReglee(AEleve, false);
+  if (!LAbsences.empty())
+    ServiceRequis<IServiceAbsenceEleve>(B)->ModifierReglementTableau(LAbsences, true,
+                                                                     OOT_ContinuerSiErreur);
+  const std::vector<uint32_t> LInternat =
+      B->XiAbsenceInternat()->ListerDEleveParReglee(AEleve, false);
+  if (!LInternat.empty())
+    ServiceRequis<IServiceAbsenceInternat>(B)->ModifierReglementTableau(LInternat, true,
+                                                                        OOT_ContinuerSiErreur);
+  const std::vector<uint32_t> LRepas = B->XiAbsenceRepas()->ListerDEleveParReglee(AEleve, false);
+  if (!LRepas.empty())
+    ServiceRequis<IServiceAbsenceRepas>(B)->ModifierReglementTableau(LRepas, true,
+                                                                     OOT_ContinuerSiErreur);
+  if (!B->XiRetard()->ListerDEleveParRegle(AEleve, false).empty())
+    LeverNonRecense(u"IServiceRetard");
+}
+
+// No class after the exit; on request the last class carried on to it when
+// the old exit was the last day in it. The council constraints go, the
+// delegate status once the exit is reached, the open absences close at it
+// and the meetings go.
+void TtSurSortieEtablissement(TAppelDeclare& a) {
+  TBaseXiSco* B = a.Base;
+  const uint32_t n = a.Numero;
+  const TDateTime LAncienne = ParametreEleve<TDateTime>(a, u"AAncienneDateSortie");
+  const TDateTime LSortie = ParametreEleve<TDateTime>(a, u"ADateSortie");
+  const TDateTime E = LSortie > 0 ? LSortie : TDateTime(CDateSansFin);
+  if (LSortie > 0) {
+    if (ParametreEleve<bool>(a, u"ASupprimerAbsence")) SupprimerApresSortie(B, n, LSortie);
+    if (B->ParametresAbsenceEleve()->GetReglerAdminAbsDElevesSortis())
+      ReglerAbsencesDeSortant(B, n);
+  }
+  IPtr<IServiceEleve> s = ServiceRequis<IServiceEleve>(B);
+  s->EnleverContraintesDelegue(n, false, E);
+  if (AujourdhuiModele() >= E) s->ModifierEstDelegue(n, false);
+  const TDateTime L = FinDesClasses(B, n);
+  // By default no class after the exit.
+  bool LAFaire = true;
+  uint32_t LClasse = 0;
+  TDateTime LDebut = E, LFin = CDateSansFin;
+  TypeTableauNumeros LParties;
+  if (E > L && L > 0 && L == LAncienne) {
+    // The old exit was the last day in a class: carried on on request.
+    LAFaire = ParametreEleve<bool>(a, u"ARepercuterAuxRessourcesDeLEleve");
+    LClasse = B->RequetesEleve()->PremiereClasseDEleveALaDate(n, L);
+    LDebut = L;
+    LFin = E;
+    TypeTableauNumeros LALaDate;
+    B->RequetesEleve()->PartiesDeClasseDEleveALaDate(n, TypeModeGAEV::mgTous, L, LALaDate);
+    for (uint32_t p : LALaDate)
+      if (!B->XiPartieDeClasse()->EstPartieGaev(p)) LParties.push_back(p);
+  }
+  if (LAFaire && LDebut < LFin) {
+    IPtr<IServiceGestionRessourcesDeleve> g = ServiceRequis<IServiceGestionRessourcesDeleve>(B);
+    std::vector<TypeIntervalDateTime> LAjoutees;
+    g->AffecterLEleveALaClasseEntreLesDates(n, LClasse, LDebut + 1, LFin, E > L, false, false,
+                                            LAjoutees);
+    if (!LParties.empty())
+      g->AffecterLEleveAuxPartiesEntreLesDates(n, LParties, LDebut + 1, LFin, false, false, true,
+                                               true, true, OOT_ContinuerSiErreur);
+  }
+  ServiceRequis<IServiceAbsenceEleve>(B)->FermerOuvertesDeEleveNumeroALaDate(n, E);
+  ExecuterEtapeSuppressionEleve(B, n, u"IServiceRencontreDirect");
+}
+
+// --- The change of school year.
+
+// The schooling of the old year becomes the previous one, with the
+// establishment and the name of the class the pupil ended it in; the
+// active one starts empty on the new year's dates.
+void PasserScolarite(TBaseXiSco* B, uint32_t AEleve, TDateTime AAnciennePremiere,
+                     TDateTime AAncienneDerniere) {
+  TypeEleve e = B->XiEleve()->Article(AEleve);
+  const uint32_t C = B->RequetesEleve()->ClasseDEleve(AEleve, AAnciennePremiere, AAncienneDerniere);
+  TypeScolaritePrecedente& p = e.ScolaritePrecedente;
+  const TypeScolariteActive& a = e.ScolariteActive;
+  p.NumeroMEF = a.NumeroMEF;
+  p.NumeroStatutEleve = a.NumeroStatutEleve;
+  p.DateDebutScolarite = a.DateDebutScolarite;
+  p.DateFinScolarite = a.DateFinScolarite;
+  p.NumeroEtablissement = 0;
+  p.NomClasse.clear();
+  if (C != 0 && B->XiClasse()->ArticleExiste(C)) {
+    const TypeClasse& k = B->XiClasse()->Article(C);
+    p.NomClasse = k.Nom;
+    if (k.NumeroEtablissementBase != 0 &&
+        B->XiEtablissementBase()->ArticleExiste(k.NumeroEtablissementBase))
+      p.NumeroEtablissement =
+          B->XiEtablissementBase()->Article(k.NumeroEtablissementBase).NumeroEtablissement;
+  }
+  // The server's own statuses are none.
+  e.ScolariteActive.NumeroMEF = 0;
+  e.ScolariteActive.Redoublant = false;
+  e.ScolariteActive.NumeroStatutEleve = 0;
+  e.ScolariteActive.DateDebutScolarite = B->ParametresAnnee()->GetPremiereDate();
+  e.ScolariteActive.DateFinScolarite = B->ParametresAnnee()->GetDerniereDate();
+  e.NumeroFiliere = 0;
+  ServiceRequis<IServiceEleve>(B)->ModifierSurModele(AEleve, e, false, false, false, false, false);
+}
+
+// The previous year's subject choices go; the current ones become previous
+// ones (on reset) or are copied as such.
+void PasserChoixDeMatieres(TBaseXiSco* B, uint32_t AEleve, bool AReinitialiser) {
+  TXiRelationMatiereEleve* t = B->XiRelationMatiereEleve();
+  std::vector<uint32_t> LPrecedentes, LEnCours;
+  for (uint32_t n : t->ListerRelationsDeLEleve(AEleve))
+    (t->Article(n).GenreAnnee == IA_Precedente ? LPrecedentes : LEnCours).push_back(n);
+  if (LPrecedentes.empty() && LEnCours.empty()) return;
+  IPtr<IServiceRelationMatiereEleve> s = ServiceRecense<IServiceRelationMatiereEleve>(B);
+  if (!s) LeverNonRecense(u"IServiceRelationMatiereEleve");
+  if (!LPrecedentes.empty()) s->SupprimerTableau(LPrecedentes, OOT_AnnulerSiErreur);
+  if (LEnCours.empty()) return;
+  if (AReinitialiser) {
+    s->ModifierGenreAnneeTableau(LEnCours, IA_Precedente, OOT_AnnulerSiErreur);
+    return;
+  }
+  for (uint32_t n : LEnCours) {
+    const TypeRelationMatiereEleve r = t->Article(n);
+    uint32_t LCree = 0;
+    s->Creer(r.NumeroMatiere, AEleve, r.Ordre, IA_Precedente, r.ModaliteDElection, LCree);
+  }
+}
+
+// The schooling moves on: no class, no delegate status, no coefficient set.
+void TransfererScolarite(TAppelDeclare& a) {
+  TBaseXiSco* B = a.Base;
+  PasserScolarite(B, a.Numero, ParametreEleve<TDateTime>(a, u"AAnciennePremiereDate"),
+                  ParametreEleve<TDateTime>(a, u"AAncienneDerniereDate"));
+  PasserChoixDeMatieres(B, a.Numero, ParametreEleve<bool>(a, u"AReinitialiserOptionsEleves"));
+  ServiceRequis<IServiceGestionRessourcesDeleve>(B)->EnleverLEleveDeSesClassesEntreLesDates(
+      a.Numero, 0, CDateSansFin, false, true);
+  ServiceRequis<IServiceEleve>(B)->ChangerStatutDelegue(a.Numero, false, false, 1.0);
+  ExecuterEtapeSuppressionEleve(B, a.Numero, u"IServiceRelationEleveJeuCoefficient");
+}
+
+// Every GAEV part of the base is emptied of its pupils (parts already empty
+// skipped), then the pupil's memberships are carried over to the new year;
+// the parts that could not follow are the call's answer.
+void ReconduireAppartenances(TAppelDeclare& a) {
+  TBaseXiSco* B = a.Base;
+  TXiPartieDeClasse* p = B->XiPartieDeClasse();
+  for (uint32_t LPartie : p->GetNumerosArticles()) {
+    if (!p->EstPartieGaev(LPartie)) continue;
+    TypeTableauNumeros LEleves;
+    B->RequetesEleve()->ElevesDePartieDeClasse(LPartie, TypeModeGAEV::mgTous, 0, CDateSansFin,
+                                               LEleves);
+    if (LEleves.empty()) continue;
+    IPtr<IServiceGestionRessourcesDeleve> g = ServiceRequis<IServiceGestionRessourcesDeleve>(B);
+    for (uint32_t e : LEleves)
+      g->EnleverLEleveDeLaPartieEntreLesDates(e, LPartie, 0, CDateSansFin, false, true);
+  }
+  const TDateTime F0 = ParametreEleve<TDateTime>(a, u"AAnciennePremiereDate");
+  const TDateTime L0 = ParametreEleve<TDateTime>(a, u"AAncienneDerniereDate");
+  const TDateTime F1 = B->ParametresAnnee()->GetPremiereDate();
+  const TDateTime L1 = B->ParametresAnnee()->GetDerniereDate();
+  ParametreEleve<std::vector<TypePartieAvecDates>>(a, u"APartiesEnErreur") =
+      AffecterPartiesEleveSurModificationAnnee(B, a.Numero, L0 < F1 || L1 < F0, F0, F1, L0, L1);
+}
+
+void TtSurChangementAnneeScolaire(TAppelDeclare& a) {
+  TBaseXiSco* B = a.Base;
+  auto b = [&](const char16_t* ANom) { return ParametreEleve<bool>(a, ANom); };
+  ParametreEleve<std::vector<TypePartieAvecDates>>(a, u"APartiesEnErreur").clear();
+  const TypeEleve e = EleveLu(a);
+  const TDateTime LAncienneDerniere = ParametreEleve<TDateTime>(a, u"AAncienneDerniereDate");
+  const TDateTime L = e.ScolariteActive.DateFinScolarite != 0 ? e.ScolariteActive.DateFinScolarite
+                                                              : LAncienneDerniere;
+  if (!b(u"AConserverLesEleves") ||
+      (b(u"AIgnorerElevesSortisDEtablissement") && e.DateSortieEtablissement > 0 &&
+       e.DateSortieEtablissement < L)) {
+    ServiceRequis<IServiceEleve>(B)->Supprimer(a.Numero, b(u"ASupprimerResponsablesIsoles"));
+    return;
+  }
+  if (b(u"ATransfererInfosScolariteEleves"))
+    TransfererScolarite(a);
+  else
+    ReconduireAppartenances(a);
+  for (const char16_t* LProprietaire :
+       {u"IServiceRencontreDirect", u"IServiceModificationRessource", u"IServicePublication",
+        u"IServiceLettreEnvoyee"})
+    ExecuterEtapeSuppressionEleve(B, a.Numero, LProprietaire);
+}
+
 // --- Deletion.
 
 void SupprimerEleveDeclare(TAppelDeclare& a) {
@@ -1170,6 +1499,30 @@ class TMethodesEleve : public TObjetInterfacable, public TNonApplicable_IService
     IPtr<IResultat> r = ServiceRequis<IServiceEleve>(B)->ModifierDefautEtablissementBaseTableau(
         LTableau, ANumeroEtablissementDest, OOT_ContinuerSiErreur);
     if (r && r->EstErreur()) throw EEtapeRefusee(Charger(RS_EleveNonTransfere));
+  }
+
+  // Each pupil in a level of its own under the policy; by hand, for the
+  // pupils in error it gathers from their single calls.
+  IPtr<IResultat> TtTableauSurChangementAnneeScolaire(
+      std::span<const uint32_t> ATableauEleves, bool AConserverLesEleves,
+      bool ATransfererInfosScolariteEleves, bool AReinitialiserOptionsEleves,
+      bool AIgnorerElevesSortisDEtablissement, bool ASupprimerResponsablesIsoles,
+      TDateTime AAnciennePremiereDate, TDateTime AAncienneDerniereDate,
+      std::vector<TypePartiesAvecDatesDEleve>& AElevesEnErreur,
+      const TypeOptionOperationTableau& AOption) override {
+    AElevesEnErreur.clear();
+    IPtr<IServiceEleve> s = ServiceRequis<IServiceEleve>(B);
+    return ExecuterSurTableauEnNiveaux(
+        B, CreerResultatModificationTableauPartielle(0), B->XiEleve(), ATableauEleves, AOption,
+        [&](uint32_t n) {
+          std::vector<TypePartieAvecDates> LParties;
+          s->TtSurChangementAnneeScolaire(
+              n, AConserverLesEleves, ATransfererInfosScolariteEleves, AReinitialiserOptionsEleves,
+              AIgnorerElevesSortisDEtablissement, ASupprimerResponsablesIsoles,
+              AAnciennePremiereDate, AAncienneDerniereDate, LParties);
+          if (!LParties.empty()) AElevesEnErreur.push_back({n, std::move(LParties)});
+        },
+        false);
   }
 
   IPtr<IResultat> SupprimerTous(bool ASupprimerResponsablesIsoles, bool ALaisserDelegues,
@@ -1491,6 +1844,19 @@ const TDeclarationService& DeclarationServiceEleve() {
                                 .SansSucces = !s.Compte,
                                 .Remplacer = h});
     }
+    // The parts that could not follow the year change, and their pupils.
+    auto PartiesDeClasse = [](TBaseXiSco* b) -> TXiClientServeur_* {
+      return b->XiPartieDeClasse();
+    };
+    r.Liens.push_back({.Methode = u"TtSurChangementAnneeScolaire",
+                       .Parametre = u"APartiesEnErreur.Elements.NumeroPartie",
+                       .Table = PartiesDeClasse});
+    r.Liens.push_back({.Methode = u"TtTableauSurChangementAnneeScolaire",
+                       .Parametre = u"AElevesEnErreur.Elements.NumeroEleve",
+                       .Table = &Eleves});
+    r.Liens.push_back({.Methode = u"TtTableauSurChangementAnneeScolaire",
+                       .Parametre = u"AElevesEnErreur.Elements.ListeParties.Elements.NumeroPartie",
+                       .Table = PartiesDeClasse});
     for (const char16_t* p :
          {u"ATableauBoursesAAjouter.Elements", u"ATableauBoursesAEnlever.Elements"})
       r.Liens.push_back(
@@ -1586,6 +1952,8 @@ const TDeclarationService& DeclarationServiceEleve() {
         {u"ModifierNumeroFiliere", u"ModifierNumeroFiliereTableau", &ModifierNumeroFiliere},
         {u"ModifierDateEntreeEtablissement", u"ModifierDateEntreeEtablissementTableau",
          &ModifierDateEntreeEtablissement},
+        {u"ModifierDateSortieEtablissement", u"ModifierDateSortieEtablissementTableau",
+         &ModifierDateSortieEtablissement},
     };
     for (const auto& s : KSettersLies) {
       r.Operations.push_back({.Methode = s.Methode, .Genre = Modification, .Remplacer = s.Hook});
@@ -1595,6 +1963,12 @@ const TDeclarationService& DeclarationServiceEleve() {
     r.Operations.push_back({.Methode = u"TtSurEntreeEtablissement",
                             .Genre = Modification,
                             .Remplacer = &TtSurEntreeEtablissement});
+    r.Operations.push_back({.Methode = u"TtSurChangementAnneeScolaire",
+                            .Genre = Modification,
+                            .Remplacer = &TtSurChangementAnneeScolaire});
+    r.Operations.push_back({.Methode = u"TtSurSortieEtablissement",
+                            .Genre = Modification,
+                            .Remplacer = &TtSurSortieEtablissement});
     // An exam, a course of study, an opinion, or none.
     const struct {
       const char16_t* Parametre;

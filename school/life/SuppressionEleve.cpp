@@ -458,6 +458,13 @@ const std::vector<TEtapeSuppressionEleve>& EtapesSuppressionEleve() {
   return r;
 }
 
+void ExecuterEtapeSuppressionEleve(TBaseXiSco* ABase, uint32_t AEleve, UStringView AProprietaire) {
+  std::vector<TEtapeSuppressionEleve> LEtapes;
+  for (const TEtapeSuppressionEleve& s : EtapesSuppressionEleve())
+    if (AProprietaire == s.Proprietaire) LEtapes.push_back(s);
+  suppression_eleve::ExecuterEtapes(ABase, AEleve, LEtapes);
+}
+
 void NettoyerDelegue(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprimerResponsablesIsoles) {
   using namespace suppression_eleve;
   (void)ASupprimerResponsablesIsoles;

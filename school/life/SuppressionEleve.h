@@ -32,6 +32,10 @@ struct TEtapeSuppressionEleve {
 // The steps of the referring tables, in their order.
 const std::vector<TEtapeSuppressionEleve>& EtapesSuppressionEleve();
 
+// The steps of that owner alone, for what the exit and the year change
+// take away of the pupil as the deletion does.
+void ExecuterEtapeSuppressionEleve(TBaseXiSco* ABase, uint32_t AEleve, UStringView AProprietaire);
+
 // In a transaction: the photo, the referring tables, the history moved to
 // a historic pupil, the grants and digital-textbook ownerships, the record,
 // the national copy, the logins and the contact details. A number of no

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "school/interfaces/life/ServiceSco_Eleve.h"
-#include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
 #include "school/life/tests/AnneeRessourcesEleveEssai.h"
+#include "school/life/tests/EleveAppartenancesEssai.h"
 #include "school/model/grading/ArithmetiqueNotes.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 
@@ -23,50 +23,11 @@ using essai_ressources_eleve::KFin;
 using essai_ressources_eleve::KPremier;
 using essai_ressources_eleve::TAnneeEssai;
 
-std::string D(double ADate) {
-  return std::to_string(int64_t(ADate));
-}
-
-// The memberships' two calls noted as text; the class call raises on
-// request.
-class TAppartenancesEssai : public TObjetInterfacable,
-                            public TNonApplicable_IServiceGestionRessourcesDeleve {
- public:
-  TS_CLASSE(TAppartenancesEssai, TObjetInterfacable)
-  TS_INTERFACES(IServiceGestionRessourcesDeleve)
-  TAppartenancesEssai(std::vector<std::string>* AAppels, bool* AEchouer)
-      : TObjetInterfacable(true), FAppels(AAppels), FEchouer(AEchouer) {}
-  void AffecterLEleveALaClasseEntreLesDates(uint32_t, uint32_t AClasse, TDateTime ADebut,
-                                            TDateTime AFin, bool APartiel, bool ADelegue,
-                                            bool AForcer,
-                                            std::vector<TypeIntervalDateTime>&) override {
-    FAppels->push_back("Classe " + std::to_string(AClasse) + " " + D(ADebut) + " " + D(AFin) +
-                       (APartiel ? " partiel" : "") + (ADelegue ? " délégué" : "") +
-                       (AForcer ? " forcé" : ""));
-    if (*FEchouer) throw Exception(u"refusé par le double");
-  }
-  IPtr<IResultat> AffecterLEleveAuxPartiesEntreLesDates(
-      uint32_t, std::span<const uint32_t> AParties, TDateTime ADebut, TDateTime AFin, bool, bool,
-      bool, bool, bool, const TypeOptionOperationTableau&) override {
-    std::string s = "Parties";
-    for (uint32_t p : AParties) s += " " + std::to_string(p);
-    FAppels->push_back(s + " " + D(ADebut) + " " + D(AFin));
-    return nullptr;
-  }
-
- private:
-  std::vector<std::string>* FAppels;
-  bool* FEchouer;
-};
+using essai_appartenances_eleve::D;
 
 class EleveEntree : public ::testing::Test {
  protected:
-  EleveEntree() {
-    IPtr<IProxyServiceInvocable> p =
-        Nouveau<essai_structure::TProxyDouble>(IServiceGestionRessourcesDeleve::IID);
-    p->SetService(IPtr<IInterface>(Nouveau<TAppartenancesEssai>(&Appels, &Echouer)));
-    A.E.Proxies.SetProxy(IServiceGestionRessourcesDeleve::IID, p);
-  }
+  EleveEntree() { essai_appartenances_eleve::RemplacerAppartenances(A.E, &Appels, &Echouer); }
   IPtr<IServiceEleve> S() { return A.E.Service<IServiceEleve>(); }
   TDateTime Entree(uint32_t n) { return A.B->XiEleve()->Article(n).DateEntreeEtablissement; }
   size_t NotesDe(uint32_t n) { return A.B->XiNoteDEleve()->NotesDeLEleve(n).size(); }

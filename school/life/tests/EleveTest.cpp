@@ -158,8 +158,7 @@ TEST_F(Eleve, LHistoriqueDUnHomonymeRevient) {
 }
 
 // The whole record: other logins refused, the photo and import logins the
-// client names ignored, contact details of another owner refused, the entry
-// and exit handling not yet built refused rather than ignored.
+// client names ignored, contact details of another owner refused.
 TEST_F(Eleve, ModifierSurModele) {
   const uint32_t a = E.Creer(u"Alpha");
   const uint32_t b = E.Creer(u"Beta");
@@ -170,8 +169,8 @@ TEST_F(Eleve, ModifierSurModele) {
   eb.NumeroCoordonnees = LCoordB;
   T()->Modifier(b, eb);
   const TypeEleve LAvant = E.Eleve(a);
-  auto Modifier = [&](TypeEleve m, bool ASortie = false) {
-    E.Eleves()->ModifierSurModele(a, m, false, ASortie, false, false, false);
+  auto Modifier = [&](TypeEleve m) {
+    E.Eleves()->ModifierSurModele(a, m, false, false, false, false, false);
     return m;
   };
   const struct {
@@ -222,7 +221,6 @@ TEST_F(Eleve, ModifierSurModele) {
   EXPECT_EQ(E.Eleve(a).Ident, LAvant.Ident);
   EXPECT_EQ(LRendu.NumeroFichierExternePhoto, LAvant.NumeroFichierExternePhoto);
 
-  EXPECT_THROW(Modifier(E.Eleve(a), true), EOperationNonApplicable);
   uint32_t LInconnu = T()->DernierIdent() + 50;
   TypeEleve LVide;
   EXPECT_THROW(E.Eleves()->ModifierSurModele(LInconnu, LVide, false, false, false, false, false),
