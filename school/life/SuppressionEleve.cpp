@@ -14,9 +14,15 @@
 #include "school/interfaces/grading/ServiceSco_Appreciation.h"
 #include "school/interfaces/grading/ServiceSco_AppreciationAnnuelle.h"
 #include "school/interfaces/grading/ServiceSco_CorrespondanceLivretScolaire.h"
+#include "school/interfaces/grading/ServiceSco_EvaluationLivretScolaire.h"
+#include "school/interfaces/grading/ServiceSco_InfosLivretScolaireEleve.h"
+#include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationElevePilierDeCompetence.h"
+#include "school/interfaces/grading/ServiceSco_RelationEleveService.h"
 #include "school/interfaces/grading/ServiceSco_RelationMatiereEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationMetaMatiereEleve.h"
+#include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationEleve.h"
+#include "school/interfaces/grading/ServiceSco_RelationTravailAFaireEleve.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_AbsenceInternat.h"
 #include "school/interfaces/life/ServiceSco_AbsenceRepas.h"
@@ -25,10 +31,17 @@
 #include "school/interfaces/life/ServiceSco_Dispense.h"
 #include "school/interfaces/life/ServiceSco_DocJointEleve.h"
 #include "school/interfaces/life/ServiceSco_Dossier.h"
+#include "school/interfaces/life/ServiceSco_DossierMedical.h"
 #include "school/interfaces/life/ServiceSco_Eleve.h"
 #include "school/interfaces/life/ServiceSco_EleveGEPDirect.h"
 #include "school/interfaces/life/ServiceSco_GestionRessourcesDEleve.h"
+#include "school/interfaces/life/ServiceSco_InternetRelationActualitePublic.h"
+#include "school/interfaces/life/ServiceSco_InternetReponseQuest.h"
+#include "school/interfaces/life/ServiceSco_LettreEnvoyee.h"
+#include "school/interfaces/life/ServiceSco_MemoEleve.h"
+#include "school/interfaces/life/ServiceSco_ObservationIndividuEleve.h"
 #include "school/interfaces/life/ServiceSco_OrientationEleve.h"
+#include "school/interfaces/life/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/life/ServiceSco_Sanction.h"
 #include "school/interfaces/people/ServiceSco_Authentifiant.h"
@@ -115,26 +128,47 @@ IPtr<I> Proprietaire(TBaseXiSco* B, const char16_t* ANom) {
 }
 
 // The whole list in one call, the first refusal ending it.
+using TSuppression = std::function<void(TBaseXiSco*, uint32_t, const TArticles&)>;
+
 template <class I, auto AMethode>
-std::function<void(TBaseXiSco*, const TArticles&)> EnUnAppel(const char16_t* ANom) {
-  return [ANom](TBaseXiSco* B, const TArticles& v) {
+TSuppression EnUnAppel(const char16_t* ANom) {
+  return [ANom](TBaseXiSco* B, uint32_t, const TArticles& v) {
     (Proprietaire<I>(B, ANom).get()->*AMethode)(v, OOT_AnnulerSiErreur);
   };
 }
 
 template <class I>
-std::function<void(TBaseXiSco*, const TArticles&)> ParTableau(const char16_t* ANom) {
-  return [ANom](TBaseXiSco* B, const TArticles& v) {
+TSuppression ParTableau(const char16_t* ANom) {
+  return [ANom](TBaseXiSco* B, uint32_t, const TArticles& v) {
     Proprietaire<I>(B, ANom)->SupprimerTableau(v, OOT_AnnulerSiErreur);
   };
 }
 
 template <class I>
-std::function<void(TBaseXiSco*, const TArticles&)> UnParUn(const char16_t* ANom) {
-  return [ANom](TBaseXiSco* B, const TArticles& v) {
+TSuppression UnParUn(const char16_t* ANom) {
+  return [ANom](TBaseXiSco* B, uint32_t, const TArticles& v) {
     IPtr<I> s = Proprietaire<I>(B, ANom);
     for (uint32_t n : v) s->Supprimer(n);
   };
+}
+
+// A grade deleted with its assessment's aggregates brought up to date.
+void SupprimerNotes(TBaseXiSco* B, uint32_t, const TArticles& v) {
+  IPtr<IServiceNoteDEleve> s = Proprietaire<IServiceNoteDEleve>(B, u"IServiceNoteDEleve");
+  for (uint32_t n : v) s->Supprimer(n, true);
+}
+
+// The visits the pupil accompanied keep their patient, without companion.
+void RetirerAccompagnateur(TBaseXiSco* B, uint32_t, const TArticles& v) {
+  IPtr<IServicePassageInfirmerie> s =
+      Proprietaire<IServicePassageInfirmerie>(B, u"IServicePassageInfirmerie");
+  for (uint32_t n : v) s->ModifierAccompagnateur(n, 0);
+}
+
+// The letters about or to the pupil, handled by their service at once.
+void OterDesLettres(TBaseXiSco* B, uint32_t AEleve, const TArticles&) {
+  Proprietaire<IServiceLettreEnvoyee>(B, u"IServiceLettreEnvoyee")
+      ->GererSuppressionCibleOuDestinataire(GI_Eleve, AEleve);
 }
 
 // The report book.
@@ -144,8 +178,10 @@ const std::vector<TEtapeSuppressionEleve>& EtapesLivret() {
       // Report book.
       {u"IServiceCorrespondanceLivretScolaire", ParEleve(&B_::XiCorrespondanceLivretScolaire),
        UnParUn<IServiceCorrespondanceLivretScolaire>(u"IServiceCorrespondanceLivretScolaire")},
-      {u"IServiceEvaluationLivretScolaire", ParEleve(&B_::XiEvaluationLivretScolaire), nullptr},
-      {u"IServiceInfosLivretScolaireEleve", ParEleve(&B_::XiInfosLivretScolaireEleve), nullptr},
+      {u"IServiceEvaluationLivretScolaire", ParEleve(&B_::XiEvaluationLivretScolaire),
+       UnParUn<IServiceEvaluationLivretScolaire>(u"IServiceEvaluationLivretScolaire")},
+      {u"IServiceInfosLivretScolaireEleve", ParEleve(&B_::XiInfosLivretScolaireEleve),
+       UnParUn<IServiceInfosLivretScolaireEleve>(u"IServiceInfosLivretScolaireEleve")},
   };
   return r;
 }
@@ -193,19 +229,21 @@ const std::vector<TEtapeSuppressionEleve>& EtapesApresAppartenances() {
       {u"IServicePublication", RessourceEx(&B_::XiPublication), nullptr},
       {u"IServiceStatsUtilisateurInternet", Espace(Espace_Eleve), nullptr},
       {u"IServiceStatsUtilisateurInternet", Espace(Mobile_Eleve), nullptr},
-      {u"IServiceInternetReponseQuest", ParEleve(&B_::XiInternetReponseQuest), nullptr},
-      {u"IServiceRelationEleveService", ParEleve(&B_::XiRelationEleveService), nullptr},
+      {u"IServiceInternetReponseQuest", ParEleve(&B_::XiInternetReponseQuest),
+       ParTableau<IServiceInternetReponseQuest>(u"IServiceInternetReponseQuest")},
+      {u"IServiceRelationEleveService", ParEleve(&B_::XiRelationEleveService),
+       UnParUn<IServiceRelationEleveService>(u"IServiceRelationEleveService")},
       {u"IServiceAppreciation", ParEleve(&B_::XiAppreciation),
        ParTableau<IServiceAppreciation>(u"IServiceAppreciation")},
       {u"IServiceAppreciationAnnuelle", ParEleve(&B_::XiAppreciationAnnuelle),
        UnParUn<IServiceAppreciationAnnuelle>(u"IServiceAppreciationAnnuelle")},
       {u"IServiceRelationPeriodeNotationEleve", ParEleve(&B_::XiRelationPeriodeNotationEleve),
-       nullptr},
+       ParTableau<IServiceRelationPeriodeNotationEleve>(u"IServiceRelationPeriodeNotationEleve")},
       {u"IServiceRelationEleveJeuCoefficient", ParEleve(&B_::XiRelationEleveJeuCoefficient),
        nullptr},
       // The exam record's service deletes nothing of its own: at table level.
       {u"IServiceInfosBrevetEleve", ParEleve(&B_::XiInfosBrevetEleve),
-       [](B_* B, const TArticles& v) {
+       [](B_* B, uint32_t, const TArticles& v) {
          for (uint32_t n : v) B->XiInfosBrevetEleve()->Supprimer(n);
        }},
       {u"IServiceAbsenceEleve", ParEleve(&B_::XiAbsenceEleve),
@@ -222,7 +260,7 @@ const std::vector<TEtapeSuppressionEleve>& EtapesApresAppartenances() {
        ParTableau<IServiceDocJointEleve>(u"IServiceDocJointEleve")},
       {u"IServiceDossier", ParEleve(&B_::XiDossier),
        ParTableau<IServiceDossier>(u"IServiceDossier")},
-      {u"IServiceNoteDEleve", ParEleve(&B_::XiNoteDEleve), nullptr},
+      {u"IServiceNoteDEleve", ParEleve(&B_::XiNoteDEleve), &SupprimerNotes},
       {u"IServiceRelationExecutionQCMRepondant",
        [](B_* B, uint32_t e) {
          return Selon(B->XiRelationExecutionQCMRepondant(),
@@ -231,15 +269,19 @@ const std::vector<TEtapeSuppressionEleve>& EtapesApresAppartenances() {
                       });
        },
        nullptr},
-      {u"IServiceObservationIndividuEleve", ParEleve(&B_::XiObservationIndividuEleve), nullptr},
+      {u"IServiceObservationIndividuEleve", ParEleve(&B_::XiObservationIndividuEleve),
+       EnUnAppel<IServiceObservationIndividuEleve,
+                 &IServiceObservationIndividuEleve::SupprimerTableauObsProfEleve>(
+           u"IServiceObservationIndividuEleve")},
       {u"IServiceOrientationEleve", ParEleve(&B_::XiOrientationEleve),
        UnParUn<IServiceOrientationEleve>(u"IServiceOrientationEleve")},
-      {u"IServicePassageInfirmerie", ParEleve(&B_::XiPassageInfirmerie), nullptr},
+      {u"IServicePassageInfirmerie", ParEleve(&B_::XiPassageInfirmerie),
+       ParTableau<IServicePassageInfirmerie>(u"IServicePassageInfirmerie")},
       {u"IServicePassageInfirmerie",
        [](B_* B, uint32_t e) {
          return ArticlesDontChampVaut(B->XiPassageInfirmerie(), u"NumeroAccompagnateur", e);
        },
-       nullptr},
+       &RetirerAccompagnateur},
       {u"IServicePunition", ParEleve(&B_::XiPunition),
        ParTableau<IServicePunition>(u"IServicePunition")},
       {u"IServiceRetard", ParEleve(&B_::XiRetard), nullptr},
@@ -253,10 +295,11 @@ const std::vector<TEtapeSuppressionEleve>& EtapesApresAppartenances() {
                         return x.GenrePublic == InternetPublic_Eleve && x.NumeroPublic == e;
                       });
        },
-       nullptr},
+       ParTableau<IServiceInternetRelationActualitePublic>(
+           u"IServiceInternetRelationActualitePublic")},
       {u"IServiceRelationEvaluationEleve", ParEleve(&B_::XiRelationEvaluationEleve), nullptr},
       {u"IServiceRelationElevePilierDeCompetence", ParEleve(&B_::XiRelationElevePilierDeCompetence),
-       [](B_* B, const TArticles& v) {
+       [](B_* B, uint32_t, const TArticles& v) {
          Proprietaire<IServiceRelationElevePilierDeCompetence>(
              B, u"IServiceRelationElevePilierDeCompetence")
              ->SupprimerTableau(v, OOT_AnnulerSiErreur, true);
@@ -264,8 +307,10 @@ const std::vector<TEtapeSuppressionEleve>& EtapesApresAppartenances() {
       {u"IServiceRelationEleveSousItem", ParEleve(&B_::XiRelationEleveSousItem), nullptr},
       {u"IServiceRelationMetaMatiereEleve", ParEleve(&B_::XiRelationMetaMatiereEleve),
        ParTableau<IServiceRelationMetaMatiereEleve>(u"IServiceRelationMetaMatiereEleve")},
-      {u"IServiceRelationTravailAFaireEleve", ParEleve(&B_::XiRelationTravailAFaireEleve), nullptr},
-      {u"IServiceMemoEleve", ParEleve(&B_::XiMemoEleve), nullptr},
+      {u"IServiceRelationTravailAFaireEleve", ParEleve(&B_::XiRelationTravailAFaireEleve),
+       ParTableau<IServiceRelationTravailAFaireEleve>(u"IServiceRelationTravailAFaireEleve")},
+      {u"IServiceMemoEleve", ParEleve(&B_::XiMemoEleve),
+       ParTableau<IServiceMemoEleve>(u"IServiceMemoEleve")},
   };
   return r;
 }
@@ -282,7 +327,7 @@ const std::vector<TEtapeSuppressionEleve>& EtapesApresHistorique() {
                   (x.GenreDestinataire == GI_Eleve && x.NumeroDestinataire == e);
          });
        },
-       nullptr},
+       &OterDesLettres},
       {u"IServiceSMSEnvoye",
        [](B_* B, uint32_t e) {
          return Selon(B->XiSMSEnvoye(), [e](const TypeSMSEnvoye& x) {
@@ -305,7 +350,7 @@ void ExecuterEtapes(TBaseXiSco* B, uint32_t AEleve,
     const TArticles v = s.Articles(B, AEleve);
     if (v.empty()) continue;
     if (!s.Supprimer) LeverNonRecense(s.Proprietaire);
-    s.Supprimer(B, v);
+    s.Supprimer(B, AEleve, v);
   }
 }
 
@@ -320,10 +365,12 @@ void EnleverDeSesClasses(TBaseXiSco* B, uint32_t AEleve) {
     LeverNonRecense(u"IServiceGestionRessourcesDeleve");
 }
 
-// The medical file's owner is served by no service yet.
-void RefuserDossierMedical(TBaseXiSco* B, const TypeEleve& e) {
+// The pupil's medical file, through its service, which leaves its pupils
+// without one.
+void SupprimerDossierMedical(TBaseXiSco* B, const TypeEleve& e) {
   if (e.NumeroDossierMedical != 0 && B->XiDossierMedical()->ArticleExiste(e.NumeroDossierMedical))
-    LeverNonRecense(u"IServiceDossierMedical");
+    Proprietaire<IServiceDossierMedical>(B, u"IServiceDossierMedical")
+        ->Supprimer(e.NumeroDossierMedical);
 }
 
 // Every class part of the pupil left, whatever the dates, grades forced.
@@ -433,7 +480,7 @@ void SupprimerEleve(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprimerResponsab
   EnleverDeSesClasses(ABase, AEleve);
   ExecuterEtapes(ABase, AEleve, EtapesApresAppartenances());
   GarderHistorique(ABase, AEleve, e);
-  RefuserDossierMedical(ABase, e);
+  SupprimerDossierMedical(ABase, e);
   ExecuterEtapes(ABase, AEleve, EtapesApresHistorique());
   SupprimerRelationsDirectes(ABase, AEleve);
   ABase->XiEleve()->Supprimer(AEleve);
@@ -476,7 +523,7 @@ void NettoyerDelegue(TBaseXiSco* ABase, uint32_t AEleve, bool ASupprimerResponsa
   for (const TEtapeSuppressionEleve& s : EtapesApresAppartenances())
     if (!GardeParDelegue(s)) LEtapes.push_back(s);
   ExecuterEtapes(ABase, AEleve, LEtapes);
-  RefuserDossierMedical(ABase, ABase->XiEleve()->Article(AEleve));
+  SupprimerDossierMedical(ABase, ABase->XiEleve()->Article(AEleve));
   LPortee.Valider();
 }
 

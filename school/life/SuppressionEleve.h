@@ -26,7 +26,8 @@ class TBaseXiSco;
 struct TEtapeSuppressionEleve {
   const char16_t* Proprietaire;
   std::function<std::vector<uint32_t>(TBaseXiSco* ABase, uint32_t AEleve)> Articles;
-  std::function<void(TBaseXiSco* ABase, const std::vector<uint32_t>& AArticles)> Supprimer;
+  std::function<void(TBaseXiSco* ABase, uint32_t AEleve, const std::vector<uint32_t>& AArticles)>
+      Supprimer;
 };
 
 // The steps of the referring tables, in their order.

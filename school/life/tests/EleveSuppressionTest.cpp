@@ -21,7 +21,11 @@
 #include "school/model/life/TableSco_AbsenceEleve.h"
 #include "school/model/life/TableSco_Communication.h"
 #include "school/model/life/TableSco_Dispense.h"
+#include "school/model/life/TableSco_DossierMedical.h"
+#include "school/model/life/TableSco_LettreEnvoyee.h"
 #include "school/model/life/TableSco_MemoEleve.h"
+#include "school/model/life/TableSco_Retard.h"
+#include "school/model/life/TablesScoInfirmerie.h"
 #include "school/model/people/TablesScoAuthentifiants.h"
 #include "school/model/settings/TableSco_RelationFamille.h"
 
@@ -166,20 +170,64 @@ TEST_F(EleveSuppression, CeQuiResteEtCeQuiPart) {
   EXPECT_TRUE(Restes(n).empty());
 }
 
-// A grade, whose owner the base does not serve, refuses the deletion: the
-// pupil, its absence, logins and exam record stay.
+// The owners served since the walk was written take their rows: the grade
+// and the memo go, the medical file goes and leaves no pupil naming it, a
+// visit the pupil accompanied stays without companion, and the letters
+// about it keep everything but its number.
+TEST_F(EleveSuppression, LesProprietairesServisPrennentLeursLignes) {
+  const uint32_t n = E.Creer(u"Servi");
+  const uint32_t LAutre = E.Creer(u"Patient");
+  const uint32_t LNote = DeLEleve(E.Base->XiNoteDEleve(), n);
+  const uint32_t LMemo = DeLEleve(E.Base->XiMemoEleve(), n);
+  const uint32_t LVisite = DeLEleve(E.Base->XiPassageInfirmerie(), LAutre);
+  TypePassageInfirmerie v = E.Base->XiPassageInfirmerie()->Article(LVisite);
+  v.NumeroAccompagnateur = n;
+  E.Base->XiPassageInfirmerie()->Modifier(LVisite, v);
+  TypeDossierMedical d;
+  E.Base->XiDossierMedical()->ValeursParDefaut(d);
+  const uint32_t LDossier = E.Refs.Creer(E.Base->XiDossierMedical(), d);
+  E.Eleves()->ModifierDossierMedical(n, LDossier);
+  TypeLettreEnvoyee l;
+  E.Base->XiLettreEnvoyee()->ValeursParDefaut(l);
+  l.GenreCible = GI_Eleve;
+  l.NumeroCible = n;
+  l.GenreDestinataire = GI_Eleve;
+  l.NumeroDestinataire = LAutre;
+  l.NomCible = u"Servi";
+  const uint32_t LLettre = E.Refs.Creer(E.Base->XiLettreEnvoyee(), l);
+
+  E.Eleves()->Supprimer(n, false);
+  EXPECT_FALSE(Eleves()->ArticleExiste(n));
+  EXPECT_FALSE(E.Base->XiNoteDEleve()->ArticleExiste(LNote));
+  EXPECT_FALSE(E.Base->XiMemoEleve()->ArticleExiste(LMemo));
+  EXPECT_FALSE(E.Base->XiDossierMedical()->ArticleExiste(LDossier));
+  ASSERT_TRUE(E.Base->XiPassageInfirmerie()->ArticleExiste(LVisite));
+  EXPECT_EQ(E.Base->XiPassageInfirmerie()->Article(LVisite).NumeroEleve, LAutre);
+  EXPECT_EQ(E.Base->XiPassageInfirmerie()->Article(LVisite).NumeroAccompagnateur, 0u);
+  ASSERT_TRUE(E.Base->XiLettreEnvoyee()->ArticleExiste(LLettre));
+  const TypeLettreEnvoyee& LGardee = E.Base->XiLettreEnvoyee()->Article(LLettre);
+  EXPECT_EQ(LGardee.NumeroCible, 0u);
+  EXPECT_EQ(LGardee.NomCible, u"Servi");
+  EXPECT_EQ(LGardee.NumeroDestinataire, LAutre);
+  EXPECT_TRUE(Restes(n).empty());
+}
+
+// A lateness record, whose owner the base does not serve, refuses the
+// deletion: the pupil, its absence and grade, logins and exam record stay.
 TEST_F(EleveSuppression, UnProprietaireAbsentRefuseTout) {
-  const uint32_t n = E.Creer(u"Note");
+  const uint32_t n = E.Creer(u"Retard");
   const uint32_t LAbsence = DeLEleve(E.Base->XiAbsenceEleve(), n);
-  DeLEleve(E.Base->XiNoteDEleve(), n);
+  const uint32_t LNote = DeLEleve(E.Base->XiNoteDEleve(), n);
+  DeLEleve(E.Base->XiRetard(), n);
   const TypeEleve e = E.Eleve(n);
   const int LBrevets = E.Base->XiInfosBrevetEleve()->NbArticles();
   try {
     E.Eleves()->Supprimer(n, false);
     ADD_FAILURE() << "supprimé";
   } catch (const EOperationNonApplicable& x) {
-    EXPECT_NE(x.Message().find(u"IServiceNoteDEleve"), UString::npos) << VersUtf8(x.Message());
+    EXPECT_NE(x.Message().find(u"IServiceRetard"), UString::npos) << VersUtf8(x.Message());
   }
+  EXPECT_TRUE(E.Base->XiNoteDEleve()->ArticleExiste(LNote));
   EXPECT_TRUE(Eleves()->ArticleExiste(n));
   EXPECT_TRUE(E.Base->XiAbsenceEleve()->ArticleExiste(LAbsence));
   EXPECT_TRUE(E.Base->XiAuthentifiant()->ArticleExiste(e.NumeroAuthentifiant));
@@ -239,7 +287,7 @@ TEST_F(EleveSupprimerTous, LesDeleguesGardes) {
 // the lock is released all the same.
 TEST_F(EleveSupprimerTous, UnRefusAnnuleTout) {
   const uint32_t a = E.Creer(u"Un"), b = E.Creer(u"Deux");
-  DeLEleve(E.Base->XiNoteDEleve(), b);
+  DeLEleve(E.Base->XiRetard(), b);
   EXPECT_ANY_THROW(E.Eleves()->SupprimerTous(false, false, OOT_AnnulerSiErreur));
   EXPECT_TRUE(Eleves()->ArticleExiste(a));
   EXPECT_TRUE(Eleves()->ArticleExiste(b));
