@@ -45,6 +45,7 @@
 #include "school/model/timetable/TableSco_AbsenceRessource.h"
 #include "school/model/timetable/TableSco_ModificationRessource.h"
 #include "school/model/timetable/TableSco_Publication.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/model/timetable/TableSco_Violation.h"
 #include "school/structure/EtapesSuppression.h"
 
@@ -193,13 +194,18 @@ void AvantSupprimer(TAppelDeclare& a) {
   }
   {
     // The courses under both batch guards: the analysis' courses deleted,
-    // the part taken out of those it stays in.
+    // the part taken out of those it stays in; nothing asked of the course
+    // layer for a part in no course.
     const TGardesLot LGardes(B);
-    RetirerRessourceDesCours(B, {.Genre = TypeGenreRessource::PartieDivision,
-                                 .Ressource = P,
-                                 .Normaux = LNormaux,
-                                 .Historiques = LHistoriques,
-                                 .Substituts = LSubstituts});
+    if (!LNormaux.empty() || !LHistoriques.empty() || !LSubstituts.empty() ||
+        !ArticlesDont(B->XiRelationCoursRessource(), [&](const TypeRelationCoursRessource& r) {
+           return r.GenreRessource == TypeGenreRessource::PartieDivision && r.NumeroRessource == P;
+         }).empty())
+      RetirerRessourceDesCours(B, {.Genre = TypeGenreRessource::PartieDivision,
+                                   .Ressource = P,
+                                   .Normaux = LNormaux,
+                                   .Historiques = LHistoriques,
+                                   .Substituts = LSubstituts});
   }
   DetacherCahiersDeTextesDeRessource(B, TypeGenreRessource::PartieDivision, P);
   constexpr auto A = OOT_AnnulerSiErreur;
