@@ -291,7 +291,7 @@ TEST(EleveChangementAnneePlan, AppelsDesAppartenances) {
 TEST_F(EleveChangementAnnee, TableauEtDroits) {
   const std::vector<uint32_t> LEleves = {Eleve(), Eleve()};
   NouvelleAnnee();
-  std::vector<TypePartiesAvecDatesDEleve> LEnErreur = {{.NumeroEleve = 99}};
+  std::vector<TypePartiesAvecDatesDEleve> LEnErreur = {{.NumeroEleve = 99, .ListeParties = {}}};
   auto r = Supports<IResultatOperationTableau>(S()->TtTableauSurChangementAnneeScolaire(
       LEleves, true, true, false, false, false, KPremier, KDernier, LEnErreur,
       OOT_ContinuerSiErreurRetourSucces));
