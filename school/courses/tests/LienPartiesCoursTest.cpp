@@ -50,7 +50,11 @@ class TServiceCoursEssai : public TServiceInvocable, public TNonApplicable_IServ
                                  const TypeCausesAnnulationCours&) override {
     ADomaine.Vider();
   }
-  void ActiverViolations(const TypeOptionViolation&) override {}
+  // Raises as the course service of a base without a violation manager.
+  void ActiverViolations(const TypeOptionViolation&) override {
+    if (SansGestionViolations) throw EOperationNonApplicable(u"Violations non activables");
+  }
+  bool SansGestionViolations = false;
 
  protected:
   void DeclarerProxies() override { RecenserProxy(CreerProxyServiceCours(IServiceCours::IID)); }
@@ -168,7 +172,7 @@ class LienPartiesCours : public ::testing::Test {
     a->SetDerniereDate(EncoderDate(2025, 11, 9));
     TSetupBaseXi::SetListeProxies(Base.B(), &Proxies);
     CreerServicesDeclares(&Proxies, nullptr, Base.B());
-    Nouveau<TServiceCoursEssai>(&Proxies);
+    ServiceCours = Nouveau<TServiceCoursEssai>(&Proxies);
     Nouveau<TSubstitutsEssai>(&Proxies, &Journal);
     Nouveau<TElevesEssai>(&Proxies, Base.B());
     Nouveau<TPlacementEssai>(&Proxies, Base.B(), &Journal);
@@ -182,6 +186,7 @@ class LienPartiesCours : public ::testing::Test {
   ~LienPartiesCours() override {
     L = nullptr;
     I = nullptr;
+    ServiceCours = nullptr;
     TSetupBaseXi::SetListeProxies(Base.B(), nullptr);
     Proxies.Vider();
   }
@@ -227,6 +232,7 @@ class LienPartiesCours : public ::testing::Test {
   TListeProxiesServicesInvocables Proxies;
   std::vector<std::string> Journal;
   TReferencesRequisesEssai Refs;
+  IPtr<TServiceCoursEssai> ServiceCours;
   IPtr<IServiceGestionParties> L;
   IPtr<IServiceIntegriteGestionParties> I;
   uint32_t P = 0, Q = 0;
@@ -318,6 +324,17 @@ TEST_F(LienPartiesCours, ModeElevesSansLesSemainesAnnulees) {
   EXPECT_EQ(I->CausesRefusLienSurPeriode(P, Q, d, f), 0);
   // A link of records still meets them.
   EXPECT_EQ(I->CausesRefusLien(P, Q), 0x0020);
+}
+
+// The dry runs switch violations off around the check; a base without a
+// violation manager has none to switch and still gets its causes.
+TEST_F(LienPartiesCours, EssaisSansGestionDesViolations) {
+  Cours(P, 3);
+  Cours(Q, 3);
+  ServiceCours->SansGestionViolations = true;
+  const TDateTime d = EncoderDate(2025, 9, 1), f = EncoderDate(2025, 11, 9);
+  EXPECT_EQ(I->CausesRefusLienSurPeriode(P, Q, d, f), 0x0020);
+  EXPECT_FALSE(I->LienPossibleAvant(P, Q, f));
 }
 
 // Pupil mode, sibling courses kept from sharing pupils: each child course of
