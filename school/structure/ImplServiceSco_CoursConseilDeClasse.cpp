@@ -16,6 +16,7 @@
 #include "school/model/timetable/TableSco_RelationCoursEtiquette.h"
 #include "school/queries/grading/RequetesConseils.h"
 #include "school/queries/grading/RequetesSessionsConseil.h"
+#include "service/base/ResultatBase.h"
 #include "service/base/ResultatOperationTableau.h"
 #include "service/base/SerialisateurNumeroArticle.h"
 

@@ -15,6 +15,7 @@
 #include "school/frame/GardesLot.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsLienParties.h"
+#include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/structure/ServiceSco_RelationPartiesDeClasse.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
@@ -39,11 +40,17 @@ bool DuProduitVieScolaireLien(TypeGenreGenerationAutomatiquePartie g) {
 }
 
 // Violations off for the scope, back on after; nothing without a course
-// service.
+// service, nor in a base whose violations are not managed here (the switch
+// is not applicable there: none to switch off).
 class TGardeViolationsLien {
  public:
   explicit TGardeViolationsLien(TBaseXiSco* ABase) : FCours(ServiceRecense<IServiceCours>(ABase)) {
-    if (FCours) FCours->ActiverViolations(cDesactiverViolations);
+    if (!FCours) return;
+    try {
+      FCours->ActiverViolations(cDesactiverViolations);
+    } catch (const EOperationNonApplicable&) {
+      FCours = nullptr;
+    }
   }
   ~TGardeViolationsLien() {
     if (!FCours) return;

@@ -21,6 +21,7 @@
 #include "school/interfaces/structure/ServiceSco_GestionParties.h"
 #include "school/interfaces/timetable/ProxiesServicesCours.h"
 #include "school/interfaces/timetable/ServiceSco_Cours.h"
+#include "school/interfaces/timetable/ServiceSco_PlacementCoursDirect.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_RelationRessourceEleve.h"
@@ -49,7 +50,11 @@ class TServiceCoursEssai : public TServiceInvocable, public TNonApplicable_IServ
                                  const TypeCausesAnnulationCours&) override {
     ADomaine.Vider();
   }
-  void ActiverViolations(const TypeOptionViolation&) override {}
+  // Raises as the course service of a base without a violation manager.
+  void ActiverViolations(const TypeOptionViolation&) override {
+    if (SansGestionViolations) throw EOperationNonApplicable(u"Violations non activables");
+  }
+  bool SansGestionViolations = false;
 
  protected:
   void DeclarerProxies() override { RecenserProxy(CreerProxyServiceCours(IServiceCours::IID)); }
@@ -89,7 +94,8 @@ class TElevesEssai : public TServiceInvocable, public TNonApplicable_IServiceEle
     B->XiEleve()->ValeursParDefaut(e);
     e.Nom = ANom;
     e.Prenom = APrenom;
-    ANumeroCree = Refs.Creer(B->XiEleve(), e);
+    // Rows of its own: the check's simulation rolls them back with it.
+    ANumeroCree = TReferencesRequisesEssai().Creer(B->XiEleve(), e);
   }
 
  protected:
@@ -99,7 +105,56 @@ class TElevesEssai : public TServiceInvocable, public TNonApplicable_IServiceEle
 
  private:
   TBaseXiSco* B;
-  TReferencesRequisesEssai Refs;
+};
+
+// A depose takes the course off the grid (state only), a son only when its
+// options allow it, as the placement service does. Each depose is noted
+// with the options that matter and the state of the courses deposed before.
+class TPlacementEssai : public TServiceInvocable,
+                        public TNonApplicable_IServicePlacementCoursDirect {
+ public:
+  TS_CLASSE(TPlacementEssai, TServiceInvocable)
+  TS_INTERFACES(IServicePlacementCoursDirect)
+  TPlacementEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                  std::vector<std::string>* AJournal)
+      : TServiceInvocable(AListe), B(ABase), J(AJournal) {}
+  TypeRefusMultiple Deposer(const TypeDateEffet&, std::span<const uint32_t> AListe,
+                            const TypeDomaine& ADomaine, const TypeDomaine& AProteges,
+                            const TypeOptionsDeposeCours& AOptions) override {
+    TypeRefusMultiple r;
+    for (uint32_t c : AListe) {
+      std::string e = "deposer " + std::to_string(c);
+      if (ADomaine != TypeDomaine::DepuisValeur(TypeDomaine::Masque) || AProteges != ADomaine)
+        e += " partiel";
+      for (auto [o, n] : {std::pair{cAutoriserDeposeFils, " fils"},
+                          std::pair{cAutoriserDeposeCloture, " cloture"},
+                          std::pair{cAutoriserDeposeVerrouilles, " verrous"}})
+        if (AOptions.Contient(o)) e += n;
+      for (uint32_t d : Deposes)
+        if (B->XiCours()->Article(d).Etat != TypeEtatCours::Pose)
+          e += " " + std::to_string(d) + " encore depose";
+      J->push_back(e);
+      TypeCours x = B->XiCours()->Article(c);
+      if (x.Parente == TypeParenteCours::CoursFils && !AOptions.Contient(cAutoriserDeposeFils)) {
+        AjouterRefusMultiple(r, CODE_REFUS_COURS_FILS, 0);
+        continue;
+      }
+      x.Etat = TypeEtatCours::APoser;
+      B->XiCours()->Modifier(c, x);
+      Deposes.push_back(c);
+    }
+    return r;
+  }
+
+ protected:
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServicePlacementCoursDirect::IID, nullptr));
+  }
+
+ private:
+  TBaseXiSco* B;
+  std::vector<std::string>* J;
+  std::vector<uint32_t> Deposes;
 };
 
 TypeOptionsNebrix SansLiensDansCoursEtGroupe() {
@@ -117,9 +172,10 @@ class LienPartiesCours : public ::testing::Test {
     a->SetDerniereDate(EncoderDate(2025, 11, 9));
     TSetupBaseXi::SetListeProxies(Base.B(), &Proxies);
     CreerServicesDeclares(&Proxies, nullptr, Base.B());
-    Nouveau<TServiceCoursEssai>(&Proxies);
+    ServiceCours = Nouveau<TServiceCoursEssai>(&Proxies);
     Nouveau<TSubstitutsEssai>(&Proxies, &Journal);
     Nouveau<TElevesEssai>(&Proxies, Base.B());
+    Nouveau<TPlacementEssai>(&Proxies, Base.B(), &Journal);
     Nouveau<TServiceGestionParties>(&Proxies, nullptr, Base.B());
     L = Proxies.GetService<IServiceGestionParties>();
     I = Proxies.GetService<IServiceIntegriteGestionParties>();
@@ -130,6 +186,7 @@ class LienPartiesCours : public ::testing::Test {
   ~LienPartiesCours() override {
     L = nullptr;
     I = nullptr;
+    ServiceCours = nullptr;
     TSetupBaseXi::SetListeProxies(Base.B(), nullptr);
     Proxies.Vider();
   }
@@ -145,6 +202,15 @@ class LienPartiesCours : public ::testing::Test {
     Base.Ressource(c, G::PartieDivision, APartie, KAnnee);
     return c;
   }
+  // Cancelled over the whole year.
+  void Annuler(uint32_t ACours) {
+    TypeAnnulationCours a;
+    Base->XiAnnulationCours()->ValeursParDefaut(a);
+    a.NumeroCours = ACours;
+    a.GenreCauseAnnulation = cacManuelle;
+    a.DomaineAnnulation = KAnnee;
+    Refs.Creer(Base->XiAnnulationCours(), a);
+  }
   // The links and the courses' places and weeks.
   std::tuple<std::vector<std::tuple<uint32_t, uint32_t, bool>>, std::vector<std::string>> Etat() {
     std::vector<std::tuple<uint32_t, uint32_t, bool>> l;
@@ -155,8 +221,8 @@ class LienPartiesCours : public ::testing::Test {
     std::vector<std::string> c;
     for (uint32_t n : *Base->XiCours()) {
       const TypeCours& x = Base->XiCours()->Article(n);
-      c.push_back(std::to_string(n) + "@" + std::to_string(x.Place) +
-                  VersUtf8(x.DomaineCours.ToString()));
+      c.push_back(std::to_string(n) + "@" + std::to_string(x.Place) + "/" +
+                  std::to_string(int(x.Etat)) + VersUtf8(x.DomaineCours.ToString()));
     }
     return {l, c};
   }
@@ -166,6 +232,7 @@ class LienPartiesCours : public ::testing::Test {
   TListeProxiesServicesInvocables Proxies;
   std::vector<std::string> Journal;
   TReferencesRequisesEssai Refs;
+  IPtr<TServiceCoursEssai> ServiceCours;
   IPtr<IServiceGestionParties> L;
   IPtr<IServiceIntegriteGestionParties> I;
   uint32_t P = 0, Q = 0;
@@ -253,17 +320,81 @@ TEST_F(LienPartiesCours, ModeElevesSansLesSemainesAnnulees) {
   const uint32_t cp = Cours(P, 3);
   const uint32_t cq = Cours(Q, 3);
   // Uncancelled they refuse it (ModeElevesAvecElevesCommuns).
-  for (uint32_t c : {cp, cq}) {
-    TypeAnnulationCours a;
-    Base->XiAnnulationCours()->ValeursParDefaut(a);
-    a.NumeroCours = c;
-    a.GenreCauseAnnulation = cacManuelle;
-    a.DomaineAnnulation = KAnnee;
-    Refs.Creer(Base->XiAnnulationCours(), a);
-  }
+  for (uint32_t c : {cp, cq}) Annuler(c);
   EXPECT_EQ(I->CausesRefusLienSurPeriode(P, Q, d, f), 0);
   // A link of records still meets them.
   EXPECT_EQ(I->CausesRefusLien(P, Q), 0x0020);
+}
+
+// The dry runs switch violations off around the check; a base without a
+// violation manager has none to switch and still gets its causes.
+TEST_F(LienPartiesCours, EssaisSansGestionDesViolations) {
+  Cours(P, 3);
+  Cours(Q, 3);
+  ServiceCours->SansGestionViolations = true;
+  const TDateTime d = EncoderDate(2025, 9, 1), f = EncoderDate(2025, 11, 9);
+  EXPECT_EQ(I->CausesRefusLienSurPeriode(P, Q, d, f), 0x0020);
+  EXPECT_FALSE(I->LienPossibleAvant(P, Q, f));
+}
+
+// Pupil mode, sibling courses kept from sharing pupils: each child course of
+// the examined part is taken off the grid in a simulation of its own, and a
+// sibling holding the other part at its former place refuses the link, over
+// the child's potential weeks even when it is cancelled all year (the
+// course analysis with the link then skips it). Each depose is undone before
+// the next, and the check leaves the courses and pupils as they were.
+TEST_F(LienPartiesCours, ModeElevesFreresHorsGrille) {
+  const TDateTime d = EncoderDate(2025, 9, 1), f = EncoderDate(2025, 11, 9);
+  const uint32_t LPere = Base.Pere(2, KAnnee, TypeGenrePeriode::SemaineAB);
+  TypeCours x = Base->XiCours()->Article(LPere);
+  x.Place = 10;
+  x.Etat = TypeEtatCours::Pose;
+  Base->XiCours()->Modifier(LPere, x);
+  auto Fils = [&](uint32_t APartie, uint32_t APlace) {
+    const uint32_t c = Base.Fils(LPere, APlace, 1, KAnnee);
+    TypeCours y = Base->XiCours()->Article(c);
+    y.Etat = TypeEtatCours::Pose;
+    Base->XiCours()->Modifier(c, y);
+    Base.Ressource(c, G::PartieDivision, APartie, KAnnee);
+    Annuler(c);
+    return c;
+  };
+  const uint32_t c1 = Fils(P, 0);
+  const uint32_t c3 = Fils(P, 1);
+  Fils(Q, 0);  // beside c1
+  Cours(Q, 30);
+  Cours(Q, 31);  // P is examined
+  const std::string LOptions = " fils cloture verrous";
+  const std::vector<std::string> LDeposes{"deposer " + std::to_string(c1) + LOptions,
+                                          "deposer " + std::to_string(c3) + LOptions};
+  // A substitute child course is taken off the grid too, but refuses nothing.
+  const struct {
+    bool Empecher;
+    S Statut;
+    uint16_t Causes;
+    std::vector<std::string> Deposes;
+  } LCas[] = {
+      {false, S::EnseignementNormal, 0, {}},
+      {true, S::EnseignementNormal, 0x0020, LDeposes},
+      {true, S::EnseignementRemplacement, 0, LDeposes},
+  };
+  for (const auto& k : LCas) {
+    SCOPED_TRACE(testing::Message() << k.Empecher << " " << int(k.Statut));
+    TypeCours y = Base->XiCours()->Article(c1);
+    y.StatutCours = k.Statut;
+    Base->XiCours()->Modifier(c1, y);
+    const auto LAvant = Etat();
+    const int32_t LEleves = Base->XiEleve()->NbArticles();
+    TypeOptionsNebrix o = OptionsNebrix();
+    o.GestionSemaines.EmpecherElevesEnCommunCoursFreres = k.Empecher;
+    const TOptionsNebrixTemporaires LOptionsCas(o);
+    Journal.clear();
+    EXPECT_EQ(I->CausesRefusLienSurPeriode(P, Q, d, f), k.Causes);
+    EXPECT_EQ(Journal, k.Deposes);
+    EXPECT_EQ(Etat(), LAvant);
+    EXPECT_EQ(Base->XiEleve()->NbArticles(), LEleves);
+    EXPECT_EQ(Base->XiRelationRessourceEleve()->NbArticles(), 0);
+  }
 }
 
 }  // namespace
