@@ -33,6 +33,9 @@
 #include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {
+
+const TDeclarationService& DeclarationServiceDossierProgression();
+
 namespace essai_progression {
 namespace {
 
@@ -281,6 +284,10 @@ TEST_F(Progressions, CopierEtSupprimerUnArbreAvecCeQuIlContient) {
   SD->CopierSurProgression(A, 0, H, P1, 4, n);
   EXPECT_EQ(Arbre(H), "H1:1 A:5{a1,T:devoir}[S:0[SS:0{ss1,ss2}],S2:0]");
   EXPECT_EQ(B()->XiDossierProgression()->GetNumeroProgression(n), H);
+  const uint32_t H1 = B()->XiDossierProgression()->ListerDossiersRacinesDeLaProgression(H).front();
+  SD->CopierSurProgression(SS, H1, H, P1, 7, n);
+  EXPECT_EQ(Noeud(H1), "H1:1[SS:0{ss1,ss2}]") << "under a parent: rank 0, no shift";
+  SD->Supprimer(n, false);
 
   const int32_t LContenus = B()->XiContenuDeCours()->NbArticles();
   const uint32_t LFin = Dossier(G, u"Fin");
@@ -407,6 +414,11 @@ TEST_F(Progressions, AjouterUnProgramme) {
   EXPECT_EQ(Arbre(G), LAvant) << "no programme of that label for that level";
   SD->AjouterProgramme(G, P1, NH, u"Seule");
   EXPECT_EQ(Arbre(G), LAvant + " La seule:3");
+
+  // A refused step undoes the whole import.
+  const int32_t LDossiers = B()->XiDossierProgression()->NbArticles();
+  EXPECT_EQ(Refus([&] { SD->AjouterProgramme(G, 0, N6, u"Mathématiques"); }), "Article inexistant");
+  EXPECT_EQ(B()->XiDossierProgression()->NbArticles(), LDossiers);
 }
 
 // A malformed file, a document type, a file above the cap: a clear error,
@@ -437,6 +449,32 @@ TEST_F(Progressions, UnFichierDeProgrammesInvalideNeChangeRien) {
   EXPECT_THROW(LireProgrammes(std::string(KTailleMaximaleProgrammes + 1, ' ')), EConvertError);
 }
 
+// Over the wire: numbers cross as Idents, the programmes' list as records;
+// a consulting connection is refused.
+TEST_F(Progressions, AppelsDistants) {
+  const uint32_t N6 = Niveau(u"Sixième");
+  Ecrire("Programmes.xml", KProgrammes);
+  const uint32_t G = Progression();
+  const uint32_t A = Dossier(G, u"A");
+  Contenu(A, u"a1");
+  auto Ident = [](TXiClientServeur_* t, uint32_t n) { return t->GetIdent(n); };
+  essai_structure::TAppelantDistant<IServiceDossierProgression> c(
+      E, DeclarationServiceDossierProgression(), essai_structure::TConnexion::Modification);
+  EXPECT_EQ(Libelles(c->ListeMatieres(Ident(B()->XiNiveau(), N6))),
+            (std::vector<std::string>{"Mathématiques/Programme de mathématiques/Générale",
+                                      "Français/Programme de français/"}));
+  EXPECT_EQ(c->ListeNiveaux(), std::vector<UString>{u"Sixième"});
+  uint32_t n = 0;
+  c->CopierSurProgression(Ident(B()->XiDossierProgression(), A), 0, Ident(B()->XiProgression(), G),
+                          Ident(B()->XiProfesseur(), P1), 3, n);
+  const uint32_t LCopie = B()->XiDossierProgression()->GetNumeroParIdent(n);
+  ASSERT_NE(LCopie, 0u);
+  EXPECT_EQ(Noeud(LCopie), "A:4{a1}");
+  essai_structure::TAppelantDistant<IServiceDossierProgression> LConsultation(
+      E, DeclarationServiceDossierProgression(), essai_structure::TConnexion::Consultation);
+  EXPECT_ANY_THROW(LConsultation->ListeNiveaux());
+}
+
 TEST(DescriptifsDeProgrammes, LesFinsDeLigneDeviennentDesBr) {
   EXPECT_EQ(DescriptifEnLibelle(u"a\r\nb\nc\rd\r\n\r\ne"), u"a<br/>b<br/>c<br/>d<br/><br/>e");
   EXPECT_EQ(DescriptifEnLibelle(u"\n\r"), u"<br/><br/>");
@@ -459,6 +497,23 @@ TEST_F(Progressions, UnProfesseurNeRetirePasLaProgressionDUnAutre) {
   EXPECT_EQ(B()->XiDossierProgression()->NbArticles(), 0);
   EXPECT_EQ(B()->XiContenuDeCours()->NbArticles(), 0);
   EXPECT_EQ(B()->XiRelationProgressionProfesseur()->NbArticles(), 0);
+
+  // The array: P3 leaves the progression he is on, the other is reported.
+  const uint32_t G1 = Progression(), G2 = Progression();
+  Relier(G1, P3, true);
+  Relier(G1, P2, true);
+  Relier(G2, P2, true);
+  const std::vector<uint32_t> l{G1, G2};
+  IPtr<IResultatOperationTableau> r = Supports<IResultatOperationTableau>(
+      SP->SupprimerTableauPourLeProfesseur(l, P3, false, OOT_ContinuerSiErreur));
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->GetNbSucces(), 1);
+  std::vector<uint32_t> LEnErreur;
+  r->GetNumerosEnErreur(LEnErreur);
+  EXPECT_EQ(LEnErreur, std::vector<uint32_t>{G2});
+  TXiRelationProgressionProfesseur* t = B()->XiRelationProgressionProfesseur();
+  EXPECT_EQ(t->ListerProfesseursDeLaProgression(G1), std::vector<uint32_t>{P2});
+  EXPECT_EQ(t->ListerProfesseursDeLaProgression(G2), std::vector<uint32_t>{P2});
 }
 
 // The only owner leaves: the two others remain, both owners; a teacher
