@@ -660,6 +660,41 @@ TEST_F(ProgressionsParDefaut, UneProgressionParEquipe) {
   EXPECT_EQ(Refus([&] { SP->CreerParDefautDeService(0, m); }), "Article inexistant");
 }
 
+// A co-taught service: its teacher and its sub-service's, both owners; the
+// team searched from its lowest-numbered teacher. One leaves: the other
+// alone is another team.
+TEST_F(ProgressionsParDefaut, UneEquipeDeCoEnseignement) {
+  const uint32_t P12 = Prof();
+  ASSERT_LT(P1, P12);
+  const uint32_t S = Service(P12, Classe);
+  TypeService r = B()->XiService()->Article(S);
+  r.EstEnCoEnseignement = true;
+  B()->XiService()->Modifier(S, r);
+  TypeService f;
+  B()->XiService()->ValeursParDefaut(f);
+  f.GenreService = GS_SousMatiere;
+  f.IdentServicePere = B()->XiService()->GetIdent(S);
+  f.NumeroProfesseur = P1;
+  f.NumeroClasse = Classe;
+  E.Refs.Creer(B()->XiService(), f);
+  uint32_t n = 0;
+  SP->CreerParDefautDeService(S, n);
+  TXiRelationProgressionProfesseur* t = B()->XiRelationProgressionProfesseur();
+  ASSERT_EQ(t->ListerProfesseursDeLaProgression(n), (std::vector<uint32_t>{P1, P12}));
+  EXPECT_EQ(t->ListerProprietairesDeLaProgression(n).Count(), 2);
+  uint32_t m = 0;
+  SP->CreerParDefautDeService(S, m);
+  EXPECT_EQ(m, 0u);
+
+  r = B()->XiService()->Article(S);
+  r.NumeroProfesseur = P1;
+  B()->XiService()->Modifier(S, r);
+  SP->CreerParDefautDeService(S, m);
+  ASSERT_NE(m, 0u);
+  EXPECT_EQ(t->ListerProfesseursDeLaProgression(m), std::vector<uint32_t>{P1});
+  EXPECT_EQ(DuProf(P1).size(), 2u);
+}
+
 TEST_F(ProgressionsParDefaut, DeuxServicesDeLaMemeEquipeUneProgression) {
   TypeClasse c;
   B()->XiClasse()->ValeursParDefaut(c);
