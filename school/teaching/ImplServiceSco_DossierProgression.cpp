@@ -240,7 +240,7 @@ class TMethodesDossierProgression : public TObjetInterfacable,
 
   void CreerParDefaut(uint32_t ANumeroProgression, uint32_t ANumeroProfesseur) override {
     TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
-    const uint32_t T = ProfesseurDeLaRequete(B, ANumeroProfesseur);
+    const uint32_t T = ProfesseurDeLAppel(B, ANumeroProfesseur);
     const TChaineRessource* KTitres[2][2] = {{&RS_DossierParDefaut1, &RS_ContenuParDefaut1},
                                              {&RS_DossierParDefaut2, &RS_ContenuParDefaut2}};
     for (const auto& [LDossier, LContenu] : KTitres) {
@@ -266,7 +266,7 @@ class TMethodesDossierProgression : public TObjetInterfacable,
     TypeDossierProgression F;
     B->XiDossierProgression()->LireExistant(ANumeroDossier, F);
     if (!p.Entrer(ANumeroDossier)) return;
-    const uint32_t T = ProfesseurDeLaRequete(B, ANumeroProfesseur);
+    const uint32_t T = ProfesseurDeLAppel(B, ANumeroProfesseur);
     const std::vector<uint32_t> LSousDossiers = SousDossiers(B, ANumeroDossier);
     const std::vector<uint32_t> LElements =
         B->XiRelationDossierProgressionElement()->ListerRelationsDuDossier(ANumeroDossier);
@@ -326,7 +326,7 @@ class TMethodesDossierProgression : public TObjetInterfacable,
   void AjouterProgramme(uint32_t ANumeroProgression, uint32_t ANumeroProfesseur,
                         uint32_t ANumeroNiveau, const UString& AStrMatiereXML) override {
     if (!B->XiProgression()->ArticleExiste(ANumeroProgression)) return;
-    const uint32_t T = ProfesseurDeLaRequete(B, ANumeroProfesseur);
+    const uint32_t T = ProfesseurDeLAppel(B, ANumeroProfesseur);
     if (!AdministrateurDeLAppel(true) &&
         B->XiRelationProgressionProfesseur()->ListerProfesseursDeLaProgression(
             ANumeroProgression) != std::vector<uint32_t>{T})

@@ -61,7 +61,7 @@ void ArborescenceParDefaut(TAppelDeclare& AAppel) {
   ServiceRequis<IServiceDossierProgression>(AAppel.Base)
       ->CreerParDefaut(
           AAppel.Numero,
-          ProfesseurDeLaRequete(AAppel.Base, Parametre<uint32_t>(AAppel, u"ANumeroProfesseur")));
+          ProfesseurDeLAppel(AAppel.Base, Parametre<uint32_t>(AAppel, u"ANumeroProfesseur")));
 }
 
 // A teacher's own connection may not take away what other teachers share.
@@ -120,7 +120,7 @@ void SupprimerPourLeProfesseur(TAppelDeclare& AAppel) {
   TBaseXiSco* B = AAppel.Base;
   const uint32_t P = AAppel.Numero;
   TCustomXi::VerifierArticleExiste(B->XiProgression(), P, false);
-  const uint32_t T = ProfesseurDeLaRequete(B, Parametre<uint32_t>(AAppel, u"ANumeroProfesseur"));
+  const uint32_t T = ProfesseurDeLAppel(B, Parametre<uint32_t>(AAppel, u"ANumeroProfesseur"));
   TXiRelationProgressionProfesseur* t = B->XiRelationProgressionProfesseur();
   const uint32_t R = T ? t->ChercherRelation(P, T) : 0;
   TCustomXi::VerifierArticleExiste(t, R, false);
@@ -144,7 +144,7 @@ class TMethodesProgression : public TObjetInterfacable, public TNonApplicable_IS
                          bool AArborescenceParDefaut, uint32_t& ANumeroCree) override {
     ANumeroCree = 0;
     TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
-    const uint32_t T = ProfesseurDeLaRequete(B, ANumeroProfesseur);
+    const uint32_t T = ProfesseurDeLAppel(B, ANumeroProfesseur);
     TCustomXi::VerifierArticleExiste(B->XiProfesseur(), T, false);
     uint32_t p = 0, r = 0;
     Moi(B)->Creer(ATitre, ANumeroNiveau, ANumeroMatiere, T, AReferenceBO, AArborescenceParDefaut,
@@ -197,7 +197,7 @@ class TMethodesProgression : public TObjetInterfacable, public TNonApplicable_IS
     TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
     TCustomXi::VerifierArticleExiste(B->XiProgression(), ANumeroProgressionSrce, false);
     TCustomXi::VerifierArticleExiste(B->XiProgression(), ANumeroProgressionDest, false);
-    const uint32_t T = ProfesseurDeLaRequete(B, ANumeroProfesseur);
+    const uint32_t T = ProfesseurDeLAppel(B, ANumeroProfesseur);
     TXiDossierProgression* td = B->XiDossierProgression();
     IPtr<IServiceDossierProgression> sd = ServiceRequis<IServiceDossierProgression>(B);
     for (uint32_t f : td->ListerDossiersRacinesDeLaProgression(ANumeroProgressionSrce)) {
@@ -209,7 +209,8 @@ class TMethodesProgression : public TObjetInterfacable, public TNonApplicable_IS
     LPortee.Valider();
   }
 
-  // The array holds teachers: the result names them.
+  // The array holds teachers: the result names them. A teacher's connection
+  // removes itself, whoever the elements name.
   IPtr<IResultat> SupprimerPourLesProfesseursTableau(
       std::span<const uint32_t> ATableauProfesseurs, uint32_t ANumeroProgression,
       bool ASuppressionFichierExterne, const TypeOptionOperationTableau& AOption) override {
@@ -217,7 +218,8 @@ class TMethodesProgression : public TObjetInterfacable, public TNonApplicable_IS
     return ExecuterSurTableauEnNiveaux(
         B, CreerResultatSuppressionTableauPartielle(0), B->XiProfesseur(), ATableauProfesseurs,
         AOption, [&](uint32_t t) {
-          moi->SupprimerPourLeProfesseur(ANumeroProgression, t, ASuppressionFichierExterne);
+          moi->SupprimerPourLeProfesseur(ANumeroProgression, ProfesseurDeLAppel(B, t),
+                                         ASuppressionFichierExterne);
         });
   }
 

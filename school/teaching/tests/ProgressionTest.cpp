@@ -581,6 +581,10 @@ TEST_F(Progressions, UneConnexionDeProfesseurAgitPourElleMeme) {
 
   SP->SupprimerPourLeProfesseur(G, P3, false);
   EXPECT_EQ(t->ListerProfesseursDeLaProgression(G), std::vector<uint32_t>{P3});
+  Relier(G, P2, false);
+  const std::vector<uint32_t> LAutres{P3};
+  SP->SupprimerPourLesProfesseursTableau(LAutres, G, false, OOT_AnnulerSiErreur);
+  EXPECT_EQ(t->ListerProfesseursDeLaProgression(G), std::vector<uint32_t>{P3}) << "in an array too";
   EXPECT_EQ(Refus([&] { SP->SupprimerPourLeProfesseur(H, P3, false); }), "Article inexistant");
   const std::vector<uint32_t> l{H};
   EXPECT_ANY_THROW(SP->SupprimerTableau(l, false, OOT_AnnulerSiErreur));
@@ -693,6 +697,20 @@ TEST_F(ProgressionsParDefaut, UneEquipeDeCoEnseignement) {
   ASSERT_NE(m, 0u);
   EXPECT_EQ(t->ListerProfesseursDeLaProgression(m), std::vector<uint32_t>{P1});
   EXPECT_EQ(DuProf(P1).size(), 2u);
+}
+
+// A teacher's connection asking for another team's default progression:
+// the team's teachers, not the caller, are related.
+TEST_F(ProgressionsParDefaut, LEquipeResteCelleDuService) {
+  const uint32_t P2 = Prof();
+  const uint32_t S = Service(P1, Classe);
+  auto LConnexion = Nouveau<TConnexionProfesseur>(B()->XiProfesseur()->GetIdent(P2));
+  TInscriptionExtensions u(IGestionUtilisateurConnecte::IID, LConnexion);
+  TInscriptionExtensions d(IDroitsRequeteCours::IID, LConnexion);
+  uint32_t n = 0;
+  SP->CreerParDefautDeService(S, n);
+  EXPECT_EQ(B()->XiRelationProgressionProfesseur()->ListerProfesseursDeLaProgression(n),
+            std::vector<uint32_t>{P1});
 }
 
 TEST_F(ProgressionsParDefaut, DeuxServicesDeLaMemeEquipeUneProgression) {
