@@ -66,6 +66,11 @@ TypeAuteurRequete AuteurDeLAppel(TBaseXiSco* ABase, TypeGenreIndividuAuteur AGen
   return AuteurImpose(ABase, AGenre, ANumero);
 }
 
+uint32_t ProfesseurDeLAppel(TBaseXiSco* ABase, uint32_t ANumeroProfesseur) {
+  if (AppelDeclareImbrique()) return ANumeroProfesseur;
+  return ProfesseurDeLaRequete(ABase, ANumeroProfesseur);
+}
+
 bool AdministrateurDeLAppel(bool ADemande) {
   if (AppelDeclareImbrique()) return ADemande;
   IPtr<IGestionUtilisateurConnecte> LUtilisateur = GetGestionUtilisateurConnecte();

@@ -40,6 +40,11 @@ uint32_t ProfesseurDeLaRequete(TBaseXiSco* ABase, uint32_t ANumeroProfesseur);
 TypeAuteurRequete AuteurDeLAppel(TBaseXiSco* ABase, TypeGenreIndividuAuteur AGenre,
                                  uint32_t ANumero);
 
+// The teacher a declared service acts for when its call names ANumeroProfesseur:
+// as named when another declared service calls (a cascade hands its own),
+// else as ProfesseurDeLaRequete gives it.
+uint32_t ProfesseurDeLAppel(TBaseXiSco* ABase, uint32_t ANumeroProfesseur);
+
 // Whether a call acts as an administrator when it says ADemande: as said
 // when another declared service calls or for the server's own work; for a
 // connection, its own administrator right, whatever the client sent.

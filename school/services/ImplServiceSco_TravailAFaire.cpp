@@ -1,9 +1,8 @@
 // The homework (IServiceTravailAFaire), the operations the workbook needs:
-// creation (the date cut to the day) alone or in an entry, the copy into
-// another entry, the dates of an entry's homework set to its due date,
-// the setters, and the deletion with its pupils, its documents used
-// nowhere else, its relations and the entries it leaves empty. Called in
-// process. Main thread only.
+// creation (the date cut to the day) alone, in an entry or in a progression
+// folder, the copy into another entry or folder, the dates of an entry's homework set to its due
+// date, the setters, and the deletion with its pupils, its documents used nowhere else, its
+// relations and the entries it leaves empty. Called in process. Main thread only.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "school/interfaces/grading/ServiceSco_DocumentJoint.h"
 #include "school/interfaces/grading/ServiceSco_RelationCahierDeTexteElement.h"
 #include "school/interfaces/grading/ServiceSco_RelationDocumentJointTAF.h"
+#include "school/interfaces/grading/ServiceSco_RelationDossierProgressionElement.h"
 #include "school/interfaces/grading/ServiceSco_RelationTravailAFaireEleve.h"
 #include "school/interfaces/grading/ServiceSco_TravailAFaire.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
@@ -36,6 +36,9 @@ TXiClientServeur_* Travaux(TBaseXiSco* b) {
 }
 TXiClientServeur_* Cahiers(TBaseXiSco* b) {
   return b->XiCahierDeTexte();
+}
+TXiClientServeur_* Dossiers(TBaseXiSco* b) {
+  return b->XiDossierProgression();
 }
 
 TDateTime JourEntier(TDateTime ADate) {
@@ -151,6 +154,44 @@ class TMethodesTravailAFaire : public TObjetInterfacable,
     ANumeroCree = t;
   }
 
+  void CreerDeDossierProgression(uint32_t ANumeroDossierProgression, uint32_t ANumeroProfesseur,
+                                 const TypeGenreTravailAFaire& AGenreTAF, const UString& ATitre,
+                                 uint32_t& ANumeroCree) override {
+    ANumeroCree = 0;
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    TCustomXi::VerifierArticleExiste(B->XiDossierProgression(), ANumeroDossierProgression, false);
+    uint32_t t = 0, r = 0;
+    Moi()->Creer(u"", TDateTime{}, AGenreTAF, t);
+    if (!ATitre.empty()) Moi()->ModifierTitre(t, ATitre);
+    ServiceRequis<IServiceRelationDossierProgressionElement>(B)->Creer(
+        ANumeroDossierProgression, tGECDT_TravailAFaire, t, ANumeroProfesseur, r);
+    LPortee.Valider();
+    ANumeroCree = t;
+  }
+
+  // Kind, text, date and title, and the source's documents shared.
+  void CopierSurDossierProgression(uint32_t ANumeroTravail, uint32_t ANumeroDossierProgression,
+                                   uint32_t ANumeroProfesseur, uint32_t& ANumeroCree) override {
+    ANumeroCree = 0;
+    TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
+    TCustomXi::VerifierArticleExiste(B->XiTravailAFaire(), ANumeroTravail, false);
+    TCustomXi::VerifierArticleExiste(B->XiDossierProgression(), ANumeroDossierProgression, false);
+    const TypeTravailAFaire s = B->XiTravailAFaire()->Article(ANumeroTravail);
+    uint32_t t = 0;
+    Moi()->CreerDeDossierProgression(ANumeroDossierProgression, ANumeroProfesseur, s.GenreTAF,
+                                     s.Titre, t);
+    Moi()->ModifierLibelle(t, s.Libelle);
+    Moi()->ModifierDate(t, s.Date);
+    TXiRelationDocumentJointTAF* td = B->XiRelationDocumentJointTAF();
+    for (uint32_t x : td->ListerRelationsDeLElement(ANumeroTravail, tGECDT_TravailAFaire)) {
+      uint32_t n = 0;
+      ServiceRequis<IServiceRelationDocumentJointTAF>(B)->Creer(td->Article(x).NumeroDocumentJoint,
+                                                                tGECDT_TravailAFaire, t, n);
+    }
+    LPortee.Valider();
+    ANumeroCree = t;
+  }
+
   void ActualiserDatesTAFDeCahierDeTexte(uint32_t ANumeroCahier) override {
     TCustomXi::VerifierArticleExiste(B->XiCahierDeTexte(), ANumeroCahier, false);
     const std::vector<uint32_t> l =
@@ -202,6 +243,15 @@ const TDeclarationService& DeclarationServiceTravailAFaire() {
                 {.Methode = u"CopierSurCahierDeTexte",
                  .Parametre = u"ANumeroCahier",
                  .Table = &Cahiers},
+                {.Methode = u"CreerDeDossierProgression",
+                 .Parametre = u"ANumeroDossierProgression",
+                 .Table = &Dossiers},
+                {.Methode = u"CopierSurDossierProgression",
+                 .Parametre = u"ANumeroTravail",
+                 .Table = &Travaux},
+                {.Methode = u"CopierSurDossierProgression",
+                 .Parametre = u"ANumeroDossierProgression",
+                 .Table = &Dossiers},
                 {.Methode = u"ActualiserDatesTAFDeCahierDeTexte",
                  .Parametre = u"ANumeroCahier",
                  .Table = &Cahiers}},

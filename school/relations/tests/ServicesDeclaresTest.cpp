@@ -126,6 +126,21 @@ uint32_t EleveEssai(TBaseXiSco* b, TReferencesRequisesEssai& LRefs) {
   return LRefs.Creer(b->XiEleve(), e);
 }
 
+// A progression of its own, on a subject of its own.
+uint32_t ProgressionEssai(TBaseXiSco* b, TReferencesRequisesEssai& LRefs) {
+  static int LRang = 0;
+  const UString x = U(std::to_string(++LRang));
+  TypeMatiere m;
+  b->XiMatiere()->ValeursParDefaut(m);
+  m.Code = u"PRG" + x;
+  m.Libelle = u"Matière " + x;
+  TypeProgression p;
+  b->XiProgression()->ValeursParDefaut(p);
+  p.Titre = u"Progression " + x;
+  p.NumeroMatiere = LRefs.Creer(b->XiMatiere(), m);
+  return LRefs.Creer(b->XiProgression(), p);
+}
+
 const std::map<UString, TRemplir>& Cas() {
   static const std::map<UString, TRemplir> LCas = {
       {u"TServiceRelationAssouplissementMatiereRessource",
@@ -557,6 +572,47 @@ const std::map<UString, TRemplir>& Cas() {
          c.Titre = u"contenu";
          r.NumeroElementCDT = AVariante ? LRefs.Creer(b->XiTravailAFaire(), t)
                                         : LRefs.Creer(b->XiContenuDeCours(), c);
+       }},
+      {u"TServiceRelationDossierProgression",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int) {
+         // Two folders of their own in one progression.
+         auto& r = *static_cast<TypeRelationDossierProgression*>(ARecord);
+         TypeDossierProgression d;
+         b->XiDossierProgression()->ValeursParDefaut(d);
+         d.NumeroProgression = ProgressionEssai(b, LRefs);
+         d.Ordre = 1;
+         r.NumeroPere = LRefs.Creer(b->XiDossierProgression(), d);
+         d.Ordre = 0;
+         r.NumeroFils = LRefs.Creer(b->XiDossierProgression(), d);
+       }},
+      {u"TServiceRelationDossierProgressionElement",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A folder and an element of their own; variant 1 a homework.
+         auto& r = *static_cast<TypeRelationDossierProgressionElement*>(ARecord);
+         TypeDossierProgression d;
+         b->XiDossierProgression()->ValeursParDefaut(d);
+         d.NumeroProgression = ProgressionEssai(b, LRefs);
+         r.NumeroDossierProgression = LRefs.Creer(b->XiDossierProgression(), d);
+         r.GenreElementCDT = AVariante ? tGECDT_TravailAFaire : tGECDT_ContenuDeCours;
+         r.NumeroElementCDT = AVariante ? LRefs.Creer(b->XiTravailAFaire(), TypeTravailAFaire{})
+                                        : LRefs.Creer(b->XiContenuDeCours(), TypeContenuDeCours{});
+         static int LRang = 0;
+         TypeProfesseur p;
+         b->XiProfesseur()->ValeursParDefaut(p);
+         p.Nom = u"PRGE" + U(std::to_string(++LRang));
+         r.NumeroProfesseur = LRefs.Creer(b->XiProfesseur(), p);
+       }},
+      {u"TServiceRelationProgressionProfesseur",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {
+         // A progression and a teacher of their own.
+         static int LRang = 0;
+         auto& r = *static_cast<TypeRelationProgressionProfesseur*>(ARecord);
+         r.NumeroProgression = ProgressionEssai(b, LRefs);
+         TypeProfesseur p;
+         b->XiProfesseur()->ValeursParDefaut(p);
+         p.Nom = u"PRG" + U(std::to_string(++LRang));
+         r.NumeroProfesseur = LRefs.Creer(b->XiProfesseur(), p);
+         r.Proprietaire = AVariante != 0;
        }},
       {u"TServiceRelationTravailAFaireEleve",
        [](TBaseXiSco* b, TReferencesRequisesEssai& LRefs, void* ARecord, int AVariante) {

@@ -507,6 +507,38 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          static_cast<TypeCategorieCahierDeTexte*>(ARecord)->Libelle =
              (AVariante ? u"Catégorie B" : u"Catégorie A") + U(std::to_string(++LRang));
        }},
+      {u"TServiceProgression",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         // A subject of its own each time.
+         static int LRang = 0;
+         const UString x = U(std::to_string(++LRang));
+         TypeMatiere m;
+         b->XiMatiere()->ValeursParDefaut(m);
+         m.Code = u"PRG" + x;
+         m.Libelle = u"Matière " + x;
+         auto& p = *static_cast<TypeProgression*>(ARecord);
+         p.Titre = AVariante ? u"Progression B" : u"Progression A";
+         p.NumeroMatiere = r.Creer(b->XiMatiere(), m);
+         p.ReferenceBO = AVariante ? u"BO 2" : u"BO 1";
+         p.EstPublic = AVariante != 0;
+         r.Completer(b->XiProgression(), ARecord);
+       }},
+      {u"TServiceDossierProgression",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         static int LRang = 0;
+         TypeMatiere m;
+         b->XiMatiere()->ValeursParDefaut(m);
+         m.Code = u"DOS" + U(std::to_string(++LRang));
+         m.Libelle = m.Code;
+         TypeProgression p;
+         b->XiProgression()->ValeursParDefaut(p);
+         p.Titre = u"Progression";
+         p.NumeroMatiere = r.Creer(b->XiMatiere(), m);
+         auto& d = *static_cast<TypeDossierProgression*>(ARecord);
+         d.NumeroProgression = r.Creer(b->XiProgression(), p);
+         d.Titre = AVariante ? u"Dossier B" : u"Dossier A";
+         d.Ordre = AVariante + 1;
+       }},
       {u"TServiceContenuDeCours",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
          static_cast<TypeContenuDeCours*>(ARecord)->Titre = AVariante ? u"Contenu B" : u"Contenu A";
