@@ -19,6 +19,7 @@
 #include "school/interfaces/grading/ServiceSco_Evaluation.h"
 #include "school/interfaces/grading/ServiceSco_EvaluationHistorique.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
+#include "school/interfaces/grading/ServiceSco_Progression.h"
 #include "school/interfaces/grading/ServiceSco_RelationMatiereEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationMetaMatiereEleve.h"
 #include "school/interfaces/grading/ServiceSco_Service.h"
@@ -117,8 +118,6 @@ const TEtapeNonConstruite KEtapesNonConstruites[] = {
     {u"IServiceStructurePRV",
      [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiStructurePRV(); }, u"NumeroSousMatiere"},
     {u"IServiceQCM", [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiQCM(); },
-     u"NumeroMatiere"},
-    {u"IServiceProgression", [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiProgression(); },
      u"NumeroMatiere"},
 };
 
@@ -237,6 +236,7 @@ void SupprimerEnCascade(TAppelDeclare& a) {
   const std::vector<uint32_t> LEvaluations = De(B->XiEvaluation(), u"NumeroMatiere");
   const std::vector<uint32_t> LEvaluationsHistoriques =
       De(B->XiEvaluationHistorique(), u"NumeroMatiere");
+  const std::vector<uint32_t> LProgressions = B->XiProgression()->ListerProgressionsDeMatiere(M);
   // Those of the language field not already in the first list.
   const std::vector<uint32_t> LEvaluationsHistoriquesLVE = [&] {
     std::vector<uint32_t> r;
@@ -349,6 +349,9 @@ void SupprimerEnCascade(TAppelDeclare& a) {
     ServiceRequis<IServiceEvaluation>(B)->SupprimerTableau(LEvaluations, A);
   for (const std::vector<uint32_t>* l : {&LEvaluationsHistoriques, &LEvaluationsHistoriquesLVE})
     if (!l->empty()) ServiceRequis<IServiceEvaluationHistorique>(B)->SupprimerTableau(*l, A);
+  // With their external files.
+  if (!LProgressions.empty())
+    ServiceRequis<IServiceProgression>(B)->SupprimerTableau(LProgressions, true, A);
   for (uint32_t n : LHistoriques)
     if (B->XiHistorique()->ArticleExiste(n)) ServiceRequis<IServiceHistorique>(B)->Supprimer(n);
 }

@@ -15,6 +15,7 @@
 #include "school/interfaces/grading/ServiceSco_CoefficientGeneral.h"
 #include "school/interfaces/grading/ServiceSco_Evaluation.h"
 #include "school/interfaces/grading/ServiceSco_EvaluationHistorique.h"
+#include "school/interfaces/grading/ServiceSco_Progression.h"
 #include "school/interfaces/life/ServiceSco_Dispense.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/timetable/ServiceSco_RelationAssouplissementMatiereRessource.h"
@@ -115,6 +116,20 @@ class TEvaluationsHistoriquesEssai : public TDouble,
   }
 };
 
+class TProgressionsEssai : public TDouble, public TNonApplicable_IServiceProgression {
+ public:
+  TS_CLASSE(TProgressionsEssai, TDouble)
+  TS_INTERFACES(IServiceProgression)
+  using TDouble::TDouble;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l, bool AFichiers,
+                                   const TypeOptionOperationTableau& o) override {
+    J->Noter("Progression.SupprimerTableau " + ListeNumeros(l) + (AFichiers ? " fichiers" : "") +
+             " option " + N(o));
+    for (uint32_t n : l) B->XiProgression()->Supprimer(n);
+    return nullptr;
+  }
+};
+
 class TDispensesEssai : public TDouble, public TNonApplicable_IServiceDispense {
  public:
   TS_CLASSE(TDispensesEssai, TDouble)
@@ -187,6 +202,7 @@ inline void InscrireDoublesSuppression(TEcoleEssai& E) {
   InscrireDouble<IServiceEvaluation, TEvaluationsEssai>(L, b, j);
   InscrireDouble<IServiceEvaluationHistorique, TEvaluationsHistoriquesEssai>(L, b, j);
   InscrireDouble<IServiceDispense, TDispensesEssai>(L, b, j);
+  InscrireDouble<IServiceProgression, TProgressionsEssai>(L, b, j);
   InscrireDouble<IServicePunition, TPunitionsEssai>(L, b, j);
   InscrireDouble<IServiceCoefficientGeneral, TCoefficientsGenerauxEssai>(L, b, j);
   InscrireDouble<IServiceRelationAssouplissementMatiereRessource, TAssouplissementsEssai>(L, b, j);

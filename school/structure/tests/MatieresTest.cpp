@@ -1217,6 +1217,18 @@ class EtapesSuppressionMatiere : public SuppressionMatiere {
         {"évaluation historique des deux", "EvaluationHistorique", Historique(true, true),
          SupprimerTableau("EvaluationHistorique"), Disparue(&B_::XiEvaluationHistorique),
          Presente(&B_::XiEvaluationHistorique)},
+        // Deleted with its external files.
+        {"progression", "Progression",
+         [](F& f, uint32_t m) {
+           TypeProgression p;
+           p.Titre = u"Progression " + U(N(m));
+           p.NumeroMatiere = m;
+           return f.Ligne(f.E.Base->XiProgression(), p);
+         },
+         [A](F&, uint32_t n, uint32_t) {
+           return "Progression.SupprimerTableau " + N(n) + " fichiers" + A;
+         },
+         Disparue(&B_::XiProgression), Presente(&B_::XiProgression)},
     };
   }
   // A subject of its own for each case.
