@@ -1,14 +1,13 @@
 // The scheduled workspace export of the built server program on the
 // realistic school, set up over the administration channel as the console
 // does: the first establishment sends its timetable to a partner's folder,
-// the server's export runs at a fixed minute; the partners' keys are in the
+// the server's export runs every minute; the partners' keys are in the
 // machine's key store. Within the next runs "Kiv_To_<partner>_<UAI>.xml"
 // appears in the folder, whole, and reads as a container for the product's
 // and the partner's keys.
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <pugixml.hpp>
 #include <string>
@@ -38,16 +37,6 @@ using S = essai::TServeurLanceEssai;
 
 constexpr const char16_t* KUAI = u"0750042K";
 
-// The local minute of the day two minutes from now (past 1439 on the last
-// minutes of a day, which the settings refuse: the test then waits for
-// nothing and says so).
-uint32_t MinuteDansDeuxMinutes() {
-  const std::time_t t = std::time(nullptr);
-  std::tm l{};
-  ::localtime_r(&t, &l);
-  return static_cast<uint32_t>(l.tm_hour * 60 + l.tm_min + 2);
-}
-
 // The administration pipe of the instance the launcher starts.
 UString TubeAdministration() {
   IPtr<IInformationApplication> LConsole =
@@ -59,8 +48,6 @@ UString TubeAdministration() {
 }
 
 TEST(ExportENTPlanifie, LeConteneurDuPartenaireApparaitALHeureDite) {
-  const uint32_t LMinute = MinuteDansDeuxMinutes();
-  if (LMinute >= 24 * 60) GTEST_SKIP() << "la minute de l'export tomberait demain";
   S LServeur{essai::ProgrammeServeur()};
   const fs::path LBase = LServeur.Instance / "Bases/Tessaron.kiv";
   // A folder of the server's export root, named relative to it.
@@ -98,7 +85,7 @@ TEST(ExportENTPlanifie, LeConteneurDuPartenaireApparaitALHeureDite) {
 
   // As the console does: the supervisor (no password yet) names the
   // partner and its folder for the first establishment, checks it, and
-  // turns the server's export on at a fixed minute.
+  // turns the server's export on every minute.
   {
     TConnexionConsoleAdministration c(TubeAdministration(), u"", std::chrono::seconds(10));
     TGUID LCle;
@@ -123,14 +110,14 @@ TEST(ExportENTPlanifie, LeConteneurDuPartenaireApparaitALHeureDite) {
               DepuisUtf8(LDossier.string()));
     TypeExportAutoSocleEnt p = t->LireExportationSocleEnt();
     p.Activer = true;
-    p.HeureFixe = true;
-    p.HeureExport = LMinute;
-    p.PeriodeExport = TypeDuree(1.0);
+    p.HeureFixe = false;
+    p.PeriodeExport = TypeDuree(1.0 / (24 * 60));
     t->ModifierExportationSocleEnt(p);
     EXPECT_TRUE(t->LireExportationSocleEnt().Activer);
   }
 
-  // The run comes one to two minutes after the change; three at most.
+  // The first run comes a minute after the change (and its timer's margin);
+  // three at most.
   auto Conteneurs = [&] {
     std::vector<fs::path> r;
     std::error_code e;
