@@ -6,29 +6,6 @@ namespace tessaron {
 
 // --- TGenants
 
-TGenants TGenants::CreateDomaine(const TGenant* ANoeud, const TypeDomaine& ADomaine, bool ASeulementDirects) {
-  TGenants r;
-  r.FNoeud = ANoeud;
-  r.FSemaines = ADomaine;
-  r.FSeulementDirects = ASeulementDirects;
-  return r;
-}
-
-TGenants TGenants::CreateSemaine(const TGenant* ANoeud, int32_t ASemaine, bool ASeulementDirects) {
-  TGenants r;
-  r.FNoeud = ANoeud;
-  r.FSemaine = ASemaine;
-  r.FSeulementDirects = ASeulementDirects;
-  return r;
-}
-
-TGenants TGenants::CreateSolo(uint32_t ACours) {
-  TGenants r;
-  r.FSolo = ACours;
-  r.FSeulementDirects = true;
-  return r;
-}
-
 void TGenants::VerifierValide() const {
 #ifndef NDEBUG
   assert((!FProprietaire || FProprietaire->Generation() == FGeneration) &&
@@ -134,6 +111,37 @@ void TGenantsParPlace::AjouterGenant(uint32_t ANumeroCours, int32_t APlace, int3
   AjouterGenant(ANumeroCours, APlace, d, AEstDirect);
 }
 
+void TGenantsParPlace::AjouterVue(const TGenants& AVue, int32_t APlace, const TypeDomaine& ADomaine,
+                                  bool AEstDirect) {
+  assert(AVue.FSolo == 0 && "a chained view");
+  AVue.VerifierValide();
+  const size_t p = Case(APlace);
+  // The view's courses come in ascending order: each is searched from the
+  // link the previous one left, so the place's chain is walked once.
+  TGenant** lien = &FGenantsParPlace[p];
+  TGenant* dernier = FDerniers[p];
+  for (const TGenant* g = AVue.FNoeud; g; g = g->FGenantSuivant) {
+    if (!AVue.Concerne(*g)) continue;
+    const uint32_t c = g->NumeroGenant;
+    while (*lien && (*lien)->NumeroGenant < c) lien = &(*lien)->FGenantSuivant;
+    if (*lien && (*lien)->NumeroGenant == c) {
+      dernier = *lien;
+      dernier->Domaine.AjouterDomaine(ADomaine);
+      if (AEstDirect) dernier->DomaineOuDirect.AjouterDomaine(ADomaine);
+    } else {
+      TGenant* n = FAllocateur.Allouer();
+      n->NumeroGenant = c;
+      n->Domaine = ADomaine;
+      if (AEstDirect) n->DomaineOuDirect = ADomaine;
+      n->FGenantSuivant = *lien;
+      *lien = n;
+      dernier = n;
+    }
+    lien = &dernier->FGenantSuivant;
+  }
+  FDerniers[p] = dernier;
+}
+
 int32_t TGenantsParPlace::NombreGenants(int32_t APlace, const TypeDomaine& ADomaine) const {
   int32_t r = 0;
   for (const TGenant* n = FGenantsParPlace[Case(APlace)]; n; n = n->FGenantSuivant)
@@ -149,22 +157,6 @@ TypeEnsembleCardinal TGenantsParPlace::GetGenants(int32_t APlace, const TypeDoma
   TypeEnsembleCardinal r;
   r.Assign(std::span<const uint32_t>(v));
   return r;
-}
-
-TGenants TGenantsParPlace::Vue(TGenants AVue) const {
-#ifndef NDEBUG
-  AVue.FProprietaire = this;
-  AVue.FGeneration = FGeneration;
-#endif
-  return AVue;
-}
-
-TGenants TGenantsParPlace::GetGenantsDirects(int32_t APlace, const TypeDomaine& ADomaine) const {
-  return Vue(TGenants::CreateDomaine(FGenantsParPlace[Case(APlace)], ADomaine, true));
-}
-
-TGenants TGenantsParPlace::GetTGenants(int32_t APlace, int32_t ASemaine) const {
-  return Vue(TGenants::CreateSemaine(FGenantsParPlace[Case(APlace)], ASemaine, false));
 }
 
 bool TGenantsParPlace::ContientUnCours(int32_t APlace, const TypeDomaine& ADomaine,

@@ -53,9 +53,27 @@ struct TGenants {
   uint32_t FGeneration = 0;
 #endif
 
-  static TGenants CreateDomaine(const TGenant* ANoeud, const TypeDomaine& ADomaine, bool ASeulementDirects);
-  static TGenants CreateSemaine(const TGenant* ANoeud, int32_t ASemaine, bool ASeulementDirects);
-  static TGenants CreateSolo(uint32_t ACours);
+  static TGenants CreateDomaine(const TGenant* ANoeud, const TypeDomaine& ADomaine,
+                                bool ASeulementDirects) {
+    TGenants r;
+    r.FNoeud = ANoeud;
+    r.FSemaines = ADomaine;
+    r.FSeulementDirects = ASeulementDirects;
+    return r;
+  }
+  static TGenants CreateSemaine(const TGenant* ANoeud, int32_t ASemaine, bool ASeulementDirects) {
+    TGenants r;
+    r.FNoeud = ANoeud;
+    r.FSemaine = ASemaine;
+    r.FSeulementDirects = ASeulementDirects;
+    return r;
+  }
+  static TGenants CreateSolo(uint32_t ACours) {
+    TGenants r;
+    r.FSolo = ACours;
+    r.FSeulementDirects = true;
+    return r;
+  }
 
   bool Concerne(const TGenant& ANoeud) const {
     return FSemaine != 0 ? ANoeud.ConcerneSemaine(FSemaine, FSeulementDirects)
@@ -150,9 +168,19 @@ class TGenantsParPlace {
   int32_t NombreGenants(int32_t APlace, const TypeDomaine& ADomaine) const;
   TypeEnsembleCardinal GetGenants(int32_t APlace, const TypeDomaine& ADomaine) const;
   // A view on the place's chain over ADomaine, direct courses only.
-  TGenants GetGenantsDirects(int32_t APlace, const TypeDomaine& ADomaine) const;
+  TGenants GetGenantsDirects(int32_t APlace, const TypeDomaine& ADomaine) const {
+    return Vue(TGenants::CreateDomaine(FGenantsParPlace[Case(APlace)], ADomaine, true));
+  }
   // A view on the place's chain for one week, all courses.
-  TGenants GetTGenants(int32_t APlace, int32_t ASemaine) const;
+  TGenants GetTGenants(int32_t APlace, int32_t ASemaine) const {
+    return Vue(TGenants::CreateSemaine(FGenantsParPlace[Case(APlace)], ASemaine, false));
+  }
+  // The courses of a chained view (not a solo one), each added at the place
+  // over ADomaine as AjouterGenant adds it: one walk of the view's chain
+  // beside this place's, both sorted. AVue's chain is another place's or
+  // another list's.
+  void AjouterVue(const TGenants& AVue, int32_t APlace, const TypeDomaine& ADomaine,
+                  bool AEstDirect);
   // Some node whose Domaine meets ADomaine has its course in AListeCours.
   bool ContientUnCours(int32_t APlace, const TypeDomaine& ADomaine, const TypeEnsembleCardinal& AListeCours) const;
   const TGenant* Tete(int32_t APlace) const { return FGenantsParPlace[Case(APlace)]; }
@@ -173,7 +201,13 @@ class TGenantsParPlace {
     assert(APlace >= 0 && size_t(APlace) < FGenantsParPlace.size() && "place within the list");
     return size_t(APlace);
   }
-  TGenants Vue(TGenants AVue) const;
+  TGenants Vue(TGenants AVue) const {
+#ifndef NDEBUG
+    AVue.FProprietaire = this;
+    AVue.FGeneration = FGeneration;
+#endif
+    return AVue;
+  }
   TGenant* CopierChaine(const TGenant* ANoeud);
 
   TAllocateurGenants FAllocateur;

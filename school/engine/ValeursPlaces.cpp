@@ -395,7 +395,8 @@ void TValeursPlaces::AjouterGenants(int32_t ASemaine, uint32_t APlace, bool AEst
     FGenantsParPlace.AjouterGenant(c, int32_t(APlace), ASemaine, AEstDirect);
     return;
   }
-  for (uint32_t c : vue) FGenantsCollectifsParPlace.AjouterGenant(c, int32_t(APlace), ASemaine, AEstDirect);
+  FGenantsCollectifsParPlace.AjouterVue(
+      vue, int32_t(APlace), TypeDomaine::DepuisValeur(uint64_t(1) << ASemaine), AEstDirect);
 }
 
 void TValeursPlaces::AjouterGenants(const TypeDomaine& ADomaine, uint32_t APlace, bool AEstDirect,
@@ -409,7 +410,7 @@ void TValeursPlaces::AjouterGenants(const TypeDomaine& ADomaine, uint32_t APlace
     FGenantsParPlace.AjouterGenant(c, int32_t(APlace), ADomaine, AEstDirect);
     return;
   }
-  for (uint32_t c : vue) FGenantsCollectifsParPlace.AjouterGenant(c, int32_t(APlace), ADomaine, AEstDirect);
+  FGenantsCollectifsParPlace.AjouterVue(vue, int32_t(APlace), ADomaine, AEstDirect);
 }
 
 // --- Forbid family

@@ -1,10 +1,11 @@
-#include "school/engine/Genants.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <random>
+#include <tuple>
 #include <vector>
+
+#include "school/engine/Genants.h"
 
 namespace tessaron {
 namespace genants_test {
@@ -180,6 +181,81 @@ TEST(TGenantsParPlace, AjoutsMelesCommeUneTableTriee) {
       ASSERT_EQ(domaines, domainesAttendus) << "tour " << tour << " place " << q;
     }
   }
+}
+
+// A chained view added in one walk against its courses added one by one,
+// over a table of places, weeks and directness: the chains, their weeks and
+// the later adds (which start from the node the walk left) must agree.
+class AjoutDUneVue : public ::testing::Test {
+ protected:
+  static constexpr int32_t KPlaces = 4;
+  AjoutDUneVue() {
+    std::mt19937 alea(29);
+    for (int32_t p = 0; p < KPlaces; ++p)
+      for (int i = 0; i < 25; ++i) {
+        Source.AjouterGenant(alea() % 30 + 1, p, int32_t(alea() % 6 + 1), alea() % 2 == 0);
+        if (i % 3 == 0)
+          Cible.AjouterGenant(alea() % 30 + 1, p, int32_t(alea() % 6 + 1), alea() % 2 == 0);
+      }
+  }
+  static std::vector<std::tuple<uint32_t, uint64_t, uint64_t>> Contenu(
+      const TGenantsParPlace& AListe, int32_t APlace) {
+    std::vector<std::tuple<uint32_t, uint64_t, uint64_t>> r;
+    for (const TGenant* n = AListe.Tete(APlace); n; n = n->FGenantSuivant)
+      r.emplace_back(n->NumeroGenant, n->Domaine.Valeur(), n->DomaineOuDirect.Valeur());
+    return r;
+  }
+  TGenantsParPlace Source{KPlaces}, Cible{KPlaces};
+};
+
+TEST_F(AjoutDUneVue, CommeSesCoursUnParUn) {
+  struct TypeCas {
+    const char* Nom;
+    bool Directs;  // a view of the direct courses over a domain, else of one week
+    int32_t Semaine;
+    TypeDomaine Domaine;
+    TypeDomaine Ajoutees;
+    bool EstDirect;
+  };
+  const TypeCas cas[] = {
+      {"une semaine", false, 3, {}, D({3}), false},
+      {"une semaine, direct", false, 2, {}, D({2}), true},
+      {"semaine que nul ne tient", false, 40, {}, D({40}), true},
+      {"directs sur deux semaines", true, 0, D({1, 4}), D({1, 4, 7}), false},
+      {"directs sur toutes", true, 0, D({1, 2, 3, 4, 5, 6}), D({9}), true},
+      {"domaine vide", true, 0, {}, D({5}), true},
+  };
+  for (const TypeCas& c : cas)
+    for (int32_t de = 0; de < KPlaces; ++de)
+      for (int32_t vers = 0; vers < KPlaces; ++vers) {
+        TGenantsParPlace walk(1), unParUn(1);
+        walk.Copier(Cible);
+        unParUn.Copier(Cible);
+        const TGenants vue =
+            c.Directs ? Source.GetGenantsDirects(de, c.Domaine) : Source.GetTGenants(de, c.Semaine);
+        walk.AjouterVue(vue, vers, c.Ajoutees, c.EstDirect);
+        for (uint32_t k : vue) unParUn.AjouterGenant(k, vers, c.Ajoutees, c.EstDirect);
+        for (int32_t p = 0; p < KPlaces; ++p)
+          ASSERT_EQ(Contenu(walk, p), Contenu(unParUn, p))
+              << c.Nom << " de " << de << " vers " << vers << " place " << p;
+        // Later adds below, at and past the last course of the view.
+        for (uint32_t k : {1u, 15u, 31u, 12u, 30u}) {
+          walk.AjouterGenant(k, vers, 8, false);
+          unParUn.AjouterGenant(k, vers, 8, false);
+        }
+        ASSERT_EQ(Contenu(walk, vers), Contenu(unParUn, vers))
+            << c.Nom << " ajouts suivants, vers " << vers;
+      }
+}
+
+// A view of a place added to that same place changes weeks, adds no node.
+TEST_F(AjoutDUneVue, SurSaPropreChaine) {
+  const size_t avant = Contenu(Source, 1).size();
+  Source.AjouterVue(Source.GetTGenants(1, 2), 1, D({9}), true);
+  const auto apres = Contenu(Source, 1);
+  ASSERT_EQ(apres.size(), avant);
+  for (const auto& [k, semaines, directes] : apres)
+    EXPECT_EQ((semaines >> 2 & 1) != 0, (directes >> 9 & 1) != 0) << "cours " << k;
 }
 
 #ifndef NDEBUG
