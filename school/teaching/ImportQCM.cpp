@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/noyau/SystemeFichiers.h"
+#include "foundation/systeme/CvFile.h"
+#include "foundation/systeme/CvPath.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/grading/ServiceSco_QCM.h"
 #include "school/model/grading/TablesScoQCM.h"
@@ -258,6 +261,24 @@ int32_t ImporterQCM(TBaseXiSco* B, const std::vector<uint8_t>& AOctets, UStringV
   }
   if (q.Nombre > 0) Creer(LCrees);
   return LCrees;
+}
+
+bool ImporterFichierInstallationQCM(TBaseXiSco* B, const UString& AFichier,
+                                    TypeGenreProprietaireQuestionnaire AGenre,
+                                    const UString& ANomInstallation, uint32_t AAuteur,
+                                    uint32_t AProprietaire) {
+  const int64_t LTaille = TFile::GetSize(AFichier);
+  if (LTaille < 0 || uint64_t(LTaille) > KTailleMaxImportQCM) return false;
+  std::string LOctets;
+  if (!LireFichierEntier(TPath::VersNatif(AFichier), LOctets) ||
+      LOctets.size() > KTailleMaxImportQCM)
+    return false;
+  const uint32_t LIdentEditeur = AGenre == GPQ_Editeur && B->XiQCMEditeur()->ArticleExiste(AAuteur)
+                                     ? B->XiQCMEditeur()->GetIdent(AAuteur)
+                                     : 0;
+  TComptesImportQCM c;
+  return ImporterQCM(B, std::vector<uint8_t>(LOctets.begin(), LOctets.end()), AFichier, AGenre,
+                     AProprietaire, LIdentEditeur, c, ANomInstallation) > 0;
 }
 
 }  // namespace tessaron

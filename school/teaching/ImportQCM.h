@@ -70,4 +70,14 @@ int32_t ImporterQCM(TBaseXiSco* ABase, const std::vector<uint8_t>& AOctets, UStr
                     uint32_t ANumeroProprietaire, uint32_t AIdentEditeur,
                     TComptesImportQCM& AComptes, UStringView ANomFichierInstall = {});
 
+// The installation's import of a publisher's file: AFichier (an absolute
+// path the installation checked) read when it is a file within the size
+// bound, imported for the owner with the author's Ident on its questions
+// when the author is a publisher, ANomInstallation kept as the quizzes'
+// file name. True when a quiz was created.
+bool ImporterFichierInstallationQCM(TBaseXiSco* ABase, const UString& AFichier,
+                                    TypeGenreProprietaireQuestionnaire AGenre,
+                                    const UString& ANomInstallation, uint32_t AAuteur,
+                                    uint32_t AProprietaire);
+
 }  // namespace tessaron

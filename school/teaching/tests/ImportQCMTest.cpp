@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "school/interfaces/grading/ServiceSco_QCMEditeur.h"
 #include "school/model/grading/TablesScoQCM.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/teaching/DocumentQCM.h"
+#include "school/teaching/ImplServiceSco_QCM.h"
 #include "school/teaching/ImportQCM.h"
 #include "school/teaching/tests/QCMEssai.h"
 #include "school/teaching/tests/QuestionnaireEssai.h"
@@ -167,6 +171,35 @@ TEST_F(ImportQCM, AnInstallationKeepsTheFilesName) {
                               ->Article(E.Base->XiQCM()->Article(q).NumeroFichierExterne)
                               .CheminRelatif;
   EXPECT_EQ(LChemin, E.Base->XiQCM()->DossierProprietaire(GPQ_Professeur, Prof) + u"Révisions.xml");
+}
+
+// A publisher's file as the installation hands it: its quizzes owned and
+// written by the publisher, their questions bearing its Ident.
+TEST_F(ImportQCM, APublishersFileOfTheInstallation) {
+  uint32_t LEditeur = 0;
+  E.Service<IServiceQCMEditeur>()->Creer(u"Éditions", LEditeur);
+  const std::filesystem::path LFichier =
+      std::filesystem::temp_directory_path() /
+      ("qcm-editeur-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".xml");
+  std::ofstream(LFichier, std::ios::binary) << Moodle(2, 10, KCategorie);
+  const std::shared_ptr<void> LNettoyer(nullptr, [&](void*) {
+    std::error_code e;
+    std::filesystem::remove(LFichier, e);
+  });
+  EXPECT_TRUE(ImporterFichierInstallationQCM(&*E.Base, U(LFichier.string()), GPQ_Editeur,
+                                             u"Révisions.xml", LEditeur, LEditeur));
+  ASSERT_EQ(E.Base->XiQCM()->NbArticles(), 1);
+  const uint32_t q = E.Base->XiQCM()->GetNumerosArticles().front();
+  EXPECT_EQ(E.Base->XiQCM()->Article(q).GenreAuteur, GPQ_Editeur);
+  EXPECT_EQ(E.Base->XiQCM()->Article(q).NumeroProprietaire, LEditeur);
+  EXPECT_FALSE(E.Base->XiQCM()->Article(q).StatutPrive);
+  TQuestionnaireBase m(&*E.Base);
+  for (const auto& x : m->GetQuestionsQCM(q))
+    EXPECT_EQ(x->FIdentEditeur, E.Base->XiQCMEditeur()->GetIdent(LEditeur));
+  // A file that is not there imports nothing.
+  EXPECT_FALSE(ImporterFichierInstallationQCM(&*E.Base, U((LFichier.string() + "-absent")),
+                                              GPQ_Editeur, u"Absent.xml", LEditeur, LEditeur));
+  EXPECT_EQ(E.Base->XiQCM()->NbArticles(), 1);
 }
 
 }  // namespace essai_import_qcm
