@@ -1,18 +1,22 @@
 #include "school/teaching/ImportQCM.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "foundation/noyau/EntiteHtml.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/grading/ServiceSco_QCM.h"
+#include "school/interfaces/structure/ServiceSco_Matiere.h"
 #include "school/model/grading/TablesScoQCM.h"
 #include "school/model/settings/OptionsNebrix.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_MetaMatiere.h"
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/teaching/DocumentQCM.h"
 #include "school/teaching/ImplServiceSco_QCM.h"
@@ -72,6 +76,40 @@ void LireCategorie(const TNoeudXML& ARacine, UStringView ANomFichier, UString& A
     AMatiere = ExtraireBalise(LTexte, u"matiere");
   }
   if (ATitre.empty()) ATitre = NomSansDossierNiExtension(ANomFichier);
+  ATitre = NettoyerTexteQCM(ATitre);
+}
+
+// The subjects an imported quiz may name that are made when missing.
+struct TMatiereConnue {
+  const char16_t* Libelle;
+  const char16_t* Code;
+};
+constexpr TMatiereConnue KMatieresConnues[] = {{u"FRANCAIS", u"FRANC"},
+                                               {u"HISTOIRE-GÉOGRAPHIE", u"HIGEO"},
+                                               {u"MATHEMATIQUES", u"MATHS"},
+                                               {u"ANGLAIS LV1", u"AGL1"},
+                                               {u"EDUCATION CIVIQUE", u"EDCIV"}};
+constexpr int32_t KCouleurMatiereImportee = 0xC0C0C0;
+
+// The subject of that label, a known one made when missing; 0 for none.
+uint32_t MatiereDeLibelle(TBaseXiSco* B, const UString& ALibelle) {
+  if (ALibelle.empty()) return 0;
+  if (const uint32_t m = B->XiMatiere()->ChercherParLibelle(ALibelle)) return m;
+  for (const TMatiereConnue& c : KMatieresConnues) {
+    if (ALibelle != c.Libelle) continue;
+    uint32_t m = 0;
+    ServiceRequis<IServiceMatiere>(B)->Creer(c.Libelle, c.Code,
+                                             B->XiMetaMatiere()->GetNumeroNonDesignee(),
+                                             KCouleurMatiereImportee, false, false, m);
+    return m;
+  }
+  return 0;
+}
+
+bool EstBaliseGardee(UStringView ANom) {
+  for (UStringView g : {u"br", u"ol", u"ul", u"li", u"p", u"div"})
+    if (ANom == g) return true;
+  return false;
 }
 
 // One quiz in the making.
@@ -84,6 +122,42 @@ struct TQuizEnCours {
 }  // namespace import_qcm
 
 using namespace import_qcm;
+
+UString NettoyerTexteQCM(UStringView ATexte) {
+  UString r;
+  size_t i = 0;
+  while (i < ATexte.size()) {
+    const size_t a = ATexte.find(u'<', i);
+    const size_t b = a == UStringView::npos ? a : ATexte.find(u'>', a);
+    if (b == UStringView::npos) break;
+    r.append(ATexte.substr(i, a - i));
+    const UStringView LBalise = ATexte.substr(a + 1, b - a - 1);
+    size_t d = LBalise.starts_with(u"/") ? 1 : 0;
+    size_t f = d;
+    while (f < LBalise.size() && (std::iswalnum(LBalise[f]) != 0)) ++f;
+    UString LNom(LBalise.substr(d, f - d));
+    for (char16_t& c : LNom)
+      if (c >= u'A' && c <= u'Z') c = char16_t(c - u'A' + u'a');
+    i = b + 1;
+    if (LNom == u"table" && d == 0) {
+      const size_t z = ATexte.find(u"</table>", i);
+      r.append(u"[TABLEAU]");
+      if (z != UStringView::npos)
+        i = z + 8;
+      else
+        i = ATexte.size();
+    } else if (EstBaliseGardee(LNom)) {
+      r.append(ATexte.substr(a, b - a + 1));
+    }
+  }
+  if (i < ATexte.size()) r.append(ATexte.substr(i));
+  try {
+    static const TEntitesHtml LEntites;
+    return DecoderEntites(r, LEntites, false);
+  } catch (const Exception&) {
+    return r;
+  }
+}
 
 bool ChargerDocumentImportQCM(std::vector<uint8_t> AOctets, UStringView ACle,
                               TDocumentXML& ADocument) {
@@ -181,6 +255,11 @@ TArrayQuestions LireQuestionsMoodle(const TDocumentXML& ADocument, UStringView A
       }
       if (LListe) q->FType = GEQ_ClozeVariable;
     }
+    for (auto& e : q->Elements()) {
+      e->FFeedback = NettoyerTexteQCM(e->FFeedback);
+      e->FAnswer = NettoyerTexteQCM(e->FAnswer);
+      e->FAssociation = NettoyerTexteQCM(e->FAssociation);
+    }
     UString LMessage;
     if (!q->ValidationQuestion(LMessage)) {
       ++AComptes.Ignorees;
@@ -203,7 +282,9 @@ int32_t ImporterQCM(TBaseXiSco* B, const std::vector<uint8_t>& AOctets, UStringV
   UString LTitre, LNiveau, LMatiere;
   TArrayQuestions LQuestions =
       LireQuestionsMoodle(d, ANomFichier, LTitre, LNiveau, LMatiere, AComptes);
-  const uint32_t m = LMatiere.empty() ? 0 : B->XiMatiere()->ChercherParLibelle(LMatiere);
+  // The subject when the first quiz is made.
+  uint32_t m = 0;
+  bool LMatiereCherchee = false;
   const uint32_t n = LNiveau.empty() ? 0 : B->XiNiveau()->ChercherParLibelle(LNiveau);
   TypeQCM LDefauts;
   B->XiQCM()->ValeursParDefaut(LDefauts);
@@ -217,6 +298,10 @@ int32_t ImporterQCM(TBaseXiSco* B, const std::vector<uint8_t>& AOctets, UStringV
     f.Octets() = SerialiserDocumentQCM(q.Document, LEnClair, LCle);
     const TFluxSerialisable* p = &f;
     const TypeQCM& x = LDefauts;
+    if (!LMatiereCherchee) {
+      m = MatiereDeLibelle(B, LMatiere);
+      LMatiereCherchee = true;
+    }
     uint32_t c = 0;
     IPtr<IServiceQCM> s = ServiceRequis<IServiceQCM>(B);
     if (ANomFichierInstall.empty())

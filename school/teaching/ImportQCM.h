@@ -60,6 +60,12 @@ TArrayQuestions LireQuestionsMoodle(const TDocumentXML& ADocument, UStringView A
 // was deleted.
 bool NormaliserTrousQCM(UString& AEnonce, bool& AListe);
 
+// The text's HTML simplified (every tag but line breaks, lists and their
+// items, paragraphs and divisions removed; a table becomes "[TABLEAU]"),
+// then its character references decoded; a reference that does not decode
+// leaves the simplified text.
+UString NettoyerTexteQCM(UStringView ATexte);
+
 // AOctets, named ANomFichier, imported for the owner (AIdentEditeur: the
 // publisher's Ident the questions bear, 0 for none); with
 // ANomFichierInstall, the quizzes of an installation. The number of quizzes

@@ -12,6 +12,7 @@
 #include "school/interfaces/grading/ServiceSco_QCMEditeur.h"
 #include "school/model/grading/TablesScoQCM.h"
 #include "school/model/people/TableSco_Professeur.h"
+#include "school/model/structure/TableSco_Matiere.h"
 #include "school/teaching/DocumentQCM.h"
 #include "school/teaching/ImplServiceSco_QCM.h"
 #include "school/teaching/ImportQCM.h"
@@ -113,6 +114,46 @@ TEST_F(ImportQCM, TheTitleComesFromTheCategoryOrTheFileName) {
     ASSERT_EQ(Importer(Moodle(1, 1, c.Categorie)), 1);
     EXPECT_EQ(Quiz().front().first, c.Titre);
   }
+}
+
+TEST(NettoyerTexteQCM, KeepsBreaksListsParagraphsAndDivisionsOnly) {
+  struct {
+    const char* Nom;
+    UString Texte, Attendu;
+  } const LCas[] = {
+      {"kept tags", u"<p>a<br />b</p><ul><li>c</li></ul><div>d</div>",
+       u"<p>a<br />b</p><ul><li>c</li></ul><div>d</div>"},
+      {"other tags go", u"<b>gras</b> <span style=\"x\">s</span>", u"gras s"},
+      {"a table", u"avant<table><tr><td>x</td></tr></table>après", u"avant[TABLEAU]après"},
+      {"references decoded", u"a &amp; b &eacute; &#233;", u"a & b é é"},
+      {"a bad reference keeps the text", u"<i>a</i> & b", u"a & b"},
+      {"an open bracket alone", u"a < b", u"a < b"},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(NettoyerTexteQCM(c.Texte), c.Attendu);
+  }
+}
+
+TEST_F(ImportQCM, AKnownSubjectIsMadeWhenMissing) {
+  const auto Entete = [](const char* AMatiere) {
+    return "<category><text><![CDATA[<infos><name>T</name><matiere>" + std::string(AMatiere) +
+           "</matiere></infos>]]></text></category>";
+  };
+  const int32_t LAvant = E.Base->XiMatiere()->NbArticles();
+  ASSERT_EQ(Importer(Moodle(1, 1, Entete("INCONNUE"))), 1);
+  EXPECT_EQ(E.Base->XiMatiere()->NbArticles(), LAvant);
+  EXPECT_EQ(E.Base->XiQCM()->Article(E.Base->XiQCM()->GetNumerosArticles().back()).NumeroMatiere,
+            0u);
+  ASSERT_EQ(Importer(Moodle(1, 1, Entete("MATHEMATIQUES"))), 1);
+  const uint32_t m = E.Base->XiMatiere()->ChercherParLibelle(u"MATHEMATIQUES");
+  ASSERT_NE(m, 0u);
+  EXPECT_EQ(E.Base->XiMatiere()->Article(m).Code, u"MATHS");
+  EXPECT_EQ(E.Base->XiQCM()->Article(E.Base->XiQCM()->GetNumerosArticles().back()).NumeroMatiere,
+            m);
+  // Found the next time.
+  ASSERT_EQ(Importer(Moodle(1, 1, Entete("MATHEMATIQUES"))), 1);
+  EXPECT_EQ(E.Base->XiMatiere()->NbArticles(), LAvant + 1);
 }
 
 TEST(NormaliserTrousQCM, LaterBlanksOfTheOtherKindGo) {
