@@ -183,6 +183,7 @@ UString LibelleUnique(TBaseXiSco* B, TypeGenreProprietaireQuestionnaire AGenre,
 // name (no folder of it kept) with the extension ".xml", or a new GUID.
 UString NomFichier(TBaseXiSco* B, TypeGenreProprietaireQuestionnaire AGenre, uint32_t AProprietaire,
                    UStringView ANomOriginal) {
+  const UString LDossier = B->XiQCM()->DossierProprietaire(AGenre, AProprietaire);
   UString LNom;
   if (ANomOriginal.empty()) {
     LNom = NouveauGUID().VersTexte();
@@ -193,8 +194,15 @@ UString NomFichier(TBaseXiSco* B, TypeGenreProprietaireQuestionnaire AGenre, uin
     if (e != UString::npos && e != 0) LNom.resize(e);
     if (LNom.empty() || LNom == u"." || LNom == u"..")
       throw EArgumentInvalide(u"Nom de fichier de questionnaire invalide");
+    // A second quiz of one installed file (a file split into several
+    // quizzes) goes into a numbered subfolder: its name stays the file's.
+    LNom += u".xml";
+    UString r = LDossier + LNom;
+    for (int k = 2; B->XiFichierExterne()->TrouverFichier(KGenreFichierQCM, r); ++k)
+      r = LDossier + U(std::to_string(k)) + u"\\" + LNom;
+    return r;
   }
-  return B->XiQCM()->DossierProprietaire(AGenre, AProprietaire) + LNom + u".xml";
+  return LDossier + LNom + u".xml";
 }
 
 // AContenu stored as a new quiz file of the owner's folder (none: an empty

@@ -206,12 +206,18 @@ TEST_F(ImportQCM, HostileOrBrokenFilesCreateNothing) {
 }
 
 TEST_F(ImportQCM, AnInstallationKeepsTheFilesName) {
-  ASSERT_EQ(Importer(Moodle(1, 1, KCategorie), u"Révisions.xml", u"editeur/../Révisions.qcm"), 1);
-  const uint32_t q = E.Base->XiQCM()->GetNumerosArticles().front();
-  const UString LChemin = E.Base->XiFichierExterne()
-                              ->Article(E.Base->XiQCM()->Article(q).NumeroFichierExterne)
-                              .CheminRelatif;
-  EXPECT_EQ(LChemin, E.Base->XiQCM()->DossierProprietaire(GPQ_Professeur, Prof) + u"Révisions.xml");
+  // Split in two: both quizzes keep the installed file's name, in two paths.
+  ASSERT_EQ(Importer(Moodle(5, 30, KCategorie), u"Révisions.xml", u"editeur/../Révisions.qcm"), 2);
+  const UString LDossier = E.Base->XiQCM()->DossierProprietaire(GPQ_Professeur, Prof);
+  std::vector<UString> LChemins;
+  for (uint32_t q : E.Base->XiQCM()->GetNumerosArticles()) {
+    EXPECT_EQ(E.Base->XiQCM()->NomFichier(q), u"Révisions.xml");
+    LChemins.push_back(E.Base->XiFichierExterne()
+                           ->Article(E.Base->XiQCM()->Article(q).NumeroFichierExterne)
+                           .CheminRelatif);
+  }
+  EXPECT_EQ(LChemins,
+            (std::vector<UString>{LDossier + u"Révisions.xml", LDossier + u"2\\Révisions.xml"}));
 }
 
 // A publisher's file as the installation hands it: its quizzes owned and
