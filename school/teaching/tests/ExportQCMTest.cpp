@@ -3,6 +3,7 @@
 // written only inside an export folder below the export root.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -108,6 +109,52 @@ TEST_F(ExportQCM, AFileGoesIntoAnExportFolderOnly) {
   EXPECT_THROW(ExporterQCMDansDossier(M, N, u"../" + U(LDehors.filename().string()), LFiltrees),
                EArgumentInvalide);
   EXPECT_TRUE(std::filesystem::is_empty(LDehors));
+}
+
+// Every kind the model writes, a publisher's question among them, exported
+// and validated against the quiz document's schema (run by the build's
+// schema test, which names the schema and the validator).
+TEST(SchemaExportQCM, AnExportedFileValidates) {
+  const char* LSchema = std::getenv("TESSARON_SCHEMA_QCM");
+  const char* LValidateur = std::getenv("TESSARON_XMLLINT");
+  if (!LSchema || !LValidateur) GTEST_SKIP() << "run by the schema test";
+  essai::TModeleEssai E;
+  TQuestionnaire M{E.Contexte()};
+  essai::TModeleEssai::Nouveau(M, u"Schéma");
+  ASSERT_TRUE(M.BeginUpdate());
+  struct {
+    TypeGenreExerciceDeQuestionnaire Genre;
+    const char16_t* Enonce;
+    std::initializer_list<const char16_t*> Reponses;
+  } const LQuestions[] = {
+      {GEQ_SingleChoice, u"<p>Un</p>", {u"*a", u"b"}},
+      {GEQ_MultiChoice, u"Plusieurs", {u"*a", u"*b", u"c"}},
+      {GEQ_ShortAnswer, u"Court", {u"Paris"}},
+      {GEQ_Matching, u"Paires", {u"un=1", u"deux=2"}},
+      {GEQ_ClozeField, u"A {1:SHORTANSWER:=x} B", {}},
+      {GEQ_Essay, u"Rédaction", {u"x"}},
+  };
+  int i = 0;
+  for (const auto& q : LQuestions) {
+    auto x = Question(q.Genre, q.Enonce, q.Reponses);
+    x->FIdentEditeur = i++ == 1 ? 3 : 0;
+    EXPECT_TRUE(M.AjouterQuestion(*x, -1));
+  }
+  M.EndUpdate();
+  std::vector<uint8_t> f;
+  int32_t LFiltrees = 0;
+  ASSERT_TRUE(ExporterQCM(M, M.NumeroQCM(), f, LFiltrees));
+  EXPECT_EQ(LFiltrees, 1);
+  const std::filesystem::path LFichier =
+      std::filesystem::temp_directory_path() /
+      ("schema-qcm-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".xml");
+  std::ofstream(LFichier, std::ios::binary)
+      .write(reinterpret_cast<const char*>(f.data()), std::streamsize(f.size()));
+  const std::string LCommande = std::string(LValidateur) + " --noout --nonet --relaxng '" +
+                                LSchema + "' '" + LFichier.string() + "'";
+  EXPECT_EQ(std::system(LCommande.c_str()), 0) << LCommande;
+  std::error_code e;
+  std::filesystem::remove(LFichier, e);
 }
 
 }  // namespace essai_export_qcm
