@@ -2,6 +2,7 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
+#include "invocation/ErreurApresValidation.h"
 #include "invocation/Ressources.h"
 
 namespace tessaron {
@@ -84,6 +85,10 @@ void TListeProxiesServicesInvocables::InvoquerViaProxy(const TGUID& AGuidService
   if (LGestion) LGestion->OuvrirDonneesAnnexes(ADonneesAnnexes, LContexteAnnexe);
   try {
     LProxy->Invoquer(AIndiceMethode, AContexte, AReponse, AParametres);
+  } catch (const IErreurApresValidation&) {
+    // The work done before the error stands.
+    if (LGestion) LGestion->FermerDonneesAnnexes(LContexteAnnexe, true);
+    throw;
   } catch (...) {
     if (LGestion) LGestion->FermerDonneesAnnexes(LContexteAnnexe, false);
     throw;

@@ -140,7 +140,9 @@ class TListeProxiesServicesInvocables {
   int32_t Nombre() const { return static_cast<int32_t>(FProxies.size()); }
 
   // Serving side of a remote call: the annex context is opened before the
-  // call and closed after it (with false when it raised, the exception going on).
+  // call and closed after it (with false when it raised, the exception going
+  // on; with true for an error after which the call's work stands,
+  // IErreurApresValidation).
   virtual void InvoquerViaProxy(const TGUID& AGuidService, int32_t AIndiceMethode, TypeOctets& AReponse,
                                 const TypeOctets& ADonneesAnnexes, const TypeOctets& AParametres,
                                 const IPtr<IContexteSerialisation>& AContexte);

@@ -48,7 +48,7 @@ using namespace essai;
 // the tables.
 class TServicesEssai : public TObjetInterfacable,
                        public TNonApplicable_IServiceQCM,
-                       public virtual IServiceQCMEditeur,
+                       public TNonApplicable_IServiceQCMEditeur,
                        public virtual IServiceRelationClassePilierDeCompetence,
                        public TNonApplicable_IServiceRelationNiveauPeriodeNotation,
                        public virtual IServiceCreationRelationExamenScolaireMetaMatiere {
@@ -58,6 +58,7 @@ class TServicesEssai : public TObjetInterfacable,
                 IServiceRelationNiveauPeriodeNotation,
                 IServiceCreationRelationExamenScolaireMetaMatiere)
   explicit TServicesEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
+  using TNonApplicable_IServiceQCM::Creer;
   void Supprimer(uint32_t n) override {
     Appels.push_back("Supprimer " + std::to_string(n));
     B->XiQCM()->Supprimer(n);

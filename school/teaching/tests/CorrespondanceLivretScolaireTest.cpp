@@ -19,6 +19,7 @@
 #include "school/model/grading/TablesScoExamens.h"
 #include "school/model/grading/TablesScoHistoriques.h"
 #include "school/model/grading/TablesScoLivretScolaire.h"
+#include "school/model/grading/TablesScoQCM.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TableSco_Media.h"
 #include "school/model/life/TablesScoOrientation.h"
@@ -31,6 +32,7 @@
 #include "school/relations/tests/LignesDevoirsEssai.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "school/teaching/tests/LivretEssai.h"
+#include "school/teaching/tests/QCMEssai.h"
 
 namespace tessaron {
 namespace essai_correspondances {
@@ -206,6 +208,27 @@ void CasEnseignement(TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, 
   e.NumeroMetaMatiere = l.MetaMatiere(u"ENS" + x);
   e.GenreEnseignement = AVariante ? EnsLV : EnsCommun;
   e.RangAffichage = AVariante + 1;
+}
+
+// A quiz of a teacher of its own, its file in memory.
+void QCMDUnProfesseur(TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+  static essai_structure::TJournal LJournal;
+  essai_qcm::InscrireFichiers(b, &LJournal);
+  TypeProfesseur p;
+  b->XiProfesseur()->InitialiserArticle(&p);
+  p.Nom = u"QCM" + Rang();
+  auto& q = *static_cast<TypeQCM*>(ARecord);
+  q.GenreAuteur = q.GenreProprietaire = GPQ_Professeur;
+  q.NumeroAuteur = q.NumeroProprietaire = r.Creer(b->XiProfesseur(), p);
+  q.Libelle = AVariante ? u"QCM B" : u"QCM A";
+  q.StatutPrive = AVariante != 0;
+  q.NombreQuestionsSoumises = AVariante ? 5 : 0;
+  // A file of its own: a deletion takes it.
+  TypeFichierExterne f;
+  b->XiFichierExterne()->InitialiserArticle(&f);
+  f.Genre = 12;
+  f.CheminRelatif = u"QCM" + Rang() + u".xml";
+  q.NumeroFichierExterne = b->XiFichierExterne()->CreerArticle(f);
 }
 
 const std::map<UString, TRemplir>& CasServicesDeclares() {
@@ -538,6 +561,25 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          d.NumeroProgression = r.Creer(b->XiProgression(), p);
          d.Titre = AVariante ? u"Dossier B" : u"Dossier A";
          d.Ordre = AVariante + 1;
+       }},
+      {u"TServiceQCM", &QCMDUnProfesseur},
+      {u"TServiceQCMServeur", &QCMDUnProfesseur},
+      {u"TServiceQCMEditeur",
+       [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
+         static_cast<TypeQCMEditeur*>(ARecord)->NomEditeur =
+             AVariante ? u"Éditeur B" : u"Éditeur A";
+       }},
+      {u"TServiceExecutionQCM",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         TypeQCM q;
+         b->XiQCM()->InitialiserArticle(&q);
+         QCMDUnProfesseur(b, r, &q, 0);
+         auto& e = *static_cast<TypeExecutionQCM*>(ARecord);
+         e.NumeroQCM = b->XiQCM()->CreerArticle(q);
+         e.ModeQuestionnaire = MQZ_NoteDevoir;
+         e.NumeroDevoir = lignes_devoirs_essai::Devoir(b, r);
+         e.RessentiRepondant = AVariante != 0;
+         e.PublierCorrige = AVariante != 0;
        }},
       {u"TServiceContenuDeCours",
        [](TBaseXiSco*, TReferencesRequisesEssai&, void* ARecord, int AVariante) {
