@@ -20,6 +20,7 @@
 #include "school/interfaces/grading/ServiceSco_EvaluationHistorique.h"
 #include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_Progression.h"
+#include "school/interfaces/grading/ServiceSco_QCM.h"
 #include "school/interfaces/grading/ServiceSco_RelationMatiereEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationMetaMatiereEleve.h"
 #include "school/interfaces/grading/ServiceSco_Service.h"
@@ -117,8 +118,6 @@ const TEtapeNonConstruite KEtapesNonConstruites[] = {
      [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiStructurePRV(); }, u"NumeroMatiere"},
     {u"IServiceStructurePRV",
      [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiStructurePRV(); }, u"NumeroSousMatiere"},
-    {u"IServiceQCM", [](TBaseXiSco* B) -> TXiClientServeur_* { return B->XiQCM(); },
-     u"NumeroMatiere"},
 };
 
 void RefuserEtapesNonConstruites(TBaseXiSco* B, uint32_t M) {
@@ -210,6 +209,7 @@ void SupprimerEnCascade(TAppelDeclare& a) {
       ArticlesDont(B->XiContrainteMatiereClasse(), [&](const TypeContrainteMatiereClasse& c) {
         return c.NumeroMatiere1 == M || c.NumeroMatiere2 == M;
       });
+  const std::vector<uint32_t> LQCMs = B->XiQCM()->QCMsDeMatiere(M);
   const std::vector<uint32_t> LClasses = De(B->XiRelationClasseMatiere(), u"NumeroMatiere");
   const std::vector<uint32_t> LPrecisions = De(B->XiSaisiePrecision(), u"NumeroMatierePrecisee");
   const std::vector<uint32_t> LSousMatieres = De(B->XiSousMatiere(), u"NumeroMatiereMere");
@@ -320,6 +320,8 @@ void SupprimerEnCascade(TAppelDeclare& a) {
                                                                               A);
   if (!LContraintes.empty())
     ServiceRequis<IServiceContrainteMatiereClasse>(B)->SupprimerTableau(LContraintes, false, A);
+  // The quizzes stay, without subject.
+  if (!LQCMs.empty()) ServiceRequis<IServiceQCM>(B)->ModifierMatieres(LQCMs, 0, A);
   if (!LClasses.empty())
     ServiceRequis<IServiceRelationClasseMatiere>(B)->SupprimerTableau(LClasses, A);
   if (!LAssouplissements.empty())

@@ -16,12 +16,14 @@
 #include "school/interfaces/grading/ServiceSco_Evaluation.h"
 #include "school/interfaces/grading/ServiceSco_EvaluationHistorique.h"
 #include "school/interfaces/grading/ServiceSco_Progression.h"
+#include "school/interfaces/grading/ServiceSco_QCM.h"
 #include "school/interfaces/life/ServiceSco_Dispense.h"
 #include "school/interfaces/life/ServiceSco_Punition.h"
 #include "school/interfaces/timetable/ServiceSco_RelationAssouplissementMatiereRessource.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoHistoriques.h"
+#include "school/model/grading/TablesScoQCM.h"
 #include "school/model/life/TableSco_Dispense.h"
 #include "school/model/life/TablesScoPunitions.h"
 #include "school/model/structure/TableSco_Matiere.h"
@@ -130,6 +132,24 @@ class TProgressionsEssai : public TDouble, public TNonApplicable_IServiceProgres
   }
 };
 
+class TQCMsEssai : public TDouble, public TNonApplicable_IServiceQCM {
+ public:
+  TS_CLASSE(TQCMsEssai, TDouble)
+  TS_INTERFACES(IServiceQCM)
+  using TDouble::TDouble;
+  IPtr<IResultat> ModifierMatieres(std::span<const uint32_t> l, uint32_t AMatiere,
+                                   const TypeOptionOperationTableau& o) override {
+    J->Noter("QCM.ModifierMatieres " + ListeNumeros(l) + " matiere " + N(AMatiere) + " option " +
+             N(o));
+    for (uint32_t n : l) {
+      TypeQCM q = B->XiQCM()->Article(n);
+      q.NumeroMatiere = AMatiere;
+      B->XiQCM()->Modifier(n, q);
+    }
+    return nullptr;
+  }
+};
+
 class TDispensesEssai : public TDouble, public TNonApplicable_IServiceDispense {
  public:
   TS_CLASSE(TDispensesEssai, TDouble)
@@ -203,6 +223,7 @@ inline void InscrireDoublesSuppression(TEcoleEssai& E) {
   InscrireDouble<IServiceEvaluationHistorique, TEvaluationsHistoriquesEssai>(L, b, j);
   InscrireDouble<IServiceDispense, TDispensesEssai>(L, b, j);
   InscrireDouble<IServiceProgression, TProgressionsEssai>(L, b, j);
+  InscrireDouble<IServiceQCM, TQCMsEssai>(L, b, j);
   InscrireDouble<IServicePunition, TPunitionsEssai>(L, b, j);
   InscrireDouble<IServiceCoefficientGeneral, TCoefficientsGenerauxEssai>(L, b, j);
   InscrireDouble<IServiceRelationAssouplissementMatiereRessource, TAssouplissementsEssai>(L, b, j);

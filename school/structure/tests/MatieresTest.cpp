@@ -1217,6 +1217,25 @@ class EtapesSuppressionMatiere : public SuppressionMatiere {
         {"évaluation historique des deux", "EvaluationHistorique", Historique(true, true),
          SupprimerTableau("EvaluationHistorique"), Disparue(&B_::XiEvaluationHistorique),
          Presente(&B_::XiEvaluationHistorique)},
+        // A quiz stays, without subject.
+        {"questionnaire", "QCM",
+         [](F& f, uint32_t m) {
+           TypeQCM q;
+           f.E.Base->XiQCM()->ValeursParDefaut(q);
+           q.Libelle = u"Quiz " + U(N(m));
+           q.NumeroMatiere = m;
+           return f.Ligne(f.E.Base->XiQCM(), q);
+         },
+         [A](F&, uint32_t n, uint32_t) {
+           return "QCM.ModifierMatieres " + N(n) + " matiere 0" + A;
+         },
+         [](F& f, uint32_t n) {
+           return f.E.Base->XiQCM()->ArticleExiste(n) &&
+                  f.E.Base->XiQCM()->Article(n).NumeroMatiere == 0;
+         },
+         [](F& f, uint32_t n, uint32_t m) {
+           return f.E.Base->XiQCM()->Article(n).NumeroMatiere == m;
+         }},
         // Deleted with its external files.
         {"progression", "Progression",
          [](F& f, uint32_t m) {
@@ -1241,7 +1260,8 @@ class EtapesSuppressionMatiere : public SuppressionMatiere {
     a.NumeroMatiere = m;
     return Ligne(E.Base->XiAlignementPrevisionnel(), a);
   }
-  const TypesForcageDonneesBloquantesSR Forcees{FDBSR_Evaluations, FDBSR_EvaluationsHistoriques};
+  const TypesForcageDonneesBloquantesSR Forcees{FDBSR_Evaluations, FDBSR_EvaluationsHistoriques,
+                                                FDBSR_Exercices};
   uint32_t NonDesignee = 0;
   uint32_t Rang = 0;
 };
