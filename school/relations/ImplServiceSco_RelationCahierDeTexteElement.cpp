@@ -8,6 +8,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
+#include "school/interfaces/grading/ServiceSco_ExecutionQCM.h"
 #include "school/interfaces/grading/ServiceSco_RelationCahierDeTexteElement.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoQCM.h"
@@ -34,13 +35,12 @@ void Ranger(TAppelDeclare& AAppel) {
                     1);
 }
 
-// The quiz runs that hang on the element go first; their service is not
-// served yet, so an element that has some is refused.
+// The quiz runs that hang on the element go first, through their service.
 void SupprimerExecutions(TAppelDeclare& AAppel) {
-  if (!ArticlesDontChampVaut(AAppel.Base->XiExecutionQCM(), u"NumeroRelationCDTElement",
-                             AAppel.Numero)
-           .empty())
-    throw Exception(Format(RS_ServiceNonRecense, {u"IServiceExecutionQCM"}));
+  if (const std::vector<uint32_t> l = ArticlesDontChampVaut(
+          AAppel.Base->XiExecutionQCM(), u"NumeroRelationCDTElement", AAppel.Numero);
+      !l.empty())
+    ServiceRequis<IServiceExecutionQCM>(AAppel.Base)->SupprimerTableau(l, OOT_AnnulerSiErreur);
 }
 
 }  // namespace relation_cahier_de_texte_element

@@ -79,19 +79,20 @@ uint32_t ExecutionDuTravail(TBaseXiSco* B, uint32_t ATravail) {
       return l.front();
   return 0;
 }
-// Quiz runs are not served yet: a homework that has one is refused.
+// The copy of a quiz run is not built: a homework that has one is not
+// copied.
 void RefuserExecution(TBaseXiSco* B, uint32_t ATravail) {
   if (ExecutionDuTravail(B, ATravail))
     throw Exception(Format(RS_ServiceNonRecense, {u"IServiceExecutionQCM"}));
 }
 
 // Before a deletion: its documents (those used elsewhere only unlinked),
-// its pupils, its placements and the entries it leaves empty.
+// its pupils, its placements (with the quiz runs hanging on them) and the
+// entries it leaves empty.
 void SupprimerLiens(TAppelDeclare& AAppel) {
   TBaseXiSco* B = AAppel.Base;
   const uint32_t n = AAppel.Numero;
   const bool LFichiers = Parametre<bool>(AAppel, u"ASuppressionFichierExterne");
-  RefuserExecution(B, n);
   SupprimerDocumentsElementCDT(B, n, tGECDT_TravailAFaire, LFichiers);
   if (std::vector<uint32_t> l =
           B->XiRelationTravailAFaireEleve()->ListerRelationsDuTravailAFaire(n);

@@ -69,7 +69,8 @@ std::vector<uint32_t> Executions(TBaseXiSco* B, uint32_t AContenu) {
   }
   return r;
 }
-// Quiz runs are not served yet: what would copy or delete one is refused.
+// The copy of a quiz run is not built: a content that has one is not
+// copied.
 void RefuserExecutions(TBaseXiSco* B, uint32_t AContenu) {
   if (!Executions(B, AContenu).empty())
     throw Exception(Format(RS_ServiceNonRecense, {u"IServiceExecutionQCM"}));
@@ -90,13 +91,12 @@ void PartagerDocuments(TBaseXiSco* B, uint32_t ASource, uint32_t ADestination) {
 }
 
 // Before a deletion: the documents (those used elsewhere only unlinked),
-// the placements in entries and the entries left empty, the placements in
-// folders.
+// the placements in entries (with the quiz runs hanging on them) and the
+// entries left empty, the placements in folders.
 void SupprimerLiens(TAppelDeclare& AAppel) {
   TBaseXiSco* B = AAppel.Base;
   const uint32_t n = AAppel.Numero;
   const bool LFichiers = Parametre<bool>(AAppel, u"ASuppressionFichierExterne");
-  RefuserExecutions(B, n);
   SupprimerDocumentsElementCDT(B, n, tGECDT_ContenuDeCours, LFichiers);
   SupprimerPlacementsElementCDT(B, n, tGECDT_ContenuDeCours, LFichiers);
 }

@@ -19,6 +19,7 @@
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_Devoir.h"
+#include "school/interfaces/grading/ServiceSco_ExecutionQCM.h"
 #include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
 #include "school/interfaces/grading/ServiceSco_RelationDevoirService.h"
 #include "school/interfaces/grading/ServiceSco_RelationProfMetaMatiere.h"
@@ -339,8 +340,7 @@ void ModifierService(TAppelDeclare& AAppel) {
 }
 
 // Before a deletion: the share off and the statistics cleared, the quiz
-// runs (none can be handed over yet), the grades, the attachments, the model
-// answer.
+// runs, the grades, the attachments, the model answer.
 void SupprimerLiens(TAppelDeclare& AAppel) {
   TBaseXiSco* B = AAppel.Base;
   const uint32_t n = AAppel.Numero;
@@ -350,8 +350,10 @@ void SupprimerLiens(TAppelDeclare& AAppel) {
   d.Moyenne = note::KNoteSansValeur;
   d.EcartSup = d.EcartInf = 0;
   B->XiDevoir()->Modifier(n, d);
-  if (!ArticlesDontChampVaut(B->XiExecutionQCM(), u"NumeroDevoir", n).empty())
-    throw Exception(Format(RS_ServiceNonRecense, {u"IServiceExecutionQCM"}));
+  if (const std::vector<uint32_t> LExecutions =
+          ArticlesDontChampVaut(B->XiExecutionQCM(), u"NumeroDevoir", n);
+      !LExecutions.empty())
+    ServiceRequis<IServiceExecutionQCM>(B)->SupprimerTableau(LExecutions, OOT_AnnulerSiErreur);
   IPtr<IServiceNoteDEleve> sn = ServiceRequis<IServiceNoteDEleve>(B);
   for (uint32_t g : B->XiNoteDEleve()->NotesDuDevoir(n)) sn->Supprimer(g, false);
   IPtr<IServiceRelationDevoirService> sr = ServiceRequis<IServiceRelationDevoirService>(B);

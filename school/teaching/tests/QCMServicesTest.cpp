@@ -11,10 +11,12 @@
 #include "database/GestionDonneesAnnexesBaseXi.h"
 #include "database/tests/BaseTransEssai.h"
 #include "school/interfaces/grading/ExceptionsQCM.h"
+#include "school/interfaces/grading/ServiceSco_Devoir.h"
 #include "school/interfaces/grading/ServiceSco_ExecutionQCM.h"
 #include "school/interfaces/grading/ServiceSco_NoteDEleve.h"
 #include "school/interfaces/grading/ServiceSco_QCM.h"
 #include "school/interfaces/grading/ServiceSco_QCMEditeur.h"
+#include "school/interfaces/grading/ServiceSco_RelationCahierDeTexteElement.h"
 #include "school/model/grading/TablesScoCahierDeTexte.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoQCM.h"
@@ -528,6 +530,30 @@ TEST_F(ExecutionsQCM, DeletionsTakeRespondentsRunsAndFiles) {
   EXPECT_TRUE(E.Base->XiQCM()->ArticleExiste(LAutre));
   EXPECT_FALSE(E.Base->XiExecutionQCM()->ArticleExiste(LExecution));
   EXPECT_FALSE(E.Base->XiFichierExterne()->ArticleExiste(LFichier));
+}
+
+// The deletion of an assessment, and of a workbook element, takes the runs
+// hanging on it with their respondents; a run of another stays.
+TEST_F(ExecutionsQCM, AnAssessmentOrAnElementTakesItsRunsAlong) {
+  const uint32_t LNotee = Run(), LLibre = Run({.Libre = true});
+  const uint32_t rn = Tirer(LNotee), rl = Tirer(LLibre);
+  const uint32_t LAutreDevoir = lignes_devoirs_essai::Devoir(&*E.Base, E.Refs);
+  uint32_t LAutre = 0;
+  X->CreerDefault(Quiz, 45000, 45100, MQZ_NoteDevoir, LAutreDevoir, 0, LAutre);
+  ASSERT_NE(LAutre, 0u);
+
+  E.Service<IServiceDevoir>()->Supprimer(Devoir);
+  EXPECT_FALSE(E.Base->XiDevoir()->ArticleExiste(Devoir));
+  EXPECT_FALSE(E.Base->XiExecutionQCM()->ArticleExiste(LNotee));
+  EXPECT_FALSE(E.Base->XiRelationExecutionQCMRepondant()->ArticleExiste(rn));
+  EXPECT_TRUE(E.Base->XiExecutionQCM()->ArticleExiste(LLibre));
+  EXPECT_TRUE(E.Base->XiExecutionQCM()->ArticleExiste(LAutre));
+
+  E.Service<IServiceRelationCahierDeTexteElement>()->Supprimer(Contenu);
+  EXPECT_FALSE(E.Base->XiRelationCahierDeTexteElement()->ArticleExiste(Contenu));
+  EXPECT_FALSE(E.Base->XiExecutionQCM()->ArticleExiste(LLibre));
+  EXPECT_FALSE(E.Base->XiRelationExecutionQCMRepondant()->ArticleExiste(rl));
+  EXPECT_TRUE(E.Base->XiExecutionQCM()->ArticleExiste(LAutre));
 }
 
 // Over the dispatch, each call in a transaction of its own: the closing of
