@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "database/PorteeTransaction.h"
+#include "database/ServiceBaseXi.h"
 #include "foundation/systeme/XMLUtils.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/life/ServiceSco_Communication.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "database/PorteeTransaction.h"
+#include "database/ServiceBaseXi.h"
 #include "foundation/noyau/Guid.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"

@@ -3,6 +3,7 @@
 // thread only.
 #include <vector>
 
+#include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/grading/ServiceSco_QCM.h"

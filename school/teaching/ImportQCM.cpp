@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/ServiceBaseXi.h"
 #include "foundation/noyau/EntiteHtml.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvFile.h"
