@@ -127,9 +127,10 @@ IPtr<I> Proprietaire(TBaseXiSco* B, const char16_t* ANom) {
   return s;
 }
 
-// The whole list in one call, the first refusal ending it.
+// What a step does with the pupil's articles.
 using TSuppression = std::function<void(TBaseXiSco*, uint32_t, const TArticles&)>;
 
+// The whole list in one call, the first refusal ending it.
 template <class I, auto AMethode>
 TSuppression EnUnAppel(const char16_t* ANom) {
   return [ANom](TBaseXiSco* B, uint32_t, const TArticles& v) {
