@@ -935,21 +935,9 @@ uint32_t CoursDAnalyseRessource(TBaseXiSco* B, uint32_t ACours, const TypeCours&
   LTest.DomaineCours = AEmplacement.Domaine;
   LTest.DomainePotentiel = AEmplacement.Domaine;
   const uint32_t LNumero = s->DoCreerCours_Corr(LTest);
-  TXiAnnulationCours* ta = B->XiAnnulationCours();
-  for (uint32_t n : ta->ListerAnnulationsDuCours(ACours)) {
-    TypeAnnulationCours x = ta->Article(n);
-    x.Ident = 0;
-    x.NumeroCours = LNumero;
-    ta->CreerArticle(x);
-  }
-  TypeRelationCoursRessource r;
-  B->XiRelationCoursRessource()->ValeursParDefaut(r);
-  r.NumeroCours = LNumero;
-  r.GenreRessource = AGenre;
-  r.NumeroRessource = ARessource;
-  r.NumeroMatiere = C.NumeroMatiere;
-  r.NumeroAlternance = C.NumeroAlternance;
-  r.DomaineRelation = AEmplacement.Domaine;
+  ressources_cours::CopierAnnulationsSurCoursTest(B, ACours, LNumero);
+  TypeRelationCoursRessource r =
+      ressources_cours::RelationCoursTest(B, C, LNumero, AGenre, ARessource, AEmplacement.Domaine);
   s->DoCreerRelationCoursRessource_Corr(r);
   return LNumero;
 }

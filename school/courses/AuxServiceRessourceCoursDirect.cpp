@@ -492,23 +492,9 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierPlace(uint32_t ACours, co
   LTest.DomainePotentiel = LEmplacement.Domaine;
   const uint32_t LNumero = FService->DoCreerCours(LTest);
   if (LNumero == 0) return CODE_REFUS_ANORMAL;
-  // With the course's cancellations: the weeks it does not take place are
-  // looked at as for the course itself.
-  TXiAnnulationCours* ta = FBase->XiAnnulationCours();
-  for (uint32_t n : ta->ListerAnnulationsDuCours(ACours)) {
-    TypeAnnulationCours x = ta->Article(n);
-    x.Ident = 0;
-    x.NumeroCours = LNumero;
-    ta->CreerArticle(x);
-  }
-  TypeRelationCoursRessource r;
-  FBase->XiRelationCoursRessource()->ValeursParDefaut(r);
-  r.NumeroCours = LNumero;
-  r.GenreRessource = FGenre;
-  r.NumeroRessource = ARessource;
-  r.NumeroMatiere = C.NumeroMatiere;
-  r.NumeroAlternance = C.NumeroAlternance;
-  r.DomaineRelation = LEmplacement.Domaine;
+  CopierAnnulationsSurCoursTest(FBase, ACours, LNumero);
+  TypeRelationCoursRessource r =
+      RelationCoursTest(FBase, C, LNumero, FGenre, ARessource, LEmplacement.Domaine);
   FService->DoCreerRelationCoursRessource(r);
   TAnalyseurSuperposition a(FBase, FDateEffet, cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);
   a.FCousinAIgnorer = ACours;

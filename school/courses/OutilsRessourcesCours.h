@@ -7,7 +7,9 @@
 
 #include "school/base/BaseXiSco.h"
 #include "school/model/structure/TableSco_PeriodeCalendrier.h"
+#include "school/model/timetable/TableSco_AnnulationCours.h"
 #include "school/model/timetable/TableSco_Cours.h"
+#include "school/model/timetable/TableSco_RelationCoursRessource.h"
 #include "school/queries/core/RequetesDomaines.h"
 #include "valeurs/Domaine.h"
 
@@ -42,6 +44,35 @@ inline bool CoursSeChevauchent(TBaseXiSco* B, uint32_t A, uint32_t AB, const Typ
   B->XiCours()->GetPlaceEtDuree(A, p);
   B->XiCours()->GetPlaceEtDuree(AB, q);
   return q.Place < p.Place + p.Duree && p.Place < q.Place + q.Duree && !(p.Domaine * q.Domaine).EstDisjoint(AW);
+}
+
+// The cancellations of ACours copied onto the test course ATest: the weeks
+// the course does not take place are looked at as for the course itself.
+inline void CopierAnnulationsSurCoursTest(TBaseXiSco* B, uint32_t ACours, uint32_t ATest) {
+  TXiAnnulationCours* ta = B->XiAnnulationCours();
+  for (uint32_t n : ta->ListerAnnulationsDuCours(ACours)) {
+    TypeAnnulationCours x = ta->Article(n);
+    x.Ident = 0;
+    x.NumeroCours = ATest;
+    ta->CreerArticle(x);
+  }
+}
+
+// The relation giving the test course ATest the resource over ADomaine,
+// with the subject and alternation of the course C it stands for.
+inline TypeRelationCoursRessource RelationCoursTest(TBaseXiSco* B, const TypeCours& C,
+                                                    uint32_t ATest, TypeGenreRessource AGenre,
+                                                    uint32_t ARessource,
+                                                    const TypeDomaine& ADomaine) {
+  TypeRelationCoursRessource r;
+  B->XiRelationCoursRessource()->ValeursParDefaut(r);
+  r.NumeroCours = ATest;
+  r.GenreRessource = AGenre;
+  r.NumeroRessource = ARessource;
+  r.NumeroMatiere = C.NumeroMatiere;
+  r.NumeroAlternance = C.NumeroAlternance;
+  r.DomaineRelation = ADomaine;
+  return r;
 }
 
 }  // namespace tessaron::ressources_cours
